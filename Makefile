@@ -1,0 +1,30 @@
+# Two commands set everything up on a fresh Debian 12 machine:
+#   make run    installs what is missing, builds, starts the program
+#   make test   installs what is missing, builds, runs every test
+BUILD_TYPE ?= Release
+BUILD_DIR  ?= build/$(shell echo $(BUILD_TYPE) | tr A-Z a-z)
+JOBS       ?= $(shell nproc)
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	scripts/run-program $(BUILD_DIR)/bin/Tamrell2025
+
+test: build
+	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1600x1200x24" \
+		ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: build
+	for b in $(BUILD_DIR)/bench/*; do $$b; done
+
+clean:
+	rm -rf build

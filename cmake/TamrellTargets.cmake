@@ -1,0 +1,53 @@
+# Helpers that keep every folder's CMakeLists to a line or two.
+
+# tamrell_library(<name> [DEPS <targets>...])
+# A static library of every .cpp in the calling folder (not its sub-folders).
+# Sub-folders that are libraries of their own have their own CMakeLists.
+function(tamrell_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(ex IN LISTS ARG_EXCLUDE)
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    if(ARG_DEPS)
+        target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    endif()
+endfunction()
+
+# tamrell_tests(<name> DEPS <targets>... [WINDOW])
+# One test program of every .cpp in the calling folder, run through CTest.
+# WINDOW marks tests that open windows; they run under Xvfb and are labelled "window".
+function(tamrell_tests name)
+    cmake_parse_arguments(ARG "WINDOW" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    if(ARG_WINDOW)
+        target_link_libraries(${name} PRIVATE ${ARG_DEPS} window_test_support GTest::gtest)
+        set(labels window)
+    else()
+        target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+        set(labels headless)
+    endif()
+    target_compile_definitions(${name} PRIVATE
+        TAMRELL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+        TAMRELL_SHARED_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/../shared/testdata"
+        TAMRELL_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/screenshots")
+    gtest_discover_tests(${name}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        PROPERTIES LABELS "${labels}"
+        DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# tamrell_wx: an interface target carrying wxWidgets' flags and libraries,
+# linked by the window layers only (headless folders never link it).
+function(tamrell_define_wx)
+    find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview xrc aui html adv core base)
+    add_library(tamrell_wx INTERFACE)
+    target_include_directories(tamrell_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+    target_compile_definitions(tamrell_wx INTERFACE ${wxWidgets_DEFINITIONS})
+    target_compile_options(tamrell_wx INTERFACE ${wxWidgets_CXX_FLAGS})
+    target_link_libraries(tamrell_wx INTERFACE ${wxWidgets_LIBRARIES})
+endfunction()

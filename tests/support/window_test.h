@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class wxWindow;
+
+namespace windowtest
+{
+// Lets the event loop run until idle, so that shown windows are mapped,
+// laid out and painted before a test looks at them.
+void ProcessEvents(std::chrono::milliseconds atLeast = std::chrono::milliseconds(50));
+
+// Runs events until the condition holds or the time-out passes; returns the condition.
+bool WaitFor(const std::function<bool()>& condition,
+             std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
+
+// Saves what the window shows on screen, frame included, as
+// <build>/screenshots/<name>.png and returns the file's path (empty on failure).
+std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name);
+}
