@@ -12,13 +12,18 @@ std::shared_ptr<IClock>& Installed()
 }
 }
 
-CClockReading CSystemClock::Now() const
+namespace
+{
+CClockReading ReadSystemClock(bool utc)
 {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local{};
-    localtime_r(&seconds, &local);
+    if (utc)
+        gmtime_r(&seconds, &local);
+    else
+        localtime_r(&seconds, &local);
     CClockReading r;
     r.year = local.tm_year + 1900;
     r.month = local.tm_mon + 1;
@@ -28,6 +33,17 @@ CClockReading CSystemClock::Now() const
     r.second = local.tm_sec;
     r.millisecond = static_cast<int>(ms);
     return r;
+}
+}
+
+CClockReading CSystemClock::Now() const
+{
+    return ReadSystemClock(false);
+}
+
+CClockReading CSystemClock::NowUtc() const
+{
+    return ReadSystemClock(true);
 }
 
 const IClock& GetClock()

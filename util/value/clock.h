@@ -20,6 +20,8 @@ class IClock
 public:
     virtual ~IClock() = default;
     virtual CClockReading Now() const = 0;
+    // The same moment in UTC; clocks that know no time zone answer Now().
+    virtual CClockReading NowUtc() const { return Now(); }
 };
 
 // The system's local time.
@@ -27,6 +29,7 @@ class CSystemClock : public IClock
 {
 public:
     CClockReading Now() const override;
+    CClockReading NowUtc() const override;
 };
 
 // Always the same reading.

@@ -1,0 +1,746 @@
+#include "util/value/num_text.h"
+
+#include <cstring>
+
+#include "util/value/locale_settings.h"
+#include "util/value/num.h"
+#include "util/value/utf8.h"
+
+namespace
+{
+using u64 = std::uint64_t;
+
+constexpr char32_t kNotSet = '?';
+constexpr char32_t kAcuteAccent = 0xB4;
+constexpr char32_t kGroupingCandidates[] = {' ', '.', ',', '\'', kAcuteAccent, '`', kNoBreakSpace};
+
+char32_t g_decimalOverride = kNotSet;
+char32_t g_groupingOverride = kNotSet;
+int g_defaultStyle = 0;
+
+constexpr u64 kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// One separator in its UTF-8 form; length 0 means none.
+struct Sep
+{
+    char bytes[4] = {};
+    int length = 0;
+
+    explicit Sep(char32_t cp = 0)
+    {
+        if (cp == 0)
+            return;
+        if (cp < 0x80)
+        {
+            bytes[0] = static_cast<char>(cp);
+            length = 1;
+        }
+        else if (cp < 0x800)
+        {
+            bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+            bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+            length = 2;
+        }
+        else
+        {
+            // Rare: let the UTF-8 helper deal with three and four bytes
+            // (and with code points that have no encoding).
+            const std::string encoded = utf8::Encode(cp);
+            length = static_cast<int>(encoded.size());
+            std::memcpy(bytes, encoded.data(), encoded.size());
+        }
+    }
+
+    bool At(std::string_view text, std::size_t pos) const
+    {
+        if (length == 0 || text.size() - pos < static_cast<std::size_t>(length) ||
+            text[pos] != bytes[0])
+            return false;
+        for (int k = 1; k < length; ++k)
+            if (text[pos + k] != bytes[k])
+                return false;
+        return true;
+    }
+
+    char* Put(char* p) const
+    {
+        std::memcpy(p, bytes, length);
+        return p + length;
+    }
+};
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int ClampDecimals(int d)
+{
+    return d < 0 ? 0 : (d > 6 ? 6 : d);
+}
+
+// The character that starts at `pos`; one- and two-byte forms decoded here.
+char32_t CharAt(std::string_view text, std::size_t pos)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80)
+        return lead;
+    if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < text.size() &&
+        (static_cast<unsigned char>(text[pos + 1]) & 0xC0) == 0x80)
+        return static_cast<char32_t>(((lead & 0x1F) << 6) | (text[pos + 1] & 0x3F));
+    return utf8::DecodeAt(text, pos);
+}
+
+// The single character of `text`, or 0 when it has none, several or a
+// malformed one.
+char32_t SingleChar(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead < 0xE0 ? 2 : utf8::CharLengthAt(text, 0));
+    if (length != text.size())
+        return 0;
+    const char32_t c = CharAt(text, 0);
+    return c == utf8::kReplacementChar ? 0 : c;
+}
+
+// The character that ends just before `end`; `start` receives its offset.
+char32_t CharBefore(std::string_view text, std::size_t end, std::size_t& start)
+{
+    const unsigned char last = static_cast<unsigned char>(text[end - 1]);
+    if (last < 0x80)
+    {
+        start = end - 1;
+        return last;
+    }
+    start = utf8::PrevCharStart(text, end);
+    return utf8::DecodeAt(text, start);
+}
+
+// "00" "01" ... "99": two digits per step halves the divisions.
+struct DigitPairs
+{
+    char text[200];
+    constexpr DigitPairs() : text()
+    {
+        for (int i = 0; i < 100; ++i)
+        {
+            text[2 * i] = static_cast<char>('0' + i / 10);
+            text[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr DigitPairs kDigitPairs;
+
+// Writes v (below 100) as two digits ending at p; returns the new start.
+char* PutPair(char* p, u64 v)
+{
+    p -= 2;
+    std::memcpy(p, kDigitPairs.text + 2 * v, 2);
+    return p;
+}
+
+// Writes v (below 1000) without leading zeros, ending at p.
+char* PutSmall(char* p, u64 v)
+{
+    if (v >= 100)
+    {
+        p = PutPair(p, v % 100);
+        *--p = static_cast<char>('0' + v / 100);
+    }
+    else if (v >= 10)
+        p = PutPair(p, v);
+    else
+        *--p = static_cast<char>('0' + v);
+    return p;
+}
+
+// The millionths below one unit cut to `decimals` digits. A switch rather
+// than a table lookup: constant divisors compile to multiplications.
+u64 CutFraction(u64 millionths, int decimals)
+{
+    switch (decimals)
+    {
+    case 0: return 0;
+    case 1: return millionths / 100000;
+    case 2: return millionths / 10000;
+    case 3: return millionths / 1000;
+    case 4: return millionths / 100;
+    case 5: return millionths / 10;
+    default: return millionths;
+    }
+}
+
+// Writes the digits of `value` (millionths) cut to `decimals`, with the
+// decimal sign and grouping, right to left so that the text ends at `end`;
+// returns its start. A decimal sign of none gives the bare digits in units
+// of the last decimal, never grouped. No minus is written when every
+// written digit is zero. At most kNumDigitTextCapacity - 1 chars.
+char* WriteDigitsBefore(char* end, std::int64_t value, int decimals, const Sep& decimal,
+                        const Sep& grouping)
+{
+    const u64 mag = value < 0 ? 0 - static_cast<u64>(value) : static_cast<u64>(value);
+    u64 whole = mag / CNum::kMillion;
+    u64 fraction = CutFraction(mag % CNum::kMillion, decimals);
+    const bool negative = value < 0 && (whole != 0 || fraction != 0);
+
+    char* p = end;
+    int left = decimals;
+    for (; left >= 2; left -= 2)
+    {
+        p = PutPair(p, fraction % 100);
+        fraction /= 100;
+    }
+    if (left != 0)
+        *--p = static_cast<char>('0' + fraction);
+    const bool separated = decimal.length != 0;
+    if (separated && decimals > 0)
+    {
+        p -= decimal.length;
+        decimal.Put(p);
+    }
+    if (separated && grouping.length != 0)
+    {
+        const auto putGroup = [&](std::uint32_t group) {
+            p = PutPair(p, group % 100);
+            *--p = static_cast<char>('0' + group / 100);
+            p -= grouping.length;
+            grouping.Put(p);
+        };
+        for (; whole > UINT32_MAX; whole /= 1000)
+            putGroup(static_cast<std::uint32_t>(whole % 1000));
+        auto small = static_cast<std::uint32_t>(whole);
+        for (; small >= 1000; small /= 1000)
+            putGroup(small % 1000);
+        whole = small;
+    }
+    else
+    {
+        for (; whole > UINT32_MAX; whole /= 100)
+            p = PutPair(p, whole % 100);
+        // 32-bit steps are cheaper; most amounts get here at once.
+        auto small = static_cast<std::uint32_t>(whole);
+        for (; small >= 1000; small /= 100)
+            p = PutPair(p, small % 100);
+        whole = small;
+    }
+    p = PutSmall(p, whole);
+    if (negative)
+        *--p = '-';
+    return p;
+}
+
+// Whole part, decimals and sign read from a text, before they are checked
+// against the range.
+struct ParsedDigits
+{
+    u64 whole = 0;
+    u64 fraction = 0; // `fractionDigits` digits
+    int fractionDigits = 0;
+    bool roundUp = false;
+    bool negative = false;
+};
+
+// millionths from parsed digits; false when out of range.
+bool ToMillionths(const ParsedDigits& p, int decimals, std::int64_t& out)
+{
+    if (p.whole > static_cast<u64>(CNum::kMaxWholePart))
+        return false;
+    u64 m = p.whole * CNum::kMillion + p.fraction * kPow10[6 - p.fractionDigits];
+    if (p.roundUp)
+        m += kPow10[6 - decimals];
+    if (m > static_cast<u64>(INT64_MAX))
+        return false;
+    out = p.negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
+    return true;
+}
+
+// Accumulates one digit into the whole part; false once it exceeds the
+// largest whole part (leading zeros do not count).
+bool AddWholeDigit(u64& whole, char c)
+{
+    whole = whole * 10 + static_cast<u64>(c - '0');
+    return whole <= static_cast<u64>(CNum::kMaxWholePart);
+}
+
+// Reads on in the whole part from `i`, where `whole` and `digits` hold what
+// was read so far (ungrouped digits): digits, and when `grouping` has a
+// length, that character (or its twin) between proper groups of three.
+// Returns the position of the first character after the whole part, or npos
+// for a misplaced grouping character or a whole part out of range.
+std::size_t ScanWhole(std::string_view text, std::size_t i, const Sep& grouping, const Sep& twin,
+                      u64& whole, int& digits)
+{
+    const std::size_t n = text.size();
+    int groupDigits = digits;
+    int groups = 0;
+    while (i < n)
+    {
+        const char c = text[i];
+        if (IsDigit(c))
+        {
+            if (!AddWholeDigit(whole, c))
+                return std::string_view::npos;
+            ++digits;
+            ++groupDigits;
+            ++i;
+            continue;
+        }
+        const int sepLength = grouping.At(text, i) ? grouping.length
+                                                   : (twin.At(text, i) ? twin.length : 0);
+        if (sepLength == 0)
+            break;
+        if (groupDigits == 0 || groupDigits > 3 || (groups != 0 && groupDigits != 3))
+            return std::string_view::npos;
+        ++groups;
+        groupDigits = 0;
+        i += static_cast<std::size_t>(sepLength);
+    }
+    if (groups != 0 && groupDigits != 3)
+        return std::string_view::npos;
+    return i;
+}
+
+// True when `c` may group the digits of a text being parsed: one of the
+// usual candidates, the caller's extra character or the locale's.
+bool IsAcceptedGrouping(char32_t c, char32_t extra)
+{
+    return IsNumGroupingCandidate(c) || (extra > kNumSepLocale && c == extra) ||
+           (c != 0 && c == GetThousandSep());
+}
+
+// The user-text grammar: [-] whole [decimal [digits]], where the whole part
+// may be grouped by one grouping character G (or its blank twin: space and
+// no-break space stand for each other) only between proper groups of three
+// digits. G is the first non-digit of the whole part: any other character
+// before the decimal sign makes the text invalid anyway.
+bool ParseDigits(std::string_view text, int decimals, char32_t decimalSign, char32_t groupingArg,
+                 ParsedDigits& p)
+{
+    const Sep decimal(decimalSign);
+    const std::size_t n = text.size();
+    std::size_t wholeStart = 0;
+    if (n > 0 && text[0] == '-')
+    {
+        p.negative = true;
+        wholeStart = 1;
+    }
+    int digits = 0;
+    // Plain digits need no grouping character: try that first.
+    std::size_t i = ScanWhole(text, wholeStart, Sep(), Sep(), p.whole, digits);
+    if (i == std::string_view::npos)
+        return false;
+    if (i != n && !decimal.At(text, i) && groupingArg != kNumSepNone)
+    {
+        const char32_t g = CharAt(text, i);
+        if (g == decimalSign || !IsAcceptedGrouping(g, groupingArg))
+            return false;
+        const Sep twin(g == ' ' ? kNoBreakSpace : (g == kNoBreakSpace ? U' ' : 0));
+        i = ScanWhole(text, i, Sep(g), twin, p.whole, digits);
+        if (i == std::string_view::npos)
+            return false;
+    }
+
+    if (i == n)
+        return digits != 0; // "-" alone is no number
+    if (!decimal.At(text, i))
+        return false;
+    i += static_cast<std::size_t>(decimal.length);
+    if (digits == 0 && i == n)
+        return false; // a lone decimal sign
+    while (p.fractionDigits < decimals && i < n && IsDigit(text[i]))
+    {
+        p.fraction = p.fraction * 10 + static_cast<u64>(text[i] - '0');
+        ++p.fractionDigits;
+        ++i;
+    }
+    p.roundUp = i < n && text[i] >= '5' && text[i] <= '9';
+    for (; i < n; ++i)
+        if (!IsDigit(text[i]))
+            return false;
+    return true;
+}
+
+bool AllDigits(std::string_view text)
+{
+    for (char c : text)
+        if (!IsDigit(c))
+            return false;
+    return true;
+}
+
+bool IsSign(char32_t c)
+{
+    return c == '-' || c == '+';
+}
+
+// A whole part as style 1 writes it: digits, grouped from the right in
+// threes when the character before the last three digits is not a digit.
+bool ReadGroupedWhole(std::string_view whole, char32_t decimal, u64& value)
+{
+    const std::size_t n = whole.size();
+    if (n <= 3 || IsDigit(whole[n - 4]))
+    {
+        if (!AllDigits(whole))
+            return false;
+    }
+    else
+    {
+        std::size_t gStart = 0;
+        const char32_t g = CharBefore(whole, n - 3, gStart);
+        if (g == decimal || IsSign(g))
+            return false;
+        const std::size_t gLength = n - 3 - gStart;
+        // Walk the groups from the right: three digits, G, three digits, ...
+        std::size_t end = n;
+        while (true)
+        {
+            if (end < 3 || !AllDigits(whole.substr(end - 3, 3)))
+            {
+                // The leading group: one to three digits.
+                if (end == 0 || end > 3 || !AllDigits(whole.substr(0, end)))
+                    return false;
+                break;
+            }
+            end -= 3;
+            if (end == 0)
+                break;
+            if (end < gLength || whole.substr(end - gLength, gLength) != whole.substr(gStart, gLength))
+                return false;
+            end -= gLength;
+            if (end == 0)
+                return false;
+        }
+    }
+    value = 0;
+    for (char c : whole)
+        if (IsDigit(c) && !AddWholeDigit(value, c))
+            return false;
+    return true;
+}
+
+bool ParseCanonicalDigits(std::string_view text, int decimals, int layout, ParsedDigits& p)
+{
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+    {
+        p.negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t n = text.size();
+    if (layout == 9)
+    {
+        if (n < static_cast<std::size_t>(decimals) + 1 || !AllDigits(text))
+            return false;
+        for (char c : text.substr(0, n - decimals))
+            if (!AddWholeDigit(p.whole, c))
+                return false;
+        for (char c : text.substr(n - decimals))
+            p.fraction = p.fraction * 10 + static_cast<u64>(c - '0');
+        p.fractionDigits = decimals;
+        return true;
+    }
+    if (layout != 0 && layout != 1)
+        return false;
+
+    std::string_view whole = text;
+    char32_t decimal = 0;
+    if (decimals > 0)
+    {
+        if (n < static_cast<std::size_t>(decimals) + 2)
+            return false;
+        const std::string_view fraction = text.substr(n - decimals);
+        if (!AllDigits(fraction))
+            return false;
+        std::size_t decimalStart = 0;
+        decimal = CharBefore(text, n - decimals, decimalStart);
+        if ((decimal >= '0' && decimal <= '9') || IsSign(decimal))
+            return false;
+        whole = text.substr(0, decimalStart);
+        for (char c : fraction)
+            p.fraction = p.fraction * 10 + static_cast<u64>(c - '0');
+        p.fractionDigits = decimals;
+    }
+    if (whole.empty())
+        return false;
+    if (layout == 0)
+    {
+        if (!AllDigits(whole))
+            return false;
+        for (char c : whole)
+            if (!AddWholeDigit(p.whole, c))
+                return false;
+        return true;
+    }
+    return ReadGroupedWhole(whole, decimal, p.whole);
+}
+
+// Replaces the text. Clear-and-append rather than assign: GCC 12 reports a
+// false overlap (-Wrestrict) for assign into a reference at -O2 and above.
+std::string& SetText(std::string& out, const char* begin, const char* end)
+{
+    out.clear();
+    out.append(begin, end);
+    return out;
+}
+
+std::string& SetText(std::string& out, const char* text)
+{
+    return SetText(out, text, text + std::strlen(text));
+}
+
+bool IsGroupingStyle(int style)
+{
+    return style == 1 || style == 3 || style == 5;
+}
+} // namespace
+
+bool InitLocaleSeparators()
+{
+    return true;
+}
+
+char32_t GetDecimalSign()
+{
+    if (g_decimalOverride != kNotSet)
+        return g_decimalOverride;
+    const std::string& text = GetLocaleSettings().decimalSign;
+    if (text.size() == 1 && (text[0] == '.' || text[0] == ','))
+        return static_cast<unsigned char>(text[0]);
+    return ',';
+}
+
+char32_t GetThousandSep()
+{
+    if (g_groupingOverride != kNotSet)
+        return g_groupingOverride;
+    const std::string& text = GetLocaleSettings().groupingSign;
+    if (text.empty())
+        return 0;
+    const char32_t c = SingleChar(text);
+    if (!IsNumGroupingCandidate(c) || c == ' ' || c == GetDecimalSign())
+        return kNoBreakSpace;
+    return c;
+}
+
+void SetDecimalSign(char32_t c)
+{
+    g_decimalOverride = c;
+}
+
+void SetThousandSep(char32_t c)
+{
+    g_groupingOverride = c;
+}
+
+void SetDefaultNumFormatMode(int style)
+{
+    if (style != 4)
+        g_defaultStyle = style;
+}
+
+int GetDefaultNumFormatMode()
+{
+    return g_defaultStyle;
+}
+
+bool IsNumGroupingCandidate(char32_t c)
+{
+    for (char32_t candidate : kGroupingCandidates)
+        if (c == candidate)
+            return true;
+    return false;
+}
+
+int Int64ToText(char* buffer, std::int64_t value)
+{
+    char tmp[kInt64TextCapacity];
+    char* p = tmp + sizeof tmp;
+    u64 mag = value < 0 ? 0 - static_cast<u64>(value) : static_cast<u64>(value);
+    do
+    {
+        *--p = static_cast<char>('0' + mag % 10);
+        mag /= 10;
+    } while (mag != 0);
+    if (value < 0)
+        *--p = '-';
+    const int length = static_cast<int>(tmp + sizeof tmp - p);
+    std::memcpy(buffer, p, static_cast<std::size_t>(length));
+    buffer[length] = '\0';
+    return length;
+}
+
+bool CNum::Parse(const char* text, char32_t decimalSign, char32_t grouping)
+{
+    if (text == nullptr)
+    {
+        SetInvalidWithoutHook();
+        OnValueChanged();
+        return false;
+    }
+    return Parse(std::string_view(text), decimalSign, grouping);
+}
+
+bool CNum::Parse(std::string_view text, char32_t decimalSign, char32_t grouping)
+{
+    bool ok = true;
+    if (text.empty())
+    {
+        SetStateWithoutHook(VALUESTATE_EMPTY);
+    }
+    else
+    {
+        if (decimalSign == kNumSepLocale)
+            decimalSign = GetDecimalSign();
+        const int decimals = ClampDecimals(GetDecimals());
+        ParsedDigits digits;
+        std::int64_t value = 0;
+        ok = ParseDigits(text, decimals, decimalSign, grouping, digits) &&
+             ToMillionths(digits, decimals, value);
+        if (ok)
+            SetValueState(value, VALUESTATE_VALUE);
+        else
+            SetInvalidWithoutHook();
+    }
+    OnValueChanged();
+    return ok;
+}
+
+bool CNum::ParseCanonical(std::string_view text, int layout)
+{
+    const int decimals = ClampDecimals(GetDecimals());
+    ParsedDigits digits;
+    std::int64_t value = 0;
+    const bool ok = ParseCanonicalDigits(text, decimals, layout, digits) &&
+                    ToMillionths(digits, decimals, value);
+    if (ok)
+        SetValueState(value, VALUESTATE_VALUE);
+    else
+        SetInvalidWithoutHook();
+    OnValueChanged();
+    return ok;
+}
+
+int CNum::ToDigitText(char* buffer, char32_t decimalSign, char32_t grouping) const
+{
+    if (decimalSign == kNumSepLocale)
+        decimalSign = GetDecimalSign();
+    if (grouping == kNumSepLocale)
+        grouping = GetThousandSep();
+    char scratch[kNumDigitTextCapacity];
+    char* const end = scratch + sizeof scratch;
+    const char* start = WriteDigitsBefore(end, GetRaw(), ClampDecimals(GetDecimals()),
+                                          Sep(decimalSign), Sep(grouping));
+    const int length = static_cast<int>(end - start);
+    std::memcpy(buffer, start, static_cast<std::size_t>(length));
+    buffer[length] = '\0';
+    return length;
+}
+
+std::string& CNum::FormatText(std::string& out, int style, char32_t decimalSign,
+                              char32_t grouping) const
+{
+    if (IsInvalid())
+        return SetText(out, kInvalidValueText);
+    if (IsEmpty())
+    {
+        out.clear();
+        return out;
+    }
+    if (style == 4)
+        style = g_defaultStyle;
+    const int decimals = ClampDecimals(GetDecimals());
+    // The digits end at `digitsEnd`; style 5 may append a decimal sign and
+    // two zeros after them.
+    char buffer[kNumDigitTextCapacity + 8];
+    char* const digitsEnd = buffer + kNumDigitTextCapacity;
+    if (style == 9)
+        return SetText(out, WriteDigitsBefore(digitsEnd, GetRaw(), decimals, Sep(), Sep()),
+                       digitsEnd);
+
+    if (decimalSign == kNumSepLocale)
+        decimalSign = GetDecimalSign();
+    if (grouping == kNumSepLocale || (grouping == kNumSepNone && IsGroupingStyle(style)))
+        grouping = GetThousandSep();
+    const Sep decimal(decimalSign);
+    const char* start = WriteDigitsBefore(digitsEnd, GetRaw(), decimals, decimal, Sep(grouping));
+    char* end = digitsEnd;
+
+    if ((style == 2 || style == 3 || style == 5) && decimal.length != 0)
+    {
+        int kept = decimals;
+        if (kept > 0)
+        {
+            while (kept > 0 && end[-1] == '0')
+            {
+                --end;
+                --kept;
+            }
+            if (kept == 0)
+                end -= decimal.length;
+        }
+        if (style == 5)
+        {
+            if (kept == 0)
+                end = decimal.Put(end);
+            for (; kept < 2; ++kept)
+                *end++ = '0';
+        }
+    }
+    return SetText(out, start, end);
+}
+
+std::string CNum::FormatText(int style, char32_t decimalSign, char32_t grouping) const
+{
+    std::string out;
+    FormatText(out, style, decimalSign, grouping);
+    return out;
+}
+
+std::string& CNum::Format(std::string& out, const char* spec, int specLength, char conversion,
+                          char modifier) const
+{
+    if (modifier == 'q' || modifier == 'm')
+    {
+        if (conversion != 'N')
+            return SetText(out, kUnservedFormatText);
+        if (!IsValue())
+            return SetText(out, modifier == 'q' ? "NULL" : "0");
+        return FormatText(out, 2, '.', kNumSepNone);
+    }
+    if (IsInvalid())
+        return SetText(out, kUnservedFormatText);
+    const int length = spec != nullptr ? specLength : 0;
+    auto specChar = [&](int i) { return i < length ? spec[i] : '\0'; };
+
+    if (conversion == 'N')
+    {
+        char32_t decimal = kNumSepLocale;
+        const char first = specChar(1);
+        if ((first == '.' || first == ',') &&
+            ((length == 4 && modifier == 'h') || (length == 3 && modifier == ' ')))
+            decimal = static_cast<char32_t>(first);
+        return FormatText(out, modifier == 'h' ? 2 : 0, decimal, kNumSepNone);
+    }
+    if (conversion == 'E')
+    {
+        if (modifier != 'h')
+            return FormatText(out, 1, kNumSepLocale, kNumSepLocale);
+        const int style = length > 3 && specChar(length - 3) == '2' ? 5 : 3;
+        char32_t decimal = kNumSepLocale;
+        char32_t grouping = kNumSepLocale;
+        if ((style == 3 && length == 5) || (style == 5 && length == 6))
+        {
+            // Single bytes only: the spec is ASCII, a UTF-8 character would
+            // change its length.
+            const char d = specChar(1);
+            const char g = specChar(2);
+            if (d == '.' || d == ',')
+                decimal = static_cast<char32_t>(d);
+            if (g > 0 && IsNumGroupingCandidate(static_cast<char32_t>(g)))
+                grouping = static_cast<char32_t>(g);
+        }
+        return FormatText(out, style, decimal, grouping);
+    }
+    return SetText(out, kUnservedFormatText);
+}
