@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <charconv>
 #include <cstdint>
 #include <random>
@@ -125,6 +126,76 @@ void BM_NumParse(benchmark::State& state)
         }
     state.SetItemsProcessed(state.iterations() * kCount);
 }
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// The standard and the CNum pass run alternately in each iteration, so a
+// busy machine slows both alike; the counter "ratio" is CNum time over
+// standard time.
+void BM_FormatRatio(benchmark::State& state)
+{
+    const auto& amounts = Amounts();
+    const auto& numbers = Numbers();
+    const int style = static_cast<int>(state.range(0));
+    char buffer[32];
+    std::string out;
+    double standard = 0;
+    double ours = 0;
+    for (auto _ : state)
+    {
+        const auto t0 = Clock::now();
+        for (std::int64_t v : amounts)
+        {
+            auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+            benchmark::DoNotOptimize(result.ptr);
+            benchmark::ClobberMemory();
+        }
+        const auto t1 = Clock::now();
+        for (const CNum2& n : numbers)
+        {
+            n.FormatText(out, style, kNumSepLocale, kNumSepNone);
+            benchmark::DoNotOptimize(out.data());
+            benchmark::ClobberMemory();
+        }
+        const auto t2 = Clock::now();
+        standard += Seconds(t1 - t0);
+        ours += Seconds(t2 - t1);
+    }
+    state.counters["ratio"] = ours / standard;
+}
+
+void BM_ParseRatio(benchmark::State& state)
+{
+    const std::vector<std::string> integers = IntegerTexts();
+    const std::vector<std::string> texts = NumberTexts(static_cast<int>(state.range(0)));
+    CNum2 n;
+    double standard = 0;
+    double ours = 0;
+    for (auto _ : state)
+    {
+        const auto t0 = Clock::now();
+        for (const std::string& text : integers)
+        {
+            std::int64_t v = 0;
+            std::from_chars(text.data(), text.data() + text.size(), v);
+            benchmark::DoNotOptimize(v);
+        }
+        const auto t1 = Clock::now();
+        for (const std::string& text : texts)
+        {
+            n.Parse(std::string_view(text), kNumSepLocale, kNumSepLocale);
+            benchmark::DoNotOptimize(n.GetRaw());
+        }
+        const auto t2 = Clock::now();
+        standard += Seconds(t1 - t0);
+        ours += Seconds(t2 - t1);
+    }
+    state.counters["ratio"] = ours / standard;
+}
 } // namespace
 
 BENCHMARK(BM_ToChars)->Unit(benchmark::kMillisecond);
@@ -132,3 +203,5 @@ BENCHMARK(BM_ToChars)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NumFormat)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FromChars)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NumParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormatRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

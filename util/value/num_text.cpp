@@ -12,7 +12,6 @@ using u64 = std::uint64_t;
 
 constexpr char32_t kNotSet = '?';
 constexpr char32_t kAcuteAccent = 0xB4;
-constexpr char32_t kGroupingCandidates[] = {' ', '.', ',', '\'', kAcuteAccent, '`', kNoBreakSpace};
 
 char32_t g_decimalOverride = kNotSet;
 char32_t g_groupingOverride = kNotSet;
@@ -62,10 +61,12 @@ struct Sep
         return true;
     }
 
+    // A byte loop: a memcpy of a variable one to four bytes becomes a call.
     char* Put(char* p) const
     {
-        std::memcpy(p, bytes, length);
-        return p + length;
+        for (int k = 0; k < length; ++k)
+            *p++ = bytes[k];
+        return p;
     }
 };
 
@@ -475,12 +476,15 @@ bool ParseCanonicalDigits(std::string_view text, int decimals, int layout, Parse
     return ReadGroupedWhole(whole, decimal, p.whole);
 }
 
-// Replaces the text. Clear-and-append rather than assign: GCC 12 reports a
-// false overlap (-Wrestrict) for assign into a reference at -O2 and above.
+// Replaces the text. Not assign: GCC 12 reports a false overlap
+// (-Wrestrict) for assign into a reference at -O2 and above.
 std::string& SetText(std::string& out, const char* begin, const char* end)
 {
-    out.clear();
-    out.append(begin, end);
+    const std::size_t n = static_cast<std::size_t>(end - begin);
+    out.resize(n); // reuses the capacity the text already has
+    char* d = out.data();
+    for (std::size_t k = 0; k < n; ++k)
+        d[k] = begin[k];
     return out;
 }
 
@@ -500,27 +504,43 @@ bool InitLocaleSeparators()
     return true;
 }
 
+namespace
+{
+char32_t DeriveDecimal(const std::string& text)
+{
+    if (text.size() == 1 && (text[0] == '.' || text[0] == ','))
+        return static_cast<unsigned char>(text[0]);
+    return ',';
+}
+
+char32_t DeriveGrouping(const std::string& text, char32_t decimal)
+{
+    if (text.empty())
+        return 0;
+    const char32_t c = SingleChar(text);
+    if (!IsNumGroupingCandidate(c) || c == ' ' || c == decimal)
+        return kNoBreakSpace;
+    return c;
+}
+} // namespace
+
+// Derived on every use: a few comparisons, cheaper than checking a cache
+// against the settings.
 char32_t GetDecimalSign()
 {
     if (g_decimalOverride != kNotSet)
         return g_decimalOverride;
-    const std::string& text = GetLocaleSettings().decimalSign;
-    if (text.size() == 1 && (text[0] == '.' || text[0] == ','))
-        return static_cast<unsigned char>(text[0]);
-    return ',';
+    return DeriveDecimal(GetLocaleSettings().decimalSign);
 }
 
 char32_t GetThousandSep()
 {
     if (g_groupingOverride != kNotSet)
         return g_groupingOverride;
-    const std::string& text = GetLocaleSettings().groupingSign;
-    if (text.empty())
-        return 0;
-    const char32_t c = SingleChar(text);
-    if (!IsNumGroupingCandidate(c) || c == ' ' || c == GetDecimalSign())
-        return kNoBreakSpace;
-    return c;
+    const CLocaleSettings& settings = GetLocaleSettings();
+    const char32_t decimal =
+        g_decimalOverride != kNotSet ? g_decimalOverride : DeriveDecimal(settings.decimalSign);
+    return DeriveGrouping(settings.groupingSign, decimal);
 }
 
 void SetDecimalSign(char32_t c)
@@ -546,10 +566,19 @@ int GetDefaultNumFormatMode()
 
 bool IsNumGroupingCandidate(char32_t c)
 {
-    for (char32_t candidate : kGroupingCandidates)
-        if (c == candidate)
-            return true;
-    return false;
+    switch (c)
+    {
+    case ' ':
+    case '.':
+    case ',':
+    case '\'':
+    case kAcuteAccent:
+    case '`':
+    case kNoBreakSpace:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int Int64ToText(char* buffer, std::int64_t value)
