@@ -45,9 +45,16 @@ function(tamrell_tests name)
         TAMRELL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
         TAMRELL_SHARED_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/../shared/testdata"
         TAMRELL_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/screenshots")
+    if(ARG_WINDOW)
+        # Window tests share one X display (focus, clipboard, screen contents),
+        # so they never run at the same time as each other.
+        set(extra RESOURCE_LOCK x_display)
+    else()
+        set(extra)
+    endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        PROPERTIES LABELS "${labels}"
+        PROPERTIES LABELS "${labels}" ${extra}
         DISCOVERY_TIMEOUT 60)
 endfunction()
 

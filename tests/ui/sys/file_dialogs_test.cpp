@@ -1,0 +1,27 @@
+#include "ui/sys/file_dialogs.h"
+
+
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+TEST(FileDialogs, SaveDialogStartsWithTheRightNameFolderAndType)
+{
+    const fs::path folder = fs::temp_directory_path() / ("file_dialogs_test_" + std::to_string(getpid())) / "ut";
+    fs::remove_all(folder.parent_path());
+    CPFileDialog dialog(false, "*.pdf", "a:b.pdf", "PDF-filer (*.pdf)|*.pdf|Alla filer (*.*)|*.*||", nullptr,
+                        folder.string());
+    EXPECT_TRUE(fs::is_directory(folder)); // created before the dialog opens
+    wxFileDialog* window = dialog.GetWindow();
+    EXPECT_EQ(window->GetFilename(), "a_b.pdf");
+    EXPECT_EQ(window->GetFilterIndex(), 0);
+    EXPECT_EQ(window->GetWildcard(), "PDF-filer (*.pdf)|*.pdf|Alla filer (*.*)|*.*");
+    EXPECT_TRUE(window->HasFlag(wxFD_OVERWRITE_PROMPT));
+    fs::remove_all(folder.parent_path());
+}
+}

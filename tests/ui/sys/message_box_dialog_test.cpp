@@ -1,0 +1,151 @@
+#include "ui/sys/message_box_dialog.h"
+#include "ui/sys/window_presenter.h"
+
+#include "tests/support/window_test.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+
+#include <functional>
+
+namespace
+{
+CPMessageBox* OpenBox()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (auto* box = dynamic_cast<CPMessageBox*>(window); box && box->IsShown())
+            return box;
+    }
+    return nullptr;
+}
+
+void Click(wxButton* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+}
+
+void PressEsc(wxWindow* window)
+{
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = WXK_ESCAPE;
+    event.SetEventObject(window);
+    window->ProcessWindowEvent(event);
+}
+
+// Runs `show` (which opens a modal box) while `act` works the open box.
+int WithOpenBox(const std::function<int()>& show, const std::function<void(CPMessageBox&)>& act)
+{
+    bool acted = false;
+    wxTheApp->CallAfter([&] {
+        ASSERT_TRUE(windowtest::WaitFor([] { return OpenBox() != nullptr; }));
+        windowtest::ProcessEvents(std::chrono::milliseconds(300));
+        OpenBox()->Refresh();
+        windowtest::ProcessEvents();
+        act(*OpenBox());
+        acted = true;
+    });
+    const int result = show();
+    EXPECT_TRUE(acted);
+    return result;
+}
+
+class MessageBoxDialogTest : public ::testing::Test
+{
+protected:
+    CWindowMessagePresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+};
+
+TEST_F(MessageBoxDialogTest, ButtonsReturnTheirPosition)
+{
+    const int result = WithOpenBox(
+        [] { return PMessageBoxQuestion("Vill du spara ändringarna i bokslutet?|&Ja;&Nej;Avbryt"); },
+        [](CPMessageBox& box) {
+            ASSERT_EQ(box.GetButtons().size(), 3u);
+            EXPECT_EQ(box.GetButtons()[1]->GetLabel(), "&Nej");
+            EXPECT_EQ(box.GetTextCtrl()->GetLabelText(), wxString::FromUTF8("Vill du spara ändringarna i bokslutet?"));
+            EXPECT_EQ(box.GetIconKind(), kIconQuestion);
+            EXPECT_FALSE(windowtest::SaveScreenshot(&box, "message_box_question").empty());
+            Click(box.GetButtons()[1]);
+        });
+    EXPECT_EQ(result, 2);
+}
+
+TEST_F(MessageBoxDialogTest, EscOnlyClosesWithAnEscapeResult)
+{
+    const int stays = WithOpenBox([] { return PMessageBox("Text", "&Ja;&Nej", MB_ICONQUESTION, 1, -1, 0); },
+                                  [](CPMessageBox& box) {
+                                      PressEsc(&box); // beeps, stays open
+                                      windowtest::ProcessEvents();
+                                      EXPECT_TRUE(box.IsShown());
+                                      Click(box.GetButtons()[0]);
+                                  });
+    EXPECT_EQ(stays, 1);
+
+    const int escaped = WithOpenBox([] { return PMessageBox("Text", "&Ja;&Nej", 0, 1, 9, 0); },
+                                    [](CPMessageBox& box) { PressEsc(&box); });
+    EXPECT_EQ(escaped, 9);
+}
+
+TEST_F(MessageBoxDialogTest, SimpleQuestionAnswersIdsAndFocusesTheDefault)
+{
+    const int result = WithOpenBox([] { return AskQuestion(MB_YESNO | MB_DEFBUTTON2, "Ta bort raden?"); },
+                                   [](CPMessageBox& box) {
+                                       EXPECT_EQ(wxWindow::FindFocus(), box.GetButtons()[1]);
+                                       Click(box.GetButtons()[0]);
+                                   });
+    EXPECT_EQ(result, IDYES);
+}
+
+TEST_F(MessageBoxDialogTest, CheckBoxStateComesBack)
+{
+    unsigned char state = 0;
+    const int result = WithOpenBox(
+        [&] { return PCheckMessageBox(state, "Kontrollsumman stämmer inte.", std::string("OK")); },
+        [](CPMessageBox& box) {
+            ASSERT_NE(box.GetCheckBox(), nullptr);
+            EXPECT_EQ(box.GetCheckBox()->GetLabel(), wxString::FromUTF8("&Visa inte detta meddelande igen."));
+            box.GetCheckBox()->SetValue(true);
+            EXPECT_FALSE(windowtest::SaveScreenshot(&box, "message_box_check").empty());
+            Click(box.GetButtons()[0]);
+        });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(state, 1);
+}
+
+TEST_F(MessageBoxDialogTest, BoxSizesToItsTextAndButtons)
+{
+    auto sizeOf = [](const std::string& text, const std::string& buttons) {
+        CMessageBoxRequest request;
+        request.text = text;
+        request.buttons = SplitButtonList(buttons, 7);
+        request.iconKind = kIconInformation;
+        CPMessageBox box(nullptr, request);
+        return std::make_pair(box.GetSize(), box.GetTextCtrl()->GetSize());
+    };
+    const auto shortBox = sizeOf("Klart.", "OK");
+    std::string longText;
+    for (int i = 0; i < 12; ++i)
+        longText += "Bokslutet innehåller verifikationer som saknar motkonto. ";
+    const auto longBox = sizeOf(longText, "OK");
+    std::string veryLong;
+    for (int i = 0; i < 8; ++i)
+        veryLong += longText;
+    const auto tallBox = sizeOf(veryLong, "OK");
+
+    EXPECT_LT(shortBox.first.x, longBox.first.x); // a short text gives a narrow box
+    EXPECT_GT(longBox.second.y, shortBox.second.y); // a long one wraps
+    EXPECT_GT(tallBox.first.x, longBox.first.x); // wrapped again at the full width
+    EXPECT_GT(tallBox.first.y, longBox.first.y);
+
+    // Many buttons widen the box beyond a short text.
+    const auto wideButtons = sizeOf("Klart.", "&Första knappen;&Andra knappen;&Tredje knappen;&Fjärde knappen");
+    EXPECT_GT(wideButtons.first.x, shortBox.first.x);
+}
+}

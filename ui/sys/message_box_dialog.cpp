@@ -1,0 +1,241 @@
+#include "ui/sys/message_box_dialog.h"
+
+#include "ui/sys/window_helpers.h"
+#include "util/file/sys_helpers.h"
+
+#include <wx/app.h>
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+namespace
+{
+// Sizes of the box's template in dialog units.
+constexpr int kTextWidthDu = 296;
+constexpr int kTextHeightDu = 129;
+constexpr int kButtonWidthDu = 50;
+constexpr int kButtonGapDu = 6;
+constexpr int kMarginDu = 7;
+
+wxString FromUtf8(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+wxArtID IconArt(int kind)
+{
+    switch (kind)
+    {
+    case kIconStop:
+        return wxART_ERROR;
+    case kIconQuestion:
+        return wxART_QUESTION;
+    case kIconExclamation:
+        return wxART_WARNING;
+    case kIconInformation:
+        return wxART_INFORMATION;
+    default:
+        return {};
+    }
+}
+
+wxString DefaultCheckText(int templateId)
+{
+    return templateId == kCustomCheckMessageBoxTemplate ? wxString("Egen text")
+                                                        : wxString::FromUTF8("&Visa inte detta meddelande igen.");
+}
+
+wxWindow* MainWindow()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+}
+
+CPMessageBox::CPMessageBox(wxWindow* parent, const CMessageBoxRequest& request)
+    : wxDialog(parent, wxID_ANY, FromUtf8(request.caption), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE),
+      m_request(request)
+{
+    SetEscapeId(wxID_NONE); // Esc and the close box are ours (RequestCancel)
+    Build();
+    Bind(wxEVT_INIT_DIALOG, &CPMessageBox::OnInit, this);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            RequestCancel();
+        else
+            event.Skip();
+    });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (event.CanVeto())
+            event.Veto();
+        RequestCancel();
+    });
+}
+
+int CPMessageBox::WrapWidth(int buttonSpan) const
+{
+    const int templateWidth = ConvertDialogToPixels(wxSize(kTextWidthDu, 0)).x;
+    return std::max(buttonSpan, templateWidth * 3 / 4);
+}
+
+void CPMessageBox::Build()
+{
+    const wxSize margin = ConvertDialogToPixels(wxSize(kMarginDu, kMarginDu));
+    const int buttonMin = ConvertDialogToPixels(wxSize(kButtonWidthDu, 0)).x;
+    const int gap = ConvertDialogToPixels(wxSize(kButtonGapDu, 0)).x;
+    const int templateWidth = ConvertDialogToPixels(wxSize(kTextWidthDu, 0)).x;
+    const int templateHeight = ConvertDialogToPixels(wxSize(0, kTextHeightDu)).y;
+    const int charMargin = 2 * GetCharWidth();
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    const wxArtID art = IconArt(m_request.iconKind);
+    if (!art.empty())
+    {
+        auto* icon = new wxStaticBitmap(this, 9001, wxArtProvider::GetBitmap(art, wxART_MESSAGE_BOX));
+        body->Add(icon, 0, wxRIGHT, margin.x);
+    }
+
+    // Buttons first: their span decides where the text wraps.
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    int span = 0;
+    for (size_t i = 0; i < m_request.buttons.size(); ++i)
+    {
+        const CBitmapButtonLabel label = ParseBitmapButtonLabel(m_request.buttons[i]);
+        const int bitmapWidth = GetBitmapResourceWidth(label.bitmap);
+        const std::string& shown = bitmapWidth > 0 ? label.label : m_request.buttons[i];
+        auto* button = new wxButton(this, 9003 + static_cast<int>(i), FromUtf8(shown));
+        if (bitmapWidth > 0)
+            button->SetBitmap(wxArtProvider::GetBitmap(FromUtf8(label.bitmap), wxART_BUTTON));
+        const int width = std::max(button->GetTextExtent(wxStripMenuCodes(FromUtf8(shown))).x + charMargin +
+                                       bitmapWidth,
+                                   buttonMin);
+        button->SetMinSize(wxSize(width, -1));
+        const int position = static_cast<int>(i) + 1;
+        button->Bind(wxEVT_BUTTON, [this, position](wxCommandEvent&) { EndModal(position); });
+        if (i > 0)
+        {
+            row->AddSpacer(gap);
+            span += gap;
+        }
+        row->Add(button);
+        span += width;
+        m_buttons.push_back(button);
+    }
+    if (m_request.helpId != 0)
+    {
+        auto* help = new wxButton(this, wxID_HELP, wxString::FromUTF8("&Hjälp"));
+        help->SetMinSize(wxSize(buttonMin, -1));
+        const int context = m_request.helpId + kHelpContextOffset;
+        help->Bind(wxEVT_BUTTON, [context](wxCommandEvent&) { ShowHelpContext(context); });
+        if (!m_buttons.empty())
+        {
+            row->AddSpacer(gap);
+            span += gap;
+        }
+        row->Add(help);
+        span += buttonMin;
+    }
+
+    m_text = new wxStaticText(this, 9002, wxEmptyString);
+    m_text->SetLabelText(FromUtf8(m_request.text));
+    m_text->Wrap(WrapWidth(span));
+    if (m_text->GetBestSize().y > templateHeight && templateWidth >= span)
+    {
+        m_text->SetLabelText(FromUtf8(m_request.text));
+        m_text->Wrap(templateWidth);
+    }
+    body->Add(m_text, 1, wxALIGN_CENTER_VERTICAL);
+    top->Add(body, 0, wxALL, margin.x);
+
+    if (m_request.hasCheckBox)
+    {
+        if (m_request.templateId != kCustomCheckMessageBoxTemplate)
+            top->Add(new wxStaticLine(this, 9040), 0, wxEXPAND | wxLEFT | wxRIGHT, margin.x);
+        const wxString checkText =
+            m_request.checkText.empty() ? DefaultCheckText(m_request.templateId) : FromUtf8(m_request.checkText);
+        m_check = new wxCheckBox(this, 9039, checkText);
+        m_check->SetValue(m_request.checked);
+        top->Add(m_check, 0, wxALL, margin.x);
+    }
+
+    top->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, margin.x);
+    SetSizerAndFit(top);
+}
+
+void CPMessageBox::OnInit(wxInitDialogEvent& event)
+{
+    event.Skip();
+    const int position = m_request.defaultButton;
+    if (position >= 1 && position <= static_cast<int>(m_buttons.size()))
+    {
+        wxButton* button = m_buttons[static_cast<size_t>(position) - 1];
+        if (button->IsEnabled())
+        {
+            button->SetDefault();
+            button->SetFocus();
+        }
+    }
+}
+
+bool CPMessageBox::IsChecked() const
+{
+    return m_check && m_check->GetValue();
+}
+
+void CPMessageBox::RequestCancel()
+{
+    if (m_request.escapeResult == -1)
+    {
+        wxBell();
+        return;
+    }
+    if (IsModal())
+        EndModal(m_request.escapeResult);
+}
+
+int RunMessageBoxDialog(CMessageBoxRequest& request)
+{
+    MarkEditClickInterrupted();
+
+    wxWeakRef<wxWindow> focus(wxWindow::FindFocus());
+    wxWeakRef<wxWindow> focusDialog;
+    for (wxWindow* w = focus.get(); w; w = w->GetParent())
+    {
+        if (wxDynamicCast(w, wxDialog))
+        {
+            focusDialog = w;
+            break;
+        }
+    }
+
+    wxWindow* main = MainWindow();
+    const bool mainUsable = main && main->IsShown() && main->GetClientSize().y > 0;
+    wxWindow* parent = focusDialog ? focusDialog.get() : (mainUsable ? main : nullptr);
+
+    CPMessageBox dialog(parent, request);
+    if (!mainUsable)
+    {
+        dialog.CentreOnScreen();
+        dialog.Raise();
+    }
+    else
+    {
+        dialog.CentreOnParent();
+    }
+    const int result = dialog.ShowModal();
+    request.checked = dialog.IsChecked();
+
+    if (focus && focusDialog)
+    {
+        focusDialog->SetFocus();
+        focus->SetFocus();
+    }
+    return result;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// Small window helpers shared by the library's dialogs and controls.
+
+#include <string>
+
+class wxWindow;
+class wxControlWithItems;
+
+// The edit-click state shared with the library's edit fields: 1 while an edit
+// field handles a mouse click, 2 when a box interrupted that click, else 0.
+int& EditClickState();
+
+// When the left mouse button is down and an edit field is handling a click,
+// marks the click as interrupted (state 1 becomes 2). Returns whether the
+// button is down. Every message box calls it before it shows.
+bool MarkEditClickInterrupted();
+
+// Whether the window's class name equals the name, case-blind; false for null.
+bool IsWindowOfClass(const wxWindow* window, const std::string& className);
+// Whether `ancestor` is on the parent chain of `window` (not the window itself).
+bool IsDescendantWindow(const wxWindow* ancestor, const wxWindow* window);
+// The id of the focused control; 0 when nothing has the focus. A focused
+// child of a composite control (class "HComb") counts as that control.
+int GetFocusedCtrlId();
+// Sets the window's text to the string-table text.
+void SetWindowTextRes(wxWindow* window, int stringId);
+// Selects the first item whose whole text equals `text` (case-blind, Swedish
+// collation); returns its index, or -1 and leaves the selection alone.
+int SelectListItemByText(wxControlWithItems* list, const char* text);
+inline int SelectComboItemByText(wxControlWithItems* combo, const char* text)
+{
+    return SelectListItemByText(combo, text);
+}
+inline int SelectListBoxItemByText(wxControlWithItems* list, const char* text)
+{
+    return SelectListItemByText(list, text);
+}
+// The pixel width of a bitmap the program carries by name; 0 when none.
+int GetBitmapResourceWidth(const std::string& name);
+// Scrolls the window's content by a mouse-wheel delta (120 per notch) using
+// its vertical scroll bar: `wheelLines` lines of `pixelsPerLine` each per
+// notch (-1: a page, the area's height), at most the area's height, kept
+// inside the scroll range. The area is the client rectangle less the margins.
+// Returns the pixels scrolled (negative toward the top); 0 with 0 pixels per line.
+int ScrollByWheel(int delta, wxWindow* window, int pixelsPerLine, int marginX, int marginY, int wheelLines = 3);
