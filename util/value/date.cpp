@@ -366,11 +366,11 @@ std::string& CPDate::GetSqlLiteral(std::string& out) const
     return out;
 }
 
-std::string& CPDate::Format(std::string& out, const char* spec, int specLength, char conversion,
+std::string& CPDate::Format(std::string& out, const char* directive, int directiveLength, char conversion,
                             char modifier) const
 {
     out.clear();
-    if (conversion != 'D' || specLength > 4 || spec == nullptr)
+    if (conversion != 'D' || directiveLength > 4 || directive == nullptr)
         return out = kUnservedFormatText;
     if (modifier == 'q')
         return GetSqlLiteral(out);
@@ -378,7 +378,7 @@ std::string& CPDate::Format(std::string& out, const char* spec, int specLength, 
         return CPDate::FormatText(out, 2, '-');
 
     int style = 2;
-    int length = specLength;
+    int length = directiveLength;
     if (modifier == 'h')
     {
         style = 1;
@@ -388,7 +388,7 @@ std::string& CPDate::Format(std::string& out, const char* spec, int specLength, 
         return out = kUnservedFormatText;
 
     char separator;
-    if (length == 3 && spec[1] == '0')
+    if (length == 3 && directive[1] == '0')
         separator = 0;
     else if (length == 2)
         separator = '-';

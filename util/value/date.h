@@ -75,7 +75,7 @@ public:
 
     // CPFormatBaseClass: conversion D with modifiers h (two-digit year),
     // m (XML form), q (SQL literal) and '0' (no separators).
-    std::string& Format(std::string& out, const char* spec, int specLength, char conversion,
+    std::string& Format(std::string& out, const char* directive, int directiveLength, char conversion,
                         char modifier) const override;
 
     // FormatText into a new string.

@@ -54,11 +54,11 @@ bool LessParts(const TValue& a, const TValue& b)
 }
 
 template <class TValue>
-std::string& FormatParts(const TValue& value, std::string& out, const char* spec, int specLength,
+std::string& FormatParts(const TValue& value, std::string& out, const char* directive, int directiveLength,
                          char conversion, char modifier)
 {
     out.clear();
-    if ((conversion != 'D' && conversion != 'T') || specLength > 3 || spec == nullptr)
+    if ((conversion != 'D' && conversion != 'T') || directiveLength > 3 || directive == nullptr)
         return out = kUnservedFormatText;
     if (modifier == 'q')
         return value.GetSqlLiteral(out, conversion == 'D');
@@ -68,7 +68,7 @@ std::string& FormatParts(const TValue& value, std::string& out, const char* spec
             return out = kUnservedFormatText;
         return value.FormatText(out, 3, '-', 2, ':', "T");
     }
-    if (modifier != ' ' || specLength != 2 || !value.IsValid())
+    if (modifier != ' ' || directiveLength != 2 || !value.IsValid())
         return out = kUnservedFormatText;
     if (conversion == 'D')
         return value.GetDate().FormatText(out, 2, '-');
@@ -121,10 +121,10 @@ CPDateTime& CPDateTime::operator=(const CPDateTime& other)
     return *this;
 }
 
-std::string& CPDateTime::Format(std::string& out, const char* spec, int specLength, char conversion,
+std::string& CPDateTime::Format(std::string& out, const char* directive, int directiveLength, char conversion,
                                 char modifier) const
 {
-    return FormatParts(*this, out, spec, specLength, conversion, modifier);
+    return FormatParts(*this, out, directive, directiveLength, conversion, modifier);
 }
 
 std::string& CPDateTime::FormatText(std::string& out, int dateStyle, char dateSeparator, int timeStyle,
@@ -262,10 +262,10 @@ CPDateTimeEx& CPDateTimeEx::operator=(const CPDateTimeEx& other)
     return *this;
 }
 
-std::string& CPDateTimeEx::Format(std::string& out, const char* spec, int specLength, char conversion,
+std::string& CPDateTimeEx::Format(std::string& out, const char* directive, int directiveLength, char conversion,
                                   char modifier) const
 {
-    return FormatParts(*this, out, spec, specLength, conversion, modifier);
+    return FormatParts(*this, out, directive, directiveLength, conversion, modifier);
 }
 
 std::string& CPDateTimeEx::FormatText(std::string& out, int dateStyle, char dateSeparator, int timeStyle,

@@ -22,7 +22,7 @@ public:
 
     // Conversion D (the date) or T (date and time); m with T gives the XML
     // form, q the SQL literal.
-    std::string& Format(std::string& out, const char* spec, int specLength, char conversion,
+    std::string& Format(std::string& out, const char* directive, int directiveLength, char conversion,
                         char modifier) const override;
     // Date text, `between`, time text; empty unless both parts are usable.
     virtual std::string& FormatText(std::string& out, int dateStyle, char dateSeparator,
@@ -71,7 +71,7 @@ public:
     ~CPDateTimeEx() override = default;
 
     int GetTypeId() const override { return TYPEID_DATETIMEEX; }
-    std::string& Format(std::string& out, const char* spec, int specLength, char conversion,
+    std::string& Format(std::string& out, const char* directive, int directiveLength, char conversion,
                         char modifier) const override;
     virtual std::string& FormatText(std::string& out, int dateStyle, char dateSeparator,
                                     int timeStyle, char timeSeparator, const char* between) const;

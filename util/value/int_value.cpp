@@ -25,13 +25,13 @@ bool IsFlagChar(char c)
     return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0';
 }
 
-// Reads a run of digits from spec[pos]; false when the number is too large.
-bool ReadFieldNumber(std::string_view spec, size_t& pos)
+// Reads a run of digits from formatSpec[pos]; false when the number is too large.
+bool ReadFieldNumber(std::string_view formatSpec, size_t& pos)
 {
     int number = 0;
-    while (pos < spec.size() && spec[pos] >= '0' && spec[pos] <= '9')
+    while (pos < formatSpec.size() && formatSpec[pos] >= '0' && formatSpec[pos] <= '9')
     {
-        number = number * 10 + (spec[pos] - '0');
+        number = number * 10 + (formatSpec[pos] - '0');
         if (number > kMaxFieldWidth)
             return false;
         ++pos;
@@ -81,29 +81,29 @@ bool ParseIntText(std::string_view text, int& value)
     return true;
 }
 
-bool ApplyIntSpec(std::string& out, std::string_view spec, int value, bool allowLong)
+bool ApplyIntSpec(std::string& out, std::string_view formatSpec, int value, bool allowLong)
 {
-    if (spec.size() < 2 || spec[0] != '%' || !IsIntConversion(spec.back()))
+    if (formatSpec.size() < 2 || formatSpec[0] != '%' || !IsIntConversion(formatSpec.back()))
         return false;
     size_t pos = 1;
-    while (pos < spec.size() && IsFlagChar(spec[pos]))
+    while (pos < formatSpec.size() && IsFlagChar(formatSpec[pos]))
         ++pos;
-    if (!ReadFieldNumber(spec, pos))
+    if (!ReadFieldNumber(formatSpec, pos))
         return false;
-    if (pos < spec.size() && spec[pos] == '.')
+    if (pos < formatSpec.size() && formatSpec[pos] == '.')
     {
         ++pos;
-        if (!ReadFieldNumber(spec, pos))
+        if (!ReadFieldNumber(formatSpec, pos))
             return false;
     }
     // The plain directive handed to printf, without any length modifier:
     // the value is 32 bits whatever the caller wrote.
-    std::string directive(spec.substr(0, pos));
-    if (allowLong && pos + 1 < spec.size() && (spec[pos] == 'l' || spec[pos] == 'L'))
+    std::string directive(formatSpec.substr(0, pos));
+    if (allowLong && pos + 1 < formatSpec.size() && (formatSpec[pos] == 'l' || formatSpec[pos] == 'L'))
         ++pos;
-    if (pos != spec.size() - 1)
+    if (pos != formatSpec.size() - 1)
         return false;
-    const char conversion = spec.back();
+    const char conversion = formatSpec.back();
     directive += conversion;
 
     char buffer[2 * kMaxFieldWidth + 64];
@@ -179,7 +179,7 @@ bool CInt::ParseText(std::string_view text)
     return true;
 }
 
-std::string& CInt::Format(std::string& out, const char* spec, int specLength, char conversion,
+std::string& CInt::Format(std::string& out, const char* formatSpec, int formatSpecLength, char conversion,
                           char modifier) const
 {
     if (modifier == 'q' || modifier == 'm')
@@ -192,11 +192,11 @@ std::string& CInt::Format(std::string& out, const char* spec, int specLength, ch
             out = std::to_string(m_value);
         return out;
     }
-    if (modifier == ' ' && IsIntConversion(conversion) && spec != nullptr && specLength >= 0)
+    if (modifier == ' ' && IsIntConversion(conversion) && formatSpec != nullptr && formatSpecLength >= 0)
     {
         if (m_state == VALUESTATE_INVALID)
             out = kInvalidValueText;
-        else if (!int_value::ApplyIntSpec(out, std::string_view(spec, specLength), m_value, false))
+        else if (!int_value::ApplyIntSpec(out, std::string_view(formatSpec, formatSpecLength), m_value, false))
             out = kUnservedFormatText;
         return out;
     }
@@ -241,19 +241,19 @@ bool CLong::ParseText(std::string_view text)
     return true;
 }
 
-std::string& CLong::Format(std::string& out, const char* spec, int specLength, char conversion,
+std::string& CLong::Format(std::string& out, const char* formatSpec, int formatSpecLength, char conversion,
                            char modifier) const
 {
-    if (spec == nullptr || specLength < 0)
+    if (formatSpec == nullptr || formatSpecLength < 0)
     {
         out = kUnservedFormatText;
         return out;
     }
-    const std::string_view directive(spec, specLength);
+    const std::string_view directive(formatSpec, formatSpecLength);
     // "%qd", and also "%qld" / "%qLd" (q written before the length modifier).
     const bool sql = modifier == 'q' ||
-                     ((modifier == 'l' || modifier == 'L') && specLength >= 4 &&
-                      directive[specLength - 3] == 'q');
+                     ((modifier == 'l' || modifier == 'L') && formatSpecLength >= 4 &&
+                      directive[formatSpecLength - 3] == 'q');
     if (sql)
     {
         if (conversion != 'd')

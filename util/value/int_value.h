@@ -34,7 +34,7 @@ public:
     virtual void OnValueChanged() {}
     virtual void SetValue(int value);
 
-    std::string& Format(std::string& out, const char* spec, int specLength, char conversion,
+    std::string& Format(std::string& out, const char* formatSpec, int formatSpecLength, char conversion,
                         char modifier) const override;
 
     // "#" when invalid, "" when empty, else the decimal text.
@@ -77,7 +77,7 @@ public:
     virtual void SetEmpty() { SetState(VALUESTATE_EMPTY); }
     virtual void SetValue(int value);
 
-    std::string& Format(std::string& out, const char* spec, int specLength, char conversion,
+    std::string& Format(std::string& out, const char* formatSpec, int formatSpecLength, char conversion,
                         char modifier) const override;
 
     std::string ToText() const;
@@ -146,5 +146,5 @@ bool ParseIntText(std::string_view text, int& value);
 // precision and one of d i o u X x are accepted; `allowLong` also accepts a
 // single l or L before the conversion (the value stays 32-bit). Returns false
 // for a directive it will not run.
-bool ApplyIntSpec(std::string& out, std::string_view spec, int value, bool allowLong);
+bool ApplyIntSpec(std::string& out, std::string_view formatSpec, int value, bool allowLong);
 }

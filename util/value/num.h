@@ -157,7 +157,7 @@ public:
                            char32_t grouping = kNumSepNone) const;
     // The formatter's conversions N and E (and the machine forms with the
     // modifiers q and m).
-    std::string& Format(std::string& out, const char* spec, int specLength, char conversion,
+    std::string& Format(std::string& out, const char* directive, int directiveLength, char conversion,
                         char modifier) const override;
 
 protected:

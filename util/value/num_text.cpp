@@ -726,7 +726,7 @@ std::string CNum::FormatText(int style, char32_t decimalSign, char32_t grouping)
     return out;
 }
 
-std::string& CNum::Format(std::string& out, const char* spec, int specLength, char conversion,
+std::string& CNum::Format(std::string& out, const char* directive, int directiveLength, char conversion,
                           char modifier) const
 {
     if (modifier == 'q' || modifier == 'm')
@@ -739,8 +739,8 @@ std::string& CNum::Format(std::string& out, const char* spec, int specLength, ch
     }
     if (IsInvalid())
         return SetText(out, kUnservedFormatText);
-    const int length = spec != nullptr ? specLength : 0;
-    auto specChar = [&](int i) { return i < length ? spec[i] : '\0'; };
+    const int length = directive != nullptr ? directiveLength : 0;
+    auto specChar = [&](int i) { return i < length ? directive[i] : '\0'; };
 
     if (conversion == 'N')
     {
@@ -760,7 +760,7 @@ std::string& CNum::Format(std::string& out, const char* spec, int specLength, ch
         char32_t grouping = kNumSepLocale;
         if ((style == 3 && length == 5) || (style == 5 && length == 6))
         {
-            // Single bytes only: the spec is ASCII, a UTF-8 character would
+            // Single bytes only: the directive is ASCII, a UTF-8 character would
             // change its length.
             const char d = specChar(1);
             const char g = specChar(2);

@@ -301,19 +301,19 @@ std::string CPOrgNo::ToText(int style) const
     return out;
 }
 
-std::string& CPOrgNo::Format(std::string& out, const char* /*spec*/, int specLength, char conversion,
+std::string& CPOrgNo::Format(std::string& out, const char* /*directive*/, int directiveLength, char conversion,
                              char modifier) const
 {
     if (conversion != 'O')
         out = kUnservedFormatText;
-    else if (specLength == 2)
+    else if (directiveLength == 2)
     {
         if (IsValid())
             FormatText(out, 0);
         else
             out = kUnservedFormatText;
     }
-    else if (specLength == 3 && modifier == 'q')
+    else if (directiveLength == 3 && modifier == 'q')
     {
         if (IsValid())
         {

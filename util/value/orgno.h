@@ -39,7 +39,7 @@ public:
     CPOrgNo& operator=(const CPOrgNo&) = default;
     ~CPOrgNo() override = default;
 
-    std::string& Format(std::string& out, const char* spec, int specLength, char conversion,
+    std::string& Format(std::string& out, const char* directive, int directiveLength, char conversion,
                         char modifier) const override;
 
     // Valid or empty.

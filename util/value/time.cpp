@@ -207,14 +207,14 @@ std::string CPTime::ToText(int style, char separator) const
     return out;
 }
 
-std::string& CPTime::Format(std::string& out, const char* spec, int specLength, char conversion,
+std::string& CPTime::Format(std::string& out, const char* directive, int directiveLength, char conversion,
                             char modifier) const
 {
     out.clear();
-    if (conversion != 'T' || specLength > 4 || spec == nullptr)
+    if (conversion != 'T' || directiveLength > 4 || directive == nullptr)
         return out = kUnservedFormatText;
     int style = 0;
-    int length = specLength;
+    int length = directiveLength;
     if (modifier == 'h')
     {
         style = 1;
@@ -224,9 +224,9 @@ std::string& CPTime::Format(std::string& out, const char* spec, int specLength, 
         return out = kUnservedFormatText;
 
     char separator;
-    if (length == 3 && (spec[1] == '.' || spec[1] == ':'))
-        separator = spec[1];
-    else if (length == 3 && spec[1] == '0')
+    if (length == 3 && (directive[1] == '.' || directive[1] == ':'))
+        separator = directive[1];
+    else if (length == 3 && directive[1] == '0')
         separator = 0;
     else if (length == 2)
         separator = '.';

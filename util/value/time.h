@@ -47,7 +47,7 @@ public:
 
     // CPFormatBaseClass: conversion T; h drops the seconds; '.', ':' or
     // '0' after the percent sign chooses the separator.
-    std::string& Format(std::string& out, const char* spec, int specLength, char conversion,
+    std::string& Format(std::string& out, const char* directive, int directiveLength, char conversion,
                         char modifier) const override;
 
     std::string ToText(int style = 2, char separator = ':') const;

@@ -54,11 +54,11 @@ public:
     virtual ~CPFormatBaseClass() = default;
 
     // Writes the text that replaces one directive of a format and returns `out`.
-    // spec: the whole directive from '%' up to and including the conversion
+    // directive: the whole directive from '%' up to and including the conversion
     // letter; conversion: its last character; modifier: the character before
     // the conversion when it is one of h l L q m, else ' '.
-    // A value that cannot serve the conversion or spec answers "###".
-    virtual std::string& Format(std::string& out, const char* spec, int specLength,
+    // A value that cannot serve the conversion or directive answers "###".
+    virtual std::string& Format(std::string& out, const char* directive, int directiveLength,
                                 char conversion, char modifier) const = 0;
 };
 

@@ -191,7 +191,7 @@ TEST_F(DateText, FormatDirectives)
 {
     struct Case
     {
-        const char* spec;
+        const char* directive;
         const char* expected;
     };
     const Case cases[] = {
@@ -203,12 +203,12 @@ TEST_F(DateText, FormatDirectives)
     const CPDate date(2024, 12, 31);
     for (const Case& c : cases)
     {
-        const int length = static_cast<int>(std::strlen(c.spec));
-        const char conversion = c.spec[length - 1];
-        const char before = length > 2 ? c.spec[length - 2] : ' ';
+        const int length = static_cast<int>(std::strlen(c.directive));
+        const char conversion = c.directive[length - 1];
+        const char before = length > 2 ? c.directive[length - 2] : ' ';
         const char modifier = IsFormatModifier(before) ? before : ' ';
         std::string out;
-        EXPECT_EQ(date.Format(out, c.spec, length, conversion, modifier), c.expected) << c.spec;
+        EXPECT_EQ(date.Format(out, c.directive, length, conversion, modifier), c.expected) << c.directive;
     }
 
     std::string out;

@@ -21,12 +21,12 @@ std::string Text(const TValue& value)
 }
 
 template <class TValue>
-std::string Directive(const TValue& value, const char* spec)
+std::string Directive(const TValue& value, const char* directive)
 {
-    const int length = static_cast<int>(std::strlen(spec));
-    const char before = length > 2 ? spec[length - 2] : ' ';
+    const int length = static_cast<int>(std::strlen(directive));
+    const char before = length > 2 ? directive[length - 2] : ' ';
     std::string out;
-    return value.Format(out, spec, length, spec[length - 1], IsFormatModifier(before) ? before : ' ');
+    return value.Format(out, directive, length, directive[length - 1], IsFormatModifier(before) ? before : ' ');
 }
 
 CPDateTimeEx Ex(int y, int mo, int d, int h, int mi, int s)
@@ -128,7 +128,7 @@ TEST_F(DateTime, SqlLiteralsAndDirectives)
 
     struct Case
     {
-        const char* spec;
+        const char* directive;
         const char* expected;
     };
     const Case cases[] = {
@@ -146,8 +146,8 @@ TEST_F(DateTime, SqlLiteralsAndDirectives)
     const CPDateTime plain = Plain(2024, 12, 31, 8, 5, 9);
     for (const Case& c : cases)
     {
-        EXPECT_EQ(Directive(full, c.spec), c.expected) << c.spec;
-        EXPECT_EQ(Directive(plain, c.spec), c.expected) << c.spec;
+        EXPECT_EQ(Directive(full, c.directive), c.expected) << c.directive;
+        EXPECT_EQ(Directive(plain, c.directive), c.expected) << c.directive;
     }
     EXPECT_EQ(Directive(CPDateTime(), "%T"), "###");
     EXPECT_EQ(Directive(CPDateTime(), "%qT"), "NULL");

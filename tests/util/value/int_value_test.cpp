@@ -10,14 +10,14 @@ namespace
 // Calls Format the way the formatter does: modifier is the character before
 // the conversion when it is a modifier letter.
 template <class T>
-std::string Fmt(const T& value, const char* spec)
+std::string Fmt(const T& value, const char* formatSpec)
 {
-    const int length = static_cast<int>(std::strlen(spec));
-    const char conversion = spec[length - 1];
-    const char before = length >= 3 ? spec[length - 2] : ' ';
+    const int length = static_cast<int>(std::strlen(formatSpec));
+    const char conversion = formatSpec[length - 1];
+    const char before = length >= 3 ? formatSpec[length - 2] : ' ';
     const char modifier = IsFormatModifier(before) ? before : ' ';
     std::string out = "stale";
-    value.Format(out, spec, length, conversion, modifier);
+    value.Format(out, formatSpec, length, conversion, modifier);
     return out;
 }
 
@@ -144,7 +144,7 @@ TEST(IntValue, CIntFormatConversions)
     struct Case
     {
         const CInt* value;
-        const char* spec;
+        const char* formatSpec;
         const char* expected;
     };
     const Case cases[] = {
@@ -181,7 +181,7 @@ TEST(IntValue, CIntFormatConversions)
         {&value, "%99999d", "###"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Fmt(*c.value, c.spec), c.expected) << c.spec;
+        EXPECT_EQ(Fmt(*c.value, c.formatSpec), c.expected) << c.formatSpec;
 }
 
 TEST(IntValue, CLongFormatConversions)
@@ -192,7 +192,7 @@ TEST(IntValue, CLongFormatConversions)
     struct Case
     {
         const CLong* value;
-        const char* spec;
+        const char* formatSpec;
         const char* expected;
     };
     const Case cases[] = {
@@ -215,7 +215,7 @@ TEST(IntValue, CLongFormatConversions)
         {&value, "%E", "###"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Fmt(*c.value, c.spec), c.expected) << c.spec;
+        EXPECT_EQ(Fmt(*c.value, c.formatSpec), c.expected) << c.formatSpec;
 }
 
 namespace

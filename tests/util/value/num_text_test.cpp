@@ -453,7 +453,7 @@ TEST(NumFormat, Directives)
     invalid.SetInvalid();
     struct Case
     {
-        const char* spec;
+        const char* directive;
         char modifier;
         const char* value;
         const char* empty;
@@ -479,12 +479,12 @@ TEST(NumFormat, Directives)
     };
     for (const Case& c : cases)
     {
-        const int length = static_cast<int>(std::strlen(c.spec));
-        const char letter = c.spec[length - 1];
+        const int length = static_cast<int>(std::strlen(c.directive));
+        const char letter = c.directive[length - 1];
         std::string out;
-        EXPECT_EQ(n.Format(out, c.spec, length, letter, c.modifier), Nb(c.value)) << c.spec;
-        EXPECT_EQ(empty.Format(out, c.spec, length, letter, c.modifier), c.empty) << c.spec;
-        EXPECT_EQ(invalid.Format(out, c.spec, length, letter, c.modifier), c.invalid) << c.spec;
+        EXPECT_EQ(n.Format(out, c.directive, length, letter, c.modifier), Nb(c.value)) << c.directive;
+        EXPECT_EQ(empty.Format(out, c.directive, length, letter, c.modifier), c.empty) << c.directive;
+        EXPECT_EQ(invalid.Format(out, c.directive, length, letter, c.modifier), c.invalid) << c.directive;
     }
 }
 } // namespace

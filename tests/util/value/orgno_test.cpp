@@ -12,12 +12,12 @@ namespace
 // "Today" for every test here unless it installs its own clock.
 const CClockReading kMidJune2026{2026, 6, 15, 12, 0, 0, 0};
 
-std::string Fmt(const CPOrgNo& value, const char* spec)
+std::string Fmt(const CPOrgNo& value, const char* directive)
 {
-    const int length = static_cast<int>(std::strlen(spec));
-    const char before = length >= 3 ? spec[length - 2] : ' ';
+    const int length = static_cast<int>(std::strlen(directive));
+    const char before = length >= 3 ? directive[length - 2] : ' ';
     std::string out = "stale";
-    value.Format(out, spec, length, spec[length - 1], IsFormatModifier(before) ? before : ' ');
+    value.Format(out, directive, length, directive[length - 1], IsFormatModifier(before) ? before : ' ');
     return out;
 }
 

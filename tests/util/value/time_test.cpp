@@ -84,7 +84,7 @@ TEST_F(Time, TextStylesAndDirectives)
 
     struct FormatCase
     {
-        const char* spec;
+        const char* directive;
         const char* expected;
     };
     const FormatCase directives[] = {
@@ -95,12 +95,12 @@ TEST_F(Time, TextStylesAndDirectives)
     const CPTime eight(8, 5, 0);
     for (const FormatCase& c : directives)
     {
-        const int length = static_cast<int>(std::strlen(c.spec));
-        const char before = length > 2 ? c.spec[length - 2] : ' ';
+        const int length = static_cast<int>(std::strlen(c.directive));
+        const char before = length > 2 ? c.directive[length - 2] : ' ';
         std::string out;
-        EXPECT_EQ(eight.Format(out, c.spec, length, c.spec[length - 1], IsFormatModifier(before) ? before : ' '),
+        EXPECT_EQ(eight.Format(out, c.directive, length, c.directive[length - 1], IsFormatModifier(before) ? before : ' '),
                   c.expected)
-            << c.spec;
+            << c.directive;
     }
 
     std::string out;
