@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The program's command line, read from its argument vector (never from one
+// joined text, so that a "-k" or "-o" inside a path is just part of the path).
+//
+//   <closing folder>                    open that closing
+//   -k <start key> <client folder>      start from the client-manager program
+//                                       (read by ReadStartParameters)
+//   -sim <data folder>                  test mode, when no start data can be read
+//   -o...                               start another instance without asking
+//   -Embedding, -Automation (or /...)   started as an automation server
+//   -RegServer, -Register, -UnregServer, -Unregister (or /...)
+//                                       registration requests; nothing to
+//                                       register here, so the start ends
+struct CCommandLine
+{
+    std::vector<std::string> args; // as given, without the program name
+    bool automation = false;
+    bool registrationOnly = false;
+    bool skipInstanceCheck = false;
+    bool testModeRequested = false; // the first argument is exactly "-sim"
+    std::string testDataFolder;     // its folder, with a final '/'
+    // The first argument before any "-k" that is neither a switch nor the
+    // test folder; a pair of enclosing quotes is removed.
+    std::string closingPath;
+};
+
+CCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// Arguments that arrive as one text (such as a request from a second
+// instance): split at blanks and tabs outside double quotes; the quotes
+// themselves are removed, and "" gives an empty argument.
+std::vector<std::string> TokenizeCommandLine(std::string_view text);
+
+// Whether a second start opens another instance without asking: true at the
+// first argument that begins with "-o" or that begins neither with "-" nor
+// with "..@" (a path); a "-k" ends the scan with false.
+bool HasSkipInstanceCheckOption(const std::vector<std::string>& args);
