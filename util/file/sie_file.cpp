@@ -711,7 +711,7 @@ bool CSieFile::ReadFileInfo(const std::string& path, CSieFileInfo& info, std::st
                 if (hasEnd)
                 {
                     info.yearEnd = end;
-                    endText = "-" + Style3(end);
+                    endText = Style3(end).insert(0, 1, '-');
                 }
             }
             else if (year.GetValue() == -1)
@@ -729,7 +729,7 @@ bool CSieFile::ReadFileInfo(const std::string& path, CSieFileInfo& info, std::st
             if (ParseSieDate(GetField(line, 1), scope))
             {
                 info.scopeDate = scope;
-                scopeText = "-" + Style3(scope);
+                scopeText = Style3(scope).insert(0, 1, '-');
             }
             break;
         }

@@ -106,8 +106,10 @@ public:
     static std::string FormatSieDate(const std::string& text);
 
 private:
-    // The next raw line without its '\n': in the read buffer, or in
-    // m_rawLine when it spans a refill; valid until the next call.
+    // The next raw line without its '\n' (the common case, a line wholly in
+    // the buffer, is found by ReadLine itself): in the read buffer, or in
+    // m_rawLine when it spans a refill; valid until the next call. A few
+    // bytes past its end are readable either way, for the line normaliser.
     bool ReadRawLine(const char*& data, size_t& size);
     void SetError(const std::string& text);
 
@@ -119,7 +121,7 @@ private:
     std::string m_tempPath;
     std::string m_errorText;
     long m_lineNumber = 0;
-    // Read buffer.
+    // Read buffer, with readable slack past its end.
     std::unique_ptr<char[]> m_buffer;
     size_t m_begin = 0;
     size_t m_end = 0;

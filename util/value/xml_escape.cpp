@@ -22,6 +22,7 @@ void AppendEscapedChar(std::string& out, std::string_view text, std::size_t& pos
         case '\n': out += "&#xA;"; return;
         case '\r': out += "&#xD;"; return;
         case '&': out += "&amp;"; return;
+        case '"': out += "&quot;"; return;
         case '\'': out += "&#x27;"; return;
         case '<': out += "&lt;"; return;
         case '>': out += "&gt;"; return;

@@ -8,9 +8,9 @@
 
 // Replaces `out` with `text` escaped for XML element content or attribute
 // values: tab, line feed and carriage return become "&#x9;", "&#xA;" and
-// "&#xD;"; '&' "&amp;", the apostrophe "&#x27;", '<' "&lt;", '>' "&gt;";
-// other control characters 1-31 are dropped; the text ends at a zero byte.
-// The double quote is copied unchanged.
+// "&#xD;"; '&' "&amp;", the double quote "&quot;", the apostrophe "&#x27;",
+// '<' "&lt;", '>' "&gt;"; other control characters 1-31 are dropped; the
+// text ends at a zero byte. The result is safe inside either kind of quotes.
 //
 // escapeEnclosingQuotes false: a text of at least two characters that begins
 // and ends with an apostrophe keeps those two apostrophes unescaped around

@@ -108,7 +108,7 @@ TEST_F(FormatterTest, BuiltInArgumentsAgainstTheirDirectives)
         {"double with d", FormatArgs("%d", 2.5), "###", {}},
         {"text width refused", FormatArgs("%-20s|", "abc"), "###|", {}},
         {"text width ignored with l", FormatArgs("%-20ls|", "abc"), "abc|", {}},
-        {"text XML form", FormatArgs("%ms", "  a<b & 'c' \"d\"\t "), "a&lt;b &amp; &#x27;c&#x27; \"d\"", {}},
+        {"text XML form", FormatArgs("%ms", "  a<b & 'c' \"d\"\t "), "a&lt;b &amp; &#x27;c&#x27; &quot;d&quot;", {}},
         {"null text", FormatArgs("[%s]", static_cast<const char*>(nullptr)), "[]", {}},
         {"I64 prefix", FormatArgs("%I64d", 5), "###", {kI64Msg}},
         {"percent as conversion", FormatArgs("%5%", 5), "###", {kBadDirectiveMsg}},

@@ -13,7 +13,7 @@ TEST(EncodeXmlEntities, EscapesDropsAndCopies)
     };
     const Case cases[] = {
         {"a\tb\nc\rd", "a&#x9;b&#xA;c&#xD;d"},
-        {"R&D <x> \"q\"", "R&amp;D &lt;x&gt; \"q\""},
+        {"R&D <x> \"q\"", "R&amp;D &lt;x&gt; &quot;q&quot;"},
         {std::string("a\x01\x1F" "b\x7F", 5), "ab\x7F"},
         {"åäö €", "åäö €"}, // copied unchanged without the high flag
         {"'", "&#x27;"},
@@ -74,6 +74,25 @@ TEST(DecodeXmlEntities, ReferencesAndControlCharacters)
         DecodeXmlEntities(text);
         EXPECT_EQ(text, c.expected) << c.text;
     }
+}
+
+TEST(XmlEntities, EncodedTextsDecodeBackUnchanged)
+{
+    // Whatever the switches, decoding gives back the text (tabs aside, which
+    // the decoder makes blanks), and no quote of either kind is left bare.
+    const std::string text = "a\"b'c&d<e>f\"'g\nh åé€ \xC2\xA0z &amp; &#65; \"\"";
+    for (const bool escapeEnclosing : {true, false})
+        for (const bool encodeHigh : {false, true})
+        {
+            const std::string encoded = XmlEscaped(text, escapeEnclosing, encodeHigh);
+            EXPECT_EQ(encoded.find_first_of("\"'<>"), std::string::npos) << encoded;
+            std::string decoded = encoded;
+            DecodeXmlEntities(decoded);
+            // U+00A0 becomes a blank when high characters are encoded.
+            EXPECT_EQ(decoded, encodeHigh ? "a\"b'c&d<e>f\"'g\nh åé€  z &amp; &#65; \"\""
+                                          : text)
+                << encoded;
+        }
 }
 
 TEST(MarkupToHtml, CodesAndGroups)
