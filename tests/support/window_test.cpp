@@ -1,12 +1,11 @@
 #include "tests/support/window_test.h"
 
 #include <wx/app.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/evtloop.h>
-#include <wx/image.h>
 #include <wx/window.h>
+
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
 
 #include <thread>
 
@@ -61,22 +60,32 @@ std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name)
     window->Update();
     ProcessEvents(std::chrono::milliseconds(150));
 
+    // Read the pixels back from the X server for the top-level window that
+    // holds this one, so every shot shows what is on screen right now.
+    wxWindow* top = wxGetTopLevelParent(window);
+    GtkWidget* widget = top ? static_cast<GtkWidget*>(top->GetHandle()) : nullptr;
+    GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
+    if (!gdkWindow)
+        return {};
     const wxRect rect = window->GetScreenRect();
+    const wxPoint topOrigin = top->GetScreenPosition();
     if (rect.IsEmpty())
         return {};
-
-    wxScreenDC screen;
-    wxBitmap bitmap(rect.GetWidth(), rect.GetHeight());
-    {
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &screen, rect.GetX(), rect.GetY());
-    }
-
+    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdkWindow, rect.GetX() - topOrigin.x,
+                                                   rect.GetY() - topOrigin.y, rect.GetWidth(),
+                                                   rect.GetHeight());
+    if (!pixbuf)
+        return {};
     std::filesystem::path folder = TAMRELL_SCREENSHOT_DIR;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     std::filesystem::path file = folder / (name + ".png");
-    if (!bitmap.ConvertToImage().SaveFile(file.string(), wxBITMAP_TYPE_PNG))
+    GError* error = nullptr;
+    const bool saved = gdk_pixbuf_save(pixbuf, file.string().c_str(), "png", &error, nullptr);
+    g_object_unref(pixbuf);
+    if (error)
+        g_error_free(error);
+    if (!saved)
         return {};
     return file;
 }
