@@ -1,0 +1,50 @@
+#pragma once
+
+#include "print/print_dc.h"
+
+#include <cairo.h>
+
+#include <string>
+#include <unordered_map>
+
+// A print context on cairo with Pango text. Text is measured in a fixed
+// Pango context (no hinting, no rounding of glyph positions, twips as its
+// units) and therefore measures the same whatever the target: the layout
+// made against a measuring context draws identically into a recording, a
+// PDF page, an image or the print context.
+class CCairoDC : public CPrintDC
+{
+public:
+    // `cr` (not owned; may be null for a context that only measures) must
+    // have user units of twips with the paper's top-left at 0, 0.
+    CCairoDC(cairo_t* cr, const CDeviceCaps& caps);
+    ~CCairoDC() override;
+    CCairoDC(const CCairoDC&) = delete;
+    CCairoDC& operator=(const CCairoDC&) = delete;
+
+    CDeviceCaps GetDeviceCaps() const override { return m_caps; }
+    void SetDeviceCaps(const CDeviceCaps& caps) { m_caps = caps; }
+    cairo_t* GetCairo() const { return m_cr; }
+
+    int TextWidth(std::string_view text) override;
+    CPrintTextMetrics GetTextMetrics() override;
+    void DrawTextLine(std::string_view text, int x, int top) override;
+    void DrawLine(int x1, int y1, int x2, int y2, PrintColor color, int style, int width) override;
+    void FillRect(const CPrintRect& rect, PrintColor color) override;
+    bool DrawPicture(const std::string& file, const CPrintRect& box, int alignment) override;
+
+    // A device description of A4 (or the given size in twips) at 1440 dpi
+    // with no unprintable border.
+    static CDeviceCaps PaperCaps(int widthTwips = 11906, int heightTwips = 16838);
+
+protected:
+    void OnFontSelected() override;
+
+private:
+    void SetColor(PrintColor color);
+
+    cairo_t* m_cr;
+    CDeviceCaps m_caps;
+    std::string m_fontKey;
+    CPrintTextMetrics m_metrics;
+};

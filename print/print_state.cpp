@@ -1,0 +1,50 @@
+#include "print/print_state.h"
+
+namespace
+{
+struct CState
+{
+    int orientationChangeMode = 0;
+    bool orientationLocked = false;
+    CPrintData* currentPrintData = nullptr;
+    bool digitalAnnualReport = false;
+    int accountingRegime = 0;
+    bool noFooterReserve = false;
+    const print_state::CMarginsMm* portrait = nullptr;
+    const print_state::CMarginsMm* landscape = nullptr;
+};
+
+CState& State()
+{
+    static CState state;
+    return state;
+}
+}
+
+namespace print_state
+{
+int GetOrientationChangeMode() { return State().orientationChangeMode; }
+void SetOrientationChangeMode(int mode) { State().orientationChangeMode = mode; }
+bool IsOrientationLocked() { return State().orientationLocked; }
+void SetOrientationLocked(bool locked) { State().orientationLocked = locked; }
+CPrintData* GetCurrentPrintData() { return State().currentPrintData; }
+void SetCurrentPrintData(CPrintData* data) { State().currentPrintData = data; }
+
+void SetPageNumberRegime(bool digitalAnnualReport, int accountingRegime)
+{
+    State().digitalAnnualReport = digitalAnnualReport;
+    State().accountingRegime = accountingRegime;
+}
+
+bool UseSlashPageNumbers() { return State().digitalAnnualReport && State().accountingRegime == 3; }
+bool IsNoFooterReserve() { return State().noFooterReserve; }
+void SetNoFooterReserve(bool on) { State().noFooterReserve = on; }
+
+void SetDefaultMargins(const CMarginsMm* portrait, const CMarginsMm* landscape)
+{
+    State().portrait = portrait;
+    State().landscape = landscape;
+}
+
+const CMarginsMm* GetDefaultMargins(bool landscape) { return landscape ? State().landscape : State().portrait; }
+}

@@ -1,0 +1,105 @@
+#include "print/ml_dc.h"
+
+#include "tests/print/fixed_metrics_dc.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Characters 100 twips wide, lines 240 twips high: a 1000-twip box holds 10
+// characters a line.
+class MLDCTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ml.SetBaseFont("Arial", -200, false, false, false, false); }
+    int Draw(const std::string& text, int lines, std::size_t start = 0, int mode = CMLDC::kPrint)
+    {
+        dc.drawn.clear();
+        return ml.DrawML(mode, text, CPrintRect{0, 0, 1000, 240 * lines}, DT_NOPREFIX, true, start);
+    }
+    CFixedMetricsDC dc;
+    CMLDC ml{&dc};
+};
+
+TEST_F(MLDCTest, LongTextStopsAtTheLastLineAndContinues)
+{
+    const std::string text = "aaa bbb ccc ddd eee fff";
+    EXPECT_EQ(Draw(text, 2), 480);
+    ASSERT_EQ(dc.drawn.size(), 2u);
+    EXPECT_EQ(dc.drawn[0].text, "aaa bbb");
+    EXPECT_EQ(dc.drawn[1].text, "ccc ddd");
+    EXPECT_EQ(ml.GetEndPos(), text.find("eee"));
+    EXPECT_EQ(Draw(text, 2, ml.GetEndPos()), 240);
+    ASSERT_EQ(dc.drawn.size(), 1u);
+    EXPECT_EQ(dc.drawn[0].text, "eee fff");
+    EXPECT_EQ(ml.GetEndPos(), text.size());
+}
+
+TEST_F(MLDCTest, MarkupCases)
+{
+    Draw("abcdefghijklmnop", 5);
+    ASSERT_EQ(dc.drawn.size(), 2u);
+    EXPECT_EQ(dc.drawn[0].text, "abcdefghij") << "a word wider than the line is split";
+    EXPECT_EQ(dc.drawn[1].text, "klmnop");
+
+    Draw("a@@b", 5);
+    ASSERT_EQ(dc.drawn.size(), 3u);
+    EXPECT_EQ(dc.drawn[1].text, "@");
+    EXPECT_EQ(dc.drawn[2].top, dc.drawn[0].top) << "a doubled @ does not break the line";
+
+    EXPECT_EQ(Draw("ett@ptvå", 5), 240);
+    EXPECT_EQ(ml.GetEndPos(), 5u) << "@p ends the part in print mode";
+
+    Draw("@hord@90", 5);
+    ASSERT_EQ(dc.drawn.size(), 1u);
+    EXPECT_EQ(dc.drawn[0].x, 900 - 300) << "right-aligned to end at 90 %";
+
+    Draw("@v50aaa bbb ccc", 5);
+    ASSERT_EQ(dc.drawn.size(), 3u);
+    for (const auto& line : dc.drawn)
+        EXPECT_EQ(line.x, 500) << "a tab is a hanging indent: " << line.text;
+
+    Draw("@j30långt namn här@60", 5);
+    ASSERT_EQ(dc.drawn.size(), 1u);
+    EXPECT_EQ(dc.drawn[0].x, 300);
+    EXPECT_LE(dc.TextWidth(dc.drawn[0].text), 300);
+    EXPECT_NE(dc.drawn[0].text.find("\xE2\x80\xA6"), std::string::npos);
+
+    Draw("rad ett@Rrad två", 5);
+    ASSERT_EQ(dc.drawn.size(), 2u);
+    EXPECT_EQ(dc.drawn[1].top, 240);
+}
+
+TEST_F(MLDCTest, HeadingsArePaintedOnScreenOnly)
+{
+    const std::string text = "@HRubrik@nBrödtext";
+    const int painted = Draw(text, 10, 0, CMLDC::kScreen);
+    EXPECT_EQ(dc.fills, 1);
+    EXPECT_EQ(dc.lines, 4);
+    const int printed = Draw(text, 10, 0, CMLDC::kPrint);
+    EXPECT_EQ(dc.fills, 1) << "print mode draws no heading band";
+    EXPECT_GT(painted, printed);
+    dc.drawn.clear();
+    ml.DrawML(CMLDC::kScreen, text, CPrintRect{0, 0, 1000, 2400}, DT_NOPREFIX, false);
+    EXPECT_EQ(dc.fills, 1) << "measuring skips headings";
+}
+
+TEST_F(MLDCTest, NestedLayoutDoesNothing)
+{
+    struct CReentrantDC : CFixedMetricsDC
+    {
+        CMLDC* inner = nullptr;
+        int innerResult = -1;
+        void DrawTextLine(std::string_view text, int x, int top) override
+        {
+            if (inner && innerResult == -1)
+                innerResult = inner->DrawML(CMLDC::kPrint, "inne", CPrintRect{0, 0, 1000, 1000}, 0, true);
+            CFixedMetricsDC::DrawTextLine(text, x, top);
+        }
+    } reentrant;
+    CMLDC outer(&reentrant), inner(&reentrant);
+    reentrant.inner = &inner;
+    EXPECT_EQ(outer.DrawML(CMLDC::kPrint, "yttre", CPrintRect{0, 0, 1000, 1000}, 0, true), 240);
+    EXPECT_EQ(reentrant.innerResult, 0);
+}
+}
