@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <wx/font.h>
+#include <wx/popupwin.h>
+
+#include "ui/dialog/lib_rect.h"
+
+// The small popup that shows the whole text of a cut-off cell or row right
+// over it. It never takes the focus; a click on it goes to the window
+// underneath, and moving out of the cell or leaving hides it.
+class CPTitleTip : public wxPopupWindow
+{
+public:
+    explicit CPTitleTip(wxWindow* owner);
+    ~CPTitleTip() override;
+
+    // cell: in the owner's client coordinates; offset as for PlaceTitleTip.
+    bool ShowTip(const std::string& text, int offset, bool force, const SRect& cell, const wxFont& font);
+    void HideTip();
+    // Called after the tip hid itself (the tree forgets its tip node then).
+    void SetOnHidden(std::function<void()> onHidden) { m_onHidden = std::move(onHidden); }
+    const std::string& GetText() const { return m_text; }
+
+    // The tip shown last in the process, if any.
+    static CPTitleTip* GetCurrent();
+    static void HideCurrent();
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnMouse(wxMouseEvent& event);
+    void ForwardToOwner(wxMouseEvent& event);
+
+    wxWindow* m_owner;
+    std::string m_text;
+    wxFont m_font;
+    SRect m_cellArea;
+    int m_textX = 1;
+    std::function<void()> m_onHidden;
+};
