@@ -1,0 +1,43 @@
+#include "ui/grid/ar_grid_model.h"
+
+namespace
+{
+// One store at a time over every report grid: a store started from inside
+// another one is refused.
+bool g_arStoring = false;
+} // namespace
+
+CReportEditState& GetReportEditState()
+{
+    static CReportEditState state;
+    return state;
+}
+
+bool CArGridModel::IsCellReadOnly(int r, int c)
+{
+    const CReportEditState& state = GetReportEditState();
+    return !state.mayEdit || state.reportLocked || IsArCellReadOnly(r, c);
+}
+
+bool CArGridModel::StoreCellText(int r, int c, const std::string& text)
+{
+    if (g_arStoring || IsCellReadOnly(r, c))
+        return false;
+    g_arStoring = true;
+    const bool stored = StoreArCell(r, c, text);
+    g_arStoring = false;
+    if (stored && m_setModified)
+        m_setModified(true);
+    if (stored && m_grid)
+        m_grid->LayoutColumns();
+    return stored;
+}
+
+GridColor CArGridModel::GetEditableCellBackColor(int r, int c)
+{
+    if (IsCellMarked(r, c))
+        return kGridMarked;
+    if (m_grid && m_grid->HasFocusWithin() && IsCurrentCell(r, c))
+        return GetGridSettings().currentCellColor;
+    return GetGridSettings().windowColor;
+}

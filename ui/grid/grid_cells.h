@@ -1,0 +1,71 @@
+#pragma once
+
+#include <wx/grid.h>
+
+class CPGrid;
+
+// The text cell: characters filtered by the cell's value kind, the maximum
+// length of the cell, and a paste that fits the clipboard text to the cell
+// (tabs as blanks, line breaks dropped or made blanks) without touching the
+// clipboard itself.
+class CPGridEdit : public wxGridCellTextEditor
+{
+public:
+    explicit CPGridEdit(CPGrid& grid) : m_grid(grid) {}
+    void Create(wxWindow* parent, wxWindowID id, wxEvtHandler* handler) override;
+    void BeginEdit(int row, int col, wxGrid* grid) override;
+    wxGridCellEditor* Clone() const override { return new CPGridEdit(m_grid); }
+    // The paste text for a cell of the value kind.
+    static wxString FitPasteText(const wxString& text, int valueKind, bool allowEnter);
+
+private:
+    void OnChar(wxKeyEvent& event);
+    void OnPaste(wxClipboardTextEvent& event);
+
+    CPGrid& m_grid;
+    int m_row = -1, m_col = -1;
+};
+
+// The choice cell: editable (609) or a fixed list (610); its choices are read
+// from the data every time it opens on a cell.
+class CPGridCombo : public wxGridCellChoiceEditor
+{
+public:
+    CPGridCombo(CPGrid& grid, bool editable) : wxGridCellChoiceEditor(wxArrayString(), editable), m_grid(grid) {}
+    void BeginEdit(int row, int col, wxGrid* grid) override;
+    wxGridCellEditor* Clone() const override { return new CPGridCombo(m_grid, m_allowOthers); }
+
+private:
+    CPGrid& m_grid;
+};
+
+// The check-box cell, drawn by the program: a white box with a dark green
+// mark when the value is the data's checked text.
+class CPGridCheckButton : public wxGridCellRenderer
+{
+public:
+    explicit CPGridCheckButton(CPGrid& grid) : m_grid(grid) {}
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+              bool isSelected) override;
+    wxSize GetBestSize(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row, int col) override;
+    wxGridCellRenderer* Clone() const override { return new CPGridCheckButton(m_grid); }
+    // The box inside a cell (alignment as the cell's).
+    static wxRect BoxRect(const wxRect& cell, int horzAlignment);
+
+private:
+    CPGrid& m_grid;
+};
+
+// A static text with a small button at its right end (or plain, for 749).
+class CPGridBtnStatic : public wxGridCellStringRenderer
+{
+public:
+    CPGridBtnStatic(bool plain) : m_plain(plain) {}
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+              bool isSelected) override;
+    wxGridCellRenderer* Clone() const override { return new CPGridBtnStatic(m_plain); }
+    static constexpr int kButtonWidth = 18;
+
+private:
+    bool m_plain;
+};

@@ -1,0 +1,1040 @@
+#include "ui/grid/grid_window.h"
+
+#include <wx/dcclient.h>
+#include <wx/menu.h>
+#include <wx/popupwin.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/settings.h>
+
+#include "ui/grid/grid_cells.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+wxDEFINE_EVENT(EVT_GRID_NOTIFY, CGridNotifyEvent);
+
+namespace
+{
+std::string ToUtf8(const wxString& s) { return std::string(s.utf8_str()); }
+wxString FromUtf8(const std::string& s) { return wxString::FromUTF8(s.data(), s.size()); }
+
+wxColour ToColour(GridColor c) { return wxColour(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+int ToWxHorz(int a) { return a == 1 ? wxALIGN_CENTRE : (a == 2 ? wxALIGN_RIGHT : wxALIGN_LEFT); }
+int ToWxVert(int a) { return a == 1 ? wxALIGN_CENTRE : (a == 2 ? wxALIGN_BOTTOM : wxALIGN_TOP); }
+
+bool IsButtonStatic(int control)
+{
+    return control == GRIDCTRL_BTN_STATIC || control == GRIDCTRL_BTN_STATIC_PLAIN ||
+           control == GRIDCTRL_BTN_STATIC2 || control == GRIDCTRL_BTN_STATIC2_HIDE;
+}
+} // namespace
+
+// The table wxGrid reads: rows, columns, texts, titles and per-cell attributes,
+// all asked of the bound data for the cells wxGrid is about to show.
+class CGridTable : public wxGridTableBase
+{
+public:
+    explicit CGridTable(CPGrid& grid) : m_grid(grid)
+    {
+        m_edit = new CPGridEdit(grid);
+        m_combo = new CPGridCombo(grid, true);
+        m_list = new CPGridCombo(grid, false);
+        m_check = new CPGridCheckButton(grid);
+        m_button = new CPGridBtnStatic(false);
+        m_plainButton = new CPGridBtnStatic(true);
+    }
+    ~CGridTable() override
+    {
+        m_edit->DecRef();
+        m_combo->DecRef();
+        m_list->DecRef();
+        m_check->DecRef();
+        m_button->DecRef();
+        m_plainButton->DecRef();
+    }
+
+    int GetNumberRows() override { return (m_data && m_rows >= 0) ? m_rows : 0; }
+    int GetNumberCols() override { return (m_data && m_cols >= 0) ? m_cols : 0; }
+    wxString GetValue(int row, int col) override
+    {
+        if (!m_data || row < 0 || col < 0 || row >= m_rows || col >= m_cols)
+            return {};
+        std::string text;
+        m_data->GetCellText(text, row, col);
+        return FromUtf8(text);
+    }
+    // Stores have happened (or been refused) in the changing event already.
+    void SetValue(int, int, const wxString&) override {}
+    wxString GetColLabelValue(int col) override
+    {
+        if (!m_data || col < 0)
+            return {};
+        return FromUtf8(BuildColumnTitleStyle(*m_data, col, col == m_grid.GetGridCursorCol()).value);
+    }
+    wxString GetRowLabelValue(int row) override
+    {
+        if (!m_data || row < 0)
+            return {};
+        std::string text;
+        m_data->GetRowTitle(text, row);
+        return FromUtf8(text);
+    }
+    bool CanHaveAttributes() override { return true; }
+    wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind) override;
+
+    // Reads the data's size; answers whether it changed.
+    void Resync(int& oldRows, int& oldCols)
+    {
+        oldRows = m_rows;
+        oldCols = m_cols;
+        m_rows = m_data ? m_data->GetRowCount() : 0;
+        m_cols = m_data ? m_data->GetColCount() : 0;
+    }
+
+    CPGridData* m_data = nullptr;
+    int m_rows = 0, m_cols = 0;
+
+private:
+    CPGrid& m_grid;
+    CPGridEdit* m_edit;
+    CPGridCombo* m_combo;
+    CPGridCombo* m_list;
+    CPGridCheckButton* m_check;
+    CPGridBtnStatic* m_button;
+    CPGridBtnStatic* m_plainButton;
+};
+
+wxGridCellAttr* CGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind)
+{
+    if (!m_data || row < 0 || col < 0 || row >= m_rows || col >= m_cols)
+        return nullptr;
+    const bool current = row == m_grid.GetGridCursorRow() && col == m_grid.GetGridCursorCol();
+    const CGridCellStyle style = BuildDataCellStyle(*m_data, row, col, current);
+    auto* attr = new wxGridCellAttr;
+    attr->SetBackgroundColour(ToColour(style.interior));
+    attr->SetTextColour(ToColour(style.textColor));
+    if (style.bold || style.italic)
+    {
+        wxFont font = m_grid.GetDefaultCellFont();
+        if (style.bold)
+            font.MakeBold();
+        if (style.italic)
+            font.MakeItalic();
+        attr->SetFont(font);
+    }
+    attr->SetAlignment(ToWxHorz(style.horzAlignment), ToWxVert(style.vertAlignment == 0 ? 1 : style.vertAlignment));
+    attr->SetOverflow(false);
+    switch (style.control)
+    {
+    case GRIDCTRL_COMBO:
+        m_combo->IncRef();
+        attr->SetEditor(m_combo);
+        break;
+    case GRIDCTRL_COMBO_LIST:
+        m_list->IncRef();
+        attr->SetEditor(m_list);
+        break;
+    case GRIDCTRL_CHECK:
+        m_check->IncRef();
+        attr->SetRenderer(m_check);
+        break;
+    default:
+        if (IsButtonStatic(style.control))
+        {
+            CPGridBtnStatic* renderer = style.control == GRIDCTRL_BTN_STATIC_PLAIN ? m_plainButton : m_button;
+            renderer->IncRef();
+            attr->SetRenderer(renderer);
+        }
+        else
+        {
+            m_edit->IncRef();
+            attr->SetEditor(m_edit);
+        }
+        break;
+    }
+    // Check boxes and button cells change through clicks, never a text editor.
+    attr->SetReadOnly(style.readOnly || style.control == GRIDCTRL_CHECK || IsButtonStatic(style.control));
+
+    const CGridRange covered = m_data->GetCoveredCells(row + 1, col + 1);
+    if (covered.top != covered.bottom || covered.left != covered.right)
+    {
+        if (covered.top == row + 1 && covered.left == col + 1)
+            attr->SetSize(covered.bottom - covered.top + 1, covered.right - covered.left + 1);
+        else
+            attr->SetSize(covered.top - (row + 1), covered.left - (col + 1));
+    }
+    return attr;
+}
+
+// ---- construction and binding ------------------------------------------------------------
+
+CPGrid::CPGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxGrid(parent, id, pos, size, wxWANTS_CHARS | wxBORDER_SUNKEN)
+{
+    m_table = new CGridTable(*this);
+    SetTable(m_table, true, wxGridSelectCells);
+    DisableDragRowSize();
+    SetCellHighlightPenWidth(1);
+    Bind(wxEVT_GRID_CELL_CHANGING, &CPGrid::OnCellChanging, this);
+    Bind(wxEVT_GRID_EDITOR_SHOWN, &CPGrid::OnEditorShown, this);
+    Bind(wxEVT_GRID_SELECT_CELL, &CPGrid::OnSelectCell, this);
+    Bind(wxEVT_KEY_DOWN, &CPGrid::OnKeyDown, this);
+    Bind(wxEVT_CHAR, &CPGrid::OnChar, this);
+    Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CPGrid::OnLabelLeftClick, this);
+    Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, &CPGrid::OnLabelRightClick, this);
+    Bind(wxEVT_GRID_CELL_LEFT_CLICK, &CPGrid::OnCellLeftClick, this);
+    Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CPGrid::OnCellRightClick, this);
+    Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &CPGrid::OnCellDoubleClick, this);
+    Bind(wxEVT_GRID_COL_SIZE, &CPGrid::OnColSize, this);
+    Bind(wxEVT_SIZE, &CPGrid::OnSize, this);
+    Bind(wxEVT_MENU, &CPGrid::OnMenuCommand, this);
+    GetGridWindow()->Bind(wxEVT_MOTION, &CPGrid::OnGridMotion, this);
+    GetGridSettings().windowColor = [] {
+        const wxColour c = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+        return static_cast<GridColor>(c.Red() | (c.Green() << 8) | (c.Blue() << 16));
+    }();
+}
+
+CPGrid::~CPGrid()
+{
+    if (m_data)
+    {
+        m_data->SaveColumnWidths();
+        if (m_data->GetGrid() == this)
+            m_data->BindGrid(nullptr);
+    }
+    m_data = nullptr;
+    if (m_table)
+        m_table->m_data = nullptr;
+}
+
+bool CPGrid::AttachData(CPGridData* data, CGridMarkList* marks, int templateId)
+{
+    if (!data)
+        return false;
+    SetData(data);
+    data->SetMarkList(marks);
+    if (templateId != 0)
+    {
+        data->SetWidthKey(FormatArgs("CWidth%d", templateId * 65536 + GetId()));
+        data->LoadColumnWidths();
+    }
+    LayoutColumns();
+    return true;
+}
+
+void CPGrid::SetData(CPGridData* data)
+{
+    if (m_data && m_data != data && m_data->GetGrid() == this)
+        m_data->BindGrid(nullptr);
+    m_data = data;
+    if (m_data)
+        m_data->BindGrid(this);
+    m_table->m_data = m_data;
+    RefreshFromData();
+    if (GetNumberRows() > 0 && GetNumberCols() > 0)
+        SetGridCursor(0, 0);
+}
+
+void CPGrid::RefreshFromData()
+{
+    BeginBatch();
+    int oldRows = 0, oldCols = 0;
+    m_table->Resync(oldRows, oldCols);
+    const int rows = m_table->m_rows, cols = m_table->m_cols;
+    if (rows < oldRows)
+        {
+        wxGridTableMessage message(m_table, wxGRIDTABLE_NOTIFY_ROWS_DELETED, rows, oldRows - rows);
+        ProcessTableMessage(message);
+    }
+    else if (rows > oldRows)
+        {
+        wxGridTableMessage message(m_table, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, rows - oldRows);
+        ProcessTableMessage(message);
+    }
+    if (cols < oldCols)
+        {
+        wxGridTableMessage message(m_table, wxGRIDTABLE_NOTIFY_COLS_DELETED, cols, oldCols - cols);
+        ProcessTableMessage(message);
+    }
+    else if (cols > oldCols)
+        {
+        wxGridTableMessage message(m_table, wxGRIDTABLE_NOTIFY_COLS_APPENDED, cols - oldCols);
+        ProcessTableMessage(message);
+    }
+    ApplyGridSettings();
+    EndBatch();
+    ForceRefresh();
+}
+
+void CPGrid::ApplyGridSettings()
+{
+    if (!m_data)
+        return;
+    SetColLabelSize(m_data->HasColumnTitles() ? wxGRID_AUTOSIZE : 0);
+    if (m_data->HasColumnTitles())
+        SetColLabelSize(std::max(GetDefaultRowSize() + 4, 22));
+    SetRowLabelSize(m_data->HasRowTitles() ? m_data->GetRowTitleWidth() : 0);
+    SetLabelBackgroundColour(ToColour(m_data->GetTitleBackColor()));
+    SetGridLineColour(ToColour(m_data->GetGridLineColor()));
+    EnableGridLines(m_data->ShowVertLines() || m_data->ShowHorzLines());
+    wxFont labelFont = GetDefaultCellFont();
+    if (m_data->AreTitlesBold())
+        labelFont.MakeBold();
+    SetLabelFont(labelFont);
+    SetColLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+    ShowScrollbars(m_data->HideHorzScrollBar() ? wxSHOW_SB_NEVER : wxSHOW_SB_DEFAULT,
+                   m_data->HideVertScrollBar() ? wxSHOW_SB_NEVER : wxSHOW_SB_DEFAULT);
+    const int percent = m_data->GetDefaultRowHeightPercent();
+    SetDefaultRowSize(std::max(GetCharHeight() + 6, 18) * percent / 100, true);
+    for (int r = 0; r < m_table->m_rows; ++r)
+    {
+        const int h = m_data->GetRowHeight(r);
+        if (h >= 0)
+            SetRowSize(r, h);
+    }
+    if (m_data->m_sortColumn >= 0 && m_data->m_sortColumn < m_table->m_cols)
+        SetSortingColumn(m_data->m_sortColumn, m_data->m_descending == 0);
+    else
+        UnsetSortingColumn();
+    ApplyFrozenCells();
+}
+
+void CPGrid::ApplyFrozenCells()
+{
+    if (!m_data)
+        return;
+    const int frozenRows = std::min(m_data->GetFrozenRowCount(), m_table->m_rows);
+    const int frozenCols = std::min(m_data->GetFrozenColCount(), m_table->m_cols);
+    // wxGrid refuses frozen areas that do not fit yet; sizing tries again.
+    if (frozenRows != GetNumberFrozenRows() || frozenCols != GetNumberFrozenCols())
+        FreezeTo(frozenRows, frozenCols);
+}
+
+// ---- CPGridLink --------------------------------------------------------------------------
+
+bool CPGrid::GetCurCell(int& row, int& col) const
+{
+    row = GetGridCursorRow();
+    col = GetGridCursorCol();
+    return row >= 0 && col >= 0 && row < GetNumberRows() && col < GetNumberCols();
+}
+
+bool CPGrid::SetCurCell(int row, int col, unsigned)
+{
+    if (row < 0 || col < 0 || row >= GetNumberRows() || col >= GetNumberCols())
+        return false;
+    SetGridCursor(row, col);
+    MakeCellVisible(row, col);
+    return GetGridCursorRow() == row && GetGridCursorCol() == col;
+}
+
+bool CPGrid::SetCurCellQuiet(int row, int col)
+{
+    return m_data ? m_data->SetCurCellQuiet(row, col) : false;
+}
+
+bool CPGrid::ReselectCurCell()
+{
+    int r, c;
+    if (!GetCurCell(r, c))
+        return false;
+    return SetCurCell(r, c, kCurCellShow);
+}
+
+bool CPGrid::HasFocusWithin() const
+{
+    for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+        if (w == this)
+            return true;
+    return false;
+}
+
+bool CPGrid::CommitCurrentCell()
+{
+    if (!IsCellEditControlEnabled())
+        return true;
+    m_lastStore = EStoreResult::Stored;
+    SaveEditControlValue();
+    if (m_lastStore != EStoreResult::Stored)
+        return false; // the editor stays open with the user's text
+    DisableCellEditControl();
+    return true;
+}
+
+int CPGrid::GetClientWidth() const
+{
+    // The grid's client area holds the titles and the cell windows; its scroll
+    // bars lie outside it.
+    return GetClientSize().x;
+}
+
+int CPGrid::GetKitColumnWidth(int kitCol) const
+{
+    if (kitCol == 0)
+        return GetRowLabelSize();
+    return kitCol - 1 < GetNumberCols() ? GetColSize(kitCol - 1) : 0;
+}
+
+void CPGrid::LayoutColumns()
+{
+    if (!m_data || m_inLayout)
+        return;
+    m_inLayout = true;
+    BeginBatch();
+    // The visible data area with the row titles, scroll bars excluded.
+    const int width = GetClientWidth();
+    const CColumnLayout layout = ComputeColumnLayout(*m_data, std::max(width, 1));
+    if (layout.rowTitleWidth >= 0)
+        SetRowLabelSize(layout.rowTitleWidth);
+    if (layout.fitToContent)
+    {
+        AutoSizeColumns(false);
+        if (GetNumberCols() > 0)
+        {
+            int rest = 0;
+            for (int c = 1; c < GetNumberCols(); ++c)
+                rest += GetColSize(c);
+            const int first = width - GetRowLabelSize() - rest - 1;
+            if (first > GetColSize(0))
+                SetColSize(0, first);
+        }
+    }
+    else
+        for (size_t c = 0; c < layout.widths.size() && static_cast<int>(c) < GetNumberCols(); ++c)
+            SetColSize(static_cast<int>(c), std::max(layout.widths[c], 0));
+    EndBatch();
+    m_inLayout = false;
+    if (m_data->GetColumnWidthMode() != 0)
+        PostToOwner(UM_GRIDCOLUMNSLAIDOUT, 0, 0);
+}
+
+void CPGrid::FitRowHeights()
+{
+    if (!m_data || m_data->IsRowFitSuspended() || !m_data->AutoFitRowHeights())
+        return;
+    AutoSizeRows(false);
+    ForceRefresh();
+}
+
+void CPGrid::InvalidateRow(int row)
+{
+    if (row >= 0 && row < GetNumberRows())
+        RefreshBlock(row, 0, row, std::max(GetNumberCols() - 1, 0));
+}
+
+void CPGrid::InvalidateCell(int row, int col)
+{
+    if (row >= 0 && col >= 0 && row < GetNumberRows() && col < GetNumberCols())
+        RefreshBlock(row, col, row, col);
+}
+
+std::string CPGrid::GetActiveControlText() const
+{
+    if (!IsCellEditControlEnabled())
+        return {};
+    wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
+    const std::string text = editor ? ToUtf8(editor->GetValue()) : std::string();
+    if (editor)
+        editor->DecRef();
+    return text;
+}
+
+long CPGrid::SendToOwner(int message, long wparam, long lparam)
+{
+    wxWindow* owner = GetParent();
+    if (!owner)
+        return 0;
+    CGridNotifyEvent event(EVT_GRID_NOTIFY, GetId());
+    event.SetEventObject(this);
+    event.message = message;
+    event.wparam = wparam;
+    event.lparam = lparam;
+    owner->GetEventHandler()->ProcessEvent(event);
+    return event.answer;
+}
+
+void CPGrid::PostToOwner(int message, long wparam, long lparam)
+{
+    wxWindow* owner = GetParent();
+    if (!owner)
+        return;
+    auto* event = new CGridNotifyEvent(EVT_GRID_NOTIFY, GetId());
+    event->SetEventObject(this);
+    event->message = message;
+    event->wparam = wparam;
+    event->lparam = lparam;
+    wxQueueEvent(owner->GetEventHandler(), event);
+}
+
+void CPGrid::DataDestroyed()
+{
+    m_data = nullptr;
+    m_table->m_data = nullptr;
+    RefreshFromData();
+}
+
+// ---- editing -------------------------------------------------------------------------------
+
+bool CPGrid::MayInput()
+{
+    int r, c;
+    if (m_data && GetCurCell(r, c) && m_data->IsCellReadOnly(r, c))
+    {
+        m_data->OnReadOnlyInput(r, c);
+        return false;
+    }
+    if (SendToOwner(UM_CTRLMAYINPUT, GetId(), 0) == 0)
+    {
+        SendToOwner(UM_CTRLREFUSED, GetId(), 0);
+        return false;
+    }
+    return true;
+}
+
+void CPGrid::OnEditorShown(wxGridEvent& event)
+{
+    if (!m_data || !m_data->AnswerCellQuery(event.GetRow() + 1, event.GetCol() + 1) || !MayInput())
+    {
+        event.Veto();
+        return;
+    }
+    event.Skip();
+}
+
+void CPGrid::ReportRefusedStore(EStoreResult result, int row, int col, const wxString& text)
+{
+    m_lastStore = result;
+    wxBell();
+    SendToOwner(UM_CTRLREFUSED, GetId(), 0);
+    // Reopen the editor with what the user typed, so that the edit is not lost.
+    CallAfter([this, row, col, text] {
+        if (!m_data || row >= GetNumberRows() || col >= GetNumberCols())
+            return;
+        SetGridCursor(row, col);
+        EnableCellEditControl();
+        if (wxGridCellEditor* editor = GetCellEditor(row, col))
+        {
+            if (auto* edit = dynamic_cast<wxGridCellTextEditor*>(editor))
+                if (auto* text_ctrl = dynamic_cast<wxTextCtrl*>(edit->GetWindow()))
+                    text_ctrl->ChangeValue(text);
+            editor->DecRef();
+        }
+    });
+}
+
+void CPGrid::OnCellChanging(wxGridEvent& event)
+{
+    if (!m_data)
+    {
+        event.Veto();
+        return;
+    }
+    const int row = event.GetRow(), col = event.GetCol();
+    const wxString text = event.GetString();
+    const EStoreResult result = StoreThroughData(*m_data, this, row, col, ToUtf8(text));
+    if (result != EStoreResult::Stored)
+    {
+        event.Veto();
+        ReportRefusedStore(result, row, col, text);
+        return;
+    }
+    m_lastStore = EStoreResult::Stored;
+    m_data->OnCellModified(row, col);
+    const long id = GetId() + 0x3000000L;
+    SendToOwner(UM_CTRLCHANGED, id, 0);
+    SendToOwner(UM_CTRLSELCHANGED, id, 0);
+    CallAfter([this] {
+        if (!m_data)
+            return;
+        int oldRows, oldCols;
+        m_table->Resync(oldRows, oldCols);
+        if (oldRows != m_table->m_rows || oldCols != m_table->m_cols)
+        {
+            m_table->m_rows = oldRows;
+            m_table->m_cols = oldCols;
+            RefreshFromData();
+        }
+        FitRowHeights();
+    });
+    event.Skip();
+}
+
+bool CPGrid::ToggleCheckCell(int row, int col)
+{
+    if (!m_data || row < 0 || col < 0 || row >= GetNumberRows() || col >= GetNumberCols())
+        return false;
+    if (m_data->GetCellControl(row, col) != GRIDCTRL_CHECK || m_data->IsCellReadOnly(row, col))
+        return false;
+    if (SendToOwner(UM_CTRLMAYINPUT, GetId(), 0) == 0)
+        return false;
+    std::string value, checked, unchecked;
+    bool triState = false;
+    m_data->GetCellText(value, row, col);
+    m_data->GetCheckValues(row, col, checked, unchecked, triState);
+    std::string next = checked;
+    if (value == checked)
+        next = unchecked;
+    else if (triState && value == unchecked)
+        next.clear();
+    const EStoreResult result = StoreThroughData(*m_data, this, row, col, next);
+    if (result != EStoreResult::Stored)
+    {
+        m_lastStore = result;
+        wxBell();
+        SendToOwner(UM_CTRLREFUSED, GetId(), 0);
+        return false;
+    }
+    const long id = GetId() + 0x3000000L;
+    SendToOwner(UM_CTRLCHANGED, id, 0);
+    SendToOwner(UM_CTRLSELCHANGED, id, 0);
+    InvalidateCell(row, col);
+    return true;
+}
+
+// ---- texts set from outside --------------------------------------------------------------
+
+bool CPGrid::IsCurrentCellReadOnly()
+{
+    int r, c;
+    return GetData() && GetCurCell(r, c) && GetData()->IsCellReadOnly(r, c);
+}
+
+bool CPGrid::SetCurrentCellText(const std::string& text)
+{
+    int r, c;
+    CPGridData* data = GetData();
+    if (!data || !GetCurCell(r, c))
+        return false;
+    if (SendToOwner(UM_CTRLMAYINPUT, GetId(), 0) == 0)
+        return false;
+    if (StoreThroughData(*data, this, r, c, text) != EStoreResult::Stored)
+        return false;
+    SendToOwner(UM_CTRLSELCHANGED, GetId(), 0);
+    SendToOwner(UM_CTRLCHANGED, GetId(), 0);
+    RefreshFromData();
+    return true;
+}
+
+// ---- current cell and keys ----------------------------------------------------------------
+
+void CPGrid::OnSelectCell(wxGridEvent& event)
+{
+    if (!m_data || m_inSelect)
+    {
+        event.Skip();
+        return;
+    }
+    const int row = event.GetRow(), col = event.GetCol();
+    if (m_data->IsCellReadOnly(row, col) && m_data->IsCellDisabled(row, col))
+    {
+        event.Veto();
+        return;
+    }
+    const int oldRow = GetGridCursorRow(), oldCol = GetGridCursorCol();
+    if (oldRow >= 0)
+        m_data->OnCellLeft(oldRow, oldCol, row, col);
+    event.Skip();
+    m_inSelect = true;
+    CallAfter([this, oldRow, oldCol, row, col] {
+        m_inSelect = false;
+        if (!m_data)
+            return;
+        m_data->OnCurrentRowMoved(oldRow, oldCol, row, col);
+        SendToOwner(UM_CTRLSETFOCUS, (0x923L << 16) + GetId(), 0);
+        if (m_data->IsCurrentTitleBold())
+            GetGridColLabelWindow()->Refresh();
+    });
+}
+
+void CPGrid::MoveByKey(int direction, int key)
+{
+    if (!m_data)
+        return;
+    int r, c;
+    if (!GetCurCell(r, c))
+    {
+        r = 0;
+        c = 0;
+    }
+    const CGridMove move = ComputeMove(*m_data, r, c, direction, key);
+    switch (move.kind)
+    {
+    case CGridMove::Cell:
+        SetCurCell(move.row, move.col, kCurCellShow);
+        break;
+    case CGridMove::FocusNext:
+        Navigate(wxNavigationKeyEvent::IsForward);
+        break;
+    case CGridMove::FocusPrev:
+        Navigate(wxNavigationKeyEvent::IsBackward);
+        break;
+    case CGridMove::None:
+        break;
+    }
+}
+
+void CPGrid::OnKeyDown(wxKeyEvent& event)
+{
+    if (!m_data)
+    {
+        event.Skip();
+        return;
+    }
+    const int key = event.GetKeyCode();
+    if (m_data->OnGridKey(key == WXK_RETURN || key == WXK_NUMPAD_ENTER ? 13 : key, true) )
+        return;
+    if (key == WXK_ESCAPE)
+    {
+        if (IsCellEditControlEnabled())
+        {
+            event.Skip();
+            return;
+        }
+        SendToOwner(GRIDMSG_COMMAND, wxID_CANCEL, 0);
+        return;
+    }
+    if (key == WXK_F4 && !event.HasAnyModifiers())
+    {
+        if (!IsCellEditControlEnabled() && CanEnableCellControl())
+            EnableCellEditControl();
+        return;
+    }
+    int direction = 0;
+    switch (key)
+    {
+    case WXK_LEFT: direction = GRIDDIR_LEFT; break;
+    case WXK_RIGHT: direction = GRIDDIR_RIGHT; break;
+    case WXK_UP: direction = GRIDDIR_UP; break;
+    case WXK_DOWN: direction = GRIDDIR_DOWN; break;
+    case WXK_TAB: direction = event.ShiftDown() ? GRIDDIR_LEFT : GRIDDIR_RIGHT; break;
+    default: break;
+    }
+    if (direction == 0 || event.ControlDown() || (event.ShiftDown() && key != WXK_TAB))
+    {
+        event.Skip();
+        return;
+    }
+    if (IsCellEditControlEnabled() && !CommitCurrentCell())
+        return;
+    MoveByKey(direction, key == WXK_TAB ? 9 : 0);
+}
+
+void CPGrid::OnChar(wxKeyEvent& event)
+{
+    int r, c;
+    if (!m_data || IsCellEditControlEnabled() || !GetCurCell(r, c))
+    {
+        event.Skip();
+        return;
+    }
+    const int ch = event.GetUnicodeKey();
+    const int control = m_data->GetCellControl(r, c);
+    if (control == GRIDCTRL_CHECK && ch == ' ')
+    {
+        ToggleCheckCell(r, c);
+        return;
+    }
+    if (OpenColumnSearch(r, c, ch))
+        return;
+    if (IsButtonStatic(control) && ch >= 32 && ch <= 255)
+    {
+        m_data->OnCellButton(r, c, ch);
+        InvalidateCell(r, c);
+        return;
+    }
+    event.Skip();
+}
+
+// ---- column search --------------------------------------------------------------------------
+
+namespace
+{
+// The small search box over a column: every change of its text looks the
+// text up in the column; Enter, Escape or leaving it closes it.
+class CColumnSearchBox : public wxPopupTransientWindow
+{
+public:
+    CColumnSearchBox(CPGrid& grid, int col, const wxString& first) : wxPopupTransientWindow(&grid), m_grid(grid), m_col(col)
+    {
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        m_edit = new wxTextCtrl(this, wxID_ANY, first, wxDefaultPosition, wxSize(160, -1), wxTE_PROCESS_ENTER);
+        sizer->Add(m_edit, 0, wxEXPAND | wxALL, 2);
+        SetSizerAndFit(sizer);
+        m_edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Search(); });
+        m_edit->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { Dismiss(); });
+        m_edit->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+            if (e.GetKeyCode() == WXK_ESCAPE)
+                Dismiss();
+            else
+                e.Skip();
+        });
+    }
+    void Start()
+    {
+        Popup(m_edit);
+        m_edit->SetInsertionPointEnd();
+        Search();
+    }
+    wxTextCtrl* Edit() const { return m_edit; }
+
+private:
+    void Search()
+    {
+        if (CPGridData* data = m_grid.GetData())
+        {
+            std::string found;
+            data->FindInColumn(found, ToUtf8(m_edit->GetValue()), m_col);
+        }
+    }
+    void OnDismiss() override { m_grid.SetFocus(); }
+
+    CPGrid& m_grid;
+    int m_col;
+    wxTextCtrl* m_edit;
+};
+
+bool IsSearchLetter(int ch)
+{
+    return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == 0xC4 ||
+           ch == 0xC5 || ch == 0xD6 || ch == 0xE4 || ch == 0xE5 || ch == 0xF6;
+}
+} // namespace
+
+bool CPGrid::OpenColumnSearch(int row, int col, int ch)
+{
+    if (!m_data || !IsSearchLetter(ch) || !m_data->IsColumnSearchable(row, col))
+        return false;
+    if (m_searchBox)
+        m_searchBox->Destroy();
+    auto* box = new CColumnSearchBox(*this, col, wxString(wxUniChar(ch)));
+    const wxRect cell = CellToRect(row, col);
+    const wxPoint where = GetGridWindow()->ClientToScreen(CalcScrolledPosition(cell.GetBottomLeft()));
+    box->Position(where, wxSize(0, 0));
+    box->Start();
+    m_searchBox = box;
+    return true;
+}
+
+// ---- mouse -----------------------------------------------------------------------------------
+
+void CPGrid::SortByColumn(int col)
+{
+    if (!m_data || col < 0 || col >= GetNumberCols())
+        return;
+    int r, c;
+    if (!GetCurCell(r, c))
+    {
+        r = 0;
+        c = 0;
+    }
+    if (!CommitCurrentCell())
+        return;
+    if (m_data->SortByColumn(col, r))
+    {
+        if (r >= 0 && r < GetNumberRows())
+            SetCurCell(r, c, kCurCellShow);
+        ApplyGridSettings();
+        FitRowHeights();
+        ForceRefresh();
+    }
+}
+
+void CPGrid::OnLabelLeftClick(wxGridEvent& event)
+{
+    if (!m_data)
+        return;
+    if (event.GetRow() == -1 && event.GetCol() >= 0)
+    {
+        m_data->OnTitleActivated(event.GetCol());
+        if (m_data->SortsOnTitleClick())
+        {
+            SortByColumn(event.GetCol());
+            return;
+        }
+    }
+    if (event.GetCol() != -1 || event.GetRow() != -1)
+        m_data->OnGridClick(0, event.GetPosition().x, event.GetPosition().y);
+}
+
+void CPGrid::OnLabelRightClick(wxGridEvent& event)
+{
+    if (!m_data || event.GetRow() != -1 || !m_data->CanResetColumnWidths())
+        return; // no menu over titles in the modes that keep no widths
+    CGridMenu menu;
+    m_data->AddTitleMenuItems(menu, event.GetCol());
+    ShowMenu(menu, event.GetPosition());
+}
+
+void CPGrid::OnCellLeftClick(wxGridEvent& event)
+{
+    if (!m_data)
+    {
+        event.Skip();
+        return;
+    }
+    const int r = event.GetRow(), c = event.GetCol();
+    const wxPoint p = event.GetPosition();
+    if (m_data->OnCellClicked(r, c, p.x, p.y))
+        return;
+    const int control = m_data->GetCellControl(r, c);
+    if (control == GRIDCTRL_CHECK)
+    {
+        SetGridCursor(r, c);
+        ToggleCheckCell(r, c);
+        return;
+    }
+    if (IsButtonStatic(control))
+    {
+        SetGridCursor(r, c);
+        m_data->OnCellButton(r, c, -1);
+        InvalidateCell(r, c);
+        return;
+    }
+    event.Skip();
+}
+
+void CPGrid::OnCellRightClick(wxGridEvent& event)
+{
+    if (!m_data)
+        return;
+    const int r = event.GetRow(), c = event.GetCol();
+    if (m_data->OnCellButtonEvent(r, c, event.GetPosition().x, event.GetPosition().y))
+        return;
+    CGridMenu menu;
+    m_data->AddCellMenuItems(menu, r, c);
+    ShowMenu(menu, event.GetPosition());
+}
+
+void CPGrid::OnCellDoubleClick(wxGridEvent& event)
+{
+    if (!m_data)
+        return;
+    if (!m_data->OnCellDoubleClicked(event.GetRow(), event.GetCol()))
+    {
+        PostToOwner(UM_GRIDCELLDBLCLK, GetId(), 0);
+        event.Skip();
+    }
+}
+
+void CPGrid::OnColSize(wxGridSizeEvent& event)
+{
+    if (!m_data || m_inLayout)
+        return;
+    const int c = event.GetRowOrCol();
+    if (!m_data->CanResizeColumn(c + 1, GetColSize(c)))
+        return;
+    m_data->OnColumnResized(c, GetColSize(c));
+    m_data->OnColumnsChanged(c + 1, GetColSize(c), 0);
+    m_data->RefreshColumnLayout();
+}
+
+void CPGrid::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (m_data && m_data->IsWidthModeNot3())
+        CallAfter([this] {
+            LayoutColumns();
+            ApplyFrozenCells();
+        });
+    else if (m_data)
+        CallAfter([this] { ApplyFrozenCells(); });
+}
+
+std::string CPGrid::TitleTipFor(int row, int col)
+{
+    if (!m_data || row < 0 || col < 0 || row >= GetNumberRows() || col >= GetNumberCols())
+        return {};
+    if (m_data->GetCellControl(row, col) == GRIDCTRL_CHECK || !m_data->WantsTitleTip(row, col))
+        return {};
+    if (row == GetGridCursorRow() && col == GetGridCursorCol() && !m_data->IsCellReadOnly(row, col))
+        return {};
+    std::string text;
+    bool suppress = false, force = false;
+    m_data->GetTitleTipText(text, row, col, suppress, force);
+    if (suppress || text.empty())
+        return {};
+    wxClientDC dc(GetGridWindow());
+    dc.SetFont(GetDefaultCellFont());
+    if (!force && dc.GetTextExtent(FromUtf8(text)).x + 4 <= GetColSize(col))
+        return {}; // not clipped
+    return text;
+}
+
+void CPGrid::OnGridMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    if (event.ButtonIsDown(wxMOUSE_BTN_ANY) || event.HasAnyModifiers())
+        return;
+    const wxPoint logical = CalcUnscrolledPosition(event.GetPosition());
+    const int row = YToRow(logical.y), col = XToCol(logical.x);
+    const std::string tip = TitleTipFor(row, col);
+    if (tip != m_tipText)
+    {
+        m_tipText = tip;
+        if (tip.empty())
+            GetGridWindow()->UnsetToolTip();
+        else
+            GetGridWindow()->SetToolTip(FromUtf8(tip));
+    }
+}
+
+// ---- menus and row commands --------------------------------------------------------------------
+
+void CPGrid::ShowMenu(const CGridMenu& gridMenu, const wxPoint& where)
+{
+    if (!gridMenu.HasItems())
+        return;
+    wxMenu menu;
+    for (const CGridMenuItem& item : gridMenu.Items())
+    {
+        if (item.separator)
+            menu.AppendSeparator();
+        else
+            menu.Append(item.command, FromUtf8(item.text))->Enable(item.enabled);
+    }
+    PopupMenu(&menu, where);
+}
+
+void CPGrid::RunRowCommand(int command)
+{
+    if (!m_data)
+        return;
+    const int row = GetGridCursorRow();
+    if (row < 0)
+        return;
+    if (command == GRIDCMD_DELETE_ROW)
+        m_data->DeleteRow(row);
+    else
+        m_data->InsertRow(row, command == GRIDCMD_INSERT_AFTER);
+    RefreshFromData();
+}
+
+void CPGrid::OnMenuCommand(wxCommandEvent& event)
+{
+    if (!m_data)
+        return;
+    switch (event.GetId())
+    {
+    case GRIDCMD_RESET_WIDTHS:
+        m_data->ResetColumnWidths();
+        break;
+    case GRIDCMD_DELETE_ROW:
+    case GRIDCMD_INSERT_BEFORE:
+    case GRIDCMD_INSERT_AFTER:
+        RunRowCommand(event.GetId());
+        break;
+    default:
+        SendToOwner(GRIDMSG_COMMAND, event.GetId(), 0);
+        break;
+    }
+}
+
+int CPGrid::GetColumnWidthPercent(int col)
+{
+    const int width = GetClientSize().x;
+    if (width <= 0 || col < 0 || col >= GetNumberCols())
+        return 0;
+    return (GetColSize(col) * 100 + width / 2) / width;
+}

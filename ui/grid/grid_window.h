@@ -1,0 +1,131 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <wx/grid.h>
+
+#include "ui/grid/grid_data.h"
+#include "ui/grid/grid_layout.h"
+
+class CGridTable;
+class CPGridEdit;
+class CPGridCombo;
+
+// What a grid tells the window that owns it (the dialog). `message` is one of
+// EGridMessage; handlers may set the answer (for UM_CTRLMAYINPUT: 0 refuses).
+class CGridNotifyEvent : public wxCommandEvent
+{
+public:
+    CGridNotifyEvent(wxEventType type = wxEVT_NULL, int id = 0) : wxCommandEvent(type, id) {}
+    wxEvent* Clone() const override { return new CGridNotifyEvent(*this); }
+
+    int message = 0;
+    long wparam = 0;
+    long lparam = 0;
+    long answer = 1;
+};
+wxDECLARE_EVENT(EVT_GRID_NOTIFY, CGridNotifyEvent);
+
+// The data-bound grid window: a wxGrid whose every question about rows,
+// columns, texts, looks and behaviour is answered by a CPGridData. It adds
+// the key navigation with wrapping at row ends, sorting by a title click, the
+// column widths of the data's width mode, title tips over clipped cells, the
+// context menus and the notifications the owning dialog receives.
+class CPGrid : public wxGrid, public CPGridLink
+{
+public:
+    CPGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+           const wxSize& size = wxDefaultSize);
+    ~CPGrid() override;
+
+    // Binds the data; false for none. A non-zero dialog template id gives the
+    // data its width key, under which column widths are loaded and saved.
+    virtual bool AttachData(CPGridData* data, CGridMarkList* marks = nullptr, int templateId = 0);
+    void SetData(CPGridData* data);
+    CPGridData* GetData() const { return m_data; }
+    // Re-reads rows, columns and settings from the data.
+    void RefreshFromData();
+
+    bool SetCurCellQuiet(int row, int col);
+    bool ReselectCurCell();
+    void SortByColumn(int col);
+    int GetColumnWidthPercent(int col);
+    void DeleteCurrentRow() { RunRowCommand(GRIDCMD_DELETE_ROW); }
+    void InsertRowBefore() { RunRowCommand(GRIDCMD_INSERT_BEFORE); }
+    void InsertRowAfter() { RunRowCommand(GRIDCMD_INSERT_AFTER); }
+    // Moves one cell as an arrow key does (directions of EGridDirection).
+    void MoveByKey(int direction, int key);
+    // The check-box cell toggles (as a click or Space does); false when refused.
+    bool ToggleCheckCell(int row, int col);
+    // Opens the search box over a searchable column for a typed letter or
+    // digit; false when the character goes to the cell as usual.
+    bool OpenColumnSearch(int row, int col, int ch);
+    wxWindow* GetSearchBox() const { return m_searchBox; }
+    // Whether the current cell refuses text set from outside.
+    bool IsCurrentCellReadOnly();
+    // A text set from outside (the calculator, for one) goes through the
+    // same checks as an edit: read-only and locked cells refuse it, and so
+    // may the owner and the data. False when refused or without a current cell.
+    bool SetCurrentCellText(const std::string& text);
+    // The text the title tip would show over a cell; empty for none.
+    std::string TitleTipFor(int row, int col);
+
+    // ---- CPGridLink ------------------------------------------------------------
+    int GetControlId() const override { return GetId(); }
+    bool GetCurCell(int& row, int& col) const override;
+    bool SetCurCell(int row, int col, unsigned flags) override;
+    bool HasFocusWithin() const override;
+    bool IsCurrentCellEditing() const override { return IsCellEditControlEnabled(); }
+    bool CommitCurrentCell() override;
+    int GetClientWidth() const override;
+    int GetKitColumnWidth(int kitCol) const override;
+    int GetDefaultRowHeight() const override { return GetDefaultRowSize(); }
+    void LayoutColumns() override;
+    void FitRowHeights() override;
+    void InvalidateGrid() override { ForceRefresh(); }
+    void InvalidateRow(int row) override;
+    void InvalidateCell(int row, int col) override;
+    std::string GetActiveControlText() const override;
+    bool HasOwner() const override { return GetParent() != nullptr; }
+    long SendToOwner(int message, long wparam, long lparam) override;
+    void PostToOwner(int message, long wparam, long lparam) override;
+    void DataDestroyed() override;
+
+    // The last store the data refused (shown to the user, edit kept).
+    EStoreResult GetLastStoreResult() const { return m_lastStore; }
+
+private:
+    friend class CGridTable;
+    friend class CPGridEdit;
+
+    void ApplyGridSettings();
+    void ApplyFrozenCells();
+    void OnCellChanging(wxGridEvent& event);
+    void OnEditorShown(wxGridEvent& event);
+    void OnSelectCell(wxGridEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnLabelLeftClick(wxGridEvent& event);
+    void OnLabelRightClick(wxGridEvent& event);
+    void OnCellLeftClick(wxGridEvent& event);
+    void OnCellRightClick(wxGridEvent& event);
+    void OnCellDoubleClick(wxGridEvent& event);
+    void OnColSize(wxGridSizeEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnGridMotion(wxMouseEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
+    void ShowMenu(const CGridMenu& menu, const wxPoint& where);
+    void RunRowCommand(int command);
+    void ReportRefusedStore(EStoreResult result, int row, int col, const wxString& text);
+    bool MayInput();
+
+    CPGridData* m_data = nullptr;
+    CGridTable* m_table = nullptr; // owned by wxGrid
+    int m_lastRow = -1, m_lastCol = -1;
+    bool m_inLayout = false;
+    bool m_inSelect = false;
+    EStoreResult m_lastStore = EStoreResult::Stored;
+    std::string m_tipText;
+    wxWindow* m_searchBox = nullptr;
+};
