@@ -1,0 +1,94 @@
+#include "app/frame/app_key_filter.h"
+
+#include <memory>
+
+#include <wx/event.h>
+#include <wx/window.h>
+
+#include "app/frame/app_main_frame.h"
+#include "app/frame/app_settings.h"
+#include "app/frame/frame_commands.h"
+
+namespace
+{
+wxWindow* g_currentDialog = nullptr;
+std::unique_ptr<CAppKeyFilter> g_filter;
+
+EFilterKey ToFilterKey(const wxKeyEvent& key)
+{
+    switch (key.GetKeyCode())
+    {
+    case WXK_F8: return EFilterKey::kF8;
+    case WXK_PAGEUP: return EFilterKey::kPageUp;
+    case WXK_PAGEDOWN: return EFilterKey::kPageDown;
+    case WXK_END: return EFilterKey::kEnd;
+    case WXK_HOME: return EFilterKey::kHome;
+    case 'N': return EFilterKey::kN;
+    case 'R': return EFilterKey::kR;
+    default: break;
+    }
+    const wxChar ch = key.GetUnicodeKey();
+    if (ch == 0xC4 || ch == 0xE4) // Ä, ä
+        return EFilterKey::kAdiaeresis;
+    return EFilterKey::kOther;
+}
+
+bool IsWithin(wxWindow* window, wxWindow* ancestor)
+{
+    for (wxWindow* w = window; w; w = w->GetParent())
+        if (w == ancestor)
+            return true;
+    return false;
+}
+}
+
+wxWindow* GetCurrentDialogWindow()
+{
+    return g_currentDialog;
+}
+
+void SetCurrentDialogWindow(wxWindow* window)
+{
+    g_currentDialog = window;
+}
+
+CAppKeyFilter::CAppKeyFilter(std::function<wxWindow*()> mainWindow) : m_mainWindow(std::move(mainWindow))
+{
+    if (!m_mainWindow)
+        m_mainWindow = [] { return static_cast<wxWindow*>(GetAppMainFrame()); };
+}
+
+int CAppKeyFilter::FilterEvent(wxEvent& event)
+{
+    if (event.GetEventType() != wxEVT_KEY_DOWN || !g_currentDialog)
+        return Event_Skip;
+    auto& key = static_cast<wxKeyEvent&>(event);
+    if (!IsWithin(wxDynamicCast(key.GetEventObject(), wxWindow), g_currentDialog))
+        return Event_Skip;
+    const std::optional<SFilterCommand> command = MapFilterKey(ToFilterKey(key), key.ControlDown());
+    if (!command)
+        return Event_Skip;
+    wxWindow* target = command->toMainWindow ? m_mainWindow() : g_currentDialog;
+    if (!target)
+        return Event_Skip;
+    wxCommandEvent commandEvent(wxEVT_MENU, WxCommandId(command->command));
+    commandEvent.SetEventObject(target);
+    target->ProcessWindowEvent(commandEvent);
+    return command->toMainWindow ? Event_Processed : Event_Skip;
+}
+
+void InstallAppKeyFilter()
+{
+    if (g_filter)
+        return;
+    g_filter = std::make_unique<CAppKeyFilter>();
+    wxEvtHandler::AddFilter(g_filter.get());
+}
+
+void RemoveAppKeyFilter()
+{
+    if (!g_filter)
+        return;
+    wxEvtHandler::RemoveFilter(g_filter.get());
+    g_filter.reset();
+}

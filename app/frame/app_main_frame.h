@@ -1,0 +1,153 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/aui/aui.h>
+#include <wx/frame.h>
+
+#include "app/frame/app_settings.h"
+#include "app/frame/help_request.h"
+#include "app/frame/navigate_bar.h"
+#include "app/frame/page_path.h"
+#include "app/frame/page_table.h"
+
+class CDialogView;
+class wxAuiNotebook;
+class wxSearchCtrl;
+class wxUpdateUIEvent;
+class wxToolBar;
+
+// The program's main window: a tool bar with the search box, the navigation
+// bar as a docked pane, and the work pages as pages of a notebook. It is the
+// page table's frame: pages open, come forward and close through it.
+// The docking layout and the window placement are kept in the settings file.
+class CAppMainFrame : public wxFrame, public IPageFrameHost, private INavigateHost, public IHelpAddresses
+{
+public:
+    explicit CAppMainFrame(const std::string& title, const char* iniFile = kAppIniFile,
+                           const char* iniSection = kAppIniSection);
+    ~CAppMainFrame() override;
+
+    // Registers a page kind in the page table; the frame owns the template.
+    void RegisterPage(unsigned viewNumber, std::function<CDialogView*(wxWindow* parent)> factory);
+    // Fills the navigation tree and marks the bar ready. An entry's page
+    // number is the view of its page id.
+    void SetNavigateEntries(const std::vector<SNavigateEntry>& entries);
+    // Shows the page with the navigation id: leave check of the current page,
+    // then the page table's activation. The print-centre id runs its command.
+    bool ShowPage(int pageId);
+    // Closes every work page but the one showing `keep` (may be null); false
+    // when a page refused to close, or when a closing loop already runs.
+    bool CloseAllChildrenExcept(CDialogView* keep);
+    // Places the window by the start rule of the settings.
+    void ApplyStartPlacement(const SStartPlacement& placement);
+    // Reads the settings: tool bar and status bar shown or not, and the
+    // start placement against the visible display area.
+    void ApplySettings(bool startMinimised = false);
+    const CAppSettings& GetSettings() const { return m_settings; }
+
+    CNavigateBar* GetNavigateBar() const { return m_navigateBar; }
+    wxAuiNotebook* GetNotebook() const { return m_notebook; }
+    wxAuiManager& GetAuiManager() { return m_aui; }
+    wxSearchCtrl* GetSearchBox() const { return m_searchBox; }
+    CDialogView* GetActiveView() const;
+    int GetCurrentPageId() const { return m_currentPageId; }
+
+    // ---- hooks for the program's own frame ----
+    // Saves changed data before windows close; false cancels.
+    virtual bool SaveBeforeClose() { return true; }
+    // The update site and the version file's folder below it.
+    virtual std::string GetUpdateAddress() const;
+    virtual std::string GetHomePageAddress() const;
+    // The running program's version, compared with the update site's.
+    virtual std::string GetProgramVersion() const;
+    // The help search for the search box's text (empty when it shows its cue);
+    // the base opens the online search in the browser.
+    virtual void OnHelpSearch(const std::string& text);
+    // Help by id and command: online pages with a connection, the program's
+    // own HTML help without one; a repeated request within the repeat window is dropped.
+    void ShowHelp(unsigned long helpId, unsigned command, const std::string& searchText = std::string());
+    // Whether the online pages can be reached (waits at most 5 seconds).
+    virtual bool IsConnected();
+
+    // ---- IHelpAddresses (settings with the maker's addresses as defaults) ----
+    std::string GetF1HelpUrl(unsigned long helpId) override;
+    std::string GetSearchUrl(const std::string& text) override;
+    std::string GetSupportUrl() override;
+    bool MapHelpTopic(unsigned long helpId, std::string& topic) override;
+    // Called by the page table when the last page went.
+    virtual void OnLastPageClosedHook();
+
+    // ---- IPageFrameHost ----
+    bool HasActiveChild() const override;
+    bool IsActiveChildMaximised() const override { return true; }
+    void MaximiseActiveChild() override {}
+    bool IsViewAlive(const IPageView* view) const override;
+    long OnUpdatePages() override;
+    void OnLastPageClosed() override { OnLastPageClosedHook(); }
+
+    const CNavigateTree& GetNavigateTree() const { return m_tree; }
+
+    // Update rules bound to many commands.
+    void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
+    void OnUpdateNeedsActiveChild(wxUpdateUIEvent& event);
+    void OnUpdateNeedsBrowser(wxUpdateUIEvent& event);
+
+    // Set while CloseAllChildrenExcept runs; pages skip their own questions then.
+    static bool IsClosingWindows() { return s_closingWindows; }
+
+private:
+    // ---- INavigateHost ----
+    IPathView* GetPageViewForPage(int pageNumber) override;
+    bool SwitchGroup(int groupId, bool activate, int pageNumber) override;
+    bool SelectNode(int index) override;
+    bool OnPageSelected(int index, const NavigatePagePath& path) override;
+
+    void CreateMenus();
+    void CreateTools();
+    void BindCommands();
+    void RefreshTitle();
+    void SavePlacement();
+
+    void OnCalculator(wxCommandEvent& event);
+    void OnCloseWindow(wxCommandEvent& event);
+    void OnCloseAllWindows(wxCommandEvent& event);
+    void OnNextWindow(wxCommandEvent& event);
+    void OnPreviousWindow(wxCommandEvent& event);
+    void OnHomePage(wxCommandEvent& event);
+    void OnUpdateViaInternet(wxCommandEvent& event);
+    void OnUpdateFromCd(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnSearchHelp(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnPageClose(wxAuiNotebookEvent& event);
+    void OnPageChanging(wxAuiNotebookEvent& event);
+    void OnPageChanged(wxAuiNotebookEvent& event);
+
+    std::string m_iniFile;
+    std::string m_iniSection;
+    std::string m_baseTitle;
+    wxAuiManager m_aui;
+    wxAuiNotebook* m_notebook = nullptr;
+    CNavigateBar* m_navigateBar = nullptr;
+    wxSearchCtrl* m_searchBox = nullptr;
+    std::vector<std::unique_ptr<IPageTemplate>> m_templates;
+    CNavigateTree m_tree;
+    CPageNavigator m_navigator{m_tree, *this};
+    bool m_inRoad = false; // a switch by page id is on its way
+    CHelpRequestFilter m_helpFilter;
+    CAppSettings m_settings;
+    bool m_startAtLastPosition = false;
+    bool m_settingsLoaded = false;
+    std::optional<SWinRect> m_normalRect;
+    int m_currentPageId = 0;
+    static inline bool s_closingWindows = false;
+    static inline bool s_closeAllGuard = false;
+};
+
+// The main frame of the running program (null before it exists and after it is gone).
+CAppMainFrame* GetAppMainFrame();

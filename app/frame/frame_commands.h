@@ -1,0 +1,42 @@
+#pragma once
+
+// Command ids of the main frame; they keep their numbers, because the
+// program's menus, tool bar and key filter all refer to them.
+namespace cmd
+{
+inline constexpr int kNewDocument = 32803;
+inline constexpr int kCalculator = 40772;
+inline constexpr int kExit = 40773;
+inline constexpr int kSearchHelp = 40774;
+inline constexpr int kVersionNews = 40775;
+inline constexpr int kCloseWindow = 40776;
+inline constexpr int kCloseAllWindows = 40777;
+inline constexpr int kHomePage = 40778;
+inline constexpr int kSupport = 40779;
+inline constexpr int kUpdateFromCd = 40781;
+inline constexpr int kUpdateViaInternet = 40782;
+inline constexpr int kManual = 40825;
+inline constexpr int kSearchBox = 40831;
+inline constexpr int kNextWindow = 57680;
+inline constexpr int kPreviousWindow = 57681;
+inline constexpr int kPrintCentre = 33056;
+inline constexpr int kHelpIndex = 57666;
+inline constexpr int kToolBar = 0xE800;
+}
+
+// The tool bar's buttons in order; 0 is a separator, kSearchBox the place of the search box.
+inline constexpr int kToolBarButtons[] = {32803, 0,     40803, 0,     40806, 40807, 40808, 40809, 0,
+                                          33141, 0,     33023, 0,     33018, 33046, 0,     32860, 32861,
+                                          32867, 40831, 0,     57670, 0,     40772, 33094};
+
+// Menu items and tools of wxWidgets take ids below 0x7FFF only, while the
+// program's commands are numbered from 0x8000 up. A command's window id is
+// its number less 0x8000, so the numbers stay as they are everywhere else.
+constexpr int WxCommandId(int command)
+{
+    return command >= 0x8000 ? command - 0x8000 : command;
+}
+constexpr int CommandFromWxId(int id)
+{
+    return id >= 0 && id < 0x8000 ? id + 0x8000 : id;
+}

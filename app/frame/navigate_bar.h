@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/panel.h>
+#include <wx/treectrl.h>
+
+// One entry of the navigation tree: a page id, its text and the id of its
+// group (0 for a top-level entry).
+struct SNavigateEntry
+{
+    int pageId = 0;
+    std::string text;
+    int parentId = 0;
+};
+
+// The navigation bar: the tree of the program's pages, docked at the left
+// of the main frame. Choosing an entry asks the frame to show that page.
+class CNavigateBar : public wxPanel
+{
+public:
+    explicit CNavigateBar(wxWindow* parent);
+
+    void SetEntries(const std::vector<SNavigateEntry>& entries);
+    // Selects the entry without asking for a page switch; false when unknown.
+    bool SelectPageId(int pageId);
+    int GetSelectedPageId() const;
+    void ClearSelection();
+    // A click: first the page id that was selected (0 none), then the chosen one.
+    void SetOnChoose(std::function<void(int previousPageId)> onChanging, std::function<void(int pageId)> onChoose)
+    {
+        m_onChanging = std::move(onChanging);
+        m_onChoose = std::move(onChoose);
+    }
+    wxTreeCtrl* GetTree() const { return m_tree; }
+    bool IsReady() const { return m_ready; }
+    void SetReady() { m_ready = true; }
+
+private:
+    void OnSelChanging(wxTreeEvent& event);
+    void OnSelChanged(wxTreeEvent& event);
+
+    wxTreeCtrl* m_tree = nullptr;
+    std::function<void(int)> m_onChanging;
+    std::function<void(int)> m_onChoose;
+    bool m_selecting = false;
+    bool m_ready = false;
+};
