@@ -6,7 +6,7 @@
 #include <wx/window.h>
 
 #include "app/frame/app_main_frame.h"
-#include "app/frame/app_settings.h"
+#include "app/frame/app_base_settings.h"
 #include "app/frame/frame_commands.h"
 
 namespace

@@ -8,7 +8,7 @@
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
 
-#include "app/frame/app_settings.h"
+#include "app/frame/app_base_settings.h"
 #include "app/frame/help_request.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/page_path.h"
@@ -47,7 +47,7 @@ public:
     // Reads the settings: tool bar and status bar shown or not, and the
     // start placement against the visible display area.
     void ApplySettings(bool startMinimised = false);
-    const CAppSettings& GetSettings() const { return m_settings; }
+    const CAppBaseSettings& GetSettings() const { return m_settings; }
 
     CNavigateBar* GetNavigateBar() const { return m_navigateBar; }
     wxAuiNotebook* GetNotebook() const { return m_notebook; }
@@ -140,7 +140,7 @@ private:
     CPageNavigator m_navigator{m_tree, *this};
     bool m_inRoad = false; // a switch by page id is on its way
     CHelpRequestFilter m_helpFilter;
-    CAppSettings m_settings;
+    CAppBaseSettings m_settings;
     bool m_startAtLastPosition = false;
     bool m_settingsLoaded = false;
     std::optional<SWinRect> m_normalRect;

@@ -1,4 +1,4 @@
-#include "app/frame/app_settings.h"
+#include "app/frame/app_base_settings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -273,7 +273,7 @@ std::optional<SFilterCommand> MapFilterKey(EFilterKey key, bool ctrl)
     }
 }
 
-void CAppSettings::Load(const char* file, const char* section)
+void CAppBaseSettings::Load(const char* file, const char* section)
 {
     statusBarShown = GetIniInt(section, "Statbar", 1, file) != 0;
     toolbarShown = GetIniInt(section, "Toolbar", 1, file) != 0;
@@ -285,7 +285,7 @@ void CAppSettings::Load(const char* file, const char* section)
     useWin2KGray = GetIniInt(section, "UseWin2KGray", 1, file) != 0;
 }
 
-bool CAppSettings::Save(bool startAtLastPosition, const char* file, const char* section) const
+bool CAppBaseSettings::Save(bool startAtLastPosition, const char* file, const char* section) const
 {
     bool ok = WriteFlag(file, section, "Statbar", statusBarShown);
     ok = WriteFlag(file, section, "Toolbar", toolbarShown) && ok;

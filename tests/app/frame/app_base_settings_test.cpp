@@ -1,4 +1,4 @@
-#include "app/frame/app_settings.h"
+#include "app/frame/app_base_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +161,7 @@ TEST(KeyFilter, RecordKeysGoToTheDialogAndF8ToTheMainWindow)
 TEST_F(IniFileTest, AppSettingsRoundTrip)
 {
     Write("[TRVX Tamrell]\nMaxMRU=20\nStatbar=0\nColorScheme=3\nStartLastPos=1\n");
-    CAppSettings s;
+    CAppBaseSettings s;
     s.Load(file.c_str());
     EXPECT_EQ(s.maxMru, 16);
     EXPECT_FALSE(s.statusBarShown);
@@ -172,7 +172,7 @@ TEST_F(IniFileTest, AppSettingsRoundTrip)
     s.toolbarShown = false;
     s.colorUsage = 2;
     ASSERT_TRUE(s.Save(false, file.c_str()));
-    CAppSettings back;
+    CAppBaseSettings back;
     back.Load(file.c_str());
     EXPECT_FALSE(back.toolbarShown);
     EXPECT_EQ(back.colorUsage, 2);

@@ -132,7 +132,7 @@ inline constexpr int kCmdCalculator = 40772;
 std::optional<SFilterCommand> MapFilterKey(EFilterKey key, bool ctrl);
 
 // The settings of the application base.
-struct CAppSettings
+struct CAppBaseSettings
 {
     bool statusBarShown = true;
     bool toolbarShown = true;
