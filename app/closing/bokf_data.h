@@ -8,6 +8,7 @@
 #include "util/value/date.h"
 
 class CPCacheFile;
+class IAppendixBlock;
 class IGetBinDir;
 
 // Row of the abbreviated statements (Swedish and English text, accounts).
@@ -115,6 +116,28 @@ public:
     void RemoveIdPair(int blockType, int blockIndex);
     void GetActivationHistoryEntry(int position, int& blockType, int& blockIndex) const;
     int GetActivationHistoryLength() const { return static_cast<int>(m_historyTypes.size()); }
+
+    // ---- Appendix blocks (closing_blocks.cpp; the collection is a hook) ----
+    int CreateAndOpenBlock(int blockType);
+    // The collection's removal result; 0 when nothing was deleted.
+    int DeleteBlock(int blockType, int blockIndex);
+    void OnBlockActivated(int blockType, int blockIndex);
+    bool GetActiveBlock(int& blockType, int& blockIndex) const;
+    IAppendixBlock* GetFirstBlockOfType(int blockType) const;
+    bool OpenFirstBlockOfType(int blockType);
+    void RefreshBlockBalances();
+    void ConfirmFiscalYearDates();
+    bool FiscalYearDatesChanged() const;
+    // Deletes every ordinary appendix whose block has nothing to keep; the
+    // number of appendices deleted.
+    int RemoveEmptyAppendices();
+
+    // ---- Report flags (report_flags.cpp) ---------------------------------
+    // The digital-report flag; a closing without a framework loses it here.
+    bool IsDigitalAnnualReport();
+    bool IsDigitalK3Version33();
+    // The report's template version (-1 without a report layer).
+    int GetTemplateVersion() const;
 
     // ---- Record file ------------------------------------------------------
     // Writes the header, the closing fields and the sections; true only when

@@ -3,6 +3,10 @@
 #include <string>
 
 class CPCacheFile;
+class IAccountTableSelector;
+class IAppendixListHost;
+class IBlockCollection;
+class IReportHeadingVisitor;
 
 // The parts of a closing that other subsystems own. Each one registers a
 // section object on the closing object (CBokfData::Hooks()); the closing
@@ -114,6 +118,11 @@ public:
     virtual bool HasReportData() const = 0;
     // Text of an amount unit (unit code 0-7) for reports.
     virtual std::string GetAmountUnitText(int unitCode, bool english) const = 0;
+    // The template version of the report's framework (21, 31, 33, ...); -1
+    // when none is set.
+    virtual int GetTemplateVersion() const { return -1; }
+    // Walks the headings of the report's data document, when there is one.
+    virtual void VisitHeadings(IReportHeadingVisitor& /*visitor*/) {}
 };
 
 // Reads the board contact list that record files 111-113 hold between two
@@ -165,4 +174,9 @@ struct CClosingHooks
     IClosingConversion* conversion = nullptr;
     // Side files in the order they are saved.
     IClosingSideFile* sideFiles[8] = {};
+    // The appendix blocks and the appendix list (appendix_hooks.h).
+    IBlockCollection* blockCollection = nullptr;
+    IAppendixListHost* appendixList = nullptr;
+    // The built-in account tables (closing_rules.h).
+    IAccountTableSelector* accountTables = nullptr;
 };

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/closing/bokf_data.h"
+#include "app/closing/closing_folder.h"
+#include "app/closing/closing_open.h"
+#include "app/closing/company_file.h"
+#include "util/file/file_ops.h"
+#include "util/file/message_box.h"
+#include "util/file/path.h"
+#include "util/value/mod10.h"
+
+namespace
+{
+struct CRunResult
+{
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the tool with `arguments` (already quoted for the shell).
+CRunResult RunTool(const std::string& arguments)
+{
+    CRunResult result;
+    const std::string command = std::string("'") + MAKE_TEST_COMPANY + "' " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return result;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe))
+        result.output += buffer;
+    const int status = pclose(pipe);
+    if (WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    if (!result.output.empty() && result.output.back() == '\n')
+        result.output.pop_back();
+    return result;
+}
+
+// Message boxes are counted, not shown.
+class CCountingPresenter : public IMessagePresenter
+{
+public:
+    void Beep() override {}
+    int ShowMessageBox(CMessageBoxRequest&) override
+    {
+        ++boxes;
+        return 1;
+    }
+    int ShowTextDialog(const CTextDialogRequest&) override { return 1; }
+    int boxes = 0;
+};
+
+class MakeTestCompanyTest : public ::testing::Test
+{
+protected:
+    MakeTestCompanyTest() : m_dataFolder(m_tmp.Create()) {}
+
+    // Opens the closing as test mode does (not stand-alone).
+    int Open(CBokfData& closing, const std::string& closingFolder)
+    {
+        closing.Environment().standAlone = false;
+        CClosingOpenRequest request;
+        request.closingFolder = closingFolder;
+        request.companyFolder = GetParentFolder(closingFolder.substr(0, closingFolder.size() - 1));
+        request.interactive = false;
+        return OpenClosingFolder(closing, request);
+    }
+
+    CCountingPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    CTmpDirectory m_tmp;
+    std::string m_dataFolder;
+};
+
+TEST_F(MakeTestCompanyTest, WritesACompanyWhoseClosingOpens)
+{
+    const CRunResult run = RunTool("'" + m_dataFolder + "'");
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string& closingFolder = run.output;
+    ASSERT_EQ(closingFolder.rfind(m_dataFolder, 0), 0u) << closingFolder;
+    EXPECT_TRUE(IsClosingFolder(closingFolder));
+
+    // The company folder is named by a valid organisation number.
+    std::string companyFolder = closingFolder.substr(0, closingFolder.size() - 1);
+    companyFolder = GetParentFolder(companyFolder);
+    AddTrailingSlash(companyFolder);
+    std::string orgNo = companyFolder.substr(m_dataFolder.size());
+    RemoveTrailingSlash(orgNo);
+    EXPECT_EQ(DigitsOnly(orgNo).size(), 10u) << orgNo;
+    EXPECT_TRUE(IsMod10Valid(orgNo, 10)) << orgNo;
+    EXPECT_TRUE(IsCompanyFolder(companyFolder));
+    EXPECT_EQ(ReadCompanyName(companyFolder), "Testab");
+    EXPECT_EQ(ReadCompanyType(companyFolder), "1");
+
+    CBokfData closing;
+    ASSERT_EQ(Open(closing, closingFolder), kReadOk);
+    EXPECT_TRUE(closing.IsOpen());
+    EXPECT_EQ(closing.m_closingName.Text(), "Bokslut 2025");
+    EXPECT_EQ(closing.m_yearStart[0], CPDate(2025, 1, 1));
+    EXPECT_EQ(closing.m_yearEnd[0], CPDate(2025, 12, 31));
+    EXPECT_EQ(closing.m_periodEnd[0], CPDate(2025, 12, 31));
+    EXPECT_EQ(closing.m_yearStart[1], CPDate(2024, 1, 1));
+    EXPECT_EQ(m_presenter.boxes, 0);
+}
+
+TEST_F(MakeTestCompanyTest, KeepsAnExistingClosingUnlessForced)
+{
+    const std::string closingFolder = RunTool("'" + m_dataFolder + "'").output;
+    {
+        CBokfData closing;
+        ASSERT_EQ(Open(closing, closingFolder), kReadOk);
+        closing.m_shareText = "ändrad";
+        ASSERT_TRUE(closing.Save(CStandardGetBin(closingFolder)));
+    }
+    ASSERT_EQ(RunTool("'" + m_dataFolder + "'").exitCode, 0);
+    {
+        CBokfData closing;
+        ASSERT_EQ(Open(closing, closingFolder), kReadOk);
+        EXPECT_EQ(closing.m_shareText, "ändrad");
+    }
+    ASSERT_EQ(RunTool("'" + m_dataFolder + "' --force").exitCode, 0);
+    CBokfData closing;
+    ASSERT_EQ(Open(closing, closingFolder), kReadOk);
+    EXPECT_EQ(closing.m_shareText, "1000 aktier");
+}
+
+TEST_F(MakeTestCompanyTest, NeverWritesAClosingThatIsOpen)
+{
+    const std::string closingFolder = RunTool("'" + m_dataFolder + "'").output;
+    const std::string recordFile = CStandardGetBin(closingFolder).GetBinFilePath(kRecordFileName);
+    CBokfData closing;
+    ASSERT_EQ(Open(closing, closingFolder), kReadOk);
+    std::string before;
+    ASSERT_TRUE(ReadWholeFile(recordFile, before));
+
+    EXPECT_NE(RunTool("'" + m_dataFolder + "' --force").exitCode, 0);
+    std::string after;
+    ASSERT_TRUE(ReadWholeFile(recordFile, after));
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(MakeTestCompanyTest, RefusesAMissingOrUnknownArgument)
+{
+    EXPECT_NE(RunTool("").exitCode, 0);
+    EXPECT_NE(RunTool("'" + m_dataFolder + "' --other").exitCode, 0);
+}
+} // namespace
