@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/backup/backup_environment.h"
+#include "app/closing/closing_open.h"
+
+// The backup of a company before one of its closings is converted from an
+// older version. The closing being opened is copied under the lock its
+// opener holds. When the backup fails the user decides whether the closing
+// is converted without it; without anyone to ask it is not.
+class CConversionBackup : public IConversionBackup
+{
+public:
+    explicit CConversionBackup(CBackupEnvironment environment);
+    bool BackupBeforeConvert(const std::string& closingFolder, int fileVersion) override;
+
+private:
+    CBackupEnvironment m_env;
+};
