@@ -45,11 +45,14 @@ public:
         m_pagesInDoc = 0;
         return true;
     }
+    // A printer may do its real work when the document ends; a document it
+    // refuses there has not been printed, so its pages do not count.
     void EndDocument()
     {
-        if (m_docOpen && m_context)
-            m_context->EndDoc();
+        if (m_docOpen && m_context && !m_context->EndDoc())
+            m_totalPages -= m_pagesInDoc;
         m_docOpen = false;
+        m_pagesInDoc = 0;
     }
     bool DocumentOpen() const { return m_docOpen; }
     int PagesInDocument() const { return m_pagesInDoc; }
@@ -129,6 +132,11 @@ int CMetaHandleStorage::PrintToPrinter(bool showPrintDialog, const CPageSelectio
     CPrintSession session(system, documentName);
     if (!session.Open(chosenNames, chosenMode))
         return 0;
+    // Every way out ends the open document first, so its result is counted.
+    auto finish = [&session] {
+        session.EndDocument();
+        return session.TotalPages();
+    };
     int printerDuplex = session.Mode().duplex;
     int printerOrientation = session.Mode().orientation;
     int docDuplex = -3, docOrientation = -3; // no document yet
@@ -155,11 +163,11 @@ int CMetaHandleStorage::PrintToPrinter(bool showPrintDialog, const CPageSelectio
                 mode = *page.printerMode;
             }
             else if (!showPrintDialog && !system.GetCurrentPrinter(names, mode))
-                return session.TotalPages();
+                return finish();
             if (!session.SamePrinter(names, mode))
             {
                 if (!session.Open(names, mode))
-                    return session.TotalPages();
+                    return finish();
                 printerDuplex = session.Mode().duplex;
                 printerOrientation = session.Mode().orientation;
                 docDuplex = docOrientation = -3;
@@ -178,7 +186,7 @@ int CMetaHandleStorage::PrintToPrinter(bool showPrintDialog, const CPageSelectio
                 if (onePagePerDoc || !session.DocumentOpen())
                 {
                     if (!session.StartDocument())
-                        return session.TotalPages();
+                        return finish();
                 }
             }
             else
@@ -200,10 +208,10 @@ int CMetaHandleStorage::PrintToPrinter(bool showPrintDialog, const CPageSelectio
                         changed = true;
                     }
                     if (changed && !session.ResetMode())
-                        return session.TotalPages();
+                        return finish();
                 }
                 if (!session.StartDocument())
-                    return session.TotalPages();
+                    return finish();
                 docDuplex = page.duplex;
                 docOrientation = page.orientation;
             }
@@ -212,14 +220,14 @@ int CMetaHandleStorage::PrintToPrinter(bool showPrintDialog, const CPageSelectio
             if (page.blockStart && page.duplex != 1 && session.PagesInDocument() % 2 == 1 && !session.EmitBlank())
             {
                 ShowWarningBoxRes(779);
-                return session.TotalPages();
+                return finish();
             }
             if (!session.EmitPage(page))
             {
                 ShowWarningBoxRes(779);
-                return session.TotalPages();
+                return finish();
             }
         }
     }
-    return session.TotalPages();
+    return finish();
 }

@@ -62,7 +62,7 @@ public:
         bool EndDoc() override
         {
             ++m_owner.documentsEnded;
-            return true;
+            return !m_owner.refuseDocuments;
         }
 
     private:
@@ -100,6 +100,7 @@ public:
     int pagesStarted = 0;
     int failOnPage = 0; // the page (1-based, over the run) whose start fails
     int documentsEnded = 0;
+    bool refuseDocuments = false; // the printer refuses each document as it ends
 };
 
 class PageStoreTest : public ::testing::Test
@@ -220,6 +221,14 @@ TEST_F(PageStoreTest, DriverFailureEndsTheJobAndItsDocument)
     ASSERT_EQ(presenter.texts.size(), 1u);
     EXPECT_EQ(presenter.texts[0], "Utskriften avbröts pga fel i skrivardrivrutinen");
     EXPECT_EQ(printers.documentsEnded, static_cast<int>(printers.documents.size())) << "no document is left open";
+}
+
+TEST_F(PageStoreTest, ADocumentThePrinterRefusesAtItsEndIsNotCounted)
+{
+    AddPages(3);
+    printers.refuseDocuments = true;
+    EXPECT_EQ(store.PrintToPrinterDirect(nullptr, "Jobb"), 0);
+    EXPECT_EQ(printers.documentsEnded, static_cast<int>(printers.documents.size()));
 }
 
 TEST(PrinterSettingsTest, Comparison)

@@ -1,0 +1,382 @@
+#include "print/view/preview_dialog.h"
+
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cstdlib>
+
+namespace
+{
+wxString U(const std::string& text) { return wxString::FromUTF8(text); }
+
+// The text with its first "%d" replaced by the number.
+std::string WithNumber(const std::string& format, int value)
+{
+    std::string text = format;
+    const std::size_t at = text.find("%d");
+    if (at != std::string::npos)
+        text.replace(at, 2, std::to_string(value));
+    return text;
+}
+}
+
+// ---- CPreviewDlgButton ------------------------------------------------------
+
+void CPreviewDlgButton::Hook(wxButton* button)
+{
+    Unhook();
+    m_button = button;
+    if (!button)
+        return;
+    button->Bind(wxEVT_KEY_DOWN, &CPreviewDlgButton::OnKeyDown, this);
+    button->Bind(wxEVT_DESTROY, [this, button](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == button)
+            m_button = nullptr;
+        event.Skip();
+    });
+}
+
+void CPreviewDlgButton::Unhook()
+{
+    if (m_button)
+        m_button->Unbind(wxEVT_KEY_DOWN, &CPreviewDlgButton::OnKeyDown, this);
+    m_button = nullptr;
+}
+
+bool CPreviewDlgButton::HandleKey(int keyCode, bool shift)
+{
+    if (!m_target)
+        return true; // without a target the key is swallowed
+    const struct
+    {
+        int key;
+        wxEventType code;
+        int orientation;
+    } keys[] = {{WXK_PAGEUP, wxEVT_SCROLLWIN_PAGEUP, wxVERTICAL},   {WXK_PAGEDOWN, wxEVT_SCROLLWIN_PAGEDOWN, wxVERTICAL},
+                {WXK_END, wxEVT_SCROLLWIN_BOTTOM, wxVERTICAL},      {WXK_HOME, wxEVT_SCROLLWIN_TOP, wxVERTICAL},
+                {WXK_LEFT, wxEVT_SCROLLWIN_LINEUP, wxHORIZONTAL},   {WXK_UP, wxEVT_SCROLLWIN_LINEUP, wxVERTICAL},
+                {WXK_RIGHT, wxEVT_SCROLLWIN_LINEDOWN, wxHORIZONTAL}, {WXK_DOWN, wxEVT_SCROLLWIN_LINEDOWN, wxVERTICAL}};
+    for (const auto& k : keys)
+    {
+        if (k.key == keyCode)
+        {
+            m_target->OnScroll(k.code, k.orientation, 0, true);
+            return true;
+        }
+    }
+    if (keyCode == WXK_TAB && m_button)
+    {
+        m_button->Navigate(shift ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+        return true;
+    }
+    if (keyCode == WXK_ESCAPE && m_button)
+    {
+        wxCommandEvent cancel(wxEVT_BUTTON, CPreviewDlgBase::kCloseId);
+        if (wxWindow* top = wxGetTopLevelParent(m_button))
+            wxPostEvent(top, cancel);
+        return true;
+    }
+    return false;
+}
+
+void CPreviewDlgButton::OnKeyDown(wxKeyEvent& event)
+{
+    if (!HandleKey(event.GetKeyCode(), event.ShiftDown()))
+        event.Skip();
+}
+
+// ---- CPreviewDlgBase ----------------------------------------------------------
+
+CPreviewDlgBase::CPreviewDlgBase(std::unique_ptr<CPrintHandler> job, int firstPage, int lastPage, int defaultCopies)
+    : m_job(std::move(job)), m_defaultCopies(defaultCopies), m_lastPage(lastPage), m_firstPage(firstPage)
+{
+}
+
+CPreviewDlgBase::~CPreviewDlgBase()
+{
+    // The preview window may outlive this part for a moment: it must not
+    // look at the job's pages any more.
+    if (m_preview)
+    {
+        m_preview->SetPageEdit(nullptr);
+        m_preview->SetZoomCombo(nullptr);
+        m_preview->SetPageStore(nullptr);
+    }
+    for (CPreviewDlgButton& button : m_buttons)
+        button.Unhook();
+    m_job.reset();
+}
+
+void CPreviewDlgBase::SetPrintScale(int percent)
+{
+    m_printScale = percent;
+    if (m_preview)
+        m_preview->SetPrintScale(percent);
+}
+
+void CPreviewDlgBase::InitPreview(wxDialog* dialog)
+{
+    m_pageEdit = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(kPageEditId));
+    m_zoomCombo = dynamic_cast<wxComboBox*>(dialog->FindWindow(kZoomId));
+
+    wxWindow* placeholder = dialog->FindWindow(kPreviewId);
+    wxWindow* parent = placeholder ? placeholder->GetParent() : dialog;
+    m_preview = new CPreviewCtrlMeta();
+    m_preview->Create(parent, wxID_ANY, placeholder ? placeholder->GetPosition() : wxDefaultPosition,
+                      placeholder ? placeholder->GetSize() : wxDefaultSize);
+    if (placeholder)
+    {
+        if (wxSizer* sizer = placeholder->GetContainingSizer())
+            sizer->Replace(placeholder, m_preview);
+        placeholder->Destroy();
+    }
+    m_preview->SetId(kPreviewId);
+    m_preview->SetPageStore(m_job ? &m_job->GetPageStore() : nullptr);
+    m_preview->SetPageEdit(m_pageEdit);
+    m_preview->SetZoomCombo(m_zoomCombo);
+    const std::string saved = GetSavedZoomText();
+    if (m_zoomCombo && !saved.empty())
+    {
+        m_zoomCombo->SetValue(U(saved));
+        m_preview->ApplyZoomFromCombo();
+    }
+    m_preview->SetPrintScale(m_printScale);
+
+    if (auto* count = dynamic_cast<wxStaticText*>(dialog->FindWindow(kPageCountId)))
+        count->SetLabel(U(WithNumber(LoadResString(795), m_job ? m_job->GetPageStore().GetPageCount() : 0)));
+
+    const struct
+    {
+        int id;
+        int letter;
+    } hooks[] = {{kPrintId, 'U'}, {kSelectionId, 'V'}, {kPdfId, 0}, {kMailId, 0}, {kCloseId, 'S'}};
+    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+    {
+        m_buttons[i].SetPreviewTarget(m_preview, hooks[i].letter);
+        m_buttons[i].Hook(dynamic_cast<wxButton*>(dialog->FindWindow(hooks[i].id)));
+    }
+    if (m_zoomCombo)
+    {
+        m_zoomCombo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnPreviewCommand(kZoomId); });
+        m_zoomCombo->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnPreviewCommand(kZoomId); });
+    }
+    if (m_pageEdit)
+        m_pageEdit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnPreviewCommand(kPageEditId); });
+    dialog->Layout();
+    if (wxWindow* close = dialog->FindWindow(kCloseId))
+        close->SetFocus();
+}
+
+void CPreviewDlgBase::OnPreviewCommand(int ctrlId)
+{
+    if (!m_preview)
+        return;
+    if (ctrlId == kZoomId && m_zoomCombo)
+    {
+        const std::string text = m_zoomCombo->GetValue().utf8_string();
+        m_preview->ApplyZoomFromCombo();
+        m_preview->ShowZoomText();
+        if (!text.empty() && text[0] == 'F')
+            SaveZoomText(LoadResString(768));
+        else if (!text.empty() && text[0] == 'H')
+            SaveZoomText(LoadResString(767));
+        else
+            SaveZoomText(text);
+    }
+    else if (ctrlId == kPageEditId && m_pageEdit)
+    {
+        const int number = std::atoi(m_pageEdit->GetValue().utf8_string().c_str());
+        if (number > 0)
+            m_preview->GoToPage(number - 1);
+    }
+}
+
+bool CPreviewDlgBase::PrintPages(const CPageSelection* selection)
+{
+    CMetaHandleStorage::SetGlobalPrintScale(m_printScale);
+    if (!m_job)
+    {
+        CMetaHandleStorage::SetGlobalPrintScale(100);
+        ShowWarningBoxRes(791);
+        return false;
+    }
+    if (m_job->ContainsOle())
+    {
+        // Embedded documents print whole, so the job is laid out again for paper.
+        const bool yes = AskQuestion(MB_YESNO, LoadResString(789)) == IDYES;
+        bool printed = false;
+        if (yes)
+        {
+            if (m_preview)
+                m_preview->SetPageStore(nullptr);
+            m_job->FinishLayout(true);
+            m_job->SetPreview(0);
+            printed = m_job->PreparePrinterPages(m_firstPage, m_lastPage) &&
+                      m_job->GetPageStore().PrintToPrinterDirect(selection, PrintDocumentName()) > 0;
+            if (m_preview)
+                m_preview->SetPageStore(&m_job->GetPageStore());
+        }
+        CMetaHandleStorage::SetGlobalPrintScale(100);
+        if (yes && !printed)
+        {
+            ShowWarningBoxRes(791);
+            return false;
+        }
+        return yes;
+    }
+    const int pages = m_job->GetPageStore().PrintToPrinterDirect(selection, PrintDocumentName());
+    CMetaHandleStorage::SetGlobalPrintScale(100);
+    if (pages <= 0)
+    {
+        ShowWarningBoxRes(791);
+        return false;
+    }
+    std::string text = pages == 1 ? LoadResString(790) : WithNumber(LoadResString(792), pages);
+    return PMessageBoxQuestion(text, LoadResString(778), 2, 1) == 2;
+}
+
+bool CPreviewDlgBase::SaveSelectionAsPdf(bool mail, const CPageSelection* selection)
+{
+    if (!m_job)
+        return false;
+    if (m_job->ContainsOle())
+    {
+        ShowWarningBoxRes(614);
+        return false;
+    }
+    return m_job->SaveAsPdf(mail, true, m_pdfFolderText, selection, false, 0, 0, std::string());
+}
+
+bool CPreviewDlgBase::OnSelection(IPreviewSelection& selectionDialog)
+{
+    const int currentPage = m_preview ? m_preview->GetPageEditNumber() : 0;
+    const int result = selectionDialog.RunSelection(currentPage, m_defaultCopies);
+    if (result != 1 && result != kPdfId && result != kMailId)
+        return false;
+    const CPageSelection selection = selectionDialog.GetSelection();
+    const int count = page_range::SelectedPageCount(selection, m_job ? m_job->GetPageStore().GetPageCount() : 0);
+    if (count > 100 && PMessageBoxQuestion(WithNumber(LoadResString(7620), count), LoadResString(7621), 1, 2) == 2)
+        return false;
+    if (result == 1)
+        return PrintPages(&selection);
+    return SaveSelectionAsPdf(result == kMailId, &selection);
+}
+
+void CPreviewDlgBase::AddPrintMenuItem(wxMenu& menu)
+{
+    if (menu.GetMenuItemCount() > 0)
+        menu.AppendSeparator();
+    menu.Append(kPrintId, U(LoadResString(794)));
+}
+
+// ---- CPreviewDlg ----------------------------------------------------------------
+
+CPreviewDlg::CPreviewDlg(wxWindow* parent, std::unique_ptr<CPrintHandler> job)
+    : wxDialog(parent, wxID_ANY, U("Förhandsgranskning"), wxDefaultPosition, wxSize(900, 760),
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX),
+      CPreviewDlgBase(std::move(job))
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* bar = new wxBoxSizer(wxHORIZONTAL);
+    bar->Add(new wxStaticText(this, kPageLabelId, U("S&ida ")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    auto* page = new wxTextCtrl(this, kPageEditId, "1", wxDefaultPosition, wxSize(70, -1));
+    bar->Add(page, 0, wxALIGN_CENTER_VERTICAL);
+    auto* spin = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    spin->SetRange(-100000, 100000);
+    bar->Add(spin, 0, wxALIGN_CENTER_VERTICAL);
+    bar->Add(new wxStaticText(this, kPageCountId, " av 0"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    auto* zoom = new wxComboBox(this, kZoomId, "", wxDefaultPosition, wxSize(130, -1), 0, nullptr, wxTE_PROCESS_ENTER);
+    bar->Add(zoom, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    const struct
+    {
+        int id;
+        const char* label;
+    } buttons[] = {{kPrintId, "Skriv &ut"}, {kPdfId, "&PDF-fil ..."}, {kMailId, "&E-post ..."},
+                   {kSelectionId, "Ur&val ..."}, {kHelpId, "&Hjälp"}, {kCloseId, "&Stäng"}};
+    for (const auto& b : buttons)
+    {
+        auto* button = new wxButton(this, b.id, U(b.label));
+        bar->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+        if (b.id == kHelpId)
+            button->Disable();
+        else
+            button->Bind(wxEVT_BUTTON, [this, id = b.id](wxCommandEvent&) { OnButton(id); });
+    }
+    top->Add(bar, 0, wxEXPAND | wxALL, 4);
+    top->Add(new wxWindow(this, kPreviewId), 1, wxEXPAND | wxALL, 4);
+    SetSizer(top);
+    SetEscapeId(kCloseId);
+    Layout();
+    InitPreview(this);
+
+    spin->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent&) { GetPreview()->GoToPage(GetPreview()->GetCurrentPage() - 1); });
+    spin->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent&) { GetPreview()->GoToPage(GetPreview()->GetCurrentPage() + 1); });
+    Bind(wxEVT_RIGHT_DOWN, &CPreviewDlg::OnRightDown, this);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnButton(kPrintId); }, kPrintId);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (!IsIconized() && GetPreview())
+            GetPreview()->wxWindow::Refresh(false);
+    });
+}
+
+void CPreviewDlg::Finish(int result)
+{
+    if (IsModal())
+        EndModal(result);
+    else
+        Hide();
+    SetReturnCode(result);
+}
+
+void CPreviewDlg::OnButton(int id)
+{
+    switch (id)
+    {
+    case kPrintId:
+        if (PrintPages(nullptr))
+            Finish(kPrintId);
+        break;
+    case kSelectionId:
+    {
+        CPreviewSelBaseDlg selection(this);
+        if (OnSelection(selection))
+            Finish(kSelectionId);
+        break;
+    }
+    case kPdfId:
+    case kMailId:
+        SaveSelectionAsPdf(id == kMailId, nullptr);
+        break;
+    default:
+        Finish(kCloseId);
+        break;
+    }
+}
+
+void CPreviewDlg::OnRightDown(wxMouseEvent& event)
+{
+    wxMenu menu;
+    AddPrintMenuItem(menu);
+    PopupMenu(&menu, event.GetPosition());
+}
+
+bool ShowPrintPreview(wxWindow* parent, std::unique_ptr<CPrintHandler> job)
+{
+    if (!job)
+        return false;
+    job->SetPreview(1);
+    if (!job->PreparePrinterPages(job->GetFirstPage(), job->GetLastPage()))
+        return false;
+    CPreviewDlg dialog(parent, std::move(job));
+    dialog.ShowModal();
+    return true;
+}
