@@ -1,5 +1,6 @@
 #include "ui/ctrl/date_combo.h"
 
+#include "ui/ctrl/calendar_drop_rules.h"
 #include "ui/ctrl/date_control.h"
 #include "ui/dialog/ctrl_protocol.h"
 
@@ -62,20 +63,7 @@ public:
         m_data->SetTakeFocusOnClick(true);
         m_data->SetMultiSelect(false);
         m_data->SetFocusAlwaysShown(true);
-        CPDate typed(EDateInit::Unset);
-        typed.Parse(GetComboCtrl()->GetValue().utf8_string());
-        CPDateEx first;
-        int position = 0;
-        m_data->GetFirstSelected(first, position);
-        const bool same = (!typed.HasValue() && m_data->IsSelectionEmpty()) ||
-                          (typed.HasValue() && first.HasValue() && typed == first);
-        if (!same || m_data->GetSelection().size() > 1)
-        {
-            m_data->ClearSelection();
-            if (typed.HasValue())
-                m_data->Select(typed, false);
-        }
-        m_data->ShowMonthOf(typed.HasValue() ? typed : m_data->GetDefaultDate());
+        SyncCalendarToTypedDate(*m_data, GetComboCtrl()->GetValue().utf8_string());
         m_calendar->Refresh();
     }
 

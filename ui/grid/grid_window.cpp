@@ -164,6 +164,7 @@ wxGridCellAttr* CGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind
         else
             attr->SetSize(covered.top - (row + 1), covered.left - (col + 1));
     }
+    m_grid.AdjustCellAttr(*attr, row, col);
     return attr;
 }
 
@@ -198,6 +199,14 @@ CPGrid::CPGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize
 
 CPGrid::~CPGrid()
 {
+    // An open editor is put away while the data still answers for its cell:
+    // wxGrid would otherwise hide it through the default editor, which was
+    // never created. Nothing is stored on the way out.
+    if (IsCellEditControlEnabled())
+    {
+        HideCellEditControl();
+        m_cellEditCtrlEnabled = false;
+    }
     if (m_data)
     {
         m_data->SaveColumnWidths();

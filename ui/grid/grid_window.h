@@ -55,7 +55,7 @@ public:
     void InsertRowBefore() { RunRowCommand(GRIDCMD_INSERT_BEFORE); }
     void InsertRowAfter() { RunRowCommand(GRIDCMD_INSERT_AFTER); }
     // Moves one cell as an arrow key does (directions of EGridDirection).
-    void MoveByKey(int direction, int key);
+    virtual void MoveByKey(int direction, int key);
     // The check-box cell toggles (as a click or Space does); false when refused.
     bool ToggleCheckCell(int row, int col);
     // Opens the search box over a searchable column for a typed letter or
@@ -91,6 +91,15 @@ public:
     long SendToOwner(int message, long wparam, long lparam) override;
     void PostToOwner(int message, long wparam, long lparam) override;
     void DataDestroyed() override;
+
+    // A last word on the look of a cell before it is drawn or edited
+    // (a renderer or editor of the grid's own); nothing by default.
+    virtual void AdjustCellAttr(wxGridCellAttr& attr, int row, int col)
+    {
+        (void)attr;
+        (void)row;
+        (void)col;
+    }
 
     // The last store the data refused (shown to the user, edit kept).
     EStoreResult GetLastStoreResult() const { return m_lastStore; }

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <wx/frame.h>
+
+#include "tests/support/window_test.h"
+#include "ui/grid/grid_window.h"
+
+namespace
+{
+// A large model that records every row it is asked about.
+class CCountingData : public CPGridData
+{
+public:
+    int GetRowCount() override { return 100000; }
+    int GetColCount() override { return 3; }
+    void GetCellText(std::string& out, int r, int c) override
+    {
+        asked.insert(r);
+        ++queries;
+        out = std::to_string(r) + ":" + std::to_string(c);
+    }
+    bool IsCellReadOnly(int r, int) override
+    {
+        asked.insert(r);
+        return false;
+    }
+    int GetRowHeight(int r) override
+    {
+        asked.insert(r);
+        return -1;
+    }
+    bool HasColumnTitles() override { return true; }
+    void GetColumnTitle(std::string& out, int c) override { out = "K" + std::to_string(c); }
+    int GetColumnWidthMode() override { return 4; }
+    int GetColumnPercent(int) override { return 30; }
+
+    std::set<int> asked;
+    long queries = 0;
+};
+
+// The rows of the grid window that are on screen now.
+std::pair<int, int> VisibleRows(CPGrid& grid)
+{
+    int x = 0, y = 0;
+    grid.CalcUnscrolledPosition(0, 0, &x, &y);
+    const int height = grid.GetGridWindow()->GetClientSize().y;
+    int first = grid.YToRow(y);
+    int last = grid.YToRow(y + height - 1);
+    if (last < 0)
+        last = grid.GetNumberRows() - 1;
+    return {first, last};
+}
+} // namespace
+
+TEST(GridScrolling, PaintAndScrollAskOnlyTheVisibleRows)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Kontoplan", wxDefaultPosition, wxSize(500, 400));
+    auto* grid = new CPGrid(frame, wxID_ANY);
+    CCountingData data;
+    ASSERT_TRUE(grid->AttachData(&data));
+    frame->Show();
+    windowtest::ProcessEvents();
+    ASSERT_EQ(grid->GetNumberRows(), 100000);
+
+    for (int target : {50000, 99990, 1234})
+    {
+        data.asked.clear();
+        data.queries = 0;
+        grid->MakeCellVisible(target, 0);
+        grid->Refresh();
+        grid->Update();
+        windowtest::ProcessEvents();
+        const auto [first, last] = VisibleRows(*grid);
+        ASSERT_GE(first, 0);
+        ASSERT_FALSE(data.asked.empty()) << "the paint asked nothing at row " << target;
+        // Only the page on screen (and the current cell at row 0) is asked.
+        std::set<int> outside;
+        for (int r : data.asked)
+            if ((r < first - 1 || r > last + 1) && r != grid->GetGridCursorRow())
+                outside.insert(r);
+        EXPECT_TRUE(outside.empty()) << outside.size() << " rows asked outside " << first << "-" << last
+                                     << ", first of them " << *outside.begin();
+        EXPECT_LE(data.asked.size(), static_cast<size_t>(last - first + 4));
+    }
+    grid->SetData(nullptr);
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}

@@ -1,0 +1,295 @@
+#include "ui/ctrl/flat_look.h"
+
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/dialog.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/scrolbar.h>
+#include <wx/settings.h>
+#include <wx/spinbutt.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+#include <wx/utils.h>
+#include <wx/vlbox.h>
+
+#include "ui/ctrl/date_control.h"
+#include "ui/ctrl/dialog_combo.h"
+#include "ui/ctrl/push_button.h"
+
+wxDEFINE_EVENT(EVT_FLAT_MOUSELEFT, wxCommandEvent);
+
+namespace
+{
+wxColour SysColour(EFlatColour colour)
+{
+    switch (colour)
+    {
+    case EFlatColour::BtnShadow:
+        return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW);
+    case EFlatColour::BtnHighlight:
+        return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT);
+    case EFlatColour::DkShadow:
+        return wxSystemSettings::GetColour(wxSYS_COLOUR_3DDKSHADOW);
+    case EFlatColour::Light3D:
+        return wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT);
+    case EFlatColour::BtnFace:
+        return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    case EFlatColour::Window:
+        return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    }
+    return *wxBLACK;
+}
+
+void DrawRectLines(wxDC& dc, const wxRect& r, const wxColour& topLeft, const wxColour& bottomRight)
+{
+    const int l = r.x;
+    const int t = r.y;
+    const int rr = r.x + r.width - 1;
+    const int b = r.y + r.height - 1;
+    dc.SetPen(wxPen(topLeft));
+    dc.DrawLine(l, b, l, t);
+    dc.DrawLine(l, t, rr, t);
+    dc.SetPen(wxPen(bottomRight));
+    dc.DrawLine(rr, t, rr, b);
+    dc.DrawLine(rr, b, l - 1, b);
+}
+
+// Lets the parent paint itself first, then adds the frames of its managed children.
+class CFlatPaintHandler : public wxEvtHandler
+{
+public:
+    explicit CFlatPaintHandler(wxWindow* parent) : m_parent(parent)
+    {
+        Bind(wxEVT_PAINT, &CFlatPaintHandler::OnPaint, this);
+    }
+
+private:
+    void OnPaint(wxPaintEvent& event)
+    {
+        if (wxEvtHandler* next = GetNextHandler())
+            next->ProcessEvent(event);
+        wxPaintDC dc(m_parent);
+        CCoolControlsManager::Get().DrawFrames(m_parent, dc);
+    }
+
+    wxWindow* m_parent;
+};
+} // namespace
+
+void DrawFlatFrame(wxDC& dc, const wxRect& rect, const SFlatFrame& frame)
+{
+    DrawRectLines(dc, rect, SysColour(frame.outerTopLeft), SysColour(frame.outerBottomRight));
+    DrawRectLines(dc, wxRect(rect).Deflate(1), SysColour(frame.innerTopLeft), SysColour(frame.innerBottomRight));
+}
+
+CCoolControlsManager& CCoolControlsManager::Get()
+{
+    static CCoolControlsManager* manager = new CCoolControlsManager(); // lives as long as the program
+    return *manager;
+}
+
+CCoolControlsManager::CCoolControlsManager()
+{
+    m_timer.SetOwner(this);
+    Bind(wxEVT_TIMER, &CCoolControlsManager::OnTimer, this);
+}
+
+EFlatWidget CCoolControlsManager::WidgetKindOf(wxWindow* w, SFlatWidgetInfo& info)
+{
+    info = {};
+    const long border = w->GetWindowStyleFlag() & wxBORDER_MASK;
+    info.hasBorder = border != wxBORDER_NONE;
+    if (dynamic_cast<wxStaticBox*>(w))
+        info.widget = EFlatWidget::GroupBox;
+    else if (auto* button = dynamic_cast<CPButton*>(w))
+    {
+        info.widget = EFlatWidget::PushButton;
+        info.flatStyle = button->flat || !button->GetCaption().framed;
+    }
+    else if (dynamic_cast<wxCheckBox*>(w))
+        info.widget = EFlatWidget::CheckBox;
+    else if (dynamic_cast<wxRadioButton*>(w))
+        info.widget = EFlatWidget::RadioButton;
+    else if (dynamic_cast<CPDialogCombo*>(w) || dynamic_cast<wxComboBox*>(w) || dynamic_cast<wxChoice*>(w))
+        info.widget = EFlatWidget::ComboBox;
+    else if (dynamic_cast<wxTextCtrl*>(w))
+    {
+        info.widget = EFlatWidget::Edit;
+        // Edits without a frame of their own are the ones that look flat.
+        info.hasBorder = true;
+    }
+    else if (dynamic_cast<wxListBox*>(w) || dynamic_cast<wxVListBox*>(w))
+        info.widget = EFlatWidget::List;
+    else if (dynamic_cast<wxTreeCtrl*>(w))
+        info.widget = EFlatWidget::Tree;
+    else if (dynamic_cast<CPDateControl*>(w))
+        info.widget = EFlatWidget::Calendar;
+    else if (dynamic_cast<wxSpinButton*>(w))
+        info.widget = EFlatWidget::SpinButton;
+    else if (dynamic_cast<wxScrollBar*>(w))
+        info.widget = EFlatWidget::ScrollBar;
+    return info.widget;
+}
+
+bool CCoolControlsManager::AddControl(wxWindow* control)
+{
+    if (!control || !m_enabled || IsManaged(control) || !control->GetParent())
+        return false;
+    SFlatWidgetInfo info;
+    WidgetKindOf(control, info);
+    const EFlatClass kind = ClassifyForFlatLook(info);
+    // The theme draws buttons, boxes, scroll bars and spin buttons itself.
+    if (kind != EFlatClass::Edit && kind != EFlatClass::Control && kind != EFlatClass::ComboBox)
+        return false;
+    m_controls[control].kind = kind;
+    HookParent(control->GetParent());
+    control->Bind(wxEVT_DESTROY, [this, control](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == control)
+            RemoveControl(control);
+    });
+    auto focusChanged = [this, control](wxFocusEvent& event) {
+        event.Skip();
+        RefreshFrame(control);
+    };
+    control->Bind(wxEVT_SET_FOCUS, focusChanged);
+    control->Bind(wxEVT_KILL_FOCUS, focusChanged);
+    if (!m_timer.IsRunning())
+        m_timer.Start(100);
+    RefreshFrame(control);
+    return true;
+}
+
+bool CCoolControlsManager::RemoveControl(wxWindow* control)
+{
+    const auto it = m_controls.find(control);
+    if (it == m_controls.end())
+        return false;
+    m_controls.erase(it);
+    if (m_hot == control)
+        m_hot = nullptr;
+    if (m_controls.empty())
+        m_timer.Stop();
+    return true;
+}
+
+void CCoolControlsManager::AddDialog(wxWindow* dialog)
+{
+    if (!dialog || !m_enabled)
+        return;
+    for (wxWindow* child : dialog->GetChildren())
+    {
+        if (dynamic_cast<wxDialog*>(child))
+            continue;
+        if (!AddControl(child) && !dynamic_cast<CPDialogCombo*>(child))
+            AddDialog(child); // panels and other containers
+    }
+}
+
+void CCoolControlsManager::RemoveDialog(wxWindow* dialog)
+{
+    for (auto it = m_controls.begin(); it != m_controls.end();)
+    {
+        if (it->first->GetParent() == dialog)
+        {
+            if (m_hot == it->first)
+                m_hot = nullptr;
+            it = m_controls.erase(it);
+        }
+        else
+            ++it;
+    }
+    UnhookParent(dialog);
+}
+
+void CCoolControlsManager::HookParent(wxWindow* parent)
+{
+    if (m_parents.count(parent))
+        return;
+    auto* handler = new CFlatPaintHandler(parent);
+    parent->PushEventHandler(handler);
+    m_parents[parent] = handler;
+    parent->Bind(wxEVT_DESTROY, [this, parent](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == parent)
+            RemoveDialog(parent);
+    });
+}
+
+void CCoolControlsManager::UnhookParent(wxWindow* parent)
+{
+    const auto it = m_parents.find(parent);
+    if (it == m_parents.end())
+        return;
+    parent->RemoveEventHandler(it->second);
+    // This may run inside an event that is passing through the handler.
+    wxTheApp->ScheduleForDestruction(it->second);
+    m_parents.erase(it);
+}
+
+void CCoolControlsManager::RefreshFrame(wxWindow* control)
+{
+    if (control && control->GetParent())
+        control->GetParent()->RefreshRect(control->GetRect().Inflate(3), false);
+}
+
+wxWindow* CCoolControlsManager::ManagedControlAt(const wxPoint& screen) const
+{
+    wxWindow* under = wxFindWindowAtPoint(screen);
+    // A disabled control never becomes hot.
+    for (wxWindow* w = under; w; w = w->GetParent())
+    {
+        if (IsManaged(w))
+            return w->IsEnabled() ? w : nullptr;
+        if (w->IsTopLevel())
+            break;
+    }
+    return nullptr;
+}
+
+void CCoolControlsManager::CheckHover()
+{
+    if (m_controls.empty())
+        return;
+    const SHoverStep<wxWindow*> step =
+        StepHover(m_hot, ManagedControlAt(wxGetMousePosition()), wxWindow::GetCapture() != nullptr);
+    m_hot = step.hot;
+    if (step.left)
+    {
+        RefreshFrame(step.left);
+        wxCommandEvent left(EVT_FLAT_MOUSELEFT, step.left->GetId());
+        left.SetEventObject(step.left);
+        step.left->GetEventHandler()->ProcessEvent(left);
+    }
+    if (step.hot && step.left != step.hot)
+        RefreshFrame(step.hot);
+}
+
+void CCoolControlsManager::OnTimer(wxTimerEvent&)
+{
+    CheckHover();
+}
+
+void CCoolControlsManager::DrawFrames(wxWindow* parent, wxDC& dc) const
+{
+    if (!m_enabled)
+        return;
+    wxWindow* focus = wxWindow::FindFocus();
+    for (const auto& [control, managed] : m_controls)
+    {
+        if (control->GetParent() != parent || !control->IsShown())
+            continue;
+        const bool focused = focus && (focus == control || control->IsDescendant(focus));
+        const bool hot = control == m_hot || focused;
+        bool readOnly = false;
+        if (auto* text = dynamic_cast<wxTextCtrl*>(control))
+            readOnly = !text->IsEditable();
+        const wxRect frame = control->GetRect().Inflate(2);
+        DrawFlatFrame(dc, frame, FlatControlFrame(hot, control->IsEnabled(), readOnly, frame.height < 30));
+    }
+}

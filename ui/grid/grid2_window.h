@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "ui/grid/grid_cells.h"
+#include "ui/grid/grid_data2_view.h"
+#include "ui/grid/grid_window.h"
+
+// The grid of the second family: a CPGrid bound to a CPGridData2. The data
+// is seen through a CGridData2View, so editing, sorting, the search box,
+// menus and row commands are the CPGrid's own; the arrow keys wrap column by
+// column, and a combo cell passes Up and Down to the grid while its list is
+// closed.
+class CPGrid2 : public CPGrid
+{
+public:
+    static constexpr int kPrintCentreCommand = 33056;
+
+    CPGrid2(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+            const wxSize& size = wxDefaultSize);
+    ~CPGrid2() override;
+
+    // Binds the data (none: false); a previous data object is let go.
+    bool AttachData(CPGridData2* data);
+    void SetData(CPGridData2* data);
+    CPGridData2* GetData2() const { return m_data2; }
+
+    // The height of the title row and every data row.
+    int GetContentHeight() const;
+    // Asks the owner to open the print centre.
+    void OpenPrintCentre();
+
+    void MoveByKey(int direction, int key) override;
+    void AdjustCellAttr(wxGridCellAttr& attr, int row, int col) override;
+    void DataDestroyed() override;
+
+    // Called with true after every store the data accepted (the closing's
+    // modified mark); never for a refused store.
+    std::function<void(bool)> m_setModified;
+
+private:
+    void Unbind2();
+
+    CPGridData2* m_data2 = nullptr;
+    std::unique_ptr<CGridData2View> m_view;
+    wxGridCellEditor* m_combo = nullptr;
+    wxGridCellEditor* m_list = nullptr;
+};
+
+// The combo cell of the second family: as CPGridCombo, but while its list is
+// closed Up, Down, Page Up and Page Down move the grid's current cell, and
+// choosing an item reports the change and the end of the edit to the owner.
+class CPGridCombo2 : public CPGridCombo
+{
+public:
+    CPGridCombo2(CPGrid& grid, bool editable) : CPGridCombo(grid, editable), m_grid2(grid) {}
+    void Create(wxWindow* parent, wxWindowID id, wxEvtHandler* handler) override;
+    wxGridCellEditor* Clone() const override { return new CPGridCombo2(m_grid2, m_allowOthers); }
+    bool IsListShown() const { return m_listShown; }
+
+private:
+    void OnKeyDown(wxKeyEvent& event);
+    void OnSelected(wxCommandEvent& event);
+
+    CPGrid& m_grid2;
+    bool m_listShown = false;
+};
