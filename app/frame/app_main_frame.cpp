@@ -1,3 +1,5 @@
+#include "app/frame/gradient_dock_art.h"
+#include "app/frame/navigate_bar_pane.h"
 #include "app/frame/app_main_frame.h"
 
 #include <chrono>
@@ -106,6 +108,7 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
 {
     g_mainFrame = this;
     m_aui.SetManagedWindow(this);
+    m_aui.SetArtProvider(new CGradientDockArt);
 
     CreateMenus();
     CreateTools();
@@ -139,6 +142,8 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
     if (!layout.empty())
         m_aui.LoadPerspective(wxString::FromUTF8(layout), false);
     m_aui.Update();
+    m_navigatePane = std::make_unique<CNavigateBarPane>(this, m_aui, kNavigatePane,
+                                                        [this] { return GetActiveView() != nullptr; });
 
     BindCommands();
     GetPageTable().SetHost(this);
@@ -662,5 +667,7 @@ void CAppMainFrame::OnPageChanging(wxAuiNotebookEvent& event)
 void CAppMainFrame::OnPageChanged(wxAuiNotebookEvent& event)
 {
     RefreshTitle();
+    if (m_navigatePane)
+        m_navigatePane->UpdateAutoHide();
     event.Skip();
 }

@@ -15,6 +15,7 @@
 #include "app/frame/page_table.h"
 
 class CDialogView;
+class CNavigateBarPane;
 class wxAuiNotebook;
 class wxSearchCtrl;
 class wxUpdateUIEvent;
@@ -50,6 +51,8 @@ public:
     const CAppBaseSettings& GetSettings() const { return m_settings; }
 
     CNavigateBar* GetNavigateBar() const { return m_navigateBar; }
+    // The navigation bar's pinned or auto-hidden docking pane.
+    CNavigateBarPane* GetNavigatePane() const { return m_navigatePane.get(); }
     wxAuiNotebook* GetNotebook() const { return m_notebook; }
     wxAuiManager& GetAuiManager() { return m_aui; }
     wxSearchCtrl* GetSearchBox() const { return m_searchBox; }
@@ -134,6 +137,7 @@ private:
     wxAuiManager m_aui;
     wxAuiNotebook* m_notebook = nullptr;
     CNavigateBar* m_navigateBar = nullptr;
+    std::unique_ptr<CNavigateBarPane> m_navigatePane;
     wxSearchCtrl* m_searchBox = nullptr;
     std::vector<std::unique_ptr<IPageTemplate>> m_templates;
     CNavigateTree m_tree;
