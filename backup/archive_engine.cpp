@@ -12,6 +12,7 @@
 
 #include "backup/archive_format.h"
 #include "backup/backup_texts.h"
+#include "backup/file_names.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
@@ -20,22 +21,9 @@
 #include "util/value/str_wildcard.h"
 
 using namespace archive_format;
-
-namespace {
-
-std::string WithSlash(std::string folder)
-{
-    if (!folder.empty() && folder.back() != '/')
-        folder.push_back('/');
-    return folder;
-}
-
-bool EndsWithNoCase(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && TextEqualsNoCase(std::string_view(text).substr(text.size() - end.size()), end);
-}
-
-} // namespace
+using file_names::EndsWithNoCase;
+using file_names::ListFolderNames;
+using file_names::WithSlash;
 
 CPBackup::CPBackup(int mode) : m_mode(mode)
 {
@@ -145,18 +133,7 @@ bool CPBackup::IsExcludedName(const std::string& name) const
 
 void CPBackup::CollectFiles(const std::string& folder, const std::string& relativeFolder, const std::string& mask)
 {
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr)
-        return;
-    std::vector<std::string> names;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(std::move(name));
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    for (const auto& name : names) {
+    for (const auto& name : ListFolderNames(folder)) {
         const std::string path = folder + name;
         struct stat st {};
         // Links are never followed: they could lead out of the module's folder.

@@ -3,7 +3,6 @@
 
 #include "backup/archive_engine.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "backup/archive_format.h"
 #include "backup/backup_texts.h"
 #include "backup/file_times.h"
+#include "backup/file_names.h"
 #include "platform/explode.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
@@ -22,6 +22,9 @@
 #include "util/value/str_util.h"
 
 using namespace archive_format;
+using file_names::EndsWithNoCase;
+using file_names::ListFolderNames;
+using file_names::WithSlash;
 
 namespace {
 
@@ -30,18 +33,6 @@ constexpr uint32_t kMaxIndexEntries = 1u << 20;
 constexpr const char* kOldFileMark = "~PBOLD~";
 constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::size_t kMaxPathBytes = 4095;
-
-std::string WithSlash(std::string folder)
-{
-    if (!folder.empty() && folder.back() != '/')
-        folder.push_back('/');
-    return folder;
-}
-
-bool EndsWithNoCase(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && TextEqualsNoCase(std::string_view(text).substr(text.size() - end.size()), end);
-}
 
 bool IsRealFolder(const std::string& path)
 {
@@ -66,18 +57,7 @@ bool PathExists(const std::string& path)
 // are neither followed nor returned.
 void FindMarkedFiles(const std::string& folder, const std::string& mark, std::vector<std::string>& out)
 {
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr)
-        return;
-    std::vector<std::string> names;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(std::move(name));
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    for (const auto& name : names) {
+    for (const auto& name : ListFolderNames(folder)) {
         const std::string path = folder + name;
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0)
@@ -123,17 +103,7 @@ void MakeFolderTree(const std::string& folder)
 
 void RemoveFolderContents(const std::string& folder)
 {
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr)
-        return;
-    std::vector<std::string> names;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(std::move(name));
-    }
-    ::closedir(dir);
-    for (const auto& name : names) {
+    for (const auto& name : ListFolderNames(folder)) {
         const std::string path = folder + name;
         if (IsRealFolder(path)) {
             RemoveFolderContents(path + "/");

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "backup/backup_texts.h"
+#include "backup/file_names.h"
 #include "util/file/file_dialog.h"
 #include "util/file/ini_file.h"
 #include "util/file/message_box.h"
@@ -15,6 +16,8 @@
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
+
+using file_names::WithSlash;
 
 namespace {
 
@@ -34,13 +37,6 @@ constexpr const char* kReplaceFile = "Filen '%s' finns redan. Ska den ersättas?
 
 constexpr const char* kSettingsSection = "TRVX Tamrell";
 constexpr const char* kSettingsFile = "TAMRELL.INI";
-
-std::string WithSlash(std::string folder)
-{
-    if (!folder.empty() && folder.back() != '/')
-        folder.push_back('/');
-    return folder;
-}
 
 bool FileExistsNoFollow(const std::string& path)
 {

@@ -264,22 +264,10 @@ void CLinePrint::NewLine(int percent)
     {
         const CPrintTextMetrics tm = m_dc->GetTextMetrics();
         const int spacing = (m_lineSpacing > 1000 && percent != 100) ? 270 : m_lineSpacing;
-        m_y += (tm.height - tm.internalLeading) * spacing / 100 * percent / 100;
-        if (m_y >= GetLimit() && !m_footerMode)
-            m_breakPending = true;
-        CPrintCommandList& page = CurrentPage();
-        page.Append<CPCCtrlLineBreak>(m_y)->index = static_cast<int>(page.commands.size()) - 1;
+        MoveDownBy((tm.height - tm.internalLeading) * spacing / 100 * percent / 100);
     }
     s_lineFeedAbsorbed = false;
-    if (m_activeBlock)
-    {
-        if (m_activeBlock->remainingLines > 0)
-            --m_activeBlock->remainingLines;
-        else if (m_activeBlock->remainingLines < 0)
-            ++m_activeBlock->remainingLines;
-        if (m_activeBlock->remainingLines == 0)
-            m_activeBlock = nullptr;
-    }
+    CountBlockLine();
 }
 
 void CLinePrint::NewLineBy(int dy)
@@ -288,23 +276,30 @@ void CLinePrint::NewLineBy(int dy)
     ApplyPendingPageBreak();
     m_x = m_margins.left;
     if (!s_lineFeedAbsorbed)
-    {
-        m_y += dy;
-        if (m_y >= GetLimit() && !m_footerMode)
-            m_breakPending = true;
-        CPrintCommandList& page = CurrentPage();
-        page.Append<CPCCtrlLineBreak>(m_y)->index = static_cast<int>(page.commands.size()) - 1;
-    }
+        MoveDownBy(dy);
     s_lineFeedAbsorbed = false;
-    if (m_activeBlock)
-    {
-        if (m_activeBlock->remainingLines > 0)
-            --m_activeBlock->remainingLines;
-        else if (m_activeBlock->remainingLines < 0)
-            ++m_activeBlock->remainingLines;
-        if (m_activeBlock->remainingLines == 0)
-            m_activeBlock = nullptr;
-    }
+    CountBlockLine();
+}
+
+void CLinePrint::MoveDownBy(int dy)
+{
+    m_y += dy;
+    if (m_y >= GetLimit() && !m_footerMode)
+        m_breakPending = true;
+    CPrintCommandList& page = CurrentPage();
+    page.Append<CPCCtrlLineBreak>(m_y)->index = static_cast<int>(page.commands.size()) - 1;
+}
+
+void CLinePrint::CountBlockLine()
+{
+    if (!m_activeBlock)
+        return;
+    if (m_activeBlock->remainingLines > 0)
+        --m_activeBlock->remainingLines;
+    else if (m_activeBlock->remainingLines < 0)
+        ++m_activeBlock->remainingLines;
+    if (m_activeBlock->remainingLines == 0)
+        m_activeBlock = nullptr;
 }
 
 void CLinePrint::BreakNow()

@@ -151,6 +151,13 @@ private:
     void OpenPage();
     bool Fits(int bottom) const { return m_footerMode || bottom < GetLimit(); }
     void BreakNow();
+    // The two halves of every line feed: moving the pen down (and marking the
+    // line break on the page), and counting the line off the active block.
+    void MoveDownBy(int dy);
+    void CountBlockLine();
+    // Shortens text to less than a width, replacing what is cut with dots at
+    // the end (or at the start for mode 2); unchanged when it cannot fit.
+    std::string FitTextToWidth(const std::string& text, int width, int mode);
     CPrintCommandList& Page(int index) { return GetPageList(index); }
     void StampTemplate() { m_template.pageInGroup = m_page - m_groupStart + 1; }
 

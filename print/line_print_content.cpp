@@ -116,40 +116,18 @@ void CLinePrint::PrintRight(int right, const std::string& text, int newlineFlag)
 
 std::string CLinePrint::FitText(const std::string& text, int left, int right, int mode)
 {
-    if (text.empty() || !m_dc)
-        return text;
-    const int width = ColumnToX(right) - ColumnToX(left);
-    static const std::string kDots = "...";
-    std::string s = text;
-    while (m_dc->TextWidth(s) >= width)
-    {
-        if (mode == 2)
-        {
-            if (s.compare(0, 3, kDots) == 0)
-                s.erase(0, 3);
-            DropFirstChar(s);
-            if (s.empty())
-                return text;
-            s = kDots + s;
-        }
-        else
-        {
-            if (EndsWith(s, kDots))
-                s.erase(s.size() - 3);
-            DropLastChar(s);
-            if (s.empty())
-                return text;
-            s += kDots;
-        }
-    }
-    return s;
+    return FitTextToWidth(text, ColumnToX(right) - ColumnToX(left), mode);
 }
 
 std::string CLinePrint::FitTextMm(const std::string& text, int leftMm, int rightMm, int mode)
 {
+    return FitTextToWidth(text, (rightMm - leftMm) * 14400 / 254, mode);
+}
+
+std::string CLinePrint::FitTextToWidth(const std::string& text, int width, int mode)
+{
     if (text.empty() || !m_dc)
         return text;
-    const int width = (rightMm - leftMm) * 14400 / 254;
     static const std::string kDots = "...";
     std::string s = text;
     while (m_dc->TextWidth(s) >= width)

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ui/ctrl/item_text.h"
 #include "util/value/collate.h"
 
 namespace
@@ -13,45 +14,10 @@ bool SameText(const std::string& a, const std::string& b)
 {
     return CompareCollated(a, b) == 0;
 }
-
-// The first `count` characters (not bytes) of a UTF-8 text.
-std::string FirstChars(const std::string& text, size_t count)
-{
-    size_t pos = 0;
-    for (size_t n = 0; n < count && pos < text.size(); ++n)
-    {
-        ++pos;
-        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
-            ++pos;
-    }
-    return text.substr(0, pos);
-}
-
-size_t CharCount(const std::string& text)
-{
-    size_t count = 0;
-    for (unsigned char ch : text)
-        if ((ch & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
-template <typename F>
-void ForEachTabPiece(const std::string& text, F f)
-{
-    size_t start = 0;
-    while (start <= text.size())
-    {
-        const size_t tab = text.find('\t', start);
-        const size_t end = tab == std::string::npos ? text.size() : tab;
-        if (end > start)
-            f(text.substr(start, end - start));
-        if (tab == std::string::npos)
-            break;
-        start = tab + 1;
-    }
-}
 } // namespace
+
+using item_text::CharCount;
+using item_text::FirstChars;
 
 const std::string& CPComboModel::GetItemText(int index) const
 {
@@ -101,18 +67,20 @@ void CPComboModel::ResetContent(bool keepText)
 
 void CPComboModel::AddItemsFromText(const std::string& text)
 {
-    ForEachTabPiece(text, [&](const std::string& piece) { InsertString(-1, piece); });
+    for (const std::string& piece : item_text::SplitTabs(text))
+        InsertString(-1, piece);
 }
 
 void CPComboModel::AddItemsWithData(const std::string& text)
 {
-    ForEachTabPiece(text, [&](const std::string& piece) {
+    for (const std::string& piece : item_text::SplitTabs(text))
+    {
         const size_t bar = piece.find('|');
         if (bar == std::string::npos)
             InsertItemWithKey(-1, piece, "");
         else
             InsertItemWithKey(-1, piece.substr(0, bar), piece.substr(bar + 1));
-    });
+    }
 }
 
 int CPComboModel::InsertItemWithKey(int index, const std::string& text, const std::string& key)

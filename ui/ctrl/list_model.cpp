@@ -4,50 +4,13 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "ui/ctrl/item_text.h"
 #include "util/value/collate.h"
 #include "util/value/str_fields.h"
 
-namespace
-{
-std::vector<std::string> SplitTabs(const std::string& text)
-{
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start <= text.size())
-    {
-        const size_t tab = text.find('\t', start);
-        const size_t end = tab == std::string::npos ? text.size() : tab;
-        if (end > start)
-            pieces.push_back(text.substr(start, end - start));
-        if (tab == std::string::npos)
-            break;
-        start = tab + 1;
-    }
-    return pieces;
-}
-
-// The first `count` characters (not bytes) of a UTF-8 text.
-std::string FirstChars(const std::string& text, size_t count)
-{
-    size_t pos = 0;
-    for (size_t n = 0; n < count && pos < text.size(); ++n)
-    {
-        ++pos;
-        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
-            ++pos;
-    }
-    return text.substr(0, pos);
-}
-
-size_t CharCount(const std::string& text)
-{
-    size_t count = 0;
-    for (unsigned char ch : text)
-        if ((ch & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-} // namespace
+using item_text::CharCount;
+using item_text::FirstChars;
+using item_text::SplitTabs;
 
 void CPListModel::AddItemsFromText(const std::string& text, bool sorted)
 {

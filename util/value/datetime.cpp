@@ -53,6 +53,37 @@ bool LessParts(const TValue& a, const TValue& b)
     return a.GetDate() == b.GetDate() && a.GetTime() < b.GetTime();
 }
 
+// The orders built on a type's own < and ==; none holds when either side has no value.
+template <class TValue>
+bool LessOrEqualParts(const TValue& a, const TValue& b)
+{
+    return a.IsValid() && b.IsValid() && (a < b || a == b);
+}
+
+template <class TValue>
+bool GreaterParts(const TValue& a, const TValue& b)
+{
+    return a.IsValid() && b.IsValid() && !(a <= b);
+}
+
+template <class TValue>
+bool GreaterOrEqualParts(const TValue& a, const TValue& b)
+{
+    return a.IsValid() && b.IsValid() && !(a < b);
+}
+
+// Date text, the text between, time text; the caller has checked the value.
+template <class TDate, class TTime>
+std::string& JoinParts(std::string& out, const TDate& date, int dateStyle, char dateSeparator,
+                       const TTime& time, int timeStyle, char timeSeparator, const char* between)
+{
+    std::string timeText;
+    date.FormatText(out, dateStyle, dateSeparator);
+    out += between ? between : "";
+    out += time.FormatText(timeText, timeStyle, timeSeparator);
+    return out;
+}
+
 template <class TValue>
 std::string& FormatParts(const TValue& value, std::string& out, const char* directive, int directiveLength,
                          char conversion, char modifier)
@@ -133,11 +164,7 @@ std::string& CPDateTime::FormatText(std::string& out, int dateStyle, char dateSe
     out.clear();
     if (!IsValid())
         return out;
-    std::string time;
-    m_date.FormatText(out, dateStyle, dateSeparator);
-    out += between ? between : "";
-    out += m_time.FormatText(time, timeStyle, timeSeparator);
-    return out;
+    return JoinParts(out, m_date, dateStyle, dateSeparator, m_time, timeStyle, timeSeparator, between);
 }
 
 CPDateTime CPDateTime::GetCurrentDateTime()
@@ -232,17 +259,17 @@ bool operator<(const CPDateTime& a, const CPDateTime& b)
 
 bool operator<=(const CPDateTime& a, const CPDateTime& b)
 {
-    return a.IsValid() && b.IsValid() && (a < b || a == b);
+    return LessOrEqualParts(a, b);
 }
 
 bool operator>(const CPDateTime& a, const CPDateTime& b)
 {
-    return a.IsValid() && b.IsValid() && !(a <= b);
+    return GreaterParts(a, b);
 }
 
 bool operator>=(const CPDateTime& a, const CPDateTime& b)
 {
-    return a.IsValid() && b.IsValid() && !(a < b);
+    return GreaterOrEqualParts(a, b);
 }
 
 // --- CPDateTimeEx -----------------------------------------------------------------
@@ -274,11 +301,7 @@ std::string& CPDateTimeEx::FormatText(std::string& out, int dateStyle, char date
     out.clear();
     if (!IsValid() || IsEmpty())
         return out;
-    std::string time;
-    m_date.FormatText(out, dateStyle, dateSeparator);
-    out += between ? between : "";
-    out += m_time.FormatText(time, timeStyle, timeSeparator);
-    return out;
+    return JoinParts(out, m_date, dateStyle, dateSeparator, m_time, timeStyle, timeSeparator, between);
 }
 
 CPDateTimeEx CPDateTimeEx::GetCurrentDateTime()
@@ -451,15 +474,15 @@ bool operator<(const CPDateTimeEx& a, const CPDateTimeEx& b)
 
 bool operator<=(const CPDateTimeEx& a, const CPDateTimeEx& b)
 {
-    return a.IsValid() && b.IsValid() && (a < b || a == b);
+    return LessOrEqualParts(a, b);
 }
 
 bool operator>(const CPDateTimeEx& a, const CPDateTimeEx& b)
 {
-    return a.IsValid() && b.IsValid() && !(a <= b);
+    return GreaterParts(a, b);
 }
 
 bool operator>=(const CPDateTimeEx& a, const CPDateTimeEx& b)
 {
-    return a.IsValid() && b.IsValid() && !(a < b);
+    return GreaterOrEqualParts(a, b);
 }
