@@ -1,17 +1,3 @@
-#include <wx/app.h>
+#include "app/tamrell_app.h"
 
-#include "app/main_window.h"
-
-class CTamrellProgram : public wxApp
-{
-public:
-    bool OnInit() override
-    {
-        auto* window = new CMainWindow();
-        window->Show();
-        SetTopWindow(window);
-        return true;
-    }
-};
-
-wxIMPLEMENT_APP(CTamrellProgram);
+wxIMPLEMENT_APP(CTamrellApp);

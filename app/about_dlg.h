@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include <wx/dialog.h>
+
+class wxStaticText;
+
+// The program's About box: title, version with its build date, the years of
+// publication, the terms of use and the way to the system information.
+class CAboutDlg : public wxDialog
+{
+public:
+    static constexpr int kIdVersion = 2590;
+    static constexpr int kIdYears = 1908;
+    static constexpr int kIdTermsOfUse = 2738;
+    static constexpr int kIdSystemInfo = 8126;
+
+    explicit CAboutDlg(wxWindow* parent);
+
+    // The document of the terms of use, in the program's folder.
+    static std::string GetTermsOfUsePath();
+
+private:
+    void OnTermsOfUse(wxCommandEvent& event);
+    void OnSystemInfo(wxCommandEvent& event);
+};

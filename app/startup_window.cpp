@@ -1,0 +1,135 @@
+#include "app/startup_window.h"
+
+#include <wx/display.h>
+#include <wx/snglinst.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include "app/backup/backup_environment.h"
+#include "app/backup/conversion_backup.h"
+#include "app/closing/bokf_data.h"
+#include "app/frame/app_key_filter.h"
+#include "app/main_window.h"
+#include "app/startup_instance.h"
+#include "app/settings/app_settings.h"
+#include "print/print_content_data.h"
+#include "ui/sys/window_services.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr int kTextScreenTooSmall = 20502;
+constexpr int kTextScreenButtons = 20503;
+constexpr int kTextAlreadyRunning = 20504;
+constexpr int kChannelPollMs = 300;
+} // namespace
+
+CProgramStartup::CProgramStartup(bool installWindowServices) : m_installWindowServices(installWindowServices)
+{
+}
+
+CProgramStartup::~CProgramStartup() = default;
+
+bool CProgramStartup::CheckScreen() const
+{
+    const wxRect area = wxDisplay(0u).GetGeometry();
+    if (startup::IsScreenLargeEnough(area.width, area.height))
+        return true;
+    return PMessageBox(LoadResString(kTextScreenTooSmall), LoadResString(kTextScreenButtons),
+                       MB_ICONEXCLAMATION, 2) == 1;
+}
+
+bool CProgramStartup::CheckSingleInstance(const std::vector<std::string>& args, CAppSettings& settings)
+{
+    const std::string folder = settings.GetSettingsFolder();
+    if (folder.empty())
+        return true; // nowhere to keep the lock: run rather than refuse
+    m_channelPath = folder + "/instance.sock";
+    m_instanceChecker = std::make_unique<wxSingleInstanceChecker>();
+    if (!m_instanceChecker->Create("Tamrell2025.lock", wxString::FromUTF8(folder)))
+        return true;
+    if (!m_instanceChecker->IsAnotherRunning() || m_start.automation || HasSkipInstanceCheckOption(args))
+        return true;
+    if (AskQuestion(MB_YESNO, LoadResString(kTextAlreadyRunning)) == IDYES)
+        return true;
+    CInstanceChannel::Send(m_channelPath, CInstanceChannel::kShowRequest);
+    return false;
+}
+
+void CProgramStartup::ListenForLaterStarts(CMainWindow* window)
+{
+    if (m_channelPath.empty())
+        return;
+    auto channel = std::make_unique<CInstanceChannel>();
+    if (!channel->Listen(m_channelPath))
+        return; // a first instance still answers: it keeps the channel
+    m_channel = std::move(channel);
+    m_channelTimer = std::make_unique<wxTimer>();
+    m_channelTimer->Bind(wxEVT_TIMER, [this, window](wxTimerEvent&) {
+        for (const std::string& request : m_channel->TakeRequests())
+        {
+            if (request != CInstanceChannel::kShowRequest || GetAppMainFrame() != window)
+                continue;
+            if (window->IsIconized())
+                window->Iconize(false);
+            window->Show();
+    ListenForLaterStarts(window);
+            window->Raise();
+            // Its open dialogs come along, so a modal one is not hidden.
+            for (wxWindow* popup : wxTopLevelWindows)
+            {
+                if (popup != window && popup->GetParent() == window && popup->IsShown())
+                    popup->Raise();
+            }
+        }
+    });
+    m_channelTimer->Start(kChannelPollMs);
+}
+
+CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args)
+{
+    return Run(args, CAppSettings::Get());
+}
+
+CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args, CAppSettings& settings)
+{
+    if (m_installWindowServices)
+        InstallWindowServices();
+    InstallAppKeyFilter();
+    InstallPrintContentRoutine();
+
+    m_start.automation = ParseCommandLine(args).automation;
+    if (!m_start.automation && !CheckScreen())
+        return nullptr;
+    if (!CheckSingleInstance(args, settings))
+        return nullptr;
+
+    if (!startup::DecideStart(args, settings, m_start))
+        return nullptr;
+    startup::ApplyRunMode(m_start, settings);
+    startup::ApplyLibrarySwitches(settings);
+
+    auto* window = new CMainWindow();
+    window->ApplySettings();
+    if (m_start.automation)
+        return window;
+    window->Show();
+    ListenForLaterStarts(window);
+
+    if (!m_start.closingPath.empty())
+    {
+        CConversionBackup backup(CBackupEnvironment::FromSettings(settings));
+        m_openResult = startup::OpenStartClosing(GetClosing(), m_start, m_start.closingPath, &backup);
+    }
+    window->ShowClosingCaption(startup::GetOpenClosingCaption(GetClosing()));
+    return window;
+}
+
+void CProgramStartup::CloseOpenClosing()
+{
+    CBokfData& closing = GetClosing();
+    closing.Clear();
+    closing.UnlockFolder();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+
+class CAppSettings;
+class CMainWindow;
+class wxSingleInstanceChecker;
+class wxTimer;
+class CInstanceChannel;
+
+// The start of the program with its windows: services of the window layer,
+// screen check, single instance, run mode, library switches, the main window
+// and the closing named on the command line.
+class CProgramStartup
+{
+public:
+    // installWindowServices: connect message boxes, progress and file
+    // choosers to windows (tests keep their own presenter).
+    explicit CProgramStartup(bool installWindowServices = true);
+    ~CProgramStartup();
+    CProgramStartup(const CProgramStartup&) = delete;
+    CProgramStartup& operator=(const CProgramStartup&) = delete;
+
+    // Runs the start on the program's arguments (without the program name).
+    // Returns the shown main window, or null when the start ends here. A
+    // closing that cannot be opened has been reported; the window stays up
+    // without a closing.
+    CMainWindow* Run(const std::vector<std::string>& args);
+    // The same on other settings than the program-wide ones; they must
+    // outlive the program's use of them.
+    CMainWindow* Run(const std::vector<std::string>& args, CAppSettings& settings);
+
+    const CProgramStart& GetStart() const { return m_start; }
+    // The result of opening the command line's closing (0: opened; -2: none asked).
+    int GetOpenResult() const { return m_openResult; }
+
+    // Releases the open closing (its lock) when the program ends.
+    static void CloseOpenClosing();
+
+private:
+    bool CheckScreen() const;
+    bool CheckSingleInstance(const std::vector<std::string>& args, CAppSettings& settings);
+    // Answers later starts that ask this instance to show itself.
+    void ListenForLaterStarts(CMainWindow* window);
+
+    bool m_installWindowServices;
+    CProgramStart m_start;
+    std::unique_ptr<wxSingleInstanceChecker> m_instanceChecker;
+    std::unique_ptr<CInstanceChannel> m_channel;
+    std::unique_ptr<wxTimer> m_channelTimer;
+    std::string m_channelPath;
+    int m_openResult = -2;
+};

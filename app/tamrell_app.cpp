@@ -1,0 +1,33 @@
+#include "app/tamrell_app.h"
+
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/startup_window.h"
+
+CTamrellApp::CTamrellApp() : m_startup(std::make_unique<CProgramStartup>())
+{
+}
+
+CTamrellApp::~CTamrellApp() = default;
+
+bool CTamrellApp::OnInit()
+{
+    // wxApp's own option parser is not used: the program's switches
+    // ("-sim", "-k", ...) are read by the start itself.
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i].utf8_string());
+    CMainWindow* window = m_startup->Run(args);
+    if (!window)
+        return false;
+    SetTopWindow(window);
+    return true;
+}
+
+int CTamrellApp::OnExit()
+{
+    CProgramStartup::CloseOpenClosing();
+    return wxApp::OnExit();
+}
