@@ -16,9 +16,11 @@
 #include <wx/utils.h>
 
 #include "app/frame/calculator_dlg.h"
+#include "app/frame/dialog_page_view.h"
 #include "app/frame/dialog_view.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/menu_text.h"
+#include "app/frame/navigate_container.h"
 #include "app/frame/update_check.h"
 #include "app/frame/worker_thread.h"
 #include "util/file/ini_file.h"
@@ -117,7 +119,11 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
     m_notebook = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                    wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
                                        wxAUI_NB_CLOSE_ON_ACTIVE_TAB);
-    m_navigateBar = new CNavigateBar(this);
+    // The pane holds the container; the tree is its only group.
+    m_navigateContainer = new CNavigateContainerDlg(this);
+    m_navigateBar = new CNavigateBar(m_navigateContainer);
+    m_navigateContainer->AddGroup(m_navigateBar);
+    m_navigateContainer->SwitchGroup(0, false, -1);
     m_navigateBar->SetOnChoose([this](int previousId) { m_navigator.BeforeSelectionChange(m_tree.FindById(previousId)); },
                                [this](int pageId) {
                                    if (pageId == kPageIdPrintCentre)
@@ -129,14 +135,14 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
                                    m_navigator.AfterSelectionChange(m_tree.FindById(pageId));
                                });
 
-    m_aui.AddPane(m_navigateBar, wxAuiPaneInfo()
-                                     .Name(kNavigatePane)
-                                     .Caption(wxString::FromUTF8("Navigering"))
-                                     .Left()
-                                     .BestSize(230, -1)
-                                     .MinSize(120, -1)
-                                     .CloseButton(false)
-                                     .PinButton(true));
+    m_aui.AddPane(m_navigateContainer, wxAuiPaneInfo()
+                                             .Name(kNavigatePane)
+                                             .Caption(wxString::FromUTF8("Navigering"))
+                                             .Left()
+                                             .BestSize(230, -1)
+                                             .MinSize(120, -1)
+                                             .CloseButton(false)
+                                             .PinButton(true));
     m_aui.AddPane(m_notebook, wxAuiPaneInfo().Name("WorkPages").CenterPane().PaneBorder(false));
     const std::string layout = GetIniString(m_iniSection.c_str(), kLayoutKey, "", m_iniFile.c_str());
     if (!layout.empty())
@@ -256,6 +262,13 @@ void CAppMainFrame::BindCommands()
         Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateNeedsActiveChild, this, WxCommandId(id));
     for (int id : {cmd::kHomePage, cmd::kSupport, cmd::kUpdateFromCd, cmd::kUpdateViaInternet})
         Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateNeedsBrowser, this, WxCommandId(id));
+    for (int id : {CRecordNavigation::kCmdDelete, CRecordNavigation::kCmdSave, CRecordNavigation::kCmdUndo,
+                   CRecordNavigation::kCmdFirst, CRecordNavigation::kCmdPrevious, CRecordNavigation::kCmdNext,
+                   CRecordNavigation::kCmdLast, CRecordNavigation::kCmdShowList, CRecordNavigation::kCmdShowList2})
+    {
+        Bind(wxEVT_MENU, &CAppMainFrame::OnRecordCommand, this, WxCommandId(id));
+        Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateRecordCommand, this, WxCommandId(id));
+    }
 }
 
 void CAppMainFrame::RegisterPage(unsigned viewNumber, std::function<CDialogView*(wxWindow* parent)> factory)
@@ -529,6 +542,46 @@ void CAppMainFrame::OnUpdateNeedsActiveChild(wxUpdateUIEvent& event)
 void CAppMainFrame::OnUpdateNeedsBrowser(wxUpdateUIEvent& event)
 {
     event.Enable(IsBrowserRegistered());
+}
+
+namespace
+{
+// Whether `event` started at `view` or inside it, so it has passed the view already.
+bool ComesFromInside(const wxEvent& event, const wxWindow* view)
+{
+    for (const wxWindow* w = dynamic_cast<const wxWindow*>(event.GetEventObject()); w; w = w->GetParent())
+        if (w == view)
+            return true;
+    return false;
+}
+}
+
+CDataDialogView* CAppMainFrame::GetActiveRecordView() const
+{
+    return dynamic_cast<CDataDialogView*>(GetActiveView());
+}
+
+void CAppMainFrame::OnRecordCommand(wxCommandEvent& event)
+{
+    CDataDialogView* view = GetActiveRecordView();
+    // The view's own handlers only, so an event it leaves does not come back here.
+    if (!view || ComesFromInside(event, view) || !view->GetEventHandler()->ProcessEventLocally(event))
+        event.Skip();
+}
+
+void CAppMainFrame::OnUpdateRecordCommand(wxUpdateUIEvent& event)
+{
+    CDataDialogView* view = GetActiveRecordView();
+    if (view && ComesFromInside(event, view))
+    {
+        event.Skip(); // the view has given its state already
+        return;
+    }
+    if (!view || !view->GetEventHandler()->ProcessEventLocally(event))
+    {
+        event.Check(false);
+        event.Enable(false);
+    }
 }
 
 void CAppMainFrame::OnCalculator(wxCommandEvent&)

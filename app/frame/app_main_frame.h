@@ -14,8 +14,10 @@
 #include "app/frame/page_path.h"
 #include "app/frame/page_table.h"
 
+class CDataDialogView;
 class CDialogView;
 class CNavigateBarPane;
+class CNavigateContainerDlg;
 class wxAuiNotebook;
 class wxSearchCtrl;
 class wxUpdateUIEvent;
@@ -51,6 +53,8 @@ public:
     const CAppBaseSettings& GetSettings() const { return m_settings; }
 
     CNavigateBar* GetNavigateBar() const { return m_navigateBar; }
+    // The navigation pane's window; it shows the navigation tree as its group.
+    CNavigateContainerDlg* GetNavigateContainer() const { return m_navigateContainer; }
     // The navigation bar's pinned or auto-hidden docking pane.
     CNavigateBarPane* GetNavigatePane() const { return m_navigatePane.get(); }
     wxAuiNotebook* GetNotebook() const { return m_notebook; }
@@ -115,6 +119,12 @@ private:
     void RefreshTitle();
     void SavePlacement();
 
+    // The record commands belong to the active record page; the frame hands
+    // them on and keeps them disabled while no record page is in front.
+    CDataDialogView* GetActiveRecordView() const;
+    void OnRecordCommand(wxCommandEvent& event);
+    void OnUpdateRecordCommand(wxUpdateUIEvent& event);
+
     void OnCalculator(wxCommandEvent& event);
     void OnCloseWindow(wxCommandEvent& event);
     void OnCloseAllWindows(wxCommandEvent& event);
@@ -136,7 +146,8 @@ private:
     std::string m_baseTitle;
     wxAuiManager m_aui;
     wxAuiNotebook* m_notebook = nullptr;
-    CNavigateBar* m_navigateBar = nullptr;
+    CNavigateContainerDlg* m_navigateContainer = nullptr;
+    CNavigateBar* m_navigateBar = nullptr; // a child of m_navigateContainer
     std::unique_ptr<CNavigateBarPane> m_navigatePane;
     wxSearchCtrl* m_searchBox = nullptr;
     std::vector<std::unique_ptr<IPageTemplate>> m_templates;

@@ -1,0 +1,69 @@
+#include "app/frame/app_main_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/aui/auibook.h>
+
+#include "app/frame/dialog_view.h"
+#include "app/frame/navigate_container.h"
+#include "tests/support/window_test.h"
+
+namespace
+{
+class CPaneTestPage : public CDialogView
+{
+public:
+    CPaneTestPage(wxWindow* parent, unsigned number, const std::string& title) : CDialogView(parent, number, title) {}
+};
+
+const std::vector<SNavigateEntry> kPaneEntries = {
+    {10000, "Startsida", 0},
+    {11000, "Start", 0},
+    {11002, "Grunduppgifter", 11000},
+};
+}
+
+TEST(MainFrameNavigatePane, TheContainerShowsTheTreeAndTheTreeSwitchesPages)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "app_frame_navigate_pane_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string ini = (dir / "TAMRELL.INI").string();
+    auto* frame = new CAppMainFrame("Tamrell", ini.c_str());
+    frame->RegisterPage(kViewStart, [](wxWindow* parent) { return new CPaneTestPage(parent, kViewStart, "Startsida"); });
+    frame->RegisterPage(kViewGrund,
+                        [](wxWindow* parent) { return new CPaneTestPage(parent, kViewGrund, "Grunduppgifter"); });
+    frame->SetNavigateEntries(kPaneEntries);
+    frame->SetSize(800, 500);
+    frame->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+
+    // The pane's window is the container, and its current group is the tree.
+    CNavigateContainerDlg* container = frame->GetNavigateContainer();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(frame->GetAuiManager().GetPane("NavigateBar").window, container);
+    EXPECT_EQ(container->GetCurrentGroup(), 0);
+    EXPECT_EQ(container->FindGroupDialog(-1), frame->GetNavigateBar());
+    EXPECT_EQ(frame->GetNavigateBar()->GetParent(), container);
+    EXPECT_TRUE(frame->GetNavigateBar()->IsShownOnScreen());
+    EXPECT_GT(frame->GetNavigateBar()->GetSize().x, 0);
+
+    // A choice in the tree still opens its page.
+    wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId group = tree->GetNext(tree->GetFirstChild(tree->GetRootItem(), cookie));
+    const wxTreeItemId grundItem = tree->GetLastChild(group);
+    ASSERT_EQ(tree->GetItemText(grundItem), "Grunduppgifter");
+    tree->SelectItem(grundItem);
+    windowtest::ProcessEvents();
+    ASSERT_NE(frame->GetActiveView(), nullptr);
+    EXPECT_EQ(frame->GetActiveView()->GetTitle(), "Grunduppgifter");
+    EXPECT_EQ(frame->GetCurrentPageId(), 11002);
+    windowtest::SaveScreenshot(frame, "app_frame_navigate_container");
+
+    frame->Close(true);
+    windowtest::ProcessEvents();
+    std::filesystem::remove_all(dir);
+}
