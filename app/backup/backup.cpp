@@ -1,6 +1,5 @@
 #include "app/backup/backup.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "app/closing/closing_folder.h"
 #include "app/closing/company_file.h"
 #include "app/settings/app_settings.h"
+#include "backup/file_names.h"
 #include "util/file/file_ops.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
@@ -86,24 +86,6 @@ bool IsRealFolder(const std::string& path)
 {
     struct stat st {};
     return ::lstat(WithoutSlash(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Entries of a folder, "." and ".." excepted, sorted.
-std::vector<std::string> ListFolder(const std::string& folder)
-{
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr)
-        return names;
-    while (const dirent* entry = ::readdir(dir))
-    {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines)
@@ -374,7 +356,7 @@ std::string CBackup::GetAutoBackupFolder(const std::string& folderName) const
 
 int CBackup::BeforeCommitTempFiles(const std::string& folder)
 {
-    for (const std::string& name : ListFolder(folder))
+    for (const std::string& name : file_names::ListFolderNames(folder))
     {
         const std::string path = MakeFolderPath(folder, name);
         if (IsRealFolder(path) && !RemoveAbandonedCompanyFolder(path))
@@ -385,7 +367,7 @@ int CBackup::BeforeCommitTempFiles(const std::string& folder)
 
 bool CBackup::RemoveAbandonedCompanyFolder(const std::string& folder)
 {
-    const std::vector<std::string> entries = ListFolder(folder);
+    const std::vector<std::string> entries = file_names::ListFolderNames(folder);
     const std::string temp = std::string(kRestoreTempMark) + kCompanyFileName + kRestoreTempMark;
     if (entries.size() != 1 || entries[0] != temp)
         return true;
@@ -543,7 +525,7 @@ bool CBackup::BeforeSubmoduleWrite(const std::string& moduleName, const std::str
 void CBackup::RefreshFiles(CPSubmoduleInfo& submodule, const std::string& moduleFolder, const std::string& relative)
 {
     const std::string folder = moduleFolder + relative;
-    for (const std::string& name : ListFolder(folder))
+    for (const std::string& name : file_names::ListFolderNames(folder))
     {
         const std::string path = folder + name;
         struct stat st {};
@@ -681,7 +663,7 @@ void CBackup::OnSubmoduleRestored(const std::string& moduleName, const std::stri
     if (!staged && TextEqualsNoCase(submoduleName, kCompanyFileName))
     {
         const std::string mark = kRestoreTempMark;
-        for (const std::string& entry : ListFolder(companyFolder))
+        for (const std::string& entry : file_names::ListFolderNames(companyFolder))
         {
             if (entry.size() <= 2 * mark.size() || !StartsWithNoCase(entry, mark) || !EndsWithNoCase(entry, mark))
                 continue;

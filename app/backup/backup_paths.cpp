@@ -1,9 +1,6 @@
 #include "app/backup/backup_paths.h"
 
 #include "app/settings/app_settings.h"
-#include "util/file/ini_file.h"
-#include "util/value/app_support.h"
-#include "util/value/res_string.h"
 
 namespace
 {
@@ -23,22 +20,6 @@ CLastPaths& State()
     return state;
 }
 
-// The settings file and section of the program's settings (as CAppSettings
-// resolves them); the disk path has no reader there.
-std::string ReadDiskPathSetting()
-{
-    std::string file = "tamrell2025.ini";
-    std::string section = LoadResString(CAppSupport::kSettingsSectionId);
-    if (const CAppSupport* support = GetAppSupport())
-    {
-        if (!support->m_settingsFilePath.empty())
-            file = support->m_settingsFilePath;
-        if (!support->m_settingsSectionName.empty())
-            section = support->m_settingsSectionName;
-    }
-    return GetIniString(section.c_str(), "SenastDiskPath", "", file.c_str());
-}
-
 CAppSettings& Settings()
 {
     CLastPaths& state = State();
@@ -52,7 +33,7 @@ std::string GetLastDiskPath()
     if (!state.diskPathRead)
     {
         state.diskPathRead = true;
-        state.diskPath = ReadDiskPathSetting();
+        state.diskPath = Settings().GetLastDiskPath();
         if (state.diskPath.empty())
             state.diskPath = Settings().GetUserDocumentsFolder();
     }

@@ -145,6 +145,11 @@ void CAppSettings::SetLastOpened(const std::string& company, const std::string& 
     WriteString("SenastOpenedTamrell", closing);
 }
 
+std::string CAppSettings::GetLastDiskPath() const
+{
+    return GetString("SenastDiskPath");
+}
+
 void CAppSettings::SetLastDiskPath(const std::string& path)
 {
     WriteString("SenastDiskPath", path);

@@ -51,6 +51,7 @@ public:
     // ---- settings ------------------------------------------------------
     void GetLastOpened(std::string& company, std::string& closing) const;
     void SetLastOpened(const std::string& company, const std::string& closing);
+    std::string GetLastDiskPath() const;
     void SetLastDiskPath(const std::string& path);
     std::string GetSignature() const;
     void SetSignature(const std::string& signature);
