@@ -1,15 +1,34 @@
 // Lays out a mixed text-and-table printout of about 100 pages, records its
-// pages and writes them to a PDF file: the whole path a printout takes.
+// pages and writes them to a PDF file: the whole path a printout takes. The
+// second benchmark converts an RTF file of the same text with the office
+// suite and reports how many times faster our own path is.
+#include "print/office_pdf.h"
 #include "print/print_handler.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace
 {
+constexpr int kSections = 300;
+const char* const kTitle = "Specifikation till årsbokslutet";
+const char* const kParagraph =
+    "Bolaget har under räkenskapsåret bedrivit handel med byggmaterial och tjänster inom "
+    "fastighetsförvaltning. Resultatet har påverkats av ökade kostnader för material och "
+    "personal, men omsättningen har samtidigt ökat med elva procent jämfört med föregående år. "
+    "Styrelsen föreslår att årets resultat balanseras i ny räkning.";
+
+std::string RowName(int r)
+{
+    return "Kundfordringar och övriga fordringar " + std::to_string(r);
+}
+
 class CMixedReport : public CPrintData
 {
 public:
@@ -17,12 +36,8 @@ public:
 
     int PrintContents(unsigned) override
     {
-        SetTitle("Specifikation till årsbokslutet");
-        const std::string paragraph =
-            "Bolaget har under räkenskapsåret bedrivit handel med byggmaterial och tjänster inom "
-            "fastighetsförvaltning. Resultatet har påverkats av ökade kostnader för material och "
-            "personal, men omsättningen har samtidigt ökat med elva procent jämfört med föregående år. "
-            "Styrelsen föreslår att årets resultat balanseras i ny räkning.";
+        SetTitle(kTitle);
+        const std::string paragraph = kParagraph;
         for (int s = 1; s <= m_sections; ++s)
         {
             NeedLines(8);
@@ -40,7 +55,7 @@ public:
             {
                 const int account = 1000 + s * 10 + r;
                 PrintAt(0, std::to_string(account), 0);
-                PrintAtFitted(15, 55, "Kundfordringar och övriga fordringar " + std::to_string(r), 0);
+                PrintAtFitted(15, 55, RowName(r), 0);
                 PrintRight(75, std::to_string(account * 37) + ",00", 0);
                 PrintRight(100, std::to_string(account * 29) + ",00", 1);
             }
@@ -53,32 +68,43 @@ private:
     int m_sections;
 };
 
-void BM_LayOutAndWritePdf(benchmark::State& state)
+// Lays out the report and writes it to `target`; the page count, 0 on failure.
+int WriteReportPdf(const std::string& target)
+{
+    CMixedReport report(kSections);
+    CPrintHandler handler;
+    // The header's hooks print the report's title on every page.
+    handler.AddHeader("Tamrell AB 556000-0000", "Årsbokslut 2025", "", true, true, &report);
+    handler.AddPrintData(&report, 0);
+    if (!handler.PreparePrinterPages(0, 0))
+        return 0;
+    std::string path = target;
+    if (!handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""))
+        return 0;
+    return handler.GetPageStore().GetPageCount();
+}
+
+std::filesystem::path BenchFolder(const char* name)
 {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("print_bench_" + std::to_string(getpid()));
+        std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void BM_LayOutAndWritePdf(benchmark::State& state)
+{
+    const std::filesystem::path folder = BenchFolder("print_bench");
     const std::string target = (folder / "bench.pdf").string();
     int pages = 0;
     for (auto _ : state)
     {
-        CMixedReport report(300);
-        CPrintHandler handler;
-        // The header's hooks print the report's title on every page.
-        handler.AddHeader("Tamrell AB 556000-0000", "Årsbokslut 2025", "", true, true, &report);
-        handler.AddPrintData(&report, 0);
-        if (!handler.PreparePrinterPages(0, 0))
+        pages = WriteReportPdf(target);
+        if (pages == 0)
         {
-            state.SkipWithError("layout failed");
+            state.SkipWithError("layout or PDF failed");
             break;
         }
-        std::string path = target;
-        if (!handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""))
-        {
-            state.SkipWithError("PDF failed");
-            break;
-        }
-        pages = handler.GetPageStore().GetPageCount();
         benchmark::DoNotOptimize(pages);
     }
     state.counters["pages"] = pages;
@@ -87,4 +113,114 @@ void BM_LayOutAndWritePdf(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_LayOutAndWritePdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// RTF text with every character outside ASCII as a Unicode escape.
+std::string RtfText(const std::string& utf8)
+{
+    std::string out;
+    for (size_t i = 0; i < utf8.size();)
+    {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80)
+        {
+            if (c == '\\' || c == '{' || c == '}')
+                out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        unsigned code = c & (0xFF >> (length + 1));
+        for (int k = 1; k < length && i + k < utf8.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out += "\\u" + std::to_string(static_cast<int>(code > 0x7FFF ? code - 0x10000 : code)) + "?";
+        i += length;
+    }
+    return out;
+}
+
+// The same sections as the printout: a heading, the paragraph and a table
+// of twelve accounts with two amount columns.
+std::string MixedReportRtf()
+{
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Sans;}}\\f0\\fs20 ";
+    rtf += "{\\b\\fs28 " + RtfText(kTitle) + "}\\par ";
+    const std::string paragraph = RtfText(kParagraph);
+    const std::string row = "\\trowd\\cellx1200\\cellx5600\\cellx7400\\cellx9200 ";
+    for (int s = 1; s <= kSections; ++s)
+    {
+        rtf += "{\\b\\fs24 Avsnitt " + std::to_string(s) + "}\\par " + paragraph + "\\par\\par ";
+        rtf += row + "\\pard\\intbl\\b Konto\\cell " + RtfText("Benämning") + "\\cell\\qr 2025\\cell\\qr 2024\\cell\\b0\\row ";
+        for (int r = 0; r < 12; ++r)
+        {
+            const int account = 1000 + s * 10 + r;
+            rtf += row + "\\pard\\intbl " + std::to_string(account) + "\\cell " + RtfText(RowName(r)) +
+                   "\\cell\\qr " + std::to_string(account * 37) + ",00\\cell\\qr " +
+                   std::to_string(account * 29) + ",00\\cell\\row ";
+        }
+        rtf += "\\pard\\par ";
+    }
+    return rtf + "}";
+}
+
+// Pages of a PDF: its page objects ("/Type /Page", not "/Pages").
+int CountPdfPages(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int pages = 0;
+    for (const std::string key : {"/Type /Page", "/Type/Page"})
+        for (size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + 1))
+            if (pdf.compare(at + key.size(), 1, "s") != 0)
+                ++pages;
+    return pages;
+}
+
+// Converts the RTF text of the report with the office suite, and in the same
+// run writes our own PDF of it, so both figures come from one machine state.
+void BM_OfficeConversionOfSameText(benchmark::State& state)
+{
+    CPWordApp office;
+    if (!office.IsAvailable())
+    {
+        state.SkipWithError("no office suite (soffice) installed");
+        return;
+    }
+    const std::filesystem::path folder = BenchFolder("office_bench");
+    const std::filesystem::path rtf = folder / "bench.rtf";
+    std::ofstream(rtf, std::ios::binary) << MixedReportRtf();
+    const std::string officeTarget = (folder / "office.pdf").string();
+    const std::string ownTarget = (folder / "own.pdf").string();
+    using Clock = std::chrono::steady_clock;
+    double officeSeconds = 0;
+    double ownSeconds = 0;
+    int pages = 0;
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+        if (!office.ConvertToPdf(rtf.string(), officeTarget))
+        {
+            state.SkipWithError("office conversion failed");
+            break;
+        }
+        const auto officeDone = Clock::now();
+        pages = WriteReportPdf(ownTarget);
+        const auto ownDone = Clock::now();
+        if (pages == 0)
+        {
+            state.SkipWithError("layout or PDF failed");
+            break;
+        }
+        officeSeconds += std::chrono::duration<double>(officeDone - start).count();
+        ownSeconds += std::chrono::duration<double>(ownDone - officeDone).count();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["office_seconds"] = officeSeconds / runs;
+    state.counters["own_seconds"] = ownSeconds / runs;
+    state.counters["own_pages"] = pages;
+    state.counters["office_pages"] = CountPdfPages(officeTarget);
+    state.counters["times_faster"] = ownSeconds > 0 ? officeSeconds / ownSeconds : 0;
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_OfficeConversionOfSameText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 }

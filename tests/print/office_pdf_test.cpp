@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,5 +120,9 @@ TEST_F(OfficePdf, RealOfficeSuite)
     const fs::path target = folder / "Brev.pdf";
     ASSERT_TRUE(word.ConvertToPdf(rtf.string(), target.string()));
     EXPECT_EQ(Slurp(target).substr(0, 5), "%PDF-");
+    // The text came through with its Swedish letter.
+    const fs::path text = folder / "Brev.txt";
+    ASSERT_EQ(std::system(("pdftotext '" + target.string() + "' '" + text.string() + "'").c_str()), 0);
+    EXPECT_NE(Slurp(text).find("Hej från bokslutet."), std::string::npos) << Slurp(text);
 }
 }
