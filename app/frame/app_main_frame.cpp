@@ -21,6 +21,7 @@
 #include "app/frame/frame_commands.h"
 #include "app/frame/menu_text.h"
 #include "app/frame/navigate_container.h"
+#include "app/frame/shortcut_list.h"
 #include "app/frame/update_check.h"
 #include "app/frame/worker_thread.h"
 #include "util/file/ini_file.h"
@@ -141,7 +142,7 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
                                              .Left()
                                              .BestSize(230, -1)
                                              .MinSize(120, -1)
-                                             .CloseButton(false)
+                                             .CloseButton(true)
                                              .PinButton(true));
     m_aui.AddPane(m_notebook, wxAuiPaneInfo().Name("WorkPages").CenterPane().PaneBorder(false));
     const std::string layout = GetIniString(m_iniSection.c_str(), kLayoutKey, "", m_iniFile.c_str());
@@ -240,6 +241,13 @@ void CAppMainFrame::BindCommands()
     Bind(wxEVT_MENU, &CAppMainFrame::OnUpdateViaInternet, this, WxCommandId(cmd::kUpdateViaInternet));
     Bind(wxEVT_MENU, &CAppMainFrame::OnUpdateFromCd, this, WxCommandId(cmd::kUpdateFromCd));
     Bind(wxEVT_MENU, &CAppMainFrame::OnSearchHelp, this, WxCommandId(cmd::kSearchHelp));
+    Bind(wxEVT_MENU, &CAppMainFrame::OnShowShortcuts, this, WxCommandId(cmd::kShowShortcuts));
+    Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateNeedsActiveChild, this, WxCommandId(cmd::kShowShortcuts));
+    // The shortcut list has no menu item; the program's tool bar may carry
+    // a button for it, and this key reaches it from anywhere in the frame.
+    wxAcceleratorEntry keys[1];
+    keys[0].Set(wxACCEL_CTRL, WXK_F10, WxCommandId(cmd::kShowShortcuts));
+    SetAcceleratorTable(wxAcceleratorTable(1, keys));
     Bind(wxEVT_CLOSE_WINDOW, &CAppMainFrame::OnClose, this);
     Bind(wxEVT_SIZE, &CAppMainFrame::OnSize, this);
     Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
@@ -582,6 +590,46 @@ void CAppMainFrame::OnUpdateRecordCommand(wxUpdateUIEvent& event)
         event.Check(false);
         event.Enable(false);
     }
+}
+
+void CAppMainFrame::OnShowShortcuts(wxCommandEvent& event)
+{
+    CDialogView* view = GetActiveView();
+    // Nothing in front, or the page has had the command already.
+    if (!view || ComesFromInside(event, view))
+        return;
+    // From the focus inside the page up: a child page, the page dialog,
+    // then the view itself answers, each with its own id.
+    wxWindow* target = view;
+    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+        if (w == view)
+        {
+            target = wxWindow::FindFocus();
+            break;
+        }
+    wxCommandEvent routed(wxEVT_MENU, event.GetId());
+    routed.SetEventObject(target);
+    target->GetEventHandler()->ProcessEvent(routed);
+}
+
+void CAppMainFrame::ShowContextMenu(int /*kind*/, wxWindow* window)
+{
+    const std::vector<SShortcutCommand> commands = CollectShortcutCommands(GetMenuBar());
+    if (commands.empty())
+        return;
+    wxMenu menu;
+    for (const SShortcutCommand& c : commands)
+        menu.Append(WxCommandId(c.command), wxString::FromUTF8(c.text));
+    wxWindow* owner = window && window->IsShownOnScreen() ? window : this;
+    // At the pointer when it is over the window, else at the window's corner.
+    const wxPoint mouse = wxGetMousePosition();
+    const wxPoint at = owner->GetScreenRect().Contains(mouse) ? owner->ScreenToClient(mouse) : wxPoint(8, 8);
+    const int chosen = owner->GetPopupMenuSelectionFromUser(menu, at);
+    if (chosen == wxID_NONE)
+        return;
+    wxCommandEvent run(wxEVT_MENU, chosen);
+    run.SetEventObject(this);
+    ProcessWindowEvent(run);
 }
 
 void CAppMainFrame::OnCalculator(wxCommandEvent&)

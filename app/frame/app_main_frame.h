@@ -79,6 +79,12 @@ public:
     void ShowHelp(unsigned long helpId, unsigned command, const std::string& searchText = std::string());
     // Whether the online pages can be reached (waits at most 5 seconds).
     virtual bool IsConnected();
+    // The list of the shortcut keys that suit a context: `kind` is the
+    // template id of the dialog or the help id of the window that asked
+    // (-1 none), `window` that dialog or window. The base shows the menu
+    // commands that have shortcut keys as a pop-up menu at the window;
+    // choosing one runs it.
+    virtual void ShowContextMenu(int kind, wxWindow* window);
 
     // ---- IHelpAddresses (settings with the maker's addresses as defaults) ----
     std::string GetF1HelpUrl(unsigned long helpId) override;
@@ -135,6 +141,7 @@ private:
     void OnUpdateFromCd(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnSearchHelp(wxCommandEvent& event);
+    void OnShowShortcuts(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnPageClose(wxAuiNotebookEvent& event);

@@ -14,6 +14,7 @@
 #include "app/frame/dialog_view.h"
 #include "app/frame/drawing_resources.h"
 #include "app/frame/frame_commands.h"
+#include "app/frame/page_frame.h"
 #include "app/frame/record_navigation.h"
 
 namespace
@@ -85,6 +86,10 @@ bool CBaseDialog::Create(wxWindow* parent)
         return false;
     Bind(wxEVT_CHAR_HOOK, &CBaseDialog::OnCharHook, this);
     Bind(wxEVT_BUTTON, &CBaseDialog::OnButton, this);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowContextMenu(GetTemplateId(), this);
+    }, WxCommandId(kShowShortcutsCommand));
     CreateControls();
     return OnInitDialog();
 }
@@ -263,18 +268,16 @@ void CBaseDialog::OnPaintAnchor(wxPaintEvent&)
     wxPaintDC dc(m_anchor);
     if (m_currentPage < 0 || !m_tabsShown || !m_pageArea)
         return;
-    // A three-line frame: light on top and left, shadow and dark at the bottom and right.
     const SDrawingResources& res = GetDrawingResources();
-    const wxRect r = m_pageArea->GetRect().Inflate(1, 1);
-    dc.SetPen(res.highlight);
-    dc.DrawLine(r.GetLeft(), r.GetTop(), r.GetRight(), r.GetTop());
-    dc.DrawLine(r.GetLeft(), r.GetTop(), r.GetLeft(), r.GetBottom());
-    dc.SetPen(res.shadow);
-    dc.DrawLine(r.GetLeft() + 1, r.GetBottom(), r.GetRight(), r.GetBottom());
-    dc.DrawLine(r.GetRight(), r.GetTop() + 1, r.GetRight(), r.GetBottom());
-    dc.SetPen(res.text);
-    dc.DrawLine(r.GetLeft(), r.GetBottom() + 1, r.GetRight() + 2, r.GetBottom() + 1);
-    dc.DrawLine(r.GetRight() + 1, r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1);
+    const wxRect area = m_pageArea->GetRect();
+    for (const SPageFrameLine& line :
+         GetPageFrameLines(STabRect{area.x, area.y, area.x + area.width, area.y + area.height}))
+    {
+        dc.SetPen(line.pen == SPageFrameLine::kHighlight ? res.highlight
+                  : line.pen == SPageFrameLine::kShadow  ? res.shadow
+                                                         : res.text);
+        dc.DrawLine(line.x1, line.y1, line.x2, line.y2);
+    }
 }
 
 bool CBaseDialog::OnPageChanging(int /*tab*/)

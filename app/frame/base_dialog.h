@@ -32,6 +32,7 @@ class CBaseDialog : public CContainerPage, public IControlHost, public IPageTabO
 {
 public:
     static constexpr int kTabAnchorId = 1935;
+    // Asks the main frame for the shortcut list of this dialog (its template id).
     static constexpr int kShowShortcutsCommand = 32810;
 
     explicit CBaseDialog(int templateId);

@@ -5,10 +5,18 @@
 
 #include <wx/aui/auibook.h>
 
+#include "app/frame/app_main_frame.h"
+#include "app/frame/frame_commands.h"
+
 CDialogView::CDialogView(wxWindow* parent, unsigned viewNumber, const std::string& title)
     : wxPanel(parent, wxID_ANY), m_viewNumber(viewNumber), m_title(title)
 {
     GetPageTable().SetWindow(this, m_viewNumber);
+    // A page dialog inside takes the command first, with its own template id.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowContextMenu(m_helpId, this);
+    }, WxCommandId(cmd::kShowShortcuts));
 }
 
 CDialogView::~CDialogView()

@@ -22,6 +22,9 @@ public:
     ~CDialogView() override;
 
     unsigned GetViewNumber() const { return m_viewNumber; }
+    // The window's help id (-1 none); it also names the window's shortcut list.
+    int GetHelpId() const { return m_helpId; }
+    void SetHelpId(int helpId) { m_helpId = helpId; }
 
     // ---- IPageView ----
     std::string GetTitle() const override { return m_title; }
@@ -63,6 +66,7 @@ public:
 
 private:
     unsigned m_viewNumber;
+    int m_helpId = -1;
     std::string m_title;
     int m_updates = 0;
     NavigatePagePath m_path;

@@ -5,6 +5,8 @@
 namespace cmd
 {
 inline constexpr int kNewDocument = 32803;
+// The list of the shortcut keys that suit the page or window in front.
+inline constexpr int kShowShortcuts = 32810;
 inline constexpr int kCalculator = 40772;
 inline constexpr int kExit = 40773;
 inline constexpr int kSearchHelp = 40774;

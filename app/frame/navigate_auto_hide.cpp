@@ -105,6 +105,14 @@ void CNavigateAutoHide::OnCloseButton()
     m_timers.StopTimer(kShowTimer);
 }
 
+void CNavigateAutoHide::OnFloatingClose()
+{
+    m_state &= ~(kPinned | kHeldHidden | kShowRunning | kKeepRunning);
+    m_pinLatched = false;
+    m_timers.StopTimer(kShowTimer);
+    m_timers.StopTimer(kKeepTimer);
+}
+
 void CNavigateAutoHide::SetAutoHideFlag(unsigned bit)
 {
     m_state |= bit;

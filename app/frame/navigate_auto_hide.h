@@ -54,6 +54,9 @@ public:
     unsigned OnPinButton();
     // The close button: the bar is unpinned.
     void OnCloseButton();
+    // The floating bar's window is being closed: unpinned, nothing held
+    // hidden, no timer running.
+    void OnFloatingClose();
 
     void SetAutoHideFlag(unsigned bit);
     void ClearAutoHideFlag(unsigned bit);

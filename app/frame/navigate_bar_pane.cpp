@@ -27,6 +27,7 @@ CNavigateBarPane::CNavigateBarPane(wxFrame* frame, wxAuiManager& aui, const std:
     m_sizes = SSizingBarState::ForScreen(screen.width, screen.height);
     Bind(wxEVT_TIMER, &CNavigateBarPane::OnTimer, this);
     m_frame->Bind(wxEVT_AUI_PANE_BUTTON, &CNavigateBarPane::OnPaneButton, this);
+    m_frame->Bind(wxEVT_AUI_PANE_CLOSE, &CNavigateBarPane::OnPaneClose, this);
     m_filter = new CMouseFilter(*this);
     // A bar that is shown at start is pinned.
     if (IsPaneShown())
@@ -39,6 +40,7 @@ CNavigateBarPane::~CNavigateBarPane()
     m_showTimer.Stop();
     m_keepTimer.Stop();
     m_frame->Unbind(wxEVT_AUI_PANE_BUTTON, &CNavigateBarPane::OnPaneButton, this);
+    m_frame->Unbind(wxEVT_AUI_PANE_CLOSE, &CNavigateBarPane::OnPaneClose, this);
 }
 
 bool CNavigateBarPane::IsPaneShown() const
@@ -144,6 +146,21 @@ void CNavigateBarPane::OnPaneButton(wxAuiManagerEvent& event)
         return;
     }
     event.Skip();
+}
+
+void CNavigateBarPane::OnPaneClose(wxAuiManagerEvent& event)
+{
+    // The docked bar's close button never closes the pane (OnPaneButton);
+    // this is the floating bar's window being closed.
+    event.Skip();
+    wxAuiPaneInfo* pane = event.GetPane();
+    if (!pane || pane->name != wxString::FromUTF8(m_paneName) || !pane->IsFloating())
+        return;
+    // The focus must not stay in a window that goes; an unpinned bar then
+    // comes back by the auto-hide rules like a docked one.
+    m_frame->SetFocus();
+    m_autoHide.OnFloatingClose();
+    UpdateAutoHide();
 }
 
 void CNavigateBarPane::OnPointerMoved(const wxPoint& clientPoint)

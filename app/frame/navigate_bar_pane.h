@@ -49,6 +49,7 @@ private:
     void Apply(bool show);
     void OnTimer(wxTimerEvent& event);
     void OnPaneButton(wxAuiManagerEvent& event);
+    void OnPaneClose(wxAuiManagerEvent& event);
     int FilterEvent(wxEvent& event);
 
     class CMouseFilter;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The check for a newer program version. The update site holds a version
@@ -20,11 +21,13 @@ public:
 
 // libcurl over HTTPS only (plain HTTP only when allowed, for a loopback test
 // server), certificates checked, redirects limited, the body limited in size.
+// Certificates are checked against the system's trust store, or, when a CA
+// file is given (a test server's own certificate), against that file alone.
 class CCurlFetcher : public IHttpFetcher
 {
 public:
-    explicit CCurlFetcher(bool allowPlainHttp = false, long timeoutSeconds = 20)
-        : m_allowPlainHttp(allowPlainHttp), m_timeoutSeconds(timeoutSeconds)
+    explicit CCurlFetcher(bool allowPlainHttp = false, long timeoutSeconds = 20, std::string trustedCaFile = {})
+        : m_allowPlainHttp(allowPlainHttp), m_timeoutSeconds(timeoutSeconds), m_trustedCaFile(std::move(trustedCaFile))
     {
     }
     bool Get(const std::string& url, std::string& body, std::string& error) override;
@@ -33,6 +36,7 @@ public:
 private:
     bool m_allowPlainHttp;
     long m_timeoutSeconds;
+    std::string m_trustedCaFile;
 };
 
 // Compares dotted version numbers part by part as numbers ("10" > "9");

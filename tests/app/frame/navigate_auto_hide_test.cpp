@@ -104,6 +104,26 @@ TEST(NavigateAutoHide, PinButtonTogglesAndCloseUnpins)
     EXPECT_FALSE(bar.UpdateAutoHide(WorkPage(false, true)));
 }
 
+// Closing the floating bar's window leaves nothing pinned, held or running,
+// whatever state it was in.
+TEST(NavigateAutoHide, ClosingTheFloatingBarUnpinsItAndStopsBothTimers)
+{
+    const unsigned states[] = {CNavigateAutoHide::kPinned, CNavigateAutoHide::kHeldHidden,
+                               CNavigateAutoHide::kShowRunning, CNavigateAutoHide::kKeepRunning};
+    for (unsigned extra : states)
+    {
+        CFakeTimers timers;
+        CNavigateAutoHide bar(timers);
+        bar.SetAutoHideFlag(CNavigateAutoHide::kPinned);
+        bar.SetAutoHideFlag(extra);
+        bar.OnFloatingClose();
+        EXPECT_EQ(bar.GetState(), 0u) << extra;
+        EXPECT_FALSE(bar.IsPinLatched()) << extra;
+        EXPECT_TRUE(timers.running.empty()) << extra;
+        EXPECT_FALSE(bar.UpdateAutoHide(WorkPage(false, true))) << extra;
+    }
+}
+
 TEST(NavigateAutoHide, PointerZones)
 {
     struct Case

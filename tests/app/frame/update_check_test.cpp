@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <map>
 #include <thread>
+
+#include "tests/app/frame/tls_loopback_server.h"
 
 namespace
 {
@@ -185,6 +188,71 @@ TEST(UpdateCheck, PlainHttpIsRefusedByDefault)
     EXPECT_FALSE(fetcher.Get("http://127.0.0.1:" + std::to_string(server.Port()) + "/Version.ini", body, error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(body.empty());
+    // Wake the server so that it ends.
+    CCurlFetcher plain(true, 5);
+    plain.Get("http://127.0.0.1:" + std::to_string(server.Port()) + "/", body, error);
+}
+
+TEST(UpdateCheck, FetchesOverHttpsFromAServerWhoseCertificateIsTrusted)
+{
+    CTlsLoopbackServer server(kVersionFile);
+    ASSERT_TRUE(server.IsReady()) << server.Error();
+    const std::string site = "https://127.0.0.1:" + std::to_string(server.Port()) + "/downloads/tamrell/uppdat/";
+    CCurlFetcher fetcher(/*allowPlainHttp=*/false, 10, server.CertificateFile());
+    const SUpdateCheck check = CheckForUpdate(fetcher, site, "9.7", Installed("9.7"));
+    EXPECT_EQ(check.result, SUpdateCheck::kAvailable) << check.error;
+    EXPECT_EQ(check.downloadFile, "tamrell-9.5-10.2.pkg");
+    EXPECT_NE(server.LastRequest().find("GET /downloads/tamrell/uppdat/Version.ini"), std::string::npos);
+    EXPECT_EQ(server.FailedHandshakes(), 0);
+}
+
+// A certificate that does not check out ends the fetch with an error that
+// says so; nothing of the body comes through.
+TEST(UpdateCheck, AnUntrustedOrMismatchedCertificateFailsTheFetch)
+{
+    CTlsLoopbackServer server(kVersionFile);
+    ASSERT_TRUE(server.IsReady()) << server.Error();
+    const std::string port = std::to_string(server.Port());
+    struct Case
+    {
+        const char* what;
+        std::string url;
+        std::string caFile;
+    };
+    const Case cases[] = {
+        {"system trust store", "https://127.0.0.1:" + port + "/Version.ini", ""},
+        // The certificate names 127.0.0.1 only.
+        {"other host name", "https://localhost:" + port + "/Version.ini", server.CertificateFile()},
+    };
+    for (const Case& c : cases)
+    {
+        CCurlFetcher fetcher(false, 10, c.caFile);
+        std::string body = "stale", error;
+        EXPECT_FALSE(fetcher.Get(c.url, body, error)) << c.what;
+        EXPECT_TRUE(body.empty()) << c.what;
+        std::string lower = error;
+        for (char& ch : lower)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_NE(lower.find("certificate"), std::string::npos) << c.what << ": " << error;
+    }
+    CCurlFetcher systemStore(false, 10);
+    const SUpdateCheck check = CheckForUpdate(systemStore, "https://127.0.0.1:" + port + "/", "9.7", Installed("9.7"));
+    EXPECT_EQ(check.result, SUpdateCheck::kFailed);
+    EXPECT_FALSE(check.error.empty());
+    EXPECT_TRUE(server.LastRequest().empty());
+}
+
+// Trusting a CA file does not open the door to plain HTTP.
+TEST(UpdateCheck, PlainHttpIsRefusedAlsoWithATrustedCaFile)
+{
+    CTlsLoopbackServer tls("");
+    ASSERT_TRUE(tls.IsReady()) << tls.Error();
+    CLoopbackServer server(kVersionFile);
+    CCurlFetcher fetcher(false, 5, tls.CertificateFile());
+    std::string body, error;
+    EXPECT_FALSE(fetcher.Get("http://127.0.0.1:" + std::to_string(server.Port()) + "/Version.ini", body, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(server.LastRequest().empty());
     // Wake the server so that it ends.
     CCurlFetcher plain(true, 5);
     plain.Get("http://127.0.0.1:" + std::to_string(server.Port()) + "/", body, error);

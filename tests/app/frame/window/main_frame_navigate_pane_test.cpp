@@ -7,6 +7,7 @@
 #include <wx/aui/auibook.h>
 
 #include "app/frame/dialog_view.h"
+#include "app/frame/navigate_bar_pane.h"
 #include "app/frame/navigate_container.h"
 #include "tests/support/window_test.h"
 
@@ -62,6 +63,58 @@ TEST(MainFrameNavigatePane, TheContainerShowsTheTreeAndTheTreeSwitchesPages)
     EXPECT_EQ(frame->GetActiveView()->GetTitle(), "Grunduppgifter");
     EXPECT_EQ(frame->GetCurrentPageId(), 11002);
     windowtest::SaveScreenshot(frame, "app_frame_navigate_container");
+
+    frame->Close(true);
+    windowtest::ProcessEvents();
+    std::filesystem::remove_all(dir);
+}
+
+// Closing the floating bar's window unpins it; with a work page in front
+// it then stays away until the auto-hide rules bring it back.
+TEST(MainFrameNavigatePane, ClosingTheFloatingBarUnpinsIt)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "app_frame_navigate_float_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string ini = (dir / "TAMRELL.INI").string();
+    auto* frame = new CAppMainFrame("Tamrell", ini.c_str());
+    frame->RegisterPage(kViewGrund,
+                        [](wxWindow* parent) { return new CPaneTestPage(parent, kViewGrund, "Grunduppgifter"); });
+    frame->SetNavigateEntries(kPaneEntries);
+    frame->SetSize(800, 500);
+    frame->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    ASSERT_TRUE(frame->ShowPage(11002));
+    CNavigateBarPane* pane = frame->GetNavigatePane();
+    ASSERT_TRUE(pane->IsPinned());
+
+    wxAuiManager& aui = frame->GetAuiManager();
+    aui.GetPane("NavigateBar").Float();
+    aui.Update();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    wxAuiPaneInfo& info = aui.GetPane("NavigateBar");
+    ASSERT_TRUE(info.IsFloating());
+    ASSERT_NE(info.frame, nullptr);
+    EXPECT_TRUE(pane->IsPaneShown());
+    EXPECT_TRUE(pane->IsPinned()); // floating does not unpin
+
+    // As the floating window's close box does.
+    info.frame->Close();
+    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+    EXPECT_FALSE(pane->IsPinned());
+    EXPECT_FALSE(pane->GetAutoHide().IsPinLatched());
+    EXPECT_EQ(pane->GetAutoHide().GetState(), 0u);
+    EXPECT_FALSE(pane->IsPaneShown());
+    EXPECT_TRUE(aui.GetPane("NavigateBar").IsOk());
+    if (wxWindow* focus = wxWindow::FindFocus())
+    {
+        EXPECT_EQ(wxGetTopLevelParent(focus), frame);
+    }
+
+    // Still a pane of the frame: pinning shows it again.
+    pane->Pin();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_TRUE(pane->IsPaneShown());
 
     frame->Close(true);
     windowtest::ProcessEvents();

@@ -1,0 +1,210 @@
+#include "app/frame/app_main_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "app/frame/base_dialog.h"
+#include "app/frame/dialog_page_view.h"
+#include "app/frame/frame_commands.h"
+#include "app/frame/shortcut_list.h"
+#include "tests/support/window_test.h"
+
+namespace
+{
+// Records who asked for the shortcut list instead of showing it.
+class CListFrame : public CAppMainFrame
+{
+public:
+    using CAppMainFrame::CAppMainFrame;
+    void ShowContextMenu(int kind, wxWindow* window) override { asked.push_back({kind, window}); }
+    std::vector<std::pair<int, wxWindow*>> asked;
+};
+
+class CFieldPage : public CBaseDialog2
+{
+public:
+    CFieldPage(int templateId, const std::string& caption) : CBaseDialog2(templateId) { SetPageCaption(nullptr, true, caption); }
+    void CreateControls() override
+    {
+        field = new wxTextCtrl(this, wxID_ANY, "1");
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(field, 0, wxALL, 8);
+        SetSizer(sizer);
+    }
+    wxTextCtrl* field = nullptr;
+};
+
+// A page dialog with a field of its own and one child page.
+class CPageDialog : public CFieldPage
+{
+public:
+    CPageDialog() : CFieldPage(1234, "")
+    {
+        child = new CFieldPage(1235, "&Allmänt");
+        AddPageTab(child);
+    }
+    void CreateControls() override
+    {
+        CFieldPage::CreateControls();
+        UseTabAnchor();
+        GetSizer()->Add(GetTabAnchor(), 1, wxEXPAND | wxALL, 8);
+    }
+    CFieldPage* child = nullptr;
+};
+
+class CDialogPage : public CDialogPageView
+{
+public:
+    CDialogPage(wxWindow* parent, unsigned number) : CDialogPageView(parent, number, "Grunduppgifter")
+    {
+        dialog = new CPageDialog;
+        AttachDialog(dialog);
+    }
+    CPageDialog* dialog = nullptr;
+};
+
+class CPlainPage : public CDialogView
+{
+public:
+    CPlainPage(wxWindow* parent, unsigned number) : CDialogView(parent, number, "Startsida") { SetHelpId(77); }
+};
+
+const std::vector<SNavigateEntry> kEntries = {
+    {10000, "Startsida", 0},
+    {11000, "Start", 0},
+    {11002, "Grunduppgifter", 11000},
+};
+
+class MainFrameShortcutsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() / "app_frame_shortcuts_test";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        ini = (dir / "TAMRELL.INI").string();
+        frame = new CListFrame("Tamrell", ini.c_str());
+        frame->RegisterPage(kViewStart, [this](wxWindow* parent) { return plain = new CPlainPage(parent, kViewStart); });
+        frame->RegisterPage(kViewGrund, [this](wxWindow* parent) { return page = new CDialogPage(parent, kViewGrund); });
+        frame->SetNavigateEntries(kEntries);
+        frame->SetSize(800, 500);
+        frame->Show();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    }
+    void TearDown() override
+    {
+        if (GetAppMainFrame() == frame)
+        {
+            frame->Close(true);
+            windowtest::ProcessEvents();
+        }
+        std::filesystem::remove_all(dir);
+    }
+    // The command as the frame's key or a tool bar button gives it.
+    void Send()
+    {
+        wxCommandEvent event(wxEVT_MENU, WxCommandId(cmd::kShowShortcuts));
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    }
+    bool IsEnabled()
+    {
+        wxUpdateUIEvent event(WxCommandId(cmd::kShowShortcuts));
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        return event.GetSetEnabled() && event.GetEnabled();
+    }
+
+    std::filesystem::path dir;
+    std::string ini;
+    CListFrame* frame = nullptr;
+    CPlainPage* plain = nullptr;
+    CDialogPage* page = nullptr;
+};
+}
+
+// The dialog that holds the focus names the list by its template id; a
+// page without a dialog by its help id; nothing in front, no list.
+TEST_F(MainFrameShortcutsTest, TheListIsAskedForByTheDialogOrWindowInFront)
+{
+    EXPECT_FALSE(IsEnabled());
+    Send();
+    EXPECT_TRUE(frame->asked.empty());
+
+    ASSERT_TRUE(frame->ShowPage(11002));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(IsEnabled());
+    CPageDialog* dialog = page->dialog;
+    struct Case
+    {
+        wxWindow* focus;
+        int kind;
+        wxWindow* window;
+    };
+    const Case cases[] = {
+        {dialog->child->field, 1235, dialog->child},
+        {dialog->field, 1234, dialog},
+        {page, 1234, dialog}, // the view hands the focus to its dialog
+    };
+    for (const Case& c : cases)
+    {
+        frame->asked.clear();
+        c.focus->SetFocus();
+        windowtest::ProcessEvents();
+        Send();
+        ASSERT_EQ(frame->asked.size(), 1u) << c.kind;
+        EXPECT_EQ(frame->asked[0].first, c.kind);
+        EXPECT_EQ(frame->asked[0].second, c.window);
+    }
+
+    ASSERT_TRUE(frame->ShowPage(10000));
+    ASSERT_NE(plain, nullptr);
+    frame->asked.clear();
+    plain->SetFocus();
+    windowtest::ProcessEvents();
+    Send();
+    ASSERT_EQ(frame->asked.size(), 1u);
+    EXPECT_EQ(frame->asked[0], (std::pair<int, wxWindow*>{77, plain}));
+}
+
+TEST_F(MainFrameShortcutsTest, CtrlF10AsksForTheList)
+{
+    ASSERT_TRUE(frame->ShowPage(11002));
+    frame->Raise();
+    page->dialog->field->SetFocus();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    wxUIActionSimulator sim;
+    sim.KeyDown(WXK_F10, wxMOD_CONTROL);
+    sim.KeyUp(WXK_F10, wxMOD_CONTROL);
+    if (!windowtest::WaitFor([&] { return !frame->asked.empty(); }, std::chrono::milliseconds(2000)))
+        GTEST_SKIP() << "no keyboard simulator on this display";
+    EXPECT_EQ(frame->asked[0].first, 1234);
+}
+
+// The base frame's own list: the menu commands that carry a shortcut key.
+TEST_F(MainFrameShortcutsTest, TheBaseListHoldsTheMenuCommandsWithShortcutKeys)
+{
+    const std::vector<SShortcutCommand> commands = CollectShortcutCommands(frame->GetMenuBar());
+    const auto has = [&](int command) {
+        return std::find_if(commands.begin(), commands.end(),
+                            [&](const SShortcutCommand& c) { return c.command == command; }) != commands.end();
+    };
+    EXPECT_TRUE(has(cmd::kCalculator));
+    EXPECT_TRUE(has(cmd::kSearchHelp));
+    EXPECT_FALSE(has(cmd::kExit));
+    EXPECT_FALSE(has(cmd::kCloseWindow));
+    for (const SShortcutCommand& c : commands)
+    {
+        if (c.command == cmd::kCalculator)
+        {
+            EXPECT_EQ(c.text, "&Räknare...\tF8");
+        }
+    }
+    EXPECT_TRUE(CollectShortcutCommands(nullptr).empty());
+}
