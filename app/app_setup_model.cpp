@@ -1,8 +1,14 @@
 #include "app/app_setup_model.h"
 
 #include <algorithm>
+#include <climits>
 
+#include "app/settings/app_settings.h"
+#include "ui/dialog/edit_model.h"
+#include "util/file/ini_file.h"
+#include "util/value/char_case.h"
 #include "util/value/res_string.h"
+#include "util/value/utf8.h"
 
 namespace
 {
@@ -52,5 +58,93 @@ int ChosenAutoSave(const std::vector<SAutoSaveItem>& items, int selected)
 int ClampMargin(int millimetres)
 {
     return std::min(millimetres, kMaxMargin);
+}
+
+SSetupValues MakeSetupValues(const CReportSettings& report, bool statusBarShown, int autoSave,
+                             const std::string& email, bool kFrameworkReport)
+{
+    SSetupValues values;
+    values.statusBar = statusBarShown;
+    values.checkBeforePrint = report.checkBeforePrint;
+    values.checkBeforeLockExport = report.checkBeforeLockExport;
+    values.askBeforeStartModify = report.askBeforeStartModify;
+    // The stored order is left, top, right, bottom.
+    values.marginLeft = report.margins[0];
+    values.marginTop = report.margins[1];
+    values.marginRight = report.margins[2];
+    values.marginBottom = report.margins[3];
+    values.zeroAsDigit = kFrameworkReport || report.zeroText == "0";
+    values.autoSave = autoSave;
+    values.email = email;
+    values.hideNavigateBarInAR = report.hideNavigateBarInAR;
+    return values;
+}
+
+SSetupChanges ApplySetupValues(const SSetupValues& values, bool kFrameworkReport, CReportSettings& report,
+                               CAppSettings& settings)
+{
+    SSetupChanges changes;
+    report.checkBeforePrint = values.checkBeforePrint;
+    report.checkBeforeLockExport = values.checkBeforeLockExport;
+    report.askBeforeStartModify = values.askBeforeStartModify;
+    report.margins = {values.marginLeft, values.marginTop, values.marginRight, values.marginBottom};
+    if (!kFrameworkReport)
+        report.zeroText = values.zeroAsDigit ? "0" : "-";
+
+    // Letter case alone makes no other address. A collating compare is not
+    // used: it takes V and W (and accented letters) as one letter, which
+    // would keep the old address's company link for a new address.
+    if (!TextEqualsNoCase(values.email, settings.GetKvittraEmail()))
+    {
+        changes.emailChanged = true;
+        settings.SaveMyPageCompanyGuid(std::string());
+    }
+    settings.SetKvittraEmail(values.email);
+
+    changes.hideNavigateChanged = report.hideNavigateBarInAR != values.hideNavigateBarInAR;
+    report.hideNavigateBarInAR = values.hideNavigateBarInAR;
+    return changes;
+}
+
+SReportSetupTexts MakeReportSetupTexts(const CReportSettings& report)
+{
+    return {report.tableFont, std::to_string(report.bodySize)};
+}
+
+void TakeReportSetupTexts(const SReportSetupTexts& texts, CReportSettings& report)
+{
+    report.tableFont = std::string(utf8::LeftChars(texts.fontName, kMaxFontNameLength));
+    // The same rule as when the setting is read: no size of 0 or out of range.
+    report.bodySize = NormaliseBodySize(StrToIntNoSep(texts.bodySize));
+}
+
+int ReadAutoSaveSetting(const char* file, const char* section)
+{
+    return GetIniInt(section, kAutoSaveKey, kAutoSaveSettingDefault, file);
+}
+
+bool WriteAutoSaveSetting(int minutes, const char* file, const char* section)
+{
+    return IniWriteInt(section, kAutoSaveKey, minutes, file);
+}
+
+int AutoSaveMilliseconds(int minutes)
+{
+    constexpr int kMinuteMs = 60000;
+    if (minutes <= 0)
+        return 0;
+    return minutes > INT_MAX / kMinuteMs ? INT_MAX / kMinuteMs * kMinuteMs : minutes * kMinuteMs;
+}
+
+bool CAutoSaveReporter::OnSaveResult(bool saved)
+{
+    if (saved)
+    {
+        m_failing = false;
+        return false;
+    }
+    const bool show = !m_failing;
+    m_failing = true;
+    return show;
 }
 } // namespace appsetup

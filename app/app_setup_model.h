@@ -3,11 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "app/app_setup_hooks.h"
+#include "app/frame/app_base_settings.h"
+
+class CAppSettings;
+
 // The choices of the program settings dialog, apart from the window.
 namespace appsetup
 {
 constexpr int kMaxMargin = 80; // millimetres
 constexpr int kDefaultAutoSave = 10;
+constexpr int kMaxFontNameLength = 31;
 
 struct SAutoSaveItem
 {
@@ -25,4 +31,73 @@ int ChosenAutoSave(const std::vector<SAutoSaveItem>& items, int selected);
 
 // A margin above the limit becomes the limit; lower values pass.
 int ClampMargin(int millimetres);
+
+// What the dialog shows and, after OK, gives back.
+struct SSetupValues
+{
+    bool statusBar = true;
+    bool checkBeforePrint = true;
+    bool checkBeforeLockExport = true;
+    bool askBeforeStartModify = true;
+    int marginTop = 0;
+    int marginLeft = 0;
+    int marginRight = 0;
+    int marginBottom = 0;
+    bool zeroAsDigit = false; // "0 (nolla)" rather than "- (streck)"
+    int autoSave = kDefaultAutoSave;
+    std::string email;
+    bool hideNavigateBarInAR = true;
+    bool operator==(const SSetupValues&) const = default;
+};
+
+// The values of the stored settings. While the closing is a K-framework
+// report the zero text shows as "0 (nolla)", whatever is stored.
+SSetupValues MakeSetupValues(const CReportSettings& report, bool statusBarShown, int autoSave,
+                             const std::string& email, bool kFrameworkReport);
+
+struct SSetupChanges
+{
+    bool emailChanged = false;
+    bool hideNavigateChanged = false;
+};
+
+// Takes the values of a confirmed dialog into the report settings and the
+// "Min sida" e-mail. The zero text stays while the closing is a K-framework
+// report. An e-mail that differs other than in letter case clears the stored
+// "Min sida" company link, which belongs to the old address. The caller
+// saves the report settings and sees to the frame (status bar, timer).
+SSetupChanges ApplySetupValues(const SSetupValues& values, bool kFrameworkReport, CReportSettings& report,
+                               CAppSettings& settings);
+
+// The report settings dialog opened from the settings dialog: the texts it
+// starts with, and what a confirmed one leaves in the settings (the font
+// name cut to 31 characters; a size out of range gives the default size).
+SReportSetupTexts MakeReportSetupTexts(const CReportSettings& report);
+void TakeReportSetupTexts(const SReportSetupTexts& texts, CReportSettings& report);
+
+// ---- automatic saving ----
+constexpr int kAutoSaveTimerId = 888;
+constexpr const char* kAutoSaveKey = "AutoSave";
+constexpr int kAutoSaveSettingDefault = 5;
+
+// The interval of the setting "AutoSave", and writing it back.
+int ReadAutoSaveSetting(const char* file = kAppIniFile, const char* section = kAppIniSection);
+bool WriteAutoSaveSetting(int minutes, const char* file = kAppIniFile, const char* section = kAppIniSection);
+
+// The timer period of an interval in minutes; 0 (off) for 0 and below.
+// Very long intervals stop at the longest period a timer takes.
+int AutoSaveMilliseconds(int minutes);
+
+// Failed automatic saves are shown once; later failures are only logged
+// until a save succeeds again, so a timer cannot pile up message boxes.
+class CAutoSaveReporter
+{
+public:
+    // True when this failure is to be shown.
+    bool OnSaveResult(bool saved);
+    bool IsFailing() const { return m_failing; }
+
+private:
+    bool m_failing = false;
+};
 } // namespace appsetup

@@ -4,8 +4,10 @@
 #include <wx/statusbr.h>
 
 #include "app/about_dlg.h"
+#include "app/auto_save.h"
 #include "app/closing/bokf_data.h"
 #include "app/delete_dlg.h"
+#include "app/program_update_command.h"
 #include "app/settings/app_settings.h"
 #include "app/frame/frame_commands.h"
 
@@ -23,6 +25,8 @@ CMainWindow::CMainWindow() : CAppMainFrame("Tamrell2025")
     }
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, WxCommandId(kCmdAbout));
     AddDeleteMenu();
+    AddSettingsMenu();
+    AddProgramUpdateCommand(*this);
 }
 
 void CMainWindow::AddDeleteMenu()

@@ -1,6 +1,7 @@
 #include "app/startup_window.h"
 
 #include <wx/display.h>
+#include <wx/gdicmn.h>
 #include <wx/snglinst.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -11,8 +12,11 @@
 #include "app/closing/bokf_data.h"
 #include "app/frame/app_key_filter.h"
 #include "app/main_window.h"
+#include "app/program_update_command.h"
 #include "app/startup_instance.h"
 #include "app/settings/app_settings.h"
+#include "app/settings/color_warning.h"
+#include "app/tamrell_color.h"
 #include "print/print_content_data.h"
 #include "ui/sys/window_services.h"
 #include "util/file/message_box.h"
@@ -75,7 +79,6 @@ void CProgramStartup::ListenForLaterStarts(CMainWindow* window)
             if (window->IsIconized())
                 window->Iconize(false);
             window->Show();
-    ListenForLaterStarts(window);
             window->Raise();
             // Its open dialogs come along, so a modal one is not hidden.
             for (wxWindow* popup : wxTopLevelWindows)
@@ -103,6 +106,8 @@ CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args, CAppSett
     m_start.automation = ParseCommandLine(args).automation;
     if (!m_start.automation && !CheckScreen())
         return nullptr;
+    RunColorWarning(settings, wxDisplayDepth(), m_start.automation);
+    InstallProgramColors(settings);
     if (!CheckSingleInstance(args, settings))
         return nullptr;
 
@@ -113,6 +118,12 @@ CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args, CAppSett
 
     auto* window = new CMainWindow();
     window->ApplySettings();
+    RenewSharedDialogColors();
+    if (RunStartupUpdate(settings, m_start.automation))
+    {
+        window->Destroy(); // the installer replaces the program
+        return nullptr;
+    }
     if (m_start.automation)
         return window;
     window->Show();
@@ -124,6 +135,7 @@ CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args, CAppSett
         m_openResult = startup::OpenStartClosing(GetClosing(), m_start, m_start.closingPath, &backup);
     }
     window->ShowClosingCaption(startup::GetOpenClosingCaption(GetClosing()));
+    window->StartAutoSave();
     return window;
 }
 

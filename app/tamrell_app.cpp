@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/settings/app_settings.h"
 #include "app/startup_window.h"
+#include "app/tamrell_color.h"
 
 CTamrellApp::CTamrellApp() : m_startup(std::make_unique<CProgramStartup>())
 {
@@ -30,4 +32,9 @@ int CTamrellApp::OnExit()
 {
     CProgramStartup::CloseOpenClosing();
     return wxApp::OnExit();
+}
+
+void CTamrellApp::RefreshSystemColours()
+{
+    RefreshProgramColors(CAppSettings::Get());
 }

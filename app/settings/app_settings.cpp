@@ -85,7 +85,8 @@ CAppSettings::CAppSettings(CAppFolderRoots roots, std::string iniFile, std::stri
 CAppSettings& CAppSettings::Get()
 {
     static CAppSettings settings = [] {
-        std::string file = "tamrell2025.ini";
+        // The one settings file of the program, shared with the frame's settings.
+        std::string file = "TAMRELL.INI";
         std::string section = LoadResString(CAppSupport::kSettingsSectionId);
         if (const CAppSupport* support = GetAppSupport())
         {

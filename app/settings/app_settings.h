@@ -65,6 +65,8 @@ public:
     void SaveMyPageCompanyGuid(const std::string& guid);
     // Plain values of the program's section ("DeklKollWarning", ...).
     int GetSettingInt(const char* key, int defaultValue) const;
+    // A text of the program's section; empty when absent.
+    std::string GetSettingString(const char* key) const { return GetString(key); }
     bool WriteSettingInt(const char* key, int value);
 
     // ---- folders -------------------------------------------------------

@@ -1,12 +1,15 @@
 #include "ui/sys/message_box_dialog.h"
 
+#include "ui/sys/message_links.h"
 #include "ui/sys/window_helpers.h"
+#include "util/file/shell.h"
 #include "util/file/sys_helpers.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/hyperlink.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
@@ -143,15 +146,26 @@ void CPMessageBox::Build()
         span += buttonMin;
     }
 
+    // Link parts show their label in the text and a link to click below it.
+    const SMessageText shown = SplitMessageLinks(m_request.text);
     m_text = new wxStaticText(this, 9002, wxEmptyString);
-    m_text->SetLabelText(FromUtf8(m_request.text));
+    m_text->SetLabelText(FromUtf8(shown.text));
     m_text->Wrap(WrapWidth(span));
     if (m_text->GetBestSize().y > templateHeight && templateWidth >= span)
     {
-        m_text->SetLabelText(FromUtf8(m_request.text));
+        m_text->SetLabelText(FromUtf8(shown.text));
         m_text->Wrap(templateWidth);
     }
-    body->Add(m_text, 1, wxALIGN_CENTER_VERTICAL);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_text, 0);
+    for (const SMessageLink& link : shown.links)
+    {
+        auto* control = new wxHyperlinkCtrl(this, wxID_ANY, FromUtf8(link.label), FromUtf8(link.address));
+        // The program's own opener checks the address before the browser gets it.
+        control->Bind(wxEVT_HYPERLINK, [address = link.address](wxHyperlinkEvent&) { OpenUrlInBrowser(address); });
+        column->Add(control, 0, wxTOP, margin.y);
+    }
+    body->Add(column, 1, wxALIGN_CENTER_VERTICAL);
     top->Add(body, 0, wxALL, margin.x);
 
     if (m_request.hasCheckBox)

@@ -1,4 +1,5 @@
 #include "ui/sys/message_box_dialog.h"
+#include "ui/sys/message_links.h"
 #include "ui/sys/window_presenter.h"
 
 #include "tests/support/window_test.h"
@@ -7,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/hyperlink.h>
 #include <wx/stattext.h>
 
 #include <functional>
@@ -148,4 +150,39 @@ TEST_F(MessageBoxDialogTest, BoxSizesToItsTextAndButtons)
     const auto wideButtons = sizeOf("Klart.", "&Första knappen;&Andra knappen;&Tredje knappen;&Fjärde knappen");
     EXPECT_GT(wideButtons.first.x, shortBox.first.x);
 }
+}
+
+TEST(MessageLinks, LinkPartsBecomeTheirLabelAndAnAddress)
+{
+    const SMessageText split = SplitMessageLinks(
+        "Kör via fjärrskrivbord.\n\n{PLhttps\x01//example.se/ner?a=1&&b=2:Du laddar ner den nya versionen här} och "
+        "kör sedan installationen.");
+    EXPECT_EQ(split.text, "Kör via fjärrskrivbord.\n\nDu laddar ner den nya versionen här och kör sedan installationen.");
+    ASSERT_EQ(split.links.size(), 1u);
+    EXPECT_EQ(split.links[0].address, "https://example.se/ner?a=1&b=2");
+    EXPECT_EQ(split.links[0].label, "Du laddar ner den nya versionen här");
+
+    // Unclosed or colon-less parts are ordinary text.
+    for (const std::string text : {"{PLadress utan kolon}", "{PLa:b", "inga länkar"})
+    {
+        const SMessageText plain = SplitMessageLinks(text);
+        EXPECT_EQ(plain.text, text);
+        EXPECT_TRUE(plain.links.empty());
+    }
+}
+
+TEST(MessageLinks, BoxShowsTheLabelAndALinkControl)
+{
+    CMessageBoxRequest request;
+    request.text = "Se {PLhttps\x01//example.se/hjalp:hjälpsidan} för mer.";
+    request.buttons = SplitButtonList("OK", 7);
+    CPMessageBox box(nullptr, request);
+    EXPECT_EQ(box.GetTextCtrl()->GetLabelText(), wxString::FromUTF8("Se hjälpsidan för mer."));
+    wxHyperlinkCtrl* link = nullptr;
+    for (wxWindow* child : box.GetChildren())
+        if (auto* found = dynamic_cast<wxHyperlinkCtrl*>(child))
+            link = found;
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetURL(), "https://example.se/hjalp");
+    EXPECT_EQ(link->GetLabel(), wxString::FromUTF8("hjälpsidan"));
 }

@@ -1,0 +1,72 @@
+#include "app/auto_save.h"
+
+#include "app/closing/bokf_data.h"
+#include "app/closing/closing_folder.h"
+#include "util/file/log_file.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
+#include "util/value/str_util.h"
+
+namespace
+{
+constexpr int kTextNoTimer = 7;
+constexpr int kTextAutoSaveFailed = 20589;
+
+bool ClosingNeedsSave()
+{
+    const CBokfData& closing = GetClosing();
+    return closing.IsOpen() && closing.IsModified() && !closing.Environment().closingFolder.empty();
+}
+
+bool SaveClosing()
+{
+    CBokfData& closing = GetClosing();
+    if (!closing.Save(CStandardGetBin(closing.Environment().closingFolder)))
+        return false;
+    // What is on disk is what is in memory now.
+    closing.SetModified(false);
+    return true;
+}
+} // namespace
+
+CAutoSaveTimer::CAutoSaveTimer(wxEvtHandler* owner) : wxTimer(owner, appsetup::kAutoSaveTimerId) {}
+
+bool CAutoSaveTimer::Restart(int minutes)
+{
+    Stop();
+    m_minutes = minutes > 0 ? minutes : 0;
+    const int period = appsetup::AutoSaveMilliseconds(m_minutes);
+    if (period == 0 || Start(period))
+        return true;
+    PMessageBoxWarning(LoadResString(kTextNoTimer), std::string("OK"));
+    return false;
+}
+
+bool CAutoSaveTimer::SaveNow()
+{
+    // A tick during a save, or during its message, waits for the next one;
+    // so does one while another operation gathers its messages.
+    if (m_busy || IsCollectingMessages())
+        return true;
+    if (!(m_needsSave ? m_needsSave() : ClosingNeedsSave()))
+        return true;
+    m_busy = true;
+    // The save's own messages are gathered, so that repeated failures do
+    // not each open a box.
+    StartCollectingMessages();
+    const bool saved = m_saver ? m_saver() : SaveClosing();
+    const std::string messages = TrimWhite(StopCollectingMessages());
+    if (!saved)
+    {
+        std::string text = LoadResString(kTextAutoSaveFailed);
+        if (!messages.empty())
+            text += "\n\n" + messages;
+        WriteAppLog(text);
+        if (m_reporter.OnSaveResult(false))
+            ShowWarningBox(text);
+    }
+    else
+        m_reporter.OnSaveResult(true);
+    m_busy = false;
+    return saved;
+}

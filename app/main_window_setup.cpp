@@ -1,0 +1,95 @@
+// The settings command and automatic saving of the main window.
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+#include "app/app_setup_dlg.h"
+#include "app/app_setup_hooks.h"
+#include "app/app_setup_model.h"
+#include "app/auto_save.h"
+#include "app/closing/bokf_data.h"
+#include "app/frame/frame_commands.h"
+#include "app/frame/navigate_bar_pane.h"
+#include "app/main_window.h"
+#include "app/report_settings_store.h"
+#include "app/settings/app_settings.h"
+#include "util/file/log_file.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr int kTextSettingsMenu = 20588;
+
+void SaveReportSettingsLogged()
+{
+    if (!SaveReportSettings())
+        WriteAppLog("The report settings could not be written to the settings file.");
+}
+} // namespace
+
+CMainWindow::~CMainWindow() = default;
+
+void CMainWindow::AddSettingsMenu()
+{
+    m_autoSave = std::make_unique<CAutoSaveTimer>(this);
+    wxMenuBar* bar = GetMenuBar();
+    const int fileIndex = bar ? bar->FindMenu(wxString::FromUTF8("Arkiv")) : wxNOT_FOUND;
+    if (fileIndex != wxNOT_FOUND)
+    {
+        // Above the exit command, set off by a line.
+        wxMenu* file = bar->GetMenu(static_cast<size_t>(fileIndex));
+        size_t position = file->GetMenuItemCount();
+        if (file->FindChildItem(WxCommandId(cmd::kExit), &position) == nullptr)
+            position = file->GetMenuItemCount();
+        file->Insert(position, WxCommandId(kCmdSettings), wxString::FromUTF8(LoadResString(kTextSettingsMenu)));
+        file->InsertSeparator(position + 1);
+    }
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowSettingsDialog(); }, WxCommandId(kCmdSettings));
+}
+
+void CMainWindow::ShowSettingsDialog()
+{
+    CReportSettings& report = GetReportSettings();
+    wxStatusBar* bar = GetStatusBar();
+    const appsetup::SSetupValues shown =
+        appsetup::MakeSetupValues(report, bar && bar->IsShown(), appsetup::ReadAutoSaveSetting(),
+                                  CAppSettings::Get().GetKvittraEmail(), GetClosing().m_kFrameworkReport);
+    appsetup::SSetupValues confirmed;
+    const int code = CBaseDialog::RunModal(this, [&]() -> CBaseDialog* {
+        auto* dialog = new CAppSetup();
+        dialog->SetValues(shown);
+        dialog->SetResultTarget(&confirmed);
+        dialog->SetReportSettings(&report);
+        // The report font and size stay stored even when the dialog is cancelled.
+        dialog->SetOnReportSetupTaken(SaveReportSettingsLogged);
+        return dialog;
+    });
+    if (code == wxID_OK)
+        ApplySettingsDialog(confirmed);
+}
+
+void CMainWindow::ApplySettingsDialog(const appsetup::SSetupValues& values)
+{
+    const appsetup::SSetupChanges changes = appsetup::ApplySetupValues(
+        values, GetClosing().m_kFrameworkReport, GetReportSettings(), CAppSettings::Get());
+    SaveReportSettingsLogged();
+
+    appsetup::WriteAutoSaveSetting(values.autoSave);
+    m_autoSave->Restart(values.autoSave);
+
+    if (changes.hideNavigateChanged)
+    {
+        if (const auto& changed = GetAppSetupHooks().onHideNavigateChanged)
+            changed();
+        if (CNavigateBarPane* pane = GetNavigatePane())
+            pane->UpdateAutoHide();
+    }
+
+    if (wxStatusBar* bar = GetStatusBar())
+        bar->Show(values.statusBar);
+    SendSizeEvent();
+}
+
+void CMainWindow::StartAutoSave()
+{
+    m_autoSave->Restart(appsetup::ReadAutoSaveSetting());
+}

@@ -1,0 +1,65 @@
+#include "app/program_update_command.h"
+
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+#include "app/frame/app_main_frame.h"
+#include "app/frame/frame_commands.h"
+#include "app/settings/app_settings.h"
+#include "app/settings/update_allowed.h"
+#include "app/version_check_updater.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr int kTextMenuItem = 20595;
+} // namespace
+
+bool RunProgramUpdateCommand(IUpdateEnvironment& environment)
+{
+    SUpdateRun run;
+    {
+        wxBusyCursor busy;
+        run = RunProgramUpdate(false, environment);
+    }
+    if (run.result == EUpdateRun::kInstallerStarted)
+        return true;
+    if (run.updater)
+    {
+        const std::string report = run.updater->GetCheckReport();
+        if (!report.empty())
+            ShowInfoBox(report);
+    }
+    return false;
+}
+
+void AddProgramUpdateCommand(CAppMainFrame& window)
+{
+    wxMenuBar* bar = window.GetMenuBar();
+    const int helpIndex = bar ? bar->FindMenu(wxString::FromUTF8("Hjälp")) : wxNOT_FOUND;
+    if (helpIndex == wxNOT_FOUND)
+        return;
+    wxMenu* help = bar->GetMenu(static_cast<size_t>(helpIndex));
+    const wxString text = wxString::FromUTF8(LoadResString(kTextMenuItem));
+    size_t position = 0;
+    if (help->FindChildItem(WxCommandId(cmd::kUpdateViaInternet), &position))
+        help->Insert(position, WxCommandId(kCmdUpdateProgramVersion), text);
+    else
+        help->Append(WxCommandId(kCmdUpdateProgramVersion), text);
+
+    window.Bind(
+        wxEVT_MENU,
+        [&window](wxCommandEvent&) {
+            CProgramUpdateEnvironment environment(CAppSettings::Get(), false, &MakeVersionCheckUpdater);
+            if (RunProgramUpdateCommand(environment))
+                window.Close(true);
+        },
+        WxCommandId(kCmdUpdateProgramVersion));
+}
+
+bool RunStartupUpdate(const CAppSettings& settings, bool automation)
+{
+    CProgramUpdateEnvironment environment(settings, automation, &MakeVersionCheckUpdater);
+    return RunProgramUpdate(true, environment).result == EUpdateRun::kInstallerStarted;
+}

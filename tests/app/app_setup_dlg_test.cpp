@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/statusbr.h>
+
+#include "app/app_setup_dlg.h"
+#include "app/app_setup_hooks.h"
+#include "app/auto_save.h"
+#include "app/main_window.h"
+#include "app/report_settings_store.h"
+#include "app/closing/bokf_data.h"
+#include "app/frame/modal_container_dlg.h"
+#include "app/settings/app_settings.h"
+#include "tests/support/window_test.h"
+#include "ui/ctrl/combo.h"
+#include "ui/dialog/edit_ctrl.h"
+
+namespace
+{
+// The dialog in the modal container, shown without a modal loop so the test
+// can work in it.
+class AppSetupWindowTest : public ::testing::Test
+{
+protected:
+    void Open(const appsetup::SSetupValues& values)
+    {
+        container = new CModalContainerDlg(nullptr, [&](wxWindow* host) -> CContainerPage* {
+            dialog = new CAppSetup();
+            dialog->SetValues(values);
+            dialog->SetPageFlags(dialog->GetPageFlags() | kPageInContainer);
+            dialog->SetReportSettings(&report);
+            dialog->SetResultTarget(&result);
+            EXPECT_TRUE(dialog->Create(host));
+            return dialog;
+        });
+        container->Show();
+        windowtest::ProcessEvents();
+    }
+    void TearDown() override
+    {
+        if (container)
+            container->Destroy();
+        windowtest::ProcessEvents();
+        GetAppSetupHooks() = SAppSetupHooks();
+        CAppSettings::Get().SetStandAlone(true);
+        GetClosing().m_kFrameworkReport = false;
+    }
+    bool Enabled(int id) const { return dialog->FindWindow(id)->IsEnabled(); }
+
+    CModalContainerDlg* container = nullptr;
+    CAppSetup* dialog = nullptr;
+    CReportSettings report;
+    appsetup::SSetupValues result;
+};
+
+appsetup::SSetupValues Values(int autoSave)
+{
+    appsetup::SSetupValues values;
+    values.marginTop = 25;
+    values.marginLeft = 30;
+    values.marginRight = 20;
+    values.marginBottom = 25;
+    values.autoSave = autoSave;
+    values.email = "anna@example.se";
+    return values;
+}
+} // namespace
+
+TEST_F(AppSetupWindowTest, ShowsStoredIntervalAndKeepsMarginsWithinEightyMillimetres)
+{
+    Open(Values(20));
+    EXPECT_EQ(container->GetTitle().utf8_string(), "Programinställningar");
+
+    CPCombo* list = dialog->GetAutoSaveList();
+    ASSERT_EQ(list->CPComboModel::GetCount(), 5);
+    EXPECT_EQ(list->GetCurSel(), 4);
+    EXPECT_EQ(list->GetStringSelection().utf8_string(), "var 20:e minut");
+    EXPECT_FALSE(dialog->FindWindow(CAppSetup::kIdToolBar)->IsShown());
+    EXPECT_FALSE(Enabled(CAppSetup::kIdToolBar));
+    // No other part has registered its dialogs: their buttons do nothing, so they are off.
+    EXPECT_FALSE(Enabled(CAppSetup::kIdAnnualReport));
+    EXPECT_FALSE(Enabled(CAppSetup::kIdReportSetup));
+    EXPECT_FALSE(Enabled(CAppSetup::kIdRates));
+
+    CPEdit* top = dialog->GetMarginEdit(CAppSetup::kIdMarginTop);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->GetValue().utf8_string(), "25");
+    ASSERT_NE(top->GetSpinButton(), nullptr);
+    top->SetFocus();
+    ASSERT_TRUE(windowtest::WaitFor([&] { return wxWindow::FindFocus() == top; }));
+    top->SelectAll();
+    top->WriteText("95");
+    windowtest::ProcessEvents();
+    EXPECT_EQ(dialog->m_marginTop.GetValue(), 95);
+    CPEdit* left = dialog->GetMarginEdit(CAppSetup::kIdMarginLeft);
+    left->SetFocus();
+    ASSERT_TRUE(windowtest::WaitFor([&] { return wxWindow::FindFocus() == left; }));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(top->GetValue().utf8_string(), "80");
+    EXPECT_EQ(dialog->m_marginTop.GetValue(), 80);
+
+    // OK takes the chosen item's interval; typed values come back as they stand.
+    list->SetCurSel(2);
+    dialog->OnOK();
+    EXPECT_EQ(result.autoSave, 10);
+    EXPECT_EQ(result.marginTop, 80);
+    EXPECT_EQ(result.marginLeft, 30);
+    EXPECT_EQ(result.email, "anna@example.se");
+}
+
+TEST_F(AppSetupWindowTest, ClientManagerModeAndKFrameworkReportGreyTheirControls)
+{
+    CAppSettings::Get().SetStandAlone(false);
+    GetClosing().m_kFrameworkReport = true;
+    CReportSettings stored;
+    stored.zeroText = "-";
+    Open(appsetup::MakeSetupValues(stored, true, 5, "byra@example.se", true));
+
+    EXPECT_FALSE(Enabled(CAppSetup::kIdEmail));
+    EXPECT_FALSE(Enabled(CAppSetup::kIdSignupLink));
+    EXPECT_FALSE(Enabled(CAppSetup::kIdZeroDigit));
+    EXPECT_FALSE(Enabled(CAppSetup::kIdZeroDash));
+    auto* digit = dynamic_cast<wxRadioButton*>(dialog->FindWindow(CAppSetup::kIdZeroDigit));
+    ASSERT_NE(digit, nullptr);
+    EXPECT_TRUE(digit->GetValue());
+    EXPECT_TRUE(Enabled(CAppSetup::kIdMarginTop));
+    EXPECT_FALSE(windowtest::SaveScreenshot(container, "app_setup_dialog").empty());
+}
+
+TEST_F(AppSetupWindowTest, ReportSettingsButtonTakesBackFontAndSize)
+{
+    report.tableFont = "Arial";
+    report.bodySize = 11;
+    SReportSetupTexts seen;
+    GetAppSetupHooks().runReportSetup = [&](wxWindow*, SReportSetupTexts& texts) {
+        seen = texts;
+        texts.fontName = "Ett mycket långt typsnittsnamn på över trettioett tecken";
+        texts.bodySize = "12";
+        return true;
+    };
+    int taken = 0;
+    Open(Values(5));
+    dialog->SetOnReportSetupTaken([&] { ++taken; });
+    ASSERT_TRUE(Enabled(CAppSetup::kIdReportSetup));
+
+    wxCommandEvent click(wxEVT_BUTTON, CAppSetup::kIdReportSetup);
+    click.SetEventObject(dialog->FindWindow(CAppSetup::kIdReportSetup));
+    dialog->FindWindow(CAppSetup::kIdReportSetup)->GetEventHandler()->ProcessEvent(click);
+
+    EXPECT_EQ(seen.fontName, "Arial");
+    EXPECT_EQ(seen.bodySize, "11");
+    EXPECT_EQ(report.tableFont, "Ett mycket långt typsnittsnamn ");
+    EXPECT_EQ(report.bodySize, 12);
+    EXPECT_EQ(taken, 1);
+
+    // A cancelled report dialog leaves everything as it was.
+    GetAppSetupHooks().runReportSetup = [](wxWindow*, SReportSetupTexts& texts) {
+        texts.fontName = "Courier";
+        return false;
+    };
+    dialog->RunReportSetup();
+    EXPECT_EQ(report.tableFont, "Ett mycket långt typsnittsnamn ");
+    EXPECT_EQ(taken, 1);
+}
+
+TEST_F(AppSetupWindowTest, SignupLinkOpensTheMyPageRegistration)
+{
+    std::string opened;
+    GetAppSetupHooks().openUrl = [&](const std::string& url) {
+        opened = url;
+        return true;
+    };
+    Open(Values(5));
+    dialog->OnLinkClicked(CAppSetup::kIdEmail);
+    EXPECT_TRUE(opened.empty());
+    dialog->OnLinkClicked(CAppSetup::kIdSignupLink);
+    EXPECT_TRUE(opened.ends_with("/User/Signup")) << opened;
+    EXPECT_TRUE(opened.starts_with("https://")) << opened;
+}
+
+
+TEST(MainWindowSettings, MenuCommandAndConfirmedValuesReachTheFrame)
+{
+    // The settings go to a folder of the test's own.
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("tamrell-setup-window-" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    const char* previous = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = previous ? previous : "";
+    setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+
+    auto* window = new CMainWindow();
+    window->Show();
+    windowtest::ProcessEvents();
+    wxMenuBar* bar = window->GetMenuBar();
+    wxMenu* file = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Arkiv")));
+    wxMenuItem* item = file->FindItem(WxCommandId(CMainWindow::kCmdSettings));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetItemLabel().utf8_string(), "&Programinställningar...");
+
+    window->StartAutoSave();
+    EXPECT_EQ(window->GetAutoSave().GetMinutes(), 5); // the default of "AutoSave"
+    EXPECT_TRUE(window->GetAutoSave().IsRunning());
+
+    appsetup::SSetupValues values =
+        appsetup::MakeSetupValues(GetReportSettings(), true, 5, std::string(), false);
+    values.statusBar = false;
+    values.autoSave = 0;
+    values.marginBottom = 12;
+    window->ApplySettingsDialog(values);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(window->GetStatusBar()->IsShown());
+    EXPECT_FALSE(window->GetAutoSave().IsRunning());
+    EXPECT_EQ(appsetup::ReadAutoSaveSetting(), 0);
+    EXPECT_EQ(GetReportSettings().margins[3], 12);
+    CReportSettings stored;
+    stored.Load();
+    EXPECT_EQ(stored.margins[3], 12);
+
+    // The command itself: the dialog shows the stored values, Cancel keeps
+    // them and OK stores the confirmed ones.
+    const auto answer = [&](bool confirm) {
+        bool seen = false;
+        window->CallAfter([&seen, confirm] {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
+                    if (auto* setup = dynamic_cast<CAppSetup*>(container->GetPage()))
+                    {
+                        seen = true;
+                        EXPECT_EQ(setup->m_statusBar.GetValue(), 0);
+                        EXPECT_EQ(setup->GetAutoSaveList()->GetCurSel(), 0); // "Stäng av"
+                        setup->m_statusBar = 1;
+                        setup->GetAutoSaveList()->SetCurSel(3);
+                        if (confirm)
+                            setup->OnOK();
+                        else
+                            setup->OnCancel();
+                    }
+        });
+        window->ShowSettingsDialog();
+        return seen;
+    };
+    EXPECT_TRUE(answer(false));
+    EXPECT_FALSE(window->GetStatusBar()->IsShown());
+    EXPECT_EQ(appsetup::ReadAutoSaveSetting(), 0);
+    EXPECT_TRUE(answer(true));
+    EXPECT_TRUE(window->GetStatusBar()->IsShown());
+    EXPECT_EQ(appsetup::ReadAutoSaveSetting(), 15);
+    EXPECT_EQ(window->GetAutoSave().GetMinutes(), 15);
+    EXPECT_TRUE(window->GetAutoSave().IsRunning());
+
+    window->Destroy();
+    windowtest::ProcessEvents();
+    if (previous)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(root);
+}
