@@ -1,102 +1,122 @@
-// Opening and saving a closing of 2,000 accounts and 200 appendix blocks,
-// against writing the same bytes plainly (write, fsync, rename).
+// Opening and saving a large closing (2,000 accounts, 200 appendix blocks, a
+// full annual report and the other sections and side files) through the
+// closing's own save and open, against writing the same bytes into the same
+// number of files plainly (write, fsync, rename, then one folder sync, as
+// the save does).
+//
+// Figures: BM_SaveClosing and BM_OpenClosing give the time of one save and
+// one open; BM_SaveAgainstPlainWrite alternates a save with the plain write
+// of its files and reports save_ms, plain_ms and their ratio.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/closing/bokf_data.h"
 #include "app/closing/closing_folder.h"
 #include "app/closing/closing_open.h"
-#include "util/file/cache_file.h"
+#include "bench/closing_bench_sections.h"
 #include "util/file/file_ops.h"
 #include "util/file/path.h"
-#include "util/value/num_types.h"
 
 namespace
 {
-// Records of fixed shape standing for the accounts or the blocks.
-class CRecordSection : public IClosingSection
-{
-public:
-    CRecordSection(int count, int texts)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            CRecord record;
-            record.number = 1000 + i;
-            for (int t = 0; t < texts; ++t)
-                record.texts.push_back("Text " + std::to_string(i) + " av en post, rad " + std::to_string(t));
-            record.amounts[0] = CNum2(12345.67 + i);
-            record.amounts[1] = CNum2(-987.5 * i);
-            m_records.push_back(record);
-        }
-    }
-    void Clear() override {}
-    bool Save(CPCacheFile& file) override
-    {
-        file.WriteInt(static_cast<int>(m_records.size()));
-        for (const CRecord& record : m_records)
-        {
-            file.WriteInt(record.number);
-            file.WriteInt(static_cast<int>(record.texts.size()));
-            for (const std::string& text : record.texts)
-                file.WriteString(text);
-            file.WriteNumber(record.amounts[0]);
-            file.WriteNumber(record.amounts[1]);
-        }
-        return file.IsOk();
-    }
-    bool Load(CPCacheFile& file) override
-    {
-        const int count = file.ReadInt();
-        m_records.assign(static_cast<size_t>(count < 0 ? 0 : count), CRecord());
-        for (CRecord& record : m_records)
-        {
-            record.number = file.ReadInt();
-            record.texts.resize(static_cast<size_t>(file.ReadInt()));
-            for (std::string& text : record.texts)
-                text = file.ReadString();
-            file.ReadNumber(record.amounts[0]);
-            file.ReadNumber(record.amounts[1]);
-        }
-        return file.IsOk();
-    }
-
-private:
-    struct CRecord
-    {
-        int number = 0;
-        std::vector<std::string> texts;
-        CNum2 amounts[2];
-    };
-    std::vector<CRecord> m_records;
-};
+constexpr int kAccounts = 2000;
+constexpr int kBlocks = 200;
 
 struct CBenchClosing
 {
-    CBenchClosing() : accounts(2000, 2), blocks(200, 20)
+    CBenchClosing() : parts(kAccounts, kBlocks)
     {
         folder = MakeFolderPath(tmp.Create(), "Bokslut");
         CreateFolderTree(folder);
-        closing.Hooks().accounts = &accounts;
-        closing.Hooks().blocks = &blocks;
+        parts.Register(closing);
         closing.Environment().closingFolder = folder;
         closing.SetOpen(true);
+        closing.m_closingName = "Bokslut";
         closing.m_yearStart[0].Parse("2024-01-01");
         closing.m_yearEnd[0].Parse("2024-12-31");
     }
 
+    // The saved files: the record file and every side file, with their bytes.
+    std::vector<std::pair<std::string, std::string>> SavedFiles() const
+    {
+        const CStandardGetBin locator(folder);
+        std::vector<std::string> names{kRecordFileName};
+        for (IClosingSideFile* sideFile : const_cast<CBokfData&>(closing).Hooks().sideFiles)
+        {
+            if (sideFile)
+                names.push_back(sideFile->GetFileName());
+        }
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const std::string& name : names)
+        {
+            std::string bytes;
+            ReadWholeFile(locator.GetBinFilePath(name), bytes);
+            files.emplace_back(name, std::move(bytes));
+        }
+        return files;
+    }
+
     CTmpDirectory tmp;
     std::string folder;
-    CRecordSection accounts;
-    CRecordSection blocks;
+    closing_bench::CLargeClosing parts;
+    // After the parts: it is destroyed first, while its hooks still live.
     CBokfData closing;
 };
+
+size_t TotalBytes(const std::vector<std::pair<std::string, std::string>>& files)
+{
+    size_t bytes = 0;
+    for (const auto& file : files)
+        bytes += file.second.size();
+    return bytes;
+}
+
+// The same bytes in the same number of files, each written under a temporary
+// name and synced, then all renamed and the folder synced once.
+bool PlainWrite(const std::string& binFolder, const std::vector<std::pair<std::string, std::string>>& files)
+{
+    std::vector<std::pair<std::string, std::string>> renames;
+    for (const auto& [name, bytes] : files)
+    {
+        const std::string target = binFolder + "plain_" + name;
+        const std::string temp = binFolder + "~plain_" + name + ".tmp";
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        const bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                        ::fsync(fd) == 0;
+        if (::close(fd) != 0 || !ok)
+            return false;
+        renames.emplace_back(temp, target);
+    }
+    for (const auto& [temp, target] : renames)
+    {
+        if (std::rename(temp.c_str(), target.c_str()) != 0)
+            return false;
+    }
+    const int dir = ::open(binFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0)
+        ::close(dir);
+    return synced;
+}
+
+void SetSizeCounters(benchmark::State& state, const CBenchClosing& bench)
+{
+    const auto files = bench.SavedFiles();
+    state.counters["bytes"] = static_cast<double>(TotalBytes(files));
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["record_file_bytes"] = static_cast<double>(files.front().second.size());
+    state.counters["report_elements"] = bench.parts.report.Data().CountElements();
+}
 
 void BM_SaveClosing(benchmark::State& state)
 {
@@ -107,43 +127,90 @@ void BM_SaveClosing(benchmark::State& state)
         if (!bench.closing.Save(locator))
             state.SkipWithError("save failed");
     }
-    state.counters["bytes"] = static_cast<double>([&] { std::string b; ReadWholeFile(locator.GetBinFilePath(kRecordFileName), b); return b.size(); }());
+    SetSizeCounters(state, bench);
 }
 
 void BM_PlainWriteFsyncRename(benchmark::State& state)
 {
     CBenchClosing bench;
     const CStandardGetBin locator(bench.folder);
-    bench.closing.Save(locator);
-    std::string bytes;
-    ReadWholeFile(locator.GetBinFilePath(kRecordFileName), bytes);
-    const std::string target = locator.GetBinFilePath("plain.bin");
-    const std::string temp = target + ".tmp";
+    if (!bench.closing.Save(locator))
+        state.SkipWithError("save failed");
+    const auto files = bench.SavedFiles();
+    const std::string binFolder = locator.GetBinFilePath(std::string());
     for (auto _ : state)
     {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-            ::fsync(fd) != 0 || ::close(fd) != 0 || std::rename(temp.c_str(), target.c_str()) != 0)
+        if (!PlainWrite(binFolder, files))
             state.SkipWithError("plain write failed");
     }
+    state.counters["bytes"] = static_cast<double>(TotalBytes(files));
+    state.counters["files"] = static_cast<double>(files.size());
 }
 
 void BM_OpenClosing(benchmark::State& state)
 {
     CBenchClosing bench;
-    bench.closing.Save(CStandardGetBin(bench.folder));
+    const CStandardGetBin locator(bench.folder);
+    if (!bench.closing.Save(locator))
+        state.SkipWithError("save failed");
+    const auto saved = bench.SavedFiles();
     CClosingOpenRequest request;
     request.closingFolder = bench.folder;
     request.interactive = false;
+    request.silent = true;
     request.allowOtherMode = true;
     for (auto _ : state)
     {
         if (OpenClosingFolder(bench.closing, request) != kReadOk)
             state.SkipWithError("open failed");
     }
+    // The opened closing must save to the very bytes it was read from,
+    // or the figures would measure a closing that lost parts.
+    if (!bench.closing.Save(locator) || bench.SavedFiles() != saved)
+        state.SkipWithError("the opened closing does not save to the same files");
+    SetSizeCounters(state, bench);
+}
+
+// A save and the plain write of its files, one after the other in every
+// iteration (the same disk state for both); the iteration time is the save's.
+void BM_SaveAgainstPlainWrite(benchmark::State& state)
+{
+    using clock = std::chrono::steady_clock;
+    CBenchClosing bench;
+    const CStandardGetBin locator(bench.folder);
+    if (!bench.closing.Save(locator))
+        state.SkipWithError("save failed");
+    const auto files = bench.SavedFiles();
+    const std::string binFolder = locator.GetBinFilePath(std::string());
+    double saveSeconds = 0;
+    double plainSeconds = 0;
+    for (auto _ : state)
+    {
+        const auto start = clock::now();
+        if (!bench.closing.Save(locator))
+            state.SkipWithError("save failed");
+        const auto saved = clock::now();
+        if (!PlainWrite(binFolder, files))
+            state.SkipWithError("plain write failed");
+        const auto end = clock::now();
+        const double save = std::chrono::duration<double>(saved - start).count();
+        saveSeconds += save;
+        plainSeconds += std::chrono::duration<double>(end - saved).count();
+        state.SetIterationTime(save);
+    }
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0 && plainSeconds > 0)
+    {
+        state.counters["save_ms"] = saveSeconds / n * 1e3;
+        state.counters["plain_ms"] = plainSeconds / n * 1e3;
+        state.counters["ratio"] = saveSeconds / plainSeconds;
+    }
+    state.counters["bytes"] = static_cast<double>(TotalBytes(files));
+    state.counters["files"] = static_cast<double>(files.size());
 }
 }
 
 BENCHMARK(BM_SaveClosing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWriteFsyncRename)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenClosing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAgainstPlainWrite)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/closing/bokf_data.h"
 #include "app/closing/record_io.h"
 #include "util/file/cache_file.h"
-#include "util/file/file_ops.h"
 #include "util/file/path.h"
 
 namespace
@@ -53,8 +53,14 @@ std::string InputPath()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = InputPath();
-    if (!WriteFileAtomically(path, std::string(reinterpret_cast<const char*>(data), size)))
-        abort();
+    // A plain write: the input need not survive a crash, and a synced write
+    // would cost more than the read it feeds.
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!out.flush())
+            abort();
+    }
     static CListSection accounts, actions, tree, blocks, checkList;
     static CBokfData closing;
     closing.Hooks().accounts = &accounts;

@@ -123,7 +123,7 @@ int CBokfData::Read(const BlkDataOpenParams& params)
         int answer = kAnswerHelp;
         while (answer == kAnswerHelp)
             answer = PMessageBoxQuestion(FormatResArgs(kStrOpenOlderVersion, OlderVersionText(v)),
-                                         LoadResString(kStrOpenOlderButtons), 1, kAnswerCancel);
+                                         LoadResString(kStrOpenOlderButtons), kAnswerOpenAnyway, kAnswerCancel);
         if (answer == kAnswerCancel)
             return kReadStopped;
     }
