@@ -117,7 +117,13 @@ std::string DecodeToUtf8(std::string_view bytes, ECodePage page)
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
     for (const char c : bytes)
-        utf8::Append(out, DecodeByte(static_cast<unsigned char>(c), page));
+    {
+        // Most texts are plain ASCII, which is the same in every page.
+        if (static_cast<unsigned char>(c) < 0x80)
+            out += c;
+        else
+            utf8::Append(out, DecodeByte(static_cast<unsigned char>(c), page));
+    }
     return out;
 }
 
@@ -129,6 +135,11 @@ std::string EncodeFromUtf8(std::string_view utf8, ECodePage page, char replaceme
     char32_t cp = 0;
     while (pos < utf8.size())
     {
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80)
+        {
+            out += utf8[pos++];
+            continue;
+        }
         unsigned char byte = 0;
         if (utf8::DecodeNext(utf8, pos, cp) && EncodeChar(cp, page, byte))
             out += static_cast<char>(byte);
