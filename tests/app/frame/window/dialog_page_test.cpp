@@ -14,6 +14,7 @@
 #include "app/frame/dialog_page_view.h"
 #include "app/frame/navigate_bar_pane.h"
 #include "app/frame/navigate_container.h"
+#include "tests/app/frame/window/frame_test_fixture.h"
 #include "tests/support/window_test.h"
 #include "util/file/ini_file.h"
 
@@ -111,44 +112,19 @@ public:
     wxTextCtrl* field = nullptr;
 };
 
-const std::vector<SNavigateEntry> kEntries = {
-    {10000, "Startsida", 0},
-    {11000, "Start", 0},
-    {11002, "Grunduppgifter", 11000},
-};
-
-class DialogPageTest : public ::testing::Test
+class DialogPageTest : public frametest::CFrameTest<>
 {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() / "app_frame_dialog_page_test";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        ini = (dir / "TAMRELL.INI").string();
-        frame = new CAppMainFrame("Tamrell", ini.c_str());
+        MakeFrame("app_frame_dialog_page_test");
         frame->RegisterPage(kViewGrund, [this](wxWindow* parent) {
             view = new CCompanyView(parent, kViewGrund);
             return view;
         });
-        frame->SetNavigateEntries(kEntries);
-        frame->SetSize(900, 600);
-        frame->Show();
-        windowtest::ProcessEvents(std::chrono::milliseconds(200));
-    }
-    void TearDown() override
-    {
-        if (GetAppMainFrame() == frame)
-        {
-            frame->Close(true);
-            windowtest::ProcessEvents();
-        }
-        std::filesystem::remove_all(dir);
+        ShowFrame(frametest::kStartAndBasicData, 900, 600);
     }
 
-    std::filesystem::path dir;
-    std::string ini;
-    CAppMainFrame* frame = nullptr;
     CCompanyView* view = nullptr;
 };
 }

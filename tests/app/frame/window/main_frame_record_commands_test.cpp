@@ -7,6 +7,7 @@
 #include "app/frame/dialog_page_view.h"
 #include "app/frame/dialog_view.h"
 #include "app/frame/frame_commands.h"
+#include "tests/app/frame/window/frame_test_fixture.h"
 #include "tests/support/window_test.h"
 
 namespace
@@ -37,61 +38,20 @@ public:
     CPlainPage(wxWindow* parent, unsigned number) : CDialogView(parent, number, "Startsida") {}
 };
 
-const std::vector<SNavigateEntry> kEntries = {
-    {10000, "Startsida", 0},
-    {11000, "Start", 0},
-    {11002, "Grunduppgifter", 11000},
-};
-
-class MainFrameRecordCommandsTest : public ::testing::Test
+class MainFrameRecordCommandsTest : public frametest::CFrameTest<>
 {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() / "app_frame_record_commands_test";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        ini = (dir / "TAMRELL.INI").string();
-        frame = new CAppMainFrame("Tamrell", ini.c_str());
+        MakeFrame("app_frame_record_commands_test");
         frame->RegisterPage(kViewStart, [](wxWindow* parent) { return new CPlainPage(parent, kViewStart); });
         frame->RegisterPage(kViewGrund, [this](wxWindow* parent) {
             records = new CTestRecordPage(parent, kViewGrund);
             return records;
         });
-        frame->SetNavigateEntries(kEntries);
-        frame->SetSize(800, 500);
-        frame->Show();
-        windowtest::ProcessEvents(std::chrono::milliseconds(200));
-    }
-    void TearDown() override
-    {
-        if (GetAppMainFrame() == frame)
-        {
-            frame->Close(true);
-            windowtest::ProcessEvents();
-        }
-        std::filesystem::remove_all(dir);
+        ShowFrame(frametest::kStartAndBasicData, 800, 500);
     }
 
-    // Sends a command to the frame, as its menu or tool bar does.
-    void Send(int command)
-    {
-        wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
-    // The enabled state the frame gives a command's menu item or tool.
-    bool IsEnabled(int command)
-    {
-        wxUpdateUIEvent event(WxCommandId(command));
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        return event.GetSetEnabled() && event.GetEnabled();
-    }
-
-    std::filesystem::path dir;
-    std::string ini;
-    CAppMainFrame* frame = nullptr;
     CTestRecordPage* records = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "app/frame/dialog_page_view.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/shortcut_list.h"
+#include "tests/app/frame/window/frame_test_fixture.h"
 #include "tests/support/window_test.h"
 
 namespace
@@ -74,56 +75,16 @@ public:
     CPlainPage(wxWindow* parent, unsigned number) : CDialogView(parent, number, "Startsida") { SetHelpId(77); }
 };
 
-const std::vector<SNavigateEntry> kEntries = {
-    {10000, "Startsida", 0},
-    {11000, "Start", 0},
-    {11002, "Grunduppgifter", 11000},
-};
-
-class MainFrameShortcutsTest : public ::testing::Test
+class MainFrameShortcutsTest : public frametest::CFrameTest<CListFrame>
 {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() / "app_frame_shortcuts_test";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        ini = (dir / "TAMRELL.INI").string();
-        frame = new CListFrame("Tamrell", ini.c_str());
+        MakeFrame("app_frame_shortcuts_test");
         frame->RegisterPage(kViewStart, [this](wxWindow* parent) { return plain = new CPlainPage(parent, kViewStart); });
         frame->RegisterPage(kViewGrund, [this](wxWindow* parent) { return page = new CDialogPage(parent, kViewGrund); });
-        frame->SetNavigateEntries(kEntries);
-        frame->SetSize(800, 500);
-        frame->Show();
-        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        ShowFrame(frametest::kStartAndBasicData, 800, 500);
     }
-    void TearDown() override
-    {
-        if (GetAppMainFrame() == frame)
-        {
-            frame->Close(true);
-            windowtest::ProcessEvents();
-        }
-        std::filesystem::remove_all(dir);
-    }
-    // The command as the frame's key or a tool bar button gives it.
-    void Send()
-    {
-        wxCommandEvent event(wxEVT_MENU, WxCommandId(cmd::kShowShortcuts));
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
-    bool IsEnabled()
-    {
-        wxUpdateUIEvent event(WxCommandId(cmd::kShowShortcuts));
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        return event.GetSetEnabled() && event.GetEnabled();
-    }
-
-    std::filesystem::path dir;
-    std::string ini;
-    CListFrame* frame = nullptr;
     CPlainPage* plain = nullptr;
     CDialogPage* page = nullptr;
 };
@@ -133,13 +94,13 @@ protected:
 // page without a dialog by its help id; nothing in front, no list.
 TEST_F(MainFrameShortcutsTest, TheListIsAskedForByTheDialogOrWindowInFront)
 {
-    EXPECT_FALSE(IsEnabled());
-    Send();
+    EXPECT_FALSE(IsEnabled(cmd::kShowShortcuts));
+    Send(cmd::kShowShortcuts);
     EXPECT_TRUE(frame->asked.empty());
 
     ASSERT_TRUE(frame->ShowPage(11002));
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(IsEnabled());
+    EXPECT_TRUE(IsEnabled(cmd::kShowShortcuts));
     CPageDialog* dialog = page->dialog;
     struct Case
     {
@@ -157,7 +118,7 @@ TEST_F(MainFrameShortcutsTest, TheListIsAskedForByTheDialogOrWindowInFront)
         frame->asked.clear();
         c.focus->SetFocus();
         windowtest::ProcessEvents();
-        Send();
+        Send(cmd::kShowShortcuts);
         ASSERT_EQ(frame->asked.size(), 1u) << c.kind;
         EXPECT_EQ(frame->asked[0].first, c.kind);
         EXPECT_EQ(frame->asked[0].second, c.window);
@@ -168,7 +129,7 @@ TEST_F(MainFrameShortcutsTest, TheListIsAskedForByTheDialogOrWindowInFront)
     frame->asked.clear();
     plain->SetFocus();
     windowtest::ProcessEvents();
-    Send();
+    Send(cmd::kShowShortcuts);
     ASSERT_EQ(frame->asked.size(), 1u);
     EXPECT_EQ(frame->asked[0], (std::pair<int, wxWindow*>{77, plain}));
 }

@@ -17,6 +17,7 @@
 #include "app/frame/calculator_dlg.h"
 #include "app/frame/dialog_view.h"
 #include "app/frame/frame_commands.h"
+#include "tests/app/frame/window/frame_test_fixture.h"
 #include "tests/support/window_test.h"
 #include "util/file/ini_file.h"
 
@@ -53,16 +54,12 @@ const std::vector<SNavigateEntry> kEntries = {
     {15000, "Utskrifter", 0},
 };
 
-class MainFrameTest : public ::testing::Test
+class MainFrameTest : public frametest::CFrameTest<>
 {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() / "app_frame_window_test";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        ini = (dir / "TAMRELL.INI").string();
-        frame = new CAppMainFrame("Tamrell", ini.c_str());
+        MakeFrame("app_frame_window_test");
         frame->RegisterPage(kViewStart, [this](wxWindow* parent) {
             start = new CTestPage(parent, kViewStart, "Startsida", "");
             return start;
@@ -71,24 +68,9 @@ protected:
             grund = new CTestPage(parent, kViewGrund, "Grunduppgifter", "12 345,50");
             return grund;
         });
-        frame->SetNavigateEntries(kEntries);
-        frame->SetSize(900, 600);
-        frame->Show();
-        windowtest::ProcessEvents(std::chrono::milliseconds(200));
-    }
-    void TearDown() override
-    {
-        if (GetAppMainFrame() == frame)
-        {
-            frame->Close(true);
-            windowtest::ProcessEvents();
-        }
-        std::filesystem::remove_all(dir);
+        ShowFrame(kEntries, 900, 600);
     }
 
-    std::filesystem::path dir;
-    std::string ini;
-    CAppMainFrame* frame = nullptr;
     CTestPage* start = nullptr;
     CTestPage* grund = nullptr;
 };
