@@ -109,24 +109,29 @@ private:
     bool m_bad = false;
 };
 
-// A section of the record file whose content is one record with a field list.
-template <class TData> class CListSection : public IClosingSection
+// One record with a field list, written and read through the same list.
+template <class TData> bool WriteFields(CPCacheFile& file, TData& data)
+{
+    CFieldWriter writer(file);
+    data.Fields(writer);
+    return writer.IsOk();
+}
+template <class TData> bool ReadFields(CPCacheFile& file, TData& data)
+{
+    CFieldReader reader(file);
+    data.Fields(reader);
+    return reader.IsOk();
+}
+
+// A section (or a small record) of the record file whose content is one
+// record with a field list.
+template <class TData, class TBase = IClosingSection> class CListSection : public TBase
 {
 public:
     explicit CListSection(TData data) : m_data(std::move(data)) {}
     void Clear() override { m_data = TData(); }
-    bool Save(CPCacheFile& file) override
-    {
-        CFieldWriter writer(file);
-        m_data.Fields(writer);
-        return writer.IsOk();
-    }
-    bool Load(CPCacheFile& file) override
-    {
-        CFieldReader reader(file);
-        m_data.Fields(reader);
-        return reader.IsOk();
-    }
+    bool Save(CPCacheFile& file) override { return WriteFields(file, m_data); }
+    bool Load(CPCacheFile& file) override { return ReadFields(file, m_data); }
     const TData& Data() const { return m_data; }
 
 private:
@@ -144,9 +149,7 @@ public:
     {
         file.SetCacheMode(CPCacheFile::kCacheWrite);
         file.WriteInt(kFileVersion);
-        CFieldWriter writer(file);
-        m_data.Fields(writer);
-        return writer.IsOk();
+        return WriteFields(file, m_data);
     }
     bool Load(const std::string& path, int) override
     {
@@ -156,9 +159,7 @@ public:
         file.SetCacheMode(CPCacheFile::kCacheRead);
         if (file.ReadInt() != kFileVersion)
             return false;
-        CFieldReader reader(file);
-        m_data.Fields(reader);
-        return reader.IsOk();
+        return ReadFields(file, m_data);
     }
     const TData& Data() const { return m_data; }
 
@@ -256,18 +257,8 @@ class CTransactionsSection : public ITransactionsSection
 public:
     CTransactionsSection(CTransStore imported, CTransStore own) : m_stores{std::move(imported), std::move(own)} {}
     void Clear() override { m_stores[0] = m_stores[1] = CTransStore(); }
-    bool Save(CPCacheFile& file, int store) override
-    {
-        CFieldWriter writer(file);
-        m_stores[store].Fields(writer);
-        return writer.IsOk();
-    }
-    bool Load(CPCacheFile& file, int store) override
-    {
-        CFieldReader reader(file);
-        m_stores[store].Fields(reader);
-        return reader.IsOk();
-    }
+    bool Save(CPCacheFile& file, int store) override { return WriteFields(file, m_stores[store]); }
+    bool Load(CPCacheFile& file, int store) override { return ReadFields(file, m_stores[store]); }
     void RenumberTrans() override {}
 
 private:
@@ -418,18 +409,8 @@ class CStartDataSection : public IStartDataSection
 public:
     explicit CStartDataSection(CStartData data) : m_parameter(data), m_data(std::move(data)) {}
     void Clear() override { m_data = CStartData(); }
-    bool Save(CPCacheFile& file) override
-    {
-        CFieldWriter writer(file);
-        m_data.Fields(writer);
-        return writer.IsOk();
-    }
-    bool Load(CPCacheFile& file) override
-    {
-        CFieldReader reader(file);
-        m_data.Fields(reader);
-        return reader.IsOk();
-    }
+    bool Save(CPCacheFile& file) override { return WriteFields(file, m_data); }
+    bool Load(CPCacheFile& file) override { return ReadFields(file, m_data); }
     std::string GetFieldText(int index, bool fromParameterRecord) const override
     {
         const CStartData& data = fromParameterRecord ? m_parameter : m_data;
@@ -505,27 +486,7 @@ struct CSigning
     template <class A> void Fields(A& a) { a(submissionId); a(documentName); a(createdAt); a(status); a(signers); }
 };
 
-class CSigningRecord : public IClosingRecord
-{
-public:
-    explicit CSigningRecord(CSigning data) : m_data(std::move(data)) {}
-    void Clear() override { m_data = CSigning(); }
-    bool Save(CPCacheFile& file) override
-    {
-        CFieldWriter writer(file);
-        m_data.Fields(writer);
-        return writer.IsOk();
-    }
-    bool Load(CPCacheFile& file) override
-    {
-        CFieldReader reader(file);
-        m_data.Fields(reader);
-        return reader.IsOk();
-    }
-
-private:
-    CSigning m_data;
-};
+using CSigningRecord = CListSection<CSigning, IClosingRecord>;
 
 // A row of the balance-sheet or income-statement template, or of the
 // control balance sheet.
