@@ -9,6 +9,7 @@
 #include "app/frame/dialog_view.h"
 #include "app/frame/navigate_bar_pane.h"
 #include "app/frame/navigate_container.h"
+#include "tests/app/frame/window/frame_test_fixture.h"
 #include "tests/support/window_test.h"
 
 namespace
@@ -19,27 +20,16 @@ public:
     CPaneTestPage(wxWindow* parent, unsigned number, const std::string& title) : CDialogView(parent, number, title) {}
 };
 
-const std::vector<SNavigateEntry> kPaneEntries = {
-    {10000, "Startsida", 0},
-    {11000, "Start", 0},
-    {11002, "Grunduppgifter", 11000},
-};
+using MainFrameNavigatePane = frametest::CFrameTest<>;
 }
 
-TEST(MainFrameNavigatePane, TheContainerShowsTheTreeAndTheTreeSwitchesPages)
+TEST_F(MainFrameNavigatePane, TheContainerShowsTheTreeAndTheTreeSwitchesPages)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "app_frame_navigate_pane_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const std::string ini = (dir / "TAMRELL.INI").string();
-    auto* frame = new CAppMainFrame("Tamrell", ini.c_str());
+    MakeFrame("app_frame_navigate_pane_test");
     frame->RegisterPage(kViewStart, [](wxWindow* parent) { return new CPaneTestPage(parent, kViewStart, "Startsida"); });
     frame->RegisterPage(kViewGrund,
                         [](wxWindow* parent) { return new CPaneTestPage(parent, kViewGrund, "Grunduppgifter"); });
-    frame->SetNavigateEntries(kPaneEntries);
-    frame->SetSize(800, 500);
-    frame->Show();
-    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    ShowFrame(frametest::kStartAndBasicData, 800, 500);
 
     // The pane's window is the container, and its current group is the tree.
     CNavigateContainerDlg* container = frame->GetNavigateContainer();
@@ -64,26 +54,16 @@ TEST(MainFrameNavigatePane, TheContainerShowsTheTreeAndTheTreeSwitchesPages)
     EXPECT_EQ(frame->GetCurrentPageId(), 11002);
     windowtest::SaveScreenshot(frame, "app_frame_navigate_container");
 
-    frame->Close(true);
-    windowtest::ProcessEvents();
-    std::filesystem::remove_all(dir);
 }
 
 // Closing the floating bar's window unpins it; with a work page in front
 // it then stays away until the auto-hide rules bring it back.
-TEST(MainFrameNavigatePane, ClosingTheFloatingBarUnpinsIt)
+TEST_F(MainFrameNavigatePane, ClosingTheFloatingBarUnpinsIt)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "app_frame_navigate_float_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const std::string ini = (dir / "TAMRELL.INI").string();
-    auto* frame = new CAppMainFrame("Tamrell", ini.c_str());
+    MakeFrame("app_frame_navigate_float_test");
     frame->RegisterPage(kViewGrund,
                         [](wxWindow* parent) { return new CPaneTestPage(parent, kViewGrund, "Grunduppgifter"); });
-    frame->SetNavigateEntries(kPaneEntries);
-    frame->SetSize(800, 500);
-    frame->Show();
-    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    ShowFrame(frametest::kStartAndBasicData, 800, 500);
     ASSERT_TRUE(frame->ShowPage(11002));
     CNavigateBarPane* pane = frame->GetNavigatePane();
     ASSERT_TRUE(pane->IsPinned());
@@ -116,7 +96,4 @@ TEST(MainFrameNavigatePane, ClosingTheFloatingBarUnpinsIt)
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     EXPECT_TRUE(pane->IsPaneShown());
 
-    frame->Close(true);
-    windowtest::ProcessEvents();
-    std::filesystem::remove_all(dir);
 }
