@@ -1,5 +1,6 @@
 #include "app/version_check_updater.h"
 
+#include "util/value/format.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -50,13 +51,7 @@ std::string CVersionCheckUpdater::GetCheckReport() const
     case SUpdateCheck::kNoUpdate: return m_check.message;
     case SUpdateCheck::kFailed:
     default:
-    {
-        std::string text = LoadResString(kTextCheckFailed);
-        const size_t at = text.find("%s");
-        if (at != std::string::npos)
-            text.replace(at, 2, m_check.error);
-        return text;
-    }
+        return FormatResArgs(kTextCheckFailed, m_check.error);
     }
 }
 

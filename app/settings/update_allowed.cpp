@@ -11,6 +11,7 @@
 #include "app/settings/app_settings.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
+#include "util/value/format.h"
 #include "util/file/sys_helpers.h"
 #include "util/value/res_string.h"
 #include "util/value/str_search.h"
@@ -23,14 +24,6 @@ constexpr int kTextRemoteSession = 20591;
 constexpr int kTextDownloadServiceOff = 20592;
 
 constexpr char kProgramNamePrefix[] = "Tamrell";
-
-std::string ReplaceFirst(std::string text, const std::string& pattern, const std::string& value)
-{
-    const size_t at = text.find(pattern);
-    if (at != std::string::npos)
-        text.replace(at, pattern.size(), value);
-    return text;
-}
 
 // A later year's executable in the folder: 1 yes, 0 no, -1 the folder
 // cannot be read (errno kept in `error`).
@@ -78,7 +71,7 @@ std::string EscapeLinkAddress(const std::string& address)
 
 std::string MakeRemoteSessionMessage(const std::string& downloadPage)
 {
-    return ReplaceFirst(LoadResString(kTextRemoteSession), "%s", EscapeLinkAddress(downloadPage));
+    return FormatResArgs(kTextRemoteSession, EscapeLinkAddress(downloadPage));
 }
 
 bool IsUpdateAllowed(bool atStartup, IUpdateEnvironment& environment)
