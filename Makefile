@@ -2,8 +2,12 @@
 #   make run    installs what is missing, builds, starts the program
 #   make test   installs what is missing, builds, runs every test
 BUILD_TYPE ?= Release
-BUILD_DIR  ?= build/$(shell echo $(BUILD_TYPE) | tr A-Z a-z)
+# SANITIZE=1: AddressSanitizer and UndefinedBehaviorSanitizer in a build folder of their own.
+SANITIZE   ?=
+BUILD_DIR  ?= build/$(shell echo $(BUILD_TYPE) | tr A-Z a-z)$(if $(SANITIZE),-sanitize)
 JOBS       ?= $(shell nproc)
+# ccache, where installed, keeps rebuilds of other build folders and clones cheap.
+LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 .PHONY: deps configure build run test bench clean
 
@@ -11,7 +15,7 @@ deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(if $(SANITIZE),-DTAMRELL_SANITIZE=ON)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -9,7 +9,7 @@
 #include "app/about_text.h"
 #include "app/frame/system_info.h"
 #include "app/frame/system_info_dlg.h"
-#include "app/settings/app_settings.h"
+#include "closing/settings/app_settings.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"

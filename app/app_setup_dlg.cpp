@@ -9,14 +9,14 @@
 #include <wx/stattext.h>
 
 #include "app/app_setup_hooks.h"
-#include "app/closing/bokf_data.h"
+#include "closing/bokf_data.h"
 #include "app/frame/app_main_frame.h"
 #include "app/frame/bitmap_button.h"
 #include "app/frame/help_request.h"
 #include "app/frame/modal_container_dlg.h"
 #include "app/online_address.h"
 #include "app/report_settings_store.h"
-#include "app/settings/app_settings.h"
+#include "closing/settings/app_settings.h"
 #include "ui/ctrl/check_button.h"
 #include "ui/ctrl/combo.h"
 #include "ui/ctrl/spin_button.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/settings/app_settings.h"
+#include "closing/settings/app_settings.h"
 #include "ui/dialog/edit_model.h"
 #include "util/file/ini_file.h"
 #include "util/value/char_case.h"

@@ -1,7 +1,7 @@
 #include "app/auto_save.h"
 
-#include "app/closing/bokf_data.h"
-#include "app/closing/closing_folder.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"

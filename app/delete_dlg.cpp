@@ -5,9 +5,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/closing/bokf_data.h"
-#include "app/closing/company_file.h"
-#include "app/settings/app_settings.h"
+#include "closing/bokf_data.h"
+#include "closing/company_file.h"
+#include "closing/settings/app_settings.h"
 #include "util/value/res_string.h"
 
 namespace

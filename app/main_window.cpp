@@ -5,10 +5,10 @@
 
 #include "app/about_dlg.h"
 #include "app/auto_save.h"
-#include "app/closing/bokf_data.h"
+#include "closing/bokf_data.h"
 #include "app/delete_dlg.h"
 #include "app/program_update_command.h"
-#include "app/settings/app_settings.h"
+#include "closing/settings/app_settings.h"
 #include "app/frame/frame_commands.h"
 
 CMainWindow::CMainWindow() : CAppMainFrame("Tamrell2025")

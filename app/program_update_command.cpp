@@ -5,8 +5,8 @@
 
 #include "app/frame/app_main_frame.h"
 #include "app/frame/frame_commands.h"
-#include "app/settings/app_settings.h"
-#include "app/settings/update_allowed.h"
+#include "closing/settings/app_settings.h"
+#include "closing/settings/update_allowed.h"
 #include "app/version_check_updater.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/closing/bokf_data.h"
-#include "app/closing/closing_open.h"
-#include "app/closing/company_file.h"
-#include "app/constants/constant_handler.h"
-#include "app/settings/app_settings.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_open.h"
+#include "closing/company_file.h"
+#include "closing/constants/constant_handler.h"
+#include "closing/settings/app_settings.h"
 #include "util/file/cache_file.h"
 #include "util/file/file_ops.h"
 #include "util/file/log_file.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/command_line.h"
-#include "app/settings/start_data.h"
-#include "app/settings/start_parameters.h"
+#include "closing/settings/command_line.h"
+#include "closing/settings/start_data.h"
+#include "closing/settings/start_parameters.h"
 
 class CAppSettings;
 class CBokfData;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/settings/app_settings.h"
+#include "closing/settings/app_settings.h"
 #include "app/startup_window.h"
 #include "app/tamrell_color.h"
 

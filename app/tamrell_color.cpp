@@ -4,7 +4,7 @@
 #include <wx/settings.h>
 
 #include "app/frame/app_base_settings.h"
-#include "app/settings/app_settings.h"
+#include "closing/settings/app_settings.h"
 #include "ui/dialog/lib_settings.h"
 #include "ui/dialog/wx_colors.h"
 #include "util/file/ini_file.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/closing/color_palette.h"
+#include "closing/color_palette.h"
 #include "ui/dialog/color_provider.h"
 
 class CAppSettings;

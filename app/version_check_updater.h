@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/frame/update_check.h"
-#include "app/settings/program_updater.h"
+#include "closing/settings/program_updater.h"
 
 // The program's updater: it asks the update site's version file whether a
 // newer version exists and tells the user. It never prepares an

@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/closing/bokf_data.h"
-#include "app/closing/closing_folder.h"
-#include "app/closing/closing_open.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
+#include "closing/closing_open.h"
 #include "bench/closing_bench_sections.h"
 #include "util/file/file_ops.h"
 #include "util/file/path.h"

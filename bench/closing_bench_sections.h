@@ -17,8 +17,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/closing/bokf_data.h"
-#include "app/closing/closing_hooks.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_hooks.h"
 #include "util/file/cache_file.h"
 #include "util/value/num_types.h"
 

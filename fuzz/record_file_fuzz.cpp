@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/closing/bokf_data.h"
-#include "app/closing/record_io.h"
+#include "closing/bokf_data.h"
+#include "closing/record_io.h"
 #include "util/file/cache_file.h"
 #include "util/file/path.h"
 

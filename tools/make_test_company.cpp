@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "app/closing/bokf_data.h"
-#include "app/closing/closing_folder.h"
-#include "app/closing/company_file.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
+#include "closing/company_file.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"

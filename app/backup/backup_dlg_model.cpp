@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/backup/company_scan.h"
-#include "app/closing/company_file.h"
+#include "closing/company_file.h"
 #include "util/file/path.h"
 #include "util/value/char_case.h"
 #include "util/value/collate.h"

@@ -1,6 +1,6 @@
 #include "app/backup/backup_environment.h"
 
-#include "app/settings/app_settings.h"
+#include "closing/settings/app_settings.h"
 #include "util/file/path.h"
 
 namespace

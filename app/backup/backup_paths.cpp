@@ -1,6 +1,6 @@
 #include "app/backup/backup_paths.h"
 
-#include "app/settings/app_settings.h"
+#include "closing/settings/app_settings.h"
 
 namespace
 {

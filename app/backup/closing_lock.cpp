@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "app/closing/closing_folder.h"
+#include "closing/closing_folder.h"
 #include "util/file/path.h"
 
 bool CClosingFolderLock::Lock(const std::string& closingFolder)

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/closing/closing_folder.h"
+#include "closing/closing_folder.h"
 #include "util/file/path.h"
 
 namespace

@@ -4,7 +4,7 @@
 
 #include "app/backup/app_backup_texts.h"
 #include "app/backup/backup.h"
-#include "app/settings/app_settings.h"
+#include "closing/settings/app_settings.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/backup/backup_environment.h"
-#include "app/closing/closing_open.h"
+#include "closing/closing_open.h"
 
 // The backup of a company before one of its closings is converted from an
 // older version. The closing being opened is copied under the lock its

@@ -5,7 +5,7 @@
 #include "app/frame/frame_commands.h"
 #include "app/main_window.h"
 #include "app/program_update_command.h"
-#include "app/settings/update_allowed.h"
+#include "closing/settings/update_allowed.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/value/res_string.h"

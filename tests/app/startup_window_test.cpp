@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/closing/bokf_data.h"
+#include "closing/bokf_data.h"
 #include "app/main_window.h"
-#include "app/settings/app_settings.h"
+#include "closing/settings/app_settings.h"
 #include "app/startup_window.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "app/closing/bokf_data.h"
-#include "app/closing/closing_folder.h"
-#include "app/closing/closing_open.h"
-#include "app/closing/company_file.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
+#include "closing/closing_open.h"
+#include "closing/company_file.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"

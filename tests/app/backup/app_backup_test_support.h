@@ -9,7 +9,7 @@
 
 #include "app/backup/backup.h"
 #include "app/backup/backup_paths.h"
-#include "app/closing/company_file.h"
+#include "closing/company_file.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "util/file/file_dialog.h"
 #include "util/file/message_box.h"

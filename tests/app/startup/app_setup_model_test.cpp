@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/app_setup_model.h"
-#include "app/settings/app_settings.h"
+#include "closing/settings/app_settings.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/closing/bokf_data.h"
+#include "closing/bokf_data.h"
 #include "app/delete_entries.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/util/file/scripted_presenter.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <memory>
 
-#include "app/closing/bokf_data.h"
-#include "app/settings/app_settings.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "app/startup.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/util/file/scripted_presenter.h"

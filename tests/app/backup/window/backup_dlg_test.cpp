@@ -6,7 +6,7 @@
 #include <wx/listbox.h>
 
 #include "app/backup/backup_paths.h"
-#include "app/closing/company_file.h"
+#include "closing/company_file.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/temp_folder_fixture.h"
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+// Where the files of a closing lie:
+//   <data folder>/<company folder>/        BOLAG.BIN and one folder per closing
+//   <company folder>/<closing folder>/     TrLock.dat and the bin folder
+//   <closing folder>/bin/                  BlkData.bin and its side files
+// Folder paths end with '/'.
+
+inline constexpr char kRecordFileName[] = "BlkData.bin";
+inline constexpr char kRecordTempFileName[] = "~BlkData.tmp";
+inline constexpr char kLockFileName[] = "TrLock.dat";
+inline constexpr char kBinFolderName[] = "bin";
+
+// Names the files of a closing's bin folder.
+class IGetBinDir
+{
+public:
+    virtual ~IGetBinDir() = default;
+    // The path of `name` in the bin folder; the empty name gives the bin
+    // folder itself with its trailing '/'.
+    virtual std::string GetBinFilePath(const std::string& name) const = 0;
+};
+
+// The bin folder of a closing folder.
+class CStandardGetBin : public IGetBinDir
+{
+public:
+    explicit CStandardGetBin(std::string closingFolder);
+    std::string GetBinFilePath(const std::string& name) const override;
+
+private:
+    std::string m_closingFolder;
+};
+
+// The company folder of an organisation number below the data folder, and a
+// closing folder below a company folder (names made valid for the file system).
+std::string MakeCompanyFolderPath(const std::string& dataFolder, const std::string& orgNo);
+std::string MakeClosingFolderPath(const std::string& companyFolder, const std::string& closingName);
+
+// A company folder holds BOLAG.BIN; a closing folder holds BIN/BLKDATA.BIN.
+// Names are compared without regard to case, as closings copied from other
+// systems may spell them either way.
+bool IsCompanyFolder(const std::string& folder);
+bool IsClosingFolder(const std::string& folder);
+
+#include "closing/closing_hooks.h"
+
+// Asks the questions of opening a closing in message boxes.
+class CMessageBoxOpenPrompt : public IClosingOpenPrompt
+{
+public:
+    bool UseInterruptedSave(const std::string& tempPath) override;
+};

@@ -1,0 +1,112 @@
+#include "closing/company_file.h"
+
+#include <cctype>
+
+#include "closing/closing_texts.h"
+#include "util/file/file_ops.h"
+#include "util/file/message_box.h"
+#include "util/file/path.h"
+#include "util/file/sie_file.h"
+#include "util/value/codepage.h"
+#include "util/value/format.h"
+
+namespace
+{
+std::string CompanyFilePath(const std::string& folder, const std::string& fileName)
+{
+    return CombinePath(folder, fileName);
+}
+
+// The field as the item line holds it.
+std::string LineField(const std::string& text)
+{
+    std::string field;
+    bool quote = false;
+    for (char c : text)
+    {
+        if (c == '\r' || c == '\n')
+            c = ' '; // a line holds no line break
+        if (c == ' ' || c == '\t' || c == '"')
+            quote = true;
+        field += c;
+    }
+    if (!quote)
+        return field;
+    std::string quoted = "\"";
+    for (char c : field)
+    {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// Field 1 of the first item line with the keyword.
+std::string ReadItem(const std::string& folder, const std::string& fileName, const char* keyword, bool* damaged)
+{
+    if (damaged)
+        *damaged = false;
+    const std::string path = CompanyFilePath(folder, fileName);
+    if (!FileExists(path))
+        return std::string();
+    CSieFile file(true);
+    bool readable = file.OpenRead(path);
+    std::string line;
+    while (readable && file.ReadLine(line))
+    {
+        if (CSieFile::GetItemIndex(line, keyword) == 0)
+            return CSieFile::GetField(line, 1);
+    }
+    if (!readable || !file.IsOk())
+    {
+        ShowWarningBox(FormatResArgs(kStrDamagedCompanyFile, path));
+        if (damaged)
+            *damaged = true;
+    }
+    return std::string();
+}
+}
+
+bool WriteCompanyFile(const std::string& companyFolder, const std::string& companyName, int companyType,
+                      const std::string& fileName)
+{
+    const std::string text = "#BOLAG " + LineField(companyName) + "\r\n#COMPANYTYPE " +
+                             std::to_string(companyType) + "\r\n";
+    return WriteFileAtomically(CompanyFilePath(companyFolder, fileName),
+                               EncodeFromUtf8(text, ECodePage::Windows1252));
+}
+
+std::string ReadCompanyName(const std::string& companyFolder, const std::string& fileName, bool* damaged)
+{
+    return ReadItem(companyFolder, fileName, "BOLAG", damaged);
+}
+
+std::string ReadCompanyType(const std::string& companyFolder, const std::string& fileName, bool* damaged)
+{
+    return ReadItem(companyFolder, fileName, "COMPANYTYPE", damaged);
+}
+
+bool ReplaceCompanyType(const std::string& companyFolder, int oldType, int newType, const std::string& fileName)
+{
+    const std::string path = CompanyFilePath(companyFolder, fileName);
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        return false;
+    // The keyword and code are plain ASCII, so the bytes are edited as they are.
+    const std::string from = "COMPANYTYPE " + std::to_string(oldType);
+    const std::string to = "COMPANYTYPE " + std::to_string(newType);
+    std::string result;
+    size_t start = 0;
+    for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + from.size()))
+    {
+        const size_t end = at + from.size();
+        if (end < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[end])))
+            continue; // another code that only begins with the old one
+        result.append(bytes, start, at - start);
+        result += to;
+        start = end;
+    }
+    result.append(bytes, start, std::string::npos);
+    return WriteFileAtomically(path, result);
+}

@@ -1,0 +1,108 @@
+#include "closing/settings/command_line.h"
+
+#include "util/value/char_case.h"
+
+namespace
+{
+// Paths begin with '/' here, so only '-' makes an unknown switch.
+bool IsSwitch(const std::string& arg)
+{
+    return arg.size() > 1 && arg[0] == '-';
+}
+
+// One of the named switches, with '-' or '/' in front, without case.
+bool IsNamedSwitch(const std::string& arg, const char* name)
+{
+    return arg.size() > 1 && (arg[0] == '-' || arg[0] == '/') && TextEqualsNoCase(arg.substr(1), name);
+}
+
+std::string StripEnclosingQuotes(const std::string& text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+} // namespace
+
+std::vector<std::string> TokenizeCommandLine(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (char c : text)
+    {
+        if (c == '"')
+        {
+            quoted = !quoted;
+            inWord = true;
+        }
+        else if (!quoted && (c == ' ' || c == '\t'))
+        {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        }
+        else
+        {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.push_back(word);
+    return words;
+}
+
+bool HasSkipInstanceCheckOption(const std::vector<std::string>& args)
+{
+    for (const std::string& arg : args)
+    {
+        if (arg == "-k")
+            return false;
+        if (arg.compare(0, 2, "-o") == 0)
+            return true;
+        if (arg.compare(0, 1, "-") != 0 && arg.compare(0, 3, "..@") != 0)
+            return true;
+    }
+    return false;
+}
+
+CCommandLine ParseCommandLine(const std::vector<std::string>& args)
+{
+    CCommandLine line;
+    line.args = args;
+    line.skipInstanceCheck = HasSkipInstanceCheckOption(args);
+
+    size_t first = 0;
+    if (!args.empty() && args[0] == "-sim")
+    {
+        line.testModeRequested = true;
+        if (args.size() > 1)
+        {
+            line.testDataFolder = args[1];
+            if (!line.testDataFolder.empty() && line.testDataFolder.back() != '/')
+                line.testDataFolder += '/';
+            first = 2;
+        }
+        else
+        {
+            first = 1;
+        }
+    }
+    for (size_t i = first; i < args.size(); ++i)
+    {
+        const std::string& arg = args[i];
+        if (arg.size() >= 2 && arg[0] == '-' && (arg[1] == 'k' || arg[1] == 'K'))
+            break; // the start data's part: read by the start-data reader
+        if (IsNamedSwitch(arg, "Embedding") || IsNamedSwitch(arg, "Automation"))
+            line.automation = true;
+        else if (IsNamedSwitch(arg, "RegServer") || IsNamedSwitch(arg, "Register") ||
+                 IsNamedSwitch(arg, "UnregServer") || IsNamedSwitch(arg, "Unregister"))
+            line.registrationOnly = true;
+        else if (!IsSwitch(arg) && line.closingPath.empty())
+            line.closingPath = StripEnclosingQuotes(arg);
+    }
+    return line;
+}

@@ -1,0 +1,539 @@
+#include "closing/settings/start_parameters.h"
+
+#include <cctype>
+
+#include "closing/settings/app_settings.h"
+#include "util/file/file_ops.h"
+#include "util/file/md5.h"
+#include "util/file/message_box.h"
+#include "util/value/char_case.h"
+#include "util/value/codepage.h"
+#include "util/value/format.h"
+#include "util/value/locale_settings.h"
+#include "util/value/res_string.h"
+#include "util/value/str_util.h"
+#include "util/value/utf8.h"
+
+namespace
+{
+constexpr int kTextPrivatePerson = 20320;
+constexpr int kTextDamagedParameterFile = 20321;
+constexpr int kTextDigestMismatch = 20322;
+constexpr int kTextCannotRead = 20323;
+constexpr int kTextNoEqualsSign = 20325;
+constexpr int kTextBadDigest = 20326;
+constexpr int kTextInvalidCharacters = 20327;
+constexpr int kTextNoClosingBracket = 20328;
+
+constexpr const char* kIniName = "@Param.ini";
+constexpr const char* kDatName = "@Param.dat";
+constexpr const char* kSignatureSection = "Signatur";
+constexpr const char* kSignatureKey = "MD5";
+// Values are read as the client-manager program writes them: at most 199
+// characters.
+constexpr size_t kMaxValueChars = 199;
+
+// The sections of a parameter file, names compared without case, the first
+// section and key of a name counting.
+class CParameterIni
+{
+public:
+    // False and a reason (in Swedish) for a line that is not a comment, a
+    // section or "key=value".
+    bool Parse(const std::string& text, std::string& reason)
+    {
+        Section* current = nullptr;
+        size_t start = 0;
+        while (start <= text.size())
+        {
+            size_t end = text.find('\n', start);
+            if (end == std::string::npos)
+                end = text.size();
+            const std::string line = TrimWhite(std::string_view(text).substr(start, end - start));
+            start = end + 1;
+            if (line.empty() || line[0] == ';' || line[0] == '#')
+                continue;
+            if (line[0] == '[')
+            {
+                const size_t close = line.find(']');
+                if (close == std::string::npos)
+                {
+                    reason = FormatResArgs(kTextNoClosingBracket, line);
+                    return false;
+                }
+                m_sections.push_back({TrimWhite(line.substr(1, close - 1)), {}});
+                current = &m_sections.back();
+                continue;
+            }
+            const size_t equals = line.find('=');
+            if (equals == std::string::npos)
+            {
+                reason = FormatResArgs(kTextNoEqualsSign, line);
+                return false;
+            }
+            std::string value = TrimWhite(line.substr(equals + 1));
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+                value = value.substr(1, value.size() - 2);
+            if (current)
+                current->keys.push_back({TrimWhite(line.substr(0, equals)), value});
+        }
+        return true;
+    }
+
+    std::string Get(const std::string& section, const char* key) const
+    {
+        for (const Section& s : m_sections)
+        {
+            if (!TextEqualsNoCase(s.name, section))
+                continue;
+            for (const auto& entry : s.keys)
+            {
+                if (TextEqualsNoCase(entry.first, key))
+                    return std::string(utf8::LeftChars(entry.second, kMaxValueChars));
+            }
+            return {};
+        }
+        return {};
+    }
+
+private:
+    struct Section
+    {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> keys;
+    };
+    std::vector<Section> m_sections;
+};
+
+// Files from the client-manager program are Windows-1252 unless they are
+// already UTF-8.
+std::string DecodeParameterText(const std::string& bytes)
+{
+    return utf8::IsValid(bytes) ? bytes : DecodeToUtf8(bytes, ECodePage::Windows1252);
+}
+
+bool IsHexDigest(const std::string& text)
+{
+    if (text.size() != 32)
+        return false;
+    for (char c : text)
+    {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+
+// A number text with '.' as decimal sign in the user's form.
+std::string LocaliseNumberText(std::string text)
+{
+    const std::string& sign = GetLocaleSettings().decimalSign;
+    const size_t dot = text.find('.');
+    if (dot != std::string::npos)
+        text.replace(dot, 1, sign);
+    return text;
+}
+
+std::string FormatOrgNo(const std::string& text)
+{
+    CPOrgNo number;
+    number.Parse(text, true);
+    return number.IsValid() ? number.ToText(0) : text;
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size())
+    {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+void ShowDamaged(const std::string& path, const std::string& reason)
+{
+    ShowWarningBox(FormatResArgs(kTextDamagedParameterFile, path, reason));
+}
+
+// Checks a parameter file as a whole before anything of it is used.
+bool CheckParameterFile(const std::string& path, const std::string& bytes)
+{
+    if (bytes.find('\0') != std::string::npos)
+    {
+        ShowDamaged(path, LoadResString(kTextInvalidCharacters));
+        return false;
+    }
+    bool hasSignature = false;
+    std::string signature;
+    const std::string digest = ComputeParameterFileDigest(bytes, hasSignature, signature);
+    if (!hasSignature)
+        return true;
+    if (!IsHexDigest(signature))
+    {
+        ShowDamaged(path, LoadResString(kTextBadDigest));
+        return false;
+    }
+    if (digest.empty() || !TextEqualsNoCase(digest, signature))
+    {
+        ShowDamaged(path, LoadResString(kTextDigestMismatch));
+        return false;
+    }
+    return true;
+}
+
+void ReadBoard(const CParameterIni& ini, CKHAppData& work, const std::vector<CStartBoardMember>& previous)
+{
+    int count = 0;
+    try
+    {
+        count = std::stoi(work.m_boardCount);
+    }
+    catch (...)
+    {
+        count = 0;
+    }
+    work.m_oldBoardTexts.assign(8, std::string());
+    work.m_board.clear();
+    for (int i = 1; i <= count; ++i)
+    {
+        const std::string section = "Styrelse " + std::to_string(i);
+        CStartBoardMember member;
+        member.firstName = ini.Get(section, "Fornamn");
+        if (member.firstName.empty())
+            continue;
+        member.lastName = ini.Get(section, "Efternamn");
+        member.email = ini.Get(section, "EPost");
+        member.personalNumber = ini.Get(section, "PersonNr");
+        member.SetFlag(9, TextEqualsNoCase(ini.Get(section, "VD"), "1"));
+        member.SetFlag(11, TextEqualsNoCase(ini.Get(section, "vVD"), "1"));
+        member.SetFlag(12, TextEqualsNoCase(ini.Get(section, "Ekonomiansvarig"), "1"));
+        member.SetFlag(10, TextEqualsNoCase(ini.Get(section, "Firmatecknare"), "1"));
+        member.role = GetBoardRoleFromText(ini.Get(section, "Styrelseuppdrag"));
+        if (member.role == 0 && !member.HasAnyFlag())
+            continue;
+        work.m_board.push_back(member);
+    }
+    if (work.m_filling)
+        return;
+    // Flags the program sets itself survive a new reading for the same
+    // person, when the new role still allows them.
+    for (int flag : {15, 13, 14})
+    {
+        const CStartBoardMember* holder = nullptr;
+        for (const CStartBoardMember& old : previous)
+        {
+            if (old.GetFlag(flag))
+            {
+                holder = &old;
+                break;
+            }
+        }
+        if (!holder)
+            continue;
+        for (CStartBoardMember& member : work.m_board)
+        {
+            if (member.personalNumber != holder->personalNumber)
+                continue;
+            const bool allowed = flag == 14 || (flag == 15 && member.role >= 1 && member.role <= 3) ||
+                                 (flag == 13 && (member.role == 5 || member.role == 6));
+            if (allowed)
+                member.SetFlag(flag, true);
+            break;
+        }
+    }
+}
+
+// Fills the record from "@Param.ini". False when the company form is the
+// refused private person (the message is shown here).
+bool FillFromIni(const CParameterIni& ini, CKHAppData& work, std::string& startParam, CStartParameterFlags& flags,
+                 const std::vector<CStartBoardMember>& previous)
+{
+    const std::string k = "Klient";
+    startParam = ini.Get(k, "StartParam");
+    work.m_clientProgramPath = ini.Get(k, "KlientExe");
+    work.m_productName = ini.Get(k, "Produktnamn");
+    if (work.m_productName.empty())
+        work.m_productName = "TRVX Klient";
+    work.m_clientName = ini.Get(k, "Klient");
+    flags.pemraLink = TextEqualsNoCase(work.m_clientName, "PemraLink");
+    work.m_clientVersion = ini.Get(k, "PemraLinkVer");
+    work.m_customerNumber = ini.Get(k, "KundNr");
+    work.m_clientData = ini.Get(k, "KlientData");
+    work.m_bureauVersion = ini.Get(k, "BureauVer");
+    work.m_comServer = ini.Get(k, "ComServer");
+    work.m_comDatabaseInfo = ini.Get(k, "ComDatabaseInfo");
+    work.m_baseFolder = ini.Get(k, "BasDir");
+    work.m_signature = ini.Get(k, "Signatur");
+    work.m_orgNo.Parse(ini.Get(k, "OrgNr"), true);
+    work.m_fiscalYear = ini.Get(k, "Rakar");
+    work.m_fiscalYearLong = ini.Get(k, "NuvRakarLong");
+    if (work.m_fiscalYearLong.empty())
+        work.m_fiscalYearLong = ini.Get(k, "RakarLong");
+    work.m_companyName = ini.Get(k, "FtgNamn");
+    if (work.m_companyName.empty())
+        work.m_companyName = ini.Get(k, "Namn");
+    work.m_streetAddress = ini.Get(k, "Adress");
+    work.m_postalAddress = ini.Get(k, "Postadress");
+    work.m_postCode = ini.Get(k, "Postnummer");
+    work.m_town = ini.Get(k, "Ort");
+    work.m_companyFormText = ini.Get(k, "FtgTyp");
+    work.m_contact = ini.Get(k, "Kontakt");
+    work.m_visitingAddress = ini.Get(k, "Besoksadress");
+    work.m_telephone = ini.Get(k, "Telefon");
+    work.m_fax = ini.Get(k, "Fax");
+    work.m_email = ini.Get(k, "EPost");
+    work.m_category = ini.Get(k, "Kategori");
+    work.m_responsible = ini.Get(k, "Ansvarig");
+    work.m_userName = ini.Get(k, "AnvandarNamn");
+    work.m_userEmail = ini.Get(k, "AnvandarEpost");
+    work.m_sharesA = ini.Get(k, "AntalA");
+    work.m_sharesB = ini.Get(k, "AntalB");
+    work.m_nominalA = LocaliseNumberText(ini.Get(k, "NominelltA"));
+    work.m_nominalB = LocaliseNumberText(ini.Get(k, "NominelltB"));
+    work.m_votesA = ini.Get(k, "RosterA");
+    work.m_votesB = ini.Get(k, "RosterB");
+    work.m_womenNow = LocaliseNumberText(ini.Get(k, "KvinnorNuv"));
+    work.m_womenPrevious = LocaliseNumberText(ini.Get(k, "KvinnorFg"));
+    work.m_menNow = LocaliseNumberText(ini.Get(k, "ManNuv"));
+    work.m_menPrevious = LocaliseNumberText(ini.Get(k, "ManFg"));
+    work.m_boardTown = ini.Get(k, "StyrelseOrt");
+    work.m_boardCount = ini.Get(k, "AntalStyrelse");
+
+    const std::string form = ini.Get(k, "KundTyp");
+    if (TextEqualsNoCase(form, "P"))
+    {
+        PMessageBoxWarning(FormatResArgs(kTextPrivatePerson, work.m_productName, work.m_productName), "OK");
+        flags.automation = true;
+        return false;
+    }
+    work.m_companyForm = TextEqualsNoCase(form, "S") ? 2 : TextEqualsNoCase(form, "H") ? 3
+                                                     : TextEqualsNoCase(form, "E") ? 4
+                                                                                    : 1;
+    ReadBoard(ini, work, previous);
+
+    work.m_accountingProgramPath = ini.Get(k, "BokforingExe");
+    work.m_accountingProgramFolder = ini.Get(k, "BokforingDir");
+    work.m_accountingConnectInfo = ini.Get(k, "BokforingConnectInfo");
+    work.m_databaseType = ini.Get(k, "DatabasTyp") == "S";
+    work.m_readWrite = ini.Get(k, "LasSkriv") == "W" ? 1 : 0;
+    work.m_reportCompanyName = work.m_companyName;
+    work.m_bureauId = ini.Get("Byra", "GUID");
+    work.m_bureauOrgNo = ini.Get("Byra", "OrgNr");
+    return true;
+}
+
+void FillFromLines(const std::vector<std::string>& lines, CKHAppData& work)
+{
+    auto line = [&](size_t n) { return n < lines.size() ? lines[n] : std::string(); };
+    work.m_clientProgramPath = line(1);
+    work.m_productName = "TRVX Klienthanterare";
+    work.m_baseFolder = line(2);
+    work.m_customerNumber = line(3);
+    work.m_orgNo.Parse(line(4), true);
+    work.m_fiscalYear = line(5);
+    work.m_companyName = line(6);
+    work.m_streetAddress = line(7);
+    work.m_postalAddress = line(8);
+    work.m_signature = line(9);
+    work.m_userName = line(10);
+    work.m_companyFormText = line(11);
+    work.m_secondOrgNo = FormatOrgNo(line(12));
+    std::string* fields[] = {&work.m_contact,   &work.m_visitingAddress, &work.m_telephone,   &work.m_fax,
+                             &work.m_email,     &work.m_category,        &work.m_responsible, &work.m_sharesA,
+                             &work.m_sharesB,   &work.m_nominalA,        &work.m_nominalB,    &work.m_votesA,
+                             &work.m_votesB,    &work.m_womenNow,        &work.m_womenPrevious,
+                             &work.m_menNow,    &work.m_menPrevious,     &work.m_boardCount};
+    size_t n = 13;
+    for (std::string* field : fields)
+        *field = line(n++);
+    work.m_readWrite = 1;
+    work.m_accountingProgramPath = "c:\\PROGRAM FILES\\TRVX\\TRVXFND\\TRVXFND.exe";
+    work.m_accountingProgramFolder = "c:\\PROGRAM FILES\\TRVX\\TRVXFND\\ftg1\\";
+    work.m_reportCompanyName = work.m_companyName;
+}
+
+std::string JoinWords(const std::vector<std::string>& words, size_t from)
+{
+    std::string text;
+    for (size_t i = from; i < words.size(); ++i)
+    {
+        if (i > from)
+            text += ' ';
+        text += words[i];
+    }
+    return text;
+}
+} // namespace
+
+bool SplitKOption(std::vector<std::string>& args, std::vector<std::string>& option)
+{
+    for (size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& arg = args[i];
+        if (arg.size() >= 2 && arg[0] == '-' && (arg[1] == 'k' || arg[1] == 'K'))
+        {
+            option.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            args.resize(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ComputeParameterFileDigest(const std::string& text, bool& hasSignature, std::string& signature)
+{
+    hasSignature = false;
+    signature.clear();
+    std::string signed_;
+    std::string section;
+    size_t start = 0;
+    while (start < text.size())
+    {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string_view raw = std::string_view(text).substr(start, end - start);
+        const std::string line = TrimWhite(raw);
+        start = end;
+        if (!line.empty() && line[0] == '[' && line.find(']') != std::string::npos)
+            section = TrimWhite(line.substr(1, line.find(']') - 1));
+        const size_t equals = line.find('=');
+        if (!hasSignature && equals != std::string::npos && TextEqualsNoCase(section, kSignatureSection) &&
+            TextEqualsNoCase(TrimWhite(line.substr(0, equals)), kSignatureKey))
+        {
+            hasSignature = true;
+            signature = TrimWhite(line.substr(equals + 1));
+            continue;
+        }
+        signed_.append(raw);
+    }
+    return CPMd5::HexDigestOf(signed_);
+}
+
+bool ReadStartParameters(CKHAppData& data, std::vector<std::string>& args, CStartParameterFlags& flags,
+                         const CAppSettings& settings)
+{
+    CKHAppData work = data;
+    work.m_parameterFilePath.clear();
+    work.m_rawParameterText.clear();
+
+    std::vector<std::string> option;
+    if (!SplitKOption(args, option))
+    {
+        work.m_dataFolder = settings.GetDataFilesFolder();
+        CreateFolder(work.m_dataFolder);
+        flags.standAlone = true;
+        data = work;
+        return true;
+    }
+    flags.standAlone = false;
+    work.m_kOption = JoinWords(option, 0);
+    const std::string startKey = option.size() > 1 ? option[1] : std::string();
+    // A folder given in several arguments (blanks not quoted) is joined.
+    std::string folder = JoinWords(option, 2);
+    if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"')
+        folder = folder.substr(1, folder.size() - 2);
+    work.m_dataFolder = folder;
+    if (option[0] != "-k" || startKey.empty() || folder.empty())
+        return false;
+
+    // The folder is taken as given: a folder without its final '/' does
+    // not find the files.
+    const std::string iniPath = folder + kIniName;
+    const std::string datPath = folder + kDatName;
+    std::string startParam;
+    bool iniRead = false;
+    std::string bytes;
+    if (ReadWholeFile(iniPath, bytes))
+    {
+        if (!CheckParameterFile(iniPath, bytes))
+            return false;
+        CParameterIni ini;
+        std::string reason;
+        if (!ini.Parse(DecodeParameterText(bytes), reason))
+        {
+            ShowDamaged(iniPath, reason);
+            return false;
+        }
+        work.m_parameterFilePath = iniPath;
+        work.m_rawParameterText = bytes;
+        if (!FillFromIni(ini, work, startParam, flags, data.m_board))
+            return false;
+        DeleteFileNotify(iniPath, false);
+        DeleteFileNotify(datPath, false);
+        iniRead = true;
+    }
+    else if (FileExists(iniPath))
+    {
+        // There, but not readable: never fall back to an older file.
+        ShowDamaged(iniPath, LoadResString(kTextCannotRead));
+        return false;
+    }
+
+    std::string lineBytes;
+    if (ReadWholeFile(datPath, lineBytes))
+    {
+        if (!iniRead && !CheckParameterFile(datPath, lineBytes))
+            return false;
+        DeleteFileNotify(datPath, false);
+        if (!iniRead && !lineBytes.empty())
+            FillFromLines(SplitLines(DecodeParameterText(lineBytes)), work);
+    }
+    else if (!iniRead)
+    {
+        return false;
+    }
+
+    if (startParam == startKey && !work.m_clientProgramPath.empty() && !work.m_customerNumber.empty())
+    {
+        data = work;
+        return true;
+    }
+    return false;
+}
+
+bool RestoreParameterFile(const CKHAppData& data)
+{
+    if (data.m_parameterFilePath.empty())
+        return false;
+    return WriteFileAtomically(data.m_parameterFilePath, data.m_rawParameterText);
+}
+
+bool WriteLineFile(const CKHAppData& data, const std::string& firstLine)
+{
+    if (data.m_parameterFilePath.size() < 4)
+        return false;
+    const std::string path = data.m_parameterFilePath.substr(0, data.m_parameterFilePath.size() - 4) + ".Dat";
+    const std::string lines[] = {
+        firstLine,           data.m_clientProgramPath, data.m_baseFolder,     data.m_customerNumber,
+        data.m_orgNo.ToText(0), data.m_fiscalYear,     data.m_companyName,    data.m_streetAddress,
+        data.m_postalAddress, data.m_signature,        data.m_userName,       data.m_companyFormText,
+        data.m_secondOrgNo,  data.m_contact,           data.m_visitingAddress, data.m_telephone,
+        data.m_fax,          data.m_email,             data.m_category,       data.m_responsible,
+        data.m_sharesA,      data.m_sharesB,           data.m_nominalA,       data.m_nominalB,
+        data.m_votesA,       data.m_votesB,            data.m_womenNow,       data.m_womenPrevious,
+        data.m_menNow,       data.m_menPrevious,       data.m_boardCount,
+    };
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    int members = 0;
+    try
+    {
+        members = std::max(0, std::stoi(data.m_boardCount));
+    }
+    catch (...)
+    {
+        members = 0;
+    }
+    for (int i = 0; i < members * 13; ++i)
+        text += "\r\n";
+    text += (data.m_readWrite == 1 ? "W" : "R");
+    text += "\r\n" + data.m_accountingProgramPath + "\r\n" + data.m_accountingProgramFolder + "\r\n";
+    return WriteFileAtomically(path, EncodeFromUtf8(text, ECodePage::Windows1252));
+}

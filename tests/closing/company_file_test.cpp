@@ -1,0 +1,73 @@
+#include "closing/company_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/closing/closing_test_support.h"
+#include "util/file/path.h"
+
+namespace
+{
+class CompanyFileTest : public ::testing::Test
+{
+protected:
+    CompanyFileTest() : m_folder(m_tmp.Create()) {}
+
+    CRecordingPresenter presenter;
+    CScopedMessagePresenter scopedPresenter{&presenter};
+    CTmpDirectory m_tmp;
+    std::string m_folder;
+};
+
+TEST_F(CompanyFileTest, BytesOnDisk)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bolaget", "#BOLAG Bolaget\r\n#COMPANYTYPE 1\r\n"},
+        {"Åkeri AB", "#BOLAG \"\xc5keri AB\"\r\n#COMPANYTYPE 1\r\n"},
+        {"Citat \"AB\"", "#BOLAG \"Citat \\\"AB\\\"\"\r\n#COMPANYTYPE 1\r\n"},
+        {"A\\B C", "#BOLAG \"A\\\\B C\"\r\n#COMPANYTYPE 1\r\n"},
+        {"", "#BOLAG \r\n#COMPANYTYPE 1\r\n"},
+    };
+    for (const auto& [name, bytes] : cases)
+    {
+        ASSERT_TRUE(WriteCompanyFile(m_folder, name, 1));
+        EXPECT_EQ(FileBytes(m_folder + "BOLAG.BIN"), bytes) << name;
+        EXPECT_EQ(ReadCompanyName(m_folder), name);
+        EXPECT_EQ(ReadCompanyType(m_folder), "1");
+    }
+}
+
+TEST_F(CompanyFileTest, MissingItemsReadAsEmpty)
+{
+    EXPECT_EQ(ReadCompanyName(m_folder), "");
+    EXPECT_EQ(ReadCompanyType(m_folder), "");
+    WriteFileAtomically(m_folder + "BOLAG.BIN", "#BOLAG Ett\r\n");
+    EXPECT_EQ(ReadCompanyType(m_folder), "");
+    ASSERT_TRUE(WriteCompanyFile(m_folder, "Ett", 0));
+    EXPECT_EQ(ReadCompanyType(m_folder), "0");
+    EXPECT_TRUE(presenter.texts.empty());
+    // The folder text may lack its trailing separator.
+    std::string bare = m_folder;
+    RemoveTrailingSlash(bare);
+    EXPECT_EQ(ReadCompanyName(bare), "Ett");
+}
+
+TEST_F(CompanyFileTest, ReplacingTheFormKeepsEveryOtherByte)
+{
+    const std::string text = "#BOLAG \"Handels HB\"\r\n#COMPANYTYPE 3\r\n#EXTRA COMPANYTYPE 31\r\n";
+    WriteFileAtomically(m_folder + "BOLAG.BIN", text);
+    ASSERT_TRUE(ReplaceCompanyType(m_folder, 3, 1));
+    EXPECT_EQ(FileBytes(m_folder + "BOLAG.BIN"),
+              "#BOLAG \"Handels HB\"\r\n#COMPANYTYPE 1\r\n#EXTRA COMPANYTYPE 31\r\n");
+    EXPECT_FALSE(ReplaceCompanyType(m_folder + "saknas/", 3, 1));
+}
+
+TEST_F(CompanyFileTest, AnUnreadableFileIsReportedByName)
+{
+    // A folder where the file should be cannot be read as one.
+    CreateFolderTree(m_folder + "BOLAG.BIN/");
+    bool damaged = false;
+    EXPECT_EQ(ReadCompanyName(m_folder, kCompanyFileName, &damaged), "");
+    EXPECT_TRUE(damaged);
+    EXPECT_TRUE(presenter.Saw("Företagsfilen '" + m_folder + "BOLAG.BIN' är skadad"));
+}
+}

@@ -1,0 +1,220 @@
+#include "closing/constants/constant_handler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "util/value/codepage.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// A store that reads one fixture and collects what it reports.
+class ConstantStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() /
+                   ("tamrell-constants-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_folder);
+        m_store.SetProgramYear(2025);
+        m_store.SetReportFunc([this](const std::string& text) { m_reports.push_back(text); });
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    // Writes UTF-8 lines as the Windows-1252 file the program reads.
+    std::string WriteFixture(const std::string& utf8)
+    {
+        const std::string path = (m_folder / "procent.mal").string();
+        std::ofstream out(path, std::ios::binary);
+        out << EncodeFromUtf8(utf8, ECodePage::Windows1252);
+        return path;
+    }
+    std::string AllReports() const
+    {
+        std::string all;
+        for (const std::string& text : m_reports)
+            all += text + "\n";
+        return all;
+    }
+
+    fs::path m_folder;
+    CConstantHandler m_store;
+    std::vector<std::string> m_reports;
+};
+
+const char* const kGrammarFixture =
+    "#TEXT \"Löneskatt SPP\"\r\n"
+    "#löneskattspp 2025 0.242600\r\n"
+    "#LÖNESKATTSPP 2024 0.242600\r\n"
+    "#LÖNESKATTSPP 2024 0.999999\r\n"
+    "#LÖNESKATTSPP 2026 0.300000\r\n"
+    "\r\n"
+    "#text \"Borttagen beskrivning\"\r\n"
+    "#OKÄNTNYCKELORD 2025 1\r\n"
+    "#Text \"Lönebasen\"\r\n"
+    "#LÖNESKATTSPPBAS 2025 #\r\n"
+    "#LÖNESKATTSPPBAS 2024\r\n"
+    "#PRISBASBELOPP(PBB) 2023 52,500.000000\r\n";
+} // namespace
+
+TEST_F(ConstantStoreTest, ReadsTheGrammarAndReportsDuplicatesAndGaps)
+{
+    ASSERT_TRUE(m_store.ReadRatesFile(WriteFixture(kGrammarFixture)));
+
+    // Case-blind keywords; the first of two lines for a key and year counts,
+    // and the second one is reported.
+    EXPECT_DOUBLE_EQ(0.2426, m_store.GetConstant(0, 2025).value());
+    EXPECT_DOUBLE_EQ(0.2426, m_store.GetConstant(0, 2024).value());
+    EXPECT_NE(AllReports().find("LÖNESKATTSPP för år 2024"), std::string::npos) << AllReports();
+    EXPECT_NE(AllReports().find("rad 4"), std::string::npos) << AllReports();
+
+    // Past the program year: not stored.
+    EXPECT_FALSE(m_store.GetConstant(0, 2026).has_value());
+
+    // "#", an empty value and a missing year are no value, never 0.
+    m_reports.clear();
+    EXPECT_FALSE(m_store.GetConstant(1, 2025).has_value());
+    EXPECT_FALSE(m_store.GetConstant(1, 2024).has_value());
+    EXPECT_FALSE(m_store.GetConstant(0, 2019).has_value());
+    ASSERT_EQ(3u, m_reports.size());
+    EXPECT_NE(m_reports[2].find("LÖNESKATTSPP saknas för år 2019"), std::string::npos) << m_reports[2];
+    // Reported once per key and year.
+    m_store.GetConstant(0, 2019);
+    EXPECT_EQ(3u, m_reports.size());
+
+    // An id no key stands for is reported as such.
+    EXPECT_FALSE(m_store.GetConstant(1000, 2025).has_value());
+    EXPECT_NE(m_reports.back().find("nummer 1000"), std::string::npos) << m_reports.back();
+
+    // Grouping is tolerated in amounts.
+    EXPECT_DOUBLE_EQ(52500.0, m_store.GetConstant(31, 2023).value());
+
+    // A description that no rate line follows is dropped.
+    EXPECT_EQ(2, m_store.GetTextCount());
+    EXPECT_EQ("Löneskatt SPP", m_store.GetText(0));
+    EXPECT_EQ("Lönebasen", m_store.GetText(1));
+    EXPECT_EQ("", m_store.GetText(2));
+    EXPECT_EQ(2023, m_store.GetMinYear());
+    EXPECT_EQ(2025, m_store.GetMaxYear());
+}
+
+TEST_F(ConstantStoreTest, ProgramYearOutsideTheCenturyKeepsEveryYear)
+{
+    m_store.SetProgramYear(1999);
+    ASSERT_TRUE(m_store.ReadRatesFile(WriteFixture(kGrammarFixture)));
+    EXPECT_DOUBLE_EQ(0.3, m_store.GetConstant(0, 2026).value());
+}
+
+TEST_F(ConstantStoreTest, DamagedFileLoadsNothingAndNamesFileAndLine)
+{
+    struct Case
+    {
+        const char* text;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"#LÖNESKATT 2024 0.2426\r\n#LÖNESKATT 20x5 0.2426\r\n", "rad 2"},
+        {"#LÖNESKATT 2024 0.2426\r\n#LÖNESKATT 2025 tjugo\r\n", "rad 2"},
+        {"#LÖNESKATT\r\n", "rad 1"},
+        // A decimal comma is no grouping: never read as 3142 or 0.
+        {"#ARBETGIVARAVGIFTER 2023 0,3142\r\n", "rad 1"},
+    };
+    for (const Case& c : cases)
+    {
+        m_reports.clear();
+        const std::string path = WriteFixture(c.text);
+        EXPECT_FALSE(m_store.ReadRatesFile(path)) << c.text;
+        EXPECT_TRUE(m_store.IsEmpty()) << c.text;
+        ASSERT_FALSE(m_reports.empty());
+        EXPECT_NE(m_reports[0].find("'" + path + "' är skadad"), std::string::npos) << m_reports[0];
+        EXPECT_NE(m_reports[0].find(c.line), std::string::npos) << m_reports[0];
+    }
+}
+
+TEST_F(ConstantStoreTest, MissingFileIsReportedOnceAndRetried)
+{
+    const std::string path = (m_folder / "procent.mal").string();
+    m_store.SetPathFunc([&](int) { return path; });
+    EXPECT_FALSE(m_store.GetConstant(7, 2024).has_value());
+    EXPECT_FALSE(m_store.GetConstant(7, 2023).has_value());
+    EXPECT_EQ(1, std::count_if(m_reports.begin(), m_reports.end(), [](const std::string& t) {
+                  return t.find("Hittar ej filen") != std::string::npos;
+              }));
+    // The next lookup reads the file once it is there.
+    WriteFixture("#LÖNESKATT 2024 0.2426\r\n");
+    EXPECT_DOUBLE_EQ(0.2426, m_store.GetConstant(7, 2024).value());
+}
+
+TEST_F(ConstantStoreTest, RegisteredKeysAreReadAndWritten)
+{
+    CConstantKeyTable keys;
+    ASSERT_TRUE(keys.AddKey(1002, "ÅLDERSPENSIONSAVGIFT"));
+    EXPECT_FALSE(keys.AddKey(1002, "ANNAT"));        // id taken
+    EXPECT_FALSE(keys.AddKey(1003, "löneskatt"));    // keyword taken (without case)
+    EXPECT_FALSE(keys.AddKey(1004, "TVÅ ORD"));      // blanks cannot be read back
+    m_store.SetKeyTable(&keys);
+
+    ASSERT_TRUE(m_store.ReadRatesFile(WriteFixture("#ålderspensionsavgift 2024 0.1021\r\n"
+                                                   "#LÖNESKATT 2022 0.2426\r\n")));
+    EXPECT_DOUBLE_EQ(0.1021, m_store.GetConstant(1002, 2024).value());
+
+    // Written back: every key, every year of the range, gaps as "#".
+    const std::string copy = (m_folder / "kopia.mal").string();
+    ASSERT_TRUE(m_store.WriteRatesFile(copy));
+    CConstantHandler reread;
+    reread.SetProgramYear(2025);
+    reread.SetKeyTable(&keys);
+    reread.SetReportFunc([](const std::string&) {});
+    ASSERT_TRUE(reread.ReadRatesFile(copy));
+    EXPECT_EQ(static_cast<size_t>(48 * 3), reread.GetEntries().size());
+    EXPECT_DOUBLE_EQ(0.1021, reread.GetConstant(1002, 2024).value());
+    EXPECT_DOUBLE_EQ(0.2426, reread.GetConstant(7, 2022).value());
+    EXPECT_FALSE(reread.GetConstant(7, 2023).has_value());
+    EXPECT_EQ("LÖNESKATTSPP", reread.GetText(0));
+
+    std::ifstream in(copy, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find(EncodeFromUtf8("#LÖNESKATT 2022 0.242600\r\n", ECodePage::Windows1252)),
+              std::string::npos);
+    EXPECT_NE(bytes.find(EncodeFromUtf8("#LÖNESKATT 2023 #\r\n", ECodePage::Windows1252)), std::string::npos);
+}
+
+TEST(ShippedRatesFile, HoldsTheSourcedValues)
+{
+    CConstantHandler store;
+    store.SetProgramYear(2025);
+    std::vector<std::string> reports;
+    store.SetReportFunc([&](const std::string& text) { reports.push_back(text); });
+    ASSERT_TRUE(store.ReadRatesFile(TAMRELL_TEST_DATA_DIR "/../../resources/procent.mal"));
+    EXPECT_TRUE(reports.empty()) << reports.front();
+
+    EXPECT_DOUBLE_EQ(58800, store.GetConstant(31, 2025).value());  // price base amount
+    EXPECT_DOUBLE_EQ(80600, store.GetConstant(32, 2025).value());  // income base amount
+    EXPECT_DOUBLE_EQ(0.3142, store.GetConstant(8, 2021).value());  // employer contributions
+    EXPECT_DOUBLE_EQ(0.3282, store.GetConstant(8, 2001).value());
+    EXPECT_DOUBLE_EQ(0.2426, store.GetConstant(7, 2019).value());  // payroll tax on pensions
+    EXPECT_DOUBLE_EQ(0.0049, store.GetConstant(4, 2018).value());  // borrowing rate Nov 2017
+    // No sourced value: missing, not 0 (2008 is unverified in the table).
+    EXPECT_FALSE(store.GetConstant(8, 2008).has_value());
+    EXPECT_FALSE(store.GetConstant(0, 2025).has_value());
+    // Past the program year.
+    EXPECT_FALSE(store.GetConstant(31, 2026).has_value());
+    // Description i is that of key i.
+    EXPECT_EQ("Prisbasbelopp", store.GetText(31));
+    EXPECT_EQ(CConstantKeyTable::kClassicKeyCount, store.GetTextCount());
+    // Every keyword of the file is one the store knows (a misspelt one
+    // would be skipped and its values lost).
+    std::set<int> ids;
+    for (const auto& entry : store.GetEntries())
+        ids.insert(entry->id);
+    EXPECT_EQ(static_cast<size_t>(CConstantKeyTable::kClassicKeyCount), ids.size());
+}

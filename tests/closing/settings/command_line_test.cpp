@@ -1,0 +1,52 @@
+#include "closing/settings/command_line.h"
+
+#include <gtest/gtest.h>
+
+using Args = std::vector<std::string>;
+
+TEST(CommandLine, Tokenize)
+{
+    EXPECT_EQ((Args{"/data/Bygg AB/2024", "-k", "nyckel", "/klient/"}),
+              TokenizeCommandLine("\"/data/Bygg AB/2024\"  -k nyckel\t/klient/"));
+    EXPECT_EQ((Args{"", "a b", "c"}), TokenizeCommandLine("\"\" a\" \"b c"));
+    EXPECT_EQ(Args{}, TokenizeCommandLine("   "));
+}
+
+TEST(CommandLine, SkipInstanceCheck)
+{
+    const struct
+    {
+        Args args;
+        bool skip;
+    } cases[] = {
+        {{}, false},
+        {{"-sim", "..@x"}, false},
+        {{"-x", "-o"}, true},
+        {{"-k", "-o"}, false},
+        {{"/data/Nord-Kemi/2024"}, true}, // a path: a new instance without asking
+        {{"-Embedding"}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.skip, HasSkipInstanceCheckOption(c.args)) << ::testing::PrintToString(c.args);
+}
+
+TEST(CommandLine, Parse)
+{
+    CCommandLine line = ParseCommandLine({"/data/Nord-Kemi/2024", "-k", "nyckel", "/klient/"});
+    EXPECT_EQ("/data/Nord-Kemi/2024", line.closingPath);
+    EXPECT_FALSE(line.testModeRequested);
+
+    line = ParseCommandLine({"-sim", "/test/data", "-k"});
+    EXPECT_TRUE(line.testModeRequested);
+    EXPECT_EQ("/test/data/", line.testDataFolder);
+    EXPECT_EQ("", line.closingPath);
+
+    line = ParseCommandLine({"-Embedding"});
+    EXPECT_TRUE(line.automation);
+    line = ParseCommandLine({"/regserver"});
+    EXPECT_TRUE(line.registrationOnly);
+
+    // Quotes that only open are kept.
+    EXPECT_EQ("\"/data/x", ParseCommandLine({"\"/data/x"}).closingPath);
+    EXPECT_EQ("/data/x", ParseCommandLine({"\"/data/x\""}).closingPath);
+}
