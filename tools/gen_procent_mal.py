@@ -3,8 +3,8 @@
 
     tools/gen_procent_mal.py [RATES_TSV] [OUTPUT]
 
-defaults: ../shared/data/rates.tsv (beside the repository) and
-resources/procent.mal.
+defaults: resources/tables/rates.tsv and resources/procent.mal (both in
+the repository; resources/tables/README.md names the table's sources).
 
 The rates file lists every key of the constants store in id order: a
 description line, then one line per year from the newest to the oldest year
@@ -129,7 +129,7 @@ def build(values):
 
 def main():
     root = Path(__file__).resolve().parent.parent
-    rates = Path(sys.argv[1]) if len(sys.argv) > 1 else root.parent / "shared" / "data" / "rates.tsv"
+    rates = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "resources" / "tables" / "rates.tsv"
     output = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "resources" / "procent.mal"
     text = build(read_values(rates))
     temp = output.with_suffix(".tmp")

@@ -203,8 +203,10 @@ TEST(ShippedRatesFile, HoldsTheSourcedValues)
     EXPECT_DOUBLE_EQ(0.3282, store.GetConstant(8, 2001).value());
     EXPECT_DOUBLE_EQ(0.2426, store.GetConstant(7, 2019).value());  // payroll tax on pensions
     EXPECT_DOUBLE_EQ(0.0049, store.GetConstant(4, 2018).value());  // borrowing rate Nov 2017
-    // No sourced value: missing, not 0 (2008 is unverified in the table).
-    EXPECT_FALSE(store.GetConstant(8, 2008).has_value());
+    EXPECT_DOUBLE_EQ(0.3242, store.GetConstant(8, 2008).value());  // two sources since the table's update
+    // No sourced value: missing, not 0 (the table has no row for the
+    // old-age pension fee before 2007, nor any value for key 0).
+    EXPECT_FALSE(store.GetConstant(10, 2006).has_value());
     EXPECT_FALSE(store.GetConstant(0, 2025).has_value());
     // Past the program year.
     EXPECT_FALSE(store.GetConstant(31, 2026).has_value());

@@ -13,7 +13,7 @@
 
 namespace
 {
-const std::string kSieFolder = std::string(TAMRELL_SHARED_TESTDATA_DIR) + "/sie/";
+const std::string kSieFolder = std::string(TAMRELL_TEST_DATA_DIR) + "/sie/";
 
 class SieFileTest : public CTempFolderTest
 {

@@ -1,12 +1,16 @@
 // A bounded stand-in for the fuzzing engine, so the fuzz targets run in the
-// ordinary test suite: every seed file as it is, then a fixed number of
-// mutations of the seeds (flipped bits, cut ends, copied and random bytes).
-//   <program> <runs> <seed file>...
+// ordinary test suite of a build without libFuzzer (gcc, and the sanitizer
+// build): every seed as it is, then a fixed number of mutations of the seeds
+// (flipped bits, cut ends, copied and random bytes), the same ones each run.
+//   <program> <runs> <max length> <seed file or folder>...
+// A seed longer than the max length (0: no limit) is cut to it, as libFuzzer
+// does with -max_len.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -17,20 +21,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <runs> <seed file>...\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <runs> <max length> <seed file or folder>...\n", argv[0]);
         return 2;
     }
     const long runs = std::strtol(argv[1], nullptr, 10);
+    const std::size_t maxLength = std::strtoul(argv[2], nullptr, 10);
+    std::vector<std::filesystem::path> files;
+    for (int i = 3; i < argc; ++i) {
+        if (std::filesystem::is_directory(argv[i])) {
+            std::vector<std::filesystem::path> inFolder;
+            for (const auto& entry : std::filesystem::directory_iterator(argv[i]))
+                if (entry.is_regular_file())
+                    inFolder.push_back(entry.path());
+            std::sort(inFolder.begin(), inFolder.end());
+            files.insert(files.end(), inFolder.begin(), inFolder.end());
+        } else
+            files.emplace_back(argv[i]);
+    }
     std::vector<std::vector<uint8_t>> seeds;
-    for (int i = 2; i < argc; ++i) {
-        std::ifstream in(argv[i], std::ios::binary);
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
         if (!in) {
-            std::fprintf(stderr, "cannot read %s\n", argv[i]);
+            std::fprintf(stderr, "cannot read %s\n", file.c_str());
             return 2;
         }
         seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (maxLength && seeds.back().size() > maxLength)
+            seeds.back().resize(maxLength);
         LLVMFuzzerTestOneInput(seeds.back().data(), seeds.back().size());
+    }
+    if (seeds.empty()) {
+        std::fprintf(stderr, "no seeds\n");
+        return 2;
     }
     std::mt19937 rng(20251221);
     for (long run = 0; run < runs; ++run) {

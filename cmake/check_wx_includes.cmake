@@ -1,0 +1,66 @@
+# Keeps wxWidgets in the window layers:
+#   cmake -DROOT=<source tree> [-DEXPECT=<files>] -P check_wx_includes.cmake
+#
+# Window files are those under ui/, app/ and any view/ folder, and their
+# tests (tests/ui/, tests/app/, tests/.../view/) with the window-test harness
+# tests/support/. Every other source file (headless libraries, their tests,
+# tools, benchmarks, fuzz programs) must not include a wx header. Headless
+# code and its tests must not include a header of a window file either, as
+# that brings wx in through the back door; benchmarks may, since some of
+# them measure window code.
+#
+# Without EXPECT the check fails when it finds a file that breaks the rules
+# and names each one. With EXPECT (files relative to ROOT, ';'-separated) it
+# fails unless it finds exactly those files: the check's own test runs it that
+# way over a small tree of examples.
+if(NOT DEFINED ROOT)
+    message(FATAL_ERROR "check_wx_includes.cmake: ROOT is not set")
+endif()
+
+set(window_path "^(ui|app|tests/ui|tests/app|tests/support)/|(^|/)view/")
+set(wx_include "^[ \t]*#[ \t]*include[ \t]*[<\"]wx/")
+set(window_include "^[ \t]*#[ \t]*include[ \t]*\"((ui|app|tests/ui|tests/app|tests/support)/|([^\"]*/)?view/)")
+
+# Build folders, the repository's own data and test fixtures are not code
+# of the program.
+file(GLOB top RELATIVE ${ROOT} ${ROOT}/*)
+set(sources)
+foreach(entry IN LISTS top)
+    if(NOT IS_DIRECTORY ${ROOT}/${entry} OR entry MATCHES "^(build.*|\\..*)$")
+        continue()
+    endif()
+    file(GLOB_RECURSE found RELATIVE ${ROOT}
+         ${ROOT}/${entry}/*.h ${ROOT}/${entry}/*.hpp ${ROOT}/${entry}/*.cpp
+         ${ROOT}/${entry}/*.cc ${ROOT}/${entry}/*.c ${ROOT}/${entry}/*.inl)
+    list(APPEND sources ${found})
+endforeach()
+list(FILTER sources EXCLUDE REGEX "^tests/data/")
+list(SORT sources)
+
+set(offenders)
+foreach(source IN LISTS sources)
+    if(source MATCHES "${window_path}")
+        continue()
+    endif()
+    file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS includes)
+        if(line MATCHES "${wx_include}")
+            list(APPEND offenders ${source})
+            message("${source}: includes wxWidgets outside the window folders: ${line}")
+        elseif(line MATCHES "${window_include}" AND NOT source MATCHES "^bench/")
+            list(APPEND offenders ${source})
+            message("${source}: headless code includes a window header: ${line}")
+        endif()
+    endforeach()
+endforeach()
+list(REMOVE_DUPLICATES offenders)
+
+if(DEFINED EXPECT)
+    list(SORT EXPECT)
+    if(NOT offenders STREQUAL EXPECT)
+        message(FATAL_ERROR "found [${offenders}], expected [${EXPECT}]")
+    endif()
+elseif(offenders)
+    list(LENGTH offenders count)
+    message(FATAL_ERROR "${count} file(s) outside ui/, app/ and the view/ folders include wxWidgets or a window header")
+endif()

@@ -1,0 +1,3 @@
+#pragma once
+#include <wx/panel.h>
+#include "ui/grid/grid_data.h"

@@ -1,0 +1,1 @@
+#include "accounts/view/account_page.h"

@@ -1,0 +1,1 @@
+#include "ui/grid/grid_data.h"

@@ -1,0 +1,1 @@
+#include <wx/app.h>
