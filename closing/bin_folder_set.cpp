@@ -255,6 +255,11 @@ bool CBinFolderSet::FinishCommitted()
     }
     else
         WriteAppLog("Dropped the damaged commit record " + m_commit);
+    // The staging folder no longer holds a set to offer; its marker goes
+    // before the record, so that the folder is never offered again.
+    const std::string marker = StagedPath(kSetMarkerName);
+    if (Exists(marker) && !posix::Unlink(marker))
+        return false;
     if (!posix::Unlink(m_commit))
         return false;
     RemoveStagingTree(m_staging);
