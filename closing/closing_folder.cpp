@@ -248,8 +248,10 @@ bool CBokfData::Save(const IGetBinDir& locator)
     return true;
 }
 
-bool CBokfData::RecoverInterruptedSave(const IGetBinDir& locator, IClosingOpenPrompt* prompt)
+bool CBokfData::RecoverInterruptedSet(const IGetBinDir& locator, IClosingOpenPrompt* prompt, bool* taken)
 {
+    if (taken)
+        *taken = false;
     std::string binFolder = locator.GetBinFilePath(std::string());
     RemoveTrailingSlash(binFolder);
     CBinFolderSet set(binFolder);
@@ -258,26 +260,53 @@ bool CBokfData::RecoverInterruptedSave(const IGetBinDir& locator, IClosingOpenPr
         ShowWarningBox(FormatResArgs(kStrCannotRename, set.StagingFolder(), binFolder));
         return false;
     }
-    if (set.FindLeftover() == ELeftoverSet::Complete)
+    if (set.FindLeftover() != ELeftoverSet::Complete)
+        return true;
+    // A save ended after its new set was complete but before it took the bin
+    // folder's place. Without a prompt the saved set stays.
+    const std::string staged = set.StagedPath(kRecordFileName);
+    if (!prompt || !prompt->UseInterruptedSave(staged))
     {
-        // A save ended after its new set was complete but before it took the
-        // bin folder's place. Without a prompt the saved set stays.
-        const std::string staged = set.StagedPath(kRecordFileName);
-        if (prompt && prompt->UseInterruptedSave(staged))
-        {
-            if (!set.TakeStaged())
-            {
-                ShowWarningBox(FormatResArgs(kStrCannotRename, set.StagingFolder(), binFolder));
-                return false;
-            }
-            WriteAppLog("Put the complete set of an interrupted save in place from " + set.StagingFolder());
-        }
-        else
-        {
-            WriteAppLog("Dropped the complete set of an interrupted save in " + set.StagingFolder());
-            set.DropStaged();
-        }
+        WriteAppLog("Dropped the complete set of an interrupted save in " + set.StagingFolder());
+        set.DropStaged();
+        return true;
     }
+    if (!set.TakeStaged())
+    {
+        ShowWarningBox(FormatResArgs(kStrCannotRename, set.StagingFolder(), binFolder));
+        return false;
+    }
+    WriteAppLog("Put the complete set of an interrupted save in place from " + set.StagingFolder());
+    if (taken)
+        *taken = true;
+    return true;
+}
+
+int CBokfData::ReloadSaved(const IGetBinDir& locator)
+{
+    CPReadFile file;
+    if (!file.Open(locator.GetBinFilePath(kRecordFileName), CPCacheFile::modeRead))
+        return kReadFailed;
+    const int lockFd = m_lockFd;
+    const CClosingEnvironment environment = m_environment;
+    const std::string name = m_closingName.Text();
+    m_lockFd = -1;
+    Clear();
+    m_lockFd = lockFd;
+    m_environment = environment;
+    const int result =
+        Open(file, false, true, true, nullptr, nullptr, false, std::string(), environment.companyFolder, false);
+    if (result == kReadOk)
+        m_closingName = name;
+    return result;
+}
+
+bool CBokfData::RecoverInterruptedSave(const IGetBinDir& locator, IClosingOpenPrompt* prompt)
+{
+    if (!RecoverInterruptedSet(locator, prompt))
+        return false;
+    std::string binFolder = locator.GetBinFilePath(std::string());
+    RemoveTrailingSlash(binFolder);
 
     // A record file that an earlier save left under its temporary name.
     const std::string temp = locator.GetBinFilePath(kRecordTempFileName);
