@@ -2,6 +2,7 @@
 
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
+#include "closing/closing_texts.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -21,7 +22,24 @@ bool ClosingNeedsSave()
 bool SaveClosing()
 {
     CBokfData& closing = GetClosing();
-    if (!closing.Save(CStandardGetBin(closing.Environment().closingFolder)))
+    const CStandardGetBin locator(closing.Environment().closingFolder);
+    // A complete set that an interrupted save left is offered first, as at
+    // an open; taking it reads the closing from it, and nothing is saved.
+    CMessageBoxOpenPrompt prompt;
+    bool taken = false;
+    if (!closing.RecoverInterruptedSet(locator, &prompt, &taken))
+        return false;
+    if (taken)
+    {
+        if (closing.ReloadSaved(locator) != kReadOk)
+        {
+            ShowWarningBoxRes(kStrCannotReadDataFile);
+            return false;
+        }
+        closing.SetModified(false);
+        return true;
+    }
+    if (!closing.Save(locator))
         return false;
     // What is on disk is what is in memory now.
     closing.SetModified(false);

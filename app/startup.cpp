@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
 #include "closing/closing_open.h"
 #include "closing/company_file.h"
 #include "closing/constants/constant_handler.h"
@@ -142,6 +143,10 @@ int OpenStartClosing(CBokfData& closing, const CProgramStart& start, const std::
     request.interactive = !start.automation;
     request.silent = start.automation;
     request.backup = backup;
+    // What an interrupted save left is offered in a message box; an
+    // automation start keeps the saved set without asking.
+    CMessageBoxOpenPrompt prompt;
+    request.prompt = start.automation ? nullptr : &prompt;
     return OpenClosingFolder(closing, request);
 }
 

@@ -80,7 +80,9 @@ size_t TotalBytes(const std::vector<std::pair<std::string, std::string>>& files)
 }
 
 // The same bytes in the same number of files, each written under a temporary
-// name and synced, then all renamed and the folder synced once.
+// name and synced, then all renamed and the folder synced once. The files go
+// into a folder of their own beside the bin folder, on the same file system,
+// so that the save never carries them along as files of its set.
 bool PlainWrite(const std::string& binFolder, const std::vector<std::pair<std::string, std::string>>& files)
 {
     std::vector<std::pair<std::string, std::string>> renames;
@@ -137,7 +139,8 @@ void BM_PlainWriteFsyncRename(benchmark::State& state)
     if (!bench.closing.Save(locator))
         state.SkipWithError("save failed");
     const auto files = bench.SavedFiles();
-    const std::string binFolder = locator.GetBinFilePath(std::string());
+    const std::string binFolder = bench.folder + "plain/";
+    CreateFolderTree(binFolder);
     for (auto _ : state)
     {
         if (!PlainWrite(binFolder, files))
@@ -181,7 +184,8 @@ void BM_SaveAgainstPlainWrite(benchmark::State& state)
     if (!bench.closing.Save(locator))
         state.SkipWithError("save failed");
     const auto files = bench.SavedFiles();
-    const std::string binFolder = locator.GetBinFilePath(std::string());
+    const std::string binFolder = bench.folder + "plain/";
+    CreateFolderTree(binFolder);
     double saveSeconds = 0;
     double plainSeconds = 0;
     for (auto _ : state)

@@ -168,6 +168,14 @@ public:
     // complete one is offered through the prompt. False when the closing
     // cannot be opened (a failed replacement).
     bool RecoverInterruptedSave(const IGetBinDir& locator, IClosingOpenPrompt* prompt);
+    // The part of RecoverInterruptedSave that leaves the closing in memory
+    // alone (for a closing that is open): settles what an interrupted save
+    // left beside the bin folder and offers a complete newer set; `taken`
+    // says whether it was put in place. False as RecoverInterruptedSave.
+    bool RecoverInterruptedSet(const IGetBinDir& locator, IClosingOpenPrompt* prompt, bool* taken = nullptr);
+    // Reads the open closing again from its saved record file, keeping the
+    // lock, the environment and the closing's name (see EClosingReadResult).
+    int ReloadSaved(const IGetBinDir& locator);
 
     // ---- Closing fields (F-numbers in brackets) -------------------------------
     CAbbreviatedRow m_abbreviatedRows[kAbbreviatedRows]; // row 0's texts are F66, F67

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "closing/bin_folder_set.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_texts.h"
 #include "closing/company_file.h"
@@ -63,18 +64,6 @@ bool SyncFile(const std::string& path)
         return false;
     const bool synced = posix::Fsync(fd);
     return posix::Close(fd) && synced;
-}
-
-struct CStagedFile
-{
-    std::string temp;
-    std::string target;
-};
-
-void RemoveStaged(const std::vector<CStagedFile>& staged, size_t from)
-{
-    for (size_t i = from; i < staged.size(); ++i)
-        ::unlink(staged[i].temp.c_str());
 }
 }
 
@@ -200,103 +189,169 @@ bool CBokfData::Save(const IGetBinDir& locator)
         return false;
     }
 
-    // Every file is written under a temporary name first; the set is put in
-    // place only when all of them were written and synced.
-    std::vector<CStagedFile> staged;
-    const std::string target = locator.GetBinFilePath(kRecordFileName);
-    const std::string temp = locator.GetBinFilePath(kRecordTempFileName);
+    // Every file is written into a staging folder beside the bin folder; the
+    // set takes the bin folder's place in one step when all of them were
+    // written and synced (bin_folder_set.h).
+    CBinFolderSet set(binFolder);
+    if (!set.BeginSave())
     {
+        ShowWarningBox(FormatResArgs(kStrSaveCannotCreate, set.StagingFolder()));
+        return false;
+    }
+    std::vector<std::string> written;
+    {
+        const std::string path = set.StagedPath(kRecordFileName);
         CPWriteFile file;
-        if (!file.Open(temp, CPCacheFile::modeCreate | CPCacheFile::modeReadWrite))
+        if (!file.Open(path, CPCacheFile::modeCreate | CPCacheFile::modeReadWrite))
         {
-            ShowWarningBox(FormatResArgs(kStrSaveCannotCreate, temp));
+            set.AbortSave();
+            ShowWarningBox(FormatResArgs(kStrSaveCannotCreate, path));
             return false;
         }
-        bool written = WriteBlkData(file);
-        if (!written)
+        bool ok = WriteBlkData(file);
+        if (!ok)
             WriteAppLog("Saving the closing failed: " + file.GetErrorText());
-        written = file.Close() && written && SyncFile(temp);
-        if (!written)
+        ok = file.Close() && ok && SyncFile(path);
+        if (!ok)
         {
-            ::unlink(temp.c_str());
+            set.AbortSave();
             ShowWarningBoxRes(kStrSaveNotCompleted);
             return false;
         }
+        written.push_back(kRecordFileName);
     }
     for (IClosingSideFile* sideFile : m_hooks.sideFiles)
     {
         if (!sideFile)
             continue;
         const std::string name = sideFile->GetFileName();
-        CStagedFile side{locator.GetBinFilePath("~" + name + ".tmp"), locator.GetBinFilePath(name)};
         CPWriteFile file;
-        bool written = file.Open(side.temp, CPCacheFile::modeCreate | CPCacheFile::modeReadWrite);
-        if (written)
+        bool ok = file.Open(set.StagedPath(name), CPCacheFile::modeCreate | CPCacheFile::modeReadWrite);
+        if (ok)
         {
-            staged.push_back(side);
-            written = sideFile->Write(file);
-            written = file.Close() && written && SyncFile(side.temp);
+            ok = sideFile->Write(file);
+            ok = file.Close() && ok && SyncFile(set.StagedPath(name));
         }
-        if (!written)
+        if (!ok)
         {
-            RemoveStaged(staged, 0);
-            ::unlink(temp.c_str());
-            ShowWarningBox(FormatResArgs(kStrSaveCannotWrite, side.target));
+            set.AbortSave();
+            ShowWarningBox(FormatResArgs(kStrSaveCannotWrite, locator.GetBinFilePath(name)));
             return false;
         }
+        written.push_back(name);
     }
-    // The record file goes last: when a rename fails, the complete temporary
-    // record file stays and is offered on the next open.
-    staged.push_back({temp, target});
-    for (size_t i = 0; i < staged.size(); ++i)
+    if (!set.CommitSave(written))
     {
-        if (!posix::Rename(staged[i].temp, staged[i].target))
-        {
-            RemoveStaged(staged, i + 1 < staged.size() ? i : staged.size());
-            ShowWarningBox(FormatResArgs(kStrCannotRename, staged[i].temp, staged[i].target));
-            return false;
-        }
+        ShowWarningBox(FormatResArgs(kStrCannotRename, set.StagingFolder(), binFolder));
+        return false;
     }
-    posix::FsyncFolderOf(target);
     return true;
+}
+
+bool CBokfData::RecoverInterruptedSet(const IGetBinDir& locator, IClosingOpenPrompt* prompt, bool* taken)
+{
+    if (taken)
+        *taken = false;
+    std::string binFolder = locator.GetBinFilePath(std::string());
+    RemoveTrailingSlash(binFolder);
+    CBinFolderSet set(binFolder);
+    if (!set.Settle())
+    {
+        ShowWarningBox(FormatResArgs(kStrCannotRename, set.StagingFolder(), binFolder));
+        return false;
+    }
+    if (set.FindLeftover() != ELeftoverSet::Complete)
+        return true;
+    // A save ended after its new set was complete but before it took the bin
+    // folder's place. Without a prompt the saved set stays.
+    const std::string staged = set.StagedPath(kRecordFileName);
+    if (!prompt || !prompt->UseInterruptedSave(staged))
+    {
+        WriteAppLog("Dropped the complete set of an interrupted save in " + set.StagingFolder());
+        set.DropStaged();
+        return true;
+    }
+    if (!set.TakeStaged())
+    {
+        ShowWarningBox(FormatResArgs(kStrCannotRename, set.StagingFolder(), binFolder));
+        return false;
+    }
+    WriteAppLog("Put the complete set of an interrupted save in place from " + set.StagingFolder());
+    if (taken)
+        *taken = true;
+    return true;
+}
+
+int CBokfData::ReloadSaved(const IGetBinDir& locator)
+{
+    CPReadFile file;
+    if (!file.Open(locator.GetBinFilePath(kRecordFileName), CPCacheFile::modeRead))
+        return kReadFailed;
+    const int lockFd = m_lockFd;
+    const CClosingEnvironment environment = m_environment;
+    const std::string name = m_closingName.Text();
+    m_lockFd = -1;
+    Clear();
+    m_lockFd = lockFd;
+    m_environment = environment;
+    const int result =
+        Open(file, false, true, true, nullptr, nullptr, false, std::string(), environment.companyFolder, false);
+    if (result == kReadOk)
+        m_closingName = name;
+    return result;
 }
 
 bool CBokfData::RecoverInterruptedSave(const IGetBinDir& locator, IClosingOpenPrompt* prompt)
 {
-    const std::string temp = locator.GetBinFilePath(kRecordTempFileName);
-    if (!FileExists(temp))
-        return true;
-    // Only a record file that reads completely is worth offering.
-    bool complete = false;
-    {
-        CPReadFile file;
-        if (file.Open(temp, CPCacheFile::modeRead))
-        {
-            complete = Open(file, false, true, true, nullptr, nullptr, false, std::string(), std::string(),
-                            false) == kReadOk;
-        }
-        const int lockFd = m_lockFd;
-        m_lockFd = -1;
-        Clear();
-        m_lockFd = lockFd;
-    }
-    if (!complete)
-    {
-        WriteAppLog("Dropped the incomplete record file " + temp);
-        ShowInfoBox(FormatResArgs(kStrInterruptedSaveIncomplete, temp));
-        return posix::Unlink(temp);
-    }
-    if (!prompt)
-        return true;
-    if (!prompt->UseInterruptedSave(temp))
-        return posix::Unlink(temp);
-    const std::string target = locator.GetBinFilePath(kRecordFileName);
-    if (!posix::Rename(temp, target))
-    {
-        ShowWarningBox(FormatResArgs(kStrCannotRename, temp, target));
+    if (!RecoverInterruptedSet(locator, prompt))
         return false;
+    std::string binFolder = locator.GetBinFilePath(std::string());
+    RemoveTrailingSlash(binFolder);
+
+    // A record file that an earlier save left under its temporary name.
+    const std::string temp = locator.GetBinFilePath(kRecordTempFileName);
+    if (FileExists(temp))
+    {
+        // Only a record file that reads completely is worth offering.
+        bool complete = false;
+        {
+            CPReadFile file;
+            if (file.Open(temp, CPCacheFile::modeRead))
+            {
+                complete = Open(file, false, true, true, nullptr, nullptr, false, std::string(), std::string(),
+                                false) == kReadOk;
+            }
+            const int lockFd = m_lockFd;
+            m_lockFd = -1;
+            Clear();
+            m_lockFd = lockFd;
+        }
+        if (!complete)
+        {
+            WriteAppLog("Dropped the incomplete record file " + temp);
+            ShowInfoBox(FormatResArgs(kStrInterruptedSaveIncomplete, temp));
+            if (!posix::Unlink(temp))
+                return false;
+        }
+        else if (!prompt || !prompt->UseInterruptedSave(temp))
+        {
+            WriteAppLog("Dropped the complete record file " + temp);
+            if (!posix::Unlink(temp))
+                return false;
+        }
+        else
+        {
+            const std::string target = locator.GetBinFilePath(kRecordFileName);
+            if (!posix::Rename(temp, target))
+            {
+                ShowWarningBox(FormatResArgs(kStrCannotRename, temp, target));
+                return false;
+            }
+            posix::FsyncFolderOf(target);
+        }
     }
-    posix::FsyncFolderOf(target);
+    // The side files' temporaries of earlier saves belong to no set.
+    RemoveSaveTemporaries(binFolder);
     return true;
 }
 

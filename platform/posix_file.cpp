@@ -1,7 +1,9 @@
 #include "platform/posix_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace posix
@@ -23,6 +25,20 @@ CFault& Fault()
     return fault;
 }
 
+struct CStop
+{
+    bool active = false;
+    int calls = 0;
+    int stopAt = 0;
+    bool stopThere = true;
+};
+
+CStop& Stop()
+{
+    static CStop stop;
+    return stop;
+}
+
 std::string FolderOf(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');
@@ -36,6 +52,16 @@ std::string FolderOf(const std::string& path)
 
 bool InjectedFault(EFileOp op)
 {
+    CStop& stop = Stop();
+    if (stop.active)
+    {
+        ++stop.calls;
+        if (stop.calls == stop.stopAt || (stop.stopThere && stop.calls > stop.stopAt))
+        {
+            errno = EIO;
+            return true;
+        }
+    }
     CFault& fault = Fault();
     if (!fault.active || fault.op != op)
         return false;
@@ -58,6 +84,21 @@ CScopedFileFault::CScopedFileFault(EFileOp op, int error, int skip, bool sticky)
 CScopedFileFault::~CScopedFileFault()
 {
     Fault() = CFault{};
+}
+
+CScopedOperationStop::CScopedOperationStop(int stopAt, bool stopThere) : m_stopAt(stopAt)
+{
+    Stop() = CStop{true, 0, stopAt, stopThere};
+}
+
+CScopedOperationStop::~CScopedOperationStop()
+{
+    Stop() = CStop{};
+}
+
+int CScopedOperationStop::Calls() const
+{
+    return Stop().calls;
 }
 
 int Open(const std::string& path, int flags, mode_t mode)
@@ -159,5 +200,44 @@ void FsyncFolderOf(const std::string& path)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+bool Exchange(const std::string& first, const std::string& second)
+{
+    if (InjectedFault(EFileOp::Exchange))
+        return false;
+    return ::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+bool Link(const std::string& existing, const std::string& newPath)
+{
+    if (InjectedFault(EFileOp::Link))
+        return false;
+    return ::link(existing.c_str(), newPath.c_str()) == 0;
+}
+
+bool MakeFolder(const std::string& path, mode_t mode)
+{
+    if (InjectedFault(EFileOp::MakeFolder))
+        return false;
+    return ::mkdir(path.c_str(), mode) == 0;
+}
+
+bool RemoveFolder(const std::string& path)
+{
+    if (InjectedFault(EFileOp::RemoveFolder))
+        return false;
+    return ::rmdir(path.c_str()) == 0;
+}
+
+bool SyncFolder(const std::string& folder)
+{
+    const int fd = Open(folder, O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    const bool synced = Fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
 }
 } // namespace posix

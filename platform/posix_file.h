@@ -20,6 +20,10 @@ enum class EFileOp
     Rename,
     Unlink,
     Copy,
+    Exchange,
+    Link,
+    MakeFolder,
+    RemoveFolder,
 };
 
 // open(2) with O_CLOEXEC added; -1 and errno on failure.
@@ -35,6 +39,15 @@ bool Rename(const std::string& from, const std::string& to);
 bool Unlink(const std::string& path);
 // Flushes the folder entry of a rename to disk; failures are ignored by callers.
 void FsyncFolderOf(const std::string& path);
+// Swaps two existing paths atomically (renameat2 with RENAME_EXCHANGE); false
+// and errno when it failed, EINVAL or ENOSYS where the file system cannot.
+bool Exchange(const std::string& first, const std::string& second);
+// link(2), mkdir(2) and rmdir(2).
+bool Link(const std::string& existing, const std::string& newPath);
+bool MakeFolder(const std::string& path, mode_t mode = 0777);
+bool RemoveFolder(const std::string& path);
+// Opens the folder and syncs its entries; false and errno on failure.
+bool SyncFolder(const std::string& folder);
 
 // Counts calls to one operation and fails one of them; for tests.
 // `skip` calls succeed first, then the next call fails with `error`
@@ -46,6 +59,25 @@ public:
     ~CScopedFileFault();
     CScopedFileFault(const CScopedFileFault&) = delete;
     CScopedFileFault& operator=(const CScopedFileFault&) = delete;
+};
+
+// Numbers every call of every operation above from 1 and fails call `stopAt`
+// with EIO; for tests. With `stopThere` every later call fails too and does
+// nothing, so the files stay as a process killed at that call leaves them.
+class CScopedOperationStop
+{
+public:
+    explicit CScopedOperationStop(int stopAt, bool stopThere = true);
+    ~CScopedOperationStop();
+    CScopedOperationStop(const CScopedOperationStop&) = delete;
+    CScopedOperationStop& operator=(const CScopedOperationStop&) = delete;
+    // The calls counted so far.
+    int Calls() const;
+    // Whether the stop was reached.
+    bool Reached() const { return Calls() >= m_stopAt; }
+
+private:
+    int m_stopAt;
 };
 
 // True when an installed fault says this call of `op` must fail (sets errno).

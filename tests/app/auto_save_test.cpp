@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/auto_save.h"
+#include "closing/bin_folder_set.h"
+#include "tests/closing/closing_test_support.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/message_box.h"
@@ -58,3 +60,52 @@ TEST(AutoSaveTimer, IntervalStartsAndStopsTheTimer)
     EXPECT_EQ(timer.GetMinutes(), 0);
     EXPECT_FALSE(timer.IsRunning());
 }
+
+// A complete set that an interrupted save left beside the bin folder is
+// offered at the next tick: taking it reads the closing from it (nothing is
+// saved over it), keeping the saved set drops it and the tick saves.
+TEST(AutoSaveTimer, TheNextTickOffersAnInterruptedSavesCompleteSet)
+{
+    // The question's buttons: 1 "Använd den nyare", 2 "Behåll den sparade".
+    for (const int answer : {1, 2})
+    {
+        SCOPED_TRACE(answer);
+        CScriptedPresenter presenter;
+        CScopedMessagePresenter scoped(&presenter);
+        CTmpDirectory tmp;
+        const std::string folder = tmp.Create() + "/Bokslut/";
+        ASSERT_TRUE(CreateFolderTree(folder));
+        CBokfData closing;
+        CScopedClosing program(closing);
+        closing.Environment().closingFolder = folder;
+        ASSERT_TRUE(closing.LockFolder());
+        closing.SetOpen(true);
+        closing.m_closingName = "Bokslut";
+        closing.m_shareText = "sparad";
+        ASSERT_TRUE(closing.Save(CStandardGetBin(folder)));
+        closing.m_shareText = "avbruten";
+        ASSERT_TRUE(LeaveCompleteStagedSet(folder, closing));
+        closing.m_shareText = "i minnet";
+        closing.SetModified(true);
+
+        presenter.answers = {answer};
+        CAutoSaveTimer timer;
+        EXPECT_TRUE(timer.SaveNow());
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_NE(presenter.boxes[0].text.find("Ett avbrutet sparande har lämnat en fullständig datafil"),
+                  std::string::npos);
+        const std::string expected = answer == 1 ? "avbruten" : "i minnet";
+        EXPECT_EQ(closing.m_shareText, expected);
+        EXPECT_EQ(closing.m_closingName.Text(), "Bokslut");
+        EXPECT_FALSE(closing.IsModified());
+        EXPECT_TRUE(closing.IsLockHeld());
+        CBokfData saved;
+        CPReadFile file;
+        ASSERT_TRUE(file.Open(folder + "bin/BlkData.bin", CPCacheFile::modeRead));
+        ASSERT_EQ(saved.Open(file, false, true, true, nullptr, nullptr, false, "", "", false), kReadOk);
+        EXPECT_EQ(saved.m_shareText, expected);
+        EXPECT_FALSE(FolderExists(CBinFolderSet(folder + "bin").StagingFolder()));
+        closing.Clear();
+    }
+}
+

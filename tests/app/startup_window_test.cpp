@@ -2,11 +2,14 @@
 
 #include <filesystem>
 
+#include "closing/bin_folder_set.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_open.h"
 #include "app/main_window.h"
 #include "closing/settings/app_settings.h"
 #include "app/startup_window.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/closing/closing_test_support.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
@@ -90,3 +93,50 @@ TEST_F(StartupWindowTest, DamagedClosingIsReportedAndTheProgramStaysUp)
     EXPECT_EQ(window->GetClosingCaption(), "");
     CloseWindow(window);
 }
+
+// A save killed after its new set was complete leaves the set beside the bin
+// folder: the program's open asks whether to use it, and either answer
+// leaves one set and nothing temporary.
+TEST_F(StartupWindowTest, AnInterruptedSavesCompleteSetIsOfferedAtTheOpen)
+{
+    ASSERT_TRUE(m_company.Written());
+    const std::string folder = m_company.ClosingFolder();
+    const CBinFolderSet set(folder + "/bin");
+    // The question's buttons: 1 "Använd den nyare", 2 "Behåll den sparade".
+    for (const int answer : {1, 2})
+    {
+        SCOPED_TRACE(answer);
+        std::string savedText;
+        const std::string stagedText = "nyare " + std::to_string(answer);
+        {
+            CBokfData newer;
+            CClosingOpenRequest request;
+            request.closingFolder = folder;
+            request.interactive = false;
+            request.silent = true;
+            request.allowOtherMode = true;
+            ASSERT_EQ(OpenClosingFolder(newer, request), kReadOk);
+            savedText = newer.m_shareText;
+            newer.m_shareText = stagedText;
+            ASSERT_TRUE(LeaveCompleteStagedSet(folder, newer));
+        }
+        m_presenter.boxes.clear();
+        m_presenter.answers = {answer};
+        CProgramStartup startup(false);
+        CMainWindow* window = Start(startup, folder);
+        ASSERT_NE(window, nullptr);
+        windowtest::ProcessEvents();
+
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_NE(m_presenter.boxes[0].text.find("Ett avbrutet sparande har lämnat en fullständig datafil"),
+                  std::string::npos);
+        EXPECT_EQ(startup.GetOpenResult(), 0);
+        EXPECT_TRUE(GetClosing().IsLockHeld());
+        EXPECT_EQ(GetClosing().m_shareText, answer == 1 ? stagedText : savedText);
+        EXPECT_FALSE(fs::exists(set.StagingFolder()));
+        EXPECT_FALSE(fs::exists(set.BinFolder() + "/" + kSetMarkerName));
+        CloseWindow(window);
+        CProgramStartup::CloseOpenClosing();
+    }
+}
+

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "closing/bin_folder_set.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
 #include "closing/closing_hooks.h"
 #include "util/file/cache_file.h"
 #include "util/file/file_ops.h"
@@ -188,3 +191,27 @@ inline std::string FileBytes(const std::string& path)
     ReadWholeFile(path, bytes);
     return bytes;
 }
+
+// Leaves beside the closing folder's bin folder what a save killed after its
+// new set was complete, before the swap, leaves: a staging folder holding
+// the bin folder's files with `closing` saved over them, and its marker.
+// `closing` is saved through a scratch folder; its environment is kept.
+inline bool LeaveCompleteStagedSet(const std::string& closingFolder, CBokfData& closing)
+{
+    namespace fs = std::filesystem;
+    const CBinFolderSet set(CStandardGetBin(closingFolder).GetBinFilePath(""));
+    const CClosingEnvironment environment = closing.Environment();
+    CTmpDirectory scratch;
+    const std::string scratchFolder = scratch.Create() + "/";
+    closing.Environment().closingFolder = scratchFolder;
+    const bool saved = closing.Save(CStandardGetBin(scratchFolder));
+    closing.Environment() = environment;
+    if (!saved)
+        return false;
+    std::error_code error;
+    fs::copy(set.BinFolder(), set.StagingFolder(), fs::copy_options::recursive, error);
+    fs::copy(scratchFolder + "bin/", set.StagingFolder(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    return !error && WriteFileAtomically(set.StagedPath(kSetMarkerName), "");
+}
+

@@ -54,4 +54,72 @@ TEST(PosixFileTest, WriteAndReadWholeBuffers)
     EXPECT_EQ(fcntl(fd, F_GETFD), -1);
     unlink(name);
 }
+TEST(PosixFileTest, AnOperationStopCountsEveryOperationAndStopsThere)
+{
+    struct CCase
+    {
+        bool stopThere;
+        bool expected[5]; // whether calls 1-5 fail, with the stop at call 3
+    };
+    const CCase cases[] = {
+        {true, {false, false, true, true, true}},
+        {false, {false, false, true, false, false}},
+    };
+    const posix::EFileOp ops[] = {posix::EFileOp::Write, posix::EFileOp::Exchange, posix::EFileOp::Fsync,
+                                  posix::EFileOp::Rename, posix::EFileOp::Link};
+    for (const CCase& test : cases)
+    {
+        SCOPED_TRACE(test.stopThere);
+        posix::CScopedOperationStop stop(3, test.stopThere);
+        for (int i = 0; i < 5; ++i)
+        {
+            errno = 0;
+            EXPECT_EQ(posix::InjectedFault(ops[i]), test.expected[i]) << i;
+            if (test.expected[i])
+            {
+                EXPECT_EQ(errno, EIO);
+            }
+        }
+        EXPECT_EQ(stop.Calls(), 5);
+        EXPECT_TRUE(stop.Reached());
+    }
+    EXPECT_FALSE(posix::InjectedFault(posix::EFileOp::Write)); // gone with its scope
+}
+
+TEST(PosixFileTest, ExchangeSwapsTwoFoldersAndLinksShareTheFile)
+{
+    char name[] = "/tmp/posix-exchange-test-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::string root = name;
+    const std::string first = root + "/a";
+    const std::string second = root + "/b";
+    ASSERT_TRUE(posix::MakeFolder(first));
+    ASSERT_TRUE(posix::MakeFolder(second));
+    const int fd = posix::Open(first + "/f", O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(posix::WriteAll(fd, "x", 1));
+    ASSERT_TRUE(posix::Close(fd));
+    ASSERT_TRUE(posix::Link(first + "/f", second + "/g"));
+    ASSERT_TRUE(posix::Exchange(first, second));
+    // The names stay, the folders changed places.
+    EXPECT_EQ(access((first + "/g").c_str(), F_OK), 0);
+    EXPECT_EQ(access((second + "/f").c_str(), F_OK), 0);
+    EXPECT_NE(access((first + "/f").c_str(), F_OK), 0);
+    EXPECT_TRUE(posix::SyncFolder(root));
+    {
+        posix::CScopedFileFault refused(posix::EFileOp::Exchange, EINVAL);
+        EXPECT_FALSE(posix::Exchange(first, second));
+        EXPECT_EQ(errno, EINVAL);
+    }
+    // Exchanging with a path that does not exist is refused, nothing moves.
+    EXPECT_FALSE(posix::Exchange(first, root + "/c"));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_TRUE(posix::Unlink(first + "/g"));
+    EXPECT_TRUE(posix::Unlink(second + "/f"));
+    EXPECT_TRUE(posix::RemoveFolder(first));
+    EXPECT_TRUE(posix::RemoveFolder(second));
+    EXPECT_FALSE(posix::RemoveFolder(second));
+    EXPECT_TRUE(posix::RemoveFolder(root));
+}
 } // namespace
+

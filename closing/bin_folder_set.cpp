@@ -1,0 +1,338 @@
+#include "closing/bin_folder_set.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/posix_file.h"
+#include "util/file/copy_via_temp.h"
+#include "util/file/file_ops.h"
+#include "util/file/log_file.h"
+#include "util/file/path.h"
+
+namespace
+{
+constexpr char kCommitLastLine[] = ".";
+
+struct CEntry
+{
+    std::string name;
+    bool folder = false;
+    ino_t inode = 0;
+};
+
+// The entries of a folder (without "." and ".."), by lstat.
+std::vector<CEntry> ListFolder(const std::string& folder)
+{
+    std::vector<CEntry> entries;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return entries;
+    while (const dirent* entry = readdir(dir))
+    {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        struct stat st = {};
+        if (::lstat((folder + "/" + entry->d_name).c_str(), &st) != 0)
+            continue;
+        entries.push_back({entry->d_name, S_ISDIR(st.st_mode), st.st_ino});
+    }
+    closedir(dir);
+    return entries;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st = {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+ino_t InodeOf(const std::string& path)
+{
+    struct stat st = {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Temporary names of saves ("~BlkData.tmp", "~Br.bin.tmp", the marker): never
+// part of a set.
+bool IsSaveTemporary(const std::string& name)
+{
+    return name.size() > 5 && name[0] == '~' && name.compare(name.size() - 4, 4, ".tmp") == 0;
+}
+
+// The error of a file system that cannot swap two folders.
+bool ExchangeRefused(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+bool WriteSmallFile(const std::string& path, const std::string& bytes)
+{
+    const int fd = posix::Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = posix::WriteAll(fd, bytes.data(), bytes.size()) && posix::Fsync(fd);
+    return posix::Close(fd) && written;
+}
+} // namespace
+
+bool RemoveStagingTree(const std::string& folder)
+{
+    if (!Exists(folder))
+        return true;
+    bool removed = true;
+    for (const CEntry& entry : ListFolder(folder))
+    {
+        const std::string path = folder + "/" + entry.name;
+        removed = (entry.folder ? RemoveStagingTree(path) : posix::Unlink(path)) && removed;
+    }
+    return posix::RemoveFolder(folder) && removed;
+}
+
+CBinFolderSet::CBinFolderSet(std::string binFolder) : m_binFolder(std::move(binFolder))
+{
+    RemoveTrailingSlash(m_binFolder);
+    const size_t slash = m_binFolder.find_last_of('/');
+    const std::string name = slash == std::string::npos ? m_binFolder : m_binFolder.substr(slash + 1);
+    m_parent = slash == std::string::npos ? std::string(".") : m_binFolder.substr(0, slash + 1);
+    const std::string prefix = slash == std::string::npos ? std::string() : m_parent;
+    m_staging = prefix + "~" + name + ".new";
+    m_commit = prefix + "~" + name + ".commit";
+}
+
+std::string CBinFolderSet::StagedPath(const std::string& name) const
+{
+    return m_staging + "/" + name;
+}
+
+// ---- Saving --------------------------------------------------------------------
+
+bool CBinFolderSet::BeginSave()
+{
+    // What an earlier save of this program left is older than what is saved now.
+    if (!Settle())
+        return false;
+    if (!RemoveStagingTree(m_staging))
+        return false;
+    const std::string marker = m_binFolder + "/" + kSetMarkerName;
+    if (Exists(marker) && !posix::Unlink(marker))
+        return false;
+    return posix::MakeFolder(m_staging, 0777);
+}
+
+bool CBinFolderSet::LinkUnchanged(const std::string& from, const std::string& to,
+                                  const std::vector<std::string>& skip)
+{
+    for (const CEntry& entry : ListFolder(from))
+    {
+        if (IsSaveTemporary(entry.name) || std::find(skip.begin(), skip.end(), entry.name) != skip.end())
+            continue;
+        const std::string source = from + "/" + entry.name;
+        const std::string target = to + "/" + entry.name;
+        if (entry.folder)
+        {
+            if (!posix::MakeFolder(target, 0777) || !LinkUnchanged(source, target, {}))
+                return false;
+            continue;
+        }
+        if (posix::Link(source, target))
+            continue;
+        // Some file systems refuse hard links: the file is copied instead.
+        const bool refused = errno == EPERM || errno == EMLINK || errno == EXDEV || errno == EOPNOTSUPP;
+        if (!refused || CopyFileViaTemp(source, target, false) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool CBinFolderSet::CommitSave(const std::vector<std::string>& written)
+{
+    if (!LinkUnchanged(m_binFolder, m_staging, written))
+    {
+        AbortSave();
+        return false;
+    }
+    // The marker goes last; the folder sync puts it on disk with every entry.
+    if (!WriteSmallFile(StagedPath(kSetMarkerName), std::string()) || !posix::SyncFolder(m_staging))
+    {
+        AbortSave();
+        return false;
+    }
+    return PutInPlace(written);
+}
+
+void CBinFolderSet::AbortSave()
+{
+    RemoveStagingTree(m_staging);
+}
+
+bool CBinFolderSet::PutInPlace(const std::vector<std::string>& written)
+{
+    if (posix::Exchange(m_staging, m_binFolder))
+    {
+        // The new set is in place; what follows only tidies up, and the next
+        // open finishes it after a crash.
+        if (!posix::SyncFolder(m_parent))
+            WriteAppLog("Syncing the closing folder after a save failed: " + std::string(std::strerror(errno)));
+        posix::Unlink(m_binFolder + "/" + kSetMarkerName);
+        RemoveStagingTree(m_staging);
+        return true;
+    }
+    if (!ExchangeRefused(errno))
+    {
+        AbortSave();
+        return false;
+    }
+    // The commit record is the moment the new set counts as saved.
+    if (!WriteCommitRecord(written))
+    {
+        if (Exists(m_commit))
+            posix::Unlink(m_commit);
+        AbortSave();
+        return false;
+    }
+    return FinishCommitted();
+}
+
+bool CBinFolderSet::WriteCommitRecord(const std::vector<std::string>& names)
+{
+    std::string bytes;
+    for (const std::string& name : names)
+        bytes += name + "\n";
+    bytes += std::string(kCommitLastLine) + "\n";
+    const std::string temp = m_commit + ".tmp";
+    if (!WriteSmallFile(temp, bytes))
+    {
+        posix::Unlink(temp);
+        return false;
+    }
+    if (!posix::Rename(temp, m_commit))
+    {
+        posix::Unlink(temp);
+        return false;
+    }
+    return posix::SyncFolder(m_parent);
+}
+
+bool CBinFolderSet::FinishCommitted()
+{
+    std::string bytes;
+    if (!ReadWholeFile(m_commit, bytes))
+        return false;
+    std::vector<std::string> names;
+    bool complete = false;
+    size_t start = 0;
+    while (start < bytes.size())
+    {
+        const size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            break;
+        const std::string line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (line == kCommitLastLine)
+        {
+            complete = true;
+            break;
+        }
+        // Names of the bin folder only; nothing may lead out of it.
+        if (!line.empty() && line.find('/') == std::string::npos && line != "..")
+            names.push_back(line);
+    }
+    if (complete)
+    {
+        for (const std::string& name : names)
+        {
+            const std::string staged = StagedPath(name);
+            if (Exists(staged) && !posix::Rename(staged, m_binFolder + "/" + name))
+                return false;
+        }
+        if (!posix::SyncFolder(m_binFolder))
+            return false;
+    }
+    else
+        WriteAppLog("Dropped the damaged commit record " + m_commit);
+    // The staging folder no longer holds a set to offer; its marker goes
+    // before the record, so that the folder is never offered again.
+    const std::string marker = StagedPath(kSetMarkerName);
+    if (Exists(marker) && !posix::Unlink(marker))
+        return false;
+    if (!posix::Unlink(m_commit))
+        return false;
+    RemoveStagingTree(m_staging);
+    return true;
+}
+
+// ---- Opening ----------------------------------------------------------------------
+
+bool CBinFolderSet::Settle()
+{
+    if (Exists(m_commit))
+    {
+        WriteAppLog("Finishing the interrupted save recorded in " + m_commit);
+        if (!FinishCommitted())
+            return false;
+    }
+    if (Exists(m_commit + ".tmp"))
+        posix::Unlink(m_commit + ".tmp");
+    const std::string marker = m_binFolder + "/" + kSetMarkerName;
+    if (Exists(marker))
+    {
+        // The folders were swapped: the staging folder holds the old set.
+        if (Exists(m_staging))
+        {
+            WriteAppLog("Removed the previous set of a save in " + m_staging);
+            RemoveStagingTree(m_staging);
+        }
+        posix::Unlink(marker);
+    }
+    if (FindLeftover() == ELeftoverSet::Incomplete)
+    {
+        WriteAppLog("Removed the incomplete set of an interrupted save in " + m_staging);
+        RemoveStagingTree(m_staging);
+    }
+    return true;
+}
+
+ELeftoverSet CBinFolderSet::FindLeftover() const
+{
+    if (!Exists(m_staging))
+        return ELeftoverSet::None;
+    return Exists(StagedPath(kSetMarkerName)) ? ELeftoverSet::Complete : ELeftoverSet::Incomplete;
+}
+
+bool CBinFolderSet::TakeStaged()
+{
+    // The files the interrupted save wrote are those that are not links of
+    // the bin folder's own.
+    std::vector<std::string> written;
+    for (const CEntry& entry : ListFolder(m_staging))
+    {
+        if (!entry.folder && entry.name != kSetMarkerName &&
+            entry.inode != InodeOf(m_binFolder + "/" + entry.name))
+            written.push_back(entry.name);
+    }
+    return PutInPlace(written);
+}
+
+bool CBinFolderSet::DropStaged()
+{
+    return RemoveStagingTree(m_staging);
+}
+
+void RemoveSaveTemporaries(const std::string& binFolder)
+{
+    std::string folder = binFolder;
+    RemoveTrailingSlash(folder);
+    for (const CEntry& entry : ListFolder(folder))
+    {
+        if (entry.folder || !IsSaveTemporary(entry.name))
+            continue;
+        const std::string path = folder + "/" + entry.name;
+        if (posix::Unlink(path))
+            WriteAppLog("Removed the temporary file " + path + " of an interrupted save");
+    }
+}

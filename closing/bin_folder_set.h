@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The files of a closing's bin folder replaced as one set.
+//
+// A save writes its files into a staging folder beside the bin folder, under
+// their own names; every other file of the bin folder is hard-linked into it
+// (copied where links are refused). When every file and the folder itself
+// are on disk, a marker file in the staging folder says that it holds a
+// complete set, the folder is synced again and the two folders swap places
+// in one step (renameat2 with RENAME_EXCHANGE). The staging folder then holds
+// the old set, which is removed; the marker, which moved with the new set
+// into the bin folder, is removed too.
+//
+// Where the file system cannot swap folders, a commit record beside the bin
+// folder, written and synced after the marker, names the files to move; the
+// files are then renamed into the bin folder one by one. Whoever finds the
+// record (the save itself, or the next open after a crash) finishes the moves.
+//
+// Next to the bin folder "bin" of a closing folder:
+//   "~bin.new/"            the staging folder
+//   "~bin.new/~Klar.tmp"   its marker: a complete new set
+//   "~bin.commit"          the commit record of the fallback
+// Other programs read the bin folder as it stands; its file names and formats
+// are those of a plain save.
+inline constexpr char kSetMarkerName[] = "~Klar.tmp";
+
+// What an interrupted save left, as seen before it is settled.
+enum class ELeftoverSet
+{
+    None,       // nothing beside the bin folder
+    Incomplete, // a staging folder without its marker (or the old set after a swap)
+    Complete,   // a complete new set that was not put in place
+};
+
+class CBinFolderSet
+{
+public:
+    // `binFolder` with or without its trailing '/'.
+    explicit CBinFolderSet(std::string binFolder);
+
+    const std::string& BinFolder() const { return m_binFolder; }
+    const std::string& StagingFolder() const { return m_staging; }
+    const std::string& CommitRecord() const { return m_commit; }
+    // The path of `name` in the staging folder.
+    std::string StagedPath(const std::string& name) const;
+
+    // ---- Saving ----------------------------------------------------------
+    // Settles what an earlier save left and makes a fresh staging folder.
+    bool BeginSave();
+    // Puts the staged set in place: `written` are the names the save wrote
+    // into the staging folder (all other files of the bin folder come with
+    // the set unchanged). False when the old set stays in place.
+    bool CommitSave(const std::vector<std::string>& written);
+    // Removes the staging folder of a save that did not get that far.
+    void AbortSave();
+
+    // ---- Opening -----------------------------------------------------------
+    // Finishes a committed fallback move, drops an old or incomplete staging
+    // folder (with a log line) and a leftover marker. Afterwards the staging
+    // folder exists only when it holds a complete new set. False when a
+    // committed move could not be finished.
+    bool Settle();
+    ELeftoverSet FindLeftover() const;
+    // Puts a complete staged set in place (as a save would); false when the
+    // old set stays.
+    bool TakeStaged();
+    // Removes the staging folder and what it holds.
+    bool DropStaged();
+
+private:
+    bool LinkUnchanged(const std::string& from, const std::string& to, const std::vector<std::string>& skip);
+    bool WriteCommitRecord(const std::vector<std::string>& names);
+    bool FinishCommitted();
+    bool PutInPlace(const std::vector<std::string>& written);
+
+    std::string m_binFolder; // without its trailing '/'
+    std::string m_parent;    // the folder holding both
+    std::string m_staging;
+    std::string m_commit;
+};
+
+// Removes a folder and everything below it through the file operations of
+// platform/posix_file.h; false when something stayed.
+bool RemoveStagingTree(const std::string& folder);
+
+// Removes the temporaries that saves of earlier versions left in the bin
+// folder ("~BlkData.tmp", "~Br.bin.tmp" and the like), each with a log line.
+void RemoveSaveTemporaries(const std::string& binFolder);

@@ -1,0 +1,320 @@
+#include "closing/bin_folder_set.h"
+
+#include <gtest/gtest.h>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "closing/closing_folder.h"
+#include "closing/closing_open.h"
+#include "platform/posix_file.h"
+#include "tests/closing/closing_test_support.h"
+#include "util/file/path.h"
+
+namespace
+{
+using CFolderBytes = std::map<std::string, std::string>;
+
+std::vector<std::string> Entries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str()))
+    {
+        while (const dirent* entry = readdir(dir))
+        {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.push_back(entry->d_name);
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Every file of a folder with its bytes.
+CFolderBytes ReadFolder(const std::string& folder)
+{
+    CFolderBytes files;
+    for (const std::string& name : Entries(folder))
+        files[name] = FileBytes(folder + "/" + name);
+    return files;
+}
+
+class CAnswer : public IClosingOpenPrompt
+{
+public:
+    explicit CAnswer(bool use) : m_use(use) {}
+    bool UseInterruptedSave(const std::string& path) override
+    {
+        asked.push_back(path);
+        return m_use;
+    }
+    std::vector<std::string> asked;
+
+private:
+    bool m_use;
+};
+
+// A closing with an accounts section and three side files; every file holds
+// the text of its generation.
+struct CSetClosing
+{
+    CSetClosing()
+    {
+        closing.Hooks().accounts = &accounts;
+        closing.Hooks().sideFiles[0] = &templates;
+        closing.Hooks().sideFiles[1] = &incomeTemplates;
+        closing.Hooks().sideFiles[2] = &keys;
+    }
+    ~CSetClosing() { closing.Clear(); }
+    void SetGeneration(const std::string& text)
+    {
+        closing.m_shareText = text;
+        accounts.items = {"1910 " + text};
+        templates.content = "Br " + text;
+        incomeTemplates.content = "Rr " + text;
+        keys.content = "fn " + text;
+    }
+    CTextListSection accounts;
+    CTestSideFile templates{"Br.bin"};
+    CTestSideFile incomeTemplates{"Rr.bin"};
+    CTestSideFile keys{"fn.bin"};
+    CBokfData closing;
+};
+
+class BinFolderSetTest : public ::testing::Test
+{
+protected:
+    // A closing folder holding generation "gammal" and a file no save writes
+    // (saved once, then copied).
+    std::string MakeOldFolder(const std::string& name)
+    {
+        const std::string original = MakeFolderPath(m_root, "original");
+        if (!FolderExists(original))
+        {
+            CreateFolderTree(original);
+            CSetClosing saver;
+            saver.closing.Environment().closingFolder = original;
+            saver.closing.SetOpen(true);
+            saver.SetGeneration("gammal");
+            EXPECT_TRUE(saver.closing.Save(CStandardGetBin(original)));
+            EXPECT_TRUE(WriteFileAtomically(original + "bin/procent.mal", "räntor"));
+        }
+        const std::string folder = MakeFolderPath(m_root, name.c_str());
+        std::filesystem::copy(original, folder, std::filesystem::copy_options::recursive);
+        return folder;
+    }
+    // Saves generation "ny" into `folder`; the save's result.
+    static bool SaveNew(const std::string& folder)
+    {
+        CSetClosing saver;
+        saver.closing.Environment().closingFolder = folder;
+        saver.closing.SetOpen(true);
+        saver.SetGeneration("ny");
+        return saver.closing.Save(CStandardGetBin(folder));
+    }
+    // Opens the folder as the program does; the open's result.
+    static int OpenFolder(const std::string& folder, IClosingOpenPrompt* prompt, std::string* generation = nullptr)
+    {
+        CSetClosing reader;
+        CClosingOpenRequest request;
+        request.closingFolder = folder;
+        request.interactive = false;
+        request.allowOtherMode = true;
+        request.prompt = prompt;
+        const int result = OpenClosingFolder(reader.closing, request);
+        if (generation)
+            *generation = reader.closing.m_shareText;
+        return result;
+    }
+
+    CRecordingPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    CTmpDirectory m_tmp;
+    std::string m_root = m_tmp.Create();
+};
+
+// A save stopped at each of its file operations in turn, as a process killed
+// there would leave the folder, and a save whose one operation fails: the
+// open finds the whole old set or the whole new set, never a mix, and
+// nothing temporary stays. A complete new set that was not put in place is
+// offered; the answer decides which set the closing opens with.
+TEST_F(BinFolderSetTest, ASaveStoppedAtAnyOperationLeavesTheOldOrTheNewSet)
+{
+    const std::string oldFolder = MakeOldFolder("gammal");
+    const CFolderBytes oldSet = ReadFolder(oldFolder + "bin");
+    ASSERT_TRUE(SaveNew(oldFolder));
+    const CFolderBytes newSet = ReadFolder(oldFolder + "bin");
+    ASSERT_EQ(newSet.size(), 5u); // the record file, three side files, procent.mal
+    ASSERT_NE(oldSet.at("BlkData.bin"), newSet.at("BlkData.bin"));
+    ASSERT_EQ(newSet.at("procent.mal"), "räntor");
+
+    struct CCase
+    {
+        const char* name;
+        bool fallback;  // the file system cannot swap folders
+        bool stopThere; // every later operation fails too (a killed process)
+        bool use;       // the answer to the interrupted-save question
+    };
+    const CCase cases[] = {
+        {"swap, killed, newer set used", false, true, true},
+        {"swap, killed, saved set kept", false, true, false},
+        {"swap, one operation fails", false, false, true},
+        {"commit record, killed, newer set used", true, true, true},
+        {"commit record, killed, saved set kept", true, true, false},
+        {"commit record, one operation fails", true, false, false},
+    };
+    for (const CCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        int sawOld = 0;
+        int sawNew = 0;
+        int asked = 0;
+        for (int stopAt = 1;; ++stopAt)
+        {
+            SCOPED_TRACE(stopAt);
+            const std::string folder = MakeOldFolder(std::string("fall ") + test.name + " " + std::to_string(stopAt));
+            bool saved = false;
+            bool reached = false;
+            {
+                std::unique_ptr<posix::CScopedFileFault> noExchange;
+                if (test.fallback)
+                    noExchange = std::make_unique<posix::CScopedFileFault>(posix::EFileOp::Exchange, EINVAL, 0, true);
+                posix::CScopedOperationStop stop(stopAt, test.stopThere);
+                saved = SaveNew(folder);
+                reached = stop.Reached();
+            }
+            CAnswer answer(test.use);
+            std::string generation;
+            ASSERT_EQ(OpenFolder(folder, &answer, &generation), kReadOk);
+            asked += static_cast<int>(answer.asked.size());
+            const CFolderBytes found = ReadFolder(folder + "bin");
+            const bool isOld = found == oldSet;
+            const bool isNew = found == newSet;
+            EXPECT_TRUE(isOld || isNew);
+            EXPECT_EQ(generation, isNew ? "ny" : "gammal");
+            sawOld += isOld;
+            sawNew += isNew;
+            // A save that answered true put the new set in place.
+            if (saved)
+            {
+                EXPECT_TRUE(isNew);
+            }
+            EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
+            RemoveFolderTree(folder);
+            if (!reached)
+            {
+                EXPECT_TRUE(saved);
+                EXPECT_GT(stopAt, 10);
+                break;
+            }
+        }
+        EXPECT_GT(sawOld, 0);
+        EXPECT_GT(sawNew, 0);
+        // Killed between the marker and the swap: the question was asked.
+        if (test.stopThere)
+        {
+            EXPECT_GT(asked, 0);
+        }
+    }
+}
+
+// A save keeps the files it does not write (also in a sub-folder) and leaves
+// the lock file, outside the bin folder, with its lock held.
+TEST_F(BinFolderSetTest, FilesTheSaveDoesNotWriteAndTheLockStay)
+{
+    const std::string folder = MakeOldFolder("behåll");
+    CreateFolderTree(folder + "bin/Bilagor/");
+    ASSERT_TRUE(WriteFileAtomically(folder + "bin/Bilagor/avtal.pdf", "%PDF"));
+    CSetClosing saver;
+    saver.closing.Environment().closingFolder = folder;
+    saver.closing.Environment().automationServer = true;
+    ASSERT_TRUE(saver.closing.LockFolder());
+    saver.closing.SetOpen(true);
+    saver.SetGeneration("ny");
+    ASSERT_TRUE(saver.closing.Save(CStandardGetBin(folder)));
+    EXPECT_EQ(FileBytes(folder + "bin/procent.mal"), "räntor");
+    EXPECT_EQ(FileBytes(folder + "bin/Bilagor/avtal.pdf"), "%PDF");
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
+    EXPECT_TRUE(saver.closing.IsLockHeld());
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        CBokfData other;
+        other.Environment().closingFolder = folder;
+        other.Environment().automationServer = true;
+        _exit(other.LockFolder() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1); // still locked after the swap
+}
+
+// What each interrupted step leaves, built by hand, and what the open makes
+// of it without being asked.
+TEST_F(BinFolderSetTest, TheOpenSettlesWhatAnInterruptedSaveLeft)
+{
+    struct CCase
+    {
+        const char* name;
+        const char* staged;      // a file in the staging folder, or null for none
+        bool marker;             // the staging folder's marker
+        bool markerInBin;        // the marker moved into the bin folder with a swap
+        const char* commit;      // the commit record's text, or null
+        const char* expectedRecord;
+    };
+    const CCase cases[] = {
+        {"incomplete staging folder", "Br.bin", false, false, nullptr, "gammal"},
+        {"old set after the swap", "Br.bin", false, true, nullptr, "gammal"},
+        {"marker left after the swap", nullptr, false, true, nullptr, "gammal"},
+        {"committed moves half done", "Br.bin", true, false, "Br.bin\nRr.bin\n.\n", "gammal"},
+        {"damaged commit record", "Br.bin", true, false, "Br.bin\n", "gammal"},
+    };
+    // The bytes of a newer Br.bin.
+    const std::string reference = MakeOldFolder("jämförelse");
+    ASSERT_TRUE(SaveNew(reference));
+    const std::string newer = FileBytes(reference + "bin/Br.bin");
+    for (const CCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const std::string folder = MakeOldFolder(test.name);
+        const CBinFolderSet set(folder + "bin");
+        if (test.staged)
+        {
+            CreateFolderTree(set.StagingFolder() + "/");
+            ASSERT_TRUE(WriteFileAtomically(set.StagedPath(test.staged), newer));
+            if (test.marker)
+            {
+                ASSERT_TRUE(WriteFileAtomically(set.StagedPath(kSetMarkerName), ""));
+            }
+        }
+        if (test.markerInBin)
+        {
+            ASSERT_TRUE(WriteFileAtomically(folder + "bin/" + kSetMarkerName, ""));
+        }
+        if (test.commit)
+        {
+            ASSERT_TRUE(WriteFileAtomically(set.CommitRecord(), test.commit));
+        }
+        WriteFileAtomically(folder + "bin/~Br.bin.tmp", "old side temporary");
+        CAnswer answer(true);
+        std::string generation;
+        ASSERT_EQ(OpenFolder(folder, &answer, &generation), kReadOk);
+        EXPECT_TRUE(answer.asked.empty());
+        EXPECT_EQ(generation, test.expectedRecord);
+        EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
+        EXPECT_EQ(Entries(folder + "bin"),
+                  (std::vector<std::string>{"BlkData.bin", "Br.bin", "Rr.bin", "fn.bin", "procent.mal"}));
+        // A committed move is finished: the staged file took its place.
+        const bool moved = test.commit && std::string(test.commit).find(".\n") != std::string::npos;
+        EXPECT_EQ(FileBytes(folder + "bin/Br.bin") == newer, moved);
+    }
+}
+} // namespace
