@@ -1,0 +1,166 @@
+#include "transactions/vouchers/trans_booking.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/transactions/vouchers/trans_test_support.h"
+
+namespace
+{
+class BookingTest : public ::testing::Test
+{
+protected:
+    BookingTest() : imported(true), store(false)
+    {
+        imported.SetContext(&context, &accounts, nullptr);
+        store.SetContext(&context, &accounts, &imported);
+    }
+
+    static std::string Describe(const std::vector<BookingEntry>& entries)
+    {
+        std::string text;
+        for (const BookingEntry& e : entries)
+        {
+            if (!text.empty())
+                text += "; ";
+            text += (e.account.HasValue() ? std::to_string(e.account.GetValue()) : std::string("-")) +
+                    (e.side == BookingEntry::kDebit ? " D " : " K ") + e.amount.FormatText(0, '.');
+        }
+        return text;
+    }
+
+    CFakeTransContext context;
+    CFakeTransAccounts accounts;
+    CTransHanterare imported;
+    CTransHanterare store;
+};
+
+TEST_F(BookingTest, YearResultIsBookedToZero)
+{
+    for (int account : {8999, 2099, 2069, 2019, 2999, 899900, 209900})
+        accounts.Add(account, "konto");
+    struct Case
+    {
+        const char* what;
+        double result; // income-statement balances, debit positive
+        int digits;
+        int companyType;
+        int chartType;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // A profit of 125 000: the income accounts hold a credit balance,
+        // so 8999 is debited and equity credited.
+        {"profit, limited company", -125000, 4, 1, 0, "8999 D 125000.00; 2099 K 125000.00"},
+        {"loss, limited company", 40000.5, 4, 1, 0, "8999 K 40000.50; 2099 D 40000.50"},
+        {"profit, association", -10, 4, 2, 0, "8999 D 10.00; 2069 K 10.00"},
+        {"loss, sole trader", 10, 4, 4, 0, "8999 K 10.00; 2019 D 10.00"},
+        {"old chart", -10, 4, 3, 1, "8999 D 10.00; 2999 K 10.00"},
+        {"six digits", -10, 6, 1, 0, "899900 D 10.00; 209900 K 10.00"},
+        {"five digits fall back to four", -10, 5, 1, 0, "8999 D 10.00; 2099 K 10.00"},
+        {"no company type", -10, 4, 0, 0, "8999 D 10.00"},
+        {"nothing to book", 0, 4, 1, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        CYearResultFacts facts;
+        facts.result = c.result;
+        facts.accountDigits = c.digits;
+        facts.companyType = c.companyType;
+        facts.chartType = c.chartType;
+        EXPECT_EQ(Describe(BuildYearResultProposal(facts, accounts)), c.expected) << c.what;
+    }
+    CYearResultFacts invalid;
+    invalid.result.SetInvalid();
+    EXPECT_TRUE(BuildYearResultProposal(invalid, accounts).empty());
+    // An equity account the register lacks leaves the entry without account.
+    CFakeTransAccounts few;
+    few.Add(8999, "Årets resultat");
+    CYearResultFacts facts;
+    facts.result = -5;
+    facts.companyType = 1;
+    EXPECT_EQ(Describe(BuildYearResultProposal(facts, few)), "8999 D 5.00; - K 5.00");
+}
+
+TEST_F(BookingTest, ProposalSavedAsANewBalancedTransaction)
+{
+    accounts.Add(8999, "Årets resultat", 0);
+    accounts.Add(2099, "Årets resultat (balans)", 300);
+    for (int n = 1; n <= 4; ++n)
+    {
+        CTrans* t = imported.NewTrans(nullptr);
+        t->series = "A";
+        t->number = n;
+    }
+    CYearResultFacts facts;
+    facts.result = -125000;
+    facts.companyType = 1;
+    CTrans working(&store);
+    working.text = "Årets resultat";
+    ApplyBookingProposal(working, BuildYearResultProposal(facts, accounts));
+    EXPECT_EQ(working.FormatVerNr(), "A5");
+    EXPECT_EQ(working.date.ToText(2, '-'), "2024-12-31");
+    EXPECT_EQ(working.text, "Årets resultat");
+    const CTransSums sums = ComputeTransSums(working, &accounts);
+    EXPECT_EQ(sums.difference.FormatText(0, '.'), "0.00");
+    EXPECT_EQ(working.Rows()[0]->balanceAfter.FormatText(0, '.'), "125000.00");
+    EXPECT_EQ(working.Rows()[1]->balanceAfter.FormatText(0, '.'), "-124700.00");
+
+    CTrans* saved = SaveBookingAsNew(store, working);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->FormatVerNr(), "A5");
+    EXPECT_EQ(saved->signature, "EB");
+    EXPECT_EQ(saved->registrationDate.ToText(2, '-'), "2025-03-14");
+    EXPECT_TRUE(saved->stored);
+    EXPECT_EQ(saved->GetRowCount(), 2);
+    // An empty working copy is never saved.
+    CTrans empty(&store);
+    empty.ClearContent();
+    EXPECT_EQ(SaveBookingAsNew(store, empty), nullptr);
+    EXPECT_EQ(store.GetCount(), 1);
+}
+
+TEST_F(BookingTest, SumsCountEveryRowAndFlagUnknownAccounts)
+{
+    accounts.Add(1930, "Bank");
+    CTrans trans(&store);
+    CTransRad& known = trans.AddRow();
+    known.account = 1930;
+    known.debit = 100;
+    CTransRad& unknown = trans.AddRow();
+    unknown.account = 1999;
+    unknown.credit = 100;
+    CTransRad& removed = trans.AddRow();
+    removed.account = 1930;
+    removed.debit = 5;
+    removed.kind = CTransRad::kRemoved;
+    const CTransSums sums = ComputeTransSums(trans, &accounts);
+    EXPECT_EQ(sums.debit.FormatText(0, '.'), "100.00");
+    EXPECT_EQ(sums.credit.FormatText(0, '.'), "100.00");
+    EXPECT_EQ(sums.difference.FormatText(0, '.'), "0.00");
+    EXPECT_EQ(sums.unknownAccounts, std::vector<int>{1999});
+    // Without the unknown row's credit the voucher does not balance.
+    unknown.credit.SetEmpty();
+    EXPECT_EQ(ComputeTransSums(trans, &accounts).difference.FormatText(0, '.'), "100.00");
+}
+
+TEST_F(BookingTest, RowsAreAddedToThePickedTransactionOnly)
+{
+    CTrans* open = store.NewTrans("A");
+    CTrans* exported = store.NewTrans("A");
+    exported->state = CTrans::kExported;
+    EXPECT_EQ(BookingTargets(store), std::vector<CTrans*>{open});
+    CTrans working(&store);
+    CTransRad& row = working.AddRow();
+    row.account = 6110;
+    row.debit = 50;
+    working.AddRow(); // no account: dropped
+    EXPECT_FALSE(AddBookingRowsTo(store, *exported, working));
+    EXPECT_EQ(exported->GetRowCount(), 0);
+    ASSERT_TRUE(AddBookingRowsTo(store, *open, working));
+    ASSERT_EQ(open->GetRowCount(), 1);
+    EXPECT_EQ(open->Rows()[0]->voucherNumber, open->number);
+    EXPECT_EQ(open->registrationDate.ToText(2, '-'), "2025-03-14");
+    CTrans outsider(&store);
+    EXPECT_FALSE(AddBookingRowsTo(store, outsider, working));
+}
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// String-table ids of the closing transactions, the action lists and the
+// analyses (resources/strings/transactions.tsv).
+inline constexpr int kStrDeleteTrans = 59423;
+inline constexpr int kStrStartEditing = 61074;
+inline constexpr int kStrTransUnbalanced = 61075;
+inline constexpr int kStrTransEmpty = 61556;
+inline constexpr int kStrDeleteExportedTrans = 21800;
+inline constexpr int kStrDamagedTransSection = 21801;
+inline constexpr int kStrDroppedLegacyRows = 21802;
+inline constexpr int kStrYearResultText = 21803;
+inline constexpr int kStrUnknownAccountsInTrans = 21804;
+inline constexpr int kStrAddTextLost = 21805;
+inline constexpr int kStrExportedTransChange = 21806;
+inline constexpr int kStrCannotReadFile = 21807;
+inline constexpr int kStrTemplateEntryUnended = 21808;
+inline constexpr int kStrNotActionFile = 21809;
+inline constexpr int kStrActionsNotPlaced = 21810;
+inline constexpr int kStrDamagedActionSection = 21811;
+inline constexpr int kStrBadActionDate = 21812;
