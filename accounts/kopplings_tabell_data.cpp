@@ -145,7 +145,11 @@ bool CKopplingsTabellData::ParseCharts(const std::string& text, bool baseChart,
 
 bool CKopplingsTabellData::ParseBaseAccounts(const std::string& text)
 {
-    return ParseCharts(text, true, m_baskonton);
+    const bool ok = ParseCharts(text, true, m_baskonton);
+    m_baseIndex.clear();
+    for (size_t i = 0; i < m_baskonton.size(); ++i)
+        m_baseIndex.emplace(m_baskonton[i].m_nummer, i);
+    return ok;
 }
 
 bool CKopplingsTabellData::ParseKontoplan(const std::string& text)
@@ -156,6 +160,7 @@ bool CKopplingsTabellData::ParseKontoplan(const std::string& text)
 bool CKopplingsTabellData::ParseKoppladeKonton(const std::string& text)
 {
     m_kopplade.clear();
+    m_kopplIndex.clear();
     CPXMLReader reader;
     if (!mapping_xml::LoadText(reader, text))
         return false;
@@ -177,6 +182,7 @@ bool CKopplingsTabellData::ParseKoppladeKonton(const std::string& text)
             else if (mapping_xml::SameNoCase(name, "Name"))
                 record.m_namn = mapping_xml::NodeText(child);
         }
+        m_kopplIndex.emplace(record.m_konto, m_kopplade.size());
         m_kopplade.push_back(std::move(record));
     }
     return true;
@@ -210,6 +216,7 @@ bool CKopplingsTabellData::LoadKontoplan()
 bool CKopplingsTabellData::LoadKopplaKonto(const std::vector<int>& numbers)
 {
     m_kopplade.clear();
+    m_kopplIndex.clear();
     if (numbers.empty())
         return false;
     CXmlWriter konton(kProlog);
@@ -240,15 +247,17 @@ bool CKopplingsTabellData::FindBaskonto(int number, CKopplingsKontoInfo* record)
 {
     if (!record)
         return false;
-    for (const CKopplingsKontoInfo& info : m_baskonton)
-    {
-        if (info.m_nummer == number)
-        {
-            *record = info;
-            return true;
-        }
-    }
-    return false;
+    const auto it = m_baseIndex.find(number);
+    if (it == m_baseIndex.end())
+        return false;
+    *record = m_baskonton[it->second];
+    return true;
+}
+
+const CKoppladeKonto* CKopplingsTabellData::FindKopplad(int konto) const
+{
+    const auto it = m_kopplIndex.find(konto);
+    return it == m_kopplIndex.end() ? nullptr : &m_kopplade[it->second];
 }
 
 bool CKopplingsTabellData::GetBaskontoSru(int number, int& sru1, int& sru2) const
@@ -263,51 +272,35 @@ bool CKopplingsTabellData::GetBaskontoSru(int number, int& sru1, int& sru2) cons
 
 bool CKopplingsTabellData::GetKoppladeBaskonton(int konto, int& base, int& baseCredit) const
 {
-    for (const CKoppladeKonto& record : m_kopplade)
-    {
-        if (record.m_konto == konto)
-        {
-            base = record.m_baskonto;
-            baseCredit = record.m_baskontoKredit;
-            return record.m_baskonto != -1 && record.m_baskontoKredit != -1;
-        }
-    }
-    return false;
+    const CKoppladeKonto* record = FindKopplad(konto);
+    if (!record)
+        return false;
+    base = record->m_baskonto;
+    baseCredit = record->m_baskontoKredit;
+    return record->m_baskonto != -1 && record->m_baskontoKredit != -1;
 }
 
 int CKopplingsTabellData::GetKoppladBaskonto(int konto) const
 {
-    // The base account whether or not the account also has one for credit.
-    for (const CKoppladeKonto& record : m_kopplade)
-    {
-        if (record.m_konto == konto)
-            return record.m_baskonto;
-    }
-    return -1;
+    // The base account whether or not the account has one for credit too.
+    const CKoppladeKonto* record = FindKopplad(konto);
+    return record ? record->m_baskonto : -1;
 }
 
 int CKopplingsTabellData::GetKoppladBaskontoKredit(int konto) const
 {
-    for (const CKoppladeKonto& record : m_kopplade)
-    {
-        if (record.m_konto == konto)
-            return record.m_baskontoKredit;
-    }
-    return -1;
+    const CKoppladeKonto* record = FindKopplad(konto);
+    return record ? record->m_baskontoKredit : -1;
 }
 
 int CKopplingsTabellData::GetKoppladBaskontoInfo(int konto, int& sru1, int& sru2, std::string& name) const
 {
-    for (const CKoppladeKonto& record : m_kopplade)
-    {
-        if (record.m_konto == konto)
-        {
-            GetBaskontoSru(record.m_baskonto, sru1, sru2);
-            name = record.m_namn;
-            return record.m_baskonto;
-        }
-    }
-    return -1;
+    const CKoppladeKonto* record = FindKopplad(konto);
+    if (!record)
+        return -1;
+    GetBaskontoSru(record->m_baskonto, sru1, sru2);
+    name = record->m_namn;
+    return record->m_baskonto;
 }
 
 std::string CKopplingsTabellData::GetKontoNamn(int konto)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "util/value/date.h"
@@ -79,12 +80,16 @@ public:
 private:
     IMappingService* Service() const;
     bool ParseCharts(const std::string& text, bool baseChart, std::vector<CKopplingsKontoInfo>& target) const;
+    const CKoppladeKonto* FindKopplad(int konto) const;
 
     CMappingContext m_context;
     IMappingService* m_service;
     std::vector<CKopplingsKontoInfo> m_baskonton;
     std::vector<CKopplingsKontoInfo> m_kontoplan;
     std::vector<CKoppladeKonto> m_kopplade;
+    // The first record of each number (lookups answer the first match).
+    std::unordered_map<int, size_t> m_baseIndex;
+    std::unordered_map<int, size_t> m_kopplIndex;
     bool m_askAsBas95 = false;
 };
 
