@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+// The tax-form field codes: the labels printed on the forms ("2.1", "4.3.c",
+// "B1") with their descriptions and SRU codes, one table per company type and
+// column. Every table starts with the empty row (code 0) and ends with a row
+// of code -1; a label may occur twice (the plus and the minus side of one
+// field).
+struct CFieldCodeRow
+{
+    const char* label;
+    const char* description;
+    int code;
+};
+
+enum class EFieldCodeTable
+{
+    Ab1, // aktiebolag, field code 1: balance sheet and income statement
+    Ab2, // aktiebolag and enskild firma, field code 2: tax adjustments, VAT
+    Hb1, // handelsbolag, field code 1
+    Hb2, // handelsbolag, field code 2
+    If1, // ideell förening and stiftelse, field code 1
+    If2, // ideell förening and stiftelse, field code 2
+    Ef1, // enskild firma, field code 1 (balance and result fields of NE)
+};
+
+// Chooses the table versions for a closing whose fiscal year ends in the
+// period code (year x 10 + 1..4); set when a closing is opened or created.
+void SelectSruTables(int periodCode);
+const CFieldCodeRow* GetFieldCodeTable(EFieldCodeTable table);
+// Rows of a table, the first and the end row not counted.
+int CountFieldCodeRows(EFieldCodeTable table);
+
+// SRU code of a label (case-insensitive, Å/Ä/Ö folded), searched in the
+// company type's order; no match: the leading number of the text.
+int GetSruFromFieldCode(const std::string& text, int companyType);
+// Label of an SRU code in the company type's order; no match: the code as
+// text and found false.
+std::string GetSruFieldCodeText(int code, int companyType, bool* found = nullptr);
+// The table a field-code column lists (column 1 or 2); null for a company
+// type outside 1-4.
+const CFieldCodeRow* GetFieldCodeChoiceTable(int companyType, int column);

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "accounts/konto.h"
+#include "accounts/konto_environment.h"
+#include "accounts/konto_to_update.h"
+#include "closing/closing_hooks.h"
+#include "closing/old_tables.h"
+
+using CKontoList = std::vector<std::unique_ptr<CKonto>>;
+
+// The chart of accounts of the open closing: the accounts with their
+// balances and mappings, the account comments, the account links of the
+// appendix blocks and the cached result totals. It is the accounts section
+// of the closing record file (register it as CClosingHooks::accounts) and the
+// owner of the KONTO.DBF table of record files older than 75 (register it on
+// the closing converter).
+class CKontoHanterare : public IClosingSection, public IOldTableOwner
+{
+public:
+    CKontoHanterare() = default;
+    ~CKontoHanterare() override = default;
+    CKontoHanterare(const CKontoHanterare&) = delete;
+    CKontoHanterare& operator=(const CKontoHanterare&) = delete;
+
+    void SetEnvironment(IKontoEnvironment* environment) { m_env = environment ? environment : &m_defaultEnv; }
+    IKontoEnvironment& GetEnvironment() const { return *m_env; }
+
+    // Lookup and editing; number 0 never matches.
+    CKonto* FindKonto(int number);
+    const CKonto* FindKonto(int number) const { return const_cast<CKontoHanterare*>(this)->FindKonto(number); }
+    bool KontoExists(int number) const { return FindKonto(number) != nullptr; }
+    std::string GetKontoNamn(int number) const;
+    // The existing account, else a new one appended unsorted.
+    CKonto* GetOrCreateKonto(int number);
+    void DeleteKonto(int number);
+    void DeleteAllKonton();
+    void CopyKontonTo(CKontoList& target) const;
+    void ReplaceKonton(const CKontoList& source);
+    // Swaps the accounts with `other` (an edited copy) in one step.
+    void SwapKonton(CKontoList& other);
+    // Stable by main account number; duplicates after the first are dropped.
+    // Answers the dropped numbers; with `report` the user is told of them.
+    std::vector<int> SortKonton(bool report = true);
+    bool HasFiveDigitKonton() const;
+    bool HasSixDigitKonton() const;
+    int GetKontoCount() const { return static_cast<int>(m_konton.size()); }
+    CKonto* GetKontoAt(int index) const { return m_konton[static_cast<size_t>(index)].get(); }
+    const CKontoList& GetKonton() const { return m_konton; }
+
+    // Balances.
+    CNum2 CalcSaldo(const CKonto& konto) const;
+    CNum2 GetSaldo(int number, bool keepEmpty) const;
+    CNum2 GetBokfSaldo(int number) const;
+    CNum2 GetFgSaldo(int number) const;
+    // Name and balance after closing transactions, exact to the ore.
+    void GetSaldoForBlock(int number, std::string& name, CNum2& balance) const;
+
+    // Base accounts.
+    int GetBaskonto(int number, int kind) const;
+    int FindKontoByBaskonto(int base) const;
+    int ListKontonForBaskonto(int base, std::string& text) const;
+    bool CreateKontoFromBaskonto(int base);
+    void EnsureBaseAccounts();
+
+    // SRU codes.
+    CNum2 SumSaldoBySru(int code) const;
+    int ListKontonForSru(int code, std::string& text, CNum2& sum) const;
+    int ListSru2Codes(std::string& text) const;
+
+    // Year's result (profit positive), class 9, booked result.
+    void CalcArsResultat();
+    CNum2 GetArsResultat();
+    void CalcKlass9Saldo();
+    CNum2 GetKlass9Saldo();
+    void InvalidateResultat();
+    CNum2 GetBokatResultat(bool previousYear) const;
+
+    // Comments.
+    std::string GetKontoKommentar(int number) const;
+    void SetKontoKommentar(int number, const std::string& text);
+    void ClearKontoKommentar(int number);
+    const std::map<std::string, std::string>& GetKommentarer() const { return m_kommentarer; }
+
+    // Links and notifications.
+    void RegisterKontoField(int blockType, int blockId, int index, int number);
+    void AddSruSubscription(int blockType, int blockId, int code) { m_links.AddSruSubscription(blockType, blockId, code); }
+    void RemoveLinks(int blockType, int blockId, int index) { m_links.RemoveLinks(blockType, blockId, index); }
+    bool IsKontoLinkedBelowBlock(const IKontoBlock* block, int number) const;
+    IKontoBlock* FindLinkedMainAppendix(int number) const;
+    void KontoChanged(int number);
+    void AddBlock(IKontoBlock* block) { m_listeners.push_back(block); }
+    void RemoveBlock(IKontoBlock* block);
+    const CKontoToUpdate& GetLinks() const { return m_links; }
+
+    // The ready-mark check of the annual report.
+    void CheckReportForKonton(const std::vector<int>& numbers);
+    void CheckReportForKonto(int number) { CheckReportForKonton({number}); }
+
+    // The accounts section of the record file.
+    void Clear() override;
+    bool Save(CPCacheFile& file) override;
+    bool Load(CPCacheFile& file) override;
+    // Reads the section of a file of `fileVersion`; false (store as it was)
+    // when it is damaged, with the reason in `error`.
+    bool LoadFromStream(CPCacheFile& file, int fileVersion, std::string& error);
+
+    // KONTO.DBF of record files older than 75.
+    int GetOlderThan() const override { return 75; }
+    std::vector<std::string> GetTableNames() const override { return {"KONTO.DBF"}; }
+    bool LoadOldTables(const std::map<std::string, COldTable>& tables) override;
+
+private:
+    void ForgetCache() { m_cache.clear(); }
+    // The base account the totals use.
+    static int EffectiveBaskonto(const CKonto& konto);
+    int EffectiveSruCode(const CKonto& konto) const;
+    // After a read: sort, and the base accounts of files older than 104.
+    void AfterRead(int fileVersion);
+
+    IKontoEnvironment m_defaultEnv;
+    IKontoEnvironment* m_env = &m_defaultEnv;
+    std::map<std::string, std::string> m_kommentarer;
+    mutable std::unordered_map<int, size_t> m_cache;
+    std::vector<IKontoBlock*> m_listeners;
+    CKontoList m_konton;
+    CKontoToUpdate m_links;
+    bool m_arsResultatValid = false;
+    bool m_klass9Valid = false;
+    CNum2 m_arsResultat;
+    CNum2 m_klass9Saldo;
+};
+
+// Account numbers of an interval text ("1930, 2010-2019", ".." for "-"):
+// inclusive ranges, in text order. False (numbers as far as read) when a
+// part of the text is neither a number nor a range a-b with a <= b.
+bool ParseKontoIntervals(std::vector<int>& numbers, const std::string& text);

@@ -1,0 +1,143 @@
+#include "accounts/konto_to_update.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "accounts/konto.h"
+
+CDtUnikIdo CDtUnikIdo::FieldLink(int type, int id, int index, int konto)
+{
+    CDtUnikIdo item;
+    item.m_index = index;
+    item.m_blockType = type;
+    item.m_blockId = id;
+    item.m_konto = konto;
+    item.m_kind = kFieldLink;
+    return item;
+}
+
+CDtUnikIdo CDtUnikIdo::Subscription(int type, int id, int code)
+{
+    CDtUnikIdo item;
+    item.m_blockType = type;
+    item.m_blockId = id;
+    item.m_sruCode = code;
+    item.m_kind = kSruSubscription;
+    return item;
+}
+
+int CKontoToUpdate::AddFieldLink(int type, int id, int index, int konto, bool& replaced)
+{
+    replaced = false;
+    for (CDtUnikIdo& item : m_items)
+    {
+        if (item.m_kind == CDtUnikIdo::kFieldLink && item.IsSameBlock(type, id) && item.m_index == index)
+        {
+            if (konto == 0)
+            {
+                RemoveLinks(type, id, index);
+                return 0;
+            }
+            const int old = item.m_konto;
+            item.m_konto = konto;
+            replaced = true;
+            return old;
+        }
+    }
+    m_items.push_back(CDtUnikIdo::FieldLink(type, id, index, konto));
+    return 0;
+}
+
+const CDtUnikIdo& CKontoToUpdate::AddSruSubscription(int type, int id, int code)
+{
+    for (const CDtUnikIdo& item : m_items)
+    {
+        if (item.m_kind == CDtUnikIdo::kSruSubscription && item.IsSameBlock(type, id) && item.m_sruCode == code)
+            return item;
+    }
+    m_items.push_back(CDtUnikIdo::Subscription(type, id, code));
+    return m_items.back();
+}
+
+void CKontoToUpdate::RemoveLinks(int type, int id, int index)
+{
+    std::erase_if(m_items, [&](const CDtUnikIdo& item) {
+        if (!item.IsSameBlock(type, id))
+            return false;
+        return index == -1 || (item.m_kind == CDtUnikIdo::kFieldLink && item.m_index == index);
+    });
+}
+
+void CKontoToUpdate::NotifyFieldChanged(int konto, const IKontoBlockLookup* lookup) const
+{
+    if (!lookup)
+        return;
+    std::vector<std::pair<int, IKontoBlock*>> calls;
+    for (const CDtUnikIdo& item : m_items)
+    {
+        if (item.m_kind != CDtUnikIdo::kFieldLink || item.m_konto != konto)
+            continue;
+        if (IKontoBlock* block = lookup->FindKontoBlock(item.m_blockType, item.m_blockId))
+            calls.emplace_back(item.m_index, block);
+    }
+    for (const auto& [index, block] : calls)
+        block->ClearReadyMarkAndRecalc(index);
+}
+
+void CKontoToUpdate::NotifySruCodeChanged(int code, const IKontoBlockLookup* lookup) const
+{
+    if (!lookup || code == 0)
+        return;
+    // Either half of a two-code value is a code of its own.
+    int first = 0;
+    int second = 0;
+    const bool split = SplitSruCodes(code, first, second);
+    const auto matches = [&](int subscribed) {
+        return subscribed == code || (split && (subscribed == first || subscribed == second));
+    };
+    std::vector<std::pair<int, IKontoBlock*>> calls;
+    for (const CDtUnikIdo& item : m_items)
+    {
+        if (item.m_kind != CDtUnikIdo::kSruSubscription || !matches(item.m_sruCode))
+            continue;
+        if (IKontoBlock* block = lookup->FindKontoBlock(item.m_blockType, item.m_blockId))
+            calls.emplace_back(item.m_sruCode, block);
+    }
+    for (const auto& [subscribed, block] : calls)
+        block->OnAccountChanged(subscribed);
+}
+
+bool CKontoToUpdate::IsKontoLinkedBelowBlock(const IKontoBlock* block, int konto,
+                                             const IKontoBlockLookup* lookup) const
+{
+    if (!lookup || !block)
+        return false;
+    for (const CDtUnikIdo& item : m_items)
+    {
+        if (item.m_kind != CDtUnikIdo::kFieldLink || item.m_konto != konto)
+            continue;
+        const IKontoBlock* linked = lookup->FindKontoBlock(item.m_blockType, item.m_blockId);
+        if (!linked)
+            continue;
+        const CNum2 amount = linked->GetReconcileAmount(konto);
+        if (amount.IsValue() && amount.GetRaw() != 0)
+            continue;
+        for (const IKontoBlock* parent = linked->GetParentKontoBlock(); parent; parent = parent->GetParentKontoBlock())
+        {
+            if (parent == block)
+                return true;
+        }
+    }
+    return false;
+}
+
+IKontoBlock* CKontoToUpdate::FindLinkedMainAppendix(int konto, const IKontoBlockLookup* lookup) const
+{
+    for (const CDtUnikIdo& item : m_items)
+    {
+        if (item.m_kind == CDtUnikIdo::kFieldLink && item.m_index > 0 && item.m_konto == konto &&
+            item.m_blockType == kMainAppendixBlockType)
+            return lookup ? lookup->FindKontoBlock(item.m_blockType, item.m_blockId) : nullptr;
+    }
+    return nullptr;
+}

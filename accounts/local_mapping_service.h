@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "accounts/mapping_service.h"
+
+// The program's own mapping service. Its base chart, the SRU codes of each
+// base account by company type and the automatic mapping rules (the SRU
+// lists' account ranges) come from the data files that the build makes
+// (baskonton.tsv, sru-intervall.tsv); mapping-table files live in one
+// mapping folder, and no command reads or writes a file outside it.
+class CLocalMappingService : public IMappingService
+{
+public:
+    struct CBaseAccount
+    {
+        int number = 0;
+        std::string name;
+        bool notInK2 = false;
+        int sru1[5] = {}; // by company type 1-4
+        int sru2[5] = {};
+    };
+
+    CLocalMappingService(std::string dataFolder, std::string mappingFolder);
+    // Reads the data files; false with the reason when they are missing or
+    // damaged (the commands then answer with an error).
+    bool LoadData(std::string& error);
+
+    bool Execute(const std::string& command, std::string& reply) override;
+
+    // The base account proposed for an account of the company (0: none):
+    // the account itself or its main account when the base chart has it,
+    // else the nearest base account under the same SRU rule, else the
+    // nearest one of the same account group, else of the same class.
+    int ProposeBaskonto(int number, int companyType) const;
+    const CBaseAccount* FindBase(int number) const;
+    // The code of the first rule of the company type that holds the account.
+    int RuleCode(int number, int companyType) const;
+    // The full path of a mapping-table file name, or empty when the name
+    // leads outside the mapping folder or is not an ".IKT" file.
+    std::string ResolveIktPath(const std::string& fileName) const;
+
+private:
+    std::string Reply(const std::string& name, const std::string& data) const;
+    std::string ErrorReply(const std::string& name, int number, const std::string& text,
+                           const std::string& details) const;
+    std::string ChartDocument(bool baseIds) const;
+    std::string Map(const std::string& name, const std::string& accountsDocument, int companyType) const;
+
+    std::string m_dataFolder;
+    std::string m_mappingFolder;
+    bool m_loaded = false;
+    std::string m_loadError;
+    std::vector<CBaseAccount> m_base;        // ascending numbers
+    std::vector<int> m_ruleCode[5];          // code by account 0-9999 and company type
+};

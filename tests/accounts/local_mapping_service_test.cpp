@@ -1,0 +1,245 @@
+#include "accounts/local_mapping_service.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "accounts/kopplings_tabell_data.h"
+#include "tests/accounts/accounts_test_support.h"
+#include "util/file/sie_file.h"
+
+namespace
+{
+class LocalMappingServiceTest : public ::testing::Test
+{
+protected:
+    LocalMappingServiceTest() : m_folder(m_tmp.Create()), m_service(TAMRELL_MAPPING_DATA_DIR, m_folder)
+    {
+        std::string error;
+        EXPECT_TRUE(m_service.LoadData(error)) << error;
+    }
+
+    CMappingContext Context(int companyType) const
+    {
+        CMappingContext context;
+        context.companyType = companyType;
+        return context;
+    }
+
+    CRecordingPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    CTmpDirectory m_tmp;
+    std::string m_folder;
+    CLocalMappingService m_service;
+};
+
+// A service that never answers, and one that answers what it is given.
+class CFakeService : public IMappingService
+{
+public:
+    bool Execute(const std::string& command, std::string& reply) override
+    {
+        commands.push_back(command);
+        reply = answer;
+        return deliver;
+    }
+    bool deliver = false;
+    std::string answer;
+    std::vector<std::string> commands;
+};
+} // namespace
+
+TEST_F(LocalMappingServiceTest, BaseChartCarriesTheCodesOfEachCompanyType)
+{
+    struct Case
+    {
+        int companyType;
+        int number;
+        int sru1;
+    };
+    // Kassa och bank: INK2R 2.26 (7281), INK3R 5.11 (8730), NE B9 (7280);
+    // Kundfordringar: INK2R 2.19 (7251), NE B7 (7250).
+    const Case cases[] = {{1, 1930, 7281}, {2, 1930, 8730}, {4, 1930, 7280}, {1, 1510, 7251},
+                          {4, 1510, 7250}, {1, 3001, 7410}, {1, 8910, 7528}};
+    for (const Case& c : cases)
+    {
+        CKopplingsTabellData table(false, Context(c.companyType), &m_service);
+        CKopplingsKontoInfo info;
+        ASSERT_TRUE(table.FindBaskonto(c.number, &info)) << c.number;
+        EXPECT_EQ(info.m_sru1, c.sru1) << c.companyType << " " << c.number;
+    }
+    CKopplingsTabellData table(false, Context(1), &m_service);
+    CKopplingsKontoInfo info;
+    ASSERT_TRUE(table.FindBaskonto(1930, &info));
+    EXPECT_EQ(info.m_namn, "Företagskonto/checkkonto/affärskonto");
+    EXPECT_GT(table.GetBaskontoCount(), 1000);
+    EXPECT_EQ(table.GetKontoNamn(1930), "Företagskonto/checkkonto/affärskonto") << "from the chart of accounts";
+    EXPECT_TRUE(m_presenter.texts.empty());
+}
+
+TEST_F(LocalMappingServiceTest, AccountsAreMappedToTheirOwnMainOrANearBaseAccount)
+{
+    CKopplingsTabellData table(false, Context(1), &m_service);
+    ASSERT_TRUE(table.LoadKopplaKonto({1930, 19301, 193012, 4110, 1405, 999}));
+    EXPECT_EQ(table.GetKoppladBaskonto(1930), 1930);
+    EXPECT_EQ(table.GetKoppladBaskonto(19301), 1930);
+    EXPECT_EQ(table.GetKoppladBaskonto(193012), 1930);
+    int sru1 = 0, sru2 = 0;
+    std::string name;
+    // 4110 is no BAS account; the rule of 4000-4799 (INK2R 3.5) holds it.
+    EXPECT_GT(table.GetKoppladBaskontoInfo(4110, sru1, sru2, name), 0);
+    EXPECT_EQ(sru1, 7511);
+    EXPECT_GT(table.GetKoppladBaskontoInfo(1405, sru1, sru2, name), 0);
+    EXPECT_EQ(sru1, 7241);
+    EXPECT_EQ(table.GetKoppladBaskonto(999), -1) << "no proposal below 1000";
+}
+
+TEST_F(LocalMappingServiceTest, MappingTablesAreStoredAndLoadedOnlyInTheMappingFolder)
+{
+    const std::string document =
+        "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><Accounting>\r\n<Accounts companyName='Åre AB'>\r\n"
+        "</Accounts>\r\n</Accounting>\r\n";
+    ASSERT_TRUE(mapping_commands::SaveIKT(&m_service, m_folder, "556036-0793", "20250101-20251231", document, true));
+    const std::string path = m_folder + "Kopplingstabell_556036-0793_20250101-20251231.IKT";
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    EXPECT_NE(bytes.find("\xC5re AB"), std::string::npos) << "ISO 8859-1 on disk";
+    std::string loaded;
+    ASSERT_TRUE(mapping_commands::LoadIKT(&m_service, path, loaded));
+    // The reply carries the document in CDATA, whose line ends XML reads as LF.
+    std::string withoutCr = document;
+    std::erase(withoutCr, '\r');
+    std::erase(loaded, '\r');
+    EXPECT_EQ(loaded, withoutCr.substr(0, withoutCr.size() - 1));
+    EXPECT_TRUE(m_presenter.texts.empty());
+
+    for (const char* name : {"/etc/passwd", "../x.IKT", "Kopplingstabell.txt"})
+    {
+        m_presenter.texts.clear();
+        EXPECT_FALSE(mapping_commands::LoadIKT(&m_service, name, loaded)) << name;
+        EXPECT_EQ(m_presenter.texts.size(), 1u) << name;
+    }
+    m_presenter.texts.clear();
+    EXPECT_FALSE(mapping_commands::LoadIKT(&m_service, "Saknas.IKT", loaded));
+    EXPECT_TRUE(m_presenter.Saw("Saknas.IKT"));
+    m_presenter.texts.clear();
+    EXPECT_FALSE(mapping_commands::SaveIKT(&m_service, m_folder, "556036-0793", "20250101-20251231",
+                                           "ingen tabell", true));
+    EXPECT_EQ(m_presenter.texts.size(), 1u) << "a damaged table is not stored";
+    m_presenter.texts.clear();
+    EXPECT_FALSE(mapping_commands::SaveIKT(&m_service, m_folder, "../../x", "20250101-20251231", document, true));
+    EXPECT_TRUE(m_presenter.Saw("../../x"));
+}
+
+TEST_F(LocalMappingServiceTest, EveryFailureOfACommandIsShown)
+{
+    CFakeService silent;
+    CKopplingsTabellData table(true, Context(1), &silent);
+    EXPECT_FALSE(table.LoadBaseAccounts());
+    EXPECT_TRUE(m_presenter.Saw("HämtaBaskonton"));
+
+    m_presenter.texts.clear();
+    silent.deliver = true;
+    silent.answer = "inget svar";
+    EXPECT_FALSE(table.LoadKontoplan());
+    EXPECT_TRUE(m_presenter.Saw("Felaktigt svar"));
+
+    m_presenter.texts.clear();
+    CLocalMappingService withoutData(m_folder + "saknas", m_folder);
+    std::string error;
+    EXPECT_FALSE(withoutData.LoadData(error));
+    CKopplingsTabellData empty(false, Context(1), &withoutData);
+    EXPECT_EQ(empty.GetBaskontoCount(), 0);
+    EXPECT_TRUE(m_presenter.Saw("saknas"));
+
+    m_presenter.texts.clear();
+    EXPECT_FALSE(table.LoadKopplaKonto({}));
+    EXPECT_TRUE(m_presenter.texts.empty()) << "nothing to map sends nothing";
+}
+
+namespace
+{
+struct CSieAccounts
+{
+    std::vector<int> numbers;
+    std::map<int, int> sru; // the file's own #SRU lines
+};
+
+CSieAccounts ReadSie(const std::string& path)
+{
+    CSieAccounts accounts;
+    CSieFile file;
+    EXPECT_TRUE(file.OpenRead(path)) << path;
+    std::string line;
+    while (file.ReadLine(line))
+    {
+        const std::string keyword = CSieFile::GetField(line, 0);
+        if (keyword == "#KONTO")
+            accounts.numbers.push_back(std::atoi(CSieFile::GetField(line, 1).c_str()));
+        else if (keyword == "#SRU")
+            accounts.sru[std::atoi(CSieFile::GetField(line, 1).c_str())] =
+                std::atoi(CSieFile::GetField(line, 2).c_str());
+    }
+    EXPECT_TRUE(file.CloseFile()) << file.GetErrorText();
+    return accounts;
+}
+} // namespace
+
+TEST_F(LocalMappingServiceTest, ProposalsAgreeWithTheSruLinesOfRealSieFiles)
+{
+    struct Case
+    {
+        const char* file;
+        // Accounts whose own #SRU line names another field of the income
+        // statement or balance sheet, with the file's code.
+        std::map<int, int> differing;
+    };
+    const Case cases[] = {
+        // 1510 Kundfordringar on 2.21 and the bank account 1930 on a
+        // liability field (2.48), where the INK2 list puts 1510-1559 on 2.19
+        // and 1900-1999 on 2.26; 4999 on the minus side of 3.2, whose two
+        // sides share their accounts (the proposal takes the plus side).
+        {"BL0001_typ4.SE", {{1510, 7261}, {1930, 7369}, {4999, 7510}}},
+        // 8710 and 8750 (extraordinary items) have no BAS 2025 account of
+        // their group; the file puts them on 3.24.
+        {"CC2-foretaget.SE", {{8710, 7422}, {8750, 7422}}},
+    };
+    // Codes of the tax adjustments (INK2S section 4, 7650-7799) are the
+    // accounts' second field code, which no account range proposes.
+    const auto isAdjustment = [](int code) { return code >= 7650 && code <= 7799; };
+    for (const Case& c : cases)
+    {
+        const CSieAccounts sie = ReadSie(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/" + c.file);
+        ASSERT_FALSE(sie.sru.empty()) << c.file;
+        CKopplingsTabellData table(false, Context(1), &m_service);
+        ASSERT_TRUE(table.LoadKopplaKonto(sie.numbers)) << c.file;
+        int agreeing = 0;
+        int adjustments = 0;
+        for (int number : sie.numbers)
+        {
+            int sru1 = 0, sru2 = 0;
+            std::string name;
+            const int base = table.GetKoppladBaskontoInfo(number, sru1, sru2, name);
+            if (number < 1000 || number > 8999)
+                continue;
+            EXPECT_GT(base, 0) << c.file << " " << number;
+            const auto own = sie.sru.find(number);
+            if (own == sie.sru.end())
+                continue;
+            if (isAdjustment(own->second))
+            {
+                ++adjustments;
+                continue;
+            }
+            const auto differs = c.differing.find(number);
+            if (differs != c.differing.end())
+                EXPECT_EQ(own->second, differs->second) << c.file << " " << number;
+            else
+                EXPECT_EQ(sru1, own->second) << c.file << " " << number << " base " << base;
+            agreeing += sru1 == own->second;
+        }
+        EXPECT_EQ(agreeing + adjustments + static_cast<int>(c.differing.size()), static_cast<int>(sie.sru.size()))
+            << c.file;
+    }
+}
