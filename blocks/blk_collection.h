@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "blocks/blk_data.h"
 #include "blocks/blk_registry.h"
 #include "closing/appendix_hooks.h"
 #include "closing/closing_hooks.h"
 
-class CBlkData;
 class CBlkReader;
 class CBlkWriter;
 
