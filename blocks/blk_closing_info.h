@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "util/value/date.h"
+
+// What the common appendix block asks of the open closing: the closing
+// object implements it (tests put a small model in its place). Without one
+// the header cells stay empty.
+class IBlkClosingInfo
+{
+public:
+    virtual ~IBlkClosingInfo() = default;
+    virtual std::string GetCompanyName() const = 0;
+    virtual CPDate GetClosingDate() const = 0;
+    virtual CPDate GetPreviousClosingDate() const = 0;
+    // The user name of the start data (the prepared-by name).
+    virtual std::string GetUserName() const = 0;
+    virtual void SetClosingModified() {}
+};
+
+void SetBlkClosingInfo(IBlkClosingInfo* info);
+IBlkClosingInfo* GetBlkClosingInfo();

@@ -1,0 +1,335 @@
+#include "blocks/blk_data2.h"
+
+#include "blocks/blk_closing_info.h"
+#include "blocks/blk_collection.h"
+#include "blocks/blk_io.h"
+#include "blocks/blk_registry.h"
+#include "blocks/blk_texts.h"
+#include "util/value/char_case.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+IBlkClosingInfo* g_closingInfo = nullptr;
+
+std::string WithoutLineBreaks(std::string text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+        {
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+} // namespace
+
+void SetBlkClosingInfo(IBlkClosingInfo* info)
+{
+    g_closingInfo = info;
+}
+
+IBlkClosingInfo* GetBlkClosingInfo()
+{
+    return g_closingInfo;
+}
+
+void CBlkStatus::Reset()
+{
+    CStatus::Reset();
+    m_block.SetModified();
+    m_block.ShowStatus();
+}
+
+void CBlkStatus::SetReady()
+{
+    const bool was = GetState() == 1;
+    CStatus::SetReady();
+    m_block.SetModified();
+    if (!was)
+        m_block.OnMarkedReady();
+    m_block.ShowStatus();
+}
+
+void CBlkStatus::SetChanged()
+{
+    CStatus::SetChanged();
+    m_block.SetModified();
+    m_block.ShowStatus();
+}
+
+CBlkData2::CBlkData2() : m_status(*this)
+{
+    m_page.SetValue(1);
+}
+
+CBlkData2::~CBlkData2() = default;
+
+void CBlkData2::Attach(CBlkCollection* collection, int index)
+{
+    CBlkData::Attach(collection, index);
+    m_companyName.Bind(*this, kCellCompany, 0, 80);
+    m_statusText.Bind(*this, kCellStatusText, 0, 10);
+    m_closingDate.Bind(*this, kCellClosingDate);
+    m_appendixNumber.Bind(*this, kCellAppendixNumber, 0, 20);
+    m_page.Bind(*this, kCellPage, 0, 1000);
+    m_account.Bind(*this, kCellAccount, 0, 9999);
+    m_heading.Bind(*this, kCellHeading, 0, 80);
+    m_balance.Bind(*this, kCellBalance, 0, 20);
+    m_previousBalance.Bind(*this, kCellPreviousBalance, 0, 20);
+    m_previousBalanceLabel.Bind(*this, kCellPreviousBalanceLabel, 0, 20);
+    m_balanceLabel.Bind(*this, kCellBalanceLabel, 0, 20);
+    m_preparedBy.Bind(*this, kCellPreparedBy, 0, 80);
+    m_preparedDate.Bind(*this, kCellPreparedDate);
+    RefreshHeaderCells();
+}
+
+void CBlkData2::SetModified()
+{
+    CBlkData::SetModified();
+    if (g_closingInfo)
+        g_closingInfo->SetClosingModified();
+}
+
+int CBlkData2::OnCellChanged(int cellId, const std::string& text, bool changed)
+{
+    if (!changed)
+        return 1;
+    const int answer = CBlkData::OnCellChanged(cellId, text, changed);
+    if (cellId == kCellAppendixNumber)
+    {
+        m_hasAppendixNumber = m_appendixNumber.IsEmpty() ? 0 : 1;
+        SetAppendixNumber(m_appendixNumber.GetText());
+    }
+    else if (cellId == kCellHeading)
+    {
+        SetTreeHeading(m_heading.GetText());
+    }
+    RefreshBalanceCells();
+    return answer;
+}
+
+void CBlkData2::RefreshHeaderCells()
+{
+    if (!GetCollection())
+        return;
+    if (g_closingInfo)
+    {
+        m_companyName.SetText(WithoutLineBreaks(g_closingInfo->GetCompanyName()));
+        m_closingDate = g_closingInfo->GetClosingDate();
+    }
+    m_heading.SetText(GetTreeHeading());
+    RefreshBalanceCells();
+}
+
+void CBlkData2::RefreshBalanceCells()
+{
+    if (GetType() == 1)
+        return;
+    if (g_closingInfo)
+    {
+        const CPDate closing = g_closingInfo->GetClosingDate();
+        const CPDate previous = g_closingInfo->GetPreviousClosingDate();
+        m_balanceLabel.SetText(FormatResArgs(kStrBlkBalanceLabel, closing));
+        m_previousBalanceLabel.SetText(FormatResArgs(kStrBlkBalanceLabel, previous));
+    }
+    // The balances come from the account store, which registers itself with
+    // the accounts; without it both stay empty.
+    m_balance.SetEmpty();
+    m_previousBalance.SetEmpty();
+}
+
+bool CBlkData2::MayLinkChild(int childType, int /*childIndex*/, int childId)
+{
+    if (m_rowInfo.GetCount() == 0)
+        return true;
+    return m_rowInfo.Add(childType, childId);
+}
+
+void CBlkData2::OnUserEdit(int cellId)
+{
+    if (cellId != kCellPreparedBy && cellId != kCellPreparedDate)
+        StampPreparedByAndDate();
+}
+
+void CBlkData2::OnChildRemoving(int type, int index, int blockId)
+{
+    SetChildRemoval(true);
+    RemoveChildRow(type, index, blockId);
+    SetChildRemoval(false);
+}
+
+void CBlkData2::RemoveChildRow(int childType, int childIndex, int childId)
+{
+    if (m_rowInfo.GetCount() == 0)
+        return;
+    const int row = m_rowInfo.Find(childType, childId);
+    if (row >= 0)
+        ClearChildRow(childType, childIndex, row);
+    m_rowInfo.Remove(childType, childId);
+}
+
+void CBlkData2::ShowStatus()
+{
+    switch (m_status.GetState())
+    {
+    case 1: m_statusText.SetText(LoadResString(kStrBlkStatusReady)); break;
+    case 2: m_statusText.SetText(LoadResString(kStrBlkStatusChanged)); break;
+    default: m_statusText.SetText(""); break;
+    }
+    RedrawAll();
+}
+
+void CBlkData2::Clear()
+{
+    const bool modified = IsModified();
+    m_status.Reset();
+    SetModifiedFlag(modified ? 1 : 0);
+    m_proposalFlag = false;
+    FillPreparedByAndDate(m_preparedBy, m_preparedDate);
+}
+
+std::string CBlkData2::GetCode() const
+{
+    const CBlkRegistryEntry* entry = GetRegistryEntry(GetType());
+    return entry ? entry->code : std::string();
+}
+
+void CBlkData2::FillPreparedByAndDate(CBlkString& name, CBlkDate& date)
+{
+    name.SetText(g_closingInfo ? g_closingInfo->GetUserName() : std::string());
+    date = CPDate();
+}
+
+void CBlkData2::StampPreparedByAndDate()
+{
+    FillPreparedByAndDate(m_preparedBy, m_preparedDate);
+}
+
+bool CBlkData2::ReserveRowOfCell(const int* columnBases, int count, int rowsPerColumn, int cellId)
+{
+    if (m_childRemoval)
+        return false;
+    int row = -1;
+    for (int c = 0; c < count; ++c)
+        if (cellId >= columnBases[c] && cellId < columnBases[c] + rowsPerColumn)
+        {
+            row = cellId - columnBases[c];
+            break;
+        }
+    if (row < 0)
+        return false;
+    if (m_rowInfo.GetCount() == 0 || row >= m_rowInfo.GetCount())
+        return true;
+    if (m_rowInfo.IsUsed(row))
+        return false;
+    const CBlkRowInfo::Entry* entry = m_rowInfo.GetEntry(row);
+    if (entry)
+        return false;
+    m_rowInfo.Reserve(row);
+    return true;
+}
+
+bool CBlkData2::WriteExtraData(CBlkWriter& out)
+{
+    out.CountedText(m_appendixNumber.GetText());
+    out.I16(m_page.IsEmpty() ? 1 : 0);
+    out.I16(m_page.GetValue());
+    out.I16(m_account.IsEmpty() ? 1 : 0);
+    out.I32(m_account.GetValue());
+    out.CountedText(m_preparedBy.GetText());
+    out.CountedText(m_preparedDate.HasValue() ? m_preparedDate.ToText(2, '-') : std::string());
+    out.I16(m_status.GetState());
+    out.I16(m_hasAppendixNumber);
+    out.I16(m_reservedWord2);
+    for (int i = 0; i < 6; ++i)
+        out.I16(0);
+    out.CountedText(GetTreeHeading());
+    out.I32(m_linkedTemplateRow);
+    out.CountedText(m_comment);
+    out.I16(m_proposalFlag ? 1 : 0);
+    m_rowInfo.Write(out);
+    return true;
+}
+
+bool CBlkData2::ReadExtraData(CBlkReader& in, int version)
+{
+    m_appendixNumber.SetTextQuiet(in.CountedText());
+    const int pageEmpty = in.I16();
+    m_page.SetValue(in.I16());
+    if (pageEmpty)
+        m_page.SetEmpty();
+    const int accountEmpty = in.I16();
+    m_account.SetValue(version >= 101 ? in.I32() : in.I16());
+    if (accountEmpty)
+        m_account.SetEmpty();
+    m_preparedBy.SetTextQuiet(in.CountedText());
+    m_preparedDate.SetFromText(in.CountedText());
+    m_status.SetStateQuiet(in.I16());
+    m_hasAppendixNumber = in.I16();
+    m_reservedWord2 = in.I16();
+    in.Skip(12);
+    SetTreeHeading(in.CountedText());
+    m_linkedTemplateRow = in.I32();
+    m_comment = in.CountedText();
+    if (version >= 63)
+        m_proposalFlag = in.I16() == 1;
+    m_rowInfo.Read(in);
+    return in.Ok();
+}
+
+std::string CBlkData2::ExpandPlaceholder(const std::string& name)
+{
+    std::string key = name;
+    static const char* const kTaxYearKeys[][2] = {
+        {"taxyearbeskyear-6", "taxyear-6"}, {"taxyearbeskyear-5", "taxyear-5"}, {"taxyearbeskyear-4", "taxyear-4"},
+        {"taxyearbeskyear-3", "taxyear-3"}, {"taxyearbeskyear-2", "taxyear-2"}, {"taxyearbeskyear-1", "taxyear-1"},
+        {"taxyearbeskyear", "taxyear"},     {"taxyearNOBESKYEAR", "taxyear"},   {"Skatteverket.NOBESKYEAR", "Skatteverket."},
+    };
+    for (const auto& pair : kTaxYearKeys)
+        if (TextEqualsNoCase(key, pair[0]))
+        {
+            key = pair[1];
+            break;
+        }
+    if (!g_closingInfo)
+        return key;
+    const int y = g_closingInfo->GetClosingDate().GetYear();
+    const bool late = y >= 2013;
+    if (TextEqualsNoCase(key, "taxeringsår+år"))
+        return late ? "beskattningsår " + std::to_string(y) : "taxeringsår " + std::to_string(y + 1);
+    if (TextEqualsNoCase(key, "Taxeringsår"))
+        return late ? "Beskattningsår" : key;
+    if (TextEqualsNoCase(key, "taxeringsår_gemen"))
+        return late ? "beskattningsår" : "taxeringsår";
+    if (TextEqualsNoCase(key, "taxeringsåret_gemen"))
+        return late ? "beskattningsåret" : "taxeringsåret";
+    if (TextEqualsNoCase(key, "Taxår"))
+        return late ? "Besk år" : "Taxår";
+    if (TextEqualsNoCase(key, "Fotnot_beskattningsår"))
+        return late ? "*) Beskattningsår avser det år då räkenskapsårets sista dag infaller." : "";
+    if (TextEqualsNoCase(key, "Beskattningsårsasterisk"))
+        return late ? "*" : "";
+    if (TextEqualsNoCase(key, "kalenderåringång"))
+    {
+        const int month = g_closingInfo->GetClosingDate().GetMonth();
+        const int period = month <= 4 ? 1 : month <= 6 ? 2 : month <= 8 ? 3 : 4;
+        const int year = GetCollection() && period < 3 ? y - 1 : y;
+        return std::to_string(year) + "-01-01";
+    }
+    return key;
+}
+
+std::vector<std::uint8_t> CBlkData2::GetHiddenSections(bool forPrint, int layoutId)
+{
+    if (layoutId >= 1000 && layoutId <= 1999)
+        return GetBlockHiddenSections(forPrint);
+    if (!forPrint)
+        return {};
+    return {119, 255};
+}

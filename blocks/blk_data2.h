@@ -1,0 +1,144 @@
+#pragma once
+
+#include <string>
+
+#include "blocks/blk_data.h"
+#include "blocks/blk_row_info.h"
+
+class CBlkData2;
+
+// The ready mark of an appendix: 0 none, 1 ready ("Klar"), 2 changed since
+// ("Ändrad").
+class CStatus
+{
+public:
+    virtual ~CStatus() = default;
+    virtual void Reset() { m_state = 0; }
+    virtual void SetReady() { m_state = 1; }
+    virtual void SetChanged() { m_state = 2; }
+    int GetState() const { return m_state; }
+    void SetStateQuiet(int state) { m_state = state; }
+
+private:
+    int m_state = 0;
+};
+
+class CBlkStatus : public CStatus
+{
+public:
+    explicit CBlkStatus(CBlkData2& block) : m_block(block) {}
+    void Reset() override;
+    void SetReady() override;
+    void SetChanged() override;
+
+private:
+    CBlkData2& m_block;
+};
+
+// Common cell ids of every appendix.
+inline constexpr int kCellCompany = 10;
+inline constexpr int kCellClosingDate = 20;
+inline constexpr int kCellAppendixNumber = 30;
+inline constexpr int kCellHeading = 40;
+inline constexpr int kCellPage = 50;
+inline constexpr int kCellAccount = 60;
+inline constexpr int kCellBalance = 71;
+inline constexpr int kCellPreviousBalance = 81;
+inline constexpr int kCellBalanceLabel = 90;
+inline constexpr int kCellPreviousBalanceLabel = 100;
+inline constexpr int kCellStatusText = 110;
+inline constexpr int kCellPreparedBy = 30000;
+inline constexpr int kCellPreparedDate = 30010;
+
+// The common appendix block: the header and footer cells, the ready mark
+// and the extra data behind the cell records that every appendix shares.
+class CBlkData2 : public CBlkData
+{
+public:
+    CBlkData2();
+    ~CBlkData2() override;
+
+    void Attach(CBlkCollection* collection, int index) override;
+    void SetModified() override;
+    int OnCellChanged(int cellId, const std::string& text, bool changed) override;
+    void RefreshHeaderCells() override;
+    bool IncludeStatusCells() const override { return true; }
+    bool MayLinkChild(int childType, int childIndex, int childId) override;
+    void OnChildUnlinked(int childType, int /*childIndex*/, int /*flag*/) override
+    {
+        OnChildChanged(childType, -1, -1);
+    }
+    void OnUserEdit(int cellId) override;
+    bool WriteExtraData(CBlkWriter& out) override;
+    bool ReadExtraData(CBlkReader& in, int version) override;
+    std::string ExpandPlaceholder(const std::string& name) override;
+    std::vector<std::uint8_t> GetHiddenSections(bool forPrint, int layoutId) override;
+    bool ShareHiddenSections() const override { return true; }
+    void OnChildRemoving(int type, int index, int blockId) override;
+
+    virtual void RefreshBalanceCells();
+    virtual void OnMarkedReady() {}
+    virtual void ShowStatus();
+    virtual void SetAppendixNumber(const std::string& text) { m_appendixNumber.SetText(text); }
+    virtual bool IsMultiPage() const { return false; }
+    virtual int GetPageTotal() const { return 0; }
+    virtual void RemoveChildRow(int childType, int childIndex, int childId);
+    virtual void ClearChildRow(int /*childType*/, int /*childIndex*/, int /*row*/) {}
+    virtual void Clear();
+
+    std::string GetCode() const;
+    void StampPreparedByAndDate();
+    void FillPreparedByAndDate(CBlkString& name, CBlkDate& date);
+    bool ReserveRowOfCell(const int* columnBases, int count, int rowsPerColumn, int cellId);
+
+    CBlkStatus& Status() { return m_status; }
+    CBlkRowInfo& RowInfo() { return m_rowInfo; }
+    const std::string& GetComment() const { return m_comment; }
+    void SetComment(const std::string& text) { m_comment = text; }
+    bool GetProposalFlag() const { return m_proposalFlag; }
+    void SetProposalFlag(bool on) { m_proposalFlag = on; }
+    int GetLinkedTemplateRow() const { return m_linkedTemplateRow; }
+    void SetLinkedTemplateRow(int row) { m_linkedTemplateRow = row; }
+    bool HasAppendixNumber() const { return m_hasAppendixNumber != 0; }
+    int GetReservedWord2() const { return m_reservedWord2; }
+    void SetReservedWord2(int word) { m_reservedWord2 = word; }
+    bool IsChildRemoval() const { return m_childRemoval != 0; }
+    void SetChildRemoval(bool on) { m_childRemoval = on ? 1 : 0; }
+    // The fixed-asset import fills the block while this is set.
+    bool m_importFlag = false;
+
+    CBlkString& AppendixNumber() { return m_appendixNumber; }
+    CBlkInt& Page() { return m_page; }
+    CBlkLong& Account() { return m_account; }
+    CBlkString& Heading() { return m_heading; }
+    CBlkString& PreparedBy() { return m_preparedBy; }
+    CBlkDate& PreparedDate() { return m_preparedDate; }
+    CBlkString& CompanyName() { return m_companyName; }
+    CBlkString& StatusText() { return m_statusText; }
+    CBlkDate& ClosingDate() { return m_closingDate; }
+    CBlkNum2E& Balance() { return m_balance; }
+    CBlkNum2E& PreviousBalance() { return m_previousBalance; }
+
+private:
+    CBlkRowInfo m_rowInfo;
+    bool m_proposalFlag = false;
+    int m_hasAppendixNumber = 0;
+    int m_reservedWord2 = 0;
+    CBlkString m_appendixNumber;
+    CBlkInt m_page;
+    CBlkLongE m_account;
+    CBlkString m_heading;
+    CBlkString m_preparedBy;
+    CBlkDate m_preparedDate;
+    std::string m_comment;
+    CBlkStatus m_status;
+    int m_linkedTemplateRow = -1;
+    int m_childRemoval = 0;
+    CBlkString m_companyName;
+    CBlkString m_statusText;
+    CBlkDate m_closingDate;
+    CBlkString m_balanceLabel;
+    CBlkString m_previousBalanceLabel;
+    CBlkNum2E m_balance;
+    CBlkNum2E m_previousBalance;
+};
