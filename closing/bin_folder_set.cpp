@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/posix_file.h"
@@ -82,8 +83,11 @@ bool WriteSmallFile(const std::string& path, const std::string& bytes)
 
 bool RemoveStagingTree(const std::string& folder)
 {
-    if (!Exists(folder))
+    struct stat st = {};
+    if (::lstat(folder.c_str(), &st) != 0)
         return true;
+    if (!S_ISDIR(st.st_mode))
+        return posix::Unlink(folder); // a link is removed, never followed
     bool removed = true;
     for (const CEntry& entry : ListFolder(folder))
     {
@@ -96,6 +100,17 @@ bool RemoveStagingTree(const std::string& folder)
 CBinFolderSet::CBinFolderSet(std::string binFolder) : m_binFolder(std::move(binFolder))
 {
     RemoveTrailingSlash(m_binFolder);
+    // A bin folder that is a link to a folder elsewhere is replaced where it
+    // lies; the link stays.
+    struct stat st = {};
+    if (::lstat(m_binFolder.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+    {
+        if (char* real = ::realpath(m_binFolder.c_str(), nullptr))
+        {
+            m_binFolder = real;
+            std::free(real);
+        }
+    }
     const size_t slash = m_binFolder.find_last_of('/');
     const std::string name = slash == std::string::npos ? m_binFolder : m_binFolder.substr(slash + 1);
     m_parent = slash == std::string::npos ? std::string(".") : m_binFolder.substr(0, slash + 1);
@@ -121,7 +136,14 @@ bool CBinFolderSet::BeginSave()
     const std::string marker = m_binFolder + "/" + kSetMarkerName;
     if (Exists(marker) && !posix::Unlink(marker))
         return false;
-    return posix::MakeFolder(m_staging, 0777);
+    if (!posix::MakeFolder(m_staging, 0777))
+        return false;
+    // The new bin folder keeps the old one's permissions (a shared folder's
+    // group rights, for one).
+    struct stat st = {};
+    if (::stat(m_binFolder.c_str(), &st) == 0)
+        ::chmod(m_staging.c_str(), st.st_mode & 07777);
+    return true;
 }
 
 bool CBinFolderSet::LinkUnchanged(const std::string& from, const std::string& to,

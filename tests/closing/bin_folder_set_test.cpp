@@ -232,6 +232,7 @@ TEST_F(BinFolderSetTest, FilesTheSaveDoesNotWriteAndTheLockStay)
 {
     const std::string folder = MakeOldFolder("behåll");
     CreateFolderTree(folder + "bin/Bilagor/");
+    ASSERT_EQ(chmod((folder + "bin").c_str(), 02750), 0);
     ASSERT_TRUE(WriteFileAtomically(folder + "bin/Bilagor/avtal.pdf", "%PDF"));
     CSetClosing saver;
     saver.closing.Environment().closingFolder = folder;
@@ -243,6 +244,9 @@ TEST_F(BinFolderSetTest, FilesTheSaveDoesNotWriteAndTheLockStay)
     EXPECT_EQ(FileBytes(folder + "bin/procent.mal"), "räntor");
     EXPECT_EQ(FileBytes(folder + "bin/Bilagor/avtal.pdf"), "%PDF");
     EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
+    struct stat st = {};
+    ASSERT_EQ(stat((folder + "bin").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 02750u);
     EXPECT_TRUE(saver.closing.IsLockHeld());
     const pid_t pid = fork();
     if (pid == 0)
@@ -255,6 +259,27 @@ TEST_F(BinFolderSetTest, FilesTheSaveDoesNotWriteAndTheLockStay)
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_EQ(WEXITSTATUS(status), 1); // still locked after the swap
+}
+
+// A bin folder that is a link to a folder elsewhere is replaced there; the
+// link stays and nothing is left beside either.
+TEST_F(BinFolderSetTest, ABinFolderThatIsALinkIsReplacedWhereItLies)
+{
+    const std::string elsewhere = MakeOldFolder("annanstans");
+    const std::string folder = MakeFolderPath(m_root, "länkad");
+    ASSERT_TRUE(CreateFolderTree(folder));
+    ASSERT_EQ(symlink((elsewhere + "bin").c_str(), (folder + "bin").c_str()), 0);
+    ASSERT_TRUE(SaveNew(folder));
+    struct stat st = {};
+    ASSERT_EQ(lstat((folder + "bin").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    std::string generation;
+    CAnswer answer(true);
+    ASSERT_EQ(OpenFolder(folder, &answer, &generation), kReadOk);
+    EXPECT_EQ(generation, "ny");
+    EXPECT_EQ(FileBytes(elsewhere + "bin/procent.mal"), "räntor");
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
+    EXPECT_EQ(Entries(elsewhere), (std::vector<std::string>{"bin"}));
 }
 
 // What each interrupted step leaves, built by hand, and what the open makes
