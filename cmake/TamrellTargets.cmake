@@ -43,7 +43,6 @@ function(tamrell_tests name)
     endif()
     target_compile_definitions(${name} PRIVATE
         TAMRELL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
-        TAMRELL_SHARED_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/../shared/testdata"
         TAMRELL_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/screenshots")
     if(ARG_WINDOW)
         # Window tests share one X display (focus, clipboard, screen contents),
