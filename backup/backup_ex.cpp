@@ -1,15 +1,22 @@
 #include "backup/backup_ex.h"
 
 #include <dirent.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
 
 #include "backup/backup_texts.h"
 #include "backup/file_names.h"
 #include "util/file/file_dialog.h"
 #include "util/file/ini_file.h"
+#include "util/file/key_state.h"
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
 #include "util/value/date.h"
@@ -88,8 +95,84 @@ void CPBackupEx::WriteBackupPathSetting(const std::string& path)
     IniWriteString(kSettingsSection, "BackupPath", path.c_str(), kSettingsFile);
 }
 
-bool CPBackupEx::IsRemovableMedium(const std::string&) { return false; }
-bool CPBackupEx::AreRescueKeysDown() { return false; }
+namespace {
+
+// The first character of a sysfs attribute file; 0 when there is none.
+char FirstCharOf(const std::string& path)
+{
+    std::ifstream in(path);
+    char c = 0;
+    return in.get(c) ? c : 0;
+}
+
+bool FileExists(const std::string& path)
+{
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// The absolute form of a folder, with a trailing '/'; the nearest existing
+// folder above it when it does not exist.
+std::string ExistingFolder(const std::string& folder)
+{
+    std::string path = folder.empty() ? std::string(".") : folder;
+    for (;;) {
+        char resolved[PATH_MAX];
+        if (::realpath(path.c_str(), resolved) != nullptr)
+            return WithSlash(resolved);
+        while (path.size() > 1 && path.back() == '/')
+            path.pop_back();
+        const size_t cut = path.rfind('/');
+        if (cut == std::string::npos)
+            path = ".";
+        else
+            path = cut == 0 ? std::string("/") : path.substr(0, cut);
+    }
+}
+
+} // namespace
+
+bool IsOnRemovableMedium(const std::string& folder, const std::string& sysfsRoot,
+                         const std::vector<std::string>& mediaFolders)
+{
+    const std::string existing = ExistingFolder(folder);
+    if (existing.empty())
+        return false;
+    for (const std::string& media : mediaFolders)
+        if (!media.empty() && existing.compare(0, WithSlash(media).size(), WithSlash(media)) == 0)
+            return true;
+    struct stat st{};
+    if (::stat(existing.c_str(), &st) != 0)
+        return false;
+    // /sys/dev/block/<major>:<minor> leads to the device of the file system.
+    const std::string link = sysfsRoot + "/dev/block/" + std::to_string(major(st.st_dev)) + ":" +
+                             std::to_string(minor(st.st_dev));
+    char device[PATH_MAX];
+    if (::realpath(link.c_str(), device) == nullptr)
+        return false; // no block device (tmpfs, network and overlay file systems)
+    const std::string dir = device;
+    if (FileExists(dir + "/removable"))
+        return FirstCharOf(dir + "/removable") == '1';
+    if (FileExists(dir + "/partition"))
+        return FirstCharOf(dir + "/../removable") == '1';
+    return false;
+}
+
+std::vector<std::string> UserMediaFolders()
+{
+    const passwd* user = ::getpwuid(::geteuid());
+    if (user == nullptr || user->pw_name == nullptr || *user->pw_name == '\0')
+        return {};
+    const std::string name = user->pw_name;
+    return {"/media/" + name + "/", "/run/media/" + name + "/"};
+}
+
+bool CPBackupEx::IsRemovableMedium(const std::string& folder)
+{
+    return IsOnRemovableMedium(folder, "/sys", UserMediaFolders());
+}
+
+bool CPBackupEx::AreRescueKeysDown() { return AreShiftAndCtrlDown(); }
 
 int CPBackupEx::ShowArchiveFileDialog(std::string& path)
 {

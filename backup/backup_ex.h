@@ -1,8 +1,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "backup/archive_engine.h"
+
+// Whether a folder lies on a medium that is changed between volumes: the
+// block device of its file system is marked removable in sysfs (the device
+// itself or, for a partition, the disk it is part of), or the folder lies in
+// one of the media folders where the desktop mounts such media. A folder that
+// does not exist yet is judged by the nearest folder above it that does.
+bool IsOnRemovableMedium(const std::string& folder, const std::string& sysfsRoot,
+                         const std::vector<std::string>& mediaFolders);
+// The media folders of the user running the program: /media/<user>/ and
+// /run/media/<user>/.
+std::vector<std::string> UserMediaFolders();
 
 // The engine with a remembered backup folder, an archive chosen by the user
 // and volume files named after it: "name.PBU" for the first volume and
@@ -43,10 +55,12 @@ protected:
     // The "BackupPath" setting of the program's settings.
     virtual std::string ReadBackupPathSetting();
     virtual void WriteBackupPathSetting(const std::string& path);
-    // Whether the folder lies on a medium that is changed between volumes.
-    // Every medium counts as fixed here.
+    // Whether the folder lies on a medium that is changed between volumes
+    // (IsOnRemovableMedium with the system's sysfs and the user's media
+    // folders).
     virtual bool IsRemovableMedium(const std::string& folder);
-    // Whether Shift and Ctrl are held down (asks for the rescue read).
+    // Whether Shift and Ctrl are held down as the archive is chosen, which
+    // asks for the rescue read (the window layer answers; see key_state.h).
     virtual bool AreRescueKeysDown();
 
 private:

@@ -32,8 +32,8 @@ public:
     virtual bool Load(CPCacheFile& file) = 0;
 };
 
-// The closing transactions: two stores (0 imported vouchers, 1 the closing's
-// own transactions), written one after the other.
+// The closing transactions: two stores of them, written one after the other
+// (store 0 read from record-file version 79 on, store 1 from 121 on).
 class ITransactionsSection
 {
 public:

@@ -7,6 +7,7 @@
 #include "closing/record_io.h"
 #include "util/file/cache_file.h"
 #include "util/file/message_box.h"
+#include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 
@@ -176,11 +177,12 @@ void CBokfData::AfterRead(int v, const BlkDataOpenParams& params)
         m_notPostedSeries = "BE";
         renumber = true;
     }
-    if (m_numberSeries.Text() == m_notPostedSeries.Text())
+    // Series names are compared without letter case, as the vouchers' are.
+    if (TextEqualsNoCase(m_numberSeries.Text(), m_notPostedSeries.Text()))
     {
         if (!params.silent)
             ShowInfoBoxRes(kStrSameNumberSeries);
-        m_notPostedSeries = m_notPostedSeries.Text() == "BE" ? "BEJ" : "BE";
+        m_notPostedSeries = TextEqualsNoCase(m_notPostedSeries.Text(), "BE") ? "BEJ" : "BE";
         renumber = true;
     }
     if (renumber && m_hooks.transactions)

@@ -63,7 +63,7 @@ int CAppKeyFilter::FilterEvent(wxEvent& event)
     if (event.GetEventType() != wxEVT_KEY_DOWN || !g_currentDialog)
         return Event_Skip;
     auto& key = static_cast<wxKeyEvent&>(event);
-    if (!IsWithin(wxDynamicCast(key.GetEventObject(), wxWindow), g_currentDialog))
+    if (!IsWithin(dynamic_cast<wxWindow*>(key.GetEventObject()), g_currentDialog))
         return Event_Skip;
     const std::optional<SFilterCommand> command = MapFilterKey(ToFilterKey(key), key.ControlDown());
     if (!command)

@@ -32,11 +32,11 @@ EFocusKind GetFocusKind(wxWindow* focus)
 {
     if (!focus)
         return EFocusKind::kOther;
-    if (wxDynamicCast(focus, wxComboBox) || (focus->GetParent() && wxDynamicCast(focus->GetParent(), wxComboBox)))
+    if (dynamic_cast<wxComboBox*>(focus) || (focus->GetParent() && dynamic_cast<wxComboBox*>(focus->GetParent())))
         return EFocusKind::kComboEdit;
-    if (auto* text = wxDynamicCast(focus, wxTextCtrl))
+    if (auto* text = dynamic_cast<wxTextCtrl*>(focus))
         return text->IsMultiLine() ? EFocusKind::kMultiLineEdit : EFocusKind::kOther;
-    if (wxDynamicCast(focus, wxAnyButton) || wxDynamicCast(focus, CBitmapButton))
+    if (dynamic_cast<wxAnyButton*>(focus) || dynamic_cast<CBitmapButton*>(focus))
         return EFocusKind::kPushButton;
     if (IsGridWindow(focus))
         return EFocusKind::kGrid;
@@ -349,14 +349,14 @@ bool CBaseDialog::PreTranslateKey(wxKeyEvent& event)
     if (!TranslateKey(event, key))
         return false;
     // The key's own window is the focus, also while the frame is not active.
-    wxWindow* focus = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxWindow* focus = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!focus || !IsDescendant(focus))
         focus = wxWindow::FindFocus();
     const SKeyDecision decision = RouteDialogKey(MakeKeyContext(focus), key);
     switch (decision.action)
     {
     case SKeyDecision::kCloseDropDown:
-        if (auto* combo = wxDynamicCast(focus, wxComboBox))
+        if (auto* combo = dynamic_cast<wxComboBox*>(focus))
             combo->Dismiss();
         return true;
     case SKeyDecision::kSelectPage:
@@ -367,7 +367,7 @@ bool CBaseDialog::PreTranslateKey(wxKeyEvent& event)
             m_parentDialog->SelectPage(decision.page, true);
         return true;
     case SKeyDecision::kInsertLineFeed:
-        if (auto* text = wxDynamicCast(focus, wxTextCtrl))
+        if (auto* text = dynamic_cast<wxTextCtrl*>(focus))
             text->WriteText("\n");
         return true;
     case SKeyDecision::kEnterOperation:
@@ -421,7 +421,7 @@ void CBaseDialog::OnButton(wxCommandEvent& event)
 void CBaseDialog::OnEnterOperation()
 {
     wxWindow* focus = wxWindow::FindFocus();
-    if (focus && (wxDynamicCast(focus, wxAnyButton) || wxDynamicCast(focus, CBitmapButton)))
+    if (focus && (dynamic_cast<wxAnyButton*>(focus) || dynamic_cast<CBitmapButton*>(focus)))
     {
         wxCommandEvent click(wxEVT_BUTTON, focus->GetId());
         click.SetEventObject(focus);
@@ -461,7 +461,7 @@ void CBaseDialog::EndDialog(int code)
         return;
     if (CloseDialog(code))
         return;
-    if (auto* dialog = wxDynamicCast(wxGetTopLevelParent(this), wxDialog); dialog && dialog->IsModal())
+    if (auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(this)); dialog && dialog->IsModal())
         dialog->EndModal(code);
 }
 
@@ -505,7 +505,7 @@ void CBaseDialog2::SetTitle(const std::string& title)
 {
     const unsigned flags = GetPageFlags();
     if ((flags & kPageInContainer) && !(flags & kPageEmbedded))
-        if (auto* container = wxDynamicCast(GetParent(), wxDialog))
+        if (auto* container = dynamic_cast<wxDialog*>(GetParent()))
         {
             container->SetTitle(wxString::FromUTF8(title));
             return;
@@ -627,7 +627,7 @@ bool CloseContainingWorkPage(wxWindow* window)
         view = dynamic_cast<CDialogView*>(w);
     if (!view)
         return false;
-    auto* notebook = wxDynamicCast(view->GetParent(), wxAuiNotebook);
+    auto* notebook = dynamic_cast<wxAuiNotebook*>(view->GetParent());
     if (!notebook)
         return false;
     if (auto* frame = dynamic_cast<CAppMainFrame*>(wxGetTopLevelParent(notebook));

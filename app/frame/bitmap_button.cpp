@@ -45,8 +45,8 @@ bool CBitmapButton::IsDrawnAsDefault() const
         return false;
     // The default frame stays while the focus is on a control of the same
     // parent that is no button; a focused button takes the frame itself.
-    return focus && focus->GetParent() == GetParent() && !wxDynamicCast(focus, wxAnyButton) &&
-           !wxDynamicCast(focus, CBitmapButton);
+    return focus && focus->GetParent() == GetParent() && !dynamic_cast<wxAnyButton*>(focus) &&
+           !dynamic_cast<CBitmapButton*>(focus);
 }
 
 void DrawButtonFrame(wxDC& dc, const wxRect& rect, bool pressed, bool isDefault)

@@ -36,7 +36,7 @@ const SButtonDef kRows[][5] = {
 wxGrid* FindGridOf(wxWindow* window)
 {
     for (wxWindow* w = window; w; w = w->GetParent())
-        if (auto* grid = wxDynamicCast(w, wxGrid))
+        if (auto* grid = dynamic_cast<wxGrid*>(w))
             return grid;
     return nullptr;
 }
@@ -114,7 +114,7 @@ void CCalculatorDlg::TakeTarget(wxWindow* focus)
             text = grid->GetCellValue(row, col).utf8_string();
         }
     }
-    else if (auto* edit = wxDynamicCast(focus, wxTextCtrl))
+    else if (auto* edit = dynamic_cast<wxTextCtrl*>(focus))
     {
         m_kind = kTargetEdit;
         m_target = edit;
@@ -233,7 +233,7 @@ void CCalculatorDlg::Transfer()
     const wxString text = wxString::FromUTF8(m_model.GetDisplay().substr(0, 49));
     if (m_kind == kTargetEdit)
     {
-        auto* edit = wxDynamicCast(m_target.get(), wxTextCtrl);
+        auto* edit = dynamic_cast<wxTextCtrl*>(m_target.get());
         if (edit && edit->IsEditable())
         {
             edit->SetValue(text);
@@ -242,7 +242,7 @@ void CCalculatorDlg::Transfer()
     }
     else if (m_kind == kTargetGrid)
     {
-        auto* grid = wxDynamicCast(m_target.get(), wxGrid);
+        auto* grid = dynamic_cast<wxGrid*>(m_target.get());
         const int row = grid ? grid->GetGridCursorRow() : -1, col = grid ? grid->GetGridCursorCol() : -1;
         if (grid && row >= 0 && col >= 0 && grid->IsEditable() && !grid->IsReadOnly(row, col))
         {

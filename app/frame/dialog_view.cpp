@@ -28,7 +28,7 @@ CDialogView::~CDialogView()
 
 void CDialogView::ActivateFrame()
 {
-    auto* notebook = wxDynamicCast(GetParent(), wxAuiNotebook);
+    auto* notebook = dynamic_cast<wxAuiNotebook*>(GetParent());
     if (!notebook)
         return;
     const int index = notebook->GetPageIndex(this);
@@ -45,7 +45,7 @@ long CDialogView::OnUpdatePages()
 
 void CDialogDoc::SetTitle(const std::string& title)
 {
-    auto* notebook = wxDynamicCast(m_view->GetParent(), wxAuiNotebook);
+    auto* notebook = dynamic_cast<wxAuiNotebook*>(m_view->GetParent());
     if (!notebook)
         return;
     const int index = notebook->GetPageIndex(m_view);

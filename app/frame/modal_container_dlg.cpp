@@ -4,7 +4,7 @@
 
 bool CContainerPage::CloseDialog(int code)
 {
-    auto* container = wxDynamicCast(GetParent(), CModalContainerDlg);
+    auto* container = dynamic_cast<CModalContainerDlg*>(GetParent());
     if (!container || !container->IsModal())
         return false;
     container->EndModal(code);

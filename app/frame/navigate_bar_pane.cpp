@@ -182,7 +182,7 @@ void CNavigateBarPane::OnPointerMoved(const wxPoint& clientPoint)
 int CNavigateBarPane::FilterEvent(wxEvent& event)
 {
     if (event.GetEventType() == wxEVT_MOTION)
-        if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+        if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
             window && wxGetTopLevelParent(window) == m_frame)
             OnPointerMoved(m_frame->ScreenToClient(wxGetMousePosition()));
     return wxEventFilter::Event_Skip;

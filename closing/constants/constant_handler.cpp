@@ -20,13 +20,23 @@ constexpr int kTextDamagedFile = 20353;
 constexpr int kTextFileMissing = 20354;
 constexpr int kTextCannotSave = 20355;
 constexpr int kTextNoPath = 20356;
+constexpr int kTextBadYear = 20357;
+constexpr int kTextBadValue = 20358;
+
+// Program years for which later lines are dropped.
+constexpr int kFirstFilteringYear = 2000;
+constexpr int kLastFilteringYear = 2038;
+// Years a rate line may name; a file never holds rates outside them, and the
+// writer spells out every year between the oldest and the newest.
+constexpr int kOldestRateYear = 1900;
+constexpr int kNewestRateYear = 2099;
 
 // Keyword of the description lines, as the rates editor writes it.
 constexpr const char* kTextKeyword = "Text";
 
 bool ProgramYearFilters(int programYear)
 {
-    return programYear >= 2000 && programYear <= 2038;
+    return programYear >= kFirstFilteringYear && programYear <= kLastFilteringYear;
 }
 
 // A whole decimal integer ('-'? digits), nothing else.
@@ -145,11 +155,12 @@ bool CConstantHandler::ReadRatesFile(const std::string& path)
     }
     m_missingFileReported = false;
 
-    // Read into local lists first: a damaged file leaves nothing behind.
+    // Read into local lists first: a file that cannot be read to its end
+    // leaves nothing behind.
     std::vector<std::unique_ptr<CConstantEntry>> entries;
     std::vector<std::string> texts;
     std::set<std::pair<int, int>> seen;
-    std::vector<std::string> duplicates;
+    std::vector<std::string> notes; // reported once the file has been read whole
     bool previousWasText = false;
     const bool filter = ProgramYearFilters(m_programYear);
     std::string damage;
@@ -181,25 +192,28 @@ bool CConstantHandler::ReadRatesFile(const std::string& path)
         }
         previousWasText = false;
 
+        // A bad year or value costs that one value, never the whole file.
         int year = 0;
         std::optional<double> value;
-        if (!ParseYear(CSieFile::GetField(line, 1), year))
+        const std::string yearField = CSieFile::GetField(line, 1);
+        if (!ParseYear(yearField, year) || year < kOldestRateYear || year > kNewestRateYear)
         {
-            damage = line;
-            damagedLine = file.GetLineNumber();
-            break;
+            notes.push_back(FormatResArgs(kTextBadYear, path, static_cast<int>(file.GetLineNumber()), yearField,
+                                 kOldestRateYear, kNewestRateYear));
+            continue;
         }
-        if (!ParseValue(CSieFile::GetField(line, 2), value))
+        const std::string valueField = CSieFile::GetField(line, 2);
+        if (!ParseValue(valueField, value))
         {
-            damage = line;
-            damagedLine = file.GetLineNumber();
-            break;
+            notes.push_back(FormatResArgs(kTextBadValue, path, static_cast<int>(file.GetLineNumber()), valueField,
+                                 Keys().GetKeyword(id), year));
+            value.reset();
         }
         if (filter && year > m_programYear)
             continue;
         if (!seen.insert({id, year}).second)
         {
-            duplicates.push_back(
+            notes.push_back(
                 FormatResArgs(kTextDuplicateLine, path, static_cast<int>(file.GetLineNumber()),
                               Keys().GetKeyword(id), year));
             continue;
@@ -207,7 +221,7 @@ bool CConstantHandler::ReadRatesFile(const std::string& path)
         entries.push_back(std::make_unique<CConstantEntry>(CConstantEntry{id, year, value}));
     }
 
-    if (damage.empty() && !file.IsOk())
+    if (!file.IsOk())
     {
         damage = file.GetErrorText();
         damagedLine = file.GetLineNumber();
@@ -218,7 +232,7 @@ bool CConstantHandler::ReadRatesFile(const std::string& path)
         Report(FormatResArgs(kTextDamagedFile, path, static_cast<int>(damagedLine), damage));
         return false;
     }
-    for (const std::string& text : duplicates)
+    for (const std::string& text : notes)
         Report(text);
     m_entries = std::move(entries);
     m_texts = std::move(texts);

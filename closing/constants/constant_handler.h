@@ -31,10 +31,13 @@ struct CConstantEntry
 //
 // Nothing is ever guessed: a lookup of an id or year the file does not give
 // answers no value, and the store reports it (a warning naming the key and
-// the year) through its report function, once per key and year. A damaged
-// file (unreadable line, malformed year or value) leaves the store empty and
-// reports the file and the line; a second line for the same key and year is
-// reported and the first one counts.
+// the year) through its report function, once per key and year. A line with
+// a malformed year, or a year outside 1900-2099, is reported by file and line
+// and skipped; a malformed value is reported and that key and year have no
+// value; every other line is kept. A file that cannot be read to its end
+// (unreadable line) leaves the store empty and reports the file and the line.
+// A second line for the same key and year is reported and the first one
+// counts.
 class CConstantHandler
 {
 public:
@@ -64,7 +67,8 @@ public:
     void SetKeyTable(const CConstantKeyTable* keys) { m_keys = keys; }
 
     // Fills the store from the file of the path function. True when the
-    // file was read whole; false (store empty, problem reported) otherwise.
+    // file was read to its end (bad lines reported and skipped); false
+    // (store empty, problem reported) otherwise.
     bool ReadRatesFile();
     bool ReadRatesFile(const std::string& path);
 

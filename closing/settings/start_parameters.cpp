@@ -1,5 +1,6 @@
 #include "closing/settings/start_parameters.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "closing/settings/app_settings.h"
@@ -94,6 +95,28 @@ public:
             return {};
         }
         return {};
+    }
+
+    // The numbers n from 1 to `last` for which a section "<prefix><n>"
+    // exists, in increasing order.
+    std::vector<int> NumberedSections(const std::string& prefix, int last) const
+    {
+        std::vector<int> numbers;
+        for (const Section& s : m_sections)
+        {
+            if (s.name.size() <= prefix.size() || s.name.size() > prefix.size() + 10 ||
+                !TextEqualsNoCase(s.name.substr(0, prefix.size()), prefix))
+                continue;
+            const std::string digits = s.name.substr(prefix.size());
+            if (digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            const long long n = std::stoll(digits);
+            if (n >= 1 && n <= last)
+                numbers.push_back(static_cast<int>(n));
+        }
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        return numbers;
     }
 
 private:
@@ -200,7 +223,9 @@ void ReadBoard(const CParameterIni& ini, CKHAppData& work, const std::vector<CSt
     }
     work.m_oldBoardTexts.assign(8, std::string());
     work.m_board.clear();
-    for (int i = 1; i <= count; ++i)
+    // Only members whose section exists can be read: the count alone may
+    // promise far more than the file holds.
+    for (int i : ini.NumberedSections("Styrelse ", count))
     {
         const std::string section = "Styrelse " + std::to_string(i);
         CStartBoardMember member;

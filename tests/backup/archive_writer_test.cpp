@@ -59,57 +59,74 @@ struct CReferenceTree
     std::string first, second;
 };
 
-// The reference archive built field by field from the layout.
+// Little-endian integers of n bytes, written here rather than with the
+// writer's own helpers.
+std::string Le(uint64_t value, int bytes)
+{
+    std::string out;
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    return out;
+}
+
+// A counted name: its byte count with the NUL (4 bytes), the bytes, the NUL.
+std::string Counted(const std::string& bytes)
+{
+    return Le(bytes.size() + 1, 4) + bytes + std::string(1, '\0');
+}
+
+// The reference archive written out from the layout: the header, the tags,
+// the stamps and the counts literally; only the compressed contents come
+// from the codec (checked against another implementation elsewhere).
 std::string ExpectedReferenceArchive()
 {
-    const std::string created = FormatTimeStamp({2023, 12, 31, 23, 59, 58});
-    const std::string modified = FormatTimeStamp({2024, 1, 1, 7, 5, 9});
+    const std::string stamps = std::string("20231231235958\0" "20240101070509\0", 30);
     auto file = [&](std::string& out, const std::string& name, const std::string& content) {
-        PutU16(out, Tag('H', 'F'));
-        PutCountedName(out, name);
-        out += created + modified;
-        out.push_back('\x20');
-        PutU64(out, content.size());
+        out += "HF";
+        out += Counted(name);
+        out += stamps;
+        out += '\x20'; // the archive attribute
+        out += Le(content.size(), 8);
         const std::string packed = content.empty() ? std::string() : Packed(content);
-        PutU64(out, packed.size());
+        out += Le(packed.size(), 8);
         out += packed;
     };
     std::string a;
-    PutU16(a, 0x4265);
-    PutU32(a, 200);
-    PutU64(a, 0); // index offset, patched below
-    a += std::string("20240102080910", 14) + '\0';
+    a += std::string("\x65\x42", 2);               // signature 0x4265
+    a += std::string("\xC8\x00\x00\x00", 4);       // version 200
+    a += std::string(8, '\0');                     // index offset, patched below
+    a += std::string("20240102080910\0", 15);      // time of the backup
     EXPECT_EQ(a.size(), 29u);
 
     const uint64_t info = a.size();
-    PutU16(a, Tag('H', 'M'));
+    a += "HM";
     const uint64_t first = a.size();
-    PutU16(a, Tag('H', 'M'));
-    PutU16(a, Tag('H', 'S'));
-    PutCountedName(a, "");
+    a += "HM";
+    a += "HS";
+    a += std::string("\x01\x00\x00\x00\x00", 5);   // the empty submodule name
     file(a, "2024\\bin\\BlkData.bin", std::string(300, 'x') + "slut");
     file(a, "BOLAG.BIN", "#BOLAG \"Företag AB\"\r\n#COMPANYTYPE AB\r\n");
     file(a, "empty.txt", "");
     const uint64_t second = a.size();
-    PutU16(a, Tag('H', 'M'));
-    PutU16(a, Tag('H', 'S'));
-    PutCountedName(a, "2024");
+    a += "HM";
+    a += "HS";
+    a += std::string("\x05\x00\x00\x00" "2024\0", 9);
     file(a, "a.txt", "Åkeri");
 
     const uint64_t index = a.size();
-    PutU16(a, Tag('H', 'I'));
-    PutU32(a, 3);
-    auto entry = [&](const std::string& name, uint64_t offset) {
-        PutCountedName(a, ToStoredText(name));
-        PutU16(a, 1);
-        PutU64(a, offset);
-        PutU32(a, 1);
+    a += "HI";
+    a += std::string("\x03\x00\x00\x00", 4);       // three entries
+    auto entry = [&](const std::string& windows1252Name, uint64_t offset) {
+        a += Counted(windows1252Name);
+        a += std::string("\x01\x00", 2);            // on volume 1
+        a += Le(offset, 8);
+        a += std::string("\x01\x00\x00\x00", 4);   // compressed
     };
     entry("^~iNfO~^\tVersion\t2025", info);
-    entry("5566778899\tFöretag AB", first);
-    entry("1122334455\tÅkeri HB", second);
-    for (int i = 0; i < 8; ++i)
-        a[6 + i] = static_cast<char>((index >> (8 * i)) & 0xFF);
+    entry("5566778899\tF\xF6retag AB", first);
+    entry("1122334455\t\xC5keri HB", second);
+    const std::string offset = Le(index, 8);
+    a.replace(6, 8, offset);
     return a;
 }
 

@@ -1,6 +1,10 @@
 #include "backup/backup_ex.h"
 #include "tests/backup/backup_test_support.h"
 #include "util/file/file_dialog.h"
+#include "util/file/key_state.h"
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <deque>
 
@@ -228,4 +232,84 @@ TEST(BackupEx, RestoreChoiceOfEngineNumberedVolumes)
     EXPECT_EQ(reader.Number("QX3"), 3);
     EXPECT_TRUE(dialog.requests[0].open);
     EXPECT_EQ(dialog.requests[0].caption, "Välj säkerhetskopia att återställa");
+}
+
+namespace {
+
+// A sysfs tree of one block device, the device of the scratch folder's file
+// system: /dev/block/<major>:<minor> links to a disk or to a partition of it.
+struct CFakeSysfs
+{
+    CFakeSysfs(const CTempDir& dir, const std::string& scratch, bool partition, const char* removable)
+    {
+        root = dir.Folder("sys");
+        struct stat st{};
+        EXPECT_EQ(::stat(scratch.c_str(), &st), 0);
+        const std::string disk = dir.Folder("sys/devices/pci0000:00/usb1/block/sdb");
+        std::string device = disk;
+        if (removable)
+            WriteBytes(disk + "removable", std::string(removable) + "\n");
+        if (partition) {
+            device = dir.Folder("sys/devices/pci0000:00/usb1/block/sdb/sdb1");
+            WriteBytes(device + "partition", "1\n");
+        }
+        fs::create_directories(root + "dev/block");
+        fs::create_symlink(device, root + "dev/block/" + std::to_string(major(st.st_dev)) + ":" +
+                                       std::to_string(minor(st.st_dev)));
+    }
+    std::string root;
+};
+
+} // namespace
+
+TEST(BackupEx, RemovableMediumFromSysfsAndTheMediaFolders)
+{
+    struct Case
+    {
+        const char* name;
+        bool partition;
+        const char* removable; // contents of the disk's attribute; null: none
+        bool expected;
+    };
+    const Case cases[] = {
+        {"removable disk", false, "1", true},
+        {"fixed disk", false, "0", false},
+        {"partition of a removable disk", true, "1", true},
+        {"partition of a fixed disk", true, "0", false},
+        {"no attribute", false, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempDir dir;
+        const std::string scratch = dir.Folder("volume");
+        CFakeSysfs sysfs(dir, scratch, c.partition, c.removable);
+        EXPECT_EQ(IsOnRemovableMedium(scratch, sysfs.root, {}), c.expected);
+        // A folder still to be made is judged by the one above it.
+        EXPECT_EQ(IsOnRemovableMedium(scratch + "ny/mapp/", sysfs.root, {}), c.expected);
+    }
+
+    CTempDir dir;
+    const std::string media = dir.Folder("media/anna");
+    const std::string empty = dir.Folder("sys-empty");
+    EXPECT_TRUE(IsOnRemovableMedium(media + "USB-MINNE/", empty, {media}));
+    EXPECT_TRUE(IsOnRemovableMedium(dir.Folder("media/anna/USB/backup"), empty, {"/nowhere/", media}));
+    EXPECT_FALSE(IsOnRemovableMedium(dir.Folder("media/annalisa"), empty, {media}));
+    EXPECT_FALSE(IsOnRemovableMedium(dir.Folder("home"), empty, {media}));
+}
+
+TEST(BackupEx, RescueKeysComeFromTheWindowLayer)
+{
+    struct CProbe : CPBackupEx
+    {
+        CProbe() : CPBackupEx(kModeRestore) {}
+        bool Keys() { return AreRescueKeysDown(); }
+    } probe;
+    EXPECT_FALSE(probe.Keys()); // no window layer
+    bool held = true;
+    SetShiftCtrlQuery([&] { return held; });
+    EXPECT_TRUE(probe.Keys());
+    held = false;
+    EXPECT_FALSE(probe.Keys());
+    SetShiftCtrlQuery(nullptr);
+    EXPECT_FALSE(probe.Keys());
 }

@@ -475,8 +475,18 @@ TEST_F(RecordFileTest, OlderLayoutsGetTheirDefaults)
              EXPECT_EQ(c.m_classification.parent, 1);
              EXPECT_EQ(c.m_sieFileRead, "");
          }},
-        {"invalid dates are emptied", 280, {{5, "2024-02-30"}, {6, "2024-12-31"}}, {},
-         [](const CBokfData& c) { EXPECT_TRUE(c.m_yearStart[0].IsEmpty()); }},
+        {"invalid dates are emptied", 280,
+         {{5, "2024-02-30"}, {6, "2024-12-31"}, {11, "2021-04-31"}, {21, "2023-02-29"}, {22, "2023-12-31"},
+          {23, "2022-06-31"}, {24, "2021-11-31"}},
+         {},
+         [&](const CBokfData& c) {
+             EXPECT_TRUE(c.m_yearStart[0].IsEmpty());
+             EXPECT_TRUE(c.m_yearStart[3].IsEmpty());
+             EXPECT_TRUE(c.m_yearEnd[0].IsEmpty());
+             EXPECT_EQ(date(c.m_yearEnd[1]), "2023-12-31");
+             EXPECT_TRUE(c.m_yearEnd[2].IsEmpty());
+             EXPECT_TRUE(c.m_yearEnd[3].IsEmpty());
+         }},
     };
     for (const COldLayoutCase& test : cases)
     {
@@ -581,12 +591,21 @@ TEST_F(RecordFileTest, BadClosingTypeAndOldElectronicFiling)
 
 TEST_F(RecordFileTest, NumberSeriesAreMadeDistinct)
 {
-    const std::pair<const char*, const char*> cases[] = {{"BE", "BEJ"}, {"X", "BE"}};
-    for (const auto& [series, expected] : cases)
+    struct Case
+    {
+        const char* posted;
+        const char* notPosted;
+        const char* expected;
+    };
+    // Letter case does not tell two series apart.
+    const Case cases[] = {{"BE", "BE", "BEJ"}, {"X", "X", "BE"}, {"a", "A", "BE"},
+                          {"Be", "bE", "BEJ"}, {"BE", "be", "BEJ"}, {"A", "B", "B"}};
+    for (const Case& c : cases)
     {
         CBokfData closing;
-        ASSERT_EQ(ReadBytes(COldFileBuilder(280).Text(29, series).Text(32, series).Build(), closing), kReadOk);
-        EXPECT_EQ(closing.m_notPostedSeries.Text(), expected) << series;
+        ASSERT_EQ(ReadBytes(COldFileBuilder(280).Text(29, c.posted).Text(32, c.notPosted).Build(), closing),
+                  kReadOk);
+        EXPECT_EQ(closing.m_notPostedSeries.Text(), c.expected) << c.posted << " / " << c.notPosted;
     }
     EXPECT_TRUE(m_presenter.Saw("måste ha olika nummerserier"));
     CBokfData closing;

@@ -13,6 +13,26 @@ CPDateControlData::~CPDateControlData()
 {
     if (m_control)
         m_control->OnCalendarDataDestroyed();
+    // Only registered combos are told: a combo named by SetCombo alone may
+    // be gone already.
+    std::vector<ICalendarCombo*> told = m_holders;
+    m_holders.clear();
+    m_combo = nullptr;
+    for (ICalendarCombo* combo : told)
+        combo->OnCalendarDataDestroyed(this);
+}
+
+void CPDateControlData::AddHolder(ICalendarCombo* combo)
+{
+    if (combo && std::find(m_holders.begin(), m_holders.end(), combo) == m_holders.end())
+        m_holders.push_back(combo);
+}
+
+void CPDateControlData::RemoveHolder(const ICalendarCombo* combo)
+{
+    m_holders.erase(std::remove(m_holders.begin(), m_holders.end(), combo), m_holders.end());
+    if (m_combo == combo)
+        m_combo = nullptr;
 }
 
 void CPDateControlData::SetFocusToCombo(bool onlyIfVisible)

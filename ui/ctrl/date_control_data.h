@@ -12,6 +12,8 @@
 // window, and the links to the combo that owns it and the calendar window
 // that shows it (both as interfaces, so that the model runs without windows).
 
+class CPDateControlData;
+
 // The combo whose text the calendar reads and writes.
 class ICalendarCombo
 {
@@ -25,6 +27,8 @@ public:
     // The combo takes the new date (repaints, moves its caret, ...).
     virtual void UpdateFromDate() {}
     virtual void SetFocusToCombo(bool /*onlyIfVisible*/) {}
+    // The model is being destroyed while the combo still exists.
+    virtual void OnCalendarDataDestroyed(const CPDateControlData* /*data*/) {}
 };
 
 // The calendar window showing the model.
@@ -55,6 +59,10 @@ public:
 
     void SetCombo(ICalendarCombo* combo) { m_combo = combo; }
     ICalendarCombo* GetCombo() const { return m_combo; }
+    // Combos that keep a pointer to this model register, so that they are
+    // told when it goes before they do (not owned).
+    void AddHolder(ICalendarCombo* combo);
+    void RemoveHolder(const ICalendarCombo* combo);
     // The calendar window attaches itself while it exists (not owned).
     void AttachControl(ICalendarView* view) { m_control = view; }
     void DetachControl(const ICalendarView* view)
@@ -114,6 +122,7 @@ private:
     void AfterSelectionChange(const CPDate* oldFirst);
 
     ICalendarCombo* m_combo = nullptr;
+    std::vector<ICalendarCombo*> m_holders;
     int m_dayWidth = 25;
     int m_rowHeight = 15;
     int m_weekColumnWidth = 20;

@@ -417,8 +417,8 @@ CPDialogCombo::~CPDialogCombo()
 {
     if (m_edit && m_edit->HasOpenDropDown())
         CPDialogComboEdit::s_pDropDown->Abandon();
-    if (m_calendar && m_calendar->GetCombo() == this)
-        m_calendar->SetCombo(nullptr);
+    if (m_calendar)
+        m_calendar->RemoveHolder(this);
     if (ownsItemSource)
         delete m_itemSource;
 }
@@ -458,6 +458,8 @@ bool CPDialogCombo::CreateWindowAndEdit(wxWindow* parent, int ctrlId, const wxRe
 {
     m_itemSource = itemSource;
     m_calendar = calendar;
+    if (m_calendar)
+        m_calendar->AddHolder(this);
     m_ctrlIdOwn = ctrlId;
     if (!wxWindow::Create(parent, ctrlId, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE | wxTAB_TRAVERSAL))
         return false;

@@ -163,6 +163,11 @@ public:
     bool SetCalendarConnectorText(const std::string& text) override;
     int GetCalendarComboId() const override { return m_ctrlIdOwn; }
     void SetFocusToCombo(bool onlyIfVisible) override;
+    void OnCalendarDataDestroyed(const CPDateControlData* data) override
+    {
+        if (m_calendar == data)
+            m_calendar = nullptr;
+    }
 
     bool Enable(bool enable = true) override;
 

@@ -33,8 +33,17 @@ CPMScroll::~CPMScroll()
         m_edit->SetSpinButton(nullptr);
 }
 
+void CPMScroll::OnEditDestroyed()
+{
+    m_edit = nullptr;
+    m_timer.Stop();
+    m_model.SetTarget(nullptr);
+}
+
 void CPMScroll::Reposition()
 {
+    if (!m_edit)
+        return;
     const wxRect rect = m_edit->GetRect();
     SetSize(rect.GetRight(), rect.y, 2 * rect.height / 3 + 1, rect.height);
     Refresh();
@@ -42,13 +51,15 @@ void CPMScroll::Reposition()
 
 bool CPMScroll::SpinMayInput()
 {
+    if (!m_edit)
+        return false;
     auto* host = dynamic_cast<IControlHost*>(m_edit->GetParent());
     return !host || host->OnCtrlMayInput(m_edit->GetId(), 0);
 }
 
 int CPMScroll::SpinStep(int step)
 {
-    return m_edit->OnCtrlStep(step);
+    return m_edit ? m_edit->OnCtrlStep(step) : 1;
 }
 
 void CPMScroll::OnLeftDown(wxMouseEvent& event)
@@ -95,7 +106,8 @@ void CPMScroll::OnLeftUp(wxMouseEvent&)
     if (!HasCapture())
         return;
     EndHold();
-    m_edit->SetFocus(); // the edit takes the focus back
+    if (m_edit)
+        m_edit->SetFocus(); // the edit takes the focus back
 }
 
 void CPMScroll::OnCaptureLost(wxMouseCaptureLostEvent&)

@@ -36,7 +36,14 @@ CPEdit::CPEdit()
     BindEvents();
 }
 
-CPEdit::~CPEdit() = default;
+CPEdit::~CPEdit()
+{
+    // Children go in the order they were made, so the spin button, made
+    // after its edit, usually outlives it.
+    if (auto* button = dynamic_cast<IEditSpinButton*>(m_spin))
+        button->OnEditDestroyed();
+    m_spin = nullptr;
+}
 
 void CPEdit::BindEvents()
 {

@@ -8,6 +8,17 @@
 #include "ui/dialog/edit_model.h"
 #include "ui/dialog/lib_ctrl.h"
 
+// The spin button beside an edit: told when the edit is destroyed first,
+// so that it never reaches the edit afterwards.
+class IEditSpinButton
+{
+public:
+    virtual void OnEditDestroyed() = 0;
+
+protected:
+    ~IEditSpinButton() = default;
+};
+
 // The library's edit field for typed values: the kind in its style flags
 // (edit_model.h) decides which keys it takes, how its text is shown with and
 // without the focus (numbers without grouping while edited), when the text is

@@ -222,7 +222,7 @@ int RunMessageBoxDialog(CMessageBoxRequest& request)
     wxWeakRef<wxWindow> focusDialog;
     for (wxWindow* w = focus.get(); w; w = w->GetParent())
     {
-        if (wxDynamicCast(w, wxDialog))
+        if (dynamic_cast<wxDialog*>(w))
         {
             focusDialog = w;
             break;

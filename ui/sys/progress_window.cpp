@@ -123,7 +123,7 @@ void CProgressWindow::Pump()
 
 void CProgressWindow::SetStatusText(int ctrlId, const std::string& text)
 {
-    auto* ctrl = ctrlId == m_status->GetId() ? m_status : wxDynamicCast(FindWindow(ctrlId), wxStaticText);
+    auto* ctrl = ctrlId == m_status->GetId() ? m_status : dynamic_cast<wxStaticText*>(FindWindow(ctrlId));
     if (!ctrl)
         return;
     const int width = ctrl->GetSize().x;

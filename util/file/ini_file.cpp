@@ -295,11 +295,15 @@ bool IniDeleteKey(const char* section, const char* key, const char* file)
     const size_t header = FindSection(lines, section);
     if (header == std::string::npos)
         return true;
-    const size_t line = FindKey(lines, header, key);
-    if (line == std::string::npos)
-        return true;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(line));
-    return SaveLines(file, lines);
+    // Every line of the key goes: a second one left behind would be read
+    // as the key's value next time.
+    bool removed = false;
+    for (size_t line = FindKey(lines, header, key); line != std::string::npos; line = FindKey(lines, header, key))
+    {
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(line));
+        removed = true;
+    }
+    return !removed || SaveLines(file, lines);
 }
 
 void IniFlush(const char*)

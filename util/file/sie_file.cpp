@@ -444,8 +444,8 @@ bool CSieFile::ReadRawLine(const char*& data, size_t& size)
         const ssize_t n = posix::ReadFull(m_fd, m_buffer.get(), kReadBufferSize);
         if (n < 0)
         {
-            SetError(m_path + ", line " + std::to_string(m_lineNumber + 1) + ": " +
-                     std::strerror(errno));
+            ++m_lineNumber; // the line that could not be read
+            SetError(m_path + ", line " + std::to_string(m_lineNumber) + ": " + std::strerror(errno));
             return false;
         }
         m_end = static_cast<size_t>(n);
@@ -454,7 +454,8 @@ bool CSieFile::ReadRawLine(const char*& data, size_t& size)
     }
     if (m_rawLine.size() > kMaxLineLength)
     {
-        SetError(m_path + ", line " + std::to_string(m_lineNumber + 1) + ": line too long.");
+        ++m_lineNumber; // the line that is too long
+        SetError(m_path + ", line " + std::to_string(m_lineNumber) + ": line too long.");
         return false;
     }
     size = m_rawLine.size();
@@ -543,8 +544,13 @@ bool CSieFile::WriteItem(const std::string& keyword, const std::vector<std::stri
     return true;
 }
 
-std::string CSieFile::GetRawField(const std::string& line, int index, char separator)
+namespace
 {
+// Field `index` of the line as it stands; `wasBrace` tells whether it was a
+// brace group (given without its braces).
+std::string RawFieldAt(const std::string& line, int index, char separator, bool& wasBrace)
+{
+    wasBrace = false;
     CQuoteScanner scanner;
     size_t pos = 0;
     const size_t size = line.size();
@@ -594,16 +600,26 @@ std::string CSieFile::GetRawField(const std::string& line, int index, char separ
     const size_t start = pos;
     bool isBrace = false;
     const size_t fieldEnd = skipField(isBrace);
+    wasBrace = isBrace;
     if (isBrace)
         return fieldEnd == std::string::npos ? std::string()
                                              : line.substr(start + 1, fieldEnd - start - 1);
     return line.substr(start, fieldEnd - start);
 }
+} // namespace
+
+std::string CSieFile::GetRawField(const std::string& line, int index, char separator)
+{
+    bool wasBrace = false;
+    return RawFieldAt(line, index, separator, wasBrace);
+}
 
 std::string CSieFile::GetField(const std::string& line, int index)
 {
-    const std::string raw = GetRawField(line, index, ' ');
-    if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"')
+    bool wasBrace = false;
+    const std::string raw = RawFieldAt(line, index, ' ', wasBrace);
+    // A brace group is given as it stands: its quotes belong to its items.
+    if (!wasBrace && raw.size() >= 2 && raw.front() == '"' && raw.back() == '"')
         return Unescape(raw.substr(1, raw.size() - 2));
     return raw;
 }

@@ -57,7 +57,8 @@ public:
     // space removed) and in UTF-8. False at the end of the file and on a read
     // error (then IsOk() is false and GetErrorText() names the line).
     bool ReadLine(std::string& line);
-    // Number of the line last returned by ReadLine (1-based).
+    // Number of the line last returned by ReadLine (1-based); after a read
+    // error, the line that failed.
     long GetLineNumber() const { return m_lineNumber; }
     bool IsOk() const { return m_ok; }
     std::string GetErrorText() const { return m_errorText; }

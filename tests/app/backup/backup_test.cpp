@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/backup/backup.h"
 #include "app/backup/closing_lock.h"
 #include "app/backup/conversion_backup.h"
@@ -239,6 +241,41 @@ TEST_F(CBackupRunTest, ModuleNamesThatWouldLeaveTheDataFolderAreRefused)
     EXPECT_FALSE(Restore(StandAlone("inner/data"), true, "Hostile"));
     EXPECT_TRUE(Tree("inner").empty());
     EXPECT_TRUE(boxes.Saw("Det fanns ingen data"));
+}
+
+// A closing name that is no plain folder name would put the staging and the
+// swap of the closing folder somewhere else (the company folder, the data
+// folder, another company): such a closing restores nothing and removes
+// nothing.
+TEST_F(CBackupRunTest, HostileClosingNamesRestoreAndDeleteNothing)
+{
+    const std::string names[] = {"..", ".", std::string("../") + kOrgB, "2025/..", "..\\..", ".2025.restore~"};
+    auto TopEntries = [this] {
+        std::set<std::string> top;
+        for (const auto& entry : std::filesystem::directory_iterator(Path("")))
+            top.insert(entry.path().filename().string());
+        return top;
+    };
+    const auto before = Tree("data");
+    int archive = 0;
+    for (const std::string& name : names)
+    {
+        SCOPED_TRACE(name);
+        const std::string archiveName = "Hostile" + std::to_string(++archive);
+        {
+            CPBackupEx hostile(CPBackup::kModeBackup);
+            ASSERT_TRUE(hostile.AddModule(std::string(kOrgA) + "\tFirma AB", Path(A(""))));
+            ASSERT_TRUE(hostile.AddSubmodule(name));
+            ASSERT_TRUE(hostile.AddFiles("2025/*"));
+            files.paths.push_back(Path("media/" + archiveName + ".PBU"));
+            ASSERT_TRUE(hostile.SelectArchive());
+            ASSERT_TRUE(hostile.Run(Path(A(""))));
+        }
+        Restore(StandAlone(), true, archiveName);
+        EXPECT_EQ(Tree("data"), before);
+        for (const std::string& entry : TopEntries()) // no staging or swap beside the data folder
+            EXPECT_EQ(entry.find("restore~"), std::string::npos) << entry;
+    }
 }
 
 TEST_F(CBackupRunTest, ArchiveNamedLikeTheSafetyBackupIsRefused)

@@ -72,6 +72,9 @@ TEST(Calculator, KeySequences)
         {"7W+R=", "14", 0, 7},    // a recalled value counts as the operand
         {"7WCR5", "5", 0, 7},     // the next digit after recall starts a new number
         {"1\t\r", "1", 0, 0},     // tab and Enter are swallowed
+        {"0,1+0,2=", "0,3", 0, 0},             // 14 significant digits hide the binary error
+        {"2/3=", "0,66666666666667", 0, 0},    // rounded in the 14th digit
+        {"1/8=", "0,125", 0, 0},
     };
     for (const Case& c : cases)
     {

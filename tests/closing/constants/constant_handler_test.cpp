@@ -114,29 +114,84 @@ TEST_F(ConstantStoreTest, ProgramYearOutsideTheCenturyKeepsEveryYear)
     EXPECT_DOUBLE_EQ(0.3, m_store.GetConstant(0, 2026).value());
 }
 
-TEST_F(ConstantStoreTest, DamagedFileLoadsNothingAndNamesFileAndLine)
+// A bad line costs its own value only: it is reported by file and line, and
+// the other lines of the file stay.
+TEST_F(ConstantStoreTest, BadLineIsReportedAndOnlyItsValueGoesMissing)
 {
     struct Case
     {
-        const char* text;
-        const char* line;
+        const char* line; // read between two good lines
+        const char* report;
+        int missingYear;  // the year the bad line stood for (0: none)
     };
     const Case cases[] = {
-        {"#LÖNESKATT 2024 0.2426\r\n#LÖNESKATT 20x5 0.2426\r\n", "rad 2"},
-        {"#LÖNESKATT 2024 0.2426\r\n#LÖNESKATT 2025 tjugo\r\n", "rad 2"},
-        {"#LÖNESKATT\r\n", "rad 1"},
+        {"#LÖNESKATT 20x5 0.2426", "rad 2: årtalet '20x5' är felaktigt", 0},
+        {"#LÖNESKATT", "rad 2: årtalet '' är felaktigt", 0},
+        {"#LÖNESKATT -99999999 0.2426", "rad 2: årtalet '-99999999' är felaktigt (ett år 1900-2099", 0},
+        {"#LÖNESKATT 1899 0.2426", "rad 2: årtalet '1899'", 0},
+        {"#LÖNESKATT 2100 0.2426", "rad 2: årtalet '2100'", 0},
+        {"#LÖNESKATT 2023 tjugo", "rad 2: värdet 'tjugo' är felaktigt. Procentsatsen LÖNESKATT saknas för år 2023", 2023},
         // A decimal comma is no grouping: never read as 3142 or 0.
-        {"#ARBETGIVARAVGIFTER 2023 0,3142\r\n", "rad 1"},
+        {"#LÖNESKATT 2023 0,3142", "rad 2: värdet '0,3142'", 2023},
     };
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(c.line);
         m_reports.clear();
-        const std::string path = WriteFixture(c.text);
-        EXPECT_FALSE(m_store.ReadRatesFile(path)) << c.text;
-        EXPECT_TRUE(m_store.IsEmpty()) << c.text;
-        ASSERT_FALSE(m_reports.empty());
-        EXPECT_NE(m_reports[0].find("'" + path + "' är skadad"), std::string::npos) << m_reports[0];
-        EXPECT_NE(m_reports[0].find(c.line), std::string::npos) << m_reports[0];
+        const std::string path =
+            WriteFixture(std::string("#LÖNESKATT 2024 0.2426\r\n") + c.line + "\r\n#LÖNESKATT 2022 0.1\r\n");
+        EXPECT_TRUE(m_store.ReadRatesFile(path));
+        ASSERT_EQ(m_reports.size(), 1u) << AllReports();
+        EXPECT_NE(m_reports[0].find("'" + path + "' " + c.report), std::string::npos) << m_reports[0];
+        EXPECT_DOUBLE_EQ(0.2426, m_store.GetConstant(7, 2024).value());
+        EXPECT_DOUBLE_EQ(0.1, m_store.GetConstant(7, 2022).value());
+        EXPECT_EQ(m_store.GetEntries().size(), c.missingYear != 0 ? 3u : 2u);
+        if (c.missingYear != 0)
+            EXPECT_FALSE(m_store.GetConstant(7, c.missingYear).has_value());
+    }
+}
+
+// A far-off year never reaches the store, so saving writes the years
+// between the real lines only (a thousand years back would be a line for
+// every year and key).
+TEST_F(ConstantStoreTest, FarOffYearDoesNotStretchTheSavedFile)
+{
+    ASSERT_TRUE(m_store.ReadRatesFile(WriteFixture("#LÖNESKATT 2024 0.2426\r\n#LÖNESKATT 1000 1\r\n")));
+    const std::string copy = (m_folder / "kopia.mal").string();
+    ASSERT_TRUE(m_store.WriteRatesFile(copy));
+    EXPECT_LT(fs::file_size(copy), 20000u);
+}
+
+// A line that cannot be read leaves nothing behind.
+TEST_F(ConstantStoreTest, UnreadableFileLoadsNothingAndNamesFileAndLine)
+{
+    const std::string path = WriteFixture(std::string("#LÖNESKATT 2024 0.2426\r\n#LÖNESKATT 2025 0.1") + '\0' + "\r\n");
+    m_reports.clear();
+    EXPECT_FALSE(m_store.ReadRatesFile(path));
+    EXPECT_TRUE(m_store.IsEmpty());
+    ASSERT_FALSE(m_reports.empty());
+    EXPECT_NE(m_reports[0].find("'" + path + "' är skadad"), std::string::npos) << m_reports[0];
+    EXPECT_NE(m_reports[0].find("rad 2"), std::string::npos) << m_reports[0];
+}
+
+// Later years are dropped exactly for program years 2000-2038.
+TEST_F(ConstantStoreTest, ProgramYearsThatDropLaterLines)
+{
+    struct Case
+    {
+        int programYear;
+        bool laterKept;
+    };
+    const Case cases[] = {{1999, true}, {2000, false}, {2038, false}, {2039, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.programYear);
+        m_store.SetProgramYear(c.programYear);
+        const std::string later = std::to_string(c.programYear + 1);
+        ASSERT_TRUE(m_store.ReadRatesFile(WriteFixture("#LÖNESKATT " + std::to_string(c.programYear) +
+                                                       " 0.5\r\n#LÖNESKATT " + later + " 0.25\r\n")));
+        EXPECT_DOUBLE_EQ(0.5, m_store.GetConstant(7, c.programYear).value());
+        EXPECT_EQ(m_store.GetConstant(7, c.programYear + 1).has_value(), c.laterKept);
     }
 }
 

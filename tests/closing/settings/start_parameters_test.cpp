@@ -143,6 +143,42 @@ TEST_F(StartParametersTest, ReadsTheWholeParameterFile)
     EXPECT_TRUE(m_boxes.texts.empty());
 }
 
+// The member count only says how many sections to look for: members come
+// from the "Styrelse <n>" sections that exist up to it.
+TEST_F(StartParametersTest, BoardCountIsBoundedByTheSectionsThatExist)
+{
+    struct Case
+    {
+        const char* count;
+        const char* extra; // appended to the file
+        std::vector<std::string> firstNames;
+    };
+    const Case cases[] = {
+        {"AntalStyrelse=2000000000", "", {"Anna", "Bo", "Dan"}},
+        {"AntalStyrelse=2147483647", "[Styrelse 2147483647]\r\nFornamn=Sist\r\nVD=1\r\n",
+         {"Anna", "Bo", "Dan", "Sist"}},
+        {"AntalStyrelse=2", "", {"Anna", "Bo"}},
+        {"AntalStyrelse=5", "[Styrelse 6]\r\nFornamn=Efter\r\nVD=1\r\n[Styrelse 05]\r\nFornamn=Noll\r\nVD=1\r\n",
+         {"Anna", "Bo", "Dan"}},
+        {"AntalStyrelse=-3", "", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        std::string bytes = FullIni();
+        const size_t at = bytes.find("AntalStyrelse=5");
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, std::string("AntalStyrelse=5").size(), c.count);
+        PutIni(bytes + c.extra);
+        m_data = CKHAppData();
+        ASSERT_TRUE(Read({"/bolag/2024", "-k", "Nyckel-77", ClientFolder()}));
+        std::vector<std::string> names;
+        for (const CStartBoardMember& member : m_data.m_board)
+            names.push_back(member.firstName);
+        EXPECT_EQ(names, c.firstNames);
+    }
+}
+
 TEST_F(StartParametersTest, RefusedStarts)
 {
     struct Case

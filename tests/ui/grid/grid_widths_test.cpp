@@ -91,6 +91,33 @@ TEST(GridWidths, ModeFourSharesFreeSpaceEvenly)
     data.BindGrid(nullptr);
 }
 
+// Stored while the window was wider than the columns: once the window has
+// been narrower than their sum the reference drops below that sum, so the
+// columns take up free space again when the window grows back.
+TEST(GridWidths, ModeFourNarrowWindowLowersTheReferenceWidth)
+{
+    ThreeColumns data(4);
+    CRecordingLink link;
+    data.BindGrid(&link);
+    data.ParseColumnWidths("3;0;0;100;100;100;400");
+    link.clientWidth = 360; // wider than the sum, narrower than the reference
+    EXPECT_EQ(data.GetColumnWidth(0), 100);
+    EXPECT_EQ(data.GetReferenceWidth(), 400);
+
+    link.clientWidth = 250;
+    EXPECT_EQ(data.GetColumnWidth(0), 100);
+    EXPECT_EQ(data.GetReferenceWidth(), 299);
+    std::string text;
+    data.FormatColumnWidths(text);
+    EXPECT_EQ(text, "3;0;0;100;100;100;299");
+
+    link.clientWidth = 360; // 60 pixels free, 20 to each column
+    EXPECT_EQ(data.GetColumnWidth(0), 120);
+    EXPECT_EQ(data.GetColumnWidth(1), 120);
+    EXPECT_EQ(data.GetColumnWidth(2), 120);
+    data.BindGrid(nullptr);
+}
+
 TEST(GridWidths, PrintWidthInTwips)
 {
     ThreeColumns data(1);

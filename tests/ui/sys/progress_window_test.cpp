@@ -41,7 +41,7 @@ TEST_F(ProgressWindowTest, BarDialogShowsPercentAndBlocksOtherWindows)
         dialog.SetRange(0, 200, 1);
         dialog.SetPos(50);
         EXPECT_EQ(window->GetBar()->GetValue(), 50);
-        auto* percent = wxDynamicCast(window->FindWindow(9033), wxStaticText);
+        auto* percent = dynamic_cast<wxStaticText*>(window->FindWindow(9033));
         ASSERT_NE(percent, nullptr);
         EXPECT_EQ(percent->GetLabel(), "25%");
         dialog.PumpMessages(true);

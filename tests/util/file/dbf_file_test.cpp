@@ -327,6 +327,30 @@ TEST_F(DbfFile, MemoLengthPastTheEndGivesWhatIsThere)
     EXPECT_EQ(CDbfFile::ReadMemo(Write("huge.dbt", bytes), 1), "kort text");
 }
 
+// The memo text ends at its first NUL even when the stored length runs on:
+// what follows is the rest of a block reused from an older, longer text.
+TEST_F(DbfFile, MemoEndsAtItsFirstNul)
+{
+    struct Case
+    {
+        std::string text; // the stored bytes, as many as the length field says
+        const char* expected;
+    };
+    const Case cases[] = {
+        {std::string("ny text\0gammal l\xe5ng text", 24), "ny text"},
+        {std::string("\0allt efter", 11), ""},
+        {std::string("  indrag\0\0\0", 11), "indrag"},
+        {std::string("utan nolla"), "utan nolla"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string bytes(512, '\0');
+        bytes += std::string("\xff\xff\x08\x00", 4) + Le32(static_cast<uint32_t>(c.text.size())) + c.text;
+        bytes += std::string(1024 - bytes.size(), 'x');
+        EXPECT_EQ(CDbfFile::ReadMemo(Write("nul.dbt", bytes), 1), c.expected) << c.expected;
+    }
+}
+
 TEST_F(DbfFile, MemoTruncationAtEveryOffset)
 {
     const std::string full = ReadBytes(Fixture("konto.dbt"));

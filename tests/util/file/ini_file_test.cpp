@@ -68,6 +68,17 @@ TEST_F(IniFileTest, WritingKeepsTheRestOfTheFile)
     EXPECT_FALSE(IniWriteString(nullptr, "k", "v", f));
 }
 
+TEST_F(IniFileTest, DeletingAKeyRemovesEveryLineOfIt)
+{
+    const std::string file = WriteFile("d.ini", "[A]\nk=new\nother=1\nK=old\n[B]\nk=b\n");
+    const char* f = file.c_str();
+    EXPECT_TRUE(IniDeleteKey("a", "k", f));
+    EXPECT_EQ(GetIniString("A", "k", "none", f), "none");
+    EXPECT_EQ(ReadFile(file), "[A]\nother=1\n[B]\nk=b\n");
+    EXPECT_TRUE(IniDeleteKey("A", "k", f)); // nothing left to delete
+    EXPECT_EQ(ReadFile(file), "[A]\nother=1\n[B]\nk=b\n");
+}
+
 TEST_F(IniFileTest, FailedWriteLeavesTheOldFile)
 {
     const std::string file = WriteFile("f.ini", "[A]\nx=1\n");

@@ -63,6 +63,12 @@ TEST(SieFieldTest, BraceGroupsAndMissingFields)
     EXPECT_EQ(CSieFile::GetRawField(line, 2), "1 \"P 1\" 6 \"7\"");
     EXPECT_EQ(CSieFile::GetField(line, 3), "100.50");
     EXPECT_EQ(CSieFile::GetField(line, 4), "");
+    // A brace group keeps the quotes of its items, even when they stand at
+    // both of its ends.
+    EXPECT_EQ(CSieFile::GetField(line, 2), "1 \"P 1\" 6 \"7\"");
+    EXPECT_EQ(CSieFile::GetField("#TRANS 1910 {\"1\" \"1\"} 5", 2), "\"1\" \"1\"");
+    EXPECT_EQ(CSieFile::GetField("#OBJEKT 1 {\"P\"}", 2), "\"P\"");
+    EXPECT_EQ(CSieFile::GetField("#OBJEKT 1 \"P\"", 2), "P");
     EXPECT_EQ(CSieFile::GetRawField("#TRANS 1910 {} -5", 2), "");
     EXPECT_EQ(CSieFile::GetField("#TRANS 1910 {} -5", 3), "-5");
     EXPECT_EQ(CSieFile::GetRawField("#TRANS 1910 {1 \"}\"} 7", 2), "1 \"}\"");
@@ -159,29 +165,37 @@ TEST_F(SieFileTest, FailedWriteLeavesTheOldFile)
     EXPECT_EQ(ReadFile(path), "#OLD\r\n");
 }
 
-TEST_F(SieFileTest, BinaryInputIsReportedWithItsLine)
+// A line that cannot be read is named, in the error text and by
+// GetLineNumber, by its own number.
+TEST_F(SieFileTest, UnreadableLineIsReportedWithItsNumber)
 {
-    const std::string path = WriteFile("bin.se", std::string("#A\n#B\n\x00\x01", 8));
-    CSieFile file;
-    ASSERT_TRUE(file.OpenRead(path));
-    std::string line;
-    EXPECT_TRUE(file.ReadLine(line));
-    EXPECT_TRUE(file.ReadLine(line));
-    EXPECT_FALSE(file.ReadLine(line));
-    EXPECT_FALSE(file.IsOk());
-    EXPECT_NE(file.GetErrorText().find("line 3"), std::string::npos) << file.GetErrorText();
-}
-
-TEST_F(SieFileTest, EndlessLineIsReported)
-{
-    const std::string path = WriteFile("long.se", "#A\n" + std::string(3 << 20, 'x'));
-    CSieFile file;
-    ASSERT_TRUE(file.OpenRead(path));
-    std::string line;
-    EXPECT_TRUE(file.ReadLine(line));
-    EXPECT_FALSE(file.ReadLine(line));
-    EXPECT_NE(file.GetErrorText().find("line 2: line too long"), std::string::npos)
-        << file.GetErrorText();
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        int goodLines; // read before the faulty one
+        const char* error;
+    };
+    const Case cases[] = {
+        {"NUL byte", std::string("#A\n#B\n\x00\x01", 8), 2, "line 3: not a text file"},
+        {"endless line", "#A\n" + std::string(3 << 20, 'x'), 1, "line 2: line too long"},
+        {"over-long line before more lines", "#A\n#B\n" + std::string((1 << 20) + 5, 'x') + "\n#C\n", 2,
+         "line 3: line too long"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteFile("bad.se", c.bytes);
+        CSieFile file;
+        ASSERT_TRUE(file.OpenRead(path));
+        std::string line;
+        for (int i = 0; i < c.goodLines; ++i)
+            EXPECT_TRUE(file.ReadLine(line));
+        EXPECT_FALSE(file.ReadLine(line));
+        EXPECT_FALSE(file.IsOk());
+        EXPECT_NE(file.GetErrorText().find(c.error), std::string::npos) << file.GetErrorText();
+        EXPECT_EQ(file.GetLineNumber(), c.goodLines + 1);
+    }
 }
 
 TEST(SieRealFilesTest, EveryAmountOfEveryFileReads)

@@ -79,3 +79,81 @@ TEST(Collate, EveryWindows1252CharacterHasAWeightBelowOtherCharacters)
     EXPECT_LT(CollationWeight(U'\u0100'), CollationWeight(U'\u4E2D'));
     EXPECT_LT(CompareCollated("\xC3\xB6", "\xC4\x80"), 0); // ö before Ā
 }
+
+// The whole sort order, written out by hand as Windows-1252 byte values:
+// one string per class, lowest class first. Every byte must appear once,
+// bytes of one class weigh the same and each class weighs more than the one
+// before it.
+TEST(Collate, EveryWindows1252ByteSortsInItsClass)
+{
+    const char* const order[] = {
+        "00 20",
+        "01", "02", "03", "04", "05", "06", "07", "08",
+        "0E", "0F", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "1A", "1B", "1C", "1D", "1E", "1F",
+        "7F", "81", "8D", "8F", "90", "9D",
+        "27", "2D", "AD", "96", "97", "A0", "09", "0A", "0B", "0C", "0D",
+        "21", "22", "23", "24", "25", "26", "28", "29", "2A", "2C", "2E", "2F", "3A", "3B", "3F", "40",
+        "5B", "5C", "5D", "5E 88",
+        "5F", "60", "7B", "7C", "7D", "7E", "A1", "A6", "A8", "AF", "B4", "B8", "BF",
+        "98", "91", "92", "82", "93", "94", "84", "8B", "9B",
+        "2B", "3C", "3D", "3E", "B1", "AB", "BB", "D7", "F7", "A2", "A3", "A4", "A5", "A7", "A9", "AC", "AE",
+        "B0", "B5", "B6", "B7",
+        "86", "87", "95", "85", "89", "80",
+        "30", "BC", "BD", "BE", "31 B9", "32 B2", "33 B3", "34", "35", "36", "37", "38", "39",
+        "41 61 AA C0 C1 C2 C3 E0 E1 E2 E3", // A
+        "C6 E6",
+        "42 62",
+        "43 63 C7 E7",
+        "44 64 D0 F0",
+        "45 65 C8 C9 CA CB E8 E9 EA EB", // E
+        "46 66 83",
+        "47 67",
+        "48 68",
+        "49 69 CC CD CE CF EC ED EE EF", // I
+        "4A 6A",
+        "4B 6B",
+        "4C 6C",
+        "4D 6D",
+        "4E 6E D1 F1",
+        "4F 6F BA D2 D3 D4 D5 F2 F3 F4 F5", // O
+        "8C 9C",
+        "50 70",
+        "51 71",
+        "52 72",
+        "53 73 8A 9A",
+        "DF",
+        "54 74",
+        "DE FE",
+        "99",
+        "55 75 D9 DA DB F9 FA FB", // U
+        "56 57 76 77",             // V and W
+        "58 78",
+        "59 79 9F DC DD FC FD FF", // Y with Ü
+        "5A 7A 8E 9E",
+        "C5 E5", // Å
+        "C4 E4", // Ä
+        "D6 D8 F6 F8", // Ö
+    };
+    auto weightOf = [](int byte) {
+        return CollationWeight(DecodeByte(static_cast<unsigned char>(byte), ECodePage::Windows1252));
+    };
+    int seen[256] = {};
+    int previous = -1;
+    for (const char* cls : order)
+    {
+        SCOPED_TRACE(cls);
+        std::vector<int> bytes;
+        for (const char* p = cls; *p != '\0'; p += (p[2] == ' ' ? 3 : 2))
+            bytes.push_back(std::stoi(std::string(p, 2), nullptr, 16));
+        const int weight = weightOf(bytes.front());
+        EXPECT_GT(weight, previous);
+        for (int b : bytes)
+        {
+            ++seen[b];
+            EXPECT_EQ(weightOf(b), weight) << std::hex << b;
+        }
+        previous = weight;
+    }
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(seen[b], 1) << std::hex << b;
+}

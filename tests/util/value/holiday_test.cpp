@@ -71,6 +71,11 @@ TEST_F(Holiday, HolidaysAndBankDays)
         {CPDate(2003, 6, 6), false, true, true},     // before it became a holiday
         {CPDate(2024, 6, 21), false, false, false},  // Midsummer Eve
         {CPDate(2024, 6, 22), true, false, false},   // Midsummer Day
+        {CPDate(2021, 6, 25), false, false, false},  // Midsummer Eve on its latest date
+        {CPDate(2021, 6, 26), true, false, false},   // Midsummer Day on its latest date
+        {CPDate(2021, 6, 18), false, true, true},    // the Friday a week before
+        {CPDate(2020, 6, 19), false, false, false},  // Midsummer Eve on its earliest date
+        {CPDate(2020, 6, 26), false, true, true},    // the Friday after it
         {CPDate(2024, 11, 2), true, false, false},   // All Saints' Day
         {CPDate(2025, 11, 1), true, false, false},
         {CPDate(2024, 12, 23), false, true, true},

@@ -59,6 +59,9 @@ TEST(Wildcard, MatchAt)
         {"xåy", "x?y", true, true, {true, 3}},
         {"abab", "*b*b", true, false, {true, 3}},
         {"aXbYb", "a*b", true, false, {true, 4}},
+        {"aaab", "*aab", true, false, {true, 3}},   // retried one past where the run stopped
+        {"abaaab", "a*aab", true, false, {true, 5}},
+        {"aaab", "*aac", true, false, {false, -99}},
     };
     for (const Case& c : cases)
     {

@@ -604,3 +604,30 @@ TEST(MenuUtilsWindowTest, FindDeleteAndCleanEntries)
     DeleteAllMenuItems(&context);
     EXPECT_EQ(0u, context.GetMenuItemCount());
 }
+
+// Siblings go in the order they were made, so an edit is destroyed before
+// its spin button: the button lets go of it and steps nothing after.
+TEST_F(DialogComboWindowTest, SpinButtonOutlivesItsEdit)
+{
+    CPMScroll* spin = page->spin;
+    ASSERT_EQ(spin->GetEdit(), page->amountEdit);
+    page->amountEdit->Destroy();
+    page->amountEdit = nullptr;
+    EXPECT_EQ(spin->GetEdit(), nullptr);
+    Click(spin, wxPoint(spin->GetClientSize().x / 2, 1));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(spin->GetEdit(), nullptr);
+}
+
+// The calendar model of a page may go before the combo that shows it: the
+// combo forgets it and still types and closes.
+TEST_F(DialogComboWindowTest, ComboOutlivesItsCalendarModel)
+{
+    ASSERT_EQ(page->dateCombo->GetCalendar(), page->calendar.get());
+    page->calendar.reset();
+    EXPECT_EQ(page->dateCombo->GetCalendar(), nullptr);
+    Type(page->dateCombo->GetEditPart(), "2024-05-17");
+    page->saveButton->SetFocus();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(page->dateCombo->GetText(), "2024-05-17");
+}
