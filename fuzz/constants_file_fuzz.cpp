@@ -58,12 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const CValues values = ValuesOf(store);
     fuzz::Check(values.size() == store.GetEntries().size(), "each key and year is in the store once");
-    int oldest = 0, newest = 0;
+    int oldest = values.empty() ? 0 : values.begin()->first.second, newest = oldest;
     for (const auto& [key, value] : values)
     {
         fuzz::Check(CConstantKeyTable::Get().HasId(key.first), "only known keys are kept");
         fuzz::Check(key.second <= kProgramYear, "no year after the program year is kept");
-        oldest = oldest == 0 && newest == 0 ? key.second : std::min(oldest, key.second);
+        oldest = std::min(oldest, key.second);
         newest = std::max(newest, key.second);
         if (value)
             fuzz::Check(store.GetConstant(key.first, key.second) == value, "a value is found by key and year");

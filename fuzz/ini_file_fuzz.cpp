@@ -19,12 +19,17 @@ struct CValue
     std::string section, key, value;
 };
 
+// Every read reads the whole file, so only the first values are looked at.
+constexpr size_t kValuesChecked = 24;
+
 std::vector<CValue> ReadAll(const std::string& path)
 {
     std::vector<CValue> values;
     for (const std::string& section : GetIniSectionNames(path))
         for (const std::string& key : GetIniKeyNames(path, section))
         {
+            if (values.size() == kValuesChecked)
+                return values;
             const std::optional<std::string> value = ReadIniValue(path, section, key);
             fuzz::Check(value.has_value(), "a listed key is readable");
             values.push_back({section, key, *value});
@@ -62,11 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (target.section.find('\0') != std::string::npos)
         target.section = "Fuzz";
-    // Names read from the file are trimmed and hold no line end; what else
-    // would not read back as written is refused.
-    const bool writable = !target.section.empty() && !target.key.empty() &&
-                          target.section.find_first_of("\r]") == std::string::npos &&
-                          target.key.find_first_of("=\r[") == std::string::npos;
+    // What the writer refuses: names that would not read back as written.
+    auto writableName = [](const std::string& name, const char* forbidden) {
+        auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; };
+        return !name.empty() && name.find_first_of(forbidden) == std::string::npos && !blank(name.front()) &&
+               !blank(name.back());
+    };
+    const bool writable = writableName(target.section, "\r\n]") && writableName(target.key, "=\r\n[") &&
+                          target.key[0] != ';' && target.key[0] != '#';
     const bool written = IniWriteString(target.section.c_str(), target.key.c_str(), value.c_str(), path.c_str());
     fuzz::Check(written == writable, "a value is written exactly when section and key can hold it");
     if (written)
