@@ -134,6 +134,15 @@ bool Given(const char* text)
     return text && *text;
 }
 
+// A section or key name that reads back as written: none of `forbidden`
+// (a line break would start a line of its own, a ']' end the section name
+// early) and no blank at either end (names are read trimmed).
+bool IsWritableName(const std::string& name, const char* forbidden)
+{
+    return !name.empty() && name.find_first_of(forbidden) == std::string::npos && !IsBlank(name.front()) &&
+           !IsBlank(name.back());
+}
+
 // Values are written as they are; a value with blanks or quotes at its ends
 // gets quotes so it reads back unchanged.
 std::string StoredValue(const std::string& value)
@@ -222,15 +231,15 @@ bool IniWriteString(const char* section, const char* key, const char* value, con
     if (!Given(file) || !Given(section) || !Given(key) || !value)
         return false;
     const std::string text = value;
-    if (text.find_first_of("\r\n") != std::string::npos ||
-        std::string(key).find_first_of("=\r\n[") != std::string::npos)
+    if (text.find_first_of("\r\n") != std::string::npos || !IsWritableName(key, "=\r\n[") ||
+        !IsWritableName(section, "\r\n]") || key[0] == ';' || key[0] == '#')
         return false;
     std::vector<CLine> lines;
     if (!LoadLines(file, lines) && errno != ENOENT)
         return false; // an unreadable file is never replaced by a fresh one
     CLine line;
     line.kind = CLine::Key;
-    line.name = Trim(key);
+    line.name = key;
     line.value = text;
     line.text = line.name + "=" + StoredValue(text);
     size_t header = FindSection(lines, section);

@@ -35,8 +35,10 @@ std::string GetIniString(const char* section, const char* key, const char* defau
 // when the key is absent.
 int GetIniInt(const char* section, const char* key, int defaultValue, const char* file);
 // Writing: false when an argument is null or empty where needed, when the
-// value holds a line break (it could not be read back), or when the file
-// could not be written.
+// value holds a line break, when a name could not be read back as written
+// (a section name with a line break or ']', a key with a line break, '=' or
+// '[' or starting with ';' or '#', either with a blank at an end), or when
+// the file could not be written.
 bool IniWriteString(const char* section, const char* key, const char* value, const char* file);
 bool IniWriteInt(const char* section, const char* key, int value, const char* file);
 bool IniWriteLogg(const char* section, bool on, const char* file);

@@ -79,6 +79,25 @@ TEST_F(IniFileTest, DeletingAKeyRemovesEveryLineOfIt)
     EXPECT_EQ(ReadFile(file), "[A]\nother=1\n[B]\nk=b\n");
 }
 
+TEST_F(IniFileTest, NamesThatCannotReadBackAreNotWritten)
+{
+    // A line break in a section name would write lines of its own (here a
+    // key of section B), a ']' would end the name early, a name with a blank
+    // at an end is read trimmed and never found again, a key starting with
+    // ';' or '#' is a comment.
+    const std::string file = WriteFile("n.ini", "[B]\ny=2\n");
+    const char* f = file.c_str();
+    for (const char* section : {"A]\nLasSkriv=W\n[B", "A\r", "A]B", " A", "A\t"})
+        EXPECT_FALSE(IniWriteString(section, "k", "v", f)) << section;
+    for (const char* key : {" k", "k ", ";k", "#k", "k\r"})
+        EXPECT_FALSE(IniWriteString("B", key, "v", f)) << key;
+    EXPECT_EQ(ReadFile(file), "[B]\ny=2\n");
+    EXPECT_EQ(GetIniString("B", "LasSkriv", "absent", f), "absent");
+    // Blanks inside names are kept and read back.
+    EXPECT_TRUE(IniWriteString("Ny sektion", "en nyckel", "v", f));
+    EXPECT_EQ(GetIniString("ny SEKTION", "EN nyckel", "", f), "v");
+}
+
 TEST_F(IniFileTest, FailedWriteLeavesTheOldFile)
 {
     const std::string file = WriteFile("f.ini", "[A]\nx=1\n");

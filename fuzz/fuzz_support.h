@@ -1,0 +1,44 @@
+#pragma once
+
+// What the fuzz programs share: the input as a file, for readers that take a
+// path.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "util/file/path.h"
+
+namespace fuzz
+{
+// A path of this process's own in the temporary folder, ending in `name`.
+inline std::string InputPath(const std::string& name)
+{
+    return GetTempFolder() + "fuzz_" + std::to_string(getpid()) + "_" + name;
+}
+
+// Writes the bytes to the path (replacing what was there) with a plain
+// write: the input need not survive a crash, and a synced write would cost
+// more than the read it feeds. Aborts when the file cannot be written.
+inline void WriteFile(const std::string& path, const void* data, size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out.flush())
+        std::abort();
+}
+
+inline void Check(bool condition, const char* what)
+{
+    if (!condition)
+    {
+        std::fprintf(stderr, "fuzz check failed: %s\n", what);
+        std::abort();
+    }
+}
+} // namespace fuzz
