@@ -42,28 +42,51 @@ int LeadingInt(const std::string& text)
 }
 } // namespace
 
-CKonto* CKontoHanterare::FindKonto(int number)
+int CKontoHanterare::FindKontoIndex(int number) const
 {
     if (number == 0)
-        return nullptr;
+        return -1;
     if (const auto hit = m_cache.find(number); hit != m_cache.end())
     {
         if (hit->second < m_konton.size())
         {
             if (m_konton[hit->second]->m_nummer == number)
-                return m_konton[hit->second].get();
+                return static_cast<int>(hit->second);
             m_cache.clear();
+            m_cacheComplete = false;
         }
     }
+    else if (m_cacheComplete)
+    {
+        // A number the full cache lacks has no account, unless a record was
+        // given a new number since: a plain scan (no allocation) tells.
+        bool renumbered = false;
+        for (const auto& konto : m_konton)
+            renumbered = renumbered || konto->m_nummer == number;
+        if (!renumbered)
+            return -1;
+    }
+    // One scan fills the cache for every account (the first of a number),
+    // so that the next lookups are hash probes.
+    m_cache.clear();
+    m_cache.reserve(m_konton.size());
+    int found = -1;
     for (size_t i = 0; i < m_konton.size(); ++i)
     {
-        if (m_konton[i]->m_nummer == number)
-        {
-            m_cache[number] = i;
-            return m_konton[i].get();
-        }
+        const int n = m_konton[i]->m_nummer;
+        if (n != 0)
+            m_cache.emplace(n, i);
+        if (n == number && found < 0)
+            found = static_cast<int>(i);
     }
-    return nullptr;
+    m_cacheComplete = true;
+    return found;
+}
+
+CKonto* CKontoHanterare::FindKonto(int number)
+{
+    const int index = FindKontoIndex(number);
+    return index < 0 ? nullptr : m_konton[static_cast<size_t>(index)].get();
 }
 
 std::string CKontoHanterare::GetKontoNamn(int number) const
@@ -79,6 +102,8 @@ CKonto* CKontoHanterare::GetOrCreateKonto(int number)
     auto konto = std::make_unique<CKonto>();
     konto->m_nummer = number;
     m_konton.push_back(std::move(konto));
+    if (number != 0)
+        m_cache[number] = m_konton.size() - 1;
     return m_konton.back().get();
 }
 
@@ -90,6 +115,7 @@ void CKontoHanterare::DeleteKonto(int number)
         {
             m_konton.erase(it);
             m_cache.erase(number);
+            m_cacheComplete = false;
             return;
         }
     }
@@ -123,9 +149,19 @@ void CKontoHanterare::ReplaceKonton(const CKontoList& source)
 
 void CKontoHanterare::SwapKonton(CKontoList& other)
 {
+    // The cache stays as a hint (an edited copy keeps the order of its
+    // accounts); entries that no longer fit are repaired on use.
     m_konton.swap(other);
-    ForgetCache();
+    m_cacheComplete = false;
     InvalidateResultat();
+}
+
+CKontoList CKontoHanterare::TakeKonton()
+{
+    CKontoList taken = std::move(m_konton);
+    m_konton.clear();
+    DeleteAllKonton();
+    return taken;
 }
 
 std::vector<int> CKontoHanterare::SortKonton(bool report)

@@ -33,6 +33,8 @@ public:
 
     // Lookup and editing; number 0 never matches.
     CKonto* FindKonto(int number);
+    // The index of the account in store order, or -1.
+    int FindKontoIndex(int number) const;
     const CKonto* FindKonto(int number) const { return const_cast<CKontoHanterare*>(this)->FindKonto(number); }
     bool KontoExists(int number) const { return FindKonto(number) != nullptr; }
     std::string GetKontoNamn(int number) const;
@@ -44,6 +46,8 @@ public:
     void ReplaceKonton(const CKontoList& source);
     // Swaps the accounts with `other` (an edited copy) in one step.
     void SwapKonton(CKontoList& other);
+    // Hands the accounts over (the store is left empty).
+    CKontoList TakeKonton();
     // Stable by main account number; duplicates after the first are dropped.
     // Answers the dropped numbers; with `report` the user is told of them.
     std::vector<int> SortKonton(bool report = true);
@@ -116,7 +120,11 @@ public:
     bool LoadOldTables(const std::map<std::string, COldTable>& tables) override;
 
 private:
-    void ForgetCache() { m_cache.clear(); }
+    void ForgetCache()
+    {
+        m_cache.clear();
+        m_cacheComplete = false;
+    }
     // The base account the totals use.
     static int EffectiveBaskonto(const CKonto& konto);
     int EffectiveSruCode(const CKonto& konto) const;
@@ -126,7 +134,10 @@ private:
     IKontoEnvironment m_defaultEnv;
     IKontoEnvironment* m_env = &m_defaultEnv;
     std::map<std::string, std::string> m_kommentarer;
+    // Number -> index, a hint repaired on use; complete while it holds every
+    // account (then a number it lacks has no account).
     mutable std::unordered_map<int, size_t> m_cache;
+    mutable bool m_cacheComplete = false;
     std::vector<IKontoBlock*> m_listeners;
     CKontoList m_konton;
     CKontoToUpdate m_links;

@@ -219,11 +219,19 @@ bool CKopplingsTabellData::LoadKopplaKonto(const std::vector<int>& numbers)
     m_kopplIndex.clear();
     if (numbers.empty())
         return false;
+    const std::string chartType = m_askAsBas95 ? "BAS95" : GetChartTypeText(m_context.chartType);
+    if (IMappingService* service = Service(); service && service->MapAccounts(numbers, chartType, m_kopplade))
+    {
+        for (size_t i = 0; i < m_kopplade.size(); ++i)
+            m_kopplIndex.emplace(m_kopplade[i].m_konto, i);
+        return true;
+    }
+    m_kopplade.clear();
     CXmlWriter konton(kProlog);
     konton.StartElement("Accounting");
     konton.CloseStartTag();
     konton.StartElement("Accounts");
-    konton.WriteAttribute("chartOfAccountsType", m_askAsBas95 ? "BAS95" : GetChartTypeText(m_context.chartType));
+    konton.WriteAttribute("chartOfAccountsType", chartType);
     konton.CloseStartTag();
     for (int number : numbers)
     {
@@ -262,11 +270,11 @@ const CKoppladeKonto* CKopplingsTabellData::FindKopplad(int konto) const
 
 bool CKopplingsTabellData::GetBaskontoSru(int number, int& sru1, int& sru2) const
 {
-    CKopplingsKontoInfo info;
-    if (!FindBaskonto(number, &info))
+    const auto it = m_baseIndex.find(number);
+    if (it == m_baseIndex.end())
         return false;
-    sru1 = info.m_sru1;
-    sru2 = info.m_sru2;
+    sru1 = m_baskonton[it->second].m_sru1;
+    sru2 = m_baskonton[it->second].m_sru2;
     return true;
 }
 

@@ -4,10 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "accounts/mapping_service.h"
 #include "util/value/date.h"
 #include "util/value/orgno.h"
-
-class IMappingService;
 
 // One account of the base chart or of a chart of accounts.
 struct CKopplingsKontoInfo
@@ -16,15 +15,6 @@ struct CKopplingsKontoInfo
     std::string m_namn;
     int m_sru1 = 0;
     int m_sru2 = 0;
-};
-
-// One mapped account of the company (-1: not given).
-struct CKoppladeKonto
-{
-    int m_konto = -1;
-    int m_baskonto = -1;
-    int m_baskontoKredit = -1;
-    std::string m_namn;
 };
 
 // The closing's facts the mapping table needs.

@@ -122,8 +122,14 @@ bool CLocalMappingService::LoadData(std::string& error)
     }
     m_loaded = !m_base.empty();
     if (!m_loaded)
+    {
         error = m_loadError = basePath;
-    return m_loaded;
+        return false;
+    }
+    m_proposal.assign(kAccountRange, 0);
+    for (int main = 1000; main < kAccountRange; ++main)
+        m_proposal[static_cast<size_t>(main)] = ProposeBaskonto(main, kRuleCompanyType);
+    return true;
 }
 
 const CLocalMappingService::CBaseAccount* CLocalMappingService::FindBase(int number) const
@@ -273,8 +279,41 @@ std::string CLocalMappingService::ChartDocument(bool baseIds) const
     return writer.TakeBuffer();
 }
 
-std::string CLocalMappingService::Map(const std::string& name, const std::string& accountsDocument,
-                                      int companyType) const
+int CLocalMappingService::ProposedBaskonto(int number) const
+{
+    if (FindBase(number))
+        return number;
+    const int main = GetMainAccountNumber(number);
+    if (main < 1000 || main >= kAccountRange || m_proposal.empty())
+        return 0;
+    return m_proposal[static_cast<size_t>(main)];
+}
+
+CKoppladeKonto CLocalMappingService::MapOne(int number) const
+{
+    CKoppladeKonto record;
+    record.m_konto = number;
+    if (const int base = ProposedBaskonto(number))
+    {
+        record.m_baskonto = base;
+        record.m_namn = FindBase(base)->name;
+    }
+    return record;
+}
+
+bool CLocalMappingService::MapAccounts(const std::vector<int>& numbers, const std::string&,
+                                       std::vector<CKoppladeKonto>& mapped)
+{
+    if (!m_loaded)
+        return false; // the command answers with the reason
+    mapped.clear();
+    mapped.reserve(numbers.size());
+    for (int number : numbers)
+        mapped.push_back(MapOne(number));
+    return true;
+}
+
+std::string CLocalMappingService::Map(const std::string& name, const std::string& accountsDocument) const
 {
     CPXMLReader reader;
     if (!mapping_xml::LoadText(reader, accountsDocument))
@@ -297,12 +336,13 @@ std::string CLocalMappingService::Map(const std::string& name, const std::string
             }
             if (!hasId)
                 continue;
+            const CKoppladeKonto record = MapOne(number);
             writer.Append("<Account>\r\n");
             writer.WriteIntElement("Id", number);
-            if (const int base = ProposeBaskonto(number, companyType))
+            if (record.m_baskonto > 0)
             {
-                writer.WriteIntElement("BaseId", base);
-                writer.WriteElement("Name", FindBase(base)->name);
+                writer.WriteIntElement("BaseId", record.m_baskonto);
+                writer.WriteElement("Name", record.m_namn);
             }
             writer.Append("</Account>\r\n");
         }
@@ -339,7 +379,7 @@ bool CLocalMappingService::Execute(const std::string& command, std::string& repl
     else if (name == "HämtaKontoplan")
         reply = Reply(name, ChartDocument(false));
     else if (name == "KopplaKonton")
-        reply = Map(name, data("Konton"), kRuleCompanyType);
+        reply = Map(name, data("Konton"));
     else if (name == "LaddaKopplingstabell" || name == "SparaKopplingstabell")
     {
         const std::string fileName = parameter("Filnamn");

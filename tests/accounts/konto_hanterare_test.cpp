@@ -390,3 +390,14 @@ TEST_F(KontoHanterareTest, OldKontoTableFillsTheChartAndAMissingOneIsReported)
     EXPECT_EQ(m_store.FindKonto(1930)->m_status, 0);
     EXPECT_TRUE(m_store.FindKonto(1930)->m_budget.IsInvalid());
 }
+
+TEST_F(KontoHanterareTest, LookupFindsARecordGivenANewNumber)
+{
+    Add(m_store, 1910);
+    Add(m_store, 1930);
+    EXPECT_EQ(m_store.FindKonto(4711), nullptr); // the cache now holds every account
+    m_store.FindKonto(1910)->m_nummer = 4711;
+    ASSERT_NE(m_store.FindKonto(4711), nullptr);
+    EXPECT_EQ(m_store.FindKonto(1910), nullptr);
+    EXPECT_EQ(m_store.FindKonto(1930)->m_nummer, 1930);
+}
