@@ -46,13 +46,14 @@ int CKontoHanterare::FindKontoIndex(int number) const
 {
     if (number == 0)
         return -1;
-    if (const auto hit = m_cache.find(number); hit != m_cache.end())
+    size_t hint = 0;
+    if (m_cache.Find(number, hint))
     {
-        if (hit->second < m_konton.size())
+        if (hint < m_konton.size())
         {
-            if (m_konton[hit->second]->m_nummer == number)
-                return static_cast<int>(hit->second);
-            m_cache.clear();
+            if (m_konton[hint]->m_nummer == number)
+                return static_cast<int>(hint);
+            m_cache.Clear();
             m_cacheComplete = false;
         }
     }
@@ -68,14 +69,13 @@ int CKontoHanterare::FindKontoIndex(int number) const
     }
     // One scan fills the cache for every account (the first of a number),
     // so that the next lookups are hash probes.
-    m_cache.clear();
-    m_cache.reserve(m_konton.size());
+    m_cache.Clear();
+    m_cache.Reserve(m_konton.size());
     int found = -1;
     for (size_t i = 0; i < m_konton.size(); ++i)
     {
         const int n = m_konton[i]->m_nummer;
-        if (n != 0)
-            m_cache.emplace(n, i);
+        m_cache.Insert(n, i, false);
         if (n == number && found < 0)
             found = static_cast<int>(i);
     }
@@ -102,8 +102,7 @@ CKonto* CKontoHanterare::GetOrCreateKonto(int number)
     auto konto = std::make_unique<CKonto>();
     konto->m_nummer = number;
     m_konton.push_back(std::move(konto));
-    if (number != 0)
-        m_cache[number] = m_konton.size() - 1;
+    m_cache.Insert(number, m_konton.size() - 1, true);
     return m_konton.back().get();
 }
 
@@ -114,8 +113,8 @@ void CKontoHanterare::DeleteKonto(int number)
         if ((*it)->m_nummer == number)
         {
             m_konton.erase(it);
-            m_cache.erase(number);
-            m_cacheComplete = false;
+            // Later accounts moved: the cache starts again on the next lookup.
+            ForgetCache();
             return;
         }
     }
@@ -166,6 +165,24 @@ CKontoList CKontoHanterare::TakeKonton()
 
 std::vector<int> CKontoHanterare::SortKonton(bool report)
 {
+    // Nothing to do for a store already in order without duplicates (the
+    // order and the cache stay as they are).
+    bool ordered = true;
+    for (size_t i = 0; ordered && i < m_konton.size(); ++i)
+    {
+        if (!m_konton[i])
+        {
+            ordered = false;
+            break;
+        }
+        const int main = GetMainAccountNumber(m_konton[i]->m_nummer);
+        if (i > 0 && GetMainAccountNumber(m_konton[i - 1]->m_nummer) > main)
+            ordered = false;
+        for (size_t k = i; ordered && k-- > 0 && GetMainAccountNumber(m_konton[k]->m_nummer) == main;)
+            ordered = m_konton[k]->m_nummer != m_konton[i]->m_nummer;
+    }
+    if (ordered)
+        return {};
     // Stable insertion by main account number: sort a copy of the order
     // stably, then drop later records of a number already kept.
     std::vector<std::unique_ptr<CKonto>> sorted;

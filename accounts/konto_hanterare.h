@@ -3,12 +3,12 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "accounts/konto.h"
 #include "accounts/konto_environment.h"
 #include "accounts/konto_to_update.h"
+#include "accounts/number_index.h"
 #include "closing/closing_hooks.h"
 #include "closing/old_tables.h"
 
@@ -122,7 +122,7 @@ public:
 private:
     void ForgetCache()
     {
-        m_cache.clear();
+        m_cache.Clear();
         m_cacheComplete = false;
     }
     // The base account the totals use.
@@ -136,7 +136,7 @@ private:
     std::map<std::string, std::string> m_kommentarer;
     // Number -> index, a hint repaired on use; complete while it holds every
     // account (then a number it lacks has no account).
-    mutable std::unordered_map<int, size_t> m_cache;
+    mutable CNumberIndex m_cache;
     mutable bool m_cacheComplete = false;
     std::vector<IKontoBlock*> m_listeners;
     CKontoList m_konton;

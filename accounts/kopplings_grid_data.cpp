@@ -284,8 +284,15 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
         }
     }
     std::unordered_map<int, CKonto*> added;
+    int cursor = 0; // the rows normally follow the store order
     const auto findInCopy = [&](int number) -> CKonto* {
-        const int index = m_store.FindKontoIndex(number);
+        int index = -1;
+        if (cursor < count && m_store.GetKontoAt(cursor)->m_nummer == number)
+            index = cursor;
+        else
+            index = m_store.FindKontoIndex(number);
+        if (index >= 0)
+            cursor = index + 1;
         if (index >= 0)
         {
             const int place = placeInCopy[static_cast<size_t>(index)];

@@ -146,9 +146,9 @@ bool CKopplingsTabellData::ParseCharts(const std::string& text, bool baseChart,
 bool CKopplingsTabellData::ParseBaseAccounts(const std::string& text)
 {
     const bool ok = ParseCharts(text, true, m_baskonton);
-    m_baseIndex.clear();
+    m_baseIndex.Clear();
     for (size_t i = 0; i < m_baskonton.size(); ++i)
-        m_baseIndex.emplace(m_baskonton[i].m_nummer, i);
+        m_baseIndex.Insert(m_baskonton[i].m_nummer, i, false);
     return ok;
 }
 
@@ -160,7 +160,7 @@ bool CKopplingsTabellData::ParseKontoplan(const std::string& text)
 bool CKopplingsTabellData::ParseKoppladeKonton(const std::string& text)
 {
     m_kopplade.clear();
-    m_kopplIndex.clear();
+    m_kopplIndex.Clear();
     CPXMLReader reader;
     if (!mapping_xml::LoadText(reader, text))
         return false;
@@ -182,7 +182,7 @@ bool CKopplingsTabellData::ParseKoppladeKonton(const std::string& text)
             else if (mapping_xml::SameNoCase(name, "Name"))
                 record.m_namn = mapping_xml::NodeText(child);
         }
-        m_kopplIndex.emplace(record.m_konto, m_kopplade.size());
+        m_kopplIndex.Insert(record.m_konto, m_kopplade.size(), false);
         m_kopplade.push_back(std::move(record));
     }
     return true;
@@ -216,14 +216,15 @@ bool CKopplingsTabellData::LoadKontoplan()
 bool CKopplingsTabellData::LoadKopplaKonto(const std::vector<int>& numbers)
 {
     m_kopplade.clear();
-    m_kopplIndex.clear();
+    m_kopplIndex.Clear();
     if (numbers.empty())
         return false;
     const std::string chartType = m_askAsBas95 ? "BAS95" : GetChartTypeText(m_context.chartType);
     if (IMappingService* service = Service(); service && service->MapAccounts(numbers, chartType, m_kopplade))
     {
+        m_kopplIndex.Reserve(m_kopplade.size());
         for (size_t i = 0; i < m_kopplade.size(); ++i)
-            m_kopplIndex.emplace(m_kopplade[i].m_konto, i);
+            m_kopplIndex.Insert(m_kopplade[i].m_konto, i, false);
         return true;
     }
     m_kopplade.clear();
@@ -255,26 +256,26 @@ bool CKopplingsTabellData::FindBaskonto(int number, CKopplingsKontoInfo* record)
 {
     if (!record)
         return false;
-    const auto it = m_baseIndex.find(number);
-    if (it == m_baseIndex.end())
+    size_t index = 0;
+    if (!m_baseIndex.Find(number, index))
         return false;
-    *record = m_baskonton[it->second];
+    *record = m_baskonton[index];
     return true;
 }
 
 const CKoppladeKonto* CKopplingsTabellData::FindKopplad(int konto) const
 {
-    const auto it = m_kopplIndex.find(konto);
-    return it == m_kopplIndex.end() ? nullptr : &m_kopplade[it->second];
+    size_t index = 0;
+    return m_kopplIndex.Find(konto, index) ? &m_kopplade[index] : nullptr;
 }
 
 bool CKopplingsTabellData::GetBaskontoSru(int number, int& sru1, int& sru2) const
 {
-    const auto it = m_baseIndex.find(number);
-    if (it == m_baseIndex.end())
+    size_t index = 0;
+    if (!m_baseIndex.Find(number, index))
         return false;
-    sru1 = m_baskonton[it->second].m_sru1;
-    sru2 = m_baskonton[it->second].m_sru2;
+    sru1 = m_baskonton[index].m_sru1;
+    sru2 = m_baskonton[index].m_sru2;
     return true;
 }
 

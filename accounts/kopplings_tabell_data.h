@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "accounts/mapping_service.h"
+#include "accounts/number_index.h"
 #include "util/value/date.h"
 #include "util/value/orgno.h"
 
@@ -78,8 +78,8 @@ private:
     std::vector<CKopplingsKontoInfo> m_kontoplan;
     std::vector<CKoppladeKonto> m_kopplade;
     // The first record of each number (lookups answer the first match).
-    std::unordered_map<int, size_t> m_baseIndex;
-    std::unordered_map<int, size_t> m_kopplIndex;
+    CNumberIndex m_baseIndex;
+    CNumberIndex m_kopplIndex;
     bool m_askAsBas95 = false;
 };
 

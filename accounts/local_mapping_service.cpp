@@ -53,6 +53,7 @@ bool CLocalMappingService::LoadData(std::string& error)
 {
     m_loaded = false;
     m_base.clear();
+    m_baseAt.clear();
     std::string bytes;
     const std::string basePath = CombinePath(m_dataFolder, "baskonton.tsv");
     if (!ReadWholeFile(basePath, bytes))
@@ -126,14 +127,29 @@ bool CLocalMappingService::LoadData(std::string& error)
         error = m_loadError = basePath;
         return false;
     }
+    m_baseAt.clear();
+    std::vector<int> baseAt(kAccountRange, -1);
+    for (size_t i = m_base.size(); i-- > 0;)
+    {
+        if (m_base[i].number >= 0 && m_base[i].number < kAccountRange)
+            baseAt[static_cast<size_t>(m_base[i].number)] = static_cast<int>(i);
+    }
     m_proposal.assign(kAccountRange, 0);
     for (int main = 1000; main < kAccountRange; ++main)
         m_proposal[static_cast<size_t>(main)] = ProposeBaskonto(main, kRuleCompanyType);
+    m_baseAt = std::move(baseAt);
     return true;
 }
 
 const CLocalMappingService::CBaseAccount* CLocalMappingService::FindBase(int number) const
 {
+    if (!m_baseAt.empty())
+    {
+        if (number < 0 || number >= kAccountRange)
+            return nullptr;
+        const int at = m_baseAt[static_cast<size_t>(number)];
+        return at < 0 ? nullptr : &m_base[static_cast<size_t>(at)];
+    }
     const auto it = std::lower_bound(m_base.begin(), m_base.end(), number,
                                      [](const CBaseAccount& a, int n) { return a.number < n; });
     return it != m_base.end() && it->number == number ? &*it : nullptr;

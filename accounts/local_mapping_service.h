@@ -60,4 +60,5 @@ private:
     std::vector<CBaseAccount> m_base;        // ascending numbers
     std::vector<int> m_ruleCode[5];          // code by account 0-9999 and company type
     std::vector<int> m_proposal;             // base account by main account 0-9999
+    std::vector<int> m_baseAt;               // index in m_base by number 0-9999, -1 none
 };

@@ -7,7 +7,8 @@
 //
 // Figures: BM_ProposeAndApply gives the time of one proposal with its
 // write-back; BM_ProposeAgainstPlainPass alternates the two and reports
-// propose_ms, plain_ms and their ratio.
+// propose_ms, plain_ms and their ratio (of the means, and ratio_best of the
+// best run of each).
 
 #include <benchmark/benchmark.h>
 
@@ -144,6 +145,8 @@ void BM_ProposeAgainstPlainPass(benchmark::State& state)
         state.SkipWithError("mapping data missing");
     double proposeSeconds = 0;
     double plainSeconds = 0;
+    double proposeBest = 1e9;
+    double plainBest = 1e9;
     for (auto _ : state)
     {
         bench.Reset();
@@ -153,8 +156,12 @@ void BM_ProposeAgainstPlainPass(benchmark::State& state)
         const auto proposed = clock::now();
         benchmark::DoNotOptimize(bench.PlainPass());
         const auto end = clock::now();
-        proposeSeconds += std::chrono::duration<double>(proposed - start).count();
-        plainSeconds += std::chrono::duration<double>(end - proposed).count();
+        const double propose = std::chrono::duration<double>(proposed - start).count();
+        const double plain = std::chrono::duration<double>(end - proposed).count();
+        proposeSeconds += propose;
+        plainSeconds += plain;
+        proposeBest = std::min(proposeBest, propose);
+        plainBest = std::min(plainBest, plain);
     }
     const double n = static_cast<double>(state.iterations());
     if (n > 0 && plainSeconds > 0)
@@ -162,6 +169,8 @@ void BM_ProposeAgainstPlainPass(benchmark::State& state)
         state.counters["propose_ms"] = proposeSeconds / n * 1e3;
         state.counters["plain_ms"] = plainSeconds / n * 1e3;
         state.counters["ratio"] = proposeSeconds / plainSeconds;
+        // The best run of each, less disturbed by other work on the machine.
+        state.counters["ratio_best"] = proposeBest / plainBest;
     }
     state.counters["accounts"] = static_cast<double>(bench.original.size());
 }
