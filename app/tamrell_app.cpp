@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "accounts/account_hooks.h"
 #include "app/main_window.h"
+#include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "app/startup_window.h"
 #include "app/tamrell_color.h"
@@ -18,6 +20,8 @@ bool CTamrellApp::OnInit()
 {
     // wxApp's own option parser is not used: the program's switches
     // ("-sim", "-k", ...) are read by the start itself.
+    // The closing's sections are registered before any closing is read.
+    RegisterKontoHanterare(GetClosing());
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.push_back(argv[i].utf8_string());
