@@ -335,6 +335,37 @@ int CKontoHanterare::FindKontoByBaskonto(int base) const
     return base;
 }
 
+int CKontoHanterare::GetBaskontoOfItem(const std::string& intervalText, int signCondition) const
+{
+    return GetBaskonto(LeadingInt(intervalText), signCondition);
+}
+
+int CKontoHanterare::GetSingleKontoForBaskonto(int base) const
+{
+    int found = 0;
+    for (const auto& konto : m_konton)
+    {
+        if (konto->m_baskonto != base)
+            continue;
+        if (found != 0)
+            return 0;
+        found = konto->m_nummer;
+    }
+    return found;
+}
+
+std::vector<std::string> CKontoHanterare::GetKontoListLines() const
+{
+    std::vector<std::string> lines;
+    lines.reserve(m_konton.size());
+    for (const auto& konto : m_konton)
+    {
+        if (konto->m_nummer != 0)
+            lines.push_back(std::to_string(konto->m_nummer) + " " + konto->m_namn);
+    }
+    return lines;
+}
+
 int CKontoHanterare::ListKontonForBaskonto(int base, std::string& text) const
 {
     text.clear();
@@ -797,4 +828,24 @@ bool ParseKontoIntervals(std::vector<int>& numbers, const std::string& input)
             numbers.push_back(static_cast<int>(n));
     }
     return ok;
+}
+
+bool ParseKontoIntervalsReported(std::vector<int>& numbers, const std::string& text)
+{
+    if (ParseKontoIntervals(numbers, text))
+        return true;
+    ShowWarningBox(FormatResArgs(kStrBadKontoInterval, text));
+    return false;
+}
+
+int ContainsKonto(const CKontoList& list, const CKonto* konto)
+{
+    if (!konto)
+        return 0;
+    for (const auto& item : list)
+    {
+        if (item.get() == konto)
+            return 1;
+    }
+    return 0;
 }

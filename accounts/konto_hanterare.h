@@ -56,6 +56,9 @@ public:
     int GetKontoCount() const { return static_cast<int>(m_konton.size()); }
     CKonto* GetKontoAt(int index) const { return m_konton[static_cast<size_t>(index)].get(); }
     const CKontoList& GetKonton() const { return m_konton; }
+    // The lines of account lists and combos: "<number> <name>" in store
+    // order, accounts without a number left out.
+    std::vector<std::string> GetKontoListLines() const;
 
     // Balances.
     CNum2 CalcSaldo(const CKonto& konto) const;
@@ -68,6 +71,12 @@ public:
     // Base accounts.
     int GetBaskonto(int number, int kind) const;
     int FindKontoByBaskonto(int base) const;
+    // The account number is the leading number of a template item's
+    // interval text; the sign condition (0 any, 1 positive, 2 negative) is
+    // the kind.
+    int GetBaskontoOfItem(const std::string& intervalText, int signCondition) const;
+    // The one account mapped to `base`, or 0 when none or several are.
+    int GetSingleKontoForBaskonto(int base) const;
     int ListKontonForBaskonto(int base, std::string& text) const;
     bool CreateKontoFromBaskonto(int base);
     void EnsureBaseAccounts();
@@ -151,3 +160,7 @@ private:
 // inclusive ranges, in text order. False (numbers as far as read) when a
 // part of the text is neither a number nor a range a-b with a <= b.
 bool ParseKontoIntervals(std::vector<int>& numbers, const std::string& text);
+// The same, telling the user about a text it cannot read.
+bool ParseKontoIntervalsReported(std::vector<int>& numbers, const std::string& text);
+// 1 when the record is in the list, else 0 (a null record too).
+int ContainsKonto(const CKontoList& list, const CKonto* konto);
