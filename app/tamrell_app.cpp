@@ -7,6 +7,8 @@
 #include "app/main_window.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "util/file/path.h"
+#include "util/file/sys_helpers.h"
 #include "app/startup_window.h"
 #include "app/tamrell_color.h"
 
@@ -28,6 +30,9 @@ bool CTamrellApp::OnInit()
     CMainWindow* window = m_startup->Run(args);
     if (!window)
         return false;
+    // The mapping service's data files lie beside the program's folder.
+    StartMappingService(GetFolderPart(GetModuleFileNameText()) + "../mapping",
+                        CAppSettings::Get().GetMappingTableFolder());
     SetTopWindow(window);
     return true;
 }
