@@ -87,13 +87,15 @@ void CKopplingsGridData::FillKontoplanKontoInfo(const CKontoHanterare& store, st
         row.m_harSaldo = !saldo.IsEmpty() || NonZero(konto->m_fgSaldo);
         if (rowIndex < 0 && row.m_konto == number)
             rowIndex = static_cast<int>(rows.size());
-        rows.push_back(row);
-        if (row.m_harKreditRad)
+        if (!row.m_harKreditRad)
         {
-            row.m_kreditRad = true;
-            row.m_harKreditRad = false;
             rows.push_back(std::move(row));
+            continue;
         }
+        rows.push_back(row);
+        row.m_kreditRad = true;
+        row.m_harKreditRad = false;
+        rows.push_back(std::move(row));
     }
 }
 
