@@ -36,6 +36,16 @@ bool HasBalance(const CKontoHanterare& store, int number)
     return nonZero(saldo) || nonZero(previous);
 }
 
+std::string ListsMessage(const CKontoLists& lists, const char* withFormat, const char* withoutFormat)
+{
+    std::string text;
+    if (!lists.withBalance.empty())
+        text += FormatArgs(withFormat, lists.withBalance);
+    if (!lists.withoutBalance.empty())
+        text += FormatArgs(withoutFormat, lists.withoutBalance);
+    return text;
+}
+
 std::string Squeezed(const std::string& text)
 {
     std::string out;
@@ -80,14 +90,8 @@ bool CollectUnmapped(const CKopplingsGridData& grid, const CKontoHanterare& stor
 
 std::string BuildUnmappedMessage(const CKontoLists& lists)
 {
-    std::string text;
-    if (!lists.withBalance.empty())
-        text += FormatArgs("Följande konton har saldo, men är inte kopplade till något baskonto:\n\n%s\n\n",
-                           lists.withBalance);
-    if (!lists.withoutBalance.empty())
-        text += FormatArgs("Följande konton utan saldo är inte kopplade till något baskonto:\n\n%s\n\n",
-                           lists.withoutBalance);
-    return text;
+    return ListsMessage(lists, "Följande konton har saldo, men är inte kopplade till något baskonto:\n\n%s\n\n",
+                        "Följande konton utan saldo är inte kopplade till något baskonto:\n\n%s\n\n");
 }
 
 bool CheckFieldCodes(const CKopplingsGridData& grid, const CKontoHanterare& store,
@@ -125,14 +129,9 @@ bool CheckFieldCodes(const CKopplingsGridData& grid, const CKontoHanterare& stor
 
 std::string BuildFieldCodeMessage(const CKontoLists& lists)
 {
-    std::string text;
-    if (!lists.withBalance.empty())
-        text += FormatArgs("Följande konton har saldo, men har fältkoder som avviker från baskontoplanen:\n\n%s\n\n",
-                           lists.withBalance);
-    if (!lists.withoutBalance.empty())
-        text += FormatArgs("Följande konton utan saldo har fältkoder som avviker från baskontoplanen:\n\n%s\n\n",
-                           lists.withoutBalance);
-    return text;
+    return ListsMessage(lists,
+                        "Följande konton har saldo, men har fältkoder som avviker från baskontoplanen:\n\n%s\n\n",
+                        "Följande konton utan saldo har fältkoder som avviker från baskontoplanen:\n\n%s\n\n");
 }
 
 bool UpdateFieldCodes(CKopplingsGridData& grid, const CKopplingsTabellData& table, int& missing)
