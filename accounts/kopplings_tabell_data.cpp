@@ -96,7 +96,9 @@ bool CKopplingsTabellData::ParseCharts(const std::string& text, bool baseChart,
         return false;
     if (!reader.SelectSingleNode(kAccountsPath))
         return true;
-    const char* attribute = CompanyAttribute(m_context.companyType);
+    // The codes of the closing's company type, or of the company file's.
+    const int codeType = m_context.companyType != 0 ? m_context.companyType : m_context.companyFileType;
+    const char* attribute = CompanyAttribute(codeType);
     for (CPXMLReader::Node account : mapping_xml::ElementChildren(reader.GetCurrentNode()))
     {
         CKopplingsKontoInfo info;
@@ -135,8 +137,8 @@ bool CKopplingsTabellData::ParseCharts(const std::string& text, bool baseChart,
         }
         if (attribute)
         {
-            info.m_sru1 = first[m_context.companyType];
-            info.m_sru2 = second[m_context.companyType];
+            info.m_sru1 = first[codeType];
+            info.m_sru2 = second[codeType];
         }
         target.push_back(std::move(info));
     }

@@ -23,6 +23,9 @@ struct CMappingContext
     int companyType = 1; // 1 corporation, 2 foundation, 3 trading, 4 private
     int chartType = 2;   // 0 none, 1 "BAS95", 2 "EUBAS", 3 "NE2007"
     int periodCode = 0;  // of the fiscal year's end
+    // Stand-alone: the company type of the company file (its COMPANYTYPE
+    // record), which chooses the codes when companyType is 0.
+    int companyFileType = 0;
 };
 
 // "BAS95", "EUBAS", "NE2007" or the empty text.
