@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "accounts/accounts_texts.h"
+#include "accounts/field_codes.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "accounts/report_check.h"
 #include "closing/record_io.h"
@@ -709,6 +710,8 @@ bool CKontoHanterare::LoadFromStream(CPCacheFile& file, int fileVersion, std::st
 
 void CKontoHanterare::AfterRead(int fileVersion)
 {
+    // The field-code tables of the opened closing's fiscal year.
+    SelectSruTables(m_env->GetPeriodCode());
     if (fileVersion < 75)
         return; // the accounts come from KONTO.DBF afterwards
     SortKonton();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "accounts/account_hooks.h"
+#include "accounts/field_codes.h"
 #include "accounts/konto_hanterare.h"
 #include "closing/bokf_data.h"
 #include "closing/record_io.h"
@@ -98,4 +99,21 @@ TEST_F(KontoClosingTest, TheStoreReadsTheClosingsFieldsThroughItsRegistration)
     EXPECT_FALSE(env.HasNoPreviousYearDates());
     EXPECT_EQ(env.GetCompanyType(), 0) << "no start data";
     GetKontoHanterare().SetEnvironment(nullptr);
+}
+
+TEST_F(KontoClosingTest, OpeningAClosingChoosesTheFieldCodesOfItsYear)
+{
+    struct CYear2018 : IKontoEnvironment
+    {
+        int GetPeriodCode() const override { return 20183; }
+    } year2018;
+    CKontoHanterare saved;
+    saved.GetOrCreateKonto(1930);
+    const std::string bytes = Save(saved);
+    CKontoHanterare read;
+    read.SetEnvironment(&year2018);
+    ASSERT_EQ(Open(bytes, read), kReadOk);
+    EXPECT_EQ(GetSruFromFieldCode("4.14.b", 1), 7664);
+    SelectSruTables(0);
+    EXPECT_EQ(GetSruFromFieldCode("4.14.b", 1), 7671);
 }
