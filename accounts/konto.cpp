@@ -61,9 +61,10 @@ bool CKonto::operator==(const CKonto& o) const
 
 int GetMainAccountNumber(int number)
 {
-    if (number <= 9999)
-        return number;
-    return std::atoi(std::to_string(number).substr(0, 4).c_str());
+    // The first four digits of the decimal text.
+    while (number > 9999)
+        number /= 10;
+    return number;
 }
 
 bool SplitSruCodes(int value, int& first, int& second)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "accounts/accounts_texts.h"
+#include "accounts/field_codes.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "accounts/report_check.h"
 #include "closing/record_io.h"
@@ -42,28 +43,51 @@ int LeadingInt(const std::string& text)
 }
 } // namespace
 
-CKonto* CKontoHanterare::FindKonto(int number)
+int CKontoHanterare::FindKontoIndex(int number) const
 {
     if (number == 0)
-        return nullptr;
-    if (const auto hit = m_cache.find(number); hit != m_cache.end())
+        return -1;
+    size_t hint = 0;
+    if (m_cache.Find(number, hint))
     {
-        if (hit->second < m_konton.size())
+        if (hint < m_konton.size())
         {
-            if (m_konton[hit->second]->m_nummer == number)
-                return m_konton[hit->second].get();
-            m_cache.clear();
+            if (m_konton[hint]->m_nummer == number)
+                return static_cast<int>(hint);
+            m_cache.Clear();
+            m_cacheComplete = false;
         }
     }
+    else if (m_cacheComplete)
+    {
+        // A number the full cache lacks has no account, unless a record was
+        // given a new number since: a plain scan (no allocation) tells.
+        bool renumbered = false;
+        for (const auto& konto : m_konton)
+            renumbered = renumbered || konto->m_nummer == number;
+        if (!renumbered)
+            return -1;
+    }
+    // One scan fills the cache for every account (the first of a number),
+    // so that the next lookups are hash probes.
+    m_cache.Clear();
+    m_cache.Reserve(m_konton.size());
+    int found = -1;
     for (size_t i = 0; i < m_konton.size(); ++i)
     {
-        if (m_konton[i]->m_nummer == number)
-        {
-            m_cache[number] = i;
-            return m_konton[i].get();
-        }
+        const int n = m_konton[i]->m_nummer;
+        m_cache.Insert(n, i, false);
+        if (n == number && found < 0)
+            found = static_cast<int>(i);
     }
-    return nullptr;
+    m_cacheComplete = true;
+    return found;
+}
+
+CKonto* CKontoHanterare::FindKonto(int number)
+{
+    const int index = FindKontoIndex(number);
+    return index < 0 ? nullptr : m_konton[static_cast<size_t>(index)].get();
 }
 
 std::string CKontoHanterare::GetKontoNamn(int number) const
@@ -79,6 +103,7 @@ CKonto* CKontoHanterare::GetOrCreateKonto(int number)
     auto konto = std::make_unique<CKonto>();
     konto->m_nummer = number;
     m_konton.push_back(std::move(konto));
+    m_cache.Insert(number, m_konton.size() - 1, true);
     return m_konton.back().get();
 }
 
@@ -89,7 +114,8 @@ void CKontoHanterare::DeleteKonto(int number)
         if ((*it)->m_nummer == number)
         {
             m_konton.erase(it);
-            m_cache.erase(number);
+            // Later accounts moved: the cache starts again on the next lookup.
+            ForgetCache();
             return;
         }
     }
@@ -123,13 +149,41 @@ void CKontoHanterare::ReplaceKonton(const CKontoList& source)
 
 void CKontoHanterare::SwapKonton(CKontoList& other)
 {
+    // The cache stays as a hint (an edited copy keeps the order of its
+    // accounts); entries that no longer fit are repaired on use.
     m_konton.swap(other);
-    ForgetCache();
+    m_cacheComplete = false;
     InvalidateResultat();
+}
+
+CKontoList CKontoHanterare::TakeKonton()
+{
+    CKontoList taken = std::move(m_konton);
+    m_konton.clear();
+    DeleteAllKonton();
+    return taken;
 }
 
 std::vector<int> CKontoHanterare::SortKonton(bool report)
 {
+    // Nothing to do for a store already in order without duplicates (the
+    // order and the cache stay as they are).
+    bool ordered = true;
+    for (size_t i = 0; ordered && i < m_konton.size(); ++i)
+    {
+        if (!m_konton[i])
+        {
+            ordered = false;
+            break;
+        }
+        const int main = GetMainAccountNumber(m_konton[i]->m_nummer);
+        if (i > 0 && GetMainAccountNumber(m_konton[i - 1]->m_nummer) > main)
+            ordered = false;
+        for (size_t k = i; ordered && k-- > 0 && GetMainAccountNumber(m_konton[k]->m_nummer) == main;)
+            ordered = m_konton[k]->m_nummer != m_konton[i]->m_nummer;
+    }
+    if (ordered)
+        return {};
     // Stable insertion by main account number: sort a copy of the order
     // stably, then drop later records of a number already kept.
     std::vector<std::unique_ptr<CKonto>> sorted;
@@ -280,6 +334,37 @@ int CKontoHanterare::FindKontoByBaskonto(int base) const
             return konto->m_nummer;
     }
     return base;
+}
+
+int CKontoHanterare::GetBaskontoOfItem(const std::string& intervalText, int signCondition) const
+{
+    return GetBaskonto(LeadingInt(intervalText), signCondition);
+}
+
+int CKontoHanterare::GetSingleKontoForBaskonto(int base) const
+{
+    int found = 0;
+    for (const auto& konto : m_konton)
+    {
+        if (konto->m_baskonto != base)
+            continue;
+        if (found != 0)
+            return 0;
+        found = konto->m_nummer;
+    }
+    return found;
+}
+
+std::vector<std::string> CKontoHanterare::GetKontoListLines() const
+{
+    std::vector<std::string> lines;
+    lines.reserve(m_konton.size());
+    for (const auto& konto : m_konton)
+    {
+        if (konto->m_nummer != 0)
+            lines.push_back(std::to_string(konto->m_nummer) + " " + konto->m_namn);
+    }
+    return lines;
 }
 
 int CKontoHanterare::ListKontonForBaskonto(int base, std::string& text) const
@@ -625,6 +710,8 @@ bool CKontoHanterare::LoadFromStream(CPCacheFile& file, int fileVersion, std::st
 
 void CKontoHanterare::AfterRead(int fileVersion)
 {
+    // The field-code tables of the opened closing's fiscal year.
+    SelectSruTables(m_env->GetPeriodCode());
     if (fileVersion < 75)
         return; // the accounts come from KONTO.DBF afterwards
     SortKonton();
@@ -744,4 +831,24 @@ bool ParseKontoIntervals(std::vector<int>& numbers, const std::string& input)
             numbers.push_back(static_cast<int>(n));
     }
     return ok;
+}
+
+bool ParseKontoIntervalsReported(std::vector<int>& numbers, const std::string& text)
+{
+    if (ParseKontoIntervals(numbers, text))
+        return true;
+    ShowWarningBox(FormatResArgs(kStrBadKontoInterval, text));
+    return false;
+}
+
+int ContainsKonto(const CKontoList& list, const CKonto* konto)
+{
+    if (!konto)
+        return 0;
+    for (const auto& item : list)
+    {
+        if (item.get() == konto)
+            return 1;
+    }
+    return 0;
 }

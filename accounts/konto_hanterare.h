@@ -3,12 +3,12 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "accounts/konto.h"
 #include "accounts/konto_environment.h"
 #include "accounts/konto_to_update.h"
+#include "accounts/number_index.h"
 #include "closing/closing_hooks.h"
 #include "closing/old_tables.h"
 
@@ -33,6 +33,8 @@ public:
 
     // Lookup and editing; number 0 never matches.
     CKonto* FindKonto(int number);
+    // The index of the account in store order, or -1.
+    int FindKontoIndex(int number) const;
     const CKonto* FindKonto(int number) const { return const_cast<CKontoHanterare*>(this)->FindKonto(number); }
     bool KontoExists(int number) const { return FindKonto(number) != nullptr; }
     std::string GetKontoNamn(int number) const;
@@ -44,6 +46,8 @@ public:
     void ReplaceKonton(const CKontoList& source);
     // Swaps the accounts with `other` (an edited copy) in one step.
     void SwapKonton(CKontoList& other);
+    // Hands the accounts over (the store is left empty).
+    CKontoList TakeKonton();
     // Stable by main account number; duplicates after the first are dropped.
     // Answers the dropped numbers; with `report` the user is told of them.
     std::vector<int> SortKonton(bool report = true);
@@ -52,6 +56,9 @@ public:
     int GetKontoCount() const { return static_cast<int>(m_konton.size()); }
     CKonto* GetKontoAt(int index) const { return m_konton[static_cast<size_t>(index)].get(); }
     const CKontoList& GetKonton() const { return m_konton; }
+    // The lines of account lists and combos: "<number> <name>" in store
+    // order, accounts without a number left out.
+    std::vector<std::string> GetKontoListLines() const;
 
     // Balances.
     CNum2 CalcSaldo(const CKonto& konto) const;
@@ -64,6 +71,12 @@ public:
     // Base accounts.
     int GetBaskonto(int number, int kind) const;
     int FindKontoByBaskonto(int base) const;
+    // The account number is the leading number of a template item's
+    // interval text; the sign condition (0 any, 1 positive, 2 negative) is
+    // the kind.
+    int GetBaskontoOfItem(const std::string& intervalText, int signCondition) const;
+    // The one account mapped to `base`, or 0 when none or several are.
+    int GetSingleKontoForBaskonto(int base) const;
     int ListKontonForBaskonto(int base, std::string& text) const;
     bool CreateKontoFromBaskonto(int base);
     void EnsureBaseAccounts();
@@ -116,7 +129,11 @@ public:
     bool LoadOldTables(const std::map<std::string, COldTable>& tables) override;
 
 private:
-    void ForgetCache() { m_cache.clear(); }
+    void ForgetCache()
+    {
+        m_cache.Clear();
+        m_cacheComplete = false;
+    }
     // The base account the totals use.
     static int EffectiveBaskonto(const CKonto& konto);
     int EffectiveSruCode(const CKonto& konto) const;
@@ -126,7 +143,10 @@ private:
     IKontoEnvironment m_defaultEnv;
     IKontoEnvironment* m_env = &m_defaultEnv;
     std::map<std::string, std::string> m_kommentarer;
-    mutable std::unordered_map<int, size_t> m_cache;
+    // Number -> index, a hint repaired on use; complete while it holds every
+    // account (then a number it lacks has no account).
+    mutable CNumberIndex m_cache;
+    mutable bool m_cacheComplete = false;
     std::vector<IKontoBlock*> m_listeners;
     CKontoList m_konton;
     CKontoToUpdate m_links;
@@ -140,3 +160,7 @@ private:
 // inclusive ranges, in text order. False (numbers as far as read) when a
 // part of the text is neither a number nor a range a-b with a <= b.
 bool ParseKontoIntervals(std::vector<int>& numbers, const std::string& text);
+// The same, telling the user about a text it cannot read.
+bool ParseKontoIntervalsReported(std::vector<int>& numbers, const std::string& text);
+// 1 when the record is in the list, else 0 (a null record too).
+int ContainsKonto(const CKontoList& list, const CKonto* konto);

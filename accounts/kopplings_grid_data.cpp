@@ -3,8 +3,8 @@
 #include <strings.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "accounts/accounts_texts.h"
 #include "accounts/field_codes.h"
@@ -54,7 +54,7 @@ std::string EightDigits(const CPDate& date)
 
 bool SameName(const std::string& a, const std::string& b)
 {
-    return CompareCollated(a, b) == 0;
+    return a == b || CompareCollated(a, b) == 0;
 }
 
 bool NonZero(const CNum2& value)
@@ -87,13 +87,15 @@ void CKopplingsGridData::FillKontoplanKontoInfo(const CKontoHanterare& store, st
         row.m_harSaldo = !saldo.IsEmpty() || NonZero(konto->m_fgSaldo);
         if (rowIndex < 0 && row.m_konto == number)
             rowIndex = static_cast<int>(rows.size());
-        rows.push_back(row);
-        if (row.m_harKreditRad)
+        if (!row.m_harKreditRad)
         {
-            row.m_kreditRad = true;
-            row.m_harKreditRad = false;
             rows.push_back(std::move(row));
+            continue;
         }
+        rows.push_back(row);
+        row.m_kreditRad = true;
+        row.m_harKreditRad = false;
+        rows.push_back(std::move(row));
     }
 }
 
@@ -232,12 +234,11 @@ int CKopplingsGridData::ProposeMapping()
     {
         if (row.m_kreditRad || row.m_baskonto >= 1)
             continue;
-        int sru1 = 0;
-        int sru2 = 0;
-        std::string name;
-        const int base = m_table->GetKoppladBaskontoInfo(row.m_konto, sru1, sru2, name);
+        const int base = m_table->GetKoppladBaskonto(row.m_konto);
         if (base <= 0)
             continue;
+        int sru1 = 0;
+        int sru2 = 0;
         m_table->GetBaskontoSru(base, sru1, sru2);
         row.m_baskonto = base;
         row.m_faltkod1 = sru1;
@@ -253,34 +254,57 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
 {
     // The walk runs on a copy of the accounts; the store takes the copy only
     // when every row was written.
-    CKontoHanterare work;
-    work.ReplaceKonton(m_store.GetKonton());
-    std::vector<CKontoplanKontoInfo> storeRows;
-    int unused = -1;
-    FillKontoplanKontoInfo(work, storeRows, -1, unused);
-
-    std::unordered_map<int, size_t> storeRowOf;
-    for (size_t i = 0; i < storeRows.size(); ++i)
-    {
-        if (!storeRows[i].m_kreditRad)
-            storeRowOf.emplace(storeRows[i].m_konto, i);
-    }
-    std::unordered_set<int> gridAccounts;
+    std::vector<int> gridAccounts;
+    gridAccounts.reserve(m_rows.size());
     for (const CKontoplanKontoInfo& row : m_rows)
     {
-        if (!row.m_kreditRad && !gridAccounts.insert(row.m_konto).second)
+        if (!row.m_kreditRad)
+            gridAccounts.push_back(row.m_konto);
+    }
+    std::sort(gridAccounts.begin(), gridAccounts.end());
+    if (const auto twice = std::adjacent_find(gridAccounts.begin(), gridAccounts.end()); twice != gridAccounts.end())
+    {
+        ShowWarningBox(FormatResArgs(kStrIktDuplicateKonto, std::to_string(*twice)));
+        return false;
+    }
+    const auto inGrid = [&gridAccounts](int number) {
+        return std::binary_search(gridAccounts.begin(), gridAccounts.end(), number);
+    };
+    // The copy, without the accounts removed in the grid; the store's own
+    // lookup finds an account's place in the copy.
+    const int count = m_store.GetKontoCount();
+    CKontoList copy;
+    copy.reserve(static_cast<size_t>(count));
+    std::vector<int> placeInCopy(static_cast<size_t>(count), -1);
+    for (int i = 0; i < count; ++i)
+    {
+        const CKonto* konto = m_store.GetKontoAt(i);
+        if (konto && inGrid(konto->m_nummer))
         {
-            ShowWarningBox(FormatResArgs(kStrIktDuplicateKonto, std::to_string(row.m_konto)));
-            return false;
+            placeInCopy[static_cast<size_t>(i)] = static_cast<int>(copy.size());
+            copy.push_back(std::make_unique<CKonto>(*konto));
         }
     }
-    // Accounts removed in the grid.
-    for (const CKontoplanKontoInfo& row : storeRows)
-    {
-        if (!row.m_kreditRad && !gridAccounts.count(row.m_konto))
-            work.DeleteKonto(row.m_konto);
-    }
+    std::unordered_map<int, CKonto*> added;
+    int cursor = 0; // the rows normally follow the store order
+    const auto findInCopy = [&](int number) -> CKonto* {
+        int index = -1;
+        if (cursor < count && m_store.GetKontoAt(cursor)->m_nummer == number)
+            index = cursor;
+        else
+            index = m_store.FindKontoIndex(number);
+        if (index >= 0)
+            cursor = index + 1;
+        if (index >= 0)
+        {
+            const int place = placeInCopy[static_cast<size_t>(index)];
+            return place < 0 ? nullptr : copy[static_cast<size_t>(place)].get();
+        }
+        const auto it = added.find(number);
+        return it == added.end() ? nullptr : it->second;
+    };
     std::vector<int> changed;
+    changed.reserve(m_rows.size());
     for (const CKontoplanKontoInfo& row : m_rows)
     {
         if (row.m_kreditRad)
@@ -288,25 +312,26 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
         const int creditBase = row.m_harKreditRad ? row.m_baskontoKredit : 0;
         const int credit1 = row.m_harKreditRad ? row.m_faltkod1Kredit : 0;
         const int credit2 = row.m_harKreditRad ? row.m_faltkod2Kredit : 0;
-        const auto found = storeRowOf.find(row.m_konto);
-        const bool isNew = found == storeRowOf.end();
+        CKonto* konto = findInCopy(row.m_konto);
+        const bool isNew = konto == nullptr;
         if (!isNew)
         {
-            const CKontoplanKontoInfo& s = storeRows[found->second];
-            const bool same = (keepNames || SameName(s.m_namn, row.m_namn)) && s.m_baskonto == row.m_baskonto &&
-                              s.m_faltkod1 == row.m_faltkod1 && s.m_faltkod2 == row.m_faltkod2 &&
-                              (s.m_harKreditRad ? s.m_baskontoKredit : 0) == creditBase &&
-                              (s.m_harKreditRad ? s.m_faltkod1Kredit : 0) == credit1 &&
-                              (s.m_harKreditRad ? s.m_faltkod2Kredit : 0) == credit2;
+            const bool split = konto->m_baskontoKredit > 0;
+            const bool same = (keepNames || SameName(konto->m_namn, row.m_namn)) &&
+                              konto->m_baskonto == row.m_baskonto && konto->m_faltkod1 == row.m_faltkod1 &&
+                              konto->m_faltkod2 == row.m_faltkod2 &&
+                              (split ? konto->m_baskontoKredit : 0) == creditBase &&
+                              (split ? konto->m_faltkod1Kredit : 0) == credit1 &&
+                              (split ? konto->m_faltkod2Kredit : 0) == credit2;
             if (same)
                 continue;
         }
-        else if (work.KontoExists(row.m_konto))
+        else
         {
-            ShowWarningBox(FormatResArgs(kStrIktDuplicateKonto, std::to_string(row.m_konto)));
-            return false;
+            copy.push_back(std::make_unique<CKonto>());
+            konto = copy.back().get();
+            added.emplace(row.m_konto, konto);
         }
-        CKonto* konto = work.GetOrCreateKonto(row.m_konto);
         konto->m_nummer = row.m_konto;
         if (!keepNames)
             konto->m_namn = row.m_namn;
@@ -325,9 +350,7 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
         konto->m_faltkod2Kredit = credit2;
         changed.push_back(row.m_konto);
     }
-    CKontoList written;
-    work.CopyKontonTo(written);
-    m_store.SwapKonton(written);
+    m_store.SwapKonton(copy);
     for (int number : changed)
         m_store.KontoChanged(number);
     m_store.CheckReportForKonton(changed);

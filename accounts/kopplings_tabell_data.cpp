@@ -96,7 +96,9 @@ bool CKopplingsTabellData::ParseCharts(const std::string& text, bool baseChart,
         return false;
     if (!reader.SelectSingleNode(kAccountsPath))
         return true;
-    const char* attribute = CompanyAttribute(m_context.companyType);
+    // The codes of the closing's company type, or of the company file's.
+    const int codeType = m_context.companyType != 0 ? m_context.companyType : m_context.companyFileType;
+    const char* attribute = CompanyAttribute(codeType);
     for (CPXMLReader::Node account : mapping_xml::ElementChildren(reader.GetCurrentNode()))
     {
         CKopplingsKontoInfo info;
@@ -135,8 +137,8 @@ bool CKopplingsTabellData::ParseCharts(const std::string& text, bool baseChart,
         }
         if (attribute)
         {
-            info.m_sru1 = first[m_context.companyType];
-            info.m_sru2 = second[m_context.companyType];
+            info.m_sru1 = first[codeType];
+            info.m_sru2 = second[codeType];
         }
         target.push_back(std::move(info));
     }
@@ -146,9 +148,9 @@ bool CKopplingsTabellData::ParseCharts(const std::string& text, bool baseChart,
 bool CKopplingsTabellData::ParseBaseAccounts(const std::string& text)
 {
     const bool ok = ParseCharts(text, true, m_baskonton);
-    m_baseIndex.clear();
+    m_baseIndex.Clear();
     for (size_t i = 0; i < m_baskonton.size(); ++i)
-        m_baseIndex.emplace(m_baskonton[i].m_nummer, i);
+        m_baseIndex.Insert(m_baskonton[i].m_nummer, i, false);
     return ok;
 }
 
@@ -160,7 +162,7 @@ bool CKopplingsTabellData::ParseKontoplan(const std::string& text)
 bool CKopplingsTabellData::ParseKoppladeKonton(const std::string& text)
 {
     m_kopplade.clear();
-    m_kopplIndex.clear();
+    m_kopplIndex.Clear();
     CPXMLReader reader;
     if (!mapping_xml::LoadText(reader, text))
         return false;
@@ -182,7 +184,7 @@ bool CKopplingsTabellData::ParseKoppladeKonton(const std::string& text)
             else if (mapping_xml::SameNoCase(name, "Name"))
                 record.m_namn = mapping_xml::NodeText(child);
         }
-        m_kopplIndex.emplace(record.m_konto, m_kopplade.size());
+        m_kopplIndex.Insert(record.m_konto, m_kopplade.size(), false);
         m_kopplade.push_back(std::move(record));
     }
     return true;
@@ -216,14 +218,23 @@ bool CKopplingsTabellData::LoadKontoplan()
 bool CKopplingsTabellData::LoadKopplaKonto(const std::vector<int>& numbers)
 {
     m_kopplade.clear();
-    m_kopplIndex.clear();
+    m_kopplIndex.Clear();
     if (numbers.empty())
         return false;
+    const std::string chartType = m_askAsBas95 ? "BAS95" : GetChartTypeText(m_context.chartType);
+    if (IMappingService* service = Service(); service && service->MapAccounts(numbers, chartType, m_kopplade))
+    {
+        m_kopplIndex.Reserve(m_kopplade.size());
+        for (size_t i = 0; i < m_kopplade.size(); ++i)
+            m_kopplIndex.Insert(m_kopplade[i].m_konto, i, false);
+        return true;
+    }
+    m_kopplade.clear();
     CXmlWriter konton(kProlog);
     konton.StartElement("Accounting");
     konton.CloseStartTag();
     konton.StartElement("Accounts");
-    konton.WriteAttribute("chartOfAccountsType", m_askAsBas95 ? "BAS95" : GetChartTypeText(m_context.chartType));
+    konton.WriteAttribute("chartOfAccountsType", chartType);
     konton.CloseStartTag();
     for (int number : numbers)
     {
@@ -247,26 +258,26 @@ bool CKopplingsTabellData::FindBaskonto(int number, CKopplingsKontoInfo* record)
 {
     if (!record)
         return false;
-    const auto it = m_baseIndex.find(number);
-    if (it == m_baseIndex.end())
+    size_t index = 0;
+    if (!m_baseIndex.Find(number, index))
         return false;
-    *record = m_baskonton[it->second];
+    *record = m_baskonton[index];
     return true;
 }
 
 const CKoppladeKonto* CKopplingsTabellData::FindKopplad(int konto) const
 {
-    const auto it = m_kopplIndex.find(konto);
-    return it == m_kopplIndex.end() ? nullptr : &m_kopplade[it->second];
+    size_t index = 0;
+    return m_kopplIndex.Find(konto, index) ? &m_kopplade[index] : nullptr;
 }
 
 bool CKopplingsTabellData::GetBaskontoSru(int number, int& sru1, int& sru2) const
 {
-    CKopplingsKontoInfo info;
-    if (!FindBaskonto(number, &info))
+    size_t index = 0;
+    if (!m_baseIndex.Find(number, index))
         return false;
-    sru1 = info.m_sru1;
-    sru2 = info.m_sru2;
+    sru1 = m_baskonton[index].m_sru1;
+    sru2 = m_baskonton[index].m_sru2;
     return true;
 }
 

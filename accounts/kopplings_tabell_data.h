@@ -1,13 +1,12 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "accounts/mapping_service.h"
+#include "accounts/number_index.h"
 #include "util/value/date.h"
 #include "util/value/orgno.h"
-
-class IMappingService;
 
 // One account of the base chart or of a chart of accounts.
 struct CKopplingsKontoInfo
@@ -18,21 +17,15 @@ struct CKopplingsKontoInfo
     int m_sru2 = 0;
 };
 
-// One mapped account of the company (-1: not given).
-struct CKoppladeKonto
-{
-    int m_konto = -1;
-    int m_baskonto = -1;
-    int m_baskontoKredit = -1;
-    std::string m_namn;
-};
-
 // The closing's facts the mapping table needs.
 struct CMappingContext
 {
     int companyType = 1; // 1 corporation, 2 foundation, 3 trading, 4 private
     int chartType = 2;   // 0 none, 1 "BAS95", 2 "EUBAS", 3 "NE2007"
     int periodCode = 0;  // of the fiscal year's end
+    // Stand-alone: the company type of the company file (its COMPANYTYPE
+    // record), which chooses the codes when companyType is 0.
+    int companyFileType = 0;
 };
 
 // "BAS95", "EUBAS", "NE2007" or the empty text.
@@ -88,8 +81,8 @@ private:
     std::vector<CKopplingsKontoInfo> m_kontoplan;
     std::vector<CKoppladeKonto> m_kopplade;
     // The first record of each number (lookups answer the first match).
-    std::unordered_map<int, size_t> m_baseIndex;
-    std::unordered_map<int, size_t> m_kopplIndex;
+    CNumberIndex m_baseIndex;
+    CNumberIndex m_kopplIndex;
     bool m_askAsBas95 = false;
 };
 

@@ -53,6 +53,7 @@ bool CLocalMappingService::LoadData(std::string& error)
 {
     m_loaded = false;
     m_base.clear();
+    m_baseAt.clear();
     std::string bytes;
     const std::string basePath = CombinePath(m_dataFolder, "baskonton.tsv");
     if (!ReadWholeFile(basePath, bytes))
@@ -122,12 +123,33 @@ bool CLocalMappingService::LoadData(std::string& error)
     }
     m_loaded = !m_base.empty();
     if (!m_loaded)
+    {
         error = m_loadError = basePath;
-    return m_loaded;
+        return false;
+    }
+    m_baseAt.clear();
+    std::vector<int> baseAt(kAccountRange, -1);
+    for (size_t i = m_base.size(); i-- > 0;)
+    {
+        if (m_base[i].number >= 0 && m_base[i].number < kAccountRange)
+            baseAt[static_cast<size_t>(m_base[i].number)] = static_cast<int>(i);
+    }
+    m_proposal.assign(kAccountRange, 0);
+    for (int main = 1000; main < kAccountRange; ++main)
+        m_proposal[static_cast<size_t>(main)] = ProposeBaskonto(main, kRuleCompanyType);
+    m_baseAt = std::move(baseAt);
+    return true;
 }
 
 const CLocalMappingService::CBaseAccount* CLocalMappingService::FindBase(int number) const
 {
+    if (!m_baseAt.empty())
+    {
+        if (number < 0 || number >= kAccountRange)
+            return nullptr;
+        const int at = m_baseAt[static_cast<size_t>(number)];
+        return at < 0 ? nullptr : &m_base[static_cast<size_t>(at)];
+    }
     const auto it = std::lower_bound(m_base.begin(), m_base.end(), number,
                                      [](const CBaseAccount& a, int n) { return a.number < n; });
     return it != m_base.end() && it->number == number ? &*it : nullptr;
@@ -273,8 +295,41 @@ std::string CLocalMappingService::ChartDocument(bool baseIds) const
     return writer.TakeBuffer();
 }
 
-std::string CLocalMappingService::Map(const std::string& name, const std::string& accountsDocument,
-                                      int companyType) const
+int CLocalMappingService::ProposedBaskonto(int number) const
+{
+    if (FindBase(number))
+        return number;
+    const int main = GetMainAccountNumber(number);
+    if (main < 1000 || main >= kAccountRange || m_proposal.empty())
+        return 0;
+    return m_proposal[static_cast<size_t>(main)];
+}
+
+CKoppladeKonto CLocalMappingService::MapOne(int number) const
+{
+    CKoppladeKonto record;
+    record.m_konto = number;
+    if (const int base = ProposedBaskonto(number))
+    {
+        record.m_baskonto = base;
+        record.m_namn = FindBase(base)->name;
+    }
+    return record;
+}
+
+bool CLocalMappingService::MapAccounts(const std::vector<int>& numbers, const std::string&,
+                                       std::vector<CKoppladeKonto>& mapped)
+{
+    if (!m_loaded)
+        return false; // the command answers with the reason
+    mapped.clear();
+    mapped.reserve(numbers.size());
+    for (int number : numbers)
+        mapped.push_back(MapOne(number));
+    return true;
+}
+
+std::string CLocalMappingService::Map(const std::string& name, const std::string& accountsDocument) const
 {
     CPXMLReader reader;
     if (!mapping_xml::LoadText(reader, accountsDocument))
@@ -297,12 +352,13 @@ std::string CLocalMappingService::Map(const std::string& name, const std::string
             }
             if (!hasId)
                 continue;
+            const CKoppladeKonto record = MapOne(number);
             writer.Append("<Account>\r\n");
             writer.WriteIntElement("Id", number);
-            if (const int base = ProposeBaskonto(number, companyType))
+            if (record.m_baskonto > 0)
             {
-                writer.WriteIntElement("BaseId", base);
-                writer.WriteElement("Name", FindBase(base)->name);
+                writer.WriteIntElement("BaseId", record.m_baskonto);
+                writer.WriteElement("Name", record.m_namn);
             }
             writer.Append("</Account>\r\n");
         }
@@ -339,7 +395,7 @@ bool CLocalMappingService::Execute(const std::string& command, std::string& repl
     else if (name == "HämtaKontoplan")
         reply = Reply(name, ChartDocument(false));
     else if (name == "KopplaKonton")
-        reply = Map(name, data("Konton"), kRuleCompanyType);
+        reply = Map(name, data("Konton"));
     else if (name == "LaddaKopplingstabell" || name == "SparaKopplingstabell")
     {
         const std::string fileName = parameter("Filnamn");

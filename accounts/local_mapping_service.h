@@ -28,12 +28,16 @@ public:
     bool LoadData(std::string& error);
 
     bool Execute(const std::string& command, std::string& reply) override;
+    bool MapAccounts(const std::vector<int>& numbers, const std::string& chartType,
+                     std::vector<CKoppladeKonto>& mapped) override;
 
     // The base account proposed for an account of the company (0: none):
     // the account itself or its main account when the base chart has it,
     // else the nearest base account under the same SRU rule, else the
     // nearest one of the same account group, else of the same class.
     int ProposeBaskonto(int number, int companyType) const;
+    // The proposals of every main account, worked out once.
+    int ProposedBaskonto(int number) const;
     const CBaseAccount* FindBase(int number) const;
     // The code of the first rule of the company type that holds the account.
     int RuleCode(int number, int companyType) const;
@@ -46,7 +50,8 @@ private:
     std::string ErrorReply(const std::string& name, int number, const std::string& text,
                            const std::string& details) const;
     std::string ChartDocument(bool baseIds) const;
-    std::string Map(const std::string& name, const std::string& accountsDocument, int companyType) const;
+    std::string Map(const std::string& name, const std::string& accountsDocument) const;
+    CKoppladeKonto MapOne(int number) const;
 
     std::string m_dataFolder;
     std::string m_mappingFolder;
@@ -54,4 +59,6 @@ private:
     std::string m_loadError;
     std::vector<CBaseAccount> m_base;        // ascending numbers
     std::vector<int> m_ruleCode[5];          // code by account 0-9999 and company type
+    std::vector<int> m_proposal;             // base account by main account 0-9999
+    std::vector<int> m_baseAt;               // index in m_base by number 0-9999, -1 none
 };

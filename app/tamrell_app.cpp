@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "accounts/account_hooks.h"
 #include "app/main_window.h"
+#include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "util/file/path.h"
+#include "util/file/sys_helpers.h"
 #include "app/startup_window.h"
 #include "app/tamrell_color.h"
 
@@ -18,12 +22,17 @@ bool CTamrellApp::OnInit()
 {
     // wxApp's own option parser is not used: the program's switches
     // ("-sim", "-k", ...) are read by the start itself.
+    // The closing's sections are registered before any closing is read.
+    RegisterKontoHanterare(GetClosing());
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.push_back(argv[i].utf8_string());
     CMainWindow* window = m_startup->Run(args);
     if (!window)
         return false;
+    // The mapping service's data files lie beside the program's folder.
+    StartMappingService(GetFolderPart(GetModuleFileNameText()) + "../mapping",
+                        CAppSettings::Get().GetMappingTableFolder());
     SetTopWindow(window);
     return true;
 }

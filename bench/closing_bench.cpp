@@ -1,8 +1,8 @@
-// Opening and saving a large closing (2,000 accounts, 200 appendix blocks, a
-// full annual report and the other sections and side files) through the
-// closing's own save and open, against writing the same bytes into the same
-// number of files plainly (write, fsync, rename, then one folder sync, as
-// the save does).
+// Opening and saving a large closing (2,000 accounts in the account store,
+// 200 appendix blocks, a full annual report and the other sections and side
+// files) through the closing's own save and open, against writing the same
+// bytes into the same number of files plainly (write, fsync, rename, then
+// one folder sync, as the save does).
 //
 // Figures: BM_SaveClosing and BM_OpenClosing give the time of one save and
 // one open; BM_SaveAgainstPlainWrite alternates a save with the plain write

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "accounts/konto_hanterare.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_hooks.h"
 #include "util/file/cache_file.h"
@@ -170,54 +171,6 @@ protected:
 };
 
 // ---- Records ------------------------------------------------------------------------
-
-struct CSubAccount
-{
-    int number = 0;
-    std::string name;
-    CNum2 balance;
-    template <class A> void Fields(A& a) { a(number); a(name); a(balance); }
-};
-
-// An account of the register: names, classification, mapping and the
-// balances of four years.
-struct CAccount
-{
-    int number = 0;
-    std::string name;
-    std::string englishName;
-    int accountType = 0;      // asset, liability, income, cost
-    int sruCode = 0;
-    int balanceRow = -1;      // template row of the balance sheet or income statement
-    int mappingRow = -1;      // row of the mapping table
-    std::string mappingText;
-    std::string vatCode;
-    int flags = 0;
-    CNum2 openingBalance;
-    CNum2 closingBalance;
-    CNum2 previousOpening;
-    CNum2 previousClosing;
-    CNum2 closingTwoYearsBack;
-    CNum2 closingThreeYearsBack;
-    CNum2 budget;
-    CNum2 periodChange;
-    std::string note;
-    std::vector<CSubAccount> subAccounts;
-    template <class A> void Fields(A& a)
-    {
-        a(number); a(name); a(englishName); a(accountType); a(sruCode); a(balanceRow); a(mappingRow);
-        a(mappingText); a(vatCode); a(flags); a(openingBalance); a(closingBalance); a(previousOpening);
-        a(previousClosing); a(closingTwoYearsBack); a(closingThreeYearsBack); a(budget); a(periodChange);
-        a(note); a(subAccounts);
-    }
-};
-
-struct CAccountRegister
-{
-    int version = 31;
-    std::vector<CAccount> accounts;
-    template <class A> void Fields(A& a) { a(version); a(accounts); }
-};
 
 struct CTransRow
 {
@@ -691,39 +644,32 @@ private:
     std::mt19937 m_random{20251227};
 };
 
-inline CAccountRegister MakeAccounts(CMaker& m, int count)
+// The closing's own account store, filled like a large chart: names,
+// mappings, balances of three kinds, appendix texts and comments.
+struct CBenchAccounts : CKontoHanterare
 {
-    CAccountRegister reg;
-    for (int i = 0; i < count; ++i)
+    CBenchAccounts(CMaker& m, int count)
     {
-        CAccount a;
-        a.number = 1000 + i * 4;
-        a.name = m.Text(static_cast<size_t>(m.Int(14, 40)));
-        a.englishName = m.Text(static_cast<size_t>(m.Int(14, 40)));
-        a.accountType = a.number < 2000 ? 0 : a.number < 3000 ? 1 : a.number < 4000 ? 2 : 3;
-        a.sruCode = 7200 + i % 150;
-        a.balanceRow = 100 + i % 240;
-        a.mappingRow = 1 + i % 480;
-        a.mappingText = std::to_string(a.mappingRow) + " " + m.Text(20);
-        a.vatCode = m.Chance(30) ? "MP1" : "";
-        a.flags = m.Int(0, 15);
-        a.openingBalance = m.Amount(2e6);
-        a.closingBalance = m.Amount(2e6);
-        a.previousOpening = m.Amount(2e6);
-        a.previousClosing = m.Amount(2e6);
-        a.closingTwoYearsBack = m.Amount(2e6);
-        a.closingThreeYearsBack = m.Amount(2e6);
-        a.budget = m.Amount(1e6);
-        a.periodChange = m.Amount(5e5);
-        if (m.Chance(10))
-            a.note = m.Text(80);
-        if (m.Chance(10))
-            for (int s = 0; s < 3; ++s)
-                a.subAccounts.push_back({a.number * 10 + s, m.Text(20), m.Amount(1e5)});
-        reg.accounts.push_back(std::move(a));
+        for (int i = 0; i < count; ++i)
+        {
+            CKonto* a = GetOrCreateKonto(1000 + i * 4);
+            a->m_namn = m.Text(static_cast<size_t>(m.Int(14, 40)));
+            a->m_baskonto = a->m_nummer;
+            a->m_faltkod1 = 7200 + i % 150;
+            if (m.Chance(20))
+                a->m_faltkod2 = 7650 + i % 100;
+            a->m_bokfSaldo = m.Amount(2e6);
+            a->m_budget = m.Amount(1e6);
+            a->m_fgSaldo = m.Amount(2e6);
+            if (m.Chance(30))
+                a->m_bilaga = m.Text(12);
+            a->m_ingarBrRr = true;
+            a->m_status = m.Int(0, 2);
+            if (m.Chance(10))
+                SetKontoKommentar(a->m_nummer, m.Text(80) + "\n" + std::to_string(m.Int(1, 99999)) + ",00");
+        }
     }
-    return reg;
-}
+};
 
 inline CTransStore MakeVouchers(CMaker& m, const std::string& series, int count, int rows)
 {
@@ -997,7 +943,7 @@ inline CReportDocument MakeAnnualReport(CMaker& m, int headings)
 struct CLargeClosing
 {
     CLargeClosing(int accountCount, int blockCount, CMaker maker = CMaker()) : m(maker),
-        accounts(MakeAccounts(m, accountCount)),
+        accounts(m, accountCount),
         transactions(MakeVouchers(m, "V", 400, 3), MakeVouchers(m, "A", 80, 4)),
         actions(CActionLists{MakeActions(m, blockCount, 278), MakeActions(m, 57, 57), MakeActions(m, 19, 19)}),
         blocks(MakeBlocks(m, blockCount, treeData)),
@@ -1035,7 +981,7 @@ struct CLargeClosing
 
     CMaker m;
     CAppendixTree treeData;
-    CListSection<CAccountRegister> accounts;
+    CBenchAccounts accounts;
     CTransactionsSection transactions;
     CListSection<CActionLists> actions;
     CListSection<CBlockCollection> blocks;

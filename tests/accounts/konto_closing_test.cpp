@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "accounts/account_hooks.h"
+#include "accounts/field_codes.h"
 #include "accounts/konto_hanterare.h"
 #include "closing/bokf_data.h"
 #include "closing/record_io.h"
@@ -79,4 +81,39 @@ TEST_F(KontoClosingTest, ADamagedAccountsSectionFailsTheOpenWithAMessage)
     CKontoHanterare read;
     EXPECT_EQ(Open(bytes, read), kReadFailed);
     EXPECT_FALSE(m_presenter.texts.empty());
+}
+
+TEST_F(KontoClosingTest, TheStoreReadsTheClosingsFieldsThroughItsRegistration)
+{
+    CBokfData closing;
+    closing.m_baseChartOfAccounts = 3;
+    closing.m_yearEnd[0].Parse("2017-09-30");
+    closing.m_yearStart[1].Parse("2016-01-01");
+    RegisterKontoHanterare(closing);
+    EXPECT_EQ(closing.Hooks().accounts, &GetKontoHanterare());
+    const IKontoEnvironment& env = GetKontoHanterare().GetEnvironment();
+    EXPECT_EQ(env.GetChartType(), 3);
+    EXPECT_EQ(env.GetPeriodCode(), 20174);
+    EXPECT_TRUE(env.HasNoPreviousYearDates()) << "the previous year has no end";
+    closing.m_yearEnd[1].Parse("2016-12-31");
+    EXPECT_FALSE(env.HasNoPreviousYearDates());
+    EXPECT_EQ(env.GetCompanyType(), 0) << "no start data";
+    GetKontoHanterare().SetEnvironment(nullptr);
+}
+
+TEST_F(KontoClosingTest, OpeningAClosingChoosesTheFieldCodesOfItsYear)
+{
+    struct CYear2018 : IKontoEnvironment
+    {
+        int GetPeriodCode() const override { return 20183; }
+    } year2018;
+    CKontoHanterare saved;
+    saved.GetOrCreateKonto(1930);
+    const std::string bytes = Save(saved);
+    CKontoHanterare read;
+    read.SetEnvironment(&year2018);
+    ASSERT_EQ(Open(bytes, read), kReadOk);
+    EXPECT_EQ(GetSruFromFieldCode("4.14.b", 1), 7664);
+    SelectSruTables(0);
+    EXPECT_EQ(GetSruFromFieldCode("4.14.b", 1), 7671);
 }

@@ -390,3 +390,58 @@ TEST_F(KontoHanterareTest, OldKontoTableFillsTheChartAndAMissingOneIsReported)
     EXPECT_EQ(m_store.FindKonto(1930)->m_status, 0);
     EXPECT_TRUE(m_store.FindKonto(1930)->m_budget.IsInvalid());
 }
+
+TEST_F(KontoHanterareTest, LookupFindsARecordGivenANewNumber)
+{
+    Add(m_store, 1910);
+    Add(m_store, 1930);
+    EXPECT_EQ(m_store.FindKonto(4711), nullptr); // the cache now holds every account
+    m_store.FindKonto(1910)->m_nummer = 4711;
+    ASSERT_NE(m_store.FindKonto(4711), nullptr);
+    EXPECT_EQ(m_store.FindKonto(1910), nullptr);
+    EXPECT_EQ(m_store.FindKonto(1930)->m_nummer, 1930);
+}
+
+TEST_F(KontoHanterareTest, BaseAccountsAreCreatedAndLongNamesTakeTheBaseChartName)
+{
+    CKopplingsTabellData table(true);
+    ASSERT_TRUE(table.ParseBaseAccounts(
+        "<?xml version=\"1.0\"?><Accounting><Accounts>"
+        "<Account><BaseId>2514</BaseId><Name>Beräknad särskild löneskatt</Name><SRU corporation='7368'/></Account>"
+        "<Account><BaseId>7532</BaseId><Name>Särskild löneskatt</Name><SRU corporation='7514'/></Account>"
+        "<Account><BaseId>1688</BaseId><Name>Kort namn</Name></Account>"
+        "</Accounts></Accounting>"));
+    m_env.table = &table;
+    const std::string sixty(60, 'a');
+    CKonto* long60 = Add(m_store, 1688, "", 1688);
+    long60->m_namn = sixty;
+    EXPECT_TRUE(m_store.CreateKontoFromBaskonto(1688));
+    EXPECT_EQ(long60->m_namn, sixty) << "60 characters stay";
+    long60->m_namn = sixty + "ä"; // 61 characters, 62 bytes
+    EXPECT_TRUE(m_store.CreateKontoFromBaskonto(1688));
+    EXPECT_EQ(m_store.FindKonto(1688)->m_namn, "Kort namn");
+
+    m_store.EnsureBaseAccounts();
+    ASSERT_TRUE(m_store.KontoExists(2514));
+    EXPECT_EQ(m_store.FindKonto(2514)->m_faltkod1, 7368);
+    ASSERT_TRUE(m_store.KontoExists(7532));
+    EXPECT_EQ(m_store.FindKonto(7532)->m_faltkod2, 76406682) << "the corporation's code of 7532";
+    EXPECT_FALSE(m_store.KontoExists(2253)) << "not in the base chart";
+    EXPECT_EQ(m_store.GetKontoListLines().front(), "1688 Kort namn");
+    EXPECT_EQ(m_store.GetSingleKontoForBaskonto(2514), 2514);
+    EXPECT_EQ(m_store.GetBaskontoOfItem("2514 Beräknad", 1), 2514);
+    CKontoList list;
+    m_store.CopyKontonTo(list);
+    EXPECT_EQ(ContainsKonto(list, list[0].get()), 1);
+    EXPECT_EQ(ContainsKonto(list, m_store.GetKontoAt(0)), 0);
+    EXPECT_EQ(ContainsKonto(list, nullptr), 0);
+}
+
+TEST_F(KontoHanterareTest, BadIntervalTextIsReported)
+{
+    std::vector<int> numbers;
+    EXPECT_TRUE(ParseKontoIntervalsReported(numbers, "3000-3099"));
+    EXPECT_TRUE(m_presenter.texts.empty());
+    EXPECT_FALSE(ParseKontoIntervalsReported(numbers, "3099-3000"));
+    EXPECT_TRUE(m_presenter.Saw("3099-3000"));
+}

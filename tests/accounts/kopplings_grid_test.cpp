@@ -218,3 +218,25 @@ TEST(ChartKind, KassaOrBankInClass10MarksTheOldChart)
         EXPECT_EQ(kind, c.kindAfter) << c.name << c.kind;
     }
 }
+
+TEST_F(KopplingsGridTest, UnchangedGridChangesNoAccountAndStampsTheSaveDate)
+{
+    EXPECT_EQ(m_grid.GetVisibleRowCount(), 0) << "no rows before the visible rows are built";
+    m_grid.Load(-1, true);
+    EXPECT_EQ(m_grid.GetCellText(1, 3), "3.1");
+    EXPECT_EQ(m_grid.GetCellText(0, 3), "") << "field code 0";
+    m_grid.Rows()[0].m_faltkod2 = 1234;
+    EXPECT_EQ(m_grid.GetCellText(0, 4), "1234") << "a code the tables lack";
+    m_grid.Rows()[0].m_faltkod2 = 0;
+    g_kopplingSaveDate.SetEmpty();
+    ASSERT_TRUE(m_grid.SaveToKontoHanterare(false));
+    EXPECT_TRUE(g_kopplingSaveDate.HasValue());
+    EXPECT_EQ(m_store.FindKonto(1930)->m_status, kStatusReady) << "not told of a change";
+    EXPECT_FALSE(m_store.FindKonto(3001)->m_ingarBrRr);
+
+    // Only accounts with a balance this or last year are shown when asked.
+    m_grid.Load(-1, false);
+    ASSERT_EQ(m_grid.GetVisibleRowCount(), 1);
+    EXPECT_EQ(m_grid.GetCellText(0, 0), "1930 Bank");
+    EXPECT_EQ(m_grid.RowToVisible(2), -1);
+}

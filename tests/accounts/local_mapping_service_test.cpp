@@ -243,3 +243,32 @@ TEST_F(LocalMappingServiceTest, ProposalsAgreeWithTheSruLinesOfRealSieFiles)
             << c.file;
     }
 }
+
+TEST_F(LocalMappingServiceTest, TheDirectMappingAnswersAsTheCommandDoes)
+{
+    const std::vector<int> numbers{1930, 19301, 4110, 1405, 8710, 999, 3001};
+    std::vector<CKoppladeKonto> direct;
+    ASSERT_TRUE(m_service.MapAccounts(numbers, "EUBAS", direct));
+    // The same accounts through the command documents.
+    CFakeService relay;
+    relay.deliver = true;
+    CKopplingsTabellData table(true, Context(1), &relay);
+    std::string konton = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><Accounting>\r\n<Accounts>\r\n";
+    for (int n : numbers)
+        konton += "<Account>\r\n<Id>" + std::to_string(n) + "</Id>\r\n</Account>\r\n";
+    konton += "</Accounts>\r\n</Accounting>\r\n";
+    ASSERT_TRUE(m_service.Execute(mapping_commands::BuildCommand("KopplaKonton", {}, "Konton", konton), relay.answer));
+    ASSERT_TRUE(table.LoadKopplaKonto(numbers));
+    ASSERT_EQ(table.GetKoppladeKonton().size(), direct.size());
+    for (size_t i = 0; i < direct.size(); ++i)
+    {
+        EXPECT_EQ(table.GetKoppladeKonton()[i].m_konto, direct[i].m_konto);
+        EXPECT_EQ(table.GetKoppladeKonton()[i].m_baskonto, direct[i].m_baskonto) << direct[i].m_konto;
+        EXPECT_EQ(table.GetKoppladeKonton()[i].m_namn, direct[i].m_namn);
+    }
+    // The command the table sent names the accounts and the chart type.
+    ASSERT_EQ(relay.commands.size(), 1u);
+    EXPECT_NE(relay.commands[0].find("<parameter name='Namn'>KopplaKonton</parameter>"), std::string::npos);
+    EXPECT_NE(relay.commands[0].find("<![CDATA[<?xml"), std::string::npos) << "the Konton document as CDATA";
+    EXPECT_NE(relay.commands[0].find("chartOfAccountsType='EUBAS'"), std::string::npos);
+}

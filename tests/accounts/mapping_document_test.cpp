@@ -121,6 +121,16 @@ TEST_F(MappingDocumentTest, BaseChartAndChartOfAccountsReaders)
         ASSERT_TRUE(table.FindBaskonto(7532, &info));
         EXPECT_EQ(info.m_sru2, c.second7532) << c.companyType;
     }
+    // Without a company type of the closing, the company file's decides.
+    CMappingContext fromFile;
+    fromFile.companyType = 0;
+    fromFile.companyFileType = 4;
+    CKopplingsTabellData fileTyped(true, fromFile);
+    ASSERT_TRUE(fileTyped.ParseBaseAccounts(text));
+    CKopplingsKontoInfo fileInfo;
+    ASSERT_TRUE(fileTyped.FindBaskonto(1930, &fileInfo));
+    EXPECT_EQ(fileInfo.m_sru1, 7280);
+
     CKopplingsTabellData chart(true);
     ASSERT_TRUE(chart.ParseKontoplan(text));
     CKopplingsKontoInfo info;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+class CBokfData;
+class CClosingConverter;
+class CKontoHanterare;
+
+#include "accounts/konto_environment.h"
+
+// The account store's view of the open closing: its chart type, company
+// form, fiscal years and the program-wide mapping table.
+class CClosingKontoEnvironment : public IKontoEnvironment
+{
+public:
+    explicit CClosingKontoEnvironment(CBokfData& closing) : m_closing(closing) {}
+    int GetChartType() const override;
+    int GetCompanyType() const override;
+    int GetPeriodCode() const override;
+    bool HasNoPreviousYearDates() const override;
+    CKopplingsTabellData* GetMappingTable() const override;
+
+private:
+    CBokfData& m_closing;
+};
+
+// The program's one account store, for the whole run.
+CKontoHanterare& GetKontoHanterare();
+// Makes the store the accounts section of the closing's record file and,
+// when a converter is given, the owner of the old account table; the store
+// reads the closing's fields through a CClosingKontoEnvironment.
+void RegisterKontoHanterare(CBokfData& closing, CClosingConverter* converter = nullptr);
+
+// Starts the program's own mapping service over the data files in
+// `dataFolder` and the mapping-table files in `mappingFolder`, and makes it
+// the program-wide service. Missing data is logged here and reported by the
+// commands that need it.
+void StartMappingService(const std::string& dataFolder, const std::string& mappingFolder);

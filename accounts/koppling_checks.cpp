@@ -1,0 +1,171 @@
+#include "accounts/koppling_checks.h"
+
+#include <cctype>
+
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_grid_data.h"
+#include "accounts/kopplings_tabell_data.h"
+#include "util/value/format.h"
+
+namespace
+{
+constexpr const char* kMore = " ... m. fl.";
+
+// Appends a number; false once the list is full (the mark is added once).
+bool AddToList(std::string& list, int& count, int limit, int number)
+{
+    if (count > limit)
+        return false;
+    if (++count > limit)
+    {
+        list += kMore;
+        return false;
+    }
+    if (!list.empty())
+        list += ", ";
+    list += std::to_string(number);
+    return true;
+}
+
+bool HasBalance(const CKontoHanterare& store, int number)
+{
+    const CNum2 saldo = store.GetSaldo(number, false);
+    const CNum2 previous = store.GetFgSaldo(number);
+    const auto nonZero = [](const CNum2& v) { return v.IsInvalid() || (v.IsValue() && v.GetRaw() != 0); };
+    return nonZero(saldo) || nonZero(previous);
+}
+
+std::string ListsMessage(const CKontoLists& lists, const char* withFormat, const char* withoutFormat)
+{
+    std::string text;
+    if (!lists.withBalance.empty())
+        text += FormatArgs(withFormat, lists.withBalance);
+    if (!lists.withoutBalance.empty())
+        text += FormatArgs(withoutFormat, lists.withoutBalance);
+    return text;
+}
+
+std::string Squeezed(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+    {
+        if (c == '\r' || c == '\n' || c == '\t' || c == ' ')
+            continue;
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+} // namespace
+
+bool CollectUnmapped(const CKopplingsGridData& grid, const CKontoHanterare& store,
+                     const CKopplingsTabellData& table, int limit, CKontoLists& lists)
+{
+    lists = CKontoLists();
+    int withCount = 0;
+    int withoutCount = 0;
+    bool any = false;
+    const auto& rows = grid.Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const CKontoplanKontoInfo& row = rows[i];
+        if (row.m_kreditRad || row.m_konto <= 999)
+            continue;
+        CKopplingsKontoInfo info;
+        const bool mapped = row.m_baskonto >= 1 && table.FindBaskonto(row.m_baskonto, &info) && !info.m_namn.empty();
+        if (mapped)
+            continue;
+        any = true;
+        if (lists.first < 0)
+            lists.first = static_cast<int>(i);
+        if (HasBalance(store, row.m_konto))
+            AddToList(lists.withBalance, withCount, limit, row.m_konto);
+        else
+            AddToList(lists.withoutBalance, withoutCount, limit, row.m_konto);
+    }
+    return any;
+}
+
+std::string BuildUnmappedMessage(const CKontoLists& lists)
+{
+    return ListsMessage(lists, "Följande konton har saldo, men är inte kopplade till något baskonto:\n\n%s\n\n",
+                        "Följande konton utan saldo är inte kopplade till något baskonto:\n\n%s\n\n");
+}
+
+bool CheckFieldCodes(const CKopplingsGridData& grid, const CKontoHanterare& store,
+                     const CKopplingsTabellData& table, int limit, CKontoLists& lists)
+{
+    lists = CKontoLists();
+    int withCount = 0;
+    int withoutCount = 0;
+    bool any = false;
+    const auto& rows = grid.Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const CKontoplanKontoInfo& row = rows[i];
+        const int main = GetMainAccountNumber(row.m_konto);
+        if (row.m_konto < 1000 || (main >= 9000 && main <= 9999))
+            continue;
+        const int base = row.m_kreditRad ? row.m_baskontoKredit : row.m_baskonto;
+        const int code1 = row.m_kreditRad ? row.m_faltkod1Kredit : row.m_faltkod1;
+        const int code2 = row.m_kreditRad ? row.m_faltkod2Kredit : row.m_faltkod2;
+        int sru1 = 0;
+        int sru2 = 0;
+        if (base == 0 || !table.GetBaskontoSru(base, sru1, sru2) || (sru1 == code1 && sru2 == code2))
+            continue;
+        any = true;
+        if (lists.first < 0)
+            lists.first = static_cast<int>(i);
+        const bool more = HasBalance(store, row.m_konto)
+                              ? AddToList(lists.withBalance, withCount, limit, row.m_konto)
+                              : AddToList(lists.withoutBalance, withoutCount, limit, row.m_konto);
+        if (!more)
+            break;
+    }
+    return any;
+}
+
+std::string BuildFieldCodeMessage(const CKontoLists& lists)
+{
+    return ListsMessage(lists,
+                        "Följande konton har saldo, men har fältkoder som avviker från baskontoplanen:\n\n%s\n\n",
+                        "Följande konton utan saldo har fältkoder som avviker från baskontoplanen:\n\n%s\n\n");
+}
+
+bool UpdateFieldCodes(CKopplingsGridData& grid, const CKopplingsTabellData& table, int& missing)
+{
+    missing = 0;
+    for (CKontoplanKontoInfo& row : grid.Rows())
+    {
+        const int main = GetMainAccountNumber(row.m_konto);
+        if (row.m_konto < 1000 || (main >= 9000 && main <= 9999))
+            continue;
+        int sru1 = 0;
+        int sru2 = 0;
+        if (table.GetBaskontoSru(row.m_baskonto, sru1, sru2))
+        {
+            row.m_faltkod1 = sru1;
+            row.m_faltkod2 = sru2;
+        }
+        else if (missing == 0)
+            missing = row.m_konto;
+        if (row.m_baskontoKredit > 0 || row.m_kreditRad)
+        {
+            if (table.GetBaskontoSru(row.m_baskontoKredit, sru1, sru2))
+            {
+                row.m_faltkod1Kredit = sru1;
+                row.m_faltkod2Kredit = sru2;
+            }
+            else if (missing == 0 && row.m_kreditRad)
+                missing = row.m_konto;
+        }
+    }
+    return missing == 0;
+}
+
+bool SameIktContent(const std::string& a, const std::string& b)
+{
+    return Squeezed(a) == Squeezed(b);
+}

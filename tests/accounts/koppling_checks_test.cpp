@@ -1,0 +1,84 @@
+#include "accounts/koppling_checks.h"
+
+#include <gtest/gtest.h>
+
+#include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_grid_data.h"
+#include "accounts/kopplings_tabell_data.h"
+
+namespace
+{
+class KopplingChecksTest : public ::testing::Test
+{
+protected:
+    KopplingChecksTest() : m_table(true), m_grid(m_store, &m_table)
+    {
+        m_table.ParseBaseAccounts(
+            "<?xml version=\"1.0\"?><Accounting><Accounts>"
+            "<Account><BaseId>1930</BaseId><Name>Bank</Name><SRU corporation='7281'/></Account>"
+            "<Account><BaseId>2330</BaseId><Name>Checkräkningskredit</Name><SRU corporation='7351'/></Account>"
+            "<Account><BaseId>1999</BaseId><Name></Name></Account>"
+            "</Accounts></Accounting>");
+    }
+    CKonto* Add(int number, int base, int balance)
+    {
+        CKonto* konto = m_store.GetOrCreateKonto(number);
+        konto->m_baskonto = base;
+        if (balance != 0)
+            konto->m_bokfSaldo = CNum2(balance);
+        return konto;
+    }
+    CKontoHanterare m_store;
+    CKopplingsTabellData m_table;
+    CKopplingsGridData m_grid;
+};
+} // namespace
+
+TEST_F(KopplingChecksTest, UnmappedAccountsAreListedByBalanceAndCut)
+{
+    Add(500, 0, 10);   // below 1000: never unmapped
+    Add(1930, 1930, 5); // mapped
+    Add(1940, 1999, 5); // a base account without a name
+    Add(1950, 4711, 0); // not in the base chart
+    for (int n = 2000; n < 2012; ++n)
+        Add(n, 0, 0);
+    m_grid.Load(-1, true);
+    CKontoLists lists;
+    ASSERT_TRUE(CollectUnmapped(m_grid, m_store, m_table, 10, lists));
+    EXPECT_EQ(lists.withBalance, "1940");
+    EXPECT_EQ(lists.withoutBalance, "1950, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008 ... m. fl.");
+    EXPECT_EQ(lists.first, 2);
+    EXPECT_EQ(BuildUnmappedMessage(lists),
+              "Följande konton har saldo, men är inte kopplade till något baskonto:\n\n1940\n\n"
+              "Följande konton utan saldo är inte kopplade till något baskonto:\n\n" +
+                  lists.withoutBalance + "\n\n");
+}
+
+TEST_F(KopplingChecksTest, FieldCodesAreComparedWithTheBaseChartAndUpdated)
+{
+    Add(1930, 1930, 5)->m_faltkod1 = 7281;    // as the base chart says
+    Add(1931, 1930, 0)->m_faltkod1 = 7280;    // differs
+    CKonto* split = Add(1932, 1930, 7);
+    split->m_faltkod1 = 7281;
+    split->m_baskontoKredit = 2330;           // credit codes 0, chart 7351
+    Add(9100, 1930, 1)->m_faltkod1 = 1;       // class 9 is not checked
+    m_grid.Load(-1, true);
+    CKontoLists lists;
+    ASSERT_TRUE(CheckFieldCodes(m_grid, m_store, m_table, 20, lists));
+    EXPECT_EQ(lists.withBalance, "1932");
+    EXPECT_EQ(lists.withoutBalance, "1931");
+    EXPECT_NE(BuildFieldCodeMessage(lists).find("fältkoder som avviker"), std::string::npos);
+
+    int missing = 0;
+    EXPECT_TRUE(UpdateFieldCodes(m_grid, m_table, missing));
+    EXPECT_FALSE(CheckFieldCodes(m_grid, m_store, m_table, 20, lists));
+    m_grid.Rows()[0].m_baskonto = 4711;
+    EXPECT_FALSE(UpdateFieldCodes(m_grid, m_table, missing));
+    EXPECT_EQ(missing, 1930);
+}
+
+TEST(IktContent, SameMappingWithoutLayoutAndCase)
+{
+    EXPECT_TRUE(SameIktContent("<Accounts a='X'>\r\n\t<Id>1</Id>\r\n", "<accounts a='x'><id>1</id>"));
+    EXPECT_FALSE(SameIktContent("<Id>1</Id>", "<Id>2</Id>"));
+}
