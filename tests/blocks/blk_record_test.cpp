@@ -167,6 +167,8 @@ TEST_F(BlkRecordTest, CellPayloads)
     };
     const Case cases[] = {
         {"text abc", [](CTestBlock& b) { b.text.SetText("abc"); }, 1000, Bytes({4, 0, 'a', 'b', 'c', 0}), 1},
+        {"text in Windows-1252", [](CTestBlock& b) { b.text.SetText("Hyra \xC3\xB6"); }, 1000,
+         Bytes({7, 0, 'H', 'y', 'r', 'a', ' ', 0xF6, 0}), 1},
         {"empty text", [](CTestBlock& b) { b.text.SetText(""); }, 1000, Bytes({1, 0, 0}), 1},
         {"int -3", [](CTestBlock& b) { b.number.SetValue(-3); }, 1010, Bytes({0xFD, 0xFF, 0}), 2},
         {"empty int", [](CTestBlock& b) { b.number.SetEmpty(); }, 1010, Bytes({0, 0, 1}), 2},
