@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "blocks/blk_data.h"
@@ -287,6 +288,28 @@ TEST_F(BlkDescrTest, PrintBuildStaysInsideItsPageSlots)
     list.erase(list.begin() + 1, list.begin() + 2); // 101 pages fit
     EXPECT_EQ(descr.BuildFromLayoutList(list, {}, 100, {}, CBlkDevice(), nullptr, true), 1);
     EXPECT_EQ(descr.GetPageCount(), 101);
+}
+
+TEST_F(BlkDescrTest, MainAppendixPagesHoldAHundredRowsAboveTheFooter)
+{
+    CBlkDescr descr(kDescrPrinter);
+    ASSERT_EQ(descr.BuildFromLayoutList({100, -2, 100, -1}, {}, 100, {}, CBlkDevice(), nullptr, true), 1);
+    ASSERT_EQ(descr.GetPageCount(), 2);
+    for (int page = 0; page < 2; ++page)
+    {
+        std::map<int, const BlkPageItem*> cells;
+        for (const BlkPageItem& item : descr.GetPage(page)->items)
+            if (item.cell != 0)
+                cells[item.cell] = &item;
+        const int bias = page * 100000;
+        for (int local : {10, 20, 30, 40, 50, 990, 2500, 7000, 8000, 1000, 1099, 2000, 2001, 2099, 3099, 4099, 5099,
+                          6099, 30000, 30010})
+            EXPECT_TRUE(cells.count(bias + local)) << bias + local;
+        EXPECT_FALSE(cells.count(bias + 1100));
+        // Rows 139 twips apart; the last one ends above the footer.
+        EXPECT_EQ(cells[bias + 2001]->top - cells[bias + 2000]->top, 139);
+        EXPECT_LE(cells[bias + 2099]->bottom, cells[bias + 30000]->top);
+    }
 }
 
 TEST_F(BlkDescrTest, MissingLayoutGivesADefinedError)
