@@ -5,6 +5,9 @@
 #include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
 #include "blocks/blk_texts.h"
+#include <cstdio>
+
+#include "util/file/message_box.h"
 #include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -12,6 +15,17 @@
 namespace
 {
 IBlkClosingInfo* g_closingInfo = nullptr;
+BlkSettingReader g_settingReader = nullptr;
+int g_screenWidth = 1920;
+
+// "x<number>" within 5..199, else -1.
+int ParseScale(const std::string& text)
+{
+    int value = 0;
+    if (std::sscanf(text.c_str(), "x%d", &value) == 1 && value >= 5 && value <= 199)
+        return value;
+    return -1;
+}
 
 std::string WithoutLineBreaks(std::string text)
 {
@@ -332,4 +346,62 @@ std::vector<std::uint8_t> CBlkData2::GetHiddenSections(bool forPrint, int layout
     if (!forPrint)
         return {};
     return {119, 255};
+}
+
+void SetBlkSettingReader(BlkSettingReader reader)
+{
+    g_settingReader = reader;
+}
+
+void SetBlkScreenWidth(int pixels)
+{
+    g_screenWidth = pixels;
+}
+
+bool CBlkData2::MayEdit(int /*cellId*/, int /*flag*/)
+{
+    if (g_closingInfo && !g_closingInfo->ConfirmUnlockForChange())
+        return false;
+    if (m_status.GetState() != 1)
+        return true;
+    if (PMessageBox(LoadResString(kStrBlkReadyQuestion), LoadResString(kStrBlkOkCancel), 0) != 1)
+        return false;
+    m_status.Reset();
+    return true;
+}
+
+int CBlkData2::GetScalePercent(bool forPrint)
+{
+    int scale = !forPrint && g_screenWidth <= 799 ? 81 : 100;
+    if (!g_settingReader)
+        return scale;
+    const std::string section = forPrint ? "PrAdj" : "ScrAdj";
+    if (const int all = ParseScale(g_settingReader(section, "Scale*")); all > 0)
+        scale = all;
+    if (const int own = ParseScale(g_settingReader(section, "Scale" + std::to_string(GetType()))); own > 0)
+        scale = own;
+    return scale;
+}
+
+std::vector<CBlkMenuEntry> CBlkData2::AddContextMenuItems(int cellId)
+{
+    std::vector<CBlkMenuEntry> entries;
+    auto add = [&](int text, int command) {
+        if (static_cast<int>(entries.size()) < kMaxContextEntries)
+            entries.push_back({LoadResString(text), command});
+    };
+    const CBlkCellDesc* desc = cellId != -1 ? Cells().Lookup(cellId) : nullptr;
+    if (desc && (desc->type & kCellTypeMask) == kCellLong)
+    {
+        add(kStrBlkMenuChooseAccount, 45001);
+        add(kStrBlkMenuCreateAccount, 33032);
+    }
+    add(kStrBlkMenuChangeAppendix, 40801);
+    if (IsMultiPage() && MayChangePages())
+        add(kStrBlkMenuAddPage, 33047);
+    if (IsMultiPage() && GetPageTotal() > 1 && MayChangePages())
+        add(kStrBlkMenuRemoveLastPage, 33048);
+    add(kStrBlkMenuActions, 32883);
+    add(kStrBlkMenuPrintPdf, 33091);
+    return entries;
 }

@@ -35,6 +35,25 @@ private:
     CBlkData2& m_block;
 };
 
+// One entry of a block's context menu: its text and the command it sends.
+struct CBlkMenuEntry
+{
+    std::string text;
+    int command = 0;
+};
+
+// The temporary command ids of context-menu entries: 35280 + position, at
+// most 48 entries.
+inline constexpr int kFirstContextCommand = 35280;
+inline constexpr int kMaxContextEntries = 48;
+
+// Reads a program setting (section, key); the application installs its
+// settings store, without one every setting is absent.
+using BlkSettingReader = std::string (*)(const std::string& section, const std::string& key);
+void SetBlkSettingReader(BlkSettingReader reader);
+// The screen width in pixels (a narrow screen zooms layouts to 81 %).
+void SetBlkScreenWidth(int pixels);
+
 // Common cell ids of every appendix.
 inline constexpr int kCellCompany = 10;
 inline constexpr int kCellClosingDate = 20;
@@ -75,6 +94,14 @@ public:
     std::vector<std::uint8_t> GetHiddenSections(bool forPrint, int layoutId) override;
     bool ShareHiddenSections() const override { return true; }
     void OnChildRemoving(int type, int index, int blockId) override;
+    // The closing may be unlocked for the change; a ready-marked appendix
+    // asks whether its mark may go.
+    bool MayEdit(int cellId, int flag) override;
+    int GetLayoutZoom(bool forPrint) override { return GetScalePercent(forPrint); }
+    virtual int GetScalePercent(bool forPrint);
+    // The entries the block adds to the context menu of a cell (or -1).
+    virtual std::vector<CBlkMenuEntry> AddContextMenuItems(int cellId);
+    virtual bool MayChangePages() const { return false; }
 
     virtual void RefreshBalanceCells();
     virtual void OnMarkedReady() {}

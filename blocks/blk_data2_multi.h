@@ -72,6 +72,7 @@ public:
     CBlkDescr* GetDescr() override;
     bool IsMultiPage() const override { return true; }
     int GetPageTotal() const override { return GetPageCount(); }
+    bool MayChangePages() const override { return true; }
     int OnCellCommand(int cellId) override;
     void SetAppendixNumber(const std::string& text) override;
     void RefreshHeaderCells() override;
