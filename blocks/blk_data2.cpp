@@ -1,11 +1,13 @@
 #include "blocks/blk_data2.h"
 
+#include "blocks/blk_accounts.h"
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
 #include "blocks/blk_texts.h"
 #include <cstdio>
+#include <cstdlib>
 
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
@@ -152,10 +154,18 @@ void CBlkData2::RefreshBalanceCells()
         m_balanceLabel.SetText(FormatResArgs(kStrBlkBalanceLabel, closing));
         m_previousBalanceLabel.SetText(FormatResArgs(kStrBlkBalanceLabel, previous));
     }
-    // The balances come from the account store, which registers itself with
-    // the accounts; without it both stay empty.
-    m_balance.SetEmpty();
-    m_previousBalance.SetEmpty();
+    IBlkAccounts* accounts = GetBlkAccounts();
+    const int account = m_account.IsEmpty() ? 0 : m_account.GetValue();
+    if (accounts && account != 0 && accounts->KontoExists(account))
+    {
+        m_balance = GetSaldo(account);
+        m_previousBalance = GetFgSaldo(account);
+    }
+    else
+    {
+        m_balance.SetEmpty();
+        m_previousBalance.SetEmpty();
+    }
 }
 
 bool CBlkData2::MayLinkChild(int childType, int /*childIndex*/, int childId)
@@ -404,4 +414,120 @@ std::vector<CBlkMenuEntry> CBlkData2::AddContextMenuItems(int cellId)
     add(kStrBlkMenuActions, 32883);
     add(kStrBlkMenuPrintPdf, 33091);
     return entries;
+}
+
+namespace
+{
+IBlkAccounts* g_accounts = nullptr;
+}
+
+void SetBlkAccounts(IBlkAccounts* accounts)
+{
+    g_accounts = accounts;
+}
+
+IBlkAccounts* GetBlkAccounts()
+{
+    return g_accounts;
+}
+
+int GetMainAccountNumber(int account)
+{
+    while (account >= 10000)
+        account /= 10;
+    return account;
+}
+
+bool CBlkData2::GetSignRule()
+{
+    CBlkData* block = this;
+    for (int steps = 0; block && block->GetType() != 1 && steps < 1000; ++steps)
+    {
+        CBlkData* parent = block->GetParent();
+        if (!parent || parent == block)
+            return true;
+        block = parent;
+    }
+    auto* main = dynamic_cast<CBlkData2*>(block);
+    if (!main || main->GetType() != 1 || main->GetLinkedTemplateRow() == -1 || !g_accounts)
+        return true;
+    const int assetSide = g_accounts->IsAssetSideRow(main->GetLinkedTemplateRow());
+    return assetSide != 0;
+}
+
+namespace
+{
+CNum2 WithSignRule(CBlkData2& block, int account, CNum2 value)
+{
+    const int main = GetMainAccountNumber(account);
+    if ((main >= 3000 && main <= 3999) || !block.GetSignRule())
+    {
+        CNum2 negated;
+        CNum::NegateKeepEmpty(value, negated);
+        return negated;
+    }
+    return value;
+}
+} // namespace
+
+CNum2 CBlkData2::GetSaldo(int account)
+{
+    if (account == 0 || !g_accounts)
+        return CNum2(0);
+    return WithSignRule(*this, account, g_accounts->GetSaldo(account));
+}
+
+CNum2 CBlkData2::GetFgSaldo(int account)
+{
+    if (!g_accounts)
+    {
+        CNum2 empty;
+        empty.SetEmpty();
+        return empty;
+    }
+    return WithSignRule(*this, account, g_accounts->GetFgSaldo(account));
+}
+
+CNum2 CBlkData2::GetBokfSaldo(int account)
+{
+    if (account == 0 || !g_accounts)
+        return CNum2(0);
+    return WithSignRule(*this, account, g_accounts->GetBokfSaldo(account));
+}
+
+bool CBlkData2::CheckAccountCell(int cellId)
+{
+    if (g_accounts && g_accounts->IsAccountCommandRunning())
+        return false;
+    char buffer[11];
+    int type = 0;
+    int width = 0;
+    if (!GetCellText(cellId, type, width, buffer, sizeof buffer))
+        return false;
+    std::string text = buffer;
+    int n = std::atoi(text.c_str());
+    if (n != 0 && !(g_accounts && g_accounts->KontoExists(n)))
+    {
+        const int question = m_importFlag ? kStrBlkAccountMissingCreate : kStrBlkAccountMissingChoose;
+        const bool yes = PMessageBox(FormatResArgs(question, text), LoadResString(kStrBlkYesNo), 0) == 1;
+        std::string chosen;
+        bool ok = false;
+        if (yes && g_accounts)
+            ok = m_importFlag ? g_accounts->CreateAccount(text, chosen) : g_accounts->ChooseAccount(text, chosen);
+        if (ok)
+        {
+            text = chosen.substr(0, 9);
+            n = std::atoi(text.c_str());
+        }
+        else
+        {
+            n = 0;
+        }
+        if (n == 0)
+            text.clear();
+        OnCellChanged(cellId, text, true);
+    }
+    if (g_accounts)
+        g_accounts->RegisterKontoField(GetType(), GetId(), cellId, n);
+    return true;
 }

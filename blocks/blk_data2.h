@@ -114,6 +114,19 @@ public:
     virtual void Clear();
 
     std::string GetCode() const;
+
+    // Balances of an account with the sign rule of appendices (account 0:
+    // zero for the balance and the book balance).
+    CNum2 GetSaldo(int account);
+    CNum2 GetFgSaldo(int account);
+    CNum2 GetBokfSaldo(int account);
+    // False when balances of non-revenue accounts are shown negated: the
+    // governing main appendix is linked to a row that is not on the asset
+    // side.
+    bool GetSignRule();
+    // Checks the account typed into a cell, asks to choose or create a
+    // missing one, and registers the cell's account link.
+    bool CheckAccountCell(int cellId);
     void StampPreparedByAndDate();
     void FillPreparedByAndDate(CBlkString& name, CBlkDate& date);
     bool ReserveRowOfCell(const int* columnBases, int count, int rowsPerColumn, int cellId);

@@ -35,3 +35,5 @@ inline constexpr int kStrBlkMenuAddPage = 21730;
 inline constexpr int kStrBlkMenuRemoveLastPage = 21731;
 inline constexpr int kStrBlkMenuActions = 21732;
 inline constexpr int kStrBlkMenuPrintPdf = 21733;
+inline constexpr int kStrBlkAccountMissingCreate = 21734;
+inline constexpr int kStrBlkAccountMissingChoose = 21735;

@@ -192,6 +192,34 @@ TEST(BlkLayoutTest, ScalingForScreenAndPrint)
     EXPECT_TRUE(print[2].IsRemoved());
 }
 
+std::string CourierToMono(const std::string& section, const std::string& face)
+{
+    return section == "PrinterFont" && face == "Courier New" ? "DejaVu Sans Mono" : std::string();
+}
+
+TEST(BlkFontSetTest, TheTwentyNineFonts)
+{
+    BlkFontSet screen;
+    screen.Create(0, 96);
+    ASSERT_EQ(screen.GetCount(), 29);
+    // Font 9: Arial 27 bold; 27 points at 96 pixels an inch are 36 pixels.
+    EXPECT_EQ(screen.Get(9).face, "Arial");
+    EXPECT_EQ(screen.Get(9).height, -36);
+    EXPECT_EQ(screen.Get(9).weight, 700);
+    EXPECT_EQ(screen.Get(13).face, "MS Sans Serif");
+    EXPECT_TRUE(screen.Get(26).italic);
+    EXPECT_EQ(screen.Get(14).pitchAndFamily, 0x30);
+    EXPECT_EQ(screen.Get(18).weight, 400);
+    BlkFontSet printer;
+    printer.Create(1, 0, CourierToMono);
+    EXPECT_EQ(printer.Get(1).height, -220); // 11 points in twips
+    EXPECT_EQ(printer.Get(14).face, "DejaVu Sans Mono");
+    EXPECT_EQ(printer.Get(21).face, "DejaVu Sans Mono");
+    EXPECT_EQ(printer.Get(0).face, "Arial");
+    printer.Destroy();
+    EXPECT_EQ(printer.GetCount(), 0);
+}
+
 class BlkDescrTest : public ::testing::Test
 {
 protected:
