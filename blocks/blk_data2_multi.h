@@ -78,6 +78,16 @@ public:
     void RefreshHeaderCells() override;
     void ShowStatus() override;
 
+    int CollectCellIds(int* ids, int capacity, int firstCell, int lastCell, int cell) override;
+    void Clear() override;
+    // Asked when the last row of the last page holds information: below
+    // 61 pages the user may add one.
+    bool AskNewPage();
+    // Page `index` takes the carried sum of the page before it.
+    void LinkCarriedSum(int index);
+    CBlkVariabler* GetLastPage() const { return GetPage(GetPageCount() - 1); }
+    virtual void Recalc(bool /*markModified*/) { Recalculate(0, 0); }
+
     bool SetInitialPages(int n);
     // Adds a page at the end; `ask` puts the questions and the limit message.
     bool AddPage(bool ask);

@@ -7,6 +7,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/blk_data2_multi.h"
+#include "blocks/blk_descr.h"
 #include "tests/blocks/blocks_test_support.h"
 
 namespace
@@ -278,6 +279,71 @@ TEST(BlkRowInfoTest, ShiftRowsKeepsEveryPageStartAndStaysInside)
     CBlkRowInfo lastFixed = make();
     lastFixed.ShiftRows(7, false, 3);
     EXPECT_EQ(keys(lastFixed), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, -1, 7, 9}));
+}
+
+// A page class with a sum label and a carried sum.
+class CSumPage : public CBlkVariabler
+{
+public:
+    explicit CSumPage(CBlkData2Multi& block) : CBlkVariabler(block) { m_sumLabel = &label; }
+    void CarryFrom(CBlkVariabler& previous) override { carried = static_cast<CSumPage&>(previous).total + 1; }
+    CBlkString label;
+    int total = 10;
+    int carried = 0;
+};
+
+class CSumBlock : public CBlkData2Multi
+{
+public:
+    CSumBlock() : CBlkData2Multi(2) { SetInitialPages(1); }
+    std::unique_ptr<CBlkVariabler> CreatePage() override { return std::make_unique<CSumPage>(*this); }
+    CSumPage& PageAt(int i) { return *static_cast<CSumPage*>(GetPage(i)); }
+};
+
+TEST_F(BlkData2Test, SumLabelsAndCarriedSumsOfPages)
+{
+    CScopedBlockFactory family{2, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CSumBlock>(); }};
+    collection.CreateBlock(2, false, true);
+    auto* b = dynamic_cast<CSumBlock*>(collection.GetBlockData(2, 0));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->PageAt(0).label.GetText(), "SUMMA");
+    b->AddPage(false);
+    b->AddPage(false);
+    EXPECT_EQ(b->PageAt(0).label.GetText(), "TRANSPORTSUMMA");
+    EXPECT_EQ(b->PageAt(1).label.GetText(), "TRANSPORTSUMMA");
+    EXPECT_EQ(b->PageAt(2).label.GetText(), "SUMMA");
+    b->RemoveLastPage(false);
+    EXPECT_EQ(b->PageAt(1).label.GetText(), "SUMMA");
+    b->LinkCarriedSum(1);
+    EXPECT_EQ(b->PageAt(1).carried, 11);
+    b->LinkCarriedSum(0); // no page before the first
+    b->LinkCarriedSum(5);
+    EXPECT_EQ(b->PageAt(0).carried, 0);
+
+    presenter.answers = {2};
+    EXPECT_FALSE(b->AskNewPage());
+    EXPECT_EQ(b->GetPageCount(), 2);
+    presenter.answers = {1};
+    EXPECT_TRUE(b->AskNewPage());
+    EXPECT_EQ(b->GetPageCount(), 3);
+    b->EnsurePages(kMaxBlockPages);
+    const std::size_t asked = presenter.boxes.size();
+    EXPECT_FALSE(b->AskNewPage());
+    EXPECT_EQ(presenter.boxes.size(), asked); // no question at 61 pages
+}
+
+TEST_F(BlkData2Test, RowCellsOfEveryPage)
+{
+    collection.CreateBlock(2, false, true);
+    auto* b = dynamic_cast<CBlkData2Multi*>(collection.GetBlockData(2, 0));
+    b->AddPage(false);
+    ASSERT_EQ(b->GetDescr()->BuildFromLayoutList(b->GetLayoutList(), {}, 100, {}, CBlkDevice(), b, false), 1);
+    int ids[16];
+    // Page 0 from 1000 to 1001 in item order, page 1 from 101001 on.
+    EXPECT_EQ(b->CollectCellIds(ids, 16, 1000, 1001, 1001), 2);
+    EXPECT_EQ(std::vector<int>(ids, ids + 5), (std::vector<int>{1000, 1100, 1001, 101001, 0}));
+    EXPECT_EQ(b->CollectCellIds(ids, 16, 1000, 1001, 101001), 3);
+    b->GetDescr()->Release();
 }
 
 TEST_F(BlkData2Test, MultiPageBlocksGrowToSixtyOnePages)
