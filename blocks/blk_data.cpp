@@ -206,7 +206,7 @@ int CBlkData::BeginPrint(const CBlkDevice& device)
     }
     auto descr = std::make_unique<CBlkDescr>(kDescrPrinter);
     descr->SetBlockType(m_type);
-    if (descr->BuildFromLayoutList(GetLayoutList(), GetBlockHiddenSections(true), GetLayoutZoom(true),
+    if (descr->BuildFromLayoutList(GetLayoutList(), GetHiddenSections(true, 0), GetLayoutZoom(true),
                                    GetLayoutOffsets(true), device, this, true)
         < 0)
     {

@@ -349,13 +349,125 @@ std::string CBlkData2::ExpandPlaceholder(const std::string& name)
     return key;
 }
 
+bool PrintCentreRunning = false;
+
+namespace
+{
+int g_leftMarginMm = 0;
+int g_topMarginMm = 0;
+} // namespace
+
+void SetBlkPrintMargins(int leftMm, int topMm)
+{
+    g_leftMarginMm = leftMm;
+    g_topMarginMm = topMm;
+}
+
 std::vector<std::uint8_t> CBlkData2::GetHiddenSections(bool forPrint, int layoutId)
 {
     if (layoutId >= 1000 && layoutId <= 1999)
         return GetBlockHiddenSections(forPrint);
     if (!forPrint)
         return {};
+    if (PrintCentreRunning)
+        return {119, 127, 255};
     return {119, 255};
+}
+
+std::vector<std::uint8_t> CBlkData2::GetBlockHiddenSections(bool forPrint)
+{
+    if (PrintCentreRunning && forPrint)
+        return {127, 255};
+    return {};
+}
+
+std::vector<int> CBlkData2::GetLayoutOffsets(bool forPrint)
+{
+    if (!forPrint)
+        return {};
+    std::vector<int> margins;
+    margins.reserve(369);
+    for (int i = 0; i < 184; ++i)
+    {
+        margins.push_back(g_leftMarginMm * 10);
+        margins.push_back((g_topMarginMm + 8) * 10);
+    }
+    margins.push_back(-1);
+    AdjustPageMargins(margins);
+    return margins;
+}
+
+CBlkData2* CBlkData2::GetBlockAt(int type, int index) const
+{
+    if (!GetCollection() || type < 1 || type > 139 || index < 0)
+        return nullptr;
+    return dynamic_cast<CBlkData2*>(GetCollection()->GetBlockData(type, index));
+}
+
+void CBlkData2::GetReferenceValues(int /*requesterType*/, int /*key*/, CNum& a, CNum& b)
+{
+    a.SetEmpty();
+    b.SetEmpty();
+}
+
+void CBlkData2::GetReferenceAmount(int /*requesterType*/, int /*key*/, CNum& a)
+{
+    a.SetEmpty();
+}
+
+void CBlkData2::GetReferenceText(int /*requesterType*/, int /*key*/, CBlkString& text)
+{
+    text.SetText("");
+}
+
+void CBlkData2::FetchReferencedText(int type, int index, CBlkString& text, int key)
+{
+    if (CBlkData2* other = GetBlockAt(type, index))
+        other->GetReferenceText(GetType(), key, text);
+    else
+        text.SetText("");
+}
+
+void CBlkData2::FetchReferencedAmount(int type, int index, CNum& value, int key)
+{
+    if (CBlkData2* other = GetBlockAt(type, index))
+        other->GetReferenceAmount(GetType(), key, value);
+    else
+        value = CNum(0);
+}
+
+void CBlkData2::FetchReferencedValues(int type, int index, CNum& a, CNum& b, int key)
+{
+    if (CBlkData2* other = GetBlockAt(type, index))
+    {
+        other->GetReferenceValues(GetType(), key, a, b);
+        return;
+    }
+    a = CNum(0);
+    b = CNum(0);
+}
+
+void CBlkData2::SumReferencedAmounts(int type, CNum& total)
+{
+    total.SetEmpty();
+    if (!GetCollection())
+        return;
+    CBlkNum2 answer;
+    answer.SetEmpty();
+    const int count = GetCollection()->GetBlockCount(type);
+    for (int i = 0; i < count; ++i)
+    {
+        CBlkData2* other = GetBlockAt(type, i);
+        if (!other)
+            continue;
+        other->GetReferenceAmount(GetType(), 5040, answer);
+        if (!answer.IsEmpty())
+        {
+            CNum sum;
+            total.Add(answer, sum);
+            total = sum;
+        }
+    }
 }
 
 void SetBlkSettingReader(BlkSettingReader reader)

@@ -54,6 +54,11 @@ void SetBlkSettingReader(BlkSettingReader reader);
 // The screen width in pixels (a narrow screen zooms layouts to 81 %).
 void SetBlkScreenWidth(int pixels);
 
+// True while the print centre runs (its printouts leave out group 127).
+extern bool PrintCentreRunning;
+// The print settings' left and top margins in millimetres.
+void SetBlkPrintMargins(int leftMm, int topMm);
+
 // Common cell ids of every appendix.
 inline constexpr int kCellCompany = 10;
 inline constexpr int kCellClosingDate = 20;
@@ -92,6 +97,11 @@ public:
     bool ReadExtraData(CBlkReader& in, int version) override;
     std::string ExpandPlaceholder(const std::string& name) override;
     std::vector<std::uint8_t> GetHiddenSections(bool forPrint, int layoutId) override;
+    std::vector<std::uint8_t> GetBlockHiddenSections(bool forPrint) override;
+    // Offset pairs (left, top) in tenths of a millimetre for 184 layout
+    // pages, ended by -1.
+    std::vector<int> GetLayoutOffsets(bool forPrint) override;
+    virtual void AdjustPageMargins(std::vector<int>& /*margins*/) {}
     bool ShareHiddenSections() const override { return true; }
     void OnChildRemoving(int type, int index, int blockId) override;
     // The closing may be unlocked for the change; a ready-marked appendix
@@ -124,6 +134,18 @@ public:
     // governing main appendix is linked to a row that is not on the asset
     // side.
     bool GetSignRule();
+
+    // Values another block gives this one (key says which); missing blocks
+    // give empty texts and zero values.
+    virtual void GetReferenceValues(int requesterType, int key, CNum& a, CNum& b);
+    virtual void GetReferenceAmount(int requesterType, int key, CNum& a);
+    virtual void GetReferenceText(int requesterType, int key, CBlkString& text);
+    void FetchReferencedText(int type, int index, CBlkString& text, int key);
+    void FetchReferencedAmount(int type, int index, CNum& value, int key);
+    void FetchReferencedValues(int type, int index, CNum& a, CNum& b, int key);
+    // The sum of key 5040 of every block of the type (empty answers skipped).
+    void SumReferencedAmounts(int type, CNum& total);
+    CBlkData2* GetBlockAt(int type, int index) const;
     // Checks the account typed into a cell, asks to choose or create a
     // missing one, and registers the cell's account link.
     bool CheckAccountCell(int cellId);

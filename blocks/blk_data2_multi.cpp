@@ -90,6 +90,14 @@ void CBlkVariabler::FillHeaderCopies()
     m_previousBalance = m_block.PreviousBalance();
 }
 
+void CBlkVariabler::CopyBalances()
+{
+    if (m_ids.empty())
+        return;
+    m_balance = m_block.Balance();
+    m_previousBalance = m_block.PreviousBalance();
+}
+
 bool CBlkVariabler::IsHeaderCellId(int id)
 {
     switch (id % kPageIdStep)
@@ -327,4 +335,31 @@ void CBlkData2Multi::RefreshPages()
 {
     for (auto& page : m_pages)
         page->FillHeaderCopies();
+}
+
+int CBlkData2Multi::OnCellChanged(int cellId, const std::string& text, bool changed)
+{
+    const int answer = CBlkData2::OnCellChanged(cellId, text, changed);
+    if (changed)
+    {
+        switch (cellId)
+        {
+        case 10: case 20: case 30: case 40: case 50: case 60: case 70: case 71: case 80: case 81: case 90:
+        case 100: case 110: case 30000: case 30010:
+            RefreshPages();
+            break;
+        default:
+            break;
+        }
+    }
+    return answer;
+}
+
+void CBlkData2Multi::RefreshBalanceCells()
+{
+    CBlkData2::RefreshBalanceCells();
+    if (GetType() == 1)
+        return;
+    for (auto& page : m_pages)
+        page->CopyBalances();
 }

@@ -35,6 +35,7 @@ public:
     virtual void AfterClearPage(int /*page*/) {}
     virtual bool HasOptionalHeaderCell() const { return true; }
     void FillHeaderCopies();
+    void CopyBalances();
 
     static bool IsHeaderCellId(int id);
     static int PageLocalCellId(int id);
@@ -77,6 +78,8 @@ public:
     void SetAppendixNumber(const std::string& text) override;
     void RefreshHeaderCells() override;
     void ShowStatus() override;
+    int OnCellChanged(int cellId, const std::string& text, bool changed) override;
+    void RefreshBalanceCells() override;
 
     int CollectCellIds(int* ids, int capacity, int firstCell, int lastCell, int cell) override;
     void Clear() override;

@@ -220,6 +220,76 @@ TEST_F(BlkData2Test, TextVariablesFollowTheFiscalYear)
     }
 }
 
+class CGivingBlock : public CBlkData2
+{
+public:
+    void GetReferenceAmount(int requesterType, int key, CNum& a) override
+    {
+        asked.push_back({requesterType, key});
+        if (amount < 0)
+            a.SetEmpty();
+        else
+            a = CNum2(amount);
+    }
+    double amount = 0;
+    std::vector<std::pair<int, int>> asked;
+};
+
+TEST_F(BlkData2Test, ValuesFromOtherBlocks)
+{
+    CScopedBlockFactory giving{5, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CGivingBlock>(); }};
+    collection.CreateBlock(4, false, true);
+    for (double amount : {100.5, -1.0, 20.25})
+    {
+        collection.CreateBlock(5, false, true);
+        dynamic_cast<CGivingBlock*>(collection.GetBlockData(5, collection.GetBlockCount(5) - 1))->amount = amount;
+    }
+    CBlkData2& b = Block();
+    CNum2 total;
+    b.SumReferencedAmounts(5, total);
+    EXPECT_EQ(total.FormatText(0, '.', kNumSepNone), "120.75"); // the empty answer is skipped
+    auto* first = dynamic_cast<CGivingBlock*>(collection.GetBlockData(5, 0));
+    EXPECT_EQ(first->asked, (std::vector<std::pair<int, int>>{{4, 5040}}));
+    CNum2 one;
+    b.FetchReferencedAmount(5, 2, one, 7);
+    EXPECT_EQ(one.FormatText(0, '.', kNumSepNone), "20.25");
+    b.FetchReferencedAmount(5, 3, one, 7); // no such block
+    EXPECT_TRUE(one.IsValue());
+    EXPECT_EQ(one.GetRaw(), 0);
+    CNum2 a;
+    CNum2 c;
+    b.FetchReferencedValues(140, 0, a, c, 1);
+    EXPECT_TRUE(a.IsValue() && c.IsValue());
+    b.FetchReferencedText(5, -1, b.Heading(), 1);
+    EXPECT_EQ(b.Heading().GetText(), "");
+    CBlkNum2 none;
+    b.SumReferencedAmounts(6, none);
+    EXPECT_TRUE(none.IsEmpty());
+}
+
+TEST_F(BlkData2Test, PrintedLayoutsTakeTheMarginsAndLeaveOutGroups)
+{
+    collection.CreateBlock(4, false, true);
+    CBlkData2& b = Block();
+    SetBlkPrintMargins(20, 15);
+    const std::vector<int> margins = b.GetLayoutOffsets(true);
+    ASSERT_EQ(margins.size(), 369u);
+    EXPECT_EQ(margins[0], 200);
+    EXPECT_EQ(margins[1], 230); // (15 + 8) x 10
+    EXPECT_EQ(margins[366], 200);
+    EXPECT_EQ(margins[368], -1);
+    EXPECT_TRUE(b.GetLayoutOffsets(false).empty());
+    SetBlkPrintMargins(0, 0);
+
+    EXPECT_TRUE(b.GetHiddenSections(false, 158).empty());
+    EXPECT_EQ(b.GetHiddenSections(true, 158), (std::vector<std::uint8_t>{119, 255}));
+    PrintCentreRunning = true;
+    EXPECT_EQ(b.GetHiddenSections(true, 158), (std::vector<std::uint8_t>{119, 127, 255}));
+    EXPECT_EQ(b.GetHiddenSections(true, 1500), (std::vector<std::uint8_t>{127, 255}));
+    EXPECT_TRUE(b.GetHiddenSections(false, 1500).empty());
+    PrintCentreRunning = false;
+}
+
 TEST(BlkRowInfoTest, AddTakesTheFirstFreeEntryAfterTheLastUsedOne)
 {
     CBlkRowInfo rows;
@@ -359,6 +429,11 @@ TEST_F(BlkData2Test, MultiPageBlocksGrowToSixtyOnePages)
     EXPECT_EQ(b->GetCellText(100050), "2");
     EXPECT_EQ(b->GetCellText(100010), "TestabAB");
     EXPECT_EQ(b->Cells().Lookup(100010)->status, kCellStatusReadOnly);
+    b->OnCellChanged(40, "Kundreskontra", true);
+    b->OnCellChanged(30000, "Per", true);
+    EXPECT_EQ(b->GetCellText(200040), "Kundreskontra");
+    EXPECT_EQ(b->GetCellText(100040), "Kundreskontra");
+    EXPECT_EQ(b->GetCellText(230000), "Per"); // page 3 of the prepared-by cell
     b->RemoveLastPage(false);
     EXPECT_EQ(b->Cells().Lookup(200050), nullptr);
     b->EnsurePages(1000); // a damaged page count makes at most 61
