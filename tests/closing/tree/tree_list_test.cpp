@@ -185,3 +185,56 @@ TEST(TreeListFileTest, KeywordTextFile)
     EXPECT_FALSE(list.ReadKeywordText(path + ".saknas"));
 }
 } // namespace
+
+#include "closing/tree/tree_line_layout.h"
+
+namespace
+{
+TEST_F(TreeListTest, LineLayoutOnTheScreen)
+{
+    list.RebuildLines();
+    // Line 1: "Omsättning", an open MAP of level 1 with children; rows 16
+    // high from 32. Indent 19, offset 3.
+    CTreeLineLayout folder = LayoutTreeLine(list, 1, 0, 32, 300, 48, false, false, true, false);
+    ASSERT_FALSE(folder.empty);
+    EXPECT_TRUE(folder.box);
+    EXPECT_FALSE(folder.boxPlus);
+    EXPECT_EQ(folder.boxCx, 16); // 1 x 19 - 3
+    EXPECT_EQ(folder.boxCy, 40);
+    EXPECT_EQ(folder.textLeft, 24); // 19 + 5: a node with children
+    // Its connector: down to the middle and across to 19 + 6.
+    bool connector = false;
+    for (const auto& seg : folder.treeLines)
+        connector = connector || (seg.x1 == 16 && seg.y1 == 40 && seg.x2 == 25 && seg.y2 == 40);
+    EXPECT_TRUE(connector);
+    // The level-1 line runs on through this line towards "Kassa".
+    bool runsOn = false;
+    for (const auto& seg : folder.treeLines)
+        runsOn = runsOn || (seg.x1 == 16 && seg.y1 == 32 && seg.x2 == 16 && seg.y2 == 48);
+    EXPECT_TRUE(runsOn);
+
+    // A sum row without an icon is an empty line but for the tree lines;
+    // with an icon its text starts one level further left.
+    const int sumLine = list.FindLine(Node(4));
+    ASSERT_GE(sumLine, 0);
+    EXPECT_TRUE(LayoutTreeLine(list, sumLine, 0, 0, 300, 16, false, false, true, false).text.empty());
+    CTreeLineLayout sumIcon = LayoutTreeLine(list, sumLine, 0, 0, 300, 16, false, true, true, false);
+    EXPECT_EQ(sumIcon.iconX, 19 + 7);
+    EXPECT_EQ(sumIcon.textLeft, 19 + 7 + 20);
+
+    list.Collapse(Node(1), 1);
+    EXPECT_TRUE(LayoutTreeLine(list, 1, 0, 32, 300, 48, false, false, true, false).boxPlus);
+
+    // A root without a box column starts at the left edge and has no box.
+    CTreeLineLayout root = LayoutTreeLine(list, 0, 0, 0, 300, 16, false, false, true, false);
+    EXPECT_FALSE(root.box);
+    EXPECT_EQ(root.textLeft, 0);
+    // A document without children: 5 after its indent, no box.
+    const int docLine = list.FindLine(Node(6));
+    ASSERT_GE(docLine, 0);
+    CTreeLineLayout doc = LayoutTreeLine(list, docLine, 0, 0, 300, 16, false, false, true, false);
+    EXPECT_FALSE(doc.box);
+    EXPECT_EQ(doc.textLeft, 2 * 19 + 5);
+    EXPECT_TRUE(LayoutTreeLine(list, 99, 0, 0, 300, 16, false, false, true, false).empty);
+}
+} // namespace
