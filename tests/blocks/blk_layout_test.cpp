@@ -106,6 +106,34 @@ TEST(BlkLayoutTest, WorkedLayoutOfTheAmountList)
     EXPECT_EQ(layout.items[148].top, 1605 + 10608);
 }
 
+TEST(BlkLayoutTest, RepeatCountsWithoutANumberGiveOneCopy)
+{
+    for (const char* count : {"0", "x", "", "3"})
+    {
+        SCOPED_TRACE(count);
+        CBlkLayout layout;
+        const std::string text = count;
+        layout.strings.push_back(0);
+        layout.strings.insert(layout.strings.end(), text.begin(), text.end());
+        layout.strings.push_back(0);
+        BlkLayoutItem start = Item(100, 200, 0);
+        start.SetKind(kItemGroupStart);
+        start.text = 1;
+        BlkLayoutItem row = Item(100, 200, 0, 500);
+        row.frame = 1 << 5; // a second-style top line
+        BlkLayoutItem end = Item(200, 200, 0);
+        end.SetKind(kItemGroupEnd);
+        BlkLayoutItem below = Item(300, 400, 0, 600);
+        layout.items = {start, row, end, below};
+        CBlkDescr::ExpandRepeatedGroups(layout);
+        const int copies = text == "3" ? 3 : 1;
+        ASSERT_EQ(layout.items.size(), static_cast<std::size_t>(copies + 1));
+        EXPECT_EQ(layout.items[0].frame, 1 << 3); // the copy's top line becomes a solid one
+        EXPECT_EQ(layout.items[static_cast<std::size_t>(copies - 1)].cell, 500 + copies - 1);
+        EXPECT_EQ(layout.items.back().top, 300 + 100 * (copies - 1));
+    }
+}
+
 TEST(BlkLayoutTest, DamagedLayoutsAreRefused)
 {
     const auto good = FindLayoutResource(101);
@@ -357,6 +385,60 @@ TEST_F(BlkDescrTest, MissingLayoutGivesADefinedError)
     none.logPixelsY = 0;
     EXPECT_EQ(descr.BuildFromLayoutList({158, -1}, {}, 100, {}, none, nullptr, false), -1);
     EXPECT_EQ(descr.GetLastError(), EDescrError::NoResolution);
+}
+
+std::span<const std::uint8_t> TwoSections(int number)
+{
+    // Layout 900: one item of section 5 and one of section 6; layout 901
+    // the same one page further down.
+    static std::vector<std::uint8_t> bytes[2];
+    if (number != 900 && number != 901)
+        return FindLayoutResource(number);
+    auto& b = bytes[number - 900];
+    if (b.empty())
+    {
+        CBlkLayout layout;
+        layout.strings = {0};
+        for (int section : {5, 6})
+        {
+            BlkLayoutItem item = Item(100 * section, 100 * section + 50, section, 1000 + section);
+            item.SetContent(2);
+            layout.items.push_back(item);
+        }
+        b = SerializeLayout(layout);
+    }
+    return b;
+}
+
+class CSectionBlock : public CBlkData
+{
+public:
+    bool ShareHiddenSections() const override { return share; }
+    bool share = false;
+};
+
+TEST_F(BlkDescrTest, EachLayoutTakesItsOwnHiddenList)
+{
+    SetLayoutResourceFinder(TwoSections);
+    for (bool share : {false, true})
+    {
+        SCOPED_TRACE(share);
+        CSectionBlock block;
+        block.share = share;
+        CBlkDescr descr(kDescrPrinter);
+        // Hide 5 in the first layout and 6 in the second.
+        ASSERT_EQ(descr.BuildFromLayoutList({900, 901, -1}, {5, 255, 6, 255}, 100, {}, CBlkDevice(), &block, true), 1);
+        int fives = 0;
+        int sixes = 0;
+        for (const BlkPageItem& item : descr.GetPage(0)->items)
+        {
+            fives += item.cell == 1005;
+            sixes += item.cell == 1006;
+        }
+        EXPECT_EQ(fives, share ? 0 : 1);
+        EXPECT_EQ(sixes, share ? 2 : 1);
+    }
+    SetLayoutResourceFinder(nullptr);
 }
 
 TEST_F(BlkDescrTest, OffsetsMoveTheLayout)
