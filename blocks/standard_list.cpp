@@ -143,3 +143,40 @@ bool CStandardList::MayCreateAnother(const CStandardListObject* entry, const CBl
     refusedNames += entry->name;
     return false;
 }
+
+void CheckEntryAncestors(std::vector<CStandardListLine>& lines, int selected, const std::string& parentCode)
+{
+    if (selected < 0 || selected >= static_cast<int>(lines.size()))
+        return;
+    const CStandardListLine& line = lines[static_cast<std::size_t>(selected)];
+    unsigned a = line.ticked && line.entry ? static_cast<unsigned>(line.entry->level - 3) : 0u;
+    for (int i = selected - 1; i >= 0; --i)
+    {
+        CStandardListLine& above = lines[static_cast<std::size_t>(i)];
+        if (!above.entry)
+            continue;
+        // Unsigned, so levels below 3 never count.
+        const unsigned level = static_cast<unsigned>(above.entry->level - 3);
+        if (level >= a)
+            continue;
+        if (!parentCode.empty() && CompareCollated(parentCode, above.entry->code) == 0)
+            return;
+        above.ticked = true;
+        a = level;
+    }
+}
+
+std::vector<int> NestCreatedEntries(const std::vector<int>& levels)
+{
+    std::vector<int> parents;
+    std::vector<std::pair<int, int>> stack = {{-1, 0}}; // (created line, level)
+    for (std::size_t i = 0; i < levels.size(); ++i)
+    {
+        if (i > 0)
+            stack.push_back({static_cast<int>(i - 1), levels[i - 1]});
+        while (stack.size() > 1 && stack.back().second >= levels[i])
+            stack.pop_back();
+        parents.push_back(stack.back().first);
+    }
+    return parents;
+}

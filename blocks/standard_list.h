@@ -38,6 +38,25 @@ public:
 // digits); 0 without digits.
 int LeadingInteger(std::string_view text);
 
+// One line of the dialog's standard list: its entry (null for a line
+// without one) and its tick.
+struct CStandardListLine
+{
+    const CStandardListObject* entry = nullptr;
+    bool ticked = false;
+};
+
+// After the user changed the tick of line `selected`: the entries above a
+// ticked entry are ticked up to the top level, stopping at an entry with
+// the code of the parent entry (`parentCode`, compared with the Swedish
+// collation).
+void CheckEntryAncestors(std::vector<CStandardListLine>& lines, int selected, const std::string& parentCode);
+
+// The parents of appendices created from lines of the given levels, in
+// list order: -1 for the chosen parent, else the index of the created line
+// it nests under (the nearest earlier line of a smaller level).
+std::vector<int> NestCreatedEntries(const std::vector<int>& levels);
+
 class CStandardList
 {
 public:

@@ -105,6 +105,39 @@ TEST(StandardListTest, ShippedListNamesRegisteredCodesAndBasGroups)
     EXPECT_LT(list.ListAll(true).size(), list.ListAll(false).size());
 }
 
+TEST(StandardListTest, TickingAnEntryTicksTheEntriesAboveIt)
+{
+    CStandardListObject e3a, e4, e5, e3b, e6;
+    e3a.SetFromText(3, "Varulager", "023", "1400");
+    e4.SetFromText(4, "Värdering", "024", "1400");
+    e5.SetFromText(5, "Detalj", "001", "1400");
+    e3b.SetFromText(3, "Kassa", "010", "1910");
+    e6.SetFromText(6, "Djup", "001", "1910");
+    std::vector<CStandardListLine> lines = {{&e3a}, {&e4}, {nullptr}, {&e5}, {&e3b}, {&e6}};
+    lines[3].ticked = true;
+    CheckEntryAncestors(lines, 3, "");
+    EXPECT_TRUE(lines[1].ticked);
+    EXPECT_TRUE(lines[0].ticked);
+    EXPECT_FALSE(lines[4].ticked);
+    // An untick ticks nothing; the parent's own code stops the walk.
+    std::vector<CStandardListLine> again = {{&e3a}, {&e4}, {&e5}};
+    CheckEntryAncestors(again, 2, "");
+    EXPECT_FALSE(again[0].ticked);
+    again[2].ticked = true;
+    CheckEntryAncestors(again, 2, "024");
+    EXPECT_FALSE(again[1].ticked);
+    EXPECT_FALSE(again[0].ticked);
+}
+
+TEST(StandardListTest, CreatedEntriesNestByLevel)
+{
+    // 3, 4, 5, 4, 3, 5: each under the nearest earlier line of a smaller
+    // level, the top ones under the chosen parent.
+    EXPECT_EQ(NestCreatedEntries({3, 4, 5, 4, 3, 5}), (std::vector<int>{-1, 0, 1, 0, -1, 4}));
+    EXPECT_EQ(NestCreatedEntries({4, 4}), (std::vector<int>{-1, -1}));
+    EXPECT_TRUE(NestCreatedEntries({}).empty());
+}
+
 TEST(StandardListTest, MaximumCountRefusesAndNamesTheEntry)
 {
     CBlkCollection blocks;
