@@ -17,6 +17,9 @@ public:
     // The user name of the start data (the prepared-by name).
     virtual std::string GetUserName() const = 0;
     virtual void SetClosingModified() {}
+    // A locked closing may be unlocked for a change (the user is asked);
+    // false refuses the change.
+    virtual bool ConfirmUnlockForChange() { return true; }
 };
 
 void SetBlkClosingInfo(IBlkClosingInfo* info);

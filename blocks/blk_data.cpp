@@ -13,6 +13,16 @@
 
 bool UserEditFlag = false;
 
+namespace
+{
+BlkDocumentOpener g_documentOpener = nullptr;
+}
+
+void SetBlkDocumentOpener(BlkDocumentOpener opener)
+{
+    g_documentOpener = opener;
+}
+
 // ---- fields -------------------------------------------------------------
 
 CBlkField::~CBlkField()
@@ -105,6 +115,129 @@ CBlkData::CBlkData()
 CBlkData::~CBlkData()
 {
     UnregisterCells(-1);
+}
+
+int CBlkData::OpenView(bool show)
+{
+    if (m_document)
+        return 1;
+    IBlkDocument* document = g_documentOpener ? g_documentOpener(*this, show) : nullptr;
+    if (!document)
+        return 0;
+    m_document = document;
+    if (CBlkDescr* descr = GetDescr())
+    {
+        const int users = descr->BuildFromLayoutList(GetLayoutList(), GetHiddenSections(false, 0), GetLayoutZoom(false),
+                                                     GetLayoutOffsets(false), CBlkDevice(), this, false);
+        m_screenDescrUsed = users > 0;
+        if (users < 0)
+            descr->ReportError();
+    }
+    if (show && m_collection)
+    {
+        m_collection->OnBlocksChanged();
+        m_collection->OnBlockOpened(m_type, m_index, 1);
+    }
+    RedrawAll();
+    return 1;
+}
+
+void CBlkData::CloseView()
+{
+    if (!m_document)
+        return;
+    IBlkDocument* document = m_document;
+    m_document = nullptr;
+    if (m_screenDescrUsed)
+    {
+        if (CBlkDescr* descr = GetDescr())
+            descr->Release();
+        m_screenDescrUsed = false;
+    }
+    document->CloseDocument();
+}
+
+CBlkData* CBlkData::RecreateAsRegisteredClass()
+{
+    std::unique_ptr<CBlkData> fresh = CreateRegisteredBlock(m_type);
+    if (!fresh || !m_collection)
+        return nullptr;
+    SetModified();
+    CBlkData* raw = fresh.get();
+    raw->SetType(m_type);
+    CBlkCollection* collection = m_collection;
+    const int index = m_index;
+    std::unique_ptr<CBlkData> old = collection->ReplaceBlock(m_type, index, std::move(fresh));
+    raw->SetIndex(index);
+    raw->Attach(collection, index);
+    raw->m_treeHeading = m_treeHeading;
+    raw->m_modified = 0;
+    if (m_blockNumber.IsEmpty())
+        raw->m_blockNumber.SetEmpty();
+    else
+        raw->m_blockNumber.SetValue(m_blockNumber.GetValue());
+    raw->m_parentType = m_parentType;
+    raw->m_parentIndex = m_parentIndex;
+    raw->m_reservedWord = m_reservedWord;
+    NotifyParentBlock();
+    raw->m_id = m_id;
+    raw->m_parentId = m_parentId;
+    raw->OnRecreate();
+    raw->m_document = m_document;
+    raw->m_screenDescrUsed = m_screenDescrUsed;
+    m_document = nullptr;
+    m_screenDescrUsed = false;
+    if (m_ownDescr)
+        raw->m_ownDescr = std::move(m_ownDescr);
+    raw->CopyFrom(*this);
+    m_type = -1;
+    m_collection = nullptr;
+    old.reset(); // this block
+    raw->RedrawAll();
+    return raw;
+}
+
+int CBlkData::BeginPrint(const CBlkDevice& device)
+{
+    if (m_printDescr)
+    {
+        ++m_printUsers;
+        return 1;
+    }
+    auto descr = std::make_unique<CBlkDescr>(kDescrPrinter);
+    descr->SetBlockType(m_type);
+    if (descr->BuildFromLayoutList(GetLayoutList(), GetHiddenSections(true, 0), GetLayoutZoom(true),
+                                   GetLayoutOffsets(true), device, this, true)
+        < 0)
+    {
+        descr->ReportError();
+        return 0;
+    }
+    m_printDescr = std::move(descr);
+    m_printUsers = 1;
+    return 1;
+}
+
+int CBlkData::EndPrint()
+{
+    if (m_printUsers > 1)
+    {
+        --m_printUsers;
+        return 1;
+    }
+    if (m_printDescr)
+        m_printDescr->Release();
+    m_printDescr.reset();
+    m_printUsers = 0;
+    return 1;
+}
+
+void CBlkData::GetPrintPageRange(int spec, int& first, int& last) const
+{
+    first = spec % 100;
+    last = 1;
+    if (m_printDescr)
+        last = m_printDescr->GetCurrentPage() + 1;
 }
 
 void CBlkData::InvalidateCell(int cellId) const

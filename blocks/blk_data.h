@@ -15,6 +15,12 @@ class CBlkReader;
 class CBlkWriter;
 class IBlkDocument;
 struct BlkLayoutItem;
+struct CBlkDevice;
+
+// The window layer opens a document (and its window) for a block; without
+// an opener no block can be opened.
+using BlkDocumentOpener = IBlkDocument* (*)(CBlkData& block, bool show);
+void SetBlkDocumentOpener(BlkDocumentOpener opener);
 
 // The program-wide user-edit flag: raised while a user's edit is being
 // recalculated; a parent block is marked modified only while it is raised.
@@ -135,6 +141,24 @@ public:
     // Field 1 of the registry record's title text (empty: no title text).
     std::string GetTitle() const;
     int GetHelpContext(int cellId) const;
+
+    // ---- view and print ---------------------------------------------------
+    // Opens or activates the block's window: 1, or 0 when no document could
+    // be made. A layout that cannot be built is reported and the view stays
+    // empty.
+    virtual int OpenView(bool show);
+    virtual void CloseView();
+    // Replaces the block by an object of its type's registered class,
+    // keeping place, identity and open document; null when the class
+    // cannot be made (the old block stays, marked modified).
+    CBlkData* RecreateAsRegisteredClass();
+    // Printing shares one printer description among nested passes: 1, or 0
+    // when it cannot be built (after a message).
+    int BeginPrint(const CBlkDevice& device);
+    int EndPrint();
+    CBlkDescr* GetPrintDescr() const { return m_printDescr.get(); }
+    // The pages a print request spec covers (first from spec mod 100).
+    void GetPrintPageRange(int spec, int& first, int& last) const;
 
     // ---- record -------------------------------------------------------------
     // Builds one block record; false after a message when the block cannot
@@ -272,4 +296,7 @@ private:
     CBlkCollection* m_collection = nullptr;
     CBlkIntSet m_hiddenSections;
     bool m_deletionInProgress = false;
+    int m_printUsers = 0;
+    std::unique_ptr<CBlkDescr> m_printDescr;
+    bool m_screenDescrUsed = false;
 };

@@ -1,10 +1,15 @@
 #include "blocks/blk_data2.h"
 
+#include "blocks/blk_accounts.h"
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
 #include "blocks/blk_texts.h"
+#include <cstdio>
+#include <cstdlib>
+
+#include "util/file/message_box.h"
 #include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -12,6 +17,17 @@
 namespace
 {
 IBlkClosingInfo* g_closingInfo = nullptr;
+BlkSettingReader g_settingReader = nullptr;
+int g_screenWidth = 1920;
+
+// "x<number>" within 5..199, else -1.
+int ParseScale(const std::string& text)
+{
+    int value = 0;
+    if (std::sscanf(text.c_str(), "x%d", &value) == 1 && value >= 5 && value <= 199)
+        return value;
+    return -1;
+}
 
 std::string WithoutLineBreaks(std::string text)
 {
@@ -138,10 +154,18 @@ void CBlkData2::RefreshBalanceCells()
         m_balanceLabel.SetText(FormatResArgs(kStrBlkBalanceLabel, closing));
         m_previousBalanceLabel.SetText(FormatResArgs(kStrBlkBalanceLabel, previous));
     }
-    // The balances come from the account store, which registers itself with
-    // the accounts; without it both stay empty.
-    m_balance.SetEmpty();
-    m_previousBalance.SetEmpty();
+    IBlkAccounts* accounts = GetBlkAccounts();
+    const int account = m_account.IsEmpty() ? 0 : m_account.GetValue();
+    if (accounts && account != 0 && accounts->KontoExists(account))
+    {
+        m_balance = GetSaldo(account);
+        m_previousBalance = GetFgSaldo(account);
+    }
+    else
+    {
+        m_balance.SetEmpty();
+        m_previousBalance.SetEmpty();
+    }
 }
 
 bool CBlkData2::MayLinkChild(int childType, int /*childIndex*/, int childId)
@@ -325,11 +349,297 @@ std::string CBlkData2::ExpandPlaceholder(const std::string& name)
     return key;
 }
 
+bool PrintCentreRunning = false;
+
+namespace
+{
+int g_leftMarginMm = 0;
+int g_topMarginMm = 0;
+} // namespace
+
+void SetBlkPrintMargins(int leftMm, int topMm)
+{
+    g_leftMarginMm = leftMm;
+    g_topMarginMm = topMm;
+}
+
 std::vector<std::uint8_t> CBlkData2::GetHiddenSections(bool forPrint, int layoutId)
 {
     if (layoutId >= 1000 && layoutId <= 1999)
         return GetBlockHiddenSections(forPrint);
     if (!forPrint)
         return {};
+    if (PrintCentreRunning)
+        return {119, 127, 255};
     return {119, 255};
+}
+
+std::vector<std::uint8_t> CBlkData2::GetBlockHiddenSections(bool forPrint)
+{
+    if (PrintCentreRunning && forPrint)
+        return {127, 255};
+    return {};
+}
+
+std::vector<int> CBlkData2::GetLayoutOffsets(bool forPrint)
+{
+    if (!forPrint)
+        return {};
+    std::vector<int> margins;
+    margins.reserve(369);
+    for (int i = 0; i < 184; ++i)
+    {
+        margins.push_back(g_leftMarginMm * 10);
+        margins.push_back((g_topMarginMm + 8) * 10);
+    }
+    margins.push_back(-1);
+    AdjustPageMargins(margins);
+    return margins;
+}
+
+CBlkData2* CBlkData2::GetBlockAt(int type, int index) const
+{
+    if (!GetCollection() || type < 1 || type > 139 || index < 0)
+        return nullptr;
+    return dynamic_cast<CBlkData2*>(GetCollection()->GetBlockData(type, index));
+}
+
+void CBlkData2::GetReferenceValues(int /*requesterType*/, int /*key*/, CNum& a, CNum& b)
+{
+    a.SetEmpty();
+    b.SetEmpty();
+}
+
+void CBlkData2::GetReferenceAmount(int /*requesterType*/, int /*key*/, CNum& a)
+{
+    a.SetEmpty();
+}
+
+void CBlkData2::GetReferenceText(int /*requesterType*/, int /*key*/, CBlkString& text)
+{
+    text.SetText("");
+}
+
+void CBlkData2::FetchReferencedText(int type, int index, CBlkString& text, int key)
+{
+    if (CBlkData2* other = GetBlockAt(type, index))
+        other->GetReferenceText(GetType(), key, text);
+    else
+        text.SetText("");
+}
+
+void CBlkData2::FetchReferencedAmount(int type, int index, CNum& value, int key)
+{
+    if (CBlkData2* other = GetBlockAt(type, index))
+        other->GetReferenceAmount(GetType(), key, value);
+    else
+        value = CNum(0);
+}
+
+void CBlkData2::FetchReferencedValues(int type, int index, CNum& a, CNum& b, int key)
+{
+    if (CBlkData2* other = GetBlockAt(type, index))
+    {
+        other->GetReferenceValues(GetType(), key, a, b);
+        return;
+    }
+    a = CNum(0);
+    b = CNum(0);
+}
+
+void CBlkData2::SumReferencedAmounts(int type, CNum& total)
+{
+    total.SetEmpty();
+    if (!GetCollection())
+        return;
+    CBlkNum2 answer;
+    answer.SetEmpty();
+    const int count = GetCollection()->GetBlockCount(type);
+    for (int i = 0; i < count; ++i)
+    {
+        CBlkData2* other = GetBlockAt(type, i);
+        if (!other)
+            continue;
+        other->GetReferenceAmount(GetType(), 5040, answer);
+        if (!answer.IsEmpty())
+        {
+            CNum sum;
+            total.Add(answer, sum);
+            total = sum;
+        }
+    }
+}
+
+void SetBlkSettingReader(BlkSettingReader reader)
+{
+    g_settingReader = reader;
+}
+
+void SetBlkScreenWidth(int pixels)
+{
+    g_screenWidth = pixels;
+}
+
+bool CBlkData2::MayEdit(int /*cellId*/, int /*flag*/)
+{
+    if (g_closingInfo && !g_closingInfo->ConfirmUnlockForChange())
+        return false;
+    if (m_status.GetState() != 1)
+        return true;
+    if (PMessageBox(LoadResString(kStrBlkReadyQuestion), LoadResString(kStrBlkOkCancel), 0) != 1)
+        return false;
+    m_status.Reset();
+    return true;
+}
+
+int CBlkData2::GetScalePercent(bool forPrint)
+{
+    int scale = !forPrint && g_screenWidth <= 799 ? 81 : 100;
+    if (!g_settingReader)
+        return scale;
+    const std::string section = forPrint ? "PrAdj" : "ScrAdj";
+    if (const int all = ParseScale(g_settingReader(section, "Scale*")); all > 0)
+        scale = all;
+    if (const int own = ParseScale(g_settingReader(section, "Scale" + std::to_string(GetType()))); own > 0)
+        scale = own;
+    return scale;
+}
+
+std::vector<CBlkMenuEntry> CBlkData2::AddContextMenuItems(int cellId)
+{
+    std::vector<CBlkMenuEntry> entries;
+    auto add = [&](int text, int command) {
+        if (static_cast<int>(entries.size()) < kMaxContextEntries)
+            entries.push_back({LoadResString(text), command});
+    };
+    const CBlkCellDesc* desc = cellId != -1 ? Cells().Lookup(cellId) : nullptr;
+    if (desc && (desc->type & kCellTypeMask) == kCellLong)
+    {
+        add(kStrBlkMenuChooseAccount, 45001);
+        add(kStrBlkMenuCreateAccount, 33032);
+    }
+    add(kStrBlkMenuChangeAppendix, 40801);
+    if (IsMultiPage() && MayChangePages())
+        add(kStrBlkMenuAddPage, 33047);
+    if (IsMultiPage() && GetPageTotal() > 1 && MayChangePages())
+        add(kStrBlkMenuRemoveLastPage, 33048);
+    add(kStrBlkMenuActions, 32883);
+    add(kStrBlkMenuPrintPdf, 33091);
+    return entries;
+}
+
+namespace
+{
+IBlkAccounts* g_accounts = nullptr;
+}
+
+void SetBlkAccounts(IBlkAccounts* accounts)
+{
+    g_accounts = accounts;
+}
+
+IBlkAccounts* GetBlkAccounts()
+{
+    return g_accounts;
+}
+
+int GetMainAccountNumber(int account)
+{
+    while (account >= 10000)
+        account /= 10;
+    return account;
+}
+
+bool CBlkData2::GetSignRule()
+{
+    CBlkData* block = this;
+    for (int steps = 0; block && block->GetType() != 1 && steps < 1000; ++steps)
+    {
+        CBlkData* parent = block->GetParent();
+        if (!parent || parent == block)
+            return true;
+        block = parent;
+    }
+    auto* main = dynamic_cast<CBlkData2*>(block);
+    if (!main || main->GetType() != 1 || main->GetLinkedTemplateRow() == -1 || !g_accounts)
+        return true;
+    const int assetSide = g_accounts->IsAssetSideRow(main->GetLinkedTemplateRow());
+    return assetSide != 0;
+}
+
+namespace
+{
+CNum2 WithSignRule(CBlkData2& block, int account, CNum2 value)
+{
+    const int main = GetMainAccountNumber(account);
+    if ((main >= 3000 && main <= 3999) || !block.GetSignRule())
+    {
+        CNum2 negated;
+        CNum::NegateKeepEmpty(value, negated);
+        return negated;
+    }
+    return value;
+}
+} // namespace
+
+CNum2 CBlkData2::GetSaldo(int account)
+{
+    if (account == 0 || !g_accounts)
+        return CNum2(0);
+    return WithSignRule(*this, account, g_accounts->GetSaldo(account));
+}
+
+CNum2 CBlkData2::GetFgSaldo(int account)
+{
+    if (!g_accounts)
+    {
+        CNum2 empty;
+        empty.SetEmpty();
+        return empty;
+    }
+    return WithSignRule(*this, account, g_accounts->GetFgSaldo(account));
+}
+
+CNum2 CBlkData2::GetBokfSaldo(int account)
+{
+    if (account == 0 || !g_accounts)
+        return CNum2(0);
+    return WithSignRule(*this, account, g_accounts->GetBokfSaldo(account));
+}
+
+bool CBlkData2::CheckAccountCell(int cellId)
+{
+    if (g_accounts && g_accounts->IsAccountCommandRunning())
+        return false;
+    char buffer[11];
+    int type = 0;
+    int width = 0;
+    if (!GetCellText(cellId, type, width, buffer, sizeof buffer))
+        return false;
+    std::string text = buffer;
+    int n = std::atoi(text.c_str());
+    if (n != 0 && !(g_accounts && g_accounts->KontoExists(n)))
+    {
+        const int question = m_importFlag ? kStrBlkAccountMissingCreate : kStrBlkAccountMissingChoose;
+        const bool yes = PMessageBox(FormatResArgs(question, text), LoadResString(kStrBlkYesNo), 0) == 1;
+        std::string chosen;
+        bool ok = false;
+        if (yes && g_accounts)
+            ok = m_importFlag ? g_accounts->CreateAccount(text, chosen) : g_accounts->ChooseAccount(text, chosen);
+        if (ok)
+        {
+            text = chosen.substr(0, 9);
+            n = std::atoi(text.c_str());
+        }
+        else
+        {
+            n = 0;
+        }
+        if (n == 0)
+            text.clear();
+        OnCellChanged(cellId, text, true);
+    }
+    if (g_accounts)
+        g_accounts->RegisterKontoField(GetType(), GetId(), cellId, n);
+    return true;
 }

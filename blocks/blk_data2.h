@@ -35,6 +35,30 @@ private:
     CBlkData2& m_block;
 };
 
+// One entry of a block's context menu: its text and the command it sends.
+struct CBlkMenuEntry
+{
+    std::string text;
+    int command = 0;
+};
+
+// The temporary command ids of context-menu entries: 35280 + position, at
+// most 48 entries.
+inline constexpr int kFirstContextCommand = 35280;
+inline constexpr int kMaxContextEntries = 48;
+
+// Reads a program setting (section, key); the application installs its
+// settings store, without one every setting is absent.
+using BlkSettingReader = std::string (*)(const std::string& section, const std::string& key);
+void SetBlkSettingReader(BlkSettingReader reader);
+// The screen width in pixels (a narrow screen zooms layouts to 81 %).
+void SetBlkScreenWidth(int pixels);
+
+// True while the print centre runs (its printouts leave out group 127).
+extern bool PrintCentreRunning;
+// The print settings' left and top margins in millimetres.
+void SetBlkPrintMargins(int leftMm, int topMm);
+
 // Common cell ids of every appendix.
 inline constexpr int kCellCompany = 10;
 inline constexpr int kCellClosingDate = 20;
@@ -73,8 +97,21 @@ public:
     bool ReadExtraData(CBlkReader& in, int version) override;
     std::string ExpandPlaceholder(const std::string& name) override;
     std::vector<std::uint8_t> GetHiddenSections(bool forPrint, int layoutId) override;
+    std::vector<std::uint8_t> GetBlockHiddenSections(bool forPrint) override;
+    // Offset pairs (left, top) in tenths of a millimetre for 184 layout
+    // pages, ended by -1.
+    std::vector<int> GetLayoutOffsets(bool forPrint) override;
+    virtual void AdjustPageMargins(std::vector<int>& /*margins*/) {}
     bool ShareHiddenSections() const override { return true; }
     void OnChildRemoving(int type, int index, int blockId) override;
+    // The closing may be unlocked for the change; a ready-marked appendix
+    // asks whether its mark may go.
+    bool MayEdit(int cellId, int flag) override;
+    int GetLayoutZoom(bool forPrint) override { return GetScalePercent(forPrint); }
+    virtual int GetScalePercent(bool forPrint);
+    // The entries the block adds to the context menu of a cell (or -1).
+    virtual std::vector<CBlkMenuEntry> AddContextMenuItems(int cellId);
+    virtual bool MayChangePages() const { return false; }
 
     virtual void RefreshBalanceCells();
     virtual void OnMarkedReady() {}
@@ -87,6 +124,31 @@ public:
     virtual void Clear();
 
     std::string GetCode() const;
+
+    // Balances of an account with the sign rule of appendices (account 0:
+    // zero for the balance and the book balance).
+    CNum2 GetSaldo(int account);
+    CNum2 GetFgSaldo(int account);
+    CNum2 GetBokfSaldo(int account);
+    // False when balances of non-revenue accounts are shown negated: the
+    // governing main appendix is linked to a row that is not on the asset
+    // side.
+    bool GetSignRule();
+
+    // Values another block gives this one (key says which); missing blocks
+    // give empty texts and zero values.
+    virtual void GetReferenceValues(int requesterType, int key, CNum& a, CNum& b);
+    virtual void GetReferenceAmount(int requesterType, int key, CNum& a);
+    virtual void GetReferenceText(int requesterType, int key, CBlkString& text);
+    void FetchReferencedText(int type, int index, CBlkString& text, int key);
+    void FetchReferencedAmount(int type, int index, CNum& value, int key);
+    void FetchReferencedValues(int type, int index, CNum& a, CNum& b, int key);
+    // The sum of key 5040 of every block of the type (empty answers skipped).
+    void SumReferencedAmounts(int type, CNum& total);
+    CBlkData2* GetBlockAt(int type, int index) const;
+    // Checks the account typed into a cell, asks to choose or create a
+    // missing one, and registers the cell's account link.
+    bool CheckAccountCell(int cellId);
     void StampPreparedByAndDate();
     void FillPreparedByAndDate(CBlkString& name, CBlkDate& date);
     bool ReserveRowOfCell(const int* columnBases, int count, int rowsPerColumn, int cellId);

@@ -90,6 +90,14 @@ void CBlkVariabler::FillHeaderCopies()
     m_previousBalance = m_block.PreviousBalance();
 }
 
+void CBlkVariabler::CopyBalances()
+{
+    if (m_ids.empty())
+        return;
+    m_balance = m_block.Balance();
+    m_previousBalance = m_block.PreviousBalance();
+}
+
 bool CBlkVariabler::IsHeaderCellId(int id)
 {
     switch (id % kPageIdStep)
@@ -239,7 +247,61 @@ void CBlkData2Multi::RebuildPages(bool markModified)
     }
     if (markModified)
         SetModified();
+    Recalc(markModified);
+}
+
+int CBlkData2Multi::CollectCellIds(int* ids, int capacity, int firstCell, int lastCell, int cell)
+{
+    CBlkDescr* descr = GetDescr();
+    if (!descr || capacity <= 0)
+        return -1;
+    int length = 0;
+    int answer = -1;
+    ids[0] = 0;
+    std::vector<int> part(static_cast<std::size_t>(capacity) + 1);
+    for (int i = 0; i < GetPageCount(); ++i)
+    {
+        const int s = firstCell + i * kPageIdStep + PageIdBias(i);
+        int e = lastCell + i * kPageIdStep;
+        if (e > s + kPageIdStep)
+            e -= kPageIdStep * ((e - s - 100001) / kPageIdStep + 1);
+        const int found = descr->CollectRowCells(part.data(), capacity, s, e, cell, this);
+        int n = 0;
+        while (n < capacity && part[static_cast<std::size_t>(n)] != 0)
+            ++n;
+        if (found >= 0)
+            answer = length + found;
+        for (int k = 0; k < n && length < capacity - 1; ++k)
+            ids[length++] = part[static_cast<std::size_t>(k)];
+        ids[length] = 0;
+    }
+    return answer;
+}
+
+void CBlkData2Multi::Clear()
+{
+    CBlkData2::Clear();
+    for (int i = 0; i < GetPageCount(); ++i)
+    {
+        GetPage(i)->ClearPage(i);
+        GetPage(i)->AfterClearPage(i);
+    }
     Recalculate(0, 0);
+}
+
+bool CBlkData2Multi::AskNewPage()
+{
+    if (GetPageCount() >= kMaxBlockPages)
+        return false;
+    if (PMessageBox(LoadResString(kStrBlkAskNewPage), LoadResString(kStrBlkOkCancel), 0) != 1)
+        return false;
+    return AddPage(true);
+}
+
+void CBlkData2Multi::LinkCarriedSum(int index)
+{
+    if (index >= 1 && GetPage(index) && GetPage(index - 1))
+        GetPage(index)->CarryFrom(*GetPage(index - 1));
 }
 
 int CBlkData2Multi::OnCellCommand(int cellId)
@@ -273,4 +335,31 @@ void CBlkData2Multi::RefreshPages()
 {
     for (auto& page : m_pages)
         page->FillHeaderCopies();
+}
+
+int CBlkData2Multi::OnCellChanged(int cellId, const std::string& text, bool changed)
+{
+    const int answer = CBlkData2::OnCellChanged(cellId, text, changed);
+    if (changed)
+    {
+        switch (cellId)
+        {
+        case 10: case 20: case 30: case 40: case 50: case 60: case 70: case 71: case 80: case 81: case 90:
+        case 100: case 110: case 30000: case 30010:
+            RefreshPages();
+            break;
+        default:
+            break;
+        }
+    }
+    return answer;
+}
+
+void CBlkData2Multi::RefreshBalanceCells()
+{
+    CBlkData2::RefreshBalanceCells();
+    if (GetType() == 1)
+        return;
+    for (auto& page : m_pages)
+        page->CopyBalances();
 }

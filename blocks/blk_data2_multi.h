@@ -35,6 +35,7 @@ public:
     virtual void AfterClearPage(int /*page*/) {}
     virtual bool HasOptionalHeaderCell() const { return true; }
     void FillHeaderCopies();
+    void CopyBalances();
 
     static bool IsHeaderCellId(int id);
     static int PageLocalCellId(int id);
@@ -72,10 +73,23 @@ public:
     CBlkDescr* GetDescr() override;
     bool IsMultiPage() const override { return true; }
     int GetPageTotal() const override { return GetPageCount(); }
+    bool MayChangePages() const override { return true; }
     int OnCellCommand(int cellId) override;
     void SetAppendixNumber(const std::string& text) override;
     void RefreshHeaderCells() override;
     void ShowStatus() override;
+    int OnCellChanged(int cellId, const std::string& text, bool changed) override;
+    void RefreshBalanceCells() override;
+
+    int CollectCellIds(int* ids, int capacity, int firstCell, int lastCell, int cell) override;
+    void Clear() override;
+    // Asked when the last row of the last page holds information: below
+    // 61 pages the user may add one.
+    bool AskNewPage();
+    // Page `index` takes the carried sum of the page before it.
+    void LinkCarriedSum(int index);
+    CBlkVariabler* GetLastPage() const { return GetPage(GetPageCount() - 1); }
+    virtual void Recalc(bool /*markModified*/) { Recalculate(0, 0); }
 
     bool SetInitialPages(int n);
     // Adds a page at the end; `ask` puts the questions and the limit message.

@@ -8,6 +8,7 @@
 #include "blocks/blk_data.h"
 #include "blocks/blk_texts.h"
 #include "util/file/message_box.h"
+#include "util/value/codepage.h"
 #include "util/value/format.h"
 
 namespace
@@ -433,8 +434,8 @@ void CBlkDescr::BuildPageItems(BlkPage& page, const CBlkLayout& layout, int mode
         BlkLayoutItem item = source;
         item.top += offset;
         item.bottom += offset;
-        const std::string text = layout.StringAt(item.text);
-        const std::string text2 = layout.StringAt(item.text2);
+        const std::string text = DecodeToUtf8(layout.StringAt(item.text), ECodePage::Windows1252);
+        const std::string text2 = DecodeToUtf8(layout.StringAt(item.text2), ECodePage::Windows1252);
         int kind = item.Kind();
         int content = item.Content();
         auto makeBase = [&](const BlkLayoutItem& from) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "util/file/cache_file.h"
+#include "util/value/codepage.h"
 #include "util/value/date.h"
 #include "util/value/int_value.h"
 
@@ -25,8 +26,19 @@ void CBlkWriter::Bytes(const void* data, std::size_t n)
     m_bytes.insert(m_bytes.end(), p, p + n);
 }
 
-bool CBlkWriter::CountedText(std::string_view text)
+std::string ToFileText(std::string_view text)
 {
+    return EncodeFromUtf8(text, ECodePage::Windows1252);
+}
+
+std::string FromFileText(std::string_view bytes)
+{
+    return DecodeToUtf8(bytes, ECodePage::Windows1252);
+}
+
+bool CBlkWriter::CountedText(std::string_view utf8)
+{
+    const std::string text = ToFileText(utf8);
     if (text.size() > 0xFFFF)
         return false;
     U16(static_cast<std::uint16_t>(text.size()));
@@ -35,8 +47,9 @@ bool CBlkWriter::CountedText(std::string_view text)
     return true;
 }
 
-bool CBlkWriter::SizedText(std::string_view text)
+bool CBlkWriter::SizedText(std::string_view utf8)
 {
+    const std::string text = ToFileText(utf8);
     if (text.size() + 1 > 0xFFFF)
         return false;
     U16(static_cast<std::uint16_t>(text.size() + 1));
@@ -147,7 +160,7 @@ std::string CBlkReader::CountedText()
     const std::size_t zero = text.find('\0');
     if (zero != std::string::npos)
         text.resize(zero);
-    return text;
+    return FromFileText(text);
 }
 
 void WriteLongField(CBlkWriter& out, const CLong& value)

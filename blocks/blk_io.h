@@ -18,6 +18,11 @@ class CBlkDate;
 // whose length is known, and the fuzz programs); every read is checked, and
 // the first short read leaves the reader failed for good.
 
+// Texts are UTF-8 in memory and Windows-1252 in the file; lengths count the
+// bytes in the file.
+std::string ToFileText(std::string_view utf8);
+std::string FromFileText(std::string_view bytes);
+
 class CBlkWriter
 {
 public:

@@ -210,3 +210,30 @@ std::span<const std::uint8_t> LookupLayoutResource(int number)
 {
     return g_finder ? g_finder(number) : FindLayoutResource(number);
 }
+
+void BlkFontSet::Create(int mode, int logPixelsY, FaceReader reader)
+{
+    m_mode = mode;
+    for (int i = 0; i < kLayoutFontCount; ++i)
+    {
+        const BlkFontDef& def = kBlkFonts[i];
+        BlkFont& font = m_fonts[i];
+        font.face = def.face;
+        if (reader)
+        {
+            const std::string face = reader(mode == 0 ? "ScreenFont" : "PrinterFont", def.face);
+            if (!face.empty())
+                font.face = face.substr(0, 31);
+        }
+        font.height = mode == 0 ? -(def.points * logPixelsY / 72) : -(def.points * 1440 / 72);
+        font.weight = def.weight;
+        font.italic = def.italic;
+        font.pitchAndFamily = def.pitchAndFamily;
+    }
+    m_loaded = true;
+}
+
+void BlkFontSet::Destroy()
+{
+    m_loaded = false;
+}

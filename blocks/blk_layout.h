@@ -102,3 +102,34 @@ struct BlkFontDef
     int pitchAndFamily;
 };
 extern const BlkFontDef kBlkFonts[kLayoutFontCount];
+
+// One font of a font set as the drawing asks for it.
+struct BlkFont
+{
+    std::string face;
+    int height = 0; // negative: the character height in device units
+    int weight = 400;
+    bool italic = false;
+    int pitchAndFamily = 0x20;
+};
+
+// The 29 layout fonts for the screen (mode 0) or a printer (mode 1). A
+// face can be replaced through the settings ("ScreenFont" or
+// "PrinterFont", keyed by the default face); sizes become pixels of the
+// display or twips.
+class BlkFontSet
+{
+public:
+    using FaceReader = std::string (*)(const std::string& section, const std::string& face);
+    void Create(int mode, int logPixelsY, FaceReader reader = nullptr);
+    void Destroy();
+    bool IsLoaded() const { return m_loaded; }
+    int GetMode() const { return m_mode; }
+    int GetCount() const { return m_loaded ? kLayoutFontCount : 0; }
+    const BlkFont& Get(int index) const { return m_fonts[index < 0 || index >= kLayoutFontCount ? 0 : index]; }
+
+private:
+    int m_mode = 0;
+    bool m_loaded = false;
+    BlkFont m_fonts[kLayoutFontCount];
+};

@@ -48,7 +48,7 @@ std::string PayloadText(const std::vector<std::uint8_t>& payload)
     const std::size_t zero = text.find('\0');
     if (zero != std::string::npos)
         text.resize(zero);
-    return text;
+    return FromFileText(text);
 }
 
 int PayloadI16(const std::vector<std::uint8_t>& p)
@@ -105,7 +105,7 @@ bool CBlkData::WriteData(CBlkWriter& out)
         {
         case kCellText:
             text = static_cast<CBlkString*>(value)->GetText();
-            if (static_cast<int>(text.size()) > kMaxTextCell)
+            if (static_cast<int>(ToFileText(text).size()) > kMaxTextCell)
             {
                 ShowWarningBox(FormatResArgs(kStrBlkTextTooLong, id, kMaxTextCell));
                 ok = false;

@@ -7,6 +7,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/blk_data2_multi.h"
+#include "blocks/blk_descr.h"
 #include "tests/blocks/blocks_test_support.h"
 
 namespace
@@ -219,6 +220,76 @@ TEST_F(BlkData2Test, TextVariablesFollowTheFiscalYear)
     }
 }
 
+class CGivingBlock : public CBlkData2
+{
+public:
+    void GetReferenceAmount(int requesterType, int key, CNum& a) override
+    {
+        asked.push_back({requesterType, key});
+        if (amount < 0)
+            a.SetEmpty();
+        else
+            a = CNum2(amount);
+    }
+    double amount = 0;
+    std::vector<std::pair<int, int>> asked;
+};
+
+TEST_F(BlkData2Test, ValuesFromOtherBlocks)
+{
+    CScopedBlockFactory giving{5, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CGivingBlock>(); }};
+    collection.CreateBlock(4, false, true);
+    for (double amount : {100.5, -1.0, 20.25})
+    {
+        collection.CreateBlock(5, false, true);
+        dynamic_cast<CGivingBlock*>(collection.GetBlockData(5, collection.GetBlockCount(5) - 1))->amount = amount;
+    }
+    CBlkData2& b = Block();
+    CNum2 total;
+    b.SumReferencedAmounts(5, total);
+    EXPECT_EQ(total.FormatText(0, '.', kNumSepNone), "120.75"); // the empty answer is skipped
+    auto* first = dynamic_cast<CGivingBlock*>(collection.GetBlockData(5, 0));
+    EXPECT_EQ(first->asked, (std::vector<std::pair<int, int>>{{4, 5040}}));
+    CNum2 one;
+    b.FetchReferencedAmount(5, 2, one, 7);
+    EXPECT_EQ(one.FormatText(0, '.', kNumSepNone), "20.25");
+    b.FetchReferencedAmount(5, 3, one, 7); // no such block
+    EXPECT_TRUE(one.IsValue());
+    EXPECT_EQ(one.GetRaw(), 0);
+    CNum2 a;
+    CNum2 c;
+    b.FetchReferencedValues(140, 0, a, c, 1);
+    EXPECT_TRUE(a.IsValue() && c.IsValue());
+    b.FetchReferencedText(5, -1, b.Heading(), 1);
+    EXPECT_EQ(b.Heading().GetText(), "");
+    CBlkNum2 none;
+    b.SumReferencedAmounts(6, none);
+    EXPECT_TRUE(none.IsEmpty());
+}
+
+TEST_F(BlkData2Test, PrintedLayoutsTakeTheMarginsAndLeaveOutGroups)
+{
+    collection.CreateBlock(4, false, true);
+    CBlkData2& b = Block();
+    SetBlkPrintMargins(20, 15);
+    const std::vector<int> margins = b.GetLayoutOffsets(true);
+    ASSERT_EQ(margins.size(), 369u);
+    EXPECT_EQ(margins[0], 200);
+    EXPECT_EQ(margins[1], 230); // (15 + 8) x 10
+    EXPECT_EQ(margins[366], 200);
+    EXPECT_EQ(margins[368], -1);
+    EXPECT_TRUE(b.GetLayoutOffsets(false).empty());
+    SetBlkPrintMargins(0, 0);
+
+    EXPECT_TRUE(b.GetHiddenSections(false, 158).empty());
+    EXPECT_EQ(b.GetHiddenSections(true, 158), (std::vector<std::uint8_t>{119, 255}));
+    PrintCentreRunning = true;
+    EXPECT_EQ(b.GetHiddenSections(true, 158), (std::vector<std::uint8_t>{119, 127, 255}));
+    EXPECT_EQ(b.GetHiddenSections(true, 1500), (std::vector<std::uint8_t>{127, 255}));
+    EXPECT_TRUE(b.GetHiddenSections(false, 1500).empty());
+    PrintCentreRunning = false;
+}
+
 TEST(BlkRowInfoTest, AddTakesTheFirstFreeEntryAfterTheLastUsedOne)
 {
     CBlkRowInfo rows;
@@ -280,6 +351,71 @@ TEST(BlkRowInfoTest, ShiftRowsKeepsEveryPageStartAndStaysInside)
     EXPECT_EQ(keys(lastFixed), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, -1, 7, 9}));
 }
 
+// A page class with a sum label and a carried sum.
+class CSumPage : public CBlkVariabler
+{
+public:
+    explicit CSumPage(CBlkData2Multi& block) : CBlkVariabler(block) { m_sumLabel = &label; }
+    void CarryFrom(CBlkVariabler& previous) override { carried = static_cast<CSumPage&>(previous).total + 1; }
+    CBlkString label;
+    int total = 10;
+    int carried = 0;
+};
+
+class CSumBlock : public CBlkData2Multi
+{
+public:
+    CSumBlock() : CBlkData2Multi(2) { SetInitialPages(1); }
+    std::unique_ptr<CBlkVariabler> CreatePage() override { return std::make_unique<CSumPage>(*this); }
+    CSumPage& PageAt(int i) { return *static_cast<CSumPage*>(GetPage(i)); }
+};
+
+TEST_F(BlkData2Test, SumLabelsAndCarriedSumsOfPages)
+{
+    CScopedBlockFactory family{2, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CSumBlock>(); }};
+    collection.CreateBlock(2, false, true);
+    auto* b = dynamic_cast<CSumBlock*>(collection.GetBlockData(2, 0));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->PageAt(0).label.GetText(), "SUMMA");
+    b->AddPage(false);
+    b->AddPage(false);
+    EXPECT_EQ(b->PageAt(0).label.GetText(), "TRANSPORTSUMMA");
+    EXPECT_EQ(b->PageAt(1).label.GetText(), "TRANSPORTSUMMA");
+    EXPECT_EQ(b->PageAt(2).label.GetText(), "SUMMA");
+    b->RemoveLastPage(false);
+    EXPECT_EQ(b->PageAt(1).label.GetText(), "SUMMA");
+    b->LinkCarriedSum(1);
+    EXPECT_EQ(b->PageAt(1).carried, 11);
+    b->LinkCarriedSum(0); // no page before the first
+    b->LinkCarriedSum(5);
+    EXPECT_EQ(b->PageAt(0).carried, 0);
+
+    presenter.answers = {2};
+    EXPECT_FALSE(b->AskNewPage());
+    EXPECT_EQ(b->GetPageCount(), 2);
+    presenter.answers = {1};
+    EXPECT_TRUE(b->AskNewPage());
+    EXPECT_EQ(b->GetPageCount(), 3);
+    b->EnsurePages(kMaxBlockPages);
+    const std::size_t asked = presenter.boxes.size();
+    EXPECT_FALSE(b->AskNewPage());
+    EXPECT_EQ(presenter.boxes.size(), asked); // no question at 61 pages
+}
+
+TEST_F(BlkData2Test, RowCellsOfEveryPage)
+{
+    collection.CreateBlock(2, false, true);
+    auto* b = dynamic_cast<CBlkData2Multi*>(collection.GetBlockData(2, 0));
+    b->AddPage(false);
+    ASSERT_EQ(b->GetDescr()->BuildFromLayoutList(b->GetLayoutList(), {}, 100, {}, CBlkDevice(), b, false), 1);
+    int ids[16];
+    // Page 0 from 1000 to 1001 in item order, page 1 from 101001 on.
+    EXPECT_EQ(b->CollectCellIds(ids, 16, 1000, 1001, 1001), 2);
+    EXPECT_EQ(std::vector<int>(ids, ids + 5), (std::vector<int>{1000, 1100, 1001, 101001, 0}));
+    EXPECT_EQ(b->CollectCellIds(ids, 16, 1000, 1001, 101001), 3);
+    b->GetDescr()->Release();
+}
+
 TEST_F(BlkData2Test, MultiPageBlocksGrowToSixtyOnePages)
 {
     const int index = collection.CreateBlock(2, false, true);
@@ -293,6 +429,11 @@ TEST_F(BlkData2Test, MultiPageBlocksGrowToSixtyOnePages)
     EXPECT_EQ(b->GetCellText(100050), "2");
     EXPECT_EQ(b->GetCellText(100010), "TestabAB");
     EXPECT_EQ(b->Cells().Lookup(100010)->status, kCellStatusReadOnly);
+    b->OnCellChanged(40, "Kundreskontra", true);
+    b->OnCellChanged(30000, "Per", true);
+    EXPECT_EQ(b->GetCellText(200040), "Kundreskontra");
+    EXPECT_EQ(b->GetCellText(100040), "Kundreskontra");
+    EXPECT_EQ(b->GetCellText(230000), "Per"); // page 3 of the prepared-by cell
     b->RemoveLastPage(false);
     EXPECT_EQ(b->Cells().Lookup(200050), nullptr);
     b->EnsurePages(1000); // a damaged page count makes at most 61

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "blocks/blk_data.h"
@@ -105,6 +106,34 @@ TEST(BlkLayoutTest, WorkedLayoutOfTheAmountList)
     EXPECT_EQ(layout.items[148].top, 1605 + 10608);
 }
 
+TEST(BlkLayoutTest, RepeatCountsWithoutANumberGiveOneCopy)
+{
+    for (const char* count : {"0", "x", "", "3"})
+    {
+        SCOPED_TRACE(count);
+        CBlkLayout layout;
+        const std::string text = count;
+        layout.strings.push_back(0);
+        layout.strings.insert(layout.strings.end(), text.begin(), text.end());
+        layout.strings.push_back(0);
+        BlkLayoutItem start = Item(100, 200, 0);
+        start.SetKind(kItemGroupStart);
+        start.text = 1;
+        BlkLayoutItem row = Item(100, 200, 0, 500);
+        row.frame = 1 << 5; // a second-style top line
+        BlkLayoutItem end = Item(200, 200, 0);
+        end.SetKind(kItemGroupEnd);
+        BlkLayoutItem below = Item(300, 400, 0, 600);
+        layout.items = {start, row, end, below};
+        CBlkDescr::ExpandRepeatedGroups(layout);
+        const int copies = text == "3" ? 3 : 1;
+        ASSERT_EQ(layout.items.size(), static_cast<std::size_t>(copies + 1));
+        EXPECT_EQ(layout.items[0].frame, 1 << 3); // the copy's top line becomes a solid one
+        EXPECT_EQ(layout.items[static_cast<std::size_t>(copies - 1)].cell, 500 + copies - 1);
+        EXPECT_EQ(layout.items.back().top, 300 + 100 * (copies - 1));
+    }
+}
+
 TEST(BlkLayoutTest, DamagedLayoutsAreRefused)
 {
     const auto good = FindLayoutResource(101);
@@ -189,6 +218,34 @@ TEST(BlkLayoutTest, ScalingForScreenAndPrint)
     EXPECT_EQ(print[0].top, 120);
     EXPECT_TRUE(print[1].IsRemoved());
     EXPECT_TRUE(print[2].IsRemoved());
+}
+
+std::string CourierToMono(const std::string& section, const std::string& face)
+{
+    return section == "PrinterFont" && face == "Courier New" ? "DejaVu Sans Mono" : std::string();
+}
+
+TEST(BlkFontSetTest, TheTwentyNineFonts)
+{
+    BlkFontSet screen;
+    screen.Create(0, 96);
+    ASSERT_EQ(screen.GetCount(), 29);
+    // Font 9: Arial 27 bold; 27 points at 96 pixels an inch are 36 pixels.
+    EXPECT_EQ(screen.Get(9).face, "Arial");
+    EXPECT_EQ(screen.Get(9).height, -36);
+    EXPECT_EQ(screen.Get(9).weight, 700);
+    EXPECT_EQ(screen.Get(13).face, "MS Sans Serif");
+    EXPECT_TRUE(screen.Get(26).italic);
+    EXPECT_EQ(screen.Get(14).pitchAndFamily, 0x30);
+    EXPECT_EQ(screen.Get(18).weight, 400);
+    BlkFontSet printer;
+    printer.Create(1, 0, CourierToMono);
+    EXPECT_EQ(printer.Get(1).height, -220); // 11 points in twips
+    EXPECT_EQ(printer.Get(14).face, "DejaVu Sans Mono");
+    EXPECT_EQ(printer.Get(21).face, "DejaVu Sans Mono");
+    EXPECT_EQ(printer.Get(0).face, "Arial");
+    printer.Destroy();
+    EXPECT_EQ(printer.GetCount(), 0);
 }
 
 class BlkDescrTest : public ::testing::Test
@@ -289,6 +346,28 @@ TEST_F(BlkDescrTest, PrintBuildStaysInsideItsPageSlots)
     EXPECT_EQ(descr.GetPageCount(), 101);
 }
 
+TEST_F(BlkDescrTest, MainAppendixPagesHoldAHundredRowsAboveTheFooter)
+{
+    CBlkDescr descr(kDescrPrinter);
+    ASSERT_EQ(descr.BuildFromLayoutList({100, -2, 100, -1}, {}, 100, {}, CBlkDevice(), nullptr, true), 1);
+    ASSERT_EQ(descr.GetPageCount(), 2);
+    for (int page = 0; page < 2; ++page)
+    {
+        std::map<int, const BlkPageItem*> cells;
+        for (const BlkPageItem& item : descr.GetPage(page)->items)
+            if (item.cell != 0)
+                cells[item.cell] = &item;
+        const int bias = page * 100000;
+        for (int local : {10, 20, 30, 40, 50, 990, 2500, 7000, 8000, 1000, 1099, 2000, 2001, 2099, 3099, 4099, 5099,
+                          6099, 30000, 30010})
+            EXPECT_TRUE(cells.count(bias + local)) << bias + local;
+        EXPECT_FALSE(cells.count(bias + 1100));
+        // Rows 139 twips apart; the last one ends above the footer.
+        EXPECT_EQ(cells[bias + 2001]->top - cells[bias + 2000]->top, 139);
+        EXPECT_LE(cells[bias + 2099]->bottom, cells[bias + 30000]->top);
+    }
+}
+
 TEST_F(BlkDescrTest, MissingLayoutGivesADefinedError)
 {
     // Type 24 names layout 123, which does not exist.
@@ -306,6 +385,60 @@ TEST_F(BlkDescrTest, MissingLayoutGivesADefinedError)
     none.logPixelsY = 0;
     EXPECT_EQ(descr.BuildFromLayoutList({158, -1}, {}, 100, {}, none, nullptr, false), -1);
     EXPECT_EQ(descr.GetLastError(), EDescrError::NoResolution);
+}
+
+std::span<const std::uint8_t> TwoSections(int number)
+{
+    // Layout 900: one item of section 5 and one of section 6; layout 901
+    // the same one page further down.
+    static std::vector<std::uint8_t> bytes[2];
+    if (number != 900 && number != 901)
+        return FindLayoutResource(number);
+    auto& b = bytes[number - 900];
+    if (b.empty())
+    {
+        CBlkLayout layout;
+        layout.strings = {0};
+        for (int section : {5, 6})
+        {
+            BlkLayoutItem item = Item(100 * section, 100 * section + 50, section, 1000 + section);
+            item.SetContent(2);
+            layout.items.push_back(item);
+        }
+        b = SerializeLayout(layout);
+    }
+    return b;
+}
+
+class CSectionBlock : public CBlkData
+{
+public:
+    bool ShareHiddenSections() const override { return share; }
+    bool share = false;
+};
+
+TEST_F(BlkDescrTest, EachLayoutTakesItsOwnHiddenList)
+{
+    SetLayoutResourceFinder(TwoSections);
+    for (bool share : {false, true})
+    {
+        SCOPED_TRACE(share);
+        CSectionBlock block;
+        block.share = share;
+        CBlkDescr descr(kDescrPrinter);
+        // Hide 5 in the first layout and 6 in the second.
+        ASSERT_EQ(descr.BuildFromLayoutList({900, 901, -1}, {5, 255, 6, 255}, 100, {}, CBlkDevice(), &block, true), 1);
+        int fives = 0;
+        int sixes = 0;
+        for (const BlkPageItem& item : descr.GetPage(0)->items)
+        {
+            fives += item.cell == 1005;
+            sixes += item.cell == 1006;
+        }
+        EXPECT_EQ(fives, share ? 0 : 1);
+        EXPECT_EQ(sixes, share ? 2 : 1);
+    }
+    SetLayoutResourceFinder(nullptr);
 }
 
 TEST_F(BlkDescrTest, OffsetsMoveTheLayout)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -166,6 +167,8 @@ TEST_F(BlkRecordTest, CellPayloads)
     };
     const Case cases[] = {
         {"text abc", [](CTestBlock& b) { b.text.SetText("abc"); }, 1000, Bytes({4, 0, 'a', 'b', 'c', 0}), 1},
+        {"text in Windows-1252", [](CTestBlock& b) { b.text.SetText("Hyra \xC3\xB6"); }, 1000,
+         Bytes({7, 0, 'H', 'y', 'r', 'a', ' ', 0xF6, 0}), 1},
         {"empty text", [](CTestBlock& b) { b.text.SetText(""); }, 1000, Bytes({1, 0, 0}), 1},
         {"int -3", [](CTestBlock& b) { b.number.SetValue(-3); }, 1010, Bytes({0xFD, 0xFF, 0}), 2},
         {"empty int", [](CTestBlock& b) { b.number.SetEmpty(); }, 1010, Bytes({0, 0, 1}), 2},
@@ -411,6 +414,37 @@ TEST_F(BlkRecordTest, BlocksThatCannotBeStoredLeaveTheSectionUnwritten)
     CBlkWriter out2;
     EXPECT_FALSE(collection.WriteBlocks(out2));
     EXPECT_EQ(out2.Size(), 0u);
+}
+
+TEST(BlkSectionSeedTest, FuzzSeedsAreReadableSections)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    // The seeds were written by hand from the record layout (one version
+    // byte, then the section); each holds a common block of type 4 and one
+    // of type 13, renumbered to 82 up to version 22.
+    const std::pair<const char*, int> seeds[] = {{"section_v280.bin", 13}, {"section_v101.bin", 13},
+                                                 {"section_v62.bin", 13},  {"section_v20.bin", 82},
+                                                 {"section_v12.bin", 13}};
+    const int versions[] = {280, 101, 62, 20, 12};
+    for (int i = 0; i < 5; ++i)
+    {
+        SCOPED_TRACE(seeds[i].first);
+        std::ifstream in(std::string(TAMRELL_TEST_DATA_DIR) + "/blocks/corpus/" + seeds[i].first, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_GT(bytes.size(), 1u);
+        CBlkCollection target;
+        CBlkReader reader(bytes.data() + 1, bytes.size() - 1);
+        ASSERT_TRUE(target.ReadBlocks(reader, versions[i]));
+        ASSERT_EQ(target.GetBlockCount(4), 1);
+        EXPECT_EQ(target.GetBlockCount(seeds[i].second), 1);
+        auto* block = dynamic_cast<CBlkData2*>(target.GetBlockData(4, 0));
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->GetTreeHeading(), "Kassa");
+        EXPECT_EQ(block->Account().GetValue(), 1930); // the extra data, read after the cell records
+        EXPECT_EQ(block->GetCellText(30010), "2025-01-15");
+        EXPECT_TRUE(presenter.boxes.empty());
+    }
 }
 
 TEST_F(BlkRecordTest, ExtraDataFieldFormsByVersion)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "util/value/num_types.h"
+
+// What the appendix blocks ask of the account store and of the templates:
+// the accounts subsystem implements it and installs it; without one no
+// account exists and every balance is empty.
+class IBlkAccounts
+{
+public:
+    virtual ~IBlkAccounts() = default;
+    virtual bool KontoExists(int account) const = 0;
+    // Balance after closing transactions (empty counts as 0), previous
+    // year's balance and book balance, as the store keeps them.
+    virtual CNum2 GetSaldo(int account) const = 0;
+    virtual CNum2 GetFgSaldo(int account) const = 0;
+    virtual CNum2 GetBokfSaldo(int account) const = 0;
+    // The account link of a block's cell (account 0: no account).
+    virtual void RegisterKontoField(int blockType, int blockId, int cellId, int account) = 0;
+    // The asset-side mark of the heading above a template row: 1 asset
+    // side, 0 not, -1 the row is in neither template.
+    virtual int IsAssetSideRow(int rowId) const = 0;
+    // The select-account dialog (search text given) and the create-account
+    // dialog; true with the chosen account's number text on OK.
+    virtual bool ChooseAccount(const std::string& search, std::string& account) = 0;
+    virtual bool CreateAccount(const std::string& prefill, std::string& account) = 0;
+    // True while the main frame's choose- or create-account command runs.
+    virtual bool IsAccountCommandRunning() const { return false; }
+};
+
+void SetBlkAccounts(IBlkAccounts* accounts);
+IBlkAccounts* GetBlkAccounts();
+
+// The first four digits of a number of five digits or more.
+int GetMainAccountNumber(int account);
