@@ -115,14 +115,17 @@ void CRepVisitorData::VisitRub(CReportRub& heading)
         m_builder->SetHelpText(heading.GetHelpText());
     if (CReportAlt* active = heading.GetActiveAlt())
         VisitAlt(*active);
-    for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
-        VisitRub(*heading.GetSubHeading(i));
+    // The saved alternative follows the active one directly: the reader
+    // gives an alternative to the heading read last, so behind the
+    // sub-headings it would land on the last of them.
     if (CReportAlt* saved = heading.GetSavedAlt())
     {
         saved->m_inactive = 1;
         VisitAlt(*saved);
         saved->m_inactive = 0;
     }
+    for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
+        VisitRub(*heading.GetSubHeading(i));
 }
 
 void CRepVisitorData::VisitAlt(CReportAlt& alt)
