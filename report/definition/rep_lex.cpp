@@ -771,7 +771,9 @@ int CRepLex::ParseHeading()
                 args.condition = "KTRE";
             args.k3Default = 1;
         }
-        end = kEndFails;
+        // The writer ends a heading with these marks; a file that ends
+        // behind them keeps the heading.
+        end = kEndCleanMake;
         if (Optional(K2OBLIG) && inRegime(2))
         {
             args.condition = "KTVÅ";
@@ -881,7 +883,30 @@ int CRepLex::ParseAlternative()
     // The regime of this alternative only: nothing carries over from an
     // earlier alternative or file.
     args.altRegime = -1;
+    auto finish = [&]() {
+        if (args.name.empty())
+        {
+            ++m_alternativeCounter;
+            m_alternativeName = Fill(LoadResString(kStrAltName), "%d", std::to_string(m_alternativeCounter));
+            args.name = m_alternativeName;
+        }
+        if (args.condition.empty())
+        {
+            if (inRegime(2))
+            {
+                args.k2NoDefault = 1;
+                args.altRegime = 2;
+            }
+            else if (inRegime(3))
+            {
+                args.k3NoDefault = 1;
+                args.altRegime = 3;
+            }
+        }
+        m_builder.AddAlternative(args);
+    };
     bool firstTest = true;
+    int groups = 0;
     try
     {
         while (true)
@@ -961,6 +986,7 @@ int CRepLex::ParseAlternative()
             {
                 PushBack();
             }
+            ++groups;
             if (firstKind == lastKind)
                 break;
         }
@@ -968,29 +994,16 @@ int CRepLex::ParseAlternative()
     catch (CRepEndOfToken& end)
     {
         if (firstTest)
+        {
             end.SetCleanEnd();
+            // Behind a group that read something the alternative is kept
+            // with what was read (the writer ends alternatives that way).
+            if (groups > 0)
+                finish();
+        }
         throw;
     }
-    if (args.name.empty())
-    {
-        ++m_alternativeCounter;
-        m_alternativeName = Fill(LoadResString(kStrAltName), "%d", std::to_string(m_alternativeCounter));
-        args.name = m_alternativeName;
-    }
-    if (args.condition.empty())
-    {
-        if (inRegime(2))
-        {
-            args.k2NoDefault = 1;
-            args.altRegime = 2;
-        }
-        else if (inRegime(3))
-        {
-            args.k3NoDefault = 1;
-            args.altRegime = 3;
-        }
-    }
-    m_builder.AddAlternative(args);
+    finish();
     ParseHelpText();
     int tables = 0;
     int texts = 0;
@@ -1096,12 +1109,16 @@ int CRepLex::ParseTable()
     int lines = 1;
     std::string tuple;
     std::string period;
-    if (Optional(INGENLINJE))
-        lines = 0;
+    // The end may come anywhere among the table's own attributes (a table
+    // without columns ends there): the table is kept with what was read.
     try
     {
+        if (Optional(INGENLINJE))
+            lines = 0;
         if (Optional(XBRLTUPLE))
             ExpectString(tuple);
+        if (Optional(XBRLPERIOD))
+            ExpectString(period);
     }
     catch (CRepEndOfToken& end)
     {
@@ -1109,8 +1126,6 @@ int CRepLex::ParseTable()
         m_builder.AddTable(lines, tuple, period);
         throw;
     }
-    if (Optional(XBRLPERIOD))
-        ExpectString(period);
     m_builder.AddTable(lines, tuple, period);
     int columns = 0;
     while (ParseColumn() == 1)

@@ -234,3 +234,43 @@ TEST_F(RepParserTest, ColumnHeadingsAndPeriods)
     EXPECT_EQ(t->GetColumnPeriod(1), "ff");
 }
 } // namespace
+
+namespace
+{
+class RepParserWriterEndTest : public ::testing::Test
+{
+protected:
+    CReportTestScope scope;
+};
+
+// What the writer leaves at the very end of a file reads back: an
+// alternative ending with its marks, a heading ending with its default
+// marks, a table without columns.
+TEST_F(RepParserWriterEndTest, TheWritersLastConstructsReadBack)
+{
+    struct
+    {
+        const char* what;
+        int regime;
+        std::string text;
+        int alternatives;
+        int parts;
+    } cases[] = {
+        {"alternative with marks", 0, kHead + "\\RUB1 \"H\" \"\" \\STATUS \"0\" |\\ALT* \"a\" \\XBRLALT \\K2ONLY \\VERSIONALT \"0\" |", 1, 0},
+        {"heading with K3 default", 3, kHead + "\\RUB1 \"H\" \"\" \\STATUS \"0\" \\K3DEFAULT |", 0, 0},
+        {"table without columns", 0, kHead + "\\RUB1 \"H\" \"\" \\STATUS \"0\" |\\ALT \"a\" \\VERSIONALT \"0\" |\\TABELL|", 1, 1},
+        {"table with a tuple", 0, kHead + "\\RUB1 \"H\" \"\" \\STATUS \"0\" |\\ALT \"a\" \\VERSIONALT \"0\" |\\TABELL \\INGENLINJE|\\XBRLTUPLE \"t\" \\XBRLPERIOD \"p\" ", 1, 1},
+    };
+    for (const auto& c : cases)
+    {
+        scope.closing.SetRegime(c.regime);
+        CParsed parsed(Bytes(c.text));
+        ASSERT_TRUE(parsed.ok) << c.what;
+        ASSERT_EQ(parsed.doc->GetHeadingCount(), 1) << c.what;
+        const CReportRub& heading = *parsed.doc->GetHeading(0);
+        EXPECT_EQ(heading.HasActiveAlt() ? 1 : 0, c.alternatives) << c.what;
+        if (c.alternatives)
+            EXPECT_EQ(heading.PeekActiveAlt()->GetPartCount(), c.parts) << c.what;
+    }
+}
+} // namespace
