@@ -6,12 +6,18 @@
 
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
+#include "util/value/str_search.h"
 #include "util/value/codepage.h"
 #include "report/model/report_closing.h"
 #include "util/value/res_string.h"
 
 namespace
 {
+std::string ReplaceExact(const std::string& text, const std::string& from, const std::string& to)
+{
+    return ReplaceText(text, from, to, true);
+}
+
 using namespace RepKw;
 
 constexpr int kStrSyntax = 20700;
@@ -91,17 +97,6 @@ int ToYesNo(const std::string& text)
     if (TextEqualsNoCase(text, "Nej"))
         return 0;
     return -1;
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    std::size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos)
-    {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return text;
 }
 
 // At most `count` characters of UTF-8 text (never a split character).
@@ -1155,7 +1150,7 @@ int CRepLex::ParseColumn()
     column.type = typeToken.Number();
     if (ExpectString(column.heading) != 1)
         throw CRepParseError(LoadResString(kStrColumnHeading));
-    column.heading = ReplaceAll(column.heading, "\\n", "\r\n");
+    column.heading = ReplaceExact(column.heading, "\\n", "\r\n");
     try
     {
         std::string value;

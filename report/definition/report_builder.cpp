@@ -5,19 +5,14 @@
 #include "report/definition/rep_lang_db.h"
 #include "report/model/report_closing.h"
 #include "util/value/char_case.h"
+#include "util/value/str_search.h"
 #include "util/value/res_string.h"
 
 namespace
 {
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
+std::string ReplaceExact(const std::string& text, const std::string& from, const std::string& to)
 {
-    std::size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos)
-    {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return text;
+    return ReplaceText(text, from, to, true);
 }
 
 std::string NameOf(const std::string& name, int nameId)
@@ -220,7 +215,7 @@ void CReportBuilder::AddHeading(const CRepHeadingArgs& a)
 
     auto heading = std::make_unique<CReportRub>(a.overrideName.empty() ? name : a.overrideName);
     std::string text = a.overrideText.empty() ? a.text : a.overrideText;
-    text = ReplaceAll(ReplaceAll(text, "@NyRad", "\r\n"), "\\n", "\r\n");
+    text = ReplaceExact(ReplaceExact(text, "@NyRad", "\r\n"), "\\n", "\r\n");
     heading->SetBilingualText(text);
     heading->m_noteFlag = a.noteMark;
     heading->m_level = a.level;

@@ -2,21 +2,17 @@
 
 #include "report/model/rep_tabell.h"
 #include "util/value/char_case.h"
+#include "util/value/str_search.h"
 
 namespace
 {
+std::string ReplaceExact(const std::string& text, const std::string& from, const std::string& to)
+{
+    return ReplaceText(text, from, to, true);
+}
+
 using namespace RepKw;
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    std::size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos)
-    {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return text;
-}
 } // namespace
 
 CReportSaver::CReportSaver(std::string& out) : m_out(out) {}
@@ -61,7 +57,7 @@ void CReportSaver::WriteTextBlock(int keyword, const std::string& text)
 {
     WriteKeyword(keyword, true);
     const std::string marker = m_keywords.Text(BACKSLASH) + m_keywords.Text(TEXTSLUT);
-    std::string body = ReplaceAll(text, marker, m_keywords.Text(BACKSLASH) + marker);
+    std::string body = ReplaceExact(text, marker, m_keywords.Text(BACKSLASH) + marker);
     if (!body.empty() && body.back() == '\\')
         body += m_keywords.Text(CRLF);
     m_out += body;
@@ -186,7 +182,7 @@ void CReportSaver::AddHeading(const CRepHeadingArgs& a)
         m_out += m_keywords.Text(CRLF);
     WriteKeyword(CRepLangDb::HeadingKeyword(a.level), false);
     WriteQuoted(a.name, false);
-    WriteQuoted(ReplaceAll(a.text, "\r\n", "\\n"), false);
+    WriteQuoted(ReplaceExact(a.text, "\r\n", "\\n"), false);
     if (a.noteMark != 0)
     {
         WriteKeyword(NOTDEF, false);

@@ -3,24 +3,19 @@
 #include "report/model/report_closing.h"
 #include "report/model/rep_visitor.h"
 #include "util/value/char_case.h"
+#include "util/value/str_search.h"
 #include "util/value/date.h"
 #include "util/value/num_types.h"
 
 namespace
 {
+std::string ReplaceExact(const std::string& text, const std::string& from, const std::string& to)
+{
+    return ReplaceText(text, from, to, true);
+}
+
 const char* const kNewRowMark = "@NyRad";
 const char* const kSigningDateElement = "UndertecknandeArsredovisningDatum";
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    std::size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos)
-    {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return text;
-}
 
 struct CPeriod
 {
@@ -58,12 +53,12 @@ bool ReadsAsNumber(const std::string& text)
 
 std::string NewRowMarksToLineBreaks(const std::string& text)
 {
-    return ReplaceAll(text, kNewRowMark, "\r\n");
+    return ReplaceExact(text, kNewRowMark, "\r\n");
 }
 
 std::string LineBreaksToNewRowMarks(const std::string& text)
 {
-    return ReplaceAll(text, "\r\n", kNewRowMark);
+    return ReplaceExact(text, "\r\n", kNewRowMark);
 }
 
 std::string PeriodCodeOfName(const std::string& name)
