@@ -62,6 +62,11 @@ TEST_F(RepParserTest, AnEarlyEndIsReportedAndShown)
     EXPECT_EQ(presenter.boxes[0].text,
               "Parse fel på rad 3.\nOväntat slut på datafil\nSenaste token: K2TAMRELL\n");
     EXPECT_EQ(presenter.boxes[0].buttons, std::vector<std::string>{"OK"});
+
+    CReportBuilder empty;
+    EXPECT_FALSE(ReadReportDefinition("", "ArDok.bin", empty));
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_EQ(presenter.boxes[1].text, "Parse fel:Oväntat slut på datafil\n");
 }
 
 TEST_F(RepParserTest, AStrayWordIsAFailureEvenAtAnAllowedEnd)
@@ -270,7 +275,88 @@ TEST_F(RepParserWriterEndTest, TheWritersLastConstructsReadBack)
         const CReportRub& heading = *parsed.doc->GetHeading(0);
         EXPECT_EQ(heading.HasActiveAlt() ? 1 : 0, c.alternatives) << c.what;
         if (c.alternatives)
+        {
             EXPECT_EQ(heading.PeekActiveAlt()->GetPartCount(), c.parts) << c.what;
+        }
     }
+}
+} // namespace
+
+namespace
+{
+class RepTemplateKeywordTest : public ::testing::Test
+{
+protected:
+    CReportTestScope scope;
+};
+
+// Keywords that only templates carry, read in K2 for a partnership, in K3
+// and in no regime.
+TEST_F(RepTemplateKeywordTest, TemplateOnlyKeywordsByRegime)
+{
+    const std::string text =
+        kTemplateHead +
+        "\\FÖRSIDA \"Försättsblad\" \\ALLMTEXT \"a\" \\FÖRETAGSTEXT \"f\" \\ALLMTEXT \"b\" \\ORGNRTEXT \"o\" "
+        "\\TITELTEXT \"t\" \\INHTEXT \"Vänster\" \"Höger\"|"
+        "\\RUB1 \"Namn\" \"Text\" \\PAGEBREAKEJK2 \\K2OBLIG \\K2LOCKED \\K2RUB \"K2 namn\" \"K2 text\" "
+        "\\K3RUB \"K3 namn\" \"\"|"
+        "\\ALT \"hb\" \\HBALT|\\ALT \"k2\" \\K2NODEFAULT|"
+        "\\RUB1 \"Hb\" \\HBDEFAULT|\\RUB1 \"Ej hb\" \\DEFAULT \"X\" \\HBNODEFAULT|"
+        "\\RUB2 \"Rad\"|\\ALT \"r\"|\\TABELL|\\KOLUMN \\TEXT \"k\" \\SKRIVUTHEADER \"x\"|"
+        "\\RAD \\XBRLTAX \"t\" \\XBRLINSTANT \\XBRLCREDIT \\XBRLTECKENVÄND \\XBRLINGÅENDE \\XBRLTEXT \\XBRLPROCENT "
+        "\\XBRLANDELAR \\K2ROWSLOCKED \"cell\"" + std::string("|\\FÄLTDEF \"k\" \"v\"");
+    struct
+    {
+        int regime;
+        int companyForm;
+        const char* name;
+        const char* heading;
+        int pageBreak;
+        const char* hbCondition;
+        int hbForm;
+        int hbMarker;
+        int k2NoDefault;
+        const char* hbHeadingCondition;
+        int noHbDefault;
+    } cases[] = {
+        {2, 3, "K2 namn", "K2 text", 0, "KTVÅ", 3, 2, 1, "KTVÅ ", 0},
+        {3, 1, "K3 namn", "Text", 1, "", -1, 3, 0, "", 1},
+        {0, 3, "Namn", "Text", 1, "", -1, -1, 0, "", 1},
+    };
+    for (const auto& c : cases)
+    {
+        scope.closing.SetRegime(c.regime);
+        scope.closing.m_companyForm = c.companyForm;
+        CParsed parsed(Bytes(text));
+        ASSERT_TRUE(parsed.ok) << c.regime << (parsed.messages.empty() ? "" : parsed.messages[0]);
+        const CReportDoc& doc = *parsed.doc;
+        EXPECT_EQ(doc.m_contentsLeft, "Vänster");
+        EXPECT_EQ(doc.m_contentsRight, "Höger");
+        ASSERT_EQ(doc.GetHeadingCount(), 3) << c.regime;
+        const CReportRub& first = *doc.GetHeading(0);
+        EXPECT_EQ(first.GetName(), c.name) << c.regime;
+        EXPECT_EQ(first.GetSwedishText(), c.heading) << c.regime;
+        EXPECT_EQ(first.m_pageBreak, c.pageBreak) << c.regime;
+        EXPECT_EQ(first.m_k2Default, c.regime == 2 ? 1 : 0) << c.regime;
+        const CReportAlt& hb = *first.GetAlternative(0);
+        EXPECT_EQ(hb.GetDefaultCondition(), c.hbCondition) << c.regime;
+        EXPECT_EQ(hb.m_companyForm, c.hbForm) << c.regime;
+        EXPECT_EQ(hb.m_regimeMarker, c.hbMarker) << c.regime;
+        EXPECT_EQ(first.GetAlternative(1)->m_k2NoDefault, c.k2NoDefault) << c.regime;
+        EXPECT_EQ(doc.GetHeading(1)->GetDefaultCondition(), c.hbHeadingCondition) << c.regime;
+        EXPECT_EQ(doc.GetHeading(2)->GetDefaultFlag(), c.noHbDefault) << c.regime;
+        const CRepTabell& table =
+            static_cast<const CRepTabell&>(*doc.GetHeading(2)->GetSubHeading(0)->GetAlternative(0)->GetPart(0));
+        EXPECT_EQ(table.GetCellText(0, 0), "cell") << c.regime;
+    }
+}
+
+TEST_F(RepTemplateKeywordTest, CoverPageTextsMayRepeatOnlyWhereAllowed)
+{
+    CParsed twice(Bytes(kTemplateHead + "\\FÖRSIDA \"f\" \\FÖRETAGSTEXT \"a\" \\FÖRETAGSTEXT \"b\""));
+    EXPECT_FALSE(twice.ok);
+    EXPECT_TRUE(twice.MessageContains("Företagsnamnet redan angivet i försättsblad"));
+    CParsed orgNo(Bytes(kTemplateHead + "\\FÖRSIDA \"f\" \\ORGNRTEXT \"a\" \\ORGNRTEXT \"b\""));
+    EXPECT_TRUE(orgNo.MessageContains("Orgnr i försättsblad redan angivet"));
 }
 } // namespace

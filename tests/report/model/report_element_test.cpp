@@ -170,3 +170,68 @@ TEST_F(ReportElementTest, DocumentIdsFollowingAGivenOne)
     EXPECT_EQ(notes, (CDocIdMap{{"N2", "1"}, {"", "1"}}));
 }
 } // namespace
+
+namespace
+{
+class ReportListTest : public ::testing::Test
+{
+protected:
+    CReportTestScope scope;
+};
+
+TEST_F(ReportListTest, IndexRulesOfHeadingLists)
+{
+    CReportDoc doc("d");
+    auto a = std::make_unique<CReportRub>("A");
+    EXPECT_FALSE(doc.InsertHeading(1, std::move(a)));
+    ASSERT_NE(a, nullptr); // refused: the caller keeps it
+    EXPECT_TRUE(doc.InsertHeading(0, std::move(a)));
+    doc.AppendHeading(std::make_unique<CReportRub>("B"));
+    EXPECT_EQ(doc.IndexOfHeadingByName("B"), 1);
+    EXPECT_EQ(doc.GetHeading(2), nullptr);
+    EXPECT_FALSE(doc.RemoveHeadingAt(2));
+    EXPECT_EQ(doc.DetachHeadingAt(-1), nullptr);
+    auto detached = doc.DetachHeadingAt(0);
+    ASSERT_NE(detached, nullptr);
+    EXPECT_EQ(detached->GetName(), "A");
+    EXPECT_FALSE(doc.RemoveHeading(detached.get()));
+    EXPECT_TRUE(doc.RemoveHeading(doc.GetHeading(0)));
+    EXPECT_EQ(doc.GetHeadingCount(), 0);
+
+    CRepRubIter iter = detached->GetSubHeadingIterator();
+    EXPECT_EQ(iter.First(), nullptr);
+    detached->AddSubHeading(std::make_unique<CReportRub>("A1"));
+    detached->AddSubHeading(std::make_unique<CReportRub>("A2"));
+    iter = detached->GetSubHeadingIterator();
+    EXPECT_EQ(iter.Current()->GetName(), "A1");
+    EXPECT_EQ(iter.Next()->GetName(), "A2");
+    EXPECT_EQ(iter.Next(), nullptr);
+    EXPECT_FALSE(iter.IsValid());
+}
+
+TEST_F(ReportListTest, CopiedHeadingTakesItsSubHeadingsOnRequest)
+{
+    CReportRub source("Noter");
+    source.m_status = 2;
+    source.m_noteNumber = 4;
+    source.m_caption = "Not 4  Noter";
+    for (const char* name : {"N1", "N2"})
+        source.AddSubHeading(std::make_unique<CReportRub>(name));
+    source.AddAlternative(std::make_unique<CReportAlt>("alt"));
+    source.GetActiveAlt();
+
+    CReportRub flat(source, false);
+    EXPECT_EQ(flat.GetSubHeadingCount(), 0);
+    EXPECT_EQ(flat.m_status, 0);
+    EXPECT_EQ(flat.m_caption, "");
+    EXPECT_EQ(flat.m_noteNumber, 4);
+    EXPECT_TRUE(flat.HasActiveAlt());
+    EXPECT_EQ(flat.GetAlternativeCount(), 1);
+
+    CReportRub deep(source, true);
+    EXPECT_EQ(deep.GetSubHeadingCount(), 2);
+    CReportRub one(source, true, source.GetSubHeading(1));
+    ASSERT_EQ(one.GetSubHeadingCount(), 1);
+    EXPECT_EQ(one.GetSubHeading(0)->GetName(), "N2");
+}
+} // namespace
