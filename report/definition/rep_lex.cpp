@@ -1,5 +1,6 @@
 #include "report/definition/rep_lex.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <sstream>
@@ -174,6 +175,7 @@ void CRepLexBuff::SetSource(std::string_view text)
     m_lineCount = 0;
     m_endCount = 0;
     m_rest.clear();
+    m_pos = 0;
     std::size_t start = 0;
     while (start < text.size())
     {
@@ -193,8 +195,10 @@ void CRepLexBuff::SetSource(std::string_view text)
 
 bool CRepLexBuff::Fill()
 {
-    if (!m_rest.empty())
+    if (!RestEmpty())
         return true;
+    m_pos = 0;
+    m_rest.clear();
     if (m_next < m_lines.size())
     {
         m_rest = m_lines[m_next++];
@@ -208,17 +212,22 @@ bool CRepLexBuff::Fill()
 
 bool CRepLexBuff::StartsWith(std::string_view text) const
 {
-    return !text.empty() && m_rest.compare(0, text.size(), text) == 0;
+    return !text.empty() && Rest().substr(0, text.size()) == text;
 }
 
 void CRepLexBuff::Consume(std::size_t count)
 {
-    m_rest.erase(0, count);
+    m_pos = std::min(m_rest.size(), m_pos + count);
+    if (m_pos == m_rest.size())
+    {
+        m_rest.clear();
+        m_pos = 0;
+    }
 }
 
 std::size_t CRepLexBuff::Find(std::string_view text) const
 {
-    return m_rest.find(text);
+    return Rest().find(text);
 }
 
 // ---- CRepLex: lexer --------------------------------------------------------
@@ -239,29 +248,29 @@ void CRepLex::SyntaxMessage(const std::string& text)
 {
     ++m_syntaxMessages;
     Show(LoadResString(kStrSyntax) + std::to_string(m_buffer.m_lineCount) + "\n" + text +
-         LoadResString(kStrInBuffer) + FirstChars(m_buffer.m_rest, 150) + ">\n");
+         LoadResString(kStrInBuffer) + FirstChars(std::string(m_buffer.Rest()), 150) + ">\n");
 }
 
 bool CRepLex::ReadStringPart()
 {
-    std::string& rest = m_buffer.m_rest;
+    const std::string_view rest = m_buffer.Rest();
     const std::size_t lineEnd = rest.find("\r\n");
     const std::size_t quote = rest.find('"');
     if (lineEnd != std::string::npos && (quote == std::string::npos || lineEnd < quote))
     {
-        m_accumulated.append(rest, 0, lineEnd);
+        m_accumulated.append(rest.substr(0, lineEnd));
         m_accumulated += ' ';
-        rest.erase(0, lineEnd + 2);
+        m_buffer.Consume(lineEnd + 2);
         return false;
     }
     if (quote == std::string::npos)
     {
-        m_accumulated += rest;
-        rest.clear();
+        m_accumulated.append(rest);
+        m_buffer.Consume(rest.size());
         return false;
     }
-    std::string before = rest.substr(0, quote);
-    rest.erase(0, quote + 1);
+    std::string before(rest.substr(0, quote));
+    m_buffer.Consume(quote + 1);
     if (!before.empty() && before.back() == '\\')
     {
         before.pop_back();
@@ -275,17 +284,17 @@ bool CRepLex::ReadStringPart()
 
 bool CRepLex::ReadTextPart()
 {
-    std::string& rest = m_buffer.m_rest;
+    const std::string_view rest = m_buffer.Rest();
     const std::string marker = Text(BACKSLASH) + Text(TEXTSLUT);
     const std::size_t pos = rest.find(marker);
     if (pos == std::string::npos)
     {
-        m_accumulated += rest;
-        rest.clear();
+        m_accumulated.append(rest);
+        m_buffer.Consume(rest.size());
         return false;
     }
-    m_accumulated.append(rest, 0, pos);
-    rest.erase(0, pos + marker.size());
+    m_accumulated.append(rest.substr(0, pos));
+    m_buffer.Consume(pos + marker.size());
     if (!m_accumulated.empty() && m_accumulated.back() == '\\')
     {
         m_accumulated += Text(TEXTSLUT);
@@ -307,9 +316,9 @@ bool CRepLex::ReadTextPart()
 int CRepLex::Lex()
 {
     m_haveToken = false;
-    const bool wasEmpty = m_buffer.m_rest.empty();
+    const bool wasEmpty = m_buffer.RestEmpty();
     m_buffer.Fill();
-    if (m_buffer.m_endCount != 0 && wasEmpty && m_buffer.m_rest.empty())
+    if (m_buffer.m_endCount != 0 && wasEmpty && m_buffer.RestEmpty())
         return 1;
     if (m_inString)
     {
@@ -335,25 +344,29 @@ int CRepLex::Lex()
         m_haveToken = true;
         return 1;
     }
-    std::string& rest = m_buffer.m_rest;
+    const std::string_view rest = m_buffer.Rest();
     std::size_t skip = 0;
     while (skip < rest.size() && rest[skip] != '\\' && rest[skip] != '"' && !IsAsciiAlnum(rest[skip]))
         ++skip;
-    rest.erase(0, skip);
-    if (rest.empty())
-        return 0;
-    if (rest[0] == '"')
+    if (skip == rest.size())
     {
-        rest.erase(0, 1);
+        m_buffer.Consume(skip);
+        return 0;
+    }
+    const char first = rest[skip];
+    m_buffer.Consume(skip);
+    if (first == '"')
+    {
+        m_buffer.Consume(1);
         m_inString = 1;
         return 0;
     }
-    if (rest[0] != '\\')
+    if (first != '\\')
     {
         SyntaxMessage(LoadResString(kStrFirstChar));
         return 1;
     }
-    rest.erase(0, 1);
+    m_buffer.Consume(1);
     int count = 0;
     const int* order = TestOrder(count);
     for (int i = 0; i < count; ++i)

@@ -60,12 +60,18 @@ public:
     bool StartsWith(std::string_view text) const;
     void Consume(std::size_t count);
     std::size_t Find(std::string_view text) const;
+    // The unread rest (valid until the next Consume or Fill).
+    std::string_view Rest() const { return std::string_view(m_rest).substr(m_pos); }
+    bool RestEmpty() const { return m_pos >= m_rest.size(); }
 
     int m_lineCount = 0;
     int m_endCount = 0;
-    std::string m_rest;
 
 private:
+    // The rest is m_rest from m_pos on: reading moves the position instead
+    // of shifting the text, so long lines cost no more than short ones.
+    std::string m_rest;
+    std::size_t m_pos = 0;
     std::vector<std::string> m_lines;
     std::size_t m_next = 0;
 };
