@@ -27,6 +27,17 @@ std::string FillName(std::string pattern, const std::string& name)
 bool ReadReportDefinition(std::string_view bytes, const std::string& fileName, CReportBuilder& builder,
                           bool showMessages, std::vector<std::string>* messages)
 {
+    // Building a tree reaches the closing (the regime keywords set its
+    // template version, new fields its company fields), so the text is
+    // checked first: a damaged file changes nothing, not even the builder.
+    CRepNullBuilder check;
+    CRepLex checking(check);
+    checking.SetShowMessages(showMessages);
+    const int checked = checking.Parse(bytes, fileName);
+    if (messages)
+        *messages = checking.Messages();
+    if (checked != 1)
+        return false;
     CRepLex lex(builder);
     lex.SetShowMessages(showMessages);
     const int result = lex.Parse(bytes, fileName);

@@ -11,8 +11,9 @@ class CReportDoc;
 // Reading and writing whole report definition files (Windows-1252, CR LF).
 
 // Parses the bytes into the builder; true only for a file read without any
-// message. Messages are shown unless `showMessages` is off, and handed back
-// in `messages` when given.
+// message. A file that does not read is not handed to the builder at all,
+// so that it changes neither the builder nor the closing. Messages are shown
+// unless `showMessages` is off, and handed back in `messages` when given.
 bool ReadReportDefinition(std::string_view bytes, const std::string& fileName, CReportBuilder& builder,
                           bool showMessages = true, std::vector<std::string>* messages = nullptr);
 

@@ -80,7 +80,7 @@ TEST_F(RepParserTest, AStrayWordIsAFailureEvenAtAnAllowedEnd)
 
     CParsed afterName(Bytes(kHead + "\\RUB1 \"A\" STRAY"));
     EXPECT_FALSE(afterName.ok);
-    EXPECT_EQ(afterName.doc->GetHeadingCount(), 0);
+    EXPECT_EQ(afterName.doc, nullptr);
 }
 
 TEST_F(RepParserTest, MessagesOfBrokenConstructs)
@@ -358,5 +358,33 @@ TEST_F(RepTemplateKeywordTest, CoverPageTextsMayRepeatOnlyWhereAllowed)
     EXPECT_TRUE(twice.MessageContains("Företagsnamnet redan angivet i försättsblad"));
     CParsed orgNo(Bytes(kTemplateHead + "\\FÖRSIDA \"f\" \\ORGNRTEXT \"a\" \\ORGNRTEXT \"b\""));
     EXPECT_TRUE(orgNo.MessageContains("Orgnr i försättsblad redan angivet"));
+}
+} // namespace
+
+namespace
+{
+TEST(RepDamagedFileTest, ADamagedFileChangesNothing)
+{
+    CReportTestScope scope;
+    scope.closing.SetRegime(2, true);
+    scope.closing.companyFields = {{"Ort", "Lund"}};
+    const std::string damaged = Bytes(kHead + "\\K3TAMRELL|\\RUB1 \"H\" \"\" \\STATUS \"0\"|"
+                                              "\\FÄLTDEF \"Ort\" \"Växjö\"|\\FÄLTDEF \"k\" \\RUB1");
+    CReportBuilder builder;
+    std::vector<std::string> messages;
+    EXPECT_FALSE(ReadReportDefinition(damaged, "ArDok.bin", builder, false, &messages));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Parse fel på rad 6.\nEtt värdefält till en fältdefinition förväntades\n"),
+              std::string::npos);
+    EXPECT_EQ(builder.GetDocument(), nullptr);
+    EXPECT_EQ(scope.closing.companyFields["Ort"], "Lund");
+    EXPECT_EQ(scope.closing.TemplateVersion().GetRegime(), 2);
+    EXPECT_EQ(scope.closing.TemplateVersion().GetStoredVersion(), 21);
+
+    const std::string sound = Bytes(kHead + "\\K3TAMRELL|\\RUB1 \"H\" \"\" \\STATUS \"0\"|\\FÄLTDEF \"Ort\" \"Växjö\"");
+    EXPECT_TRUE(ReadReportDefinition(sound, "ArDok.bin", builder, false));
+    EXPECT_EQ(scope.closing.companyFields["Ort"], "Växjö");
+    EXPECT_EQ(scope.closing.TemplateVersion().GetRegime(), 3);
+    EXPECT_EQ(scope.closing.TemplateVersion().GetStoredVersion(), 31);
 }
 } // namespace
