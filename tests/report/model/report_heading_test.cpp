@@ -6,7 +6,7 @@
 
 namespace
 {
-struct CAltSpec
+struct CAltShape
 {
     const char* name;
     int defaultFlag;
@@ -17,18 +17,18 @@ struct CAltSpec
     int k3Only;
 };
 
-std::unique_ptr<CReportRub> HeadingWith(std::initializer_list<CAltSpec> specs)
+std::unique_ptr<CReportRub> HeadingWith(std::initializer_list<CAltShape> shapes)
 {
     auto heading = std::make_unique<CReportRub>("Redovisningsprinciper");
-    for (const CAltSpec& spec : specs)
+    for (const CAltShape& shape : shapes)
     {
-        auto alt = std::make_unique<CReportAlt>(spec.name);
-        alt->SetDefaultFlag(spec.defaultFlag);
-        alt->SetDefaultCondition(spec.condition);
-        alt->m_regimeMarker = spec.regimeMarker;
-        alt->m_companyForm = spec.companyForm;
-        alt->m_k2Only = spec.k2Only;
-        alt->m_k3Only = spec.k3Only;
+        auto alt = std::make_unique<CReportAlt>(shape.name);
+        alt->SetDefaultFlag(shape.defaultFlag);
+        alt->SetDefaultCondition(shape.condition);
+        alt->m_regimeMarker = shape.regimeMarker;
+        alt->m_companyForm = shape.companyForm;
+        alt->m_k2Only = shape.k2Only;
+        alt->m_k3Only = shape.k3Only;
         alt->InsertNewText(-1);
         heading->AddAlternative(std::move(alt));
     }
@@ -49,7 +49,7 @@ TEST_F(ReportHeadingTest, DefaultAlternativeByRegimeCompanyFormAndCondition)
         const char* what;
         int regime;
         int companyForm;
-        std::initializer_list<CAltSpec> alts;
+        std::initializer_list<CAltShape> alts;
         int index;
     } cases[] = {
         {"no default candidate holds: the first", 0, 1,
