@@ -205,6 +205,12 @@ public:
     CRepTabellRad* GetRow(int j) const;
     CRepTabellKol* GetColumn(int i) const;
     const CRepTableFormat& GetTableFormat() const { return m_format; }
+    // Stores the whole table format (nothing in the report sets it yet).
+    void SetTableFormat(const CRepTableFormat& format)
+    {
+        m_format = format;
+        SetModified();
+    }
     CRepTabellCell* GetCell(int i, int j) const;
     std::string GetCellText(int i, int j) const;
     std::string GetCellTextEnglish(int i, int j) const;

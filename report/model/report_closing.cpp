@@ -31,13 +31,13 @@ void ArTemplateVersion::SetDigital(bool on)
 
 void ArTemplateVersion::ClearDigitalWithoutRegime()
 {
-    if (m_regime == 0 && IsDigital())
+    if (*m_regime == 0 && IsDigital())
         *m_digital = false;
 }
 
 void ArTemplateVersion::Reset()
 {
-    m_regime = -1;
+    *m_regime = -1;
     m_version = -1;
 }
 
@@ -52,13 +52,13 @@ int ArTemplateVersion::LatestVersionOf(int regime)
 
 ArTemplateVersion::CPair ArTemplateVersion::SetRegime(int regime)
 {
-    if (regime != m_regime)
+    if (regime != *m_regime)
     {
-        m_regime = regime;
+        *m_regime = regime;
         ClearDigitalWithoutRegime();
         m_version = IsDigital() ? LatestVersionOf(regime) : -1;
     }
-    return {m_regime, m_version};
+    return {*m_regime, m_version};
 }
 
 ArTemplateVersion::CPair ArTemplateVersion::SetVersion(int version)
@@ -67,20 +67,20 @@ ArTemplateVersion::CPair ArTemplateVersion::SetVersion(int version)
         SetRegime(2);
     else if (version == 31 || version == 33)
         SetRegime(3);
-    else if (m_regime != -1)
-        m_regime = -1;
+    else if (*m_regime != -1)
+        *m_regime = -1;
     m_version = version;
-    return {m_regime, m_version};
+    return {*m_regime, m_version};
 }
 
 void ArTemplateVersion::SetLatestVersion()
 {
-    m_version = LatestVersionOf(m_regime);
+    m_version = LatestVersionOf(*m_regime);
 }
 
 int ArTemplateVersion::GetVersion()
 {
-    if (m_regime == 0)
+    if (*m_regime == 0)
     {
         ClearDigitalWithoutRegime();
         return -1;
@@ -93,13 +93,14 @@ std::string ArTemplateVersion::GetDigitalTemplateVersionTag()
     const int version = GetVersion();
     if (!IsDigital())
         return std::string();
-    if (m_regime == 2 && version == 20)
+    const int regime = *m_regime;
+    if (regime == 2 && version == 20)
         return "K2_2017_09_30";
-    if (m_regime == 2 && version == 21)
+    if (regime == 2 && version == 21)
         return "K2_2021_10_31";
-    if (m_regime == 3 && version == 31)
+    if (regime == 3 && version == 31)
         return "K3_2018_12_17";
-    if (m_regime == 3 && version == 33)
+    if (regime == 3 && version == 33)
         return "K3_2021_10_31";
     return std::string();
 }

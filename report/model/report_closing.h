@@ -24,15 +24,19 @@ public:
     };
 
     explicit ArTemplateVersion(bool* digitalFlag = nullptr) : m_digital(digitalFlag) {}
+    ArTemplateVersion(const ArTemplateVersion&) = delete;
+    ArTemplateVersion& operator=(const ArTemplateVersion&) = delete;
 
     void AttachDigitalFlag(bool* digitalFlag) { m_digital = digitalFlag; }
+    // Keeps the regime in the closing's own field (null: in the record).
+    void AttachRegime(int* regime) { m_regime = regime ? regime : &m_ownRegime; }
     bool IsDigital() const { return m_digital && *m_digital; }
     void SetDigital(bool on);
 
     void Reset();
     void ResetVersion() { m_version = -1; }
-    bool IsRegime(int regime) const { return m_regime == regime; }
-    int GetRegime() const { return m_regime; }
+    bool IsRegime(int regime) const { return *m_regime == regime; }
+    int GetRegime() const { return *m_regime; }
     // The stored version whatever the flag says (for the file keywords).
     int GetStoredVersion() const { return m_version; }
 
@@ -49,7 +53,8 @@ public:
 private:
     void ClearDigitalWithoutRegime();
 
-    int m_regime = 0;
+    int m_ownRegime = 0;
+    int* m_regime = &m_ownRegime;
     int m_version = -1;
     bool* m_digital = nullptr;
 };

@@ -59,3 +59,20 @@ TEST(TemplateVersionTest, VersionTags)
     EXPECT_EQ(ArTemplateVersion::LatestVersionOf(1), -1);
 }
 } // namespace
+
+namespace
+{
+TEST(TemplateVersionTest, RegimeMayLiveInTheClosingsField)
+{
+    int framework = 2;
+    bool digital = true;
+    ArTemplateVersion record(&digital);
+    record.AttachRegime(&framework);
+    EXPECT_EQ(record.GetRegime(), 2);
+    record.SetVersion(31);
+    EXPECT_EQ(framework, 3);
+    EXPECT_EQ(record.GetVersion(), 31);
+    record.AttachRegime(nullptr);
+    EXPECT_EQ(record.GetRegime(), 0);
+}
+} // namespace
