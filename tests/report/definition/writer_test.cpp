@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "report/definition/report_saver.h"
 #include "report/definition/rep_visitor_data.h"
@@ -195,5 +196,79 @@ TEST_F(ReportWriterTest, SaveReplacesTheFileOnlyWithAReadableText)
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_NE(presenter.boxes[0].text.find("har inte ersatts"), std::string::npos);
     std::filesystem::remove_all(folder);
+}
+} // namespace
+
+namespace
+{
+class ReportWriterCoverageTest : public ::testing::Test
+{
+protected:
+    CReportTestScope scope;
+};
+
+TEST_F(ReportWriterCoverageTest, EveryRegimeKeywordRoundTrips)
+{
+    struct
+    {
+        int regime;
+        bool digital;
+        int version;
+        const char* keyword;
+    } cases[] = {{1, false, -1, "K1TAMRELL"}, {2, true, 20, "K2TAMRELL"},   {2, true, 21, "K2_21TAMRELL"},
+                 {3, false, -1, "K3TAMRELL"}, {3, true, 33, "K3_21TAMRELL"}};
+    for (const auto& c : cases)
+    {
+        scope.closing.SetRegime(c.regime, c.digital, c.version);
+        const std::string bytes =
+            Bytes(std::string("\\FORMATVERSION \"1\"|\\DATAFIL \"1\" \"B\"||\\") + c.keyword +
+                  "||\\SIDFOT|\\TEXTSLUT||\\SIDRUBRIK|\\TEXTSLUT|\\FÄLTDEF \"k\" \"v\"|");
+        CParsed parsed(bytes);
+        ASSERT_TRUE(parsed.ok) << c.keyword;
+        EXPECT_EQ(WriteReportDefinition(*parsed.doc), bytes) << c.keyword;
+    }
+}
+
+// The round-trip files hold every keyword the writer writes (the regime
+// keywords have the test above; the contents headings are written by no walk).
+TEST_F(ReportWriterCoverageTest, RoundTripFilesHoldEveryWrittenKeyword)
+{
+    std::set<int> seen;
+    for (const char* file : {"data_k2.txt", "data_k3.txt", "template_k1.txt"})
+    {
+        CRepNullBuilder builder;
+        CRepLex lex(builder);
+        lex.SetShowMessages(false);
+        lex.SetSourceText(DecodeToUtf8(ReadTestFile(file), ECodePage::Windows1252));
+        try
+        {
+            while (true)
+            {
+                CRepToken& token = lex.NextToken();
+                if (token.Kind() == RepTok::kHeading)
+                    seen.insert(CRepLangDb::HeadingKeyword(token.Number()));
+                else if (token.Kind() == RepTok::kType)
+                    seen.insert(CRepLangDb::KeywordOfTypeCode(token.Number()));
+                else
+                    seen.insert(token.Kind());
+            }
+        }
+        catch (const CRepEndOfToken&)
+        {
+        }
+    }
+    using namespace RepKw;
+    const int written[] = {
+        FORMATVERSION, MALLFIL, DATAFIL, SIDFOT, SIDRUBRIK, RUB1, RUB2, RUB3, RUB4, RUB5, RUB6, NOTDEF,
+        TYPSNITT, STORLEK, FET, KURSIV, UNDERSTRUKEN, TTEXTPLACERING, FF, VISASIDHUVUD, VISASIDNUM,
+        PABORJASIDNUM, DOCID, KOPPLINGALTIX, KOPPLINGRADNIVA, STATUS, K2DEFAULT, K3DEFAULT, ALT, ALTSTAR,
+        XBRLALT, XBRLNOEXPORT, K2ALT, K3ALT, K2NODEFAULT, K3NODEFAULT, K2ONLY, K3ONLY, INAKTIV, VERSIONALT,
+        HJALPTEXT, BRODTEXT, ELEMENTNAMN, TABELL, INGENLINJE, XBRLTUPLE, XBRLPERIOD, KOLUMN, TEXT, TAL,
+        TALSUMMA, BELOPP, BELOPPSUMMA, TAL0, TAL1, TAL2, TALTEXT, NOTREF, DATE, CHOICELIST, KKOLUMNBREDD,
+        XBRLTAX, XBRLINSTANT, XBRLANDELAR, XBRLPROCENT, XBRLCREDIT, TUPLEKOLUMNELEMENTNAMN, ARINFO, RAD,
+        RRADAVSTAND, INGAREJISUMMA, DELRUBRIK, UNDERDELRUBRIK, NYSUMMA, KOPPLINGSREF, CELLELEMENTNAMN,
+        STAMAVNOT, FGSTAMAVNOT, CELLAVRUNDDIFF, KOPPLINGSRADREF, FALTDEF};
+    for (int keyword : written)
+        EXPECT_TRUE(seen.count(keyword)) << keyword;
 }
 } // namespace
