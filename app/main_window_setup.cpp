@@ -11,6 +11,7 @@
 #include "app/frame/navigate_bar_pane.h"
 #include "app/main_window.h"
 #include "app/report_settings_store.h"
+#include "app/transactions_hooks.h"
 #include "closing/settings/app_settings.h"
 #include "util/file/log_file.h"
 #include "util/value/res_string.h"
@@ -31,6 +32,7 @@ CMainWindow::~CMainWindow() = default;
 void CMainWindow::AddSettingsMenu()
 {
     m_autoSave = std::make_unique<CAutoSaveTimer>(this);
+    RegisterTransactionsHooks();
     wxMenuBar* bar = GetMenuBar();
     const int fileIndex = bar ? bar->FindMenu(wxString::FromUTF8("Arkiv")) : wxNOT_FOUND;
     if (fileIndex != wxNOT_FOUND)

@@ -30,6 +30,8 @@ public:
     // Runs after every change that removes or adds posts through the store,
     // so that the closing is marked changed.
     void SetChangedHook(std::function<void()> hook) { m_changed = std::move(hook); }
+    // Runs the hook after a change made to a post in place.
+    void NotifyChanged() { Changed(); }
 
     // The section: a count and the posts.
     bool SaveToStream(CPCacheFile& file) const;

@@ -1,5 +1,6 @@
 #include "transactions/actions/atgard_post.h"
 
+#include "transactions/date_field.h"
 #include "util/file/cache_file.h"
 #include "util/value/int_value.h"
 
@@ -39,7 +40,7 @@ void CAtgardPost::Write(CPCacheFile& file) const
     file.WriteInt(rowNumber);
     file.WriteString(user);
     file.WriteInt(ready);
-    file.WriteString(date.HasValue() ? date.ToText(2, '-') : std::string());
+    file.WriteString(date.HasValue() ? DateFieldText(date) : std::string());
     file.WriteString(signature);
     file.WriteString(comment);
     file.WriteString(reference);

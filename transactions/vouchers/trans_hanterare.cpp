@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "closing/old_tables.h"
+#include "transactions/date_field.h"
 #include "transactions/transactions_texts.h"
 #include "util/file/cache_file.h"
 #include "util/file/message_box.h"
@@ -57,7 +58,7 @@ uint64_t BytesLeft(CPCacheFile& file)
 void WriteDateField(CPCacheFile& file, const CPDateEx& date)
 {
     if (date.HasValue())
-        file.WriteString(date.ToText(2, '-'));
+        file.WriteString(DateFieldText(date));
     else if (date.IsEmpty())
         file.WriteString(std::string());
     else

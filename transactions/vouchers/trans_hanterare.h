@@ -75,6 +75,9 @@ public:
     // Debit and credit on an account over every voucher, removed rows left
     // out; a sum of exactly 0 is empty.
     void SumKontoTrans(int account, CNum2E& debit, CNum2E& credit) const;
+    // Drops the remembered sums of a store of imported vouchers, so that the
+    // next question walks the rows again.
+    void ForgetSums() { InvalidateCache(); }
     void RecalcAllBalances();
 
     // Closing transactions that count for export: state 0 and not empty.

@@ -1,0 +1,44 @@
+#include "app/transactions_hooks.h"
+
+#include <wx/window.h>
+
+#include "app/app_setup_hooks.h"
+#include "app/frame/update_check.h"
+#include "closing/bokf_data.h"
+#include "closing/constants/constant_handler.h"
+#include "closing/settings/app_settings.h"
+#include "transactions/view/proc_dlg.h"
+
+namespace
+{
+constexpr char kRatesFileName[] = "procent.mal";
+
+void RunRates(wxWindow* parent)
+{
+    CAppSettings& settings = CAppSettings::Get();
+    CBokfData& closing = GetClosing();
+    CProcDlgSetup setup;
+    const std::string folder = settings.GetProgramDataFolder();
+    setup.readPath = folder.empty() ? std::string() : folder + kRatesFileName;
+    setup.writePath = [&settings] { return settings.GetWritableRatesFilePath(kRatesFileName, true); };
+    setup.downloadAddress = settings.GetSettingString(kRatesAddressKey);
+    if (closing.IsOpen())
+    {
+        std::string bin = settings.GetBinFilePath(std::string());
+        setup.binFolder = bin;
+    }
+    setup.fetch = [](const std::string& url, std::string& body, std::string& error) {
+        CCurlFetcher fetcher;
+        return fetcher.Get(url, body, error);
+    };
+    setup.editable = !(closing.IsOpen() && closing.m_closingLocked.GetValue() != 0);
+    setup.afterWrite = [] { CConstantHandler::GetProgramStore().ReadRatesFile(); };
+    CProcDlg dialog(parent, std::move(setup));
+    dialog.ShowModal();
+}
+} // namespace
+
+void RegisterTransactionsHooks()
+{
+    GetAppSetupHooks().runRates = RunRates;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// Registers the settings dialogs of the closing transactions and analyses
+// (the rates dialog) on the program settings dialog.
+void RegisterTransactionsHooks();
+
+// The setting that names the HTTPS address of the rates file; empty (the
+// default) leaves the download off.
+inline constexpr char kRatesAddressKey[] = "LarnexRatesAddress";

@@ -1,0 +1,102 @@
+#include "transactions/view/proc_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+
+#include "closing/constants/constant_keys.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "tests/util/file/temp_folder_fixture.h"
+#include "ui/grid/grid_window.h"
+
+namespace
+{
+class ProcDlgTest : public CTempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CTempFolderTest::SetUp();
+        const std::string key0 = CConstantKeyTable::Get().GetKeyword(0);
+        std::string text;
+        for (int year = 2019; year <= 2025; ++year)
+            text += "#" + key0 + " " + std::to_string(year) + " 0.314200\r\n";
+        // The keyword is Windows-1252 on disk.
+        std::string onDisk;
+        for (size_t i = 0; i < text.size(); ++i)
+        {
+            if (static_cast<unsigned char>(text[i]) == 0xC3 && i + 1 < text.size())
+                onDisk += static_cast<char>(static_cast<unsigned char>(text[++i]) + 0x40);
+            else
+                onDisk += text[i];
+        }
+        rates = onDisk;
+        setup.readPath = WriteFile("procent.mal", "#Text \"L\xf6neskatt\"\r\n" + rates);
+        setup.writePath = [this] { return Path("procent.mal"); };
+        setup.afterWrite = [this] { ++writes; };
+    }
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CProcDlgSetup setup;
+    std::string rates;
+    int writes = 0;
+};
+
+TEST_F(ProcDlgTest, ShowsTheYearsAndSavesAnEdit)
+{
+    CProcDlg dialog(nullptr, setup);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    CPGrid* grid = dialog.GetGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetNumberCols(), 8);
+    EXPECT_EQ(grid->GetNumberRows(), CProcTable::kShownRows);
+    EXPECT_EQ(grid->GetColLabelValue(1).utf8_string(), "2025");
+    EXPECT_EQ(grid->GetCellValue(0, 1).utf8_string(), "31,42");
+    EXPECT_FALSE(dialog.GetUpdateButton()->IsEnabled()) << "no address set";
+    EXPECT_NE(dialog.GetUpdateButton()->GetLabel().utf8_string().find("ingen adress"), std::string::npos);
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "rates_dialog").empty());
+
+    // Unchanged: OK writes nothing.
+    EXPECT_TRUE(dialog.SaveAndClose());
+    EXPECT_EQ(writes, 0);
+    ASSERT_TRUE(grid->SetCurrentCellText("20,6") || grid->GetData()->StoreCellText(0, 1, "20,6"));
+    EXPECT_TRUE(dialog.GetTable().IsModified());
+    EXPECT_TRUE(dialog.SaveAndClose());
+    EXPECT_EQ(writes, 1);
+    EXPECT_NE(ReadFile(Path("procent.mal")).find(" 2025 0.206000"), std::string::npos);
+    dialog.Hide();
+}
+
+TEST_F(ProcDlgTest, DownloadNeedsAClosingAndAGoodFile)
+{
+    setup.downloadAddress = "https://example.invalid/procent.mal";
+    std::string served = "kaputt";
+    setup.fetch = [&served](const std::string&, std::string& body, std::string&) {
+        body = served;
+        return true;
+    };
+    {
+        CProcDlg noClosing(nullptr, setup);
+        EXPECT_TRUE(noClosing.GetUpdateButton()->IsEnabled());
+        noClosing.UpdateFromInternet();
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_NE(presenter.boxes[0].text.find("inget tamrell inläst"), std::string::npos);
+    }
+    std::filesystem::create_directories(Path("bin"));
+    setup.binFolder = Path("bin");
+    CProcDlg dialog(nullptr, setup);
+    dialog.UpdateFromInternet();
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_NE(presenter.boxes[1].text.find("Importen misslyckades"), std::string::npos);
+    EXPECT_FALSE(dialog.GetTable().IsModified());
+    served = "#Text \"Ny\"\r\n" + rates;
+    dialog.UpdateFromInternet();
+    ASSERT_EQ(presenter.boxes.size(), 3u);
+    EXPECT_EQ(presenter.boxes[2].text, "Importen klar");
+    EXPECT_TRUE(dialog.GetTable().IsModified());
+    EXPECT_TRUE(Exists(Path("bin/procent.mal")));
+}
+}
