@@ -2,7 +2,7 @@
 
 #include "print/page_store.h"
 #include "print/printer_system.h"
-#include "print/view/preview_dialog.h"
+#include "report/view/modal_preview_dlg.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -72,7 +72,7 @@ bool RunPrintDocument(std::unique_ptr<CPrintDocument> document, wxWindow* parent
         if (!document->IsModalPreview() && Opener())
             return Opener()(std::move(document), scale, copies);
         {
-            CPreviewDlg dialog(parent, std::move(document));
+            CModalPreviewDlg dialog(parent, std::move(document));
             dialog.SetPrintScale(scale);
             dialog.ShowModal();
         }
