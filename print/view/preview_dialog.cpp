@@ -328,6 +328,8 @@ CPreviewDlg::CPreviewDlg(wxWindow* parent, std::unique_ptr<CPrintHandler> job)
     });
 }
 
+bool CPreviewDlg::ConfirmPrint(int) { return true; }
+
 void CPreviewDlg::Finish(int result)
 {
     if (IsModal())
@@ -342,6 +344,8 @@ void CPreviewDlg::OnButton(int id)
     switch (id)
     {
     case kPrintId:
+        if (!ConfirmPrint(GetJob() ? GetJob()->GetPageStore().GetPageCount() : 0))
+            break;
         if (PrintPages(nullptr))
             Finish(kPrintId);
         break;

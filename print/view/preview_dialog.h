@@ -114,6 +114,10 @@ class CPreviewDlg : public wxDialog, public CPreviewDlgBase
 public:
     CPreviewDlg(wxWindow* parent, std::unique_ptr<CPrintHandler> job);
 
+    // Asked before "Skriv ut" prints all pages; false keeps the preview open
+    // without printing.
+    virtual bool ConfirmPrint(int pageCount);
+
 private:
     void OnButton(int id);
     void Finish(int result);

@@ -1,0 +1,96 @@
+#include "report/view/print_document.h"
+
+#include "print/page_store.h"
+#include "print/printer_system.h"
+#include "report/view/modal_preview_dlg.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
+
+#include <wx/utils.h>
+
+namespace
+{
+constexpr int kTextAskOutput = 21540;
+constexpr int kButtonsAskOutput = 21541;
+
+PreviewPageOpener& Opener()
+{
+    static PreviewPageOpener opener;
+    return opener;
+}
+} // namespace
+
+CPrintDocument::CPrintDocument(int output, int copies)
+    : m_output(output), m_preview(output == kPreview), m_copies(copies == -1 ? 0 : copies)
+{
+}
+
+void CPrintDocument::SetOutput(int output)
+{
+    m_output = output;
+    m_preview = output == kPreview;
+}
+
+std::unique_ptr<CPrintDocument> CreatePrintDocument(int output, int copies)
+{
+    return std::make_unique<CPrintDocument>(output, copies);
+}
+
+void SetPreviewPageOpener(PreviewPageOpener opener) { Opener() = std::move(opener); }
+
+bool RunPrintDocument(std::unique_ptr<CPrintDocument> document, wxWindow* parent, int firstPage, int lastPage,
+                      int scale, int copies)
+{
+    if (!document)
+        return false;
+    while (document->GetOutput() == CPrintDocument::kAsk)
+    {
+        const int answer = PMessageBoxQuestion(LoadResString(kTextAskOutput), LoadResString(kButtonsAskOutput));
+        if (answer == 1)
+            document->SetOutput(CPrintDocument::kPrinter);
+        else if (answer == 2)
+            document->SetOutput(CPrintDocument::kPreview);
+        else if (answer == 3)
+        {
+            CPrinterNames names;
+            CPrinterMode mode;
+            GetPrinterSystem().GetCurrentPrinter(names, mode);
+            GetPrinterSystem().ShowPrintDialog(names, mode);
+        }
+        else
+            return false;
+    }
+    document->SetPreview(document->IsPreview() ? 1 : 0);
+    {
+        wxBusyCursor wait;
+        if (!document->PreparePrinterPages(firstPage, lastPage))
+            return false;
+    }
+    switch (document->GetOutput())
+    {
+    case CPrintDocument::kPreview:
+        if (!document->IsModalPreview() && Opener())
+            return Opener()(std::move(document), scale, copies);
+        {
+            CModalPreviewDlg dialog(parent, std::move(document));
+            dialog.SetPrintScale(scale);
+            dialog.ShowModal();
+        }
+        return true;
+    case CPrintDocument::kPdfFile:
+    case CPrintDocument::kPdfMail:
+    {
+        std::string path;
+        document->SaveAsPdf(document->GetOutput() == CPrintDocument::kPdfMail, false, &path, nullptr, false, 0, 0,
+                            "");
+        return true;
+    }
+    default:
+    {
+        CPageSelection selection;
+        selection.copies = copies > 0 ? copies : 1;
+        document->Print(&selection);
+        return true;
+    }
+    }
+}
