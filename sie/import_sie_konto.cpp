@@ -232,9 +232,9 @@ std::string KptypFromChartType(int code)
 
 std::string FormatPeriodBound(const CPDate& date, const CPDate& fallback)
 {
-    if (!date.IsEmpty() && date.IsValid())
+    if (date.HasValue())
         return Yyyymm(date);
-    if (!fallback.IsEmpty() && fallback.IsValid())
+    if (fallback.HasValue())
         return Yyyymm(fallback);
     return std::string();
 }
@@ -421,14 +421,15 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     m_differing.clear();
     m_badVoucherCount = 0;
     m_outOfYearCount = 0;
+    m_voucherErrorCount = 0;
 
     const CPDateEx& periodEnd = options.periodEnd.IsEmpty() ? options.yearEnd : options.periodEnd;
     const CPDateEx& previousPeriodEnd =
         options.previousPeriodEnd.IsEmpty() ? options.previousYearEnd : options.previousPeriodEnd;
-    std::string yearStart = FormatPeriodBound(options.yearStart, CPDate());
-    std::string yearEndBound = FormatPeriodBound(periodEnd, CPDate());
-    std::string previousStart = FormatPeriodBound(options.previousYearStart, CPDate());
-    std::string previousEnd = FormatPeriodBound(previousPeriodEnd, CPDate());
+    std::string yearStart = FormatPeriodBound(options.yearStart, CPDateEx());
+    std::string yearEndBound = FormatPeriodBound(periodEnd, CPDateEx());
+    std::string previousStart = FormatPeriodBound(options.previousYearStart, CPDateEx());
+    std::string previousEnd = FormatPeriodBound(previousPeriodEnd, CPDateEx());
 
     // The encoding, and binary junk, from one look at the bytes.
     const CSieEncodingScan scan = ScanSieEncoding(path);
@@ -453,7 +454,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
         else if (valueErrors.size() == 10)
             valueErrors.push_back("...");
     };
-    int voucherErrorCount = 0;
+    int& voucherErrorCount = m_voucherErrorCount;
     std::string voucherErrors;
     auto voucherError = [&](const std::string& text) {
         if (voucherErrorCount < 10)
@@ -608,16 +609,16 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                 if (fiscalYearOut)
                     *fiscalYearOut = m_fiscalYear;
                 if (datesOk && yearStart.empty())
-                    yearStart = FormatPeriodBound(start, CPDate());
+                    yearStart = FormatPeriodBound(start, CPDateEx());
                 if (datesOk && yearEndBound.empty())
-                    yearEndBound = FormatPeriodBound(end, CPDate());
+                    yearEndBound = FormatPeriodBound(end, CPDateEx());
             }
             else if (index == -1)
             {
                 if (datesOk && previousStart.empty())
-                    previousStart = FormatPeriodBound(start, CPDate());
+                    previousStart = FormatPeriodBound(start, CPDateEx());
                 if (datesOk && previousEnd.empty())
-                    previousEnd = FormatPeriodBound(end, CPDate());
+                    previousEnd = FormatPeriodBound(end, CPDateEx());
             }
             if (!options.silent && (index == 0 || (index == -1 && options.checkPreviousYear)))
             {

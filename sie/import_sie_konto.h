@@ -124,6 +124,8 @@ public:
     // the fiscal year.
     int GetBadVoucherCount() const { return m_badVoucherCount; }
     int GetOutOfYearCount() const { return m_outOfYearCount; }
+    // Vouchers without series and number, or without number.
+    int GetVoucherErrorCount() const { return m_voucherErrorCount; }
     // Whether the transfers may use what was read.
     bool IsComplete() const { return m_complete; }
 
@@ -149,6 +151,7 @@ private:
     std::string m_warningText;
     int m_badVoucherCount = 0;
     int m_outOfYearCount = 0;
+    int m_voucherErrorCount = 0;
     bool m_complete = true;
 };
 
