@@ -144,6 +144,20 @@ public:
     // bytes past the normal form that it may write.
     static constexpr size_t kSlack = 16;
 
+    // UTF-8 source text: every byte stands for itself.
+    struct CUtf8Source
+    {
+    };
+    explicit CLineNormaliser(CUtf8Source)
+    {
+        for (int b = 0; b < 256; ++b)
+        {
+            m_length[b] = 1;
+            m_utf8[b][0] = static_cast<char>(b);
+        }
+        InitSpecial();
+    }
+
     explicit CLineNormaliser(ECodePage page)
     {
         for (int b = 0; b < 256; ++b)
@@ -152,6 +166,11 @@ public:
             m_length[b] = static_cast<unsigned char>(utf8.size());
             std::memcpy(m_utf8[b], utf8.data(), utf8.size());
         }
+        InitSpecial();
+    }
+
+    void InitSpecial()
+    {
         std::memcpy(m_special, m_utf8, sizeof m_special);
         std::memcpy(m_specialLength, m_length, sizeof m_specialLength);
         m_special[static_cast<unsigned char>('\t')][0] = ' ';
@@ -280,6 +299,12 @@ private:
     unsigned char m_specialLength[256] = {};
     unsigned char m_kind[256] = {};
 };
+
+const CLineNormaliser& Utf8Normaliser()
+{
+    static const CLineNormaliser utf8Source{CLineNormaliser::CUtf8Source{}};
+    return utf8Source;
+}
 
 const CLineNormaliser& NormaliserFor(ECodePage page)
 {
@@ -466,7 +491,7 @@ bool CSieFile::ReadRawLine(const char*& data, size_t& size)
 
 bool CSieFile::ReadLine(std::string& line)
 {
-    const CLineNormaliser& normaliser = NormaliserFor(m_codePage);
+    const CLineNormaliser& normaliser = m_utf8 ? Utf8Normaliser() : NormaliserFor(m_codePage);
     for (;;)
     {
         const char* raw = m_buffer ? m_buffer.get() + m_begin : nullptr;
@@ -543,6 +568,20 @@ bool CSieFile::WriteItem(const std::string& keyword, const std::vector<std::stri
     }
     return true;
 }
+
+bool CSieFile::WriteRawLine(const std::string& text)
+{
+    if (m_fd < 0 || !m_writing)
+        return false;
+    const std::string bytes = EncodeFromUtf8(text + "\r\n", m_codePage);
+    if (!posix::WriteAll(m_fd, bytes.data(), bytes.size()))
+    {
+        SetError(m_path + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
 
 namespace
 {

@@ -41,6 +41,11 @@ class CSieFile
 {
 public:
     explicit CSieFile(bool ansiMode = false);
+    // Reads (or writes) the bytes as the given code page instead.
+    void SetCodePage(ECodePage page) { m_codePage = page; m_utf8 = false; }
+    // Reads the bytes as UTF-8 text, unchanged (a file that says so or whose
+    // bytes are valid UTF-8); writing stays as it was.
+    void SetUtf8Source() { m_utf8 = true; }
     virtual ~CSieFile();
     CSieFile(const CSieFile&) = delete;
     CSieFile& operator=(const CSieFile&) = delete;
@@ -69,6 +74,9 @@ public:
                    const char* f3 = nullptr, const char* f4 = nullptr, const char* f5 = nullptr,
                    const char* f6 = nullptr, const char* f7 = nullptr);
     bool WriteItem(const std::string& keyword, const std::vector<std::string>& fields);
+    // A line built by the caller, written as it stands (no quoting: block
+    // lines "{" and "}", brace groups), followed by CR LF.
+    bool WriteRawLine(const std::string& line);
 
     // Field `index` (0 is the keyword), split at `separator` outside quotes; a
     // brace group gives its content without the braces; quotes are kept.
@@ -115,6 +123,7 @@ private:
     void SetError(const std::string& text);
 
     ECodePage m_codePage;
+    bool m_utf8 = false;
     int m_fd = -1;
     bool m_writing = false;
     bool m_ok = true;

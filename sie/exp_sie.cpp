@@ -1,0 +1,311 @@
+#include "sie/exp_sie.h"
+
+#include <memory>
+
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "sie/import_sie_konto.h"
+#include "sie/sie_texts.h"
+#include "transactions/vouchers/trans_hanterare.h"
+#include "util/file/message_box.h"
+#include "util/file/sie_file.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr char kProgramName[] = "Larnex Tamrell";
+
+std::string Date8(const CPDate& date)
+{
+    if (!date.HasValue())
+        return std::string();
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", date.GetYear(), date.GetMonth(), date.GetDay());
+    return buffer;
+}
+
+// A positional field that may be empty: "" then.
+std::string Positional(const std::string& text)
+{
+    return text.empty() ? std::string("\"\"") : text;
+}
+
+std::string Quantity(const CNum& quantity)
+{
+    if (!quantity.IsValue())
+        return std::string();
+    return quantity.FormatText(2, U'.', kNumSepNone);
+}
+
+CNum2 EmptyToZero(const CNum& amount)
+{
+    CNum2 value;
+    if (amount.IsInvalid())
+        value.SetInvalid();
+    else if (amount.IsValue())
+        value = amount;
+    return value;
+}
+
+// A record template of the string table (values go in as arguments, so a
+// '%' in a name stays text).
+std::string Template(int id)
+{
+    return LoadResString(id);
+}
+} // namespace
+
+std::string SieQuoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text)
+    {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += (c == '\r' || c == '\n') ? ' ' : c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string SieAmount(const CNum& amount)
+{
+    CNum2 value = EmptyToZero(amount);
+    return value.FormatText(0, U'.', kNumSepNone);
+}
+
+CExpSIE::CExpSIE(const CSieExportSource& source) : m_source(source) {}
+
+CExpSIE::~CExpSIE() = default;
+
+bool CExpSIE::Refuse(const std::string& text)
+{
+    if (!m_refused)
+        m_errorText = text;
+    m_refused = true;
+    return false;
+}
+
+bool CExpSIE::WriteLine(const std::string& text)
+{
+    if (m_refused)
+        return false;
+    if (!m_file->WriteRawLine(text))
+        return Refuse(FormatResArgs(kStrSieWriteFailed, m_path));
+    return true;
+}
+
+bool CExpSIE::Export(const std::string& path, int kind, int& count, bool leaveOutNotBooked)
+{
+    count = 0;
+    m_kind = kind;
+    m_path = path;
+    m_errorText.clear();
+    m_refused = false;
+    CTransHanterare store(true);
+    CSieFile file;
+    m_file = &file;
+    if (!file.OpenWrite(path))
+    {
+        m_errorText = FormatResArgs(kStrSieCannotCreate, path);
+        ShowWarningBox(m_errorText);
+        m_file = nullptr;
+        return false;
+    }
+    bool ok = WriteHeader();
+    if (ok && kind != 0)
+        ok = WriteDimensions(store, leaveOutNotBooked);
+    if (ok)
+        ok = WriteAccounts();
+    if (ok && kind != 2)
+        ok = WriteBalances();
+    if (ok && kind != 0)
+        ok = WriteVouchers(store, count);
+    // Only a complete file takes the target's place; otherwise the
+    // temporary file goes and an old file stays as it was.
+    if (ok && !file.CloseFile())
+        ok = Refuse(FormatResArgs(kStrSieWriteFailed, path));
+    m_file = nullptr;
+    if (!ok)
+    {
+        count = 0;
+        ShowWarningBox(m_errorText);
+    }
+    return ok;
+}
+
+bool CExpSIE::WriteHeader()
+{
+    const CSieExportSource& s = m_source;
+    std::string fnr = s.customerNumber;
+    if (!s.closingName.empty() && s.closingName[0] != '\\')
+    {
+        if (!fnr.empty() && fnr.back() != '\\')
+            fnr += '\\';
+        fnr += s.closingName;
+    }
+    else
+    {
+        if (!fnr.empty() && fnr.back() == '\\')
+            fnr.pop_back();
+        fnr += s.closingName;
+    }
+    auto inner = [](const std::string& text) {
+        const std::string quoted = SieQuoted(text);
+        return quoted.substr(1, quoted.size() - 2);
+    };
+    bool ok = WriteLine(FormatArgs(Template(kStrSieFlagga), 0)) && WriteLine(Template(kStrSieFormat)) &&
+              WriteLine(FormatArgs(Template(kStrSieSietyp), m_kind == 0 ? 1 : 4)) &&
+              WriteLine(FormatArgs(Template(kStrSieProgram), std::string(kProgramName),
+                                   Positional(s.programVersion))) &&
+              WriteLine(FormatArgs(Template(kStrSieGen), Positional(Date8(s.today)))) &&
+              WriteLine(FormatArgs(Template(kStrSieFnamn), inner(s.companyName))) &&
+              WriteLine(FormatArgs(Template(kStrSieFnr), inner(fnr))) &&
+              WriteLine(FormatArgs(Template(kStrSieOrgnr), Positional(s.orgNo))) &&
+              WriteLine(FormatArgs(Template(kStrSieAdress), std::string(), inner(s.address),
+                                   inner(s.postalAddress), std::string())) &&
+              WriteLine(FormatArgs(Template(kStrSieRar), 0, Positional(Date8(s.yearStart)),
+                                   Positional(Date8(s.yearEnd))));
+    if (ok && s.previousYearStart.HasValue() && s.previousYearEnd.HasValue())
+        ok = WriteLine(FormatArgs(Template(kStrSieRar), -1, Date8(s.previousYearStart), Date8(s.previousYearEnd)));
+    return ok && WriteLine(FormatArgs(Template(kStrSieKptyp), Positional(KptypFromChartType(s.chartType))));
+}
+
+bool CExpSIE::WriteDimensions(CTransHanterare& store, bool leaveOut)
+{
+    if (m_kind == 1 && m_source.importedVouchers)
+        store.CopyFrom(*m_source.importedVouchers);
+    if (m_source.closingTransactions)
+        for (const auto& trans : m_source.closingTransactions->Vouchers())
+        {
+            if (!trans || trans->IsEmpty() || (leaveOut && trans->state == CTrans::kNotBooked))
+                continue;
+            if (m_kind == 1 || trans->state == CTrans::kNotExported)
+                for (const auto& row : trans->Rows())
+                {
+                    if (!row->resultUnit.empty())
+                    {
+                        store.AddDim(1, -1, "#DIM 1 Resultatenhet");
+                        store.AddObjekt(1, row->resultUnit, row->resultUnit);
+                    }
+                    if (!row->project.empty())
+                    {
+                        store.AddDim(6, -1, "#DIM 6 Projekt");
+                        store.AddObjekt(6, row->project, row->project);
+                    }
+                }
+            auto copy = std::make_unique<CTrans>(&store);
+            copy->CopyFrom(*trans);
+            store.AppendTrans(std::move(copy));
+        }
+    store.SortIndex(false);
+    std::string dims;
+    for (const auto& dim : store.Dims())
+        dims += (dims.empty() ? "" : "\r\n") + dim->text;
+    std::string objects;
+    for (const auto& objekt : store.Objekts())
+        objects += (objects.empty() ? "" : "\r\n") + std::string("#OBJEKT ") + std::to_string(objekt->dimension) +
+                   " " + SieQuoted(objekt->code) + " " + SieQuoted(objekt->name);
+    return WriteLine(dims) && WriteLine(objects);
+}
+
+bool CExpSIE::WriteAccounts()
+{
+    if (!m_source.accounts)
+        return true;
+    for (const auto& konto : m_source.accounts->GetKonton())
+    {
+        int sru = konto->m_faltkod1;
+        if (konto->m_baskontoKredit != 0)
+        {
+            const CNum2 balance = EmptyToZero(m_source.accounts->GetSaldo(konto->m_nummer, false));
+            if (balance.IsValue() && balance.GetRaw() < 0)
+                sru = konto->m_faltkod1Kredit;
+        }
+        const std::string quoted = SieQuoted(konto->m_namn);
+        if (!WriteLine(FormatArgs(Template(kStrSieKonto), konto->m_nummer, quoted.substr(1, quoted.size() - 2))) ||
+            !WriteLine(FormatArgs(Template(kStrSieSru), konto->m_nummer, sru)))
+            return false;
+    }
+    return true;
+}
+
+bool CExpSIE::WriteBalances()
+{
+    if (!m_source.accounts)
+        return true;
+    for (const auto& konto : m_source.accounts->GetKonton())
+    {
+        const CNum2 current = m_source.accounts->CalcSaldo(*konto);
+        const CNum2E& previous = konto->m_fgSaldo;
+        if (current.IsInvalid() || previous.IsInvalid())
+            return Refuse(FormatResArgs(kStrSieInvalidAccountAmount, konto->m_nummer));
+        // The kind goes by the main account: 19100 is a balance account.
+        const bool balanceAccount = GetMainAccountNumber(konto->m_nummer) <= 2999;
+        const int id = balanceAccount ? kStrSieUb : kStrSieRes;
+        if (!current.IsEmpty() && !WriteLine(FormatArgs(Template(id), 0, konto->m_nummer, SieAmount(current))))
+            return false;
+        if (previous.IsEmpty())
+            continue;
+        if (!WriteLine(FormatArgs(Template(id), -1, konto->m_nummer, SieAmount(previous))))
+            return false;
+        if (balanceAccount && !WriteLine(FormatArgs(Template(kStrSieIb), 0, konto->m_nummer, SieAmount(previous))))
+            return false;
+    }
+    return true;
+}
+
+bool CExpSIE::WriteVouchers(const CTransHanterare& store, int& count)
+{
+    for (int i = 0; i < store.GetCount(); ++i)
+    {
+        const CTrans* trans = store.GetTransAt(i);
+        if (!trans || trans->IsEmpty() || (m_kind != 1 && trans->state != CTrans::kNotExported))
+            continue;
+        // Every amount is checked before anything of the voucher is written.
+        std::vector<std::string> rows;
+        for (const auto& row : trans->Rows())
+        {
+            if (!row)
+                continue;
+            CNum2 amount;
+            EmptyToZero(row->debit).Subtract(EmptyToZero(row->credit), amount);
+            if (amount.IsInvalid() || row->quantity.IsInvalid())
+                return Refuse(FormatResArgs(kStrSieInvalidVoucherAmount, trans->FormatVerNr(), row->account));
+            std::string objects = row->objectList;
+            if (objects.empty())
+            {
+                if (!row->resultUnit.empty())
+                    objects += " 1 " + SieQuoted(row->resultUnit) + " ";
+                if (!row->project.empty())
+                    objects += " 6 " + SieQuoted(row->project) + " ";
+            }
+            const std::string fields = std::to_string(row->account) + " {" + objects + "} " + SieAmount(amount) +
+                                       " " + Positional(Date8(row->transDate)) + " " + SieQuoted(row->transText) +
+                                       " " + Positional(Quantity(row->quantity)) + " " + SieQuoted(row->signature);
+            if (row->kind == CTransRad::kAdded)
+            {
+                rows.push_back("#RTRANS " + fields);
+                rows.push_back("#TRANS " + fields);
+            }
+            else
+                rows.push_back((row->kind == CTransRad::kRemoved ? "#BTRANS " : "#TRANS ") + fields);
+        }
+        ++count;
+        const std::string series = trans->series.empty() ? std::string("A") : trans->series;
+        std::string ver = "#VER " + CSieFile::QuoteField(series) + " " +
+                          std::to_string(trans->number) + " " +
+                          Positional(Date8(trans->date)) + " " + SieQuoted(trans->text);
+        if (trans->registrationDate.HasValue() || !trans->signature.empty())
+            ver += " " + Positional(Date8(trans->registrationDate)) + " " + SieQuoted(trans->signature);
+        if (!WriteLine(ver) || !WriteLine("{"))
+            return false;
+        for (const std::string& row : rows)
+            if (!WriteLine(row))
+                return false;
+        if (!WriteLine("}"))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "util/value/num_types.h"
+
+// One account as read from an SIE file, the base chart or an account text.
+// Balances start empty.
+struct CImpKonto
+{
+    int number = 0; // below 1000000
+    std::string name;
+    int sru1 = 0;
+    int sru2 = 0;
+    // #UB or #RES with index 0 (the last one read).
+    CNum2E closingBalance;
+    // Sum of the #PBUDGET amounts taken.
+    CNum2E budget;
+    // The previous year's closing balance: the first of #UB/#RES -1 and #IB 0.
+    bool pairSet = false;
+    CNum2E pairValue;
+    int baseAccount = 0;
+    // Sum of #IB 0 and #PSALDO 0 amounts.
+    CNum2E openingBased;
+    // Sum of #IB -1 and #PSALDO -1 amounts.
+    CNum2E previousOpeningBased;
+    int baseAccountCredit = 0;
+    int sru1Credit = 0;
+    int sru2Credit = 0;
+
+    // This year's balance: opening plus periods in period-balance mode (SIE
+    // 2 and 3), else the closing balance.
+    const CNum2E& GetCurrentBalance(bool periodMode) const
+    {
+        return periodMode ? openingBased : closingBalance;
+    }
+    // The previous year's balance.
+    const CNum2E& GetPreviousBalance(bool periodMode, bool previousOpeningData) const
+    {
+        return periodMode && previousOpeningData ? previousOpeningBased : pairValue;
+    }
+};

@@ -1,0 +1,1337 @@
+#include "sie/import_sie_konto.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <unordered_map>
+
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_tabell_data.h"
+#include "sie/sie_texts.h"
+#include "util/file/message_box.h"
+#include "util/file/sie_file.h"
+#include "util/value/char_case.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+#include "util/value/str_util.h"
+
+namespace
+{
+enum ERecord : int
+{
+    kNone = -1,
+    kKonto,
+    kSru,
+    kUb,
+    kRes,
+    kIb,
+    kFormat,
+    kKptyp,
+    kRar,
+    kPbudget,
+    kPsaldo,
+    kSietyp,
+    kProgram,
+    kVer,
+    kDim,
+    kUnderdim,
+    kObjekt,
+    kOrgnr,
+    // Records of the format that are read and ignored (they make a file an
+    // SIE file).
+    kOtherSie,
+    kTrans,
+    kRtrans,
+    kBtrans,
+    kOpenBrace,
+    kCloseBrace,
+};
+
+ERecord RecordKind(const std::string& keyword)
+{
+    static const std::unordered_map<std::string, ERecord> kinds = {
+        {"KONTO", kKonto},     {"SRU", kSru},       {"UB", kUb},         {"RES", kRes},
+        {"IB", kIb},           {"FORMAT", kFormat}, {"KPTYP", kKptyp},   {"RAR", kRar},
+        {"PBUDGET", kPbudget}, {"PSALDO", kPsaldo}, {"SIETYP", kSietyp}, {"PROGRAM", kProgram},
+        {"VER", kVer},         {"DIM", kDim},       {"UNDERDIM", kUnderdim}, {"OBJEKT", kObjekt},
+        {"ORGNR", kOrgnr},     {"FLAGGA", kOtherSie}, {"GEN", kOtherSie}, {"FNAMN", kOtherSie},
+        {"FNR", kOtherSie},    {"ADRESS", kOtherSie}, {"KTYP", kOtherSie}, {"ENHET", kOtherSie},
+        {"PROSA", kOtherSie},  {"FTYP", kOtherSie},  {"TAXAR", kOtherSie}, {"OMFATTN", kOtherSie},
+        {"VALUTA", kOtherSie}, {"BKOD", kOtherSie},  {"OIB", kOtherSie}, {"OUB", kOtherSie},
+        {"KSUMMA", kOtherSie}, {"TRANS", kTrans},   {"RTRANS", kRtrans}, {"BTRANS", kBtrans},
+    };
+    const auto it = kinds.find(keyword);
+    return it == kinds.end() ? kNone : it->second;
+}
+
+// The kind of a normalised line; `keyword` gets the upper-case keyword.
+ERecord LineKind(const std::string& line, std::string& keyword)
+{
+    keyword.clear();
+    if (line == "{")
+        return kOpenBrace;
+    if (line == "}")
+        return kCloseBrace;
+    if (line.size() < 2 || line[0] != '#')
+        return kNone;
+    for (size_t i = 1; i < line.size() && line[i] != ' '; ++i)
+    {
+        char c = line[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        keyword += c;
+        if (keyword.size() > 12)
+            return kNone;
+    }
+    return RecordKind(keyword);
+}
+
+// Strict decimal whole number; false for an empty or any other text.
+bool ParseWhole(const std::string& text, int& value)
+{
+    if (text.empty() || text.size() > 10)
+        return false;
+    size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size())
+        return false;
+    long long v = 0;
+    for (; i < text.size(); ++i)
+    {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        v = v * 10 + (text[i] - '0');
+    }
+    if (text[0] == '-')
+        v = -v;
+    if (v < INT32_MIN || v > INT32_MAX)
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+// An amount with '.' as decimal sign; an empty text gives an empty amount.
+bool ParseAmount(const std::string& text, CNum& amount)
+{
+    if (text.empty())
+    {
+        amount.SetEmpty();
+        return true;
+    }
+    if (!amount.Parse(std::string_view(text), U'.', kNumSepNone) || !amount.IsValue())
+    {
+        amount.SetInvalid();
+        return false;
+    }
+    return true;
+}
+
+// A date of the format; an empty text gives an empty date.
+bool ParseDate(const std::string& text, CPDateEx& date)
+{
+    if (text.empty())
+    {
+        date.SetEmpty();
+        return true;
+    }
+    CPDate parsed;
+    if (!parsed.Parse(text, kDateRangeFull))
+        return false;
+    date = parsed;
+    return true;
+}
+
+std::string Yyyymm(const CPDate& date)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d%02d", date.GetYear(), date.GetMonth());
+    return buffer;
+}
+
+std::string TrimRight(std::string text)
+{
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
+    return text;
+}
+
+std::string TrimLeft(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    return text.substr(i);
+}
+
+// The legacy form of an empty object list: ä and å (Windows-1252 E4 E5),
+// also as the two PC8 bytes read as such.
+bool IsEmptyObjectList(const std::string& field)
+{
+    const std::string trimmed = TrimLeft(field);
+    return trimmed.empty() || trimmed == "\xC3\xA4\xC3\xA5" || trimmed == "\xCE\xA3\xCF\x83";
+}
+
+std::string UpperSeries(const std::string& series)
+{
+    return UpperText(TrimWhite(series));
+}
+
+// The text of a warning list: its heading, its numbers and "\n\n".
+void AppendList(std::string& text, int headingId, const std::vector<int>& list)
+{
+    if (list.empty())
+        return;
+    text += LoadResString(headingId);
+    text += FormatNumberList(list);
+    text += "\n\n";
+}
+
+std::string FormatFileError(int id, const std::string& path, long line, const std::string& value)
+{
+    return FormatResArgs(static_cast<unsigned>(id), path, static_cast<int>(line), value);
+}
+} // namespace
+
+// ---- Helpers ------------------------------------------------------------------
+
+int ChartTypeFromKptyp(const std::string& field)
+{
+    const std::string text = UpperText(TrimWhite(field));
+    auto yearAfter = [&](const char* prefix, int& year) {
+        const size_t n = std::strlen(prefix);
+        if (text.size() != n + 4 || text.compare(0, n, prefix) != 0)
+            return false;
+        return ParseWhole(text.substr(n), year);
+    };
+    if (text == "BAS95" || text == "BAS96")
+        return 1;
+    if (text == "EUBAS97" || text == "EUBAS99")
+        return 2;
+    int year = 0;
+    if ((yearAfter("BAS", year) || yearAfter("EUBAS", year)) && year >= 2000 && year <= 2099)
+        return 2;
+    if (yearAfter("NE", year) && year >= 2007 && year <= 2099)
+        return 3;
+    return 0;
+}
+
+std::string KptypFromChartType(int code)
+{
+    switch (code)
+    {
+    case 1:
+        return "BAS96";
+    case 2:
+        return "EUBAS97";
+    case 3:
+        return "NE2007";
+    default:
+        return std::string();
+    }
+}
+
+std::string FormatPeriodBound(const CPDate& date, const CPDate& fallback)
+{
+    if (date.HasValue())
+        return Yyyymm(date);
+    if (fallback.HasValue())
+        return Yyyymm(fallback);
+    return std::string();
+}
+
+bool IsDateInPeriod(const CPDate& date, const std::string& start, const std::string& end)
+{
+    const std::string month = Yyyymm(date);
+    return (start.empty() || start <= month) && (end.empty() || month <= end);
+}
+
+std::string FormatNumberList(const std::vector<int>& numbers)
+{
+    std::string text;
+    const size_t shown = numbers.size() >= 10 ? 9 : numbers.size();
+    for (size_t i = 0; i < shown; ++i)
+    {
+        if (i > 0)
+            text += ", ";
+        text += std::to_string(numbers[i]);
+    }
+    if (shown < numbers.size())
+        text += LoadResString(kStrSieAndMore);
+    return text;
+}
+
+void AddNumberToList(std::vector<int>& list, int number)
+{
+    if (std::find(list.begin(), list.end(), number) == list.end())
+        list.push_back(number);
+}
+
+void SplitSieFields(const std::string& line, std::vector<std::string>& fields, size_t& count)
+{
+    count = 0;
+    const size_t size = line.size();
+    size_t pos = 0;
+    while (pos < size)
+    {
+        while (pos < size && line[pos] == ' ')
+            ++pos;
+        if (pos >= size)
+            break;
+        if (count == fields.size())
+            fields.emplace_back();
+        std::string& field = fields[count++];
+        field.clear();
+        const char first = line[pos];
+        if (first == '"')
+        {
+            ++pos;
+            while (pos < size && line[pos] != '"')
+            {
+                if (line[pos] == '\\' && pos + 1 < size && (line[pos + 1] == '"' || line[pos + 1] == '\\'))
+                    ++pos;
+                field += line[pos++];
+            }
+            ++pos; // the closing quote
+            while (pos < size && line[pos] != ' ')
+                field += line[pos++];
+        }
+        else if (first == '{')
+        {
+            ++pos;
+            bool inside = false;
+            while (pos < size && (inside || line[pos] != '}'))
+            {
+                const char c = line[pos];
+                if (c == '\\' && inside && pos + 1 < size)
+                {
+                    field += c;
+                    field += line[pos + 1];
+                    pos += 2;
+                    continue;
+                }
+                if (c == '"')
+                    inside = !inside;
+                field += c;
+                ++pos;
+            }
+            ++pos; // the closing brace
+        }
+        else
+        {
+            const size_t start = pos;
+            while (pos < size && line[pos] != ' ')
+                ++pos;
+            field.assign(line, start, pos - start);
+        }
+    }
+}
+
+// ---- The reader -------------------------------------------------------------
+
+CImportSIEKonto::CImportSIEKonto() : m_store(true)
+{
+    m_konton.reserve(200);
+}
+
+CImportSIEKonto::~CImportSIEKonto() = default;
+
+bool CImportSIEKonto::Fail(const std::string& text)
+{
+    m_errorText = text;
+    m_complete = false;
+    ShowWarningBox(text);
+    return false;
+}
+
+void CImportSIEKonto::AddWarning(const std::string& text)
+{
+    if (!m_warningText.empty())
+        m_warningText += "\n\n";
+    m_warningText += text;
+}
+
+CImpKonto* CImportSIEKonto::FindImpKonto(int number) const
+{
+    const auto it = std::lower_bound(m_konton.begin(), m_konton.end(), number,
+                                     [](const std::unique_ptr<CImpKonto>& k, int n) { return k->number < n; });
+    return it != m_konton.end() && (*it)->number == number ? it->get() : nullptr;
+}
+
+bool CImportSIEKonto::InsertImpKonto(std::unique_ptr<CImpKonto> konto)
+{
+    if (!konto || konto->number > 999999)
+        return false;
+    if (m_konton.empty() || m_konton.back()->number < konto->number)
+    {
+        m_konton.push_back(std::move(konto));
+        return true;
+    }
+    const auto it = std::lower_bound(m_konton.begin(), m_konton.end(), konto->number,
+                                     [](const std::unique_ptr<CImpKonto>& k, int n) { return k->number < n; });
+    if (it != m_konton.end() && (*it)->number == konto->number)
+        return false;
+    m_konton.insert(it, std::move(konto));
+    return true;
+}
+
+bool CImportSIEKonto::AddImpKonto(std::unique_ptr<CImpKonto> konto)
+{
+    if (!konto)
+        return false;
+    const int number = konto->number;
+    if (number < 1000000)
+    {
+        if (InsertImpKonto(std::move(konto)))
+            return true;
+        AddNumberToList(m_refused, number);
+        return false;
+    }
+    if (std::find(m_refused.begin(), m_refused.end(), number) == m_refused.end())
+    {
+        if (IsCollectingMessages())
+            CollectMessageText(FormatResArgs(kStrSieAccountTooLong, number));
+        else
+            ShowWarningBox(FormatResArgs(kStrSieAccountTooLong, number));
+        m_refused.push_back(number);
+    }
+    return false;
+}
+
+CImpKonto* CImportSIEKonto::FindOrCreate(int number)
+{
+    if (CImpKonto* konto = FindImpKonto(number))
+        return konto;
+    auto konto = std::make_unique<CImpKonto>();
+    konto->number = number;
+    CImpKonto* raw = konto.get();
+    return AddImpKonto(std::move(konto)) ? raw : nullptr;
+}
+
+bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const CSieImportOptions& options,
+                                 std::string* fiscalYearOut)
+{
+    m_complete = false;
+    m_errorText.clear();
+    m_warningText.clear();
+    m_fiscalYear.clear();
+    m_orgNo = CPOrgNo();
+    m_refused.clear();
+    m_repeated.clear();
+    m_nameless.clear();
+    m_differing.clear();
+    m_badVoucherCount = 0;
+    m_outOfYearCount = 0;
+    m_voucherErrorCount = 0;
+
+    const CPDateEx& periodEnd = options.periodEnd.IsEmpty() ? options.yearEnd : options.periodEnd;
+    const CPDateEx& previousPeriodEnd =
+        options.previousPeriodEnd.IsEmpty() ? options.previousYearEnd : options.previousPeriodEnd;
+    std::string yearStart = FormatPeriodBound(options.yearStart, CPDateEx());
+    std::string yearEndBound = FormatPeriodBound(periodEnd, CPDateEx());
+    std::string previousStart = FormatPeriodBound(options.previousYearStart, CPDateEx());
+    std::string previousEnd = FormatPeriodBound(previousPeriodEnd, CPDateEx());
+
+    // The encoding, and binary junk, from one look at the bytes.
+    const CSieEncodingScan scan = ScanSieEncoding(path);
+    if (!scan.opened)
+        return Fail(FormatResArgs(kStrSieCannotRead, path));
+    if (scan.nulLine > 0)
+        return Fail(FormatResArgs(kStrSieBinary, path, static_cast<int>(scan.nulLine)));
+    m_encoding = scan.encoding;
+
+    CSieFile file;
+    if (m_encoding == ESieEncoding::Utf8)
+        file.SetUtf8Source();
+    else if (m_encoding == ESieEncoding::Latin1)
+        file.SetCodePage(ECodePage::Windows1252);
+    if (!file.OpenRead(path))
+        return Fail(FormatResArgs(kStrSieCannotRead, path));
+
+    std::vector<std::string> valueErrors;
+    auto valueError = [&](const std::string& text) {
+        if (valueErrors.size() < 10)
+            valueErrors.push_back(text);
+        else if (valueErrors.size() == 10)
+            valueErrors.push_back("...");
+    };
+    int& voucherErrorCount = m_voucherErrorCount;
+    std::string voucherErrors;
+    auto voucherError = [&](const std::string& text) {
+        if (voucherErrorCount < 10)
+            voucherErrors += text + "\r\n";
+        ++voucherErrorCount;
+    };
+    std::vector<std::string> outOfYear;
+
+    std::string line;
+    std::string pending;
+    bool hasPending = false;
+    auto next = [&](std::string& out) {
+        if (hasPending)
+        {
+            out.swap(pending);
+            hasPending = false;
+            return true;
+        }
+        return file.ReadLine(out);
+    };
+
+    std::vector<std::string> f;
+    size_t n = 0;
+    std::vector<std::string> rf;
+    size_t rn = 0;
+    std::string keyword;
+    bool sawRecord = false;
+    auto field = [&](size_t i) -> const std::string& {
+        static const std::string empty;
+        return i < n ? f[i] : empty;
+    };
+    auto badRecord = [&](int id, const std::string& value) {
+        valueError(FormatFileError(id, path, file.GetLineNumber(), value) + " " +
+                   LoadResString(kStrSieRecordLeftOut));
+    };
+    // The account of a record's field, or null (reported) when it is no number.
+    auto accountOf = [&](size_t i) -> CImpKonto* {
+        int number = 0;
+        if (!ParseWhole(field(i), number) || number < 0)
+        {
+            badRecord(kStrSieBadAccount, field(i));
+            return nullptr;
+        }
+        return FindOrCreate(number);
+    };
+    auto amountOf = [&](size_t i, CNum2E& amount) {
+        if (ParseAmount(field(i), amount) && !amount.IsEmpty())
+            return true;
+        badRecord(kStrSieBadAmount, field(i));
+        return false;
+    };
+
+    while (next(line))
+    {
+        const ERecord kind = LineKind(line, keyword);
+        if (kind == kNone || kind == kOpenBrace || kind == kCloseBrace)
+            continue;
+        sawRecord = true;
+        if (kind == kOtherSie || kind == kFormat || kind == kProgram)
+            continue;
+        SplitSieFields(line, f, n);
+        switch (kind)
+        {
+        case kKonto:
+        {
+            int number = 0;
+            if (!ParseWhole(field(1), number) || number < 0)
+            {
+                badRecord(kStrSieBadAccount, field(1));
+                break;
+            }
+            if (CImpKonto* konto = FindImpKonto(number))
+            {
+                if (!konto->name.empty())
+                    AddNumberToList(m_repeated, number);
+                else
+                    konto->name = TrimRight(field(2));
+                break;
+            }
+            auto konto = std::make_unique<CImpKonto>();
+            konto->number = number;
+            konto->name = TrimRight(field(2));
+            AddImpKonto(std::move(konto));
+            break;
+        }
+        case kSru:
+        {
+            int code = 0;
+            if (!ParseWhole(field(2), code))
+            {
+                badRecord(kStrSieBadAccount, field(2));
+                break;
+            }
+            if (CImpKonto* konto = accountOf(1))
+                konto->sru1 = code;
+            break;
+        }
+        case kUb:
+        case kRes:
+        case kIb:
+        {
+            int index = 0;
+            if (!ParseWhole(field(1), index) || (index != 0 && index != -1))
+                break;
+            CNum2E amount;
+            if (!amountOf(3, amount))
+                break;
+            CImpKonto* konto = accountOf(2);
+            if (!konto)
+                break;
+            auto differs = [&]() {
+                return konto->pairSet && !konto->pairValue.IsInvalid() && !amount.IsInvalid() &&
+                       konto->pairValue != amount;
+            };
+            if (kind != kIb && index == 0)
+                konto->closingBalance = amount;
+            else if (kind != kIb || index == 0)
+            {
+                if (differs())
+                {
+                    AddNumberToList(m_differing, konto->number);
+                    break;
+                }
+                konto->pairValue = amount;
+                konto->pairSet = true;
+                if (kind == kIb)
+                    konto->openingBased.Add(amount, konto->openingBased);
+            }
+            else
+            {
+                konto->previousOpeningBased.Add(amount, konto->previousOpeningBased);
+                m_previousOpeningData = true;
+            }
+            break;
+        }
+        case kKptyp:
+            if (chartType)
+                if (const int code = ChartTypeFromKptyp(field(1)))
+                    *chartType = code;
+            break;
+        case kRar:
+        {
+            int index = 0;
+            if (!ParseWhole(field(1), index))
+                break;
+            CPDateEx start;
+            CPDateEx end;
+            const bool datesOk = ParseDate(field(2), start) && ParseDate(field(3), end);
+            if (index == 0)
+            {
+                m_fiscalYear = field(2) + "-" + field(3);
+                if (fiscalYearOut)
+                    *fiscalYearOut = m_fiscalYear;
+                if (datesOk && yearStart.empty())
+                    yearStart = FormatPeriodBound(start, CPDateEx());
+                if (datesOk && yearEndBound.empty())
+                    yearEndBound = FormatPeriodBound(end, CPDateEx());
+            }
+            else if (index == -1)
+            {
+                if (datesOk && previousStart.empty())
+                    previousStart = FormatPeriodBound(start, CPDateEx());
+                if (datesOk && previousEnd.empty())
+                    previousEnd = FormatPeriodBound(end, CPDateEx());
+            }
+            if (!options.silent && (index == 0 || (index == -1 && options.checkPreviousYear)))
+            {
+                const CPDateEx& wantStart = index == 0 ? options.yearStart : options.previousYearStart;
+                const CPDateEx& wantEnd = index == 0 ? options.yearEnd : options.previousYearEnd;
+                if (wantStart.IsEmpty() || wantEnd.IsEmpty())
+                    break;
+                const bool same = datesOk && start.GetJulianDay() == wantStart.GetJulianDay() &&
+                                  end.GetJulianDay() == wantEnd.GetJulianDay();
+                if (!same)
+                {
+                    const std::string which =
+                        LoadResString(index == 0 ? kStrSieCurrentYear : kStrSiePreviousYear);
+                    if (AskQuestionBox(FormatResArgs(kStrSieFiscalYearDiffers, field(2), field(3), which),
+                                       MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+                    {
+                        m_errorText.clear();
+                        return false;
+                    }
+                }
+            }
+            break;
+        }
+        case kPbudget:
+        case kPsaldo:
+        {
+            int index = 0;
+            if (!ParseWhole(field(1), index))
+                break;
+            const std::string& period = field(2);
+            if (kind == kPbudget)
+            {
+                if (index != 0 || !TrimLeft(field(4)).empty())
+                    break;
+            }
+            else if ((index != 0 && index != -1) || !IsEmptyObjectList(field(4)))
+                break;
+            const std::string& start = index == 0 ? yearStart : previousStart;
+            const std::string& end = index == 0 ? yearEndBound : previousEnd;
+            if ((!start.empty() && period < start) || (!end.empty() && period > end))
+                break;
+            CNum2E amount;
+            if (!amountOf(5, amount))
+                break;
+            CImpKonto* konto = accountOf(3);
+            if (!konto)
+                break;
+            if (kind == kPbudget)
+                konto->budget.Add(amount, konto->budget);
+            else if (index == 0)
+                konto->openingBased.Add(amount, konto->openingBased);
+            else
+            {
+                konto->previousOpeningBased.Add(amount, konto->previousOpeningBased);
+                m_previousOpeningData = true;
+            }
+            break;
+        }
+        case kSietyp:
+        {
+            int type = 0;
+            if (ParseWhole(field(1), type))
+            {
+                m_sieType = type;
+                m_periodMode = type == 2 || type == 3;
+            }
+            break;
+        }
+        case kOrgnr:
+            m_orgNo.Parse(field(1), true);
+            break;
+        case kDim:
+        case kUnderdim:
+        {
+            int first = 0;
+            int second = -1;
+            const bool ok = kind == kDim ? ParseWhole(field(1), first)
+                                         : ParseWhole(field(3), first) && ParseWhole(field(1), second);
+            if (ok)
+                m_store.AddDim(first, second, line);
+            break;
+        }
+        case kObjekt:
+        {
+            int dimension = 0;
+            if (ParseWhole(field(1), dimension))
+                m_store.AddObjekt(dimension, field(2), field(3));
+            break;
+        }
+        case kVer:
+        {
+            const std::string series = UpperSeries(field(1));
+            int number = 0;
+            const bool hasNumber = ParseWhole(field(2), number);
+            const std::string verLine = line;
+            // The block: up to the closing brace; a line other than "{"
+            // right after the #VER means the voucher has none.
+            std::vector<std::string> rows;
+            std::vector<long> rowLines;
+            if (next(line))
+            {
+                if (LineKind(line, keyword) == kOpenBrace)
+                {
+                    while (next(line) && LineKind(line, keyword) != kCloseBrace)
+                    {
+                        rows.push_back(line);
+                        rowLines.push_back(file.GetLineNumber());
+                    }
+                }
+                else
+                {
+                    pending.swap(line);
+                    hasPending = true;
+                }
+            }
+            // A voucher in the empty series is taken: an SIE 4 file's
+            // series checks below give it the series A.
+            if (!hasNumber)
+            {
+                if (!series.empty())
+                    voucherError(LoadResString(kStrSieNumberMissing) + series);
+                else
+                    voucherError(LoadResString(kStrSieVoucherNotRead) + verLine);
+                break;
+            }
+            const std::string id = series + " " + std::to_string(number);
+            const long verLineNumber = file.GetLineNumber() - static_cast<long>(rows.size()) - 2;
+            auto leaveOut = [&](int errorId, long at, const std::string& value) {
+                valueError(FormatFileError(errorId, path, at, value) + " " +
+                           FormatResArgs(kStrSieVoucherLeftOut, id));
+                ++m_badVoucherCount;
+            };
+            auto trans = std::make_unique<CTrans>(&m_store);
+            trans->series = series;
+            trans->number = number;
+            CPDateEx date;
+            if (!ParseDate(field(3), date) || date.IsEmpty())
+            {
+                leaveOut(kStrSieBadDate, verLineNumber > 0 ? verLineNumber : file.GetLineNumber(), field(3));
+                break;
+            }
+            if (!IsDateInPeriod(date, yearStart, yearEndBound))
+            {
+                ++m_outOfYearCount;
+                if (outOfYear.size() < 10)
+                    outOfYear.push_back(id + " (" + field(3) + ")");
+                break;
+            }
+            trans->date = date;
+            trans->text = field(4);
+            CPDateEx registered;
+            if (ParseDate(field(5), registered))
+                trans->registrationDate = registered;
+            trans->signature = field(6);
+            bool good = true;
+            std::string previousRtrans; // the fields of an #RTRANS just taken
+            for (size_t r = 0; r < rows.size() && good; ++r)
+            {
+                const std::string& rowLine = rows[r];
+                const ERecord rowKind = LineKind(rowLine, keyword);
+                if (rowKind != kTrans && rowKind != kRtrans && rowKind != kBtrans)
+                {
+                    previousRtrans.clear();
+                    continue;
+                }
+                const std::string rest = rowLine.substr(std::min(rowLine.size(), keyword.size() + 1));
+                if (rowKind == kTrans && !previousRtrans.empty() && rest == previousRtrans)
+                {
+                    previousRtrans.clear();
+                    continue;
+                }
+                previousRtrans = rowKind == kRtrans ? rest : std::string();
+                SplitSieFields(rowLine, rf, rn);
+                auto rowField = [&](size_t i) -> const std::string& {
+                    static const std::string empty;
+                    return i < rn ? rf[i] : empty;
+                };
+                CTransRad row;
+                row.voucherNumber = number;
+                row.kind = rowKind == kTrans ? CTransRad::kOrdinary
+                                             : rowKind == kRtrans ? CTransRad::kAdded : CTransRad::kRemoved;
+                if (!ParseWhole(rowField(1), row.account) || row.account <= 0)
+                {
+                    leaveOut(kStrSieBadRowAccount, rowLines[r], rowField(1));
+                    good = false;
+                    break;
+                }
+                row.objectList = rowField(2);
+                CNum2E amount;
+                if (!ParseAmount(rowField(3), amount))
+                {
+                    leaveOut(kStrSieBadAmount, rowLines[r], rowField(3));
+                    good = false;
+                    break;
+                }
+                if (amount.IsValue() && amount.GetRaw() < 0)
+                    CNum::Negate(amount, row.credit);
+                else
+                    row.debit = amount;
+                if (!ParseDate(rowField(4), row.transDate))
+                {
+                    leaveOut(kStrSieBadDate, rowLines[r], rowField(4));
+                    good = false;
+                    break;
+                }
+                row.transText = rowField(5);
+                if (!ParseAmount(rowField(6), row.quantity))
+                {
+                    leaveOut(kStrSieBadQuantity, rowLines[r], rowField(6));
+                    good = false;
+                    break;
+                }
+                row.signature = rowField(7);
+                trans->AddRow() = row;
+            }
+            if (good)
+                m_store.AppendTrans(std::move(trans));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (!file.IsOk())
+    {
+        // A damaged file: nothing of it may reach the closing.
+        const std::string reason = file.GetErrorText();
+        if (reason.find("NUL") != std::string::npos)
+            return Fail(FormatResArgs(kStrSieBinary, path, static_cast<int>(file.GetLineNumber())));
+        return Fail(FormatResArgs(kStrSieReadFailed, path, reason));
+    }
+    file.CloseFile();
+    if (!sawRecord)
+        return Fail(FormatResArgs(kStrSieNoRecords, path));
+
+    // Chart type.
+    if (chartType && *chartType == 0)
+    {
+        const int answer = PMessageBox(LoadResString(kStrSieWhichChart), LoadResString(kStrSieWhichChartButtons),
+                                       kIconQuestion, 2);
+        if (answer >= 1 && answer <= 3)
+            *chartType = answer;
+    }
+    for (const auto& konto : m_konton)
+        if (konto->name.empty())
+            AddNumberToList(m_nameless, konto->number);
+
+    // Series of an SIE 4 file.
+    if (m_sieType == 4)
+    {
+        bool hasEmpty = false;
+        bool hasA = false;
+        for (const auto& trans : m_store.Vouchers())
+        {
+            hasEmpty = hasEmpty || trans->series.empty();
+            hasA = hasA || trans->series == "A";
+        }
+        if (hasEmpty && hasA)
+            return Fail(LoadResString(kStrSieSeriesConflict));
+        if (hasEmpty)
+            for (const auto& trans : m_store.Vouchers())
+                trans->series = "A";
+        if (!TrimWhite(options.notBookedSeries).empty() && m_store.GetHighestVerNr(options.notBookedSeries) > 0)
+            return Fail(FormatResArgs(kStrSieNotBookedSeriesUsed, options.notBookedSeries));
+    }
+
+    // Warnings.
+    if (!m_refused.empty() || !m_repeated.empty() || !m_nameless.empty() || !m_differing.empty())
+    {
+        std::string text = LoadResString(kStrSieWarningHead);
+        AppendList(text, kStrSieRefusedHead, m_refused);
+        AppendList(text, kStrSieRepeatedHead, m_repeated);
+        AppendList(text, kStrSieNamelessHead, m_nameless);
+        AppendList(text, kStrSieDifferingHead, m_differing);
+        text += LoadResString(kStrSieCheckChart);
+        AddWarning(text);
+        PMessageBoxWarning(text, std::string("OK"));
+    }
+    std::string voucherText;
+    if (!voucherErrors.empty())
+    {
+        voucherText = LoadResString(kStrSieVoucherErrorsHead) + voucherErrors;
+        if (voucherErrorCount > 10)
+            voucherText += "...\n\n";
+        voucherText += FormatResArgs(kStrSieVoucherErrorsTotal, voucherErrorCount);
+    }
+    for (const std::string& error : valueErrors)
+        voucherText += (voucherText.empty() ? "" : "\n") + error;
+    if (m_outOfYearCount > 0)
+    {
+        std::string list;
+        for (const std::string& id : outOfYear)
+            list += (list.empty() ? "" : ", ") + id;
+        if (m_outOfYearCount > static_cast<int>(outOfYear.size()))
+            list += LoadResString(kStrSieAndMore);
+        voucherText += (voucherText.empty() ? "" : "\n\n") + FormatResArgs(kStrSieOutOfYear, m_outOfYearCount) + list;
+    }
+    if (!voucherText.empty())
+    {
+        AddWarning(voucherText);
+        if (!options.silent)
+            PMessageBoxWarning(voucherText, std::string("OK"));
+    }
+    m_complete = true;
+    return true;
+}
+
+// ---- Other fillers -------------------------------------------------------------
+
+void CImportSIEKonto::FillFromBaseChart(const CKopplingsTabellData& table)
+{
+    m_warningText.clear();
+    std::vector<int> refused;
+    std::vector<int> repeated;
+    std::vector<int> nameless;
+    CKopplingsKontoInfo info;
+    for (int i = 0; table.GetBaskontoAt(i, &info); ++i)
+    {
+        if (CImpKonto* konto = FindImpKonto(info.m_nummer))
+        {
+            if (!konto->name.empty())
+                AddNumberToList(repeated, info.m_nummer);
+            else
+                konto->name = TrimRight(info.m_namn);
+            continue;
+        }
+        auto konto = std::make_unique<CImpKonto>();
+        konto->number = info.m_nummer;
+        konto->name = TrimRight(info.m_namn);
+        if (!InsertImpKonto(std::move(konto)))
+            AddNumberToList(refused, info.m_nummer);
+    }
+    for (const auto& konto : m_konton)
+        if (konto->name.empty())
+            AddNumberToList(nameless, konto->number);
+    if (refused.empty() && repeated.empty() && nameless.empty())
+        return;
+    std::string text = LoadResString(kStrSieWarningHead);
+    AppendList(text, kStrSieRefusedHead, refused);
+    AppendList(text, kStrSieRepeatedHead, repeated);
+    AppendList(text, kStrSieNamelessHead, nameless);
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    AddWarning(text);
+    PMessageBoxWarning(text, std::string("OK"));
+}
+
+namespace
+{
+// The lines of an account text: separated by CR, ending at the first empty
+// line; a line feed after a CR is dropped.
+std::vector<std::string> AccountTextLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    while (pos < text.size())
+    {
+        if (text[pos] == '\n')
+            ++pos;
+        const size_t end = std::min(text.find('\r', pos), text.size());
+        if (end == pos)
+            break;
+        lines.push_back(text.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> TabFields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    size_t pos = 0;
+    for (;;)
+    {
+        const size_t tab = line.find('\t', pos);
+        fields.push_back(line.substr(pos, tab == std::string::npos ? std::string::npos : tab - pos));
+        if (tab == std::string::npos)
+            break;
+        pos = tab + 1;
+    }
+    return fields;
+}
+
+int WholeOrZero(const std::vector<std::string>& fields, size_t i)
+{
+    int value = 0;
+    return i < fields.size() && ParseWhole(TrimWhite(fields[i]), value) ? value : 0;
+}
+
+void AmountOrEmpty(const std::vector<std::string>& fields, size_t i, CNum2E& amount)
+{
+    if (i >= fields.size())
+        amount.SetEmpty();
+    else
+        ParseAmount(TrimWhite(fields[i]), amount);
+}
+} // namespace
+
+void CImportSIEKonto::ReadAccountText(const std::string& text, const CKopplingsTabellData* table,
+                                      bool* inBaseChart)
+{
+    m_konton.clear();
+    m_warningText.clear();
+    std::vector<int> repeated;
+    std::vector<int> refused;
+    std::vector<std::string> bad;
+    const std::vector<std::string> lines = AccountTextLines(text);
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        const std::vector<std::string> fields = TabFields(lines[i]);
+        int number = 0;
+        const bool numberOk = ParseWhole(TrimWhite(fields[0]), number) && number > 0;
+        const bool continued = fields.size() > 9 && TextEqualsNoCase(TrimWhite(fields[9]), "D");
+        std::vector<std::string> second;
+        if (continued && i + 1 < lines.size())
+            second = TabFields(lines[++i]);
+        if (!numberOk)
+        {
+            bad.push_back(FormatFileError(kStrSieBadAccount, "kontotext", static_cast<long>(i + 1), fields[0]));
+            continue;
+        }
+        if (FindImpKonto(number))
+        {
+            AddNumberToList(repeated, number);
+            continue;
+        }
+        auto konto = std::make_unique<CImpKonto>();
+        konto->number = number;
+        konto->name = fields.size() > 1 ? fields[1] : std::string();
+        konto->baseAccount = WholeOrZero(fields, 2);
+        konto->sru1 = WholeOrZero(fields, 3);
+        konto->sru2 = WholeOrZero(fields, 4);
+        AmountOrEmpty(fields, 5, konto->closingBalance);
+        AmountOrEmpty(fields, 6, konto->pairValue);
+        konto->pairSet = !konto->pairValue.IsEmpty();
+        AmountOrEmpty(fields, 7, konto->openingBased);
+        AmountOrEmpty(fields, 8, konto->previousOpeningBased);
+        if (!second.empty())
+        {
+            konto->baseAccountCredit = WholeOrZero(second, 2);
+            konto->sru1Credit = WholeOrZero(second, 3);
+            konto->sru2Credit = WholeOrZero(second, 4);
+        }
+        if (inBaseChart && !*inBaseChart && table)
+        {
+            CKopplingsKontoInfo info;
+            const int base = konto->baseAccount ? konto->baseAccount : konto->baseAccountCredit;
+            *inBaseChart = base != 0 && table->FindBaskonto(base, &info);
+        }
+        if (!InsertImpKonto(std::move(konto)))
+            AddNumberToList(refused, number);
+    }
+    std::string warning;
+    AppendList(warning, kStrSieTextRefusedHead, refused);
+    AppendList(warning, kStrSieTextRepeatedHead, repeated);
+    for (const std::string& line : bad)
+        warning += line + "\n";
+    while (!warning.empty() && warning.back() == '\n')
+        warning.pop_back();
+    if (!warning.empty())
+    {
+        AddWarning(LoadResString(kStrSieWarningHead) + warning);
+        PMessageBoxWarning(m_warningText, std::string("OK"));
+    }
+}
+
+void CImportSIEKonto::AddBalancesFromText(const std::string& text, bool previous)
+{
+    for (const std::string& line : AccountTextLines(text))
+    {
+        const std::vector<std::string> fields = TabFields(line);
+        int number = 0;
+        if (!ParseWhole(TrimWhite(fields[0]), number))
+            continue;
+        CImpKonto* konto = FindImpKonto(number);
+        if (!konto)
+            continue;
+        CNum2E amount;
+        AmountOrEmpty(fields, 1, amount);
+        if (previous)
+        {
+            konto->previousOpeningBased.Add(amount, konto->previousOpeningBased);
+            continue;
+        }
+        konto->openingBased.Add(amount, konto->openingBased);
+        CNum2E budget;
+        AmountOrEmpty(fields, 2, budget);
+        konto->budget.Add(budget, konto->budget);
+    }
+}
+
+// ---- Into the closing -----------------------------------------------------------
+
+void CImportSIEKonto::CompleteBaseAccounts(bool overwrite, CKopplingsTabellData* table)
+{
+    if (!table)
+        table = g_pKopplingsTabellData;
+    if (!table)
+        return;
+    std::vector<int> numbers;
+    for (const auto& konto : m_konton)
+        if (overwrite || konto->baseAccount == 0)
+            AddNumberToList(numbers, GetMainAccountNumber(konto->number));
+    if (numbers.empty())
+        return;
+    table->LoadKopplaKonto(numbers);
+    for (const auto& konto : m_konton)
+    {
+        if (!overwrite && konto->baseAccount != 0)
+            continue;
+        const int main = GetMainAccountNumber(konto->number);
+        int sru1 = 0;
+        int sru2 = 0;
+        std::string text;
+        const int proposed = table->GetKoppladBaskontoInfo(main, sru1, sru2, text);
+        if (proposed <= 0)
+        {
+            if (overwrite)
+                konto->baseAccount = 0;
+            continue;
+        }
+        int debitBase = 0;
+        int creditBase = 0;
+        int creditSru1 = 0;
+        int creditSru2 = 0;
+        if (table->GetKoppladeBaskonton(main, debitBase, creditBase))
+        {
+            konto->baseAccount = debitBase;
+            konto->baseAccountCredit = creditBase;
+            table->GetBaskontoSru(debitBase, sru1, sru2);
+            table->GetBaskontoSru(creditBase, creditSru1, creditSru2);
+        }
+        else
+            konto->baseAccount = proposed;
+        auto take = [overwrite](int& target, int value) {
+            if (overwrite || target == 0)
+                target = value;
+        };
+        take(konto->sru1, sru1);
+        take(konto->sru2, sru2);
+        take(konto->sru1Credit, creditSru1);
+        take(konto->sru2Credit, creditSru2);
+    }
+}
+
+bool CImportSIEKonto::TransferToAccounts(CKontoHanterare& accounts, int closingChartType, bool copyMode,
+                                         int sourceChartType)
+{
+    if (!m_complete)
+        return false;
+    if (copyMode && sourceChartType != closingChartType)
+    {
+        PMessageBoxWarning(LoadResString(kStrSieChartTypeDiffers), std::string("OK"));
+        return false;
+    }
+    for (const auto& imp : m_konton)
+    {
+        const CNum2E& current = imp->GetCurrentBalance(m_periodMode);
+        if (copyMode)
+            if (CKonto* konto = accounts.FindKonto(imp->number))
+            {
+                konto->m_bokfSaldo = current;
+                continue;
+            }
+        CKonto* konto = accounts.GetOrCreateKonto(imp->number);
+        if (!konto)
+            continue;
+        konto->m_namn = imp->name;
+        konto->m_baskonto = imp->baseAccount;
+        konto->m_faltkod1 = imp->sru1;
+        konto->m_faltkod2 = imp->sru2;
+        konto->m_bokfSaldo = current;
+        if (!copyMode)
+            konto->m_fgSaldo = imp->GetPreviousBalance(m_periodMode, m_previousOpeningData);
+        konto->m_budget = imp->budget;
+        konto->m_bilaga.clear();
+        konto->m_ingarBrRr = true;
+        if (imp->baseAccountCredit != 0)
+        {
+            konto->m_baskontoKredit = imp->baseAccountCredit;
+            konto->m_faltkod1Kredit = imp->sru1Credit;
+            konto->m_faltkod2Kredit = imp->sru2Credit;
+        }
+    }
+    if (closingChartType != 1)
+        for (int base : {1688, 1689, 2253, 2514, 2741, 2749, 2943, 2944, 2951, 2959, 7532, 7550, 7570, 7571, 7572})
+            accounts.CreateKontoFromBaskonto(base);
+    for (const auto& konto : accounts.GetKonton())
+    {
+        if (!FindImpKonto(konto->m_nummer))
+        {
+            konto->m_bokfSaldo.SetEmpty();
+            konto->m_budget.SetEmpty();
+            if (!copyMode)
+                konto->m_fgSaldo.SetEmpty();
+        }
+        if (konto->m_fgSaldo.IsValue() && konto->m_fgSaldo.GetRaw() == 0)
+            konto->m_fgSaldo.SetEmpty();
+    }
+    accounts.SortKonton(false);
+    return true;
+}
+
+bool CImportSIEKonto::CompareWithAccount(const CKontoHanterare& accounts, const CImpKonto& imp, int& flags,
+                                         bool withPrevious) const
+{
+    flags = 0;
+    const CKonto* konto = accounts.FindKonto(imp.number);
+    if (!konto)
+    {
+        flags = 1;
+        return true;
+    }
+    auto differ = [](const CNum& a, const CNum& b) {
+        if (a.IsInvalid() || b.IsInvalid())
+            return false;
+        return a != b;
+    };
+    if (konto->m_namn != imp.name)
+        flags |= 2;
+    if (differ(konto->m_bokfSaldo, imp.GetCurrentBalance(m_periodMode)))
+        flags |= 4;
+    if (withPrevious && differ(konto->m_fgSaldo, imp.GetPreviousBalance(m_periodMode, m_previousOpeningData)))
+        flags |= 8;
+    if (differ(konto->m_budget, imp.budget))
+        flags |= 16;
+    return flags != 0;
+}
+
+void CImportSIEKonto::ApplyChange(CKontoHanterare& accounts, const CImpKonto& imp, int flags,
+                                  bool withPrevious) const
+{
+    CKonto* konto = accounts.GetOrCreateKonto(imp.number);
+    if (!konto)
+        return;
+    if (flags & 1)
+    {
+        konto->m_baskonto = imp.baseAccount;
+        konto->m_faltkod1 = imp.sru1;
+        konto->m_faltkod2 = imp.sru2;
+        konto->m_ingarBrRr = true;
+    }
+    if (flags & 3)
+        konto->m_namn = imp.name;
+    if (flags & 5)
+        konto->m_bokfSaldo = imp.GetCurrentBalance(m_periodMode);
+    if (withPrevious && (flags & 9))
+        konto->m_fgSaldo = imp.GetPreviousBalance(m_periodMode, m_previousOpeningData);
+    if (flags & 17)
+        konto->m_budget = imp.budget;
+}
+
+bool CImportSIEKonto::UpdateBalances(CKontoHanterare& accounts, bool withPrevious,
+                                     const CChangedAccountsDialog& dialog)
+{
+    if (!m_complete)
+        return false;
+    for (const auto& konto : accounts.GetKonton())
+    {
+        if (FindImpKonto(konto->m_nummer))
+            continue;
+        auto imp = std::make_unique<CImpKonto>();
+        imp->number = konto->m_nummer;
+        imp->name = konto->m_namn;
+        imp->sru1 = konto->m_faltkod1;
+        imp->sru2 = konto->m_faltkod2;
+        imp->budget = konto->m_budget;
+        imp->baseAccount = konto->m_baskonto;
+        imp->baseAccountCredit = konto->m_baskontoKredit;
+        imp->sru1Credit = konto->m_faltkod1Kredit;
+        imp->sru2Credit = konto->m_faltkod2Kredit;
+        imp->pairSet = true;
+        if (!withPrevious)
+            imp->pairValue = konto->m_fgSaldo;
+        imp->openingBased = CNum2(0);
+        imp->previousOpeningBased = CNum2(0);
+        InsertImpKonto(std::move(imp));
+    }
+    if (m_konton.empty())
+        return false;
+    std::vector<std::pair<int, int>> changed;
+    for (size_t i = 0; i < m_konton.size(); ++i)
+    {
+        int flags = 0;
+        if (CompareWithAccount(accounts, *m_konton[i], flags, withPrevious))
+            changed.emplace_back(static_cast<int>(i), flags);
+    }
+    bool result = true;
+    if (changed.empty())
+        PMessageBox(LoadResString(kStrSieNoChange), "OK", kIconInformation);
+    else if (dialog)
+        result = dialog(*this, changed, withPrevious);
+    else
+        for (const auto& [position, flags] : changed)
+            ApplyChange(accounts, *m_konton[static_cast<size_t>(position)], flags, withPrevious);
+    accounts.InvalidateResultat();
+    accounts.SortKonton(false);
+    return result;
+}
+
+bool CImportSIEKonto::MoveVouchersToStore(CTransHanterare& imported, CTransHanterare* closingTransactions)
+{
+    if (!m_complete)
+        return false;
+    // Vouchers, dimensions and objects in one step; the reader keeps none.
+    const int count = m_store.GetCount();
+    imported.CopyFrom(m_store);
+    m_store.RemoveAll();
+    imported.SortIndex(false);
+    if (closingTransactions)
+        closingTransactions->RenumberTrans();
+    std::string text = count == 1 ? LoadResString(kStrSieOneVoucherRead) : FormatResArgs(kStrSieVouchersRead, count);
+    text += "\n\n" + FormatResArgs(kStrSieEncodingUsed, SieEncodingName(m_encoding));
+    PMessageBoxInfo(text, std::string("OK"));
+    return true;
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sie/imp_konto.h"
+#include "sie/sie_encoding.h"
+#include "transactions/vouchers/trans_hanterare.h"
+#include "util/value/date.h"
+#include "util/value/orgno.h"
+
+class CKontoHanterare;
+class CKopplingsTabellData;
+
+// What one read of an SIE file needs to know of the closing. An empty date
+// takes the file's own #RAR of that year and is not checked against it.
+struct CSieImportOptions
+{
+    CPDateEx yearStart;
+    CPDateEx yearEnd;
+    // The last day of the reported period (the year's end in an annual
+    // closing); empty: the year's end.
+    CPDateEx periodEnd;
+    CPDateEx previousYearStart;
+    CPDateEx previousYearEnd;
+    CPDateEx previousPeriodEnd;
+    // The closing's series for transactions not to be booked.
+    std::string notBookedSeries;
+    bool checkPreviousYear = false;
+    // No fiscal-year question and no voucher-error message.
+    bool silent = false;
+};
+
+// One SIE file (or the base chart, or an account text) read into memory:
+// the imported accounts, ascending by number and unique, and a private
+// store of the file's dimensions, objects and vouchers. Nothing of the
+// closing changes while it reads; the transfers carry the result into the
+// account register and the imported-voucher store, and refuse to do so
+// unless the last file was read to its end.
+class CImportSIEKonto
+{
+public:
+    using CImpKontoList = std::vector<std::unique_ptr<CImpKonto>>;
+    // Shows the changed accounts of a balance update (positions in the list
+    // and their change flags) and writes those the user accepts; false when
+    // cancelled. Without one every change is written.
+    using CChangedAccountsDialog =
+        std::function<bool(CImportSIEKonto&, const std::vector<std::pair<int, int>>&, bool withPrevious)>;
+
+    CImportSIEKonto();
+    virtual ~CImportSIEKonto();
+    CImportSIEKonto(const CImportSIEKonto&) = delete;
+    CImportSIEKonto& operator=(const CImportSIEKonto&) = delete;
+
+    // ---- Reading an SIE file -----------------------------------------------
+    // `chartType` (in and out) may be null. True when the whole file was
+    // read (possibly with warnings, see GetWarningText); false when it could
+    // not be read or is no SIE file (GetErrorText names file and line), or a
+    // check or the user stopped the import.
+    bool ImportFile(const std::string& path, int* chartType, const CSieImportOptions& options,
+                    std::string* fiscalYearOut = nullptr);
+
+    CImpKonto* FindImpKonto(int number) const;
+    // Inserts in number order; false (nothing inserted) above 999999 or for
+    // a number already in the list.
+    bool InsertImpKonto(std::unique_ptr<CImpKonto> konto);
+    // InsertImpKonto, with the refusal noted (and, for a number of seven or
+    // more digits, shown once).
+    bool AddImpKonto(std::unique_ptr<CImpKonto> konto);
+
+    // ---- Other fillers ----------------------------------------------------------
+    // The base chart of the mapping table.
+    void FillFromBaseChart(const CKopplingsTabellData& table);
+    // The account text of the data component: CR-separated lines of tab
+    // fields. Repeated and refused numbers are reported. `inBaseChart` is
+    // set when some account's base account is in the table's base chart.
+    void ReadAccountText(const std::string& text, const CKopplingsTabellData* table = nullptr,
+                         bool* inBaseChart = nullptr);
+    void AddBalancesFromText(const std::string& text, bool previous);
+
+    // ---- Into the closing -------------------------------------------------------
+    // Base accounts and SRU codes from the mapping table's proposals (the
+    // program's table when `table` is null).
+    void CompleteBaseAccounts(bool overwrite, CKopplingsTabellData* table = nullptr);
+    // The accounts into the register of a new closing. In copy mode the
+    // register holds the accounts of the closing copied from, whose chart
+    // type is `sourceChartType`.
+    bool TransferToAccounts(CKontoHanterare& accounts, int closingChartType, bool copyMode = false,
+                            int sourceChartType = 0);
+    // Flags 1 (not in the register), 2 name, 4 balance, 8 previous year,
+    // 16 budget.
+    bool CompareWithAccount(const CKontoHanterare& accounts, const CImpKonto& konto, int& flags,
+                            bool withPrevious) const;
+    bool UpdateBalances(CKontoHanterare& accounts, bool withPrevious,
+                        const CChangedAccountsDialog& dialog = CChangedAccountsDialog());
+    // Writes one accepted change into the register.
+    void ApplyChange(CKontoHanterare& accounts, const CImpKonto& konto, int flags, bool withPrevious) const;
+    // The vouchers, dimensions and objects into the closing's store of
+    // imported vouchers; the closing transactions (may be null) are
+    // renumbered after them.
+    bool MoveVouchersToStore(CTransHanterare& imported, CTransHanterare* closingTransactions);
+
+    // ---- Results ------------------------------------------------------------
+    int GetSieType() const { return m_sieType; }
+    bool IsPeriodBalanceMode() const { return m_periodMode; }
+    bool HasPreviousOpeningData() const { return m_previousOpeningData; }
+    const std::string& GetFiscalYearText() const { return m_fiscalYear; }
+    const CPOrgNo& GetOrgNo() const { return m_orgNo; }
+    const CImpKontoList& GetKonton() const { return m_konton; }
+    CImpKontoList& GetKonton() { return m_konton; }
+    CTransHanterare& GetStore() { return m_store; }
+    const CTransHanterare& GetStore() const { return m_store; }
+    // The encoding the last file was read in.
+    ESieEncoding GetEncoding() const { return m_encoding; }
+    // Why the last read failed.
+    const std::string& GetErrorText() const { return m_errorText; }
+    // Every warning of the last read or fill, as shown (or, when silent,
+    // as it would have been shown).
+    const std::string& GetWarningText() const { return m_warningText; }
+    // Vouchers left out because a value did not parse, and those outside
+    // the fiscal year.
+    int GetBadVoucherCount() const { return m_badVoucherCount; }
+    int GetOutOfYearCount() const { return m_outOfYearCount; }
+    // Vouchers without series and number, or without number.
+    int GetVoucherErrorCount() const { return m_voucherErrorCount; }
+    // Whether the transfers may use what was read.
+    bool IsComplete() const { return m_complete; }
+
+private:
+    bool Fail(const std::string& text);
+    void AddWarning(const std::string& text);
+    CImpKonto* FindOrCreate(int number);
+
+    int m_sieType = -1;
+    CImpKontoList m_konton;
+    bool m_periodMode = false;
+    bool m_previousOpeningData = false;
+    std::string m_fiscalYear;
+    CPOrgNo m_orgNo;
+    CTransHanterare m_store;
+
+    std::vector<int> m_refused;
+    std::vector<int> m_repeated;
+    std::vector<int> m_nameless;
+    std::vector<int> m_differing;
+    ESieEncoding m_encoding = ESieEncoding::Pc8;
+    std::string m_errorText;
+    std::string m_warningText;
+    int m_badVoucherCount = 0;
+    int m_outOfYearCount = 0;
+    int m_voucherErrorCount = 0;
+    bool m_complete = true;
+};
+
+// Helpers of the reader, also for the tests.
+// The chart-type code of a #KPTYP field: 1 BAS95/96, 2 the BAS charts of
+// 2000 and later (EU-adapted ones too), 3 the NE charts; 0 for any other.
+int ChartTypeFromKptyp(const std::string& field);
+// The #KPTYP text the writer uses for a code ("" for none).
+std::string KptypFromChartType(int code);
+// YYYYMM of a date, or of `fallback` when the date is empty; "" for neither.
+std::string FormatPeriodBound(const CPDate& date, const CPDate& fallback);
+// Whether the date's YYYYMM lies within [start, end] compared as text; an
+// empty bound is open.
+bool IsDateInPeriod(const CPDate& date, const std::string& start, const std::string& end);
+// Up to nine numbers whole, else the first nine and " ... m fl.".
+std::string FormatNumberList(const std::vector<int>& numbers);
+// Appends a number unless the list holds it.
+void AddNumberToList(std::vector<int>& list, int number);
+// The fields of a normalised record line: field 0 the keyword, quoted
+// fields without quotes and escapes, a brace group its text between the
+// braces. `count` is how many of `fields` were filled (the vector grows
+// only).
+void SplitSieFields(const std::string& line, std::vector<std::string>& fields, size_t& count);

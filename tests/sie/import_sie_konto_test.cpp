@@ -1,0 +1,345 @@
+// The SIE reader: records and their values, the faults it must not repeat
+// (junk taken as an empty success, values that do not parse, dropped
+// vouchers, garbled names) and the encoding of files in the wild.
+#include "sie/import_sie_konto.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "util/file/message_box.h"
+
+namespace
+{
+std::string WriteTemp(const std::string& name, const std::string& bytes)
+{
+    const std::string path = testing::TempDir() + "sie_import_" + name;
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    return path;
+}
+
+// Records every box; answers each with `answer`.
+class CRecordingPresenter : public IMessagePresenter
+{
+public:
+    void Beep() override {}
+    int ShowMessageBox(CMessageBoxRequest& request) override
+    {
+        texts.push_back(request.text);
+        return answer;
+    }
+    int ShowTextDialog(const CTextDialogRequest& request) override
+    {
+        texts.push_back(request.text);
+        return 1;
+    }
+    std::vector<std::string> texts;
+    int answer = 1;
+};
+
+std::string Cents(const CNum& amount)
+{
+    if (amount.IsEmpty())
+        return "empty";
+    if (amount.IsInvalid())
+        return "invalid";
+    return amount.FormatText(0, U'.', kNumSepNone);
+}
+
+CSieImportOptions Year2024()
+{
+    CSieImportOptions options;
+    options.yearStart = CPDateEx(2024, 1, 1);
+    options.yearEnd = CPDateEx(2024, 12, 31);
+    options.previousYearStart = CPDateEx(2023, 1, 1);
+    options.previousYearEnd = CPDateEx(2023, 12, 31);
+    options.silent = true;
+    return options;
+}
+
+const char kHead[] = "#FLAGGA 0\r\n#FORMAT PC8\r\n#SIETYP 4\r\n#RAR 0 20240101 20241231\r\n";
+} // namespace
+
+TEST(SieImport, BalanceRecordsFollowThePairRules)
+{
+    const std::string path = WriteTemp("balances.se", std::string(kHead) +
+        "#IB 0 1930 50.00\r\n"               // before its #KONTO: named later
+        "#KONTO 1930 \"Företagskonto\"\r\n"
+        "#KONTO 1910 Kassa\r\n"
+        "#KONTO 1910 Bank\r\n"               // repeated: the first name stays
+        "#UB -1 1910 100.00\r\n"
+        "#IB 0 1910 120.00\r\n"              // differs from UB -1: not added
+        "#UB -1 1920 100.00\r\n"
+        "#IB 0 1920 100.00\r\n"              // equal: added once
+        "#UB 0 1920 300.00\r\n"
+        "#RES 0 3010 -5000.00\r\n"
+        "#IB -1 1920 40.00\r\n"
+        "#UB 7 1920 1.00\r\n"                // other index: ignored
+        "kontO 1999 x\r\n"                   // no '#': not a record
+        "#kontO 2010 \"Eget kapital\"\r\n"); // keyword without case
+    CImportSIEKonto reader;
+    ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024()));
+    const CImpKonto* k1930 = reader.FindImpKonto(1930);
+    ASSERT_NE(k1930, nullptr);
+    EXPECT_EQ(k1930->name, "Företagskonto");
+    EXPECT_EQ(Cents(k1930->openingBased), "50.00");
+    const CImpKonto* k1910 = reader.FindImpKonto(1910);
+    EXPECT_EQ(k1910->name, "Kassa");
+    EXPECT_EQ(Cents(k1910->pairValue), "100.00");
+    EXPECT_EQ(Cents(k1910->openingBased), "empty");
+    const CImpKonto* k1920 = reader.FindImpKonto(1920);
+    EXPECT_EQ(Cents(k1920->pairValue), "100.00");
+    EXPECT_EQ(Cents(k1920->openingBased), "100.00");
+    EXPECT_EQ(Cents(k1920->closingBalance), "300.00");
+    EXPECT_EQ(Cents(k1920->previousOpeningBased), "40.00");
+    EXPECT_TRUE(reader.HasPreviousOpeningData());
+    EXPECT_EQ(Cents(reader.FindImpKonto(3010)->closingBalance), "-5000.00");
+    EXPECT_EQ(reader.FindImpKonto(1999), nullptr);
+    ASSERT_NE(reader.FindImpKonto(2010), nullptr);
+    const std::string& warning = reader.GetWarningText();
+    EXPECT_NE(warning.find("Följande konton förekom flera gånger: 1910"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("Följande konton hade olika UB fg. år och IB akt. år: 1910"), std::string::npos);
+    // 1930 got its name after its #IB; the two others never got one.
+    EXPECT_NE(warning.find("Följande konton saknar benämning: 1920, 3010\n"), std::string::npos);
+}
+
+TEST(SieImport, PeriodBalancesAndBudgetOnlyWithoutObjectsInsideTheYear)
+{
+    const std::string path = WriteTemp("psaldo.se",
+        "#SIETYP 2\r\n#RAR 0 20240101 20241231\r\n#RAR -1 20230101 20231231\r\n"
+        "#KONTO 3010 Försäljning\r\n"
+        "#PSALDO 0 202401 3010 {} -100.00\r\n"
+        "#PSALDO 0 202412 3010 {} -50.00\r\n"
+        "#PSALDO 0 202501 3010 {} -7.00\r\n"          // after the year
+        "#PSALDO 0 202402 3010 {1 \"A\"} -9.00\r\n"   // with an object
+        "#PSALDO -1 202306 3010 {} -30.00\r\n"
+        "#PBUDGET 0 202403 3010 {} -20.00\r\n"
+        "#PBUDGET 0 202403 3010 {1 \"A\"} -1.00\r\n");
+    CImportSIEKonto reader;
+    ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024()));
+    EXPECT_TRUE(reader.IsPeriodBalanceMode());
+    const CImpKonto* konto = reader.FindImpKonto(3010);
+    EXPECT_EQ(Cents(konto->openingBased), "-150.00");
+    EXPECT_EQ(Cents(konto->previousOpeningBased), "-30.00");
+    EXPECT_EQ(Cents(konto->budget), "-20.00");
+}
+
+TEST(SieImport, ChartTypeFromKptypMatchesAnyYear)
+{
+    const struct
+    {
+        const char* field;
+        int code;
+    } cases[] = {
+        {"BAS95", 1}, {"bas96", 1},       {"EUBAS97", 2}, {"BAS2000", 2}, {"bas2019", 2},
+        {"BAS2026", 2}, {"BAS2031", 2},   {"EUBAS2017", 2}, {"EUBAS2030", 2}, {"NE2007", 3},
+        {"NE2019", 3}, {"NE2027", 3},     {"NE2006", 0},  {"BAS", 0},     {"K1", 0},
+        {"BAS20X9", 0}, {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChartTypeFromKptyp(c.field), c.code) << c.field;
+    const std::string path = WriteTemp("kptyp.se", "#SIETYP 1\r\n#KPTYP NE2019\r\n");
+    CImportSIEKonto reader;
+    int code = 1;
+    ASSERT_TRUE(reader.ImportFile(path, &code, Year2024()));
+    EXPECT_EQ(code, 3);
+    const std::string none = WriteTemp("nokptyp.se", "#SIETYP 1\r\n#KONTO 1910 Kassa\r\n");
+    code = 2;
+    CImportSIEKonto second;
+    ASSERT_TRUE(second.ImportFile(none, &code, Year2024()));
+    EXPECT_EQ(code, 2);
+}
+
+TEST(SieImport, VoucherRowsWithTheirFieldsAndKinds)
+{
+    const std::string path = WriteTemp("ver.se", std::string(kHead) +
+        "  #VER a 1 20240131 \"Kvitto 1\" 20240201 \"KL\"\r\n"  // indented, lower-case series
+        "  {\r\n"
+        "     #TRANS 3010 {1 \"100\" 6 \"P1\"} -1500.00 20240131 \"Försäljning\" 2 \"AB\"\r\n"
+        "\t#RTRANS 1930 {} 1500.00 \"\" \"\" \"\" \"\"\r\n"
+        "     #TRANS 1930 {} 1500.00 \"\" \"\" \"\" \"\"\r\n"   // the added row's copy
+        "     #BTRANS 1910 {} 1500.00\r\n"
+        "  }\r\n"
+        "#VER A 2 20240201 \"Två lika\"\r\n{\r\n"
+        "#TRANS 1930 {} 10.00\r\n#TRANS 1930 {} 10.00\r\n#TRANS 2010 {} -20.00\r\n}\r\n"
+        "#VER A 3 20240202 \"Annan kopia\"\r\n{\r\n"
+        "#RTRANS 1930 {} 10.00\r\n#TRANS 1930 {} 12.00\r\n#TRANS 2010 {} -22.00\r\n}\r\n");
+    CImportSIEKonto reader;
+    ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024())) << reader.GetErrorText();
+    const auto& vouchers = reader.GetStore().Vouchers();
+    ASSERT_EQ(vouchers.size(), 3u);
+    const CTrans& first = *vouchers[0];
+    EXPECT_EQ(first.series, "A");
+    EXPECT_EQ(first.number, 1);
+    EXPECT_EQ(first.text, "Kvitto 1");
+    EXPECT_EQ(first.signature, "KL");
+    EXPECT_EQ(first.registrationDate.GetDay(), 1);
+    ASSERT_EQ(first.GetRowCount(), 3);
+    const CTransRad& sale = *first.Rows()[0];
+    EXPECT_EQ(sale.account, 3010);
+    EXPECT_EQ(sale.objectList, "1 \"100\" 6 \"P1\"");
+    EXPECT_EQ(Cents(sale.credit), "1500.00");
+    EXPECT_EQ(Cents(sale.debit), "empty");
+    EXPECT_EQ(sale.transDate.GetYear(), 2024);
+    EXPECT_EQ(sale.transDate.GetMonth(), 1);
+    EXPECT_EQ(sale.transDate.GetDay(), 31);
+    EXPECT_EQ(sale.transText, "Försäljning");
+    EXPECT_EQ(sale.quantity.FormatText(2, U'.', kNumSepNone), "2");
+    EXPECT_EQ(sale.signature, "AB");
+    EXPECT_EQ(first.Rows()[1]->kind, CTransRad::kAdded);
+    EXPECT_EQ(Cents(first.Rows()[1]->debit), "1500.00");
+    EXPECT_EQ(first.Rows()[2]->kind, CTransRad::kRemoved);
+    // Two equal #TRANS rows are two rows; a #TRANS after an #RTRANS that is
+    // not its copy is a row of its own.
+    EXPECT_EQ(vouchers[1]->GetRowCount(), 3);
+    ASSERT_EQ(vouchers[2]->GetRowCount(), 3);
+    EXPECT_EQ(vouchers[2]->Rows()[1]->kind, CTransRad::kOrdinary);
+}
+
+TEST(SieImport, BadValuesNameFileAndLineAndLeaveTheVoucherOut)
+{
+    const std::string path = WriteTemp("bad.se", std::string(kHead) +                    // lines 1-4
+        "#KONTO 1930 Bank\r\n"                                                           // 5
+        "#UB 0 1930 12,50\r\n"                                                           // 6
+        "#VER A 1 20240105 \"Fel konto\"\r\n{\r\n#TRANS FEL {} 10.00\r\n"                 // 7-9
+        "#TRANS 1930 {} -10.00\r\n}\r\n"                                                 // 10-11
+        "#VER A 2 20240106 \"Bra\"\r\n{\r\n#TRANS 1930 {} 5.00\r\n#TRANS 2010 {} -5.00\r\n}\r\n" // 12-16
+        "#VER A 3 20231231 \"Förra året\"\r\n{\r\n#TRANS 1930 {} 1.00\r\n}\r\n"           // 17-20
+        "#VER A 4 2024x \"Datum\"\r\n{\r\n}\r\n"                                          // 21-23
+        "#VER A \"\" 20240107 \"Utan nummer\"\r\n{\r\n}\r\n");                            // 24-26
+    CImportSIEKonto reader;
+    ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024()));
+    const auto& vouchers = reader.GetStore().Vouchers();
+    ASSERT_EQ(vouchers.size(), 1u);
+    EXPECT_EQ(vouchers[0]->number, 2);
+    EXPECT_EQ(Cents(reader.FindImpKonto(1930)->closingBalance), "empty");
+    const std::string& warning = reader.GetWarningText();
+    EXPECT_NE(warning.find("'" + path + "' rad 6: ogiltigt belopp \"12,50\"."), std::string::npos) << warning;
+    EXPECT_NE(warning.find("'" + path + "' rad 9: ogiltigt konto \"FEL\" i en verifikationsrad. Verifikation A 1 lästes inte in."),
+              std::string::npos) << warning;
+    EXPECT_NE(warning.find("'" + path + "' rad 21: ogiltigt datum \"2024x\"."), std::string::npos) << warning;
+    EXPECT_NE(warning.find("Följande 1 verifikationer ligger utanför räkenskapsåret och lästes inte in: A 3 (20231231)"),
+              std::string::npos) << warning;
+    EXPECT_NE(warning.find("Verifikationsnummer saknas för serie A\r\n"), std::string::npos) << warning;
+    EXPECT_EQ(reader.GetBadVoucherCount(), 2);
+    EXPECT_EQ(reader.GetOutOfYearCount(), 1);
+}
+
+TEST(SieImport, JunkIsRefusedAndNothingIsUsable)
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        std::string expected;
+    } cases[] = {
+        {"page.html", "<!DOCTYPE html>\n<html><body>#KONTO</body></html>\n", "är ingen SIE-fil: den innehåller inga SIE-poster."},
+        {"binary.se", std::string("#SIETYP 4\r\n#KONTO 1910 Kassa\r\n\x7f" "ELF\x01\x00\x00\x02", 40),
+         "är ingen SIE-fil: rad 3 innehåller binära data (NUL-tecken)."},
+        {"empty.se", "", "är ingen SIE-fil: den innehåller inga SIE-poster."},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string path = WriteTemp(c.name, c.bytes);
+        CImportSIEKonto reader;
+        EXPECT_FALSE(reader.ImportFile(path, nullptr, Year2024())) << c.name;
+        EXPECT_EQ(reader.GetErrorText(), "'" + path + "' " + c.expected) << c.name;
+        EXPECT_FALSE(reader.IsComplete());
+        CTransHanterare store(true);
+        EXPECT_FALSE(reader.MoveVouchersToStore(store, nullptr));
+    }
+    CImportSIEKonto reader;
+    EXPECT_FALSE(reader.ImportFile(testing::TempDir() + "no_such_file.se", nullptr, Year2024()));
+    EXPECT_NE(reader.GetErrorText().find("Kan inte läsa"), std::string::npos);
+}
+
+TEST(SieImport, EncodingIsDetectedAndNamed)
+{
+    // "Kassa Åäö" in the three encodings; PC8 bytes 8F 84 94.
+    const struct
+    {
+        const char* name;
+        std::string nameBytes;
+        std::string format;
+        ESieEncoding encoding;
+    } cases[] = {
+        {"pc8.se", "Kassa \x8F\x84\x94", "PC8", ESieEncoding::Pc8},
+        {"latin1.se", "Kassa \xC5\xE4\xF6", "PC8", ESieEncoding::Latin1},
+        {"utf8.se", "Kassa \xC3\x85\xC3\xA4\xC3\xB6", "PC8", ESieEncoding::Utf8},
+        {"latin1format.se", "Kassa \xC5\xE4\xF6", "ISO8859-15", ESieEncoding::Latin1},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string path = WriteTemp(c.name, std::string("#FLAGGA 0\r\n#FORMAT ") + c.format +
+                                                       "\r\n#SIETYP 1\r\n#KONTO 1910 \"" + c.nameBytes + "\"\r\n");
+        CImportSIEKonto reader;
+        ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024())) << c.name;
+        EXPECT_EQ(reader.GetEncoding(), c.encoding) << c.name;
+        EXPECT_EQ(reader.FindImpKonto(1910)->name, "Kassa Åäö") << c.name;
+    }
+    EXPECT_EQ(SieEncodingName(ESieEncoding::Utf8), "UTF-8");
+    EXPECT_EQ(SieEncodingName(ESieEncoding::Latin1), "ISO-8859-1");
+    EXPECT_EQ(SieEncodingName(ESieEncoding::Pc8), "PC8 (CP437)");
+}
+
+TEST(SieImport, SeriesChecksOfAnSie4File)
+{
+    const std::string onlyEmpty = WriteTemp("series1.se", std::string(kHead) +
+        "#VER \"\" 1 20240105 \"x\"\r\n{\r\n}\r\n#VER \"\" 2 20240105 \"y\"\r\n{\r\n}\r\n");
+    CImportSIEKonto reader;
+    ASSERT_TRUE(reader.ImportFile(onlyEmpty, nullptr, Year2024()));
+    for (const auto& trans : reader.GetStore().Vouchers())
+        EXPECT_EQ(trans->series, "A");
+    const std::string both = WriteTemp("series2.se", std::string(kHead) +
+        "#VER \"\" 1 20240105 \"x\"\r\n{\r\n}\r\n#VER A 2 20240105 \"y\"\r\n{\r\n}\r\n");
+    CImportSIEKonto second;
+    EXPECT_FALSE(second.ImportFile(both, nullptr, Year2024()));
+    EXPECT_NE(second.GetErrorText().find("både en namnlös serie och en serie med namnet \"A\""), std::string::npos);
+    CSieImportOptions options = Year2024();
+    options.notBookedSeries = "x";
+    const std::string used = WriteTemp("series3.se", std::string(kHead) + "#VER X 1 20240105 \"x\"\r\n{\r\n}\r\n");
+    CImportSIEKonto third;
+    EXPECT_FALSE(third.ImportFile(used, nullptr, options));
+    EXPECT_NE(third.GetErrorText().find("(x) förekommer även som serie"), std::string::npos);
+}
+
+TEST(SieImport, FiscalYearQuestionAndTooLongAccounts)
+{
+    CRecordingPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    presenter.answer = IDCANCEL;
+    const std::string path = WriteTemp("year.se", "#SIETYP 1\r\n#RAR 0 20230101 20231231\r\n#KONTO 1234567 X\r\n"
+                                                  "#SRU 1234567 7201\r\n");
+    CSieImportOptions options = Year2024();
+    options.silent = false;
+    CImportSIEKonto reader;
+    EXPECT_FALSE(reader.ImportFile(path, nullptr, options));
+    ASSERT_EQ(presenter.texts.size(), 1u);
+    EXPECT_NE(presenter.texts[0].find("Filens period är 20230101-20231231 för innevarande år."), std::string::npos);
+    presenter.texts.clear();
+    presenter.answer = IDOK;
+    CImportSIEKonto second;
+    std::string fiscalYear;
+    EXPECT_TRUE(second.ImportFile(path, nullptr, options, &fiscalYear));
+    EXPECT_EQ(fiscalYear, "20230101-20231231");
+    // One box for the long number, however often it comes, and the list.
+    int longBoxes = 0;
+    for (const std::string& text : presenter.texts)
+        longBoxes += text.find("Kan ej spara konto 1234567") != std::string::npos;
+    EXPECT_EQ(longBoxes, 1);
+    EXPECT_NE(second.GetWarningText().find("Följande konton gick ej att importera: 1234567"), std::string::npos);
+}
+
+TEST(SieImport, NumberListsAndPeriodBounds)
+{
+    EXPECT_EQ(FormatNumberList({1, 2, 3}), "1, 2, 3");
+    EXPECT_EQ(FormatNumberList({1, 2, 3, 4, 5, 6, 7, 8, 9}), "1, 2, 3, 4, 5, 6, 7, 8, 9");
+    EXPECT_EQ(FormatNumberList({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), "1, 2, 3, 4, 5, 6, 7, 8, 9 ... m fl.");
+    EXPECT_EQ(FormatPeriodBound(CPDate(2024, 3, 31), CPDate()), "202403");
+    EXPECT_TRUE(IsDateInPeriod(CPDate(2024, 5, 2), "202405", "202412"));
+    EXPECT_FALSE(IsDateInPeriod(CPDate(2024, 4, 30), "202405", "202412"));
+    EXPECT_FALSE(IsDateInPeriod(CPDate(2025, 1, 1), "202405", "202412"));
+}
