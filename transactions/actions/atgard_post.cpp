@@ -1,5 +1,8 @@
 #include "transactions/actions/atgard_post.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "transactions/date_field.h"
 #include "util/file/cache_file.h"
 #include "util/value/int_value.h"
@@ -22,12 +25,17 @@ bool ParseInt(const std::string& text, int& value)
 
 void CAtgardPost::DeriveOldSortOrder(int threshold)
 {
+    // Numbers come from the file: the arithmetic saturates instead of
+    // overflowing on a damaged one.
+    const auto clampToInt = [](long long value) {
+        return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+    };
     if (number < threshold)
-        sortOrder = number * 100;
+        sortOrder = clampToInt(static_cast<long long>(number) * 100);
     else
     {
-        sortOrder = number * 10 + 10000;
-        number += 10000;
+        sortOrder = clampToInt(static_cast<long long>(number) * 10 + 10000);
+        number = clampToInt(static_cast<long long>(number) + 10000);
     }
 }
 

@@ -141,7 +141,9 @@ bool CheckRatesText(const std::string& text, const std::string& scratchPath, std
     check.SetProgramYear(0);
     const bool read = check.ReadRatesFile(scratchPath);
     std::remove(scratchPath.c_str());
-    if (!read || check.IsEmpty())
+    // A download is taken whole or not at all: any line the reader had to
+    // report refuses it.
+    if (!read || check.IsEmpty() || !problem.empty())
     {
         error = LoadResString(kStrRatesDownloadDamaged) + (problem.empty() ? std::string() : "\n" + problem);
         return false;

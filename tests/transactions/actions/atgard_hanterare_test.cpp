@@ -1,5 +1,6 @@
 #include "transactions/actions/atgard_hanterare.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include "closing/old_tables.h"
@@ -149,6 +150,16 @@ TEST(ActionStoreTest, OldSortOrdersAndNewYear)
     user.DeriveOldSortOrder(57);
     EXPECT_EQ(user.sortOrder, 10600);
     EXPECT_EQ(user.number, 10060);
+    // A damaged file's number saturates instead of overflowing.
+    CAtgardPost huge;
+    huge.number = 1717924384;
+    huge.DeriveOldSortOrder(57);
+    EXPECT_EQ(huge.sortOrder, INT_MAX);
+    EXPECT_EQ(huge.number, 1717934384);
+    CAtgardPost negative;
+    negative.number = INT_MIN + 5;
+    negative.DeriveOldSortOrder(57);
+    EXPECT_EQ(negative.sortOrder, INT_MIN);
 
     CStandardAtgardHanterare general(CStandardAtgardHanterare::kGeneral);
     general.SetTemplates({{5, true, 500, "Ny mallens text", false, 0}});
