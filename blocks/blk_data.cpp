@@ -616,7 +616,20 @@ int CBlkData::GetHelpContext(int cellId) const
         return m_type * 65536 + cellId;
     if (!m_document)
         return 0;
-    return m_type * 65536 - 1;
+    if (!m_document->HasBlockView())
+        return m_type * 65536 - 1;
+    CBlkDescr* descr = const_cast<CBlkData*>(this)->GetDescr();
+    const int page = descr ? descr->GetScreenPageOfCell(m_document->GetCurrentCell()) : 0;
+    return m_type * 65536 + page;
+}
+
+void CBlkData::ShowCellControl(int cellId, bool show)
+{
+    if (!m_document || !m_document->HasBlockView() || cellId == -1)
+        return;
+    m_document->ShowCellControl(cellId, show);
+    if (CBlkDescr* descr = GetDescr())
+        descr->SetItemContent(cellId, show ? 8 : 0);
 }
 
 void CBlkData::Attach(CBlkCollection* collection, int index)

@@ -128,6 +128,9 @@ public:
     bool IsSectionHidden(int section) const { return m_hiddenSections.Contains(section); }
     bool IsItemHidden(int section) const { return section != 0 && IsSectionHidden(section); }
     bool IsCellHidden(int cellId);
+    // Shows or hides the cell's control; its layout item is drawn as a
+    // value (content kind 8) while shown and not at all while hidden.
+    void ShowCellControl(int cellId, bool show);
     const CBlkIntSet& HiddenSections() const { return m_hiddenSections; }
 
     // ---- parent and children ------------------------------------------------

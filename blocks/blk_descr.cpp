@@ -753,6 +753,35 @@ int CBlkDescr::CollectRowCells(int* buffer, int capacity, int firstCell, int las
     return found;
 }
 
+bool CBlkDescr::SetItemContent(int cell, int content)
+{
+    const int i = FindItemByCell(cell);
+    if (i < 0)
+        return false;
+    GetPage(0)->items[static_cast<std::size_t>(i)].content = content;
+    return true;
+}
+
+int CBlkDescr::GetScreenPageOfCell(int cell) const
+{
+    const BlkPageItem* item = GetItemByCell(cell);
+    if (!item)
+        return 0;
+    int page = 0;
+    int previousTop = -1;
+    for (int n = 2; n <= GetPageCount(); ++n)
+    {
+        const int top = GetPageTop(n);
+        if (top == previousTop)
+            break;
+        if (top > item->top)
+            break;
+        previousTop = top;
+        ++page;
+    }
+    return page;
+}
+
 int CBlkDescr::GetPageCount() const
 {
     if (m_mode == kDescrPrinter)

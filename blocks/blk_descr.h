@@ -119,6 +119,10 @@ public:
     int NextCell(CBlkData* block, int fromCell, int mode) const;
     int CollectRowCells(int* buffer, int capacity, int firstCell, int lastCell, int cell, CBlkData* block) const;
     int GetPageCount() const;
+    // The content kind of the cell's item on page 0; false without one.
+    bool SetItemContent(int cell, int content);
+    // The screen page (from 0) on which the cell's item lies.
+    int GetScreenPageOfCell(int cell) const;
     int GetPageTop(int n) const;
     int GetPageTopOrEnd(int n) const;
     void GetExtent(int& width, int& height) const;

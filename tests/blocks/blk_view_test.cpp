@@ -72,6 +72,31 @@ TEST_F(BlkViewTest, OpeningBuildsTheSharedLayoutOnce)
     EXPECT_EQ(a->GetDocument(), nullptr);
 }
 
+TEST_F(BlkViewTest, HelpByScreenPageAndCellControls)
+{
+    // A two-page block shows both pages on one screen page list; help
+    // follows the page of the current cell.
+    blocks.CreateBlock(2, false, true);
+    auto* block = dynamic_cast<CBlkData2Multi*>(blocks.GetBlockData(2, 0));
+    EXPECT_EQ(block->GetHelpContext(30), 0); // no window
+    block->AddPage(false);
+    ASSERT_EQ(block->OpenView(true), 1);
+    document.currentCell = 1000;
+    EXPECT_EQ(block->GetHelpContext(30), 2 * 65536);
+    document.currentCell = 101000;
+    EXPECT_EQ(block->GetHelpContext(30), 2 * 65536 + 1);
+    document.blockView = false;
+    EXPECT_EQ(block->GetHelpContext(30), 2 * 65536 - 1);
+    document.blockView = true;
+
+    block->ShowCellControl(300, false);
+    EXPECT_EQ(block->GetDescr()->GetItemByCell(300)->content, 0);
+    block->ShowCellControl(300, true);
+    EXPECT_EQ(block->GetDescr()->GetItemByCell(300)->content, 8);
+    EXPECT_EQ(document.controls, (std::vector<std::pair<int, bool>>{{300, false}, {300, true}}));
+    block->CloseView();
+}
+
 TEST_F(BlkViewTest, ABlockWithoutItsLayoutOpensEmptyAfterAMessage)
 {
     // Type 24 lists layout 123, which no resource holds.

@@ -18,7 +18,13 @@ public:
     void InvalidateCell(int cellId) override { invalidated.push_back(cellId); }
     void RedrawAll() override { ++redrawAll; }
     void CloseDocument() override { ++closed; }
+    bool HasBlockView() const override { return blockView; }
+    int GetCurrentCell() const override { return currentCell; }
+    void ShowCellControl(int cellId, bool show) override { controls.push_back({cellId, show}); }
     std::vector<int> invalidated;
+    std::vector<std::pair<int, bool>> controls;
+    bool blockView = true;
+    int currentCell = -1;
     int redrawAll = 0;
     int closed = 0;
 };
