@@ -250,10 +250,7 @@ bool CBlkData2::ReserveRowOfCell(const int* columnBases, int count, int rowsPerC
         return false;
     if (m_rowInfo.GetCount() == 0 || row >= m_rowInfo.GetCount())
         return true;
-    if (m_rowInfo.IsUsed(row))
-        return false;
-    const CBlkRowInfo::Entry* entry = m_rowInfo.GetEntry(row);
-    if (entry)
+    if (m_rowInfo.IsUsed(row)) // used or reserved
         return false;
     m_rowInfo.Reserve(row);
     return true;

@@ -290,6 +290,28 @@ TEST_F(BlkData2Test, PrintedLayoutsTakeTheMarginsAndLeaveOutGroups)
     PrintCentreRunning = false;
 }
 
+TEST_F(BlkData2Test, TypingIntoASubAppendixRowReservesIt)
+{
+    collection.CreateBlock(4, false, true);
+    CBlkData2& b = Block();
+    const int bases[] = {1000, 1100};
+    EXPECT_TRUE(b.ReserveRowOfCell(bases, 2, 35, 1102)); // no rows kept: any row
+    b.RowInfo().SetSize(4, false);
+    b.RowInfo().Add(7, 12); // row 0 lists a sub-appendix
+    EXPECT_FALSE(b.ReserveRowOfCell(bases, 2, 35, 1100));
+    EXPECT_TRUE(b.ReserveRowOfCell(bases, 2, 35, 1002));
+    EXPECT_FALSE(b.ReserveRowOfCell(bases, 2, 35, 1102)); // reserved now
+    EXPECT_TRUE(b.ReserveRowOfCell(bases, 2, 35, 1020));  // beyond the kept rows
+    EXPECT_FALSE(b.ReserveRowOfCell(bases, 2, 35, 1200)); // in no column
+    b.SetChildRemoval(true);
+    EXPECT_FALSE(b.ReserveRowOfCell(bases, 2, 35, 1003));
+    // A child that goes frees its row.
+    b.SetChildRemoval(false);
+    b.OnChildRemoving(7, 0, 12);
+    EXPECT_EQ(b.RowInfo().Find(7, 12), -1);
+    EXPECT_FALSE(b.RowInfo().IsUsed(0));
+}
+
 TEST(BlkRowInfoTest, AddTakesTheFirstFreeEntryAfterTheLastUsedOne)
 {
     CBlkRowInfo rows;
