@@ -312,6 +312,61 @@ TEST_F(BlkData2Test, TypingIntoASubAppendixRowReservesIt)
     EXPECT_FALSE(b.RowInfo().IsUsed(0));
 }
 
+class CNoAccountBlock : public CBlkData2
+{
+public:
+    bool UsesAccountCell() const override { return false; }
+};
+
+IBlkDocument* OpenNothing(CBlkData&, bool)
+{
+    static CRecordingDocument document;
+    return &document;
+}
+
+TEST_F(BlkData2Test, BlocksWithoutAnAccountLoseItWhenOpened)
+{
+    CScopedBlockFactory noAccount{59, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CNoAccountBlock>(); }};
+    CScopedBlockFactory keeps{126, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CNoAccountBlock>(); }};
+    SetBlkDocumentOpener(OpenNothing);
+    collection.CreateBlock(59, false, true);
+    collection.CreateBlock(126, false, true);
+    for (int type : {59, 126})
+    {
+        auto* b = dynamic_cast<CBlkData2*>(collection.GetBlockData(type, 0));
+        b->Account().SetValue(1930);
+        b->OpenView(true);
+        EXPECT_EQ(b->Cells().Lookup(60)->status, kCellStatusReadOnly);
+        EXPECT_EQ(b->Account().IsEmpty(), type != 126) << type;
+        b->CloseView();
+    }
+    SetBlkDocumentOpener(nullptr);
+}
+
+TEST_F(BlkData2Test, ChangesTurnReadyMarksToChanged)
+{
+    collection.CreateBlock(4, false, true);
+    collection.CreateBlock(4, false, true);
+    CBlkData2& parent = Block(0);
+    CBlkData2& child = Block(1);
+    child.SetParent(4, 0);
+    parent.Status().SetReady();
+    child.NotifyParent(true);
+    EXPECT_EQ(parent.Status().GetState(), 1);
+    child.NotifyParent(false);
+    EXPECT_EQ(parent.Status().GetState(), 2);
+    child.Status().SetReady();
+    child.OnAccountChanged(7251);
+    EXPECT_EQ(child.Status().GetState(), 2);
+    EXPECT_EQ(child.SetLinkedRows(nullptr, 0), 0);
+    const int rows[] = {47, 115};
+    EXPECT_EQ(child.SetLinkedRows(rows, 2), 0); // only a main appendix takes rows
+    collection.CreateBlock(1, false, true);
+    auto* main = dynamic_cast<CBlkData2*>(collection.GetBlockData(1, 0));
+    EXPECT_EQ(main->SetLinkedRows(rows, 2), 1);
+    EXPECT_EQ(main->GetLinkedTemplateRow(), 47);
+}
+
 TEST(BlkRowInfoTest, AddTakesTheFirstFreeEntryAfterTheLastUsedOne)
 {
     CBlkRowInfo rows;
