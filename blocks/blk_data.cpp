@@ -128,7 +128,7 @@ int CBlkData::OpenView(bool show)
     if (CBlkDescr* descr = GetDescr())
     {
         const int users = descr->BuildFromLayoutList(GetLayoutList(), GetHiddenSections(false, 0), GetLayoutZoom(false),
-                                                     GetLayoutOffsets(false), CBlkDevice(), this, false);
+                                                     GetLayoutOffsets(false), GetScreenDevice(), this, false);
         m_screenDescrUsed = users > 0;
         if (users < 0)
             descr->ReportError();

@@ -8,6 +8,7 @@
 #include "blocks/blk_data.h"
 #include "blocks/blk_texts.h"
 #include "util/file/message_box.h"
+#include "util/value/app_support.h"
 #include "util/value/codepage.h"
 #include "util/value/format.h"
 
@@ -55,6 +56,14 @@ int FontHeight(int font, int mode, const CBlkDevice& device)
     return mode == kDescrPrinter ? points * 20 : MulDiv(points, device.logPixelsY, 72);
 }
 } // namespace
+
+CBlkDevice GetScreenDevice()
+{
+    CBlkDevice device;
+    device.logPixelsX = CAppSupport::s_logPixelsX;
+    device.logPixelsY = CAppSupport::s_logPixelsY;
+    return device;
+}
 
 int BlkPage::AddText(const std::string& text)
 {

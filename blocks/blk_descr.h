@@ -65,6 +65,9 @@ struct CBlkDevice
     int logPixelsY = 96;
 };
 
+// The display's resolution as the window layer read it at start-up.
+CBlkDevice GetScreenDevice();
+
 // Why a build failed.
 enum class EDescrError
 {
