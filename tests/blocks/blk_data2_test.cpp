@@ -97,11 +97,7 @@ TEST_F(BlkData2Test, ExtraDataRoundTripAndOlderForms)
     CBlkWriter w;
     ASSERT_TRUE(b.WriteExtraData(w));
     std::vector<std::uint8_t> expected;
-    auto counted = [&](const std::string& t) {
-        AppendLe(expected, static_cast<std::uint32_t>(t.size()), 2);
-        expected.insert(expected.end(), t.begin(), t.end());
-        expected.push_back(0);
-    };
+    auto counted = [&](const std::string& t) { AppendCounted(expected, t); };
     counted("A3");
     AppendLe(expected, 0, 2);
     AppendLe(expected, 2, 2);
@@ -138,11 +134,7 @@ TEST_F(BlkData2Test, ExtraDataRoundTripAndOlderForms)
 
     // Version 100: a 16-bit account; version 62: no proposal flag.
     std::vector<std::uint8_t> old;
-    auto oldCounted = [&](const std::string& t) {
-        AppendLe(old, static_cast<std::uint32_t>(t.size()), 2);
-        old.insert(old.end(), t.begin(), t.end());
-        old.push_back(0);
-    };
+    auto oldCounted = [&](const std::string& t) { AppendCounted(old, t); };
     oldCounted("B1");
     AppendLe(old, 1, 2); // page empty
     AppendLe(old, 0, 2);
