@@ -438,7 +438,9 @@ void CBlkDescr::BuildPageItems(BlkPage& page, const CBlkLayout& layout, int mode
     }
     for (const BlkLayoutItem& source : layout.items)
     {
-        if (source.IsRemoved())
+        // Group markers are not drawn; one without its end (no layout has
+        // one) is left out with them.
+        if (source.IsRemoved() || source.Kind() == kItemGroupStart || source.Kind() == kItemGroupEnd)
             continue;
         BlkLayoutItem item = source;
         item.top += offset;
