@@ -197,7 +197,7 @@ CBlkData* CBlkData::RecreateAsRegisteredClass()
     return raw;
 }
 
-int CBlkData::BeginPrint(const CBlkDevice& device)
+int CBlkData::BeginBlockPrint(const CBlkDevice& device)
 {
     if (m_printDescr)
     {
@@ -218,7 +218,7 @@ int CBlkData::BeginPrint(const CBlkDevice& device)
     return 1;
 }
 
-int CBlkData::EndPrint()
+int CBlkData::EndBlockPrint()
 {
     if (m_printUsers > 1)
     {

@@ -157,8 +157,8 @@ public:
     CBlkData* RecreateAsRegisteredClass();
     // Printing shares one printer description among nested passes: 1, or 0
     // when it cannot be built (after a message).
-    int BeginPrint(const CBlkDevice& device);
-    int EndPrint();
+    int BeginBlockPrint(const CBlkDevice& device);
+    int EndBlockPrint();
     CBlkDescr* GetPrintDescr() const { return m_printDescr.get(); }
     // The pages a print request spec covers (first from spec mod 100).
     void GetPrintPageRange(int spec, int& first, int& last) const;

@@ -107,7 +107,7 @@ TEST_F(BlkViewTest, ABlockWithoutItsLayoutOpensEmptyAfterAMessage)
     EXPECT_EQ(presenter.boxes[0].text, "Blankettlayout 123 saknas.");
     EXPECT_EQ(block->GetDescr()->GetUserCount(), 0);
     block->CloseView();
-    EXPECT_EQ(block->BeginPrint(CBlkDevice()), 0);
+    EXPECT_EQ(block->BeginBlockPrint(CBlkDevice()), 0);
 }
 
 TEST_F(BlkViewTest, RecreationKeepsIdentityAndDocument)
@@ -144,19 +144,19 @@ TEST_F(BlkViewTest, NestedPrintPassesShareOneDescription)
     blocks.CreateBlock(2, false, true);
     auto* block = dynamic_cast<CBlkData2Multi*>(blocks.GetBlockData(2, 0));
     block->AddPage(false);
-    ASSERT_EQ(block->BeginPrint(CBlkDevice()), 1);
+    ASSERT_EQ(block->BeginBlockPrint(CBlkDevice()), 1);
     CBlkDescr* descr = block->GetPrintDescr();
     ASSERT_NE(descr, nullptr);
-    EXPECT_EQ(block->BeginPrint(CBlkDevice()), 1);
+    EXPECT_EQ(block->BeginBlockPrint(CBlkDevice()), 1);
     EXPECT_EQ(block->GetPrintDescr(), descr);
     int first = 0;
     int last = 0;
     block->GetPrintPageRange(5, first, last);
     EXPECT_EQ(first, 5);
     EXPECT_EQ(last, 2); // two printed pages: nothing from page 5 on
-    block->EndPrint();
+    block->EndBlockPrint();
     EXPECT_EQ(block->GetPrintDescr(), descr);
-    block->EndPrint();
+    block->EndBlockPrint();
     EXPECT_EQ(block->GetPrintDescr(), nullptr);
 }
 
