@@ -232,9 +232,9 @@ int CBlkData::EndBlockPrint()
     return 1;
 }
 
-void CBlkData::GetPrintPageRange(int spec, int& first, int& last) const
+void CBlkData::GetPrintPageRange(int request, int& first, int& last) const
 {
-    first = spec % 100;
+    first = request % 100;
     last = 1;
     if (m_printDescr)
         last = m_printDescr->GetCurrentPage() + 1;

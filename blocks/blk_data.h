@@ -160,8 +160,8 @@ public:
     int BeginBlockPrint(const CBlkDevice& device);
     int EndBlockPrint();
     CBlkDescr* GetPrintDescr() const { return m_printDescr.get(); }
-    // The pages a print request spec covers (first from spec mod 100).
-    void GetPrintPageRange(int spec, int& first, int& last) const;
+    // The pages a print request covers (the first in request mod 100).
+    void GetPrintPageRange(int request, int& first, int& last) const;
 
     // ---- record -------------------------------------------------------------
     // Builds one block record; false after a message when the block cannot

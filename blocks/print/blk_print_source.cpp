@@ -30,13 +30,13 @@ int CBlkPrintSource::PrintContentsWithSettings(CPrintInfoStruct*)
     return 0;
 }
 
-int CBlkPrintSource::PrintContents(unsigned spec)
+int CBlkPrintSource::PrintContents(unsigned request)
 {
     int first = 0;
     int last = 0;
-    m_block.GetPrintPageRange(static_cast<int>(spec), first, last);
+    m_block.GetPrintPageRange(static_cast<int>(request), first, last);
     for (int page = first; page <= last; ++page)
-        StartBlockPage(this, page, static_cast<int>(spec % 1000) / 100);
+        StartBlockPage(this, page, static_cast<int>(request % 1000) / 100);
     return 1;
 }
 

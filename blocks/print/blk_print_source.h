@@ -21,8 +21,9 @@ public:
     bool BeginPrintWithSettings(CPrintInfoStruct* settings, CPrintDialogInfo* dialog) override;
     bool BeginPrint(unsigned flags, CPrintDialogInfo* dialog) override;
     int PrintContentsWithSettings(CPrintInfoStruct* settings) override;
-    // spec: first page in spec mod 100, the argument in (spec mod 1000) div 100.
-    int PrintContents(unsigned spec) override;
+    // request: the first page in request mod 100, the argument in (request mod
+    // 1000) div 100.
+    int PrintContents(unsigned request) override;
     int EndPrint() override;
     void DrawBlockPage(CPrintDC& dc, int page, int arg) override;
 
