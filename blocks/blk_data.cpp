@@ -128,7 +128,7 @@ int CBlkData::OpenView(bool show)
     if (CBlkDescr* descr = GetDescr())
     {
         const int users = descr->BuildFromLayoutList(GetLayoutList(), GetHiddenSections(false, 0), GetLayoutZoom(false),
-                                                     GetLayoutOffsets(false), CBlkDevice(), this, false);
+                                                     GetLayoutOffsets(false), GetScreenDevice(), this, false);
         m_screenDescrUsed = users > 0;
         if (users < 0)
             descr->ReportError();
@@ -197,7 +197,7 @@ CBlkData* CBlkData::RecreateAsRegisteredClass()
     return raw;
 }
 
-int CBlkData::BeginPrint(const CBlkDevice& device)
+int CBlkData::BeginBlockPrint(const CBlkDevice& device)
 {
     if (m_printDescr)
     {
@@ -218,7 +218,7 @@ int CBlkData::BeginPrint(const CBlkDevice& device)
     return 1;
 }
 
-int CBlkData::EndPrint()
+int CBlkData::EndBlockPrint()
 {
     if (m_printUsers > 1)
     {
@@ -232,9 +232,9 @@ int CBlkData::EndPrint()
     return 1;
 }
 
-void CBlkData::GetPrintPageRange(int spec, int& first, int& last) const
+void CBlkData::GetPrintPageRange(int request, int& first, int& last) const
 {
-    first = spec % 100;
+    first = request % 100;
     last = 1;
     if (m_printDescr)
         last = m_printDescr->GetCurrentPage() + 1;
@@ -616,7 +616,20 @@ int CBlkData::GetHelpContext(int cellId) const
         return m_type * 65536 + cellId;
     if (!m_document)
         return 0;
-    return m_type * 65536 - 1;
+    if (!m_document->HasBlockView())
+        return m_type * 65536 - 1;
+    CBlkDescr* descr = const_cast<CBlkData*>(this)->GetDescr();
+    const int page = descr ? descr->GetScreenPageOfCell(m_document->GetCurrentCell()) : 0;
+    return m_type * 65536 + page;
+}
+
+void CBlkData::ShowCellControl(int cellId, bool show)
+{
+    if (!m_document || !m_document->HasBlockView() || cellId == -1)
+        return;
+    m_document->ShowCellControl(cellId, show);
+    if (CBlkDescr* descr = GetDescr())
+        descr->SetItemContent(cellId, show ? 8 : 0);
 }
 
 void CBlkData::Attach(CBlkCollection* collection, int index)

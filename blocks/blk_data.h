@@ -128,6 +128,9 @@ public:
     bool IsSectionHidden(int section) const { return m_hiddenSections.Contains(section); }
     bool IsItemHidden(int section) const { return section != 0 && IsSectionHidden(section); }
     bool IsCellHidden(int cellId);
+    // Shows or hides the cell's control; its layout item is drawn as a
+    // value (content kind 8) while shown and not at all while hidden.
+    void ShowCellControl(int cellId, bool show);
     const CBlkIntSet& HiddenSections() const { return m_hiddenSections; }
 
     // ---- parent and children ------------------------------------------------
@@ -154,11 +157,11 @@ public:
     CBlkData* RecreateAsRegisteredClass();
     // Printing shares one printer description among nested passes: 1, or 0
     // when it cannot be built (after a message).
-    int BeginPrint(const CBlkDevice& device);
-    int EndPrint();
+    int BeginBlockPrint(const CBlkDevice& device);
+    int EndBlockPrint();
     CBlkDescr* GetPrintDescr() const { return m_printDescr.get(); }
-    // The pages a print request spec covers (first from spec mod 100).
-    void GetPrintPageRange(int spec, int& first, int& last) const;
+    // The pages a print request covers (the first in request mod 100).
+    void GetPrintPageRange(int request, int& first, int& last) const;
 
     // ---- record -------------------------------------------------------------
     // Builds one block record; false after a message when the block cannot

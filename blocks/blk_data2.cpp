@@ -250,10 +250,7 @@ bool CBlkData2::ReserveRowOfCell(const int* columnBases, int count, int rowsPerC
         return false;
     if (m_rowInfo.GetCount() == 0 || row >= m_rowInfo.GetCount())
         return true;
-    if (m_rowInfo.IsUsed(row))
-        return false;
-    const CBlkRowInfo::Entry* entry = m_rowInfo.GetEntry(row);
-    if (entry)
+    if (m_rowInfo.IsUsed(row)) // used or reserved
         return false;
     m_rowInfo.Reserve(row);
     return true;
@@ -642,4 +639,50 @@ bool CBlkData2::CheckAccountCell(int cellId)
     if (g_accounts)
         g_accounts->RegisterKontoField(GetType(), GetId(), cellId, n);
     return true;
+}
+
+int CBlkData2::OpenView(bool show)
+{
+    if (UsesAccountCell())
+        return CBlkData::OpenView(show);
+    if (CBlkCellDesc* desc = Cells().Lookup(kCellAccount))
+    {
+        desc->status = kCellStatusReadOnly;
+        InvalidateCell(kCellAccount);
+    }
+    const int answer = CBlkData::OpenView(show);
+    if (!m_account.IsEmpty() && GetType() != 126)
+        m_account.SetEmpty();
+    return answer;
+}
+
+void CBlkData2::OnAccountChanged(int /*code*/)
+{
+    if (m_status.GetState() == 1)
+        m_status.SetChanged();
+    Recalculate(0, 0);
+}
+
+void CBlkData2::ClearReadyMarkAndRecalc(int index)
+{
+    if (m_status.GetState() == 1)
+        m_status.SetChanged();
+    Recalculate(0, index);
+}
+
+int CBlkData2::SetLinkedRows(const int* rowIds, int count)
+{
+    if (GetType() != 1 || !rowIds || count <= 0)
+        return 0;
+    m_linkedTemplateRow = rowIds[0];
+    return 1;
+}
+
+void CBlkData2::NotifyParent(bool keepReady)
+{
+    NotifyParentBlock();
+    if (keepReady)
+        return;
+    if (auto* parent = dynamic_cast<CBlkData2*>(GetParent()); parent && parent->m_status.GetState() == 1)
+        parent->m_status.SetChanged();
 }

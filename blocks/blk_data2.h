@@ -113,6 +113,18 @@ public:
     virtual std::vector<CBlkMenuEntry> AddContextMenuItems(int cellId);
     virtual bool MayChangePages() const { return false; }
 
+    int OpenView(bool show) override;
+    virtual bool UsesAccountCell() const { return true; }
+    // An SRU code the block subscribed to changed, or the account of one of
+    // its account fields: a ready mark turns to "Ändrad", then the block
+    // recalculates.
+    virtual void OnAccountChanged(int code);
+    virtual void ClearReadyMarkAndRecalc(int index);
+    // For a main appendix the first linked template row; 1 when taken.
+    virtual int SetLinkedRows(const int* rowIds, int count);
+    // Tells the parent of the change; unless keepReady, a ready-marked
+    // parent turns to "Ändrad".
+    void NotifyParent(bool keepReady);
     virtual void RefreshBalanceCells();
     virtual void OnMarkedReady() {}
     virtual void ShowStatus();

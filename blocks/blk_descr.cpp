@@ -8,6 +8,7 @@
 #include "blocks/blk_data.h"
 #include "blocks/blk_texts.h"
 #include "util/file/message_box.h"
+#include "util/value/app_support.h"
 #include "util/value/codepage.h"
 #include "util/value/format.h"
 
@@ -55,6 +56,14 @@ int FontHeight(int font, int mode, const CBlkDevice& device)
     return mode == kDescrPrinter ? points * 20 : MulDiv(points, device.logPixelsY, 72);
 }
 } // namespace
+
+CBlkDevice GetScreenDevice()
+{
+    CBlkDevice device;
+    device.logPixelsX = CAppSupport::s_logPixelsX;
+    device.logPixelsY = CAppSupport::s_logPixelsY;
+    return device;
+}
 
 int BlkPage::AddText(const std::string& text)
 {
@@ -429,7 +438,9 @@ void CBlkDescr::BuildPageItems(BlkPage& page, const CBlkLayout& layout, int mode
     }
     for (const BlkLayoutItem& source : layout.items)
     {
-        if (source.IsRemoved())
+        // Group markers are not drawn; one without its end (no layout has
+        // one) is left out with them.
+        if (source.IsRemoved() || source.Kind() == kItemGroupStart || source.Kind() == kItemGroupEnd)
             continue;
         BlkLayoutItem item = source;
         item.top += offset;
@@ -751,6 +762,35 @@ int CBlkDescr::CollectRowCells(int* buffer, int capacity, int firstCell, int las
         return -1;
     buffer[count] = 0;
     return found;
+}
+
+bool CBlkDescr::SetItemContent(int cell, int content)
+{
+    const int i = FindItemByCell(cell);
+    if (i < 0)
+        return false;
+    GetPage(0)->items[static_cast<std::size_t>(i)].content = content;
+    return true;
+}
+
+int CBlkDescr::GetScreenPageOfCell(int cell) const
+{
+    const BlkPageItem* item = GetItemByCell(cell);
+    if (!item)
+        return 0;
+    int page = 0;
+    int previousTop = -1;
+    for (int n = 2; n <= GetPageCount(); ++n)
+    {
+        const int top = GetPageTop(n);
+        if (top == previousTop)
+            break;
+        if (top > item->top)
+            break;
+        previousTop = top;
+        ++page;
+    }
+    return page;
 }
 
 int CBlkDescr::GetPageCount() const

@@ -65,6 +65,9 @@ struct CBlkDevice
     int logPixelsY = 96;
 };
 
+// The display's resolution as the window layer read it at start-up.
+CBlkDevice GetScreenDevice();
+
 // Why a build failed.
 enum class EDescrError
 {
@@ -119,6 +122,10 @@ public:
     int NextCell(CBlkData* block, int fromCell, int mode) const;
     int CollectRowCells(int* buffer, int capacity, int firstCell, int lastCell, int cell, CBlkData* block) const;
     int GetPageCount() const;
+    // The content kind of the cell's item on page 0; false without one.
+    bool SetItemContent(int cell, int content);
+    // The screen page (from 0) on which the cell's item lies.
+    int GetScreenPageOfCell(int cell) const;
     int GetPageTop(int n) const;
     int GetPageTopOrEnd(int n) const;
     void GetExtent(int& width, int& height) const;

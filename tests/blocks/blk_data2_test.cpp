@@ -97,11 +97,7 @@ TEST_F(BlkData2Test, ExtraDataRoundTripAndOlderForms)
     CBlkWriter w;
     ASSERT_TRUE(b.WriteExtraData(w));
     std::vector<std::uint8_t> expected;
-    auto counted = [&](const std::string& t) {
-        AppendLe(expected, static_cast<std::uint32_t>(t.size()), 2);
-        expected.insert(expected.end(), t.begin(), t.end());
-        expected.push_back(0);
-    };
+    auto counted = [&](const std::string& t) { AppendCounted(expected, t); };
     counted("A3");
     AppendLe(expected, 0, 2);
     AppendLe(expected, 2, 2);
@@ -138,11 +134,7 @@ TEST_F(BlkData2Test, ExtraDataRoundTripAndOlderForms)
 
     // Version 100: a 16-bit account; version 62: no proposal flag.
     std::vector<std::uint8_t> old;
-    auto oldCounted = [&](const std::string& t) {
-        AppendLe(old, static_cast<std::uint32_t>(t.size()), 2);
-        old.insert(old.end(), t.begin(), t.end());
-        old.push_back(0);
-    };
+    auto oldCounted = [&](const std::string& t) { AppendCounted(old, t); };
     oldCounted("B1");
     AppendLe(old, 1, 2); // page empty
     AppendLe(old, 0, 2);
@@ -288,6 +280,83 @@ TEST_F(BlkData2Test, PrintedLayoutsTakeTheMarginsAndLeaveOutGroups)
     EXPECT_EQ(b.GetHiddenSections(true, 1500), (std::vector<std::uint8_t>{127, 255}));
     EXPECT_TRUE(b.GetHiddenSections(false, 1500).empty());
     PrintCentreRunning = false;
+}
+
+TEST_F(BlkData2Test, TypingIntoASubAppendixRowReservesIt)
+{
+    collection.CreateBlock(4, false, true);
+    CBlkData2& b = Block();
+    const int bases[] = {1000, 1100};
+    EXPECT_TRUE(b.ReserveRowOfCell(bases, 2, 35, 1102)); // no rows kept: any row
+    b.RowInfo().SetSize(4, false);
+    b.RowInfo().Add(7, 12); // row 0 lists a sub-appendix
+    EXPECT_FALSE(b.ReserveRowOfCell(bases, 2, 35, 1100));
+    EXPECT_TRUE(b.ReserveRowOfCell(bases, 2, 35, 1002));
+    EXPECT_FALSE(b.ReserveRowOfCell(bases, 2, 35, 1102)); // reserved now
+    EXPECT_TRUE(b.ReserveRowOfCell(bases, 2, 35, 1020));  // beyond the kept rows
+    EXPECT_FALSE(b.ReserveRowOfCell(bases, 2, 35, 1200)); // in no column
+    b.SetChildRemoval(true);
+    EXPECT_FALSE(b.ReserveRowOfCell(bases, 2, 35, 1003));
+    // A child that goes frees its row.
+    b.SetChildRemoval(false);
+    b.OnChildRemoving(7, 0, 12);
+    EXPECT_EQ(b.RowInfo().Find(7, 12), -1);
+    EXPECT_FALSE(b.RowInfo().IsUsed(0));
+}
+
+class CNoAccountBlock : public CBlkData2
+{
+public:
+    bool UsesAccountCell() const override { return false; }
+};
+
+IBlkDocument* OpenNothing(CBlkData&, bool)
+{
+    static CRecordingDocument document;
+    return &document;
+}
+
+TEST_F(BlkData2Test, BlocksWithoutAnAccountLoseItWhenOpened)
+{
+    CScopedBlockFactory noAccount{59, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CNoAccountBlock>(); }};
+    CScopedBlockFactory keeps{126, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CNoAccountBlock>(); }};
+    SetBlkDocumentOpener(OpenNothing);
+    collection.CreateBlock(59, false, true);
+    collection.CreateBlock(126, false, true);
+    for (int type : {59, 126})
+    {
+        auto* b = dynamic_cast<CBlkData2*>(collection.GetBlockData(type, 0));
+        b->Account().SetValue(1930);
+        b->OpenView(true);
+        EXPECT_EQ(b->Cells().Lookup(60)->status, kCellStatusReadOnly);
+        EXPECT_EQ(b->Account().IsEmpty(), type != 126) << type;
+        b->CloseView();
+    }
+    SetBlkDocumentOpener(nullptr);
+}
+
+TEST_F(BlkData2Test, ChangesTurnReadyMarksToChanged)
+{
+    collection.CreateBlock(4, false, true);
+    collection.CreateBlock(4, false, true);
+    CBlkData2& parent = Block(0);
+    CBlkData2& child = Block(1);
+    child.SetParent(4, 0);
+    parent.Status().SetReady();
+    child.NotifyParent(true);
+    EXPECT_EQ(parent.Status().GetState(), 1);
+    child.NotifyParent(false);
+    EXPECT_EQ(parent.Status().GetState(), 2);
+    child.Status().SetReady();
+    child.OnAccountChanged(7251);
+    EXPECT_EQ(child.Status().GetState(), 2);
+    EXPECT_EQ(child.SetLinkedRows(nullptr, 0), 0);
+    const int rows[] = {47, 115};
+    EXPECT_EQ(child.SetLinkedRows(rows, 2), 0); // only a main appendix takes rows
+    collection.CreateBlock(1, false, true);
+    auto* main = dynamic_cast<CBlkData2*>(collection.GetBlockData(1, 0));
+    EXPECT_EQ(main->SetLinkedRows(rows, 2), 1);
+    EXPECT_EQ(main->GetLinkedTemplateRow(), 47);
 }
 
 TEST(BlkRowInfoTest, AddTakesTheFirstFreeEntryAfterTheLastUsedOne)

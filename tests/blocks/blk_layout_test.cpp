@@ -134,6 +134,36 @@ TEST(BlkLayoutTest, RepeatCountsWithoutANumberGiveOneCopy)
     }
 }
 
+std::span<const std::uint8_t> UnclosedGroup(int number)
+{
+    static std::vector<std::uint8_t> bytes;
+    if (number != 902)
+        return FindLayoutResource(number);
+    if (bytes.empty())
+    {
+        CBlkLayout layout;
+        layout.strings = {0, '3', 0};
+        BlkLayoutItem start = Item(100, 200, 0);
+        start.SetKind(kItemGroupStart);
+        start.text = 1;
+        BlkLayoutItem row = Item(100, 200, 0, 500);
+        row.SetContent(2);
+        layout.items = {start, row};
+        bytes = SerializeLayout(layout);
+    }
+    return bytes;
+}
+
+TEST(BlkLayoutTest, AGroupWithoutItsEndIsNotRepeatedAndItsMarkerNotDrawn)
+{
+    SetLayoutResourceFinder(UnclosedGroup);
+    CBlkDescr descr(kDescrPrinter);
+    ASSERT_EQ(descr.BuildFromLayoutList({902, -1}, {}, 100, {}, CBlkDevice(), nullptr, true), 1);
+    ASSERT_EQ(descr.GetPage(0)->items.size(), 1u);
+    EXPECT_EQ(descr.GetPage(0)->items[0].cell, 500);
+    SetLayoutResourceFinder(nullptr);
+}
+
 TEST(BlkLayoutTest, DamagedLayoutsAreRefused)
 {
     const auto good = FindLayoutResource(101);

@@ -72,6 +72,31 @@ TEST_F(BlkViewTest, OpeningBuildsTheSharedLayoutOnce)
     EXPECT_EQ(a->GetDocument(), nullptr);
 }
 
+TEST_F(BlkViewTest, HelpByScreenPageAndCellControls)
+{
+    // A two-page block shows both pages on one screen page list; help
+    // follows the page of the current cell.
+    blocks.CreateBlock(2, false, true);
+    auto* block = dynamic_cast<CBlkData2Multi*>(blocks.GetBlockData(2, 0));
+    EXPECT_EQ(block->GetHelpContext(30), 0); // no window
+    block->AddPage(false);
+    ASSERT_EQ(block->OpenView(true), 1);
+    document.currentCell = 1000;
+    EXPECT_EQ(block->GetHelpContext(30), 2 * 65536);
+    document.currentCell = 101000;
+    EXPECT_EQ(block->GetHelpContext(30), 2 * 65536 + 1);
+    document.blockView = false;
+    EXPECT_EQ(block->GetHelpContext(30), 2 * 65536 - 1);
+    document.blockView = true;
+
+    block->ShowCellControl(300, false);
+    EXPECT_EQ(block->GetDescr()->GetItemByCell(300)->content, 0);
+    block->ShowCellControl(300, true);
+    EXPECT_EQ(block->GetDescr()->GetItemByCell(300)->content, 8);
+    EXPECT_EQ(document.controls, (std::vector<std::pair<int, bool>>{{300, false}, {300, true}}));
+    block->CloseView();
+}
+
 TEST_F(BlkViewTest, ABlockWithoutItsLayoutOpensEmptyAfterAMessage)
 {
     // Type 24 lists layout 123, which no resource holds.
@@ -82,7 +107,7 @@ TEST_F(BlkViewTest, ABlockWithoutItsLayoutOpensEmptyAfterAMessage)
     EXPECT_EQ(presenter.boxes[0].text, "Blankettlayout 123 saknas.");
     EXPECT_EQ(block->GetDescr()->GetUserCount(), 0);
     block->CloseView();
-    EXPECT_EQ(block->BeginPrint(CBlkDevice()), 0);
+    EXPECT_EQ(block->BeginBlockPrint(CBlkDevice()), 0);
 }
 
 TEST_F(BlkViewTest, RecreationKeepsIdentityAndDocument)
@@ -119,19 +144,19 @@ TEST_F(BlkViewTest, NestedPrintPassesShareOneDescription)
     blocks.CreateBlock(2, false, true);
     auto* block = dynamic_cast<CBlkData2Multi*>(blocks.GetBlockData(2, 0));
     block->AddPage(false);
-    ASSERT_EQ(block->BeginPrint(CBlkDevice()), 1);
+    ASSERT_EQ(block->BeginBlockPrint(CBlkDevice()), 1);
     CBlkDescr* descr = block->GetPrintDescr();
     ASSERT_NE(descr, nullptr);
-    EXPECT_EQ(block->BeginPrint(CBlkDevice()), 1);
+    EXPECT_EQ(block->BeginBlockPrint(CBlkDevice()), 1);
     EXPECT_EQ(block->GetPrintDescr(), descr);
     int first = 0;
     int last = 0;
     block->GetPrintPageRange(5, first, last);
     EXPECT_EQ(first, 5);
     EXPECT_EQ(last, 2); // two printed pages: nothing from page 5 on
-    block->EndPrint();
+    block->EndBlockPrint();
     EXPECT_EQ(block->GetPrintDescr(), descr);
-    block->EndPrint();
+    block->EndBlockPrint();
     EXPECT_EQ(block->GetPrintDescr(), nullptr);
 }
 

@@ -18,7 +18,13 @@ public:
     void InvalidateCell(int cellId) override { invalidated.push_back(cellId); }
     void RedrawAll() override { ++redrawAll; }
     void CloseDocument() override { ++closed; }
+    bool HasBlockView() const override { return blockView; }
+    int GetCurrentCell() const override { return currentCell; }
+    void ShowCellControl(int cellId, bool show) override { controls.push_back({cellId, show}); }
     std::vector<int> invalidated;
+    std::vector<std::pair<int, bool>> controls;
+    bool blockView = true;
+    int currentCell = -1;
     int redrawAll = 0;
     int closed = 0;
 };
@@ -80,4 +86,12 @@ inline void AppendLe(std::vector<std::uint8_t>& out, std::uint32_t v, int width)
 {
     for (int i = 0; i < width; ++i)
         out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
+}
+
+// A counted text of the extra data: u16 length, the text, a zero.
+inline void AppendCounted(std::vector<std::uint8_t>& out, const std::string& text)
+{
+    AppendLe(out, static_cast<std::uint32_t>(text.size()), 2);
+    out.insert(out.end(), text.begin(), text.end());
+    out.push_back(0);
 }
