@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "accounts/accounts_texts.h"
-#include "accounts/field_codes.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "accounts/report_check.h"
 #include "closing/record_io.h"
@@ -710,8 +709,7 @@ bool CKontoHanterare::LoadFromStream(CPCacheFile& file, int fileVersion, std::st
 
 void CKontoHanterare::AfterRead(int fileVersion)
 {
-    // The field-code tables of the opened closing's fiscal year.
-    SelectSruTables(m_env->GetPeriodCode());
+    m_env->OnAccountsRead();
     if (fileVersion < 75)
         return; // the accounts come from KONTO.DBF afterwards
     SortKonton();
