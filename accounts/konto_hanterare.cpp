@@ -155,14 +155,6 @@ void CKontoHanterare::SwapKonton(CKontoList& other)
     InvalidateResultat();
 }
 
-CKontoList CKontoHanterare::TakeKonton()
-{
-    CKontoList taken = std::move(m_konton);
-    m_konton.clear();
-    DeleteAllKonton();
-    return taken;
-}
-
 std::vector<int> CKontoHanterare::SortKonton(bool report)
 {
     // Nothing to do for a store already in order without duplicates (the
