@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "accounts/field_codes.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "accounts/local_mapping_service.h"
@@ -40,6 +41,11 @@ bool CClosingKontoEnvironment::HasNoPreviousYearDates() const
 CKopplingsTabellData* CClosingKontoEnvironment::GetMappingTable() const
 {
     return g_pKopplingsTabellData;
+}
+
+void CClosingKontoEnvironment::OnAccountsRead()
+{
+    SelectSruTables(GetPeriodCode());
 }
 
 void RegisterKontoHanterare(CBokfData& closing, CClosingConverter* converter)

@@ -19,6 +19,8 @@ public:
     int GetPeriodCode() const override;
     bool HasNoPreviousYearDates() const override;
     CKopplingsTabellData* GetMappingTable() const override;
+    // Chooses the field-code tables of the closing's fiscal year.
+    void OnAccountsRead() override;
 
 private:
     CBokfData& m_closing;

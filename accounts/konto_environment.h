@@ -36,4 +36,6 @@ public:
     virtual IKontoReportHeading* GetReportHeading(int /*index*/) const { return nullptr; }
     // The cached totals changed: the result window refreshes.
     virtual void OnResultatInvalidated() {}
+    // The accounts of an opened closing were read.
+    virtual void OnAccountsRead() {}
 };

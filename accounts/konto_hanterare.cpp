@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "accounts/accounts_texts.h"
-#include "accounts/field_codes.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "accounts/report_check.h"
 #include "closing/record_io.h"
@@ -154,14 +153,6 @@ void CKontoHanterare::SwapKonton(CKontoList& other)
     m_konton.swap(other);
     m_cacheComplete = false;
     InvalidateResultat();
-}
-
-CKontoList CKontoHanterare::TakeKonton()
-{
-    CKontoList taken = std::move(m_konton);
-    m_konton.clear();
-    DeleteAllKonton();
-    return taken;
 }
 
 std::vector<int> CKontoHanterare::SortKonton(bool report)
@@ -710,8 +701,7 @@ bool CKontoHanterare::LoadFromStream(CPCacheFile& file, int fileVersion, std::st
 
 void CKontoHanterare::AfterRead(int fileVersion)
 {
-    // The field-code tables of the opened closing's fiscal year.
-    SelectSruTables(m_env->GetPeriodCode());
+    m_env->OnAccountsRead();
     if (fileVersion < 75)
         return; // the accounts come from KONTO.DBF afterwards
     SortKonton();

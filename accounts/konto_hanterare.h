@@ -46,8 +46,6 @@ public:
     void ReplaceKonton(const CKontoList& source);
     // Swaps the accounts with `other` (an edited copy) in one step.
     void SwapKonton(CKontoList& other);
-    // Hands the accounts over (the store is left empty).
-    CKontoList TakeKonton();
     // Stable by main account number; duplicates after the first are dropped.
     // Answers the dropped numbers; with `report` the user is told of them.
     std::vector<int> SortKonton(bool report = true);

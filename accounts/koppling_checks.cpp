@@ -2,16 +2,18 @@
 
 #include <cctype>
 
+#include "accounts/accounts_texts.h"
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_grid_data.h"
 #include "accounts/kopplings_tabell_data.h"
+#include "util/value/collate.h"
 #include "util/value/format.h"
+#include "util/value/orgno.h"
+#include "util/value/res_string.h"
 
 namespace
 {
-constexpr const char* kMore = " ... m. fl.";
-
 // Appends a number; false once the list is full (the mark is added once).
 bool AddToList(std::string& list, int& count, int limit, int number)
 {
@@ -19,7 +21,7 @@ bool AddToList(std::string& list, int& count, int limit, int number)
         return false;
     if (++count > limit)
     {
-        list += kMore;
+        list += LoadResString(kStrListMore);
         return false;
     }
     if (!list.empty())
@@ -36,13 +38,13 @@ bool HasBalance(const CKontoHanterare& store, int number)
     return nonZero(saldo) || nonZero(previous);
 }
 
-std::string ListsMessage(const CKontoLists& lists, const char* withFormat, const char* withoutFormat)
+std::string ListsMessage(const CKontoLists& lists, int withFormat, int withoutFormat)
 {
     std::string text;
     if (!lists.withBalance.empty())
-        text += FormatArgs(withFormat, lists.withBalance);
+        text += FormatResArgs(withFormat, lists.withBalance);
     if (!lists.withoutBalance.empty())
-        text += FormatArgs(withoutFormat, lists.withoutBalance);
+        text += FormatResArgs(withoutFormat, lists.withoutBalance);
     return text;
 }
 
@@ -90,8 +92,7 @@ bool CollectUnmapped(const CKopplingsGridData& grid, const CKontoHanterare& stor
 
 std::string BuildUnmappedMessage(const CKontoLists& lists)
 {
-    return ListsMessage(lists, "Följande konton har saldo, men är inte kopplade till något baskonto:\n\n%s\n\n",
-                        "Följande konton utan saldo är inte kopplade till något baskonto:\n\n%s\n\n");
+    return ListsMessage(lists, kStrUnmappedWithBalance, kStrUnmappedWithoutBalance);
 }
 
 bool CheckFieldCodes(const CKopplingsGridData& grid, const CKontoHanterare& store,
@@ -129,9 +130,7 @@ bool CheckFieldCodes(const CKopplingsGridData& grid, const CKontoHanterare& stor
 
 std::string BuildFieldCodeMessage(const CKontoLists& lists)
 {
-    return ListsMessage(lists,
-                        "Följande konton har saldo, men har fältkoder som avviker från baskontoplanen:\n\n%s\n\n",
-                        "Följande konton utan saldo har fältkoder som avviker från baskontoplanen:\n\n%s\n\n");
+    return ListsMessage(lists, kStrFieldCodesWithBalance, kStrFieldCodesWithoutBalance);
 }
 
 bool UpdateFieldCodes(CKopplingsGridData& grid, const CKopplingsTabellData& table, int& missing)
@@ -168,4 +167,40 @@ bool UpdateFieldCodes(CKopplingsGridData& grid, const CKopplingsTabellData& tabl
 bool SameIktContent(const std::string& a, const std::string& b)
 {
     return Squeezed(a) == Squeezed(b);
+}
+
+CCommonTableCompany MakeCommonTableCompany(const std::string& orgNoText, const std::string& name)
+{
+    CCommonTableCompany company;
+    company.name = name;
+    CPOrgNo number;
+    if (number.Parse(orgNoText, true))
+    {
+        number.FormatText(company.orgNo, 0);
+        company.orgNoValid = true;
+    }
+    else
+    {
+        // A text that is no number is compared as it is while it is short.
+        company.orgNo = orgNoText;
+        company.orgNoValid = orgNoText.size() < 13;
+    }
+    return company;
+}
+
+std::string CommonTableQuestion(const CCommonTableCompany& file, const CCommonTableCompany& closing)
+{
+    const bool numbersAgree = file.orgNoValid && closing.orgNoValid && file.orgNo == closing.orgNo;
+    if (CompareCollated(file.name, closing.name) == 0)
+        return numbersAgree ? std::string() : FormatResArgs(kStrCommonTableOrgNo, file.orgNo, closing.orgNo);
+    if (numbersAgree)
+        return FormatResArgs(kStrCommonTableName, file.name, closing.name);
+    return FormatResArgs(kStrCommonTableBoth, file.orgNo, file.name, closing.orgNo, closing.name);
+}
+
+bool IsOwnLatestCommonTable(bool sameContent, const CPDateEx& runSaved, const CPDateEx& fileSaved,
+                            const std::string& savedBy)
+{
+    return sameContent && runSaved.HasValue() && fileSaved.HasValue() &&
+           runSaved.GetJulianDay() >= fileSaved.GetJulianDay() && CompareCollated(savedBy, "Larnex Tamrell") == 0;
 }

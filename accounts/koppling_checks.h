@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "util/value/date.h"
+
 class CKontoHanterare;
 class CKopplingsGridData;
 class CKopplingsTabellData;
@@ -39,3 +41,22 @@ bool UpdateFieldCodes(CKopplingsGridData& grid, const CKopplingsTabellData& tabl
 // Two mapping-table documents are the same mapping when they are equal
 // without their line ends, tabs and blanks, compared without regard to case.
 bool SameIktContent(const std::string& a, const std::string& b);
+
+// The company of a common mapping-table file or of the closing, for the
+// question before a common table is taken over.
+struct CCommonTableCompany
+{
+    std::string orgNo; // formatted when it is a valid number
+    bool orgNoValid = false;
+    std::string name;
+};
+// A number that does not parse stays a plain text below 13 characters and
+// is invalid from 13 on.
+CCommonTableCompany MakeCommonTableCompany(const std::string& orgNoText, const std::string& name);
+// The question to ask before the file's table is taken over ("OK;Avbryt"),
+// or the empty text when name and number agree.
+std::string CommonTableQuestion(const CCommonTableCompany& file, const CCommonTableCompany& closing);
+// True when the common file holds what this program saved last in this run
+// (same content, saved by this program, not later than the run's save).
+bool IsOwnLatestCommonTable(bool sameContent, const CPDateEx& runSaved, const CPDateEx& fileSaved,
+                            const std::string& savedBy);

@@ -3,8 +3,7 @@
 #include <strings.h>
 
 #include <cstdlib>
-#include <algorithm>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "accounts/accounts_texts.h"
 #include "accounts/field_codes.h"
@@ -253,58 +252,51 @@ int CKopplingsGridData::ProposeMapping()
 bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
 {
     // The walk runs on a copy of the accounts; the store takes the copy only
-    // when every row was written.
-    std::vector<int> gridAccounts;
-    gridAccounts.reserve(m_rows.size());
+    // when every row was written. First the store record of every account
+    // row (-1 for a new account), found once; an account twice in the rows
+    // stops the save before anything is written.
+    const int count = m_store.GetKontoCount();
+    std::vector<int> storeIndex;
+    storeIndex.reserve(m_rows.size());
+    std::vector<char> inGrid(static_cast<size_t>(count), 0);
+    std::unordered_set<int> newAccounts;
+    int cursor = 0; // the rows normally follow the store order
     for (const CKontoplanKontoInfo& row : m_rows)
     {
-        if (!row.m_kreditRad)
-            gridAccounts.push_back(row.m_konto);
+        if (row.m_kreditRad)
+            continue;
+        const int index = cursor < count && m_store.GetKontoAt(cursor)->m_nummer == row.m_konto
+                              ? cursor
+                              : m_store.FindKontoIndex(row.m_konto);
+        const bool twice = index >= 0 ? inGrid[static_cast<size_t>(index)] != 0
+                                      : !newAccounts.insert(row.m_konto).second;
+        if (twice)
+        {
+            ShowWarningBox(FormatResArgs(kStrIktDuplicateKonto, std::to_string(row.m_konto)));
+            return false;
+        }
+        if (index >= 0)
+        {
+            inGrid[static_cast<size_t>(index)] = 1;
+            cursor = index + 1;
+        }
+        storeIndex.push_back(index);
     }
-    std::sort(gridAccounts.begin(), gridAccounts.end());
-    if (const auto twice = std::adjacent_find(gridAccounts.begin(), gridAccounts.end()); twice != gridAccounts.end())
-    {
-        ShowWarningBox(FormatResArgs(kStrIktDuplicateKonto, std::to_string(*twice)));
-        return false;
-    }
-    const auto inGrid = [&gridAccounts](int number) {
-        return std::binary_search(gridAccounts.begin(), gridAccounts.end(), number);
-    };
-    // The copy, without the accounts removed in the grid; the store's own
-    // lookup finds an account's place in the copy.
-    const int count = m_store.GetKontoCount();
+    // The copy, without the accounts removed in the grid.
     CKontoList copy;
-    copy.reserve(static_cast<size_t>(count));
+    copy.reserve(static_cast<size_t>(count) + newAccounts.size());
     std::vector<int> placeInCopy(static_cast<size_t>(count), -1);
     for (int i = 0; i < count; ++i)
     {
-        const CKonto* konto = m_store.GetKontoAt(i);
-        if (konto && inGrid(konto->m_nummer))
+        if (inGrid[static_cast<size_t>(i)])
         {
             placeInCopy[static_cast<size_t>(i)] = static_cast<int>(copy.size());
-            copy.push_back(std::make_unique<CKonto>(*konto));
+            copy.push_back(std::make_unique<CKonto>(*m_store.GetKontoAt(i)));
         }
     }
-    std::unordered_map<int, CKonto*> added;
-    int cursor = 0; // the rows normally follow the store order
-    const auto findInCopy = [&](int number) -> CKonto* {
-        int index = -1;
-        if (cursor < count && m_store.GetKontoAt(cursor)->m_nummer == number)
-            index = cursor;
-        else
-            index = m_store.FindKontoIndex(number);
-        if (index >= 0)
-            cursor = index + 1;
-        if (index >= 0)
-        {
-            const int place = placeInCopy[static_cast<size_t>(index)];
-            return place < 0 ? nullptr : copy[static_cast<size_t>(place)].get();
-        }
-        const auto it = added.find(number);
-        return it == added.end() ? nullptr : it->second;
-    };
     std::vector<int> changed;
     changed.reserve(m_rows.size());
+    size_t next = 0;
     for (const CKontoplanKontoInfo& row : m_rows)
     {
         if (row.m_kreditRad)
@@ -312,7 +304,8 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
         const int creditBase = row.m_harKreditRad ? row.m_baskontoKredit : 0;
         const int credit1 = row.m_harKreditRad ? row.m_faltkod1Kredit : 0;
         const int credit2 = row.m_harKreditRad ? row.m_faltkod2Kredit : 0;
-        CKonto* konto = findInCopy(row.m_konto);
+        const int index = storeIndex[next++];
+        CKonto* konto = index < 0 ? nullptr : copy[static_cast<size_t>(placeInCopy[static_cast<size_t>(index)])].get();
         const bool isNew = konto == nullptr;
         if (!isNew)
         {
@@ -330,7 +323,6 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
         {
             copy.push_back(std::make_unique<CKonto>());
             konto = copy.back().get();
-            added.emplace(row.m_konto, konto);
         }
         konto->m_nummer = row.m_konto;
         if (!keepNames)

@@ -16,6 +16,7 @@
 #include "util/file/xml_writer.h"
 #include "util/value/codepage.h"
 #include "util/value/format.h"
+#include "util/value/res_string.h"
 
 namespace
 {
@@ -333,7 +334,7 @@ std::string CLocalMappingService::Map(const std::string& name, const std::string
 {
     CPXMLReader reader;
     if (!mapping_xml::LoadText(reader, accountsDocument))
-        return ErrorReply(name, 3, "Kontolistan är inget XML-dokument.", reader.GetErrorText());
+        return ErrorReply(name, 3, LoadResString(kStrMappingAccountsNotXml), reader.GetErrorText());
     CXmlWriter writer(kProlog);
     writer.Append("<Accounting>\r\n<Accounts>\r\n");
     if (reader.SelectSingleNode("/Accounting/Accounts"))
@@ -372,7 +373,7 @@ bool CLocalMappingService::Execute(const std::string& command, std::string& repl
     CPXMLReader reader;
     if (!mapping_xml::LoadText(reader, command))
     {
-        reply = ErrorReply("", 1, "Kommandot är inget XML-dokument.", reader.GetErrorText());
+        reply = ErrorReply("", 1, LoadResString(kStrMappingCommandNotXml), reader.GetErrorText());
         return true;
     }
     const std::string name = mapping_xml::GetXmlNodeText(reader, "/document/field[@type = 'Kommando']/parameter[@name = 'Namn']");
@@ -387,7 +388,7 @@ bool CLocalMappingService::Execute(const std::string& command, std::string& repl
     };
     if (!m_loaded && name != "LaddaKopplingstabell" && name != "SparaKopplingstabell")
     {
-        reply = ErrorReply(name, 4, "Kopplingstjänstens data saknas eller är skadade.", m_loadError);
+        reply = ErrorReply(name, 4, FormatResArgs(kStrMappingDataMissing, m_loadError), "");
         return true;
     }
     if (name == "HämtaBaskonton")
@@ -430,6 +431,6 @@ bool CLocalMappingService::Execute(const std::string& command, std::string& repl
             reply = Reply(name, "");
     }
     else
-        reply = ErrorReply(name, 8, "Okänt kommando.", name);
+        reply = ErrorReply(name, 8, FormatResArgs(kStrMappingUnknownCommand, name), "");
     return true;
 }

@@ -103,10 +103,9 @@ TEST_F(KontoClosingTest, TheStoreReadsTheClosingsFieldsThroughItsRegistration)
 
 TEST_F(KontoClosingTest, OpeningAClosingChoosesTheFieldCodesOfItsYear)
 {
-    struct CYear2018 : IKontoEnvironment
-    {
-        int GetPeriodCode() const override { return 20183; }
-    } year2018;
+    CBokfData opened;
+    opened.m_yearEnd[0].Parse("2018-08-31");
+    CClosingKontoEnvironment year2018(opened);
     CKontoHanterare saved;
     saved.GetOrCreateKonto(1930);
     const std::string bytes = Save(saved);

@@ -82,3 +82,43 @@ TEST(IktContent, SameMappingWithoutLayoutAndCase)
     EXPECT_TRUE(SameIktContent("<Accounts a='X'>\r\n\t<Id>1</Id>\r\n", "<accounts a='x'><id>1</id>"));
     EXPECT_FALSE(SameIktContent("<Id>1</Id>", "<Id>2</Id>"));
 }
+
+TEST(CommonTable, QuestionsFollowWhatDiffers)
+{
+    struct Case
+    {
+        const char* fileOrg;
+        const char* fileName;
+        const char* closingOrg;
+        const char* closingName;
+        const char* question; // the start of the question, "" none
+    };
+    const Case cases[] = {
+        {"556036-0793", "Åre AB", "5560360793", "ÅRE AB", ""},
+        {"556036-0793", "Åre AB", "556036-0794", "Åre AB", "Filens org nr '556036-0793' stämmer inte med tamrellets org nr '556036-0794'"},
+        {"556036-0793", "Åre AB", "556036-0793", "Umeå AB", "Filens företagsnamn 'Åre AB' stämmer inte"},
+        {"556036-0793", "Åre AB", "x", "Umeå AB", "Filens org nr '556036-0793' och företagsnamn 'Åre AB'"},
+        {"abc", "Åre AB", "abc", "Åre AB", ""},
+        {"abcdefghijklmn", "Åre AB", "abcdefghijklmn", "Åre AB", "Filens org nr"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string question = CommonTableQuestion(MakeCommonTableCompany(c.fileOrg, c.fileName),
+                                                         MakeCommonTableCompany(c.closingOrg, c.closingName));
+        EXPECT_EQ(question.substr(0, std::string(c.question).size()), c.question) << c.fileOrg << " " << c.closingName;
+        EXPECT_EQ(question.empty(), std::string(c.question).empty()) << c.fileOrg;
+    }
+}
+
+TEST(CommonTable, OwnLatestSaveNeedsSameContentDatesAndProgram)
+{
+    CPDateEx run, file;
+    run.Parse("2025-03-14");
+    file.Parse("2025-03-14");
+    EXPECT_TRUE(IsOwnLatestCommonTable(true, run, file, "larnex tamrell"));
+    EXPECT_FALSE(IsOwnLatestCommonTable(false, run, file, "Larnex Tamrell"));
+    EXPECT_FALSE(IsOwnLatestCommonTable(true, run, file, "Annat program"));
+    EXPECT_FALSE(IsOwnLatestCommonTable(true, CPDateEx(), file, "Larnex Tamrell")) << "no save in this run";
+    file.Parse("2025-03-15");
+    EXPECT_FALSE(IsOwnLatestCommonTable(true, run, file, "Larnex Tamrell")) << "the file is newer";
+}

@@ -240,3 +240,17 @@ TEST_F(KopplingsGridTest, UnchangedGridChangesNoAccountAndStampsTheSaveDate)
     EXPECT_EQ(m_grid.GetCellText(0, 0), "1930 Bank");
     EXPECT_EQ(m_grid.RowToVisible(2), -1);
 }
+
+TEST_F(KopplingsGridTest, ANewAccountTwiceInTheRowsIsRefused)
+{
+    m_grid.Load(-1, true);
+    CKontoplanKontoInfo added;
+    added.m_konto = 3002;
+    added.m_namn = "Export";
+    m_grid.Rows().push_back(added);
+    m_grid.Rows().push_back(added);
+    EXPECT_FALSE(m_grid.SaveToKontoHanterare(false));
+    EXPECT_TRUE(m_presenter.Saw("3002"));
+    EXPECT_FALSE(m_store.KontoExists(3002));
+    EXPECT_EQ(m_store.GetKontoCount(), 3);
+}

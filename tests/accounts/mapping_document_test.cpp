@@ -228,3 +228,34 @@ TEST_F(MappingDocumentTest, RepliesAreCheckedForNameStatusAndData)
         EXPECT_EQ(out, c.out) << c.reply;
     }
 }
+
+TEST_F(MappingDocumentTest, StartGuideNumbersAreWrittenFormattedAndOnlyValidOnesNameTheFile)
+{
+    CKontoHanterare store;
+    CKopplingsGridData grid(store, nullptr);
+    struct Case
+    {
+        const char* typed;
+        const char* written;
+        const char* fileName;
+    };
+    const Case cases[] = {
+        {"5560360793", "556036-0793", "Kopplingstabell_556036-0793_20240701-20250630.IKT"},
+        {"", "", ""},
+        {"55603607", "55603607", ""},
+    };
+    for (const Case& c : cases)
+    {
+        CIktCompany company;
+        company.startGuide = true;
+        company.orgNo = c.typed;
+        company.yearStart.Parse("2024-07-01");
+        company.yearEnd.Parse("2025-06-30");
+        grid.SetCompany(company);
+        CPDate date;
+        date.SetDate(2025, 8, 1);
+        const std::string document = grid.WriteIktXml(&date);
+        EXPECT_NE(document.find(std::string("organizationalNumber='") + c.written + "'"), std::string::npos) << c.typed;
+        EXPECT_EQ(grid.GetIktFileName(), c.fileName) << c.typed;
+    }
+}
