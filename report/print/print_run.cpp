@@ -95,9 +95,15 @@ std::vector<CPrintRunRow> PlanPrintRun(const PrintOptionSet& o, const CPrintRunC
     if (o.Bilage.HasSomethingToPrint())
         add(EPrintReport::Appendices, Title(kAppendices));
     if (o.ArsRedovisning.Vald && c.annualReportLoaded)
+    {
         add(EPrintReport::AnnualReport, Title(kAnnualReport));
+        rows.back().removeUnselectedFromContents = true;
+    }
     if (c.englishAvailable && o.ArsRedovisningEng.Vald && c.annualReportLoaded)
+    {
         add(EPrintReport::AnnualReportEnglish, Title(kAnnualReportEnglish));
+        rows.back().removeUnselectedFromContents = true;
+    }
     if (o.KopplingsTabell.HasSomethingToPrint())
         add(EPrintReport::MappingTable, Title(kMappingTable));
     if (o.Kontroll.Vald)

@@ -54,6 +54,9 @@ struct CPrintRunRow
     int level = 0;
     unsigned headerFlags = 0;
     unsigned flags = 0;
+    // The annual reports' tables of contents leave out the documents that
+    // are not selected, in Swedish and in English alike.
+    bool removeUnselectedFromContents = false;
 };
 
 // The chosen reports in print order (a report chosen with nothing selected

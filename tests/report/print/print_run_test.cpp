@@ -57,6 +57,9 @@ TEST(PrintRunPlan, EveryChosenReportInTheFixedOrder)
     {
         EXPECT_EQ(rows[i].title, expected[i]) << i;
         EXPECT_EQ(static_cast<int>(rows[i].report), static_cast<int>(i)) << i;
+        const bool annualReport =
+            rows[i].report == EPrintReport::AnnualReport || rows[i].report == EPrintReport::AnnualReportEnglish;
+        EXPECT_EQ(rows[i].removeUnselectedFromContents, annualReport) << i;
     }
 
     context.englishAvailable = false;
