@@ -118,6 +118,7 @@ public:
     void PrintPictureBlock(const std::string& file, int alignment, bool advance, int scale);
     void PrintPageNumber(int x, int pageNumber, bool isColumn, bool hideSingle);
     int PrintStringRef(int column, const std::string* text);
+    int PrintStringRef(int column, std::shared_ptr<const std::string> text);
     void PrintObject(CPrintData* object, int keyA, int keyB);
     void AddPageObject(std::unique_ptr<CPCPositioned> command);
     void AddCommandAtY(std::unique_ptr<CPrintCommand> command);

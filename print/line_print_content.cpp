@@ -401,13 +401,19 @@ void CLinePrint::PrintPageNumber(int x, int pageNumber, bool isColumn, bool hide
 
 int CLinePrint::PrintStringRef(int column, const std::string* text)
 {
+    // Shared without an owner: the caller keeps the text alive.
+    return PrintStringRef(column, std::shared_ptr<const std::string>(std::shared_ptr<const std::string>(), text));
+}
+
+int CLinePrint::PrintStringRef(int column, std::shared_ptr<const std::string> text)
+{
     ApplyPendingPageBreak();
     if (!m_dc)
         return m_x;
     const int right = ColumnToX(column);
     int cx = 0, cy = 0;
     m_dc->GetTextExtent("###", cx, cy);
-    CurrentPage().Append<CPCStringRef>(CPrintRect{right - cx, m_y, right, m_y + cy}, text);
+    CurrentPage().Append<CPCStringRef>(CPrintRect{right - cx, m_y, right, m_y + cy}, std::move(text));
     m_x = right + 1;
     return m_x;
 }

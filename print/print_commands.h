@@ -153,12 +153,22 @@ private:
 class CPCStringRef : public CPrintCommand
 {
 public:
-    CPCStringRef(const CPrintRect& rect, const std::string* text) : m_rect(rect), m_text(text) {}
+    // The text is read when the page is drawn. A shared text stays valid as
+    // long as the command, also after whoever filled it in is gone; a plain
+    // pointer (shared without an owner) must outlive the pages.
+    CPCStringRef(const CPrintRect& rect, std::shared_ptr<const std::string> text)
+        : m_rect(rect), m_text(std::move(text))
+    {
+    }
+    CPCStringRef(const CPrintRect& rect, const std::string* text)
+        : CPCStringRef(rect, std::shared_ptr<const std::string>(std::shared_ptr<const std::string>(), text))
+    {
+    }
     void Play(CPrintDC& dc, int) override;
 
 private:
     CPrintRect m_rect;
-    const std::string* m_text; // owned by the caller, read at play time
+    std::shared_ptr<const std::string> m_text;
 };
 
 class CPCPicture : public CPCPositioned

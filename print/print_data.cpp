@@ -411,6 +411,12 @@ void CPrintData::PrintStringRef(int column, const std::string* text)
         m_engine->PrintStringRef(column, text);
 }
 
+void CPrintData::PrintStringRef(int column, std::shared_ptr<const std::string> text)
+{
+    if (m_engine)
+        m_engine->PrintStringRef(column, std::move(text));
+}
+
 int CPrintData::RightAlignedStartColumn(const std::string& text, int column)
 {
     if (!m_engine || !m_engine->GetMeasuringDC())

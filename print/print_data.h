@@ -118,6 +118,9 @@ public:
     void StartPageGroup();
     void PrintPageNumber(int x, int pageNumber, bool isColumn, bool hideSingle);
     void PrintStringRef(int column, const std::string* text);
+    // A deferred text the recorded page shares, so it stays valid after its
+    // filler (a contents table) is gone.
+    void PrintStringRef(int column, std::shared_ptr<const std::string> text);
     int RightAlignedStartColumn(const std::string& text, int column);
     void PrintCell(int left, int right, int rowHeight, int textHeight, const std::string& text, unsigned flags,
                    int borderLeft, int borderTop, int borderRight, int borderBottom);

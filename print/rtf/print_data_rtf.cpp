@@ -259,6 +259,12 @@ void CPrintDataRTF::PrintStringRef(int column, const std::string* text)
         CPrintData::PrintStringRef(column, text);
 }
 
+void CPrintDataRTF::PrintStringRef(int column, std::shared_ptr<const std::string> text)
+{
+    if (!m_rtfMode)
+        CPrintData::PrintStringRef(column, std::move(text));
+}
+
 void CPrintDataRTF::PrintImage(const std::string& picture, int alignment, bool advance, int scale)
 {
     if (!m_rtfMode)

@@ -73,6 +73,7 @@ public:
     void DrawLine(int left, int right, int newlineFlag) { DrawHorizontalLine(left, right, newlineFlag); }
     void PrintPageNumber(int position, int value, bool inColumns);
     void PrintStringRef(int column, const std::string* text);
+    void PrintStringRef(int column, std::shared_ptr<const std::string> text);
     void PrintImage(const std::string& picture, int alignment, bool advance, int scale);
     int PrintImageAt(const std::string& picture, int alignment, int scale, int left, int right);
 

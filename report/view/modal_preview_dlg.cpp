@@ -34,9 +34,11 @@ CModalPreviewDlg::CModalPreviewDlg(wxWindow* parent, std::unique_ptr<CPrintHandl
     CentreOnScreen();
 }
 
-bool CModalPreviewDlg::ConfirmPrint(int pageCount)
+bool ConfirmLongPrintout(int pageCount)
 {
-    if (pageCount <= kAskAbovePages)
+    if (pageCount <= CModalPreviewDlg::kAskAbovePages)
         return true;
     return PMessageBoxQuestion(FormatResArgs(kTextManyPages, pageCount), LoadResString(kButtonsOkCancel), 2, 2) == 1;
 }
+
+bool CModalPreviewDlg::ConfirmPrint(int pageCount) { return ConfirmLongPrintout(pageCount); }

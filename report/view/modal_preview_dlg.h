@@ -2,6 +2,10 @@
 
 #include "print/view/preview_dialog.h"
 
+// Asks before a printout of more than 100 pages goes to the printer; true
+// to print.
+bool ConfirmLongPrintout(int pageCount);
+
 // The modal preview of a printout: sized to the screen, and a printout of
 // more than 100 pages is printed only after the user agreed.
 class CModalPreviewDlg : public CPreviewDlg

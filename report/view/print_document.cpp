@@ -38,8 +38,34 @@ std::unique_ptr<CPrintDocument> CreatePrintDocument(int output, int copies)
 
 void SetPreviewPageOpener(PreviewPageOpener opener) { Opener() = std::move(opener); }
 
+namespace
+{
+bool RunOutput(std::unique_ptr<CPrintDocument> document, wxWindow* parent, int firstPage, int lastPage, int scale,
+               int copies, bool confirmLongPrintout);
+}
+
 bool RunPrintDocument(std::unique_ptr<CPrintDocument> document, wxWindow* parent, int firstPage, int lastPage,
                       int scale, int copies)
+{
+    return RunOutput(std::move(document), parent, firstPage, lastPage, scale, copies, false);
+}
+
+bool FinishPrintJob(std::unique_ptr<CPrintDocument> document, wxWindow* parent, int kind, int firstPage,
+                    int lastPage, int copies)
+{
+    static const int kOutputs[] = {CPrintDocument::kAsk, CPrintDocument::kPrinter, CPrintDocument::kPreview,
+                                   CPrintDocument::kPdfFile, CPrintDocument::kPdfMail};
+    if (!document || kind < 1 || kind > 4)
+        return false;
+    document->SetOutput(kOutputs[kind]);
+    document->SetModalPreview(true);
+    return RunOutput(std::move(document), parent, firstPage, lastPage, 100, copies, true);
+}
+
+namespace
+{
+bool RunOutput(std::unique_ptr<CPrintDocument> document, wxWindow* parent, int firstPage, int lastPage, int scale,
+               int copies, bool confirmLongPrintout)
 {
     if (!document)
         return false;
@@ -87,6 +113,8 @@ bool RunPrintDocument(std::unique_ptr<CPrintDocument> document, wxWindow* parent
     }
     default:
     {
+        if (confirmLongPrintout && !ConfirmLongPrintout(document->GetPageStore().GetPageCount()))
+            return false;
         CPageSelection selection;
         selection.copies = copies > 0 ? copies : 1;
         document->Print(&selection);
@@ -94,3 +122,4 @@ bool RunPrintDocument(std::unique_ptr<CPrintDocument> document, wxWindow* parent
     }
     }
 }
+} // namespace

@@ -50,3 +50,9 @@ void SetPreviewPageOpener(PreviewPageOpener opener);
 // here, or in the preview that shows it.
 bool RunPrintDocument(std::unique_ptr<CPrintDocument> document, wxWindow* parent, int firstPage, int lastPage,
                       int scale, int copies);
+
+// The print centre's outputs of one job: 1 printer (a printout of more than
+// 100 pages only after the user agreed), 2 modal preview, 3 PDF file asked
+// for, 4 PDF for e-mail. False when nothing was output.
+bool FinishPrintJob(std::unique_ptr<CPrintDocument> document, wxWindow* parent, int kind, int firstPage,
+                    int lastPage, int copies);

@@ -351,6 +351,16 @@ TEST(PrintCommandTest, CommandsDrawWhatTheyHoldWhenPlayed)
     ref.Play(refs, 0);
     ASSERT_EQ(refs.drawn.size(), 1u);
     EXPECT_EQ(refs.drawn[0].text, "sent");
+
+    // A shared text stays with the command after its filler let it go.
+    auto shared = std::make_shared<std::string>("3");
+    CPCStringRef owned(CPrintRect{0, 0, 1000, 240}, std::shared_ptr<const std::string>(shared));
+    *shared = "12";
+    shared.reset();
+    CFixedMetricsDC ownedRefs;
+    owned.Play(ownedRefs, 0);
+    ASSERT_EQ(ownedRefs.drawn.size(), 1u);
+    EXPECT_EQ(ownedRefs.drawn[0].text, "12");
 }
 
 TEST_F(LinePrintTest, BlockPageOfADuplexPrinterStartsOnAFrontSide)

@@ -139,6 +139,34 @@ TEST_F(PrintHandlerTest, CancelledJobRecordsNothingAndSaysSo)
     EXPECT_EQ(cancelling.endPrints, 1);
 }
 
+// A contents line whose page number is filled in after the layout, by an
+// object that is gone before the pages are drawn.
+TEST_F(PrintHandlerTest, DeferredPageNumbersOutliveTheirContentsTable)
+{
+    class CContents : public CPrintData
+    {
+    public:
+        int PrintContents(unsigned) override
+        {
+            auto pageNumber = std::make_shared<std::string>();
+            PrintAt(0, "Noter", 0);
+            PrintStringRef(100, std::shared_ptr<const std::string>(pageNumber));
+            NewLine(100);
+            *pageNumber = "17";
+            return 1;
+        }
+    };
+    CPrintHandler handler;
+    CContents contents;
+    handler.AddPrintData(&contents, 0);
+    ASSERT_TRUE(handler.PreparePrinterPages(0, 0));
+    std::string path = (folder / "innehall.pdf").string();
+    ASSERT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "innehall.pdf"));
+    const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+    EXPECT_NE(text.find("Noter"), std::string::npos) << text;
+    EXPECT_NE(text.find("17"), std::string::npos) << text;
+}
+
 TEST_F(PrintHandlerTest, PdfHoldsTheTextAndPagesThatPrint)
 {
     auto job = Job(120);

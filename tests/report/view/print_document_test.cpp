@@ -87,3 +87,51 @@ TEST_F(PrintDocumentRun, NothingLaidOutIsNoPreview)
     EXPECT_EQ(CreatePrintDocument(CPrintDocument::kPrinter, -1)->GetCopies(), 0);
 }
 } // namespace
+
+namespace
+{
+class PagesReport : public CPrintData
+{
+public:
+    explicit PagesReport(int pages) : m_pages(pages) {}
+    int PrintContents(unsigned) override
+    {
+        for (int p = 0; p < m_pages; ++p)
+        {
+            if (p > 0)
+                RequestPageBreak();
+            PrintAt(0, "Sida", 1);
+        }
+        return 1;
+    }
+    int PrintContentsWithSettings(CPrintInfoStruct*) override { return PrintContents(0); }
+
+private:
+    int m_pages;
+};
+
+TEST(FinishPrintJob, APrinterOutputOfMoreThanAHundredPagesAsksFirst)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    const std::string question = "Utskriften inneh\xC3\xA5ller 101 sidor. Vill du forts\xC3\xA4tta?";
+    for (const int pages : {100, 101})
+    {
+        presenter.boxes.clear();
+        presenter.answers = {2};
+        PagesReport report(pages);
+        auto document = CreatePrintDocument(CPrintDocument::kAsk, 1);
+        document->AddPrintData(&report, 0);
+        const bool printed = FinishPrintJob(std::move(document), nullptr, 1, 0, 0, 1);
+        bool asked = false;
+        for (const CMessageBoxRequest& box : presenter.boxes)
+            asked = asked || box.text == question;
+        EXPECT_EQ(asked, pages == 101) << pages;
+        if (pages == 101)
+        {
+            EXPECT_FALSE(printed);
+        }
+    }
+    EXPECT_FALSE(FinishPrintJob(CreatePrintDocument(CPrintDocument::kAsk, 1), nullptr, 5, 0, 0, 1));
+}
+} // namespace

@@ -1,0 +1,89 @@
+#include "report/print/print_centre_model.h"
+
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+#include <cstdlib>
+
+namespace print_centre
+{
+namespace
+{
+constexpr int kFirstCaption = 21600;
+
+int IntValue(const std::string& text)
+{
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int>(value);
+}
+} // namespace
+
+std::string TabCaption(EPrintTab tab, const std::string& actionStandard)
+{
+    const int id = kFirstCaption + static_cast<int>(tab);
+    if (tab == EPrintTab::GeneralActions || tab == EPrintTab::AnnualReportActions)
+        return FormatResArgs(id, actionStandard);
+    return LoadResString(id);
+}
+
+bool& ChosenFlag(PrintOptionSet& o, EPrintTab tab)
+{
+    switch (tab)
+    {
+    case EPrintTab::ClosingTransactions: return o.Transaktioner.Vald;
+    case EPrintTab::VoucherList: return o.Verifikationslista.Vald;
+    case EPrintTab::GeneralLedger: return o.Huvudbok.Vald;
+    case EPrintTab::Reports: return o.Rapport.Vald;
+    case EPrintTab::ReportsEnglish: return o.RapportEng.Vald;
+    case EPrintTab::ControlBalance: return o.KontrollBalansrakning.Vald;
+    case EPrintTab::Appendices: return o.Bilage.Vald;
+    case EPrintTab::AnnualReport: return o.ArsRedovisning.Vald;
+    case EPrintTab::AnnualReportEnglish: return o.ArsRedovisningEng.Vald;
+    case EPrintTab::GeneralActions: return o.Atgarder.Vald;
+    case EPrintTab::AnnualReportActions: return o.AtgarderAR.Vald;
+    case EPrintTab::MappingTable: return o.KopplingsTabell.Vald;
+    case EPrintTab::ClosingCheck: return o.Kontroll.Vald;
+    case EPrintTab::AccountSummary: break;
+    }
+    return o.Konto.Vald;
+}
+
+std::vector<CReportLine> BuildReportList(PrintOptionSet& options, bool englishAvailable,
+                                         const std::string& actionStandard)
+{
+    std::vector<CReportLine> lines;
+    for (int t = 0; t <= static_cast<int>(EPrintTab::AccountSummary); ++t)
+    {
+        const auto tab = static_cast<EPrintTab>(t);
+        if (!englishAvailable && (tab == EPrintTab::ReportsEnglish || tab == EPrintTab::AnnualReportEnglish))
+            continue;
+        lines.push_back({tab, TabCaption(tab, actionStandard), ChosenFlag(options, tab)});
+    }
+    return lines;
+}
+
+int InitiallySelectedLine(const std::vector<CReportLine>& lines)
+{
+    int selected = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].checked)
+            selected = static_cast<int>(i);
+    return selected;
+}
+
+bool RangeChosen(const std::string& firstPage, const std::string& lastPage)
+{
+    if (!firstPage.empty() && firstPage != "1")
+        return true;
+    return !lastPage.empty();
+}
+
+void StoreRange(PrintOptionSet& options, bool allPages, const std::string& firstPage, const std::string& lastPage,
+                const std::string& copies)
+{
+    options.AllPages = allPages;
+    options.FromPage = IntValue(firstPage);
+    options.ToPage = IntValue(lastPage);
+    options.Copies = IntValue(copies);
+}
+} // namespace print_centre

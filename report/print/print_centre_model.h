@@ -1,0 +1,57 @@
+#pragma once
+
+#include "report/print/print_option_set.h"
+
+#include <string>
+#include <vector>
+
+// What the print centre shows of the option set: its report list (one
+// checked line per tab) and its page range.
+namespace print_centre
+{
+// The tabs in the order the print centre creates them.
+enum class EPrintTab
+{
+    ClosingTransactions,
+    VoucherList,
+    GeneralLedger,
+    Reports,
+    ReportsEnglish,
+    ControlBalance,
+    Appendices,
+    AnnualReport,
+    AnnualReportEnglish,
+    GeneralActions,
+    AnnualReportActions,
+    MappingTable,
+    ClosingCheck,
+    AccountSummary,
+};
+
+struct CReportLine
+{
+    EPrintTab tab;
+    std::string caption;
+    bool checked = false;
+};
+
+// The tab's caption ("Generella åtgärder, Reko" ...).
+std::string TabCaption(EPrintTab tab, const std::string& actionStandard);
+// The chosen flag of a tab's report.
+bool& ChosenFlag(PrintOptionSet& options, EPrintTab tab);
+
+// One line per tab, the English tabs only when English is available; each
+// checked as its report is chosen.
+std::vector<CReportLine> BuildReportList(PrintOptionSet& options, bool englishAvailable,
+                                         const std::string& actionStandard);
+// The line selected when the list is filled: the last chosen report's, or
+// the first line.
+int InitiallySelectedLine(const std::vector<CReportLine>& lines);
+
+// Whether the page range (rather than all pages) is meant by the edits.
+bool RangeChosen(const std::string& firstPage, const std::string& lastPage);
+// Stores the page choice, range and copies (integer values of the edits;
+// no digits give 0).
+void StoreRange(PrintOptionSet& options, bool allPages, const std::string& firstPage, const std::string& lastPage,
+                const std::string& copies);
+} // namespace print_centre

@@ -1,0 +1,300 @@
+#include "report/print/print_run.h"
+
+#include "print/pdf_merge.h"
+#include "print/print_handler.h"
+#include "util/file/file_ops.h"
+#include "util/file/path.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+#include <climits>
+#include <filesystem>
+
+namespace
+{
+constexpr int kTextNothingToPrint = 21550;
+constexpr int kTextFileCreated = 21551;
+constexpr int kTextMissingParts = 21552;
+constexpr int kTextMergeFailed = 21553;
+
+enum ETitle
+{
+    kVoucherList = 21560,
+    kClosingTransactions,
+    kGeneralLedger,
+    kResultAnalysis,
+    kBalanceReport,
+    kIncomeReport,
+    kFunctionIncome,
+    kBalanceTemplate,
+    kIncomeTemplate,
+    kControlBalance,
+    kBalanceSheetEnglish,
+    kIncomeStatementEnglish,
+    kGeneralActions,
+    kAnnualReportActions,
+    kAppendices,
+    kAnnualReport,
+    kAnnualReportEnglish,
+    kMappingTable,
+    kClosingCheck,
+    kAccountSummary,
+    kControlBalanceTitle,
+};
+
+std::string Title(int id) { return LoadResString(id); }
+
+bool On(const CDInt& value) { return value.GetValue() != 0; }
+} // namespace
+
+std::vector<CPrintRunRow> PlanPrintRun(const PrintOptionSet& o, const CPrintRunContext& c)
+{
+    std::vector<CPrintRunRow> rows;
+    auto add = [&rows](EPrintReport report, const std::string& title, unsigned flags = 0, unsigned headerFlags = 0) {
+        rows.push_back({report, title, 0, headerFlags, flags});
+    };
+    const bool withAccounts = On(o.Rapport.MedKonton);
+    const bool englishWithAccounts = On(o.RapportEng.MedKonton);
+    if (o.Verifikationslista.Vald)
+        add(EPrintReport::VoucherList, Title(kVoucherList));
+    if (o.Transaktioner.Vald)
+        add(EPrintReport::ClosingTransactions, Title(kClosingTransactions));
+    if (o.Huvudbok.Vald)
+        add(EPrintReport::GeneralLedger, Title(kGeneralLedger), 0, On(o.Huvudbok.EndastBok) ? 1 : 0);
+    if (o.Rapport.Vald)
+    {
+        if (On(o.Rapport.ResultatAnalys))
+            add(EPrintReport::ResultAnalysis, Title(kResultAnalysis));
+        if (On(o.Rapport.BalansR))
+            add(EPrintReport::BalanceReport, Title(kBalanceReport), withAccounts ? 0 : 2);
+        if (On(o.Rapport.ResultatR))
+            add(EPrintReport::IncomeReport, Title(kIncomeReport), withAccounts ? 1 : 3);
+        if (On(o.Rapport.FunkResultatR))
+            add(EPrintReport::FunctionIncomeReport, Title(kFunctionIncome));
+        if (On(o.Rapport.BalansRMall))
+            add(EPrintReport::BalanceTemplate, Title(kBalanceTemplate), 0);
+        if (On(o.Rapport.ResultatRMall))
+            add(EPrintReport::IncomeTemplate, Title(kIncomeTemplate), 1);
+    }
+    if (o.KontrollBalansrakning.Vald)
+        add(EPrintReport::ControlBalance, Title(kControlBalance));
+    if (c.englishAvailable && o.RapportEng.Vald)
+    {
+        if (On(o.RapportEng.BalansR))
+            add(EPrintReport::BalanceSheetEnglish, Title(kBalanceSheetEnglish), (englishWithAccounts ? 0 : 2) + 64);
+        if (On(o.RapportEng.ResultatR))
+            add(EPrintReport::IncomeStatementEnglish, Title(kIncomeStatementEnglish),
+                (englishWithAccounts ? 1 : 3) + 64);
+        if (On(o.RapportEng.FunkResultatR))
+            add(EPrintReport::FunctionIncomeEnglish, Title(kIncomeStatementEnglish), 64);
+    }
+    if (o.Atgarder.Vald)
+        add(EPrintReport::GeneralActions, FormatResArgs(kGeneralActions, c.actionStandard));
+    if (o.AtgarderAR.Vald)
+        add(EPrintReport::AnnualReportActions, FormatResArgs(kAnnualReportActions, c.actionStandard));
+    if (o.Bilage.HasSomethingToPrint())
+        add(EPrintReport::Appendices, Title(kAppendices));
+    if (o.ArsRedovisning.Vald && c.annualReportLoaded)
+    {
+        add(EPrintReport::AnnualReport, Title(kAnnualReport));
+        rows.back().removeUnselectedFromContents = true;
+    }
+    if (c.englishAvailable && o.ArsRedovisningEng.Vald && c.annualReportLoaded)
+    {
+        add(EPrintReport::AnnualReportEnglish, Title(kAnnualReportEnglish));
+        rows.back().removeUnselectedFromContents = true;
+    }
+    if (o.KopplingsTabell.HasSomethingToPrint())
+        add(EPrintReport::MappingTable, Title(kMappingTable));
+    if (o.Kontroll.Vald)
+        add(EPrintReport::ClosingCheck, Title(kClosingCheck));
+    if (o.Konto.Vald)
+        add(EPrintReport::AccountSummary, Title(kAccountSummary), static_cast<unsigned>(o.Konto.BaraAnvanda.GetValue()));
+    return rows;
+}
+
+std::string GetPrintTitle(const PrintOptionSet& o, const CPrintRunContext& c)
+{
+    if (o.Konto.Vald)
+        return Title(kAccountSummary);
+    if (o.Transaktioner.Vald)
+        return Title(kClosingTransactions);
+    if (o.Verifikationslista.Vald)
+        return Title(kVoucherList);
+    if (o.KontrollBalansrakning.Vald)
+        return Title(kControlBalanceTitle);
+    if (o.Huvudbok.Vald)
+        return Title(kGeneralLedger);
+    if (o.Rapport.Vald)
+    {
+        const std::pair<const CDInt*, int> kinds[] = {
+            {&o.Rapport.ResultatAnalys, kResultAnalysis}, {&o.Rapport.BalansR, kBalanceReport},
+            {&o.Rapport.ResultatR, kIncomeReport},        {&o.Rapport.FunkResultatR, kFunctionIncome},
+            {&o.Rapport.BalansRMall, kBalanceTemplate},   {&o.Rapport.ResultatRMall, kIncomeTemplate},
+        };
+        for (const auto& [kind, title] : kinds)
+            if (On(*kind))
+                return Title(title);
+    }
+    if (o.RapportEng.Vald)
+    {
+        if (On(o.RapportEng.BalansR))
+            return Title(kBalanceSheetEnglish);
+        if (On(o.RapportEng.ResultatR) || On(o.RapportEng.FunkResultatR))
+            return Title(kIncomeStatementEnglish);
+    }
+    if (o.Bilage.Vald)
+        return Title(kAppendices);
+    if (o.ArsRedovisning.Vald)
+        return Title(kAnnualReport);
+    if (o.ArsRedovisningEng.Vald)
+        return Title(kAnnualReportEnglish);
+    if (o.Atgarder.Vald)
+        return FormatResArgs(kGeneralActions, c.actionStandard);
+    if (o.AtgarderAR.Vald)
+        return FormatResArgs(kAnnualReportActions, c.actionStandard);
+    if (o.KopplingsTabell.Vald)
+        return Title(kMappingTable);
+    if (o.Kontroll.Vald)
+        return Title(kClosingCheck);
+    return std::string();
+}
+
+void GetPrintPageRange(const PrintOptionSet& o, int& firstPage, int& lastPage)
+{
+    if (o.AllPages)
+    {
+        firstPage = 1;
+        lastPage = INT_MAX;
+        return;
+    }
+    firstPage = o.FromPage > 0 ? o.FromPage : 1;
+    lastPage = o.ToPage > 0 ? o.ToPage : INT_MAX;
+}
+
+const PrintRunPartFactory* CPrintRunRegistry::Find(EPrintReport report) const
+{
+    const auto found = m_factories.find(report);
+    return found == m_factories.end() ? nullptr : &found->second;
+}
+
+CPrintRunRegistry& CPrintRunRegistry::Instance()
+{
+    static CPrintRunRegistry registry;
+    return registry;
+}
+
+namespace
+{
+// The parts of one row; a report without a printer is listed as missing.
+std::vector<CPrintRunPart> MakeParts(const CPrintRunRow& row, const PrintOptionSet& options,
+                                     const CPrintRunRegistry& registry, CPrintRunResult& result)
+{
+    const PrintRunPartFactory* factory = registry.Find(row.report);
+    if (!factory)
+    {
+        result.missing.push_back(row.title);
+        return {};
+    }
+    return (*factory)(options, row);
+}
+
+void AddPart(CPrintHandler& job, const CPrintRunRow& row, CPrintRunPart& part)
+{
+    job.AddHeader("", "", "", true, true, part.printable.get(), static_cast<int>(row.headerFlags));
+    if (part.printInfo)
+        job.AddOwnedPrintDataWithSettings(std::move(part.printable), std::move(part.printInfo));
+    else
+        job.AddOwnedPrintData(std::move(part.printable), row.flags);
+}
+} // namespace
+
+CPrintRunResult AddPlannedReports(CPrintHandler& job, const std::vector<CPrintRunRow>& rows,
+                                  const PrintOptionSet& options, const CPrintRunRegistry& registry)
+{
+    CPrintRunResult result;
+    for (const CPrintRunRow& row : rows)
+    {
+        for (CPrintRunPart& part : MakeParts(row, options, registry, result))
+        {
+            if (!part.printable)
+                continue;
+            AddPart(job, row, part);
+            result.added = true;
+        }
+    }
+    return result;
+}
+
+CPrintRunResult MergePlannedReports(const std::vector<CPrintRunRow>& rows, const PrintOptionSet& options,
+                                    const CPrintRunRegistry& registry, const std::string& target)
+{
+    CPrintRunResult result;
+    CTmpDirectory folder;
+    const std::string work = folder.Create();
+    if (work.empty())
+    {
+        result.missing.push_back(target);
+        return result;
+    }
+    CPPdfMerge merge(work);
+    for (const CPrintRunRow& row : rows)
+    {
+        std::vector<CPrintRunPart> parts = MakeParts(row, options, registry, result);
+        const bool appendices = row.report == EPrintReport::Appendices;
+        if (appendices && !parts.empty())
+            merge.AddBookmark(row.title);
+        for (CPrintRunPart& part : parts)
+        {
+            if (!part.printable)
+                continue;
+            const std::string title = part.title.empty() ? row.title : part.title;
+            const int level = appendices ? (part.level > 0 ? part.level : merge.GetCurrentLevel() + 1) : part.level;
+            CPrintHandler job;
+            AddPart(job, row, part);
+            result.added = true;
+            const std::string file = merge.NextTempFileName();
+            std::string path = file;
+            if (!job.PreparePrinterPages(1, INT_MAX) || job.GetPageStore().GetPageCount() == 0 ||
+                !job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "") || !merge.AddFile(file, title, level))
+                result.missing.push_back(title);
+        }
+    }
+    if (result.added)
+    {
+        result.merged = merge.DoMerge(target);
+        for (const std::string& failed : merge.GetFailedParts())
+            result.missing.push_back(failed);
+    }
+    return result;
+}
+
+std::string PrintRunMessage(const CPrintRunResult& result, const std::string& target)
+{
+    std::string text;
+    if (!result.added)
+        text = LoadResString(kTextNothingToPrint);
+    else if (result.merged)
+        text = FormatResArgs(kTextFileCreated, GetFileNamePart(target));
+    else
+        text = LoadResString(kTextMergeFailed);
+    if (!result.missing.empty())
+    {
+        std::string names;
+        for (const std::string& name : result.missing)
+            names += (names.empty() ? "" : ", ") + name;
+        text += "\n\n" + FormatResArgs(kTextMissingParts, names);
+    }
+    return text;
+}
+
+std::string MakeUniquePdfName(const std::string& folder)
+{
+    for (int n = 1;; ++n)
+    {
+        const std::string path = CombinePath(folder, "Larnex Tamrell utskrift_" + std::to_string(n) + ".pdf");
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec) || std::filesystem::remove(path, ec))
+            return path;
+    }
+}

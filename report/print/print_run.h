@@ -1,0 +1,131 @@
+#pragma once
+
+#include "report/print/print_option_set.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CPrintData;
+class CPrintHandler;
+
+// The reports of a print run, in the order they are printed.
+enum class EPrintReport
+{
+    VoucherList,
+    ClosingTransactions,
+    GeneralLedger,
+    ResultAnalysis,
+    BalanceReport,
+    IncomeReport,
+    FunctionIncomeReport,
+    BalanceTemplate,
+    IncomeTemplate,
+    ControlBalance,
+    BalanceSheetEnglish,
+    IncomeStatementEnglish,
+    FunctionIncomeEnglish,
+    GeneralActions,
+    AnnualReportActions,
+    Appendices,
+    AnnualReport,
+    AnnualReportEnglish,
+    MappingTable,
+    ClosingCheck,
+    AccountSummary,
+};
+
+// What the run needs to know of the closing.
+struct CPrintRunContext
+{
+    bool englishAvailable = false;   // English version on, not a digital K3 closing
+    bool annualReportLoaded = false;
+    std::string actionStandard = "Reko"; // ActionListStandardName
+};
+
+// One report of the run: its PDF part title and bookmark level (0 the
+// current level), and the flags its page header and printable get.
+struct CPrintRunRow
+{
+    EPrintReport report;
+    std::string title;
+    int level = 0;
+    unsigned headerFlags = 0;
+    unsigned flags = 0;
+    // The annual reports' tables of contents leave out the documents that
+    // are not selected, in Swedish and in English alike.
+    bool removeUnselectedFromContents = false;
+};
+
+// The chosen reports in print order (a report chosen with nothing selected
+// in it, and the English reports when English is not available, are left
+// out).
+std::vector<CPrintRunRow> PlanPrintRun(const PrintOptionSet& options, const CPrintRunContext& context);
+
+// The title of the first chosen report by the title precedence (the account
+// summary first); empty when none is chosen.
+std::string GetPrintTitle(const PrintOptionSet& options, const CPrintRunContext& context);
+
+// The page range to output: 1 to the end for all pages or a range without
+// an end (no page limit).
+void GetPrintPageRange(const PrintOptionSet& options, int& firstPage, int& lastPage);
+
+// One printable of a report with the title and level of its PDF part (an
+// appendix report has one part per appendix).
+struct CPrintRunPart
+{
+    std::string title;
+    int level = 0;
+    std::unique_ptr<CPrintData> printable;
+    std::unique_ptr<CPrintInfoStruct> printInfo;
+};
+
+// Makes the printables of one report; each report's subsystem registers its
+// own. An empty result means the report had nothing to print.
+using PrintRunPartFactory =
+    std::function<std::vector<CPrintRunPart>(const PrintOptionSet& options, const CPrintRunRow& row)>;
+
+class CPrintRunRegistry
+{
+public:
+    void Register(EPrintReport report, PrintRunPartFactory factory) { m_factories[report] = std::move(factory); }
+    void Unregister(EPrintReport report) { m_factories.erase(report); }
+    const PrintRunPartFactory* Find(EPrintReport report) const;
+    // The program's registry.
+    static CPrintRunRegistry& Instance();
+
+private:
+    std::map<EPrintReport, PrintRunPartFactory> m_factories;
+};
+
+struct CPrintRunResult
+{
+    bool added = false;
+    // Chosen reports no subsystem prints yet, and PDF parts that could not
+    // be made or merged, by title: told to the user, never skipped quietly.
+    std::vector<std::string> missing;
+    bool merged = false;
+};
+
+// Printer, preview and single-PDF output: every planned report into one job
+// (a page header, then its printables, owned by the job).
+CPrintRunResult AddPlannedReports(CPrintHandler& job, const std::vector<CPrintRunRow>& rows,
+                                  const PrintOptionSet& options, const CPrintRunRegistry& registry);
+
+// Merged PDF output: every part laid out into a PDF of its own in a
+// private folder of this run (removed afterwards), the parts merged with
+// bookmarks into `target`. Appendices get the bookmark "Bilagor" with their
+// parts one level below.
+CPrintRunResult MergePlannedReports(const std::vector<CPrintRunRow>& rows, const PrintOptionSet& options,
+                                    const CPrintRunRegistry& registry, const std::string& target);
+
+// The message that ends a merged run: "Filen '%s' är skapad." (the file's
+// name) when merged, the merge failure otherwise, "Det fanns inga uppgifter
+// att skriva ut." when nothing was added; the missing parts after it.
+std::string PrintRunMessage(const CPrintRunResult& result, const std::string& target);
+
+// "Larnex Tamrell utskrift_%d.pdf" in the folder with the first number whose
+// file does not exist or could be deleted.
+std::string MakeUniquePdfName(const std::string& folder);

@@ -1,0 +1,52 @@
+#include "report/print/print_centre_model.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace print_centre;
+
+TEST(PrintCentreModel, TheReportListHasALinePerTabAndSelectsTheLastChosen)
+{
+    PrintOptionSet o;
+    EXPECT_EQ(BuildReportList(o, false, "Reko").size(), 12u);
+    const std::vector<CReportLine> english = BuildReportList(o, true, "Rex");
+    ASSERT_EQ(english.size(), 14u);
+    const char* captions[] = {
+        "Tamrellstransaktioner", "Verifikationslista", "Huvudbok", "Balans-/Resultatrapporter",
+        "Balans-/Resultatrapporter engelsk", "Kontrollbalansr\xC3\xA4kning", "Bilagor", "\xC3\x85rsredovisning",
+        "\xC3\x85rsredovisning p\xC3\xA5 engelska", "Generella \xC3\xA5tg\xC3\xA4rder, Rex",
+        "\xC3\x85tg\xC3\xA4rder \xC3\xA5rsredovisning, Rex", "Kopplingstabell", "Tamrellskontrollen",
+        "Kontosammanst\xC3\xA4llning",
+    };
+    for (std::size_t i = 0; i < english.size(); ++i)
+        EXPECT_EQ(english[i].caption, captions[i]) << i;
+    EXPECT_EQ(InitiallySelectedLine(english), 0) << "nothing chosen: the first line";
+
+    o.Huvudbok.Vald = true;
+    o.Konto.Vald = true;
+    const std::vector<CReportLine> lines = BuildReportList(o, false, "Reko");
+    EXPECT_TRUE(lines[2].checked);
+    EXPECT_EQ(InitiallySelectedLine(lines), 11) << "the account summary wins";
+
+    ChosenFlag(o, EPrintTab::AnnualReportEnglish) = true;
+    EXPECT_TRUE(o.ArsRedovisningEng.Vald);
+    ChosenFlag(o, EPrintTab::AccountSummary) = false;
+    EXPECT_FALSE(o.Konto.Vald);
+}
+
+TEST(PrintCentreModel, PageRangeChoiceAndStoredValues)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"", "", false}, {"1", "", false}, {"2", "", true}, {"1", "5", true}, {"", "3", true},
+    };
+    for (const auto& [first, last, range] : cases)
+        EXPECT_EQ(RangeChosen(first, last), range) << first << "-" << last;
+    PrintOptionSet o;
+    StoreRange(o, false, "3", "", "2");
+    EXPECT_FALSE(o.AllPages);
+    EXPECT_EQ(o.FromPage, 3);
+    EXPECT_EQ(o.ToPage, 0);
+    EXPECT_EQ(o.Copies, 2);
+}
+} // namespace

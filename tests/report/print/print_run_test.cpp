@@ -1,0 +1,290 @@
+#include "report/print/print_run.h"
+
+#include "print/page_store.h"
+#include "print/print_handler.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+void ChooseEverything(PrintOptionSet& o)
+{
+    o.Konto.Vald = o.Transaktioner.Vald = o.Verifikationslista.Vald = o.Huvudbok.Vald = true;
+    o.Rapport.Vald = true;
+    o.Rapport.BalansR = o.Rapport.ResultatR = o.Rapport.FunkResultatR = o.Rapport.ResultatAnalys = 1;
+    o.Rapport.BalansRMall = o.Rapport.ResultatRMall = 1;
+    o.RapportEng.Vald = true;
+    o.RapportEng.BalansR = o.RapportEng.ResultatR = o.RapportEng.FunkResultatR = 1;
+    o.KontrollBalansrakning.Vald = true;
+    o.Bilage.Vald = true;
+    o.Bilage.Bilagor = 1;
+    o.ArsRedovisning.Vald = o.ArsRedovisningEng.Vald = true;
+    o.Atgarder.Vald = o.AtgarderAR.Vald = true;
+    o.KopplingsTabell.Vald = true;
+    o.KopplingsTabell.SRURak = 1;
+    o.Kontroll.Vald = true;
+}
+
+TEST(PrintRunPlan, EveryChosenReportInTheFixedOrder)
+{
+    PrintOptionSet o;
+    ChooseEverything(o);
+    CPrintRunContext context;
+    context.englishAvailable = true;
+    context.annualReportLoaded = true;
+    context.actionStandard = "Rex";
+    const char* expected[] = {
+        "Verifikationslista", "Tamrellstransaktioner", "Huvudbok", "Resultatanalys", "Balansrapport",
+        "Resultatrapport", "Funktionsindelad resultatrapport", "Balansr\xC3\xA4kningsmall",
+        "Resultatr\xC3\xA4kningsmall", "Kontrollbalansr\xC3\xA4kning", "Balance Sheet", "Income Statement",
+        "Income Statement", "Generella \xC3\xA5tg\xC3\xA4rder, Rex", "\xC3\x85tg\xC3\xA4rder \xC3\xA5rsredovisning, Rex",
+        "Bilagor", "\xC3\x85rsredovisning", "Annual Report", "Kopplingstabell", "Tamrellskontroll",
+        "Kontosammanst\xC3\xA4llning",
+    };
+    const std::vector<CPrintRunRow> rows = PlanPrintRun(o, context);
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        EXPECT_EQ(rows[i].title, expected[i]) << i;
+        EXPECT_EQ(static_cast<int>(rows[i].report), static_cast<int>(i)) << i;
+        const bool annualReport =
+            rows[i].report == EPrintReport::AnnualReport || rows[i].report == EPrintReport::AnnualReportEnglish;
+        EXPECT_EQ(rows[i].removeUnselectedFromContents, annualReport) << i;
+    }
+
+    context.englishAvailable = false;
+    context.annualReportLoaded = false;
+    for (const CPrintRunRow& row : PlanPrintRun(o, context))
+    {
+        EXPECT_NE(row.report, EPrintReport::BalanceSheetEnglish);
+        EXPECT_NE(row.report, EPrintReport::FunctionIncomeEnglish);
+        EXPECT_NE(row.report, EPrintReport::AnnualReport);
+        EXPECT_NE(row.report, EPrintReport::AnnualReportEnglish);
+    }
+}
+
+TEST(PrintRunPlan, FlagsFollowTheOptions)
+{
+    PrintOptionSet o;
+    ChooseEverything(o);
+    o.Rapport.MedKonton = 0;
+    o.Huvudbok.EndastBok = 1;
+    o.Konto.BaraAnvanda = 1;
+    CPrintRunContext context;
+    context.englishAvailable = true;
+    const std::pair<EPrintReport, std::pair<unsigned, unsigned>> cases[] = {
+        {EPrintReport::BalanceReport, {2, 0}},        {EPrintReport::IncomeReport, {3, 0}},
+        {EPrintReport::BalanceSheetEnglish, {64, 0}}, {EPrintReport::IncomeStatementEnglish, {65, 0}},
+        {EPrintReport::FunctionIncomeEnglish, {64, 0}}, {EPrintReport::IncomeTemplate, {1, 0}},
+        {EPrintReport::GeneralLedger, {0, 1}},        {EPrintReport::AccountSummary, {1, 0}},
+    };
+    const std::vector<CPrintRunRow> rows = PlanPrintRun(o, context);
+    for (const auto& [report, flags] : cases)
+    {
+        bool found = false;
+        for (const CPrintRunRow& row : rows)
+            if (row.report == report)
+            {
+                found = true;
+                EXPECT_EQ(row.flags, flags.first) << row.title;
+                EXPECT_EQ(row.headerFlags, flags.second) << row.title;
+            }
+        EXPECT_TRUE(found) << static_cast<int>(report);
+    }
+}
+
+TEST(PrintRunPlan, TitleAndPageRange)
+{
+    CPrintRunContext context;
+    struct Case
+    {
+        void (*choose)(PrintOptionSet&);
+        const char* title;
+    };
+    const Case cases[] = {
+        {[](PrintOptionSet& o) { ChooseEverything(o); }, "Kontosammanst\xC3\xA4llning"},
+        {[](PrintOptionSet& o) { o.KontrollBalansrakning.Vald = o.Kontroll.Vald = true; }, "KontrollBalansrakning"},
+        {[](PrintOptionSet& o) {
+             o.Rapport.Vald = true; // nothing selected in it: the search goes on
+             o.RapportEng.Vald = true;
+             o.RapportEng.FunkResultatR = 1;
+         },
+         "Income Statement"},
+        {[](PrintOptionSet& o) {
+             o.Rapport.Vald = true;
+             o.Rapport.ResultatRMall = 1;
+             o.Rapport.BalansR = 1;
+         },
+         "Balansrapport"},
+        {[](PrintOptionSet& o) { o.AtgarderAR.Vald = true; }, "\xC3\x85tg\xC3\xA4rder \xC3\xA5rsredovisning, Reko"},
+        {[](PrintOptionSet&) {}, ""},
+    };
+    for (const Case& c : cases)
+    {
+        PrintOptionSet o;
+        c.choose(o);
+        EXPECT_EQ(GetPrintTitle(o, context), c.title);
+    }
+
+    PrintOptionSet o;
+    int first = 0, last = 0;
+    GetPrintPageRange(o, first, last);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, INT_MAX) << "no page limit for all pages";
+    o.AllPages = false;
+    o.FromPage = 3;
+    o.ToPage = 0;
+    GetPrintPageRange(o, first, last);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(last, INT_MAX);
+    o.ToPage = 9;
+    GetPrintPageRange(o, first, last);
+    EXPECT_EQ(last, 9);
+}
+
+// The texts of the printables in the order they were laid out.
+std::vector<std::string> g_laidOut;
+
+class Lines : public CPrintData
+{
+public:
+    Lines(std::string text, int pages) : m_text(std::move(text)), m_pages(pages) {}
+    int PrintContents(unsigned) override
+    {
+        g_laidOut.push_back(m_text);
+        for (int p = 0; p < m_pages; ++p)
+        {
+            if (p > 0)
+                RequestPageBreak();
+            PrintAt(0, m_text + " " + std::to_string(p + 1), 1);
+        }
+        return 1;
+    }
+    int PrintContentsWithSettings(CPrintInfoStruct*) override { return PrintContents(0); }
+
+private:
+    std::string m_text;
+    int m_pages;
+};
+
+PrintRunPartFactory Fake(const std::string& text, int pages)
+{
+    return [text, pages](const PrintOptionSet&, const CPrintRunRow&) {
+        std::vector<CPrintRunPart> parts;
+        parts.push_back({"", 0, std::make_unique<Lines>(text, pages), nullptr});
+        return parts;
+    };
+}
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+TEST(PrintRun, OneJobHoldsTheReportsAndAReportWithoutPrinterIsNamed)
+{
+    PrintOptionSet o;
+    o.Verifikationslista.Vald = true;
+    o.Huvudbok.Vald = true;
+    o.Konto.Vald = true;
+    CPrintRunRegistry registry;
+    registry.Register(EPrintReport::VoucherList, Fake("Verifikation", 2));
+    registry.Register(EPrintReport::AccountSummary, Fake("Konto", 1));
+    CPrintHandler job;
+    const CPrintRunResult result = AddPlannedReports(job, PlanPrintRun(o, CPrintRunContext()), o, registry);
+    EXPECT_TRUE(result.added);
+    EXPECT_EQ(result.missing, std::vector<std::string>{"Huvudbok"});
+    g_laidOut.clear();
+    ASSERT_TRUE(job.PreparePrinterPages(0, 0));
+    // The account summary is the last in the print order.
+    EXPECT_EQ(g_laidOut, (std::vector<std::string>{"Verifikation", "Konto"}));
+    EXPECT_GE(job.GetPageStore().GetPageCount(), 2);
+}
+
+TEST(PrintRun, MergedPdfHasEveryPartInOrderWithAppendicesBelowTheirBookmark)
+{
+    if (RunCommand("command -v qpdf").empty())
+        GTEST_SKIP() << "qpdf is not installed";
+    const fs::path folder = fs::temp_directory_path() / ("print_run_test_" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string target = (folder / "Utskrift.pdf").string();
+
+    PrintOptionSet o;
+    o.Huvudbok.Vald = true;
+    o.Bilage.Vald = true;
+    o.Bilage.Bilagor = 1;
+    o.Kontroll.Vald = true;
+    CPrintRunRegistry registry;
+    registry.Register(EPrintReport::GeneralLedger, Fake("Huvudboken", 2));
+    registry.Register(EPrintReport::Appendices, [](const PrintOptionSet&, const CPrintRunRow&) {
+        std::vector<CPrintRunPart> parts;
+        parts.push_back({"1 Kassa", 0, std::make_unique<Lines>("Kassan", 1), nullptr});
+        parts.push_back({"2 Bank", 0, std::make_unique<Lines>("Banken", 1), nullptr});
+        return parts;
+    });
+    const CPrintRunResult result = MergePlannedReports(PlanPrintRun(o, CPrintRunContext()), o, registry, target);
+    EXPECT_TRUE(result.added);
+    EXPECT_TRUE(result.merged);
+    EXPECT_EQ(result.missing, std::vector<std::string>{"Tamrellskontroll"});
+    EXPECT_EQ(PrintRunMessage(result, target), "Filen 'Utskrift.pdf' \xC3\xA4r skapad.\n\nUtskriften saknar "
+                                                "f\xC3\xB6ljande delar: Tamrellskontroll");
+    const std::string text = RunCommand("pdftotext '" + target + "' -");
+    const std::size_t ledger = text.find("Huvudboken 2");
+    const std::size_t cash = text.find("Kassan 1");
+    const std::size_t bank = text.find("Banken 1");
+    ASSERT_NE(ledger, std::string::npos) << text;
+    ASSERT_NE(cash, std::string::npos) << text;
+    ASSERT_NE(bank, std::string::npos) << text;
+    EXPECT_LT(ledger, cash);
+    EXPECT_LT(cash, bank);
+    EXPECT_NE(RunCommand("pdfinfo '" + target + "'").find("Pages:           4"), std::string::npos);
+    const std::string outline = RunCommand("qpdf --json --json-key=outlines '" + target + "'");
+    for (const char* title : {"Huvudbok", "Bilagor", "1 Kassa", "2 Bank"})
+        EXPECT_NE(outline.find(std::string("\"title\": \"") + title + "\""), std::string::npos) << outline;
+    fs::remove_all(folder);
+}
+
+TEST(PrintRun, MessagesWhenNothingWasAddedOrTheMergeFailed)
+{
+    CPrintRunResult nothing;
+    EXPECT_EQ(PrintRunMessage(nothing, "/tmp/x.pdf"), "Det fanns inga uppgifter att skriva ut.");
+    CPrintRunResult failed;
+    failed.added = true;
+    failed.missing = {"2 Bank", "Huvudbok"};
+    EXPECT_EQ(PrintRunMessage(failed, "/tmp/x.pdf"),
+              "PDF-filen kunde inte sammanfogas av delarna.\n\nUtskriften saknar f\xC3\xB6ljande delar: 2 Bank, Huvudbok");
+}
+
+TEST(PrintRun, UniquePdfNamesReplaceFilesThatCanGo)
+{
+    const fs::path folder = fs::temp_directory_path() / ("print_run_names_" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string first = MakeUniquePdfName(folder.string());
+    EXPECT_EQ(first, (folder / "Larnex Tamrell utskrift_1.pdf").string());
+    std::ofstream(first) << "%PDF-";
+    EXPECT_EQ(MakeUniquePdfName(folder.string()), first) << "a file that can be deleted is replaced";
+    EXPECT_FALSE(fs::exists(first));
+    fs::remove_all(folder);
+}
+} // namespace
