@@ -151,6 +151,23 @@ TEST_F(ConstantStoreTest, BadLineIsReportedAndOnlyItsValueGoesMissing)
     }
 }
 
+// The years a rate line may name, at both ends (a program year outside
+// 2000-2038 drops no later line).
+TEST_F(ConstantStoreTest, RateYearsRunFrom1900To2099)
+{
+    m_store.SetProgramYear(0);
+    ASSERT_TRUE(m_store.ReadRatesFile(WriteFixture("#LÖNESKATT 1899 0.1\r\n#LÖNESKATT 1900 0.2\r\n"
+                                                   "#LÖNESKATT 2099 0.3\r\n#LÖNESKATT 2100 0.4\r\n")));
+    EXPECT_FALSE(m_store.GetConstant(7, 1899).has_value());
+    EXPECT_DOUBLE_EQ(0.2, m_store.GetConstant(7, 1900).value());
+    EXPECT_DOUBLE_EQ(0.3, m_store.GetConstant(7, 2099).value());
+    EXPECT_FALSE(m_store.GetConstant(7, 2100).has_value());
+    EXPECT_EQ(1900, m_store.GetMinYear());
+    EXPECT_EQ(2099, m_store.GetMaxYear());
+    EXPECT_NE(AllReports().find("rad 1: årtalet '1899'"), std::string::npos) << AllReports();
+    EXPECT_NE(AllReports().find("rad 4: årtalet '2100'"), std::string::npos) << AllReports();
+}
+
 // A far-off year never reaches the store, so saving writes the years
 // between the real lines only (a thousand years back would be a line for
 // every year and key).
