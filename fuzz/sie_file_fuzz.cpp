@@ -151,11 +151,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size_t skip = 0;
     if ((data[0] & 0xc0) == 0xc0)
     {
-        // "#" and x's to a few bytes before the refill, then the line end.
-        const size_t filler = kRefill - 1 - (data[0] & 0x3f);
+        // "#" and x's to a few bytes before the refill, then the line end;
+        // without it, the first line of the input runs on from the filler,
+        // a line that spans the refill.
+        const size_t filler = kRefill - 1 - (data[0] & 0x1f);
         content.assign(filler, 'x');
         content[0] = '#';
-        content += '\n';
+        if (!(data[0] & 0x20))
+            content += '\n';
         skip = 1;
     }
     content.append(reinterpret_cast<const char*>(data) + skip, size - skip);
