@@ -5,8 +5,8 @@
 // time), carry the number of its raw line, and every field must come back
 // unchanged through the writer's quoting.
 //
-// Input: the file. A first byte with its high bit set instead chooses a
-// lead-in, a line of filler that puts the rest of the input across the
+// Input: the file. A first byte with its two high bits set instead chooses
+// a lead-in, a line of filler that puts the rest of the input across the
 // reader's buffer refill.
 
 #include <cstdint>
@@ -26,6 +26,22 @@ constexpr size_t kRefill = 1 << 16;
 bool IsWhite(unsigned char b)
 {
     return b == ' ' || b == '\t' || b == '\r' || b == '\n' || b == '\f' || b == '\v';
+}
+
+// The UTF-8 form of a byte of the code page.
+const std::string& Utf8Of(unsigned char byte, ECodePage page)
+{
+    static const auto table = [] {
+        std::vector<std::string> forms(512);
+        for (int b = 0; b < 256; ++b)
+        {
+            const char c = static_cast<char>(b);
+            forms[b] = DecodeToUtf8(std::string_view(&c, 1), ECodePage::Cp437);
+            forms[256 + b] = DecodeToUtf8(std::string_view(&c, 1), ECodePage::Windows1252);
+        }
+        return forms;
+    }();
+    return table[(page == ECodePage::Cp437 ? 0 : 256) + byte];
 }
 
 // The normal form of one raw line: leading blanks and tabs and trailing
@@ -52,7 +68,7 @@ bool Normalise(std::string_view raw, ECodePage page, std::string& out)
                 out += ' ';
         }
         else
-            out += DecodeToUtf8(std::string_view(&c, 1), page);
+            out += Utf8Of(static_cast<unsigned char>(c), page);
         lastBlank = outsideBlank;
         if (escaped)
             escaped = false;
@@ -133,13 +149,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const std::string path = fuzz::InputPath("record_lines.se");
     std::string content;
     size_t skip = 0;
-    if (data[0] & 0x80)
+    if ((data[0] & 0xc0) == 0xc0)
     {
-        // "#" and x's to a few bytes before the refill, then the line end.
-        const size_t filler = kRefill - 1 - (data[0] & 0x3f);
+        // "#" and x's to a few bytes before the refill, then the line end;
+        // without it, the first line of the input runs on from the filler,
+        // a line that spans the refill.
+        const size_t filler = kRefill - 1 - (data[0] & 0x1f);
         content.assign(filler, 'x');
         content[0] = '#';
-        content += '\n';
+        if (!(data[0] & 0x20))
+            content += '\n';
         skip = 1;
     }
     content.append(reinterpret_cast<const char*>(data) + skip, size - skip);

@@ -36,9 +36,9 @@ bool Exists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0;
 }
 
-// Open fault, mended elsewhere: the board loop runs to the member count the
-// file gives, so a count in the billions takes minutes. Such inputs are left
-// out until the count is bounded.
+// Known open fault: the board loop runs to the member count the file gives,
+// so a count in the billions takes minutes. Such inputs are left out until
+// the reader bounds the count.
 bool HasHugeBoardCount(const std::string& text)
 {
     for (size_t start = 0; start < text.size();)
