@@ -18,10 +18,9 @@ namespace
 {
 constexpr int kProgramYear = 2025;
 // Writing lists every year between the oldest and the newest for every key;
-// the check writes only stores of a few decades. (Known open fault: the
-// reader takes any nine-digit year, and a store spanning such years takes
-// minutes to write.)
-constexpr int kLongestWrittenSpan = 60;
+// the reader keeps only the years 1900-2099, so every store it reads is
+// small enough to write back.
+constexpr int kLongestWrittenSpan = 200;
 
 using CValues = std::map<std::pair<int, int>, std::optional<double>>;
 

@@ -36,31 +36,6 @@ bool Exists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0;
 }
 
-// Known open fault: the board loop runs to the member count the file gives,
-// so a count in the billions takes minutes. Such inputs are left out until
-// the reader bounds the count.
-bool HasHugeBoardCount(const std::string& text)
-{
-    for (size_t start = 0; start < text.size();)
-    {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string line = text.substr(start, end - start);
-        start = end + 1;
-        const size_t equals = line.find('=');
-        if (equals != std::string::npos && TextEqualsNoCase(TrimWhite(line.substr(0, equals)), "AntalStyrelse"))
-        {
-            std::string value = TrimWhite(line.substr(equals + 1));
-            if (!value.empty() && (value.front() == '"' || value.front() == '\''))
-                value.erase(0, 1);
-            if (std::strtoll(value.c_str(), nullptr, 10) > 1000)
-                return true;
-        }
-    }
-    return false;
-}
-
 CKHAppData Before()
 {
     CKHAppData data;
@@ -125,8 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         roots.documents = root + "dok/";
         return new CAppSettings(roots, root + "s.ini", "TRVX Tamrell");
     }();
-    if (HasHugeBoardCount(std::string(reinterpret_cast<const char*>(data), size)))
-        return 0;
     ReadOnce(folder, "@Param.ini", data, size, *settings);
     ReadOnce(folder, "@Param.dat", data, size, *settings);
     return 0;
