@@ -30,7 +30,12 @@ protected:
         store.SetChangedHook([this] { ++changes; });
         frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1000, 600));
     }
-    ~ActionPageTest() override { frame->Destroy(); }
+    // The frame goes while the data its pages show still exists.
+    ~ActionPageTest() override
+    {
+        frame->Destroy();
+        windowtest::ProcessEvents();
+    }
 
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope{&presenter};

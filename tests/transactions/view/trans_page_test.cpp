@@ -27,7 +27,12 @@ protected:
         context.notBookedStart.SetValue(1);
         frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1000, 700));
     }
-    ~TransPageTest() override { frame->Destroy(); }
+    // The frame goes while the store its page shows still exists.
+    ~TransPageTest() override
+    {
+        frame->Destroy();
+        windowtest::ProcessEvents();
+    }
 
     CTransPage* MakePage()
     {
