@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "transactions/transactions_texts.h"
+#include "transactions/view/trans_booking_dlg.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
@@ -279,16 +280,15 @@ void CTransPage::BookYearResult()
     if (!m_setup.yearResult || !m_store.GetAccounts())
         return;
     const std::vector<BookingEntry> entries = BuildYearResultProposal(m_setup.yearResult(), *m_store.GetAccounts());
-    CTrans working(&m_store);
-    working.text = LoadResString(kStrYearResultText);
-    ApplyBookingProposal(working, entries);
-    CTrans* saved = entries.empty() ? nullptr : SaveBookingAsNew(m_store, working);
-    if (!saved)
+    CTransBookingDlg dialog(this, m_store, entries, LoadResString(kStrYearResultText), m_setup.columns,
+                            m_setup.decimalSign);
+    const int result = m_setup.runBooking ? m_setup.runBooking(dialog) : dialog.ShowModal();
+    if (result != wxID_OK || !dialog.GetResult())
         return;
     if (m_setup.afterChange)
         m_setup.afterChange();
-    // The booking is shown for review.
-    ShowTrans(m_store.GetDisplayIndexOf(saved));
+    // The booked transaction is shown.
+    ShowTrans(m_store.GetDisplayIndexOf(dialog.GetResult()));
 }
 
 std::string CTransPage::GetFieldText(const char* field) const

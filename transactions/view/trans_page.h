@@ -38,6 +38,8 @@ public:
         std::function<CYearResultFacts()> yearResult;
         // Runs after every saved change (balances shown elsewhere).
         std::function<void()> afterChange;
+        // Runs the booking dialog (modally unless a test answers for it).
+        std::function<int(class CTransBookingDlg&)> runBooking;
     };
 
     CTransPage(wxWindow* parent, CTransHanterare& store, CSetup setup);

@@ -1,4 +1,5 @@
 #include "transactions/view/trans_page.h"
+#include "transactions/view/trans_booking_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,15 @@ protected:
             facts.companyType = 1;
             return facts;
         };
+        setup.runBooking = [this](CTransBookingDlg& dialog) {
+            bookingTargets = dialog.GetTargets().size();
+            if (addToFirst)
+            {
+                dialog.SetTarget(0);
+                return dialog.AddToTarget() ? static_cast<int>(wxID_OK) : static_cast<int>(wxID_CANCEL);
+            }
+            return dialog.SaveAsNew() ? static_cast<int>(wxID_OK) : static_cast<int>(wxID_CANCEL);
+        };
         auto* page = new CTransPage(frame, store, setup);
         frame->Show();
         windowtest::ProcessEvents();
@@ -56,6 +66,8 @@ protected:
     CTransHanterare imported;
     CTransHanterare store;
     wxFrame* frame = nullptr;
+    size_t bookingTargets = 0;
+    bool addToFirst = false;
 };
 
 TEST_F(TransPageTest, ShowsAVoucherWithItsRowsAndSums)
@@ -117,6 +129,18 @@ TEST_F(TransPageTest, EditingSavingAndTheYearsResult)
     EXPECT_EQ(booked.Rows()[0]->account, 8999);
     EXPECT_EQ(booked.Rows()[0]->debit.FormatText(0, '.'), "120000.00");
     EXPECT_EQ(booked.Rows()[1]->credit.FormatText(0, '.'), "120000.00");
-    EXPECT_FALSE(page->Model().IsListMode()) << "the booking is shown for review";
+    EXPECT_FALSE(page->Model().IsListMode()) << "the booking is shown";
+    EXPECT_EQ(bookingTargets, 1u);
+
+    // Added to the transaction the user picks, not simply the last one: the
+    // text question is answered yes.
+    addToFirst = true;
+    presenter.answers = {1};
+    page->ShowList();
+    page->BookYearResult();
+    EXPECT_EQ(bookingTargets, 2u);
+    ASSERT_EQ(store.GetCount(), 2);
+    EXPECT_EQ(store.GetTransAt(0)->GetRowCount(), 3);
+    EXPECT_EQ(store.GetTransAt(1)->GetRowCount(), 2);
 }
 }
