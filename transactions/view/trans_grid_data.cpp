@@ -28,6 +28,26 @@ CTransGridData::CTransGridData(const ITransAccounts* accounts, CColumns columns,
         m_kinds.push_back(kind);
 }
 
+int CTransGridData::GetColumnPercent(int c)
+{
+    int others = 0;
+    for (size_t i = 0; i < m_kinds.size(); ++i)
+        others += m_kinds[i] == kName ? 0 : (m_kinds[i] == kAccount ? 9 : (m_kinds[i] <= kSubAccount ? 7 : 13));
+    switch (KindOf(c))
+    {
+    case kAccount:
+        return 9;
+    case kName:
+        return others < 90 ? 100 - others : 10;
+    case kResultUnit:
+    case kProject:
+    case kSubAccount:
+        return 7;
+    default:
+        return 13;
+    }
+}
+
 int CTransGridData::GetRowCount()
 {
     return m_trans ? m_trans->GetRowCount() + 1 : 0;

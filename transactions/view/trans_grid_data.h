@@ -53,8 +53,10 @@ public:
     void GetColumnTitle(std::string& out, int c) override;
     bool IsCellReadOnly(int r, int c) override;
     int GetCellValueKind(int r, int c) override;
-    // The name column takes the width left over.
-    int GetFillColumn() override { return 1; }
+    // Widths in per cent of the grid: the account 9, the codes 7, the
+    // amounts and the text 13, the name what is left.
+    int GetColumnWidthMode() override { return 2; }
+    int GetColumnPercent(int c) override;
 
 private:
     const ITransAccounts* m_accounts;
