@@ -8,7 +8,6 @@
 #include "util/file/ini_file.h"
 #include "util/value/char_case.h"
 #include "util/value/res_string.h"
-#include "util/value/utf8.h"
 
 namespace
 {
