@@ -8,7 +8,6 @@
 #include "util/file/ini_file.h"
 #include "util/value/char_case.h"
 #include "util/value/res_string.h"
-#include "util/value/utf8.h"
 
 namespace
 {
@@ -113,7 +112,8 @@ SReportSetupTexts MakeReportSetupTexts(const CReportSettings& report)
 
 void TakeReportSetupTexts(const SReportSetupTexts& texts, CReportSettings& report)
 {
-    report.tableFont = std::string(utf8::LeftChars(texts.fontName, kMaxFontNameLength));
+    // The whole face name: a cut name names no installed font.
+    report.tableFont = texts.fontName;
     // The same rule as when the setting is read: no size of 0 or out of range.
     report.bodySize = NormaliseBodySize(StrToIntNoSep(texts.bodySize));
 }

@@ -13,7 +13,6 @@ namespace appsetup
 {
 constexpr int kMaxMargin = 80; // millimetres
 constexpr int kDefaultAutoSave = 10;
-constexpr int kMaxFontNameLength = 31;
 
 struct SAutoSaveItem
 {

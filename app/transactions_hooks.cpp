@@ -8,6 +8,7 @@
 #include "closing/constants/constant_handler.h"
 #include "closing/settings/app_settings.h"
 #include "transactions/view/proc_dlg.h"
+#include "transactions/view/report_setup_dlg.h"
 
 namespace
 {
@@ -36,9 +37,20 @@ void RunRates(wxWindow* parent)
     CProcDlg dialog(parent, std::move(setup));
     dialog.ShowModal();
 }
+
+bool RunReportSetup(wxWindow* parent, SReportSetupTexts& texts)
+{
+    CReportSetupDlg dialog(parent, texts.fontName, texts.bodySize);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    texts.fontName = dialog.GetFace();
+    texts.bodySize = dialog.GetSize();
+    return true;
+}
 } // namespace
 
 void RegisterTransactionsHooks()
 {
     GetAppSetupHooks().runRates = RunRates;
+    GetAppSetupHooks().runReportSetup = RunReportSetup;
 }

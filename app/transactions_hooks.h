@@ -1,7 +1,7 @@
 #pragma once
 
 // Registers the settings dialogs of the closing transactions and analyses
-// (the rates dialog) on the program settings dialog.
+// (the rates dialog and the report font) on the program settings dialog.
 void RegisterTransactionsHooks();
 
 // The setting that names the HTTPS address of the rates file; empty (the

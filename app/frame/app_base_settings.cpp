@@ -301,7 +301,7 @@ bool CAppBaseSettings::Save(bool startAtLastPosition, const char* file, const ch
 void CReportSettings::Load(const char* file, const char* section)
 {
     pdfPath = IniText(file, section, "PDFPath", "").substr(0, 260);
-    tableFont = IniText(file, section, "TableFont", "Times New Roman").substr(0, 31);
+    tableFont = IniText(file, section, "TableFont", "Times New Roman");
     bodySize = NormaliseBodySize(GetIniInt(section, "BodySize", 0, file));
     margins = ParseMargins(IniText(file, section, "Margins", ""));
     checkBeforePrint = GetIniInt(section, "CheckBeforePrint", 1, file) != 0;

@@ -157,7 +157,7 @@ TEST_F(AppSetupWindowTest, ReportSettingsButtonTakesBackFontAndSize)
 
     EXPECT_EQ(seen.fontName, "Arial");
     EXPECT_EQ(seen.bodySize, "11");
-    EXPECT_EQ(report.tableFont, "Ett mycket långt typsnittsnamn ");
+    EXPECT_EQ(report.tableFont, "Ett mycket långt typsnittsnamn på över trettioett tecken") << "kept whole";
     EXPECT_EQ(report.bodySize, 12);
     EXPECT_EQ(taken, 1);
 
@@ -167,7 +167,7 @@ TEST_F(AppSetupWindowTest, ReportSettingsButtonTakesBackFontAndSize)
         return false;
     };
     dialog->RunReportSetup();
-    EXPECT_EQ(report.tableFont, "Ett mycket långt typsnittsnamn ");
+    EXPECT_EQ(report.tableFont, "Ett mycket långt typsnittsnamn på över trettioett tecken");
     EXPECT_EQ(taken, 1);
 }
 

@@ -51,29 +51,12 @@ bool IsActionCellReadOnly(int column)
     return column == kColPreviousComment || column == kColPreviousReference;
 }
 
-bool StoreActionCell(CAtgardListBase& store, int row, int column, const std::string& text,
+namespace
+{
+// The typed text into one column of a post (the date already checked).
+void ApplyActionCell(CAtgardPost& post, int column, const std::string& text, const CPDateEx& typedDate,
                      const CActionEditor& editor)
 {
-    if (row < 0 || row > store.GetCount() || column < 0 || column >= kActionColumnCount
-        || IsActionCellReadOnly(column))
-        return false;
-    CPDateEx typedDate;
-    if (column == kColDate)
-    {
-        CAtgardPost probe;
-        if (!probe.SetDateFromText(text))
-            return false;
-        typedDate = probe.date;
-    }
-    if (row == store.GetCount())
-    {
-        auto post = std::make_unique<CAtgardPost>();
-        post->number = store.GetNextNumber();
-        post->sortOrder = store.GetNextSortOrder();
-        post->code = editor.blockId;
-        store.Posts().push_back(std::move(post));
-    }
-    CAtgardPost& post = *store.GetPost(row);
     post.carriedOver = 0;
     switch (column)
     {
@@ -107,8 +90,80 @@ bool StoreActionCell(CAtgardListBase& store, int row, int column, const std::str
     default:
         break;
     }
+}
+
+// False for a column that takes no text and for a date that is no date.
+bool CheckActionCell(int column, const std::string& text, CPDateEx& typedDate)
+{
+    if (column < 0 || column >= kActionColumnCount || IsActionCellReadOnly(column))
+        return false;
+    if (column == kColDate)
+    {
+        CAtgardPost probe;
+        if (!probe.SetDateFromText(text))
+            return false;
+        typedDate = probe.date;
+    }
+    return true;
+}
+
+std::unique_ptr<CAtgardPost> NewUserAction(const CAtgardListBase& store, int code)
+{
+    auto post = std::make_unique<CAtgardPost>();
+    post->number = store.GetNextNumber();
+    post->sortOrder = store.GetNextSortOrder();
+    post->code = code;
+    return post;
+}
+} // namespace
+
+bool StoreActionCell(CAtgardListBase& store, int row, int column, const std::string& text,
+                     const CActionEditor& editor)
+{
+    CPDateEx typedDate;
+    if (row < 0 || row > store.GetCount() || !CheckActionCell(column, text, typedDate))
+        return false;
+    if (row == store.GetCount())
+        store.Posts().push_back(NewUserAction(store, editor.blockId));
+    ApplyActionCell(*store.GetPost(row), column, text, typedDate, editor);
     store.NotifyChanged();
     return true;
+}
+
+std::string AppendixActionCellText(const CBilageAtgardHanterare& store, int blockId, int row, int column)
+{
+    const CAtgardPost* post = store.GetPostForAppendix(blockId, row);
+    if (!post)
+        return std::string();
+    // The same texts as the other lists, through a one-post view.
+    CStandardAtgardHanterare one(CStandardAtgardHanterare::kPrintCopy);
+    one.Posts().push_back(std::make_unique<CAtgardPost>(*post));
+    return ActionCellText(one, 0, column);
+}
+
+bool StoreAppendixActionCell(CBilageAtgardHanterare& store, int blockId, int row, int column,
+                             const std::string& text, const CActionEditor& editor)
+{
+    CPDateEx typedDate;
+    const int count = store.CountPostsForAppendix(blockId);
+    if (row < 0 || row > count || !CheckActionCell(column, text, typedDate))
+        return false;
+    if (row == count)
+        store.Posts().push_back(NewUserAction(store, blockId));
+    ApplyActionCell(*store.GetPostForAppendix(blockId, row), column, text, typedDate, editor);
+    store.NotifyChanged();
+    return true;
+}
+
+std::unique_ptr<CStandardAtgardHanterare> AppendixPrintCopy(const CBilageAtgardHanterare& store, int blockId)
+{
+    auto copy = std::make_unique<CStandardAtgardHanterare>(CStandardAtgardHanterare::kPrintCopy);
+    for (const auto& post : store.Posts())
+    {
+        if (post->code == blockId)
+            copy->Posts().push_back(std::make_unique<CAtgardPost>(*post));
+    }
+    return copy;
 }
 
 std::vector<int> FilterStandardTemplates(CStandardAtgardHanterare& store, const std::string& search, bool rex)

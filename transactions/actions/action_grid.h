@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ struct CActionEditor
 // carried-over mark and runs the store's change hook.
 bool StoreActionCell(CAtgardListBase& store, int row, int column, const std::string& text,
                      const CActionEditor& editor);
+// The same for the grid of one main appendix's actions: its rows are the
+// posts with the block id, and a new action gets the block id as its code.
+std::string AppendixActionCellText(const CBilageAtgardHanterare& store, int blockId, int row, int column);
+bool StoreAppendixActionCell(CBilageAtgardHanterare& store, int blockId, int row, int column,
+                             const std::string& text, const CActionEditor& editor);
+// A list of one main appendix's actions for the printout.
+std::unique_ptr<CStandardAtgardHanterare> AppendixPrintCopy(const CBilageAtgardHanterare& store, int blockId);
 // The previous-year columns are never edited.
 bool IsActionCellReadOnly(int column);
 

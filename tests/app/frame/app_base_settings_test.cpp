@@ -198,9 +198,11 @@ TEST_F(IniFileTest, ReportSettingsRoundTripAndLimits)
     r.margins = {15, 20, 25, 30};
     r.checkBeforePrint = false;
     r.pdfPath = "/home/anna/pdf/";
+    r.tableFont = "Noto Sans Mono Condensed ExtraLight Italic";
     ASSERT_TRUE(r.Save(file.c_str()));
     CReportSettings back;
     back.Load(file.c_str());
+    EXPECT_EQ(back.tableFont, "Noto Sans Mono Condensed ExtraLight Italic") << "the face name is kept whole";
     EXPECT_EQ(back.bodySize, 12);
     EXPECT_EQ(back.margins, (std::array<int, 4>{15, 20, 25, 30}));
     EXPECT_FALSE(back.checkBeforePrint);

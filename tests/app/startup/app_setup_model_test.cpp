@@ -142,7 +142,7 @@ TEST_F(AppSetupApplyTest, NewEmailDropsTheMyPageCompanyLink)
     }
 }
 
-TEST(AppSetupModel, ReportSetupTextsComeBackCutAndInRange)
+TEST(AppSetupModel, ReportSetupTextsComeBackWholeAndInRange)
 {
     CReportSettings report;
     report.tableFont = "Garamond";
@@ -151,9 +151,9 @@ TEST(AppSetupModel, ReportSetupTextsComeBackCutAndInRange)
     EXPECT_EQ(shown.fontName, "Garamond");
     EXPECT_EQ(shown.bodySize, "9");
 
-    // 31 characters: the "ö" counts as one, and is never split.
+    // A long face name is kept whole: a cut name would name no font.
     appsetup::TakeReportSetupTexts({"Överlångt typsnittsnamn för rapporterna", "12"}, report);
-    EXPECT_EQ(report.tableFont, "Överlångt typsnittsnamn för rap");
+    EXPECT_EQ(report.tableFont, "Överlångt typsnittsnamn för rapporterna");
     EXPECT_EQ(report.bodySize, 12);
     appsetup::TakeReportSetupTexts({"Arial", ""}, report);
     EXPECT_EQ(report.bodySize, 10);

@@ -1,0 +1,49 @@
+#include "transactions/printouts/print_track.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "print/line_print.h"
+#include "tests/print/fixed_metrics_dc.h"
+
+namespace
+{
+TEST(AccountAnalysisPrintTest, AccountBalancesAndVouchers)
+{
+    CTransHanterare closing(false);
+    CTransHanterare imported(true);
+    CTrans* trans = closing.NewTrans("A");
+    trans->text = "Periodisering";
+    trans->date = CPDateEx(2024, 12, 31);
+    trans->state = CTrans::kNotExported;
+    CTransRad& row = trans->AddRow();
+    row.account = 5010;
+    row.credit = 8000;
+    row.transText = "Hyra jan";
+    CPrintTrack::CAccount account;
+    account.number = 5010;
+    account.name = "Lokalhyra";
+    account.balance = "88 000,00";
+    account.previousBalance = "90 000,00";
+    account.nameOf = [](int number) { return number == 5010 ? std::string("Lokalhyra") : std::string(); };
+    CPrintTrack print(account, BuildKontoTransList(closing, imported, 5010), ',');
+
+    CFixedMetricsDC dc;
+    CLinePrint engine;
+    engine.BeginDocument(&dc);
+    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
+    engine.ApplyPendingPageBreak();
+    print.SetEngine(&engine);
+    print.PrintContents(0);
+    print.SetEngine(nullptr);
+    std::vector<std::string> texts;
+    CFixedMetricsDC target;
+    engine.PlayPage(target, 1, 0);
+    for (const auto& drawn : target.drawn)
+        texts.push_back(drawn.text);
+    for (const char* expected : {"Konto 5010 Lokalhyra", "Utgående saldo:88 000,00", "Utgående saldo fg :90 000,00",
+                                 "A1 2024-12-31", "Periodisering", "5010 Lokalhyra", "Hyra jan", "8 000,00"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+}
+}

@@ -1,0 +1,70 @@
+#include "transactions/printouts/res_atgards_print.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "print/line_print.h"
+#include "tests/print/fixed_metrics_dc.h"
+
+namespace
+{
+std::vector<std::string> Printed(CPrintData& print, bool withHead)
+{
+    CFixedMetricsDC dc;
+    CLinePrint engine;
+    engine.BeginDocument(&dc);
+    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
+    engine.ApplyPendingPageBreak();
+    print.SetEngine(&engine);
+    if (withHead)
+        print.OnPageTop(0, 0);
+    print.PrintContents(0);
+    print.SetEngine(nullptr);
+    std::vector<std::string> texts;
+    for (int page = 1; page <= engine.GetPageCount(); ++page)
+    {
+        CFixedMetricsDC target;
+        engine.PlayPage(target, page, 0);
+        for (const auto& drawn : target.drawn)
+            texts.push_back(drawn.text);
+    }
+    return texts;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& part)
+{
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+TEST(ActionPrintTest, BandsStatusAndNote)
+{
+    CStandardAtgardHanterare store(CStandardAtgardHanterare::kGeneral);
+    auto done = std::make_unique<CAtgardPost>();
+    done->text = "Stäm av bankkontot";
+    done->ready = 1;
+    done->signature = "EB";
+    done->date = CPDateEx(2025, 2, 3);
+    done->reference = "Pärm 2";
+    store.AddPost(std::move(done));
+    auto open = std::make_unique<CAtgardPost>();
+    open->text = "Inventera lagret";
+    open->comment = "Efter helgen";
+    store.AddPost(std::move(open));
+
+    CResAtgardsPrint all(0, store, 0);
+    all.SetRekoRex("Rex");
+    all.SetNote("Allt klart före den 15:e.");
+    const std::vector<std::string> texts = Printed(all, true);
+    for (const char* expected : {"Rex, Generella åtgärder", "Kontroller", "Status", "Hänvisning", "Stäm av bankkontot",
+                                 "Klar EB", "2025-02-03", "Pärm 2", "Efter helgen",
+                                 "Notering till generella åtgärder, Reko/Rex", "Allt klart"})
+        EXPECT_TRUE(Contains(texts, expected)) << expected;
+
+    CResAtgardsPrint notDone(1, store, 0);
+    const std::vector<std::string> open1 = Printed(notDone, false);
+    EXPECT_FALSE(Contains(open1, "Stäm av bankkontot"));
+    EXPECT_TRUE(Contains(open1, "Inventera lagret"));
+    EXPECT_FALSE(Contains(open1, "Notering")) << "no note, no heading";
+}
+}

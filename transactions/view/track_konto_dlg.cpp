@@ -1,0 +1,329 @@
+#include "transactions/view/track_konto_dlg.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/listctrl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "util/value/char_case.h"
+
+namespace
+{
+CTrackKontoDlg* g_window = nullptr;
+int g_pendingKonto = -1;
+
+wxString U(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+std::string AmountText(const CNum& n, char decimalSign)
+{
+    return n.FormatText(1, static_cast<unsigned char>(decimalSign), ' ');
+}
+
+wxListCtrl* MakeList(wxWindow* parent, int id, const std::vector<std::pair<const char*, int>>& columns)
+{
+    auto* list = new wxListCtrl(parent, id, wxDefaultPosition, wxSize(-1, 140), wxLC_REPORT | wxLC_SINGLE_SEL);
+    int index = 0;
+    for (const auto& [title, percent] : columns)
+    {
+        const bool right = std::string(title) == "Debet" || std::string(title) == "Kredit";
+        list->InsertColumn(index++, U(title), right ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, percent * 6);
+    }
+    return list;
+}
+} // namespace
+
+CTrackKontoDlg::CTrackKontoDlg(wxWindow* parent, CKontoAnalysisSource source)
+    : wxDialog(parent, wxID_ANY, "Kontoanalys", wxDefaultPosition, wxSize(620, 720),
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_source(std::move(source))
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* top = new wxFlexGridSizer(2, 4, 4);
+    top->AddGrowableCol(1);
+    top->Add(new wxStaticText(this, wxID_ANY, "&Konto"), 0, wxALIGN_CENTER_VERTICAL);
+    m_combo = new wxComboBox(this, 1691, "", wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_DROPDOWN | wxCB_SORT);
+    if (m_source.accounts)
+    {
+        for (const auto& [number, name] : m_source.accounts())
+            m_combo->Append(U(std::to_string(number) + " " + name));
+    }
+    top->Add(m_combo, 0, wxEXPAND);
+    top->Add(new wxStaticText(this, wxID_ANY, "Utg saldo:"), 0, wxALIGN_CENTER_VERTICAL);
+    m_balance = new wxTextCtrl(this, 1831, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY | wxTE_RIGHT);
+    top->Add(m_balance, 0, wxEXPAND);
+    top->Add(new wxStaticText(this, wxID_ANY, "Utg saldo fg:"), 0, wxALIGN_CENTER_VERTICAL);
+    m_previous = new wxTextCtrl(this, 1302, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY | wxTE_RIGHT);
+    top->Add(m_previous, 0, wxEXPAND);
+    sizer->Add(top, 0, wxEXPAND | wxALL, 8);
+    m_trans = MakeList(this, 8095, {{"Nr", 8}, {"Datum", 16}, {"Text", 38}, {"Debet", 19}, {"Kredit", 19}});
+    sizer->Add(m_trans, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    m_cardLabel = new wxStaticText(this, 8148, "&Verifikation");
+    sizer->Add(m_cardLabel, 0, wxALL, 6);
+    m_card = MakeList(this, 8096, {{"Konto", 24}, {"Transaktionsinfo", 38}, {"Debet", 19}, {"Kredit", 19}});
+    sizer->Add(m_card, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    sizer->Add(new wxStaticText(this, 8152, "&Bilagor"), 0, wxALL, 6);
+    m_appendices = MakeList(this, 8093, {{"Nr", 15}, {"Namn", 85}});
+    sizer->Add(m_appendices, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, 1004, "Skriv &ut ..."), 0, wxRIGHT, 8);
+    m_goTo = new wxButton(this, 1844, U("&Gå till"));
+    buttons->Add(m_goTo, 0);
+    buttons->AddStretchSpacer();
+    buttons->Add(new wxButton(this, wxID_CANCEL, U("&Stäng")), 0);
+    sizer->Add(buttons, 0, wxEXPAND | wxALL, 8);
+    SetSizer(sizer);
+
+    m_combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
+        const std::string text = m_combo->GetValue().utf8_string();
+        const int account = std::atoi(text.c_str());
+        if (account != m_account)
+        {
+            m_account = account;
+            RefreshKonto();
+            if (!m_items.empty())
+                SelectVoucher(0);
+        }
+    });
+    m_trans->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) { SelectVoucher(static_cast<int>(event.GetIndex())); });
+    m_trans->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { GoToVoucher(); });
+    m_goTo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToVoucher(); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Destroy(); }, wxID_CANCEL);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
+    UpdateGoTo();
+}
+
+CTrackKontoDlg::~CTrackKontoDlg()
+{
+    if (g_window == this)
+        g_window = nullptr;
+}
+
+void CTrackKontoDlg::Clear()
+{
+    m_account = 0;
+    m_combo->SetValue("");
+    m_balance->ChangeValue("");
+    m_previous->ChangeValue("");
+    m_items.clear();
+    m_trans->DeleteAllItems();
+    m_appendices->DeleteAllItems();
+    ClearCard();
+}
+
+void CTrackKontoDlg::ClearCard()
+{
+    m_card->DeleteAllItems();
+    m_cardLabel->SetLabel("Verifikation");
+    UpdateGoTo();
+}
+
+int CTrackKontoDlg::ShowKonto(int account)
+{
+    const int before = m_account;
+    if (m_busy || account == m_account)
+        return before;
+    if (account <= 0)
+    {
+        Clear();
+        return before;
+    }
+    const int main = GetMainAccountNumber(account);
+    if (main < 1000 || main > 9999)
+        return before;
+    std::string name;
+    bool found = false;
+    if (m_source.accounts)
+    {
+        for (const auto& [number, accountName] : m_source.accounts())
+        {
+            if (number == account)
+            {
+                name = accountName;
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found)
+    {
+        Clear();
+        return before;
+    }
+    m_combo->SetValue(U(std::to_string(account) + " " + name));
+    m_account = account;
+    RefreshKonto();
+    return before;
+}
+
+void CTrackKontoDlg::RefreshKonto()
+{
+    bool exists = false;
+    if (m_source.accounts)
+    {
+        for (const auto& entry : m_source.accounts())
+            exists = exists || entry.first == m_account;
+    }
+    if (!exists)
+    {
+        Clear();
+        return;
+    }
+    const char sign = m_source.decimalSign;
+    m_balance->ChangeValue(U(m_source.balance ? AmountText(m_source.balance(m_account), sign) : std::string()));
+    m_previous->ChangeValue(
+        U(m_source.previousBalance ? AmountText(m_source.previousBalance(m_account), sign) : std::string()));
+    m_appendices->DeleteAllItems();
+    if (m_source.appendices)
+    {
+        for (const auto& [number, name] : m_source.appendices(m_account))
+        {
+            const long item = m_appendices->InsertItem(m_appendices->GetItemCount(), U(number));
+            m_appendices->SetItem(item, 1, U(name));
+        }
+    }
+    static const CTransHanterare kNone(true);
+    m_items = BuildKontoTransList(m_source.closing ? *m_source.closing : kNone,
+                                  m_source.imported ? *m_source.imported : kNone, m_account);
+    SortKontoTransList(m_items, 1, false, sign);
+    m_trans->DeleteAllItems();
+    for (size_t i = 0; i < m_items.size(); ++i)
+    {
+        const long item = m_trans->InsertItem(static_cast<long>(i), U(m_items[i].ColumnText(0, sign)));
+        for (int column = 1; column < 5; ++column)
+            m_trans->SetItem(item, column, U(m_items[i].ColumnText(column, sign)));
+    }
+    ClearCard();
+}
+
+void CTrackKontoDlg::SelectVoucher(int index)
+{
+    if (m_selecting)
+        return;
+    m_selecting = true;
+    if (index >= 0 && m_trans->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) != index)
+        m_trans->SetItemState(index, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    m_selecting = false;
+    ClearCard();
+    if (index < 0 || static_cast<size_t>(index) >= m_items.size())
+        return;
+    const CKontoTransItem& item = m_items[static_cast<size_t>(index)];
+    m_cardLabel->SetLabel(U("Verifikation " + item.id));
+    std::vector<std::pair<int, std::string>> names;
+    if (m_source.accounts)
+        names = m_source.accounts();
+    for (const auto& row : item.trans->Rows())
+    {
+        std::string name;
+        for (const auto& entry : names)
+        {
+            if (entry.first == row->account)
+                name = entry.second;
+        }
+        std::string text = std::to_string(row->account) + " " + name;
+        if (row->IsRemoved())
+            text += " (struken)";
+        const long line = m_card->InsertItem(m_card->GetItemCount(), U(text));
+        m_card->SetItem(line, 1, U(row->transText));
+        m_card->SetItem(line, 2, U(AmountText(row->debit, m_source.decimalSign)));
+        m_card->SetItem(line, 3, U(AmountText(row->credit, m_source.decimalSign)));
+    }
+    UpdateGoTo();
+}
+
+void CTrackKontoDlg::UpdateGoTo()
+{
+    const long selected = m_trans->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    const bool canGo = selected >= 0 && static_cast<size_t>(selected) < m_items.size()
+                       && !m_items[static_cast<size_t>(selected)].imported;
+    m_goTo->Enable(canGo);
+}
+
+void CTrackKontoDlg::GoToVoucher()
+{
+    const long selected = m_trans->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (selected < 0 || static_cast<size_t>(selected) >= m_items.size())
+        return;
+    const CKontoTransItem& item = m_items[static_cast<size_t>(selected)];
+    if (item.imported || !m_source.goToTransaction)
+        return;
+    m_busy = true;
+    const CInt key = item.trans->GetSignedNumber();
+    if (key.HasValue())
+        m_source.goToTransaction(key.GetValue());
+    m_busy = false;
+}
+
+std::string CTrackKontoDlg::GetBalanceText() const
+{
+    return m_balance->GetValue().utf8_string();
+}
+
+std::string CTrackKontoDlg::GetCardLabel() const
+{
+    return m_cardLabel->GetLabel().utf8_string();
+}
+
+CTrackKontoDlg* ShowKontoAnalysisDlg(wxWindow* parent, const CKontoAnalysisSource& source, bool focus)
+{
+    if (!g_window)
+    {
+        g_window = new CTrackKontoDlg(parent, source);
+        g_window->Show();
+        if (g_pendingKonto == -1 && source.accounts)
+        {
+            const auto accounts = source.accounts();
+            if (!accounts.empty())
+                g_pendingKonto = accounts.front().first;
+        }
+        if (g_pendingKonto > 0)
+            g_window->ShowKonto(g_pendingKonto);
+    }
+    else if (focus)
+        g_window->Raise();
+    return g_window;
+}
+
+bool SelectKontoForAnalysis(int account)
+{
+    if (g_window)
+    {
+        g_window->ShowKonto(account);
+        return true;
+    }
+    g_pendingKonto = account;
+    return false;
+}
+
+void RefreshKontoAnalysis(int a, int b)
+{
+    if (!g_window || g_window->GetCurrentAccount() == 0)
+        return;
+    const int shown = g_window->GetCurrentAccount();
+    if ((a == 0 && b == 0) || shown == a || shown == b)
+        g_window->RefreshKonto();
+}
+
+void CloseKontoAnalysisDlg()
+{
+    if (g_window)
+    {
+        CTrackKontoDlg* window = g_window;
+        g_window = nullptr;
+        window->Destroy();
+    }
+}
+
+CTrackKontoDlg* GetKontoAnalysisDlg()
+{
+    return g_window;
+}
+
+int GetPendingKonto()
+{
+    return g_pendingKonto;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/dialog.h>
+
+#include "transactions/analysis/konto_analys.h"
+
+class wxButton;
+class wxComboBox;
+class wxListCtrl;
+class wxStaticText;
+class wxTextCtrl;
+
+// What the account analysis needs of the closing.
+struct CKontoAnalysisSource
+{
+    const CTransHanterare* closing = nullptr;
+    const CTransHanterare* imported = nullptr;
+    // Every account of the closing: number and name, in the register's order.
+    std::function<std::vector<std::pair<int, std::string>>()> accounts;
+    // Outgoing balance (closing transactions included) and last year's.
+    std::function<CNum2E(int account)> balance;
+    std::function<CNum2E(int account)> previousBalance;
+    // The appendices that use the account: number and name.
+    std::function<std::vector<std::pair<std::string, std::string>>(int account)> appendices;
+    // Opens the closing transaction with that signed number on its page.
+    std::function<void(int signedNumber)> goToTransaction;
+    char decimalSign = ',';
+};
+
+// "Kontoanalys": one modeless window with an account's balances, the
+// vouchers that touch it, the rows of the chosen voucher and the appendices
+// that use it.
+class CTrackKontoDlg : public wxDialog
+{
+public:
+    CTrackKontoDlg(wxWindow* parent, CKontoAnalysisSource source);
+    ~CTrackKontoDlg() override;
+
+    int GetCurrentAccount() const { return m_account; }
+    // Shows an account; returns the one shown before. An account whose main
+    // account lies outside 1000-9999 changes nothing; 0 clears the window.
+    int ShowKonto(int account);
+    // Fills the lists again (after changes elsewhere) and empties the card.
+    void RefreshKonto();
+    // Selects a voucher of the list and shows its rows.
+    void SelectVoucher(int index);
+    void GoToVoucher();
+    wxListCtrl* GetTransList() const { return m_trans; }
+    wxListCtrl* GetCard() const { return m_card; }
+    std::string GetBalanceText() const;
+    std::string GetCardLabel() const;
+
+private:
+    void Clear();
+    void ClearCard();
+    void UpdateGoTo();
+
+    CKontoAnalysisSource m_source;
+    int m_account = 0;
+    bool m_busy = false;
+    bool m_selecting = false;
+    std::vector<CKontoTransItem> m_items;
+    wxComboBox* m_combo = nullptr;
+    wxTextCtrl* m_balance = nullptr;
+    wxTextCtrl* m_previous = nullptr;
+    wxListCtrl* m_trans = nullptr;
+    wxStaticText* m_cardLabel = nullptr;
+    wxListCtrl* m_card = nullptr;
+    wxListCtrl* m_appendices = nullptr;
+    wxButton* m_goTo = nullptr;
+};
+
+// The process-wide window and the account it shows when it opens.
+// Opens (or, with `focus`, brings forward) the window.
+CTrackKontoDlg* ShowKontoAnalysisDlg(wxWindow* parent, const CKontoAnalysisSource& source, bool focus);
+// Shows the account in the open window, or remembers it for the next opening.
+bool SelectKontoForAnalysis(int account);
+// Refreshes the open window when it shows a or b (0 and 0: whatever it shows).
+void RefreshKontoAnalysis(int a, int b);
+void CloseKontoAnalysisDlg();
+CTrackKontoDlg* GetKontoAnalysisDlg();
+int GetPendingKonto();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+
+#include "transactions/view/trans_grid_data.h"
+#include "transactions/vouchers/trans_booking.h"
+
+class CPGrid;
+class wxChoice;
+class wxStaticText;
+class wxTextCtrl;
+
+// "Tamrellstransaktion" in booking mode: a proposal of rows that the user
+// saves as a new closing transaction or adds to a transaction he picks.
+class CTransBookingDlg : public wxDialog
+{
+public:
+    CTransBookingDlg(wxWindow* parent, CTransHanterare& store, const std::vector<BookingEntry>& entries,
+                     const std::string& text, CTransGridData::CColumns columns, char decimalSign);
+    ~CTransBookingDlg() override;
+
+    CTrans& Working() { return m_working; }
+    CPGrid* GetGrid() const { return m_grid; }
+    // The transactions the rows may be added to, as the choice lists them.
+    const std::vector<CTrans*>& GetTargets() const { return m_targets; }
+    void SetTarget(int index);
+    // "&Spara", "&Lägg till", "&Töm"; true when the dialog may close.
+    bool SaveAsNew();
+    bool AddToTarget();
+    void Empty();
+    // The transaction saved or added to (null before).
+    CTrans* GetResult() const { return m_result; }
+
+private:
+    bool PassChecks();
+    void RefreshSums();
+    void TakeFields();
+
+    CTransHanterare& m_store;
+    CTrans m_working;
+    CTransGridData m_data;
+    char m_decimalSign;
+    std::vector<CTrans*> m_targets;
+    CTrans* m_result = nullptr;
+    CPGrid* m_grid = nullptr;
+    wxTextCtrl* m_text = nullptr;
+    wxTextCtrl* m_comment = nullptr;
+    wxChoice* m_target = nullptr;
+    wxStaticText* m_sums = nullptr;
+};

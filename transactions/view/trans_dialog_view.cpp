@@ -1,0 +1,38 @@
+#include "transactions/view/trans_dialog_view.h"
+
+#include <wx/sizer.h>
+
+#include "util/file/message_box.h"
+
+CTransDialogView::CTransDialogView(wxWindow* parent, CTransHanterare& store, CTransPage::CSetup setup)
+    : CDialogView(parent, kViewTrans, "Tamrell")
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    m_page = new CTransPage(this, store, std::move(setup));
+    sizer->Add(m_page, 1, wxEXPAND);
+    SetSizer(sizer);
+}
+
+bool CTransDialogView::CanLeavePage()
+{
+    CTransPageModel& model = m_page->Model();
+    if (model.IsListMode() || !model.HasSomethingToSave() || model.GetEditState() == CTransPageModel::kNew)
+        return true;
+    const bool isNew = (model.GetEditState() & CTransPageModel::kNew) != 0;
+    const int answer = PMessageBox(isNew ? "Ska den nya transaktionen sparas?" : "Ska transaktionen sparas?",
+                                   "&Ja;&Nej;&Avbryt", MB_ICONQUESTION);
+    if (answer == 1)
+        return m_page->Save();
+    if (answer == 2)
+    {
+        model.Undo();
+        return true;
+    }
+    return false;
+}
+
+void CTransDialogView::OnPagesUpdated()
+{
+    if (m_page->Model().IsListMode())
+        m_page->ShowList();
+}

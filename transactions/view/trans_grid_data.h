@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "transactions/vouchers/trans.h"
+#include "ui/grid/grid_data.h"
+
+class ITransAccounts;
+
+// The rows of the transaction being edited, plus an empty row for new
+// input: account, name, the optional code columns, balance before, debit,
+// credit, balance and the row text.
+class CTransGridData : public CPGridData
+{
+public:
+    struct CColumns
+    {
+        bool resultUnits = false;
+        bool projects = false;
+        bool subAccounts = false;
+    };
+    enum EKind
+    {
+        kAccount,
+        kName,
+        kResultUnit,
+        kProject,
+        kSubAccount,
+        kBalanceBefore,
+        kDebit,
+        kCredit,
+        kBalance,
+        kInfo
+    };
+
+    CTransGridData(const ITransAccounts* accounts, CColumns columns, char decimalSign);
+
+    // The transaction shown (not owned); null shows nothing.
+    void SetTrans(CTrans* trans) { m_trans = trans; }
+    // Runs after every accepted edit.
+    void SetChangedHook(std::function<void()> hook) { m_changed = std::move(hook); }
+    // Whether the page allows a change now (the unlock question).
+    void SetMayChange(std::function<bool()> mayChange) { m_mayChange = std::move(mayChange); }
+
+    EKind KindOf(int column) const { return m_kinds[static_cast<size_t>(column)]; }
+
+    int GetRowCount() override;
+    int GetColCount() override { return static_cast<int>(m_kinds.size()); }
+    void GetCellText(std::string& out, int r, int c) override;
+    bool StoreCellText(int r, int c, const std::string& text) override;
+    bool HasColumnTitles() override { return true; }
+    void GetColumnTitle(std::string& out, int c) override;
+    bool IsCellReadOnly(int r, int c) override;
+    int GetCellValueKind(int r, int c) override;
+    // Widths in per cent of the grid: the account 9, the codes 7, the
+    // amounts and the text 13, the name what is left.
+    int GetColumnWidthMode() override { return 2; }
+    int GetColumnPercent(int c) override;
+
+private:
+    const ITransAccounts* m_accounts;
+    char m_decimalSign;
+    std::vector<EKind> m_kinds;
+    CTrans* m_trans = nullptr;
+    std::function<void()> m_changed;
+    std::function<bool()> m_mayChange;
+};

@@ -1,0 +1,306 @@
+#include "transactions/view/trans_page.h"
+
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "transactions/transactions_texts.h"
+#include "transactions/view/trans_booking_dlg.h"
+#include "ui/grid/grid_window.h"
+#include "util/file/message_box.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+wxString U(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+std::string DateText(const CPDateEx& date)
+{
+    return date.HasValue() ? date.ToText(2, '-') : std::string();
+}
+
+std::string AmountText(const CNum& n, char decimalSign)
+{
+    return n.FormatText(1, static_cast<unsigned char>(decimalSign), ' ');
+}
+} // namespace
+
+CTransPage::CTransPage(wxWindow* parent, CTransHanterare& store, CSetup setup)
+    : wxPanel(parent, wxID_ANY), m_store(store), m_setup(std::move(setup)), m_model(store, m_setup.separateSeries),
+      m_gridData(store.GetAccounts(), m_setup.columns, m_setup.decimalSign)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* header = new wxBoxSizer(wxHORIZONTAL);
+    header->Add(new wxStaticText(this, wxID_ANY, "Tamrellstransaktioner"), 0, wxALIGN_CENTER_VERTICAL);
+    header->AddStretchSpacer();
+    m_toggle = new wxButton(this, wxID_ANY, "Visa transaktion");
+    m_save = new wxButton(this, wxID_ANY, "&Spara", wxDefaultPosition, wxSize(80, -1));
+    m_yearResult = new wxButton(this, wxID_ANY, U("&Boka årets resultat"), wxDefaultPosition, wxSize(160, -1));
+    m_save->SetToolTip(U("Sparar ändringar som gjorts"));
+    m_yearResult->SetToolTip(U("Ger förslag på bokning av årets resultat"));
+    header->Add(m_toggle, 0, wxLEFT, 6);
+    header->Add(m_save, 0, wxLEFT, 6);
+    header->Add(m_yearResult, 0, wxLEFT, 6);
+    sizer->Add(header, 0, wxEXPAND | wxALL, 6);
+
+    m_list = new wxListCtrl(this, kIdList, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL);
+    const std::pair<const char*, int> columns[] = {{"Vernr", 15}, {"Datum", 15}, {"Text", 25},
+                                                   {"Handl", 15}, {"Sparad", 15}, {"Till bokf", 15}};
+    int index = 0;
+    for (const auto& [title, width] : columns)
+        m_list->InsertColumn(index++, U(title), wxLIST_FORMAT_LEFT, width * 7);
+    sizer->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+
+    m_transPanel = new wxPanel(this);
+    auto* trans = new wxBoxSizer(wxVERTICAL);
+    auto* fields = new wxFlexGridSizer(2, 4, 4);
+    fields->AddGrowableCol(1);
+    const auto label = [this, fields](const char* text) {
+        fields->Add(new wxStaticText(m_transPanel, wxID_ANY, U(text)), 0, wxALIGN_CENTER_VERTICAL);
+    };
+    label("Nr:");
+    m_number = new wxTextCtrl(m_transPanel, 2066, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    fields->Add(m_number, 0, wxEXPAND);
+    label("Datum:");
+    m_date = new wxTextCtrl(m_transPanel, 2048);
+    fields->Add(m_date, 0, wxEXPAND);
+    label("Text:");
+    m_text = new wxTextCtrl(m_transPanel, 1487);
+    m_text->SetMaxLength(50);
+    fields->Add(m_text, 0, wxEXPAND);
+    label("Kommentar:");
+    m_comment = new wxTextCtrl(m_transPanel, 1665, "", wxDefaultPosition, wxSize(-1, 48), wxTE_MULTILINE);
+    fields->Add(m_comment, 0, wxEXPAND);
+    trans->Add(fields, 0, wxEXPAND | wxALL, 4);
+    auto* stateRow = new wxBoxSizer(wxHORIZONTAL);
+    const wxString states[] = {"Ej exporterad", U("Bokföres ej"), "Exporterad"};
+    m_state = new wxRadioBox(m_transPanel, wxID_ANY, U("Till bokföring"), wxDefaultPosition, wxDefaultSize, 3, states,
+                             3, wxRA_SPECIFY_COLS);
+    stateRow->Add(m_state, 0, wxRIGHT, 8);
+    m_exportDate = new wxTextCtrl(m_transPanel, 2732);
+    stateRow->Add(m_exportDate, 0, wxALIGN_CENTER_VERTICAL);
+    trans->Add(stateRow, 0, wxALL, 4);
+    m_grid = new CPGrid(m_transPanel, kIdGrid);
+    m_gridData.SetChangedHook([this] {
+        m_model.MarkEdited();
+        RefreshSums();
+    });
+    m_grid->AttachData(&m_gridData);
+    trans->Add(m_grid, 1, wxEXPAND | wxALL, 4);
+    m_sums = new wxStaticText(m_transPanel, wxID_ANY, "");
+    trans->Add(m_sums, 0, wxALIGN_RIGHT | wxALL, 4);
+    m_transPanel->SetSizer(trans);
+    sizer->Add(m_transPanel, 1, wxEXPAND);
+    SetSizer(sizer);
+
+    const auto onField = [this](wxCommandEvent&) {
+        if (!m_filling)
+        {
+            TakeFields();
+            m_model.MarkEdited();
+        }
+    };
+    for (wxTextCtrl* edit : {m_date, m_text, m_comment, m_exportDate})
+        edit->Bind(wxEVT_TEXT, onField);
+    m_state->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
+        if (m_filling)
+            return;
+        TakeFields();
+        m_model.ChangeState(m_state->GetSelection());
+        ShowWorking();
+    });
+    m_save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); });
+    m_yearResult->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BookYearResult(); });
+    m_toggle->Bind(wxEVT_BUTTON,
+         [this](wxCommandEvent&) {
+             if (m_model.IsListMode())
+             {
+                 const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+                 if (m_store.GetCount() > 0)
+                     ShowTrans(selected >= 0 ? static_cast<int>(selected) : 0);
+             }
+             else
+                 ShowList();
+         });
+    m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& event) { ShowTrans(static_cast<int>(event.GetIndex())); });
+    ShowList();
+}
+
+CTransPage::~CTransPage()
+{
+    if (m_grid)
+        m_grid->SetData(nullptr);
+}
+
+void CTransPage::FillList()
+{
+    m_store.SortIndex(false);
+    m_list->DeleteAllItems();
+    for (int i = 0; i < m_store.GetCount(); ++i)
+    {
+        const CTrans& trans = *m_store.GetTransAt(i);
+        const long item = m_list->InsertItem(i, U(trans.FormatVerNr()));
+        m_list->SetItem(item, 1, U(DateText(trans.date)));
+        m_list->SetItem(item, 2, U(trans.text));
+        m_list->SetItem(item, 3, U(trans.signature));
+        m_list->SetItem(item, 4, U(DateText(trans.registrationDate)));
+        m_list->SetItem(item, 5, U(trans.state == CTrans::kNotBooked ? std::string("Intern") : DateText(trans.exportDate)));
+    }
+}
+
+void CTransPage::ShowList()
+{
+    m_model.SetListMode(true);
+    FillList();
+    m_list->Show();
+    m_transPanel->Hide();
+    m_toggle->SetLabel("Visa transaktion");
+    m_toggle->Enable(m_store.GetCount() > 0);
+    m_save->Enable(false);
+    m_yearResult->Show();
+    m_yearResult->Enable(true);
+    Layout();
+}
+
+void CTransPage::ShowTrans(int displayIndex)
+{
+    m_model.SetListMode(false);
+    m_model.ShowTrans(displayIndex);
+    m_list->Hide();
+    m_transPanel->Show();
+    m_toggle->SetLabel("Visa lista");
+    m_toggle->Enable(true);
+    m_save->Enable(true);
+    m_yearResult->Hide();
+    ShowWorking();
+    Layout();
+}
+
+void CTransPage::ShowWorking()
+{
+    m_filling = true;
+    CTrans& working = m_model.Working();
+    m_number->ChangeValue(U(working.FormatVerNr()));
+    m_date->ChangeValue(U(DateText(working.date)));
+    m_text->ChangeValue(U(working.text));
+    m_comment->ChangeValue(U(working.comment));
+    m_state->SetSelection(working.state >= 0 && working.state <= 2 ? working.state : 0);
+    m_exportDate->ChangeValue(U(DateText(working.exportDate)));
+    m_exportDate->Enable(working.state == CTrans::kExported);
+    m_gridData.SetTrans(&working);
+    m_grid->RefreshFromData();
+    RefreshSums();
+    m_filling = false;
+}
+
+void CTransPage::TakeFields()
+{
+    CTrans& working = m_model.Working();
+    working.text = m_text->GetValue().utf8_string();
+    working.comment = m_comment->GetValue().utf8_string();
+    const std::string date = m_date->GetValue().utf8_string();
+    CPDateEx parsed;
+    if (date.empty() || !parsed.Parse(date, kDateRangeFull) || !parsed.HasValue())
+        working.date.SetEmpty();
+    else
+        working.date = parsed;
+}
+
+void CTransPage::RefreshSums()
+{
+    CTransSums sums;
+    m_model.Check(&sums);
+    std::string text = "Summa: " + AmountText(sums.debit, m_setup.decimalSign) + "   " +
+                       AmountText(sums.credit, m_setup.decimalSign) + "     Diff: " +
+                       AmountText(sums.difference, m_setup.decimalSign);
+    if (!sums.unknownAccounts.empty())
+    {
+        std::string list;
+        for (int account : sums.unknownAccounts)
+            list += (list.empty() ? "" : ", ") + std::to_string(account);
+        text += "\n" + FormatResArgs(kStrUnknownAccountsInTrans, list);
+    }
+    m_sums->SetLabel(U(text));
+    m_transPanel->Layout();
+}
+
+void CTransPage::NewTrans()
+{
+    m_model.NewTrans();
+    ShowTrans(m_model.GetCurrentIndex());
+}
+
+bool CTransPage::Save()
+{
+    if (!m_model.IsListMode())
+        TakeFields();
+    if (m_grid)
+        m_grid->CommitCurrentCell();
+    CTransSums sums;
+    const CTransPageModel::ECheck check = m_model.Check(&sums);
+    if (check == CTransPageModel::kCheckEmpty)
+    {
+        ShowWarningBox(LoadResString(kStrTransEmpty));
+        return false;
+    }
+    if (check == CTransPageModel::kCheckUnbalanced &&
+        PMessageBox(FormatResArgs(kStrTransUnbalanced, sums.difference), "&Fortsätt ändå;Avbryt",
+                    MB_ICONEXCLAMATION) != 1)
+        return false;
+    if (!m_model.Save())
+        return false;
+    if (m_setup.afterChange)
+        m_setup.afterChange();
+    ShowWorking();
+    return true;
+}
+
+bool CTransPage::Delete()
+{
+    if (!m_model.Delete(true))
+        return false;
+    if (m_setup.afterChange)
+        m_setup.afterChange();
+    if (m_model.IsListMode())
+        ShowList();
+    else
+        ShowWorking();
+    return true;
+}
+
+void CTransPage::BookYearResult()
+{
+    if (!m_setup.yearResult || !m_store.GetAccounts())
+        return;
+    const std::vector<BookingEntry> entries = BuildYearResultProposal(m_setup.yearResult(), *m_store.GetAccounts());
+    CTransBookingDlg dialog(this, m_store, entries, LoadResString(kStrYearResultText), m_setup.columns,
+                            m_setup.decimalSign);
+    const int result = m_setup.runBooking ? m_setup.runBooking(dialog) : dialog.ShowModal();
+    if (result != wxID_OK || !dialog.GetResult())
+        return;
+    if (m_setup.afterChange)
+        m_setup.afterChange();
+    // The booked transaction is shown.
+    ShowTrans(m_store.GetDisplayIndexOf(dialog.GetResult()));
+}
+
+std::string CTransPage::GetFieldText(const char* field) const
+{
+    const std::string name(field);
+    if (name == "Nr")
+        return m_number->GetValue().utf8_string();
+    if (name == "Datum")
+        return m_date->GetValue().utf8_string();
+    if (name == "Text")
+        return m_text->GetValue().utf8_string();
+    if (name == "Summa")
+        return m_sums->GetLabel().utf8_string();
+    return std::string();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <wx/panel.h>
+
+#include "transactions/view/trans_grid_data.h"
+#include "transactions/vouchers/trans_page_model.h"
+
+class CPGrid;
+class wxButton;
+class wxListCtrl;
+class wxRadioBox;
+class wxStaticText;
+class wxTextCtrl;
+
+// The closing-transactions page: the list of closing transactions, or one
+// transaction with its fields and row grid. Works on the closing-transaction
+// store through the page model.
+class CTransPage : public wxPanel
+{
+public:
+    static constexpr int kIdList = 9714;
+    static constexpr int kIdGrid = 1164;
+    // The page's commands: "Spara uppgifterna", "Visa listan", "Boka årets resultat".
+    static constexpr int kCmdSave = 40804;
+    static constexpr int kCmdToggle = 40827;
+    static constexpr int kCmdYearResult = 33140;
+
+    struct CSetup
+    {
+        CTransGridData::CColumns columns;
+        bool separateSeries = true;
+        char decimalSign = ',';
+        // The year's-result proposal facts (the account register's).
+        std::function<CYearResultFacts()> yearResult;
+        // Runs after every saved change (balances shown elsewhere).
+        std::function<void()> afterChange;
+        // Runs the booking dialog (modally unless a test answers for it).
+        std::function<int(class CTransBookingDlg&)> runBooking;
+    };
+
+    CTransPage(wxWindow* parent, CTransHanterare& store, CSetup setup);
+    ~CTransPage() override;
+
+    CTransPageModel& Model() { return m_model; }
+    CPGrid* GetGrid() const { return m_grid; }
+    wxListCtrl* GetList() const { return m_list; }
+
+    void ShowList();
+    void ShowTrans(int displayIndex);
+    // "Skapa", "Spara", "Ta bort", "Boka årets resultat".
+    void NewTrans();
+    bool Save();
+    bool Delete();
+    void BookYearResult();
+    // The field texts of the transaction shown.
+    std::string GetFieldText(const char* field) const;
+
+private:
+    void FillList();
+    void ShowWorking();
+    void TakeFields();
+    void RefreshSums();
+
+    CTransHanterare& m_store;
+    CSetup m_setup;
+    CTransPageModel m_model;
+    CTransGridData m_gridData;
+    bool m_filling = false;
+
+    wxButton* m_save = nullptr;
+    wxButton* m_toggle = nullptr;
+    wxButton* m_yearResult = nullptr;
+    wxListCtrl* m_list = nullptr;
+    wxPanel* m_transPanel = nullptr;
+    wxTextCtrl* m_number = nullptr;
+    wxTextCtrl* m_date = nullptr;
+    wxTextCtrl* m_text = nullptr;
+    wxTextCtrl* m_comment = nullptr;
+    wxRadioBox* m_state = nullptr;
+    wxTextCtrl* m_exportDate = nullptr;
+    CPGrid* m_grid = nullptr;
+    wxStaticText* m_sums = nullptr;
+};
