@@ -237,7 +237,7 @@ TEST(SieImport, JunkIsRefusedAndNothingIsUsable)
         std::string expected;
     } cases[] = {
         {"page.html", "<!DOCTYPE html>\n<html><body>#KONTO</body></html>\n", "är ingen SIE-fil: den innehåller inga SIE-poster."},
-        {"binary.se", std::string("#SIETYP 4\r\n#KONTO 1910 Kassa\r\n\x7f" "ELF\x01\x00\x00\x02", 40),
+        {"binary.se", std::string("#SIETYP 4\r\n#KONTO 1910 Kassa\r\n\x7f" "ELF\x01\x00\x00\x02", 38),
          "är ingen SIE-fil: rad 3 innehåller binära data (NUL-tecken)."},
         {"empty.se", "", "är ingen SIE-fil: den innehåller inga SIE-poster."},
     };
