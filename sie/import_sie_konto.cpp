@@ -138,7 +138,7 @@ bool ParseAmount(const std::string& text, CNum& amount)
         size_t i = text[0] == '-' ? 1 : 0;
         const size_t digitsStart = i;
         long long whole = 0;
-        while (i < size && i - digitsStart < 15 && text[i] >= '0' && text[i] <= '9')
+        while (i < size && i - digitsStart < 12 && text[i] >= '0' && text[i] <= '9')
             whole = whole * 10 + (text[i++] - '0');
         bool plain = i > digitsStart;
         long long fraction = 0;
@@ -323,6 +323,22 @@ std::string FormatNumberList(const std::vector<int>& numbers)
     if (shown < numbers.size())
         text += LoadResString(kStrSieAndMore);
     return text;
+}
+
+bool IsValidObjectList(std::string_view text)
+{
+    bool inside = false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (inside && c == '\\' && i + 1 < text.size())
+            ++i;
+        else if (c == '"')
+            inside = !inside;
+        else if (!inside && (c == '{' || c == '}'))
+            return false;
+    }
+    return !inside;
 }
 
 void AddNumberToList(std::vector<int>& list, int number)
@@ -881,6 +897,11 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                         if (!ParseWhole(rowField(1), account) || account <= 0)
                         {
                             setError(kStrSieBadRowAccount, at, rowField(1));
+                            continue;
+                        }
+                        if (!IsValidObjectList(rowField(2)))
+                        {
+                            setError(kStrSieBadObjectList, at, rowField(2));
                             continue;
                         }
                         CNum2E amount;

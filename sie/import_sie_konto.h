@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -168,6 +169,9 @@ std::string FormatPeriodBound(const CPDate& date, const CPDate& fallback);
 bool IsDateInPeriod(const CPDate& date, const std::string& start, const std::string& end);
 // Up to nine numbers whole, else the first nine and " ... m fl.".
 std::string FormatNumberList(const std::vector<int>& numbers);
+// Whether an object list can stand between braces: quotes balanced (a
+// backslash inside quotes escapes) and no brace outside quotes.
+bool IsValidObjectList(std::string_view text);
 // Appends a number unless the list holds it.
 void AddNumberToList(std::vector<int>& list, int number);
 // The fields of a normalised record line: field 0 the keyword, quoted
