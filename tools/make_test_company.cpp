@@ -4,13 +4,16 @@
 //   <data folder>/<organisation number>/Bokslut 2025/bin/BlkData.bin
 //
 // Everything is written through the program's own closing and company-file
-// code, so the test closing is always one that this version reads. Its
-// chart of accounts, balances and vouchers come from a small SIE 4 file that
-// the tool writes into the closing folder (SIE-Lager/imp1.se) and reads with
-// the program's SIE import, as a user's import would. The closing folder is
-// printed on standard output for scripts that start the program on it.
+// code, so the test closing is always one that this version reads. With
+// --books its chart of accounts, balances and vouchers come from a small
+// SIE 4 file that the tool writes into the closing folder
+// (SIE-Lager/imp1.se) and reads with the program's SIE import, as a user's
+// import would; the closing then carries the account and voucher sections,
+// which a program reads only with those sections registered. The closing
+// folder is printed on standard output for scripts that start the program
+// on it.
 //
-//   make_test_company <data folder> [--force]
+//   make_test_company <data folder> [--force] [--books]
 //
 // An existing test closing is kept unless --force is given (a user's changes
 // made in test mode survive a rebuild); a closing that an instance holds open
@@ -254,18 +257,21 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     bool force = false;
+    bool books = false;
     std::string dataFolder;
     for (const std::string& arg : args)
     {
         if (arg == "--force")
             force = true;
+        else if (arg == "--books")
+            books = true;
         else if (dataFolder.empty() && !arg.empty() && arg[0] != '-')
             dataFolder = arg;
         else
-            return Fail("usage: make_test_company <data folder> [--force]");
+            return Fail("usage: make_test_company <data folder> [--force] [--books]");
     }
     if (dataFolder.empty())
-        return Fail("usage: make_test_company <data folder> [--force]");
+        return Fail("usage: make_test_company <data folder> [--force] [--books]");
 
     CConsolePresenter presenter;
     CScopedMessagePresenter scopedPresenter(&presenter);
@@ -290,8 +296,11 @@ int main(int argc, char** argv)
     CBokfData closing;
     CKontoHanterare accounts;
     CTransactionsSection transactions;
-    closing.Hooks().accounts = &accounts;
-    closing.Hooks().transactions = &transactions;
+    if (books)
+    {
+        closing.Hooks().accounts = &accounts;
+        closing.Hooks().transactions = &transactions;
+    }
     // Test mode runs as the client-manager program's mode does: the closing
     // is saved as one made outside stand-alone mode.
     closing.Environment().standAlone = false;
@@ -302,7 +311,7 @@ int main(int argc, char** argv)
         return Fail("the test closing is open in another instance: " + closingFolder);
     FillClosing(closing);
     std::string error;
-    if (!ImportBooks(closing, accounts, transactions, closingFolder, orgNo, error))
+    if (books && !ImportBooks(closing, accounts, transactions, closingFolder, orgNo, error))
     {
         closing.UnlockFolder();
         return Fail(error);

@@ -152,7 +152,7 @@ TEST_F(MakeTestCompanyTest, NeverWritesAClosingThatIsOpen)
 
 TEST_F(MakeTestCompanyTest, TheBooksComeFromItsSieFile)
 {
-    const std::string closingFolder = RunTool("'" + m_dataFolder + "'").output;
+    const std::string closingFolder = RunTool("'" + m_dataFolder + "' --books").output;
     // The file's own balances and vouchers, by a plain scan of its lines.
     std::map<int, long long> closingOre;
     std::map<int, long long> previousOre;
