@@ -325,6 +325,14 @@ std::string FormatNumberList(const std::vector<int>& numbers)
     return text;
 }
 
+bool HasExportedClosingTransactions(const CTransHanterare& closingTransactions)
+{
+    for (const auto& trans : closingTransactions.Vouchers())
+        if (trans && trans->state == CTrans::kExported)
+            return true;
+    return false;
+}
+
 bool IsValidObjectList(std::string_view text)
 {
     bool inside = false;

@@ -156,6 +156,10 @@ private:
     bool m_complete = true;
 };
 
+// Whether any closing transaction of the store has been exported (state
+// 2): balances read now may already hold it.
+bool HasExportedClosingTransactions(const CTransHanterare& closingTransactions);
+
 // Helpers of the reader, also for the tests.
 // The chart-type code of a #KPTYP field: 1 BAS95/96, 2 the BAS charts of
 // 2000 and later (EU-adapted ones too), 3 the NE charts; 0 for any other.
