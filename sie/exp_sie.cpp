@@ -273,6 +273,8 @@ bool CExpSIE::WriteVouchers(const CTransHanterare& store, int& count)
             EmptyToZero(row->debit).Subtract(EmptyToZero(row->credit), amount);
             if (amount.IsInvalid() || row->quantity.IsInvalid())
                 return Refuse(FormatResArgs(kStrSieInvalidVoucherAmount, trans->FormatVerNr(), row->account));
+            if (!IsValidObjectList(row->objectList))
+                return Refuse(FormatResArgs(kStrSieInvalidObjectList, trans->FormatVerNr(), row->account));
             std::string objects = row->objectList;
             if (objects.empty())
             {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <unordered_map>
+#include <cstdint>
+#include <string_view>
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
@@ -48,43 +49,56 @@ enum ERecord : int
     kCloseBrace,
 };
 
-ERecord RecordKind(const std::string& keyword)
+// The kind of an upper-case keyword.
+ERecord RecordKind(std::string_view k)
 {
-    static const std::unordered_map<std::string, ERecord> kinds = {
-        {"KONTO", kKonto},     {"SRU", kSru},       {"UB", kUb},         {"RES", kRes},
-        {"IB", kIb},           {"FORMAT", kFormat}, {"KPTYP", kKptyp},   {"RAR", kRar},
-        {"PBUDGET", kPbudget}, {"PSALDO", kPsaldo}, {"SIETYP", kSietyp}, {"PROGRAM", kProgram},
-        {"VER", kVer},         {"DIM", kDim},       {"UNDERDIM", kUnderdim}, {"OBJEKT", kObjekt},
-        {"ORGNR", kOrgnr},     {"FLAGGA", kOtherSie}, {"GEN", kOtherSie}, {"FNAMN", kOtherSie},
-        {"FNR", kOtherSie},    {"ADRESS", kOtherSie}, {"KTYP", kOtherSie}, {"ENHET", kOtherSie},
-        {"PROSA", kOtherSie},  {"FTYP", kOtherSie},  {"TAXAR", kOtherSie}, {"OMFATTN", kOtherSie},
-        {"VALUTA", kOtherSie}, {"BKOD", kOtherSie},  {"OIB", kOtherSie}, {"OUB", kOtherSie},
-        {"KSUMMA", kOtherSie}, {"TRANS", kTrans},   {"RTRANS", kRtrans}, {"BTRANS", kBtrans},
+    struct CEntry
+    {
+        const char* keyword;
+        ERecord kind;
     };
-    const auto it = kinds.find(keyword);
-    return it == kinds.end() ? kNone : it->second;
+    static constexpr CEntry kEntries[] = {
+        {"TRANS", kTrans},     {"VER", kVer},         {"KONTO", kKonto},     {"SRU", kSru},
+        {"UB", kUb},           {"RES", kRes},         {"IB", kIb},           {"RTRANS", kRtrans},
+        {"BTRANS", kBtrans},   {"PSALDO", kPsaldo},   {"PBUDGET", kPbudget}, {"OBJEKT", kObjekt},
+        {"DIM", kDim},         {"UNDERDIM", kUnderdim}, {"FORMAT", kFormat}, {"KPTYP", kKptyp},
+        {"RAR", kRar},         {"SIETYP", kSietyp},   {"PROGRAM", kProgram}, {"ORGNR", kOrgnr},
+        {"FLAGGA", kOtherSie}, {"GEN", kOtherSie},    {"FNAMN", kOtherSie},  {"FNR", kOtherSie},
+        {"ADRESS", kOtherSie}, {"KTYP", kOtherSie},   {"ENHET", kOtherSie},  {"PROSA", kOtherSie},
+        {"FTYP", kOtherSie},   {"TAXAR", kOtherSie},  {"OMFATTN", kOtherSie}, {"VALUTA", kOtherSie},
+        {"BKOD", kOtherSie},   {"OIB", kOtherSie},    {"OUB", kOtherSie},    {"KSUMMA", kOtherSie},
+    };
+    for (const CEntry& entry : kEntries)
+        if (k == entry.keyword)
+            return entry.kind;
+    return kNone;
 }
 
-// The kind of a normalised line; `keyword` gets the upper-case keyword.
-ERecord LineKind(const std::string& line, std::string& keyword)
+// The kind of a normalised line; `keywordLength` gets the length of the
+// keyword (without '#').
+ERecord LineKind(const std::string& line, size_t& keywordLength)
 {
-    keyword.clear();
-    if (line == "{")
+    keywordLength = 0;
+    const size_t size = line.size();
+    if (size == 1 && line[0] == '{')
         return kOpenBrace;
-    if (line == "}")
+    if (size == 1 && line[0] == '}')
         return kCloseBrace;
-    if (line.size() < 2 || line[0] != '#')
+    if (size < 2 || line[0] != '#')
         return kNone;
-    for (size_t i = 1; i < line.size() && line[i] != ' '; ++i)
+    char keyword[12];
+    size_t n = 0;
+    for (size_t i = 1; i < size && line[i] != ' '; ++i)
     {
+        if (n == sizeof keyword)
+            return kNone;
         char c = line[i];
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-        keyword += c;
-        if (keyword.size() > 12)
-            return kNone;
+        keyword[n++] = c;
     }
-    return RecordKind(keyword);
+    keywordLength = n;
+    return RecordKind(std::string_view(keyword, n));
 }
 
 // Strict decimal whole number; false for an empty or any other text.
@@ -118,6 +132,37 @@ bool ParseAmount(const std::string& text, CNum& amount)
         amount.SetEmpty();
         return true;
     }
+    // The common form, [-]digits[.digits] with up to six decimals, directly.
+    {
+        const size_t size = text.size();
+        size_t i = text[0] == '-' ? 1 : 0;
+        const size_t digitsStart = i;
+        long long whole = 0;
+        while (i < size && i - digitsStart < 12 && text[i] >= '0' && text[i] <= '9')
+            whole = whole * 10 + (text[i++] - '0');
+        bool plain = i > digitsStart;
+        long long fraction = 0;
+        int decimals = 0;
+        if (plain && i < size && text[i] == '.')
+        {
+            ++i;
+            while (i < size && decimals < 6 && text[i] >= '0' && text[i] <= '9')
+            {
+                fraction = fraction * 10 + (text[i++] - '0');
+                ++decimals;
+            }
+            plain = decimals > 0;
+        }
+        if (plain && i == size)
+        {
+            for (int d = decimals; d < 6; ++d)
+                fraction *= 10;
+            long long raw = whole * CNum::kMillion + fraction;
+            if (text[0] == '-')
+                raw = -raw;
+            return amount.SetRaw(raw, false, amount.GetDecimals());
+        }
+    }
     if (!amount.Parse(std::string_view(text), U'.', kNumSepNone) || !amount.IsValue())
     {
         amount.SetInvalid();
@@ -134,6 +179,19 @@ bool ParseDate(const std::string& text, CPDateEx& date)
         date.SetEmpty();
         return true;
     }
+    if (text.size() == 8 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    {
+        int value = 0;
+        for (const char c : text)
+            value = value * 10 + (c - '0');
+        const int year = value / 10000;
+        const int month = value / 100 % 100;
+        const int day = value % 100;
+        if (!CPDate::IsValidDate(year, month, day, kDateRangeFull))
+            return false;
+        date = CPDateEx(year, month, day);
+        return true;
+    }
     CPDate parsed;
     if (!parsed.Parse(text, kDateRangeFull))
         return false;
@@ -146,6 +204,13 @@ std::string Yyyymm(const CPDate& date)
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%04d%02d", date.GetYear(), date.GetMonth());
     return buffer;
+}
+
+// A YYYYMM bound as a number; an empty bound is open.
+int BoundValue(const std::string& bound, int open)
+{
+    int value = 0;
+    return !bound.empty() && ParseWhole(bound, value) ? value : open;
 }
 
 std::string TrimRight(std::string text)
@@ -260,6 +325,30 @@ std::string FormatNumberList(const std::vector<int>& numbers)
     return text;
 }
 
+bool HasExportedClosingTransactions(const CTransHanterare& closingTransactions)
+{
+    for (const auto& trans : closingTransactions.Vouchers())
+        if (trans && trans->state == CTrans::kExported)
+            return true;
+    return false;
+}
+
+bool IsValidObjectList(std::string_view text)
+{
+    bool inside = false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (inside && c == '\\' && i + 1 < text.size())
+            ++i;
+        else if (c == '"')
+            inside = !inside;
+        else if (!inside && (c == '{' || c == '}'))
+            return false;
+    }
+    return !inside;
+}
+
 void AddNumberToList(std::vector<int>& list, int number)
 {
     if (std::find(list.begin(), list.end(), number) == list.end())
@@ -269,59 +358,70 @@ void AddNumberToList(std::vector<int>& list, int number)
 void SplitSieFields(const std::string& line, std::vector<std::string>& fields, size_t& count)
 {
     count = 0;
+    const char* const data = line.data();
     const size_t size = line.size();
     size_t pos = 0;
     while (pos < size)
     {
-        while (pos < size && line[pos] == ' ')
+        while (pos < size && data[pos] == ' ')
             ++pos;
         if (pos >= size)
             break;
         if (count == fields.size())
             fields.emplace_back();
         std::string& field = fields[count++];
-        field.clear();
-        const char first = line[pos];
+        const char first = data[pos];
         if (first == '"')
         {
             ++pos;
-            while (pos < size && line[pos] != '"')
+            // Most quoted texts hold no backslash: one copy up to the quote.
+            const void* quote = std::memchr(data + pos, '"', size - pos);
+            const size_t end = quote ? static_cast<size_t>(static_cast<const char*>(quote) - data) : size;
+            if (!std::memchr(data + pos, '\\', end - pos))
             {
-                if (line[pos] == '\\' && pos + 1 < size && (line[pos + 1] == '"' || line[pos + 1] == '\\'))
-                    ++pos;
-                field += line[pos++];
+                field.assign(data + pos, end - pos);
+                pos = end;
+            }
+            else
+            {
+                field.clear();
+                while (pos < size && data[pos] != '"')
+                {
+                    if (data[pos] == '\\' && pos + 1 < size && (data[pos + 1] == '"' || data[pos + 1] == '\\'))
+                        ++pos;
+                    field += data[pos++];
+                }
             }
             ++pos; // the closing quote
-            while (pos < size && line[pos] != ' ')
-                field += line[pos++];
+            while (pos < size && data[pos] != ' ')
+                field += data[pos++];
         }
         else if (first == '{')
         {
             ++pos;
+            const size_t start = pos;
             bool inside = false;
-            while (pos < size && (inside || line[pos] != '}'))
+            while (pos < size && (inside || data[pos] != '}'))
             {
-                const char c = line[pos];
+                const char c = data[pos];
                 if (c == '\\' && inside && pos + 1 < size)
                 {
-                    field += c;
-                    field += line[pos + 1];
                     pos += 2;
                     continue;
                 }
                 if (c == '"')
                     inside = !inside;
-                field += c;
                 ++pos;
             }
+            field.assign(data + start, std::min(pos, size) - start);
             ++pos; // the closing brace
         }
         else
         {
             const size_t start = pos;
-            while (pos < size && line[pos] != ' ')
+            while (pos < size && data[pos] != ' ')
                 ++pos;
-            field.assign(line, start, pos - start);
+            field.assign(data + start, pos - start);
         }
     }
 }
@@ -431,12 +531,11 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     std::string previousStart = FormatPeriodBound(options.previousYearStart, CPDateEx());
     std::string previousEnd = FormatPeriodBound(previousPeriodEnd, CPDateEx());
 
-    // The encoding, and binary junk, from one look at the bytes.
+    // The encoding from a look at the bytes; binary junk (a NUL byte) stops
+    // the line reader below at its line.
     const CSieEncodingScan scan = ScanSieEncoding(path);
     if (!scan.opened)
         return Fail(FormatResArgs(kStrSieCannotRead, path));
-    if (scan.nulLine > 0)
-        return Fail(FormatResArgs(kStrSieBinary, path, static_cast<int>(scan.nulLine)));
     m_encoding = scan.encoding;
 
     CSieFile file;
@@ -480,7 +579,8 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     size_t n = 0;
     std::vector<std::string> rf;
     size_t rn = 0;
-    std::string keyword;
+    size_t keywordLength = 0;
+    std::string previousRtrans; // the fields of the last #RTRANS taken
     bool sawRecord = false;
     auto field = [&](size_t i) -> const std::string& {
         static const std::string empty;
@@ -509,7 +609,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
 
     while (next(line))
     {
-        const ERecord kind = LineKind(line, keyword);
+        const ERecord kind = LineKind(line, keywordLength);
         if (kind == kNone || kind == kOpenBrace || kind == kCloseBrace)
             continue;
         sawRecord = true;
@@ -713,27 +813,18 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             const std::string series = UpperSeries(field(1));
             int number = 0;
             const bool hasNumber = ParseWhole(field(2), number);
-            const std::string verLine = line;
-            // The block: up to the closing brace; a line other than "{"
-            // right after the #VER means the voucher has none.
-            std::vector<std::string> rows;
-            std::vector<long> rowLines;
-            if (next(line))
-            {
-                if (LineKind(line, keyword) == kOpenBrace)
-                {
-                    while (next(line) && LineKind(line, keyword) != kCloseBrace)
-                    {
-                        rows.push_back(line);
-                        rowLines.push_back(file.GetLineNumber());
-                    }
-                }
-                else
-                {
-                    pending.swap(line);
-                    hasPending = true;
-                }
-            }
+            const long verLineNumber = file.GetLineNumber();
+            std::unique_ptr<CTrans> trans;
+            // The first value of the voucher that does not parse.
+            int errorId = 0;
+            long errorLine = 0;
+            std::string errorValue;
+            auto setError = [&](int id, long at, const std::string& value) {
+                errorId = id;
+                errorLine = at;
+                errorValue = value;
+                trans.reset();
+            };
             // A voucher in the empty series is taken: an SIE 4 file's
             // series checks below give it the series A.
             if (!hasNumber)
@@ -741,100 +832,119 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                 if (!series.empty())
                     voucherError(LoadResString(kStrSieNumberMissing) + series);
                 else
-                    voucherError(LoadResString(kStrSieVoucherNotRead) + verLine);
-                break;
+                    voucherError(LoadResString(kStrSieVoucherNotRead) + line);
             }
-            const std::string id = series + " " + std::to_string(number);
-            const long verLineNumber = file.GetLineNumber() - static_cast<long>(rows.size()) - 2;
-            auto leaveOut = [&](int errorId, long at, const std::string& value) {
-                valueError(FormatFileError(errorId, path, at, value) + " " +
-                           FormatResArgs(kStrSieVoucherLeftOut, id));
-                ++m_badVoucherCount;
-            };
-            auto trans = std::make_unique<CTrans>(&m_store);
-            trans->series = series;
-            trans->number = number;
-            CPDateEx date;
-            if (!ParseDate(field(3), date) || date.IsEmpty())
+            else
             {
-                leaveOut(kStrSieBadDate, verLineNumber > 0 ? verLineNumber : file.GetLineNumber(), field(3));
-                break;
-            }
-            if (!IsDateInPeriod(date, yearStart, yearEndBound))
-            {
-                ++m_outOfYearCount;
-                if (outOfYear.size() < 10)
-                    outOfYear.push_back(id + " (" + field(3) + ")");
-                break;
-            }
-            trans->date = date;
-            trans->text = field(4);
-            CPDateEx registered;
-            if (ParseDate(field(5), registered))
-                trans->registrationDate = registered;
-            trans->signature = field(6);
-            bool good = true;
-            std::string previousRtrans; // the fields of an #RTRANS just taken
-            for (size_t r = 0; r < rows.size() && good; ++r)
-            {
-                const std::string& rowLine = rows[r];
-                const ERecord rowKind = LineKind(rowLine, keyword);
-                if (rowKind != kTrans && rowKind != kRtrans && rowKind != kBtrans)
+                CPDateEx date;
+                if (!ParseDate(field(3), date) || date.IsEmpty())
+                    setError(kStrSieBadDate, verLineNumber, field(3));
+                else if (const int month = date.GetYear() * 100 + date.GetMonth();
+                         month < BoundValue(yearStart, 0) || month > BoundValue(yearEndBound, INT32_MAX))
                 {
-                    previousRtrans.clear();
-                    continue;
+                    ++m_outOfYearCount;
+                    if (outOfYear.size() < 10)
+                        outOfYear.push_back(series + " " + std::to_string(number) + " (" + field(3) + ")");
                 }
-                const std::string rest = rowLine.substr(std::min(rowLine.size(), keyword.size() + 1));
-                if (rowKind == kTrans && !previousRtrans.empty() && rest == previousRtrans)
-                {
-                    previousRtrans.clear();
-                    continue;
-                }
-                previousRtrans = rowKind == kRtrans ? rest : std::string();
-                SplitSieFields(rowLine, rf, rn);
-                auto rowField = [&](size_t i) -> const std::string& {
-                    static const std::string empty;
-                    return i < rn ? rf[i] : empty;
-                };
-                CTransRad row;
-                row.voucherNumber = number;
-                row.kind = rowKind == kTrans ? CTransRad::kOrdinary
-                                             : rowKind == kRtrans ? CTransRad::kAdded : CTransRad::kRemoved;
-                if (!ParseWhole(rowField(1), row.account) || row.account <= 0)
-                {
-                    leaveOut(kStrSieBadRowAccount, rowLines[r], rowField(1));
-                    good = false;
-                    break;
-                }
-                row.objectList = rowField(2);
-                CNum2E amount;
-                if (!ParseAmount(rowField(3), amount))
-                {
-                    leaveOut(kStrSieBadAmount, rowLines[r], rowField(3));
-                    good = false;
-                    break;
-                }
-                if (amount.IsValue() && amount.GetRaw() < 0)
-                    CNum::Negate(amount, row.credit);
                 else
-                    row.debit = amount;
-                if (!ParseDate(rowField(4), row.transDate))
                 {
-                    leaveOut(kStrSieBadDate, rowLines[r], rowField(4));
-                    good = false;
-                    break;
+                    trans = std::make_unique<CTrans>(&m_store);
+                    trans->series = series;
+                    trans->number = number;
+                    trans->date = date;
+                    trans->text = field(4);
+                    CPDateEx registered;
+                    if (ParseDate(field(5), registered))
+                        trans->registrationDate = registered;
+                    trans->signature = field(6);
+                    trans->Rows().reserve(4);
                 }
-                row.transText = rowField(5);
-                if (!ParseAmount(rowField(6), row.quantity))
-                {
-                    leaveOut(kStrSieBadQuantity, rowLines[r], rowField(6));
-                    good = false;
-                    break;
-                }
-                row.signature = rowField(7);
-                trans->AddRow() = row;
             }
-            if (good)
+            // The block: up to the closing brace; a line other than "{"
+            // right after the #VER means the voucher has none. The lines of
+            // a voucher not taken are read and dropped.
+            if (next(line))
+            {
+                size_t keywordLength = 0;
+                if (LineKind(line, keywordLength) != kOpenBrace)
+                {
+                    pending.swap(line);
+                    hasPending = true;
+                }
+                else
+                {
+                    bool afterRtrans = false;
+                    ERecord rowKind;
+                    while (next(line) && (rowKind = LineKind(line, keywordLength)) != kCloseBrace)
+                    {
+                        if (!trans)
+                            continue;
+                        if (rowKind != kTrans && rowKind != kRtrans && rowKind != kBtrans)
+                        {
+                            afterRtrans = false;
+                            continue;
+                        }
+                        const std::string_view rest =
+                            std::string_view(line).substr(std::min(line.size(), keywordLength + 1));
+                        // The copy of an added row that follows it is not a row.
+                        if (rowKind == kTrans && afterRtrans && rest == previousRtrans)
+                        {
+                            afterRtrans = false;
+                            continue;
+                        }
+                        afterRtrans = rowKind == kRtrans;
+                        if (afterRtrans)
+                            previousRtrans.assign(rest);
+                        SplitSieFields(line, rf, rn);
+                        auto rowField = [&](size_t i) -> const std::string& {
+                            static const std::string empty;
+                            return i < rn ? rf[i] : empty;
+                        };
+                        const long at = file.GetLineNumber();
+                        int account = 0;
+                        if (!ParseWhole(rowField(1), account) || account <= 0)
+                        {
+                            setError(kStrSieBadRowAccount, at, rowField(1));
+                            continue;
+                        }
+                        if (!IsValidObjectList(rowField(2)))
+                        {
+                            setError(kStrSieBadObjectList, at, rowField(2));
+                            continue;
+                        }
+                        CNum2E amount;
+                        if (!ParseAmount(rowField(3), amount))
+                        {
+                            setError(kStrSieBadAmount, at, rowField(3));
+                            continue;
+                        }
+                        CTransRad& row = trans->AddRow();
+                        row.voucherNumber = number;
+                        row.kind = rowKind == kTrans    ? CTransRad::kOrdinary
+                                   : rowKind == kRtrans ? CTransRad::kAdded
+                                                        : CTransRad::kRemoved;
+                        row.account = account;
+                        row.objectList = rowField(2);
+                        if (amount.IsValue() && amount.GetRaw() < 0)
+                            CNum::Negate(amount, row.credit);
+                        else
+                            row.debit = amount;
+                        row.transText = rowField(5);
+                        row.signature = rowField(7);
+                        if (!ParseDate(rowField(4), row.transDate))
+                            setError(kStrSieBadDate, at, rowField(4));
+                        else if (!ParseAmount(rowField(6), row.quantity))
+                            setError(kStrSieBadQuantity, at, rowField(6));
+                    }
+                }
+            }
+            if (errorId != 0)
+            {
+                valueError(FormatFileError(errorId, path, errorLine, errorValue) + " " +
+                           FormatResArgs(kStrSieVoucherLeftOut, series + " " + std::to_string(number)));
+                ++m_badVoucherCount;
+            }
+            if (trans)
                 m_store.AppendTrans(std::move(trans));
             break;
         }
@@ -1325,9 +1435,7 @@ bool CImportSIEKonto::MoveVouchersToStore(CTransHanterare& imported, CTransHante
         return false;
     // Vouchers, dimensions and objects in one step; the reader keeps none.
     const int count = m_store.GetCount();
-    imported.CopyFrom(m_store);
-    m_store.RemoveAll();
-    imported.SortIndex(false);
+    imported.MoveFrom(m_store);
     if (closingTransactions)
         closingTransactions->RenumberTrans();
     std::string text = count == 1 ? LoadResString(kStrSieOneVoucherRead) : FormatResArgs(kStrSieVouchersRead, count);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -155,6 +156,10 @@ private:
     bool m_complete = true;
 };
 
+// Whether any closing transaction of the store has been exported (state
+// 2): balances read now may already hold it.
+bool HasExportedClosingTransactions(const CTransHanterare& closingTransactions);
+
 // Helpers of the reader, also for the tests.
 // The chart-type code of a #KPTYP field: 1 BAS95/96, 2 the BAS charts of
 // 2000 and later (EU-adapted ones too), 3 the NE charts; 0 for any other.
@@ -168,6 +173,9 @@ std::string FormatPeriodBound(const CPDate& date, const CPDate& fallback);
 bool IsDateInPeriod(const CPDate& date, const std::string& start, const std::string& end);
 // Up to nine numbers whole, else the first nine and " ... m fl.".
 std::string FormatNumberList(const std::vector<int>& numbers);
+// Whether an object list can stand between braces: quotes balanced (a
+// backslash inside quotes escapes) and no brace outside quotes.
+bool IsValidObjectList(std::string_view text);
 // Appends a number unless the list holds it.
 void AddNumberToList(std::vector<int>& list, int number);
 // The fields of a normalised record line: field 0 the keyword, quoted

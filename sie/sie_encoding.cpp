@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -14,52 +16,72 @@ namespace
 class CEncodingScanner
 {
 public:
+    // Whether the rest of the file can change the answer: a file that is
+    // not UTF-8 is decided by its first few thousand high bytes; a UTF-8
+    // file is checked to its end.
+    bool Decided() const { return !m_utf8Valid && m_pc8Letters + m_latin1Letters >= 4096; }
+
     void Take(const unsigned char* data, size_t size)
     {
-        for (size_t i = 0; i < size; ++i)
+        // The "#FORMAT" record stands in the head of the file.
+        for (size_t i = 0; i < size && m_formatBytes < kFormatScanBytes; ++i, ++m_formatBytes)
+            TakeFormatByte(data[i]);
+        size_t i = 0;
+        while (i < size)
         {
-            const unsigned char b = data[i];
-            if (b < 0x80)
+            // Runs of plain ASCII go eight bytes at a time.
+            if (m_pending == 0)
             {
-                if (m_pending > 0)
-                    m_utf8Valid = false;
-                m_pending = 0;
-                if (b == '\n')
-                    ++m_line;
-                else if (b == 0 && m_nulLine == 0)
-                    m_nulLine = m_line;
-                TakeFormatByte(b);
-                continue;
+                while (i + 8 <= size)
+                {
+                    uint64_t word;
+                    std::memcpy(&word, data + i, 8);
+                    if (word & 0x8080808080808080ull)
+                        break;
+                    i += 8;
+                }
+                if (i >= size)
+                    break;
             }
-            m_highBytes = true;
-            TakeFormatByte(b);
-            if (b <= 0xA5)
-                ++m_pc8Letters;
-            else if (b >= 0xC0)
-                ++m_latin1Letters;
-            // UTF-8: lead bytes C2-F4 with the right number of 80-BF bytes.
-            if (m_pending > 0)
-            {
-                if (b >= 0xC0)
-                    m_utf8Valid = false;
-                --m_pending;
-            }
-            else if (b >= 0xC2 && b <= 0xDF)
-                m_pending = 1;
-            else if (b >= 0xE0 && b <= 0xEF)
-                m_pending = 2;
-            else if (b >= 0xF0 && b <= 0xF4)
-                m_pending = 3;
-            else
-                m_utf8Valid = false;
+            TakeByte(data[i++]);
         }
+    }
+
+    void TakeByte(unsigned char b)
+    {
+        if (b < 0x80)
+        {
+            if (m_pending > 0)
+                m_utf8Valid = false;
+            m_pending = 0;
+            return;
+        }
+        m_highBytes = true;
+        if (b <= 0xA5)
+            ++m_pc8Letters;
+        else if (b >= 0xC0)
+            ++m_latin1Letters;
+        // UTF-8: lead bytes C2-F4 with the right number of 80-BF bytes.
+        if (m_pending > 0)
+        {
+            if (b >= 0xC0)
+                m_utf8Valid = false;
+            --m_pending;
+        }
+        else if (b >= 0xC2 && b <= 0xDF)
+            m_pending = 1;
+        else if (b >= 0xE0 && b <= 0xEF)
+            m_pending = 2;
+        else if (b >= 0xF0 && b <= 0xF4)
+            m_pending = 3;
+        else
+            m_utf8Valid = false;
     }
 
     CSieEncodingScan Result() const
     {
         CSieEncodingScan scan;
         scan.opened = true;
-        scan.nulLine = m_nulLine;
         const std::string format = ToUpper(m_format);
         const bool saysUtf8 = format.find("UTF") != std::string::npos;
         const bool saysLatin = format.find("8859") != std::string::npos ||
@@ -132,8 +154,8 @@ private:
             m_inKeyword = false;
     }
 
-    long m_line = 1;
-    long m_nulLine = 0;
+    static constexpr size_t kFormatScanBytes = 64 * 1024;
+    size_t m_formatBytes = 0;
     bool m_highBytes = false;
     bool m_utf8Valid = true;
     int m_pending = 0;
@@ -171,6 +193,8 @@ CSieEncodingScan ScanSieEncoding(const std::string& path)
         if (n <= 0)
             break;
         scanner.Take(buffer.get(), static_cast<size_t>(n));
+        if (scanner.Decided())
+            break;
     }
     ::close(fd);
     return scanner.Result();

@@ -17,8 +17,6 @@ struct CSieEncodingScan
 {
     ESieEncoding encoding = ESieEncoding::Pc8;
     bool opened = false;
-    // The first line (1-based) holding a NUL byte; 0 when there is none.
-    long nulLine = 0;
 };
 
 // Decides the encoding: a "#FORMAT" record naming UTF-8 or an ISO/ANSI set

@@ -45,6 +45,8 @@ enum ESieTextId : int
     kStrSieTextRefusedHead = 24040,
     kStrSieBadRowAccount = 24041,
     kStrSieAndMore = 24042,
+    kStrSieBadObjectList = 24043,
+    kStrSieInvalidObjectList = 24044,
 
     // Record templates of the writer.
     kStrSieFlagga = 61120,

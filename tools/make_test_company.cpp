@@ -4,23 +4,34 @@
 //   <data folder>/<organisation number>/Bokslut 2025/bin/BlkData.bin
 //
 // Everything is written through the program's own closing and company-file
-// code, so the test closing is always one that this version reads. The
-// closing folder is printed on standard output for scripts that start the
-// program on it.
+// code, so the test closing is always one that this version reads. With
+// --books its chart of accounts, balances and vouchers come from a small
+// SIE 4 file that the tool writes into the closing folder
+// (SIE-Lager/imp1.se) and reads with the program's SIE import, as a user's
+// import would; the closing then carries the account and voucher sections,
+// which a program reads only with those sections registered. The closing
+// folder is printed on standard output for scripts that start the program
+// on it.
 //
-//   make_test_company <data folder> [--force]
+//   make_test_company <data folder> [--force] [--books]
 //
 // An existing test closing is kept unless --force is given (a user's changes
 // made in test mode survive a rebuild); a closing that an instance holds open
 // is never written.
 
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "accounts/konto_hanterare.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/company_file.h"
+#include "sie/import_sie_konto.h"
+#include "transactions/vouchers/trans_section.h"
+#include "util/value/codepage.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
@@ -79,6 +90,153 @@ CPDateEx Date(int year, int month, int day)
     return date;
 }
 
+// The test company's books: opening balances and vouchers of the year; the
+// closing balances and results of the file are their sums.
+struct CTestAccount
+{
+    int number;
+    const char* name;
+    int sru;
+    long long openingOre;
+};
+constexpr CTestAccount kAccounts[] = {
+    {1220, "Inventarier och verktyg", 7215, 4000000},
+    {1510, "Kundfordringar", 7251, 1250000},
+    {1930, "Företagskonto", 7281, 8750000},
+    {2081, "Aktiekapital", 7301, -5000000},
+    {2091, "Balanserad vinst eller förlust", 7302, -6500000},
+    {2440, "Leverantörsskulder", 7365, -1500000},
+    {2611, "Utgående moms på försäljning inom Sverige, 25 %", 7369, -1000000},
+    {2641, "Debiterad ingående moms", 7261, 0},
+    {3001, "Försäljning inom Sverige, 25 % moms", 7410, 0},
+    {4010, "Inköp av material och varor", 7511, 0},
+    {5010, "Lokalhyra", 7513, 0},
+    {6570, "Bankkostnader", 7513, 0},
+    {7010, "Löner till kollektivanställda", 7514, 0},
+};
+
+struct CTestRow
+{
+    int account;
+    long long ore;
+};
+struct CTestVoucher
+{
+    int number;
+    int month;
+    int day;
+    const char* text;
+    std::vector<CTestRow> rows;
+};
+
+const std::vector<CTestVoucher>& Vouchers()
+{
+    static const std::vector<CTestVoucher> vouchers = {
+        {1, 1, 15, "Försäljning faktura 1001", {{1510, 3125000}, {3001, -2500000}, {2611, -625000}}},
+        {2, 1, 31, "Hyra januari", {{5010, 1200000}, {2641, 300000}, {1930, -1500000}}},
+        {3, 2, 10, "Inbetalning faktura 1001", {{1930, 3125000}, {1510, -3125000}}},
+        {4, 3, 5, "Inköp material", {{4010, 800000}, {2641, 200000}, {2440, -1000000}}},
+        {5, 3, 25, "Löner mars", {{7010, 2000000}, {1930, -2000000}}},
+        {6, 4, 2, "Betalning leverantör", {{2440, 1000000}, {1930, -1000000}}},
+        {7, 6, 30, "Bankavgift", {{6570, 15000}, {1930, -15000}}},
+        {8, 9, 12, "Försäljning faktura 1002", {{1510, 1875000}, {3001, -1500000}, {2611, -375000}}},
+    };
+    return vouchers;
+}
+
+std::string Amount(long long ore)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", ore < 0 ? "-" : "", (ore < 0 ? -ore : ore) / 100,
+                  (ore < 0 ? -ore : ore) % 100);
+    return buffer;
+}
+
+// The SIE 4 text of the test company's books (UTF-8; written as PC8).
+std::string SieText(const std::string& orgNo)
+{
+    std::map<int, long long> moved;
+    for (const CTestVoucher& voucher : Vouchers())
+        for (const CTestRow& row : voucher.rows)
+            moved[row.account] += row.ore;
+    const std::string year = std::to_string(kFiscalYear);
+    const std::string previous = std::to_string(kFiscalYear - 1);
+    std::string text = "#FLAGGA 0\r\n#FORMAT PC8\r\n#SIETYP 4\r\n#PROGRAM \"make_test_company\" 1\r\n"
+                       "#FNAMN \"" + std::string(kCompanyName) + "\"\r\n#ORGNR " + orgNo + "\r\n"
+                       "#RAR 0 " + year + "0101 " + year + "1231\r\n"
+                       "#RAR -1 " + previous + "0101 " + previous + "1231\r\n#KPTYP BAS2024\r\n";
+    for (const CTestAccount& account : kAccounts)
+        text += "#KONTO " + std::to_string(account.number) + " \"" + account.name + "\"\r\n#SRU " +
+                std::to_string(account.number) + " " + std::to_string(account.sru) + "\r\n";
+    for (const CTestAccount& account : kAccounts)
+    {
+        const std::string number = std::to_string(account.number);
+        const long long closing = account.openingOre + moved[account.number];
+        if (account.number < 3000)
+            text += "#IB 0 " + number + " " + Amount(account.openingOre) + "\r\n#UB 0 " + number + " " +
+                    Amount(closing) + "\r\n#UB -1 " + number + " " + Amount(account.openingOre) + "\r\n";
+        else
+            text += "#RES 0 " + number + " " + Amount(closing) + "\r\n";
+    }
+    for (const CTestVoucher& voucher : Vouchers())
+    {
+        char date[16];
+        std::snprintf(date, sizeof date, "%d%02d%02d", kFiscalYear, voucher.month, voucher.day);
+        text += "#VER A " + std::to_string(voucher.number) + " " + date + " \"" + voucher.text + "\"\r\n{\r\n";
+        for (const CTestRow& row : voucher.rows)
+            text += "#TRANS " + std::to_string(row.account) + " {} " + Amount(row.ore) + "\r\n";
+        text += "}\r\n";
+    }
+    return text;
+}
+
+// Writes the SIE file into the closing folder and imports it into the
+// closing's account register and imported-voucher store.
+bool ImportBooks(CBokfData& closing, CKontoHanterare& accounts, CTransactionsSection& transactions,
+                 const std::string& closingFolder, const std::string& orgNo, std::string& error)
+{
+    const std::string folder = closingFolder + "SIE-Lager/";
+    if (!CreateFolderTree(folder))
+    {
+        error = "cannot create the folder " + folder;
+        return false;
+    }
+    const std::string path = folder + "imp1.se";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << EncodeFromUtf8(SieText(orgNo), ECodePage::Cp437);
+        if (!out.flush())
+        {
+            error = "cannot write " + path;
+            return false;
+        }
+    }
+    CSieImportOptions options;
+    options.yearStart = closing.m_yearStart[0];
+    options.yearEnd = closing.m_yearEnd[0];
+    options.periodEnd = closing.m_periodEnd[0];
+    options.previousYearStart = closing.m_yearStart[1];
+    options.previousYearEnd = closing.m_yearEnd[1];
+    options.previousPeriodEnd = closing.m_periodEnd[1];
+    options.silent = true;
+    CImportSIEKonto reader;
+    int chartType = 0;
+    if (!reader.ImportFile(path, &chartType, options) || !reader.GetWarningText().empty())
+    {
+        error = "the test company's SIE file does not import: " + reader.GetErrorText() + reader.GetWarningText();
+        return false;
+    }
+    closing.m_baseChartOfAccounts = chartType;
+    closing.m_sieFileRead = path;
+    if (!reader.TransferToAccounts(accounts, chartType) ||
+        !reader.MoveVouchersToStore(transactions.ImportedVouchers(), &transactions.ClosingTransactions()))
+    {
+        error = "the test company's books do not move into the closing";
+        return false;
+    }
+    return true;
+}
+
 void FillClosing(CBokfData& closing)
 {
     closing.m_closingName = kClosingName;
@@ -99,18 +257,21 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     bool force = false;
+    bool books = false;
     std::string dataFolder;
     for (const std::string& arg : args)
     {
         if (arg == "--force")
             force = true;
+        else if (arg == "--books")
+            books = true;
         else if (dataFolder.empty() && !arg.empty() && arg[0] != '-')
             dataFolder = arg;
         else
-            return Fail("usage: make_test_company <data folder> [--force]");
+            return Fail("usage: make_test_company <data folder> [--force] [--books]");
     }
     if (dataFolder.empty())
-        return Fail("usage: make_test_company <data folder> [--force]");
+        return Fail("usage: make_test_company <data folder> [--force] [--books]");
 
     CConsolePresenter presenter;
     CScopedMessagePresenter scopedPresenter(&presenter);
@@ -133,6 +294,13 @@ int main(int argc, char** argv)
         return Fail("cannot write the company file in " + companyFolder);
 
     CBokfData closing;
+    CKontoHanterare accounts;
+    CTransactionsSection transactions;
+    if (books)
+    {
+        closing.Hooks().accounts = &accounts;
+        closing.Hooks().transactions = &transactions;
+    }
     // Test mode runs as the client-manager program's mode does: the closing
     // is saved as one made outside stand-alone mode.
     closing.Environment().standAlone = false;
@@ -142,6 +310,12 @@ int main(int argc, char** argv)
     if (!closing.LockFolder())
         return Fail("the test closing is open in another instance: " + closingFolder);
     FillClosing(closing);
+    std::string error;
+    if (books && !ImportBooks(closing, accounts, transactions, closingFolder, orgNo, error))
+    {
+        closing.UnlockFolder();
+        return Fail(error);
+    }
     closing.SetOpen(true);
     const bool saved = closing.Save(CStandardGetBin(closingFolder));
     closing.UnlockFolder();

@@ -343,3 +343,62 @@ TEST(SieImport, NumberListsAndPeriodBounds)
     EXPECT_FALSE(IsDateInPeriod(CPDate(2024, 4, 30), "202405", "202412"));
     EXPECT_FALSE(IsDateInPeriod(CPDate(2025, 1, 1), "202405", "202412"));
 }
+
+TEST(SieImport, AmountsOfEveryLength)
+{
+    // Twelve whole digits and more, six decimals and more, signs.
+    const std::string path = WriteTemp("amounts.se",
+        "#SIETYP 1\r\n"
+        "#UB 0 1910 123456789012.25\r\n"
+        "#UB 0 1911 -1234567890123.50\r\n"
+        "#UB 0 1912 99999999999999999999999\r\n"
+        "#UB 0 1913 0.005\r\n"
+        "#UB 0 1914 -0.004\r\n"
+        "#UB 0 1915 12\r\n"
+        "#UB 0 1916 1.\r\n"
+        "#UB 0 1917 .5\r\n");
+    CImportSIEKonto reader;
+    ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024()));
+    EXPECT_EQ(Cents(reader.FindImpKonto(1910)->closingBalance), "123456789012.25");
+    EXPECT_EQ(Cents(reader.FindImpKonto(1911)->closingBalance), "-1234567890123.50");
+    EXPECT_EQ(reader.FindImpKonto(1912), nullptr); // too large: reported, left out
+    EXPECT_NE(reader.GetWarningText().find("ogiltigt belopp \"99999999999999999999999\""), std::string::npos);
+    EXPECT_EQ(Cents(reader.FindImpKonto(1913)->closingBalance), "0.01"); // half away from zero
+    EXPECT_EQ(Cents(reader.FindImpKonto(1914)->closingBalance), "0.00");
+    EXPECT_EQ(Cents(reader.FindImpKonto(1915)->closingBalance), "12.00");
+}
+
+TEST(SieImport, ObjectListsThatCannotStandBetweenBracesAreReported)
+{
+    const struct
+    {
+        const char* list;
+        bool valid;
+    } cases[] = {
+        {"", true}, {"1 \"100\" 6 \"P1\"", true}, {"1 \"a}b\"", true}, {"1 \"a\\\"b\"", true},
+        {"1 \"100", false}, {"1 {2}", false}, {"#{", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsValidObjectList(c.list), c.valid) << c.list;
+    const std::string path = WriteTemp("objects.se", std::string(kHead) +
+        "#VER A 1 20240105 \"x\"\r\n{\r\n#TRANS 1930 {1 \"A} 10.00\r\n#TRANS 3010 {} -10.00\r\n}\r\n"); // line 5-9
+    CImportSIEKonto reader;
+    ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024()));
+    EXPECT_EQ(reader.GetStore().GetCount(), 0);
+    EXPECT_NE(reader.GetWarningText().find("'" + path + "' rad 7: ogiltig objektlista"), std::string::npos)
+        << reader.GetWarningText();
+}
+
+TEST(SieImport, ExportedClosingTransactionsAreNoticed)
+{
+    CTransHanterare store(false);
+    EXPECT_FALSE(HasExportedClosingTransactions(store));
+    auto trans = std::make_unique<CTrans>(&store);
+    trans->state = CTrans::kNotBooked;
+    store.AppendTrans(std::move(trans));
+    EXPECT_FALSE(HasExportedClosingTransactions(store));
+    auto exported = std::make_unique<CTrans>(&store);
+    exported->state = CTrans::kExported;
+    store.AppendTrans(std::move(exported));
+    EXPECT_TRUE(HasExportedClosingTransactions(store));
+}

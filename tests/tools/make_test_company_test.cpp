@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "accounts/konto_hanterare.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
@@ -11,7 +12,13 @@
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
+#include "transactions/vouchers/trans_section.h"
 #include "util/value/mod10.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 namespace
 {
@@ -141,6 +148,50 @@ TEST_F(MakeTestCompanyTest, NeverWritesAClosingThatIsOpen)
     std::string after;
     ASSERT_TRUE(ReadWholeFile(recordFile, after));
     EXPECT_EQ(after, before);
+}
+
+TEST_F(MakeTestCompanyTest, TheBooksComeFromItsSieFile)
+{
+    const std::string closingFolder = RunTool("'" + m_dataFolder + "' --books").output;
+    // The file's own balances and vouchers, by a plain scan of its lines.
+    std::map<int, long long> closingOre;
+    std::map<int, long long> previousOre;
+    int vouchers = 0;
+    std::ifstream in(closingFolder + "SIE-Lager/imp1.se", std::ios::binary);
+    ASSERT_TRUE(in);
+    for (std::string line; std::getline(in, line);)
+    {
+        std::istringstream words(line);
+        std::string keyword, index, account, amount;
+        words >> keyword >> index >> account >> amount;
+        const auto ore = [&] { return std::llround(std::stod(amount) * 100); };
+        if ((keyword == "#UB" || keyword == "#RES") && index == "0")
+            closingOre[std::stoi(account)] = ore();
+        else if (keyword == "#UB" && index == "-1")
+            previousOre[std::stoi(account)] = ore();
+        vouchers += keyword == "#VER";
+    }
+    ASSERT_GE(closingOre.size(), 10u);
+    ASSERT_GT(vouchers, 0);
+
+    CBokfData closing;
+    CKontoHanterare accounts;
+    CTransactionsSection transactions;
+    closing.Hooks().accounts = &accounts;
+    closing.Hooks().transactions = &transactions;
+    ASSERT_EQ(Open(closing, closingFolder), kReadOk);
+    EXPECT_EQ(closing.m_baseChartOfAccounts, 2);
+    for (const auto& [number, ore] : closingOre)
+    {
+        const CKonto* konto = accounts.FindKonto(number);
+        ASSERT_NE(konto, nullptr) << number;
+        EXPECT_FALSE(konto->m_namn.empty());
+        EXPECT_EQ(konto->m_bokfSaldo.IsValue() ? konto->m_bokfSaldo.GetRaw() / 10000 : 0, ore) << number;
+        if (previousOre.count(number) && previousOre[number] != 0)
+            EXPECT_EQ(konto->m_fgSaldo.GetRaw() / 10000, previousOre[number]) << number;
+    }
+    EXPECT_EQ(accounts.FindKonto(1930)->m_namn, "Företagskonto");
+    EXPECT_EQ(transactions.ImportedVouchers().GetCount(), vouchers);
 }
 
 TEST_F(MakeTestCompanyTest, RefusesAMissingOrUnknownArgument)

@@ -513,6 +513,22 @@ void CTransHanterare::CopyFrom(const CTransHanterare& other)
     SortIndex(false);
 }
 
+void CTransHanterare::MoveFrom(CTransHanterare& other)
+{
+    if (&other == this)
+        return;
+    RemoveAll();
+    m_dims = std::move(other.m_dims);
+    m_objekts = std::move(other.m_objekts);
+    m_trans = std::move(other.m_trans);
+    for (const auto& trans : m_trans)
+        trans->SetOwner(this);
+    other.m_dims.clear();
+    other.m_objekts.clear();
+    other.RemoveAll();
+    SortIndex(false);
+}
+
 void CTransHanterare::AddDim(int first, int second, const std::string& text)
 {
     const auto before = [](const CSieDim& d, int f, int s) { return d.first < f || (d.first == f && d.second < s); };

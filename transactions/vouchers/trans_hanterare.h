@@ -88,6 +88,9 @@ public:
     // Empties the store and copies the other one into it (vouchers, dimensions
     // and objects); the copies belong to this store.
     void CopyFrom(const CTransHanterare& other);
+    // Empties the store and takes over the other one's vouchers, dimensions
+    // and objects; the other store is left empty of all three.
+    void MoveFrom(CTransHanterare& other);
 
     void AddDim(int first, int second, const std::string& text);
     void AddObjekt(int dimension, const std::string& code, const std::string& name);

@@ -1,0 +1,72 @@
+// Feeds arbitrary bytes to the SIE reader as a file. Whatever the bytes, the
+// reader must neither crash nor report success for a file it did not read
+// to its end; what it took must survive a move into the closing's stores,
+// an SIE 4 export and a second read with the same vouchers.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "accounts/konto_hanterare.h"
+#include "sie/exp_sie.h"
+#include "sie/import_sie_konto.h"
+#include "util/file/path.h"
+
+namespace
+{
+[[noreturn]] void Fail(const char* why, const std::string& detail)
+{
+    std::fprintf(stderr, "sie_import_fuzz: %s %s\n", why, detail.c_str());
+    std::abort();
+}
+
+std::string TempPath(const char* name)
+{
+    return GetTempFolder() + "sie_import_fuzz_" + std::to_string(getpid()) + name;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string input = TempPath(".se");
+    {
+        std::ofstream out(input, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    CSieImportOptions options;
+    options.silent = true;
+    CImportSIEKonto reader;
+    int chartType = 2;
+    if (!reader.ImportFile(input, &chartType, options))
+    {
+        if (reader.IsComplete())
+            Fail("a failed read is usable", reader.GetErrorText());
+        return 0;
+    }
+    CKontoHanterare accounts;
+    if (!reader.TransferToAccounts(accounts, chartType))
+        Fail("transfer refused", "");
+    CTransHanterare imported(true);
+    if (!reader.MoveVouchersToStore(imported, nullptr))
+        Fail("move refused", "");
+    CSieExportSource source;
+    source.accounts = &accounts;
+    source.importedVouchers = &imported;
+    const std::string output = TempPath("_out.se");
+    CExpSIE exporter(source);
+    int count = 0;
+    // An invalid amount may refuse the export; a written file reads back.
+    if (exporter.Export(output, 1, count, false))
+    {
+        CImportSIEKonto second;
+        if (!second.ImportFile(output, nullptr, options))
+            Fail("the export does not read back:", second.GetErrorText());
+        if (second.GetStore().GetCount() + second.GetOutOfYearCount() + second.GetVoucherErrorCount() < count)
+            Fail("vouchers lost in the round trip:", second.GetWarningText());
+    }
+    return 0;
+}
