@@ -1,6 +1,7 @@
 #include "report/ctrl/report_ctrl.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #include "report/ctrl/report_ctrl_strings.h"
 #include "report/definition/rep_visitor_data.h"
@@ -252,7 +253,9 @@ void CReportCtrl::ApplyTemplate()
 bool CReportCtrl::OpenReportData()
 {
     const std::string path = BinPath(kDataFileName);
-    if (!FileExists(path))
+    // An empty file is what a save leaves for a closing without a report.
+    std::error_code error;
+    if (!FileExists(path) || std::filesystem::file_size(path, error) == 0)
     {
         ArTemplateVersion& version = GetReportClosing().TemplateVersion();
         if (version.GetRegime() != 0 && version.IsDigital() && version.GetStoredVersion() == -1)

@@ -62,11 +62,11 @@ bool IsAmountUnitHundreds() { return !ScalingOff() && CurrentDivisor() == 100; }
 bool IsAmountUnitThousands() { return !ScalingOff() && CurrentDivisor() == 1000; }
 bool IsAmountUnitMillions() { return !ScalingOff() && CurrentDivisor() == 1000000; }
 
-std::string GetAmountUnitText(bool sekForm)
+namespace
 {
-    const int style = CurrentAmountUnitCode();
-    const bool euro = IsEuroReport();
-    if (IsAmountUnitWhole())
+std::string UnitText(int style, int divisor, bool euro, bool sekForm)
+{
+    if (divisor == 1)
     {
         if (euro)
             return "Euro";
@@ -74,9 +74,9 @@ std::string GetAmountUnitText(bool sekForm)
             return "SEK";
         return style == 3 ? "SEK" : "kr";
     }
-    if (IsAmountUnitHundreds() && euro)
+    if (divisor == 100 && euro)
         return "H Euro";
-    if (IsAmountUnitThousands())
+    if (divisor == 1000)
     {
         if (euro)
             return "T Euro";
@@ -84,9 +84,20 @@ std::string GetAmountUnitText(bool sekForm)
             return sekForm ? "TSEK" : "Tkr";
         return sekForm ? "KSEK" : "kkr";
     }
-    if (IsAmountUnitMillions())
+    if (divisor == 1000000)
         return sekForm ? "MSEK" : "Mkr";
     return "kr";
+}
+} // namespace
+
+std::string GetAmountUnitText(bool sekForm)
+{
+    return UnitText(CurrentAmountUnitCode(), GetAmountDivisor(), IsEuroReport(), sekForm);
+}
+
+std::string AmountUnitTextOfCode(int code, int reportCode, bool sekForm)
+{
+    return UnitText(code, CBaseBokfData::UnitDivisor(code), IsEuroCode(reportCode), sekForm);
 }
 
 CNum ScaleAmountToReportUnit(const CNum& amount) { return ScaleWithZeroRule(amount, 2); }

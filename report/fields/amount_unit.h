@@ -51,6 +51,9 @@ bool IsAmountUnitMillions();
 // "kr", "Tkr", "kkr", "Mkr", "Euro", "H Euro", "T Euro", or with sekForm
 // "SEK", "TSEK", "KSEK", "MSEK".
 std::string GetAmountUnitText(bool sekForm);
+// The text of a unit code whatever the contexts and switches (for lists and
+// headings that name a unit): the report's code decides the currency.
+std::string AmountUnitTextOfCode(int code, int reportCode, bool sekForm);
 
 // Empty and zero amounts come back unchanged, and so does every amount while
 // the unit is whole; else amount / divisor rounded half away from zero to

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "closing/bokf_data.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/fields/amount_unit.h"
+#include "tests/report/ctrl/report_ctrl_test_support.h"
+#include "util/file/cache_file.h"
+
+namespace
+{
+class ClosingLink : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        closing.Environment().closingFolder = where.root + "/";
+        closing.m_framework = 2;
+        closing.m_units[0] = 7;
+        WriteFileAtomically(where.GetTemplateFilePath("ardokk2from2016.mal"),
+                            DefinitionText("\\MALLFIL", "\\K2TAMRELL", Heading("A", "Std", "Text A", "\\K2ALT")));
+    }
+    void TearDown() override { AmountUnitState() = CAmountUnitState(); }
+
+    CTestLocations where;
+    CBokfData closing;
+    CRecordingPresenter boxes;
+    CScopedMessagePresenter shown{&boxes};
+};
+
+TEST_F(ClosingLink, AttachRegistersHooksAndServesTheClosing)
+{
+    {
+        CReportClosingLink link(closing, where.root + "/mall/");
+        ASSERT_TRUE(link.Attach());
+        EXPECT_EQ(closing.Hooks().report, &link);
+        EXPECT_EQ(&GetReportClosing(), &link);
+        EXPECT_EQ(GetReportFieldSource(), &link);
+        EXPECT_EQ(CurrentReportRegime(), 2);
+        EXPECT_EQ(GetAmountUnitText(false), "Tkr");
+        EXPECT_EQ(closing.GetAmountUnitText(2, true), "MSEK");
+        EXPECT_EQ(link.GetBinFilePath("ArDok.bin"), where.root + "/bin/ArDok.bin");
+        EXPECT_FALSE(closing.HasReportData());
+    }
+    EXPECT_EQ(closing.Hooks().report, nullptr);
+    EXPECT_EQ(GetReportFieldSource(), nullptr);
+    for (IClosingSideFile* slot : closing.Hooks().sideFiles)
+        EXPECT_EQ(slot, nullptr);
+}
+
+TEST_F(ClosingLink, SideFileWritesTheReportAndAnEmptyFileReadsAsNoReport)
+{
+    CReportClosingLink link(closing, where.root + "/mall/");
+    ASSERT_TRUE(link.Attach());
+    const std::string path = where.GetBinFilePath("ArDok.bin");
+    // No report yet: an empty side file, which opens as a closing without a report.
+    {
+        CPWriteFile file;
+        ASSERT_TRUE(file.Open(path, CPCacheFile::modeCreate | CPCacheFile::modeReadWrite));
+        EXPECT_TRUE(link.Write(file));
+        EXPECT_TRUE(file.Close());
+    }
+    EXPECT_TRUE(ReadBytes(path).empty());
+    EXPECT_TRUE(link.Load(path, 280));
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_TRUE(link.Ctrl().HasTemplateDoc());
+    ASSERT_TRUE(link.Ctrl().LoadTemplateAndCreateData());
+    {
+        CPWriteFile file;
+        ASSERT_TRUE(file.Open(path, CPCacheFile::modeCreate | CPCacheFile::modeReadWrite));
+        EXPECT_TRUE(link.Write(file));
+        EXPECT_TRUE(file.Close());
+    }
+    link.Reset();
+    EXPECT_FALSE(closing.HasReportData());
+    EXPECT_TRUE(link.Load(path, 280));
+    EXPECT_TRUE(closing.HasReportData());
+    EXPECT_EQ(link.Ctrl().GetDataDoc()->GetHeading(0)->GetName(), "A");
+}
+} // namespace
