@@ -11,6 +11,7 @@
 #include "platform/posix_file.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
+#include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 
@@ -56,6 +57,17 @@ CReportCtrlHooks& ReportCtrlHooks()
 {
     static CReportCtrlHooks hooks;
     return hooks;
+}
+
+bool ApplyDocumentIdRule(CReportRub& heading, const std::string& docId)
+{
+    if (TextEqualsNoCase(heading.m_docId, docId))
+        return false;
+    if (GetReportClosing().IsDigitalClosing() && !heading.m_docId.empty() && !docId.empty())
+        return false;
+    heading.m_docId = docId;
+    heading.SetModified();
+    return true;
 }
 
 std::string MakeReportBackupName(const std::string& folder)

@@ -28,6 +28,12 @@ struct CReportCtrlHooks
 };
 CReportCtrlHooks& ReportCtrlHooks();
 
+// Gives a heading a document id: nothing when the id equals the present one
+// (without case), nor in a closing prepared for digital submission when the
+// heading has an id and the new one is not empty (a digital report keeps its
+// ids); otherwise the id is stored. True when it was stored.
+bool ApplyDocumentIdRule(CReportRub& heading, const std::string& docId);
+
 // The first free backup name "ArDok<n>.bi_" of a folder, n = 1 ... 999;
 // empty when all of them are taken.
 std::string MakeReportBackupName(const std::string& folder);
