@@ -208,6 +208,40 @@ void FormatCellValueText(std::string& text, int type, bool unscaled)
     }
 }
 
+void FormatCellValue(const CRepTabell& table, const std::string& elementName, std::string& text, int column, int row,
+                     bool unscaled)
+{
+    FormatCellValueText(text, TextEqualsNoCase(elementName, kPerShareElement) ? RepType::kAmountPerShare
+                                                                                : table.GetCellType(column, row),
+                        unscaled);
+}
+
+std::string FormatColumnNumber(const CRepTabell& table, const std::string& text, int column, bool localeSign)
+{
+    const char32_t sign = localeSign ? kNumSepLocale : U'.';
+    CNum value;
+    value.Parse(text, sign, kNumSepLocale);
+    if (value.IsInvalid())
+        return text.empty() ? std::string() : "0";
+    if (value.IsEmpty())
+        return std::string();
+    CNum rounded = value;
+    switch (table.GetColumnType(column))
+    {
+    case RepType::kAmount:
+    case RepType::kAmountSum:
+    case RepType::kNumber0: return rounded.Round(0).FormatText(3, sign, kNumSepLocale);
+    case RepType::kNumber1: return rounded.Round(1).FormatText(3, sign, kNumSepLocale);
+    case RepType::kNumber2:
+    {
+        CNum2 two;
+        two.Assign(value, false, 2);
+        return two.FormatText(1, sign, kNumSepLocale);
+    }
+    default: return value.FormatText(3, sign, kNumSepLocale);
+    }
+}
+
 bool ColumnSum(CRepTabell& table, CArFieldMan& fields, int column, int from, int to, std::string& difference,
                std::string& result)
 {

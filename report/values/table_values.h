@@ -27,6 +27,16 @@ void FormatCellValueText(std::string& text, int type, bool unscaled);
 void FormatAmountText(std::string& text, bool unscaled);
 void FormatAmountPerShareText(std::string& text, bool unscaled);
 
+// FormatCellValueText by the type of cell (column, row); type 63151 for the
+// per-share dividend element.
+void FormatCellValue(const CRepTabell& table, const std::string& elementName, std::string& text, int column, int row,
+                     bool unscaled);
+// A number text written by the type of a column with the locale's decimal
+// sign (`localeSign`) or ".": "0" for an unreadable text, whole units with
+// grouping for amounts and whole numbers, one or two decimals, else six
+// decimals with trailing zeros cut; "#" invalid, "" empty.
+std::string FormatColumnNumber(const CRepTabell& table, const std::string& text, int column, bool localeSign);
+
 // Sum of column `column` over the rows from <= j < to: `result` the exact sum
 // written by the type, `difference` the exact minus the shown sum; true when
 // a rounding difference is left.

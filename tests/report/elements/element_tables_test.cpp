@@ -26,7 +26,7 @@ TEST(ElementNames, EveryNameOfTheTablesIsPublished)
 {
     const std::set<std::string> published = PublishedNames();
     ASSERT_GT(published.size(), 2000u);
-    // Tuple members of the note specifications and one detail name that the
+    // Tuple members of the notes' detail tables and one detail name that the
     // published element lists do not carry; kept as the templates use them.
     const std::set<std::string> notListed = {
         "AndraObeskattadeReserverBelopp",

@@ -95,6 +95,36 @@ TEST_F(TableValues, FormatsByType)
     EXPECT_EQ(text, "1,5");
 }
 
+TEST_F(TableValues, ColumnNumbersByColumnType)
+{
+    struct Case
+    {
+        int type;
+        const char* text;
+        bool localeSign;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {RepType::kAmount, "1234,5", true, "1" + kSp + "235"},
+        {RepType::kNumber1, "2.25", false, "2.3"},
+        {RepType::kNumber2, "7", true, "7,00"},
+        {RepType::kNumber, "0,500", true, "0,5"},
+        {RepType::kNumber, "ord", true, "0"},
+        {RepType::kNumber, "", true, ""},
+    };
+    for (const Case& c : cases)
+    {
+        auto table = Column(c.type, {});
+        EXPECT_EQ(FormatColumnNumber(*table, c.text, 1, c.localeSign), c.expected) << c.type << " " << c.text;
+    }
+    auto table = Column(RepType::kAmount, {"1500"});
+    std::string text = "1500";
+    AmountUnitState().reportCode = 1;
+    FormatCellValue(*table, "SpecifikationForslagUtdelningAktieslagTuple#ForslagUtdelningBeloppAktie", text, 1, 0,
+                    false);
+    EXPECT_EQ(text, "1,5");
+}
+
 TEST_F(TableValues, SumMarkers)
 {
     // #SUM# below a #DELSUM# leaves the sub-total out; a second #DELSUM#
