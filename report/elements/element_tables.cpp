@@ -310,6 +310,15 @@ void UpdateTemplateRows(ITaxonomyTemplate& rows, bool balanceSheet, bool normali
         UpdateTemplateRow(rows, i, balanceSheet, normalise, regime);
 }
 
+void UpdateTemplatesForTaxonomy(ITaxonomyTemplate& balanceSheet, ITaxonomyTemplate& incomeStatement,
+                                bool digitalTemplates, bool normalise, int regime)
+{
+    if (!digitalTemplates)
+        return;
+    UpdateTemplateRows(balanceSheet, true, normalise, regime);
+    UpdateTemplateRows(incomeStatement, false, normalise, regime);
+}
+
 std::vector<std::string> ElementTableNames()
 {
     std::vector<std::string> names;

@@ -57,6 +57,11 @@ inline constexpr const char* kRestrictedPremiumReserve = "OverkursfondBunden";
 void UpdateTemplateRow(ITaxonomyTemplate& rows, int index, bool balanceSheet, bool normalise, int regime);
 void UpdateTemplateRows(ITaxonomyTemplate& rows, bool balanceSheet, bool normalise, int regime);
 
+// Both templates of a closing whose templates are the digital-submission
+// ones: the balance sheet, then the income statement. Nothing otherwise.
+void UpdateTemplatesForTaxonomy(ITaxonomyTemplate& balanceSheet, ITaxonomyTemplate& incomeStatement,
+                                bool digitalTemplates, bool normalise, int regime);
+
 // Every element name of the tables above (list keys without a trailing ":",
 // members, row rules, renamed and inserted rows), for checks of the names.
 std::vector<std::string> ElementTableNames();
