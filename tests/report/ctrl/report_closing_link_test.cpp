@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
+#include "closing/record_io.h"
+#include "platform/posix_file.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/fields/amount_unit.h"
 #include "tests/report/ctrl/report_ctrl_test_support.h"
@@ -75,5 +78,40 @@ TEST_F(ClosingLink, SideFileWritesTheReportAndAnEmptyFileReadsAsNoReport)
     EXPECT_TRUE(link.Load(path, 280));
     EXPECT_TRUE(closing.HasReportData());
     EXPECT_EQ(link.Ctrl().GetDataDoc()->GetHeading(0)->GetName(), "A");
+}
+
+TEST_F(ClosingLink, TheReportIsSavedAndOpenedWithTheClosing)
+{
+    const std::string arDok = where.GetBinFilePath("ArDok.bin");
+    std::string saved;
+    {
+        CReportClosingLink link(closing, where.root + "/mall/");
+        ASSERT_TRUE(link.Attach());
+        closing.SetOpen(true);
+        ASSERT_TRUE(link.Ctrl().LoadTemplateAndCreateData());
+        ASSERT_TRUE(closing.Save(CStandardGetBin(closing.Environment().closingFolder)));
+        saved = ReadBytes(arDok);
+        ASSERT_FALSE(saved.empty());
+
+        // A save that fails while the set is put in place keeps the old report.
+        link.Ctrl().GetDataDoc()->GetHeading(0)->SetSwedishText("Ändrad");
+        link.Ctrl().GetDataDoc()->SetModified();
+        {
+            posix::CScopedFileFault fault(posix::EFileOp::Rename, EIO, 0, true);
+            posix::CScopedFileFault exchange(posix::EFileOp::Exchange, EIO, 0, true);
+            EXPECT_FALSE(closing.Save(CStandardGetBin(closing.Environment().closingFolder)));
+        }
+        EXPECT_EQ(ReadBytes(arDok), saved);
+    }
+    CBokfData read;
+    read.Environment().closingFolder = closing.Environment().closingFolder;
+    CReportClosingLink link(read, where.root + "/mall/");
+    ASSERT_TRUE(link.Attach());
+    CPReadFile file;
+    ASSERT_TRUE(file.Open(where.GetBinFilePath("BlkData.bin"), CPCacheFile::modeRead));
+    ASSERT_EQ(read.Open(file, false, true, true, nullptr, nullptr, false, "", "", false), kReadOk);
+    ASSERT_TRUE(read.HasReportData());
+    EXPECT_EQ(link.Ctrl().GetDataDoc()->GetHeading(0)->GetName(), "A");
+    EXPECT_FALSE(link.Ctrl().IsDataModified());
 }
 } // namespace
