@@ -33,6 +33,7 @@ public:
     bool Attach();
 
     CReportCtrl& Ctrl() { return *m_ctrl; }
+    CBokfData& Closing() { return m_closing; }
     // Takes the closing's three amount-unit codes into the amount unit.
     void RefreshAmountUnits();
 

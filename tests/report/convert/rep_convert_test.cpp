@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "closing/bokf_data.h"
 #include "report/convert/rep_convert.h"
+#include "report/convert/report_conversion_hook.h"
+#include "report/ctrl/report_closing_link.h"
 #include "report/model/rep_tabell.h"
 #include "tests/report/ctrl/report_ctrl_test_support.h"
 
@@ -244,5 +247,32 @@ TEST_F(YearShift, RefusedCellsAreCountedAndReported)
     ctrl.GetDataDoc()->GetHeading(0)->GetActiveAlt()->AddTable(std::move(table));
     EXPECT_EQ(ShiftReportYear(ctrl), 1);
     EXPECT_TRUE(boxes.Showed("kunde inte flyttas ett år bakåt"));
+}
+
+TEST_F(Conversions, ClosingHookRunsTheStepsByTheRecordFileVersion)
+{
+    CBokfData bokf;
+    bokf.Environment().closingFolder = where.root + "/";
+    bokf.m_framework = 2;
+    bokf.m_yearStart[0].SetDate(2016, 1, 1);
+    bokf.m_yearStart[1].SetDate(2015, 1, 1);
+    WriteFileAtomically(where.GetTemplateFilePath("ardokk2from2016.mal"), ReadBytes(where.GetTemplateFilePath("ardokk2.mal")));
+    {
+        CReportCtrl maker(&where);
+        ASSERT_TRUE(maker.LoadTemplateAndCreateData());
+        maker.GetDataDoc()->GetHeading(1)->m_docId = "S0720";
+        ASSERT_TRUE(maker.SaveDataFile(where.GetBinFilePath("ArDok.bin")));
+    }
+    CReportClosingLink link(bokf, where.root + "/mall/");
+    ASSERT_TRUE(link.Attach());
+    ASSERT_TRUE(link.Load(where.GetBinFilePath("ArDok.bin"), 147));
+    CReportConversionHook hook(link);
+    int steps = 0;
+    hook.Steps().translateTexts = [&](CReportCtrl&) { ++steps; };
+    EXPECT_TRUE(hook.ConvertAfterRead(147));
+    EXPECT_EQ(steps, 0);
+    EXPECT_NE(link.Ctrl().GetDataDoc()->FindHeadingByName("Noter"), nullptr);
+    EXPECT_TRUE(hook.ConvertAfterRead(100));
+    EXPECT_EQ(steps, 1);
 }
 } // namespace
