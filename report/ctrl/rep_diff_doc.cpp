@@ -119,6 +119,22 @@ void CRepDiffDoc::Compare()
     }
 }
 
+void CRepDiffDoc::CompareHeadingList(const std::vector<CReportRub*>& headings, bool withData)
+{
+    ClearItems();
+    for (CReportRub* t : headings)
+    {
+        if (!t)
+            continue;
+        CReportRub* d = withData && m_data ? m_data->FindHeadingByName(t->GetName()) : nullptr;
+        CRepDiffRub* item = AddItem();
+        item->m_heading = t;
+        item->m_found = d ? 1 : 0;
+        item->m_missing = d ? 0 : 1;
+        CompareSubHeadings(*t, d, *item);
+    }
+}
+
 void CRepDiffDoc::CompareSubHeadings(CReportRub& templateHeading, CReportRub* dataHeading, CRepDiffRub& item)
 {
     for (int i = 0; i < templateHeading.GetSubHeadingCount(); ++i)

@@ -56,6 +56,9 @@ public:
         m_data = dataDoc;
     }
     void Compare();
+    // Compare over a given list of template headings; the data document is
+    // looked at only when `withData` is set.
+    void CompareHeadingList(const std::vector<CReportRub*>& headings, bool withData);
     void AddMissingHeadings();
     void ClearItems() { m_items.clear(); }
     CRepDiffRub* AddItem();

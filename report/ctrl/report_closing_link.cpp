@@ -2,6 +2,7 @@
 
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
+#include "closing/element_id_check.h"
 #include "report/definition/template_file.h"
 #include "report/fields/amount_unit.h"
 #include "util/file/cache_file.h"
@@ -94,6 +95,26 @@ void CReportClosingLink::Reset()
 std::string CReportClosingLink::GetAmountUnitText(int unitCode, bool english) const
 {
     return AmountUnitTextOfCode(unitCode, m_closing.m_units[0], english);
+}
+
+namespace
+{
+void VisitHeadingTree(CReportRub& heading, IReportHeadingVisitor& visitor)
+{
+    if (!visitor.VisitHeading(heading.GetDocId(), heading.GetName()))
+        return;
+    for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
+        VisitHeadingTree(*heading.GetSubHeading(i), visitor);
+}
+} // namespace
+
+void CReportClosingLink::VisitHeadings(IReportHeadingVisitor& visitor)
+{
+    CReportDoc* data = m_ctrl->GetDataDoc();
+    if (!data)
+        return;
+    for (int i = 0; i < data->GetHeadingCount(); ++i)
+        VisitHeadingTree(*data->GetHeading(i), visitor);
 }
 
 bool CReportClosingLink::Write(CPCacheFile& file)

@@ -55,6 +55,9 @@ public:
     bool HasReportData() const override { return m_ctrl->GetDataDoc() != nullptr; }
     std::string GetAmountUnitText(int unitCode, bool english) const override;
     int GetTemplateVersion() const override { return m_version.GetStoredVersion(); }
+    // Each heading of the data document with its document id (the element
+    // name of a digital report) and its name, in report order.
+    void VisitHeadings(IReportHeadingVisitor& visitor) override;
 
     // ---- IClosingSideFile -------------------------------------------------
     std::string GetFileName() const override { return CReportCtrl::kDataFileName; }

@@ -2,6 +2,7 @@
 
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
+#include "closing/element_id_check.h"
 #include "closing/record_io.h"
 #include "platform/posix_file.h"
 #include "report/ctrl/report_closing_link.h"
@@ -113,5 +114,35 @@ TEST_F(ClosingLink, TheReportIsSavedAndOpenedWithTheClosing)
     ASSERT_TRUE(read.HasReportData());
     EXPECT_EQ(link.Ctrl().GetDataDoc()->GetHeading(0)->GetName(), "A");
     EXPECT_FALSE(link.Ctrl().IsDataModified());
+}
+
+TEST_F(ClosingLink, HeadingWalkGivesDocumentIdsAndNames)
+{
+    CReportClosingLink link(closing, where.root + "/mall/");
+    ASSERT_TRUE(link.Attach());
+    ASSERT_TRUE(link.Ctrl().LoadTemplate(where.GetTemplateFilePath("ardokk2from2016.mal")));
+    ASSERT_TRUE(link.Ctrl().LoadTemplateAndCreateData() || link.Ctrl().GetDataDoc());
+    CReportRub* a = link.Ctrl().GetDataDoc()->GetHeading(0);
+    a->m_docId = "S0100";
+    auto sub = std::make_unique<CReportRub>("Under");
+    sub->SetName("Under");
+    sub->m_docId = "S0101";
+    a->AddSubHeading(std::move(sub));
+    struct CCollect : IReportHeadingVisitor
+    {
+        bool VisitHeading(const std::string& element, const std::string& text) override
+        {
+            seen.push_back(element + "=" + text);
+            return descend;
+        }
+        std::vector<std::string> seen;
+        bool descend = true;
+    } collect;
+    closing.Hooks().report->VisitHeadings(collect);
+    EXPECT_EQ(collect.seen, (std::vector<std::string>{"S0100=A", "S0101=Under"}));
+    collect.seen.clear();
+    collect.descend = false;
+    link.VisitHeadings(collect);
+    EXPECT_EQ(collect.seen, (std::vector<std::string>{"S0100=A"}));
 }
 } // namespace
