@@ -1,0 +1,319 @@
+#include "report/fields/ar_field_man.h"
+
+#include <cctype>
+
+#include "report/fields/amount_unit.h"
+#include "report/model/report_doc.h"
+#include "util/value/char_case.h"
+
+namespace
+{
+IReportFieldSource* g_source = nullptr;
+
+int IndexOfNoCase(const std::vector<std::string>& list, const std::string& name)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        if (TextEqualsNoCase(list[i], name))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix)
+{
+    return MatchPrefixNoCase(text, prefix) != std::string::npos;
+}
+} // namespace
+
+IReportFieldSource* GetReportFieldSource() { return g_source; }
+
+IReportFieldSource* SetReportFieldSource(IReportFieldSource* source)
+{
+    IReportFieldSource* previous = g_source;
+    g_source = source;
+    return previous;
+}
+
+void CArFieldVisitor::VisitCtrl(CReportCtrlBase& controller)
+{
+    auto* fields = dynamic_cast<CReportCtrlFields*>(&controller);
+    if (fields && fields->HasTemplateDoc() && controller.GetDataDoc())
+        VisitDoc(*controller.GetDataDoc());
+}
+
+void CArFieldVisitor::VisitDoc(CReportDoc& document)
+{
+    CRepFieldTab& table = document.GetFieldTable();
+    table.SetCursor(0);
+    for (; table.GetCursor() < table.GetCount(); table.SetCursor(table.GetCursor() + 1))
+    {
+        if (m_manager)
+            m_manager->AppendExtraIfNew(table.GetKey(table.GetCursor()), table.GetValueAt(table.GetCursor()));
+    }
+    m_visited = 1;
+}
+
+CArFieldMan::CArFieldMan() { m_visitor.m_manager = this; }
+
+void CArFieldMan::AppendExtraIfNew(const std::string& name, const std::string& value)
+{
+    if (HasExtraField(name) || (name.empty() && value.empty()))
+        return;
+    m_extraNames.push_back(name);
+    m_extraValues.push_back(value);
+}
+
+void CArFieldMan::ReloadStandardFields()
+{
+    m_standardNames.clear();
+    m_standardValues.clear();
+    if (!g_source)
+        return;
+    for (int index = 0;; ++index)
+    {
+        std::string name, value;
+        const int answer = g_source->GetStandardField(index, name, value);
+        if (answer == 0)
+            break;
+        if (answer == 1)
+        {
+            m_standardNames.push_back(name);
+            m_standardValues.push_back(value);
+        }
+    }
+}
+
+CArFieldVisitor& CArFieldMan::LoadStandardFields()
+{
+    ReloadStandardFields();
+    m_extraNames.clear();
+    m_extraValues.clear();
+    m_visitor.m_manager = this;
+    m_visitor.m_visited = 0;
+    return m_visitor;
+}
+
+int CArFieldMan::LoadCompanyFields()
+{
+    if (!m_extraNames.empty() || !g_source)
+        return 1;
+    for (int index = 0;; ++index)
+    {
+        std::string name, value;
+        if (g_source->GetCompanyField(index, name, value) == 0)
+            break;
+        AppendExtraIfNew(name, value);
+    }
+    return 1;
+}
+
+std::string CArFieldMan::GetFieldValue(const std::string& name, int& found) const
+{
+    if (TextEqualsNoCase(name, "EnhetKr"))
+    {
+        found = 1;
+        return GetAmountUnitText(false);
+    }
+    // Picture fields ("bild" and at least two more characters) have no text.
+    if (name.size() >= 6 && StartsWithNoCase(name, "bild"))
+        return std::string();
+    found = 1;
+    int i = IndexOfNoCase(m_standardNames, name);
+    if (i >= 0)
+        return m_standardValues[i];
+    i = IndexOfNoCase(m_extraNames, name);
+    if (i >= 0)
+        return m_extraValues[i];
+    std::string member = GetBoardMemberField(name);
+    if (!member.empty())
+        return member;
+    found = 0;
+    return std::string();
+}
+
+int CArFieldMan::GetNumberInName(const std::string& text)
+{
+    std::string digits;
+    for (char c : text)
+    {
+        if (c >= '0' && c <= '9')
+            digits += c;
+    }
+    if (digits.empty())
+        return 1;
+    // Long digit runs are clamped; no board has that many members.
+    if (digits.size() > 9)
+        return 999999999;
+    return std::stoi(digits);
+}
+
+std::string CArFieldMan::GetBoardMemberField(const std::string& name) const
+{
+    const int n = GetNumberInName(name);
+    if (!g_source)
+        return std::string();
+    struct CRole
+    {
+        const char* name;
+        bool whole;
+        int role; // 0: the managing-director flag
+    };
+    static const CRole kRoles[] = {
+        {"VD", true, 0},
+        {"Styrelseordf.", true, 1},
+        {"Aukt. rev", false, 5},
+        {"Godk. rev", false, 6},
+        {"Styrelseledamot", false, 2},
+        {"Styrelsesuppleant", false, 3},
+        {"Arbetstagarrepr.", false, 4},
+        {"Revisorsuppleant", false, 7},
+    };
+    const CRole* chosen = nullptr;
+    for (const CRole& role : kRoles)
+    {
+        if (role.whole ? TextEqualsNoCase(name, role.name) : StartsWithNoCase(name, role.name))
+        {
+            chosen = &role;
+            break;
+        }
+    }
+    if (!chosen)
+        return std::string();
+    const int wanted = chosen->whole ? 1 : n;
+    if (wanted <= 0)
+        return std::string();
+    int count = 0;
+    for (const auto& member : g_source->GetBoardMembers())
+    {
+        const bool has = chosen->role == 0 ? member.managingDirector : member.reportRole == chosen->role;
+        if (has && ++count == wanted)
+            return member.firstName + " " + member.lastName;
+    }
+    return std::string();
+}
+
+std::string CArFieldMan::GetNameAt(int index) const
+{
+    if (IsStandardIndex(index))
+        return m_standardNames[index];
+    if (IsExtraIndex(index))
+        return m_extraNames[index - GetStandardCount()];
+    return std::string();
+}
+
+std::string CArFieldMan::GetValueAt(int index) const
+{
+    if (IsStandardIndex(index))
+        return m_standardValues[index];
+    if (IsExtraIndex(index))
+        return m_extraValues[index - GetStandardCount()];
+    return std::string();
+}
+
+std::string CArFieldMan::GetStandardNameAt(int index) const
+{
+    return IsStandardIndex(index) ? m_standardNames[index] : std::string();
+}
+
+std::string CArFieldMan::GetStandardValueAt(int index) const
+{
+    return IsStandardIndex(index) ? m_standardValues[index] : std::string();
+}
+
+std::string CArFieldMan::GetExtraNameAt(int index) const
+{
+    return IsExtraIndex(index) ? m_extraNames[index - GetStandardCount()] : std::string();
+}
+
+std::string CArFieldMan::GetExtraValueAt(int index) const
+{
+    return IsExtraIndex(index) ? m_extraValues[index - GetStandardCount()] : std::string();
+}
+
+bool CArFieldMan::HasStandardField(const std::string& name) const { return IndexOfNoCase(m_standardNames, name) >= 0; }
+
+bool CArFieldMan::HasExtraField(const std::string& name) const { return IndexOfNoCase(m_extraNames, name) >= 0; }
+
+bool CArFieldMan::AddExtraField(const std::string& name, const std::string& value)
+{
+    if (HasExtraField(name) || (name.empty() && value.empty()))
+        return false;
+    m_extraNames.push_back(name);
+    m_extraValues.push_back(value);
+    return true;
+}
+
+bool CArFieldMan::SetExtraNameAt(int index, const std::string& name)
+{
+    if (HasStandardField(name))
+        return false;
+    if (!IsExtraIndex(index))
+    {
+        m_extraNames.push_back(name);
+        m_extraValues.emplace_back();
+    }
+    else
+        m_extraNames[index - GetStandardCount()] = name;
+    return true;
+}
+
+bool CArFieldMan::SetExtraValueAt(int index, const std::string& value)
+{
+    if (!IsExtraIndex(index))
+        return false;
+    m_extraValues[index - GetStandardCount()] = value;
+    return true;
+}
+
+bool CArFieldMan::SetExtraValue(const std::string& name, const std::string& value)
+{
+    const int i = IndexOfNoCase(m_extraNames, name);
+    if (i < 0)
+        return false;
+    m_extraValues[i] = value;
+    return true;
+}
+
+bool CArFieldMan::RemoveField(const std::string& name)
+{
+    int i = IndexOfNoCase(m_standardNames, name);
+    if (i >= 0)
+    {
+        m_standardNames.erase(m_standardNames.begin() + i);
+        m_standardValues.erase(m_standardValues.begin() + i);
+        return true;
+    }
+    i = IndexOfNoCase(m_extraNames, name);
+    if (i < 0)
+        return false;
+    m_extraNames.erase(m_extraNames.begin() + i);
+    m_extraValues.erase(m_extraValues.begin() + i);
+    return true;
+}
+
+bool CArFieldMan::RemoveAt(int index)
+{
+    if (IsExtraIndex(index))
+    {
+        const int i = index - GetStandardCount();
+        m_extraNames.erase(m_extraNames.begin() + i);
+        m_extraValues.erase(m_extraValues.begin() + i);
+        return true;
+    }
+    if (IsStandardIndex(index))
+    {
+        m_standardNames.clear();
+        m_standardValues.clear();
+        return true;
+    }
+    return false;
+}
+
+void CArFieldMan::Clear()
+{
+    m_standardNames.clear();
+    m_standardValues.clear();
+    m_extraNames.clear();
+    m_extraValues.clear();
+}
