@@ -54,6 +54,13 @@ void ResetBrRrState()
     s.scaling = false;
     s.totalsGuard = false;
     s.onChanged = nullptr;
+    s.binFolder.clear();
+    s.templateFolder.clear();
+    s.closingKind = fresh.closingKind;
+    s.defaultBrName = fresh.defaultBrName;
+    s.defaultRrName = fresh.defaultRrName;
+    s.checkDuplicateIds = false;
+    s.closingOpen = s.locked = false;
 }
 
 int CBrRrTreeNodePtrList::GetNextFreeId() const

@@ -102,6 +102,15 @@ struct CBrRrState
     bool partnership = false;     // company form 3 (K2HB)
     std::string taxonomyTag;      // "VERSION_TAXONOMI", written when set
     int unitDivisor = 1;          // the report unit: 1 whole kronor, 1000 thousands
+    // Where the templates come from (filled by the closing).
+    std::string binFolder;        // the closing's bin folder, with its '/'
+    std::string templateFolder;   // the program's "mall" folder, with its '/'
+    int closingKind = 2;          // 2 annual report, else annual closing
+    std::string defaultBrName = "brk2.mal"; // by regime, company form, digital
+    std::string defaultRrName = "rrk2.mal";
+    bool checkDuplicateIds = false; // the "CheckDuplicateIDs" setting
+    bool closingOpen = false;
+    bool locked = false;
     // Computation state.
     bool scaling = false;
     CNum2 diffCur, diffPrev, assetDiffCur, assetDiffPrev, otherDiffCur, otherDiffPrev;
@@ -117,4 +126,11 @@ void ResetBrRrState();
 // Scaled to the report unit (unchanged when the unit is whole kronor).
 CNum2 ScaleAmountToReportUnit(const CNum& amount);
 bool IsAmountUnitWhole();
+// An account of the register whose base account lies in 8990..8999.
 bool IsYearResultAccount(int account);
+// The balance sheet's imbalance after rounding, from heading amounts.
+bool CalculateBalanceDifference(CNum2& current, CNum2& previous, CBrRrTreeNodePtrList& list);
+// The income statement's rounding difference up to its year-result row;
+// true when the statement's first section has such an account row.
+bool CalculateIncomeStatementRoundingDifference(CNum2& current, CNum2& previous, bool& currentFlagged,
+                                                bool& previousFlagged, bool noRowGivesEmpty);

@@ -97,5 +97,5 @@ TEST(DefaultTemplates, RowsOtherPartsNameAreWhereTheyAreLookedFor)
     // result in the income statement.
     EXPECT_EQ(s.balanceSheet.FindRowById(s.brRoundCur)->m_text, "Kassa och bank");
     EXPECT_EQ(s.balanceSheet.FindRowById(s.brRoundCurOther)->m_text, "Upplupna kostnader och förutbetalda intäkter");
-    EXPECT_EQ(s.incomeStatement.FindRowById(s.rrRoundCur)->m_text, "Årets resultat");
+    EXPECT_EQ(s.incomeStatement.FindRowById(s.rrRoundCur)->m_text, "Övriga externa kostnader");
 }

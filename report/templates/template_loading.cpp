@@ -1,0 +1,264 @@
+#include "report/templates/template_loading.h"
+
+#include <map>
+
+#include "accounts/konto_hanterare.h"
+#include "report/templates/account_intervals.h"
+#include "util/file/cache_file.h"
+#include "util/file/message_box.h"
+#include "util/value/char_case.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr int kMissingFileId = 22700;
+constexpr int kDamagedLineId = 22701;
+constexpr int kIncompleteFileId = 22702;
+constexpr int kNoRowsId = 22703;
+constexpr int kOfferDefaultsId = 22704;
+constexpr int kDuplicateIdsId = 22705;
+constexpr int kDefaultsUnreadableId = 22706;
+
+std::string Fill(std::string text, const std::string& a, const std::string& b = std::string(),
+                 const std::string& c = std::string())
+{
+    for (const std::string* value : {&a, &b, &c})
+    {
+        const size_t at = text.find("%s");
+        if (at == std::string::npos)
+            break;
+        text.replace(at, 2, *value);
+    }
+    return text;
+}
+
+CBrRrTreeNodePtrList& ListOf(bool balanceSheet)
+{
+    return balanceSheet ? BrRr().balanceSheet : BrRr().incomeStatement;
+}
+
+CBrRrMallNodeInfo* HeadingFor(const CBrRrTreeNodePtrList& list, int base)
+{
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo* row = list.Row(i);
+        if (row->IsHeading() && !row->m_intervals.empty() && IntervalsContainAccount(row->m_intervals, base))
+            return row;
+    }
+    return nullptr;
+}
+
+// What is wrong with a template file as read, or an empty text.
+std::string Problem(const std::string& path, const CTemplateReadInfo& info, const CBrRrTreeNodePtrList& list)
+{
+    if (!info.opened)
+        return Fill(LoadResString(kMissingFileId), path);
+    if (info.readError)
+        return Fill(LoadResString(kDamagedLineId), path, std::to_string(info.errorLine), info.errorText);
+    if (!info.sawFileEnd)
+        return Fill(LoadResString(kIncompleteFileId), path);
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.Row(i)->m_kind != kNodeEnd)
+            return std::string();
+    return Fill(LoadResString(kNoRowsId), path);
+}
+} // namespace
+
+std::string DefaultTemplatePath(bool balanceSheet)
+{
+    const CBrRrState& s = BrRr();
+    if (s.closingKind == 2)
+        return s.templateFolder + (balanceSheet ? s.defaultBrName : s.defaultRrName);
+    return s.templateFolder + (balanceSheet ? "brg.mal" : "rrg.mal");
+}
+
+int LoadBrRrTemplates(bool useDefaults, bool loadBr, bool loadRr, const std::string& path)
+{
+    CBrRrState& s = BrRr();
+    for (bool br : {true, false})
+    {
+        if (!(br ? loadBr : loadRr))
+            continue;
+        CBrRrTreeNodePtrList& list = ListOf(br);
+        list.DeleteAll();
+        std::string file;
+        if (!useDefaults)
+            file = path.empty() ? s.binFolder + (br ? "Br.bin" : "Rr.bin") : path;
+        else
+            file = DefaultTemplatePath(br);
+        list.ReadTemplate(file, br, !useDefaults && !path.empty());
+        if (s.checkDuplicateIds)
+            CheckDuplicateRowIds(list, file);
+    }
+    if (!useDefaults && s.fileVersion != -1 && loadBr)
+    {
+        CBrRrTreeNodePtrList& br = s.balanceSheet;
+        if (s.fileVersion < 39)
+        {
+            for (int i = 0; i < br.GetCount(); ++i)
+            {
+                if (br.Row(i)->m_level != 0)
+                    continue;
+                auto pageBreak = std::make_unique<CBrRrMallNodeInfo>();
+                pageBreak->m_kind = kNodePageBreak;
+                pageBreak->m_level = br.Row(i)->m_level + 1;
+                pageBreak->m_id = br.NewId();
+                pageBreak->m_expanded = 1;
+                br.InsertAtSectionEnd(std::move(pageBreak), br.Row(i));
+                break;
+            }
+        }
+        if (s.fileVersion < 45)
+        {
+            for (int i = 1; i < br.GetCount(); ++i)
+            {
+                CBrRrMallNodeInfo* sum = br.Row(i);
+                if (sum->m_kind != kNodeSum || sum->m_level != 1 || !TextEqualsNoCase(sum->m_text, "SUMMA TILLGÅNGAR"))
+                    continue;
+                CBrRrMallNodeInfo* before = br.Row(i - 1);
+                if (i + 1 < br.GetCount() && before->m_kind == kNodePageBreak && before->m_level == 1)
+                {
+                    std::unique_ptr<CNodeInfo> moved;
+                    br.RemoveNode(before, false, &moved);
+                    br.InsertAfter(std::move(moved), sum);
+                }
+                break;
+            }
+        }
+    }
+    if (loadBr)
+        RebuildAccountRows(s.balanceSheet);
+    if (loadRr)
+        RebuildAccountRows(s.incomeStatement);
+    if (s.closingOpen && !s.locked && s.onChanged)
+        s.onChanged();
+    return 1;
+}
+
+std::string FindDuplicateRowIds(const CBrRrTreeNodePtrList& list)
+{
+    std::map<int, int> seen;
+    std::string text;
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        const int id = list.Row(i)->m_id;
+        if (id == 0)
+            continue;
+        if (seen[id]++ > 0)
+            text += (text.empty() ? "" : ", ") + std::to_string(id);
+    }
+    return text;
+}
+
+void CheckDuplicateRowIds(const CBrRrTreeNodePtrList& list, const std::string& name)
+{
+    const std::string ids = FindDuplicateRowIds(list);
+    if (!ids.empty())
+        ShowInfoBox(Fill(LoadResString(kDuplicateIdsId), name, ids));
+}
+
+void RemoveAccountRows(CBrRrTreeNodePtrList& list)
+{
+    for (int i = list.GetCount() - 1; i >= 0; --i)
+        if (list.Row(i)->m_kind == kNodeDocument)
+            list.RemoveNode(list.Row(i), true);
+}
+
+void AddAccountRow(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int account, int signCondition)
+{
+    auto row = std::make_unique<CBrRrMallNodeInfo>();
+    row->m_kind = kNodeDocument;
+    row->m_level = heading.m_level + 1;
+    row->m_text = std::to_string(account);
+    const CKontoHanterare* accounts = BrRr().accounts;
+    if (accounts)
+    {
+        const std::string name = accounts->GetKontoNamn(account);
+        if (!name.empty())
+            row->m_text += " " + name;
+    }
+    row->m_id = list.NewId();
+    row->m_signCondition = signCondition;
+    row->m_shown = 0;
+    row->m_expanded = 1;
+    list.InsertAtSectionEnd(std::move(row), &heading);
+}
+
+void RebuildAccountRows(CBrRrTreeNodePtrList& list)
+{
+    const bool balanceSheet = &list == &BrRr().balanceSheet;
+    const int low = balanceSheet ? 1000 : 3000;
+    const int high = balanceSheet ? 2999 : 8999;
+    RemoveAccountRows(list);
+    const CKontoHanterare* accounts = BrRr().accounts;
+    if (!accounts)
+        return;
+    const auto inRange = [&](int base) { return base >= low && base <= high; };
+    for (const auto& konto : accounts->GetKonton())
+    {
+        if (konto->m_baskontoKredit != 0)
+        {
+            if (inRange(konto->m_baskonto))
+                if (CBrRrMallNodeInfo* heading = HeadingFor(list, konto->m_baskonto))
+                    AddAccountRow(list, *heading, konto->m_nummer, 1);
+            if (inRange(konto->m_baskontoKredit))
+                if (CBrRrMallNodeInfo* heading = HeadingFor(list, konto->m_baskontoKredit))
+                    AddAccountRow(list, *heading, konto->m_nummer, 2);
+        }
+        else if (inRange(konto->m_baskonto))
+        {
+            if (CBrRrMallNodeInfo* heading = HeadingFor(list, konto->m_baskonto))
+                AddAccountRow(list, *heading, konto->m_nummer, 0);
+        }
+    }
+}
+
+void CBrRrSideFile::Clear()
+{
+    ListOf(m_balanceSheet).DeleteAll();
+}
+
+bool CBrRrSideFile::Write(CPCacheFile& file)
+{
+    const std::string bytes = ListOf(m_balanceSheet).FormatTemplate();
+    return file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) && file.IsOk();
+}
+
+bool CBrRrSideFile::Load(const std::string& path, int fileVersion)
+{
+    CBrRrState& s = BrRr();
+    CBrRrTreeNodePtrList& list = ListOf(m_balanceSheet);
+    list.DeleteAll();
+    // Older closings keep their templates in the old tree, which the
+    // conversion after reading turns into lists.
+    if (fileVersion >= 0 && fileVersion < 33)
+        return true;
+    // Read aside; the list takes the rows only when the file is whole.
+    CBrRrTreeNodePtrList scratch;
+    CTemplateReadInfo info;
+    scratch.ReadTemplate(path, m_balanceSheet, false, &info);
+    std::string problem = Problem(path, info, scratch);
+    if (problem.empty())
+    {
+        list.CopyFrom(scratch);
+        if (s.checkDuplicateIds)
+            CheckDuplicateRowIds(list, path);
+        RebuildAccountRows(list);
+        return true;
+    }
+    if (AskWarningBox(problem + LoadResString(kOfferDefaultsId), MB_YESNO) != IDYES)
+        return false;
+    const std::string defaults = DefaultTemplatePath(m_balanceSheet);
+    CBrRrTreeNodePtrList fallback;
+    fallback.ReadTemplate(defaults, m_balanceSheet, false, &info);
+    if (!Problem(defaults, info, fallback).empty())
+    {
+        ShowWarningBox(Fill(LoadResString(kDefaultsUnreadableId), defaults));
+        return false;
+    }
+    list.CopyFrom(fallback);
+    RebuildAccountRows(list);
+    if (s.onChanged)
+        s.onChanged();
+    return true;
+}
