@@ -62,6 +62,25 @@ std::string Problem(const std::string& path, const CTemplateReadInfo& info, cons
             return std::string();
     return Fill(LoadResString(kNoRowsId), path);
 }
+struct CRoundingIds
+{
+    int ids[6];
+};
+
+CRoundingIds CopyRoundingIds()
+{
+    const CBrRrState& s = BrRr();
+    return {{s.brRoundCur, s.brRoundPrev, s.brRoundCurOther, s.brRoundPrevOther, s.rrRoundCur, s.rrRoundPrev}};
+}
+
+void RestoreRoundingIds(const CRoundingIds& saved)
+{
+    CBrRrState& s = BrRr();
+    int* const ids[] = {&s.brRoundCur, &s.brRoundPrev, &s.brRoundCurOther, &s.brRoundPrevOther, &s.rrRoundCur,
+                        &s.rrRoundPrev};
+    for (int i = 0; i < 6; ++i)
+        *ids[i] = saved.ids[i];
+}
 } // namespace
 
 std::string DefaultTemplatePath(bool balanceSheet)
@@ -75,6 +94,40 @@ std::string DefaultTemplatePath(bool balanceSheet)
 int LoadBrRrTemplates(bool useDefaults, bool loadBr, bool loadRr, const std::string& path)
 {
     CBrRrState& s = BrRr();
+    if (!useDefaults && !path.empty())
+    {
+        // An import: both sections are read aside first and the lists and
+        // rounding rows change only when every asked-for section is whole.
+        const CRoundingIds saved = CopyRoundingIds();
+        CBrRrTreeNodePtrList read[2];
+        for (bool br : {true, false})
+        {
+            if (!(br ? loadBr : loadRr))
+                continue;
+            CTemplateReadInfo info;
+            CBrRrTreeNodePtrList& scratch = read[br ? 0 : 1];
+            scratch.ReadTemplate(path, br, true, &info);
+            const std::string problem = Problem(path, info, scratch);
+            if (!problem.empty())
+            {
+                RestoreRoundingIds(saved);
+                ShowWarningBox(problem);
+                return 0;
+            }
+        }
+        for (bool br : {true, false})
+        {
+            if (!(br ? loadBr : loadRr))
+                continue;
+            ListOf(br).CopyFrom(read[br ? 0 : 1]);
+            if (s.checkDuplicateIds)
+                CheckDuplicateRowIds(ListOf(br), path);
+            RebuildAccountRows(ListOf(br));
+        }
+        if (s.closingOpen && !s.locked && s.onChanged)
+            s.onChanged();
+        return 1;
+    }
     for (bool br : {true, false})
     {
         if (!(br ? loadBr : loadRr))

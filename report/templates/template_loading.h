@@ -7,7 +7,10 @@
 
 // Fills the global template lists: from the closing's "Br.bin" and "Rr.bin",
 // from the default templates, or from a combined file at `path`. A file that
-// cannot be read leaves its list empty. Always 1.
+// cannot be read leaves its list empty. An import (a path given) is read
+// aside: when a section asked for is missing, cut short or empty, the user
+// is told, the lists and rounding rows stay as they were and the answer is
+// 0; otherwise 1.
 int LoadBrRrTemplates(bool useDefaults, bool loadBr, bool loadRr, const std::string& path = std::string());
 // The default template path of the balance sheet or income statement.
 std::string DefaultTemplatePath(bool balanceSheet);

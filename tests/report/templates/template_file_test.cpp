@@ -216,6 +216,11 @@ TEST(TemplateFile, SavingNeverLeavesAHalfWrittenFile)
     // A folder that does not exist: nothing written, the old file elsewhere untouched.
     EXPECT_FALSE(list.SaveTemplate(folder / "nofolder/x.bin"));
     EXPECT_EQ(ReadBytes(folder / "x.bin"), "old");
+    // The combined file goes the same way: written whole under another name first.
+    EXPECT_FALSE(WriteCombinedTemplateFile(list, list, folder / "nofolder/x.bin"));
+    ASSERT_TRUE(WriteCombinedTemplateFile(list, list, folder / "both.bin"));
+    EXPECT_NE(ReadBytes(folder / "both.bin").find("#RRSLUT\r\n"), std::string::npos);
+    std::filesystem::remove(folder / "both.bin");
     ASSERT_TRUE(list.SaveTemplate(folder / "x.bin"));
     EXPECT_EQ(ReadBytes(folder / "x.bin").substr(0, 12), "#VERSION 0\r\n");
     // Only the target is left in the folder: no temporary names.

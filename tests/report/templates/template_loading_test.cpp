@@ -192,3 +192,27 @@ TEST(TemplateLoading, MissingOrDamagedSideFilesAreReportedAndDefaultsOffered)
         }
     }
 }
+
+TEST(TemplateLoading, AnImportChangesNothingUnlessTheFileIsWhole)
+{
+    Fixture f;
+    ASSERT_EQ(LoadBrRrTemplates(false, true, false), 1);
+    BrRr().brRoundCur = 11;
+    const std::string before = BrRr().balanceSheet.FormatTemplate();
+    // A combined file whose balance sheet takes the rounding difference on
+    // a row of its own, but whose income statement section is cut short.
+    WriteBytes(f.folder / "import.mal",
+               Ansi("#K2\r\n#BR\r\n#VERSION 3\r\n#RUBRIK Ny\r\n#ID 40\r\n#NIVÅ 0\r\n#AVRUNDNINGDIFF 0\r\n#SLUT\r\n"
+                    "#FILSLUT\r\n#BRSLUT\r\n#RR\r\n#VERSION 3\r\n#RUBRIK Halv\r\n#ID 41\r\n"));
+    EXPECT_EQ(LoadBrRrTemplates(false, true, true, f.folder / "import.mal"), 0);
+    EXPECT_EQ(BrRr().balanceSheet.FormatTemplate(), before);
+    EXPECT_EQ(BrRr().brRoundCur, 11);
+    ASSERT_EQ(f.presenter.boxes.size(), 1u);
+    EXPECT_NE(f.presenter.boxes[0].text.find("ofullständig"), std::string::npos);
+    EXPECT_EQ(LoadBrRrTemplates(false, true, true, f.folder / "missing.mal"), 0);
+    EXPECT_EQ(BrRr().balanceSheet.FormatTemplate(), before);
+    // Only the whole balance-sheet section: it is taken.
+    EXPECT_EQ(LoadBrRrTemplates(false, true, false, f.folder / "import.mal"), 1);
+    EXPECT_EQ(BrRr().balanceSheet.Row(0)->m_text, "Ny");
+    EXPECT_EQ(BrRr().brRoundCur, 40);
+}
