@@ -74,6 +74,8 @@ public:
     int m_headingRow = 0;
     std::string m_elementName;
     std::unique_ptr<CBrRrTreeNodePtrList> m_subList;
+    // Set for the rows of the asset side while the list computes amounts.
+    bool m_underAssetSide = false;
 };
 
 // CR becomes backslash-n, LF is dropped; and back (backslash-n to CR LF).

@@ -79,6 +79,11 @@ public:
     CBrRrMallNodeInfo* m_assetTotalRow = nullptr;
     CNum2 m_totals[12];
     int m_version = 0;
+
+private:
+    // While CalculateRowAmounts runs: the rows' asset-side marks are set and
+    // the amounts of account rows already passed are this computation's.
+    bool m_computing = false;
 };
 
 // The program-wide state of the templates: the two lists of the open

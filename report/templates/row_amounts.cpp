@@ -123,7 +123,8 @@ bool CBrRrTreeNodePtrList::GetAccountRowAmounts(const CBrRrMallNodeInfo& row, CN
         previous = ScaleAmountToReportUnit(previous);
     }
     const bool keepSign =
-        m_assetSideRow && (&row == m_assetTotalRow || HasAncestor(&row, m_assetSideRow));
+        m_assetSideRow && (&row == m_assetTotalRow ||
+                           (m_computing ? row.m_underAssetSide : HasAncestor(&row, m_assetSideRow)));
     if (!keepSign)
     {
         CNum2 c, p;
@@ -240,7 +241,13 @@ bool CBrRrTreeNodePtrList::CalculateSumRow(const CBrRrMallNodeInfo& sumRow, CBrR
         if (row.m_kind == kNodeDocument)
         {
             CNum2 cur, prev;
-            GetAccountRowAmounts(row, cur, prev);
+            if (m_computing)
+            {
+                cur = row.m_current;
+                prev = row.m_previous;
+            }
+            else
+                GetAccountRowAmounts(row, cur, prev);
             const int account = LeadingNumber(row.m_text);
             if (IsNonZeroValue(cur) && AccountMatchesSign(row, account, true))
                 AddTo(groupCur, cur);
@@ -467,6 +474,20 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
     else
         m_assetSideRow = m_assetTotalRow = nullptr;
     for (int i = 0; i < GetCount(); ++i)
+        Row(i)->m_underAssetSide = false;
+    if (const int side = IndexOf(m_assetSideRow); side >= 0)
+    {
+        m_assetSideRow->m_underAssetSide = true;
+        for (int i = side + 1; i < GetCount(); ++i)
+        {
+            CBrRrMallNodeInfo& row = *Row(i);
+            if (row.m_kind == kNodeEnd || row.m_kind == kNodeRoot || row.m_level <= m_assetSideRow->m_level)
+                break;
+            row.m_underAssetSide = true;
+        }
+    }
+    m_computing = true;
+    for (int i = 0; i < GetCount(); ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
         row.m_current.SetEmpty();
@@ -490,6 +511,7 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
             row.m_noContent =
                 CalculateHeadingAmounts(row, row.m_current, row.m_previous, row.m_hasValues, s.scaling) ? 0 : 1;
     }
+    m_computing = false;
     m_assetSideRow = m_assetTotalRow = nullptr;
     return true;
 }

@@ -1,6 +1,9 @@
 #include "report/templates/template_loading.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <vector>
 
 #include "accounts/konto_hanterare.h"
 #include "report/templates/account_intervals.h"
@@ -37,14 +40,48 @@ CBrRrTreeNodePtrList& ListOf(bool balanceSheet)
     return balanceSheet ? BrRr().balanceSheet : BrRr().incomeStatement;
 }
 
-CBrRrMallNodeInfo* HeadingFor(const CBrRrTreeNodePtrList& list, int base)
+// The headings with intervals, in list order, with their ranges read once
+// (as IntervalsContainAccount reads them: up to the first malformed item).
+struct CHeadingRanges
 {
+    CBrRrMallNodeInfo* row;
+    std::vector<std::pair<int, int>> ranges;
+};
+
+std::vector<CHeadingRanges> CollectHeadingRanges(const CBrRrTreeNodePtrList& list)
+{
+    std::vector<CHeadingRanges> headings;
     for (int i = 0; i < list.GetCount(); ++i)
     {
         CBrRrMallNodeInfo* row = list.Row(i);
-        if (row->IsHeading() && !row->m_intervals.empty() && IntervalsContainAccount(row->m_intervals, base))
-            return row;
+        if (!row->IsHeading() || row->m_intervals.empty())
+            continue;
+        CHeadingRanges entry{row, {}};
+        size_t at = 0;
+        const std::string& text = row->m_intervals;
+        while (at <= text.size())
+        {
+            const size_t comma = std::min(text.find(',', at), text.size());
+            std::string item = text.substr(at, comma - at);
+            const size_t first = item.find_first_not_of(" \t\r\n");
+            const size_t last = item.find_last_not_of(" \t\r\n");
+            item = first == std::string::npos ? std::string() : item.substr(first, last - first + 1);
+            if (item.size() != 4 && (item.size() != 10 || item.compare(4, 2, "..") != 0))
+                break;
+            entry.ranges.emplace_back(std::atoi(item.substr(0, 4).c_str()), std::atoi(item.substr(item.size() - 4).c_str()));
+            at = comma + 1;
+        }
+        headings.push_back(std::move(entry));
     }
+    return headings;
+}
+
+CBrRrMallNodeInfo* HeadingFor(const std::vector<CHeadingRanges>& headings, int base)
+{
+    for (const CHeadingRanges& heading : headings)
+        for (const auto& [low, high] : heading.ranges)
+            if (low <= base && base <= high)
+                return heading.row;
     return nullptr;
 }
 
@@ -217,7 +254,21 @@ void RemoveAccountRows(CBrRrTreeNodePtrList& list)
             list.RemoveNode(list.Row(i), true);
 }
 
+namespace
+{
+void AddAccountRowWithId(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int account, int signCondition,
+                         int id);
+}
+
 void AddAccountRow(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int account, int signCondition)
+{
+    AddAccountRowWithId(list, heading, account, signCondition, list.NewId());
+}
+
+namespace
+{
+void AddAccountRowWithId(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int account, int signCondition,
+                         int id)
 {
     auto row = std::make_unique<CBrRrMallNodeInfo>();
     row->m_kind = kNodeDocument;
@@ -230,12 +281,13 @@ void AddAccountRow(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int a
         if (!name.empty())
             row->m_text += " " + name;
     }
-    row->m_id = list.NewId();
+    row->m_id = id;
     row->m_signCondition = signCondition;
     row->m_shown = 0;
     row->m_expanded = 1;
     list.InsertAtSectionEnd(std::move(row), &heading);
 }
+} // namespace
 
 void RebuildAccountRows(CBrRrTreeNodePtrList& list)
 {
@@ -247,21 +299,31 @@ void RebuildAccountRows(CBrRrTreeNodePtrList& list)
     if (!accounts)
         return;
     const auto inRange = [&](int base) { return base >= low && base <= high; };
+    const std::vector<CHeadingRanges> headings = CollectHeadingRanges(list);
+    // The ids NewId would give one row after the other: a row added to one
+    // of the global lists raises the next id by one.
+    const bool global = &list == &BrRr().balanceSheet || &list == &BrRr().incomeStatement;
+    int nextId = list.NewId();
+    const auto add = [&](CBrRrMallNodeInfo& heading, int account, int signCondition) {
+        AddAccountRowWithId(list, heading, account, signCondition, nextId);
+        if (global)
+            nextId = static_cast<int>(static_cast<unsigned>(nextId) + 1u);
+    };
     for (const auto& konto : accounts->GetKonton())
     {
         if (konto->m_baskontoKredit != 0)
         {
             if (inRange(konto->m_baskonto))
-                if (CBrRrMallNodeInfo* heading = HeadingFor(list, konto->m_baskonto))
-                    AddAccountRow(list, *heading, konto->m_nummer, 1);
+                if (CBrRrMallNodeInfo* heading = HeadingFor(headings, konto->m_baskonto))
+                    add(*heading, konto->m_nummer, 1);
             if (inRange(konto->m_baskontoKredit))
-                if (CBrRrMallNodeInfo* heading = HeadingFor(list, konto->m_baskontoKredit))
-                    AddAccountRow(list, *heading, konto->m_nummer, 2);
+                if (CBrRrMallNodeInfo* heading = HeadingFor(headings, konto->m_baskontoKredit))
+                    add(*heading, konto->m_nummer, 2);
         }
         else if (inRange(konto->m_baskonto))
         {
-            if (CBrRrMallNodeInfo* heading = HeadingFor(list, konto->m_baskonto))
-                AddAccountRow(list, *heading, konto->m_nummer, 0);
+            if (CBrRrMallNodeInfo* heading = HeadingFor(headings, konto->m_baskonto))
+                add(*heading, konto->m_nummer, 0);
         }
     }
 }

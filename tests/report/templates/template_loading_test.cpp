@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "accounts/konto_hanterare.h"
+#include "report/templates/account_intervals.h"
 #include "report/templates/template_loading.h"
 #include "template_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -215,4 +216,33 @@ TEST(TemplateLoading, AnImportChangesNothingUnlessTheFileIsWhole)
     EXPECT_EQ(LoadBrRrTemplates(false, true, false, f.folder / "import.mal"), 1);
     EXPECT_EQ(BrRr().balanceSheet.Row(0)->m_text, "Ny");
     EXPECT_EQ(BrRr().brRoundCur, 40);
+}
+
+TEST(TemplateLoading, AccountRowsFollowTheIntervalReaderOnOddTexts)
+{
+    // Each heading's text, and whether an account with base account 1920 lands under it.
+    const std::pair<const char*, bool> cases[] = {
+        {"1910..1930", true}, {"1930..1910,1920", true}, {"19x,1920", false}, {" 1900 , 1920 ", true},
+        {"1910..1919,,1920", false}, {"1910.1930", false},
+    };
+    for (const auto& [text, lands] : cases)
+    {
+        StateGuard guard;
+        CKontoHanterare accounts;
+        CKonto* konto = accounts.GetOrCreateKonto(1920);
+        konto->m_baskonto = 1920;
+        BrRr().accounts = &accounts;
+        CBrRrTreeNodePtrList& br = BrRr().balanceSheet;
+        auto heading = std::make_unique<CBrRrMallNodeInfo>();
+        heading->m_kind = kNodeRoot;
+        heading->m_level = 0;
+        heading->m_intervals = text;
+        br.Append(std::move(heading));
+        auto end = std::make_unique<CBrRrMallNodeInfo>();
+        end->m_kind = kNodeEnd;
+        br.Append(std::move(end));
+        RebuildAccountRows(br);
+        EXPECT_EQ(br.GetCount() == 3, lands) << text;
+        EXPECT_EQ(IntervalsContainAccount(text, 1920), lands) << text;
+    }
 }
