@@ -7,13 +7,23 @@
 namespace
 {
 // A field of a record line: quoted when it is empty or holds a blank, a
-// tab or a quote; a quote inside is written as backslash and quote.
+// quote or a control character; a quote inside is written as backslash and
+// quote. A field cannot span lines: line breaks become blanks.
 std::string Field(const std::string& text)
 {
-    if (!text.empty() && text.find_first_of(" \t\"") == std::string::npos)
-        return text;
+    std::string plain = text;
+    bool quote = plain.empty();
+    for (char& c : plain)
+    {
+        if (c == '\r' || c == '\n')
+            c = ' ';
+        if (c == ' ' || c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            quote = true;
+    }
+    if (!quote)
+        return plain;
     std::string out = "\"";
-    for (char c : text)
+    for (char c : plain)
     {
         if (c == '"')
             out += '\\';
@@ -92,9 +102,10 @@ bool CBrRrMallNodeInfo::Read(CPCacheFile& file)
         m_noteRef = "@" + both.substr(at + 1);
     m_signCondition = file.ReadInt();
     const CBrRrState& s = BrRr();
-    m_roundCur = m_id == s.brRoundCur || m_id == s.rrRoundCur;
-    // The previous-year flag follows the previous-year ids.
-    m_roundPrev = m_id == s.brRoundPrev || m_id == s.rrRoundPrev;
+    // The previous-year flag follows the previous-year ids; an id of 0 names
+    // no rounding row.
+    m_roundCur = m_id != 0 && (m_id == s.brRoundCur || m_id == s.rrRoundCur);
+    m_roundPrev = m_id != 0 && (m_id == s.brRoundPrev || m_id == s.rrRoundPrev);
     return file.IsOk();
 }
 

@@ -242,7 +242,7 @@ TEST(TemplateFile, OldBinaryRowsKeyRoundingOnTheirOwnYearIds)
     {
         CPCacheFile file;
         ASSERT_TRUE(file.OpenForSave(path));
-        for (int id : {21, 22, 31, 32})
+        for (int id : {21, 22, 31, 32, 0})
         {
             file.WriteString("Rad");
             for (int v : {static_cast<int>(kNodeFolder), 1, 0, 1, id})
@@ -255,7 +255,8 @@ TEST(TemplateFile, OldBinaryRowsKeyRoundingOnTheirOwnYearIds)
     CPCacheFile file;
     ASSERT_TRUE(file.Open(path, CPCacheFile::modeRead));
     // id: current flag, previous flag
-    const int expected[4][2] = {{1, 0}, {0, 1}, {1, 0}, {0, 1}};
+    // Id 0 matches the unset other-side ids but names no rounding row.
+    const int expected[5][2] = {{1, 0}, {0, 1}, {1, 0}, {0, 1}, {0, 0}};
     for (const auto& flags : expected)
     {
         CBrRrMallNodeInfo row;
@@ -291,4 +292,15 @@ TEST(TemplateFile, TextEscapes)
     for (const auto& [text, escaped] : cases)
         EXPECT_EQ(EscapeTemplateText(text), escaped) << text;
     EXPECT_EQ(UnescapeTemplateText("a\\nb\\n"), "a\r\nb\r\n");
+    // Fields other than the row texts cannot span lines either: a line break
+    // becomes a blank, and control characters are kept inside quotes.
+    CBrRrMallNodeInfo row;
+    row.m_kind = kNodeRoot;
+    row.m_level = 0;
+    row.m_elementName = "Tillgangar\r\nAbstract";
+    row.m_noteRef = "@1\f";
+    std::string out;
+    row.WriteTemplateRow(out);
+    EXPECT_NE(out.find("#ELEMENTNAME \"Tillgangar  Abstract\"\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("#NOTREF \"@1\f\"\r\n"), std::string::npos) << out;
 }
