@@ -23,7 +23,8 @@ SUFFIXES = ["g.mal", ".Mal", "k2.mal", "k2digital.mal", "k2digital21.mal", "k2hb
 
 
 def field(text):
-    if text and not any(c in text for c in ' \t"'):
+    text = text.replace("\r", " ").replace("\n", " ")
+    if text and not any(c in ' "\x7f' or ord(c) < 0x20 for c in text):
         return text
     return '"' + text.replace('"', '\\"') + '"'
 

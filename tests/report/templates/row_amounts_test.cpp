@@ -129,3 +129,42 @@ TEST(RowAmounts, IncomeStatementAmountsAreReversed)
     CBrRrTreeNodePtrList empty;
     EXPECT_FALSE(empty.CalculateRowAmounts(0));
 }
+
+TEST(RowAmounts, IncomeStatementInThousandsAddsUpToTheYearsResult)
+{
+    StateGuard guard;
+    CKontoHanterare accounts;
+    // Three revenues of 1 400 (each 1 thousand when rounded, 4 together) and
+    // the booked year's result of 4 200.
+    const std::pair<int, int> konton[] = {{3010, -1400}, {3810, -1400}, {3910, -1400}, {8999, 4200}};
+    for (const auto& [number, balance] : konton)
+    {
+        CKonto* konto = accounts.GetOrCreateKonto(number);
+        konto->m_baskonto = number;
+        konto->m_bokfSaldo = balance;
+    }
+    BrRr().accounts = &accounts;
+    BrRr().templateFolder = std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/";
+    LoadBrRrTemplates(true, false, true);
+    CBrRrTreeNodePtrList& rr = BrRr().incomeStatement;
+    const auto amount = [&](const char* text) {
+        return rr.FindRowByText(text)->m_current.FormatText(0, U'.', kNumSepNone);
+    };
+    BrRr().unitDivisor = 1000;
+    ASSERT_TRUE(rr.CalculateRowAmounts(kCalcIncomeStatement | kCalcReportUnit | 2));
+    EXPECT_EQ(BrRr().diffCur.FormatText(0, U'.', kNumSepNone), "1.00");
+    const std::pair<const char*, const char*> expected[] = {
+        {"Nettoomsättning", "1.00"},
+        {"Summa rörelseintäkter, lagerförändringar m.m.", "3.00"},
+        {"Övriga externa kostnader", "1.00"}, // the row that takes the difference
+        {"Rörelseresultat", "4.00"},
+        {"Resultat före skatt", "4.00"},
+        {"Årets resultat", "4.00"},
+    };
+    for (const auto& [text, value] : expected)
+        EXPECT_EQ(amount(text), value) << text;
+    BrRr().unitDivisor = 1;
+    ASSERT_TRUE(rr.CalculateRowAmounts(kCalcIncomeStatement));
+    EXPECT_EQ(amount("Rörelseresultat"), "4200.00");
+    EXPECT_EQ(amount("Årets resultat"), "4200.00");
+}
