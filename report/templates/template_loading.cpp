@@ -300,31 +300,95 @@ void RebuildAccountRows(CBrRrTreeNodePtrList& list)
         return;
     const auto inRange = [&](int base) { return base >= low && base <= high; };
     const std::vector<CHeadingRanges> headings = CollectHeadingRanges(list);
+    // Every account's rows by heading, in register order.
+    std::vector<std::pair<CBrRrMallNodeInfo*, std::pair<int, int>>> order;
+    for (const auto& konto : accounts->GetKonton())
+    {
+        const auto place = [&](int base, int signCondition) {
+            if (CBrRrMallNodeInfo* heading = inRange(base) ? HeadingFor(headings, base) : nullptr)
+                order.push_back({heading, {konto->m_nummer, signCondition}});
+        };
+        if (konto->m_baskontoKredit != 0)
+        {
+            place(konto->m_baskonto, 1);
+            place(konto->m_baskontoKredit, 2);
+        }
+        else
+            place(konto->m_baskonto, 0);
+    }
     // The ids NewId would give one row after the other: a row added to one
     // of the global lists raises the next id by one.
     const bool global = &list == &BrRr().balanceSheet || &list == &BrRr().incomeStatement;
     int nextId = list.NewId();
-    const auto add = [&](CBrRrMallNodeInfo& heading, int account, int signCondition) {
-        AddAccountRowWithId(list, heading, account, signCondition, nextId);
+    const auto takeId = [&] {
+        const int id = nextId;
         if (global)
             nextId = static_cast<int>(static_cast<unsigned>(nextId) + 1u);
+        return id;
     };
-    for (const auto& konto : accounts->GetKonton())
+
+    // Where a heading's rows go: after the last row of its sub-tree that is
+    // not a trailing sum, line, empty row or page break. When no heading that
+    // receives rows lies inside another one, the rows of one heading never
+    // move those of another, and the list is rebuilt in one pass.
+    std::vector<int> ends(static_cast<size_t>(list.GetCount()), -1);
+    bool nested = false;
+    std::map<const CNodeInfo*, int> at;
+    for (const auto& entry : order)
+        at[entry.first] = 0;
+    for (int i = 0; i < list.GetCount() && !nested; ++i)
     {
-        if (konto->m_baskontoKredit != 0)
+        const CNodeInfo* row = list.GetAt(i);
+        if (!at.count(row))
+            continue;
+        int end = i;
+        for (int j = i + 1; j < list.GetCount(); ++j)
         {
-            if (inRange(konto->m_baskonto))
-                if (CBrRrMallNodeInfo* heading = HeadingFor(headings, konto->m_baskonto))
-                    add(*heading, konto->m_nummer, 1);
-            if (inRange(konto->m_baskontoKredit))
-                if (CBrRrMallNodeInfo* heading = HeadingFor(headings, konto->m_baskontoKredit))
-                    add(*heading, konto->m_nummer, 2);
+            const CNodeInfo* next = list.GetAt(j);
+            if (next->m_kind == kNodeEnd || next->m_level <= row->m_level)
+                break;
+            if (at.count(next))
+                nested = true;
+            end = j;
         }
-        else if (inRange(konto->m_baskonto))
+        while (end > i)
         {
-            if (CBrRrMallNodeInfo* heading = HeadingFor(headings, konto->m_baskonto))
-                add(*heading, konto->m_nummer, 0);
+            const int kind = list.GetAt(end)->m_kind;
+            if (kind != kNodeSum && kind != kNodeRule && kind != kNodeEmptyRow && kind != kNodePageBreak)
+                break;
+            --end;
         }
+        at[row] = end;
+    }
+    if (nested)
+    {
+        for (const auto& [heading, account] : order)
+            AddAccountRowWithId(list, *heading, account.first, account.second, takeId());
+        return;
+    }
+    std::map<int, std::vector<std::unique_ptr<CNodeInfo>>> after; // by list index
+    for (const auto& [heading, account] : order)
+    {
+        auto row = std::make_unique<CBrRrMallNodeInfo>();
+        row->m_kind = kNodeDocument;
+        row->m_level = heading->m_level + 1;
+        row->m_text = std::to_string(account.first);
+        const std::string name = accounts->GetKontoNamn(account.first);
+        if (!name.empty())
+            row->m_text += " " + name;
+        row->m_id = takeId();
+        row->m_signCondition = account.second;
+        row->m_shown = 0;
+        row->m_expanded = 1;
+        after[at[heading]].push_back(std::move(row));
+    }
+    std::vector<std::unique_ptr<CNodeInfo>> rows = list.TakeAll();
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        list.Append(std::move(rows[i]));
+        if (auto found = after.find(static_cast<int>(i)); found != after.end())
+            for (auto& row : found->second)
+                list.Append(std::move(row));
     }
 }
 

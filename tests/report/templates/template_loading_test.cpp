@@ -246,3 +246,63 @@ TEST(TemplateLoading, AccountRowsFollowTheIntervalReaderOnOddTexts)
         EXPECT_EQ(IntervalsContainAccount(text, 1920), lands) << text;
     }
 }
+
+TEST(TemplateLoading, OnePassRebuildPlacesRowsAsInsertingThemOneByOne)
+{
+    StateGuard guard;
+    CKontoHanterare accounts;
+    for (int i = 0; i < 600; ++i)
+    {
+        const int base = 1000 + (i * 7919) % 8000;
+        CKonto* konto = accounts.GetOrCreateKonto(base * 10 + i % 10);
+        konto->m_namn = "Konto";
+        konto->m_baskonto = base;
+        if (i % 5 == 0)
+            konto->m_baskontoKredit = base < 3000 ? 2390 : 8999 - base % 100;
+    }
+    BrRr().accounts = &accounts;
+    BrRr().templateFolder = std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/";
+    LoadBrRrTemplates(true, true, true);
+    for (CBrRrTreeNodePtrList* list : {&BrRr().balanceSheet, &BrRr().incomeStatement})
+    {
+        const std::string oneBy = [&] {
+            // The same rows, each inserted at its heading's section end in
+            // register order.
+            CBrRrTreeNodePtrList copy;
+            copy.CopyFrom(*list);
+            RemoveAccountRows(copy);
+            const int low = list == &BrRr().balanceSheet ? 1000 : 3000;
+            const auto heading = [&](int base) -> CBrRrMallNodeInfo* {
+                if (base < low || base > low + (low == 1000 ? 1999 : 5999))
+                    return nullptr;
+                for (int i = 0; i < copy.GetCount(); ++i)
+                    if (copy.Row(i)->IsHeading() && IntervalsContainAccount(copy.Row(i)->m_intervals, base))
+                        return copy.Row(i);
+                return nullptr;
+            };
+            for (const auto& konto : accounts.GetKonton())
+            {
+                const std::pair<int, int> bases[] = {{konto->m_baskonto, konto->m_baskontoKredit ? 1 : 0},
+                                                     {konto->m_baskontoKredit, 2}};
+                for (const auto& [base, sign] : bases)
+                    if (CBrRrMallNodeInfo* h = base ? heading(base) : nullptr)
+                        AddAccountRow(copy, *h, konto->m_nummer, sign);
+            }
+            std::string text;
+            for (int i = 0; i < copy.GetCount(); ++i)
+                text += std::to_string(copy.Row(i)->m_level) + copy.Row(i)->m_text +
+                        std::to_string(copy.Row(i)->m_signCondition) + "\n";
+            return text;
+        }();
+        std::string rebuilt;
+        int accountRows = 0;
+        for (int i = 0; i < list->GetCount(); ++i)
+        {
+            rebuilt += std::to_string(list->Row(i)->m_level) + list->Row(i)->m_text +
+                       std::to_string(list->Row(i)->m_signCondition) + "\n";
+            accountRows += list->Row(i)->m_kind == kNodeDocument ? 1 : 0;
+        }
+        EXPECT_GT(accountRows, 100);
+        EXPECT_EQ(rebuilt, oneBy);
+    }
+}
