@@ -168,3 +168,28 @@ TEST(RowAmounts, IncomeStatementInThousandsAddsUpToTheYearsResult)
     EXPECT_EQ(amount("Rörelseresultat"), "4200.00");
     EXPECT_EQ(amount("Årets resultat"), "4200.00");
 }
+
+TEST(RowAmounts, ASingleRoundingRowTakesTheWholeImbalanceWithItsSidesSign)
+{
+    // The template's two flags; one of them is cleared, so that one row alone
+    // takes the balance sheet's imbalance after rounding.
+    struct Case
+    {
+        int clearId;        // the row whose flag is taken away
+        const char* assets; // SUMMA TILLGÅNGAR
+        const char* equity; // SUMMA EGET KAPITAL OCH SKULDER
+        const char* diff;
+    };
+    const Case cases[] = {{21, "4.00", "4.00", "1.00"}, {12, "3.00", "3.00", "-1.00"}};
+    for (const Case& c : cases)
+    {
+        Fixture f({{1510, 1510, 0, 1400}, {1610, 1610, 0, 1400}, {1910, 1910, 0, 1400}, {2081, 2081, 0, -4200}});
+        CBrRrMallNodeInfo& cleared = f.Row(c.clearId);
+        cleared.m_roundCur = cleared.m_roundCurOther = 0;
+        BrRr().unitDivisor = 1000;
+        ASSERT_TRUE(BrRr().balanceSheet.CalculateRowAmounts(kCalcReportUnit | 2));
+        EXPECT_EQ(BrRr().diffCur.FormatText(0, U'.', kNumSepNone), c.diff) << c.clearId;
+        EXPECT_EQ(f.Amount(16), c.assets) << c.clearId;
+        EXPECT_EQ(f.Amount(23), c.equity) << c.clearId;
+    }
+}
