@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "closing/tree/node_info.h"
@@ -42,6 +43,9 @@ public:
     CNodeInfo* FindNodeById(int id) const;
     bool HasAncestor(const CNodeInfo* node, const CNodeInfo* candidate) const;
     void DeleteAll() { m_nodes.clear(); }
+    // Hands every node over in list order (the list is left empty), for a
+    // caller that rebuilds the order in one pass and appends them again.
+    std::vector<std::unique_ptr<CNodeInfo>> TakeAll() { return std::exchange(m_nodes, {}); }
     int GetSubtreeSize(const CNodeInfo* node) const;
     CNodeInfo* GetSubtreeEnd(const CNodeInfo* node) const;
     int InsertAfter(std::unique_ptr<CNodeInfo> node, const CNodeInfo* after);

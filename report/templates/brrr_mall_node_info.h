@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "closing/tree/node_info.h"
+#include "report/templates/translate_interface.h"
+#include "util/value/num_types.h"
+
+class CBrRrTreeNodePtrList;
+class CSieFile;
+
+// One row of a balance-sheet or income-statement template: a heading (kind
+// ROT at level 0, MAP deeper) with its account intervals, an account row
+// (DOK, generated from the account store), a sum row, a line, an empty row,
+// a page break or the end row.
+class CBrRrMallNodeInfo : public CNodeInfo, public CTranslateInterface
+{
+public:
+    CBrRrMallNodeInfo();
+    ~CBrRrMallNodeInfo() override;
+
+    // Every field, amounts included; the sub-list only when this row already
+    // has one.
+    void CopyFrom(const CBrRrMallNodeInfo& other);
+
+    // The row record of the old binary template tree: the node record, the
+    // intervals and the note reference joined by "@", the sign condition.
+    bool Read(CPCacheFile& file) override;
+    // Rows are never written in the binary form.
+    bool Write(CPCacheFile& file) const override;
+    bool IsShownIn(const CTreeNodePtrList& list, int flag) const override;
+
+    // The record lines of the row in a template file; nothing for account
+    // rows and end rows.
+    void WriteTemplateRow(std::string& out) const;
+
+    bool IsHeadingLike() const { return m_subHeading != 0 || m_headingRow != 0; }
+    bool HasIntervalNumber() const;
+    bool IsHeading() const { return m_kind == kNodeRoot || m_kind == kNodeFolder; }
+    bool HasCurrentRounding() const { return m_roundCur || m_roundCurOther; }
+    bool HasPreviousRounding() const { return m_roundPrev || m_roundPrevOther; }
+
+    // CTranslateInterface
+    void GetTexts(std::string& swedish, std::string& english, int& kind) const override;
+    bool SetSwedishText(const std::string& text) override;
+    bool SetEnglishText(const std::string& text) override;
+    void NotifyChanged(void* window) override;
+    bool IsDigitalFiling() const override;
+    bool IsAnnualReportText() const override { return false; }
+    int MayChange() const override { return 1; }
+    bool CanTranslate() const override { return true; }
+
+    std::string m_intervals;
+    int m_signCondition = 0; // 0 any balance, 1 debit only, 2 credit only
+    std::string m_noteRef;
+    std::string m_english;
+    CNum2 m_current;
+    CNum2 m_previous;
+    int m_noContent = 0;
+    int m_hasValues = 0;
+    int m_roundCur = 0;
+    int m_roundPrev = 0;
+    int m_roundCurOther = 0;
+    int m_roundPrevOther = 0;
+    int m_assetSide = 0;
+    int m_fontSize = -1;
+    int m_rowHeight = -1;
+    int m_bold = -1;
+    int m_italic = -1;
+    int m_subHeading = 0;
+    int m_boldSum = 0;
+    int m_hideZero = 0;
+    int m_headingRow = 0;
+    std::string m_elementName;
+    std::unique_ptr<CBrRrTreeNodePtrList> m_subList;
+    // Set for the rows of the asset side while the list computes amounts.
+    bool m_underAssetSide = false;
+};
+
+// CR becomes backslash-n, LF is dropped; and back (backslash-n to CR LF).
+std::string EscapeTemplateText(const std::string& text);
+std::string UnescapeTemplateText(const std::string& text);

@@ -1,0 +1,517 @@
+// Row amounts of the templates and the rounding differences of amounts
+// shown in a report unit (thousands and the like).
+
+#include "accounts/konto_hanterare.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "util/value/char_case.h"
+
+namespace
+{
+int LeadingNumber(const std::string& text)
+{
+    int n = 0;
+    for (char c : text)
+    {
+        if (c < '0' || c > '9' || n > 99999999)
+            break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+bool IsZeroOrEmpty(const CNum& n)
+{
+    return n.IsEmpty() || (n.IsValue() && n.GetRaw() == 0);
+}
+
+bool IsNonZeroValue(const CNum& n)
+{
+    return n.IsValue() && n.GetRaw() != 0;
+}
+
+CNum2 Rounded(const CNum& n)
+{
+    CNum2 r;
+    r = n;
+    r.Round(0);
+    return r;
+}
+
+void AddTo(CNum2& sum, const CNum& amount)
+{
+    CNum2 result;
+    sum.Add(amount, result);
+    sum = result;
+}
+
+enum EApplied
+{
+    kAppliedCur, kAppliedPrev, kAppliedAssetCur, kAppliedAssetPrev, kAppliedOtherCur, kAppliedOtherPrev
+};
+} // namespace
+
+bool IsAmountUnitWhole()
+{
+    return BrRr().unitDivisor <= 1;
+}
+
+CNum2 ScaleAmountToReportUnit(const CNum& amount)
+{
+    CNum2 result;
+    result = amount;
+    if (IsAmountUnitWhole() || !amount.IsValue())
+        return result;
+    CNum::Divide(amount, CNum(BrRr().unitDivisor), result);
+    return result;
+}
+
+bool IsYearResultAccount(int account)
+{
+    const CKontoHanterare* accounts = BrRr().accounts;
+    const CKonto* konto = accounts ? accounts->FindKonto(account) : nullptr;
+    return konto && konto->m_baskonto >= 8990 && konto->m_baskonto <= 8999;
+}
+
+bool CBrRrTreeNodePtrList::AccountMatchesSign(const CBrRrMallNodeInfo& row, int account, bool currentYear) const
+{
+    if (row.m_signCondition == 0 || account == 0)
+        return true;
+    const CBrRrState& s = BrRr();
+    if (!s.accounts)
+        return false;
+    CNum2 balance = currentYear ? s.accounts->GetSaldo(account, false) : s.accounts->GetFgSaldo(account);
+    if (!balance.IsValue())
+        return false;
+    if (s.scaling && !IsAmountUnitWhole())
+        balance = ScaleAmountToReportUnit(balance);
+    if (row.m_signCondition == 1)
+        return balance.GetRaw() > 0;
+    if (row.m_signCondition == 2)
+        return balance.GetRaw() < 0;
+    return false;
+}
+
+bool CBrRrTreeNodePtrList::GetAccountRowAmounts(const CBrRrMallNodeInfo& row, CNum2& current, CNum2& previous) const
+{
+    if (row.m_kind != kNodeDocument)
+    {
+        current = CNum(0);
+        previous = CNum(0);
+        return false;
+    }
+    if (row.m_text.size() < 4)
+    {
+        current.SetInvalid();
+        previous.SetInvalid();
+        return true;
+    }
+    const CBrRrState& s = BrRr();
+    const int account = LeadingNumber(row.m_text);
+    if (s.accounts)
+    {
+        current = s.accounts->GetSaldo(account, false);
+        previous = s.accounts->GetFgSaldo(account);
+    }
+    else
+    {
+        current = CNum(0);
+        previous = CNum(0);
+    }
+    if ((IsNonZeroValue(current) || IsNonZeroValue(previous)) && s.scaling && !IsAmountUnitWhole())
+    {
+        current = ScaleAmountToReportUnit(current);
+        previous = ScaleAmountToReportUnit(previous);
+    }
+    const bool keepSign =
+        m_assetSideRow && (&row == m_assetTotalRow ||
+                           (m_computing ? row.m_underAssetSide : HasAncestor(&row, m_assetSideRow)));
+    if (!keepSign)
+    {
+        CNum2 c, p;
+        CNum::Negate(current, c);
+        CNum::Negate(previous, p);
+        current = c;
+        previous = p;
+    }
+    return true;
+}
+
+bool CBrRrTreeNodePtrList::CalculateHeadingAmounts(CBrRrMallNodeInfo& heading, CNum2& current, CNum2& previous,
+                                                   int& hasValues, bool round) const
+{
+    current = CNum(0);
+    previous = CNum(0);
+    hasValues = 0;
+    const int start = IndexOf(&heading);
+    const CNodeInfo* first = FindDocument(&heading, false);
+    if (!first || first->m_level <= heading.m_level || IndexOf(first) < 0 ||
+        !HasAncestor(first, &heading))
+        return heading.IsHeadingLike();
+    for (int i = start + 1; i < GetCount(); ++i)
+    {
+        const CBrRrMallNodeInfo& row = *Row(i);
+        if (row.m_kind == kNodeEnd || row.m_level <= heading.m_level)
+            break;
+        if (row.m_kind != kNodeDocument || row.m_level != heading.m_level + 1)
+            continue;
+        CNum2 cur, prev;
+        GetAccountRowAmounts(row, cur, prev);
+        const int account = LeadingNumber(row.m_text);
+        const bool reverse = IsYearResultAccount(account);
+        if (IsNonZeroValue(cur) && AccountMatchesSign(row, account, true))
+        {
+            if (reverse)
+                current -= cur;
+            else
+                current += cur;
+            hasValues = 1;
+        }
+        if (IsNonZeroValue(prev) && AccountMatchesSign(row, account, false))
+        {
+            if (reverse)
+                previous -= prev;
+            else
+                previous += prev;
+            hasValues = 1;
+        }
+    }
+    const CBrRrState& s = BrRr();
+    if ((heading.HasCurrentRounding() && IsNonZeroValue(s.diffCur)) ||
+        (heading.m_roundCur && IsNonZeroValue(s.assetDiffCur)) ||
+        (heading.m_roundCurOther && IsNonZeroValue(s.otherDiffCur)) ||
+        (heading.HasPreviousRounding() && IsNonZeroValue(s.diffPrev)) ||
+        (heading.m_roundPrev && IsNonZeroValue(s.assetDiffPrev)) ||
+        (heading.m_roundPrevOther && IsNonZeroValue(s.otherDiffPrev)))
+        hasValues = 1;
+    if (round)
+    {
+        current.Round(0);
+        previous.Round(0);
+    }
+    return true;
+}
+
+bool CBrRrTreeNodePtrList::CalculateSumRow(const CBrRrMallNodeInfo& sumRow, CBrRrMallNodeInfo* parent,
+                                           CNum2& current, CNum2& previous)
+{
+    if (!parent)
+    {
+        current.SetInvalid();
+        previous.SetInvalid();
+        return false;
+    }
+    CBrRrState& s = BrRr();
+    int countCur = 0, countPrev = 0;
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        countCur += Row(i)->HasCurrentRounding() ? 1 : 0;
+        countPrev += Row(i)->HasPreviousRounding() ? 1 : 0;
+    }
+    current = CNum(0);
+    previous = CNum(0);
+    CNum2 groupCur(0), groupPrev(0);
+    const auto closeGroup = [&] {
+        if (s.scaling)
+        {
+            groupCur.Round(0);
+            groupPrev.Round(0);
+        }
+        AddTo(current, groupCur);
+        AddTo(previous, groupPrev);
+        groupCur = CNum(0);
+        groupPrev = CNum(0);
+    };
+    // Adds a difference to the totals, and the first time also to the
+    // heading that carries it.
+    const auto apply = [&](CBrRrMallNodeInfo& heading, const CNum2& diff, int which, bool currentYear) {
+        if (!diff.IsValue())
+            return;
+        AddTo(currentYear ? current : previous, diff);
+        if (!s.applied[which])
+        {
+            s.applied[which] = true;
+            AddTo(currentYear ? heading.m_current : heading.m_previous, diff);
+        }
+    };
+    const int from = IndexOf(parent) + 1;
+    const int to = IndexOf(&sumRow);
+    for (int i = from; i >= 1 && i < to; ++i)
+    {
+        CBrRrMallNodeInfo& row = *Row(i);
+        if (row.m_kind == kNodeDocument)
+        {
+            CNum2 cur, prev;
+            if (m_computing)
+            {
+                cur = row.m_current;
+                prev = row.m_previous;
+            }
+            else
+                GetAccountRowAmounts(row, cur, prev);
+            const int account = LeadingNumber(row.m_text);
+            if (IsNonZeroValue(cur) && AccountMatchesSign(row, account, true))
+                AddTo(groupCur, cur);
+            if (IsNonZeroValue(prev) && AccountMatchesSign(row, account, false))
+                AddTo(groupPrev, prev);
+        }
+        else if (row.IsHeading())
+        {
+            closeGroup();
+            if (!s.scaling)
+                continue;
+            if (countCur > 1)
+            {
+                if (row.m_roundCur)
+                    apply(row, s.assetDiffCur, kAppliedAssetCur, true);
+                if (row.m_roundCurOther)
+                    apply(row, s.otherDiffCur, kAppliedOtherCur, true);
+            }
+            else if (row.HasCurrentRounding())
+                apply(row, s.diffCur, kAppliedCur, true);
+            if (countPrev > 1)
+            {
+                if (row.m_roundPrev)
+                    apply(row, s.assetDiffPrev, kAppliedAssetPrev, false);
+                if (row.m_roundPrevOther)
+                    apply(row, s.otherDiffPrev, kAppliedOtherPrev, false);
+            }
+            else if (row.HasPreviousRounding())
+                apply(row, s.diffPrev, kAppliedPrev, false);
+        }
+    }
+    closeGroup();
+    return true;
+}
+
+bool CBrRrTreeNodePtrList::CalculateBalanceSheetRoundingDifferences()
+{
+    CBrRrState& s = BrRr();
+    if (s.totalsGuard)
+        return false;
+    s.totalsGuard = true;
+    for (CNum2& total : m_totals)
+        total.SetEmpty();
+    const auto take = [this](int first, int second, int third, int fourth) {
+        if (const CBrRrMallNodeInfo* row = FindAssetTotalRow())
+        {
+            m_totals[first] = row->m_current;
+            m_totals[second] = row->m_previous;
+        }
+        if (const CBrRrMallNodeInfo* row = FindEquityAndLiabilitiesTotalRow())
+        {
+            m_totals[third] = row->m_current;
+            m_totals[fourth] = row->m_previous;
+        }
+    };
+    CalculateRowAmounts(0);
+    take(2, 3, 8, 9);
+    CalculateRowAmounts(kCalcReportUnit | 2);
+    take(0, 1, 6, 7);
+    const auto difference = [](const CNum2& exact, const CNum2& unit) {
+        CNum2 result;
+        Rounded(ScaleAmountToReportUnit(exact)).Subtract(unit, result);
+        return result;
+    };
+    m_totals[4] = s.assetDiffCur = difference(m_totals[2], m_totals[0]);
+    m_totals[5] = s.assetDiffPrev = difference(m_totals[3], m_totals[1]);
+    m_totals[10] = s.otherDiffCur = difference(m_totals[8], m_totals[6]);
+    m_totals[11] = s.otherDiffPrev = difference(m_totals[9], m_totals[7]);
+    s.totalsGuard = false;
+    return CalculateBalanceDifference(s.diffCur, s.diffPrev, *this);
+}
+
+bool CalculateBalanceDifference(CNum2& current, CNum2& previous, CBrRrTreeNodePtrList& list)
+{
+    current.SetEmpty();
+    previous.SetEmpty();
+    if (list.IsEmpty())
+        return false;
+    CBrRrState& s = BrRr();
+    if (s.regime == 0)
+        s.digitalReport = false;
+    const bool byElement = s.regime != 0 && s.digitalReport;
+    list.m_assetSideRow = list.m_assetTotalRow = nullptr;
+    const CBrRrMallNodeInfo* assetSide = list.FindAssetSideRow();
+    const auto outsideAssetSide = [&](const CNodeInfo* row) {
+        for (const CNodeInfo* p = list.GetParent(row); p;)
+        {
+            if (p == assetSide)
+                return false;
+            if (p->m_kind == kNodeRoot || p->m_kind == kNodeEnd)
+                return true;
+            const CNodeInfo* up = list.GetParent(p);
+            if (up == p)
+                break;
+            p = up;
+        }
+        return true;
+    };
+    int sections = 0;
+    CNum2 sums[2][2] = {{CNum2(0), CNum2(0)}, {CNum2(0), CNum2(0)}}; // closed section, running
+    bool curOutside = false, prevOutside = false;
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *list.Row(i);
+        if (!row.IsHeading())
+            continue;
+        const bool starts = byElement ? (TextEqualsNoCase(row.m_elementName, "TillgangarAbstract") ||
+                                         TextEqualsNoCase(row.m_elementName, "EgetKapitalSkulderAbstract"))
+                                      : (row.m_kind == kNodeRoot && sections < 3);
+        if (starts)
+        {
+            ++sections;
+            sums[0][0] = sums[1][0];
+            sums[0][1] = sums[1][1];
+            sums[1][0] = CNum(0);
+            sums[1][1] = CNum(0);
+        }
+        CNum2 cur, prev;
+        int hasValues = 0;
+        list.CalculateHeadingAmounts(row, cur, prev, hasValues, false);
+        AddTo(sums[1][0], Rounded(cur));
+        AddTo(sums[1][1], Rounded(prev));
+        if (row.HasCurrentRounding())
+            curOutside = outsideAssetSide(&row);
+        if (row.HasPreviousRounding())
+            prevOutside = outsideAssetSide(&row);
+    }
+    if (sections == 2)
+    {
+        sums[0][0].Add(sums[1][0], current);
+        sums[0][1].Add(sums[1][1], previous);
+        if (curOutside)
+            current = -current;
+        if (prevOutside)
+            previous = -previous;
+    }
+    return true;
+}
+
+bool CalculateIncomeStatementRoundingDifference(CNum2& current, CNum2& previous, bool& currentFlagged,
+                                                bool& previousFlagged, bool noRowGivesEmpty)
+{
+    CBrRrTreeNodePtrList& list = BrRr().incomeStatement;
+    currentFlagged = previousFlagged = false;
+    CNum2 exact[2] = {CNum2(0), CNum2(0)}, rounded[2] = {CNum2(0), CNum2(0)};
+    CNum2 exactBefore[2] = {CNum2(0), CNum2(0)}, roundedBefore[2] = {CNum2(0), CNum2(0)};
+    const auto difference = [](const CNum2& e, const CNum2& r) {
+        CNum2 result;
+        Rounded(e).Subtract(r, result);
+        return result;
+    };
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *list.Row(i);
+        if (i > 0 && row.m_kind == kNodeRoot)
+            break;
+        if (row.IsHeading())
+        {
+            for (int y = 0; y < 2; ++y)
+            {
+                exactBefore[y] = exact[y];
+                roundedBefore[y] = rounded[y];
+            }
+            CNum2 cur, prev;
+            int hasValues = 0;
+            list.CalculateHeadingAmounts(row, cur, prev, hasValues, false);
+            AddTo(exact[0], cur);
+            AddTo(exact[1], prev);
+            AddTo(rounded[0], Rounded(cur));
+            AddTo(rounded[1], Rounded(prev));
+        }
+        else if (row.m_kind == kNodeDocument && IsYearResultAccount(LeadingNumber(row.m_text)))
+        {
+            current = difference(exactBefore[0], roundedBefore[0]);
+            previous = difference(exactBefore[1], roundedBefore[1]);
+            const auto* parent = static_cast<const CBrRrMallNodeInfo*>(list.GetParent(&row));
+            currentFlagged = parent && parent->HasCurrentRounding();
+            previousFlagged = parent && parent->HasPreviousRounding();
+            return true;
+        }
+    }
+    if (noRowGivesEmpty)
+    {
+        current.SetEmpty();
+        previous.SetEmpty();
+    }
+    else
+    {
+        current = difference(exact[0], rounded[0]);
+        previous = difference(exact[1], rounded[1]);
+    }
+    return false;
+}
+
+bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
+{
+    CBrRrState& s = BrRr();
+    for (CNum2* diff : {&s.diffCur, &s.diffPrev, &s.assetDiffCur, &s.assetDiffPrev, &s.otherDiffCur, &s.otherDiffPrev})
+        diff->SetEmpty();
+    s.scaling = (flags & kCalcReportUnit) != 0;
+    const bool incomeStatement = (flags & kCalcIncomeStatement) != 0;
+    if (s.scaling)
+    {
+        if (incomeStatement)
+        {
+            bool curFlag = false, prevFlag = false;
+            CalculateIncomeStatementRoundingDifference(s.diffCur, s.diffPrev, curFlag, prevFlag, true);
+        }
+        else if (!s.totalsGuard)
+        {
+            CalculateBalanceSheetRoundingDifferences();
+            s.scaling = true;
+        }
+    }
+    for (bool& applied : s.applied)
+        applied = false;
+    if (IsEmpty())
+        return false;
+    if (!incomeStatement)
+    {
+        m_assetSideRow = FindAssetSideRow();
+        m_assetTotalRow = FindAssetTotalRow();
+    }
+    else
+        m_assetSideRow = m_assetTotalRow = nullptr;
+    for (int i = 0; i < GetCount(); ++i)
+        Row(i)->m_underAssetSide = false;
+    if (const int side = IndexOf(m_assetSideRow); side >= 0)
+    {
+        m_assetSideRow->m_underAssetSide = true;
+        for (int i = side + 1; i < GetCount(); ++i)
+        {
+            CBrRrMallNodeInfo& row = *Row(i);
+            if (row.m_kind == kNodeEnd || row.m_kind == kNodeRoot || row.m_level <= m_assetSideRow->m_level)
+                break;
+            row.m_underAssetSide = true;
+        }
+    }
+    m_computing = true;
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *Row(i);
+        row.m_current.SetEmpty();
+        row.m_previous.SetEmpty();
+        row.m_hasValues = 0;
+        if (row.m_kind == kNodeDocument)
+            GetAccountRowAmounts(row, row.m_current, row.m_previous);
+        else if (row.m_kind == kNodeSum)
+        {
+            auto* parent = static_cast<CBrRrMallNodeInfo*>(GetParent(&row));
+            CalculateSumRow(row, parent, row.m_current, row.m_previous);
+            if (parent && parent->m_level >= 0)
+            {
+                if (!parent->m_current.IsInvalid() && IsZeroOrEmpty(parent->m_current))
+                    parent->m_current = row.m_current;
+                if (!parent->m_previous.IsInvalid() && IsZeroOrEmpty(parent->m_previous))
+                    parent->m_previous = row.m_previous;
+            }
+        }
+        else if (row.IsHeading())
+            row.m_noContent =
+                CalculateHeadingAmounts(row, row.m_current, row.m_previous, row.m_hasValues, s.scaling) ? 0 : 1;
+    }
+    m_computing = false;
+    m_assetSideRow = m_assetTotalRow = nullptr;
+    return true;
+}

@@ -1,0 +1,443 @@
+#include "report/templates/template_loading.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "accounts/konto_hanterare.h"
+#include "report/templates/account_intervals.h"
+#include "util/file/cache_file.h"
+#include "util/file/message_box.h"
+#include "util/value/char_case.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr int kMissingFileId = 22700;
+constexpr int kDamagedLineId = 22701;
+constexpr int kIncompleteFileId = 22702;
+constexpr int kNoRowsId = 22703;
+constexpr int kOfferDefaultsId = 22704;
+constexpr int kDuplicateIdsId = 22705;
+constexpr int kDefaultsUnreadableId = 22706;
+
+std::string Fill(std::string text, const std::string& a, const std::string& b = std::string(),
+                 const std::string& c = std::string())
+{
+    for (const std::string* value : {&a, &b, &c})
+    {
+        const size_t at = text.find("%s");
+        if (at == std::string::npos)
+            break;
+        text.replace(at, 2, *value);
+    }
+    return text;
+}
+
+CBrRrTreeNodePtrList& ListOf(bool balanceSheet)
+{
+    return balanceSheet ? BrRr().balanceSheet : BrRr().incomeStatement;
+}
+
+// The headings with intervals, in list order, with their ranges read once
+// (as IntervalsContainAccount reads them: up to the first malformed item).
+struct CHeadingRanges
+{
+    CBrRrMallNodeInfo* row;
+    std::vector<std::pair<int, int>> ranges;
+};
+
+std::vector<CHeadingRanges> CollectHeadingRanges(const CBrRrTreeNodePtrList& list)
+{
+    std::vector<CHeadingRanges> headings;
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo* row = list.Row(i);
+        if (!row->IsHeading() || row->m_intervals.empty())
+            continue;
+        CHeadingRanges entry{row, {}};
+        size_t at = 0;
+        const std::string& text = row->m_intervals;
+        while (at <= text.size())
+        {
+            const size_t comma = std::min(text.find(',', at), text.size());
+            std::string item = text.substr(at, comma - at);
+            const size_t first = item.find_first_not_of(" \t\r\n");
+            const size_t last = item.find_last_not_of(" \t\r\n");
+            item = first == std::string::npos ? std::string() : item.substr(first, last - first + 1);
+            if (item.size() != 4 && (item.size() != 10 || item.compare(4, 2, "..") != 0))
+                break;
+            entry.ranges.emplace_back(std::atoi(item.substr(0, 4).c_str()), std::atoi(item.substr(item.size() - 4).c_str()));
+            at = comma + 1;
+        }
+        headings.push_back(std::move(entry));
+    }
+    return headings;
+}
+
+CBrRrMallNodeInfo* HeadingFor(const std::vector<CHeadingRanges>& headings, int base)
+{
+    for (const CHeadingRanges& heading : headings)
+        for (const auto& [low, high] : heading.ranges)
+            if (low <= base && base <= high)
+                return heading.row;
+    return nullptr;
+}
+
+// What is wrong with a template file as read, or an empty text.
+std::string Problem(const std::string& path, const CTemplateReadInfo& info, const CBrRrTreeNodePtrList& list)
+{
+    if (!info.opened)
+        return Fill(LoadResString(kMissingFileId), path);
+    if (info.readError)
+        return Fill(LoadResString(kDamagedLineId), path, std::to_string(info.errorLine), info.errorText);
+    if (!info.sawFileEnd)
+        return Fill(LoadResString(kIncompleteFileId), path);
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.Row(i)->m_kind != kNodeEnd)
+            return std::string();
+    return Fill(LoadResString(kNoRowsId), path);
+}
+struct CRoundingIds
+{
+    int ids[6];
+};
+
+CRoundingIds CopyRoundingIds()
+{
+    const CBrRrState& s = BrRr();
+    return {{s.brRoundCur, s.brRoundPrev, s.brRoundCurOther, s.brRoundPrevOther, s.rrRoundCur, s.rrRoundPrev}};
+}
+
+void RestoreRoundingIds(const CRoundingIds& saved)
+{
+    CBrRrState& s = BrRr();
+    int* const ids[] = {&s.brRoundCur, &s.brRoundPrev, &s.brRoundCurOther, &s.brRoundPrevOther, &s.rrRoundCur,
+                        &s.rrRoundPrev};
+    for (int i = 0; i < 6; ++i)
+        *ids[i] = saved.ids[i];
+}
+} // namespace
+
+std::string DefaultTemplatePath(bool balanceSheet)
+{
+    const CBrRrState& s = BrRr();
+    if (s.closingKind == 2)
+        return s.templateFolder + (balanceSheet ? s.defaultBrName : s.defaultRrName);
+    return s.templateFolder + (balanceSheet ? "brg.mal" : "rrg.mal");
+}
+
+int LoadBrRrTemplates(bool useDefaults, bool loadBr, bool loadRr, const std::string& path)
+{
+    CBrRrState& s = BrRr();
+    if (!useDefaults && !path.empty())
+    {
+        // An import: both sections are read aside first and the lists and
+        // rounding rows change only when every asked-for section is whole.
+        const CRoundingIds saved = CopyRoundingIds();
+        CBrRrTreeNodePtrList read[2];
+        for (bool br : {true, false})
+        {
+            if (!(br ? loadBr : loadRr))
+                continue;
+            CTemplateReadInfo info;
+            CBrRrTreeNodePtrList& scratch = read[br ? 0 : 1];
+            scratch.ReadTemplate(path, br, true, &info);
+            const std::string problem = Problem(path, info, scratch);
+            if (!problem.empty())
+            {
+                RestoreRoundingIds(saved);
+                ShowWarningBox(problem);
+                return 0;
+            }
+        }
+        for (bool br : {true, false})
+        {
+            if (!(br ? loadBr : loadRr))
+                continue;
+            ListOf(br).CopyFrom(read[br ? 0 : 1]);
+            if (s.checkDuplicateIds)
+                CheckDuplicateRowIds(ListOf(br), path);
+            RebuildAccountRows(ListOf(br));
+        }
+        if (s.closingOpen && !s.locked && s.onChanged)
+            s.onChanged();
+        return 1;
+    }
+    for (bool br : {true, false})
+    {
+        if (!(br ? loadBr : loadRr))
+            continue;
+        CBrRrTreeNodePtrList& list = ListOf(br);
+        list.DeleteAll();
+        std::string file;
+        if (!useDefaults)
+            file = path.empty() ? s.binFolder + (br ? "Br.bin" : "Rr.bin") : path;
+        else
+            file = DefaultTemplatePath(br);
+        list.ReadTemplate(file, br, !useDefaults && !path.empty());
+        if (s.checkDuplicateIds)
+            CheckDuplicateRowIds(list, file);
+    }
+    if (!useDefaults && s.fileVersion != -1 && loadBr)
+    {
+        CBrRrTreeNodePtrList& br = s.balanceSheet;
+        if (s.fileVersion < 39)
+        {
+            for (int i = 0; i < br.GetCount(); ++i)
+            {
+                if (br.Row(i)->m_level != 0)
+                    continue;
+                auto pageBreak = std::make_unique<CBrRrMallNodeInfo>();
+                pageBreak->m_kind = kNodePageBreak;
+                pageBreak->m_level = br.Row(i)->m_level + 1;
+                pageBreak->m_id = br.NewId();
+                pageBreak->m_expanded = 1;
+                br.InsertAtSectionEnd(std::move(pageBreak), br.Row(i));
+                break;
+            }
+        }
+        if (s.fileVersion < 45)
+        {
+            for (int i = 1; i < br.GetCount(); ++i)
+            {
+                CBrRrMallNodeInfo* sum = br.Row(i);
+                if (sum->m_kind != kNodeSum || sum->m_level != 1 || !TextEqualsNoCase(sum->m_text, "SUMMA TILLGÅNGAR"))
+                    continue;
+                CBrRrMallNodeInfo* before = br.Row(i - 1);
+                if (i + 1 < br.GetCount() && before->m_kind == kNodePageBreak && before->m_level == 1)
+                {
+                    std::unique_ptr<CNodeInfo> moved;
+                    br.RemoveNode(before, false, &moved);
+                    br.InsertAfter(std::move(moved), sum);
+                }
+                break;
+            }
+        }
+    }
+    if (loadBr)
+        RebuildAccountRows(s.balanceSheet);
+    if (loadRr)
+        RebuildAccountRows(s.incomeStatement);
+    if (s.closingOpen && !s.locked && s.onChanged)
+        s.onChanged();
+    return 1;
+}
+
+std::string FindDuplicateRowIds(const CBrRrTreeNodePtrList& list)
+{
+    std::map<int, int> seen;
+    std::string text;
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        const int id = list.Row(i)->m_id;
+        if (id == 0)
+            continue;
+        if (seen[id]++ > 0)
+            text += (text.empty() ? "" : ", ") + std::to_string(id);
+    }
+    return text;
+}
+
+void CheckDuplicateRowIds(const CBrRrTreeNodePtrList& list, const std::string& name)
+{
+    const std::string ids = FindDuplicateRowIds(list);
+    if (!ids.empty())
+        ShowInfoBox(Fill(LoadResString(kDuplicateIdsId), name, ids));
+}
+
+void RemoveAccountRows(CBrRrTreeNodePtrList& list)
+{
+    for (int i = list.GetCount() - 1; i >= 0; --i)
+        if (list.Row(i)->m_kind == kNodeDocument)
+            list.RemoveNode(list.Row(i), true);
+}
+
+namespace
+{
+void AddAccountRowWithId(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int account, int signCondition,
+                         int id);
+}
+
+void AddAccountRow(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int account, int signCondition)
+{
+    AddAccountRowWithId(list, heading, account, signCondition, list.NewId());
+}
+
+namespace
+{
+void AddAccountRowWithId(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int account, int signCondition,
+                         int id)
+{
+    auto row = std::make_unique<CBrRrMallNodeInfo>();
+    row->m_kind = kNodeDocument;
+    row->m_level = heading.m_level + 1;
+    row->m_text = std::to_string(account);
+    const CKontoHanterare* accounts = BrRr().accounts;
+    if (accounts)
+    {
+        const std::string name = accounts->GetKontoNamn(account);
+        if (!name.empty())
+            row->m_text += " " + name;
+    }
+    row->m_id = id;
+    row->m_signCondition = signCondition;
+    row->m_shown = 0;
+    row->m_expanded = 1;
+    list.InsertAtSectionEnd(std::move(row), &heading);
+}
+} // namespace
+
+void RebuildAccountRows(CBrRrTreeNodePtrList& list)
+{
+    const bool balanceSheet = &list == &BrRr().balanceSheet;
+    const int low = balanceSheet ? 1000 : 3000;
+    const int high = balanceSheet ? 2999 : 8999;
+    RemoveAccountRows(list);
+    const CKontoHanterare* accounts = BrRr().accounts;
+    if (!accounts)
+        return;
+    const auto inRange = [&](int base) { return base >= low && base <= high; };
+    const std::vector<CHeadingRanges> headings = CollectHeadingRanges(list);
+    // Every account's rows by heading, in register order.
+    std::vector<std::pair<CBrRrMallNodeInfo*, std::pair<int, int>>> order;
+    for (const auto& konto : accounts->GetKonton())
+    {
+        const auto place = [&](int base, int signCondition) {
+            if (CBrRrMallNodeInfo* heading = inRange(base) ? HeadingFor(headings, base) : nullptr)
+                order.push_back({heading, {konto->m_nummer, signCondition}});
+        };
+        if (konto->m_baskontoKredit != 0)
+        {
+            place(konto->m_baskonto, 1);
+            place(konto->m_baskontoKredit, 2);
+        }
+        else
+            place(konto->m_baskonto, 0);
+    }
+    // The ids NewId would give one row after the other: a row added to one
+    // of the global lists raises the next id by one.
+    const bool global = &list == &BrRr().balanceSheet || &list == &BrRr().incomeStatement;
+    int nextId = list.NewId();
+    const auto takeId = [&] {
+        const int id = nextId;
+        if (global)
+            nextId = static_cast<int>(static_cast<unsigned>(nextId) + 1u);
+        return id;
+    };
+
+    // Where a heading's rows go: after the last row of its sub-tree that is
+    // not a trailing sum, line, empty row or page break. When no heading that
+    // receives rows lies inside another one, the rows of one heading never
+    // move those of another, and the list is rebuilt in one pass.
+    std::vector<int> ends(static_cast<size_t>(list.GetCount()), -1);
+    bool nested = false;
+    std::map<const CNodeInfo*, int> at;
+    for (const auto& entry : order)
+        at[entry.first] = 0;
+    for (int i = 0; i < list.GetCount() && !nested; ++i)
+    {
+        const CNodeInfo* row = list.GetAt(i);
+        if (!at.count(row))
+            continue;
+        int end = i;
+        for (int j = i + 1; j < list.GetCount(); ++j)
+        {
+            const CNodeInfo* next = list.GetAt(j);
+            if (next->m_kind == kNodeEnd || next->m_level <= row->m_level)
+                break;
+            if (at.count(next))
+                nested = true;
+            end = j;
+        }
+        while (end > i)
+        {
+            const int kind = list.GetAt(end)->m_kind;
+            if (kind != kNodeSum && kind != kNodeRule && kind != kNodeEmptyRow && kind != kNodePageBreak)
+                break;
+            --end;
+        }
+        at[row] = end;
+    }
+    if (nested)
+    {
+        for (const auto& [heading, account] : order)
+            AddAccountRowWithId(list, *heading, account.first, account.second, takeId());
+        return;
+    }
+    std::map<int, std::vector<std::unique_ptr<CNodeInfo>>> after; // by list index
+    for (const auto& [heading, account] : order)
+    {
+        auto row = std::make_unique<CBrRrMallNodeInfo>();
+        row->m_kind = kNodeDocument;
+        row->m_level = heading->m_level + 1;
+        row->m_text = std::to_string(account.first);
+        const std::string name = accounts->GetKontoNamn(account.first);
+        if (!name.empty())
+            row->m_text += " " + name;
+        row->m_id = takeId();
+        row->m_signCondition = account.second;
+        row->m_shown = 0;
+        row->m_expanded = 1;
+        after[at[heading]].push_back(std::move(row));
+    }
+    std::vector<std::unique_ptr<CNodeInfo>> rows = list.TakeAll();
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        list.Append(std::move(rows[i]));
+        if (auto found = after.find(static_cast<int>(i)); found != after.end())
+            for (auto& row : found->second)
+                list.Append(std::move(row));
+    }
+}
+
+void CBrRrSideFile::Clear()
+{
+    ListOf(m_balanceSheet).DeleteAll();
+}
+
+bool CBrRrSideFile::Write(CPCacheFile& file)
+{
+    const std::string bytes = ListOf(m_balanceSheet).FormatTemplate();
+    return file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) && file.IsOk();
+}
+
+bool CBrRrSideFile::Load(const std::string& path, int fileVersion)
+{
+    CBrRrState& s = BrRr();
+    CBrRrTreeNodePtrList& list = ListOf(m_balanceSheet);
+    list.DeleteAll();
+    // Older closings keep their templates in the old tree, which the
+    // conversion after reading turns into lists.
+    if (fileVersion >= 0 && fileVersion < 33)
+        return true;
+    // Read aside; the list takes the rows only when the file is whole.
+    CBrRrTreeNodePtrList scratch;
+    CTemplateReadInfo info;
+    scratch.ReadTemplate(path, m_balanceSheet, false, &info);
+    std::string problem = Problem(path, info, scratch);
+    if (problem.empty())
+    {
+        list.CopyFrom(scratch);
+        if (s.checkDuplicateIds)
+            CheckDuplicateRowIds(list, path);
+        RebuildAccountRows(list);
+        return true;
+    }
+    if (AskWarningBox(problem + LoadResString(kOfferDefaultsId), MB_YESNO) != IDYES)
+        return false;
+    const std::string defaults = DefaultTemplatePath(m_balanceSheet);
+    CBrRrTreeNodePtrList fallback;
+    fallback.ReadTemplate(defaults, m_balanceSheet, false, &info);
+    if (!Problem(defaults, info, fallback).empty())
+    {
+        ShowWarningBox(Fill(LoadResString(kDefaultsUnreadableId), defaults));
+        return false;
+    }
+    list.CopyFrom(fallback);
+    RebuildAccountRows(list);
+    if (s.onChanged)
+        s.onChanged();
+    return true;
+}
