@@ -13,4 +13,11 @@ enum ECompanyTextId : int
     kStrKeyFileNotSaved = 22006,
     kStrBoardGroupDamaged = 22007,
     kStrDefaultKeyFirst = 22008, // the ten default key headings, 22008-22017
+    kStrMarkerSv = 22020,      // markers 9-15, Swedish 22020-22026
+    kStrMarkerEn = 22027,      // English 22027-22033
+    kStrArRollSv = 22040,      // report roles 1-10 at 22041-22050
+    kStrArRollEn = 22050,      // English 22051-22060
+    kStrStammaRollSv = 22060,  // meeting roles 101-104 at 22061-22064
+    kStrStammaRollEn = 22064,  // English 22065-22068
+    kStrSignStatusFirst = 22070, // signing states 2-5 at 22070-22073
 };
