@@ -20,4 +20,21 @@ enum ECompanyTextId : int
     kStrStammaRollSv = 22060,  // meeting roles 101-104 at 22061-22064
     kStrStammaRollEn = 22064,  // English 22065-22068
     kStrSignStatusFirst = 22070, // signing states 2-5 at 22070-22073
+    kStrOrgNoEmpty = 22080,
+    kStrOrgNoBadChars = 22081,
+    kStrOrgNoTaken = 22082,
+    kStrOrgNoMoveFailed = 22083,
+    kStrClosingNameBadChars = 22084,
+    kStrClosingNameTaken = 22085,
+    kStrClosingNameMoveFailed = 22086,
+    kStrSeriesEqual = 22087,
+    kStrSeriesEmpty = 22088,
+    kStrSeriesInUse = 22089,
+    kStrStartNumberMissing = 22090,
+    kStrInterimMonthsMissing = 22091,
+    kStrPreviousMonthsMissing = 22092,
+    kStrBadNumber = 22093,
+    kStrStartNumberMark = 22094,
+    kStrCompanyFileNotSaved = 22095,
+    kStrMonthsOutOfRange = 22096,
 };
