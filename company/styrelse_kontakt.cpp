@@ -21,9 +21,12 @@ std::string Trim(const std::string& text)
     return text.substr(begin, end - begin + 1);
 }
 
+// YYYY-MM-DD, the year always in four digits so that it reads back.
 std::string DateText(const CPDate& date)
 {
-    return date.HasValue() ? date.ToText(2, '-') : std::string();
+    if (!date.HasValue())
+        return std::string();
+    return FormatArgs("%04d-%02d-%02d", date.GetYear(), date.GetMonth(), date.GetDay());
 }
 
 bool IsTwelveDigitPerson(const CPOrgNo& number)
@@ -117,7 +120,16 @@ std::string CStyrelseKontakt::GetPersonalIdNumberText() const
     std::string text;
     if (m_personalId.GetState() == ORGNO_VALID)
         return m_personalId.FormatText(text, 1);
-    return m_personalId.FormatText(text, 0);
+    // A number that does not parse keeps the text it came as.
+    return m_personalIdText;
+}
+
+void CStyrelseKontakt::SetPersonalIdNumber(const std::string& text)
+{
+    m_personalId = CPOrgNoEx();
+    m_personalIdText = text;
+    if (!text.empty())
+        m_personalId.Parse(text, true);
 }
 
 std::string CStyrelseKontakt::GetRoleText(bool arRoleOnly, bool swedish) const
@@ -187,10 +199,7 @@ void CStyrelseKontakt::LoadFromStream(CPCacheFile& file, int version)
 {
     m_firstName = file.ReadString();
     m_lastName = file.ReadString();
-    m_personalId = CPOrgNoEx();
-    const std::string id = file.ReadString();
-    if (!id.empty())
-        m_personalId.Parse(id, true);
+    SetPersonalIdNumber(file.ReadString());
     m_email = Trim(file.ReadString());
     m_roleNote = file.ReadString();
     m_reviewsDigitalReport = file.ReadInt();
@@ -218,9 +227,7 @@ void CStyrelseKontakt::LoadFromStream(CPCacheFile& file, int version)
 
 bool CStyrelseKontakt::WriteToStream(CPCacheFile& file) const
 {
-    std::string id;
-    if (!m_personalId.IsEmpty())
-        id = GetPersonalIdNumberText();
+    const std::string id = GetPersonalIdNumberText();
     return file.WriteString(m_firstName) && file.WriteString(m_lastName) && file.WriteString(id) &&
            file.WriteString(m_email) && file.WriteString(m_roleNote) && file.WriteInt(m_reviewsDigitalReport) &&
            file.WriteInt(m_managingDirector) && file.WriteInt(m_deputyManagingDirector) &&

@@ -85,7 +85,7 @@ public:
     const CPOrgNoEx& GetPersonalIdNumber() const { return m_personalId; }
     // The identity number in its stored text form (with the century).
     std::string GetPersonalIdNumberText() const;
-    void SetPersonalIdNumber(const std::string& text) { m_personalId.Parse(text, true); }
+    void SetPersonalIdNumber(const std::string& text);
     // Marker 9-15 to 0/1; other numbers change nothing.
     void SetRoll(int roll, int value);
     int GetRollValue(int roll) const;
@@ -112,6 +112,7 @@ private:
     std::string m_firstName;
     std::string m_lastName;
     CPOrgNoEx m_personalId;
+    std::string m_personalIdText; // as given, for a number that does not parse
     std::string m_email;
     std::string m_roleNote;
     int m_reviewsDigitalReport = 0;

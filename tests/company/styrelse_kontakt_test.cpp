@@ -168,6 +168,30 @@ TEST(StyrelseKontaktLista, WritesAllFieldsAndReadsThemBack)
     EXPECT_EQ(read.GetFirstNameAt(3), "");
 }
 
+// What the types cannot hold as values still comes back as it was written.
+TEST(StyrelseKontaktLista, OddValuesReadBackUnchanged)
+{
+    CPersonFields fields;
+    fields.id = "19811219-9876"; // wrong check digit
+    fields.reportDate = "0211-03-01";
+    fields.minutesDate = "";
+    CBytes bytes;
+    bytes.Int(1);
+    AppendPerson(bytes, fields, 280);
+    CTmpDirectory tmp;
+    CPCacheFile file;
+    OpenBytes(tmp, bytes.Get(), file);
+    CStyrelseKontaktLista list;
+    ASSERT_TRUE(list.LoadFromStream(file, 280));
+    EXPECT_EQ(list.GetPersonalIdNumberAt(0), "19811219-9876");
+    EXPECT_FALSE(list.GetAt(0)->IsCompleteForSigning());
+    fields.email = "anna@exempel.se";
+    CBytes expected;
+    expected.Int(1);
+    AppendPerson(expected, fields, 280);
+    EXPECT_EQ(WrittenBytes(tmp, [&](CPCacheFile& f) { ASSERT_TRUE(list.WriteToStream(f)); }), expected.Get());
+}
+
 TEST(StyrelseKontaktLista, DamagedGroupFailsAndKeepsNothing)
 {
     CPersonFields fields;
