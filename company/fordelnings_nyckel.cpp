@@ -198,6 +198,7 @@ void CFordRad::Clear()
     for (CNum2E& amount : m_belopp)
         amount.SetEmpty();
     m_konton.clear();
+    m_kontoBelopp.clear();
 }
 
 void CFordRad::AddKonto(CKonto* konto, const CNum& amount)
@@ -208,6 +209,9 @@ void CFordRad::AddKonto(CKonto* konto, const CNum& amount)
     for (int i = 0; i < 4; ++i)
         m_belopp[i] += share[i];
     m_konton.push_back(konto);
+    CNum2E kept;
+    kept = amount;
+    m_kontoBelopp.push_back(kept);
 }
 
 // ---- CFordelningsNyckelLista -------------------------------------------------

@@ -98,11 +98,14 @@ public:
     // The function amounts: 0 goods, 1 selling, 2 administration, 3 other.
     const CNum2E& GetBelopp(int function) const { return m_belopp[function]; }
     const std::vector<CKonto*>& GetKonton() const { return m_konton; }
+    // The amount each account was added with, in the same order.
+    const std::vector<CNum2E>& GetKontoBelopp() const { return m_kontoBelopp; }
 
 private:
     CNum2E m_saldo;
     CNum2E m_belopp[4];
     std::vector<CKonto*> m_konton;
+    std::vector<CNum2E> m_kontoBelopp;
 };
 
 // The closing's ordered list of allocation keys; the first key that holds an
