@@ -37,4 +37,13 @@ enum ECompanyTextId : int
     kStrStartNumberMark = 22094,
     kStrCompanyFileNotSaved = 22095,
     kStrMonthsOutOfRange = 22096,
+    kStrUnitFirst = 22100,     // amount units 0-7 at 22100-22107
+    kStrPlacementFirst = 22110, // multi-year placements 0-2 at 22110-22112
+    kStrMeetingDateTooEarly = 22113,
+    kStrSignedDocumentsChange = 22114,
+    kStrYesNoButtons = 22115,
+    kStrFetchFailed = 22116,
+    kStrReportDataNotMoved = 22117,
+    kStrReportRebuildFailed = 22118,
+    kStrReportNotRestored = 22119,
 };
