@@ -63,4 +63,8 @@ enum ECompanyTextId : int
     kStrBadEmail = 22144,
     kStrConfirmEmail = 22145,
     kStrJaNej = 22146,
+    kStrKeyHeadingEmpty = 22150,
+    kStrKeyDuplicates = 22151,
+    kStrKeyRemoveDuplicatesOne = 22152,
+    kStrKeyRemoveDuplicatesMany = 22153,
 };
