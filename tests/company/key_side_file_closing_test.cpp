@@ -1,0 +1,78 @@
+// The key list saved and opened with a closing as its side file.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
+#include "company/fordelnings_nyckel.h"
+#include "tests/closing/closing_test_support.h"
+#include "util/file/path.h"
+
+namespace
+{
+class KeySideFileClosingTest : public ::testing::Test
+{
+protected:
+    KeySideFileClosingTest()
+    {
+        m_companyFolder = MakeFolderPath(m_tmp.Create(), "5566778899");
+        m_closingFolder = MakeFolderPath(m_companyFolder, "2024");
+        CreateFolderTree(m_closingFolder);
+        Prepare(closing, side);
+    }
+    void Prepare(CBokfData& c, CKeySideFile& keys)
+    {
+        c.Environment().closingFolder = m_closingFolder;
+        c.Environment().companyFolder = m_companyFolder;
+        c.Hooks().sideFiles[0] = &keys;
+        c.SetOpen(true);
+    }
+    int Reopen(CBokfData& c)
+    {
+        CPReadFile file;
+        if (!file.Open(m_closingFolder + "bin/BlkData.bin", CPCacheFile::modeRead))
+            return -100;
+        return c.Open(file, false, true, true, nullptr, nullptr, false, "", "", false);
+    }
+
+    CRecordingPresenter presenter;
+    CScopedMessagePresenter scopedPresenter{&presenter};
+    CTmpDirectory m_tmp;
+    std::string m_companyFolder;
+    std::string m_closingFolder;
+    CFordelningsNyckelLista keys;
+    CKeySideFile side{keys};
+    CBokfData closing;
+};
+} // namespace
+
+TEST_F(KeySideFileClosingTest, KeysComeBackAndADamagedFileFailsTheOpen)
+{
+    CNum2E forty;
+    forty.Parse("40", U'.', kNumSepNone);
+    keys.GetKeys()[2].Procent(1) = forty;
+    ASSERT_TRUE(closing.Save(CStandardGetBin(m_closingFolder)));
+    const std::string path = m_closingFolder + "bin/fn.bin";
+    ASSERT_TRUE(FileExists(path));
+
+    {
+        CFordelningsNyckelLista readKeys;
+        CKeySideFile readSide(readKeys);
+        CBokfData read;
+        Prepare(read, readSide);
+        ASSERT_EQ(Reopen(read), kReadOk);
+        EXPECT_EQ(readKeys.GetKeys()[2].Procent(1).FormatText(2, U'.', kNumSepNone), "40");
+    }
+
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "#Rubrik A\r\n#SLUT\r\n#AdminProc 250\r\n";
+    CFordelningsNyckelLista readKeys;
+    CKeySideFile readSide(readKeys);
+    CBokfData read;
+    Prepare(read, readSide);
+    EXPECT_EQ(Reopen(read), kReadFailed);
+    EXPECT_TRUE(presenter.Saw(path));
+    EXPECT_TRUE(presenter.Saw("rad 3"));
+}
