@@ -1,0 +1,383 @@
+#include "blocks/blk000/blk000.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "util/file/sie_file.h"
+
+namespace
+{
+CNum2 Amount(const std::string& text)
+{
+    CNum2 n;
+    n.Parse(text, '.', kNumSepNone);
+    return n;
+}
+
+// A closing with templates, the node links of its main appendices and a
+// store filled from a public SIE file.
+class CTestClosing : public IBlk000Context
+{
+public:
+    CTestClosing() : m_blkAccounts(m_store)
+    {
+        m_blkAccounts.SetAssetSide(
+            [](void* user, int rowId) {
+                auto* self = static_cast<CTestClosing*>(user);
+                auto it = self->assetSide.find(rowId);
+                return it == self->assetSide.end() ? -1 : it->second;
+            },
+            this);
+        SetBlkAccounts(&m_blkAccounts);
+    }
+    ~CTestClosing() override { SetBlkAccounts(nullptr); }
+
+    // #KONTO names the accounts (mapped to themselves), #UB 0 and #UB -1
+    // give this year's and the previous year's balances.
+    void FillFromSie(const std::string& name)
+    {
+        CSieFile file;
+        ASSERT_TRUE(file.OpenRead(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/" + name));
+        std::string line;
+        while (file.ReadLine(line))
+        {
+            const std::string keyword = CSieFile::GetField(line, 0);
+            if (keyword == "#KONTO")
+            {
+                const int number = std::stoi(CSieFile::GetField(line, 1));
+                CKonto* k = m_store.GetOrCreateKonto(number);
+                k->m_namn = CSieFile::GetField(line, 2);
+                k->m_baskonto = number;
+            }
+            else if (keyword == "#UB")
+            {
+                CKonto* k = m_store.GetOrCreateKonto(std::stoi(CSieFile::GetField(line, 2)));
+                const std::string year = CSieFile::GetField(line, 1);
+                if (year == "0")
+                    k->m_bokfSaldo = Amount(CSieFile::GetField(line, 3));
+                else if (year == "-1")
+                    k->m_fgSaldo = Amount(CSieFile::GetField(line, 3));
+            }
+        }
+        m_store.SortKonton(false);
+    }
+
+    CBlk000& AddBlock(int id, std::initializer_list<int> rows)
+    {
+        auto block = std::make_unique<CBlk000>(this);
+        block->SetId(id);
+        for (int r : rows)
+            m_links[id].Add(r);
+        m_blocks.push_back(std::move(block));
+        return *m_blocks.back();
+    }
+    void RemoveBlock(CBlk000& block)
+    {
+        std::erase_if(m_blocks, [&](const auto& b) { return b.get() == &block; });
+    }
+
+    CKontoHanterare& Accounts() override { return m_store; }
+    const CBlk000TemplateRow* FindTemplateRow(int rowId) const override
+    {
+        if (onFindRow)
+            onFindRow(rowId);
+        auto it = templates.find(rowId);
+        return it == templates.end() ? nullptr : &it->second;
+    }
+    CBlk000RowLinks* GetRowLinks(const CBlk000& block) override
+    {
+        auto it = m_links.find(block.GetId());
+        return it == m_links.end() ? nullptr : &it->second;
+    }
+    std::vector<CBlk000*> GetMainAppendices() override
+    {
+        std::vector<CBlk000*> out;
+        for (auto& b : m_blocks)
+            out.push_back(b.get());
+        return out;
+    }
+    CBlk000ClosingFlags& ClosingFlags() override { return flags; }
+    int GetRegime() const override { return regime; }
+    void Warn(const std::string& text) override { warnings.push_back(text); }
+
+    std::map<int, CBlk000TemplateRow> templates;
+    std::map<int, int> assetSide;
+    std::function<void(int)> onFindRow;
+    CBlk000ClosingFlags flags;
+    int regime = 3;
+    std::vector<std::string> warnings;
+
+private:
+    CKontoHanterare m_store;
+    CKontoBlkAccounts m_blkAccounts;
+    std::map<int, CBlk000RowLinks> m_links;
+    std::vector<std::unique_ptr<CBlk000>> m_blocks;
+};
+
+std::vector<CBlk000TemplateItem> Items(std::initializer_list<const char*> accounts, int sign = 0)
+{
+    std::vector<CBlk000TemplateItem> out;
+    for (const char* a : accounts)
+        out.push_back({a, sign});
+    return out;
+}
+
+class Blk000Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        closing.FillFromSie("SIE_exempelfil.se");
+        closing.templates[10] = {10, "Kassa och bank", Items({"1910", "1915", "1920", "1930", "1940"})};
+        closing.templates[20] = {20, "Kundfordringar", Items({"1510"})};
+        closing.templates[30] = {30, "Leverantörsskulder", Items({"2440"})};
+        closing.assetSide = {{10, 1}, {20, 1}, {30, 0}};
+    }
+    CTestClosing closing;
+};
+} // namespace
+
+TEST_F(Blk000Test, SumsAndLayoutOverTheSieBalances)
+{
+    CBlk000& block = closing.AddBlock(1, {10, 20});
+    block.RefreshLinkedRows();
+    const auto& rows = block.GetAccountRows();
+    ASSERT_EQ(rows.size(), 6u);
+    // Headings on the first account of each row, a group sum only under
+    // the row with several accounts, the grand total after the last.
+    ASSERT_TRUE(rows[0]->heading);
+    EXPECT_EQ(*rows[0]->heading, "Kassa och bank");
+    ASSERT_TRUE(rows[5]->heading);
+    EXPECT_EQ(*rows[5]->heading, "Kundfordringar");
+    ASSERT_TRUE(rows[4]->groupSum);
+    EXPECT_EQ(rows[4]->groupSum->label, "Summa Kassa och bank");
+    // #UB 0 of 1910, 1915, 1920, 1930, 1940: 44211 - 347 - 220 + 590093.61 - 45420.
+    EXPECT_EQ(rows[4]->groupSum->thisYear, Amount("588317.61"));
+    // #UB -1: 28749 - 347 + 23503.11 - 425 (1920 has none).
+    EXPECT_EQ(rows[4]->groupSum->previousYear, Amount("51480.11"));
+    EXPECT_FALSE(rows[5]->groupSum);
+    ASSERT_TRUE(rows[5]->grandTotal);
+    EXPECT_EQ(rows[5]->grandTotal->label, "Summa:");
+    EXPECT_EQ(rows[5]->grandTotal->thisYear, Amount("1318601.41"));
+    EXPECT_EQ(rows[5]->grandTotal->previousYear, Amount("79712.01"));
+    EXPECT_EQ(block.GetGrandTotal(), Amount("1318601.41"));
+
+    // On the page: heading, account line, entry line per account ...
+    CBlk000Variabler* page = block.GetBlkPage(0);
+    EXPECT_EQ(page->heading[0].GetText(), "Kassa och bank");
+    EXPECT_EQ(page->account[1].GetValue(), 1910);
+    EXPECT_EQ(page->thisYear[1].GetText(), CBlk000::FormatBalance(Amount("44211")));
+    EXPECT_EQ(block.GetCellAccount(kBlk000BalanceCol + 1), 1910);
+    EXPECT_EQ(block.GetCellAccount(kBlk000HeadingCol + 1), 0);
+    EXPECT_EQ(block.GetAccountListText(), "1910,1915,1920,1930,1940,1510");
+    // Five accounts of two rows each, then the group sum at row 11.
+    EXPECT_EQ(page->thisYear[11].GetText(), CBlk000::FormatBalance(Amount("588317.61")));
+    EXPECT_EQ(page->heading[15].GetText(), "Summa:");
+    EXPECT_EQ(block.Cells().Lookup(kBlk000AccountCol + 1)->status, kCellStatusNormal);
+    EXPECT_EQ(block.Cells().Lookup(kBlk000TextCol + 2)->status, kCellStatusNormal); // entry line
+    EXPECT_EQ(block.Cells().Lookup(kBlk000TextCol + 16)->status, kCellStatusReadOnly); // free row
+}
+
+TEST_F(Blk000Test, OneLinkedRowHasNoHeadingsOrSums)
+{
+    CBlk000& block = closing.AddBlock(1, {10});
+    block.RefreshLinkedRows();
+    for (const auto& row : block.GetAccountRows())
+    {
+        EXPECT_FALSE(row->heading);
+        EXPECT_FALSE(row->grandTotal);
+    }
+    EXPECT_TRUE(block.GetAccountRows().back()->groupSum); // five accounts of one row
+    CBlk000& empty = closing.AddBlock(2, {});
+    EXPECT_EQ(empty.SetLinkedRows(closing.GetRowLinks(empty)->ids, kMaxRowLinks), 0);
+    EXPECT_FALSE(empty.HasAccountRows());
+}
+
+TEST_F(Blk000Test, CommentsDiffRowsAndProposals)
+{
+    CKontoHanterare& store = closing.Accounts();
+    store.SetKontoKommentar(1930, "Bank\n590000,00\tRänta\n93,61"); // adds up: no Diff
+    store.SetKontoKommentar(1510, "Kunder\n730000,00");             // 283,80 short
+    store.SetKontoKommentar(1910, "Kassa");                         // no amounts: no Diff
+    store.SetKontoKommentar(2440, "Leverantörer\n-39000,00");
+    CBlk000& assets = closing.AddBlock(1, {10, 20});
+    CBlk000& debts = closing.AddBlock(2, {30});
+    assets.RefreshLinkedRows();
+    debts.RefreshLinkedRows();
+
+    std::map<int, const CBlk000RadKonto*> byAccount;
+    for (const auto& row : assets.GetAccountRows())
+        byAccount[row->account] = row.get();
+    ASSERT_EQ(byAccount[1930]->textRows.size(), 3u); // two stored rows and the entry line
+    EXPECT_EQ(byAccount[1930]->textRows[1]->text, "Ränta");
+    EXPECT_EQ(byAccount[1930]->diffLine, nullptr);
+    EXPECT_EQ(byAccount[1910]->diffLine, nullptr);
+    ASSERT_NE(byAccount[1510]->diffLine, nullptr);
+    EXPECT_EQ(byAccount[1510]->diffLine->text, "Diff");
+    EXPECT_EQ(byAccount[1510]->diffLine->amount, Amount("283.80"));
+
+    // Asset side: a positive difference is proposed on the credit side.
+    BookingProposals proposals;
+    ASSERT_EQ(assets.CollectBookingProposals(proposals), 1);
+    EXPECT_EQ(proposals[0].account, 1510);
+    EXPECT_EQ(proposals[0].amount, Amount("283.80"));
+    EXPECT_EQ(proposals[0].side, kSideCredit);
+
+    // Not the asset side: the balance is shown negated (-39450.89), the
+    // difference -450.89 is proposed on the credit side.
+    ASSERT_EQ(debts.GetAccountRows().size(), 1u);
+    ASSERT_NE(debts.GetAccountRows()[0]->diffLine, nullptr);
+    EXPECT_EQ(debts.GetAccountRows()[0]->diffLine->amount, Amount("-450.89"));
+    proposals.clear();
+    ASSERT_EQ(debts.CollectBookingProposals(proposals), 1);
+    EXPECT_EQ(proposals[0].side, kSideCredit);
+
+    // A typed amount that is not a number gives an invalid difference: no
+    // proposal.
+    store.SetKontoKommentar(2440, "Leverantörer\n#");
+    debts.RefreshLinkedRows();
+    proposals.clear();
+    EXPECT_EQ(debts.CollectBookingProposals(proposals), 0);
+}
+
+TEST_F(Blk000Test, TypedTextBecomesTheSharedComment)
+{
+    CBlk000& a = closing.AddBlock(1, {10});
+    CBlk000& b = closing.AddBlock(2, {10, 20});
+    a.RefreshLinkedRows();
+    // 1910 is the first account line (row 0); its entry line is row 1.
+    CBlk000Variabler* page = a.GetBlkPage(0);
+    ASSERT_EQ(page->account[0].GetValue(), 1910);
+    page->text[1].SetText("Växelkassa");
+    page->amount[1] = Amount("100.00");
+    a.Recalculate(0, kBlk000TextCol + 1);
+    EXPECT_EQ(closing.Accounts().GetKontoKommentar(1910), "Växelkassa\n100,00");
+    b.RefreshLinkedRows();
+    const CBlk000RadKonto& first = *b.GetAccountRows()[0];
+    ASSERT_EQ(first.account, 1910);
+    EXPECT_EQ(first.textRows[0]->text, "Växelkassa");
+    ASSERT_NE(first.diffLine, nullptr);
+    EXPECT_EQ(first.diffLine->amount, Amount("44111.00"));
+
+    // Ctrl+Ins on the account line does nothing; Ctrl+Delete on the text row
+    // removes it from the comment.
+    EXPECT_FALSE(a.HandleInsertRow(kBlk000TextCol + 0));
+    EXPECT_TRUE(a.HandleDeleteRow(kBlk000TextCol + 1));
+    EXPECT_EQ(closing.Accounts().GetKontoKommentar(1910), "");
+}
+
+TEST_F(Blk000Test, DeletingKeepsCommentsOtherMainAppendicesList)
+{
+    CKontoHanterare& store = closing.Accounts();
+    store.SetKontoKommentar(1930, "Bank\n1,00");
+    store.SetKontoKommentar(1510, "Kunder\n2,00");
+    CBlk000& a = closing.AddBlock(1, {10, 20});
+    CBlk000& c = closing.AddBlock(3, {10});
+    a.RefreshLinkedRows();
+    c.RefreshLinkedRows();
+    a.OnBeforeDelete();
+    EXPECT_EQ(store.GetKontoKommentar(1930), "Bank\n1,00"); // still listed by c
+    EXPECT_EQ(store.GetKontoKommentar(1510), "");           // a's alone
+}
+
+TEST_F(Blk000Test, RowsPastThePagesAreKeptWithAWarning)
+{
+    std::string comment;
+    for (int i = 0; i < 6150; ++i)
+        comment += (i ? "\t" : "") + std::string("Rad ") + std::to_string(i) + "\n";
+    closing.Accounts().SetKontoKommentar(1510, comment);
+    CBlk000& block = closing.AddBlock(1, {20});
+    block.RefreshLinkedRows();
+    EXPECT_EQ(block.GetPageCount(), kMaxBlockPages);
+    // 61 x 100 rows: the account line and 6099 text rows fit; 51 stored rows
+    // and the entry line do not.
+    EXPECT_EQ(block.GetRowsPastCapacity(), 52);
+    ASSERT_FALSE(closing.warnings.empty());
+    EXPECT_NE(closing.warnings.back().find("52"), std::string::npos);
+    block.Recalculate(0, kBlk000TextCol + 5);
+    const std::string kept = closing.Accounts().GetKontoKommentar(1510);
+    EXPECT_NE(kept.find("Rad 6149\n"), std::string::npos);
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), '\t'), 6149);
+}
+
+TEST_F(Blk000Test, ARebuildInsideAnotherBlocksRebuildStillRuns)
+{
+    CBlk000& a = closing.AddBlock(1, {10});
+    CBlk000& b = closing.AddBlock(2, {20});
+    bool nested = false;
+    closing.onFindRow = [&](int rowId) {
+        if (rowId == 10 && !nested)
+        {
+            nested = true;
+            b.RefreshLinkedRows();
+        }
+    };
+    a.RefreshLinkedRows();
+    closing.onFindRow = nullptr;
+    EXPECT_TRUE(nested);
+    ASSERT_EQ(b.GetAccountRows().size(), 1u);
+    EXPECT_EQ(b.GetAccountRows()[0]->account, 1510);
+    EXPECT_EQ(a.GetAccountRows().size(), 5u);
+}
+
+TEST_F(Blk000Test, RowFixupOncePerClosing)
+{
+    struct Case
+    {
+        int regime;
+        std::vector<int> links;
+    } cases[] = {{2, {47, 155}}, {3, {146, 147}}};
+    for (const Case& c : cases)
+    {
+        CTestClosing fresh;
+        fresh.regime = c.regime;
+        fresh.flags.rowFixupRequested = true;
+        CBlk000& first = fresh.AddBlock(1, {47});
+        CBlk000& second = fresh.AddBlock(2, {47});
+        first.Clear();
+        second.Clear();
+        const CBlk000RowLinks* links = fresh.GetRowLinks(first);
+        for (size_t i = 0; i < c.links.size(); ++i)
+            EXPECT_EQ(links->ids[i], c.links[i]) << c.regime;
+        EXPECT_TRUE(fresh.flags.rowFixupDone);
+        EXPECT_EQ(fresh.GetRowLinks(second)->ids[0], 47);
+        EXPECT_EQ(fresh.GetRowLinks(second)->ids[1], -1);
+    }
+}
+
+TEST_F(Blk000Test, ReadyMarksFollowTheAccounts)
+{
+    CBlk000& block = closing.AddBlock(1, {20});
+    block.RefreshLinkedRows();
+    CKonto* k = closing.Accounts().FindKonto(1510);
+    ASSERT_NE(k, nullptr);
+    block.MarkReadyIfAllAccountsReady();
+    EXPECT_NE(block.Status().GetState(), 1);
+    k->m_status = kStatusReady;
+    block.MarkReadyIfAllAccountsReady();
+    EXPECT_EQ(block.Status().GetState(), 1);
+    EXPECT_EQ(block.GetBlkPage(0)->status.GetText(), "Klar");
+
+    CBlk000& other = closing.AddBlock(2, {10});
+    other.RefreshLinkedRows();
+    other.Status().SetReady();
+    EXPECT_EQ(closing.Accounts().FindKonto(1930)->m_status, kStatusReady);
+}
+
+TEST(Blk000RowLinks, AddRemovePack)
+{
+    CBlk000RowLinks links;
+    for (int i = 0; i < 11; ++i)
+        links.Add(100 + i);
+    EXPECT_EQ(links.ids[9], 109); // the eleventh is ignored
+    links.Remove(103);
+    EXPECT_EQ(links.ids[3], 104);
+    EXPECT_EQ(links.ids[9], -1);
+    EXPECT_TRUE(links.Contains(109));
+    EXPECT_FALSE(links.Contains(103));
+}
