@@ -10,6 +10,7 @@
 #include "blocks/blk_accounts.h"
 #include "blocks/blk_io.h"
 #include "blocks/blk_texts.h"
+#include "util/file/xml_writer.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 
@@ -888,6 +889,42 @@ bool CBlk000::HandleInsertRow(int cellId)
         page->text[i].SetText(" ");
     Recalculate(cellId, cellId);
     return true;
+}
+
+void CBlk000::WriteExportXml(std::string& out) const
+{
+    if (!m_context)
+        return;
+    const std::vector<CBlk000ActionItem> actions = m_context->GetActionItems(GetId());
+    if (actions.empty())
+        return;
+    CXmlWriter xml;
+    xml.StartElement("Bilaga");
+    xml.CloseStartTag();
+    xml.WriteElement("Namn", GetTitleText());
+    for (const auto& line : m_rows)
+        xml.WriteIntElement("Konto", line->account);
+    if (const CBlk000RowLinks* links = m_context->GetRowLinks(*this))
+        for (int id : links->ids)
+            if (const CBlk000TemplateRow* row = id == -1 ? nullptr : m_context->FindTemplateRow(id))
+                xml.WriteElement("BasKontoIntervall", row->intervals);
+    for (const CBlk000ActionItem& item : actions)
+    {
+        xml.StartElement("Atgard");
+        xml.CloseStartTag();
+        xml.WriteElement("Kontroll", item.check);
+        xml.WriteElement("Klar", item.ready ? "Ja" : "Nej");
+        xml.WriteElement("Datum", item.readyDate.HasValue() ? item.readyDate.ToText(2, '-') : std::string());
+        xml.WriteElement("Sign", item.signature);
+        xml.WriteElement("Hanvisning", item.comment);
+        xml.WriteElement("Anmarkning", item.reference);
+        xml.WriteElement("HanvisningFgAr", item.previousComment);
+        xml.WriteElement("AnmarkningFgAr", item.previousReference);
+        xml.EndElement("Atgard");
+    }
+    xml.WriteElement("Kommentar", GetComment());
+    xml.EndElement("Bilaga");
+    out += xml.GetBuffer();
 }
 
 // ---- free functions ------------------------------------------------------------------

@@ -137,6 +137,9 @@ public:
     // One proposal per account with a difference row whose amount is a value
     // other than 0.
     int CollectBookingProposals(BookingProposals& out);
+    // The block's element of the appendix export; nothing for an appendix
+    // without action items.
+    void WriteExportXml(std::string& out) const;
     bool IncludeAccount(const CBlk000TemplateItem& item, int account);
     bool GetItemAmount(const CBlk000TemplateItem& item, bool previousYear, CNum2& out);
 

@@ -24,6 +24,8 @@ struct CBlk000TemplateRow
     int id = -1;
     std::string text;
     std::vector<CBlk000TemplateItem> items;
+    // The row's account intervals as the template gives them ("1910-1940").
+    std::string intervals;
 };
 
 inline constexpr int kMaxRowLinks = 10;
@@ -43,6 +45,19 @@ struct CBlk000RowLinks
     void Pack();
     bool Contains(int rowId) const;
     bool IsEmpty() const;
+};
+
+// One item of an appendix's action checklist.
+struct CBlk000ActionItem
+{
+    std::string check;
+    bool ready = false;
+    CPDate readyDate{EDateInit::Unset};
+    std::string signature;
+    std::string comment;
+    std::string reference;
+    std::string previousComment;
+    std::string previousReference;
 };
 
 // Per closing: the new-closing flow's one-time fix-up of row 47.
@@ -73,6 +88,8 @@ public:
     virtual CPDate GetClosingEndDate() const { return CPDate(EDateInit::Unset); }
     virtual CPDate GetPreviousEndDate() const { return CPDate(EDateInit::Unset); }
     virtual bool HasNoPreviousYearDates() const { return false; }
+    // The action checklist of the appendix with the block id, in its order.
+    virtual std::vector<CBlk000ActionItem> GetActionItems(int /*blockId*/) const { return {}; }
     // A warning for the user (the rows that did not fit on the pages).
     virtual void Warn(const std::string& /*text*/) {}
 };

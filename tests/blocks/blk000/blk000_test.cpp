@@ -104,6 +104,12 @@ public:
     CBlk000ClosingFlags& ClosingFlags() override { return flags; }
     int GetRegime() const override { return regime; }
     void Warn(const std::string& text) override { warnings.push_back(text); }
+    std::vector<CBlk000ActionItem> GetActionItems(int blockId) const override
+    {
+        auto it = actions.find(blockId);
+        return it == actions.end() ? std::vector<CBlk000ActionItem>{} : it->second;
+    }
+    std::map<int, std::vector<CBlk000ActionItem>> actions;
 
     std::map<int, CBlk000TemplateRow> templates;
     std::map<int, int> assetSide;
@@ -367,6 +373,71 @@ TEST_F(Blk000Test, ReadyMarksFollowTheAccounts)
     other.RefreshLinkedRows();
     other.Status().SetReady();
     EXPECT_EQ(closing.Accounts().FindKonto(1930)->m_status, kStatusReady);
+}
+
+TEST_F(Blk000Test, ExportElementInItsOrder)
+{
+    closing.templates[10].intervals = "1910-1940";
+    closing.templates[20].intervals = "1510";
+    CBlk000& block = closing.AddBlock(1, {10, 99, 20}); // 99 is in no template
+    block.RefreshLinkedRows();
+    block.SetTitleText("Kassa & bank");
+    block.SetComment("Avstämt mot kontoutdrag");
+    std::string out;
+    block.WriteExportXml(out);
+    EXPECT_EQ(out, "") << "no action items: nothing at all";
+
+    CBlk000ActionItem item;
+    item.check = "Saldo avstämt";
+    item.ready = true;
+    item.readyDate = CPDate(2012, 2, 15);
+    item.signature = "AB";
+    item.comment = "Se pärm";
+    item.reference = "K1";
+    closing.actions[1] = {item};
+    block.WriteExportXml(out);
+    EXPECT_EQ(out, "<Bilaga>\r\n"
+                   "<Namn>Kassa &amp; bank</Namn>\r\n"
+                   "<Konto>1910</Konto>\r\n<Konto>1915</Konto>\r\n<Konto>1920</Konto>\r\n"
+                   "<Konto>1930</Konto>\r\n<Konto>1940</Konto>\r\n<Konto>1510</Konto>\r\n"
+                   "<BasKontoIntervall>1910-1940</BasKontoIntervall>\r\n"
+                   "<BasKontoIntervall>1510</BasKontoIntervall>\r\n"
+                   "<Atgard>\r\n"
+                   "<Kontroll>Saldo avstämt</Kontroll>\r\n<Klar>Ja</Klar>\r\n<Datum>2012-02-15</Datum>\r\n"
+                   "<Sign>AB</Sign>\r\n<Hanvisning>Se pärm</Hanvisning>\r\n<Anmarkning>K1</Anmarkning>\r\n"
+                   "<HanvisningFgAr></HanvisningFgAr>\r\n<AnmarkningFgAr></AnmarkningFgAr>\r\n"
+                   "</Atgard>\r\n"
+                   "<Kommentar>Avstämt mot kontoutdrag</Kommentar>\r\n"
+                   "</Bilaga>\r\n");
+}
+
+TEST_F(Blk000Test, CrossReferenceToTheAppendixOfTheOtherSign)
+{
+    // 2440 has a positive balance this year (39450.89) and last year (4685):
+    // the appendix for negative balances refers to the one for positive.
+    closing.templates[40] = {40, "Förskott", Items({"2440"}, 1)};
+    closing.templates[41] = {41, "Skulder", Items({"2440"}, 2)};
+    closing.assetSide[40] = 1;
+    closing.assetSide[41] = 1;
+    CBlk000& positive = closing.AddBlock(1, {40});
+    CBlk000& negative = closing.AddBlock(2, {41});
+    positive.AppendixNumber().SetText("7");
+    positive.RefreshLinkedRows();
+    negative.RefreshLinkedRows();
+    // Neither year is negative: the negative-balance appendix lists nothing.
+    EXPECT_TRUE(negative.GetAccountRows().empty());
+
+    // Previous year negative, this year positive: both list it, and each
+    // column that fails the sign points to the other appendix.
+    closing.Accounts().FindKonto(2440)->m_fgSaldo = Amount("-100.00");
+    positive.RefreshLinkedRows();
+    negative.RefreshLinkedRows();
+    ASSERT_EQ(negative.GetAccountRows().size(), 1u);
+    EXPECT_EQ(negative.GetAccountRows()[0]->thisYearText, "Se bilaga 7");
+    EXPECT_EQ(negative.GetAccountRows()[0]->previousYearText, CBlk000::FormatBalance(Amount("-100.00")));
+    ASSERT_EQ(positive.GetAccountRows().size(), 1u);
+    EXPECT_EQ(positive.GetAccountRows()[0]->previousYearText, "Se annan bil.");
+    EXPECT_EQ(positive.GetGrandTotal(), Amount("39450.89"));
 }
 
 TEST(Blk000RowLinks, AddRemovePack)
