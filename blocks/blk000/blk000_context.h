@@ -88,6 +88,9 @@ public:
     virtual CPDate GetClosingEndDate() const { return CPDate(EDateInit::Unset); }
     virtual CPDate GetPreviousEndDate() const { return CPDate(EDateInit::Unset); }
     virtual bool HasNoPreviousYearDates() const { return false; }
+    virtual std::string GetCompanyName() const { return {}; }
+    // The print centre prints without the prepared-by signature and date.
+    virtual bool NoSignatureAndDatePrint() const { return false; }
     // The action checklist of the appendix with the block id, in its order.
     virtual std::vector<CBlk000ActionItem> GetActionItems(int /*blockId*/) const { return {}; }
     // A warning for the user (the rows that did not fit on the pages).

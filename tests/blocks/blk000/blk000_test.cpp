@@ -8,7 +8,13 @@
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
+#include "blocks/blk000/blk000_print.h"
+#include "print/print_handler.h"
 #include "util/file/sie_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
 
 namespace
 {
@@ -102,6 +108,12 @@ public:
         return out;
     }
     CBlk000ClosingFlags& ClosingFlags() override { return flags; }
+    std::string GetCompanyName() const override { return "Övningsbolaget AB  "; }
+    std::string GetOrganisationNumber() const override { return "555555-5555"; }
+    CPDate GetClosingEndDate() const override { return CPDate(2011, 12, 31); }
+    CPDate GetPreviousEndDate() const override { return CPDate(2010, 12, 31); }
+    bool HasNoPreviousYearDates() const override { return noPreviousYear; }
+    bool noPreviousYear = false;
     int GetRegime() const override { return regime; }
     void Warn(const std::string& text) override { warnings.push_back(text); }
     std::vector<CBlk000ActionItem> GetActionItems(int blockId) const override
@@ -438,6 +450,83 @@ TEST_F(Blk000Test, CrossReferenceToTheAppendixOfTheOtherSign)
     ASSERT_EQ(positive.GetAccountRows().size(), 1u);
     EXPECT_EQ(positive.GetAccountRows()[0]->previousYearText, "Se annan bil.");
     EXPECT_EQ(positive.GetGrandTotal(), Amount("39450.89"));
+}
+
+namespace
+{
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+std::string PrintToText(CBlk000& block, int mode)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("blk000_print_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    CBlk000Print print(block, mode);
+    CPrintHandler handler;
+    handler.AddPrintData(&print, 0);
+    EXPECT_TRUE(handler.PreparePrinterPages(0, 0));
+    std::string path = (folder / "huvudbilaga.pdf").string();
+    EXPECT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "huvudbilaga.pdf"));
+    std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+    fs::remove_all(folder);
+    return text;
+}
+} // namespace
+
+TEST_F(Blk000Test, PrintShowsHeaderRowsSumsAndChecklist)
+{
+    closing.Accounts().SetKontoKommentar(1510, "Kunder enligt reskontra\n730000,00");
+    CBlk000& block = closing.AddBlock(1, {10, 20});
+    block.AppendixNumber().SetText("3");
+    block.SetTitleText("Likvida medel och fordringar");
+    block.SetComment("Allt avstämt.");
+    block.PreparedBy().SetText("Anna Revisor");
+    block.PreparedDate() = CPDate(2012, 2, 15);
+    CBlk000ActionItem item;
+    item.check = "Saldo avstämt mot kontoutdrag";
+    item.ready = true;
+    item.readyDate = CPDate(2012, 2, 16);
+    item.signature = "AR";
+    closing.actions[1] = {item};
+    block.RefreshLinkedRows();
+    block.Status().SetReady();
+
+    const std::string text = PrintToText(block, 3);
+    for (const char* expected :
+         {"Tamrellsbilaga 3", "Övningsbolaget AB", "555555-5555", "Tamrellsdatum: 2011-12-31", "Status: Klar",
+          "Likvida medel och fordringar", "Konto", "Benämning", "2011-12-31", "2010-12-31", "Kassa och bank",
+          "1930", "590", "Kunder enligt reskontra", "Diff", "283,80", "Summa:", "588", "317,61", "1", "318", "601,41",
+          "Kontroller/avstämningar i tamrellsarbetet", "Saldo avstämt mot kontoutdrag", "Klar AR", "2012-02-16", "Status", "Hänvisning",
+          "Kommentar hela balans- och resultatposten", "Allt avstämt.", "Upprättad av Anna Revisor",
+          "Datum 2012-02-15"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+
+    // Without a previous year only one balance column, headed by the date.
+    closing.noPreviousYear = true;
+    closing.actions.clear();
+    const std::string single = PrintToText(block, 0);
+    EXPECT_EQ(single.find("2010-12-31"), std::string::npos) << single;
+    EXPECT_EQ(single.find("Kontroller/"), std::string::npos);
+    EXPECT_EQ(single.find("Status:"), std::string::npos);
+}
+
+TEST(Blk000Print, NeededLinesOfAMeasure)
+{
+    const int cases[][2] = {{0, 0}, {1, 1}, {10, 10}, {11, 6}, {14, 9}, {15, 10}, {40, 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CBlk000Print::NeededLines(c[0]), c[1]) << c[0];
 }
 
 TEST(Blk000RowLinks, AddRemovePack)
