@@ -1,0 +1,167 @@
+#include "blocks/linkdoc/blk_link_bilaga.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "util/file/message_box.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class CCollect : public IMessagePresenter
+{
+public:
+    void Beep() override {}
+    int ShowMessageBox(CMessageBoxRequest& request) override
+    {
+        texts.push_back(request.text);
+        return 1;
+    }
+    int ShowTextDialog(const CTextDialogRequest&) override { return 1; }
+    std::vector<std::string> texts;
+};
+
+void WriteFile(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class LinkBilagaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() / ("linkdoc_test_" + std::to_string(getpid()));
+        fs::remove_all(root);
+        bin = root / "closing" / "bin";
+        fs::create_directories(bin / "LinkedDoc");
+        SetLinkedDocBinFolder([this] { return bin.string(); });
+    }
+    void TearDown() override
+    {
+        SetLinkedDocBinFolder(nullptr);
+        fs::remove_all(root);
+    }
+    fs::path root, bin;
+    CCollect presenter;
+    CScopedMessagePresenter scoped{&presenter};
+};
+} // namespace
+
+TEST(LinkBilaga, KindsByExtension)
+{
+    struct Case
+    {
+        const char* name;
+        int kind;
+    } cases[] = {{"a.pdf", 0}, {"A.PDF", 0}, {"b.docx", 1}, {"b.DoC", 1}, {"c.xlsx", 2}, {"c.XLS", 2},
+                 {"noext", -1}, {"d.odt", -1}, {"e.pdf.exe", -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CBlkLinkBilaga::KindOfFileName(c.name), c.kind) << c.name;
+}
+
+TEST_F(LinkBilagaTest, OnlyPlainNamesInsideTheClosingFolder)
+{
+    WriteFile(root / "outside.pdf", "x");
+    struct Case
+    {
+        const char* name;
+        bool accepted;
+    } cases[] = {{"avtal.pdf", true},          {"Avtal 2011 (kopia).pdf", true}, {"../outside.pdf", false},
+                 {"..", false},                {"sub/avtal.pdf", false},         {"..\\outside.pdf", false},
+                 {"C:avtal.pdf", false},       {"", false},                      {"/etc/passwd", false}};
+    for (const Case& c : cases)
+    {
+        CBlkLinkBilaga block;
+        block.SetFileName(c.name);
+        EXPECT_EQ(!block.GetDocumentPath().empty(), c.accepted) << c.name;
+        if (c.accepted)
+            EXPECT_EQ(fs::path(block.GetDocumentPath()).parent_path(), fs::weakly_canonical(bin / "LinkedDoc"));
+    }
+    // A link planted in the folder does not lead out of it.
+    fs::create_symlink(root / "outside.pdf", bin / "LinkedDoc" / "planted.pdf");
+    CBlkLinkBilaga planted;
+    planted.SetFileName("planted.pdf");
+    EXPECT_TRUE(planted.GetDocumentPath().empty());
+    planted.OnBeforeDelete();
+    EXPECT_TRUE(fs::exists(root / "outside.pdf"));
+}
+
+TEST_F(LinkBilagaTest, PdfCopyIsMadeOnceAndRenewedAfterAChange)
+{
+    WriteFile(bin / "LinkedDoc" / "Hyresavtal.docx", "text");
+    CBlkLinkBilaga block;
+    block.SetFileName("Hyresavtal.docx");
+    int conversions = 0;
+    DocumentConverter word = [&](const std::string& doc, const std::string& pdf) {
+        ++conversions;
+        EXPECT_EQ(fs::path(doc).filename(), "Hyresavtal.docx");
+        WriteFile(pdf, "%PDF-1.4 converted");
+        return true;
+    };
+    ASSERT_TRUE(block.SaveToPdf(word, nullptr, nullptr, 0));
+    EXPECT_EQ(conversions, 1);
+    EXPECT_TRUE(fs::exists(bin / "PdfLager" / "Hyresavtal.pdf"));
+    ASSERT_TRUE(block.SaveToPdf(word, nullptr, nullptr, 0));
+    EXPECT_EQ(conversions, 1) << "a current copy is reused";
+    fs::last_write_time(bin / "LinkedDoc" / "Hyresavtal.docx",
+                        fs::last_write_time(bin / "PdfLager" / "Hyresavtal.pdf") + std::chrono::seconds(5));
+    ASSERT_TRUE(block.SaveToPdf(word, nullptr, nullptr, 0));
+    EXPECT_EQ(conversions, 2);
+    EXPECT_TRUE(presenter.texts.empty());
+
+    // A failed conversion is reported and adds nothing.
+    fs::last_write_time(bin / "LinkedDoc" / "Hyresavtal.docx",
+                        fs::last_write_time(bin / "PdfLager" / "Hyresavtal.pdf") + std::chrono::seconds(5));
+    block.AppendixNumber().SetText("12");
+    block.Heading().SetText("Hyresavtal");
+    EXPECT_FALSE(block.SaveToPdf([](const std::string&, const std::string&) { return false; }, nullptr, nullptr, 0));
+    ASSERT_EQ(presenter.texts.size(), 1u);
+    EXPECT_NE(presenter.texts[0].find("\"12 Hyresavtal\""), std::string::npos) << presenter.texts[0];
+}
+
+TEST_F(LinkBilagaTest, PdfDocumentsAreCopiedAndMissingOnesReported)
+{
+    WriteFile(bin / "LinkedDoc" / "Intyg.PDF", "%PDF-1.4 intyg");
+    CBlkLinkBilaga block;
+    block.SetFileName("Intyg.PDF");
+    ASSERT_TRUE(block.SaveToPdf(nullptr, nullptr, nullptr, 0));
+    std::ifstream copy(bin / "PdfLager" / "Intyg.pdf");
+    std::string content((std::istreambuf_iterator<char>(copy)), {});
+    EXPECT_EQ(content, "%PDF-1.4 intyg");
+
+    fs::remove(bin / "LinkedDoc" / "Intyg.PDF");
+    EXPECT_FALSE(block.SaveToPdf(nullptr, nullptr, nullptr, 0));
+    ASSERT_EQ(presenter.texts.size(), 1u);
+    EXPECT_NE(presenter.texts[0].find("Hittar inte bilagan"), std::string::npos);
+}
+
+TEST_F(LinkBilagaTest, AnUnprintableKindIsReportedNotAdded)
+{
+    WriteFile(bin / "LinkedDoc" / "bild.png", "png");
+    CBlkLinkBilaga block;
+    block.SetFileName("bild.png");
+    EXPECT_FALSE(block.SaveToPdf(nullptr, nullptr, nullptr, 0));
+    ASSERT_EQ(presenter.texts.size(), 1u);
+    EXPECT_NE(presenter.texts[0].find("bild.png"), std::string::npos);
+    // Nor is it deleted with the appendix.
+    block.OnBeforeDelete();
+    EXPECT_TRUE(fs::exists(bin / "LinkedDoc" / "bild.png"));
+}
+
+TEST_F(LinkBilagaTest, DeletingRemovesTheDocumentEvenReadOnly)
+{
+    const fs::path doc = bin / "LinkedDoc" / "Protokoll.xlsx";
+    WriteFile(doc, "x");
+    fs::permissions(doc, fs::perms::owner_read);
+    CBlkLinkBilaga block;
+    block.SetFileName("Protokoll.xlsx");
+    block.OnBeforeDelete();
+    EXPECT_FALSE(fs::exists(doc));
+}
