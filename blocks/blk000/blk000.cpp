@@ -9,6 +9,7 @@
 #include "blocks/blk000/blk000_texts.h"
 #include "blocks/blk_accounts.h"
 #include "blocks/blk_io.h"
+#include "blocks/blk_registry.h"
 #include "blocks/blk_texts.h"
 #include "util/file/xml_writer.h"
 #include "util/value/format.h"
@@ -142,7 +143,20 @@ void CBlk000Variabler::ClearRows()
 
 // ---- the block ---------------------------------------------------------------------
 
-CBlk000::CBlk000(IBlk000Context* context) : CBlkData2Multi(kBlk000Type), m_context(context)
+namespace
+{
+IBlk000Context* g_defaultContext = nullptr;
+}
+
+void SetDefaultBlk000Context(IBlk000Context* context) { g_defaultContext = context; }
+
+void RegisterBlk000Class()
+{
+    RegisterBlockFactory(kBlk000Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk000>(); });
+}
+
+CBlk000::CBlk000(IBlk000Context* context)
+    : CBlkData2Multi(kBlk000Type), m_context(context ? context : g_defaultContext)
 {
     m_grandTotal.SetStateWithoutHook(VALUESTATE_EMPTY);
     SetInitialPages(1);

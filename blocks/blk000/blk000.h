@@ -179,6 +179,12 @@ private:
     int m_rowsPastCapacity = 0;
 };
 
+// The context blocks made by the block registry start with; the open
+// closing installs it.
+void SetDefaultBlk000Context(IBlk000Context* context);
+// Makes the registry create CBlk000 for block type 1.
+void RegisterBlk000Class();
+
 // The main appendix a template row or an account belongs to.
 CBlk000* FindMainAppendixForRow(IBlk000Context& context, int rowId);
 // Refreshes every main appendix (rowId -1) or those linking the row.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "blocks/blk_io.h"
+#include "blocks/blk_registry.h"
 #include "blocks/linkdoc/linkdoc_texts.h"
 #include "print/pdf_merge.h"
 #include "util/file/copy_via_temp.h"
@@ -50,6 +51,14 @@ std::string LowerExtension(const std::string& name)
     return ext;
 }
 } // namespace
+
+void RegisterLinkDocClasses()
+{
+    RegisterBlockFactory(kOwnAppendixType,
+                         [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlkEgenBilaga>(); });
+    RegisterBlockFactory(kLinkAppendixType,
+                         [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlkLinkBilaga>(); });
+}
 
 void SetLinkedDocBinFolder(BinFolderFunc func) { BinFolder() = std::move(func); }
 

@@ -19,6 +19,9 @@ public:
     void Recalculate(int /*calcKey*/, int /*cellId*/) override {}
 };
 
+// Makes the registry create these classes for block types 59 and 134.
+void RegisterLinkDocClasses();
+
 // The folder that holds the open closing's "bin" folder content; the closing
 // installs it. Without one no document path can be formed.
 using BinFolderFunc = std::function<std::string()>;

@@ -9,6 +9,7 @@
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
 #include "blocks/blk000/blk000_print.h"
+#include "blocks/blk_registry.h"
 #include "print/print_handler.h"
 #include "util/file/sie_file.h"
 
@@ -527,6 +528,18 @@ TEST(Blk000Print, NeededLinesOfAMeasure)
     const int cases[][2] = {{0, 0}, {1, 1}, {10, 10}, {11, 6}, {14, 9}, {15, 10}, {40, 10}};
     for (const auto& c : cases)
         EXPECT_EQ(CBlk000Print::NeededLines(c[0]), c[1]) << c[0];
+}
+
+TEST(Blk000Registry, TypeOneMakesTheMainAppendix)
+{
+    RegisterBlk000Class();
+    std::unique_ptr<CBlkData> block = CreateRegisteredBlock(kBlk000Type);
+    auto* main = dynamic_cast<CBlk000*>(block.get());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->GetType(), 1);
+    EXPECT_EQ(main->GetPageCount(), 1);
+    EXPECT_EQ(main->GetPageLayoutList(), (std::vector<int>{100, -1}));
+    EXPECT_FALSE(main->MayChangePages());
 }
 
 TEST(Blk000RowLinks, AddRemovePack)

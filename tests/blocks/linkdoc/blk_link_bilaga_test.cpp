@@ -7,6 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "blocks/blk_registry.h"
 #include "util/file/message_box.h"
 
 namespace fs = std::filesystem;
@@ -53,6 +54,15 @@ protected:
     CScopedMessagePresenter scoped{&presenter};
 };
 } // namespace
+
+TEST(LinkBilaga, RegistryMakesBothClasses)
+{
+    RegisterLinkDocClasses();
+    EXPECT_NE(dynamic_cast<CBlkEgenBilaga*>(CreateRegisteredBlock(kOwnAppendixType).get()), nullptr);
+    auto block = CreateRegisteredBlock(kLinkAppendixType);
+    ASSERT_NE(dynamic_cast<CBlkLinkBilaga*>(block.get()), nullptr);
+    EXPECT_EQ(block->GetType(), 134);
+}
 
 TEST(LinkBilaga, KindsByExtension)
 {
