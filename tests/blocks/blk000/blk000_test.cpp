@@ -9,6 +9,7 @@
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
 #include "blocks/blk000/blk000_print.h"
+#include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
 #include "print/print_handler.h"
 #include "util/file/sie_file.h"
@@ -540,6 +541,21 @@ TEST(Blk000Registry, TypeOneMakesTheMainAppendix)
     EXPECT_EQ(main->GetPageCount(), 1);
     EXPECT_EQ(main->GetPageLayoutList(), (std::vector<int>{100, -1}));
     EXPECT_FALSE(main->MayChangePages());
+}
+
+TEST(Blk000ExtraData, KeepWhenEmptyWordAfterTheCommonData)
+{
+    CBlk000 block;
+    block.SetKeepWhenEmpty(1);
+    CBlkWriter w;
+    ASSERT_TRUE(block.WriteExtraData(w));
+    ASSERT_GE(w.Size(), 2u);
+    EXPECT_EQ(w.Data()[w.Size() - 2], 1); // one little-endian word at the end
+    EXPECT_EQ(w.Data()[w.Size() - 1], 0);
+    CBlk000 copy;
+    CBlkReader in(w.Data().data(), w.Size());
+    ASSERT_TRUE(copy.ReadExtraData(in, 280));
+    EXPECT_EQ(copy.GetKeepWhenEmpty(), 1);
 }
 
 TEST(Blk000RowLinks, AddRemovePack)

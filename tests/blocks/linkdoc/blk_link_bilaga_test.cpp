@@ -7,6 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
 #include "util/file/message_box.h"
 
@@ -62,6 +63,21 @@ TEST(LinkBilaga, RegistryMakesBothClasses)
     auto block = CreateRegisteredBlock(kLinkAppendixType);
     ASSERT_NE(dynamic_cast<CBlkLinkBilaga*>(block.get()), nullptr);
     EXPECT_EQ(block->GetType(), 134);
+}
+
+TEST(LinkBilaga, ExtraDataStartsWithTheCountedName)
+{
+    CBlkLinkBilaga block;
+    block.SetFileName("Avtal.pdf");
+    CBlkWriter w;
+    ASSERT_TRUE(block.WriteExtraData(w));
+    const std::vector<std::uint8_t> head(w.Data().begin(), w.Data().begin() + 12);
+    EXPECT_EQ(head, (std::vector<std::uint8_t>{9, 0, 'A', 'v', 't', 'a', 'l', '.', 'p', 'd', 'f', 0}));
+    CBlkLinkBilaga copy;
+    CBlkReader in(w.Data().data(), w.Size());
+    ASSERT_TRUE(copy.ReadExtraData(in, 280));
+    EXPECT_EQ(copy.GetFileName(), "Avtal.pdf");
+    EXPECT_EQ(copy.GetDocumentKind(), 0);
 }
 
 TEST(LinkBilaga, KindsByExtension)
