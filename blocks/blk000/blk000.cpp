@@ -941,6 +941,23 @@ void CBlk000::WriteExportXml(std::string& out) const
     out += xml.GetBuffer();
 }
 
+std::vector<CBlkMenuEntry> CBlk000::AddContextMenuItems(int cellId)
+{
+    std::vector<CBlkMenuEntry> entries;
+    const CBlkCellDesc* desc = Cells().Lookup(cellId);
+    const bool textCell = (cellId >= kBlk000TextCol && cellId <= kBlk000TextCol + 100)
+                          || (cellId >= kBlk000AmountCol && cellId <= kBlk000AmountCol + 100);
+    if (desc && desc->status == kCellStatusNormal && textCell)
+    {
+        entries.push_back({LoadResString(kStrBlk000MenuInsertRow), 506});
+        entries.push_back({LoadResString(kStrBlk000MenuDeleteRow), 505});
+    }
+    for (CBlkMenuEntry& entry : CBlkData2Multi::AddContextMenuItems(cellId))
+        if (static_cast<int>(entries.size()) < kMaxContextEntries)
+            entries.push_back(std::move(entry));
+    return entries;
+}
+
 // ---- free functions ------------------------------------------------------------------
 
 CBlk000* FindMainAppendixForRow(IBlk000Context& context, int rowId)
@@ -948,6 +965,31 @@ CBlk000* FindMainAppendixForRow(IBlk000Context& context, int rowId)
     for (CBlk000* block : context.GetMainAppendices())
         if (block->LinksRow(rowId))
             return block;
+    return nullptr;
+}
+
+CBlk000* FindMainAppendixForAccount(IBlk000Context& context, int account)
+{
+    const CKonto* konto = context.Accounts().FindKonto(account);
+    int n = 0;
+    if (konto)
+    {
+        n = konto->m_baskonto;
+        if (n == 0)
+        {
+            const int main = GetMainAccountNumber(account);
+            n = (account < 1000 || (main >= 9000 && main <= 9999)) ? account : 0;
+        }
+    }
+    for (const CBlk000TemplateRow* row : context.GetTemplateRows())
+    {
+        if (!row || LeadingAccount(row->intervals) == 0)
+            continue;
+        std::vector<int> numbers;
+        ParseKontoIntervals(numbers, row->intervals);
+        if (std::find(numbers.begin(), numbers.end(), n) != numbers.end())
+            return FindMainAppendixForRow(context, row->id);
+    }
     return nullptr;
 }
 

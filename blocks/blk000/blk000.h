@@ -144,6 +144,9 @@ public:
     bool GetItemAmount(const CBlk000TemplateItem& item, bool previousYear, CNum2& out);
 
     // ---- text rows ----------------------------------------------------------
+    // Insert-row and delete-row entries for an open text or amount cell of
+    // the first page, then the common entries.
+    std::vector<CBlkMenuEntry> AddContextMenuItems(int cellId) override;
     bool HandleDeleteRow(int cellId) override;
     bool HandleInsertRow(int cellId) override;
 
@@ -187,6 +190,10 @@ void RegisterBlk000Class();
 
 // The main appendix a template row or an account belongs to.
 CBlk000* FindMainAppendixForRow(IBlk000Context& context, int rowId);
+// The main appendix of an account: through its base account (else its own
+// number below 1000 or of main number 9000-9999) and the first template row
+// whose intervals hold that number; null when none.
+CBlk000* FindMainAppendixForAccount(IBlk000Context& context, int account);
 // Refreshes every main appendix (rowId -1) or those linking the row.
 void RefreshMainAppendixLinks(IBlk000Context& context, int rowId);
 

@@ -77,6 +77,8 @@ public:
     // The row with the id in the balance-sheet template, else in the
     // income-statement template; null when in neither.
     virtual const CBlk000TemplateRow* FindTemplateRow(int rowId) const = 0;
+    // Every row of the balance-sheet template, then of the income statement.
+    virtual std::vector<const CBlk000TemplateRow*> GetTemplateRows() const { return {}; }
     // The links of the block's node; null when the block has no node.
     virtual CBlk000RowLinks* GetRowLinks(const CBlk000& block) = 0;
     // Every main appendix of the closing in block-list order.

@@ -21,3 +21,5 @@ inline constexpr int kStrBlk000PrintCommentHeading = 21916;  // "Kommentar hela 
 inline constexpr int kStrBlk000PrintPreparedBy = 21917;      // "Upprättad av"
 inline constexpr int kStrBlk000PrintDate = 21918;            // "Datum"
 inline constexpr int kStrBlk000PrintPage = 21919;            // "Sida"
+inline constexpr int kStrBlk000MenuInsertRow = 21924;      // "Skjut in rad ...\tCtrl+Ins"
+inline constexpr int kStrBlk000MenuDeleteRow = 21925;      // "Ta bort rad ...\tCtrl+Delete"

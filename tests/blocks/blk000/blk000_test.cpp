@@ -110,6 +110,13 @@ public:
         return out;
     }
     CBlk000ClosingFlags& ClosingFlags() override { return flags; }
+    std::vector<const CBlk000TemplateRow*> GetTemplateRows() const override
+    {
+        std::vector<const CBlk000TemplateRow*> out;
+        for (const auto& [id, row] : templates)
+            out.push_back(&row);
+        return out;
+    }
     std::string GetCompanyName() const override { return "Övningsbolaget AB  "; }
     std::string GetOrganisationNumber() const override { return "555555-5555"; }
     CPDate GetClosingEndDate() const override { return CPDate(2011, 12, 31); }
@@ -529,6 +536,56 @@ TEST(Blk000Print, NeededLinesOfAMeasure)
     const int cases[][2] = {{0, 0}, {1, 1}, {10, 10}, {11, 6}, {14, 9}, {15, 10}, {40, 10}};
     for (const auto& c : cases)
         EXPECT_EQ(CBlk000Print::NeededLines(c[0]), c[1]) << c[0];
+}
+
+TEST_F(Blk000Test, ContextMenuOfTextCellsOnTheFirstPage)
+{
+    std::string comment;
+    for (int i = 0; i < 120; ++i)
+        comment += (i ? "\t" : "") + std::string("Rad\n");
+    closing.Accounts().SetKontoKommentar(1510, comment);
+    CBlk000& block = closing.AddBlock(1, {20});
+    block.RefreshLinkedRows();
+    ASSERT_EQ(block.GetPageCount(), 2);
+    struct Case
+    {
+        int cell;
+        bool rowItems;
+    } cases[] = {
+        {kBlk000TextCol + 1, true},                  // a text row
+        {kBlk000AmountCol + 1, true},                // its amount
+        {kBlk000TextCol + 0, false},                 // the account line's name is closed
+        {kPageIdStep + kBlk000TextCol + 1, false},   // a text row of the second page
+        {kBlk000BalanceCol + 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<CBlkMenuEntry> entries = block.AddContextMenuItems(c.cell);
+        const bool has = !entries.empty() && entries[0].command == 506 && entries.size() > 1
+                         && entries[1].command == 505;
+        EXPECT_EQ(has, c.rowItems) << c.cell;
+        EXPECT_FALSE(entries.empty()); // the common entries follow
+    }
+    EXPECT_EQ(block.AddContextMenuItems(kBlk000TextCol + 1)[0].text, "Skjut in rad ...\tCtrl+Ins");
+}
+
+TEST_F(Blk000Test, MainAppendixOfAnAccount)
+{
+    closing.templates[10].intervals = "1910-1940";
+    closing.templates[20].intervals = "1510-1519";
+    closing.templates[30].intervals = "2440";
+    CBlk000& assets = closing.AddBlock(1, {10, 20});
+    CBlk000& debts = closing.AddBlock(2, {30});
+    EXPECT_EQ(FindMainAppendixForAccount(closing, 1930), &assets);
+    EXPECT_EQ(FindMainAppendixForAccount(closing, 1510), &assets);
+    EXPECT_EQ(FindMainAppendixForAccount(closing, 2440), &debts);
+    EXPECT_EQ(FindMainAppendixForAccount(closing, 4711), nullptr); // not in the store
+    // A five-digit account goes by its base account.
+    CKonto* sub = closing.Accounts().GetOrCreateKonto(19301);
+    sub->m_baskonto = 1930;
+    EXPECT_EQ(FindMainAppendixForAccount(closing, 19301), &assets);
+    sub->m_baskonto = 0;
+    EXPECT_EQ(FindMainAppendixForAccount(closing, 19301), nullptr);
 }
 
 TEST(Blk000Registry, TypeOneMakesTheMainAppendix)

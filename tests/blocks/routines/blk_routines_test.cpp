@@ -25,7 +25,7 @@ CNum2 Invalid()
 }
 
 // A small chart: number, base account, credit base account, balance.
-struct AccountSpec
+struct AccountRow
 {
     int number;
     int base;
@@ -33,9 +33,9 @@ struct AccountSpec
     const char* balance;
 };
 
-void Fill(CKontoHanterare& store, std::initializer_list<AccountSpec> specs)
+void Fill(CKontoHanterare& store, std::initializer_list<AccountRow> specs)
 {
-    for (const AccountSpec& s : specs)
+    for (const AccountRow& s : specs)
     {
         CKonto* k = store.GetOrCreateKonto(s.number);
         k->m_baskonto = s.base;
