@@ -250,8 +250,10 @@ bool CBlk000::IncludeAccount(const CBlk000TemplateItem& item, int account)
     const CNum2 before = store.GetFgSaldo(account);
     const int base = store.GetBaskontoOfItem(item.intervalText, item.signCondition);
     auto isZero = [](const CNum2& n) { return !n.IsInvalid() && (n.IsEmpty() || n.GetRaw() == 0); };
+    // Zero in both years: listed only while a sub-appendix still reconciles
+    // the account (never for the untaxed reserves 2110-2140).
     if (!(base >= 2110 && base <= 2140) && isZero(now) && isZero(before))
-        return false;
+        return m_context->IsAccountLinkedBelow(*this, account);
     auto has = [&](const CNum2& n) {
         if (!n.IsValue())
             return false;

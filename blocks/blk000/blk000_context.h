@@ -84,6 +84,9 @@ public:
     // Every main appendix of the closing in block-list order.
     virtual std::vector<CBlk000*> GetMainAppendices() = 0;
     virtual CBlk000ClosingFlags& ClosingFlags() = 0;
+    // True when a sub-appendix of the block (a child, grandchild ...) linked
+    // to the account reports a zero or invalid reconcile amount for it.
+    virtual bool IsAccountLinkedBelow(const CBlk000& /*block*/, int /*account*/) const { return false; }
     // The accounting regime (2 is K2).
     virtual int GetRegime() const { return 0; }
     virtual std::string GetOrganisationNumber() const { return {}; }

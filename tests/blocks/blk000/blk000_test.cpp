@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "accounts/konto.h"
@@ -117,6 +118,8 @@ public:
             out.push_back(&row);
         return out;
     }
+    bool IsAccountLinkedBelow(const CBlk000&, int account) const override { return linkedBelow.count(account) > 0; }
+    std::set<int> linkedBelow;
     std::string GetCompanyName() const override { return "Övningsbolaget AB  "; }
     std::string GetOrganisationNumber() const override { return "555555-5555"; }
     CPDate GetClosingEndDate() const override { return CPDate(2011, 12, 31); }
@@ -586,6 +589,28 @@ TEST_F(Blk000Test, MainAppendixOfAnAccount)
     EXPECT_EQ(FindMainAppendixForAccount(closing, 19301), &assets);
     sub->m_baskonto = 0;
     EXPECT_EQ(FindMainAppendixForAccount(closing, 19301), nullptr);
+}
+
+TEST_F(Blk000Test, ZeroBalancesListedOnlyWhileASubAppendixReconciles)
+{
+    // 1039 has #UB 0 of 0 and no previous year.
+    closing.templates[50] = {50, "Patent", Items({"1039"})};
+    CBlk000& block = closing.AddBlock(1, {50});
+    block.RefreshLinkedRows();
+    EXPECT_TRUE(block.GetAccountRows().empty());
+    closing.linkedBelow.insert(1039);
+    block.RefreshLinkedRows();
+    ASSERT_EQ(block.GetAccountRows().size(), 1u);
+    EXPECT_EQ(block.GetAccountRows()[0]->account, 1039);
+
+    // An untaxed reserve with zero balances is never listed.
+    CKonto* reserve = closing.Accounts().GetOrCreateKonto(2125);
+    reserve->m_baskonto = 2125;
+    closing.templates[52] = {52, "Fond", Items({"2125"})};
+    closing.linkedBelow.insert(2125);
+    CBlk000& reserves = closing.AddBlock(2, {52});
+    reserves.RefreshLinkedRows();
+    EXPECT_TRUE(reserves.GetAccountRows().empty());
 }
 
 TEST(Blk000Registry, TypeOneMakesTheMainAppendix)
