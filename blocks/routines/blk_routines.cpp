@@ -360,6 +360,125 @@ int MakeSumAndRestProposal(const CKontoHanterare& accounts, int a, int b, const 
     return 2;
 }
 
+int MakeAdjustProposalWhole(const CKontoHanterare& accounts, int account, const CNum& target, BookingProposals& out)
+{
+    return MakeAdjustProposal(accounts, account, ToCents(target), out);
+}
+
+// ---- dated rows ----------------------------------------------------------------------
+
+namespace
+{
+bool LocateRow(const CDatedRowTable& table, int changedCell, int& row, int& base)
+{
+    return CBlkData::FindRowBase(changedCell, row, base, table.bases, 4, table.rows) && row >= 0
+           && row < table.rows && table.amounts && table.results;
+}
+
+void SumResults(const CDatedRowTable& table)
+{
+    if (table.sum)
+        SumNumberCells(*table.sum, std::span<CNum>(table.results, static_cast<size_t>(table.rows)));
+}
+
+// Whole units from a double, rounded half away from zero.
+void SetWhole(CNum& target, double x)
+{
+    CNum0 whole(x);
+    target = whole;
+}
+
+int Jd(const CPDate& d) { return d.GetJulianDay(); }
+
+int PeriodDays(const CPDate& first, const CPDate& second)
+{
+    const int total = std::abs(Jd(second) - Jd(first)) + 1;
+    return total == 0 ? 1 : total;
+}
+} // namespace
+
+bool ComputeInterestRow(const CDatedRowTable& table, int changedCell, const CPDate& interestDate)
+{
+    int row = 0, base = 0;
+    if (!LocateRow(table, changedCell, row, base) || !table.firstDates || !table.rates)
+        return false;
+    if (base != table.bases[3])
+    {
+        const CPDate& date = table.firstDates[row];
+        const CNum& rate = table.rates[row];
+        const CNum& amount = table.amounts[row];
+        const bool dated = date.HasValue() && interestDate.HasValue();
+        const int days = dated ? Jd(interestDate) - Jd(date) + 1 : -1;
+        if (days >= 0 && !rate.IsEmpty() && !amount.IsEmpty())
+        {
+            CNum4 product;
+            CNum::MultiplyExact(amount, rate, product, false);
+            SetWhole(table.results[row], product.ToDouble() * (days / 365.0 / 100.0));
+        }
+        else
+            table.results[row] = CNum0(0);
+    }
+    SumResults(table);
+    return true;
+}
+
+bool ComputePeriodShareRow(const CDatedRowTable& table, int changedCell, const CPDate& cutOff, bool share,
+                           bool skip)
+{
+    int row = 0, base = 0;
+    if (!LocateRow(table, changedCell, row, base) || !table.firstDates || !table.secondDates)
+        return false;
+    if (!skip && base != table.bases[3])
+    {
+        const CPDate& first = table.firstDates[row];
+        const CPDate& second = table.secondDates[row];
+        CNum& result = table.results[row];
+        if (!first.HasValue() || !second.HasValue() || !cutOff.HasValue())
+            result.SetEmpty();
+        else
+        {
+            const int total = PeriodDays(first, second);
+            const int inside = Jd(second) < Jd(cutOff) ? total : std::abs(Jd(first) - Jd(cutOff)) + 1;
+            const double amount = table.amounts[row].ToDouble();
+            const double part = amount / total * inside;
+            const bool firstAfter = Jd(first) > Jd(cutOff);
+            const bool bothAfter = firstAfter && Jd(second) > Jd(cutOff);
+            if (share)
+                SetWhole(result, firstAfter ? 0.0 : part);
+            else
+                SetWhole(result, bothAfter ? amount : part);
+        }
+    }
+    SumResults(table);
+    return true;
+}
+
+bool ComputePeriodRemainderRow(const CDatedRowTable& table, int changedCell, const CPDate& cutOff)
+{
+    int row = 0, base = 0;
+    if (!LocateRow(table, changedCell, row, base) || !table.firstDates || !table.secondDates)
+        return false;
+    if (base != table.bases[3])
+    {
+        const CPDate& first = table.firstDates[row];
+        const CPDate& second = table.secondDates[row];
+        CNum& result = table.results[row];
+        if (!first.HasValue() || !second.HasValue() || !cutOff.HasValue())
+            result.SetEmpty();
+        else
+        {
+            const int total = PeriodDays(first, second);
+            const bool firstAfter = Jd(first) > Jd(cutOff);
+            const int x = firstAfter ? total : std::abs(Jd(first) - Jd(cutOff)) + 1;
+            const double amount = table.amounts[row].ToDouble();
+            const bool bothAfter = firstAfter && Jd(second) > Jd(cutOff);
+            SetWhole(result, bothAfter ? amount : amount - amount / total * x);
+        }
+    }
+    SumResults(table);
+    return true;
+}
+
 // ---- VAT rows ----------------------------------------------------------------------
 
 std::optional<double> GetVatRate(CConstantHandler& constants, int year)

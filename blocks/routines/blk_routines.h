@@ -126,6 +126,44 @@ int MakeFourAccountProposal(const CKontoHanterare& accounts, int a, int b, int c
                             const CNum& r, const CNum& s, const CNum& t, BookingProposals& out);
 int MakeSumAndRestProposal(const CKontoHanterare& accounts, int a, int b, const CNum& s, BookingProposals& out);
 
+// The whole-number target as a two-decimal value, then MakeAdjustProposal.
+int MakeAdjustProposalWhole(const CKontoHanterare& accounts, int account, const CNum& target, BookingProposals& out);
+
+// ---- dated rows -----------------------------------------------------------------
+
+// A table of four columns whose cell ids are base + row: two date columns
+// (for the interest row: the row's date and the rate), an amount column and
+// the result column (whole units), with the sum of the results.
+struct CDatedRowTable
+{
+    int bases[4] = {0, 0, 0, 0};
+    int rows = 0;
+    CPDate* firstDates = nullptr;
+    CPDate* secondDates = nullptr; // unused by the interest row
+    CNum* rates = nullptr;         // the interest row only
+    CNum* amounts = nullptr;
+    CNum* results = nullptr;
+    CNum* sum = nullptr;
+};
+
+// Interest from the row's date (first dates) to the interest date, both
+// included: amount x rate % x days / 365, in whole units; 0 when the row's
+// date is missing or after the interest date, or rate or amount is empty. A
+// change in the result column only sums. False when the cell is in none of
+// the columns.
+bool ComputeInterestRow(const CDatedRowTable& table, int changedCell, const CPDate& interestDate);
+// The share of the row's period (first to second date) up to the cut-off
+// date: with `share` a row starting after the cut-off gives 0, without it
+// a row wholly after the cut-off gives its amount; otherwise amount / days
+// of the period x days up to the cut-off. Nothing is computed with `skip`
+// or for a change in the result column, but the sum is. A row without both
+// dates gets an empty result.
+bool ComputePeriodShareRow(const CDatedRowTable& table, int changedCell, const CPDate& cutOff, bool share,
+                           bool skip);
+// What remains of the amount after the cut-off date: the whole amount for a
+// row wholly after it, else amount - amount / days of the period x days.
+bool ComputePeriodRemainderRow(const CDatedRowTable& table, int changedCell, const CPDate& cutOff);
+
 // ---- VAT rows -----------------------------------------------------------------
 
 // The constant id and keyword of the VAT rate in the rates file.

@@ -394,3 +394,96 @@ TEST(BlkVat, RowFromTheRateOfTheConstantsStore)
     EXPECT_FALSE(ComputeVatRow(table, 100, std::nullopt));
     EXPECT_FALSE(GetVatRate(constants, 2019).has_value());
 }
+
+TEST(BlkDatedRows, InterestFromTheRowDate)
+{
+    CPDate dates[3] = {CPDate(2024, 1, 1), CPDate(2024, 7, 1), CPDate(2025, 1, 5)};
+    CNum2E rates[3] = {CNum2E(5), CNum2E(5), CNum2E(5)};
+    CNum2E amounts[3] = {CNum2E(10000), CNum2E(10000), CNum2E(10000)};
+    CNum0E results[3];
+    CNum0 sum;
+    CDatedRowTable table{{100, 200, 300, 400}, 3, dates, nullptr, rates, amounts, results, &sum};
+    const CPDate interestDate(2024, 12, 31);
+    // 50000 x 366 / 36500 = 501.37; 50000 x 184 / 36500 = 252.05; a date
+    // after the interest date gives 0.
+    const int expected[3] = {501, 252, 0};
+    for (int row = 0; row < 3; ++row)
+    {
+        ASSERT_TRUE(ComputeInterestRow(table, 300 + row, interestDate));
+        EXPECT_EQ(results[row].ToInt(), expected[row]) << row;
+    }
+    EXPECT_EQ(sum.ToInt(), 753);
+    rates[1].SetEmpty();
+    ASSERT_TRUE(ComputeInterestRow(table, 201, interestDate));
+    EXPECT_EQ(results[1].ToInt(), 0);
+    EXPECT_EQ(sum.ToInt(), 501);
+    // A typed result is only summed.
+    results[2] = CNum0(9);
+    ASSERT_TRUE(ComputeInterestRow(table, 402, interestDate));
+    EXPECT_EQ(results[2].ToInt(), 9);
+    EXPECT_EQ(sum.ToInt(), 510);
+    EXPECT_FALSE(ComputeInterestRow(table, 303, interestDate));
+}
+
+TEST(BlkDatedRows, PeriodShareAndRemainder)
+{
+    const CPDate cutOff(2024, 12, 31);
+    struct Case
+    {
+        CPDate first;
+        CPDate second;
+        int amount;
+        int shared;   // share flag set
+        int unshared; // share flag clear
+        int remainder;
+    } cases[] = {
+        // 365 days, 184 of them up to the cut-off: 12000 / 365 x 184 = 6049.32.
+        {CPDate(2024, 7, 1), CPDate(2025, 6, 30), 12000, 6049, 6049, 5951},
+        // Wholly after the cut-off.
+        {CPDate(2025, 1, 1), CPDate(2025, 3, 31), 900, 0, 900, 900},
+        // Wholly before it: the whole amount is inside.
+        {CPDate(2024, 1, 1), CPDate(2024, 6, 30), 600, 600, 600, 0},
+    };
+    for (const Case& c : cases)
+    {
+        CPDate firsts[1] = {c.first};
+        CPDate seconds[1] = {c.second};
+        CNum0E amounts[1] = {CNum0E(c.amount)};
+        CNum0E results[1];
+        CNum0 sum;
+        CDatedRowTable table{{10, 20, 30, 40}, 1, firsts, seconds, nullptr, amounts, results, &sum};
+        ASSERT_TRUE(ComputePeriodShareRow(table, 30, cutOff, true, false));
+        EXPECT_EQ(results[0].ToInt(), c.shared) << c.amount;
+        ASSERT_TRUE(ComputePeriodShareRow(table, 30, cutOff, false, false));
+        EXPECT_EQ(results[0].ToInt(), c.unshared) << c.amount;
+        EXPECT_EQ(sum.ToInt(), c.unshared);
+        if (c.remainder != 0)
+        {
+            ASSERT_TRUE(ComputePeriodRemainderRow(table, 10, cutOff));
+            EXPECT_EQ(results[0].ToInt(), c.remainder) << c.amount;
+        }
+        // With the skip flag only the sum is made.
+        results[0] = CNum0(1);
+        ASSERT_TRUE(ComputePeriodShareRow(table, 30, cutOff, true, true));
+        EXPECT_EQ(results[0].ToInt(), 1);
+    }
+    // A row without its second date has no result.
+    CPDate firsts[1] = {CPDate(2024, 7, 1)};
+    CPDate seconds[1] = {CPDate(EDateInit::Unset)};
+    CNum0E amounts[1] = {CNum0E(100)};
+    CNum0E results[1] = {CNum0E(5)};
+    CDatedRowTable table{{10, 20, 30, 40}, 1, firsts, seconds, nullptr, amounts, results, nullptr};
+    ASSERT_TRUE(ComputePeriodShareRow(table, 20, cutOff, false, false));
+    EXPECT_TRUE(results[0].IsEmpty());
+    EXPECT_FALSE(ComputePeriodRemainderRow(table, 41, cutOff));
+}
+
+TEST(BlkProposals, WholeTargetAdjusts)
+{
+    CKontoHanterare store;
+    Fill(store, {{1930, 1930, 0, "100.50"}});
+    BookingProposals out;
+    ASSERT_EQ(MakeAdjustProposalWhole(store, 1930, CNum0(200), out), 1);
+    EXPECT_EQ(Text(out[0].amount), "99.50");
+    EXPECT_EQ(out[0].side, kSideDebit);
+}
