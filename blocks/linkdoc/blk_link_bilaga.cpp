@@ -6,6 +6,7 @@
 #include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
 #include "blocks/linkdoc/linkdoc_texts.h"
+#include "print/office_pdf.h"
 #include "print/pdf_merge.h"
 #include "util/file/copy_via_temp.h"
 #include "util/file/file_ops.h"
@@ -58,6 +59,13 @@ void RegisterLinkDocClasses()
                          [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlkEgenBilaga>(); });
     RegisterBlockFactory(kLinkAppendixType,
                          [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlkLinkBilaga>(); });
+}
+
+DocumentConverter OfficeDocumentConverter(COfficePdfConverter& converter)
+{
+    return [&converter](const std::string& document, const std::string& pdf) {
+        return converter.ConvertToPdf(document, pdf);
+    };
 }
 
 void SetLinkedDocBinFolder(BinFolderFunc func) { BinFolder() = std::move(func); }
@@ -160,8 +168,9 @@ bool CBlkLinkBilaga::SaveToPdf(const DocumentConverter& word, const DocumentConv
             }
         }
     }
+    // A part the merge refuses (its log says why) is not reported as added.
     if (merge)
-        merge->AddFile(pdf, AppendixNumber().GetText() + " " + Heading().GetText(), bookmarkLevel);
+        return merge->AddFile(pdf, AppendixNumber().GetText() + " " + Heading().GetText(), bookmarkLevel);
     return true;
 }
 

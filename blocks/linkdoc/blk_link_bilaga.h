@@ -30,6 +30,11 @@ void SetLinkedDocBinFolder(BinFolderFunc func);
 // Converts a document to a PDF file: true when the PDF was written.
 using DocumentConverter = std::function<bool(const std::string& document, const std::string& pdf)>;
 
+class COfficePdfConverter;
+// The office-suite conversion (run headless, macros off, with a time-out)
+// as a document converter; the converter must outlive the result.
+DocumentConverter OfficeDocumentConverter(COfficePdfConverter& converter);
+
 // An appendix that carries a document file (PDF, word-processor text or
 // spreadsheet) kept in the closing's folder "LinkedDoc", converted into a
 // PDF copy in "PdfLager" for printing.

@@ -9,6 +9,7 @@
 
 #include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
+#include "print/pdf_merge.h"
 #include "util/file/message_box.h"
 
 namespace fs = std::filesystem;
@@ -190,4 +191,27 @@ TEST_F(LinkBilagaTest, DeletingRemovesTheDocumentEvenReadOnly)
     block.SetFileName("Protokoll.xlsx");
     block.OnBeforeDelete();
     EXPECT_FALSE(fs::exists(doc));
+}
+
+TEST_F(LinkBilagaTest, TheCopyJoinsTheMergeUnderItsBookmark)
+{
+    WriteFile(bin / "LinkedDoc" / "Revision.pdf", "%PDF-1.4 revision");
+    CBlkLinkBilaga block;
+    block.SetFileName("Revision.pdf");
+    block.AppendixNumber().SetText("4");
+    block.Heading().SetText("Revisionsberättelse");
+    CPPdfMerge merge((root / "merge").string());
+    EXPECT_FALSE(block.SaveToPdf(nullptr, nullptr, &merge, 1)) << "a first part must be of level 0";
+    ASSERT_TRUE(merge.AddBookmark("Bilagor"));
+    ASSERT_TRUE(block.SaveToPdf(nullptr, nullptr, &merge, 1));
+    ASSERT_EQ(merge.GetParts().size(), 2u);
+    EXPECT_EQ(fs::path(merge.GetParts()[1].path), fs::weakly_canonical(bin / "PdfLager" / "Revision.pdf"));
+    EXPECT_EQ(merge.GetParts()[1].title, "4 Revisionsberättelse");
+    EXPECT_EQ(merge.GetParts()[1].level, 1);
+
+    // Nothing joins after a failure.
+    CBlkLinkBilaga other;
+    other.SetFileName("Saknas.xlsx");
+    EXPECT_FALSE(other.SaveToPdf(nullptr, nullptr, &merge, 1));
+    EXPECT_EQ(merge.GetParts().size(), 2u);
 }
