@@ -301,6 +301,22 @@ TEST_F(Blk000Test, TypedTextBecomesTheSharedComment)
     EXPECT_EQ(closing.Accounts().GetKontoKommentar(1910), "");
 }
 
+TEST_F(Blk000Test, InsertRowOpensABlankRowAtTheClickedOne)
+{
+    closing.Accounts().SetKontoKommentar(1510, "Kunder A\n100,00\tKunder B\n200,00");
+    CBlk000& block = closing.AddBlock(1, {20});
+    block.RefreshLinkedRows();
+    // Row 0 the account line, rows 1 and 2 the stored rows, 3 the entry line.
+    ASSERT_EQ(block.GetBlkPage(0)->text[2].GetText(), "Kunder B");
+    ASSERT_TRUE(block.HandleInsertRow(kBlk000AmountCol + 2));
+    EXPECT_EQ(closing.Accounts().GetKontoKommentar(1510), "Kunder A\n100,00\t \n\tKunder B\n200,00");
+    EXPECT_EQ(block.GetBlkPage(0)->text[3].GetText(), "Kunder B");
+    EXPECT_TRUE(block.GetBlkPage(0)->amount[2].IsEmpty());
+    // Outside the text columns nothing happens.
+    EXPECT_FALSE(block.HandleInsertRow(kBlk000BalanceCol + 2));
+    EXPECT_FALSE(block.HandleDeleteRow(kBlk000HeadingCol + 2));
+}
+
 TEST_F(Blk000Test, DeletingKeepsCommentsOtherMainAppendicesList)
 {
     CKontoHanterare& store = closing.Accounts();
