@@ -33,5 +33,3 @@ public:
 void SetBlkAccounts(IBlkAccounts* accounts);
 IBlkAccounts* GetBlkAccounts();
 
-// The first four digits of a number of five digits or more.
-int GetMainAccountNumber(int account);

@@ -540,12 +540,17 @@ IBlkAccounts* GetBlkAccounts()
     return g_accounts;
 }
 
-int GetMainAccountNumber(int account)
+namespace
+{
+// The first four digits of a number of five digits or more (kept here, so
+// that the block library links beside the accounts library).
+int MainAccountOf(int account)
 {
     while (account >= 10000)
         account /= 10;
     return account;
 }
+} // namespace
 
 bool CBlkData2::GetSignRule()
 {
@@ -568,7 +573,7 @@ namespace
 {
 CNum2 WithSignRule(CBlkData2& block, int account, CNum2 value)
 {
-    const int main = GetMainAccountNumber(account);
+    const int main = MainAccountOf(account);
     if ((main >= 3000 && main <= 3999) || !block.GetSignRule())
     {
         CNum2 negated;
