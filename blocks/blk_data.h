@@ -7,6 +7,7 @@
 
 #include "blocks/blk_cell_map.h"
 #include "blocks/blk_field.h"
+#include "blocks/blk_paint_device.h"
 #include "closing/appendix_hooks.h"
 
 class CBlkCollection;
@@ -14,6 +15,7 @@ class CBlkDescr;
 class CBlkReader;
 class CBlkWriter;
 class IBlkDocument;
+struct BlkFont;
 struct BlkLayoutItem;
 struct CBlkDevice;
 
@@ -195,6 +197,24 @@ public:
     // A #name# of a layout text: the text that replaces it, or the name.
     virtual std::string ExpandPlaceholder(const std::string& name) { return name; }
     virtual bool IsCheckBoxSuppressed(int /*cellId*/, int /*page*/) const { return false; }
+    // Input cells marked on screen besides those of the input highlight.
+    virtual bool IsInputCell(int /*cellId*/) const { return false; }
+    // The block's own screen background: true when it painted it.
+    virtual bool PaintViewBackground(IBlkPaintDevice& /*device*/, const BlkRect& /*client*/) { return false; }
+    // The block's own decorations of a printed page (`page` the A4 page in
+    // twips, `pageNumber` from 1).
+    virtual void PrintPageExtras(IBlkPaintDevice& /*device*/, const BlkRect& /*page*/, int /*pageNumber*/,
+                                 const BlkFont& /*font*/, CBlkDescr& /*descr*/)
+    {
+    }
+    virtual void PrintPageFrame(IBlkPaintDevice& /*device*/, const BlkRect& /*page*/, int /*pageNumber*/,
+                                const BlkFont& /*font*/)
+    {
+    }
+    virtual void PrintPageFrameAlternate(IBlkPaintDevice& /*device*/, const BlkRect& /*page*/, int /*pageNumber*/,
+                                         const BlkFont& /*font*/)
+    {
+    }
     virtual void OnRecreate() {}
     virtual void CopyFrom(CBlkData& /*old*/) {}
     // Layout ids ending with -1 (-2 between pages).
