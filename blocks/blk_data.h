@@ -197,24 +197,6 @@ public:
     // A #name# of a layout text: the text that replaces it, or the name.
     virtual std::string ExpandPlaceholder(const std::string& name) { return name; }
     virtual bool IsCheckBoxSuppressed(int /*cellId*/, int /*page*/) const { return false; }
-    // Input cells marked on screen besides those of the input highlight.
-    virtual bool IsInputCell(int /*cellId*/) const { return false; }
-    // The block's own screen background: true when it painted it.
-    virtual bool PaintViewBackground(IBlkPaintDevice& /*device*/, const BlkRect& /*client*/) { return false; }
-    // The block's own decorations of a printed page (`page` the A4 page in
-    // twips, `pageNumber` from 1).
-    virtual void PrintPageExtras(IBlkPaintDevice& /*device*/, const BlkRect& /*page*/, int /*pageNumber*/,
-                                 const BlkFont& /*font*/, CBlkDescr& /*descr*/)
-    {
-    }
-    virtual void PrintPageFrame(IBlkPaintDevice& /*device*/, const BlkRect& /*page*/, int /*pageNumber*/,
-                                const BlkFont& /*font*/)
-    {
-    }
-    virtual void PrintPageFrameAlternate(IBlkPaintDevice& /*device*/, const BlkRect& /*page*/, int /*pageNumber*/,
-                                         const BlkFont& /*font*/)
-    {
-    }
     virtual void OnRecreate() {}
     virtual void CopyFrom(CBlkData& /*old*/) {}
     // Layout ids ending with -1 (-2 between pages).
@@ -283,6 +265,24 @@ public:
     virtual bool PrintsCellColors() const { return false; }
     virtual bool GetCellMarks(int /*cellId*/, bool& /*first*/, bool& /*second*/) const { return false; }
     virtual const CBlkRowTable* GetRowTables() const { return nullptr; }
+    // Input cells marked on screen besides those of the input highlight.
+    virtual bool IsInputCell(int /*cellId*/) const { return false; }
+    // The block's own screen background: true when it painted it.
+    virtual bool PaintViewBackground(IBlkPaintDevice& /*device*/, const BlkRect& /*client*/) { return false; }
+    // The block's own decorations of a printed page (`page` the A4 page in
+    // twips, `pageNumber` from 1).
+    virtual void PrintPageExtras(IBlkPaintDevice& /*device*/, const BlkRect& /*page*/, int /*pageNumber*/,
+                                 const BlkFont& /*font*/, CBlkDescr& /*descr*/)
+    {
+    }
+    virtual void PrintPageFrame(IBlkPaintDevice& /*device*/, const BlkRect& /*page*/, int /*pageNumber*/,
+                                const BlkFont& /*font*/)
+    {
+    }
+    virtual void PrintPageFrameAlternate(IBlkPaintDevice& /*device*/, const BlkRect& /*page*/, int /*pageNumber*/,
+                                         const BlkFont& /*font*/)
+    {
+    }
 
     // ---- IAppendixBlock ---------------------------------------------------
     int GetBlockId() const override { return m_id; }

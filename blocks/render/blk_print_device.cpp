@@ -14,6 +14,13 @@ int Style(const BlkPen& pen)
 }
 } // namespace
 
+int CBlkPrintDevice::Width(const BlkPen& pen) const
+{
+    // Width 0 is one device unit on screen (pixels); on paper the print
+    // context's hairline.
+    return pen.width > 0 ? pen.width : (m_printing ? 0 : 1);
+}
+
 bool CBlkPrintDevice::IsVisible(const BlkRect& r) const
 {
     return r.left < m_visible.right && r.right > m_visible.left && r.top < m_visible.bottom
@@ -27,10 +34,10 @@ void CBlkPrintDevice::Rectangle(const BlkRect& r, const BlkPen& pen, BlkColor fi
     // The outline lies inside: its right and bottom lines one unit in.
     const int right = r.right - 1;
     const int bottom = r.bottom - 1;
-    m_dc.DrawLine(r.left, r.top, right, r.top, kBlkBlack, Style(pen), pen.width);
-    m_dc.DrawLine(right, r.top, right, bottom, kBlkBlack, Style(pen), pen.width);
-    m_dc.DrawLine(right, bottom, r.left, bottom, kBlkBlack, Style(pen), pen.width);
-    m_dc.DrawLine(r.left, bottom, r.left, r.top, kBlkBlack, Style(pen), pen.width);
+    m_dc.DrawLine(r.left, r.top, right, r.top, kBlkBlack, Style(pen), Width(pen));
+    m_dc.DrawLine(right, r.top, right, bottom, kBlkBlack, Style(pen), Width(pen));
+    m_dc.DrawLine(right, bottom, r.left, bottom, kBlkBlack, Style(pen), Width(pen));
+    m_dc.DrawLine(r.left, bottom, r.left, r.top, kBlkBlack, Style(pen), Width(pen));
 }
 
 void CBlkPrintDevice::Arc(int cx, int cy, int rx, int ry, double from, double to, const BlkPen& pen)
@@ -43,7 +50,7 @@ void CBlkPrintDevice::Arc(int cx, int cy, int rx, int ry, double from, double to
         const double a = from + (to - from) * i / kSteps;
         const int x = cx + static_cast<int>(std::lround(rx * std::cos(a)));
         const int y = cy + static_cast<int>(std::lround(ry * std::sin(a)));
-        m_dc.DrawLine(px, py, x, y, kBlkBlack, Style(pen), pen.width);
+        m_dc.DrawLine(px, py, x, y, kBlkBlack, Style(pen), Width(pen));
         px = x;
         py = y;
     }
@@ -61,10 +68,10 @@ void CBlkPrintDevice::RoundRect(const BlkRect& r, int corner, const BlkPen& pen,
         FillRect({r.left, r.top + ry, r.right, r.bottom - ry}, fill);
     }
     const double pi = std::numbers::pi;
-    m_dc.DrawLine(r.left + rx, r.top, right - rx, r.top, kBlkBlack, Style(pen), pen.width);
-    m_dc.DrawLine(right, r.top + ry, right, bottom - ry, kBlkBlack, Style(pen), pen.width);
-    m_dc.DrawLine(right - rx, bottom, r.left + rx, bottom, kBlkBlack, Style(pen), pen.width);
-    m_dc.DrawLine(r.left, bottom - ry, r.left, r.top + ry, kBlkBlack, Style(pen), pen.width);
+    m_dc.DrawLine(r.left + rx, r.top, right - rx, r.top, kBlkBlack, Style(pen), Width(pen));
+    m_dc.DrawLine(right, r.top + ry, right, bottom - ry, kBlkBlack, Style(pen), Width(pen));
+    m_dc.DrawLine(right - rx, bottom, r.left + rx, bottom, kBlkBlack, Style(pen), Width(pen));
+    m_dc.DrawLine(r.left, bottom - ry, r.left, r.top + ry, kBlkBlack, Style(pen), Width(pen));
     Arc(right - rx, r.top + ry, rx, ry, -pi / 2, 0, pen);
     Arc(right - rx, bottom - ry, rx, ry, 0, pi / 2, pen);
     Arc(r.left + rx, bottom - ry, rx, ry, pi / 2, pi, pen);
@@ -88,7 +95,7 @@ void CBlkPrintDevice::FillRect(const BlkRect& r, BlkColor color)
 
 void CBlkPrintDevice::Line(int x1, int y1, int x2, int y2, const BlkPen& pen)
 {
-    m_dc.DrawLine(x1, y1, x2, y2, kBlkBlack, Style(pen), pen.width);
+    m_dc.DrawLine(x1, y1, x2, y2, kBlkBlack, Style(pen), Width(pen));
 }
 
 void CBlkPrintDevice::SetPixel(int x, int y, BlkColor color)

@@ -31,6 +31,7 @@ public:
     void DrawText(std::string_view text, const BlkRect& rect, unsigned flags, BlkColor color) override;
 
 private:
+    int Width(const BlkPen& pen) const;
     void Arc(int cx, int cy, int rx, int ry, double from, double to, const BlkPen& pen);
 
     CPrintDC& m_dc;
