@@ -119,6 +119,46 @@ CBlkData* CBilageNodeInfo::GetBlock(const CBlkCollection* blocks) const
     return blocks->FindBlockById(m_blockType, m_blockId);
 }
 
+int CBilageNodeInfo::GetIcon(const CAppendixTreeHost& host) const
+{
+    if (m_blockType == -1)
+        return 0;
+    struct Icons
+    {
+        int missing, ready, changed, other;
+    };
+    Icons icons{267, 324, 325, 267};
+    CBlkData* block = GetBlock(host.blocks);
+    switch (m_blockType)
+    {
+    case kMainAppendixType: icons = {266, 318, 319, 266}; break;
+    case kPaperAppendixType: icons = {268, 953, 954, 268}; break;
+    case kOleAppendixType: icons = {265, 951, 952, 265}; break;
+    case kExternalDocumentType:
+    {
+        const int kind = block && host.documentKind ? host.documentKind(*block) : 0;
+        icons = kind == 1 ? Icons{265, 960, 959, 959} : kind == 2 ? Icons{265, 957, 956, 956} : Icons{265, 963, 962, 962};
+        break;
+    }
+    default: break;
+    }
+    if (!block)
+        return icons.missing;
+    auto* appendix = dynamic_cast<CBlkData2*>(block);
+    const int state = appendix ? appendix->Status().GetState() : 0;
+    return state == 1 ? icons.ready : state == 2 ? icons.changed : icons.other;
+}
+
+int CBilageNodeInfo::GetActionIcon(const CAppendixTreeHost& host) const
+{
+    if (!host.actions)
+        return 0;
+    const auto [total, done] = host.actions(m_blockId);
+    if (total <= 0)
+        return 0;
+    return done < total ? 279 : 955;
+}
+
 void CBilageNodeInfo::ClearLinks()
 {
     std::fill(std::begin(m_rowLinks), std::end(m_rowLinks), -1);

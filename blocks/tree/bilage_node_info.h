@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "closing/tree/node_info.h"
 
@@ -35,7 +36,15 @@ struct CAppendixTreeHost
     // Hands a main appendix its row links (count of them).
     std::function<void(CBlkData&, const int* links, int count)> takeRowLinks;
     std::function<bool(CBlkData&)> hasTakenRowLinks;
+    // The kind of an external document's linked file: 1 Word, 2 Excel, 0 other.
+    std::function<int(CBlkData&)> documentKind;
+    // The appendix actions of a block id: how many, and how many are done.
+    std::function<std::pair<int, int>(int blockId)> actions;
 };
+
+inline constexpr int kPaperAppendixType = 59;
+inline constexpr int kOleAppendixType = 70;
+inline constexpr int kExternalDocumentType = 134;
 
 // One node of a closing's appendix tree: a group heading, or an appendix
 // standing for one block of the closing's block collection.
@@ -58,6 +67,12 @@ public:
     bool IsShown(const CTreeNodePtrList& tree, bool force, const CAppendixTreeHost& host) const;
 
     CBlkData* GetBlock(const CBlkCollection* blocks) const;
+    // The icon resource of the node by its block type and the status of its
+    // block (ready, changed); 0 for none.
+    int GetIcon(const CAppendixTreeHost& host) const;
+    // 279 while some action of the block is not done, 955 when all are; 0
+    // without actions.
+    int GetActionIcon(const CAppendixTreeHost& host) const;
 
     void ClearLinks();
     void AddLink(int rowId);

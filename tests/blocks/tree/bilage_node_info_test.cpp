@@ -275,3 +275,52 @@ TEST_F(AppendixTreeTest, VisibilityUnderTheSelection)
     EXPECT_EQ(Number(rr), "");
 }
 } // namespace
+
+namespace
+{
+TEST_F(AppendixTreeTest, IconsByTypeAndStatus)
+{
+    CBlkData2* main = Add(1, 1, "Kassa");
+    CBlkData2* sub = Add(2, 2, "Kassaräkning");
+    auto* mainNode = AsAppendixNode(tree.GetAt(0));
+    auto* subNode = AsAppendixNode(tree.GetAt(1));
+    struct Case
+    {
+        CBlkData2* block;
+        CBilageNodeInfo* node;
+        int state; // 0 none, 1 ready, 2 changed
+        int icon;
+    };
+    const Case cases[] = {{main, mainNode, 0, 266}, {main, mainNode, 1, 318}, {main, mainNode, 2, 319},
+                          {sub, subNode, 0, 267},   {sub, subNode, 1, 324},   {sub, subNode, 2, 325}};
+    for (const Case& c : cases)
+    {
+        if (c.state == 1)
+            c.block->Status().CStatus::SetReady();
+        else if (c.state == 2)
+            c.block->Status().CStatus::SetChanged();
+        else
+            c.block->Status().CStatus::Reset();
+        EXPECT_EQ(c.node->GetIcon(host), c.icon) << c.node->m_text << " " << c.state;
+    }
+    // Missing blocks and headings; external documents by their file's kind.
+    CBilageNodeInfo heading(0, kBrGroupText, kNodeRoot, true, 1);
+    EXPECT_EQ(heading.GetIcon(host), 0);
+    const std::pair<int, int> missing[] = {{1, 266}, {59, 268}, {70, 265}, {134, 265}, {2, 267}};
+    for (const auto& [type, icon] : missing)
+    {
+        CBilageNodeInfo gone(1, "Borta", kNodeDocument, false, 1);
+        gone.m_blockType = type;
+        gone.m_blockId = 9999;
+        EXPECT_EQ(gone.GetIcon(host), icon) << type;
+    }
+    // Actions: none, some open, all done.
+    std::pair<int, int> answer{0, 0};
+    host.actions = [&](int) { return answer; };
+    EXPECT_EQ(mainNode->GetActionIcon(host), 0);
+    answer = {3, 2};
+    EXPECT_EQ(mainNode->GetActionIcon(host), 279);
+    answer = {3, 3};
+    EXPECT_EQ(mainNode->GetActionIcon(host), 955);
+}
+} // namespace
