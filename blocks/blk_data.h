@@ -7,6 +7,7 @@
 
 #include "blocks/blk_cell_map.h"
 #include "blocks/blk_field.h"
+#include "blocks/blk_paint_device.h"
 #include "closing/appendix_hooks.h"
 
 class CBlkCollection;
@@ -14,6 +15,7 @@ class CBlkDescr;
 class CBlkReader;
 class CBlkWriter;
 class IBlkDocument;
+struct BlkFont;
 struct BlkLayoutItem;
 struct CBlkDevice;
 
@@ -263,6 +265,24 @@ public:
     virtual bool PrintsCellColors() const { return false; }
     virtual bool GetCellMarks(int /*cellId*/, bool& /*first*/, bool& /*second*/) const { return false; }
     virtual const CBlkRowTable* GetRowTables() const { return nullptr; }
+    // Input cells marked on screen besides those of the input highlight.
+    virtual bool IsInputCell(int /*cellId*/) const { return false; }
+    // The block's own screen background: true when it painted it.
+    virtual bool PaintViewBackground(IBlkPaintDevice& /*device*/, const BlkRect& /*client*/) { return false; }
+    // The block's own decorations of a printed page (`page` the A4 page in
+    // twips, `pageNumber` from 1).
+    virtual void PrintPageExtras(IBlkPaintDevice& /*device*/, const BlkRect& /*page*/, int /*pageNumber*/,
+                                 const BlkFont& /*font*/, CBlkDescr& /*descr*/)
+    {
+    }
+    virtual void PrintPageFrame(IBlkPaintDevice& /*device*/, const BlkRect& /*page*/, int /*pageNumber*/,
+                                const BlkFont& /*font*/)
+    {
+    }
+    virtual void PrintPageFrameAlternate(IBlkPaintDevice& /*device*/, const BlkRect& /*page*/, int /*pageNumber*/,
+                                         const BlkFont& /*font*/)
+    {
+    }
 
     // ---- IAppendixBlock ---------------------------------------------------
     int GetBlockId() const override { return m_id; }

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/scrolwin.h>
+#include <wx/textctrl.h>
+
+#include "blocks/blk_layout.h"
+#include "blocks/document/blk_document.h"
+
+class CBlkData;
+
+// The cell editor of a block view: a text control laid over the cell.
+class CBlkCellEdit : public wxTextCtrl, public IBlkCellEditor
+{
+public:
+    explicit CBlkCellEdit(wxWindow* parent);
+
+    int GetCell() const override { return m_cell; }
+    void SetCell(int cell) override { m_cell = cell; }
+    std::string GetText() const override;
+    void SetText(const std::string& text) override;
+    bool IsModified() const override { return wxTextCtrl::IsModified(); }
+    void SetModified(bool modified) override;
+    void Place(const BlkRect& rect, bool bottomAligned, int font, int inputKind, int style, int limit) override;
+    void Hide() override;
+    void TakeFocus(bool selectAll) override;
+    bool IsWholeTextSelected() const override;
+    bool HasSelection() const override;
+    bool IsReadOnly() const override { return !IsEditable(); }
+
+    // Where the layout rectangle is in the view's client area.
+    void SetOrigin(const wxPoint& origin) { m_origin = origin; }
+    const BlkRect& GetLayoutRect() const { return m_rect; }
+
+private:
+    int m_cell = -1;
+    BlkRect m_rect{-10, -10, 1, 1};
+    wxPoint m_origin;
+};
+
+// The scrolled view of one block: draws the block's screen page and routes
+// clicks and keys to the document, which places the cell editor.
+class CBlkView : public wxScrolledWindow, public IBlkDocView
+{
+public:
+    CBlkView(wxWindow* parent, CBlkData& block, CBlkDocument& document);
+    ~CBlkView() override;
+
+    IBlkCellEditor& Editor() override { return *m_editor; }
+    CBlkCellEdit& CellEdit() { return *m_editor; }
+    int GetCurrentCell() const override { return m_current; }
+    void SetCurrentCell(int cell) override { m_current = cell; }
+    BlkRect GetVisibleRect() const override;
+    void ScrollTo(int x, int y) override;
+    void InvalidateRect(const BlkRect& rect) override;
+    void InvalidateAll() override { Refresh(); }
+    bool IsShiftDown() const override { return wxGetKeyState(WXK_SHIFT); }
+
+    // Clicks on a layout point (as the mouse does).
+    void ClickAt(int x, int y);
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnEditorKey(wxKeyEvent& event);
+    void OnScrolled(wxScrollWinEvent& event);
+    void PlaceEditor();
+
+    CBlkData& m_block;
+    CBlkDocument& m_document;
+    CBlkCellEdit* m_editor = nullptr;
+    BlkFontSet m_fonts;
+    int m_current = -1;
+};
+
+// The window of one block: its view in a frame titled with the block's
+// name. The frame owns the document; the block's description is built for
+// the screen while the window is open.
+class CBlkFrame : public wxFrame
+{
+public:
+    CBlkFrame(wxWindow* parent, CBlkData& block);
+    ~CBlkFrame() override;
+
+    CBlkView* GetView() const { return m_view; }
+    CBlkDocument& GetDocument() { return m_document; }
+    bool IsBuilt() const { return m_built; }
+
+private:
+    CBlkData& m_block;
+    CBlkDocument m_document;
+    CBlkView* m_view = nullptr;
+    bool m_built = false;
+};
