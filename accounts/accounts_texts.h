@@ -28,6 +28,7 @@ enum EAccountsTextId : int
     kStrMappingCommandNotXml = 20622,
     kStrMappingAccountsNotXml = 20623,
     kStrMappingUnknownCommand = 20624,
+    kStrKontoFinnsRedanGrid = 20625,
     kStrMappingBadReply = 61544,
     kStrIktFileNameStandAlone = 61545,
     kStrIktFileName = 61549,
