@@ -187,3 +187,50 @@ TEST_F(KontoDlgTest, LockedClosingChangesNothing)
     EXPECT_EQ(store.GetKontoCount(), 6);
 }
 }
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+#include "accounts/account_hooks.h"
+#include "accounts/view/konto_menu.h"
+#include "closing/bokf_data.h"
+
+namespace
+{
+TEST(KontoMenuTest, TheMenuOpensThePageOnTheOpenClosing)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell2025");
+    auto* bar = new wxMenuBar;
+    bar->Append(new wxMenu, wxString::FromUTF8("&Arkiv"));
+    bar->Append(new wxMenu, wxString::FromUTF8("&Fönster"));
+    frame->SetMenuBar(bar);
+    AddKontoMenu(*frame);
+    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    EXPECT_EQ(bar->GetMenuLabelText(1).utf8_string(), "Konton");
+    EXPECT_NE(bar->FindItem(kWxIdKontoplanPage), nullptr);
+
+    CBokfData& closing = GetClosing();
+    const bool wasOpen = closing.IsOpen();
+    closing.SetOpen(false);
+    EXPECT_EQ(OpenKontoplanPage(*frame), nullptr);
+    EXPECT_EQ(presenter.boxes.size(), 1u) << "told that no closing is open";
+
+    closing.SetOpen(true);
+    CKontoHanterare& store = GetKontoHanterare();
+    store.GetOrCreateKonto(1930)->m_namn = "Företagskonto";
+    wxCommandEvent command(wxEVT_MENU, kWxIdKontoplanPage);
+    frame->GetEventHandler()->ProcessEvent(command);
+    CKontoDlg* page = OpenKontoplanPage(*frame);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetParent(), frame);
+    EXPECT_NE(page->GetModel().FindRowOfKonto(1930), -1);
+    page->Close();
+    windowtest::ProcessEvents();
+    store.DeleteKonto(1930);
+    closing.SetOpen(wasOpen);
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+}
