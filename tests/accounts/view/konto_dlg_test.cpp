@@ -234,3 +234,31 @@ TEST(KontoMenuTest, TheMenuOpensThePageOnTheOpenClosing)
     windowtest::ProcessEvents();
 }
 }
+
+#include <wx/button.h>
+#include <wx/listbox.h>
+
+#include "accounts/view/konto_select_dlg.h"
+
+namespace
+{
+TEST_F(KontoDlgTest, SelectAccountByNumberOrName)
+{
+    CKontoSelectDlg dialog(nullptr, store, true, false);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    auto* list = Find<wxListBox>(&dialog, CKontoSelectDlg::kIdList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetCount(), 6u);
+    Find<wxTextCtrl>(&dialog, CKontoSelectDlg::kIdNumber)->SetValue("193");
+    EXPECT_EQ(list->GetSelection(), 1);
+    EXPECT_EQ(Find<wxTextCtrl>(&dialog, CKontoSelectDlg::kIdName)->GetValue().utf8_string(), "Företagskonto");
+    EXPECT_FALSE(dialog.GetConfirmButton()->IsEnabled()) << "four characters are needed";
+    Find<wxTextCtrl>(&dialog, CKontoSelectDlg::kIdName)->SetValue("lokal");
+    EXPECT_EQ(Find<wxTextCtrl>(&dialog, CKontoSelectDlg::kIdNumber)->GetValue().utf8_string(), "5010");
+    EXPECT_TRUE(dialog.GetConfirmButton()->IsEnabled());
+    EXPECT_EQ(dialog.GetSelectedNumber(), 5010);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "accounts_select_dialog").empty());
+}
+}
