@@ -5,6 +5,7 @@
 
 #include "accounts/account_hooks.h"
 #include "accounts/view/konto_dlg.h"
+#include "accounts/view/koppling_dlg.h"
 #include "closing/bokf_data.h"
 #include "util/file/message_box.h"
 
@@ -33,6 +34,7 @@ CKontoDlg* OpenKontoplanPage(wxFrame& frame)
     setup.companyType = store.GetEnvironment().GetCompanyType();
     setup.mapping = store.GetEnvironment().GetMappingTable();
     setup.afterChange = [&closing] { closing.SetModified(true); };
+    setup.openMapping = [&frame] { RunKopplingDlg(&frame); };
     g_page = new CKontoDlg(&frame, store, setup);
     g_page->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
         CKontoDlg* page = g_page;
@@ -45,6 +47,32 @@ CKontoDlg* OpenKontoplanPage(wxFrame& frame)
     return g_page;
 }
 
+bool RunKopplingDlg(wxWindow* parent)
+{
+    CBokfData& closing = GetClosing();
+    if (!closing.IsOpen())
+    {
+        PMessageBoxInfo("Det finns inget tamrell inläst. Öppna eller skapa ett nytt tamrell under Arkivmenyn",
+                        std::string("OK"));
+        return false;
+    }
+    CKontoHanterare& store = GetKontoHanterare();
+    CIktCompany company;
+    company.companyName = closing.GetCompanyName();
+    company.yearStart = closing.m_yearStart[0];
+    company.yearEnd = closing.m_yearEnd[0];
+    company.chartType = store.GetEnvironment().GetChartType();
+    company.companyType = store.GetEnvironment().GetCompanyType();
+    const bool mayEdit = closing.m_closingLocked.GetValue() == 0;
+    CKopplingDlg dialog(parent, store, store.GetEnvironment().GetMappingTable(), company, mayEdit);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    closing.SetModified(true);
+    if (g_page)
+        g_page->RebuildRows();
+    return true;
+}
+
 void AddKontoMenu(wxFrame& frame)
 {
     wxMenuBar* bar = frame.GetMenuBar();
@@ -52,6 +80,7 @@ void AddKontoMenu(wxFrame& frame)
         return;
     auto* menu = new wxMenu;
     menu->Append(kWxIdKontoplanPage, wxString::FromUTF8("&Kontoplan och saldon..."));
+    menu->Append(kWxIdKopplingstabell, wxString::FromUTF8("K&opplingstabell..."));
     const int windowIndex = bar->FindMenu(wxString::FromUTF8("Fönster"));
     const wxString title = wxString::FromUTF8("Kon&ton");
     if (windowIndex == wxNOT_FOUND)
@@ -59,4 +88,5 @@ void AddKontoMenu(wxFrame& frame)
     else
         bar->Insert(static_cast<size_t>(windowIndex), menu, title);
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { OpenKontoplanPage(frame); }, kWxIdKontoplanPage);
+    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { RunKopplingDlg(&frame); }, kWxIdKopplingstabell);
 }
