@@ -6,6 +6,7 @@
 #include "accounts/account_hooks.h"
 #include "accounts/view/konto_dlg.h"
 #include "accounts/view/koppling_dlg.h"
+#include "accounts/view/resultat_dlg.h"
 #include "closing/bokf_data.h"
 #include "util/file/message_box.h"
 
@@ -81,6 +82,9 @@ void AddKontoMenu(wxFrame& frame)
     auto* menu = new wxMenu;
     menu->Append(kWxIdKontoplanPage, wxString::FromUTF8("&Kontoplan och saldon..."));
     menu->Append(kWxIdKopplingstabell, wxString::FromUTF8("K&opplingstabell..."));
+    menu->AppendSeparator();
+    menu->Append(kWxIdVisaResultat, wxString::FromUTF8("V&isa resultat"));
+    SetResultatRefresh(RefreshKontostellningDlg);
     const int windowIndex = bar->FindMenu(wxString::FromUTF8("Fönster"));
     const wxString title = wxString::FromUTF8("Kon&ton");
     if (windowIndex == wxNOT_FOUND)
@@ -89,4 +93,8 @@ void AddKontoMenu(wxFrame& frame)
         bar->Insert(static_cast<size_t>(windowIndex), menu, title);
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { OpenKontoplanPage(frame); }, kWxIdKontoplanPage);
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { RunKopplingDlg(&frame); }, kWxIdKopplingstabell);
+    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) {
+        if (GetClosing().IsOpen())
+            OpenResultWindow(&frame, GetKontoHanterare());
+    }, kWxIdVisaResultat);
 }

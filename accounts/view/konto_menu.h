@@ -13,7 +13,11 @@ inline constexpr int kWxIdKontoplanPage = kCmdKontoplanPage - 0x8000;
 inline constexpr int kCmdKopplingstabell = 32853;
 inline constexpr int kWxIdKopplingstabell = kCmdKopplingstabell - 0x8000;
 
-// Adds "Kon&ton" with "&Kontoplan och saldon..." and "K&opplingstabell..." to the frame's menu bar
+// The main frame's command "V&isa resultat".
+inline constexpr int kCmdVisaResultat = 32867;
+inline constexpr int kWxIdVisaResultat = kCmdVisaResultat - 0x8000;
+
+// Adds "Kon&ton" with "&Kontoplan och saldon..." "K&opplingstabell..." and "V&isa resultat" to the frame's menu bar
 // (before "&Fönster"); the item opens the page on the program's account store
 // and the open closing.
 void AddKontoMenu(wxFrame& frame);

@@ -262,3 +262,39 @@ TEST_F(KontoDlgTest, SelectAccountByNumberOrName)
     EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "accounts_select_dialog").empty());
 }
 }
+
+#include "accounts/view/resultat_dlg.h"
+
+namespace
+{
+TEST_F(KontoDlgTest, ResultWindowFollowsTheAccounts)
+{
+    SetResultatRefresh(RefreshKontostellningDlg);
+    // The store tells its environment when the totals change.
+    struct CEnv : IKontoEnvironment
+    {
+        void OnResultatInvalidated() override { RefreshKontostellningDlg(); }
+    } env;
+    store.SetEnvironment(&env);
+    CKontostellningDlg* window = OpenResultWindow(nullptr, store);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(IsResultWindowOpen());
+    EXPECT_EQ(OpenResultWindow(nullptr, store), window) << "opened again: the same window";
+    // -(-90 000 + 45 000): a profit of 45 000.
+    EXPECT_EQ(window->GetField(CKontostellningDlg::kIdObokat)->GetValue().utf8_string(), "45 000,00");
+    EXPECT_EQ(window->GetField(CKontostellningDlg::kIdBokat)->GetValue().utf8_string(), "-");
+    EXPECT_EQ(window->GetField(CKontostellningDlg::kIdFg)->GetValue().utf8_string(), "-");
+
+    // An edit on the chart page refreshes it.
+    CKontoDlg page(nullptr, store, {});
+    ASSERT_TRUE(page.GetModel().StoreCellText(page.GetModel().FindRowOfKonto(5010), 2, "50000"));
+    EXPECT_EQ(window->GetField(CKontostellningDlg::kIdObokat)->GetValue().utf8_string(), "40 000,00");
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(window, "accounts_result_window").empty());
+    CloseResultWindow();
+    EXPECT_FALSE(IsResultWindowOpen());
+    windowtest::ProcessEvents();
+    store.SetEnvironment(nullptr);
+    SetResultatRefresh(nullptr);
+}
+}
