@@ -40,6 +40,7 @@ public:
                              bool withPrevious);
 
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+    CKontoHanterare& GetStore() const { return m_store; }
     // The columns of a row (number, name, the current and the new book
     // balance) and its flags; empty and 0 outside the list.
     std::vector<std::string> GetRowTexts(int row, int& flags) const;

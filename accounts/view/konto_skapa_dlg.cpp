@@ -100,6 +100,10 @@ CKontoSkapaDlg::CKontoSkapaDlg(wxWindow* parent, CKontoHanterare& store, const C
     outer->Add(grid, 0, wxEXPAND | wxALL, 10);
     outer->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* all = new wxButton(this, kCtrlGodkannAlla, W("&Godkänn alla"));
+    all->SetToolTip(W("Resterande konto kopplas om de kan."));
+    all->Hide();
+    buttons->Add(all, 0);
     buttons->AddStretchSpacer();
     buttons->Add(new wxButton(this, kIdOk, "&OK"), 0, wxRIGHT, 8);
     buttons->Add(new wxButton(this, wxID_CANCEL, "Avbryt"), 0);
@@ -176,7 +180,26 @@ CKontoSkapaDlg::CKontoSkapaDlg(wxWindow* parent, CKontoHanterare& store, const C
         OnCreditToggled();
     });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunOk(); }, kIdOk);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (IsModal())
+            EndModal(kCtrlGodkannAlla);
+    }, kCtrlGodkannAlla);
     (m_create ? m_number : m_name)->SetFocus();
+}
+
+void CKontoSkapaDlg::PresetName(const std::string& name)
+{
+    m_name->ChangeValue(W(name));
+    m_changed = true;
+}
+
+void CKontoSkapaDlg::ShowGodkannAlla()
+{
+    if (wxWindow* all = FindWindow(kCtrlGodkannAlla))
+    {
+        all->Show();
+        Layout();
+    }
 }
 
 void CKontoSkapaDlg::SetFieldCode(wxTextCtrl* box, int code)

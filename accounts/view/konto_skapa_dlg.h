@@ -31,6 +31,10 @@ public:
     // The OK command; false keeps the dialog open.
     bool RunOk();
     void SetChanged() { m_changed = true; }
+    // For a batch (an import): the name preset and "&Godkänn alla", which
+    // ends the dialog with 2738.
+    void PresetName(const std::string& name);
+    void ShowGodkannAlla();
 
 private:
     void OnNumberChanged();

@@ -298,3 +298,48 @@ TEST_F(KontoDlgTest, ResultWindowFollowsTheAccounts)
     SetResultatRefresh(nullptr);
 }
 }
+
+#include "accounts/view/update_changed_dlg.h"
+
+namespace
+{
+TEST_F(KontoDlgTest, ImportChangesAreListedInRedAndApproved)
+{
+    CImportSIEKonto import;
+    auto add = [&](int number, const char* name, const char* balance) {
+        auto imp = std::make_unique<CImpKonto>();
+        imp->number = number;
+        imp->name = name;
+        imp->closingBalance = Amount(balance);
+        imp->baseAccount = number;
+        import.InsertImpKonto(std::move(imp));
+    };
+    add(1930, "Företagskonto", "41000");
+    add(1940, "Placeringskonto", "5000");
+    CUpdateChangedKontoModel model(import, store, {{0, kChangeBalance}, {1, kChangeNew}}, false);
+    CUpdateChangedKontoDlg dialog(nullptr, model);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    CPGrid* grid = dialog.GetGrid();
+    ASSERT_EQ(grid->GetNumberRows(), 2);
+    EXPECT_EQ(grid->GetCellValue(0, 2).utf8_string(), "38 000,00");
+    EXPECT_EQ(grid->GetCellValue(0, 3).utf8_string(), "41 000,00");
+    EXPECT_EQ(grid->GetCellValue(1, 2).utf8_string(), "Nytt Konto");
+    CPGridData* data = dialog.GetGridData();
+    EXPECT_EQ(data->GetCellTextColor(0, 2), 0x0000FFu) << "the changed balance in red";
+    EXPECT_NE(data->GetCellTextColor(0, 1), 0x0000FFu);
+    EXPECT_EQ(data->GetCellTextColor(1, 0), 0x0000FFu) << "a new account in red";
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "accounts_import_changes").empty());
+
+    struct CUi : IUpdateChangedUi
+    {
+        int CreateKonto(int&, const std::string&) override { return 0; }
+        int AskAbort() override { return 1; }
+        void Info(const std::string&) override {}
+    } ui;
+    dialog.RunUpdate(true, &ui);
+    EXPECT_EQ(store.FindKonto(1930)->m_bokfSaldo.FormatText(1, U',', U' '), "41 000,00");
+    ASSERT_TRUE(store.KontoExists(1940));
+    EXPECT_EQ(store.FindKonto(1940)->m_namn, "Placeringskonto");
+}
+}
