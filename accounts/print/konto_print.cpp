@@ -102,6 +102,23 @@ void AddKontoPrintToJob(CPrintHandler& job, CPrintData& print, unsigned flags)
     job.AddPrintData(&print, flags);
 }
 
+std::unique_ptr<CPrintHandler> MakeKontoPrintJob(const CKontoPrintSources& sources, bool summary, bool mapping,
+                                                 bool byBase)
+{
+    auto job = std::make_unique<CPrintHandler>();
+    auto add = [&job](std::unique_ptr<CPrintData> print) {
+        job->AddHeaderHookA(print.get(), 0);
+        job->AddOwnedPrintData(std::move(print), 0);
+    };
+    if (summary)
+        add(std::make_unique<CKontoPr>(sources));
+    if (mapping)
+        add(std::make_unique<CKopplingPr>(sources));
+    if (byBase)
+        add(std::make_unique<CKopplingPrBasNummer>(sources));
+    return job;
+}
+
 // ---- common frame ------------------------------------------------------
 
 int CKontoPrintBase::OnPageTop(int, int pageInGroup)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,3 +133,8 @@ int EffectiveBaskonto(const CKonto& konto, const CNum2& balance);
 
 // Adds a printout to a job with its page header (the header hook).
 void AddKontoPrintToJob(CPrintHandler& job, CPrintData& print, unsigned flags = 0);
+
+// A job of the chart's printouts, each with its page header: the account
+// summary, the mapping table and the mapping table by base account.
+std::unique_ptr<CPrintHandler> MakeKontoPrintJob(const CKontoPrintSources& sources, bool summary, bool mapping,
+                                                 bool byBase);

@@ -10,6 +10,8 @@
 #include "accounts/accounts_texts.h"
 #include "accounts/konto_skapa.h"
 #include "accounts/kopplings_tabell_data.h"
+#include "accounts/print/konto_print.h"
+#include "print/view/preview_dialog.h"
 #include "accounts/view/konto_skapa_dlg.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
@@ -201,6 +203,7 @@ CKontoDlg::CKontoDlg(wxWindow* parent, CKontoHanterare& store, CKontoDlgSetup se
     outer->Add(m_warning, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     outer->Add(new wxStaticText(this, kCtrlKreditNote, W("Kreditsaldo matas in med minustecken")), 0, wxALL, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, kCtrlPrint, W("Skriv &ut...")), 0);
     buttons->AddStretchSpacer();
     buttons->Add(new wxButton(this, wxID_CLOSE, W("&Stäng")), 0);
     outer->Add(buttons, 0, wxEXPAND | wxALL, 8);
@@ -222,6 +225,7 @@ CKontoDlg::CKontoDlg(wxWindow* parent, CKontoHanterare& store, CKontoDlgSetup se
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChangeKonto(); }, kCtrlAndraKonto);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteKonto(); }, kCtrlTaBortKonto);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); }, wxID_CLOSE);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPrintPreview(this, MakePrintJob()); }, kCtrlPrint);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { CreateKonto(); }, kCmdKontoCreate);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ChangeKonto(); }, kCmdKontoChange);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { DeleteKonto(); }, kCmdKontoDelete);
@@ -383,6 +387,17 @@ void CKontoDlg::Navigate(int command)
         break;
     }
     SelectRow(r, c);
+}
+
+std::unique_ptr<CPrintHandler> CKontoDlg::MakePrintJob() const
+{
+    CKontoPrintSources sources;
+    sources.store = &m_store;
+    sources.ledger = m_setup.ledger;
+    sources.mapping = m_setup.mapping;
+    sources.companyType = m_setup.companyType;
+    sources.companyName = m_setup.companyName;
+    return MakeKontoPrintJob(sources, true, true, true);
 }
 
 std::string CKontoDlg::ProposeName(int number) const

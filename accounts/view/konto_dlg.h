@@ -11,6 +11,8 @@
 #include "ui/grid/grid_data.h"
 
 class CPGrid;
+class CPrintHandler;
+class CTransHanterare;
 class wxButton;
 class wxRadioButton;
 class wxStaticText;
@@ -33,6 +35,7 @@ enum EKontoDlgCtrl : int
     kCtrlLinkKoppling = 8038,
     kCtrlLinkSaldo = 8039,
     kCtrlKreditNote = 1487,
+    kCtrlPrint = 64134 - 0x8000, // the "Skriv ut" command as a window id
     kCmdKontoCreate = 40800,
     kCmdKontoChange = 40801,
     kCmdKontoDelete = 40803,
@@ -53,6 +56,9 @@ struct CKontoDlgSetup
     bool hasLedgerVouchers = false;
     int companyType = 1;
     CKopplingsTabellData* mapping = nullptr;
+    // For the printouts.
+    const CTransHanterare* ledger = nullptr;
+    std::string companyName;
     // "Kopplingstabell" and "Uppdatera saldo"; absent links are hidden.
     std::function<void()> openMapping;
     std::function<void()> updateBalances;
@@ -103,6 +109,8 @@ public:
     bool ChangeKonto();
     bool DeleteKonto();
     void Navigate(int command);
+    // The chart's printouts (account summary and the two mapping tables).
+    std::unique_ptr<CPrintHandler> MakePrintJob() const;
     // Refills the rows with the selection of the radios.
     void RebuildRows();
     void UpdateSums();

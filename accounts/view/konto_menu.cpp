@@ -36,6 +36,7 @@ CKontoDlg* OpenKontoplanPage(wxFrame& frame)
     setup.mapping = store.GetEnvironment().GetMappingTable();
     setup.afterChange = [&closing] { closing.SetModified(true); };
     setup.openMapping = [&frame] { RunKopplingDlg(&frame); };
+    setup.companyName = closing.GetCompanyName();
     g_page = new CKontoDlg(&frame, store, setup);
     g_page->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
         CKontoDlg* page = g_page;

@@ -266,6 +266,22 @@ TEST_F(KontoPrintTest, FieldCodes)
     EXPECT_LT(one.find("2.26 Summa"), one.find("3.1 Summa")) << "in field-text order";
 }
 
+TEST_F(KontoPrintTest, OneJobHoldsThePrintoutsEachNumberedFromOne)
+{
+    std::unique_ptr<CPrintHandler> job = MakeKontoPrintJob(sources, true, true, true);
+    ASSERT_TRUE(job->PreparePrinterPages(0, 0));
+    std::string path = (folder / "alla.pdf").string();
+    ASSERT_TRUE(job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "alla.pdf"));
+    const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+    const size_t summary = text.find("Kontosammanställning");
+    const size_t mapping = text.find("Kopplingstabell");
+    ASSERT_NE(summary, std::string::npos);
+    ASSERT_NE(mapping, std::string::npos);
+    EXPECT_LT(summary, mapping);
+    EXPECT_NE(text.find("Baskonto", mapping), std::string::npos);
+    EXPECT_EQ(text.find("Sida 2"), std::string::npos) << "each printout numbers its own pages";
+}
+
 TEST(KontoPrintRulesTest, SortKeysAndEffectiveCodes)
 {
     EXPECT_LT(FieldTextSortKey("2.9"), FieldTextSortKey("2.10"));

@@ -104,6 +104,7 @@ TEST_F(KontoDlgTest, ShowsTheChartWithTotalsAndWarning)
               "Varning: Summa kontoklass 1 och 2:  45 000,00 Summa kontoklass 3 till 8: -44 000,00");
     windowtest::ProcessEvents();
     EXPECT_FALSE(windowtest::SaveScreenshot(&page, "accounts_chart_page").empty());
+    EXPECT_NE(page.FindWindow(kCtrlPrint), nullptr);
 }
 
 TEST_F(KontoDlgTest, CreatesChangesAndDeletesAccounts)
