@@ -5,6 +5,7 @@
 
 #include "accounts/account_hooks.h"
 #include "accounts/view/konto_dlg.h"
+#include "accounts/view/konto_samman_dlg.h"
 #include "accounts/view/koppling_dlg.h"
 #include "accounts/view/resultat_dlg.h"
 #include "closing/bokf_data.h"
@@ -12,6 +13,8 @@
 
 namespace
 {
+// The summary page's menu item (a window id of our own).
+constexpr int kWxIdKontoSamman = 12006;
 CKontoDlg* g_page = nullptr;
 }
 
@@ -83,6 +86,7 @@ void AddKontoMenu(wxFrame& frame)
     auto* menu = new wxMenu;
     menu->Append(kWxIdKontoplanPage, wxString::FromUTF8("&Kontoplan och saldon..."));
     menu->Append(kWxIdKopplingstabell, wxString::FromUTF8("K&opplingstabell..."));
+    menu->Append(kWxIdKontoSamman, wxString::FromUTF8("Konto&sammanställning..."));
     menu->AppendSeparator();
     menu->Append(kWxIdVisaResultat, wxString::FromUTF8("V&isa resultat"));
     SetResultatRefresh(RefreshKontostellningDlg);
@@ -94,6 +98,13 @@ void AddKontoMenu(wxFrame& frame)
         bar->Insert(static_cast<size_t>(windowIndex), menu, title);
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { OpenKontoplanPage(frame); }, kWxIdKontoplanPage);
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { RunKopplingDlg(&frame); }, kWxIdKopplingstabell);
+    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) {
+        if (!GetClosing().IsOpen())
+            return;
+        auto* page = new CKontoSammandlg(&frame, GetKontoHanterare(), nullptr);
+        page->Bind(wxEVT_CLOSE_WINDOW, [page](wxCloseEvent&) { page->Destroy(); });
+        page->Show();
+    }, kWxIdKontoSamman);
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) {
         if (GetClosing().IsOpen())
             OpenResultWindow(&frame, GetKontoHanterare());

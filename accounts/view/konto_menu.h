@@ -17,7 +17,7 @@ inline constexpr int kWxIdKopplingstabell = kCmdKopplingstabell - 0x8000;
 inline constexpr int kCmdVisaResultat = 32867;
 inline constexpr int kWxIdVisaResultat = kCmdVisaResultat - 0x8000;
 
-// Adds "Kon&ton" with "&Kontoplan och saldon..." "K&opplingstabell..." and "V&isa resultat" to the frame's menu bar
+// Adds "Kon&ton" with "&Kontoplan och saldon..." "K&opplingstabell...", "Konto&sammanställning..." and "V&isa resultat" to the frame's menu bar
 // (before "&Fönster"); the item opens the page on the program's account store
 // and the open closing.
 void AddKontoMenu(wxFrame& frame);

@@ -344,3 +344,38 @@ TEST_F(KontoDlgTest, ImportChangesAreListedInRedAndApproved)
     EXPECT_EQ(store.FindKonto(1940)->m_namn, "Placeringskonto");
 }
 }
+
+#include "accounts/view/konto_samman_dlg.h"
+
+namespace
+{
+TEST_F(KontoDlgTest, AccountSummaryPage)
+{
+    store.FindKonto(1930)->m_status = kStatusReady;
+    CKontoSammandlg page(nullptr, store, nullptr);
+    page.Show();
+    windowtest::ProcessEvents();
+    CPGrid* grid = page.GetGrid();
+    EXPECT_EQ(grid->GetNumberRows(), 5) << "only used accounts";
+    EXPECT_EQ(grid->GetNumberCols(), 10);
+    EXPECT_EQ(grid->GetCellValue(1, 0).utf8_string(), "1930  Företagskonto");
+    EXPECT_EQ(grid->GetCellValue(1, 9).utf8_string(), "Klar");
+    EXPECT_EQ(page.GetObokat()->GetValue().utf8_string(), "45 000,00");
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(&page, "accounts_summary_page").empty());
+
+    ASSERT_TRUE(grid->SetCurCell(1, 0, kCurCellShow));
+    page.GetDebetKredit()->SetValue(false);
+    page.FillList();
+    EXPECT_EQ(grid->GetNumberCols(), 6);
+    int r = -1, c = -1;
+    ASSERT_TRUE(grid->GetCurCell(r, c));
+    EXPECT_EQ(page.GetModel().GetKontoNumber(r), 1930) << "the selection survives the refill";
+    page.ToggleReady();
+    EXPECT_EQ(store.FindKonto(1930)->m_status, kStatusNone);
+    EXPECT_EQ(grid->GetCellValue(r, 5).utf8_string(), "");
+    page.CopyAll();
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text, "Texten ligger i urklipp.");
+}
+}
