@@ -53,7 +53,8 @@ CKontoSkapaDlg::CKontoSkapaDlg(wxWindow* parent, CKontoHanterare& store, const C
       m_store(store), m_mapping(mapping), m_companyType(companyType), m_create(konto == nullptr)
 {
     auto* grid = new wxFlexGridSizer(4, 6, 8);
-    grid->AddGrowableCol(1);
+    grid->AddGrowableCol(1, 2);
+    grid->AddGrowableCol(3, 1);
     auto label = [&](const char* text) { grid->Add(new wxStaticText(this, wxID_ANY, W(text)), 0, wxALIGN_CENTER_VERTICAL); };
 
     m_number = new wxTextCtrl(this, kCtrlKontoNummer);
@@ -83,14 +84,16 @@ CKontoSkapaDlg::CKontoSkapaDlg(wxWindow* parent, CKontoHanterare& store, const C
     grid->Add(m_base, 1, wxEXPAND);
     label("  Fältkod 1:");
     grid->Add(m_code1, 1, wxEXPAND);
+    grid->AddSpacer(1);
+    grid->AddSpacer(1);
     label("Fältkod 2:");
     grid->Add(m_code2, 1, wxEXPAND);
-    grid->AddSpacer(1);
-    grid->AddSpacer(1);
     label("Vid kreditsaldo:");
     grid->Add(m_baseCredit, 1, wxEXPAND);
     label("  Fältkod 1:");
     grid->Add(m_code1Credit, 1, wxEXPAND);
+    grid->AddSpacer(1);
+    grid->AddSpacer(1);
     label("Fältkod 2:");
     grid->Add(m_code2Credit, 1, wxEXPAND);
 
