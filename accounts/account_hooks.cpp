@@ -43,6 +43,26 @@ CKopplingsTabellData* CClosingKontoEnvironment::GetMappingTable() const
     return g_pKopplingsTabellData;
 }
 
+namespace
+{
+std::function<void()>& ResultatRefresh()
+{
+    static std::function<void()> refresh;
+    return refresh;
+}
+}
+
+void SetResultatRefresh(std::function<void()> refresh)
+{
+    ResultatRefresh() = std::move(refresh);
+}
+
+void CClosingKontoEnvironment::OnResultatInvalidated()
+{
+    if (ResultatRefresh())
+        ResultatRefresh()();
+}
+
 void CClosingKontoEnvironment::OnAccountsRead()
 {
     SelectSruTables(GetPeriodCode());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CBokfData;
@@ -21,6 +22,8 @@ public:
     CKopplingsTabellData* GetMappingTable() const override;
     // Chooses the field-code tables of the closing's fiscal year.
     void OnAccountsRead() override;
+    // The result window refreshes (SetResultatRefresh).
+    void OnResultatInvalidated() override;
 
 private:
     CBokfData& m_closing;
@@ -38,3 +41,7 @@ void RegisterKontoHanterare(CBokfData& closing, CClosingConverter* converter = n
 // the program-wide service. Missing data is logged here and reported by the
 // commands that need it.
 void StartMappingService(const std::string& dataFolder, const std::string& mappingFolder);
+
+// What runs when the store's result totals change (the result window's
+// refresh); empty for none.
+void SetResultatRefresh(std::function<void()> refresh);

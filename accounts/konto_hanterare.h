@@ -102,6 +102,7 @@ public:
     void RegisterKontoField(int blockType, int blockId, int index, int number);
     void AddSruSubscription(int blockType, int blockId, int code) { m_links.AddSruSubscription(blockType, blockId, code); }
     void RemoveLinks(int blockType, int blockId, int index) { m_links.RemoveLinks(blockType, blockId, index); }
+    void RemoveLinksOfKonto(int number) { m_links.RemoveLinksOfKonto(number); }
     bool IsKontoLinkedBelowBlock(const IKontoBlock* block, int number) const;
     IKontoBlock* FindLinkedMainAppendix(int number) const;
     void KontoChanged(int number);

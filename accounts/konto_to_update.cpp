@@ -68,6 +68,13 @@ void CKontoToUpdate::RemoveLinks(int type, int id, int index)
     });
 }
 
+void CKontoToUpdate::RemoveLinksOfKonto(int konto)
+{
+    std::erase_if(m_items, [&](const CDtUnikIdo& item) {
+        return item.m_kind == CDtUnikIdo::kFieldLink && item.m_konto == konto;
+    });
+}
+
 void CKontoToUpdate::NotifyFieldChanged(int konto, const IKontoBlockLookup* lookup) const
 {
     if (!lookup)

@@ -64,6 +64,8 @@ public:
     const CDtUnikIdo& AddSruSubscription(int type, int id, int code);
     // index -1: every item of the block; else its field links with the index.
     void RemoveLinks(int type, int id, int index);
+    // The field links to the account (a deleted account).
+    void RemoveLinksOfKonto(int konto);
     void RemoveAll() { m_items.clear(); }
 
     // Tells the blocks linked to the account; collected before the calls so

@@ -3,6 +3,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include "accounts/view/konto_menu.h"
 #include "app/about_dlg.h"
 #include "app/auto_save.h"
 #include "closing/bokf_data.h"
@@ -26,6 +27,7 @@ CMainWindow::CMainWindow() : CAppMainFrame("Tamrell2025")
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, WxCommandId(kCmdAbout));
     AddDeleteMenu();
     AddSettingsMenu();
+    AddKontoMenu(*this);
     AddProgramUpdateCommand(*this);
 }
 

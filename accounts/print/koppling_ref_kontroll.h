@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "accounts/print/konto_print.h"
+
+// "Kontroll av kopplingsreferenser": every note of the reference export that
+// has at least one referenced row, with all its rows, their references and
+// this and last year's amounts.
+class CKopplingRefKontroll : public CKontoPrintBase
+{
+public:
+    explicit CKopplingRefKontroll(CKontoPrintSources sources)
+        : CKontoPrintBase(std::move(sources), "Kontroll av kopplingsreferenser", 100)
+    {
+    }
+    // The export document: a file, or the text itself when no file is named.
+    std::string m_fileName;
+    std::string m_document;
+    // 0 when the named file cannot be read.
+    int PrintContents(unsigned flags) override;
+
+protected:
+    void PrintHeadingLines() override {}
+};
+
+// A whole-number amount of the export as printed: grouped digits, "#" when
+// the text is no number, nothing when it is empty.
+std::string RefAmountText(const std::string& text);

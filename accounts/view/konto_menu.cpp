@@ -1,0 +1,112 @@
+#include "accounts/view/konto_menu.h"
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+#include "accounts/account_hooks.h"
+#include "accounts/view/konto_dlg.h"
+#include "accounts/view/konto_samman_dlg.h"
+#include "accounts/view/koppling_dlg.h"
+#include "accounts/view/resultat_dlg.h"
+#include "closing/bokf_data.h"
+#include "util/file/message_box.h"
+
+namespace
+{
+// The summary page's menu item (a window id of our own).
+constexpr int kWxIdKontoSamman = 12006;
+CKontoDlg* g_page = nullptr;
+}
+
+CKontoDlg* OpenKontoplanPage(wxFrame& frame)
+{
+    CBokfData& closing = GetClosing();
+    if (!closing.IsOpen())
+    {
+        PMessageBoxInfo("Det finns inget tamrell inläst. Öppna eller skapa ett nytt tamrell under Arkivmenyn",
+                        std::string("OK"));
+        return nullptr;
+    }
+    if (g_page)
+    {
+        g_page->Raise();
+        return g_page;
+    }
+    CKontoHanterare& store = GetKontoHanterare();
+    CKontoDlgSetup setup;
+    setup.locked = closing.m_closingLocked.GetValue() != 0;
+    setup.companyType = store.GetEnvironment().GetCompanyType();
+    setup.mapping = store.GetEnvironment().GetMappingTable();
+    setup.afterChange = [&closing] { closing.SetModified(true); };
+    setup.openMapping = [&frame] { RunKopplingDlg(&frame); };
+    setup.companyName = closing.GetCompanyName();
+    g_page = new CKontoDlg(&frame, store, setup);
+    g_page->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
+        CKontoDlg* page = g_page;
+        g_page = nullptr;
+        if (page)
+            page->Destroy();
+        event.Skip(false);
+    });
+    g_page->Show();
+    return g_page;
+}
+
+bool RunKopplingDlg(wxWindow* parent)
+{
+    CBokfData& closing = GetClosing();
+    if (!closing.IsOpen())
+    {
+        PMessageBoxInfo("Det finns inget tamrell inläst. Öppna eller skapa ett nytt tamrell under Arkivmenyn",
+                        std::string("OK"));
+        return false;
+    }
+    CKontoHanterare& store = GetKontoHanterare();
+    CIktCompany company;
+    company.companyName = closing.GetCompanyName();
+    company.yearStart = closing.m_yearStart[0];
+    company.yearEnd = closing.m_yearEnd[0];
+    company.chartType = store.GetEnvironment().GetChartType();
+    company.companyType = store.GetEnvironment().GetCompanyType();
+    const bool mayEdit = closing.m_closingLocked.GetValue() == 0;
+    CKopplingDlg dialog(parent, store, store.GetEnvironment().GetMappingTable(), company, mayEdit);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    closing.SetModified(true);
+    if (g_page)
+        g_page->RebuildRows();
+    return true;
+}
+
+void AddKontoMenu(wxFrame& frame)
+{
+    wxMenuBar* bar = frame.GetMenuBar();
+    if (!bar)
+        return;
+    auto* menu = new wxMenu;
+    menu->Append(kWxIdKontoplanPage, wxString::FromUTF8("&Kontoplan och saldon..."));
+    menu->Append(kWxIdKopplingstabell, wxString::FromUTF8("K&opplingstabell..."));
+    menu->Append(kWxIdKontoSamman, wxString::FromUTF8("Konto&sammanställning..."));
+    menu->AppendSeparator();
+    menu->Append(kWxIdVisaResultat, wxString::FromUTF8("V&isa resultat"));
+    SetResultatRefresh(RefreshKontostellningDlg);
+    const int windowIndex = bar->FindMenu(wxString::FromUTF8("Fönster"));
+    const wxString title = wxString::FromUTF8("Kon&ton");
+    if (windowIndex == wxNOT_FOUND)
+        bar->Append(menu, title);
+    else
+        bar->Insert(static_cast<size_t>(windowIndex), menu, title);
+    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { OpenKontoplanPage(frame); }, kWxIdKontoplanPage);
+    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { RunKopplingDlg(&frame); }, kWxIdKopplingstabell);
+    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) {
+        if (!GetClosing().IsOpen())
+            return;
+        auto* page = new CKontoSammandlg(&frame, GetKontoHanterare(), nullptr);
+        page->Bind(wxEVT_CLOSE_WINDOW, [page](wxCloseEvent&) { page->Destroy(); });
+        page->Show();
+    }, kWxIdKontoSamman);
+    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) {
+        if (GetClosing().IsOpen())
+            OpenResultWindow(&frame, GetKontoHanterare());
+    }, kWxIdVisaResultat);
+}

@@ -1,0 +1,135 @@
+#include "accounts/view/konto_samman_dlg.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "accounts/konto_grid_data.h"
+#include "accounts/konto_hanterare.h"
+#include "ui/grid/grid_window.h"
+#include "ui/sys/clipboard.h"
+#include "util/file/message_box.h"
+
+namespace
+{
+wxString W(const std::string& s)
+{
+    return wxString::FromUTF8(s);
+}
+
+class CSammanData : public CPGridData
+{
+public:
+    CSammanData(CKontoSammanModel& model, wxCheckBox*& debitCredit) : m_model(model), m_debitCredit(debitCredit) {}
+    bool DebitCredit() const { return !m_debitCredit || m_debitCredit->GetValue(); }
+    int GetRowCount() override { return m_model.GetRowCount(); }
+    int GetColCount() override { return static_cast<int>(CKontoSammanModel::GetTitles(DebitCredit()).size()); }
+    void GetCellText(std::string& out, int r, int c) override
+    {
+        const auto& row = m_model.GetRow(r);
+        out = c < static_cast<int>(row.size()) ? row[static_cast<size_t>(c)] : std::string();
+    }
+    bool HasColumnTitles() override { return true; }
+    void GetColumnTitle(std::string& out, int c) override
+    {
+        const auto titles = CKontoSammanModel::GetTitles(DebitCredit());
+        out = c < static_cast<int>(titles.size()) ? titles[static_cast<size_t>(c)] : std::string();
+    }
+    bool IsCellReadOnly(int, int) override { return true; }
+    bool GetCellHorzAlignment(int, int c, int& out) override
+    {
+        out = c == 0 ? 0 : 2;
+        return true;
+    }
+    int GetColumnPercent(int c) override
+    {
+        if (DebitCredit())
+            return c == 0 ? 24 : (c == 9 ? 4 : 9);
+        return c == 0 ? 36 : (c == 5 ? 4 : 15);
+    }
+    int GetFillColumn() override { return 0; }
+    bool SortsOnTitleClick() override { return false; }
+
+private:
+    CKontoSammanModel& m_model;
+    wxCheckBox*& m_debitCredit;
+};
+}
+
+CKontoSammandlg::CKontoSammandlg(wxWindow* parent, CKontoHanterare& store, const CTransHanterare* ledger)
+    : wxDialog(parent, wxID_ANY, W("Kontosammanställning"), wxDefaultPosition, wxSize(1100, 600),
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_store(store), m_model(store, ledger), m_data(std::make_unique<CSammanData>(m_model, m_debitCredit))
+{
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    m_grid = new CPGrid(this, kIdList);
+    outer->Add(m_grid, 1, wxEXPAND | wxALL, 8);
+    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+    bottom->Add(new wxStaticText(this, wxID_ANY, W("Urval:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_alla = new wxRadioButton(this, kIdAlla, W("A&lla"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_anvanda = new wxRadioButton(this, kIdAnvanda, W("&Endast använda"));
+    bottom->Add(m_alla, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    bottom->Add(m_anvanda, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 18);
+    m_debitCredit = new wxCheckBox(this, kIdDebetKredit, W("&Debet och kredit"));
+    m_debitCredit->SetValue(true);
+    bottom->Add(m_debitCredit, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 18);
+    bottom->Add(new wxButton(this, kIdReady, W("K&larmarkera")), 0, wxRIGHT, 6);
+    bottom->Add(new wxButton(this, kIdCopyAll, W("Kopiera allt innehåll")), 0, wxRIGHT, 6);
+    bottom->AddStretchSpacer();
+    bottom->Add(new wxStaticText(this, wxID_ANY, W("Obokat resultat:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_obokat = new wxTextCtrl(this, kIdObokat, wxString(), wxDefaultPosition, wxSize(150, -1),
+                              wxTE_READONLY | wxTE_RIGHT);
+    bottom->Add(m_obokat, 0);
+    outer->Add(bottom, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    SetSizer(outer);
+    m_anvanda->SetValue(true);
+    m_grid->AttachData(m_data.get());
+    FillList();
+    for (int id : {static_cast<int>(kIdAlla), static_cast<int>(kIdAnvanda)})
+        Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { FillList(); }, id);
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FillList(); }, kIdDebetKredit);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleReady(); }, kIdReady);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CopyAll(); }, kIdCopyAll);
+}
+
+CKontoSammandlg::~CKontoSammandlg()
+{
+    if (m_grid)
+        m_grid->AttachData(nullptr);
+}
+
+void CKontoSammandlg::FillList()
+{
+    int r = -1, c = 0;
+    const int current = m_grid->GetCurCell(r, c) ? m_model.GetKontoNumber(r) : -1;
+    m_model.Fill(m_alla->GetValue(), m_debitCredit->GetValue());
+    m_grid->RefreshFromData();
+    const int row = m_model.FindRow(current);
+    if (m_model.GetRowCount() > 0)
+        m_grid->SetCurCell(row >= 0 ? row : 0, 0, kCurCellShow);
+    m_obokat->ChangeValue(W(KontoAmountText(m_store.GetArsResultat())));
+}
+
+void CKontoSammandlg::ToggleReady()
+{
+    int r = -1, c = 0;
+    if (!m_grid->GetCurCell(r, c))
+        return;
+    m_model.ToggleReady(r);
+    m_grid->RefreshFromData();
+}
+
+void CKontoSammandlg::CopyAll()
+{
+    CPClipboard clipboard;
+    if (clipboard.Open())
+    {
+        clipboard.Empty();
+        clipboard.SetText(m_model.GetCopyText());
+        clipboard.Close();
+    }
+    PMessageBoxInfo("Texten ligger i urklipp.", std::string("OK"));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include <wx/dialog.h>
+
+class CKontoHanterare;
+class wxTextCtrl;
+
+// "Visa resultat": the result not yet booked, the booked result, class 9 and
+// last year's booked result, kept up to date while it is open. At most one
+// exists.
+class CKontostellningDlg : public wxDialog
+{
+public:
+    enum : int
+    {
+        kIdObokat = 2056,
+        kIdBokat = 2058,
+        kIdKlass9 = 2062,
+        kIdFg = 2064,
+        kIdBoka = 2738,
+    };
+    CKontostellningDlg(wxWindow* parent, CKontoHanterare& store, std::function<void()> bookResult);
+    ~CKontostellningDlg() override;
+    void Refresh4();
+    wxTextCtrl* GetField(int id) const;
+
+private:
+    CKontoHanterare& m_store;
+    std::function<void()> m_bookResult;
+    wxTextCtrl* m_fields[4] = {};
+};
+
+// The main frame's "Visa resultat": focuses the open window or opens one.
+CKontostellningDlg* OpenResultWindow(wxWindow* parent, CKontoHanterare& store,
+                                     std::function<void()> bookResult = nullptr);
+bool IsResultWindowOpen();
+void CloseResultWindow();
+// Recomputes the amounts when the window is open.
+void RefreshKontostellningDlg();

@@ -1,0 +1,145 @@
+#include "accounts/view/update_changed_dlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+#include "accounts/view/konto_skapa_dlg.h"
+#include "ui/grid/grid_window.h"
+#include "util/file/message_box.h"
+
+namespace
+{
+wxString W(const std::string& s)
+{
+    return wxString::FromUTF8(s);
+}
+
+class CRowsData : public CPGridData
+{
+public:
+    explicit CRowsData(CUpdateChangedKontoModel& model) : m_model(model) {}
+    int GetRowCount() override { return m_model.GetRowCount(); }
+    int GetColCount() override { return 4; }
+    void GetCellText(std::string& out, int r, int c) override
+    {
+        int flags = 0;
+        const std::vector<std::string> texts = m_model.GetRowTexts(r, flags);
+        out = c < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(c)] : std::string();
+    }
+    bool HasColumnTitles() override { return true; }
+    void GetColumnTitle(std::string& out, int c) override
+    {
+        static const char* const kTitles[] = {"Kontonr", "Benämning", "Tidigare\nsaldo bokf.", "Nytt \nsaldo bokf."};
+        out = c >= 0 && c < 4 ? kTitles[c] : "";
+    }
+    bool IsCellReadOnly(int, int) override { return true; }
+    bool GetCellHorzAlignment(int, int c, int& out) override
+    {
+        out = c >= 2 ? 2 : 0;
+        return true;
+    }
+    GridColor GetCellTextColor(int r, int c) override
+    {
+        int flags = 0;
+        m_model.GetRowTexts(r, flags);
+        // Red is 255, 0, 0 (the colour is 0xBBGGRR).
+        return CUpdateChangedKontoModel::IsColumnChanged(c, flags) ? 0x0000FF : CPGridData::GetCellTextColor(r, c);
+    }
+    int GetColumnPercent(int c) override
+    {
+        static const int kPercent[] = {14, 0, 22, 22};
+        return kPercent[c];
+    }
+    int GetFillColumn() override { return 1; }
+    bool SortsOnTitleClick() override { return false; }
+
+private:
+    CUpdateChangedKontoModel& m_model;
+};
+
+class CDialogUi : public IUpdateChangedUi
+{
+public:
+    CDialogUi(wxWindow* parent, CKontoHanterare& store, int companyType)
+        : m_parent(parent), m_store(store), m_companyType(companyType)
+    {
+    }
+    int CreateKonto(int& number, const std::string& name) override
+    {
+        CKontoSkapaDlg dialog(m_parent, m_store, nullptr, number, m_companyType);
+        dialog.PresetName(name);
+        dialog.ShowGodkannAlla();
+        const int answer = dialog.ShowModal();
+        if (answer == wxID_OK)
+        {
+            if (dialog.GetSavedNumber() != 0)
+                number = dialog.GetSavedNumber();
+            return 1;
+        }
+        return answer == kCtrlGodkannAlla ? kCtrlGodkannAlla : 0;
+    }
+    int AskAbort() override
+    {
+        return PMessageBox("Är du säker på att du vill avbryta inläsningen av kontoplanen?",
+                           "&Ja - avbryt;Nej - f&örsök igen;Nej - f&ortsätt med nästa", MB_ICONQUESTION);
+    }
+    void Info(const std::string& text) override { PMessageBoxInfo(text, std::string("OK")); }
+
+private:
+    wxWindow* m_parent;
+    CKontoHanterare& m_store;
+    int m_companyType;
+};
+}
+
+CUpdateChangedKontoDlg::CUpdateChangedKontoDlg(wxWindow* parent, CUpdateChangedKontoModel& model, int companyType)
+    : wxDialog(parent, wxID_ANY, W("Saldo/kontoförändringar"), wxDefaultPosition, wxSize(720, 520),
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_model(model), m_companyType(companyType), m_data(std::make_unique<CRowsData>(model))
+{
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    m_grid = new CPGrid(this, kIdList);
+    outer->Add(m_grid, 1, wxEXPAND | wxALL, 8);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->AddStretchSpacer();
+    auto* check = new wxButton(this, kIdCheck, W("&Kontrollera"));
+    check->SetDefault();
+    buttons->Add(check, 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, kIdApproveAll, W("&Godkänn alla")), 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0);
+    outer->Add(buttons, 0, wxEXPAND | wxALL, 8);
+    SetSizer(outer);
+    m_grid->AttachData(m_data.get());
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunUpdate(false); }, kIdCheck);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunUpdate(true); }, kIdApproveAll);
+}
+
+CUpdateChangedKontoDlg::~CUpdateChangedKontoDlg()
+{
+    if (m_grid)
+        m_grid->AttachData(nullptr);
+}
+
+void CUpdateChangedKontoDlg::RunUpdate(bool approveAll, IUpdateChangedUi* ui)
+{
+    if (ui)
+        m_model.Run(approveAll, *ui);
+    else
+    {
+        CDialogUi dialogs(this, m_model.GetStore(), m_companyType);
+        m_model.Run(approveAll, dialogs);
+    }
+    if (IsModal())
+        EndModal(wxID_OK);
+}
+
+CImportSIEKonto::CChangedAccountsDialog MakeChangedAccountsDialog(wxWindow* parent, CKontoHanterare& store,
+                                                                  int companyType)
+{
+    return [parent, &store, companyType](CImportSIEKonto& import, const std::vector<std::pair<int, int>>& changed,
+                                         bool withPrevious) {
+        CUpdateChangedKontoModel model(import, store, changed, withPrevious);
+        CUpdateChangedKontoDlg dialog(parent, model, companyType);
+        return dialog.ShowModal() == wxID_OK;
+    };
+}

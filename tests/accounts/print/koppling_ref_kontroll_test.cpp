@@ -1,0 +1,82 @@
+#include "accounts/print/koppling_ref_kontroll.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "print/print_handler.h"
+#include "tests/print/fixed_metrics_dc.h"
+#include "util/value/num_text.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string Pdf(CPrintData& print, const fs::path& path)
+{
+    CPrintHandler handler;
+    AddKontoPrintToJob(handler, print);
+    EXPECT_TRUE(handler.PreparePrinterPages(0, 0));
+    std::string file = path.string();
+    EXPECT_TRUE(handler.SaveAsPdf(false, false, &file, nullptr, true, 0, 0, path.filename().string()));
+    std::string out;
+    if (FILE* pipe = popen(("pdftotext -layout '" + file + "' -").c_str(), "r"))
+    {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+TEST(KopplingRefKontrollTest, ListsTheNotesWithReferences)
+{
+    SetDecimalSign(U',');
+    SetThousandSep(U' ');
+    CCollectingPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    const fs::path folder = fs::temp_directory_path() / ("koppling_ref_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    CKontoPrintSources sources;
+    CKopplingRefKontroll print(sources);
+    print.m_document =
+        "<?xml version='1.0' encoding='UTF-8'?><Export><ArsRedovisningKopplingsRefNot Enhet='kr'>"
+        "<Not Namn='Not 3 Medelantal anställda'><NotRad RadNamn='Kvinnor' Saldo='3' SaldoFG='2'/></Not>"
+        "<Not Namn='Not 5 Inventarier'>"
+        "<NotRad RadNamn='Ingående anskaffningsvärden' KopplingsRef='K100' Saldo='125000' SaldoFG='98000'/>"
+        "<NotRad RadNamn='Inköp' Saldo='tolv' SaldoFG=''/>"
+        "<NotRad RadNamn='Utgående anskaffningsvärden' KopplingsRef='K190' Saldo='125000' SaldoFG='-1500' "
+        "IsSumma='1' IsDelSumma='2'/>"
+        "</Not></ArsRedovisningKopplingsRefNot></Export>";
+    const std::string text = Pdf(print, folder / "ref.pdf");
+    EXPECT_NE(text.find("Kontroll av kopplingsreferenser"), std::string::npos) << text;
+    EXPECT_NE(text.find("Enhet: kr"), std::string::npos);
+    EXPECT_EQ(text.find("Medelantal"), std::string::npos) << "a note without references is left out";
+    EXPECT_NE(text.find("Not 5 Inventarier"), std::string::npos);
+    for (const char* expected : {"Beskrivning", "Referens", "Akt År", "Fg År", "K100", "125 000", "98 000", "K190",
+                                 "-1 500"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    // The unreferenced row of a listed note is printed, its bad amount as "#".
+    const size_t inkop = text.find("Inköp");
+    ASSERT_NE(inkop, std::string::npos);
+    EXPECT_NE(text.substr(inkop, text.find('\n', inkop) - inkop).find('#'), std::string::npos);
+
+    CKopplingRefKontroll broken(sources);
+    broken.m_document = "<Annat/>";
+    Pdf(broken, folder / "fel.pdf");
+    ASSERT_FALSE(presenter.texts.empty());
+    EXPECT_NE(presenter.texts.back().find("Felaktig Larnex Tamrells fil"), std::string::npos);
+
+    CKopplingRefKontroll missing(sources);
+    missing.m_fileName = (folder / "finns-inte.xml").string();
+    EXPECT_EQ(missing.PrintContents(0), 0);
+    fs::remove_all(folder);
+
+    EXPECT_EQ(RefAmountText(""), "");
+    EXPECT_EQ(RefAmountText("x"), "#");
+    EXPECT_EQ(RefAmountText("1234567"), "1 234 567");
+}
+}

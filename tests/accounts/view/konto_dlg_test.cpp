@@ -1,0 +1,381 @@
+#include "accounts/view/konto_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "accounts/view/konto_skapa_dlg.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "ui/grid/grid_window.h"
+#include "util/value/num_text.h"
+
+namespace
+{
+CNum2E Amount(const char* text)
+{
+    CNum2E value;
+    value.Parse(text, U'.', kNumSepNone);
+    return value;
+}
+
+template <class T>
+T* Find(wxWindow* parent, int id)
+{
+    return dynamic_cast<T*>(parent->FindWindow(id));
+}
+
+// The modal create/change dialog that is open now.
+CKontoSkapaDlg* OpenSkapaDlg()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<CKontoSkapaDlg*>(window); dialog && dialog->IsModal())
+            return dialog;
+    return nullptr;
+}
+
+class KontoDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetDecimalSign(U',');
+        SetThousandSep(U' ');
+        struct
+        {
+            int number;
+            const char* name;
+            const char* bokf;
+            int base;
+        } accounts[] = {{1510, "Kundfordringar", "12000", 1510},
+                        {1930, "Företagskonto", "38000", 1930},
+                        {2440, "Leverantörsskulder", "-5000", 2440},
+                        {3010, "Försäljning", "-90000", 3010},
+                        {5010, "Lokalhyra", "45000", 5010},
+                        {6110, "Kontorsmateriel", "", 6110}};
+        for (const auto& a : accounts)
+        {
+            CKonto* konto = store.GetOrCreateKonto(a.number);
+            konto->m_namn = a.name;
+            if (*a.bokf)
+                konto->m_bokfSaldo = Amount(a.bokf);
+            konto->m_baskonto = a.base;
+        }
+        store.RegisterKontoField(5, 1, 3, 6110);
+    }
+
+    CKontoHanterare store;
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+};
+
+TEST_F(KontoDlgTest, ShowsTheChartWithTotalsAndWarning)
+{
+    CKontoDlg page(nullptr, store, {});
+    page.Show();
+    windowtest::ProcessEvents();
+    CPGrid* grid = page.GetGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetId(), kCtrlKontoGrid);
+    EXPECT_TRUE(page.GetRadioAnvanda()->GetValue());
+    EXPECT_EQ(grid->GetNumberRows(), 5) << "6110 has no balance";
+    EXPECT_EQ(grid->GetCellValue(1, 0).utf8_string(), "1930");
+    EXPECT_EQ(grid->GetCellValue(1, 2).utf8_string(), "38 000,00");
+    EXPECT_EQ(grid->GetColLabelValue(4).utf8_string().rfind("Saldo föreg. år", 0), 0u);
+    // 12 000 + 38 000 - 5 000 - 90 000 + 45 000.
+    EXPECT_EQ(page.GetSumField(kCtrlSumBokf)->GetValue().utf8_string(), "0,00");
+    EXPECT_EQ(page.GetBalanceWarning(), "") << "classes 1-2 (45 000) cancel classes 3-8 (-45 000)";
+
+    page.GetRadioAlla()->SetValue(true);
+    page.RebuildRows();
+    EXPECT_EQ(grid->GetNumberRows(), 6);
+
+    // A balance typed into the grid.
+    const int row = page.GetModel().FindRowOfKonto(5010);
+    ASSERT_TRUE(grid->SetCurCell(row, 2, kCurCellShow));
+    ASSERT_TRUE(page.GetModel().StoreCellText(row, 2, "46000"));
+    page.UpdateSums();
+    EXPECT_EQ(page.GetSumField(kCtrlSumBokf)->GetValue().utf8_string(), "1 000,00");
+    EXPECT_EQ(page.GetBalanceWarning(),
+              "Varning: Summa kontoklass 1 och 2:  45 000,00 Summa kontoklass 3 till 8: -44 000,00");
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(&page, "accounts_chart_page").empty());
+    EXPECT_NE(page.FindWindow(kCtrlPrint), nullptr);
+}
+
+TEST_F(KontoDlgTest, CreatesChangesAndDeletesAccounts)
+{
+    CKontoDlg page(nullptr, store, {});
+    page.Show();
+    windowtest::ProcessEvents();
+
+    // Create 1940 through the dialog.
+    bool filled = false;
+    wxTheApp->CallAfter([&] {
+        CKontoSkapaDlg* dialog = OpenSkapaDlg();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle().utf8_string(), "Skapa konto");
+        Find<wxTextCtrl>(dialog, kCtrlKontoNummer)->SetValue("1940");
+        Find<wxTextCtrl>(dialog, kCtrlKontoNamn)->SetValue(wxString::FromUTF8("Övriga bankkonton"));
+        Find<wxComboBox>(dialog, kCtrlBaskonto)->SetValue("1940");
+        Find<wxTextCtrl>(dialog, kCtrlFaltkod1)->SetValue("2.26");
+        windowtest::ProcessEvents();
+        EXPECT_FALSE(windowtest::SaveScreenshot(dialog, "accounts_create_dialog").empty());
+        filled = true;
+        EXPECT_TRUE(dialog->RunOk());
+    });
+    EXPECT_EQ(page.CreateKonto(), 1940);
+    ASSERT_TRUE(filled);
+    const CKonto* created = store.FindKonto(1940);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->m_namn, "Övriga bankkonton");
+    EXPECT_EQ(created->m_baskonto, 1940);
+    EXPECT_EQ(created->m_faltkod1, 7281);
+    EXPECT_NE(page.GetModel().FindRowOfKonto(1940), -1) << "the empty new account stays among the used";
+
+    // Change 1940: a number another account has is refused, a free one taken.
+    ASSERT_TRUE(page.GetGrid()->SetCurCell(page.GetModel().FindRowOfKonto(1940), 0, kCurCellShow));
+    wxTheApp->CallAfter([&] {
+        CKontoSkapaDlg* dialog = OpenSkapaDlg();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle().utf8_string(), "Ändra konto");
+        EXPECT_EQ(Find<wxTextCtrl>(dialog, kCtrlKontoNamn)->GetValue().utf8_string(), "Övriga bankkonton");
+        Find<wxTextCtrl>(dialog, kCtrlKontoNummer)->SetValue("1930");
+        EXPECT_FALSE(dialog->RunOk());
+        ASSERT_FALSE(presenter.boxes.empty());
+        EXPECT_EQ(presenter.boxes.back().text, "Kontot '1930' fanns redan.");
+        Find<wxTextCtrl>(dialog, kCtrlKontoNummer)->SetValue("1941");
+        Find<wxTextCtrl>(dialog, kCtrlKontoNamn)->SetValue("Sparkonto");
+        windowtest::ProcessEvents();
+        EXPECT_FALSE(windowtest::SaveScreenshot(dialog, "accounts_change_dialog").empty());
+        EXPECT_TRUE(dialog->RunOk());
+    });
+    EXPECT_TRUE(page.ChangeKonto());
+    EXPECT_FALSE(store.KontoExists(1940));
+    ASSERT_TRUE(store.KontoExists(1941));
+    EXPECT_EQ(store.FindKonto(1941)->m_namn, "Sparkonto");
+    EXPECT_EQ(store.FindKonto(1930)->m_namn, "Företagskonto") << "the other account is untouched";
+
+    // Delete 6110 (linked to a block): asked, removed, unlinked.
+    page.GetRadioAlla()->SetValue(true);
+    page.RebuildRows();
+    ASSERT_TRUE(page.GetGrid()->SetCurCell(page.GetModel().FindRowOfKonto(6110), 0, kCurCellShow));
+    presenter.answers = {1};
+    EXPECT_TRUE(page.DeleteKonto());
+    EXPECT_EQ(presenter.boxes.back().text, "Ska '6110 Kontorsmateriel' tas bort?");
+    EXPECT_FALSE(store.KontoExists(6110));
+    EXPECT_EQ(page.GetModel().FindRowOfKonto(6110), -1);
+    EXPECT_TRUE(store.GetLinks().GetItems().empty());
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(&page, "accounts_chart_after_changes").empty());
+}
+
+TEST_F(KontoDlgTest, LockedClosingChangesNothing)
+{
+    CKontoDlgSetup setup;
+    setup.locked = true;
+    CKontoDlg page(nullptr, store, setup);
+    page.Show();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(page.GetGrid()->SetCurCell(0, 0, kCurCellShow));
+    EXPECT_EQ(page.CreateKonto(), -1);
+    EXPECT_FALSE(page.ChangeKonto());
+    EXPECT_FALSE(page.DeleteKonto());
+    EXPECT_EQ(store.GetKontoCount(), 6);
+}
+}
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+#include "accounts/account_hooks.h"
+#include "accounts/view/konto_menu.h"
+#include "closing/bokf_data.h"
+
+namespace
+{
+TEST(KontoMenuTest, TheMenuOpensThePageOnTheOpenClosing)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell2025");
+    auto* bar = new wxMenuBar;
+    bar->Append(new wxMenu, wxString::FromUTF8("&Arkiv"));
+    bar->Append(new wxMenu, wxString::FromUTF8("&Fönster"));
+    frame->SetMenuBar(bar);
+    AddKontoMenu(*frame);
+    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    EXPECT_EQ(bar->GetMenuLabelText(1).utf8_string(), "Konton");
+    EXPECT_NE(bar->FindItem(kWxIdKontoplanPage), nullptr);
+
+    CBokfData& closing = GetClosing();
+    const bool wasOpen = closing.IsOpen();
+    closing.SetOpen(false);
+    EXPECT_EQ(OpenKontoplanPage(*frame), nullptr);
+    EXPECT_EQ(presenter.boxes.size(), 1u) << "told that no closing is open";
+
+    closing.SetOpen(true);
+    CKontoHanterare& store = GetKontoHanterare();
+    store.GetOrCreateKonto(1930)->m_namn = "Företagskonto";
+    wxCommandEvent command(wxEVT_MENU, kWxIdKontoplanPage);
+    frame->GetEventHandler()->ProcessEvent(command);
+    CKontoDlg* page = OpenKontoplanPage(*frame);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetParent(), frame);
+    EXPECT_NE(page->GetModel().FindRowOfKonto(1930), -1);
+    page->Close();
+    windowtest::ProcessEvents();
+    store.DeleteKonto(1930);
+    closing.SetOpen(wasOpen);
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+}
+
+#include <wx/button.h>
+#include <wx/listbox.h>
+
+#include "accounts/view/konto_select_dlg.h"
+
+namespace
+{
+TEST_F(KontoDlgTest, SelectAccountByNumberOrName)
+{
+    CKontoSelectDlg dialog(nullptr, store, true, false);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    auto* list = Find<wxListBox>(&dialog, CKontoSelectDlg::kIdList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetCount(), 6u);
+    Find<wxTextCtrl>(&dialog, CKontoSelectDlg::kIdNumber)->SetValue("193");
+    EXPECT_EQ(list->GetSelection(), 1);
+    EXPECT_EQ(Find<wxTextCtrl>(&dialog, CKontoSelectDlg::kIdName)->GetValue().utf8_string(), "Företagskonto");
+    EXPECT_FALSE(dialog.GetConfirmButton()->IsEnabled()) << "four characters are needed";
+    Find<wxTextCtrl>(&dialog, CKontoSelectDlg::kIdName)->SetValue("lokal");
+    EXPECT_EQ(Find<wxTextCtrl>(&dialog, CKontoSelectDlg::kIdNumber)->GetValue().utf8_string(), "5010");
+    EXPECT_TRUE(dialog.GetConfirmButton()->IsEnabled());
+    EXPECT_EQ(dialog.GetSelectedNumber(), 5010);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "accounts_select_dialog").empty());
+}
+}
+
+#include "accounts/view/resultat_dlg.h"
+
+namespace
+{
+TEST_F(KontoDlgTest, ResultWindowFollowsTheAccounts)
+{
+    SetResultatRefresh(RefreshKontostellningDlg);
+    // The store tells its environment when the totals change.
+    struct CEnv : IKontoEnvironment
+    {
+        void OnResultatInvalidated() override { RefreshKontostellningDlg(); }
+    } env;
+    store.SetEnvironment(&env);
+    CKontostellningDlg* window = OpenResultWindow(nullptr, store);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(IsResultWindowOpen());
+    EXPECT_EQ(OpenResultWindow(nullptr, store), window) << "opened again: the same window";
+    // -(-90 000 + 45 000): a profit of 45 000.
+    EXPECT_EQ(window->GetField(CKontostellningDlg::kIdObokat)->GetValue().utf8_string(), "45 000,00");
+    EXPECT_EQ(window->GetField(CKontostellningDlg::kIdBokat)->GetValue().utf8_string(), "-");
+    EXPECT_EQ(window->GetField(CKontostellningDlg::kIdFg)->GetValue().utf8_string(), "-");
+
+    // An edit on the chart page refreshes it.
+    CKontoDlg page(nullptr, store, {});
+    ASSERT_TRUE(page.GetModel().StoreCellText(page.GetModel().FindRowOfKonto(5010), 2, "50000"));
+    EXPECT_EQ(window->GetField(CKontostellningDlg::kIdObokat)->GetValue().utf8_string(), "40 000,00");
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(window, "accounts_result_window").empty());
+    CloseResultWindow();
+    EXPECT_FALSE(IsResultWindowOpen());
+    windowtest::ProcessEvents();
+    store.SetEnvironment(nullptr);
+    SetResultatRefresh(nullptr);
+}
+}
+
+#include "accounts/view/update_changed_dlg.h"
+
+namespace
+{
+TEST_F(KontoDlgTest, ImportChangesAreListedInRedAndApproved)
+{
+    CImportSIEKonto import;
+    auto add = [&](int number, const char* name, const char* balance) {
+        auto imp = std::make_unique<CImpKonto>();
+        imp->number = number;
+        imp->name = name;
+        imp->closingBalance = Amount(balance);
+        imp->baseAccount = number;
+        import.InsertImpKonto(std::move(imp));
+    };
+    add(1930, "Företagskonto", "41000");
+    add(1940, "Placeringskonto", "5000");
+    CUpdateChangedKontoModel model(import, store, {{0, kChangeBalance}, {1, kChangeNew}}, false);
+    CUpdateChangedKontoDlg dialog(nullptr, model);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    CPGrid* grid = dialog.GetGrid();
+    ASSERT_EQ(grid->GetNumberRows(), 2);
+    EXPECT_EQ(grid->GetCellValue(0, 2).utf8_string(), "38 000,00");
+    EXPECT_EQ(grid->GetCellValue(0, 3).utf8_string(), "41 000,00");
+    EXPECT_EQ(grid->GetCellValue(1, 2).utf8_string(), "Nytt Konto");
+    CPGridData* data = dialog.GetGridData();
+    EXPECT_EQ(data->GetCellTextColor(0, 2), 0x0000FFu) << "the changed balance in red";
+    EXPECT_NE(data->GetCellTextColor(0, 1), 0x0000FFu);
+    EXPECT_EQ(data->GetCellTextColor(1, 0), 0x0000FFu) << "a new account in red";
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "accounts_import_changes").empty());
+
+    struct CUi : IUpdateChangedUi
+    {
+        int CreateKonto(int&, const std::string&) override { return 0; }
+        int AskAbort() override { return 1; }
+        void Info(const std::string&) override {}
+    } ui;
+    dialog.RunUpdate(true, &ui);
+    EXPECT_EQ(store.FindKonto(1930)->m_bokfSaldo.FormatText(1, U',', U' '), "41 000,00");
+    ASSERT_TRUE(store.KontoExists(1940));
+    EXPECT_EQ(store.FindKonto(1940)->m_namn, "Placeringskonto");
+}
+}
+
+#include "accounts/view/konto_samman_dlg.h"
+
+namespace
+{
+TEST_F(KontoDlgTest, AccountSummaryPage)
+{
+    store.FindKonto(1930)->m_status = kStatusReady;
+    CKontoSammandlg page(nullptr, store, nullptr);
+    page.Show();
+    windowtest::ProcessEvents();
+    CPGrid* grid = page.GetGrid();
+    EXPECT_EQ(grid->GetNumberRows(), 5) << "only used accounts";
+    EXPECT_EQ(grid->GetNumberCols(), 10);
+    EXPECT_EQ(grid->GetCellValue(1, 0).utf8_string(), "1930  Företagskonto");
+    EXPECT_EQ(grid->GetCellValue(1, 9).utf8_string(), "Klar");
+    EXPECT_EQ(page.GetObokat()->GetValue().utf8_string(), "45 000,00");
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(&page, "accounts_summary_page").empty());
+
+    ASSERT_TRUE(grid->SetCurCell(1, 0, kCurCellShow));
+    page.GetDebetKredit()->SetValue(false);
+    page.FillList();
+    EXPECT_EQ(grid->GetNumberCols(), 6);
+    int r = -1, c = -1;
+    ASSERT_TRUE(grid->GetCurCell(r, c));
+    EXPECT_EQ(page.GetModel().GetKontoNumber(r), 1930) << "the selection survives the refill";
+    page.ToggleReady();
+    EXPECT_EQ(store.FindKonto(1930)->m_status, kStatusNone);
+    EXPECT_EQ(grid->GetCellValue(r, 5).utf8_string(), "");
+    page.CopyAll();
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text, "Texten ligger i urklipp.");
+}
+}
