@@ -80,8 +80,10 @@ public:
     {
         auto block = std::make_unique<CBlk000>(this);
         block->SetId(id);
+        // Every block gets its links record, an empty one when no rows are given.
+        CBlk000RowLinks& links = m_links[id];
         for (int r : rows)
-            m_links[id].Add(r);
+            links.Add(r);
         m_blocks.push_back(std::move(block));
         return *m_blocks.back();
     }
