@@ -232,6 +232,11 @@ CBlkFrame::~CBlkFrame()
 {
     m_view->CellEdit().SetCell(-1);
     m_document.CloseDocument();
+    // The view unhooks itself from the document in its destructor: destroy
+    // it while the document (a member of this frame) still lives, not in the
+    // base class's destructor after the members are gone.
+    DestroyChildren();
+    m_view = nullptr;
     if (m_built)
         if (CBlkDescr* descr = m_block.GetDescr())
             descr->Release();

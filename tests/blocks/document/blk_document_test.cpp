@@ -133,7 +133,7 @@ TEST_F(BlkDocumentCommitTest, NumberAndDateRules)
     {
         const char* what;
         int cell;
-        const char* text;
+        std::string text;
         bool acceptAll;
         bool ask;
         std::deque<int> answers;
@@ -152,7 +152,7 @@ TEST_F(BlkDocumentCommitTest, NumberAndDateRules)
         {"not a number passes the range check", 1010, "abc", true, true, {}, true, "", false},
         {"an amount the block refuses", 1020, "12x", false, false, {}, true, "Felaktigt tal.", false},
         {"an invalid date, asked, going on", 1050, "2024-13-45", false, true, {1}, true, badDate, true},
-        {"a text the block refuses has no message of its own", 1000, std::string(200, 'x').c_str(), false, true,
+        {"a text the block refuses has no message of its own", 1000, std::string(200, 'x'), false, true,
          {}, true, "", false},
     };
     for (const Case& c : cases)
