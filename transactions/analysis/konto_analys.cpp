@@ -4,14 +4,6 @@
 
 #include "util/value/collate.h"
 
-int GetMainAccountNumber(int account)
-{
-    if (account < 10000)
-        return account;
-    std::string text = std::to_string(account);
-    return std::stoi(text.substr(0, 4));
-}
-
 std::string CKontoTransItem::ColumnText(int column, char decimalSign) const
 {
     switch (column)

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "accounts/konto.h"
 #include "transactions/vouchers/trans_hanterare.h"
 
 // The account analysis apart from its window: the vouchers that touch one
 // account and the order of their list.
 
-// Accounts of more than four digits are analysed by their first four.
-int GetMainAccountNumber(int account);
+// Accounts of more than four digits are analysed by their main account,
+// the first four digits (GetMainAccountNumber of the account store).
 
 struct CKontoTransItem
 {
