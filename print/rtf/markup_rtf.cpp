@@ -1,5 +1,7 @@
 #include "print/rtf/markup_rtf.h"
 
+#include "print/rtf/rtf_escape.h"
+
 #include "util/value/codepage.h"
 #include "util/value/utf8.h"
 
@@ -21,21 +23,6 @@ struct FormatToken
     std::string text; // in RTF form
 };
 
-const char kHex[] = "0123456789abcdef";
-
-void AppendByteEscape(std::string& out, unsigned char byte)
-{
-    out += "\\'";
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0x0F];
-}
-
-void AppendUnicodeUnit(std::string& out, unsigned unit)
-{
-    const int value = unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit);
-    out += "\\u" + std::to_string(value) + "?";
-}
-
 // Appends the character at `pos` in RTF form and moves past it.
 void AppendRtfChar(std::string& out, std::string_view text, std::size_t& pos)
 {
@@ -54,28 +41,12 @@ void AppendRtfChar(std::string& out, std::string_view text, std::size_t& pos)
             ++pos;
         }
         else if (c < 0x20 || c == 0x7F)
-            AppendByteEscape(out, c);
+            AppendRtfByteEscape(out, c);
         else
             out += static_cast<char>(c);
         return;
     }
-    char32_t cp = 0;
-    if (!utf8::DecodeNext(text, pos, cp))
-    {
-        out += '?';
-        return;
-    }
-    unsigned char byte = 0;
-    if (EncodeChar(cp, ECodePage::Windows1252, byte))
-        AppendByteEscape(out, byte);
-    else if (cp > 0xFFFF)
-    {
-        const char32_t v = cp - 0x10000;
-        AppendUnicodeUnit(out, 0xD800 + (v >> 10));
-        AppendUnicodeUnit(out, 0xDC00 + (v & 0x3FF));
-    }
-    else
-        AppendUnicodeUnit(out, cp);
+    AppendRtfNonAsciiChar(out, text, pos);
 }
 
 bool IsStyleCode(char c) { return c == 'f' || c == 'k' || c == 'U' || c == 'u' || c == 'n' || c == 'v'; }

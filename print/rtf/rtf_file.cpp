@@ -1,30 +1,10 @@
 #include "print/rtf/rtf_file.h"
 
-#include "util/value/codepage.h"
-#include "util/value/utf8.h"
+#include "print/rtf/rtf_escape.h"
 
 namespace
 {
 bool g_rawRtfText = false;
-
-const char kHex[] = "0123456789abcdef";
-
-void AppendByteEscape(std::string& out, unsigned char byte)
-{
-    out += "\\'";
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0x0F];
-}
-
-void AppendUnicodeUnit(std::string& out, unsigned unit)
-{
-    // RTF's \u takes a signed 16-bit value; "?" stands in for readers
-    // without Unicode.
-    const int value = unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit);
-    out += "\\u";
-    out += std::to_string(value);
-    out += '?';
-}
 
 bool IsPlainByte(unsigned char c) { return (c >= 0x20 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A); }
 } // namespace
@@ -54,27 +34,11 @@ std::string CPRTFFile::EscapeText(std::string_view text, bool raw)
             if (IsPlainByte(c))
                 out += static_cast<char>(c);
             else
-                AppendByteEscape(out, c);
+                AppendRtfByteEscape(out, c);
             ++pos;
             continue;
         }
-        char32_t cp = 0;
-        if (!utf8::DecodeNext(text, pos, cp))
-        {
-            out += '?'; // a byte that is no UTF-8 character
-            continue;
-        }
-        unsigned char byte = 0;
-        if (EncodeChar(cp, ECodePage::Windows1252, byte))
-            AppendByteEscape(out, byte);
-        else if (cp > 0xFFFF)
-        {
-            const char32_t v = cp - 0x10000;
-            AppendUnicodeUnit(out, 0xD800 + (v >> 10));
-            AppendUnicodeUnit(out, 0xDC00 + (v & 0x3FF));
-        }
-        else
-            AppendUnicodeUnit(out, cp);
+        AppendRtfNonAsciiChar(out, text, pos);
     }
     return out;
 }
