@@ -11,6 +11,7 @@
 #include "util/file/sys_helpers.h"
 #include "app/startup_window.h"
 #include "app/tamrell_color.h"
+#include "app/work_areas.h"
 
 CTamrellApp::CTamrellApp() : m_startup(std::make_unique<CProgramStartup>())
 {
@@ -24,6 +25,7 @@ bool CTamrellApp::OnInit()
     // ("-sim", "-k", ...) are read by the start itself.
     // The closing's sections are registered before any closing is read.
     RegisterKontoHanterare(GetClosing());
+    RegisterWorkAreas();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.push_back(argv[i].utf8_string());

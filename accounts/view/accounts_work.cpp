@@ -1,0 +1,7 @@
+#include "accounts/view/accounts_work.h"
+
+#include "app/frame/work_registry.h"
+
+void RegisterAccountsWork()
+{
+}

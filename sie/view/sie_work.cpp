@@ -1,0 +1,7 @@
+#include "sie/view/sie_work.h"
+
+#include "app/frame/work_registry.h"
+
+void RegisterSieWork()
+{
+}
