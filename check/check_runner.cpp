@@ -5,6 +5,7 @@
 #include "check/balance_rules.h"
 #include "check/check.h"
 #include "check/check_texts.h"
+#include "check/ready_marks.h"
 #include "util/value/res_string.h"
 
 void CCheckRunner::AddHeading(int titleId)
@@ -94,4 +95,13 @@ void CCheckRunner::CheckAnnualReportActions()
 void CCheckRunner::CheckAppendixActions()
 {
     AddHeading(check_text::kSectionAppendixActions);
+}
+
+int CountClosingCheckFindings(ICheckRunContext& context, const CReadyMarks& marks, bool digitalOnly, int& errors,
+                              int& warnings)
+{
+    CCheckList list;
+    CCheckRunner(context, list).RunAllSections(digitalOnly);
+    marks.ApplyTo(list);
+    return list.CountErrorsAndWarnings(errors, warnings);
 }

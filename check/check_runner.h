@@ -1,6 +1,7 @@
 #pragma once
 
 class CCheckList;
+class CReadyMarks;
 class IBalanceCheckFacts;
 
 // The closing values that decide which rules of a check run apply, and the
@@ -55,3 +56,8 @@ private:
     ICheckRunContext& m_context;
     CCheckList& m_list;
 };
+
+// Runs the whole check without showing it, applies the stored ready marks
+// and counts the findings not marked ready; the result is errors + warnings.
+int CountClosingCheckFindings(ICheckRunContext& context, const CReadyMarks& marks, bool digitalOnly, int& errors,
+                              int& warnings);
