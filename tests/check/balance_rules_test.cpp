@@ -24,7 +24,7 @@ public:
     {
         hasRow = hasResultRow;
         if (!hasResultRow && noRowGivesEmpty)
-            return SRoundingDifferences{true, CNum2(), CNum2()};
+            return SRoundingDifferences{true, CNum2E(), CNum2E()};
         return incomeRounding;
     }
     SRoundingDifferences GetFunctionDividedRoundingDifferences() override { return functionRounding; }
@@ -159,7 +159,7 @@ TEST(BalanceRules, ResultRowResultBookedAndTheAbbreviatedStatement)
         CFakeFacts facts;
         CCheckList list;
         CheckResultBooked(list, facts);
-        facts.result = CNum2();
+        facts.result = CNum2E();
         CheckResultBooked(list, facts);
         EXPECT_EQ(list.GetSize(), 0) << "zero and empty results are booked";
         facts.result = Kr("0,01");
@@ -192,7 +192,7 @@ TEST(BalanceRules, ResultRowResultBookedAndTheAbbreviatedStatement)
 TEST(BalanceRules, EveryUnbalancedClosingTransactionIsNamedInOrder)
 {
     CFakeFacts facts;
-    facts.transactions = {{"A3", Kr("-150,5"), 3}, {"A4", CNum2(0), 4}, {"A7", Kr("1234,56"), 7}, {"A8", CNum2(), 8}};
+    facts.transactions = {{"A3", Kr("-150,5"), 3}, {"A4", CNum2(0), 4}, {"A7", Kr("1234,56"), 7}, {"A8", CNum2E(), 8}};
     CCheckList list;
     EXPECT_EQ(CheckTransactionsBalance(list, facts), 1);
     ASSERT_EQ(list.GetSize(), 2);

@@ -1,0 +1,141 @@
+#include "check/kbbr_handler.h"
+
+#include <gtest/gtest.h>
+
+#include "accounts/konto_hanterare.h"
+#include "check/kontroll_balans_data.h"
+#include "report/templates/template_loading.h"
+#include "tests/report/templates/template_test_support.h"
+
+using namespace tpl_test;
+
+namespace
+{
+// Assets under their marked top row; equity with its own sum above the
+// liabilities.
+const char kBalanceSheet[] =
+    "#VERSION 1\r\n"
+    "#RUBRIK TILLGÅNGAR\r\n#ID 10\r\n#NIVÅ 0\r\n#TILLGÅNGSIDA\r\n#SLUT\r\n"
+    "#RUBRIK Omsättningstillgångar\r\n#ID 11\r\n#NIVÅ 1\r\n#SLUT\r\n"
+    "#RUBRIK Kundfordringar\r\n#ID 12\r\n#NIVÅ 2\r\n#INTERVALL 1510..1519\r\n#SLUT\r\n"
+    "#RUBRIK Kassa\r\n#ID 14\r\n#NIVÅ 2\r\n#INTERVALL 1910..1939\r\n#SLUT\r\n"
+    "#SUMMA \"Summa omsättningstillgångar\"\r\n#ID 15\r\n#NIVÅ 2\r\n#SLUT\r\n"
+    "#SUMMA \"Summa tillgångar\"\r\n#ID 16\r\n#NIVÅ 1\r\n#SLUT\r\n"
+    "#RUBRIK \"EGET KAPITAL OCH SKULDER\"\r\n#ID 20\r\n#NIVÅ 0\r\n#SLUT\r\n"
+    "#RUBRIK \"Eget kapital\"\r\n#ID 24\r\n#NIVÅ 1\r\n#SLUT\r\n"
+    "#RUBRIK Aktiekapital\r\n#ID 21\r\n#NIVÅ 2\r\n#INTERVALL 2081\r\n#SLUT\r\n"
+    "#SUMMA \"Summa eget kapital\"\r\n#ID 25\r\n#NIVÅ 2\r\n#SLUT\r\n"
+    "#RUBRIK Skulder\r\n#ID 22\r\n#NIVÅ 1\r\n#INTERVALL 2390..2399\r\n#SLUT\r\n"
+    "#SUMMA \"SUMMA EGET KAPITAL OCH SKULDER\"\r\n#ID 23\r\n#NIVÅ 1\r\n#SLUT\r\n"
+    "#FILSLUT\r\n";
+
+struct Fixture
+{
+    Fixture()
+    {
+        for (const auto& [number, balance] : {std::pair{1510, 3000.0}, {1930, 7000.0}, {2081, -6000.0},
+                                              {2390, -4000.0}})
+        {
+            CKonto* konto = accounts.GetOrCreateKonto(number);
+            konto->m_namn = "Konto";
+            konto->m_baskonto = number;
+            konto->m_bokfSaldo = balance;
+        }
+        BrRr().accounts = &accounts;
+        BrRr().regime = 2;
+        WriteBytes(folder / "br.mal", Ansi(kBalanceSheet));
+        EXPECT_TRUE(BrRr().balanceSheet.ReadTemplate(folder / "br.mal", true, false));
+        RebuildAccountRows(BrRr().balanceSheet);
+    }
+    int Index(CKBBRHandler& handler, int id)
+    {
+        return handler.Adjustments().IndexOf(handler.Adjustments().FindRowById(id));
+    }
+    std::string Adjustment(CKBBRHandler& handler, int id)
+    {
+        return handler.Adjustments().FindRowById(id)->m_current.FormatText(0, U'.', kNumSepNone);
+    }
+    std::string Control(CKBBRHandler& handler, int id)
+    {
+        return handler.Controls().FindRowById(id)->m_current.FormatText(0, U'.', kNumSepNone);
+    }
+
+    StateGuard guard;
+    TempFolder folder;
+    CKontoHanterare accounts;
+    CKontrollBalansData data;
+};
+} // namespace
+
+TEST(KBBRHandler, WithoutAdjustmentsTheControlColumnIsTheBookedOne)
+{
+    Fixture f;
+    CKBBRHandler handler(f.data);
+    const int equity = handler.Recalculate(-1);
+    EXPECT_EQ(equity, f.Index(handler, 25));
+    EXPECT_EQ(f.Adjustment(handler, 25), "0.00");
+    EXPECT_EQ(f.Adjustment(handler, 16), "0.00");
+    EXPECT_EQ(f.Adjustment(handler, 23), "0.00");
+    EXPECT_EQ(f.Control(handler, 12), "3000.00");
+    EXPECT_EQ(f.Control(handler, 15), "10000.00");
+    EXPECT_EQ(f.Control(handler, 16), "10000.00") << "a title in mixed case matches";
+}
+
+TEST(KBBRHandler, AnAdjustmentIsBookedAgainstEquitySoTheSheetStillBalances)
+{
+    struct Case
+    {
+        int row;
+        const char* assets;
+        const char* liabilities;
+        const char* equity;
+    };
+    for (const Case& c : {Case{12, "1000.00", "1000.00", "1000.00"}, Case{22, "0.00", "0.00", "-1000.00"}})
+    {
+        Fixture f;
+        f.data.StoreAdjustment(CNum2(1000), c.row);
+        CKBBRHandler handler(f.data);
+        handler.Recalculate(-1);
+        EXPECT_EQ(f.Adjustment(handler, 16), c.assets) << c.row;
+        EXPECT_EQ(f.Adjustment(handler, 23), c.liabilities) << c.row;
+        EXPECT_EQ(f.Adjustment(handler, 25), c.equity) << c.row;
+        if (c.row == 12)
+        {
+            EXPECT_EQ(f.Control(handler, 12), "4000.00");
+            EXPECT_EQ(f.Control(handler, 16), "11000.00");
+            EXPECT_EQ(f.Control(handler, 25), "7000.00") << "the booked equity 6 000 plus the adjustment";
+            EXPECT_EQ(f.Control(handler, 21), "6000.00");
+        }
+    }
+}
+
+TEST(KBBRHandler, APureHeadingLosesItsAdjustment)
+{
+    Fixture f;
+    f.data.StoreAdjustment(CNum2(500), 11);
+    CKBBRHandler handler(f.data);
+    handler.Recalculate(-1);
+    EXPECT_TRUE(handler.Adjustments().FindRowById(11)->m_current.IsEmpty());
+    EXPECT_EQ(f.data.m_adjustments["11"], "") << "the wiped adjustment is stored empty";
+    EXPECT_EQ(f.Adjustment(handler, 25), "0.00");
+}
+
+TEST(KontrollBalansCheck, ReportsWhatIsMissingInOrder)
+{
+    Fixture f;
+    EXPECT_EQ(CheckKontrollBalans(f.data),
+              (std::vector<std::string>{"- Datum saknas för när Kontrollbalansräkning är upprättad.", "- Ort saknas.",
+                                        "- Datum för underskrifter saknas.", "- Underskrift av styrelse saknas."}));
+    f.data.m_date = CPDateEx(2025, 6, 30);
+    f.data.m_signatureDate = CPDateEx(2025, 7, 1);
+    f.data.m_signaturePlace = "Lund";
+    f.data.m_boardSigners = {{"Anna Berg", "Ordförande"}};
+    f.data.StoreAdjustment(CNum2(900), 12); // adjustments play no part
+    EXPECT_TRUE(CheckKontrollBalans(f.data).empty());
+
+    f.accounts.GetOrCreateKonto(2390)->m_bokfSaldo = -3000;
+    EXPECT_EQ(CheckKontrollBalans(f.data),
+              std::vector<std::string>{"- Summa tillgångar överensstämmer inte med summa eget kapital och skulder."});
+    EXPECT_EQ(JoinLines({"a", "b", "c"}), "a\r\nb\r\nc");
+    EXPECT_EQ(JoinLines({}), "");
+}
