@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "accounts/konto_hanterare.h"
+#include "check/kb_grids.h"
 #include "check/kontroll_balans_data.h"
 #include "report/templates/template_loading.h"
 #include "tests/report/templates/template_test_support.h"
@@ -138,4 +141,95 @@ TEST(KontrollBalansCheck, ReportsWhatIsMissingInOrder)
               std::vector<std::string>{"- Summa tillgångar överensstämmer inte med summa eget kapital och skulder."});
     EXPECT_EQ(JoinLines({"a", "b", "c"}), "a\r\nb\r\nc");
     EXPECT_EQ(JoinLines({}), "");
+}
+
+TEST(KbBalanceGrid, ShownRowsTextsAndWhatMayBeEdited)
+{
+    Fixture f;
+    f.accounts.GetOrCreateKonto(1510)->m_bokfSaldo = 0; // nothing booked on the receivables
+    CKBBRHandler handler(f.data);
+    handler.Recalculate(-1);
+    CKbBalanceGrid grid(handler, f.data, &f.accounts);
+    const auto shownIds = [&] {
+        std::vector<int> ids;
+        for (int r = 0; r < grid.GetRowCount(); ++r)
+            ids.push_back(handler.Balances().Row(grid.GetListIndex(r))->m_id);
+        return ids;
+    };
+    grid.RebuildRows(true);
+    EXPECT_EQ(shownIds(), (std::vector<int>{10, 11, 12, 14, 15, 16, 20, 24, 21, 25, 22, 23}));
+
+    grid.RebuildRows(false);
+    const std::vector<int> used = shownIds();
+    EXPECT_EQ(std::count(used.begin(), used.end(), 12), 0) << "a row without a balance is left out";
+    f.data.SetNoteNumber("3", 12);
+    grid.RebuildRows(false);
+    const std::vector<int> withNote = shownIds();
+    EXPECT_EQ(std::count(withNote.begin(), withNote.end(), 12), 1) << "a note reference shows the row";
+
+    grid.RebuildRows(true);
+    const int cash = 3, sum = 4;
+    EXPECT_EQ(grid.GetCellText(cash, CKbBalanceGrid::kColText), "        Kassa");
+    EXPECT_EQ(grid.GetCellText(sum, CKbBalanceGrid::kColText), "    Summa omsättningstillgångar");
+    EXPECT_EQ(grid.GetCellText(cash, CKbBalanceGrid::kColBalance), "7\u00a0000");
+    EXPECT_EQ(grid.GetCellText(1, CKbBalanceGrid::kColBalance), "") << "a plain heading shows no amount";
+    EXPECT_FALSE(grid.IsCellReadOnly(cash, CKbBalanceGrid::kColAdjustment));
+    EXPECT_TRUE(grid.IsCellReadOnly(cash, CKbBalanceGrid::kColBalance));
+    EXPECT_TRUE(grid.IsCellReadOnly(sum, CKbBalanceGrid::kColAdjustment));
+    EXPECT_TRUE(grid.IsCellBold(1, CKbBalanceGrid::kColText));
+    EXPECT_FALSE(grid.IsCellBold(cash, CKbBalanceGrid::kColText));
+
+    int equity = -2;
+    ASSERT_TRUE(grid.StoreCellText(cash, CKbBalanceGrid::kColAdjustment, "-2 500", &equity));
+    EXPECT_EQ(equity, f.Index(handler, 25));
+    EXPECT_EQ(grid.GetCellText(cash, CKbBalanceGrid::kColControl), "4\u00a0500");
+    EXPECT_EQ(f.Adjustment(handler, 25), "-2500.00");
+    EXPECT_EQ(f.data.m_adjustments["14"], "-2\u00a0500");
+    EXPECT_FALSE(grid.StoreCellText(cash, CKbBalanceGrid::kColBalance, "1"));
+}
+
+TEST(KbGrids, NotesAndSignersAreEditedInPlace)
+{
+    CKontrollBalansData data;
+    CKbNotesGrid notes(data);
+    EXPECT_EQ(notes.GetRowCount(), 30);
+    EXPECT_EQ(notes.GetCellText(0, 0), "1");
+    EXPECT_EQ(notes.GetCellText(0, 1), "Redovisningsprinciper");
+    EXPECT_TRUE(notes.IsCellReadOnly(0, 0));
+    EXPECT_TRUE(notes.StoreCellText(3, 1, "Texten till not 2"));
+    EXPECT_EQ(data.m_notes[1].text, "Texten till not 2");
+    EXPECT_FALSE(notes.StoreCellText(3, 0, "x")) << "the text row has no number";
+    EXPECT_FALSE(notes.StoreCellText(30, 1, "x"));
+
+    CKbSignerGrid signers(data.m_boardSigners);
+    EXPECT_EQ(signers.GetRowCount(), 1);
+    ASSERT_TRUE(signers.StoreCellText(0, 1, "Ordförande"));
+    ASSERT_TRUE(signers.StoreCellText(0, 0, "Anna Berg"));
+    ASSERT_TRUE(signers.StoreCellText(1, 0, "Bo Ek"));
+    EXPECT_EQ(signers.GetRowCount(), 3);
+    EXPECT_EQ(signers.GetCellText(0, 1), "Ordförande");
+    ASSERT_TRUE(signers.StoreCellText(0, 0, ""));
+    ASSERT_TRUE(signers.StoreCellText(0, 1, ""));
+    ASSERT_EQ(data.m_boardSigners.size(), 1u) << "a signer with nothing left is removed";
+    EXPECT_EQ(data.m_boardSigners[0].name, "Bo Ek");
+}
+
+TEST(KbGrids, SignersComeFromTheBoard)
+{
+    CKontrollBalansData data;
+    const std::vector<SBoardMemberForSigning> board = {
+        {"Anna", "Berg", true, 1, "Ordförande", false},
+        {"Bo", "Ek", false, 2, "Ledamot", false},
+        {"Cia", "Lund", true, 2, "Ledamot", true},
+        {"Dan", "Revisor", false, 5, "Auktoriserad revisor", false},
+        {"Eva", "Suppleant", false, 7, "Revisorssuppleant", false},
+        {"Fia", "Suppleant", true, 7, "Revisorssuppleant", false},
+    };
+    ImportKontrollBalansSigners(data, board);
+    ASSERT_EQ(data.m_boardSigners.size(), 2u);
+    EXPECT_EQ(data.m_boardSigners[0].name, "Anna Berg");
+    EXPECT_EQ(data.m_boardSigners[1].role, "Verkställande direktör");
+    ASSERT_EQ(data.m_auditorSigners.size(), 2u);
+    EXPECT_EQ(data.m_auditorSigners[0].name, "Dan Revisor");
+    EXPECT_EQ(data.m_auditorSigners[1].name, "Fia Suppleant") << "a deputy auditor only when signing";
 }
