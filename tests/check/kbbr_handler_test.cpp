@@ -6,8 +6,12 @@
 
 #include "accounts/konto_hanterare.h"
 #include "check/kb_grids.h"
+#include "check/kb_print.h"
 #include "check/kontroll_balans_data.h"
+#include "print/line_print.h"
+#include "print/rtf/font_name_collection.h"
 #include "report/templates/template_loading.h"
+#include "tests/print/fixed_metrics_dc.h"
 #include "tests/report/templates/template_test_support.h"
 
 using namespace tpl_test;
@@ -232,4 +236,63 @@ TEST(KbGrids, SignersComeFromTheBoard)
     ASSERT_EQ(data.m_auditorSigners.size(), 2u);
     EXPECT_EQ(data.m_auditorSigners[0].name, "Dan Revisor");
     EXPECT_EQ(data.m_auditorSigners[1].name, "Fia Suppleant") << "a deputy auditor only when signing";
+}
+
+TEST(KbPrint, TheDocumentPrintsItsPartsAndExportsAsRtf)
+{
+    Fixture f;
+    f.data.m_date = CPDateEx(2025, 6, 30);
+    f.data.m_signaturePlace = "Lund";
+    f.data.m_signatureDate = CPDateEx(2025, 7, 1);
+    f.data.m_boardSigners = {{"Anna Berg", "Ordförande"}, {"Bo Ek", "Ledamot"}, {"Cia Lund", "Ledamot"}};
+    f.data.StoreAdjustment(CNum2(1000), 12);
+    CKBBRHandler handler(f.data);
+    handler.Recalculate(-1);
+    CKbBalancePrint balance(handler, f.data);
+    CKBNoterHandler notes(f.data);
+    CKBUnderSkriftHandler board(f.data);
+    CKBRevisionsHandler auditors(f.data);
+    CPrintKBR document(balance, notes, board, auditors, f.data, "Exempel AB", "556000-0000");
+
+    CFixedMetricsDC dc;
+    CLinePrint engine;
+    engine.BeginDocument(&dc);
+    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
+    engine.ApplyPendingPageBreak();
+    document.SetEngine(&engine);
+    document.OnPageTop(0, 1);
+    document.PrintContents(0);
+    document.SetEngine(nullptr);
+    std::vector<std::string> texts;
+    for (int page = 1; page <= engine.GetPageCount(); ++page)
+    {
+        CFixedMetricsDC target;
+        engine.PlayPage(target, page, 0);
+        for (const auto& drawn : target.drawn)
+            texts.push_back(drawn.text);
+    }
+    const std::vector<std::string> expected = {
+        "Exempel AB", "556000-0000", "Kontrollbalansräkning 2025-06-30", "Belopp i kr", "Balansräkning", "Not 1",
+        "Kundfordringar", "3\u00a0000", "1\u00a0000", "4\u00a0000", "Noter", "Not 1 Redovisningsprinciper",
+        "Underskrifter", "Lund 2025-07-01", "Anna Berg", "Bo Ek", "Cia Lund"};
+    size_t at = 0;
+    for (const std::string& text : expected)
+    {
+        const auto found = std::find(texts.begin() + static_cast<long>(at), texts.end(), text);
+        ASSERT_NE(found, texts.end()) << text;
+        at = static_cast<size_t>(found - texts.begin()) + 1;
+    }
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Revisorspåteckning"), 0) << "no auditors, no auditor part";
+
+    CFontNameCollection fonts;
+    fonts.SetNames({"Arial"});
+    ASSERT_TRUE(document.OpenRtf(f.folder / "kb.rtf"));
+    document.AddRtfFonts(fonts);
+    document.SetFontCollection(&fonts);
+    document.SetRtfHeaderTexts("Exempel AB", "556000-0000");
+    document.WriteRtfBody();
+    ASSERT_TRUE(document.CloseRtf());
+    const std::string rtf = ReadBytes(f.folder / "kb.rtf");
+    for (const char* piece : {"Belopp i kr", "Kundfordringar", "Anna Berg", "Noter"})
+        EXPECT_NE(rtf.find(piece), std::string::npos) << piece;
 }
