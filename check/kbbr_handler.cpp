@@ -170,10 +170,16 @@ int CKBBRHandler::Recalculate(int index)
 
 void CKBBRHandler::ResumControls(const CBrRrMallNodeInfo* equityAdjustment)
 {
+    // Every heading at the top of the tree sums its own sub-tree; a row is at
+    // the top when no row before it lies higher.
+    int topLevel = 0x7fffffff;
     for (int i = 0; i < m_controls.GetCount(); ++i)
     {
         const CBrRrMallNodeInfo& row = *m_controls.Row(i);
-        if (IsPlainHeading(row) && m_controls.GetParent(&row) == nullptr)
+        if (row.m_level > topLevel)
+            continue;
+        topLevel = row.m_level;
+        if (IsPlainHeading(row))
             SumHeading(m_controls, i, equityAdjustment);
     }
 }

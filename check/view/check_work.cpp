@@ -13,6 +13,9 @@
 #include "check/ready_marks.h"
 #include "check/view/check_dekl_dlg.h"
 #include "check/view/check_navigator.h"
+#include "check/view/kontroll_balans_dlg.h"
+#include "check/kontroll_balans_data.h"
+#include "company/styrelse_kontakt.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
@@ -24,6 +27,47 @@
 namespace
 {
 constexpr int kCmdClosingCheck = 33046;
+const CStyrelseKontaktLista* g_board = nullptr;
+bool g_showAllRows = false;
+
+std::vector<SBoardMemberForSigning> BoardMembers()
+{
+    std::vector<SBoardMemberForSigning> members;
+    if (!g_board)
+        return members;
+    for (int i = 0; i < g_board->GetCount(); ++i)
+    {
+        const CStyrelseKontakt& person = *g_board->GetAt(i);
+        SBoardMemberForSigning member;
+        member.firstName = person.GetFirstName();
+        member.lastName = person.GetLastName();
+        member.signsAnnualReport = person.GetSignsAnnualReport() == 1;
+        member.arRole = person.GetArRoll();
+        member.arRoleText = GetArRollText(person.GetArRoll(), true);
+        member.managingDirector = person.GetRollValue(kRollManagingDirector) == 1;
+        members.push_back(std::move(member));
+    }
+    return members;
+}
+
+CKontrollBalansDlg* MakeKontrollBalansPage(CBokfData& closing, wxWindow* parent)
+{
+    CKontrollBalansDlg::CSetup setup;
+    setup.data = &GetKontrollBalansData();
+    setup.accounts = &GetKontoHanterare();
+    setup.companyName = closing.GetReportCompanyName(true);
+    setup.organisationNumber = closing.GetOrganisationNumber();
+    setup.board = BoardMembers;
+    setup.changed = [&closing] { closing.SetModified(true); };
+    setup.showAll = &g_showAllRows;
+    setup.preview = [parent](CPrintKBR& document) {
+        auto job = std::make_unique<CPrintHandler>();
+        job->AddHeaderHookA(&document, 0);
+        job->AddPrintData(&document, 0);
+        ShowPrintPreview(parent, std::move(job));
+    };
+    return new CKontrollBalansDlg(std::move(setup));
+}
 
 CTransHanterare* ClosingTransactionsOf(CBokfData& closing)
 {
@@ -51,9 +95,19 @@ CCheckDeklDlg::CSetup MakeSetup(CBokfData& closing, wxWindow* parent)
 }
 } // namespace
 
+void SetCheckBoardList(const CStyrelseKontaktLista* board)
+{
+    g_board = board;
+}
+
 void RegisterCheckWork()
 {
     CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterPage(CKontrollBalansDlg::kPageId, [](const SWorkContext& context) -> CBaseDialog2* {
+        if (!context.closing)
+            return nullptr;
+        return MakeKontrollBalansPage(*context.closing, context.parent);
+    });
     registry.RegisterPage(CCheckDeklDlg::kPageId, [](const SWorkContext& context) -> CBaseDialog2* {
         if (!context.closing)
             return nullptr;

@@ -112,6 +112,7 @@ TEST(KBBRHandler, AnAdjustmentIsBookedAgainstEquitySoTheSheetStillBalances)
             EXPECT_EQ(f.Control(handler, 16), "11000.00");
             EXPECT_EQ(f.Control(handler, 25), "7000.00") << "the booked equity 6 000 plus the adjustment";
             EXPECT_EQ(f.Control(handler, 21), "6000.00");
+            EXPECT_EQ(f.Control(handler, 23), "11000.00") << "the equity adjustment reaches the grand total";
         }
     }
 }
