@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <wx/app.h>
+#include <wx/filedlg.h>
 #include <wx/toplevel.h>
 
 #include "accounts/account_hooks.h"
@@ -19,6 +20,9 @@
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
+#include "print/rtf/font_name_collection.h"
+#include "util/file/file_ops.h"
+#include "util/value/format.h"
 #include "print/view/preview_dialog.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/message_box.h"
@@ -27,6 +31,7 @@
 namespace
 {
 constexpr int kCmdClosingCheck = 33046;
+constexpr int kCmdKontrollBalansRtf = 33037;
 const CStyrelseKontaktLista* g_board = nullptr;
 bool g_showAllRows = false;
 
@@ -95,6 +100,49 @@ CCheckDeklDlg::CSetup MakeSetup(CBokfData& closing, wxWindow* parent)
 }
 } // namespace
 
+// Writes the control balance sheet as an RTF document the user names.
+static void ExportKontrollBalansRtf(CBokfData& closing, wxWindow* parent)
+{
+    const std::string folder = CAppSettings::Get().GetCompanyFolder() + "Dokument/";
+    CreateFolderTree(folder); // the dialog still opens there when this fails
+    wxFileDialog dialog(parent, wxString::FromUTF8("Export av kontrollbalalansräkning"), wxString::FromUTF8(folder),
+                        wxString::FromUTF8("Kontrollbalalansräkning.rtf"),
+                        wxString::FromUTF8("RTF-filer (*.rtf)|*.rtf|Alla filer (*.*)|*.*"),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const std::string path = dialog.GetPath().utf8_string();
+    CKontrollBalansData& data = GetKontrollBalansData();
+    CKBBRHandler handler(data);
+    handler.Recalculate(-1);
+    CKbBalancePrint balance(handler, data);
+    CKBNoterHandler notes(data);
+    CKBUnderSkriftHandler board(data);
+    CKBRevisionsHandler auditors(data);
+    CPrintKBR document(balance, notes, board, auditors, data, closing.GetReportCompanyName(true),
+                       closing.GetOrganisationNumber());
+    if (!document.OpenRtf(path))
+    {
+        ShowWarningBox(FormatArgs("Kan ej skapa '%s'.", path));
+        return;
+    }
+    CFontNameCollection fonts;
+    fonts.Fill();
+    fonts.ChooseFallback("Arial;Helvetica;Times New Roman;Times");
+    document.AddRtfFonts(fonts);
+    document.SetFontCollection(&fonts);
+    const std::string company = closing.GetReportCompanyName(false);
+    document.SetRtfHeaderTexts(company.empty() ? " " : company, closing.GetOrganisationNumber());
+    document.WriteRtfBody();
+    document.FlushRtfLine();
+    if (!document.CloseRtf())
+    {
+        ShowWarningBox(CPrintDataRTF::RtfFailureText(path, true));
+        return;
+    }
+    ShowInfoBox("Export av kontrollbalansräkning är klar.");
+}
+
 void SetCheckBoardList(const CStyrelseKontaktLista* board)
 {
     g_board = board;
@@ -113,6 +161,13 @@ void RegisterCheckWork()
             return nullptr;
         return new CCheckDeklDlg(MakeSetup(*context.closing, context.parent));
     });
+    registry.RegisterCommand(
+        kCmdKontrollBalansRtf,
+        [](const SWorkContext& context) {
+            if (context.closing)
+                ExportKontrollBalansRtf(*context.closing, context.parent);
+        },
+        [](const SWorkContext& context) { return context.closing != nullptr; });
     registry.RegisterCommand(
         kCmdClosingCheck,
         [](const SWorkContext& context) {
