@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "check/account_rules.h"
+#include "check/action_rules.h"
 #include "check/balance_rules.h"
 #include "check/check.h"
 #include "check/check_texts.h"
@@ -35,6 +37,11 @@ void CCheckRunner::CheckDigitalFiling()
     if (!m_context.IsDigitalFilingChosen())
         return;
     AddHeading(check_text::kSectionDigitalFiling);
+    const SBasicDataFacts basic = m_context.GetBasicData();
+    CheckCompanyName(m_list, basic);
+    CheckCompanyNameForReports(m_list, basic);
+    CheckFiscalYearLength(m_list, basic);
+    CheckFiscalYearDates(m_list, basic);
     // A closing without a regime cannot use the digital templates.
     if (m_context.GetRegime() == 0 && m_context.IsDigitalTemplateInUse())
         m_context.ClearDigitalTemplateMark();
@@ -43,6 +50,7 @@ void CCheckRunner::CheckDigitalFiling()
 void CCheckRunner::CheckChartOfAccounts()
 {
     AddHeading(check_text::kSectionChartOfAccounts);
+    CheckAccountsMappedToBaseAccount(m_list, m_context.AccountFacts());
 }
 
 void CCheckRunner::CheckAppendices()
@@ -54,6 +62,8 @@ void CCheckRunner::CheckAppendices()
 void CCheckRunner::CheckBalanceAndIncome(bool balanceSheet, bool incomeStatement)
 {
     AddHeading(check_text::kSectionBalanceAndIncome);
+    CheckAccountsOnceInTemplates(m_list, balanceSheet, incomeStatement, m_context.AccountFacts());
+    CheckAccountsInTemplates(m_list, m_context.AccountFacts());
     IBalanceCheckFacts& facts = m_context.BalanceFacts();
     CheckBalanceSheetTotals(balanceSheet, m_list, incomeStatement, facts);
     CheckResultAccountRow(m_list, facts);
@@ -85,16 +95,19 @@ void CCheckRunner::CheckClosingTransactions()
 void CCheckRunner::CheckGeneralActions()
 {
     AddHeading(check_text::kSectionGeneralActions);
+    CheckGeneralActionsChosen(m_list, m_context.ActionFacts());
 }
 
 void CCheckRunner::CheckAnnualReportActions()
 {
     AddHeading(check_text::kSectionAnnualReportActions);
+    CheckAnnualReportActionsChosen(m_list, m_context.ActionFacts());
 }
 
 void CCheckRunner::CheckAppendixActions()
 {
     AddHeading(check_text::kSectionAppendixActions);
+    CheckAppendixActionsChosen(m_list, m_context.ActionFacts());
 }
 
 int CountClosingCheckFindings(ICheckRunContext& context, const CReadyMarks& marks, bool digitalOnly, int& errors,

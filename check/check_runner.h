@@ -1,7 +1,11 @@
 #pragma once
 
+#include "check/basic_data_rules.h"
+
 class CCheckList;
 class CReadyMarks;
+class IAccountCheckFacts;
+class IActionCheckFacts;
 class IBalanceCheckFacts;
 
 // The closing values that decide which rules of a check run apply, and the
@@ -27,6 +31,9 @@ public:
     // no longer in the collection is skipped).
     virtual void AddAppendixBlockChecks(CCheckList& list) = 0;
     virtual IBalanceCheckFacts& BalanceFacts() = 0;
+    virtual IAccountCheckFacts& AccountFacts() = 0;
+    virtual const IActionCheckFacts& ActionFacts() = 0;
+    virtual SBasicDataFacts GetBasicData() const = 0;
 };
 
 // Fills a check list with the findings of one closing check, section by

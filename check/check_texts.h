@@ -26,6 +26,28 @@ inline constexpr int kAbbreviatedOnlySmaller = 25026;
 inline constexpr int kTransactionUnbalanced = 25027;
 inline constexpr int kTransactionUnbalancedText = 25028;
 
+// Accounts against the templates and the mapping.
+inline constexpr int kAccountTwiceInTemplates = 25060;
+inline constexpr int kAccountTwiceInTemplatesText = 25061;
+inline constexpr int kAccountMissingInTemplates = 25062;
+inline constexpr int kAccountNotMapped = 25063;
+
+// Basic data of a digital filing.
+inline constexpr int kCompanyNameMissing = 25070;
+inline constexpr int kCompanyNameMissingText = 25071;
+inline constexpr int kReportCompanyNameMissing = 25072;
+inline constexpr int kReportCompanyNameMissingText = 25073;
+inline constexpr int kFiscalYearTooLong = 25074;
+inline constexpr int kFiscalYearTooLongText = 25075;
+inline constexpr int kFiscalYearDates = 25076;
+inline constexpr int kFiscalYearDatesText = 25077;
+
+// Action lists.
+inline constexpr int kActionsNotChosen = 25080;
+inline constexpr int kGeneralActionsNotChosenText = 25081;
+inline constexpr int kReportActionsNotChosenText = 25082;
+inline constexpr int kAppendixActionsNotChosenText = 25083;
+
 // The check list and its page.
 inline constexpr int kKindError = 25040;        // "1.Fel:"
 inline constexpr int kKindWarning = 25041;      // "2.Varning:"
@@ -48,6 +70,16 @@ inline constexpr int kAdviceResultAccountMissing = 61815;
 inline constexpr int kAdviceResultNotBooked = 61156;
 inline constexpr int kAdviceAbbreviatedOnlySmaller = 59704;
 inline constexpr int kAdviceTransactionUnbalanced = 61557;
+inline constexpr int kAdviceAccountNotMapped = 61152;
+inline constexpr int kAdviceAccountTwiceInTemplates = 61165;
+inline constexpr int kAdviceAccountMissingInTemplates = 61166;
+inline constexpr int kAdviceFiscalYearDates = 59781;
+inline constexpr int kAdviceCompanyNameMissing = 59784;
+inline constexpr int kAdviceFiscalYearTooLong = 59785;
+inline constexpr int kAdviceReportCompanyNameMissing = 59789;
+inline constexpr int kAdviceGeneralActions = 61564;
+inline constexpr int kAdviceReportActions = 61565;
+inline constexpr int kAdviceAppendixActions = 61566;
 // A check that found nothing.
 inline constexpr int kNothingFound = 61163;
 } // namespace check_text

@@ -1,8 +1,11 @@
 #include "check/closing_check_context.h"
 
 #include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_tabell_data.h"
+#include "check/check.h"
 #include "closing/bokf_data.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "transactions/actions/actions_section.h"
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
 
@@ -108,23 +111,24 @@ SRoundingDifferences CClosingCheckContext::GetFunctionDividedRoundingDifferences
 
 int CClosingCheckContext::GetRoundingPlacement(ERoundingPlacement which) const
 {
-    const CBrRrState& s = BrRr();
-    // The templates keep 0 for "not placed".
-    const auto placed = [](int id) { return id == 0 ? -1 : id; };
+    // The closing keeps the six rows in the order of its record file: the
+    // current year's assets, liabilities and income statement, then the
+    // previous year's assets, income statement and liabilities.
+    const int* rows = m_closing.m_roundingRows;
     switch (which)
     {
     case kPlacementBalanceAssetsCurrent:
-        return placed(s.brRoundCur);
+        return rows[0];
     case kPlacementBalanceLiabilitiesCurrent:
-        return placed(s.brRoundCurOther);
+        return rows[1];
     case kPlacementIncomeCurrent:
-        return placed(s.rrRoundCur);
+        return rows[2];
     case kPlacementBalanceAssetsPrevious:
-        return placed(s.brRoundPrev);
-    case kPlacementBalanceLiabilitiesPrevious:
-        return placed(s.brRoundPrevOther);
+        return rows[3];
     case kPlacementIncomePrevious:
-        return placed(s.rrRoundPrev);
+        return rows[4];
+    case kPlacementBalanceLiabilitiesPrevious:
+        return rows[5];
     }
     return -1;
 }
@@ -155,4 +159,79 @@ void CClosingCheckContext::ForEachClosingTransaction(const std::function<void(co
         checked.navigationKey = trans->GetSignedNumber().GetValue();
         visit(checked);
     }
+}
+
+SBasicDataFacts CClosingCheckContext::GetBasicData() const
+{
+    SBasicDataFacts facts;
+    facts.digitalFiling = IsDigitalFilingChosen();
+    facts.companyName = m_closing.GetCompanyName();
+    facts.reportCompanyName = m_closing.GetReportCompanyName(true);
+    for (int year = 0; year < 4; ++year)
+    {
+        facts.yearStart[year] = CPDateEx(m_closing.m_yearStart[year]);
+        facts.yearEnd[year] = CPDateEx(m_closing.m_yearEnd[year]);
+    }
+    facts.closingDate = CPDateEx(m_closing.m_periodEnd[0]);
+    return facts;
+}
+
+void CClosingCheckContext::ForEachTemplateAccountRow(
+    bool balanceSheet, const std::function<void(const std::string& key, int side)>& visit)
+{
+    const CBrRrTreeNodePtrList& list = balanceSheet ? BrRr().balanceSheet : BrRr().incomeStatement;
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        const CBrRrMallNodeInfo& row = *list.Row(i);
+        if (row.m_kind == kNodeEnd)
+            break;
+        if (row.m_kind != kNodeDocument)
+            continue;
+        size_t digits = 0;
+        while (digits < row.m_text.size() && row.m_text[digits] >= '0' && row.m_text[digits] <= '9')
+            ++digits;
+        // A row for the credit balance only stands on the credit side.
+        visit(row.m_text.substr(0, digits), row.m_signCondition == 2 ? 1 : 0);
+    }
+}
+
+void CClosingCheckContext::ForEachAccount(const std::function<void(const SAccount&)>& visit)
+{
+    const auto nonZero = [](const CNum2& amount) { return amount.IsValue() && amount != CNum2(0); };
+    for (const auto& konto : m_accounts.GetKonton())
+    {
+        SAccount account;
+        account.number = konto->m_nummer;
+        account.name = konto->m_namn;
+        account.baseAccount = konto->m_baskonto;
+        account.hasBalance = nonZero(m_accounts.CalcSaldo(*konto)) || nonZero(konto->m_fgSaldo);
+        visit(account);
+    }
+}
+
+bool CClosingCheckContext::IsUsableBaseAccount(int baseAccount) const
+{
+    const CKopplingsTabellData* table = g_pKopplingsTabellData;
+    if (!table)
+        return true; // without a mapping table nothing can be judged
+    CKopplingsKontoInfo info;
+    return table->FindBaskonto(baseAccount, &info) && !info.m_namn.empty();
+}
+
+int CClosingCheckContext::GetGeneralActionCount() const
+{
+    return m_actions ? m_actions->General().GetCount() : 0;
+}
+
+int CClosingCheckContext::GetAnnualReportActionCount() const
+{
+    return m_actions ? m_actions->AnnualReport().GetCount() : 0;
+}
+
+void CClosingCheckContext::ForEachShownMainAppendix(const std::function<void(int chosenActions)>& visit) const
+{
+    if (!m_shownMainAppendices)
+        return;
+    for (int blockId : m_shownMainAppendices())
+        visit(m_actions ? m_actions->Appendix().CountPostsForAppendix(blockId) : 0);
 }

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "check/account_rules.h"
+#include "check/action_rules.h"
 #include "check/balance_rules.h"
 #include "check/check_runner.h"
 
 class CBokfData;
 class CKontoHanterare;
+class CActionsSection;
 class CTransHanterare;
 
 // The closing check over the open closing: its fields, its templates, its
 // account store and its closing transactions.
-class CClosingCheckContext : public ICheckRunContext, public IBalanceCheckFacts
+class CClosingCheckContext : public ICheckRunContext,
+                             public IBalanceCheckFacts,
+                             public IAccountCheckFacts,
+                             public IActionCheckFacts
 {
 public:
     // `closingTransactions` may be null (a closing without a voucher store).
@@ -23,6 +30,11 @@ public:
     std::function<SRoundingDifferences()> m_functionDividedRounding;
     // Raised by the digital-filing page while it checks before sending.
     bool m_reducedDigitalCheck = false;
+    // The closing's action lists (null: none chosen anywhere).
+    CActionsSection* m_actions = nullptr;
+    // The block ids of the main appendices shown in the appendix tree.
+    std::function<std::vector<int>()> m_shownMainAppendices;
+    bool m_standAlone = true;
 
     // ---- ICheckRunContext ----
     bool IsDigitalFilingChosen() const override;
@@ -35,6 +47,21 @@ public:
     bool IsReducedDigitalCheck() const override { return m_reducedDigitalCheck; }
     void AddAppendixBlockChecks(CCheckList& list) override;
     IBalanceCheckFacts& BalanceFacts() override { return *this; }
+    IAccountCheckFacts& AccountFacts() override { return *this; }
+    const IActionCheckFacts& ActionFacts() override { return *this; }
+    SBasicDataFacts GetBasicData() const override;
+
+    // ---- IAccountCheckFacts ----
+    void ForEachTemplateAccountRow(bool balanceSheet,
+                                   const std::function<void(const std::string& key, int side)>& visit) override;
+    void ForEachAccount(const std::function<void(const SAccount&)>& visit) override;
+    bool IsUsableBaseAccount(int baseAccount) const override;
+
+    // ---- IActionCheckFacts ----
+    bool IsStandAlone() const override { return m_standAlone; }
+    int GetGeneralActionCount() const override;
+    int GetAnnualReportActionCount() const override;
+    void ForEachShownMainAppendix(const std::function<void(int chosenActions)>& visit) const override;
 
     // ---- IBalanceCheckFacts ----
     SBalanceSheetTotals GetBalanceSheetTotals() override;

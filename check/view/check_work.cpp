@@ -24,6 +24,7 @@
 #include "util/file/file_ops.h"
 #include "util/value/format.h"
 #include "print/view/preview_dialog.h"
+#include "transactions/actions/actions_section.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -80,13 +81,19 @@ CTransHanterare* ClosingTransactionsOf(CBokfData& closing)
     return section ? &section->ClosingTransactions() : nullptr;
 }
 
+// One run of the whole check over the program's closing.
+void RunClosingCheck(CBokfData& closing, CCheckList& list)
+{
+    CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
+    context.m_actions = dynamic_cast<CActionsSection*>(closing.Hooks().actions);
+    context.m_standAlone = CAppSettings::Get().IsStandAlone();
+    CCheckRunner(context, list).RunAllSections(false);
+}
+
 CCheckDeklDlg::CSetup MakeSetup(CBokfData& closing, wxWindow* parent)
 {
     CCheckDeklDlg::CSetup setup;
-    setup.run = [&closing](CCheckList& list) {
-        CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
-        CCheckRunner(context, list).RunAllSections(false);
-    };
+    setup.run = [&closing](CCheckList& list) { RunClosingCheck(closing, list); };
     setup.navigator = std::make_shared<CFrameCheckNavigator>(closing, parent);
     setup.marks = &GetReadyMarks();
     setup.signature = [] { return CAppSettings::Get().GetSignature(); };
@@ -182,8 +189,7 @@ void RegisterCheckWork()
             // Without the page, the check is shown on its own.
             CBokfData& closing = *context.closing;
             CCheckList probe;
-            CClosingCheckContext checkContext(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
-            CCheckRunner(checkContext, probe).RunAllSections(false);
+            RunClosingCheck(closing, probe);
             if (probe.HasOnlyHeaders())
             {
                 PMessageBox(LoadResString(check_text::kNothingFound), "OK", MB_ICONINFORMATION);

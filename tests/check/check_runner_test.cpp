@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "check/account_rules.h"
+#include "check/action_rules.h"
 #include "check/balance_rules.h"
 #include "check/check.h"
 
@@ -30,9 +32,43 @@ public:
     CNum2 result = CNum2(0);
 };
 
+class CNoAccounts : public IAccountCheckFacts
+{
+public:
+    void ForEachTemplateAccountRow(bool, const std::function<void(const std::string&, int)>&) override {}
+    void ForEachAccount(const std::function<void(const SAccount&)>& visit) override
+    {
+        visit({1930, "Bank", 0, true}); // a balance without a base account
+    }
+    bool IsUsableBaseAccount(int) const override { return true; }
+};
+
+class CActions : public IActionCheckFacts
+{
+public:
+    bool IsStandAlone() const override { return standAlone; }
+    int GetGeneralActionCount() const override { return 0; }
+    int GetAnnualReportActionCount() const override { return 1; }
+    void ForEachShownMainAppendix(const std::function<void(int)>&) const override {}
+    bool standAlone = false;
+};
+
 class CContext : public ICheckRunContext
 {
 public:
+    IAccountCheckFacts& AccountFacts() override { return accounts; }
+    const IActionCheckFacts& ActionFacts() override { return actions; }
+    SBasicDataFacts GetBasicData() const override
+    {
+        SBasicDataFacts facts;
+        facts.digitalFiling = digital;
+        facts.reportCompanyName = "Exempel AB";
+        facts.yearStart[0] = CPDateEx(2025, 1, 1);
+        facts.yearEnd[0] = CPDateEx(2025, 12, 31);
+        return facts;
+    }
+    CNoAccounts accounts;
+    CActions actions;
     bool IsDigitalFilingChosen() const override { return digital; }
     int GetRegime() const override { return regime; }
     bool IsDigitalTemplateInUse() const override { return digitalTemplate; }
@@ -71,6 +107,7 @@ TEST(CheckRunner, AFullRunHasTheNineHeadingsInOrderWithTheFindingsUnderThem)
     CCheckRunner(context, list).RunAllSections(false);
     const std::vector<std::string> expected = {
         "Kontoplan",
+        "- Konton med saldon som inte är kopplade till något baskonto",
         "Tamrellsbilagor",
         "- Block",
         "Balans- och resultaträkningen",
@@ -79,8 +116,10 @@ TEST(CheckRunner, AFullRunHasTheNineHeadingsInOrderWithTheFindingsUnderThem)
         "Årsredovisningen",
         "Tamrellstransaktion",
         "Generella åtgärder, Reko/Rex",
+        "- Kontroll ej vald",
         "Åtgärder årsredovisning, Reko/Rex",
         "Åtgärder tamrellsbilagor",
+        "- Kontroll ej vald",
     };
     EXPECT_EQ(Outline(list), expected);
 }
@@ -97,6 +136,7 @@ TEST(CheckRunner, TheDigitalSectionRunsOnlyWhenDigitalFilingIsChosen)
     context.regime = 0;
     context.digitalTemplate = true;
     CCheckRunner(context, list).RunAllSections(true);
-    EXPECT_EQ(Outline(list), std::vector<std::string>{"Digital inlämning"});
+    EXPECT_EQ(Outline(list), (std::vector<std::string>{"Digital inlämning",
+                                                       "- Grunduppgifter - Företagsnamn måste vara angivet."}));
     EXPECT_FALSE(context.digitalTemplate) << "a closing without a regime loses the digital-template mark";
 }

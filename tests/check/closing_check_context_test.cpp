@@ -80,8 +80,9 @@ TEST(ClosingCheck, AnUnbalancedBalanceSheetAnUnbookedResultAndAnUnbalancedTransa
 
     f.Account(2390, -200);
     f.Account(3010, 200); // income booked against a debt: the year's result is 200 and not booked
-    // The imbalance left after rounding is also an unplaced rounding difference (27).
-    EXPECT_EQ(f.Run(), (std::vector<int>{25, 26, 27, 29}));
+    // The imbalance left after rounding is also an unplaced rounding difference
+    // (27), and 3010 has no row (8): this closing has no income statement.
+    EXPECT_EQ(f.Run(), (std::vector<int>{8, 25, 26, 27, 29}));
 
     CTrans* trans = f.transactions.NewTrans("A");
     CTransRad& debit = trans->AddRow();
