@@ -21,6 +21,7 @@ public:
         std::string name;
         int baseAccount = 0;
         bool hasBalance = false; // current or previous-year balance valid and not zero
+        bool currentNonZero = false; // the balance after closing transactions
     };
     virtual void ForEachAccount(const std::function<void(const SAccount&)>& visit) = 0;
     // The base account is in the base chart with a name.

@@ -8,6 +8,7 @@
 #include "check/check.h"
 #include "check/check_texts.h"
 #include "check/ready_marks.h"
+#include "check/template_rules.h"
 #include "util/value/res_string.h"
 
 void CCheckRunner::AddHeading(int titleId)
@@ -50,6 +51,7 @@ void CCheckRunner::CheckDigitalFiling()
 void CCheckRunner::CheckChartOfAccounts()
 {
     AddHeading(check_text::kSectionChartOfAccounts);
+    CheckBaseAccountSides(m_list, m_context.AccountFacts());
     CheckAccountsMappedToBaseAccount(m_list, m_context.AccountFacts());
 }
 
@@ -67,8 +69,20 @@ void CCheckRunner::CheckBalanceAndIncome(bool balanceSheet, bool incomeStatement
     IBalanceCheckFacts& facts = m_context.BalanceFacts();
     CheckBalanceSheetTotals(balanceSheet, m_list, incomeStatement, facts);
     CheckResultAccountRow(m_list, facts);
+    if (m_context.GetIncomeStatementLayout() != 1)
+    {
+        if (balanceSheet)
+            CheckRowsWithAccountsAndSubrows(true, m_list);
+        if (incomeStatement)
+            CheckRowsWithAccountsAndSubrows(false, m_list);
+    }
+    if (balanceSheet)
+        CheckHeadingIntervals(true, m_list);
+    if (incomeStatement)
+        CheckHeadingIntervals(false, m_list);
     if (balanceSheet)
         CheckResultBooked(m_list, facts);
+    CheckBaseAccountOverlaps(m_list, balanceSheet, incomeStatement);
     CheckAbbreviatedIncomeStatement(m_list, facts);
 }
 

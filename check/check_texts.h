@@ -48,6 +48,24 @@ inline constexpr int kGeneralActionsNotChosenText = 25081;
 inline constexpr int kReportActionsNotChosenText = 25082;
 inline constexpr int kAppendixActionsNotChosenText = 25083;
 
+// Template rows, intervals and base accounts.
+inline constexpr int kWrongSideMapping = 25090;
+inline constexpr int kWrongSideMappingText = 25091;
+inline constexpr int kBalanceMixedLevels = 25092;
+inline constexpr int kIncomeMixedLevels = 25093;
+inline constexpr int kBadHeadingInterval = 25094;
+inline constexpr int kPartnershipEquity = 25095;
+inline constexpr int kPartnershipEquityText = 25096;
+inline constexpr int kIntervalEmptyField = 25097;
+inline constexpr int kIntervalBadAccount = 25098;
+inline constexpr int kIntervalBadRange = 25099;
+inline constexpr int kIntervalBadRangeAccounts = 25100;
+inline constexpr int kIntervalReversed = 25101;
+inline constexpr int kIntervalHintShort = 25102;
+inline constexpr int kIntervalHintLong = 25103;
+inline constexpr int kOverlap = 25104;
+inline constexpr int kOverlapRows = 25105;
+
 // The check list and its page.
 inline constexpr int kKindError = 25040;        // "1.Fel:"
 inline constexpr int kKindWarning = 25041;      // "2.Varning:"
@@ -80,6 +98,11 @@ inline constexpr int kAdviceReportCompanyNameMissing = 59789;
 inline constexpr int kAdviceGeneralActions = 61564;
 inline constexpr int kAdviceReportActions = 61565;
 inline constexpr int kAdviceAppendixActions = 61566;
+inline constexpr int kAdviceWrongSideMapping = 61180;
+inline constexpr int kAdvicePartnershipEquity = 61552;
+inline constexpr int kAdviceMixedLevels = 60238;
+inline constexpr int kAdviceBadHeadingInterval = 61182;
+inline constexpr int kAdviceOverlap = 61171;
 // A check that found nothing.
 inline constexpr int kNothingFound = 61163;
 } // namespace check_text

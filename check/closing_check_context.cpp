@@ -204,7 +204,8 @@ void CClosingCheckContext::ForEachAccount(const std::function<void(const SAccoun
         account.number = konto->m_nummer;
         account.name = konto->m_namn;
         account.baseAccount = konto->m_baskonto;
-        account.hasBalance = nonZero(m_accounts.CalcSaldo(*konto)) || nonZero(konto->m_fgSaldo);
+        account.currentNonZero = nonZero(m_accounts.CalcSaldo(*konto));
+        account.hasBalance = account.currentNonZero || nonZero(konto->m_fgSaldo);
         visit(account);
     }
 }
