@@ -67,7 +67,7 @@ public:
     int GetIndex() const { return m_index; }
 
     bool m_ready = false;
-    CPDateEx m_readyDate{EDateInit::Unset};
+    CPDateEx m_readyDate{};
     std::string m_readySignature;
 
 private:

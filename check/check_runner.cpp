@@ -4,12 +4,37 @@
 
 #include "check/account_rules.h"
 #include "check/action_rules.h"
+#include "check/appendix_coverage_rules.h"
 #include "check/balance_rules.h"
 #include "check/check.h"
 #include "check/check_texts.h"
 #include "check/ready_marks.h"
 #include "check/template_rules.h"
 #include "util/value/res_string.h"
+
+namespace
+{
+// A document that is not there: the rules that read it add nothing.
+class CNoSignatureDocument : public ISignatureDocument
+{
+public:
+    bool HasDocument() const override { return false; }
+    std::string GetValue(const std::string&, bool& found) const override
+    {
+        found = false;
+        return std::string();
+    }
+    std::string GetLatestSignDate() const override { return std::string(); }
+    std::string GetEarliestSignDate() const override { return std::string(); }
+};
+
+const ISignatureDocument& DocumentOf(ICheckRunContext& context)
+{
+    static const CNoSignatureDocument none;
+    const ISignatureDocument* document = context.SignatureDocument();
+    return document ? *document : none;
+}
+} // namespace
 
 void CCheckRunner::AddHeading(int titleId)
 {
@@ -43,6 +68,30 @@ void CCheckRunner::CheckDigitalFiling()
     CheckCompanyNameForReports(m_list, basic);
     CheckFiscalYearLength(m_list, basic);
     CheckFiscalYearDates(m_list, basic);
+    const SSigningFacts signing = m_context.GetSigningFacts();
+    const ISignatureDocument& document = DocumentOf(m_context);
+    if (!m_context.IsReducedDigitalCheck())
+    {
+        CheckMeetingAfterClosingDate(m_list, signing);
+        if (!m_context.IsReducedDigitalCheck())
+        {
+            CheckMeetingDateGiven(m_list, signing);
+            CheckFilingAfterMeeting(m_list, signing);
+        }
+    }
+    CheckAuditorDeviationText(document, m_list, signing);
+    if (!m_context.IsReducedDigitalCheck())
+    {
+        CheckBoardSignedBeforeMeeting(document, m_list, signing);
+        CheckBoardSignedAfterYearEnd(document, m_list, signing);
+        if (!m_context.IsReducedDigitalCheck())
+        {
+            CheckMeetingNotBeforeAuditReport(document, m_list, signing);
+            CheckAuditReportAfterYearEnd(document, m_list, signing);
+            CheckContentDecidedDate(document, m_list, signing);
+            CheckContentDecidedAfterYearEnd(document, m_list, signing);
+        }
+    }
     // A closing without a regime cannot use the digital templates.
     if (m_context.GetRegime() == 0 && m_context.IsDigitalTemplateInUse())
         m_context.ClearDigitalTemplateMark();
@@ -59,6 +108,12 @@ void CCheckRunner::CheckAppendices()
 {
     AddHeading(check_text::kSectionAppendices);
     m_context.AddAppendixBlockChecks(m_list);
+    if (const IMainAppendixFacts* appendices = m_context.MainAppendixFacts())
+    {
+        CheckBalanceRowsWithoutMainAppendix(m_list, *appendices);
+        CheckIncomeRowsWithoutMainAppendix(m_list, *appendices);
+        CheckPeriodisationFundAppendix(m_list, *appendices);
+    }
 }
 
 void CCheckRunner::CheckBalanceAndIncome(bool balanceSheet, bool incomeStatement)
@@ -66,6 +121,8 @@ void CCheckRunner::CheckBalanceAndIncome(bool balanceSheet, bool incomeStatement
     AddHeading(check_text::kSectionBalanceAndIncome);
     CheckAccountsOnceInTemplates(m_list, balanceSheet, incomeStatement, m_context.AccountFacts());
     CheckAccountsInTemplates(m_list, m_context.AccountFacts());
+    if (const IMainAppendixFacts* appendices = m_context.MainAppendixFacts())
+        CheckMainAppendicesSameRow(m_list, *appendices);
     IBalanceCheckFacts& facts = m_context.BalanceFacts();
     CheckBalanceSheetTotals(balanceSheet, m_list, incomeStatement, facts);
     CheckResultAccountRow(m_list, facts);
@@ -98,6 +155,19 @@ void CCheckRunner::CheckAnnualReport()
         return;
     if (m_context.GetRegime() == 0 && m_context.IsDigitalTemplateInUse())
         m_context.ClearDigitalTemplateMark();
+    if (m_context.GetRegime() != 0 && m_context.IsDigitalTemplateInUse())
+        return;
+    const ISignatureDocument& document = DocumentOf(m_context);
+    if (!document.HasDocument())
+        return;
+    const SSigningFacts signing = m_context.GetSigningFacts();
+    CheckBoardSignedBeforeMeeting(document, m_list, signing);
+    CheckBoardSignedAfterYearEnd(document, m_list, signing);
+    CheckMeetingNotBeforeAuditReport(document, m_list, signing);
+    CheckAuditReportAfterYearEnd(document, m_list, signing);
+    CheckContentDecidedDate(document, m_list, signing);
+    CheckContentDecidedAfterYearEnd(document, m_list, signing);
+    CheckAuditorDeviationText(document, m_list, signing);
 }
 
 void CCheckRunner::CheckClosingTransactions()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "check/basic_data_rules.h"
+#include "check/date_rules.h"
 
 class CCheckList;
 class CReadyMarks;
 class IAccountCheckFacts;
 class IActionCheckFacts;
 class IBalanceCheckFacts;
+class IMainAppendixFacts;
 
 // The closing values that decide which rules of a check run apply, and the
 // services the sections call.
@@ -34,6 +36,12 @@ public:
     virtual IAccountCheckFacts& AccountFacts() = 0;
     virtual const IActionCheckFacts& ActionFacts() = 0;
     virtual SBasicDataFacts GetBasicData() const = 0;
+    virtual SSigningFacts GetSigningFacts() const = 0;
+    // The annual report's signatures document (null: no report).
+    virtual const ISignatureDocument* SignatureDocument() = 0;
+    // The main appendices and the appendix tree (null: not known, the
+    // coverage rules are left out).
+    virtual const IMainAppendixFacts* MainAppendixFacts() = 0;
 };
 
 // Fills a check list with the findings of one closing check, section by

@@ -66,6 +66,35 @@ inline constexpr int kIntervalHintLong = 25103;
 inline constexpr int kOverlap = 25104;
 inline constexpr int kOverlapRows = 25105;
 
+// Signing, meeting and audit-report dates.
+inline constexpr int kBoardAfterMeeting = 25110;
+inline constexpr int kBoardAfterMeetingText = 25111;
+inline constexpr int kBoardBeforeYearEnd = 25112;
+inline constexpr int kBoardBeforeYearEndText = 25113;
+inline constexpr int kMeetingBeforeAudit = 25114;
+inline constexpr int kMeetingBeforeAuditText = 25115;
+inline constexpr int kAuditReportDate = 25116;
+inline constexpr int kAuditReportDateText = 25117;
+inline constexpr int kContentDecidedMissing = 25118;
+inline constexpr int kContentDecidedMissingText = 25119;
+inline constexpr int kContentDecidedWrong = 25120;
+inline constexpr int kContentDecidedAfterSigning = 25121;
+inline constexpr int kContentDecidedBeforeYearEnd = 25122;
+inline constexpr int kDeviationMissing = 25123;
+inline constexpr int kDeviationMissingText = 25124;
+inline constexpr int kMeetingNotAfterClosing = 25125;
+inline constexpr int kMeetingNotAfterClosingText = 25126;
+inline constexpr int kMeetingMissing = 25127;
+inline constexpr int kMeetingMissingText = 25128;
+inline constexpr int kFilingBeforeMeeting = 25129;
+inline constexpr int kFilingBeforeMeetingText = 25130;
+
+// Main-appendix coverage.
+inline constexpr int kBalanceRowWithoutAppendix = 25140;
+inline constexpr int kIncomeRowWithoutAppendix = 25141;
+inline constexpr int kTwoAppendicesOneRow = 25142;
+inline constexpr int kPeriodisationFund = 25143;
+
 // The check list and its page.
 inline constexpr int kKindError = 25040;        // "1.Fel:"
 inline constexpr int kKindWarning = 25041;      // "2.Varning:"
@@ -103,6 +132,18 @@ inline constexpr int kAdvicePartnershipEquity = 61552;
 inline constexpr int kAdviceMixedLevels = 60238;
 inline constexpr int kAdviceBadHeadingInterval = 61182;
 inline constexpr int kAdviceOverlap = 61171;
+inline constexpr int kAdviceBoardAfterMeeting = 59782;
+inline constexpr int kAdviceBoardBeforeYearEnd = 59783;
+inline constexpr int kAdviceMeetingBeforeAudit = 59786;
+inline constexpr int kAdviceMeetingDate = 61575;
+inline constexpr int kAdviceDeviationMissing = 61804;
+inline constexpr int kAdviceAuditReportDate = 61805;
+inline constexpr int kAdviceContentDecidedMissing = 61811;
+inline constexpr int kAdviceContentDecidedBeforeYearEnd = 61813;
+inline constexpr int kAdviceContentDecidedAfterSigning = 61814;
+inline constexpr int kAdviceBalanceRowWithoutAppendix = 61153;
+inline constexpr int kAdviceIncomeRowWithoutAppendix = 61137;
+inline constexpr int kAdvicePeriodisationFund = 61554;
 // A check that found nothing.
 inline constexpr int kNothingFound = 61163;
 } // namespace check_text

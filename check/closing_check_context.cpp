@@ -2,6 +2,7 @@
 
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_tabell_data.h"
+#include "check/basic_data_rules.h"
 #include "check/check.h"
 #include "closing/bokf_data.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -235,4 +236,21 @@ void CClosingCheckContext::ForEachShownMainAppendix(const std::function<void(int
         return;
     for (int blockId : m_shownMainAppendices())
         visit(m_actions ? m_actions->Appendix().CountPostsForAppendix(blockId) : 0);
+}
+
+SSigningFacts CClosingCheckContext::GetSigningFacts() const
+{
+    SSigningFacts facts;
+    facts.fiscalYearEnd = CPDateEx(m_closing.m_yearEnd[0]);
+    facts.closingDate = CPDateEx(m_closing.m_periodEnd[0]);
+    facts.meetingDate = CPDateEx(m_closing.m_meetingDate);
+    facts.auditReportDate = CPDateEx(m_closing.m_auditReportDate);
+    facts.today.SetToday();
+    facts.hasAuditor = m_closing.m_hasAuditor.GetValue();
+    facts.digitalFiling = IsDigitalFilingChosen();
+    facts.closingFrom20240701 = IsClosingFrom20240701(m_closing.m_yearStart[0]);
+    facts.regime = GetRegime();
+    facts.digitalTemplate = IsDigitalTemplateInUse();
+    facts.templateVersion = GetTemplateVersion();
+    return facts;
 }

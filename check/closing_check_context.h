@@ -5,6 +5,7 @@
 
 #include "check/account_rules.h"
 #include "check/action_rules.h"
+#include "check/appendix_coverage_rules.h"
 #include "check/balance_rules.h"
 #include "check/check_runner.h"
 
@@ -35,6 +36,10 @@ public:
     // The block ids of the main appendices shown in the appendix tree.
     std::function<std::vector<int>()> m_shownMainAppendices;
     bool m_standAlone = true;
+    // The main appendices and the appendix tree, when the program knows them.
+    const IMainAppendixFacts* m_mainAppendices = nullptr;
+    // The annual report's signatures document, when a report is loaded.
+    const ISignatureDocument* m_signatures = nullptr;
 
     // ---- ICheckRunContext ----
     bool IsDigitalFilingChosen() const override;
@@ -50,6 +55,9 @@ public:
     IAccountCheckFacts& AccountFacts() override { return *this; }
     const IActionCheckFacts& ActionFacts() override { return *this; }
     SBasicDataFacts GetBasicData() const override;
+    SSigningFacts GetSigningFacts() const override;
+    const ISignatureDocument* SignatureDocument() override { return m_signatures; }
+    const IMainAppendixFacts* MainAppendixFacts() override { return m_mainAppendices; }
 
     // ---- IAccountCheckFacts ----
     void ForEachTemplateAccountRow(bool balanceSheet,

@@ -104,7 +104,7 @@ std::string DateText(const CPDate& date)
 
 void ParseDate(const std::string& text, CPDateEx& date)
 {
-    date = CPDateEx(EDateInit::Unset);
+    date = CPDateEx();
     if (!text.empty())
         date = CPDateEx(text.c_str());
 }
@@ -117,10 +117,10 @@ CKontrollBalansData::CKontrollBalansData(int regime) : m_regime(regime)
 
 void CKontrollBalansData::Clear(bool keepLists, bool noDefaultNotes)
 {
-    m_date = CPDateEx(EDateInit::Unset);
+    m_date = CPDateEx();
     m_noteNumbers.clear();
     m_adjustments.clear();
-    m_signatureDate = CPDateEx(EDateInit::Unset);
+    m_signatureDate = CPDateEx();
     m_signaturePlace.clear();
     m_statement = FormatArgs("%s\r\n\r\n%s\r\n\r\n%s", kDefaultStatements[0], kDefaultStatements[1],
                              kDefaultStatements[2]);

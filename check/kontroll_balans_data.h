@@ -56,12 +56,12 @@ public:
     // Stores the amount rounded half away from zero to whole units.
     void StoreAdjustment(const CNum2& amount, int rowId);
 
-    CPDateEx m_date{EDateInit::Unset};
+    CPDateEx m_date{};
     std::map<std::string, std::string> m_noteNumbers;
     std::map<std::string, std::string> m_adjustments;
     std::vector<CNot> m_notes;
     std::vector<CKontrollBalansStyrelseKontakt> m_boardSigners;
-    CPDateEx m_signatureDate{EDateInit::Unset};
+    CPDateEx m_signatureDate{};
     std::string m_signaturePlace;
     std::vector<CKontrollBalansStyrelseKontakt> m_auditorSigners;
     std::string m_statement;

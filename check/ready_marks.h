@@ -13,7 +13,7 @@ class CCheckList;
 struct CKlarCheckDekl
 {
     int checkCode = 0;
-    CPDateEx date{EDateInit::Unset};
+    CPDateEx date{};
     std::string signature;
     std::string text;
 };

@@ -221,7 +221,7 @@ void CKontrollBalansDlg::CreateControls()
     };
     const auto takeDate = [](CPDateEx& target) {
         return [&target](const std::string& text) {
-            target = text.empty() ? CPDateEx(EDateInit::Unset) : CPDateEx(text.c_str());
+            target = text.empty() ? CPDateEx() : CPDateEx(text.c_str());
         };
     };
     bindText(date, takeDate(m_data.m_date));

@@ -67,6 +67,14 @@ public:
         facts.yearEnd[0] = CPDateEx(2025, 12, 31);
         return facts;
     }
+    SSigningFacts GetSigningFacts() const override
+    {
+        SSigningFacts facts;
+        facts.digitalFiling = digital;
+        return facts;
+    }
+    const ISignatureDocument* SignatureDocument() override { return nullptr; }
+    const IMainAppendixFacts* MainAppendixFacts() override { return nullptr; }
     CNoAccounts accounts;
     CActions actions;
     bool IsDigitalFilingChosen() const override { return digital; }
@@ -137,6 +145,7 @@ TEST(CheckRunner, TheDigitalSectionRunsOnlyWhenDigitalFilingIsChosen)
     context.digitalTemplate = true;
     CCheckRunner(context, list).RunAllSections(true);
     EXPECT_EQ(Outline(list), (std::vector<std::string>{"Digital inlämning",
-                                                       "- Grunduppgifter - Företagsnamn måste vara angivet."}));
+                                                       "- Grunduppgifter - Företagsnamn måste vara angivet.",
+                                                       "- Grunduppgifter årsredovisning - Datum för årsstämma saknas."}));
     EXPECT_FALSE(context.digitalTemplate) << "a closing without a regime loses the digital-template mark";
 }

@@ -110,7 +110,7 @@ TEST(BasicDataRules, FiscalYearLength)
     };
     for (const Case& c : {Case{{2023, 1, 1}, {2024, 6, 30}, false}, Case{{2023, 1, 1}, {2024, 7, 1}, true},
                           Case{{2023, 8, 31}, {2025, 2, 27}, false}, Case{{2023, 8, 31}, {2025, 2, 28}, true},
-                          Case{{2023, 1, 1}, CPDateEx(EDateInit::Unset), false}})
+                          Case{{2023, 1, 1}, CPDateEx(), false}})
         EXPECT_EQ(IsFiscalYearTooLong(c.start, c.end), c.tooLong) << c.start.GetYear() << "-" << c.end.GetDay();
 
     SBasicDataFacts facts = Year({2023, 1, 1}, {2024, 12, 31});
@@ -169,9 +169,9 @@ TEST(BasicDataRules, CompanyNamesAndTheDateTests)
     EXPECT_FALSE(IsBrokenFiscalYear(CPDateEx(2024, 1, 1), CPDateEx(2024, 12, 31)));
     EXPECT_TRUE(IsClosingFrom20240701(CPDateEx(2024, 7, 1)));
     EXPECT_FALSE(IsClosingFrom20240701(CPDateEx(2024, 6, 30)));
-    EXPECT_FALSE(IsClosingFrom20240701(CPDateEx(EDateInit::Unset)));
+    EXPECT_FALSE(IsClosingFrom20240701(CPDateEx()));
     EXPECT_TRUE(IsClosingBefore20240701(CPDateEx(2024, 6, 30), 2, false, 21));
-    EXPECT_FALSE(IsClosingBefore20240701(CPDateEx(EDateInit::Unset), 2, false, 21));
+    EXPECT_FALSE(IsClosingBefore20240701(CPDateEx(), 2, false, 21));
     EXPECT_FALSE(IsClosingBefore20240701(CPDateEx(2024, 6, 30), 3, false, 0)) << "K3 without the digital template";
     EXPECT_FALSE(IsClosingBefore20240701(CPDateEx(2024, 6, 30), 3, true, 33));
     EXPECT_TRUE(IsClosingBefore20240701(CPDateEx(2024, 6, 30), 3, true, 31));
