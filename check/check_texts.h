@@ -95,6 +95,15 @@ inline constexpr int kIncomeRowWithoutAppendix = 25141;
 inline constexpr int kTwoAppendicesOneRow = 25142;
 inline constexpr int kPeriodisationFund = 25143;
 
+// Appendices against the ledger and each other.
+inline constexpr int kAppendixAccountMissing = 25150;
+inline constexpr int kAppendixLedgerDiffers = 25151;
+inline constexpr int kAppendixDifferenceText = 25152;
+inline constexpr int kAppendixPreviousDiffers = 25153;
+inline constexpr int kAppendixAccountDifferenceText = 25154;
+inline constexpr int kAppendicesDiffer = 25155;
+inline constexpr int kAppendicesDifferText = 25156;
+
 // The check list and its page.
 inline constexpr int kKindError = 25040;        // "1.Fel:"
 inline constexpr int kKindWarning = 25041;      // "2.Varning:"
@@ -144,6 +153,12 @@ inline constexpr int kAdviceContentDecidedAfterSigning = 61814;
 inline constexpr int kAdviceBalanceRowWithoutAppendix = 61153;
 inline constexpr int kAdviceIncomeRowWithoutAppendix = 61137;
 inline constexpr int kAdvicePeriodisationFund = 61554;
+inline constexpr int kAdviceAppendixLedgerDiffers = 61150;
+inline constexpr int kAdviceAppendixAccountMissing = 61151;
+inline constexpr int kAdviceAppendixPreviousDiffers = 61537;
+inline constexpr int kAdviceAppendixAccountDiffers = 61562;
+inline constexpr int kAdviceAppendicesDiffer = 61577;
+inline constexpr int kAdviceAppendixNegatedDiffers = 61579;
 // A check that found nothing.
 inline constexpr int kNothingFound = 61163;
 } // namespace check_text

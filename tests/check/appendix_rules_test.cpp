@@ -1,0 +1,177 @@
+#include "check/appendix_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "check/check.h"
+
+namespace
+{
+class CBlock : public ICheckedBlock
+{
+public:
+    CBlock(int type, std::string number, std::string name) : m_type(type), m_number(std::move(number)), m_name(std::move(name)) {}
+    int GetBlockType() const override { return m_type; }
+    int GetBlockIndex() const override { return 0; }
+    std::string GetAppendixNumber() const override { return m_number; }
+    std::string GetHeading() const override { return m_name; }
+    std::string GetName() const override { return m_name; }
+    CNum2 GetCellAmount(int cell) const override
+    {
+        const auto it = cells.find(cell);
+        if (it != cells.end())
+            return it->second;
+        CNum2 empty;
+        empty.SetEmpty();
+        return empty;
+    }
+    bool IsCellEmpty(int cell) const override { return GetCellAmount(cell).IsEmpty(); }
+    bool IsCellSet(int cell) const override { return yes.count(cell) != 0; }
+    std::vector<CNum2> CollectBookingProposals() const override { return proposals; }
+
+    std::map<int, CNum2> cells;
+    std::map<int, bool> yes;
+    std::vector<CNum2> proposals;
+
+private:
+    int m_type;
+    std::string m_number, m_name;
+};
+
+class CContext : public IAppendixRuleContext
+{
+public:
+    bool AccountExists(int account) const override { return balances.count(account) != 0; }
+    CNum2 GetBalance(int account) const override
+    {
+        const auto it = balances.find(account);
+        return it == balances.end() ? CNum2(0) : it->second;
+    }
+    int GetBlockCount(int type) const override
+    {
+        int count = 0;
+        for (const CBlock* block : blocks)
+            count += block->GetBlockType() == type;
+        return count;
+    }
+    const ICheckedBlock* GetBlock(int type, int index) const override
+    {
+        for (const CBlock* block : blocks)
+            if (block->GetBlockType() == type && index-- == 0)
+                return block;
+        return nullptr;
+    }
+    std::map<int, CNum2> balances;
+    std::vector<const CBlock*> blocks;
+};
+
+CNum2 Kr(const char* text)
+{
+    CNum2 value;
+    value.Parse(text, ',', ' ');
+    return value;
+}
+
+std::vector<std::string> Texts(const CCheckList& list)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.GetSize(); ++i)
+        for (const CCheck* f = list.GetAt(i); f; f = f->GetNext())
+            texts.push_back(f->GetText());
+    return texts;
+}
+} // namespace
+
+TEST(AppendixRules, TheBlockAgainstTheLedger)
+{
+    CContext context;
+    context.balances[1930] = Kr("1000");
+    CBlock bank(31, "3", "Bank");
+    CCheckList list;
+    EXPECT_EQ(AddBilageKontoAndSaldoChecks(list, bank, 1940, context), 0);
+    EXPECT_EQ(Texts(list), std::vector<std::string>{"3 Bank"}) << "a missing account and no ledger finding";
+    EXPECT_EQ(list.GetAt(0)->GetCheckCode(), 23);
+    EXPECT_EQ(static_cast<CBilageCheck*>(list.GetAt(0))->GetCellId(), 60);
+    EXPECT_EQ(AddBilageKontoSaknasCheck(list, nullptr, 1930, 60, context), 0);
+
+    CCheckList proposals;
+    EXPECT_EQ(AddBilageKontoAndSaldoChecks(proposals, bank, 1930, context), 1) << "no proposal";
+    bank.proposals = {Kr("-1234,5")};
+    EXPECT_EQ(AddBilageSaldoDiffCheck(proposals, bank), 0);
+    CBlock cash(32, "4", "Kassa");
+    cash.proposals = {CNum2(0)};
+    AddBilageSaldoDiffCheck(proposals, cash);
+    CBlock third(33, "5", "Fordringar");
+    third.proposals = {Kr("10")};
+    AddBilageSaldoDiffCheck(proposals, third);
+    EXPECT_EQ(Texts(proposals), (std::vector<std::string>{"3 Bank. Differens 1\u00a0234,50", "4 Kassa", "5 Fordringar. Differens 10,00"}));
+    EXPECT_EQ(proposals.GetSize(), 1) << "one chain";
+
+    CCheckList previous;
+    AddBilageFgSaldoDiffCheck(previous, bank, CNum2(80), CNum2(100), 60);
+    AddBilageFgSaldoDiffCheck(previous, bank, CNum2(100), CNum2(80), 60);
+    CNum2 invalid;
+    invalid.SetInvalid();
+    AddBilageFgSaldoDiffCheck(previous, bank, invalid, CNum2(80), 60);
+    EXPECT_EQ(Texts(previous), (std::vector<std::string>{"3 Bank. Differens 20,00", "3 Bank. Differens -20,00"}));
+}
+
+TEST(AppendixRules, AnAppendixAmountAgainstItsAccount)
+{
+    CContext context;
+    context.balances[2510] = Kr("1000");
+    SAppendixAmount appendix{"Skatteskuld", 41, CNum2(1000), "7"};
+    CCheckList list;
+    AddBilageKontoDiffChecks(list, 2510, appendix, context);
+    EXPECT_EQ(list.GetSize(), 0);
+    context.balances[2510] = Kr("1000,40");
+    AddBilageKontoDiffChecks(list, 2510, appendix, context);
+    appendix.amount = CNum2(1200);
+    context.balances[2510] = CNum2(1000);
+    AddBilageKontoDiffChecks(list, 2510, appendix, context);
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"7 Skatteskuld: Differens på konto 2510: 0,40",
+                                                    "7 Skatteskuld: Differens på konto 2510: 200,00"}));
+    CCheckList negated;
+    appendix.amount = CNum2(-1000);
+    AddBilageKontoDiffChecksNegated(negated, 2510, appendix, context);
+    EXPECT_EQ(negated.GetSize(), 0);
+}
+
+TEST(AppendixRules, PayrollTaxTakesItsValuesFromTheFeeAppendix)
+{
+    CContext context;
+    CBlock tax(122, "12", "Särskild löneskatt");
+    CBlock fee(124, "9", "Upplupna avgifter");
+    tax.cells = {{1020, CNum2(500)}, {1030, CNum2(40)}, {1040, CNum2(7)}};
+    fee.cells = {{1770, CNum2(500)}, {1940, CNum2(50)}, {1960, CNum2(10)}, {3720, CNum2(7)}};
+    context.blocks = {&tax, &fee};
+    CCheckList list;
+    CheckPayrollTaxTransfersNH2011(&list, &tax, context);
+    EXPECT_EQ(list.GetSize(), 0);
+    fee.cells[3720] = CNum2(8);
+    CheckPayrollTaxTransfersNH2011(&list, &tax, context);
+    EXPECT_EQ(Texts(list), std::vector<std::string>{"12 Särskild löneskatt och  9 Upplupna avgifter."});
+
+    CBlock older(116, "8", "Äldre");
+    context.blocks.push_back(&older);
+    CCheckList ambiguous;
+    CheckPayrollTaxTransfersNH2011(&ambiguous, &tax, context);
+    EXPECT_EQ(ambiguous.GetSize(), 0) << "both an older and a newer fee appendix: no transfer check";
+    CheckPayrollTaxTransfersNH2011(nullptr, &tax, context);
+
+    CBlock tax2025(139, "13", "Löneskatt 2025");
+    CBlock fora(138, "10", "Fora");
+    fora.yes[1040] = true;
+    fora.cells = {{1470, CNum2(100)}, {1520, CNum2(20)}, {4550, CNum2(30)}};
+    tax2025.cells = {{1020, CNum2(120)}, {1030, CNum2(0)}, {1040, CNum2(30)}};
+    CContext foraContext;
+    foraContext.blocks = {&tax2025, &fora};
+    CCheckList foraList;
+    CheckPayrollTaxTransfersNH2025(&foraList, &tax2025, foraContext);
+    EXPECT_EQ(foraList.GetSize(), 0) << "1020 = S1, 1030 = 0, 1040 = S2";
+    tax2025.cells[1030] = CNum2(5);
+    CheckPayrollTaxTransfersNH2025(&foraList, &tax2025, foraContext);
+    EXPECT_EQ(foraList.GetSize(), 1);
+}
