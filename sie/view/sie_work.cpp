@@ -10,6 +10,8 @@
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
+#include "closing/closing_hooks.h"
+#include "closing/company_file.h"
 #include "closing/closing_open.h"
 #include "closing/settings/app_settings.h"
 #include "sie/import_sie_konto.h"
@@ -133,7 +135,8 @@ void RunOpenClosingCommand(const SWorkContext& context)
     else
     {
         companyFolder = WithSlash(settings.GetCompanyFolder());
-        COpenDlg dialog(context.parent, companyFolder, LastFolderName(companyFolder));
+        const std::string companyName = ReadCompanyName(companyFolder);
+        COpenDlg dialog(context.parent, companyFolder, companyName.empty() ? LastFolderName(companyFolder) : companyName);
         if (RunSieDialog(dialog) != wxID_OK)
             return;
         closingFolder = dialog.GetCompanyFolder();
@@ -162,8 +165,15 @@ void RunSieImportCommand(const SWorkContext& context)
     if (choice.Run(parts.closing->m_closingType == 1 ? 1 : 2) != wxID_OK)
         return;
 
+    IStartDataSection* startData = parts.closing->Hooks().startData;
+    const int companyType = startData && startData->GetCompanyForm() > 0 ? startData->GetCompanyForm() : 1;
     CSieImportUi ui;
-    ui.changedAccounts = MakeChangedAccountsDialog(context.parent, *parts.accounts, 1);
+    ui.changedAccounts = [&](CImportSIEKonto& reader, const std::vector<std::pair<int, int>>& changed,
+                             bool withPrevious) {
+        CUpdateChangedKontoModel model(reader, *parts.accounts, changed, withPrevious);
+        CUpdateChangedKontoDlg dialog(context.parent, model, companyType);
+        return RunSieDialog(dialog) == wxID_OK;
+    };
     CAbortDlg progress;
     ui.status = [&](const std::string& text) {
         if (!progress.HasWindow())

@@ -13,11 +13,14 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
+#include "ui/grid/grid_window.h"
+
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
+#include "accounts/view/update_changed_dlg.h"
 #include "sie/view/open_dlg.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
@@ -370,4 +373,69 @@ TEST(SieSmallDialogs, ProgramChoiceLedgersAndAssetFiles)
     assets.GetList()->SetSelection(0);
     assets.RunImport();
     EXPECT_EQ(assets.GetFolder(), root + "SIE-lager/Inventarier.ALE");
+}
+
+TEST_F(SieCommands, ABalanceUpdateShowsTheChangedAccounts)
+{
+    CKonto* bank = accounts.GetOrCreateKonto(1930);
+    bank->m_namn = "Bank";
+    bank->m_bokfSaldo.Parse("100", U'.', kNumSepNone);
+    closing.m_baseChartOfAccounts = 2;
+    closing.m_closingType = 2; // an interim closing: the two-file dialog
+    const std::string folder = NewFolder("update");
+    fs::copy_file(kData + "BLBLOV_SIE4.SE", folder + "BLBLOV_SIE4.SE");
+    closing.m_sieFileRead = folder + "BLBLOV_SIE4.SE\t";
+    int changedRows = 0;
+    CScopedRunner runner([&](wxDialog& dialog) {
+        if (auto* pair = dynamic_cast<CSelectSieFilesDlg*>(&dialog))
+        {
+            pair->SetPaths(folder + "BLBLOV_SIE4.SE", "");
+            pair->RunOk();
+        }
+        else if (auto* changed = dynamic_cast<CUpdateChangedKontoDlg*>(&dialog))
+        {
+            changedRows = changed->GetGrid()->GetNumberRows();
+            EXPECT_FALSE(windowtest::SaveScreenshot(changed, "sie_import_changed_accounts").empty());
+            struct CApproveAll : IUpdateChangedUi
+            {
+                int CreateKonto(int&, const std::string&) override { return 0; }
+                int AskAbort() override { return 1; }
+                void Info(const std::string&) override {}
+            } ui;
+            changed->RunUpdate(true, &ui);
+            dialog.SetReturnCode(wxID_OK);
+        }
+        else if (dynamic_cast<CSieImportResultDlg*>(&dialog))
+            FinishSieDialog(dialog, wxID_OK);
+    });
+    presenter.answers = {2};
+    RunSieImportCommand(Context());
+    EXPECT_GT(changedRows, 100) << "every account of the file is new or changed";
+    EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), "984091.74");
+    EXPECT_EQ(accounts.FindKonto(1930)->m_namn, "Checkräkningskonto") << "accept-all takes the name too";
+    EXPECT_EQ(transactions.ImportedVouchers().GetCount(), 0) << "a balance file alone";
+}
+
+#include "accounts/konto_skapa.h"
+#include "accounts/view/konto_skapa_dlg.h"
+#include "sie/view/transfer_accounts_ui.h"
+
+TEST(SieTransferUi, TheCreateAccountDialogPrefilledAndAcceptAll)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    CKontoHanterare store;
+    std::string shownName;
+    CScopedRunner runner([&](wxDialog& dialog) {
+        if (auto* create = dynamic_cast<CKontoSkapaDlg*>(&dialog))
+        {
+            shownName = create->GetEntry().name;
+            EXPECT_FALSE(windowtest::SaveScreenshot(create, "sie_transfer_create_account").empty());
+            FinishSieDialog(dialog, kCtrlGodkannAlla);
+        }
+    });
+    CTransferAccountsDialogUi ui(nullptr, store, 1);
+    int number = 3010;
+    EXPECT_EQ(ui.CreateKonto(number, "Försäljning"), kCtrlGodkannAlla);
+    EXPECT_EQ(shownName, "Försäljning");
 }
