@@ -109,7 +109,10 @@ bool OpenIXBRL(const std::string& closingFolder, const std::string& base64,
             return Failed("OpenIXBRL Failed empty filename");
         if (open)
             return open(path);
-        return ShellOpenFile(path) == kShellOpenOk;
+        // The desktop's opener decides the program; it shows nothing itself.
+        if (ShellOpenFile(path) != kShellOpenOk)
+            return Failed("OpenIXBRL Failed open: " + path);
+        return true;
     }
     catch (...)
     {

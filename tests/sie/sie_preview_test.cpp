@@ -9,6 +9,7 @@
 
 #include "sie/sie_preview.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "util/file/shell.h"
 #include "util/value/base64.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +52,7 @@ TEST(SiePreview, NumberedFilesInTheTempFolder)
     struct stat st{};
     ASSERT_EQ(::stat(opened[0].c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "the file may hold personal numbers";
+    EXPECT_TRUE(IsOpenableDocument(opened[1])) << "the desktop's opener takes an .xhtml file";
     fs::remove(opened[0]);
     EXPECT_EQ(MakeUniqueTempFileName(closing + "Temp/", "xhtml"), closing + "Temp/tmp1.xhtml");
     EXPECT_EQ(MakeUniqueTempFileName(closing + "Temp/", "pdf"), closing + "Temp/tmp1.pdf");
