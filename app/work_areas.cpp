@@ -2,6 +2,7 @@
 
 #include "accounts/view/accounts_work.h"
 #include "blocks/view/blocks_work.h"
+#include "check/view/check_work.h"
 #include "company/view/company_work.h"
 #include "report/templates/view/templates_work.h"
 #include "report/view/report_work.h"
@@ -17,4 +18,5 @@ void RegisterWorkAreas()
     RegisterTemplatesWork();
     RegisterBlocksWork();
     RegisterReportWork();
+    RegisterCheckWork();
 }

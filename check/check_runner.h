@@ -1,0 +1,63 @@
+#pragma once
+
+class CCheckList;
+class CReadyMarks;
+class IBalanceCheckFacts;
+
+// The closing values that decide which rules of a check run apply, and the
+// services the sections call.
+class ICheckRunContext
+{
+public:
+    virtual ~ICheckRunContext() = default;
+    virtual bool IsDigitalFilingChosen() const = 0;
+    // 2 K2, 3 K3, 0 none.
+    virtual int GetRegime() const = 0;
+    virtual bool IsDigitalTemplateInUse() const = 0;
+    virtual void ClearDigitalTemplateMark() = 0;
+    // 21 the K2 template of 2021-10-31, 33 the K3 one.
+    virtual int GetTemplateVersion() const = 0;
+    // 0 by nature of expense, 1 by function, 2 abbreviated.
+    virtual int GetIncomeStatementLayout() const = 0;
+    // 1 when the annual report is also made in English.
+    virtual int GetEnglishTranslation() const = 0;
+    // Raised by the digital-filing page while it checks before sending.
+    virtual bool IsReducedDigitalCheck() const = 0;
+    // Lets every block of the appendix tree add its own findings (a block
+    // no longer in the collection is skipped).
+    virtual void AddAppendixBlockChecks(CCheckList& list) = 0;
+    virtual IBalanceCheckFacts& BalanceFacts() = 0;
+};
+
+// Fills a check list with the findings of one closing check, section by
+// section; each section adds its heading first. The list only grows.
+class CCheckRunner
+{
+public:
+    CCheckRunner(ICheckRunContext& context, CCheckList& list) : m_context(context), m_list(list) {}
+
+    // Section 1; with `digitalOnly` nothing more, else sections 2 to 10.
+    void RunAllSections(bool digitalOnly);
+
+    void CheckDigitalFiling();
+    void CheckChartOfAccounts();
+    void CheckAppendices();
+    void CheckBalanceAndIncome(bool balanceSheet, bool incomeStatement);
+    void CheckUncheckedAppendices();
+    void CheckAnnualReport();
+    void CheckClosingTransactions();
+    void CheckGeneralActions();
+    void CheckAnnualReportActions();
+    void CheckAppendixActions();
+
+private:
+    void AddHeading(int titleId);
+
+    ICheckRunContext& m_context;
+    CCheckList& m_list;
+};
+
+// Runs the whole check without showing it, applies the stored ready marks
+// and counts the findings not marked ready; the result is errors + warnings.
+int CountClosingCheckFindings(ICheckRunContext& context, const CReadyMarks& marks, bool digitalOnly, int& errors,
+                              int& warnings);

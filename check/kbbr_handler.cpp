@@ -1,0 +1,224 @@
+#include "check/kbbr_handler.h"
+
+#include "check/kontroll_balans_data.h"
+#include "util/value/char_case.h"
+
+namespace
+{
+bool TitleIs(const CNodeInfo& row, const char* title)
+{
+    return TextEqualsNoCase(row.m_text, title);
+}
+
+void AddTo(CNum2& sum, const CNum2& amount)
+{
+    CNum2 result;
+    sum.Add(amount, result);
+    sum = result;
+}
+
+bool IsPlainHeading(const CBrRrMallNodeInfo& row)
+{
+    return (row.m_kind == kNodeRoot || row.m_kind == kNodeFolder) && row.m_intervals.empty();
+}
+
+// The asset side's top row of this list (the first row when none is marked).
+const CNodeInfo* AssetSideOf(const CBrRrTreeNodePtrList& list)
+{
+    const CNodeInfo* side = list.FindAssetSideRow();
+    if (side && list.IndexOf(side) >= 0)
+        return side;
+    return list.IsEmpty() ? nullptr : list.GetAt(0);
+}
+
+// Sums the heading at `index` from its direct children, setting the sum
+// rows under it on the way; the heading's total.
+CNum2 SumHeading(CBrRrTreeNodePtrList& list, int index, const CBrRrMallNodeInfo* equityAdjustment)
+{
+    CBrRrMallNodeInfo& heading = *list.Row(index);
+    heading.m_current.SetEmpty();
+    CNum2 total(0);
+    for (int j = index + 1; j < list.GetCount() && list.Row(j)->m_level > heading.m_level; ++j)
+    {
+        CBrRrMallNodeInfo& child = *list.Row(j);
+        if (child.m_level != heading.m_level + 1)
+            continue;
+        if (child.m_kind == kNodeRoot || child.m_kind == kNodeFolder)
+        {
+            const CNum2 amount = child.m_intervals.empty() ? SumHeading(list, j, equityAdjustment) : child.m_current;
+            if (!amount.IsEmpty())
+                AddTo(total, amount);
+        }
+        else if (child.m_kind == kNodeSum)
+        {
+            child.m_current = total;
+            if (TitleIs(child, "Summa eget kapital") || TitleIs(child, "Summa eget kapital och skulder"))
+                AddTo(child.m_current, equityAdjustment->m_current);
+        }
+    }
+    return total;
+}
+} // namespace
+
+CKBBRHandler::CKBBRHandler(CKontrollBalansData& data) : m_data(data)
+{
+    Load();
+}
+
+void CKBBRHandler::Load()
+{
+    const CBrRrTreeNodePtrList& template_ = BrRr().balanceSheet;
+    // Booked balances in kronor, without the report unit's rounding.
+    m_balances.CopyFrom(template_);
+    m_balances.CalculateRowAmounts(0);
+    m_adjustments.CopyFrom(template_);
+    m_controls.CopyFrom(template_);
+    for (int i = 0; i < m_adjustments.GetCount(); ++i)
+    {
+        m_adjustments.Row(i)->m_current.SetEmpty();
+        m_adjustments.Row(i)->m_previous.SetEmpty();
+    }
+    for (int i = 0; i < m_adjustments.GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *m_adjustments.Row(i);
+        CNum2 amount;
+        if (m_data.GetAdjustment(row.m_id, amount))
+            row.m_current = amount;
+        RecalcRow(i);
+    }
+}
+
+CBrRrMallNodeInfo* CKBBRHandler::RecalcRow(int index)
+{
+    if (index < 0)
+        return nullptr;
+    CBrRrMallNodeInfo* adjustment = index < m_adjustments.GetCount() ? m_adjustments.Row(index) : nullptr;
+    if (adjustment && index < m_balances.GetCount() && index < m_controls.GetCount())
+        m_balances.Row(index)->m_current.Add(adjustment->m_current, m_controls.Row(index)->m_current);
+    return adjustment;
+}
+
+int CKBBRHandler::ComputeAdjustmentSums()
+{
+    CNum2 assets(0), liabilities(0), difference(0);
+    CBrRrMallNodeInfo* assetTotal = nullptr;
+    CBrRrMallNodeInfo* liabilityTotal = nullptr;
+    int equityIndex = -1;
+    const CNodeInfo* side = AssetSideOf(m_adjustments);
+    for (int i = 0; i < m_adjustments.GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *m_adjustments.Row(i);
+        // A pure heading never carries an adjustment.
+        if (row.m_kind == kNodeFolder && row.m_intervals.empty() && !row.m_current.IsEmpty())
+        {
+            row.m_current.SetEmpty();
+            m_data.StoreAdjustment(row.m_current, row.m_id);
+        }
+        if (row.m_kind == kNodeSum)
+        {
+            if (TitleIs(row, "SUMMA TILLGÅNGAR"))
+            {
+                assetTotal = &row;
+                row.m_current.SetEmpty();
+            }
+            else if (TitleIs(row, "SUMMA EGET KAPITAL OCH SKULDER"))
+            {
+                liabilityTotal = &row;
+                row.m_current.SetEmpty();
+            }
+            else if (TitleIs(row, "Summa eget kapital"))
+            {
+                equityIndex = i;
+                row.m_current.SetEmpty();
+            }
+        }
+        if (row.m_current.IsEmpty())
+            continue;
+        if (side && m_adjustments.HasAncestor(&row, side))
+        {
+            AddTo(assets, row.m_current);
+            AddTo(difference, row.m_current);
+        }
+        else
+        {
+            AddTo(liabilities, row.m_current);
+            CNum2 result;
+            difference.Subtract(row.m_current, result);
+            difference = result;
+        }
+    }
+    AddTo(liabilities, difference);
+    if (equityIndex >= 0)
+        m_adjustments.Row(equityIndex)->m_current = difference;
+    if (assetTotal)
+        assetTotal->m_current = assets;
+    if (liabilityTotal)
+        liabilityTotal->m_current = liabilities;
+    return equityIndex;
+}
+
+int CKBBRHandler::Recalculate(int index)
+{
+    if (index != -1)
+        RecalcRow(index);
+    const int equityIndex = ComputeAdjustmentSums();
+    const CBrRrMallNodeInfo* equityAdjustment = RecalcRow(equityIndex);
+    if (equityAdjustment)
+        ResumControls(equityAdjustment);
+    return equityIndex;
+}
+
+void CKBBRHandler::ResumControls(const CBrRrMallNodeInfo* equityAdjustment)
+{
+    // Every heading at the top of the tree sums its own sub-tree; a row is at
+    // the top when no row before it lies higher.
+    int topLevel = 0x7fffffff;
+    for (int i = 0; i < m_controls.GetCount(); ++i)
+    {
+        const CBrRrMallNodeInfo& row = *m_controls.Row(i);
+        if (row.m_level > topLevel)
+            continue;
+        topLevel = row.m_level;
+        if (IsPlainHeading(row))
+            SumHeading(m_controls, i, equityAdjustment);
+    }
+}
+
+std::vector<std::string> CheckKontrollBalans(const CKontrollBalansData& data)
+{
+    std::vector<std::string> lines;
+    const auto unset = [](const CPDate& date) { return date.IsEmpty() || !date.IsValid(); };
+    if (unset(data.m_date))
+        lines.push_back("- Datum saknas för när Kontrollbalansräkning är upprättad.");
+    if (data.m_signaturePlace.empty())
+        lines.push_back("- Ort saknas.");
+    if (unset(data.m_signatureDate))
+        lines.push_back("- Datum för underskrifter saknas.");
+    if (data.m_boardSigners.empty())
+        lines.push_back("- Underskrift av styrelse saknas.");
+    // The booked balance sheet as the annual report computes it.
+    CBrRrTreeNodePtrList copy;
+    copy.CopyFrom(BrRr().balanceSheet);
+    if (!copy.IsEmpty())
+    {
+        copy.CalculateRowAmounts(kCalcReportUnit | 2);
+        const CBrRrMallNodeInfo* assets = copy.FindAssetTotalRow();
+        const CBrRrMallNodeInfo* liabilities = copy.FindEquityAndLiabilitiesTotalRow();
+        if (assets && liabilities && !assets->m_current.IsEmpty() && !liabilities->m_current.IsEmpty() &&
+            assets->m_current != liabilities->m_current)
+            lines.push_back("- Summa tillgångar överensstämmer inte med summa eget kapital och skulder.");
+    }
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        if (i > 0)
+            text += "\r\n";
+        text += lines[i];
+    }
+    return text;
+}

@@ -1,0 +1,199 @@
+#include "check/view/check_work.h"
+
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/toplevel.h>
+
+#include "accounts/account_hooks.h"
+#include "app/frame/app_main_frame.h"
+#include "app/frame/work_registry.h"
+#include "check/check_texts.h"
+#include "check/closing_check_context.h"
+#include "check/ready_marks.h"
+#include "check/view/check_dekl_dlg.h"
+#include "check/view/check_navigator.h"
+#include "check/view/kontroll_balans_dlg.h"
+#include "check/kontroll_balans_data.h"
+#include "company/styrelse_kontakt.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "print/print_handler.h"
+#include "print/rtf/font_name_collection.h"
+#include "util/file/file_ops.h"
+#include "util/value/format.h"
+#include "print/view/preview_dialog.h"
+#include "transactions/vouchers/trans_section.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr int kCmdClosingCheck = 33046;
+constexpr int kCmdKontrollBalansRtf = 33037;
+const CStyrelseKontaktLista* g_board = nullptr;
+bool g_showAllRows = false;
+
+std::vector<SBoardMemberForSigning> BoardMembers()
+{
+    std::vector<SBoardMemberForSigning> members;
+    if (!g_board)
+        return members;
+    for (int i = 0; i < g_board->GetCount(); ++i)
+    {
+        const CStyrelseKontakt& person = *g_board->GetAt(i);
+        SBoardMemberForSigning member;
+        member.firstName = person.GetFirstName();
+        member.lastName = person.GetLastName();
+        member.signsAnnualReport = person.GetSignsAnnualReport() == 1;
+        member.arRole = person.GetArRoll();
+        member.arRoleText = GetArRollText(person.GetArRoll(), true);
+        member.managingDirector = person.GetRollValue(kRollManagingDirector) == 1;
+        members.push_back(std::move(member));
+    }
+    return members;
+}
+
+CKontrollBalansDlg* MakeKontrollBalansPage(CBokfData& closing, wxWindow* parent)
+{
+    CKontrollBalansDlg::CSetup setup;
+    setup.data = &GetKontrollBalansData();
+    setup.accounts = &GetKontoHanterare();
+    setup.companyName = closing.GetReportCompanyName(true);
+    setup.organisationNumber = closing.GetOrganisationNumber();
+    setup.board = BoardMembers;
+    setup.changed = [&closing] { closing.SetModified(true); };
+    setup.showAll = &g_showAllRows;
+    setup.preview = [parent](CPrintKBR& document) {
+        auto job = std::make_unique<CPrintHandler>();
+        job->AddHeaderHookA(&document, 0);
+        job->AddPrintData(&document, 0);
+        ShowPrintPreview(parent, std::move(job));
+    };
+    return new CKontrollBalansDlg(std::move(setup));
+}
+
+CTransHanterare* ClosingTransactionsOf(CBokfData& closing)
+{
+    auto* section = dynamic_cast<CTransactionsSection*>(closing.Hooks().transactions);
+    return section ? &section->ClosingTransactions() : nullptr;
+}
+
+CCheckDeklDlg::CSetup MakeSetup(CBokfData& closing, wxWindow* parent)
+{
+    CCheckDeklDlg::CSetup setup;
+    setup.run = [&closing](CCheckList& list) {
+        CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
+        CCheckRunner(context, list).RunAllSections(false);
+    };
+    setup.navigator = std::make_shared<CFrameCheckNavigator>(closing, parent);
+    setup.marks = &GetReadyMarks();
+    setup.signature = [] { return CAppSettings::Get().GetSignature(); };
+    setup.changed = [&closing] { closing.SetModified(true); };
+    setup.print = [parent](const CCheckList& list) {
+        auto job = std::make_unique<CPrintHandler>();
+        job->AddOwnedPrintData(std::make_unique<CCheckListPrint>(list), 0);
+        ShowPrintPreview(parent, std::move(job));
+    };
+    return setup;
+}
+} // namespace
+
+// Writes the control balance sheet as an RTF document the user names.
+static void ExportKontrollBalansRtf(CBokfData& closing, wxWindow* parent)
+{
+    const std::string folder = CAppSettings::Get().GetCompanyFolder() + "Dokument/";
+    CreateFolderTree(folder); // the dialog still opens there when this fails
+    wxFileDialog dialog(parent, wxString::FromUTF8("Export av kontrollbalalansräkning"), wxString::FromUTF8(folder),
+                        wxString::FromUTF8("Kontrollbalalansräkning.rtf"),
+                        wxString::FromUTF8("RTF-filer (*.rtf)|*.rtf|Alla filer (*.*)|*.*"),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const std::string path = dialog.GetPath().utf8_string();
+    CKontrollBalansData& data = GetKontrollBalansData();
+    CKBBRHandler handler(data);
+    handler.Recalculate(-1);
+    CKbBalancePrint balance(handler, data);
+    CKBNoterHandler notes(data);
+    CKBUnderSkriftHandler board(data);
+    CKBRevisionsHandler auditors(data);
+    CPrintKBR document(balance, notes, board, auditors, data, closing.GetReportCompanyName(true),
+                       closing.GetOrganisationNumber());
+    if (!document.OpenRtf(path))
+    {
+        ShowWarningBox(FormatArgs("Kan ej skapa '%s'.", path));
+        return;
+    }
+    CFontNameCollection fonts;
+    fonts.Fill();
+    fonts.ChooseFallback("Arial;Helvetica;Times New Roman;Times");
+    document.AddRtfFonts(fonts);
+    document.SetFontCollection(&fonts);
+    const std::string company = closing.GetReportCompanyName(false);
+    document.SetRtfHeaderTexts(company.empty() ? " " : company, closing.GetOrganisationNumber());
+    document.WriteRtfBody();
+    document.FlushRtfLine();
+    if (!document.CloseRtf())
+    {
+        ShowWarningBox(CPrintDataRTF::RtfFailureText(path, true));
+        return;
+    }
+    ShowInfoBox("Export av kontrollbalansräkning är klar.");
+}
+
+void SetCheckBoardList(const CStyrelseKontaktLista* board)
+{
+    g_board = board;
+}
+
+void RegisterCheckWork()
+{
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterPage(CKontrollBalansDlg::kPageId, [](const SWorkContext& context) -> CBaseDialog2* {
+        if (!context.closing)
+            return nullptr;
+        return MakeKontrollBalansPage(*context.closing, context.parent);
+    });
+    registry.RegisterPage(CCheckDeklDlg::kPageId, [](const SWorkContext& context) -> CBaseDialog2* {
+        if (!context.closing)
+            return nullptr;
+        return new CCheckDeklDlg(MakeSetup(*context.closing, context.parent));
+    });
+    registry.RegisterCommand(
+        kCmdKontrollBalansRtf,
+        [](const SWorkContext& context) {
+            if (context.closing)
+                ExportKontrollBalansRtf(*context.closing, context.parent);
+        },
+        [](const SWorkContext& context) { return context.closing != nullptr; });
+    registry.RegisterCommand(
+        kCmdClosingCheck,
+        [](const SWorkContext& context) {
+            if (!context.closing)
+                return;
+            CAppMainFrame* frame = context.parent ? dynamic_cast<CAppMainFrame*>(wxGetTopLevelParent(context.parent))
+                                                  : nullptr;
+            if (!frame && wxTheApp)
+                frame = dynamic_cast<CAppMainFrame*>(wxTheApp->GetTopWindow());
+            if (frame && frame->ShowPage(CCheckDeklDlg::kPageId))
+                return;
+            // Without the page, the check is shown on its own.
+            CBokfData& closing = *context.closing;
+            CCheckList probe;
+            CClosingCheckContext checkContext(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
+            CCheckRunner(checkContext, probe).RunAllSections(false);
+            if (probe.HasOnlyHeaders())
+            {
+                PMessageBox(LoadResString(check_text::kNothingFound), "OK", MB_ICONINFORMATION);
+                return;
+            }
+            CBaseDialog::RunModal(context.parent, [&]() -> CBaseDialog* {
+                CCheckDeklDlg::CSetup setup = MakeSetup(closing, context.parent);
+                setup.modal = true;
+                return new CCheckDeklDlg(std::move(setup));
+            });
+        },
+        [](const SWorkContext& context) { return context.closing != nullptr; });
+}

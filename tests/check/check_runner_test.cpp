@@ -1,0 +1,102 @@
+#include "check/check_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "check/balance_rules.h"
+#include "check/check.h"
+
+namespace
+{
+class CQuietFacts : public IBalanceCheckFacts
+{
+public:
+    SBalanceSheetTotals GetBalanceSheetTotals() override { return {CNum2(5), CNum2(5), CNum2(5), CNum2(5)}; }
+    SRoundingDifferences GetBalanceSheetRoundingDifferences() override { return {}; }
+    SRoundingDifferences GetIncomeStatementRoundingDifferences(bool, bool& hasRow) override
+    {
+        hasRow = true;
+        return {};
+    }
+    SRoundingDifferences GetFunctionDividedRoundingDifferences() override { return {}; }
+    int GetRoundingPlacement(ERoundingPlacement) const override { return -1; }
+    int GetIncomeStatementLayout() const override { return 0; }
+    int GetRegime() const override { return 2; }
+    bool IsLargerCompany() const override { return false; }
+    CNum2 GetYearResult() override { return result; }
+    void ForEachClosingTransaction(const std::function<void(const SCheckedTransaction&)>&) override {}
+    CNum2 result = CNum2(0);
+};
+
+class CContext : public ICheckRunContext
+{
+public:
+    bool IsDigitalFilingChosen() const override { return digital; }
+    int GetRegime() const override { return regime; }
+    bool IsDigitalTemplateInUse() const override { return digitalTemplate; }
+    void ClearDigitalTemplateMark() override { digitalTemplate = false; }
+    int GetTemplateVersion() const override { return 21; }
+    int GetIncomeStatementLayout() const override { return 0; }
+    int GetEnglishTranslation() const override { return 0; }
+    bool IsReducedDigitalCheck() const override { return false; }
+    void AddAppendixBlockChecks(CCheckList& list) override
+    {
+        list.AddCheck(std::make_unique<CBilageCheck>(kCheckWarning, 3, "\tBlock", "", 0, 31, 1, 0, -1));
+    }
+    IBalanceCheckFacts& BalanceFacts() override { return facts; }
+
+    bool digital = false;
+    int regime = 2;
+    bool digitalTemplate = false;
+    CQuietFacts facts;
+};
+
+std::vector<std::string> Outline(const CCheckList& list)
+{
+    std::vector<std::string> outline;
+    for (int i = 0; i < list.GetSize(); ++i)
+        outline.push_back(list.GetAt(i)->IsHeader() ? list.GetAt(i)->GetReferenceField(0)
+                                                    : "- " + list.GetAt(i)->GetReferenceField(1));
+    return outline;
+}
+} // namespace
+
+TEST(CheckRunner, AFullRunHasTheNineHeadingsInOrderWithTheFindingsUnderThem)
+{
+    CContext context;
+    context.facts.result = CNum2(100);
+    CCheckList list;
+    CCheckRunner(context, list).RunAllSections(false);
+    const std::vector<std::string> expected = {
+        "Kontoplan",
+        "Tamrellsbilagor",
+        "- Block",
+        "Balans- och resultaträkningen",
+        "- Balansräkningens tillgångs- och skuldsida balanserar inte. Boka upp resultatet.",
+        "Bilagor som inte kontrolleras",
+        "Årsredovisningen",
+        "Tamrellstransaktion",
+        "Generella åtgärder, Reko/Rex",
+        "Åtgärder årsredovisning, Reko/Rex",
+        "Åtgärder tamrellsbilagor",
+    };
+    EXPECT_EQ(Outline(list), expected);
+}
+
+TEST(CheckRunner, TheDigitalSectionRunsOnlyWhenDigitalFilingIsChosen)
+{
+    CContext context;
+    CCheckList list;
+    CCheckRunner(context, list).RunAllSections(true);
+    EXPECT_EQ(list.GetSize(), 0) << "not even the heading";
+    EXPECT_TRUE(list.HasOnlyHeaders());
+
+    context.digital = true;
+    context.regime = 0;
+    context.digitalTemplate = true;
+    CCheckRunner(context, list).RunAllSections(true);
+    EXPECT_EQ(Outline(list), std::vector<std::string>{"Digital inlämning"});
+    EXPECT_FALSE(context.digitalTemplate) << "a closing without a regime loses the digital-template mark";
+}
