@@ -37,12 +37,14 @@ void Note(CSieImportResult& result, const std::string& path, const CImportSIEKon
     result.files.push_back(std::move(file));
 }
 
+// Reads one file; `chart` (in: the closing's chart type or that of the file
+// read before, 0 for none) gets the file's. The closing is not touched.
 bool Read(CImportSIEKonto& reader, const std::string& path, const CSieImportTarget& target, const CSieImportUi& ui,
-          CSieImportResult& result)
+          CSieImportResult& result, int& chart)
 {
     if (ui.status)
         ui.status(FormatResArgs(kStrSieReading, std::filesystem::path(path).filename().string()));
-    int chartType = target.closing->m_baseChartOfAccounts;
+    int chartType = chart;
     const CSieImportOptions options = MakeSieImportOptions(*target.closing);
     if (!reader.ImportFile(path, &chartType, options))
     {
@@ -51,15 +53,14 @@ bool Read(CImportSIEKonto& reader, const std::string& path, const CSieImportTarg
         return false;
     }
     Note(result, path, reader);
-    const int closingChart = target.closing->m_baseChartOfAccounts;
-    if (closingChart != 0 && chartType != 0 && chartType != closingChart)
+    if (chart != 0 && chartType != 0 && chartType != chart)
     {
         result.error = LoadResString(kStrSieChartDiffersFile);
         PMessageBoxWarning(result.error, std::string("OK"));
         return false;
     }
-    if (closingChart == 0 && chartType != 0)
-        target.closing->m_baseChartOfAccounts = chartType;
+    if (chart == 0)
+        chart = chartType;
     return true;
 }
 
@@ -132,6 +133,7 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
         return false;
     const bool sameFile = !balanceFile.empty() && SamePathNoCase(balanceFile, voucherFile);
 
+    int chart = target.closing->m_baseChartOfAccounts;
     auto balances = std::make_unique<CImportSIEKonto>();
     bool readBalances = false;
     bool withPrevious = false;
@@ -139,7 +141,7 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
     {
         withPrevious = PMessageBox(LoadResString(kStrSiePreviousYearQuestion), LoadResString(kStrSieYesNo),
                                    MB_ICONQUESTION) == 1;
-        if (!Read(*balances, balanceFile, target, ui, result))
+        if (!Read(*balances, balanceFile, target, ui, result, chart))
             return false;
         readBalances = true;
     }
@@ -154,7 +156,7 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
         else
         {
             second = std::make_unique<CImportSIEKonto>();
-            if (!Read(*second, voucherFile, target, ui, result))
+            if (!Read(*second, voucherFile, target, ui, result, chart))
                 return false;
             vouchers = second.get();
         }
@@ -170,7 +172,7 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
             return false;
         bool ok = false;
         if (target.accounts->GetKonton().empty())
-            ok = balances->TransferToAccounts(*target.accounts, target.closing->m_baseChartOfAccounts);
+            ok = balances->TransferToAccounts(*target.accounts, chart);
         else
             ok = balances->UpdateBalances(*target.accounts, withPrevious, ui.changedAccounts);
         if (!ok)
@@ -185,6 +187,8 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
         result.vouchersApplied = true;
     }
     result.applied = result.balancesApplied || result.vouchersApplied;
+    if (result.applied && target.closing->m_baseChartOfAccounts == 0)
+        target.closing->m_baseChartOfAccounts = chart;
     if (result.applied)
         target.closing->m_sieFileRead =
             sameFile ? "\t" + voucherFile : balanceFile + "\t" + voucherFile;

@@ -112,6 +112,7 @@ TEST_F(SieImportRun, ADamagedVoucherFileLeavesTheClosingAlone)
     CSieImportResult result;
     EXPECT_FALSE(ImportSieFiles(Target(), balances, junk, {}, result));
     EXPECT_TRUE(accounts.GetKonton().empty()) << "the balances read first wait for the whole import";
+    EXPECT_EQ(closing.m_baseChartOfAccounts, 0) << "nor does the first file's chart type reach the closing";
     EXPECT_NE(result.error.find(junk), std::string::npos) << result.error;
 }
 
