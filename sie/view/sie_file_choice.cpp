@@ -156,13 +156,23 @@ CSieImportFileListDlg2::CSieImportFileListDlg2(wxWindow* parent, int templateId,
 void CSieImportFileListDlg2::Scan()
 {
     wxBusyCursor busy;
-    CAbortDlg progress;
-    progress.Start(107);
-    progress.SetStatusText(1487, LoadResString(kStrSieScanningFiles));
-    progress.RemoveCancelButton();
+    // A bar over the folder's entries, without a cancel button.
+    CAbortDlg2 progress;
+    const bool shown = progress.Start(256, 8044, false);
+    if (shown)
+    {
+        progress.RemoveCancelButton();
+        if (IProgressView* view = progress.GetView())
+            view->SetStatusText(1487, LoadResString(kStrSieScanningFiles));
+    }
     std::vector<std::string> warnings;
     m_rows = ScanSieFolder(m_inputs.folder, m_inputs.filterByYear ? &m_inputs.yearStart : nullptr, &warnings,
-                           [&](int, int) { progress.PumpAndCheckAborted(); });
+                           [&](int position, int count) {
+                               if (position == 1)
+                                   progress.SetRange(0, count, 1);
+                               progress.SetPos(position);
+                               progress.PumpMessages(false);
+                           });
     progress.DestroyWindow();
     for (const std::string& warning : warnings)
         PMessageBoxWarning(warning, std::string("OK"));
