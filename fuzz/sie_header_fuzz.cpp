@@ -10,6 +10,7 @@
 #include <string>
 
 #include "util/file/path.h"
+#include "sie/sie_file_list.h"
 #include "util/file/sie_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -22,5 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CSieFileInfo info;
     std::string error;
     CSieFile::ReadFileInfo(path, info, &error);
+    CSieFileRow row;
+    if (ReadSieHeaderRow(path, row, &error))
+    {
+        const int type = row.GetSieType();
+        if (type != -1 && (type < 1 || type > 4))
+            std::abort();
+    }
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
+#include "accounts/konto_skapa.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "sie/sie_texts.h"
 #include "util/file/message_box.h"
@@ -1275,7 +1276,7 @@ void CImportSIEKonto::CompleteBaseAccounts(bool overwrite, CKopplingsTabellData*
 }
 
 bool CImportSIEKonto::TransferToAccounts(CKontoHanterare& accounts, int closingChartType, bool copyMode,
-                                         int sourceChartType)
+                                         int sourceChartType, ITransferAccountsUi* ui)
 {
     if (!m_complete)
         return false;
@@ -1284,6 +1285,13 @@ bool CImportSIEKonto::TransferToAccounts(CKontoHanterare& accounts, int closingC
         PMessageBoxWarning(LoadResString(kStrSieChartTypeDiffers), std::string("OK"));
         return false;
     }
+    CKontoList before;
+    accounts.CopyKontonTo(before);
+    // Copy mode with a window layer: the new accounts are checked one by one
+    // until the user accepts all; `ask` while the question is still open.
+    bool acceptAll = !copyMode || !ui;
+    bool ask = true;
+    bool showedNote = false;
     for (const auto& imp : m_konton)
     {
         const CNum2E& current = imp->GetCurrentBalance(m_periodMode);
@@ -1293,6 +1301,51 @@ bool CImportSIEKonto::TransferToAccounts(CKontoHanterare& accounts, int closingC
                 konto->m_bokfSaldo = current;
                 continue;
             }
+        if (!acceptAll && ask)
+        {
+            const int answer = PMessageBox(LoadResString(kStrSieCopyNewAccounts),
+                                           LoadResString(kStrSieCopyNewAccountsButtons), MB_ICONQUESTION, 1);
+            if (answer == 2)
+                acceptAll = true;
+            else if (answer == 1)
+                ask = false;
+        }
+        while (!acceptAll)
+        {
+            int number = imp->number;
+            const int answer = ui->CreateKonto(number, imp->name);
+            if (answer == 1)
+            {
+                if (CKonto* konto = accounts.FindKonto(imp->number))
+                    konto->m_bokfSaldo = current;
+                else
+                    PMessageBoxWarning(LoadResString(kStrSieCannotSaveAccount) + std::to_string(number),
+                                       std::string("OK"));
+                break;
+            }
+            if (answer == kCtrlGodkannAlla)
+            {
+                acceptAll = true;
+                break;
+            }
+            const int stop = PMessageBox(LoadResString(kStrSieAbortChartQuestion),
+                                         LoadResString(kStrSieAbortChartButtons), MB_ICONQUESTION, 2);
+            if (stop == 1)
+            {
+                ui->Status(LoadResString(kStrSieRestoringChart));
+                accounts.ReplaceKonton(before);
+                return false;
+            }
+            if (stop != 2)
+                break;
+        }
+        if (!acceptAll)
+            continue;
+        if (copyMode && ui)
+        {
+            showedNote = true;
+            ui->Status(FormatResArgs(kStrSieImportingAccount, imp->number, imp->name));
+        }
         CKonto* konto = accounts.GetOrCreateKonto(imp->number);
         if (!konto)
             continue;
@@ -1316,6 +1369,8 @@ bool CImportSIEKonto::TransferToAccounts(CKontoHanterare& accounts, int closingC
     if (closingChartType != 1)
         for (int base : {1688, 1689, 2253, 2514, 2741, 2749, 2943, 2944, 2951, 2959, 7532, 7550, 7570, 7571, 7572})
             accounts.CreateKontoFromBaskonto(base);
+    if (copyMode && ui && (showedNote || m_konton.empty()))
+        PMessageBox(LoadResString(kStrSieUnlinkedAccountsNote), std::string("OK"), MB_ICONWARNING);
     for (const auto& konto : accounts.GetKonton())
     {
         if (!FindImpKonto(konto->m_nummer))

@@ -16,6 +16,20 @@
 class CKontoHanterare;
 class CKopplingsTabellData;
 
+// What the transfer into the register of a copied closing asks of the
+// window layer for an account the earlier closing lacks.
+class ITransferAccountsUi
+{
+public:
+    virtual ~ITransferAccountsUi() = default;
+    // The create-account dialog prefilled with number and name: 1 saved
+    // (`number` gets the number it was saved under), 2738 "Godkänn alla",
+    // anything else cancelled.
+    virtual int CreateKonto(int& number, const std::string& name) = 0;
+    // The progress window's status line ("Importerar konto: ...").
+    virtual void Status(const std::string& text) = 0;
+};
+
 // What one read of an SIE file needs to know of the closing. An empty date
 // takes the file's own #RAR of that year and is not checked against it.
 struct CSieImportOptions
@@ -88,9 +102,11 @@ public:
     void CompleteBaseAccounts(bool overwrite, CKopplingsTabellData* table = nullptr);
     // The accounts into the register of a new closing. In copy mode the
     // register holds the accounts of the closing copied from, whose chart
-    // type is `sourceChartType`.
+    // type is `sourceChartType`; with `ui` the user checks the new accounts
+    // one by one or accepts them all (without, they go straight in), and may
+    // stop the transfer, which puts the register back as it was.
     bool TransferToAccounts(CKontoHanterare& accounts, int closingChartType, bool copyMode = false,
-                            int sourceChartType = 0);
+                            int sourceChartType = 0, ITransferAccountsUi* ui = nullptr);
     // Flags 1 (not in the register), 2 name, 4 balance, 8 previous year,
     // 16 budget.
     bool CompareWithAccount(const CKontoHanterare& accounts, const CImpKonto& konto, int& flags,

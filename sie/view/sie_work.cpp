@@ -1,7 +1,242 @@
 #include "sie/view/sie_work.h"
 
+#include <filesystem>
+#include <memory>
+
+#include <wx/utils.h>
+
+#include "accounts/konto_hanterare.h"
+#include "accounts/view/update_changed_dlg.h"
 #include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
+#include "closing/closing_hooks.h"
+#include "closing/company_file.h"
+#include "closing/closing_open.h"
+#include "closing/settings/app_settings.h"
+#include "sie/import_sie_konto.h"
+#include "sie/sie_export_run.h"
+#include "sie/sie_import_run.h"
+#include "sie/sie_texts.h"
+#include "sie/view/open_dlg.h"
+#include "sie/view/sie_dialog_runner.h"
+#include "sie/view/sie_file_choice.h"
+#include "sie/view/sie_small_dlgs.h"
+#include "transactions/vouchers/trans_section.h"
+#include "util/file/file_dialog.h"
+#include "util/file/message_box.h"
+#include "util/file/progress.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+// The parts of the open closing an import or export works on; null where
+// the program has not registered them.
+struct CClosingParts
+{
+    CBokfData* closing = nullptr;
+    CKontoHanterare* accounts = nullptr;
+    CTransactionsSection* transactions = nullptr;
+    bool Complete() const { return closing && accounts && transactions; }
+};
+
+CClosingParts PartsOf(const SWorkContext& context)
+{
+    CClosingParts parts;
+    parts.closing = context.closing;
+    if (!parts.closing)
+        return parts;
+    parts.accounts = dynamic_cast<CKontoHanterare*>(parts.closing->Hooks().accounts);
+    parts.transactions = dynamic_cast<CTransactionsSection*>(parts.closing->Hooks().transactions);
+    return parts;
+}
+
+bool IsOpen(const SWorkContext& context)
+{
+    return context.closing && context.closing->IsOpen();
+}
+
+std::string WithSlash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+// Where the SIE files of the closing are looked for: the folder of the file
+// read last, the closing's "SIE-Lager", else the user's documents.
+std::string SieFolder(const CBokfData& closing)
+{
+    std::error_code error;
+    const std::string& read = closing.m_sieFileRead;
+    const size_t tab = read.find('\t');
+    for (const std::string& file : {read.substr(0, tab), tab == std::string::npos ? std::string() : read.substr(tab + 1)})
+        if (!file.empty())
+        {
+            const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+            if (std::filesystem::is_directory(folder, error))
+                return WithSlash(folder.string());
+        }
+    const std::string store = closing.Environment().closingFolder + "SIE-Lager/";
+    if (!closing.Environment().closingFolder.empty() && std::filesystem::is_directory(store, error))
+        return store;
+    return WithSlash(CAppSettings::Get().GetUserDocumentsFolder());
+}
+
+SieOpenClosingHandler& OpenHandler()
+{
+    static SieOpenClosingHandler handler;
+    return handler;
+}
+
+bool OpenIntoContext(const SWorkContext& context, const std::string& closingFolder, const std::string& companyFolder)
+{
+    if (!context.closing)
+        return false;
+    if (context.closing->IsOpen())
+        context.closing->UnlockFolder();
+    CClosingOpenRequest request;
+    request.closingFolder = closingFolder;
+    request.companyFolder = companyFolder;
+    request.interactive = true;
+    return OpenClosingFolder(*context.closing, request) == 0;
+}
+
+std::string LastFolderName(std::string folder)
+{
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    return std::filesystem::path(folder).filename().string();
+}
+} // namespace
+
+void SetSieOpenClosingHandler(SieOpenClosingHandler handler)
+{
+    OpenHandler() = std::move(handler);
+}
+
+void RunOpenClosingCommand(const SWorkContext& context)
+{
+    CAppSettings& settings = CAppSettings::Get();
+    std::string closingFolder;
+    std::string companyFolder;
+    if (settings.IsStandAlone())
+    {
+        std::string lastCompany, lastClosing;
+        settings.GetLastOpened(lastCompany, lastClosing);
+        CFOpenDlg dialog(context.parent, settings.GetDataFilesFolder(), settings.GetSignature(), lastCompany,
+                         lastClosing);
+        if (RunSieDialog(dialog) != wxID_OK)
+            return;
+        settings.SetSignature(dialog.GetSignature());
+        closingFolder = dialog.GetClosingFolder();
+        companyFolder = dialog.GetCompanyFolder();
+    }
+    else
+    {
+        companyFolder = WithSlash(settings.GetCompanyFolder());
+        const std::string companyName = ReadCompanyName(companyFolder);
+        COpenDlg dialog(context.parent, companyFolder, companyName.empty() ? LastFolderName(companyFolder) : companyName);
+        if (RunSieDialog(dialog) != wxID_OK)
+            return;
+        closingFolder = dialog.GetCompanyFolder();
+    }
+    const bool opened = OpenHandler() ? OpenHandler()(context, closingFolder, companyFolder)
+                                      : OpenIntoContext(context, closingFolder, companyFolder);
+    if (opened)
+        settings.SetLastOpened(LastFolderName(companyFolder), LastFolderName(closingFolder));
+}
+
+void RunSieImportCommand(const SWorkContext& context)
+{
+    const CClosingParts parts = PartsOf(context);
+    if (!parts.Complete())
+        return;
+    if (HasExportedClosingTransactions(parts.transactions->ClosingTransactions()) &&
+        PMessageBox(LoadResString(kStrSieExportedBefore), LoadResString(kStrSieYesNo), MB_ICONQUESTION) != 1)
+        return;
+    CSieFileChoice choice(false);
+    choice.parent = context.parent;
+    choice.inputs.folder = SieFolder(*parts.closing);
+    choice.inputs.yearStart = parts.closing->m_yearStart[0];
+    choice.inputs.yearEnd = parts.closing->m_yearEnd[0];
+    choice.inputs.companyName = parts.closing->GetCompanyName();
+    choice.importedVoucherCount = parts.transactions->ImportedVouchers().GetCount();
+    if (choice.Run(parts.closing->m_closingType == 1 ? 1 : 2) != wxID_OK)
+        return;
+
+    IStartDataSection* startData = parts.closing->Hooks().startData;
+    const int companyType = startData && startData->GetCompanyForm() > 0 ? startData->GetCompanyForm() : 1;
+    CSieImportUi ui;
+    ui.changedAccounts = [&](CImportSIEKonto& reader, const std::vector<std::pair<int, int>>& changed,
+                             bool withPrevious) {
+        CUpdateChangedKontoModel model(reader, *parts.accounts, changed, withPrevious);
+        CUpdateChangedKontoDlg dialog(context.parent, model, companyType);
+        return RunSieDialog(dialog) == wxID_OK;
+    };
+    CAbortDlg progress;
+    ui.status = [&](const std::string& text) {
+        if (!progress.HasWindow())
+        {
+            progress.Start(107);
+            progress.RemoveCancelButton();
+        }
+        progress.SetStatusText(1487, text);
+        progress.PumpAndCheckAborted();
+    };
+    CSieImportResult result;
+    {
+        wxBusyCursor busy;
+        ImportSieFiles(CSieImportTarget{parts.closing, parts.accounts, &parts.transactions->ImportedVouchers(),
+                                        &parts.transactions->ClosingTransactions()},
+                       choice.GetSie2Path(), choice.GetSie4Path(), ui, result);
+    }
+    progress.DestroyWindow();
+    if (result.applied || !result.files.empty())
+    {
+        CSieImportResultDlg window(context.parent, FormatSieImportResult(result));
+        RunSieDialog(window);
+    }
+}
+
+void RunSieExportCommand(const SWorkContext& context, int command)
+{
+    const CClosingParts parts = PartsOf(context);
+    if (!parts.Complete() || !IsOpen(context))
+        return;
+    CTransHanterare& closingTransactions = parts.transactions->ClosingTransactions();
+    CSieExportSource source = MakeSieExportSource(*parts.closing, parts.accounts,
+                                                  &parts.transactions->ImportedVouchers(), &closingTransactions);
+    source.programVersion = CAppSettings::GetProgramVersionText();
+    CSieExportPlan plan;
+    if (!PrepareSieExport(command, source, CAppSettings::Get().GetCompanyNameForFileName(), false, plan))
+        return;
+    IFileDialogPresenter* presenter = GetFileDialogPresenter();
+    if (!presenter)
+        return;
+    CFileDialogRequest request =
+        MakeFileDialogRequest(false, plan.pattern, CTextOrId(plan.proposedName), plan.filter, SieFolder(*parts.closing));
+    request.caption = plan.title;
+    if (!presenter->ChooseFile(request))
+        return;
+    RunSieExport(plan, source, request.path, &closingTransactions, false);
+}
 
 void RegisterSieWork()
 {
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterCommand(33061, RunOpenClosingCommand);
+    registry.RegisterCommand(33040, RunSieImportCommand,
+                             [](const SWorkContext& context) { return PartsOf(context).Complete() && IsOpen(context); });
+    const auto open = [](const SWorkContext& context) { return PartsOf(context).Complete() && IsOpen(context); };
+    registry.RegisterCommand(32886, [](const SWorkContext& context) { RunSieExportCommand(context, 32886); }, open);
+    registry.RegisterCommand(33042, [](const SWorkContext& context) { RunSieExportCommand(context, 33042); }, open);
+    registry.RegisterCommand(
+        32888, [](const SWorkContext& context) { RunSieExportCommand(context, 32888); },
+        [](const SWorkContext& context) {
+            const CClosingParts parts = PartsOf(context);
+            return parts.Complete() && IsOpen(context) &&
+                   (parts.transactions->ImportedVouchers().GetCount() > 0 ||
+                    parts.transactions->ClosingTransactions().GetCount() > 0);
+        });
 }

@@ -1,5 +1,23 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+struct SWorkContext;
+
 // Registers the pages and commands of the SIE import and export with the main frame's work
 // registry (app/frame/work_registry.h); the program calls it once at start-up.
 void RegisterSieWork();
+
+// The commands (also for tests): 33061 open a closing, 33040 update balances
+// from SIE files, 32886/32888/33042 the SIE exports.
+void RunOpenClosingCommand(const SWorkContext& context);
+void RunSieImportCommand(const SWorkContext& context);
+void RunSieExportCommand(const SWorkContext& context, int command);
+
+// How a closing chosen in the open dialog is opened. The main frame installs
+// its own (it closes the open closing and shows the new one); the default
+// opens it into the context's closing object.
+using SieOpenClosingHandler =
+    std::function<bool(const SWorkContext&, const std::string& closingFolder, const std::string& companyFolder)>;
+void SetSieOpenClosingHandler(SieOpenClosingHandler handler);

@@ -38,8 +38,8 @@ bool StartsWithNoCase(const std::string& text, std::string_view prefix)
 
 // Document kinds the program hands to the desktop: its own outputs (PDF,
 // HTML, XML, text, SIE files, spreadsheets) and common office and image files.
-constexpr std::array<std::string_view, 34> kDocumentKinds = {
-    "pdf", "htm", "html", "xml", "txt", "csv", "log", "rtf", "doc", "docx", "xls", "xlsx",
+constexpr std::array<std::string_view, 35> kDocumentKinds = {
+    "pdf", "htm", "html", "xhtml", "xml", "txt", "csv", "log", "rtf", "doc", "docx", "xls", "xlsx",
     "odt", "ods", "odp", "ppt", "pptx", "png", "jpg", "jpeg", "gif", "bmp", "tif", "tiff",
     "svg", "zip", "se", "si", "sie", "eml", "json", "xsd", "xsl", "md",
 };

@@ -1,0 +1,93 @@
+#include "sie/sie_export_run.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "closing/bokf_data.h"
+#include "sie/sie_texts.h"
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_hanterare.h"
+#include "util/file/message_box.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+CSieExportSource MakeSieExportSource(CBokfData& closing, const CKontoHanterare* accounts,
+                                     const CTransHanterare* importedVouchers,
+                                     const CTransHanterare* closingTransactions)
+{
+    CSieExportSource source;
+    source.companyName = closing.GetCompanyName();
+    source.customerNumber = closing.GetCustomerNumber();
+    source.closingName = closing.m_closingName.Text();
+    source.orgNo = closing.GetOrganisationNumber();
+    source.yearStart = closing.m_yearStart[0];
+    source.yearEnd = closing.m_yearEnd[0];
+    source.previousYearStart = closing.m_yearStart[1];
+    source.previousYearEnd = closing.m_yearEnd[1];
+    source.chartType = closing.m_baseChartOfAccounts;
+    source.accounts = accounts;
+    source.importedVouchers = importedVouchers;
+    source.closingTransactions = closingTransactions;
+    source.today.SetToday();
+    return source;
+}
+
+bool PrepareSieExport(int command, const CSieExportSource& source, const std::string& fileCompanyName,
+                      bool readOnly, CSieExportPlan& plan)
+{
+    plan = CSieExportPlan{};
+    plan.command = command;
+    const std::string yearEnd = source.yearEnd.ToText(2, '-');
+    if (command == 33042)
+    {
+        plan.kind = 2;
+        plan.title = LoadResString(kStrSieExportOrdersTitle);
+        if (!source.closingTransactions || !source.closingTransactions->HasTransToExport())
+        {
+            PMessageBoxWarning(LoadResString(kStrSieNothingToExport), std::string("OK"));
+            return false;
+        }
+        if (readOnly &&
+            PMessageBox(LoadResString(kStrSieReadOnlyExport), LoadResString(kStrSieYesNo), MB_ICONQUESTION, 1, 2) != 1)
+            return false;
+        plan.proposedName = "BokOrder_" + fileCompanyName + "_" + yearEnd + ".si";
+        plan.pattern = "*.si";
+    }
+    else
+    {
+        plan.kind = command == 32888 ? 1 : 0;
+        plan.title = LoadResString(plan.kind == 1 ? kStrSieExportAllTitle : kStrSieExportBalancesTitle);
+        if (plan.kind == 1 && source.closingTransactions)
+        {
+            const auto& all = source.closingTransactions->Vouchers();
+            const bool anyNotBooked = std::any_of(all.begin(), all.end(), [](const std::unique_ptr<CTrans>& t) {
+                return t->state == CTrans::kNotBooked;
+            });
+            plan.leaveOutNotBooked = true;
+            if (anyNotBooked)
+                plan.leaveOutNotBooked = PMessageBox(LoadResString(kStrSieIncludeNotBooked),
+                                                     LoadResString(kStrSieYesNo), MB_ICONQUESTION, 1, 2) != 1;
+        }
+        plan.proposedName = plan.kind == 1 ? fileCompanyName + "_" + yearEnd + ".se" : "Tamrell.se";
+        plan.pattern = "*.se";
+    }
+    plan.filter = FormatResArgs(kStrSieExportFilter, plan.pattern, plan.pattern);
+    return true;
+}
+
+bool RunSieExport(const CSieExportPlan& plan, const CSieExportSource& source, const std::string& path,
+                  CTransHanterare* closingTransactions, bool readOnly)
+{
+    CExpSIE exporter(source);
+    int count = 0;
+    if (!exporter.Export(path, plan.kind, count, plan.leaveOutNotBooked))
+    {
+        PMessageBoxWarning(LoadResString(kStrSieExportStopped), std::string("OK"));
+        return false;
+    }
+    if (plan.kind == 2 && !readOnly && closingTransactions &&
+        PMessageBox(LoadResString(kStrSieMarkExported), LoadResString(kStrSieYesNo), MB_ICONQUESTION, 1, 2) == 1)
+        closingTransactions->MarkExported();
+    PMessageBoxInfo(FormatResArgs(kStrSieExportDone, plan.title), std::string("OK"));
+    return true;
+}

@@ -1,0 +1,220 @@
+#include "sie/sie_import_run.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+
+#include "accounts/konto_hanterare.h"
+#include "closing/bokf_data.h"
+#include "sie/sie_texts.h"
+#include "transactions/vouchers/trans.h"
+#include "util/file/message_box.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+bool SamePathNoCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+void Note(CSieImportResult& result, const std::string& path, const CImportSIEKonto& reader)
+{
+    CSieImportFileResult file;
+    file.path = path;
+    file.encoding = SieEncodingName(reader.GetEncoding());
+    file.sieType = reader.GetSieType();
+    file.accountCount = static_cast<int>(reader.GetKonton().size());
+    file.voucherCount = reader.GetStore().GetCount();
+    file.badVoucherCount = reader.GetBadVoucherCount();
+    file.outOfYearCount = reader.GetOutOfYearCount();
+    file.voucherErrorCount = reader.GetVoucherErrorCount();
+    file.warnings = reader.GetWarningText();
+    result.files.push_back(std::move(file));
+}
+
+// Reads one file; `chart` (in: the closing's chart type or that of the file
+// read before, 0 for none) gets the file's. The closing is not touched.
+bool Read(CImportSIEKonto& reader, const std::string& path, const CSieImportTarget& target, const CSieImportUi& ui,
+          CSieImportResult& result, int& chart)
+{
+    if (ui.status)
+        ui.status(FormatResArgs(kStrSieReading, std::filesystem::path(path).filename().string()));
+    int chartType = chart;
+    const CSieImportOptions options = MakeSieImportOptions(*target.closing);
+    if (!reader.ImportFile(path, &chartType, options))
+    {
+        result.error = reader.GetErrorText();
+        Note(result, path, reader);
+        return false;
+    }
+    Note(result, path, reader);
+    if (chart != 0 && chartType != 0 && chartType != chart)
+    {
+        result.error = LoadResString(kStrSieChartDiffersFile);
+        PMessageBoxWarning(result.error, std::string("OK"));
+        return false;
+    }
+    if (chart == 0)
+        chart = chartType;
+    return true;
+}
+
+// Whether the series of the closing transactions to be booked is also a
+// series of the file's vouchers and of the closing's own transactions.
+bool SeriesCollide(const CTransHanterare& fromFile, const CTransHanterare* closingTransactions,
+                   const std::string& series)
+{
+    if (!closingTransactions || series.empty())
+        return false;
+    auto has = [&](const CTransHanterare& store) {
+        return std::any_of(store.Vouchers().begin(), store.Vouchers().end(),
+                           [&](const std::unique_ptr<CTrans>& t) { return SeriesEqual(t->series, series); });
+    };
+    return has(fromFile) && has(*closingTransactions);
+}
+
+// The balance reader against the voucher reader; may clear `readVouchers`.
+bool CompareSieFiles(const CImportSIEKonto& balances, const CImportSIEKonto& vouchers, bool& readVouchers)
+{
+    const CPOrgNo& a = balances.GetOrgNo();
+    const CPOrgNo& b = vouchers.GetOrgNo();
+    if (a.HasValue() && b.HasValue() && a.GetStoredText() != b.GetStoredText())
+    {
+        PMessageBoxWarning(LoadResString(kStrSieOrgNoDiffers), std::string("OK"));
+        return false;
+    }
+    if (balances.GetFiscalYearText() != vouchers.GetFiscalYearText())
+    {
+        PMessageBoxWarning(LoadResString(kStrSieYearDiffers), std::string("OK"));
+        return false;
+    }
+    const auto& x = balances.GetKonton();
+    const auto& y = vouchers.GetKonton();
+    if (x.size() != y.size() || x.empty())
+        return true;
+    for (size_t i = 0; i < x.size(); ++i)
+    {
+        const bool same = x[i]->number == y[i]->number && x[i]->openingBased == y[i]->openingBased &&
+                          x[i]->closingBalance == y[i]->closingBalance;
+        if (same)
+            continue;
+        if (AskQuestionBox(LoadResString(kStrSieListsDiffer), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+            return false;
+        readVouchers = false;
+        return true;
+    }
+    return true;
+}
+} // namespace
+
+CSieImportOptions MakeSieImportOptions(const CBokfData& closing)
+{
+    CSieImportOptions options;
+    options.yearStart = closing.m_yearStart[0];
+    options.yearEnd = closing.m_yearEnd[0];
+    options.periodEnd = closing.m_periodEnd[0];
+    options.previousYearStart = closing.m_yearStart[1];
+    options.previousYearEnd = closing.m_yearEnd[1];
+    options.previousPeriodEnd = closing.m_periodEnd[1];
+    options.notBookedSeries = closing.m_notPostedSeries.Text();
+    return options;
+}
+
+bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFile, const std::string& voucherFile,
+                    const CSieImportUi& ui, CSieImportResult& result)
+{
+    result = CSieImportResult{};
+    if (!target.closing || !target.accounts || !target.importedVouchers)
+        return false;
+    const bool sameFile = !balanceFile.empty() && SamePathNoCase(balanceFile, voucherFile);
+
+    int chart = target.closing->m_baseChartOfAccounts;
+    auto balances = std::make_unique<CImportSIEKonto>();
+    bool readBalances = false;
+    bool withPrevious = false;
+    if (!balanceFile.empty())
+    {
+        withPrevious = PMessageBox(LoadResString(kStrSiePreviousYearQuestion), LoadResString(kStrSieYesNo),
+                                   MB_ICONQUESTION) == 1;
+        if (!Read(*balances, balanceFile, target, ui, result, chart))
+            return false;
+        readBalances = true;
+    }
+
+    CImportSIEKonto* vouchers = nullptr;
+    std::unique_ptr<CImportSIEKonto> second;
+    bool readVouchers = false;
+    if (!voucherFile.empty())
+    {
+        if (sameFile)
+            vouchers = balances.get();
+        else
+        {
+            second = std::make_unique<CImportSIEKonto>();
+            if (!Read(*second, voucherFile, target, ui, result, chart))
+                return false;
+            vouchers = second.get();
+        }
+        if (SeriesCollide(vouchers->GetStore(), target.closingTransactions, target.closing->m_notPostedSeries.Text()) &&
+            PMessageBox(LoadResString(kStrSieSeriesInFile), LoadResString(kStrSieYesNo), MB_ICONQUESTION) != 1)
+            return false;
+        readVouchers = true;
+    }
+
+    if (readBalances)
+    {
+        if (second && !CompareSieFiles(*balances, *second, readVouchers))
+            return false;
+        bool ok = false;
+        if (target.accounts->GetKonton().empty())
+            ok = balances->TransferToAccounts(*target.accounts, chart);
+        else
+            ok = balances->UpdateBalances(*target.accounts, withPrevious, ui.changedAccounts);
+        if (!ok)
+            return false;
+        result.balancesApplied = true;
+        if (!readVouchers)
+            target.importedVouchers->RemoveAll();
+    }
+    if (readVouchers && vouchers)
+    {
+        vouchers->MoveVouchersToStore(*target.importedVouchers, target.closingTransactions);
+        result.vouchersApplied = true;
+    }
+    result.applied = result.balancesApplied || result.vouchersApplied;
+    if (result.applied && target.closing->m_baseChartOfAccounts == 0)
+        target.closing->m_baseChartOfAccounts = chart;
+    if (result.applied)
+        target.closing->m_sieFileRead =
+            sameFile ? "\t" + voucherFile : balanceFile + "\t" + voucherFile;
+    return result.applied;
+}
+
+std::string FormatSieImportResult(const CSieImportResult& result)
+{
+    std::string text;
+    for (const CSieImportFileResult& file : result.files)
+    {
+        if (!text.empty())
+            text += "\n\n";
+        text += std::filesystem::path(file.path).filename().string() + "\n";
+        text += FormatResArgs(kStrSieResultEncoding, file.encoding) + "\n";
+        if (file.sieType > 0)
+            text += FormatResArgs(kStrSieResultType, file.sieType) + "\n";
+        text += FormatResArgs(kStrSieResultAccounts, file.accountCount) + "\n";
+        text += FormatResArgs(kStrSieResultVouchers, file.voucherCount);
+        const int leftOut = file.badVoucherCount + file.outOfYearCount + file.voucherErrorCount;
+        if (leftOut > 0)
+            text += "\n" + FormatResArgs(kStrSieResultLeftOut, leftOut);
+        if (!file.warnings.empty())
+            text += "\n\n" + file.warnings;
+    }
+    if (!result.error.empty())
+        text += (text.empty() ? "" : "\n\n") + result.error;
+    return text;
+}

@@ -1,0 +1,217 @@
+#include "sie/view/open_dlg.h"
+
+#include <functional>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "closing/settings/app_settings.h"
+#include "sie/view/sie_dialog_runner.h"
+#include "sie/view/sie_file_choice.h"
+#include "util/file/message_box.h"
+#include "util/value/format.h"
+
+namespace
+{
+std::string WithSlash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+wxSizer* MakeButtons(wxWindow* parent, const char* newLabel)
+{
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    auto* open = new wxButton(parent, kOpenIdOpen, SieW("&Öppna"));
+    open->SetDefault();
+    buttons->Add(open, 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(new wxButton(parent, kOpenIdNew, SieW(newLabel)), 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(new wxButton(parent, wxID_CANCEL, SieW("Avbryt")), 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(new wxButton(parent, kOpenIdWorkflow, SieW("&Arbetsgång")), 0, wxEXPAND | wxBOTTOM, 6);
+    buttons->Add(new wxButton(parent, kOpenIdHelp, SieW("&Hjälp")), 0, wxEXPAND);
+    return buttons;
+}
+} // namespace
+
+// ---- COpenDlg ---------------------------------------------------------------------------
+
+COpenDlg::COpenDlg(wxWindow* parent, std::string companyFolder, const std::string& companyName)
+    : wxDialog(parent, wxID_ANY, SieW("Larnex Tamrell - Öppna")), m_companyFolder(std::move(companyFolder))
+{
+    auto* outer = new wxBoxSizer(wxHORIZONTAL);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(new wxStaticText(this, kOpenIdLabel, SieW(FormatArgs("&Tamrell tillhörande %s", companyName))), 0,
+              wxBOTTOM, 4);
+    m_list = new wxListBox(this, kOpenIdClosings, wxDefaultPosition, wxSize(320, 220));
+    for (const std::string& name : ListClosingFolders(m_companyFolder))
+        m_list->Append(SieW(name));
+    left->Add(m_list, 1, wxEXPAND);
+    outer->Add(left, 1, wxALL | wxEXPAND, 10);
+    outer->Add(MakeButtons(this, "Skapa &nytt ..."), 0, wxALL, 10);
+    SetSizerAndFit(outer);
+    FindWindow(kOpenIdOpen)->Disable();
+    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { FindWindow(kOpenIdOpen)->Enable(m_list->GetSelection() >= 0); });
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { RunOpen(); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunOpen(); }, kOpenIdOpen);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishSieDialog(*this, kOpenIdNew); }, kOpenIdNew);
+}
+
+void COpenDlg::RunOpen()
+{
+    const int selected = m_list->GetSelection();
+    if (selected < 0)
+        return;
+    m_companyFolder = JoinClosingFolder(m_companyFolder, SieU(m_list->GetString(static_cast<unsigned>(selected))));
+    FinishSieDialog(*this, wxID_OK);
+}
+
+// ---- CFOpenDlg ---------------------------------------------------------------------------
+
+CFOpenDlg::CFOpenDlg(wxWindow* parent, std::string dataFolder, const std::string& signature, std::string lastCompany,
+                     std::string lastClosing)
+    : wxDialog(parent, wxID_ANY, SieW("Larnex Tamrell - Öppna")), m_dataFolder(WithSlash(std::move(dataFolder))),
+      m_lastCompany(std::move(lastCompany)), m_lastClosing(std::move(lastClosing))
+{
+    if (m_dataFolder.empty())
+        m_dataFolder = WithSlash(CAppSettings::Get().GetCompanyFolder());
+    m_saver = [](const std::string& folder) { CAppSettings::Get().SetDataFilesFolder(folder); };
+    auto* outer = new wxBoxSizer(wxHORIZONTAL);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
+    m_dataLabel = new wxStaticText(this, kOpenIdDataFolder, wxEmptyString, wxDefaultPosition, wxSize(300, -1),
+                                   wxST_ELLIPSIZE_MIDDLE);
+    folderRow->Add(m_dataLabel, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    folderRow->Add(new wxButton(this, kOpenIdBrowse, SieW("Blä&ddra...")), 0);
+    left->Add(folderRow, 0, wxEXPAND | wxBOTTOM, 8);
+    left->Add(new wxStaticText(this, 2893, SieW("&Signatur:")), 0);
+    m_signature = new wxTextCtrl(this, kOpenIdSignature, SieW(signature), wxDefaultPosition, wxSize(120, -1));
+    // No length limit on the edit: padded blanks must fit, and the check on
+    // Open refuses more than ten characters after trimming.
+    left->Add(m_signature, 0, wxBOTTOM, 8);
+    left->Add(new wxStaticText(this, 2894, SieW("&Välj företag")), 0);
+    m_companyBox = new wxChoice(this, kOpenIdCompany);
+    left->Add(m_companyBox, 0, wxEXPAND | wxBOTTOM, 8);
+    left->Add(new wxStaticText(this, kOpenIdLabel, SieW("&Tamrell ")), 0, wxBOTTOM, 4);
+    m_list = new wxListBox(this, kOpenIdClosings, wxDefaultPosition, wxSize(360, 200));
+    left->Add(m_list, 1, wxEXPAND);
+    outer->Add(left, 1, wxALL | wxEXPAND, 10);
+    outer->Add(MakeButtons(this, "&Nytt tamrell/företag ..."), 0, wxALL, 10);
+    SetSizerAndFit(outer);
+
+    m_companyBox->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ChooseCompany(m_companyBox->GetSelection()); });
+    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateOpen(); });
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { RunOpen(); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunOpen(); }, kOpenIdOpen);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunNew(); }, kOpenIdNew);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunBrowse(); }, kOpenIdBrowse);
+    Rescan();
+}
+
+std::string CFOpenDlg::GetSignature() const
+{
+    return SieU(m_signature->GetValue());
+}
+
+std::string CFOpenDlg::GetCurrentCompanyFolderName() const
+{
+    return m_current >= 0 ? m_companies.folderNames[static_cast<size_t>(m_current)] : std::string();
+}
+
+std::string CFOpenDlg::GetCurrentCompanyName() const
+{
+    return m_current >= 0 ? m_companies.companyNames[static_cast<size_t>(m_current)] : std::string();
+}
+
+void CFOpenDlg::Rescan()
+{
+    m_dataLabel->SetLabel(SieW("Datakatalog:" + m_dataFolder));
+    m_companies = ScanCompanyFolders(m_dataFolder);
+    m_companyBox->Clear();
+    for (size_t i = 0; i < m_companies.folderNames.size(); ++i)
+        m_companyBox->Append(SieW(CompanyBoxText(m_companies.companyNames[i], m_companies.folderNames[i])));
+    m_current = m_companies.Find(m_lastCompany);
+    m_companyBox->SetSelection(m_current);
+    FillClosings();
+    const int last = m_list->FindString(SieW(m_lastClosing), true);
+    if (!m_lastClosing.empty() && last != wxNOT_FOUND)
+        m_list->SetSelection(last);
+    UpdateOpen();
+    if (m_list->GetSelection() >= 0)
+        FindWindow(kOpenIdOpen)->SetFocus();
+}
+
+void CFOpenDlg::FillClosings()
+{
+    m_list->Clear();
+    if (m_current < 0)
+        return;
+    for (const std::string& name : ListClosingFolders(m_dataFolder + GetCurrentCompanyFolderName() + "/"))
+        m_list->Append(SieW(name));
+}
+
+void CFOpenDlg::UpdateOpen()
+{
+    FindWindow(kOpenIdOpen)->Enable(m_list->GetSelection() >= 0);
+}
+
+void CFOpenDlg::ChooseCompany(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_companies.folderNames.size()))
+        return;
+    m_companyBox->SetSelection(index);
+    if (index != m_current)
+    {
+        m_current = index;
+        FillClosings();
+    }
+    UpdateOpen();
+}
+
+bool CFOpenDlg::ValidateSignature()
+{
+    std::string signature = GetSignature();
+    const std::string message = CheckSignature(signature);
+    m_signature->ChangeValue(SieW(signature));
+    if (!message.empty())
+    {
+        PMessageBoxWarning(message, std::string("OK"));
+        m_signature->SetFocus();
+        return false;
+    }
+    if (m_saver)
+        m_saver(m_dataFolder);
+    return true;
+}
+
+void CFOpenDlg::RunOpen()
+{
+    if (!ValidateSignature())
+        return;
+    const int selected = m_list->GetSelection();
+    if (selected < 0 || m_current < 0)
+        return;
+    m_chosenFolderName = GetCurrentCompanyFolderName();
+    m_companyFolder = JoinClosingFolder(m_dataFolder, m_chosenFolderName);
+    m_closingFolder = JoinClosingFolder(m_companyFolder, SieU(m_list->GetString(static_cast<unsigned>(selected))));
+    FinishSieDialog(*this, wxID_OK);
+}
+
+void CFOpenDlg::RunNew()
+{
+    if (ValidateSignature())
+        FinishSieDialog(*this, kOpenIdNew);
+}
+
+void CFOpenDlg::RunBrowse()
+{
+    CMySelectFolderDialog picker("Välj företagsmapp", m_dataFolder);
+    if (picker.DoModal() != wxID_OK)
+        return;
+    m_dataFolder = StepUpToDataFolder(picker.GetFolder());
+    Rescan();
+}

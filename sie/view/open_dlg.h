@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+
+#include <wx/dialog.h>
+
+#include "sie/open_folders.h"
+
+class wxButton;
+class wxChoice;
+class wxListBox;
+class wxStaticText;
+class wxTextCtrl;
+
+// Ids shared by the two open dialogs.
+enum : int
+{
+    kOpenIdLabel = 2651,
+    kOpenIdClosings = 9714,
+    kOpenIdOpen = 1000,
+    kOpenIdNew = 1618,
+    kOpenIdWorkflow = 8012,
+    kOpenIdHelp = wxID_HELP,
+    kOpenIdBrowse = 2741,
+    kOpenIdSignature = 2844,
+    kOpenIdCompany = 2654,
+    kOpenIdDataFolder = 2905,
+};
+
+// "Larnex Tamrell - Öppna" under the client-manager program: the closings of
+// the one company it named. Ends with wxID_OK (GetCompanyFolder is then the
+// chosen closing's folder), 1618 for a new closing, or wxID_CANCEL.
+class COpenDlg : public wxDialog
+{
+public:
+    COpenDlg(wxWindow* parent, std::string companyFolder, const std::string& companyName);
+    const std::string& GetCompanyFolder() const { return m_companyFolder; }
+    wxListBox* GetList() const { return m_list; }
+    void RunOpen();
+
+private:
+    std::string m_companyFolder;
+    wxListBox* m_list = nullptr;
+};
+
+// "Larnex Tamrell - Öppna" stand-alone: a data folder, a company in it, one
+// of its closings, and the user's signature (1-10 characters).
+class CFOpenDlg : public wxDialog
+{
+public:
+    // `lastCompany`/`lastClosing`: what was opened last, preselected.
+    CFOpenDlg(wxWindow* parent, std::string dataFolder, const std::string& signature, std::string lastCompany,
+              std::string lastClosing);
+
+    const std::string& GetDataFolder() const { return m_dataFolder; }
+    const std::string& GetClosingFolder() const { return m_closingFolder; }
+    const std::string& GetCompanyFolder() const { return m_companyFolder; }
+    const std::string& GetChosenCompanyFolderName() const { return m_chosenFolderName; }
+    std::string GetSignature() const;
+    // The company box's row: folder name and company name (empty without).
+    std::string GetCurrentCompanyFolderName() const;
+    std::string GetCurrentCompanyName() const;
+    int GetCurrentCompanyIndex() const { return m_current; }
+    wxListBox* GetList() const { return m_list; }
+    wxChoice* GetCompanyBox() const { return m_companyBox; }
+
+    // The commands, also for tests.
+    void ChooseCompany(int index);
+    void RunOpen();
+    void RunNew();
+    void RunBrowse();
+    // Saving the data folder ("DataFiler"); the settings unless replaced.
+    void SetDataFolderSaver(std::function<void(const std::string&)> saver) { m_saver = std::move(saver); }
+
+private:
+    bool ValidateSignature();
+    void Rescan();
+    void FillClosings();
+    void UpdateOpen();
+
+    std::string m_dataFolder;
+    std::string m_lastCompany;
+    std::string m_lastClosing;
+    CCompanyFolders m_companies;
+    int m_current = -1;
+    std::string m_closingFolder;
+    std::string m_companyFolder;
+    std::string m_chosenFolderName;
+    std::function<void(const std::string&)> m_saver;
+    wxStaticText* m_dataLabel = nullptr;
+    wxTextCtrl* m_signature = nullptr;
+    wxChoice* m_companyBox = nullptr;
+    wxListBox* m_list = nullptr;
+};

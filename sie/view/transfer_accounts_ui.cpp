@@ -1,0 +1,44 @@
+#include "sie/view/transfer_accounts_ui.h"
+
+#include "accounts/konto_skapa.h"
+#include "accounts/view/konto_skapa_dlg.h"
+#include "sie/view/sie_dialog_runner.h"
+#include "util/file/progress.h"
+
+CTransferAccountsDialogUi::CTransferAccountsDialogUi(wxWindow* parent, CKontoHanterare& store, int companyType)
+    : m_parent(parent), m_store(store), m_companyType(companyType)
+{
+}
+
+CTransferAccountsDialogUi::~CTransferAccountsDialogUi()
+{
+    if (m_progress)
+        m_progress->DestroyWindow();
+}
+
+int CTransferAccountsDialogUi::CreateKonto(int& number, const std::string& name)
+{
+    CKontoSkapaDlg dialog(m_parent, m_store, nullptr, number, m_companyType);
+    dialog.PresetName(name);
+    dialog.ShowGodkannAlla();
+    const int answer = RunSieDialog(dialog);
+    if (answer == wxID_OK)
+    {
+        if (dialog.GetSavedNumber() != 0)
+            number = dialog.GetSavedNumber();
+        return 1;
+    }
+    return answer == kCtrlGodkannAlla ? kCtrlGodkannAlla : 0;
+}
+
+void CTransferAccountsDialogUi::Status(const std::string& text)
+{
+    if (!m_progress)
+    {
+        m_progress = std::make_unique<CAbortDlg>();
+        m_progress->Start(107);
+        m_progress->RemoveCancelButton();
+    }
+    m_progress->SetStatusText(1487, text);
+    m_progress->PumpAndCheckAborted();
+}

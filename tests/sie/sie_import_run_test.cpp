@@ -1,0 +1,210 @@
+// The import of chosen SIE files into a closing, and the transfer into the
+// register of a copied closing with its questions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/konto_skapa.h"
+#include "closing/bokf_data.h"
+#include "sie/sie_import_run.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_hanterare.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string Write(const std::string& name, const std::string& text)
+{
+    const std::string path = testing::TempDir() + "sie_run_" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+std::string Sie4(int year, const char* bank)
+{
+    const std::string y = std::to_string(year);
+    return "#FLAGGA 0\r\n#SIETYP 4\r\n#KPTYP BAS2024\r\n#ORGNR 556677-8899\r\n#RAR 0 " + y + "0101 " + y +
+           "1231\r\n#KONTO 1930 \"Företagskonto\"\r\n#KONTO 3010 \"Försäljning\"\r\n#UB 0 1930 " + bank +
+           "\r\n#RES 0 3010 -" + bank + "\r\n#VER A 1 " + y + "0105 \"Kassa\"\r\n{\r\n#TRANS 1930 {} " + bank +
+           "\r\n#TRANS 3010 {} -" + bank + "\r\n}\r\n";
+}
+
+std::string Amount(const CNum& value)
+{
+    return value.IsEmpty() ? "empty" : value.FormatText(0, U'.', kNumSepNone);
+}
+
+class SieImportRun : public ::testing::Test
+{
+protected:
+    SieImportRun() : scope(&presenter) {}
+    CSieImportTarget Target()
+    {
+        return CSieImportTarget{&closing, &accounts, &imported, &closingTransactions};
+    }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : presenter.boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope;
+    CBokfData closing;
+    CKontoHanterare accounts;
+    CTransHanterare imported{true};
+    CTransHanterare closingTransactions{false};
+};
+} // namespace
+
+TEST_F(SieImportRun, OneSie4FileGivesChartBalancesAndVouchers)
+{
+    const std::string path = Write("one.se", Sie4(2024, "1250.50"));
+    presenter.answers = {2}; // no previous-year values
+    CSieImportResult result;
+    ASSERT_TRUE(ImportSieFiles(Target(), path, path, {}, result)) << FormatSieImportResult(result);
+    EXPECT_TRUE(result.balancesApplied);
+    EXPECT_TRUE(result.vouchersApplied);
+    ASSERT_TRUE(accounts.KontoExists(1930));
+    EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), "1250.50");
+    EXPECT_EQ(Amount(accounts.FindKonto(3010)->m_bokfSaldo), "-1250.50");
+    ASSERT_EQ(imported.GetCount(), 1);
+    EXPECT_EQ(imported.GetTransAt(0)->FormatVerNr(), "A1");
+    EXPECT_EQ(closing.m_sieFileRead, "\t" + path) << "one file for both";
+    EXPECT_EQ(closing.m_baseChartOfAccounts, 2) << "a new closing takes the file's chart type";
+    const std::vector<std::string> texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Ska även föregående års värden importeras?");
+    EXPECT_EQ(texts[1].rfind("Saldon och en verifikation är inlästa.", 0), 0u) << texts[1];
+    ASSERT_EQ(result.files.size(), 1u) << "the file is read once";
+    const std::string shown = FormatSieImportResult(result);
+    EXPECT_NE(shown.find("Teckenkodning: UTF-8"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Verifikationer: 1"), std::string::npos) << shown;
+}
+
+TEST_F(SieImportRun, FilesOfDifferentYearsApplyNothing)
+{
+    const std::string balances = Write("y2023.se", Sie4(2023, "100"));
+    const std::string vouchers = Write("y2024.se", Sie4(2024, "100"));
+    presenter.answers = {2};
+    CSieImportResult result;
+    EXPECT_FALSE(ImportSieFiles(Target(), balances, vouchers, {}, result));
+    EXPECT_TRUE(accounts.GetKonton().empty());
+    EXPECT_EQ(imported.GetCount(), 0);
+    EXPECT_TRUE(closing.m_sieFileRead.empty());
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text,
+              "Räkenskapsåret skiljer sig mellan de båda sie-filerna. Kan inte fortsätta.");
+}
+
+TEST_F(SieImportRun, ADamagedVoucherFileLeavesTheClosingAlone)
+{
+    const std::string balances = Write("good.se", Sie4(2024, "100"));
+    const std::string junk = Write("junk.se", std::string("<html>\0\0\0", 9));
+    presenter.answers = {2};
+    CSieImportResult result;
+    EXPECT_FALSE(ImportSieFiles(Target(), balances, junk, {}, result));
+    EXPECT_TRUE(accounts.GetKonton().empty()) << "the balances read first wait for the whole import";
+    EXPECT_EQ(closing.m_baseChartOfAccounts, 0) << "nor does the first file's chart type reach the closing";
+    EXPECT_NE(result.error.find(junk), std::string::npos) << result.error;
+}
+
+TEST_F(SieImportRun, AnExistingChartIsUpdatedThroughTheChangedAccounts)
+{
+    accounts.GetOrCreateKonto(1930)->m_namn = "Företagskonto";
+    closing.m_baseChartOfAccounts = 2;
+    const std::string path = Write("update.se", Sie4(2024, "300"));
+    presenter.answers = {2};
+    std::vector<std::pair<int, int>> shown;
+    CSieImportUi ui;
+    ui.changedAccounts = [&](CImportSIEKonto& reader, const std::vector<std::pair<int, int>>& changed, bool) {
+        shown = changed;
+        for (const auto& [position, flags] : changed)
+            reader.ApplyChange(accounts, *reader.GetKonton()[static_cast<size_t>(position)], flags, false);
+        return true;
+    };
+    CSieImportResult result;
+    ASSERT_TRUE(ImportSieFiles(Target(), path, "", ui, result));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), "300.00");
+    EXPECT_TRUE(accounts.KontoExists(3010));
+    EXPECT_EQ(imported.GetCount(), 0) << "a balance file alone reads no vouchers";
+}
+
+namespace
+{
+class CTransferUi : public ITransferAccountsUi
+{
+public:
+    int CreateKonto(int& number, const std::string& name) override
+    {
+        asked.push_back(number);
+        names.push_back(name);
+        return answers.empty() ? 0 : [&] {
+            const int answer = answers.front();
+            answers.erase(answers.begin());
+            return answer;
+        }();
+    }
+    void Status(const std::string& text) override { status.push_back(text); }
+    std::vector<int> answers;
+    std::vector<int> asked;
+    std::vector<std::string> names;
+    std::vector<std::string> status;
+};
+
+void Add(CImportSIEKonto& reader, int number, const char* name, const char* amount)
+{
+    auto konto = std::make_unique<CImpKonto>();
+    konto->number = number;
+    konto->name = name;
+    konto->closingBalance.Parse(amount, U'.', kNumSepNone);
+    reader.InsertImpKonto(std::move(konto));
+}
+} // namespace
+
+TEST_F(SieImportRun, CopyModeAcceptAllAtTheFirstNewAccount)
+{
+    accounts.GetOrCreateKonto(1930)->m_namn = "Bank";
+    CImportSIEKonto reader;
+    Add(reader, 1930, "Bank", "500");
+    Add(reader, 3010, "Försäljning", "-300");
+    Add(reader, 4010, "Inköp", "200");
+    CTransferUi ui;
+    ui.answers = {kCtrlGodkannAlla};
+    presenter.answers = {1, 1}; // "&Kontrollera", then OK on the closing note
+    ASSERT_TRUE(reader.TransferToAccounts(accounts, 2, true, 2, &ui));
+    EXPECT_EQ(ui.asked, (std::vector<int>{3010})) << "after accept-all no further dialog";
+    EXPECT_EQ(ui.status, (std::vector<std::string>{"Importerar konto: 3010 Försäljning", "Importerar konto: 4010 Inköp"}));
+    EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), "500.00");
+    ASSERT_TRUE(accounts.KontoExists(4010));
+    EXPECT_EQ(accounts.FindKonto(4010)->m_namn, "Inköp");
+    const std::vector<std::string> texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Det finns ett eller flera nya konton. Vill du kontrollera föreslagen baskontokoppling?");
+    EXPECT_EQ(texts[1].rfind("Tänk på att det kan finnas konton som saknar koppling till baskonto.", 0), 0u);
+}
+
+TEST_F(SieImportRun, CopyModeStoppedByTheUserRestoresTheRegister)
+{
+    CKonto* bank = accounts.GetOrCreateKonto(1930);
+    bank->m_namn = "Bank";
+    bank->m_bokfSaldo.Parse("1", U'.', kNumSepNone);
+    CImportSIEKonto reader;
+    Add(reader, 1930, "Bank", "500");
+    Add(reader, 3010, "Försäljning", "-300");
+    CTransferUi ui;
+    ui.answers = {0};
+    presenter.answers = {1, 1}; // "&Kontrollera", then "&Ja - avbryt"
+    EXPECT_FALSE(reader.TransferToAccounts(accounts, 2, true, 2, &ui));
+    EXPECT_FALSE(accounts.KontoExists(3010));
+    EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), "1.00") << "the balance set before is put back";
+    EXPECT_EQ(ui.status, (std::vector<std::string>{"Återställer kontoplanen."}));
+}

@@ -1,0 +1,441 @@
+// The SIE windows: the open dialogs over a data folder, the file list over
+// the public SIE files, an import through the dialogs into a closing, an
+// export through the menu command, and the commands in the work registry.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+
+#include "ui/grid/grid_window.h"
+
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
+#include "accounts/view/update_changed_dlg.h"
+#include "sie/view/open_dlg.h"
+#include "sie/view/sie_dialog_runner.h"
+#include "sie/view/sie_file_choice.h"
+#include "sie/view/sie_small_dlgs.h"
+#include "sie/view/sie_work.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "transactions/vouchers/trans_section.h"
+#include "util/file/file_dialog.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const std::string kData = TAMRELL_TEST_DATA_DIR "/sie/";
+
+std::string NewFolder(const std::string& name)
+{
+    const fs::path folder = fs::path(testing::TempDir()) / ("sie_view_" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder.string() + "/";
+}
+
+void Write(const std::string& path, const std::string& bytes)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void MakeClosing(const std::string& companyFolder, const std::string& name)
+{
+    Write(companyFolder + name + "/" + kBinFolderName + "/" + kRecordFileName, "x");
+}
+
+std::string Amount(const CNum& value)
+{
+    return value.IsEmpty() ? "empty" : value.FormatText(0, U'.', kNumSepNone);
+}
+
+// Runs every dialog shown rather than modal, and lets the test work it.
+class CScopedRunner
+{
+public:
+    explicit CScopedRunner(std::function<void(wxDialog&)> work)
+    {
+        SetSieDialogRunner([work = std::move(work)](wxDialog& dialog) {
+            dialog.SetReturnCode(wxID_CANCEL);
+            dialog.Show();
+            windowtest::ProcessEvents();
+            work(dialog);
+            return dialog.GetReturnCode();
+        });
+    }
+    ~CScopedRunner() { SetSieDialogRunner({}); }
+};
+
+class CFakeFileDialogs : public IFileDialogPresenter
+{
+public:
+    bool ChooseFile(CFileDialogRequest& request) override
+    {
+        requests.push_back(request);
+        request.path = answer;
+        return !answer.empty();
+    }
+    bool ChooseFolder(const std::string&, const std::string&, std::string& chosen) override
+    {
+        chosen = folder;
+        return !folder.empty();
+    }
+    std::string answer;
+    std::string folder;
+    std::vector<CFileDialogRequest> requests;
+};
+} // namespace
+
+TEST(SieOpenDialogs, StandAloneChoosesCompanyClosingAndSignature)
+{
+    const std::string data = NewFolder("standalone");
+    Write(data + "5566778899/BOLAG.BIN", "#BOLAG \"\xC5kes Bygg AB\"\r\n#COMPANYTYPE 1\r\n");
+    MakeClosing(data + "5566778899/", "2023");
+    MakeClosing(data + "5566778899/", "2024");
+    Write(data + "1122334455/BOLAG.BIN", "#BOLAG Bageriet\r\n");
+    MakeClosing(data + "1122334455/", "2022");
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+
+    CFOpenDlg dialog(nullptr, data, "  KL ", "5566778899", "2023");
+    std::vector<std::string> saved;
+    dialog.SetDataFolderSaver([&](const std::string& folder) { saved.push_back(folder); });
+    dialog.Show();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(dialog.GetCompanyBox()->GetStringSelection().utf8_string(), "Åkes Bygg AB (5566778899)");
+    ASSERT_EQ(dialog.GetList()->GetCount(), 2u);
+    EXPECT_EQ(dialog.GetList()->GetString(0).utf8_string(), "2024") << "the last in name order first";
+    EXPECT_EQ(dialog.GetList()->GetStringSelection().utf8_string(), "2023") << "the closing opened last";
+    EXPECT_TRUE(dialog.FindWindow(kOpenIdOpen)->IsEnabled());
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "sie_open_standalone").empty());
+
+    // Another company: its closings, nothing chosen, Open waits.
+    dialog.ChooseCompany(0);
+    ASSERT_EQ(dialog.GetList()->GetCount(), 1u);
+    EXPECT_FALSE(dialog.FindWindow(kOpenIdOpen)->IsEnabled());
+    dialog.RunOpen();
+    EXPECT_EQ(saved, (std::vector<std::string>{data})) << "a valid signature saves the data folder";
+    EXPECT_TRUE(dialog.IsShown()) << "without a closing the dialog stays open";
+    EXPECT_EQ(dialog.GetSignature(), "KL") << "trimmed and shown back";
+
+    dialog.GetList()->SetSelection(0);
+    dialog.RunOpen();
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(dialog.GetCompanyFolder(), data + "1122334455/");
+    EXPECT_EQ(dialog.GetClosingFolder(), data + "1122334455/2022/");
+    EXPECT_EQ(dialog.GetChosenCompanyFolderName(), "1122334455");
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
+TEST(SieOpenDialogs, SignatureOfElevenCharactersIsRefused)
+{
+    const std::string data = NewFolder("signature");
+    MakeClosing(data + "5566778899/", "2024");
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    CFOpenDlg dialog(nullptr, data, "ABCDEFGHIJK", "5566778899", "2024");
+    dialog.SetDataFolderSaver([](const std::string&) {});
+    dialog.Show();
+    windowtest::ProcessEvents();
+    dialog.RunOpen();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Signatur får ha maximalt 10 tecken.");
+    EXPECT_TRUE(dialog.IsShown());
+}
+
+TEST(SieOpenDialogs, ClientManagerListsOneCompanysClosings)
+{
+    const std::string company = NewFolder("client");
+    MakeClosing(company, "2023");
+    MakeClosing(company, "2024");
+    fs::create_directories(company + "Temp/bin");
+    COpenDlg dialog(nullptr, company, "Bageriet AB");
+    dialog.Show();
+    windowtest::ProcessEvents();
+    ASSERT_EQ(dialog.GetList()->GetCount(), 2u);
+    EXPECT_EQ(dialog.GetList()->GetString(0).utf8_string(), "2024");
+    EXPECT_FALSE(dialog.FindWindow(kOpenIdOpen)->IsEnabled());
+    EXPECT_EQ(dialog.FindWindow(kOpenIdLabel)->GetLabel().utf8_string(), "&Tamrell tillhörande Bageriet AB");
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "sie_open_client_manager").empty());
+    dialog.GetList()->SetSelection(1);
+    dialog.RunOpen();
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(dialog.GetCompanyFolder(), company + "2023/");
+}
+
+TEST(SieFileListDialog, ThePublicFilesWithTheirHeaders)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    CSieChoiceInputs inputs;
+    inputs.folder = kData;
+    inputs.preselectName = "bl0001_typ4.se";
+    CSieImportFileListDlg2 dialog(nullptr, CSieImportFileListDlg2::kTemplateList, 2, 1, inputs);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    int expected = 0;
+    for (const auto& entry : fs::directory_iterator(kData))
+    {
+        std::string name = entry.path().filename().string();
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        expected += name.size() > 3 && name.compare(name.size() - 3, 3, ".se") == 0;
+    }
+    ASSERT_EQ(dialog.GetList()->GetItemCount(), expected);
+    const long selected = dialog.GetList()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    ASSERT_GE(selected, 0) << "the preselected name, any case";
+    EXPECT_EQ(dialog.GetList()->GetItemText(selected, 3).utf8_string(), "BL0001_typ4.SE");
+    EXPECT_EQ(dialog.GetList()->GetItemText(selected, 0).utf8_string(), "SEEE Speak Easy Executive English AB");
+    EXPECT_EQ(dialog.GetList()->GetItemText(selected, 2).utf8_string(), "090701 - 100630 och 080701 - 090630");
+    EXPECT_EQ(dialog.GetList()->GetItemText(selected, 6).utf8_string(), "SIE 4");
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "sie_file_list").empty());
+
+    // An SIE 2 file where an SIE 4 file is asked for.
+    for (long i = 0; i < dialog.GetList()->GetItemCount(); ++i)
+        if (dialog.GetList()->GetItemText(i, 3) == "BL0001_typ2.SE")
+            dialog.SelectRow(static_cast<int>(i));
+    dialog.RunOk();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Du måste välja en SIE4-fil.");
+    EXPECT_TRUE(dialog.IsShown());
+
+    dialog.SortByColumn(3);
+    EXPECT_EQ(dialog.GetList()->GetItemText(0, 3).utf8_string(), "BL0001_typ1.SE");
+    dialog.SortByColumn(3);
+    EXPECT_NE(dialog.GetList()->GetItemText(0, 3).utf8_string(), "BL0001_typ1.SE") << "a second click turns it";
+}
+
+TEST(SieFileListDialog, TwoFileDialogAsksBeforeVouchersAreLost)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    CSelectSieFilesDlg dialog(nullptr, false, 2, CSieChoiceInputs{}, 5);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    dialog.SetPaths(kData + "BL0001_typ2.SE", "");
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "sie_two_files").empty());
+    presenter.answers = {2};
+    dialog.RunOk();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Du har valt att endast importera en SIE2-fil.\r\nTidigare inlästa verifikationer "
+                                       "kommer att raderas om du fortsätter.\r\n\r\nVill du ändå fortsätta?");
+    EXPECT_TRUE(dialog.IsShown()) << "Nej stays";
+    presenter.answers = {1};
+    dialog.RunOk();
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+}
+
+namespace
+{
+class SieCommands : public ::testing::Test
+{
+protected:
+    SieCommands() : scope(&presenter)
+    {
+        closing.Hooks().accounts = &accounts;
+        closing.Hooks().transactions = &transactions;
+        closing.m_closingType = 1;
+        closing.m_yearStart[0].SetDate(2017, 1, 1);
+        closing.m_periodEnd[0].SetDate(2017, 12, 31);
+        closing.m_yearEnd[0].SetDate(2017, 12, 31);
+        closing.SetOpen(true);
+        SetFileDialogPresenter(&files);
+    }
+    ~SieCommands() override
+    {
+        SetFileDialogPresenter(nullptr);
+        closing.SetOpen(false);
+        closing.Hooks().accounts = nullptr;
+        closing.Hooks().transactions = nullptr;
+    }
+    SWorkContext Context() { return SWorkContext{&closing, nullptr}; }
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope;
+    CFakeFileDialogs files;
+    CBokfData closing;
+    CKontoHanterare accounts;
+    CTransactionsSection transactions;
+};
+} // namespace
+
+TEST_F(SieCommands, ImportThroughTheDialogsIntoAClosing)
+{
+    const std::string folder = NewFolder("import");
+    fs::copy_file(kData + "BLBLOV_SIE4.SE", folder + "BLBLOV_SIE4.SE");
+    fs::copy_file(kData + "BLBLOV_SIE1.SE", folder + "BLBLOV_SIE1.SE");
+    closing.m_sieFileRead = folder + "BLBLOV_SIE4.SE\t";
+    std::string result;
+    CScopedRunner runner([&](wxDialog& dialog) {
+        if (auto* list = dynamic_cast<CSieImportFileListDlg2*>(&dialog))
+        {
+            ASSERT_EQ(list->GetRows().size(), 2u);
+            list->SelectRow(1);
+            EXPECT_EQ(list->GetList()->GetItemText(1, 3).utf8_string(), "BLBLOV_SIE4.SE");
+            EXPECT_FALSE(windowtest::SaveScreenshot(list, "sie_import_choose_file").empty());
+            list->RunOk();
+        }
+        else if (auto* window = dynamic_cast<CSieImportResultDlg*>(&dialog))
+        {
+            result = window->GetText()->GetValue().utf8_string();
+            EXPECT_FALSE(windowtest::SaveScreenshot(window, "sie_import_result").empty());
+            FinishSieDialog(dialog, wxID_OK);
+        }
+    });
+    presenter.answers = {2, 1, 1}; // no previous year; then the messages
+    RunSieImportCommand(Context());
+
+    ASSERT_TRUE(accounts.KontoExists(1930)) << result;
+    EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), "984091.74");
+    EXPECT_EQ(Amount(accounts.FindKonto(2440)->m_bokfSaldo), "-522509.00");
+    EXPECT_EQ(transactions.ImportedVouchers().GetCount(), 20);
+    EXPECT_EQ(closing.m_sieFileRead, "\t" + folder + "BLBLOV_SIE4.SE");
+    EXPECT_NE(result.find("BLBLOV_SIE4.SE"), std::string::npos) << result;
+    EXPECT_NE(result.find("Teckenkodning: PC8 (CP437)"), std::string::npos) << result;
+    EXPECT_NE(result.find("Verifikationer: 20"), std::string::npos) << result;
+}
+
+TEST_F(SieCommands, ExportThroughTheMenuCommand)
+{
+    CKonto* bank = accounts.GetOrCreateKonto(1930);
+    bank->m_namn = "Företagskonto";
+    bank->m_bokfSaldo.Parse("1234.50", U'.', kNumSepNone);
+    const std::string folder = NewFolder("export");
+    files.answer = folder + "out.se";
+    presenter.answers = {1};
+    RunSieExportCommand(Context(), 32886);
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].caption, "Export av SIE, kontoplan med saldo");
+    EXPECT_FALSE(files.requests[0].open);
+    ASSERT_TRUE(fs::exists(folder + "out.se"));
+    std::ifstream in(folder + "out.se", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("#UB 0 1930 1234.50"), std::string::npos) << text.str();
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text, "Export av SIE, kontoplan med saldo är klar.");
+}
+
+TEST_F(SieCommands, CommandsAreRegistered)
+{
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.Clear();
+    RegisterSieWork();
+    for (int id : {33061, 33040, 32886, 32888, 33042})
+        EXPECT_NE(registry.FindCommand(id), nullptr) << id;
+    EXPECT_TRUE(registry.IsCommandEnabled(33040, Context()));
+    EXPECT_FALSE(registry.IsCommandEnabled(32888, Context())) << "no vouchers yet";
+    EXPECT_FALSE(registry.IsCommandEnabled(32886, SWorkContext{})) << "no closing";
+    EXPECT_TRUE(registry.IsCommandEnabled(33061, SWorkContext{}));
+    registry.Clear();
+}
+
+TEST(SieSmallDialogs, ProgramChoiceLedgersAndAssetFiles)
+{
+    CSelectAccountingPrgDlg program(nullptr, 0);
+    program.Show();
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(program.FindWindow(CSelectAccountingPrgDlg::kIdFendral)->IsEnabled()) << "not installed here";
+    EXPECT_FALSE(program.FindWindow(CSelectAccountingPrgDlg::kIdPyldra)->IsEnabled());
+    program.RunOk();
+    EXPECT_EQ(program.GetChoice(), 0);
+
+    CImportFendralDlg ledgers(nullptr);
+    ledgers.Show();
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(ledgers.WantsCustomers());
+    ledgers.GetList()->Check(0, false);
+    ledgers.ReadChecks();
+    EXPECT_FALSE(ledgers.WantsCustomers());
+    EXPECT_TRUE(ledgers.WantsSuppliers());
+
+    const std::string root = NewFolder("assets");
+    Write(root + "SIE-lager/Inventarier.ALE", "x");
+    Write(root + "SIE-lager/other.txt", "x");
+    fs::create_directories(root + "Tamrell");
+    COpenImportAnlDlg assets(nullptr, root + "Tamrell/", "Bageriet AB");
+    assets.Show();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(assets.GetFolder(), root + "SIE-lager/") << "the program folder stands for its sibling";
+    ASSERT_EQ(assets.GetList()->GetCount(), 1u);
+    assets.GetList()->SetSelection(0);
+    assets.RunImport();
+    EXPECT_EQ(assets.GetFolder(), root + "SIE-lager/Inventarier.ALE");
+}
+
+TEST_F(SieCommands, ABalanceUpdateShowsTheChangedAccounts)
+{
+    CKonto* bank = accounts.GetOrCreateKonto(1930);
+    bank->m_namn = "Bank";
+    bank->m_bokfSaldo.Parse("100", U'.', kNumSepNone);
+    closing.m_baseChartOfAccounts = 2;
+    closing.m_closingType = 2; // an interim closing: the two-file dialog
+    const std::string folder = NewFolder("update");
+    fs::copy_file(kData + "BLBLOV_SIE4.SE", folder + "BLBLOV_SIE4.SE");
+    closing.m_sieFileRead = folder + "BLBLOV_SIE4.SE\t";
+    int changedRows = 0;
+    CScopedRunner runner([&](wxDialog& dialog) {
+        if (auto* pair = dynamic_cast<CSelectSieFilesDlg*>(&dialog))
+        {
+            pair->SetPaths(folder + "BLBLOV_SIE4.SE", "");
+            pair->RunOk();
+        }
+        else if (auto* changed = dynamic_cast<CUpdateChangedKontoDlg*>(&dialog))
+        {
+            changedRows = changed->GetGrid()->GetNumberRows();
+            EXPECT_FALSE(windowtest::SaveScreenshot(changed, "sie_import_changed_accounts").empty());
+            struct CApproveAll : IUpdateChangedUi
+            {
+                int CreateKonto(int&, const std::string&) override { return 0; }
+                int AskAbort() override { return 1; }
+                void Info(const std::string&) override {}
+            } ui;
+            changed->RunUpdate(true, &ui);
+            dialog.SetReturnCode(wxID_OK);
+        }
+        else if (dynamic_cast<CSieImportResultDlg*>(&dialog))
+            FinishSieDialog(dialog, wxID_OK);
+    });
+    presenter.answers = {2};
+    RunSieImportCommand(Context());
+    EXPECT_GT(changedRows, 100) << "every account of the file is new or changed";
+    EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), "984091.74");
+    EXPECT_EQ(accounts.FindKonto(1930)->m_namn, "Checkräkningskonto") << "accept-all takes the name too";
+    EXPECT_EQ(transactions.ImportedVouchers().GetCount(), 0) << "a balance file alone";
+}
+
+#include "accounts/konto_skapa.h"
+#include "accounts/view/konto_skapa_dlg.h"
+#include "sie/view/transfer_accounts_ui.h"
+
+TEST(SieTransferUi, TheCreateAccountDialogPrefilledAndAcceptAll)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    CKontoHanterare store;
+    std::string shownName;
+    CScopedRunner runner([&](wxDialog& dialog) {
+        if (auto* create = dynamic_cast<CKontoSkapaDlg*>(&dialog))
+        {
+            shownName = create->GetEntry().name;
+            EXPECT_FALSE(windowtest::SaveScreenshot(create, "sie_transfer_create_account").empty());
+            FinishSieDialog(dialog, kCtrlGodkannAlla);
+        }
+    });
+    CTransferAccountsDialogUi ui(nullptr, store, 1);
+    int number = 3010;
+    EXPECT_EQ(ui.CreateKonto(number, "Försäljning"), kCtrlGodkannAlla);
+    EXPECT_EQ(shownName, "Försäljning");
+}
