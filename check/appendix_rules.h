@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "util/value/date.h"
 #include "util/value/num_types.h"
 
 class CCheckList;
@@ -39,6 +40,14 @@ public:
     virtual CNum2 GetBalance(int account) const = 0;
     virtual int GetBlockCount(int blockType) const = 0;
     virtual const ICheckedBlock* GetBlock(int blockType, int index) const = 0;
+    // The blocks of the appendix tree's block nodes, in tree order.
+    virtual std::vector<const ICheckedBlock*> GetTreeBlocks() const = 0;
+    // 1 limited company, 2 non-profit or foundation, 3 partnership, 4 sole trader.
+    virtual int GetCompanyForm() const = 0;
+    virtual CPDateEx GetFiscalYearStart() const = 0;
+    virtual bool IsBrokenFiscalYear() const = 0;
+    // The first account mapped to the base account, else the base account itself.
+    virtual int FindAccountByBaseAccount(int baseAccount) const = 0;
 };
 
 // ---- the block against the ledger ---------------------------------------------------
@@ -72,3 +81,21 @@ void CheckSocAvgAccount2011b(CCheckList& list, const ICheckedBlock& block, const
 void CheckPayrollTaxTransfersNH2011(CCheckList* list, const ICheckedBlock* block, const IAppendixRuleContext& context);
 void CheckPayrollTaxTransfersNB2011(CCheckList* list, const ICheckedBlock* block, const IAppendixRuleContext& context);
 void CheckPayrollTaxTransfersNH2025(CCheckList* list, const ICheckedBlock* block, const IAppendixRuleContext& context);
+
+// ---- appendix kinds, versions and agreeing values ----------------------------------------------
+
+int CheckDeficitCarryForwardValues(CCheckList& list, const IAppendixRuleContext& context);
+int CheckTaxDebtAppendixCount(CCheckList& list, const IAppendixRuleContext& context);
+int CheckPayrollTaxAppendixCount(CCheckList* list, const IAppendixRuleContext& context);
+void CheckNewerSocialFeeAppendices(CCheckList& list, const IAppendixRuleContext& context);
+void CheckNewerPayrollTaxAppendices(CCheckList& list, const IAppendixRuleContext& context);
+int CheckAppendicesOutsideCheck(CCheckList& list, const IAppendixRuleContext& context);
+int CheckLoneskattBilaga(CCheckList* list, const ICheckedBlock* block, const IAppendixRuleContext& context);
+int CheckTaxAdjustmentAppendixForm(CCheckList& list, const ICheckedBlock& block, const IAppendixRuleContext& context);
+
+// ---- tax allocation reserves ---------------------------------------------------------------------
+
+void CheckStandardIncomeRateShare(CCheckList* list, const ICheckedBlock* block, const IAppendixRuleContext& context);
+void CheckTaxAllocationReserve(CCheckList* list, const ICheckedBlock* block, const IAppendixRuleContext& context);
+void CheckReversalAdjustmentAppendix(CCheckList* list, int blockType, const std::string& appendixNumber,
+                                     const std::string& blockName, const IAppendixRuleContext& context);

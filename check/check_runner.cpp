@@ -5,6 +5,7 @@
 #include "check/account_rules.h"
 #include "check/action_rules.h"
 #include "check/appendix_coverage_rules.h"
+#include "check/appendix_rules.h"
 #include "check/balance_rules.h"
 #include "check/check.h"
 #include "check/check_texts.h"
@@ -108,11 +109,21 @@ void CCheckRunner::CheckAppendices()
 {
     AddHeading(check_text::kSectionAppendices);
     m_context.AddAppendixBlockChecks(m_list);
+    const IAppendixRuleContext* blocks = m_context.AppendixRules();
+    if (blocks)
+        CheckPayrollTaxAppendixCount(&m_list, *blocks);
     if (const IMainAppendixFacts* appendices = m_context.MainAppendixFacts())
     {
         CheckBalanceRowsWithoutMainAppendix(m_list, *appendices);
         CheckIncomeRowsWithoutMainAppendix(m_list, *appendices);
         CheckPeriodisationFundAppendix(m_list, *appendices);
+    }
+    if (blocks)
+    {
+        CheckDeficitCarryForwardValues(m_list, *blocks);
+        CheckTaxDebtAppendixCount(m_list, *blocks);
+        CheckNewerSocialFeeAppendices(m_list, *blocks);
+        CheckNewerPayrollTaxAppendices(m_list, *blocks);
     }
 }
 
@@ -146,6 +157,8 @@ void CCheckRunner::CheckBalanceAndIncome(bool balanceSheet, bool incomeStatement
 void CCheckRunner::CheckUncheckedAppendices()
 {
     AddHeading(check_text::kSectionUncheckedAppendices);
+    if (const IAppendixRuleContext* blocks = m_context.AppendixRules())
+        CheckAppendicesOutsideCheck(m_list, *blocks);
 }
 
 void CCheckRunner::CheckAnnualReport()

@@ -7,6 +7,7 @@ class CCheckList;
 class CReadyMarks;
 class IAccountCheckFacts;
 class IActionCheckFacts;
+class IAppendixRuleContext;
 class IBalanceCheckFacts;
 class IMainAppendixFacts;
 
@@ -42,6 +43,9 @@ public:
     // The main appendices and the appendix tree (null: not known, the
     // coverage rules are left out).
     virtual const IMainAppendixFacts* MainAppendixFacts() = 0;
+    // The appendix blocks with their cells (null: not known, the appendix
+    // rules of the runner are left out).
+    virtual const IAppendixRuleContext* AppendixRules() = 0;
 };
 
 // Fills a check list with the findings of one closing check, section by

@@ -104,6 +104,43 @@ inline constexpr int kAppendixAccountDifferenceText = 25154;
 inline constexpr int kAppendicesDiffer = 25155;
 inline constexpr int kAppendicesDifferText = 25156;
 
+// Appendix kinds, versions and agreeing values.
+inline constexpr int kDeficitDiffers = 25160;
+inline constexpr int kDeficitDiffersText = 25161;
+inline constexpr int kTaxDebtCount = 25162;
+inline constexpr int kTaxDebtCountText = 25163;
+inline constexpr int kPayrollTaxCount = 25164;
+inline constexpr int kPayrollTaxCountText = 25165;
+inline constexpr int kOlderVersion = 25166;
+inline constexpr int kOlderVersionText = 25167;
+inline constexpr int kLoneskattUseBroken = 25168;
+inline constexpr int kLoneskattUseBrokenText = 25169;
+inline constexpr int kLoneskattUseCalendar = 25170;
+inline constexpr int kLoneskattUseCalendarText = 25171;
+inline constexpr int kYieldTaxUseBroken = 25172;
+inline constexpr int kYieldTaxUseBrokenText = 25173;
+inline constexpr int kYieldTaxUseCalendar = 25174;
+inline constexpr int kYieldTaxUseCalendarText = 25175;
+inline constexpr int kUseLimitedCompanyForm = 25176;
+inline constexpr int kUseLimitedCompanyFormText = 25177;
+inline constexpr int kUsePartnershipForm = 25178;
+inline constexpr int kUsePartnershipFormText = 25179;
+inline constexpr int kUseFoundationForm = 25180;
+inline constexpr int kUseFoundationFormText = 25181;
+inline constexpr int kAdviceUseFoundationForm = 25182;
+inline constexpr int kOutsideCheck = 25183;
+inline constexpr int kOutsideCheckText = 25184;
+
+// Tax allocation reserves.
+inline constexpr int kRateShare = 25190;
+inline constexpr int kRateShareText = 25191;
+inline constexpr int kAllocationTooLarge = 25192;
+inline constexpr int kAllocationTooLargeText = 25193;
+inline constexpr int kAccount8810Used = 25194;
+inline constexpr int kAccount8810UsedText = 25195;
+inline constexpr int kAdjustmentAppendixMissing = 25196;
+inline constexpr int kAdjustmentAppendixMissingText = 25197;
+
 // The check list and its page.
 inline constexpr int kKindError = 25040;        // "1.Fel:"
 inline constexpr int kKindWarning = 25041;      // "2.Varning:"
@@ -159,6 +196,21 @@ inline constexpr int kAdviceAppendixPreviousDiffers = 61537;
 inline constexpr int kAdviceAppendixAccountDiffers = 61562;
 inline constexpr int kAdviceAppendicesDiffer = 61577;
 inline constexpr int kAdviceAppendixNegatedDiffers = 61579;
+inline constexpr int kAdviceDeficitDiffers = 61578;
+inline constexpr int kAdviceTaxDebtCount = 61567;
+inline constexpr int kAdvicePayrollTaxCount = 59742;
+inline constexpr int kAdviceNewerSocialFees = 59787;
+inline constexpr int kAdviceNewerPayrollTax = 59788;
+inline constexpr int kAdviceUseBroken = 59744;
+inline constexpr int kAdviceUseCalendar = 59743;
+inline constexpr int kAdviceUseLimitedCompanyForm = 61558;
+inline constexpr int kAdviceUsePartnershipForm = 61559;
+inline constexpr int kAdviceOutsideCheck = 61164;
+inline constexpr int kAdviceRateShare = 61821;
+inline constexpr int kAdviceAllocationTooLarge = 61580;
+inline constexpr int kAdviceAccount8810Used = 61563;
+inline constexpr int kAdviceAdjustmentMissing = 60135;
+inline constexpr int kAdviceAdjustmentMissingFoundation = 60136;
 // A check that found nothing.
 inline constexpr int kNothingFound = 61163;
 } // namespace check_text

@@ -40,6 +40,8 @@ public:
     const IMainAppendixFacts* m_mainAppendices = nullptr;
     // The annual report's signatures document, when a report is loaded.
     const ISignatureDocument* m_signatures = nullptr;
+    // The appendix blocks with their cells, when the program knows them.
+    const IAppendixRuleContext* m_appendixRules = nullptr;
 
     // ---- ICheckRunContext ----
     bool IsDigitalFilingChosen() const override;
@@ -58,6 +60,7 @@ public:
     SSigningFacts GetSigningFacts() const override;
     const ISignatureDocument* SignatureDocument() override { return m_signatures; }
     const IMainAppendixFacts* MainAppendixFacts() override { return m_mainAppendices; }
+    const IAppendixRuleContext* AppendixRules() override { return m_appendixRules; }
 
     // ---- IAccountCheckFacts ----
     void ForEachTemplateAccountRow(bool balanceSheet,

@@ -63,8 +63,20 @@ public:
                 return block;
         return nullptr;
     }
+    std::vector<const ICheckedBlock*> GetTreeBlocks() const override
+    {
+        return std::vector<const ICheckedBlock*>(blocks.begin(), blocks.end());
+    }
+    int GetCompanyForm() const override { return companyForm; }
+    CPDateEx GetFiscalYearStart() const override { return yearStart; }
+    bool IsBrokenFiscalYear() const override { return broken; }
+    int FindAccountByBaseAccount(int base) const override { return base == 8810 ? 8815 : base; }
+
     std::map<int, CNum2> balances;
     std::vector<const CBlock*> blocks;
+    int companyForm = 1;
+    CPDateEx yearStart = CPDateEx(2025, 1, 1);
+    bool broken = false;
 };
 
 CNum2 Kr(const char* text)
@@ -174,4 +186,113 @@ TEST(AppendixRules, PayrollTaxTakesItsValuesFromTheFeeAppendix)
     tax2025.cells[1030] = CNum2(5);
     CheckPayrollTaxTransfersNH2025(&foraList, &tax2025, foraContext);
     EXPECT_EQ(foraList.GetSize(), 1);
+}
+
+TEST(AppendixRules, DeficitsCarriedForwardMustAgree)
+{
+    CContext context;
+    CBlock tax(28, "15", "Skatt"), reserves(71, "60", "Periodiseringsfond"), calc(93, "74", "Skatteberäkning");
+    tax.cells[2141] = CNum2(-5000);
+    reserves.cells[3510] = CNum2(-5000);
+    calc.cells[3510] = CNum2(5000);
+    context.blocks = {&tax, &reserves, &calc};
+    CCheckList list;
+    CheckDeficitCarryForwardValues(list, context);
+    EXPECT_EQ(list.GetSize(), 0);
+    calc.cells[3510] = CNum2(-5000);
+    CheckDeficitCarryForwardValues(list, context);
+    EXPECT_EQ(Texts(list), std::vector<std::string>{"Kontrollera följande bilagor: 15, 60, 74."});
+
+    CContext twoTaxBlocks;
+    CBlock second(28, "16", "Skatt 2");
+    second.cells[2141] = CNum2(-5000);
+    tax.cells[2141] = CNum2(-5000);
+    twoTaxBlocks.blocks = {&tax, &second};
+    CCheckList count;
+    CheckDeficitCarryForwardValues(count, twoTaxBlocks);
+    CheckTaxDebtAppendixCount(count, twoTaxBlocks);
+    ASSERT_EQ(count.GetSize(), 1) << "equal deficits: only the count finding";
+    EXPECT_EQ(count.GetAt(0)->GetCheckCode(), 47);
+}
+
+TEST(AppendixRules, KindsAndVersionsOfAppendices)
+{
+    CContext context;
+    CBlock a(34, "21", "Löneskatt"), b(122, "22", "Löneskatt NH"), c(95, "23", "Löneskatt NB"), d(139, "24", "2025");
+    CBlock fee(111, "9", "Avgifter"), fee2(111, "10", "Avgifter 2"), own(59, "30", "Egen bilaga");
+    context.blocks = {&a, &b, &c, &d, &fee, &fee2, &own};
+    CCheckList list;
+    CheckPayrollTaxAppendixCount(&list, context);
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"22: Normalt bör endast en bilaga av denna typ finnas.",
+                                                    "23: Normalt bör endast en bilaga av denna typ finnas."}));
+    CCheckList newer;
+    CheckNewerSocialFeeAppendices(newer, context);
+    ASSERT_EQ(newer.GetSize(), 1) << "one finding for two blocks of type 111";
+    EXPECT_EQ(newer.GetAt(0)->GetReferenceField(0), "9");
+    CCheckList outside;
+    CheckAppendicesOutsideCheck(outside, context);
+    EXPECT_EQ(Texts(outside), std::vector<std::string>{"30 Egen bilaga"});
+
+    context.broken = true;
+    CCheckList years;
+    CheckLoneskattBilaga(&years, &b, context);
+    CheckLoneskattBilaga(&years, &c, context);
+    EXPECT_EQ(Texts(years), std::vector<std::string>{"22: Bilagan Löneskatt, kalenderår används trots att tamrellet är brutet."});
+    EXPECT_EQ(CheckLoneskattBilaga(nullptr, &b, context), 0);
+
+    const auto forms = [&](int type, int form) {
+        CBlock block(type, "64", "Övriga justeringar");
+        context.companyForm = form;
+        CCheckList l;
+        CheckTaxAdjustmentAppendixForm(l, block, context);
+        std::vector<int> codes;
+        for (int i = 0; i < l.GetSize(); ++i)
+            codes.push_back(l.GetAt(i)->GetCheckCode());
+        return codes;
+    };
+    EXPECT_EQ(forms(133, 1), std::vector<int>{35});
+    EXPECT_EQ(forms(133, 3), std::vector<int>{36});
+    EXPECT_EQ(forms(133, 2), std::vector<int>{});
+    EXPECT_EQ(forms(75, 2), std::vector<int>{49});
+    EXPECT_EQ(forms(110, 4), std::vector<int>{});
+}
+
+TEST(AppendixRules, TaxAllocationReserves)
+{
+    CContext context;
+    CBlock standard(101, "110", "Schablonintäkt");
+    CNum2 share;
+    share.Parse("0,72", ',', ' ');
+    standard.cells[1340] = share;
+    CCheckList list;
+    context.yearStart = CPDateEx(2018, 12, 1);
+    CheckStandardIncomeRateShare(&list, &standard, context);
+    EXPECT_EQ(list.GetSize(), 0) << "before 2019 the share is 0,72";
+    context.yearStart = CPDateEx(2019, 1, 1);
+    CheckStandardIncomeRateShare(&list, &standard, context);
+    EXPECT_EQ(list.GetSize(), 1);
+    standard.cells[1340] = CNum2(1);
+    CCheckList whole;
+    CheckStandardIncomeRateShare(&whole, &standard, context);
+    EXPECT_EQ(whole.GetSize(), 0);
+
+    CBlock reserve(71, "60", "Periodiseringsfond");
+    reserve.cells = {{10016, CNum2(1000)}, {10017, CNum2(1000)}, {10020, CNum2(200)}, {12010, CNum2(8815)},
+                     {920, CNum2(8815)}, {10030, CNum2(12)}};
+    CCheckList reserves;
+    CheckTaxAllocationReserve(&reserves, &reserve, context);
+    std::vector<int> codes;
+    for (int i = 0; i < reserves.GetSize(); ++i)
+        codes.push_back(reserves.GetAt(i)->GetCheckCode());
+    EXPECT_EQ(codes, (std::vector<int>{39, 74})) << "8810's account once, and the missing adjustment appendix";
+    reserve.cells[10017] = CNum2(1001);
+    CCheckList tooLarge;
+    CheckTaxAllocationReserve(&tooLarge, &reserve, context);
+    EXPECT_EQ(tooLarge.GetAt(0)->GetCheckCode(), 45);
+
+    CBlock foundation(133, "64", "Stiftelse");
+    context.blocks = {&foundation};
+    CCheckList covered;
+    CheckReversalAdjustmentAppendix(&covered, 28, "15", "Skatt", context);
+    EXPECT_EQ(covered.GetSize(), 0) << "the foundation's adjustment appendix is there";
 }

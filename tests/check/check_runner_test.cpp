@@ -75,6 +75,7 @@ public:
     }
     const ISignatureDocument* SignatureDocument() override { return nullptr; }
     const IMainAppendixFacts* MainAppendixFacts() override { return nullptr; }
+    const IAppendixRuleContext* AppendixRules() override { return nullptr; }
     CNoAccounts accounts;
     CActions actions;
     bool IsDigitalFilingChosen() const override { return digital; }
