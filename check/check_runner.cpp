@@ -80,6 +80,10 @@ void CCheckRunner::CheckDigitalFiling()
             CheckFilingAfterMeeting(m_list, signing);
         }
     }
+    const SDigitalBasicFacts digital = m_context.GetDigitalBasicFacts();
+    CheckAdoptionCertificateSignatory(m_list, digital);
+    CheckAnnualReportSignatory(m_list, digital);
+    CheckAuditorSetting(m_list, digital);
     CheckAuditorDeviationText(document, m_list, signing);
     if (!m_context.IsReducedDigitalCheck())
     {
@@ -93,6 +97,10 @@ void CCheckRunner::CheckDigitalFiling()
             CheckContentDecidedAfterYearEnd(document, m_list, signing);
         }
     }
+    CheckEndDateSupported(m_list, digital);
+    CheckRegisteredOffice(m_list, digital);
+    CheckLoginEmail(m_list, digital);
+    CheckOrganisationNumbers(m_list, digital);
     // A closing without a regime cannot use the digital templates.
     if (m_context.GetRegime() == 0 && m_context.IsDigitalTemplateInUse())
         m_context.ClearDigitalTemplateMark();

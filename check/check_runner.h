@@ -2,6 +2,7 @@
 
 #include "check/basic_data_rules.h"
 #include "check/date_rules.h"
+#include "check/digital_basic_rules.h"
 
 class CCheckList;
 class CReadyMarks;
@@ -38,6 +39,7 @@ public:
     virtual const IActionCheckFacts& ActionFacts() = 0;
     virtual SBasicDataFacts GetBasicData() const = 0;
     virtual SSigningFacts GetSigningFacts() const = 0;
+    virtual SDigitalBasicFacts GetDigitalBasicFacts() const = 0;
     // The annual report's signatures document (null: no report).
     virtual const ISignatureDocument* SignatureDocument() = 0;
     // The main appendices and the appendix tree (null: not known, the

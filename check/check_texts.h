@@ -141,6 +141,28 @@ inline constexpr int kAccount8810UsedText = 25195;
 inline constexpr int kAdjustmentAppendixMissing = 25196;
 inline constexpr int kAdjustmentAppendixMissingText = 25197;
 
+// Digital-filing basic data.
+inline constexpr int kAuditorMarkedButNone = 25200;
+inline constexpr int kAuditorMarkedButNoneText = 25201;
+inline constexpr int kAuditorsNotMarked = 25202;
+inline constexpr int kAuditorsNotMarkedText = 25203;
+inline constexpr int kCertificateSignatoryMissing = 25204;
+inline constexpr int kCertificateSignatoryMissingText = 25205;
+inline constexpr int kCertificateContactMissing = 25206;
+inline constexpr int kCertificateContactMissingText = 25207;
+inline constexpr int kOrganisationNumberWrong = 25208;
+inline constexpr int kOrganisationNumberWrongText = 25209;
+inline constexpr int kPersonalNumberWrong = 25210;
+inline constexpr int kPersonalNumberWrongText = 25211;
+inline constexpr int kReportSignatoryMissing = 25212;
+inline constexpr int kReportSignatoryMissingText = 25213;
+inline constexpr int kEndDateUnsupported = 25214;
+inline constexpr int kEndDateUnsupportedText = 25215;
+inline constexpr int kRegisteredOfficeMissing = 25216;
+inline constexpr int kRegisteredOfficeMissingText = 25217;
+inline constexpr int kLoginEmailMissing = 25218;
+inline constexpr int kLoginEmailMissingText = 25219;
+
 // The check list and its page.
 inline constexpr int kKindError = 25040;        // "1.Fel:"
 inline constexpr int kKindWarning = 25041;      // "2.Varning:"
@@ -211,6 +233,16 @@ inline constexpr int kAdviceAllocationTooLarge = 61580;
 inline constexpr int kAdviceAccount8810Used = 61563;
 inline constexpr int kAdviceAdjustmentMissing = 60135;
 inline constexpr int kAdviceAdjustmentMissingFoundation = 60136;
+inline constexpr int kAdviceAuditorMarkedButNone = 61179;
+inline constexpr int kAdviceAuditorsNotMarked = 61178;
+inline constexpr int kAdviceCertificateSignatoryMissing = 61181;
+inline constexpr int kAdviceCertificateContactMissing = 61801;
+inline constexpr int kAdviceOrganisationNumberWrong = 61574;
+inline constexpr int kAdvicePersonalNumberWrong = 61573;
+inline constexpr int kAdviceReportSignatoryMissing = 61183;
+inline constexpr int kAdviceEndDateUnsupported = 60241;
+inline constexpr int kAdviceRegisteredOfficeMissing = 61570;
+inline constexpr int kAdviceLoginEmailMissing = 61571;
 // A check that found nothing.
 inline constexpr int kNothingFound = 61163;
 } // namespace check_text

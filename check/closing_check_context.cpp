@@ -254,3 +254,17 @@ SSigningFacts CClosingCheckContext::GetSigningFacts() const
     facts.templateVersion = GetTemplateVersion();
     return facts;
 }
+
+SDigitalBasicFacts CClosingCheckContext::GetDigitalBasicFacts() const
+{
+    SDigitalBasicFacts facts;
+    facts.digitalFiling = IsDigitalFilingChosen();
+    facts.hasAuditor = m_closing.m_hasAuditor.GetValue();
+    if (m_board)
+        facts.board = m_board();
+    facts.organisationNumber = m_closing.GetOrganisationNumber();
+    facts.registeredOffice = m_registeredOffice;
+    facts.fiscalYearEnd = CPDateEx(m_closing.m_yearEnd[0]);
+    facts.loginEmail = m_loginEmail;
+    return facts;
+}

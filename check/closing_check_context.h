@@ -42,6 +42,11 @@ public:
     const ISignatureDocument* m_signatures = nullptr;
     // The appendix blocks with their cells, when the program knows them.
     const IAppendixRuleContext* m_appendixRules = nullptr;
+    // The board as the digital-filing rules read it, the registered office
+    // and the login e-mail of the online services.
+    std::function<std::vector<SDigitalSigner>()> m_board;
+    std::string m_registeredOffice;
+    std::string m_loginEmail;
 
     // ---- ICheckRunContext ----
     bool IsDigitalFilingChosen() const override;
@@ -58,6 +63,7 @@ public:
     const IActionCheckFacts& ActionFacts() override { return *this; }
     SBasicDataFacts GetBasicData() const override;
     SSigningFacts GetSigningFacts() const override;
+    SDigitalBasicFacts GetDigitalBasicFacts() const override;
     const ISignatureDocument* SignatureDocument() override { return m_signatures; }
     const IMainAppendixFacts* MainAppendixFacts() override { return m_mainAppendices; }
     const IAppendixRuleContext* AppendixRules() override { return m_appendixRules; }

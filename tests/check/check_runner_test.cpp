@@ -73,6 +73,12 @@ public:
         facts.digitalFiling = digital;
         return facts;
     }
+    SDigitalBasicFacts GetDigitalBasicFacts() const override
+    {
+        SDigitalBasicFacts facts;
+        facts.digitalFiling = false; // these rules are tested on their own
+        return facts;
+    }
     const ISignatureDocument* SignatureDocument() override { return nullptr; }
     const IMainAppendixFacts* MainAppendixFacts() override { return nullptr; }
     const IAppendixRuleContext* AppendixRules() override { return nullptr; }
