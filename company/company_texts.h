@@ -67,4 +67,15 @@ enum ECompanyTextId : int
     kStrKeyDuplicates = 22151,
     kStrKeyRemoveDuplicatesOne = 22152,
     kStrKeyRemoveDuplicatesMany = 22153,
+    kStrNumberSeriesLead = 22154,
+    kStrCompanyFormFirst = 22155, // company forms 1-4 at 22155-22158
+    kStrCompanyFormNone = 22159,
+    kStrClosingKindAnnual = 22160,
+    kStrClosingKindInterim = 22161,
+    kStrSieRead2 = 22162,
+    kStrSieRead4 = 22163,
+    kStrImportedCount = 22164,
+    kStrTransInEditMode = 22165,
+    kStrShortIncomeStatementLarger = 22166,
+    kStrBadDate = 22167,
 };

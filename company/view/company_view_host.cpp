@@ -1,0 +1,44 @@
+#include "company/view/company_view_host.h"
+
+#include "app/frame/page_table.h"
+#include "company/company_parts.h"
+#include "util/value/char_case.h"
+
+namespace
+{
+std::function<std::vector<std::pair<std::string, int>>()>& VoucherSource()
+{
+    static std::function<std::vector<std::pair<std::string, int>>()> source;
+    return source;
+}
+} // namespace
+
+void CCompanyViewHost::BroadcastUpdate()
+{
+    GetPageTable().BroadcastUpdate();
+}
+
+void CCompanyViewHost::RefreshFieldMarks(const std::string& placeholder)
+{
+    ::RefreshFieldMarks(placeholder);
+}
+
+bool CCompanyViewHost::SeriesUsedByImportedVouchers(const std::string& series) const
+{
+    for (const auto& voucher : GetImportedVouchers())
+    {
+        if (TextEqualsNoCase(voucher.first, series))
+            return true;
+    }
+    return false;
+}
+
+void CCompanyViewHost::SetImportedVoucherSource(std::function<std::vector<std::pair<std::string, int>>()> source)
+{
+    VoucherSource() = std::move(source);
+}
+
+std::vector<std::pair<std::string, int>> CCompanyViewHost::GetImportedVouchers()
+{
+    return VoucherSource() ? VoucherSource()() : std::vector<std::pair<std::string, int>>();
+}

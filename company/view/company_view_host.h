@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "company/foretags_uppg.h"
+
+// The company pages' link to the program: page updates go through the page
+// table, field marks through the installed service; the imported ledger
+// vouchers are asked of whoever owns them.
+class CCompanyViewHost : public ICompanyPageHost
+{
+public:
+    void BroadcastUpdate() override;
+    void RefreshFieldMarks(const std::string& placeholder) override;
+    bool SeriesUsedByImportedVouchers(const std::string& series) const override;
+
+    // Series and number of every imported ledger voucher (empty without an
+    // owner).
+    static void SetImportedVoucherSource(std::function<std::vector<std::pair<std::string, int>>()> source);
+    static std::vector<std::pair<std::string, int>> GetImportedVouchers();
+};
