@@ -1,9 +1,24 @@
 #include "company/view/company_work.h"
 
+#include "accounts/account_hooks.h"
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "company/company_parts.h"
+#include "company/view/company_work_commands.h"
+#include "company/view/ford_dlg.h"
 #include "company/view/foretags_uppg_dlg.h"
+
+int RunAllocationKeyDialog(const SWorkContext& context)
+{
+    CCompanyParts& parts = GetCompanyParts();
+    std::vector<CKeyBalance> balances;
+    if (context.closing)
+        balances = CollectKeyBalances(GetKontoHanterare());
+    const bool open = context.closing != nullptr;
+    return CBaseDialog::RunModal(context.parent, [&] {
+        return new CFordDlg(parts.keys, parts.useKeys, balances, open);
+    });
+}
 
 void RegisterCompanyWork()
 {
@@ -14,4 +29,6 @@ void RegisterCompanyWork()
             return nullptr;
         return new CForetagsUppgDlg(*context.closing, GetCompanyParts().Record());
     });
+    // "Hantera fördelningsnycklar.." of the function-divided income statement.
+    registry.RegisterCommand(kCmdAllocationKeys, [](const SWorkContext& context) { RunAllocationKeyDialog(context); });
 }
