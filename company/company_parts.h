@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "closing/settings/start_data.h"
 #include "company/fordelnings_nyckel.h"
 #include "company/styrelse_kontakt.h"
+#include "report/fields/ar_field_man.h"
 
 // The company area's parts of the open closing, one set for the program's
 // run: the board list, the allocation keys with their side file "fn.bin",
@@ -24,7 +26,21 @@ struct CCompanyParts
     CKHAppData* companyRecord = nullptr;
     CKHAppData ownRecord;
 
+    // The annual report's field manager; null uses one of this set's own.
+    CArFieldMan* fieldMan = nullptr;
+    CArFieldMan ownFieldMan;
+
+    // The annual report's owner (builds the report again after a regime or
+    // filing-form change); null: nothing is rebuilt.
+    class IReportRebuilder* reportRebuilder = nullptr;
+    // The submission service's check of the newest template of a version;
+    // empty: digital filing cannot be chosen.
+    std::function<bool(int version)> digitalTemplateCheck;
+    // The client-manager program's link (the default answers nothing).
+    class IClientManagerLink* clientManager = nullptr;
+
     CKHAppData& Record() { return companyRecord ? *companyRecord : ownRecord; }
+    CArFieldMan& FieldMan() { return fieldMan ? *fieldMan : ownFieldMan; }
 };
 
 CCompanyParts& GetCompanyParts();

@@ -6,6 +6,7 @@
 #include "company/company_parts.h"
 #include "company/view/company_work_commands.h"
 #include "company/view/ford_dlg.h"
+#include "company/view/foretags_uppg_ar_dlg.h"
 #include "company/view/foretags_uppg_dlg.h"
 
 int RunAllocationKeyDialog(const SWorkContext& context)
@@ -28,6 +29,12 @@ void RegisterCompanyWork()
         if (!context.closing)
             return nullptr;
         return new CForetagsUppgDlg(*context.closing, GetCompanyParts().Record());
+    });
+    // "Grunduppgifter årsredovisning".
+    registry.RegisterPage(11003, [](const SWorkContext& context) -> CBaseDialog2* {
+        if (!context.closing)
+            return nullptr;
+        return new CForetagsUppgARDlg(*context.closing, GetCompanyParts());
     });
     // "Hantera fördelningsnycklar.." of the function-divided income statement.
     registry.RegisterCommand(kCmdAllocationKeys, [](const SWorkContext& context) { RunAllocationKeyDialog(context); });
