@@ -1,5 +1,7 @@
 #include "company/company_parts.h"
 
+#include "closing/bokf_data.h"
+
 namespace
 {
 IFieldMarkService* s_fieldMarks = nullptr;
@@ -9,6 +11,26 @@ CCompanyParts& GetCompanyParts()
 {
     static CCompanyParts parts;
     return parts;
+}
+
+bool AttachCompanyParts(CBokfData& closing, CCompanyParts& parts)
+{
+    CClosingHooks& hooks = closing.Hooks();
+    hooks.oldBoardList = &parts.oldBoardList;
+    for (IClosingSideFile*& slot : hooks.sideFiles)
+    {
+        if (slot == &parts.keyFile)
+            return true;
+    }
+    for (IClosingSideFile*& slot : hooks.sideFiles)
+    {
+        if (!slot)
+        {
+            slot = &parts.keyFile;
+            return true;
+        }
+    }
+    return false;
 }
 
 IFieldMarkService* SetFieldMarkService(IFieldMarkService* service)

@@ -45,6 +45,12 @@ struct CCompanyParts
 
 CCompanyParts& GetCompanyParts();
 
+class CBokfData;
+// Makes the parts the closing's own: the key file becomes one of its side
+// files (once) and the old board list its reader of files 111-113. False
+// when every side-file place is taken.
+bool AttachCompanyParts(CBokfData& closing, CCompanyParts& parts);
+
 // Re-marks the annual-report headings that print a field; the report area
 // installs the service that walks its document (CRepVisitorCheckField).
 class IFieldMarkService

@@ -11,6 +11,12 @@ std::function<std::vector<std::pair<std::string, int>>()>& VoucherSource()
     static std::function<std::vector<std::pair<std::string, int>>()> source;
     return source;
 }
+
+std::function<bool()>& EditingQuery()
+{
+    static std::function<bool()> query;
+    return query;
+}
 } // namespace
 
 void CCompanyViewHost::BroadcastUpdate()
@@ -41,4 +47,14 @@ void CCompanyViewHost::SetImportedVoucherSource(std::function<std::vector<std::p
 std::vector<std::pair<std::string, int>> CCompanyViewHost::GetImportedVouchers()
 {
     return VoucherSource() ? VoucherSource()() : std::vector<std::pair<std::string, int>>();
+}
+
+void CCompanyViewHost::SetTransactionEditingQuery(std::function<bool()> query)
+{
+    EditingQuery() = std::move(query);
+}
+
+bool CCompanyViewHost::IsTransactionBeingEdited()
+{
+    return EditingQuery() && EditingQuery()();
 }

@@ -21,4 +21,8 @@ public:
     // owner).
     static void SetImportedVoucherSource(std::function<std::vector<std::pair<std::string, int>>()> source);
     static std::vector<std::pair<std::string, int>> GetImportedVouchers();
+    // Whether a closing transaction is being changed or made on its page
+    // (the series may not change then); empty: never.
+    static void SetTransactionEditingQuery(std::function<bool()> query);
+    static bool IsTransactionBeingEdited();
 };

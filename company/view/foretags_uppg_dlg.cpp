@@ -252,6 +252,13 @@ bool CForetagsUppgDlg::OnInitDialog()
     SetEnabledStates();
     EditDone(0);
     Layout();
+    // Other pages change the series, the books read and the vouchers: the
+    // page shows them anew each time it comes back.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            ShowFields();
+    });
     return true;
 }
 
@@ -414,6 +421,13 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
         ShowFields();
         return;
     }
+    const bool seriesControl = ctrlId == 1786 || ctrlId == 1787 || ctrlId == 2670 || ctrlId == 2671;
+    if (seriesControl && CCompanyViewHost::IsTransactionBeingEdited() && GetText(ctrlId) != SeriesText(ctrlId))
+    {
+        ShowWarningBoxRes(kStrTransInEditMode);
+        ShowFields();
+        return;
+    }
     m_filling = true;
     switch (ctrlId)
     {
@@ -515,6 +529,17 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
     m_filling = false;
     if (ctrlId != 0)
         SetModified(true);
+}
+
+std::string CForetagsUppgDlg::SeriesText(int ctrlId) const
+{
+    switch (ctrlId)
+    {
+    case 1786: return m_closing.m_numberSeries.Text();
+    case 1787: return m_closing.m_notPostedSeries.Text();
+    case 2670: return m_closing.m_startNumber.GetText(true);
+    default: return m_closing.m_notPostedStartNumber.GetText(true);
+    }
 }
 
 void CForetagsUppgDlg::ShowNumberSeries()

@@ -57,6 +57,7 @@ private:
     wxTextCtrl* AddEdit(wxWindow* parent, class wxSizer* sizer, int id, const std::string& label, long style = 0);
     void BindDone(wxWindow* control, int id);
     std::string GetText(int id) const;
+    std::string SeriesText(int ctrlId) const;
     void SetText(int id, const std::string& text);
 
     CBokfData& m_closing;

@@ -106,6 +106,15 @@ TEST_F(BasicDataPageTest, SeriesRevertWithTheirMessageAndLayoutsFollowTheRegime)
     EXPECT_EQ(closing.m_startNumber.GetValue(), 5);
     EXPECT_EQ(Text(page, 2670), "5");
 
+    // While a closing transaction is being edited the series stay.
+    CCompanyViewHost::SetTransactionEditingQuery([] { return true; });
+    presenter.texts.clear();
+    Type(page, 1786, "C");
+    CCompanyViewHost::SetTransactionEditingQuery({});
+    EXPECT_TRUE(presenter.Saw("en tamrellstransaktion är i ändra eller ny läge"));
+    EXPECT_EQ(closing.m_numberSeries.Text(), "B");
+    EXPECT_EQ(Text(page, 1786), "B");
+
     static_cast<wxRadioButton*>(page->FindWindow(8028))->SetValue(true);
     page->EditDone(8028);
     EXPECT_EQ(closing.m_incomeStatementForm.GetValue(), 2);
