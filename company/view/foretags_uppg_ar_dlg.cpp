@@ -10,7 +10,9 @@
 #include <wx/textctrl.h>
 
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "closing/settings/start_data.h"
+#include "closing/settings/start_parameters.h"
 #include "company/company_parts.h"
 #include "company/company_texts.h"
 #include "company/foretags_uppg_ar.h"
@@ -605,7 +607,10 @@ void CForetagsUppgARDlg::ChangeMember()
     if (row < 0)
         ShowWarningBoxRes(kStrBoardSelectFirst);
     else if (CStyrelseKontakt* person = m_parts.board.GetAt(row))
-        RunBoardEdit(*person);
+    {
+        if (RunBoardEdit(*person) == wxID_OK)
+            m_parts.board.NotifyChanged();
+    }
     else
         ShowWarningBoxRes(kStrBoardCannotChange);
     m_boardGrid->RefreshFromData();
@@ -726,8 +731,14 @@ void CForetagsUppgARDlg::Fetch()
     std::vector<std::string> arguments;
     if (!FetchStartDataArguments(link, request, m_record.m_clientName, arguments))
         return;
-    // Reading the start data again belongs to the start-up; the fields
-    // follow once it has.
+    // The answer is read as the start data are at start-up, into a copy
+    // that replaces the record only when it could be read.
+    CKHAppData fetched = m_record;
+    CStartParameterFlags flags;
+    if (!ReadStartParameters(fetched, arguments, flags, CAppSettings::Get()))
+        return;
+    fetched.m_logoExtension = m_record.m_logoExtension;
+    m_record = fetched;
     m_fieldData->Reload();
     StoreCompanyFieldsInReport(m_record, m_parts.FieldMan());
     m_closing.SetModified(true);

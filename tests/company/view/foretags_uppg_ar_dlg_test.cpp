@@ -153,6 +153,21 @@ TEST_F(ArDataPageTest, BoardCommandsAddChangeAndRemove)
     EXPECT_TRUE(presenter.Saw("redan skickade dokument för signering"));
 }
 
+TEST_F(ArDataPageTest, FetchWithoutTheClientManagerChangesNothing)
+{
+    closing.Environment().standAlone = false;
+    record.m_clientName = "Larnex Gelvik";
+    CForetagsUppgARDlg* page = MakePage();
+    EXPECT_TRUE(page->FindWindow(CForetagsUppgARDlg::kCmdFetch)->IsShown());
+    page->Fetch();
+    EXPECT_TRUE(presenter.Saw("Gick ej att uppdatera från Larnex Gelvik"));
+    EXPECT_EQ(record.m_streetAddress, "Storgatan 1");
+    record.m_clientVersion = "5.10";
+    presenter.texts.clear();
+    page->Fetch();
+    EXPECT_TRUE(presenter.Saw("fungerar inte tillsammans med version 5.1"));
+}
+
 TEST_F(ArDataPageTest, LogoIsCopiedBesideTheClosingAndRemoved)
 {
     CForetagsUppgARDlg* page = MakePage();
