@@ -123,4 +123,5 @@ enum ECompanyTextId : int
     kStrLogoCaption = 22210,
     kStrLogoFilter = 22211,
     kStrFieldExists = 22212,
+    kStrNoClosingOpen = 22213,
 };

@@ -4,10 +4,21 @@
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "company/company_parts.h"
+#include "company/company_texts.h"
+#include "util/file/message_box.h"
 #include "company/view/company_work_commands.h"
 #include "company/view/ford_dlg.h"
 #include "company/view/foretags_uppg_ar_dlg.h"
 #include "company/view/foretags_uppg_dlg.h"
+
+namespace
+{
+CBaseDialog2* NoClosing()
+{
+    ShowInfoBoxRes(kStrNoClosingOpen);
+    return nullptr;
+}
+} // namespace
 
 int RunAllocationKeyDialog(const SWorkContext& context)
 {
@@ -27,13 +38,13 @@ void RegisterCompanyWork()
     // "Start > Grunduppgifter".
     registry.RegisterPage(11002, [](const SWorkContext& context) -> CBaseDialog2* {
         if (!context.closing)
-            return nullptr;
+            return NoClosing();
         return new CForetagsUppgDlg(*context.closing, GetCompanyParts().Record());
     });
     // "Grunduppgifter årsredovisning".
     registry.RegisterPage(11003, [](const SWorkContext& context) -> CBaseDialog2* {
         if (!context.closing)
-            return nullptr;
+            return NoClosing();
         return new CForetagsUppgARDlg(*context.closing, GetCompanyParts());
     });
     // "Hantera fördelningsnycklar.." of the function-divided income statement.
