@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "closing/appendix_hooks.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/start_data.h"
 #include "company/company_texts.h"
@@ -85,6 +86,7 @@ CForetagsUppgDlg::CForetagsUppgDlg(CBokfData& closing, CKHAppData& record, IComp
     m_logic = std::make_unique<CForetagsUppg>(closing, m_host, dataFolder, OrgNoText(record.m_orgNo),
                                               record.m_companyName);
     SetTitle("Grunduppgifter");
+    m_mainAppendicesCopy = closing.m_mainAppendicesNumbered.GetValue();
 }
 
 CForetagsUppgDlg::~CForetagsUppgDlg() = default;
@@ -570,6 +572,17 @@ void CForetagsUppgDlg::OnOK()
 void CForetagsUppgDlg::CommitEdit()
 {
     m_marks = m_logic->LeavePage(m_record.m_companyName, m_record.m_companyForm);
+    // The appendix numbers follow a changed numbering choice; the blocks
+    // show the new names and dates in their headers.
+    const int numbered = m_closing.m_mainAppendicesNumbered.GetValue();
+    if (numbered != m_mainAppendicesCopy)
+    {
+        m_mainAppendicesCopy = numbered;
+        if (IAppendixListHost* host = m_closing.Hooks().appendixList)
+            if (IAppendixList* list = host->GetAppendixList(false))
+                list->Renumber();
+    }
+    m_closing.RefreshBlockBalances();
     m_closing.ConfirmFiscalYearDates();
     ShowFields();
 }

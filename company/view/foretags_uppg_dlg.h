@@ -68,4 +68,5 @@ private:
     std::vector<CPageMark> m_marks;
     bool m_filling = false;
     bool m_changed = false;
+    int m_mainAppendicesCopy = 0;
 };

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "closing/appendix_hooks.h"
 #include "tests/company/view/company_view_fixture.h"
 
 namespace
@@ -17,6 +18,25 @@ class CMarkHost : public ICompanyPageHost
 public:
     void RefreshFieldMarks(const std::string& placeholder) override { marks.push_back(placeholder); }
     std::vector<std::string> marks;
+};
+
+// Counts renumberings of the appendix list.
+class CCountingList : public IAppendixList, public IAppendixListHost
+{
+public:
+    int GetEntryCount() const override { return 0; }
+    CAppendixEntry GetEntry(int) const override { return {}; }
+    int GetSelectedLine() const override { return -1; }
+    void SetSelectedLine(int) override {}
+    void SelectBlockNode(int, int) override {}
+    void RemoveEntries(int, int) override {}
+    void Renumber() override { ++renumbered; }
+    void EnsureOleDocument() override {}
+    void ReleaseOleItem(int) override {}
+    void RemoveLinkedActions(int) override {}
+    void PrepareBlockDelete(int, int) override {}
+    IAppendixList* GetAppendixList(bool) override { return this; }
+    int renumbered = 0;
 };
 
 class BasicDataPageTest : public CCompanyViewTest
@@ -126,7 +146,16 @@ TEST_F(BasicDataPageTest, SeriesRevertWithTheirMessageAndLayoutsFollowTheRegime)
 
 TEST_F(BasicDataPageTest, LeavingThePageTrimsTheNameAndRewritesTheCompanyFile)
 {
+    CCountingList appendices;
+    closing.Hooks().appendixList = &appendices;
     CForetagsUppgDlg* page = MakePage();
+    page->CommitEdit();
+    EXPECT_EQ(appendices.renumbered, 0);
+    auto* numbered = static_cast<wxCheckBox*>(page->FindWindow(1755));
+    numbered->SetValue(!numbered->GetValue());
+    page->EditDone(1755);
+    page->CommitEdit();
+    EXPECT_EQ(appendices.renumbered, 1);
     record.m_companyName = "Tamrell Bytt AB";
     closing.m_closingName = " Bokslut 2025 ";
     page->CommitEdit();
