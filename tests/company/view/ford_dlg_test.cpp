@@ -153,6 +153,19 @@ TEST_F(KeyDialogTest, NewChangedAndMovedKeysAndTheKeyFile)
     ASSERT_TRUE(dialog->GetGrid()->GetCurCell(r, c));
     EXPECT_EQ(r, 9);
 
+    // Changing the current key takes the edited heading and accounts.
+    dialog->SetKeyEditRunner([](SKeyEditRequest& request) {
+        EXPECT_EQ(request.heading, "Lokal");
+        EXPECT_FALSE(request.viewOnly);
+        request.heading = "Lokaler";
+        request.intervals = "5000..5049";
+        return static_cast<int>(wxID_OK);
+    });
+    dialog->ChangeKey();
+    EXPECT_EQ(table.GetRow(9)->GetHeading(), "Lokaler");
+    EXPECT_EQ(table.FindRowForKonto(5010), table.GetRow(9));
+    EXPECT_FALSE(table.GetRow(9)->HasKonto(5060));
+
     // The table goes to a key file and comes back from it.
     const std::string file = Path("keys.mal");
     ASSERT_TRUE(dialog->SaveAsFile(file));
@@ -162,7 +175,7 @@ TEST_F(KeyDialogTest, NewChangedAndMovedKeysAndTheKeyFile)
     EXPECT_EQ(table.GetRowCount(), 10);
     ASSERT_TRUE(dialog->LoadFromFile(file));
     EXPECT_EQ(table.GetRowCount(), 11);
-    EXPECT_EQ(table.GetRow(9)->GetHeading(), "Lokal");
+    EXPECT_EQ(table.GetRow(9)->GetHeading(), "Lokaler");
     // The closing's list changes only through Confirm.
     EXPECT_EQ(keys.GetKeys().size(), 10u);
     EXPECT_TRUE(dialog->Confirm());
