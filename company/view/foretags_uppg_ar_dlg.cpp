@@ -377,6 +377,7 @@ void CForetagsUppgARDlg::SetText(int id, const std::string& text)
     {
         if (edit->GetValue().utf8_string() != text)
             edit->ChangeValue(W(text));
+        m_shown[id] = text;
     }
     else if (auto* label = dynamic_cast<wxStaticText*>(FindWindow(id)))
         label->SetLabel(W(text));
@@ -435,6 +436,10 @@ void CForetagsUppgARDlg::RefreshUnits()
 void CForetagsUppgARDlg::EditDone(int ctrlId)
 {
     if (m_filling)
+        return;
+    // Leaving an edit without typing anything is no edit.
+    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && dynamic_cast<wxTextCtrl*>(FindWindow(ctrlId)) &&
+                                           GetText(ctrlId) == shown->second)
         return;
     if (ctrlId != 0 && !OnCtrlMayInput(ctrlId, 0))
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -87,4 +88,6 @@ private:
     CPPictureCtrl* m_logo = nullptr;
     std::function<int(CStyrelseKontakt&)> m_runBoardEdit;
     bool m_filling = false;
+    // What each edit showed last, to tell a real edit from leaving it.
+    std::map<int, std::string> m_shown;
 };

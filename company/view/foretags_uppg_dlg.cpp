@@ -281,6 +281,7 @@ void CForetagsUppgDlg::SetText(int id, const std::string& text)
     {
         if (U(edit->GetValue()) != text)
             edit->ChangeValue(W(text));
+        m_shown[id] = text;
     }
     else if (auto* label = dynamic_cast<wxStaticText*>(window))
         label->SetLabel(W(text));
@@ -417,6 +418,10 @@ void CForetagsUppgDlg::TakeDate(int ctrlId)
 void CForetagsUppgDlg::EditDone(int ctrlId)
 {
     if (m_filling)
+        return;
+    // Leaving an edit without typing anything is no edit.
+    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && dynamic_cast<wxTextCtrl*>(FindWindow(ctrlId)) &&
+                                           GetText(ctrlId) == shown->second)
         return;
     if (ctrlId != 0 && !OnCtrlMayInput(ctrlId, 0))
     {

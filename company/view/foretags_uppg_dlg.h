@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,8 @@ private:
     std::unique_ptr<CForetagsUppg> m_logic;
     std::vector<CPageMark> m_marks;
     bool m_filling = false;
+    // What each edit showed last, to tell a real edit from leaving it.
+    std::map<int, std::string> m_shown;
     bool m_changed = false;
     int m_mainAppendicesCopy = 0;
 };

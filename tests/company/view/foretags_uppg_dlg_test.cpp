@@ -179,3 +179,38 @@ TEST(ShortenPath, KeepsWhatFitsAndShortensFromTheFront)
     EXPECT_EQ(ShortenPathToWidth("/home/anna/bokforing/2025/export.se", 5, chars), ".../2025/export.se");
     EXPECT_EQ(ShortenPathToWidth("", 5, chars), "");
 }
+
+namespace
+{
+class CLockedClosing : public IChangeLock
+{
+public:
+    bool IsLocked() const override { return true; }
+    bool WasUnlocked(bool) const override { return false; }
+    bool ConfirmUnlockForChange(bool) override { return ++asked, unlock; }
+    int asked = 0;
+    bool unlock = false;
+};
+} // namespace
+
+// A locked closing asks before a real edit only, and a refusal shows the
+// stored value again.
+TEST_F(BasicDataPageTest, ALockedClosingAsksOnlyForRealEdits)
+{
+    CLockedClosing lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    struct SReset
+    {
+        ~SReset() { CTamrellBaseDialog::SetChangeLock(nullptr); }
+    } reset;
+    CForetagsUppgDlg* page = MakePage();
+    page->EditDone(2654);
+    EXPECT_EQ(lock.asked, 0);
+    Type(page, 2654, "Annat AB");
+    EXPECT_EQ(lock.asked, 1);
+    EXPECT_EQ(record.m_companyName, "Tamrell Test AB");
+    EXPECT_EQ(Text(page, 2654), "Tamrell Test AB");
+    lock.unlock = true;
+    Type(page, 2654, "Annat AB");
+    EXPECT_EQ(record.m_companyName, "Annat AB");
+}
