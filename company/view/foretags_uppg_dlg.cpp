@@ -529,6 +529,8 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
         break;
     }
     // The common refresh.
+    if (ctrlId != 0)
+        ClearMarks();
     const bool separate = m_closing.m_separateSeries.GetValue() != 0;
     FindWindow(1787)->Enable(separate);
     FindWindow(2671)->Enable(separate);
@@ -590,4 +592,32 @@ void CForetagsUppgDlg::CommitEdit()
     m_closing.RefreshBlockBalances();
     m_closing.ConfirmFiscalYearDates();
     ShowFields();
+    ShowMarks();
+}
+
+void CForetagsUppgDlg::ShowMarks()
+{
+    for (const CPageMark& mark : m_marks)
+    {
+        if (wxWindow* control = FindWindow(mark.control))
+        {
+            control->SetBackgroundColour(wxColour(255, 220, 220));
+            control->SetToolTip(W(mark.text));
+            control->Refresh();
+        }
+    }
+}
+
+void CForetagsUppgDlg::ClearMarks()
+{
+    for (const CPageMark& mark : m_marks)
+    {
+        if (wxWindow* control = FindWindow(mark.control))
+        {
+            control->SetBackgroundColour(wxNullColour);
+            control->UnsetToolTip();
+            control->Refresh();
+        }
+    }
+    m_marks.clear();
 }

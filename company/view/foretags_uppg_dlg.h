@@ -52,6 +52,10 @@ protected:
 
 private:
     void SetEnabledStates();
+    // The problems found on leaving, shown on their controls until the
+    // next edit.
+    void ShowMarks();
+    void ClearMarks();
     void TakeDate(int ctrlId);
     void ShowDates();
     void ShowSieLabels();

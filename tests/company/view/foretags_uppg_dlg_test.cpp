@@ -162,6 +162,18 @@ TEST_F(BasicDataPageTest, LeavingThePageTrimsTheNameAndRewritesTheCompanyFile)
     EXPECT_EQ(closing.m_closingName.Text(), "Bokslut 2025");
     EXPECT_TRUE(std::filesystem::exists(m_company + "BOLAG.BIN"));
     EXPECT_EQ(closing.m_periodEnd[0].ToText(2, '-'), "2025-12-31");
+
+    // An interim report without its month count is marked on the control.
+    closing.m_closingType = 2;
+    page->Logic().SetInterimMonths(0, -1);
+    page->CommitEdit();
+    ASSERT_EQ(page->GetMarks().size(), 1u);
+    EXPECT_EQ(page->GetMarks()[0].control, 2752);
+    EXPECT_EQ(page->FindWindow(2752)->GetToolTipText().utf8_string(),
+              "Du måste ange hur många månader delårsrapporten ska omfatta.");
+    Type(page, 2654, "Tamrell Tredje AB");
+    EXPECT_TRUE(page->GetMarks().empty());
+    EXPECT_TRUE(page->FindWindow(2752)->GetToolTipText().empty());
 }
 
 TEST(NumberSeriesText, HighestNumberOfEverySeriesInSeriesOrder)
