@@ -17,6 +17,12 @@ std::function<bool()>& EditingQuery()
     static std::function<bool()> query;
     return query;
 }
+
+std::function<void(CCompanyViewHost::EFrameEvent)>& FrameHandler()
+{
+    static std::function<void(CCompanyViewHost::EFrameEvent)> handler;
+    return handler;
+}
 } // namespace
 
 void CCompanyViewHost::BroadcastUpdate()
@@ -57,4 +63,15 @@ void CCompanyViewHost::SetTransactionEditingQuery(std::function<bool()> query)
 bool CCompanyViewHost::IsTransactionBeingEdited()
 {
     return EditingQuery() && EditingQuery()();
+}
+
+void CCompanyViewHost::SetFrameEventHandler(std::function<void(EFrameEvent)> handler)
+{
+    FrameHandler() = std::move(handler);
+}
+
+void CCompanyViewHost::NotifyFrame(EFrameEvent event)
+{
+    if (FrameHandler())
+        FrameHandler()(event);
 }

@@ -25,4 +25,16 @@ public:
     // (the series may not change then); empty: never.
     static void SetTransactionEditingQuery(std::function<bool()> query);
     static bool IsTransactionBeingEdited();
+
+    // What the main frame does when the company pages change what other
+    // windows show: the statement layouts changed (the navigation tree is
+    // rebuilt, the template window closed), or the annual report's data
+    // are about to change (its view is closed so that it is built anew).
+    enum class EFrameEvent
+    {
+        StatementLayoutChanged,
+        ReportDataChanging,
+    };
+    static void SetFrameEventHandler(std::function<void(EFrameEvent)> handler);
+    static void NotifyFrame(EFrameEvent event);
 };

@@ -16,6 +16,7 @@
 #include "company/company_parts.h"
 #include "company/company_texts.h"
 #include "company/foretags_uppg_ar.h"
+#include "company/view/company_view_host.h"
 #include "ui/grid/grid_window.h"
 #include "ui/grid/picture_ctrl.h"
 #include "util/file/copy_via_temp.h"
@@ -446,6 +447,8 @@ void CForetagsUppgARDlg::EditDone(int ctrlId)
         ShowFields();
         return;
     }
+    if (ctrlId != 0)
+        CCompanyViewHost::NotifyFrame(CCompanyViewHost::EFrameEvent::ReportDataChanging);
     m_filling = true;
     bool changed = false;
     if (std::string* field = RecordField(ctrlId))
@@ -566,9 +569,14 @@ bool CForetagsUppgARDlg::ClickChoice(int ctrlId)
             m_closing.m_auditorChoice = clicked->value;
         break;
     }
-    EditDone(0);
     if (accepted)
+    {
+        CCompanyViewHost::NotifyFrame(CCompanyViewHost::EFrameEvent::ReportDataChanging);
+        if (clicked->group == 0 || clicked->group == 1)
+            CCompanyViewHost::NotifyFrame(CCompanyViewHost::EFrameEvent::StatementLayoutChanged);
         SetModified(true);
+    }
+    EditDone(0);
     return accepted;
 }
 

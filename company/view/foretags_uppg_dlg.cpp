@@ -435,6 +435,8 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
         ShowFields();
         return;
     }
+    if (ctrlId != 0)
+        CCompanyViewHost::NotifyFrame(CCompanyViewHost::EFrameEvent::ReportDataChanging);
     m_filling = true;
     switch (ctrlId)
     {
@@ -521,7 +523,10 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
                                               : m_closing.m_integrationChoice;
             if (ctrlId == 8028 && m_closing.m_framework == 3 && m_closing.m_classification.size == 1)
                 ShowInfoBoxRes(kStrShortIncomeStatementLarger);
+            const bool layout = radio.group < 2 && field.GetValue() != radio.value;
             field = radio.value;
+            if (layout)
+                CCompanyViewHost::NotifyFrame(CCompanyViewHost::EFrameEvent::StatementLayoutChanged);
         }
         TakeDate(ctrlId);
         if (m_changed && (ctrlId == 1968 || ctrlId == 1972 || ctrlId == 1304))

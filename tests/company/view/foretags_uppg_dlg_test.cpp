@@ -135,9 +135,14 @@ TEST_F(BasicDataPageTest, SeriesRevertWithTheirMessageAndLayoutsFollowTheRegime)
     EXPECT_EQ(closing.m_numberSeries.Text(), "B");
     EXPECT_EQ(Text(page, 1786), "B");
 
+    std::vector<CCompanyViewHost::EFrameEvent> events;
+    CCompanyViewHost::SetFrameEventHandler([&](CCompanyViewHost::EFrameEvent event) { events.push_back(event); });
     static_cast<wxRadioButton*>(page->FindWindow(8028))->SetValue(true);
     page->EditDone(8028);
+    CCompanyViewHost::SetFrameEventHandler({});
     EXPECT_EQ(closing.m_incomeStatementForm.GetValue(), 2);
+    EXPECT_NE(std::find(events.begin(), events.end(), CCompanyViewHost::EFrameEvent::StatementLayoutChanged),
+              events.end());
 
     static_cast<wxCheckBox*>(page->FindWindow(1730))->SetValue(true);
     page->EditDone(1730);
