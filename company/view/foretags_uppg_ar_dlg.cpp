@@ -548,12 +548,13 @@ bool CForetagsUppgARDlg::ClickChoice(int ctrlId)
         accepted = OnCtrlMayInput(ctrlId, 0) && m_settings.ChooseRegime(clicked->value);
         break;
     case 1:
-        accepted = m_settings.ChooseFilingForm(clicked->value == 1, OrgNoTextOf(m_record.m_orgNo),
-                                               m_parts.digitalTemplateCheck) &&
-                   OnCtrlMayInput(ctrlId, 0);
+        // The unlock question comes first so that a refusal changes nothing.
+        accepted = OnCtrlMayInput(ctrlId, 0) &&
+                   m_settings.ChooseFilingForm(clicked->value == 1, OrgNoTextOf(m_record.m_orgNo),
+                                               m_parts.digitalTemplateCheck);
         break;
     case 2:
-        accepted = m_settings.ChooseReportType(clicked->value) && OnCtrlMayInput(ctrlId, 0);
+        accepted = OnCtrlMayInput(ctrlId, 0) && m_settings.ChooseReportType(clicked->value);
         break;
     case 3:
         accepted = OnCtrlMayInput(ctrlId, 0);
