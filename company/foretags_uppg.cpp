@@ -69,6 +69,80 @@ void SetDate(CDDate& field, const CPDate& value)
 }
 } // namespace
 
+std::string MakeNumberSeriesText(std::vector<std::pair<std::string, int>> vouchers)
+{
+    std::stable_sort(vouchers.begin(), vouchers.end(), [](const auto& a, const auto& b) {
+        const std::string left = UpperText(a.first);
+        const std::string right = UpperText(b.first);
+        return left != right ? left < right : a.second < b.second;
+    });
+    std::string list;
+    for (size_t i = 0; i < vouchers.size(); ++i)
+    {
+        const bool last = i + 1 == vouchers.size();
+        if (!last && TextEqualsNoCase(vouchers[i].first, vouchers[i + 1].first))
+            continue;
+        if (!list.empty())
+            list += ", ";
+        list += vouchers[i].first + std::to_string(vouchers[i].second);
+    }
+    return LoadResString(kStrNumberSeriesLead) + list;
+}
+
+std::string GetCompanyFormText(int companyForm)
+{
+    if (companyForm >= 1 && companyForm <= 4)
+        return LoadResString(kStrCompanyFormFirst + companyForm - 1);
+    return LoadResString(kStrCompanyFormNone);
+}
+
+std::string GetChartBasisText(int chartType)
+{
+    switch (chartType)
+    {
+    case 0:
+    case 1:
+        return "BAS 95/96";
+    case 3:
+        return "NE 2025";
+    default:
+        return "BAS 2025";
+    }
+}
+
+std::string ShortenPathToWidth(const std::string& path, int maxWidth,
+                               const std::function<int(const std::string&)>& measure)
+{
+    if (path.empty() || measure(path) <= maxWidth)
+        return path;
+    std::string text = path;
+    if (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true)
+    {
+        const size_t slash = text.find('/', start);
+        parts.push_back(text.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    std::string tail = "...";
+    if (parts.size() >= 2)
+        tail += "/" + parts[parts.size() - 2];
+    tail += "/" + parts.back();
+    std::string lead;
+    for (size_t i = 0; i + 2 < parts.size(); ++i)
+    {
+        const std::string next = lead + parts[i] + "/";
+        if (measure(next + tail) > maxWidth)
+            break;
+        lead = next;
+    }
+    return lead + tail;
+}
+
 int MonthsBetween(const CPDate& start, const CPDate& end)
 {
     if (!start.HasValue() || !end.HasValue())

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "util/value/date.h"
@@ -32,6 +34,22 @@ int MonthsBetween(const CPDate& start, const CPDate& end);
 // months before the next one (1 March for a 29 February that the year lacks)
 // and ends the day before the next one starts.
 void ComputeYearDates(const CPDate& yearStart, CPDate dates[8]);
+
+// The number-series message: for each series of the imported vouchers (in
+// series order, letter case ignored) the series and its highest number, as
+// "Senaste använda verifikation i serier: A12, B3".
+std::string MakeNumberSeriesText(std::vector<std::pair<std::string, int>> vouchers);
+
+// The page's texts of the company form (1-4) and of the chart the accounts
+// follow (0-3).
+std::string GetCompanyFormText(int companyForm);
+std::string GetChartBasisText(int chartType);
+
+// A path shortened to fit `maxWidth` as `measure` counts: a path that fits is
+// kept; otherwise the leading folders that still fit, "...", the last folder
+// and the file name.
+std::string ShortenPathToWidth(const std::string& path, int maxWidth,
+                               const std::function<int(const std::string&)>& measure);
 
 // A mark the page puts on one of its controls.
 struct CPageMark

@@ -1,5 +1,9 @@
 #include "company/foretags_uppg_ar.h"
 
+#include "closing/settings/start_data.h"
+#include "report/fields/ar_field_man.h"
+#include "util/value/char_case.h"
+
 #include <cstdio>
 
 #include "company/company_texts.h"
@@ -108,6 +112,61 @@ bool ConfirmSignedDocumentsChange(const std::string& reportRequestId, const std:
     if (reportRequestId.empty() && minutesRequestId.empty())
         return true;
     return PMessageBoxQuestion(LoadResString(kStrSignedDocumentsChange), LoadResString(kStrYesNoButtons), 1, 2) == 1;
+}
+
+bool IsReservedFieldName(const std::string& name)
+{
+    static const char* const kReserved[] = {
+        "Adress",        "Ort",           "Postnummer",    "Telefon",       "Telefax",
+        "E-post",        "Besöksadr",     "Kontaktperson", "Antal A-aktier", "Antal B-aktier",
+        "Nom värde A",   "Nom värde B",   "Röstantal A",   "Röstantal B",   "Antal anst",
+        "Antal anst fg år", "Antal kvinnor", "Antal kvinnor fg år", "Antal män", "Antal män fg år",
+        "Styrelsens säte", "Företagslogotyp", "Företagslogotyp bakgrund"};
+    for (const char* reserved : kReserved)
+    {
+        if (TextEqualsNoCase(name, reserved))
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::pair<std::string, std::string>> CompanyReportFields(const CKHAppData& record)
+{
+    return {{"Adress", record.m_streetAddress},
+            {"Ort", record.m_town},
+            {"Postnummer", record.m_postCode},
+            {"Telefon", record.m_telephone},
+            {"Telefax", record.m_fax},
+            {"E-post", record.m_email},
+            {"Besöksadr", record.m_visitingAddress},
+            {"Kontaktperson", record.m_contact},
+            {"Antal A-aktier", record.m_sharesA},
+            {"Antal B-aktier", record.m_sharesB},
+            {"Nom värde A", record.m_nominalA},
+            {"Nom värde B", record.m_nominalB},
+            {"Röstantal A", record.m_votesA},
+            {"Röstantal B", record.m_votesB},
+            {"Antal anst", EmployeeSum(record.m_womenNow, record.m_menNow)},
+            {"Antal anst fg år", EmployeeSum(record.m_womenPrevious, record.m_menPrevious)},
+            {"Antal kvinnor", record.m_womenNow},
+            {"Antal kvinnor fg år", record.m_womenPrevious},
+            {"Antal män", record.m_menNow},
+            {"Antal män fg år", record.m_menPrevious},
+            {"Styrelsens säte", record.m_boardTown}};
+}
+
+void StoreCompanyFieldsInReport(const CKHAppData& record, CArFieldMan& fields)
+{
+    auto store = [&fields](const std::string& name, const std::string& value) {
+        if (name.empty() || fields.HasStandardField(name))
+            return;
+        if (!fields.SetExtraValue(name, value))
+            fields.AddExtraField(name, value);
+    };
+    for (const auto& [name, value] : CompanyReportFields(record))
+        store(name, value);
+    for (const auto& [name, value] : record.m_userValues)
+        store(name, value);
 }
 
 bool RecreateReports(IReportRebuilder& report)

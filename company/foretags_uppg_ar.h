@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "util/value/date.h"
@@ -33,6 +34,20 @@ std::string EmployeeSum(const std::string& women, const std::string& men);
 bool CheckMeetingDate(CPDateEx& meetingDate, const CPDate& periodEnd);
 // With signing requests sent (either id not empty) asks whether to go on.
 bool ConfirmSignedDocumentsChange(const std::string& reportRequestId, const std::string& minutesRequestId);
+
+// ---- The company's fields in the annual report ----------------------------
+class CArFieldMan;
+class CKHAppData;
+
+// Names of the company fields the report has of its own; never extra fields
+// (compared without case).
+bool IsReservedFieldName(const std::string& name);
+// The company record's report values under their field names, in order:
+// "Adress" ... "Styrelsens säte" (employee sums as number texts).
+std::vector<std::pair<std::string, std::string>> CompanyReportFields(const CKHAppData& record);
+// Writes those fields and then the record's extra fields into the field
+// manager: an existing company field takes the value, a new name is added.
+void StoreCompanyFieldsInReport(const CKHAppData& record, CArFieldMan& fields);
 
 // ---- Building the annual report again --------------------------------------
 class IReportRebuilder

@@ -3,6 +3,7 @@
 #include "report/model/rep_tabell.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "util/value/char_case.h"
 
 bool CRepVisitorCheckField::AlternativeUsesFields(CReportRub& heading)
 {
@@ -35,4 +36,37 @@ void CRepVisitorCheckField::VisitRub(CReportRub& heading)
         return;
     }
     CRepVisitorAllData::VisitRub(heading);
+}
+
+bool CPlaceholderFieldUse::TextUsesFields(const std::string& text, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+    {
+        if (!name.empty() && FindNoCase(text, "#" + name + "#") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+bool CPlaceholderFieldUse::TableUsesFields(CRepTabell& table, const std::vector<std::string>& names)
+{
+    for (int column = 0; column < table.GetColumnCount(); ++column)
+    {
+        if (TextUsesFields(table.GetColumnHeading(column, true), names) ||
+            TextUsesFields(table.GetColumnHeading(column, false), names))
+            return true;
+        for (int row = 0; row < table.GetRowCount(); ++row)
+        {
+            if (TextUsesFields(table.GetCellText(column, row), names) ||
+                TextUsesFields(table.GetCellTextEnglish(column, row), names))
+                return true;
+        }
+    }
+    return false;
+}
+
+void CReportFieldMarks::MarkHeadingsUsingField(const std::string& name)
+{
+    CRepVisitorCheckField visitor(m_test, {name});
+    visitor.VisitCtrl(m_controller);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "company/company_parts.h"
 #include "report/model/rep_visitor.h"
 
 class CRepTabell;
@@ -41,4 +42,26 @@ private:
     IFieldUseTest& m_test;
     std::vector<std::string> m_names;
     int m_marked = 0;
+};
+
+// The reference test by placeholder: a text, or any cell or column heading
+// of a table in either language, that holds "#name#" for one of the names
+// (letter case ignored).
+class CPlaceholderFieldUse : public IFieldUseTest
+{
+public:
+    bool TableUsesFields(CRepTabell& table, const std::vector<std::string>& names) override;
+    bool TextUsesFields(const std::string& text, const std::vector<std::string>& names) override;
+};
+
+// Re-marks the headings of a report controller's data document.
+class CReportFieldMarks : public IFieldMarkService
+{
+public:
+    CReportFieldMarks(CReportCtrlBase& controller, IFieldUseTest& test) : m_controller(controller), m_test(test) {}
+    void MarkHeadingsUsingField(const std::string& name) override;
+
+private:
+    CReportCtrlBase& m_controller;
+    IFieldUseTest& m_test;
 };

@@ -202,6 +202,9 @@ public:
     std::string GetEmailAt(int index) const;
     std::string GetRoleTextAt(int index) const;
 
+    // Has the signer lists collected again after a person was changed.
+    void NotifyChanged() const { Rebuild(); }
+
     void ResetAllSigning();
     void ResetAllReportSigning();
     void ResetAllMinutesSigning();

@@ -7,6 +7,7 @@
 
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
+#include "company/company_parts.h"
 #include "company/fordelnings_nyckel.h"
 #include "tests/closing/closing_test_support.h"
 #include "util/file/path.h"
@@ -75,4 +76,22 @@ TEST_F(KeySideFileClosingTest, KeysComeBackAndADamagedFileFailsTheOpen)
     EXPECT_EQ(Reopen(read), kReadFailed);
     EXPECT_TRUE(presenter.Saw(path));
     EXPECT_TRUE(presenter.Saw("rad 3"));
+}
+
+TEST(CompanyParts, AttachTakesOneSideFilePlaceOnce)
+{
+    CBokfData closing;
+    CCompanyParts parts;
+    CKeySideFile other(parts.keys);
+    closing.Hooks().sideFiles[0] = &other;
+    ASSERT_TRUE(AttachCompanyParts(closing, parts));
+    ASSERT_TRUE(AttachCompanyParts(closing, parts));
+    EXPECT_EQ(closing.Hooks().sideFiles[0], &other);
+    EXPECT_EQ(closing.Hooks().sideFiles[1], &parts.keyFile);
+    EXPECT_EQ(closing.Hooks().sideFiles[2], nullptr);
+    EXPECT_EQ(closing.Hooks().oldBoardList, &parts.oldBoardList);
+    for (IClosingSideFile*& slot : closing.Hooks().sideFiles)
+        slot = &other;
+    CCompanyParts second;
+    EXPECT_FALSE(AttachCompanyParts(closing, second));
 }

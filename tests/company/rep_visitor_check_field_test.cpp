@@ -9,6 +9,7 @@
 
 #include "report/model/rep_tabell.h"
 #include "report/model/report_element.h"
+#include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
 
 namespace
@@ -114,4 +115,63 @@ TEST(CheckFieldVisitor, AMarkedHeadingEndsTheWalkBelowIt)
     EXPECT_EQ(plainTop->m_status, 1);
     EXPECT_EQ(plainSubRaw->m_status, 2);
     EXPECT_EQ(visitor.GetMarkedCount(), 2);
+}
+
+namespace
+{
+class CDocCtrl : public CReportCtrlBase
+{
+public:
+    CReportDoc* GetDataDoc() override { return doc.get(); }
+    std::unique_ptr<CReportDoc> doc;
+};
+
+CReportRub* AppendReady(CReportDoc& doc, const std::string& docId, std::unique_ptr<CReportAlt> alt)
+{
+    auto heading = std::make_unique<CReportRub>("Rubrik " + docId);
+    heading->m_docId = docId;
+    heading->m_status = 1;
+    heading->SetActiveAlt(std::move(alt));
+    CReportRub* raw = heading.get();
+    doc.AppendHeading(std::move(heading));
+    return raw;
+}
+} // namespace
+
+// The program's own re-marking: "#name#" placeholders in a text or a table
+// cell of the report controller's data document, letter case ignored.
+TEST(FieldMarks, PlaceholdersInTextsAndCellsMarkTheirHeadings)
+{
+    CDocCtrl ctrl;
+    ctrl.doc = std::make_unique<CReportDoc>("Årsredovisning");
+    auto textAlt = std::make_unique<CReportAlt>("Alt");
+    auto text = std::make_unique<CRepText>();
+    text->SetBilingualText("Org.nr #Orgnr#");
+    textAlt->AddText(std::move(text));
+    CReportRub* byText = AppendReady(*ctrl.doc, "t", std::move(textAlt));
+
+    auto tableAlt = std::make_unique<CReportAlt>("Alt");
+    auto table = std::make_unique<CRepTabell>(2);
+    table->AddColumn("Text", 1, 30, "");
+    table->AddRow();
+    table->GetRow(table->GetRowCount() - 1)->SetCellText(0, "Antal: #Antal anst#");
+    tableAlt->AddTable(std::move(table));
+    CReportRub* byCell = AppendReady(*ctrl.doc, "c", std::move(tableAlt));
+
+    CPlaceholderFieldUse use;
+    CReportFieldMarks marks(ctrl, use);
+    IFieldMarkService* previous = SetFieldMarkService(&marks);
+    RefreshFieldMarks("Telefon");
+    EXPECT_EQ(byText->m_status, 1);
+    EXPECT_EQ(byCell->m_status, 1);
+    RefreshFieldMarks("orgnr");
+    EXPECT_EQ(byText->m_status, 2);
+    EXPECT_EQ(byCell->m_status, 1);
+    RefreshFieldMarks("Antal anst");
+    EXPECT_EQ(byCell->m_status, 2);
+    SetFieldMarkService(previous);
+
+    // Without a report nothing happens.
+    ctrl.doc.reset();
+    marks.MarkHeadingsUsingField("Orgnr");
 }

@@ -1,0 +1,47 @@
+#include "company/company_parts.h"
+
+#include "closing/bokf_data.h"
+
+namespace
+{
+IFieldMarkService* s_fieldMarks = nullptr;
+}
+
+CCompanyParts& GetCompanyParts()
+{
+    static CCompanyParts parts;
+    return parts;
+}
+
+bool AttachCompanyParts(CBokfData& closing, CCompanyParts& parts)
+{
+    CClosingHooks& hooks = closing.Hooks();
+    hooks.oldBoardList = &parts.oldBoardList;
+    for (IClosingSideFile*& slot : hooks.sideFiles)
+    {
+        if (slot == &parts.keyFile)
+            return true;
+    }
+    for (IClosingSideFile*& slot : hooks.sideFiles)
+    {
+        if (!slot)
+        {
+            slot = &parts.keyFile;
+            return true;
+        }
+    }
+    return false;
+}
+
+IFieldMarkService* SetFieldMarkService(IFieldMarkService* service)
+{
+    IFieldMarkService* previous = s_fieldMarks;
+    s_fieldMarks = service;
+    return previous;
+}
+
+void RefreshFieldMarks(const std::string& name)
+{
+    if (s_fieldMarks)
+        s_fieldMarks->MarkHeadingsUsingField(name);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "closing/settings/start_data.h"
+#include "company/fordelnings_nyckel.h"
+#include "company/styrelse_kontakt.h"
+#include "report/fields/ar_field_man.h"
+
+// The company area's parts of the open closing, one set for the program's
+// run: the board list, the allocation keys with their side file "fn.bin",
+// the reader of the old board list, and the company record the company pages
+// edit. The program registers the side file and the old-board reader on its
+// closing's hooks and points the company record at its start data.
+struct CCompanyParts
+{
+    CStyrelseKontaktLista board;
+    CFordelningsNyckelLista keys;
+    CKeySideFile keyFile{keys};
+    COldBoardListReader oldBoardList;
+    // Whether the closing uses its allocation keys ("Använd
+    // fördelningsnycklar").
+    bool useKeys = false;
+    // The company record; null uses a record of this set's own.
+    CKHAppData* companyRecord = nullptr;
+    CKHAppData ownRecord;
+
+    // The annual report's field manager; null uses one of this set's own.
+    CArFieldMan* fieldMan = nullptr;
+    CArFieldMan ownFieldMan;
+
+    // The annual report's owner (builds the report again after a regime or
+    // filing-form change); null: nothing is rebuilt.
+    class IReportRebuilder* reportRebuilder = nullptr;
+    // The submission service's check of the newest template of a version;
+    // empty: digital filing cannot be chosen.
+    std::function<bool(int version)> digitalTemplateCheck;
+    // The client-manager program's link (the default answers nothing).
+    class IClientManagerLink* clientManager = nullptr;
+
+    CKHAppData& Record() { return companyRecord ? *companyRecord : ownRecord; }
+    CArFieldMan& FieldMan() { return fieldMan ? *fieldMan : ownFieldMan; }
+};
+
+CCompanyParts& GetCompanyParts();
+
+class CBokfData;
+// Makes the parts the closing's own: the key file becomes one of its side
+// files (once) and the old board list its reader of files 111-113. False
+// when every side-file place is taken.
+bool AttachCompanyParts(CBokfData& closing, CCompanyParts& parts);
+
+// Re-marks the annual-report headings that print a field; the report area
+// installs the service that walks its document (CRepVisitorCheckField).
+class IFieldMarkService
+{
+public:
+    virtual ~IFieldMarkService() = default;
+    virtual void MarkHeadingsUsingField(const std::string& name) = 0;
+};
+
+// Not owned; null: nothing is re-marked. Answers the previous service.
+IFieldMarkService* SetFieldMarkService(IFieldMarkService* service);
+// Runs the installed service for one field name.
+void RefreshFieldMarks(const std::string& name);

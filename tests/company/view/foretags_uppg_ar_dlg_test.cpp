@@ -1,0 +1,272 @@
+#include "company/view/foretags_uppg_ar_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/image.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "company/company_parts.h"
+#include "company/foretags_uppg_ar.h"
+#include "tests/company/view/company_view_fixture.h"
+#include "ui/grid/grid_window.h"
+#include "ui/grid/picture_ctrl.h"
+
+namespace
+{
+class ArDataPageTest : public CCompanyViewTest
+{
+protected:
+    void SetUp() override
+    {
+        CCompanyViewTest::SetUp();
+        closing.m_framework = 2;
+        closing.m_periodEnd[0].SetDate(2025, 12, 31);
+        parts.companyRecord = &record;
+        record.m_streetAddress = "Storgatan 1";
+        record.m_town = "Lund";
+        record.m_womenNow = "3";
+        record.m_menNow = "4,5";
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+    }
+    CForetagsUppgARDlg* MakePage()
+    {
+        auto* page = new CForetagsUppgARDlg(closing, parts);
+        EXPECT_TRUE(page->Create(frame));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(page, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        ShowFrame();
+        return page;
+    }
+    void Type(CForetagsUppgARDlg* page, int id, const std::string& text)
+    {
+        static_cast<wxTextCtrl*>(page->FindWindow(id))->ChangeValue(wxString::FromUTF8(text));
+        page->EditDone(id);
+    }
+    std::string Text(CForetagsUppgARDlg* page, int id)
+    {
+        return static_cast<wxTextCtrl*>(page->FindWindow(id))->GetValue().utf8_string();
+    }
+    std::string MakePicture(const std::string& name)
+    {
+        wxImage image(40, 20);
+        image.SetRGB(wxRect(0, 0, 40, 20), 20, 90, 160);
+        const std::string path = Path(name);
+        EXPECT_TRUE(image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG));
+        return path;
+    }
+
+    CCompanyParts parts;
+};
+
+std::unique_ptr<CStyrelseKontakt> Member(const char* first, const char* last, int arRole)
+{
+    auto person = std::make_unique<CStyrelseKontakt>();
+    person->SetFirstName(first);
+    person->SetLastName(last);
+    person->SetArRoll(arRole);
+    return person;
+}
+} // namespace
+
+TEST_F(ArDataPageTest, FieldsSumsAndTheMeetingDate)
+{
+    parts.board.Add(Member("Anna", "Berg", 1), false);
+    parts.board.Add(Member("Per", "Ek", 2), false);
+    CForetagsUppgARDlg* page = MakePage();
+    EXPECT_EQ(Text(page, 2852), "Storgatan 1");
+    EXPECT_EQ(Text(page, 8070), "7,5");
+    Type(page, 8067, "5");
+    EXPECT_EQ(record.m_menNow, "5");
+    EXPECT_EQ(Text(page, 8070), "8");
+    Type(page, 2855, "info@tamrell.se");
+    EXPECT_EQ(record.m_email, "info@tamrell.se");
+
+    // A meeting date on the period end is emptied with its message.
+    Type(page, 8171, "2025-12-31");
+    EXPECT_TRUE(presenter.Saw("räkenskapsårets slut"));
+    EXPECT_FALSE(closing.m_meetingDate.HasValue());
+    Type(page, 8171, "2026-05-20");
+    EXPECT_EQ(closing.m_meetingDate.ToText(2, '-'), "2026-05-20");
+
+    // K2: no company size to choose, the multi-year lists are shown.
+    EXPECT_FALSE(page->FindWindow(9606)->IsEnabled());
+    EXPECT_TRUE(page->FindWindow(2072)->IsShown());
+    auto* units = static_cast<wxChoice*>(page->FindWindow(2070));
+    EXPECT_EQ(units->GetCount(), 6u); // kr SEK kkr Tkr Euro H Euro
+
+    std::string name;
+    page->GetBoardGrid()->GetData()->GetCellText(name, 1, 0);
+    EXPECT_EQ(name, "Per Ek ");
+    windowtest::SaveScreenshot(frame, "company_annual_report_data_page");
+
+    page->CommitEdit();
+    int found = 0;
+    EXPECT_EQ(parts.FieldMan().GetFieldValue("E-post", found), "info@tamrell.se");
+    EXPECT_EQ(parts.FieldMan().GetFieldValue("Antal anst", found), "8");
+}
+
+TEST_F(ArDataPageTest, BoardCommandsAddChangeAndRemove)
+{
+    CForetagsUppgARDlg* page = MakePage();
+    page->SetBoardEditRunner([](CStyrelseKontakt& person) {
+        person.SetFirstName("Karin");
+        person.SetLastName("Lund");
+        person.SetArRoll(1);
+        return static_cast<int>(wxID_OK);
+    });
+    page->NewMember();
+    ASSERT_EQ(parts.board.GetCount(), 1);
+    EXPECT_EQ(parts.board.GetAt(0)->GetFullName(), "Karin Lund");
+
+    // A cancelled new member is not added.
+    page->SetBoardEditRunner([](CStyrelseKontakt&) { return static_cast<int>(wxID_CANCEL); });
+    page->NewMember();
+    EXPECT_EQ(parts.board.GetCount(), 1);
+
+    page->GetBoardGrid()->SetCurCell(0, 0, 0);
+    presenter.answers = {2};
+    page->RemoveMember();
+    EXPECT_TRUE(presenter.Saw("Vill du ta bort kontakten 'Karin Lund'?"));
+    EXPECT_EQ(parts.board.GetCount(), 1);
+    presenter.answers = {1};
+    page->RemoveMember();
+    EXPECT_EQ(parts.board.GetCount(), 0);
+    presenter.texts.clear();
+    page->ChangeMember();
+    EXPECT_TRUE(presenter.Saw("Markera först en styrelsekontakt i fältet nedanför."));
+
+    // With documents sent for signing every command asks first.
+    closing.m_digitalIds[0] = "REQ-1";
+    presenter.answers = {2};
+    int runs = 0;
+    page->SetBoardEditRunner([&](CStyrelseKontakt&) { return ++runs, static_cast<int>(wxID_OK); });
+    page->NewMember();
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(presenter.Saw("redan skickade dokument för signering"));
+}
+
+TEST_F(ArDataPageTest, FetchWithoutTheClientManagerChangesNothing)
+{
+    closing.Environment().standAlone = false;
+    record.m_clientName = "Larnex Gelvik";
+    CForetagsUppgARDlg* page = MakePage();
+    EXPECT_TRUE(page->FindWindow(CForetagsUppgARDlg::kCmdFetch)->IsShown());
+    page->Fetch();
+    EXPECT_TRUE(presenter.Saw("Gick ej att uppdatera från Larnex Gelvik"));
+    EXPECT_EQ(record.m_streetAddress, "Storgatan 1");
+    record.m_clientVersion = "5.10";
+    presenter.texts.clear();
+    page->Fetch();
+    EXPECT_TRUE(presenter.Saw("fungerar inte tillsammans med version 5.1"));
+}
+
+TEST_F(ArDataPageTest, LogoIsCopiedBesideTheClosingAndRemoved)
+{
+    CForetagsUppgARDlg* page = MakePage();
+    const std::string picture = MakePicture("firma.png");
+    ASSERT_TRUE(page->LoadLogo(picture));
+    EXPECT_EQ(record.m_logoExtension, ".png");
+    const std::string logo = m_company + "Bokslut 2025/Logo.png";
+    EXPECT_TRUE(std::filesystem::exists(logo));
+    EXPECT_TRUE(page->GetLogo()->HasPicture());
+    EXPECT_TRUE(presenter.Saw("Inläsningen av 'firma.png' är klar."));
+
+    // The logo file itself loads without a copy.
+    presenter.texts.clear();
+    ASSERT_TRUE(page->LoadLogo(logo));
+    EXPECT_FALSE(presenter.Saw("Inläsningen"));
+
+    // A file that is no picture leaves the logo as it was.
+    std::ofstream(Path("trasig.png")) << "ingen bild";
+    EXPECT_FALSE(page->LoadLogo(Path("trasig.png")));
+    EXPECT_TRUE(presenter.Saw("Kan ej hämta bild från fil"));
+    EXPECT_EQ(record.m_logoExtension, ".png");
+    EXPECT_TRUE(page->GetLogo()->HasPicture());
+    page->Layout();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    windowtest::SaveScreenshot(frame, "company_annual_report_logo");
+
+    presenter.answers = {1};
+    page->RemoveLogo();
+    EXPECT_FALSE(std::filesystem::exists(logo));
+    EXPECT_TRUE(record.m_logoExtension.empty());
+    EXPECT_FALSE(page->GetLogo()->HasPicture());
+    // Nothing to remove: no question.
+    presenter.texts.clear();
+    page->RemoveLogo();
+    EXPECT_TRUE(presenter.texts.empty());
+}
+
+TEST_F(ArDataPageTest, ExtraFieldsInTheGridAndTheReport)
+{
+    CForetagsUppgARDlg* page = MakePage();
+    CFtgUppgARGridData& data = page->FieldData();
+    const int last = data.GetRowCount() - 1;
+    EXPECT_TRUE(data.IsCellReadOnly(last, 1));
+    // A standard company field's name is refused.
+    presenter.texts.clear();
+    data.StoreCellText(last, 0, "adress");
+    EXPECT_TRUE(presenter.Saw("Detta fält 'adress' finns redan."));
+    EXPECT_EQ(data.GetRowCount(), last + 1);
+
+    data.StoreCellText(last, 0, "Bankgiro");
+    data.StoreCellText(last, 1, "123-4567");
+    data.StoreCellText(last + 1, 0, "Plusgiro");
+    ASSERT_EQ(data.GetFields().size(), static_cast<size_t>(last + 2));
+    // A new name keeps the value and the place.
+    data.StoreCellText(last, 0, "BG");
+    EXPECT_EQ(data.GetFields()[static_cast<size_t>(last)].first, "BG");
+    EXPECT_EQ(data.GetFields()[static_cast<size_t>(last)].second, "123-4567");
+    int found = 0;
+    EXPECT_EQ(parts.FieldMan().GetFieldValue("BG", found), "123-4567");
+    // An emptied name removes the field.
+    data.StoreCellText(last + 1, 0, "");
+    EXPECT_FALSE(parts.FieldMan().HasField("Plusgiro"));
+
+    page->CommitEdit();
+    ASSERT_FALSE(record.m_userValues.empty());
+    EXPECT_EQ(record.m_userValues.back().first, "BG");
+}
+
+TEST_F(ArDataPageTest, RegimeClickAskedAndRefusedKeepsTheOldButton)
+{
+    closing.m_framework = 3;
+    CForetagsUppgARDlg* page = MakePage();
+    presenter.answers = {2};
+    EXPECT_FALSE(page->ClickChoice(8154));
+    EXPECT_EQ(page->Settings().GetRegime(), 3);
+    EXPECT_TRUE(static_cast<wxRadioButton*>(page->FindWindow(8155))->GetValue());
+    presenter.answers = {1};
+    EXPECT_TRUE(page->ClickChoice(8154));
+    EXPECT_TRUE(static_cast<wxRadioButton*>(page->FindWindow(8154))->GetValue());
+    // The closing takes the regime when the page is left.
+    EXPECT_EQ(closing.m_framework, 3);
+    page->CommitEdit();
+    EXPECT_EQ(closing.m_framework, 2);
+}
+
+TEST(CompanyReportFields, RecordValuesUnderTheReportNames)
+{
+    CKHAppData record;
+    record.m_streetAddress = "Storgatan 1";
+    record.m_womenPrevious = "2";
+    record.m_menPrevious = "2,5";
+    record.m_userValues = {{"Bankgiro", "123-4567"}};
+    CArFieldMan fields;
+    fields.AddExtraField("Adress", "Gamla vägen");
+    StoreCompanyFieldsInReport(record, fields);
+    int found = 0;
+    EXPECT_EQ(fields.GetFieldValue("Adress", found), "Storgatan 1");
+    EXPECT_EQ(fields.GetFieldValue("Antal anst fg år", found), "4,5");
+    EXPECT_EQ(fields.GetFieldValue("Bankgiro", found), "123-4567");
+    EXPECT_TRUE(IsReservedFieldName("företagslogotyp"));
+    EXPECT_FALSE(IsReservedFieldName("Bankgiro"));
+}

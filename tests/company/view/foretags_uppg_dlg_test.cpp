@@ -1,0 +1,233 @@
+#include "company/view/foretags_uppg_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "closing/appendix_hooks.h"
+#include "tests/company/view/company_view_fixture.h"
+
+namespace
+{
+class CMarkHost : public ICompanyPageHost
+{
+public:
+    void RefreshFieldMarks(const std::string& placeholder) override { marks.push_back(placeholder); }
+    std::vector<std::string> marks;
+};
+
+// Counts renumberings of the appendix list.
+class CCountingList : public IAppendixList, public IAppendixListHost
+{
+public:
+    int GetEntryCount() const override { return 0; }
+    CAppendixEntry GetEntry(int) const override { return {}; }
+    int GetSelectedLine() const override { return -1; }
+    void SetSelectedLine(int) override {}
+    void SelectBlockNode(int, int) override {}
+    void RemoveEntries(int, int) override {}
+    void Renumber() override { ++renumbered; }
+    void EnsureOleDocument() override {}
+    void ReleaseOleItem(int) override {}
+    void RemoveLinkedActions(int) override {}
+    void PrepareBlockDelete(int, int) override {}
+    IAppendixList* GetAppendixList(bool) override { return this; }
+    int renumbered = 0;
+};
+
+class BasicDataPageTest : public CCompanyViewTest
+{
+protected:
+    CForetagsUppgDlg* MakePage()
+    {
+        auto* page = new CForetagsUppgDlg(closing, record, &host);
+        EXPECT_TRUE(page->Create(frame));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(page, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        ShowFrame();
+        return page;
+    }
+    void Type(CForetagsUppgDlg* page, int id, const std::string& text)
+    {
+        static_cast<wxTextCtrl*>(page->FindWindow(id))->ChangeValue(wxString::FromUTF8(text));
+        page->EditDone(id);
+    }
+    std::string Text(CForetagsUppgDlg* page, int id)
+    {
+        wxWindow* window = page->FindWindow(id);
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(window))
+            return edit->GetValue().utf8_string();
+        return static_cast<wxStaticText*>(window)->GetLabel().utf8_string();
+    }
+    CMarkHost host;
+};
+} // namespace
+
+TEST_F(BasicDataPageTest, ShowsTheClosingAndFollowsTheYearStart)
+{
+    closing.m_sieFileRead = "/home/anna/sie/export.se\t";
+    CForetagsUppgDlg* page = MakePage();
+    EXPECT_EQ(Text(page, 2654), "Tamrell Test AB");
+    EXPECT_EQ(Text(page, 1697), "Bokslut 2025");
+    EXPECT_EQ(Text(page, 8116), "Aktiebolag, ekonomisk förening");
+    EXPECT_EQ(Text(page, 2600), "Årstamrell");
+    EXPECT_EQ(Text(page, 1968), "2025-12-31");
+    // An annual closing hides the month counts.
+    EXPECT_FALSE(page->FindWindow(2752)->IsShown());
+
+    // A year starting 29 February ends on 28 February; the years before
+    // follow the day before each later one starts.
+    Type(page, 1959, "2024-02-29");
+    EXPECT_EQ(Text(page, 1968), "2025-02-28");
+    EXPECT_EQ(Text(page, 1972), "2023-03-01");
+    EXPECT_EQ(Text(page, 1304), "2024-02-28");
+    EXPECT_EQ(Text(page, 1306), "2022-02-28");
+    EXPECT_NE(std::find(host.marks.begin(), host.marks.end(), "Räkenskapsår"), host.marks.end());
+
+    // Only the year start recomputes: a typed end date stays alone.
+    Type(page, 1304, "2024-03-31");
+    EXPECT_EQ(Text(page, 1972), "2023-03-01");
+    EXPECT_EQ(Text(page, 1968), "2025-02-28");
+
+    // A date that does not parse is refused with a message; the field stays.
+    presenter.texts.clear();
+    Type(page, 1968, "2025-13-45");
+    EXPECT_TRUE(presenter.Saw("Felaktigt datum"));
+    EXPECT_EQ(Text(page, 1968), "2025-02-28");
+
+    Type(page, 2654, "Tamrell Nya AB");
+    EXPECT_EQ(record.m_companyName, "Tamrell Nya AB");
+    EXPECT_NE(std::find(host.marks.begin(), host.marks.end(), "Företagsnamn"), host.marks.end());
+    windowtest::SaveScreenshot(frame, "company_basic_data_page");
+}
+
+TEST_F(BasicDataPageTest, SeriesRevertWithTheirMessageAndLayoutsFollowTheRegime)
+{
+    closing.m_framework = 2;
+    closing.m_incomeStatementForm = 1;
+    CForetagsUppgDlg* page = MakePage();
+    // K2 has no function-divided statement: it falls back to the cost-type one.
+    EXPECT_EQ(closing.m_incomeStatementForm.GetValue(), 0);
+    EXPECT_FALSE(page->FindWindow(8030)->IsEnabled());
+    EXPECT_TRUE(page->FindWindow(8034)->IsShown());
+
+    Type(page, 1786, "e");
+    EXPECT_TRUE(presenter.Saw("Verifikationsserierna måste ha olika namn."));
+    EXPECT_EQ(Text(page, 1786), "B");
+    EXPECT_EQ(closing.m_numberSeries.Text(), "B");
+
+    Type(page, 2670, "");
+    EXPECT_TRUE(presenter.Saw("Verifikationsnummer måste anges."));
+    EXPECT_EQ(closing.m_startNumber.GetValue(), 5);
+    EXPECT_EQ(Text(page, 2670), "5");
+
+    // While a closing transaction is being edited the series stay.
+    CCompanyViewHost::SetTransactionEditingQuery([] { return true; });
+    presenter.texts.clear();
+    Type(page, 1786, "C");
+    CCompanyViewHost::SetTransactionEditingQuery({});
+    EXPECT_TRUE(presenter.Saw("en tamrellstransaktion är i ändra eller ny läge"));
+    EXPECT_EQ(closing.m_numberSeries.Text(), "B");
+    EXPECT_EQ(Text(page, 1786), "B");
+
+    std::vector<CCompanyViewHost::EFrameEvent> events;
+    CCompanyViewHost::SetFrameEventHandler([&](CCompanyViewHost::EFrameEvent event) { events.push_back(event); });
+    static_cast<wxRadioButton*>(page->FindWindow(8028))->SetValue(true);
+    page->EditDone(8028);
+    CCompanyViewHost::SetFrameEventHandler({});
+    EXPECT_EQ(closing.m_incomeStatementForm.GetValue(), 2);
+    EXPECT_NE(std::find(events.begin(), events.end(), CCompanyViewHost::EFrameEvent::StatementLayoutChanged),
+              events.end());
+
+    static_cast<wxCheckBox*>(page->FindWindow(1730))->SetValue(true);
+    page->EditDone(1730);
+    EXPECT_EQ(closing.m_projects.GetValue(), 1);
+}
+
+TEST_F(BasicDataPageTest, LeavingThePageTrimsTheNameAndRewritesTheCompanyFile)
+{
+    CCountingList appendices;
+    closing.Hooks().appendixList = &appendices;
+    CForetagsUppgDlg* page = MakePage();
+    page->CommitEdit();
+    EXPECT_EQ(appendices.renumbered, 0);
+    auto* numbered = static_cast<wxCheckBox*>(page->FindWindow(1755));
+    numbered->SetValue(!numbered->GetValue());
+    page->EditDone(1755);
+    page->CommitEdit();
+    EXPECT_EQ(appendices.renumbered, 1);
+    record.m_companyName = "Tamrell Bytt AB";
+    closing.m_closingName = " Bokslut 2025 ";
+    page->CommitEdit();
+    EXPECT_EQ(closing.m_closingName.Text(), "Bokslut 2025");
+    EXPECT_TRUE(std::filesystem::exists(m_company + "BOLAG.BIN"));
+    EXPECT_EQ(closing.m_periodEnd[0].ToText(2, '-'), "2025-12-31");
+
+    // An interim report without its month count is marked on the control.
+    closing.m_closingType = 2;
+    page->Logic().SetInterimMonths(0, -1);
+    page->CommitEdit();
+    ASSERT_EQ(page->GetMarks().size(), 1u);
+    EXPECT_EQ(page->GetMarks()[0].control, 2752);
+    EXPECT_EQ(page->FindWindow(2752)->GetToolTipText().utf8_string(),
+              "Du måste ange hur många månader delårsrapporten ska omfatta.");
+    Type(page, 2654, "Tamrell Tredje AB");
+    EXPECT_TRUE(page->GetMarks().empty());
+    EXPECT_TRUE(page->FindWindow(2752)->GetToolTipText().empty());
+}
+
+TEST(NumberSeriesText, HighestNumberOfEverySeriesInSeriesOrder)
+{
+    EXPECT_EQ(MakeNumberSeriesText({{"b", 3}, {"A", 12}, {"B", 7}, {"a", 2}, {"C", 1}}),
+              "Senaste använda verifikation i serier: A12, B7, C1");
+    EXPECT_EQ(MakeNumberSeriesText({}), "Senaste använda verifikation i serier: ");
+}
+
+TEST(ShortenPath, KeepsWhatFitsAndShortensFromTheFront)
+{
+    const auto chars = [](const std::string& text) { return static_cast<int>(text.size()); };
+    EXPECT_EQ(ShortenPathToWidth("/a/b.se", 20, chars), "/a/b.se");
+    EXPECT_EQ(ShortenPathToWidth("/home/anna/bokforing/2025/export.se", 26, chars), "/home/.../2025/export.se");
+    EXPECT_EQ(ShortenPathToWidth("/home/anna/bokforing/2025/export.se", 5, chars), ".../2025/export.se");
+    EXPECT_EQ(ShortenPathToWidth("", 5, chars), "");
+}
+
+namespace
+{
+class CLockedClosing : public IChangeLock
+{
+public:
+    bool IsLocked() const override { return true; }
+    bool WasUnlocked(bool) const override { return false; }
+    bool ConfirmUnlockForChange(bool) override { return ++asked, unlock; }
+    int asked = 0;
+    bool unlock = false;
+};
+} // namespace
+
+// A locked closing asks before a real edit only, and a refusal shows the
+// stored value again.
+TEST_F(BasicDataPageTest, ALockedClosingAsksOnlyForRealEdits)
+{
+    CLockedClosing lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    struct SReset
+    {
+        ~SReset() { CTamrellBaseDialog::SetChangeLock(nullptr); }
+    } reset;
+    CForetagsUppgDlg* page = MakePage();
+    page->EditDone(2654);
+    EXPECT_EQ(lock.asked, 0);
+    Type(page, 2654, "Annat AB");
+    EXPECT_EQ(lock.asked, 1);
+    EXPECT_EQ(record.m_companyName, "Tamrell Test AB");
+    EXPECT_EQ(Text(page, 2654), "Tamrell Test AB");
+    lock.unlock = true;
+    Type(page, 2654, "Annat AB");
+    EXPECT_EQ(record.m_companyName, "Annat AB");
+}
