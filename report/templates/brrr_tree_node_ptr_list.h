@@ -128,9 +128,10 @@ CBrRrState& BrRr();
 // Back to a fresh program state (the lists emptied).
 void ResetBrRrState();
 
-// Scaled to the report unit (unchanged when the unit is whole kronor).
-CNum2 ScaleAmountToReportUnit(const CNum& amount);
-bool IsAmountUnitWhole();
+// Scaled to the templates' report unit (unchanged when the unit is whole
+// kronor); the templates keep their own unit, apart from the report fields'.
+CNum2 ScaleToTemplateUnit(const CNum& amount);
+bool IsTemplateUnitWhole();
 // An account of the register whose base account lies in 8990..8999.
 bool IsYearResultAccount(int account);
 // The balance sheet's imbalance after rounding, from heading amounts.

@@ -50,16 +50,16 @@ enum EApplied
 };
 } // namespace
 
-bool IsAmountUnitWhole()
+bool IsTemplateUnitWhole()
 {
     return BrRr().unitDivisor <= 1;
 }
 
-CNum2 ScaleAmountToReportUnit(const CNum& amount)
+CNum2 ScaleToTemplateUnit(const CNum& amount)
 {
     CNum2 result;
     result = amount;
-    if (IsAmountUnitWhole() || !amount.IsValue())
+    if (IsTemplateUnitWhole() || !amount.IsValue())
         return result;
     CNum::Divide(amount, CNum(BrRr().unitDivisor), result);
     return result;
@@ -82,8 +82,8 @@ bool CBrRrTreeNodePtrList::AccountMatchesSign(const CBrRrMallNodeInfo& row, int 
     CNum2 balance = currentYear ? s.accounts->GetSaldo(account, false) : s.accounts->GetFgSaldo(account);
     if (!balance.IsValue())
         return false;
-    if (s.scaling && !IsAmountUnitWhole())
-        balance = ScaleAmountToReportUnit(balance);
+    if (s.scaling && !IsTemplateUnitWhole())
+        balance = ScaleToTemplateUnit(balance);
     if (row.m_signCondition == 1)
         return balance.GetRaw() > 0;
     if (row.m_signCondition == 2)
@@ -117,10 +117,10 @@ bool CBrRrTreeNodePtrList::GetAccountRowAmounts(const CBrRrMallNodeInfo& row, CN
         current = CNum(0);
         previous = CNum(0);
     }
-    if ((IsNonZeroValue(current) || IsNonZeroValue(previous)) && s.scaling && !IsAmountUnitWhole())
+    if ((IsNonZeroValue(current) || IsNonZeroValue(previous)) && s.scaling && !IsTemplateUnitWhole())
     {
-        current = ScaleAmountToReportUnit(current);
-        previous = ScaleAmountToReportUnit(previous);
+        current = ScaleToTemplateUnit(current);
+        previous = ScaleToTemplateUnit(previous);
     }
     const bool keepSign =
         m_assetSideRow && (&row == m_assetTotalRow ||
@@ -309,7 +309,7 @@ bool CBrRrTreeNodePtrList::CalculateBalanceSheetRoundingDifferences()
     take(0, 1, 6, 7);
     const auto difference = [](const CNum2& exact, const CNum2& unit) {
         CNum2 result;
-        Rounded(ScaleAmountToReportUnit(exact)).Subtract(unit, result);
+        Rounded(ScaleToTemplateUnit(exact)).Subtract(unit, result);
         return result;
     };
     m_totals[4] = s.assetDiffCur = difference(m_totals[2], m_totals[0]);
