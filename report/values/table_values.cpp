@@ -413,6 +413,8 @@ CRepTabellCell* FindRoundingCell(CRepTabell& table, CArFieldMan& fields, int col
 
 void CalculateValues(CRepTabell& table, CArFieldMan& fields, bool swedish)
 {
+    // One snapshot of the balances for every cell of the table.
+    CReportValuesRun run;
     int blockStart = 0;
     for (int j = 0; j < table.GetRowCount(); ++j)
     {
