@@ -6,6 +6,7 @@
 #include "report/values/values_state.h"
 #include "util/value/char_case.h"
 #include "util/value/format.h"
+#include "util/value/num_text.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -55,10 +56,14 @@ CNum1E PercentQuotient(const CNum& numerator, const CNum& divisor, bool zeroGive
     return result;
 }
 
+// The program's default number style; the locale's grouping only where
+// that style groups digits.
 std::string RatioText(const CNum& value)
 {
+    const int style = GetDefaultNumFormatMode();
+    const bool grouped = style == 1 || style == 3 || style == 5;
     std::string out;
-    return value.FormatText(out, 4, kNumSepLocale, kNumSepLocale);
+    return value.FormatText(out, 4, kNumSepLocale, grouped ? kNumSepLocale : kNumSepNone);
 }
 
 // A share count: empty is 0, a text that is no whole number is refused.
