@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -214,6 +215,19 @@ public:
     bool IsSwedish() const { return m_swedish; }
     void SetSwedish(bool swedish) { m_swedish = swedish; }
 
+    // ---- printing (funk_print.cpp) -----------------------------------------
+    // Print flags: bit 0 the title "Resultatrapport", bit 2 inside the annual
+    // report (report unit, note column, no page group of its own).
+    void SetPrintFlags(int flags) { m_printFlags = flags; }
+    int PrintContents(unsigned flags) override;
+    int PrintContentsWithSettings(CPrintInfoStruct*) override { return PrintContents(static_cast<unsigned>(m_printFlags)); }
+    int OnPageTop(int argument, int pageInGroup) override;
+    void PrintPageHeading(int flags, int pageArgument);
+    bool PrintBody(int flags);
+    bool PrintRows(int flags);
+    // Replaces the position by the current one when that lies further on.
+    void KeepFurthestPosition(int& x, int& y, int& page);
+
     // The row file of the transfer packages; written under a temporary name
     // and put in place only when every line was written.
     bool WriteRowFile(const std::string& path) const;
@@ -225,9 +239,15 @@ private:
     std::vector<std::unique_ptr<CCellContent>> m_rows;
     std::map<std::string, int> m_textMap;
     bool m_swedish = true;
+    int m_printFlags = 0;
     CRRFunkSettings m_settings;
     const CKontoHanterare* m_accounts;
 };
+
+// The note numbers linked to a row id (the annual report's note manager);
+// none when unset.
+using FunkNoteRefsSource = std::function<std::vector<unsigned>(int rowId)>;
+void SetFunkNoteRefsSource(FunkNoteRefsSource source);
 
 // The two rounding differences of a default statement in the report unit.
 void ComputeFunkRoundingDifferences(CNum2& current, CNum2& previous);

@@ -38,6 +38,11 @@ std::string YearText(const CDDate& date) { return date.HasValue() ? std::to_stri
 } // namespace
 
 bool& ReportPrintMode() { return g_printMode; }
+bool& ShortStatementHeadings()
+{
+    static bool on = false;
+    return on;
+}
 bool& AmountUnitScalingOff()
 {
     static bool off = false;

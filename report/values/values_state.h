@@ -42,3 +42,6 @@ CNum2 ScaleToReportUnit(const CNum& amount);
 
 // The divisor of the annual report's amount unit (1, 1000, ...).
 int ReportUnitDivisor();
+
+// The setting "KortRRRubrik": calendar-year columns are headed by the year alone.
+bool& ShortStatementHeadings();
