@@ -96,9 +96,9 @@ std::string ScaleAmountTextToUnit(const std::string& text)
 bool EvaluateCellFormula(CSaldoFromRadID& values, CKontoBuf& accounts, CArFieldMan* fields, std::string& formula,
                          std::string& display, bool keepLineBreaks, std::vector<CARSparaInfo>* trace)
 {
-    const CKeyRatioInputs inputs = GetKeyRatioInputs();
-    const bool digital = inputs.regime != kRegimeNone && inputs.digital;
-    if (digital)
+    const bool special = formula == "#-Balanseras i ny räkning#" || formula == "#Balanseras i ny räkning#";
+    const CKeyRatioInputs inputs = special ? GetKeyRatioInputs() : CKeyRatioInputs();
+    if (special && inputs.regime != kRegimeNone && inputs.digital)
     {
         if (formula == "#-Balanseras i ny räkning#")
         {
@@ -144,14 +144,17 @@ bool EvaluateCellFormula(CSaldoFromRadID& values, CKontoBuf& accounts, CArFieldM
             belopp = StripBeloppSuffix(name);
 
         CARSparaInfo record;
-        record.placeholder = "#" + name + "#";
-        record.name = name;
-        for (const char* op : {"+", "-", "/", "*"})
+        if (trace)
         {
-            if (segment.find(op) != std::string::npos)
+            record.placeholder = "#" + name + "#";
+            record.name = name;
+            for (const char* op : {"+", "-", "/", "*"})
             {
-                record.op = op;
-                break;
+                if (segment.find(op) != std::string::npos)
+                {
+                    record.op = op;
+                    break;
+                }
             }
         }
 

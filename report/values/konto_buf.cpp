@@ -136,6 +136,7 @@ CKontoBuf::CKontoBuf(const CKontoHanterare* accounts) : m_source(accounts)
 void CKontoBuf::Reset()
 {
     m_accounts.clear();
+    m_accountKeys.clear();
     m_bases.clear();
     m_accountIndex.clear();
     m_baseIndex.clear();
@@ -178,6 +179,7 @@ bool CKontoBuf::Fill()
     for (size_t i = 0; i < m_accounts.size(); ++i)
     {
         const CKontoBufEntry2& account = m_accounts[i];
+        m_accountKeys.push_back(GetMainAccountNumber(account.number));
         m_accountIndex.emplace(account.number, i);
         if (account.creditBase == 0)
         {
@@ -216,11 +218,19 @@ const CKontoBufEntry2* CKontoBuf::FindKontoEntry(int number)
     return found == m_accountIndex.end() ? nullptr : &m_accounts[found->second];
 }
 
+size_t CKontoBuf::FirstAccountFrom(int low) const
+{
+    if (IsLongNumber(low))
+        return 0;
+    return static_cast<size_t>(std::lower_bound(m_accountKeys.begin(), m_accountKeys.end(), low) - m_accountKeys.begin());
+}
+
 void CKontoBuf::SumInterval(bool bases, bool previous, int low, int high, CNum& sum) const
 {
     const std::vector<CKontoBufEntry2>& entries = bases ? m_bases : m_accounts;
-    for (const CKontoBufEntry2& entry : entries)
+    for (size_t i = bases ? 0 : FirstAccountFrom(low); i < entries.size(); ++i)
     {
+        const CKontoBufEntry2& entry = entries[i];
         if (!bases && PastInterval(entry.number, low, high))
             break;
         if (!Matches(entry.number, low, high))
@@ -313,8 +323,9 @@ bool CKontoBuf::EvaluateTerm(const std::string& term, CNum& value, int signFilte
         {
             // The traced list follows the sum: the same entries by the same
             // interval rule, with the base account a balance was booked on.
-            for (const CKontoBufEntry2& entry : m_accounts)
+            for (size_t i = bases ? 0 : FirstAccountFrom(low); i < m_accounts.size(); ++i)
             {
+                const CKontoBufEntry2& entry = m_accounts[i];
                 const CNum2E& balance = selected(entry);
                 int number = entry.number;
                 if (bases)
@@ -338,8 +349,9 @@ bool CKontoBuf::EvaluateTerm(const std::string& term, CNum& value, int signFilte
                 trace->accounts.push_back(info);
             }
         }
-        for (const CKontoBufEntry2& entry : entries)
+        for (size_t i = bases ? 0 : FirstAccountFrom(low); i < entries.size(); ++i)
         {
+            const CKontoBufEntry2& entry = entries[i];
             if (!bases && PastInterval(entry.number, low, high))
                 break;
             if (!Matches(entry.number, low, high))

@@ -99,7 +99,12 @@ private:
     void SumInterval(bool bases, bool previous, int low, int high, CNum& sum) const;
 
     const CKontoHanterare* m_source;
+    // The first index of the account entries a four-digit interval from
+    // `low` can match.
+    size_t FirstAccountFrom(int low) const;
+
     std::vector<CKontoBufEntry2> m_accounts;
+    std::vector<int> m_accountKeys; // first four digits of each account entry
     std::vector<CKontoBufEntry2> m_bases;
     std::unordered_map<int, size_t> m_accountIndex;
     std::unordered_map<int, size_t> m_baseIndex;
