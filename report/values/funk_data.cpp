@@ -830,6 +830,26 @@ void ComputeFunkRoundingDifferences(CNum2& current, CNum2& previous)
     data.DistributeRoundingDifference(current, previous, true);
 }
 
+CFunkRoundingChoices FunkRoundingRowChoices(bool previousYear)
+{
+    CRRFunkData data;
+    CFunkRoundingChoices choices;
+    const int chosen = GetClosing().m_roundingRows[previousYear ? 4 : 2];
+    for (int i = 0; i < data.GetRowCount(); ++i)
+    {
+        const CCellContent* row = data.GetRow(i);
+        if (!row->IsInputRow())
+            continue;
+        if (row->m_id == chosen)
+            choices.selected = static_cast<int>(choices.rows.size());
+        std::string swedish;
+        std::string english;
+        data.GetRowTextParts(i, swedish, english);
+        choices.rows.emplace_back(swedish, row->m_id);
+    }
+    return choices;
+}
+
 bool ExportFunkRowFile(const std::string& path)
 {
     CRRFunkData data;

@@ -251,6 +251,15 @@ void SetFunkNoteRefsSource(FunkNoteRefsSource source);
 
 // The two rounding differences of a default statement in the report unit.
 void ComputeFunkRoundingDifferences(CNum2& current, CNum2& previous);
+// The rows that can take a rounding difference: the Swedish text and id of
+// every input row of a default statement, and the index of the chosen row
+// of the year (-1 when none is chosen), for the rounding-row choice box.
+struct CFunkRoundingChoices
+{
+    std::vector<std::pair<std::string, int>> rows;
+    int selected = -1;
+};
+CFunkRoundingChoices FunkRoundingRowChoices(bool previousYear);
 // A default statement's row file (no recalculation).
 bool ExportFunkRowFile(const std::string& path);
 // The amounts of the row with that standard text in a fresh statement, in

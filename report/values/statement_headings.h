@@ -40,3 +40,5 @@ void PrintTextBlocksSideBySide(CPrintData& print, int firstColumn, const std::st
                                const std::string& second, int secondColumn);
 // "3,5"; the long form " (not 3,5)" in Swedish and " (note 3,5)" in English.
 std::string FormatNoteRefs(const std::vector<unsigned>& numbers, bool shortForm, bool english = false);
+// The text line by line at `mm` millimetres from the left margin.
+int PrintTextLinesAtPosition(CPrintData& print, int mm, const std::string& text);

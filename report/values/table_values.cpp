@@ -21,7 +21,6 @@ namespace
 constexpr int kStrFormulaCycle = 20769;
 constexpr const char* kPerShareElement = "SpecifikationForslagUtdelningAktieslagTuple#ForslagUtdelningBeloppAktie";
 
-std::string g_zeroText = "-";
 std::string g_processedHeading;
 CReportDoc* g_dataDoc = nullptr;
 bool g_evaluating = false;
@@ -127,8 +126,6 @@ bool ReadsAsNumberText(const std::string& text)
 }
 } // namespace
 
-const std::string& GetZeroText() { return g_zeroText; }
-void SetZeroText(const std::string& text) { g_zeroText = text.empty() ? "-" : text; }
 std::string& ProcessedHeadingDocId() { return g_processedHeading; }
 CReportDoc*& ReportValuesDataDoc() { return g_dataDoc; }
 

@@ -5,6 +5,7 @@
 #include "closing/constants/rate_functions.h"
 #include "report/values/funk_data.h"
 #include "report/values/key_ratios.h"
+#include "report/values/table_values.h"
 #include "report/values/values_state.h"
 
 #include <memory>
@@ -35,7 +36,14 @@ public:
 };
 
 std::string YearText(const CDDate& date) { return date.HasValue() ? std::to_string(date.GetYear()) : "?"; }
+
+// The zero text lives here so that the statement printing does not bring in
+// the table computations.
+std::string g_zeroText = "-";
 } // namespace
+
+const std::string& GetZeroText() { return g_zeroText; }
+void SetZeroText(const std::string& text) { g_zeroText = text.empty() ? "-" : text; }
 
 bool& ReportPrintMode() { return g_printMode; }
 bool& ShortStatementHeadings()

@@ -243,3 +243,42 @@ TEST_F(FunkData, RowFileBytes)
     std::filesystem::remove_all(folder);
 }
 } // namespace
+
+namespace
+{
+TEST_F(FunkData, RoundingRowChoicesAndSettingsAfterRead)
+{
+    GetClosing().m_roundingRows[4] = 2000000006;
+    const CFunkRoundingChoices choices = FunkRoundingRowChoices(true);
+    ASSERT_EQ(choices.rows.size(), 16u); // the input rows of the default layout
+    EXPECT_EQ(choices.rows[0], (std::pair<std::string, int>{"Nettoomsättning", 2000000001}));
+    ASSERT_GE(choices.selected, 0);
+    EXPECT_EQ(choices.rows[static_cast<size_t>(choices.selected)].second, 2000000006);
+    EXPECT_EQ(FunkRoundingRowChoices(false).selected, -1);
+}
+
+TEST_F(FunkData, RtfCutsLongTextsAtABlank)
+{
+    const std::string first = "Intäkter från den löpande verksamheten i alla";
+    const std::string second = "bolagets olika affärsområden";
+    m_settings.Text(0) = first + " " + second + "^^Net sales";
+    FillStore(m_store, {{3010, 3010, 0, "-5000.00", ""}});
+    const std::string path = (std::filesystem::temp_directory_path() / "tamrell_funk.rtf").string();
+    {
+        CRRFunkData data(&m_settings, &m_store);
+        ReportPrintMode() = true;
+        ASSERT_TRUE(data.OpenRtf(path));
+        data.WriteRtfBody();
+        ASSERT_TRUE(data.CloseRtf());
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string rtf = read.str();
+    std::filesystem::remove(path);
+    EXPECT_NE(rtf.find("Resultatr\\'e4kning"), std::string::npos);
+    EXPECT_NE(rtf.find("fr\\'e5n den l\\'f6pande verksamheten i alla"), std::string::npos);
+    EXPECT_NE(rtf.find("bolagets olika aff\\'e4rsomr\\'e5den"), std::string::npos);
+    EXPECT_EQ(rtf.find("i alla bolagets"), std::string::npos);
+}
+} // namespace

@@ -171,3 +171,54 @@ TEST_F(KeyRatios, AComputationInsideAnotherIsRefused)
     EXPECT_EQ(Value(values, "Rörelseresultat"), "1");
 }
 } // namespace
+
+#include "accounts/account_hooks.h"
+#include "closing/bokf_data.h"
+#include "report/values/values_conversion.h"
+#include "report/values/values_state.h"
+
+namespace
+{
+// The statement by function answers the income-statement values in the
+// sign of a printed report.
+TEST(KeyRatiosByFunction, ValuesComeFromTheStatement)
+{
+    CScopedKeyRatioSources sources;
+    IKeyRatioRows* fake = SetKeyRatioRows(nullptr);
+    sources.inputs.incomeForm = 1;
+    CKontoHanterare& store = GetKontoHanterare();
+    FillStore(store, {{3010, 3010, 0, "-5000.00", "-4000.00"}, {4010, 4010, 0, "1200.00", "1000.00"}});
+    GetClosing().m_functionTemplateVersion = 0;
+    {
+        CSaldoFromRadID values;
+        std::string text;
+        ASSERT_TRUE(values.LookupKeyRatio("Nettoomsättning", text));
+        EXPECT_EQ(text, "5000");
+        ASSERT_TRUE(values.LookupKeyRatio("Rörelseresultat fg år", text));
+        EXPECT_EQ(text, "3000");
+        ASSERT_TRUE(values.LookupKeyRatio("Vinstmarginal i %", text));
+        EXPECT_EQ(text, "76,0");
+        EXPECT_FALSE(ReportPrintMode());
+    }
+    store.DeleteAllKonton();
+    GetClosing().m_functionTemplateVersion = -1;
+    SetKeyRatioRows(fake);
+}
+
+TEST(ValuesConversion, StatementTextsOfOlderClosings)
+{
+    CFunctionStatementTable& table = GetClosing().m_functionStatement;
+    const CFunctionStatementTable saved = table;
+    table.Clear();
+    table.Row(0).intervals = "NETTOOMSÄTTNING";
+    table.Row(14).intervals = "Övriga ränteintäkter och liknande resultatposter";
+    GetClosing().m_framework = 3;
+    CValuesConversion conversion;
+    ASSERT_TRUE(conversion.ConvertAfterRead(120));
+    EXPECT_EQ(table.Row(0).intervals, "Nettoomsättning^^Net sales");
+    EXPECT_EQ(table.Row(14).intervals, "Ränteintäkter och liknande resultatposter^^Interest income and similar profit items");
+    EXPECT_EQ(table.Row(5).intervals, "Forsknings- och utvecklingskostnader^^Research and development costs");
+    table = saved;
+    GetClosing().m_framework = 2;
+}
+} // namespace
