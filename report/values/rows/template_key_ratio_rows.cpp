@@ -7,6 +7,14 @@
 
 namespace
 {
+TemplateAmountCalculator g_calculator = nullptr;
+
+void Calculate(CBrRrTreeNodePtrList& list, int flags)
+{
+    if (g_calculator)
+        g_calculator(list, flags);
+}
+
 bool FindByText(const CBrRrTreeNodePtrList& list, const std::string& text, CNum2& current, CNum2& previous)
 {
     for (int i = 0; i < list.GetCount(); ++i)
@@ -29,12 +37,12 @@ public:
     {
         // Exact amounts: the report unit plays no part in the values.
         if (incomeForm == 0)
-            BrRr().incomeStatement.CalculateRowAmounts(kCalcIncomeStatement | 2);
+            Calculate(BrRr().incomeStatement, kCalcIncomeStatement | 2);
         else if (incomeForm == 2)
-            BrRr().incomeStatement.CalculateRowAmounts(kCalcIncomeStatement | 2 | kCalcAbridged);
-        BrRr().balanceSheet.CalculateRowAmounts(2);
+            Calculate(BrRr().incomeStatement, kCalcIncomeStatement | 2 | kCalcAbridged);
+        Calculate(BrRr().balanceSheet, 2);
     }
-    void RecalculateBalanceSheet() override { BrRr().balanceSheet.CalculateRowAmounts(0); }
+    void RecalculateBalanceSheet() override { Calculate(BrRr().balanceSheet, 0); }
     bool FindBr(const std::string& text, CNum2& current, CNum2& previous) override
     {
         return FindByText(BrRr().balanceSheet, text, current, previous);
@@ -71,8 +79,9 @@ public:
 
 } // namespace
 
-void InstallTemplateKeyRatioRows()
+void InstallTemplateKeyRatioRows(TemplateAmountCalculator calculator)
 {
+    g_calculator = calculator;
     static CProgramRows rows;
     SetKeyRatioRows(&rows);
 }
