@@ -82,3 +82,22 @@ TEST(YearColumns, StandardPartsByTitle)
     }
 }
 } // namespace
+
+#include "report/values/field_marks.h"
+
+namespace
+{
+TEST(FieldMarks, PlaceholdersNamingAValue)
+{
+    CFormulaFieldUseTest test;
+    EXPECT_TRUE(test.TextUsesFields("Soliditet #Soliditet fg år# %", {"Soliditet fg år"}));
+    EXPECT_TRUE(test.TextUsesFields("#Nettoomsättning.Belopp#", {"Nettoomsättning"}));
+    EXPECT_FALSE(test.TextUsesFields("#Soliditet fg år#", {"Soliditet"}));
+    EXPECT_FALSE(test.TextUsesFields("Soliditet", {"Soliditet"}));
+    auto table = Table({"", ""});
+    table->AddRow();
+    table->SetCellText(1, 0, "#K1930#+#Kassalikviditet#");
+    EXPECT_TRUE(test.TableUsesFields(*table, {"Kassalikviditet"}));
+    EXPECT_FALSE(test.TableUsesFields(*table, {"Soliditet"}));
+}
+} // namespace
