@@ -179,3 +179,51 @@ TEST(ConditionWords, TemplateConditions)
     EXPECT_TRUE(IsConditionMet(unset, nullptr, nullptr, "DELÅR"));
 }
 } // namespace
+
+namespace
+{
+class CTemplateVersion : public IReportDocumentHook
+{
+public:
+    explicit CTemplateVersion(int version) : m_version(version) {}
+    void Reset() override {}
+    bool HasReportData() const override { return true; }
+    std::string GetAmountUnitText(int, bool) const override { return "kr"; }
+    int GetTemplateVersion() const override { return m_version; }
+
+private:
+    int m_version;
+};
+
+TEST(ClosingFacts, DigitalTemplateAndEnglishRules)
+{
+    CBokfData closing;
+    CBokfData* previous = SetClosing(&closing);
+    struct CCase
+    {
+        int regime;
+        bool digital;
+        int version;
+        int english;
+        bool latest;
+        bool translation;
+    };
+    const CCase cases[] = {
+        {2, true, 21, 1, true, true},  {3, true, 33, 1, true, false}, {3, false, 33, 1, false, true},
+        {2, true, 31, 1, false, true}, {2, false, 21, 0, false, false}, {0, true, 21, 1, false, true},
+    };
+    for (const CCase& c : cases)
+    {
+        CTemplateVersion version(c.version);
+        closing.Hooks().report = &version;
+        closing.m_framework = c.regime;
+        closing.m_digitalReport = c.digital;
+        closing.m_englishReport = c.english;
+        EXPECT_EQ(IsLatestDigitalTemplate(), c.latest) << c.regime << " " << c.version;
+        EXPECT_EQ(IsEnglishTranslationAvailable(), c.translation) << c.regime << " " << c.version;
+        closing.Hooks().report = nullptr;
+    }
+    EXPECT_FALSE(closing.m_digitalReport); // the last case, without a regime, cleared it
+    SetClosing(previous);
+}
+} // namespace
