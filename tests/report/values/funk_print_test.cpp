@@ -157,7 +157,8 @@ TEST(StatementHeadings, NoteReferences)
     EXPECT_EQ(FormatNoteRefs({}, false), "");
 }
 
-// Records what the text printing asks of the print model.
+// Records what the text printing asks of the print model: "R98:text:1" for
+// a right-aligned text, "A0:text:0" for one at a column, "N" for a new line.
 class CRecordingPrint : public CPrintData
 {
 public:
@@ -165,14 +166,57 @@ public:
     {
         calls.push_back(std::to_string(right) + ":" + text + ":" + std::to_string(newlineFlag));
     }
+    void PrintAt(int column, const std::string& text, int newlineFlag) override
+    {
+        calls.push_back("A" + std::to_string(column) + ":" + text + ":" + std::to_string(newlineFlag));
+    }
     std::vector<std::string> calls;
 };
+
+TEST(StatementHeadings, HeadingBlocks)
+{
+    struct CCase
+    {
+        const char* name;
+        int flags;
+        bool previousYear;
+        bool yearsOnly;
+        const char* remark;
+        std::vector<std::string> calls;
+    };
+    const CCase cases[] = {
+        {"one year", 0, false, false, "", {"A0:Titel:0", "A0:Belopp i kr:0", "98:2024-01-01-:1", "98:2024-12-31:0"}},
+        {"years only", 0, true, true, "", {"A0:Titel:0", "A0:Belopp i kr:0", "81:2024:0", "98:2023:1"}},
+        {"a remark prevents the years", 0, true, true, "Förlängt",
+         {"A0:Titel:0", "A0:Belopp i kr:0", "81:2024-01-01-:0", "98:2023-01-01-:1", "81:2024-12-31:1", "81:Förlängt:0",
+          "98:2023-12-31:0"}},
+        {"English in the report", kStatementInReport | kStatementEnglish, false, false, "",
+         {"A0:Titel:0", "A0:Amounts in thousands of SEK:0", "60:Note:0", "98:2024-01-01-:1", "98:2024-12-31:0"}},
+    };
+    for (const CCase& c : cases)
+    {
+        CStatementHeadingFacts facts;
+        facts.start[0] = "2024-01-01";
+        facts.end[0] = "2024-12-31";
+        if (c.previousYear)
+        {
+            facts.start[1] = "2023-01-01";
+            facts.end[1] = "2023-12-31";
+        }
+        facts.remark[0] = c.remark;
+        facts.yearsOnly = c.yearsOnly;
+        facts.reportUnit[1] = "thousands of SEK";
+        CRecordingPrint print;
+        EXPECT_TRUE(PrintAmountColumnHeadings(print, c.flags, false, "Titel", false, facts));
+        EXPECT_EQ(print.calls, c.calls) << c.name;
+    }
+}
 
 TEST(StatementHeadings, TextLines)
 {
     CRecordingPrint print;
     EXPECT_EQ(PrintTextLines(print, 98, "Ett\r\nTvå", false), 2);
-    EXPECT_EQ(print.calls, (std::vector<std::string>{"98:Ett:1", "98:Två:0"})); // no engine: the last stays open
+    EXPECT_EQ(print.calls, (std::vector<std::string>{"98:Ett:1", "98:Två:0"})); // no engine: the last line stays open
     print.calls.clear();
     EXPECT_EQ(PrintTextLines(print, 98, "", false), 0);
     EXPECT_TRUE(print.calls.empty());
