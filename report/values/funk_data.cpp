@@ -469,6 +469,8 @@ IFunkAllocationKeys* SetFunkAllocationKeys(IFunkAllocationKeys* keys)
 
 IFunkAllocationKeys* GetFunkAllocationKeys() { return g_keys; }
 
+const CFordelningsNyckel* CFunkKeyList::FindKeyForBase(int base) const { return m_list.FindKeyForKonto(base); }
+
 bool FunkSplitSwitch() { return GetClosing().m_functionTemplateVersion != 0; }
 
 // ---- CRRFunkData ------------------------------------------------------------------

@@ -172,6 +172,21 @@ public:
     virtual const CFordelningsNyckel* FindKeyForBase(int base) const = 0;
 };
 IFunkAllocationKeys* SetFunkAllocationKeys(IFunkAllocationKeys* keys);
+
+// The closing's key list as the statement's keys; `use` tells whether the
+// closing uses them (the company data's allocation choice).
+class CFordelningsNyckelLista;
+class CFunkKeyList : public IFunkAllocationKeys
+{
+public:
+    CFunkKeyList(const CFordelningsNyckelLista& list, std::function<bool()> use) : m_list(list), m_use(std::move(use)) {}
+    bool UseAllocationKeys() const override { return m_use && m_use(); }
+    const CFordelningsNyckel* FindKeyForBase(int base) const override;
+
+private:
+    const CFordelningsNyckelLista& m_list;
+    std::function<bool()> m_use;
+};
 IFunkAllocationKeys* GetFunkAllocationKeys();
 
 // The split switch of the open closing: the participations in associated

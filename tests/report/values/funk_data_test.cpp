@@ -282,3 +282,30 @@ TEST_F(FunkData, RtfCutsLongTextsAtABlank)
     EXPECT_EQ(rtf.find("i alla bolagets"), std::string::npos);
 }
 } // namespace
+
+namespace
+{
+TEST_F(FunkData, TheClosingsKeyListAsAllocationKeys)
+{
+    CFordelningsNyckelLista list;
+    list.GetKeys().clear();
+    CFordelningsNyckel key("Lokaler", "", 7);
+    key.Procent(0) = CNum2(100);
+    list.Add(key);
+    bool use = false;
+    CFunkKeyList keys(list, [&] { return use; });
+    EXPECT_FALSE(keys.UseAllocationKeys());
+    list.GetKeys()[0].SetIntervall("6100..6199");
+    SetFunkAllocationKeys(&keys);
+    FillStore(m_store, {{6110, 6110, 0, "300.00", ""}});
+    use = true;
+    EXPECT_TRUE(keys.UseAllocationKeys());
+    ASSERT_NE(keys.FindKeyForBase(6110), nullptr);
+    EXPECT_EQ(keys.FindKeyForBase(6110)->GetId(), 7);
+    EXPECT_EQ(keys.FindKeyForBase(6210), nullptr);
+    CRRFunkData data(&m_settings, &m_store);
+    data.Recalculate(0, false);
+    EXPECT_EQ(Cell(data, 5, 3), "-300,00"); // off the administration row
+    EXPECT_EQ(Cell(data, 2, 3), "300,00");  // all of it to the cost of goods sold
+}
+} // namespace
