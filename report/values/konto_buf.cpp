@@ -307,7 +307,11 @@ bool CKontoBuf::EvaluateTerm(const std::string& term, CNum& value, int signFilte
         int low = 0;
         int high = 0;
         if (!ParseInterval(p, low, high))
+        {
+            // An interval that cannot be read is no sum at all.
+            MakeInvalid(value);
             return false;
+        }
         if (!keepSign)
         {
             const int key = GetMainAccountNumber(low);

@@ -53,6 +53,9 @@ TEST_F(KontoBufTest, TermsAndTheirSignRules)
         {"X1930", false, "#"},
         {"K", false, "#"},
         {"K1930;", false, "1000.00"},       // the sum so far stays
+        {"K19x30", false, "#"},             // a letter inside a number
+        {"K1930,19x0", false, "#"},
+        {"K1930..19", false, "#"},
         {"=K3000..3799-K4000..4999", true, "-6410.00"},
         {"=K1930+2440", true, "700.00"},    // the second operand is a K operand
         {"=-K1930", true, "-1000.00"},
