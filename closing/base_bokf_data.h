@@ -71,6 +71,36 @@ public:
     // Divisor of an amount unit code: 1, 6, 7 thousand, 2 million, 5 hundred.
     static int UnitDivisor(int unitCode);
 
+    // ---- Locks, chart names, fiscal-year facts (base_bokf_locks.cpp) --------
+    // The parts a change concerns.
+    static constexpr int kPartClosing = 0;
+    static constexpr int kPartAnnualReport = 1;
+    // Whether a change of `part` may go ahead: false for a read-only
+    // closing; a locked part is unlocked only when the user says so (the
+    // closing's unlock also unlocks the annual report). Marks the closing
+    // changed when it answers true.
+    bool ConfirmUnlockForChange(int part);
+    // Read-only, or the part is locked.
+    bool IsLocked(int part) const;
+    // "BAS96", "EUBAS97", "NE2007" by the chart type; empty otherwise.
+    std::string GetChartTypeName() const;
+    // "BAS95", "EUBAS", "NE2007" for the mapping table.
+    std::string GetChartTypeNameForMapping() const;
+    // The income-tax declaration period by the fiscal year's end month:
+    // January-April 1, May-June 2, July-August 3, September-December 4.
+    int DeclarationPeriod() const;
+    bool HasNoPreviousYear() const;
+    // Whether vouchers can be exported: the imported-voucher store holds one
+    // (`voucherCount`, installed by the voucher store).
+    bool HasVoucherData() const;
+    // Lock values of the record file other than 0 and 1 read as locked; the
+    // names of the flags that had one (for the reader's message).
+    std::string NormaliseLockFlags();
+
+    // 0: the closing is read-only (from the start parameters).
+    bool m_writeAccess = true;
+    int (*m_voucherCount)() = nullptr;
+
     // ---- State ---------------------------------------------------------------
     bool IsOpen() const { return m_open != 0; }
     void SetOpen(bool open) { m_open = open ? 1 : 0; }

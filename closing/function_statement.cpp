@@ -44,13 +44,21 @@ bool CFunctionStatementTable::Load(CPCacheFile& file, int version)
     Clear();
     if (version < kRowTableLayout)
     {
-        for (int i = 0; i < kOldAmountPairs; ++i)
+        // The first layout held the amounts of five rows and twenty texts;
+        // texts 11, 17 and 18 belong to rows the table no longer has.
+        static const int kAmountRows[kOldAmountPairs] = {1, 3, 4, 5, 6};
+        static const int kTextRows[kOldTexts] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1, 14, 15, 16, 17, 18, -1, -1, 21};
+        for (int row : kAmountRows)
         {
-            file.ReadNumber(m_rows[i].current);
-            file.ReadNumber(m_rows[i].previous);
+            file.ReadNumber(m_rows[row].current);
+            file.ReadNumber(m_rows[row].previous);
         }
-        for (int i = 0; i < kOldTexts; ++i)
-            m_rows[i].intervals = file.ReadString();
+        for (int row : kTextRows)
+        {
+            std::string text = file.ReadString();
+            if (row >= 0)
+                m_rows[row].intervals = std::move(text);
+        }
         return file.IsOk();
     }
     int count = kOldRowCount;

@@ -16,6 +16,7 @@ using namespace record_io;
 namespace
 {
 constexpr char kSignature[] = "SBD";
+constexpr int kStrBadLockFlag = 23301;
 
 // File versions that brought a field (or changed its layout).
 namespace since
@@ -476,6 +477,12 @@ int CBokfData::ReadFields(CPCacheFile& file, int v, const BlkDataOpenParams& par
     {
         ReadValue(file, m_closingLocked);                          // F60
         ReadValue(file, m_reportLocked);                           // F61
+        if (!file.IsOk())
+            return damaged();
+        // A damaged lock value never unlocks a closing.
+        const std::string badLocks = NormaliseLockFlags();
+        if (!badLocks.empty() && !params.silent)
+            ShowWarningBox(FormatResArgs(kStrBadLockFlag, badLocks));
         m_oldLockUser = file.ReadString();                         // F62
         m_oldLockTime = file.ReadString();                         // F63
     }

@@ -1,12 +1,85 @@
 #include "report/values/report_formula.h"
 
 #include "report/fields/ar_field_man.h"
+#include "report/values/cell_formula.h"
+#include "report/values/key_ratios.h"
+
+#include <set>
 
 namespace
 {
-CFieldFormulaEvaluator g_standIn;
+CCellFormulaEvaluator& ProgramEvaluator()
+{
+    static CCellFormulaEvaluator evaluator;
+    return evaluator;
+}
 IReportFormulaEvaluator* g_evaluator = nullptr;
+int g_runDepth = 0;
 } // namespace
+
+CCellFormulaEvaluator::CCellFormulaEvaluator() = default;
+
+CCellFormulaEvaluator::~CCellFormulaEvaluator() { Invalidate(); }
+
+void CCellFormulaEvaluator::Invalidate()
+{
+    delete m_accounts;
+    delete m_values;
+    m_accounts = nullptr;
+    m_values = nullptr;
+}
+
+void CCellFormulaEvaluator::Prepare()
+{
+    if (!CReportValuesRun::IsActive())
+        Invalidate();
+    if (!m_accounts)
+        m_accounts = new CKontoBuf();
+    if (!m_values)
+        m_values = new CSaldoFromRadID();
+}
+
+bool CCellFormulaEvaluator::EvaluateInPlace(std::string& text, CArFieldMan& fields)
+{
+    Prepare();
+    return ResolveCellFormula(*m_values, *m_accounts, &fields, text, false);
+}
+
+std::vector<std::string> CCellFormulaEvaluator::TracedAccounts(const std::string& text, CArFieldMan& fields)
+{
+    Prepare();
+    std::string formula = text;
+    std::string display;
+    std::vector<CARSparaInfo> trace;
+    EvaluateCellFormula(*m_values, *m_accounts, &fields, formula, display, false, &trace);
+    std::vector<std::string> accounts;
+    std::set<int> seen;
+    for (const CARSparaInfo& record : trace)
+    {
+        if (!record.isAccountTerm)
+            continue;
+        for (const CARSparaKontoInfo& account : record.accounts)
+        {
+            if (seen.insert(account.account).second)
+                accounts.push_back(std::to_string(account.account));
+        }
+    }
+    return accounts;
+}
+
+CReportValuesRun::CReportValuesRun()
+{
+    if (g_runDepth++ == 0)
+        ProgramEvaluator().Invalidate();
+}
+
+CReportValuesRun::~CReportValuesRun()
+{
+    if (--g_runDepth == 0)
+        ProgramEvaluator().Invalidate();
+}
+
+bool CReportValuesRun::IsActive() { return g_runDepth > 0; }
 
 bool CFieldFormulaEvaluator::EvaluateInPlace(std::string& text, CArFieldMan& fields)
 {
@@ -34,7 +107,10 @@ bool CFieldFormulaEvaluator::EvaluateInPlace(std::string& text, CArFieldMan& fie
     return false;
 }
 
-IReportFormulaEvaluator& GetReportFormulaEvaluator() { return g_evaluator ? *g_evaluator : g_standIn; }
+IReportFormulaEvaluator& GetReportFormulaEvaluator()
+{
+    return g_evaluator ? *g_evaluator : static_cast<IReportFormulaEvaluator&>(ProgramEvaluator());
+}
 
 IReportFormulaEvaluator* SetReportFormulaEvaluator(IReportFormulaEvaluator* evaluator)
 {

@@ -6,9 +6,8 @@
 class CArFieldMan;
 
 // The evaluation of cell formulas (placeholders such as "#Räkår#", account
-// intervals, row ids and + - *), which the report values layer completes.
-// Until it is installed the stand-in below answers: "#name#" placeholders
-// become the field manager's values and the rest is left as it stands.
+// terms, named values and + - *). The program's evaluator is
+// CCellFormulaEvaluator; tests may put another in its place.
 class IReportFormulaEvaluator
 {
 public:
@@ -23,10 +22,47 @@ public:
     }
 };
 
+// Only "#name#" field placeholders; the rest stays as it stands.
 class CFieldFormulaEvaluator : public IReportFormulaEvaluator
 {
 public:
     bool EvaluateInPlace(std::string& text, CArFieldMan& fields) override;
+};
+
+class CKontoBuf;
+class CSaldoFromRadID;
+
+// Account terms, named values and key ratios and fields: one snapshot of the
+// balances and values serves every formula of one run (CReportValuesRun);
+// outside a run every formula takes a fresh one.
+class CCellFormulaEvaluator : public IReportFormulaEvaluator
+{
+public:
+    CCellFormulaEvaluator();
+    ~CCellFormulaEvaluator() override;
+    bool EvaluateInPlace(std::string& text, CArFieldMan& fields) override;
+    // The account numbers of the formula's account terms.
+    std::vector<std::string> TracedAccounts(const std::string& text, CArFieldMan& fields) override;
+    // Drops the snapshot; the next formula takes a new one.
+    void Invalidate();
+
+private:
+    void Prepare();
+
+    CKontoBuf* m_accounts = nullptr;
+    CSaldoFromRadID* m_values = nullptr;
+};
+
+// While one lives, the program's evaluator keeps its snapshot; the
+// outermost one starts with a fresh snapshot.
+class CReportValuesRun
+{
+public:
+    CReportValuesRun();
+    ~CReportValuesRun();
+    CReportValuesRun(const CReportValuesRun&) = delete;
+    CReportValuesRun& operator=(const CReportValuesRun&) = delete;
+    static bool IsActive();
 };
 
 IReportFormulaEvaluator& GetReportFormulaEvaluator();

@@ -21,7 +21,6 @@ namespace
 constexpr int kStrFormulaCycle = 20769;
 constexpr const char* kPerShareElement = "SpecifikationForslagUtdelningAktieslagTuple#ForslagUtdelningBeloppAktie";
 
-std::string g_zeroText = "-";
 std::string g_processedHeading;
 CReportDoc* g_dataDoc = nullptr;
 bool g_evaluating = false;
@@ -127,8 +126,6 @@ bool ReadsAsNumberText(const std::string& text)
 }
 } // namespace
 
-const std::string& GetZeroText() { return g_zeroText; }
-void SetZeroText(const std::string& text) { g_zeroText = text.empty() ? "-" : text; }
 std::string& ProcessedHeadingDocId() { return g_processedHeading; }
 CReportDoc*& ReportValuesDataDoc() { return g_dataDoc; }
 
@@ -413,6 +410,8 @@ CRepTabellCell* FindRoundingCell(CRepTabell& table, CArFieldMan& fields, int col
 
 void CalculateValues(CRepTabell& table, CArFieldMan& fields, bool swedish)
 {
+    // One snapshot of the balances for every cell of the table.
+    CReportValuesRun run;
     int blockStart = 0;
     for (int j = 0; j < table.GetRowCount(); ++j)
     {

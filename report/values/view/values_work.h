@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+class CPrintHandler;
+class CRRFunkData;
+class IChangeLock;
+
+// The command that prints the income statement by function ("Funktions-
+// indelad resultatrapport"); the print centre takes it over later.
+inline constexpr int kCmdFunkIncomeStatement = 23350;
+
+// Registers the commands of the report values with the work registry.
+void RegisterValuesWork();
+
+// A print job of the statement; the statement must outlive the job.
+std::unique_ptr<CPrintHandler> MakeFunkPrintJob(CRRFunkData& statement);
+
+// The lock question of the open closing, for the dialogs that change it
+// (CTamrellBaseDialog::SetChangeLock).
+IChangeLock& GetClosingChangeLock();

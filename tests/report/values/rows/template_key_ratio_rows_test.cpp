@@ -1,0 +1,84 @@
+// Key ratios from the rows of the two global templates.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/values/key_ratios.h"
+#include "report/values/rows/template_key_ratio_rows.h"
+
+namespace
+{
+// Windows-1252: Å \xC5, Ä \xC4, ä \xE4.
+const char kBalanceSheet[] =
+    "#VERSION 1\r\n"
+    "#RUBRIK TILLG\xC5NGAR\r\n#ID 10\r\n#NIV\xC5 0\r\n#TILLG\xC5NGSIDA\r\n#SLUT\r\n"
+    "#RUBRIK Oms\xE4ttningstillg\xE5ngar\r\n#ID 11\r\n#NIV\xC5 1\r\n#DELRUBRIK 1\r\n#SLUT\r\n"
+    "#RUBRIK Kassa\r\n#ID 14\r\n#NIV\xC5 2\r\n#INTERVALL 1910..1939\r\n#SLUT\r\n"
+    "#SUMMA \"SUMMA TILLG\xC5NGAR\"\r\n#ID 16\r\n#NIV\xC5 1\r\n#SLUT\r\n"
+    "#RUBRIK \"EGET KAPITAL OCH SKULDER\"\r\n#ID 20\r\n#NIV\xC5 0\r\n#SLUT\r\n"
+    "#RUBRIK \"Eget Kapital\"\r\n#ID 21\r\n#NIV\xC5 1\r\n#INTERVALL 2081..2099\r\n#SLUT\r\n"
+    "#RUBRIK \"Kortfristiga skulder\"\r\n#ID 22\r\n#NIV\xC5 1\r\n#INTERVALL 2440..2449\r\n#SLUT\r\n"
+    "#SUMMA \"SUMMA EGET KAPITAL OCH SKULDER\"\r\n#ID 23\r\n#NIV\xC5 1\r\n#SLUT\r\n"
+    "#FILSLUT\r\n";
+
+int g_calculations = 0;
+
+// Stands for the row computation: puts the amounts the accounts would give.
+bool SetAmounts(CBrRrTreeNodePtrList& list, int /*flags*/)
+{
+    ++g_calculations;
+    const std::pair<int, double> amounts[] = {{11, 1000.0}, {14, 1000.0}, {16, 1000.0}, {21, 600.0}, {22, 400.0}};
+    for (const auto& [id, amount] : amounts)
+    {
+        if (CBrRrMallNodeInfo* row = list.FindRowById(id))
+        {
+            row->m_current = CNum2(amount);
+            row->m_previous = CNum2(amount / 2);
+        }
+    }
+    list.m_totals[3] = CNum2(1000.0);
+    list.m_totals[4] = CNum2(500.0);
+    return true;
+}
+
+TEST(TemplateKeyRatioRows, RatiosFromTheBalanceSheet)
+{
+    ResetBrRrState();
+    BrRr().regime = 2;
+    const std::string path = (std::filesystem::temp_directory_path() / "tamrell_values_br.mal").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << kBalanceSheet;
+    ASSERT_TRUE(BrRr().balanceSheet.ReadTemplate(path, true, false));
+    std::filesystem::remove(path);
+    BrRr().balanceSheet.FindRowById(21)->m_text = "Eget \r\nKapital"; // the CR LF pair is removed
+
+    ResetLastKnownKeyRatios();
+    InstallTemplateKeyRatioRows(SetAmounts);
+    SetKeyRatioInputsSource([] {
+        CKeyRatioInputs inputs;
+        inputs.regime = 2;
+        inputs.taxRate[0] = inputs.taxRate[1] = CNum2(20.6);
+        return inputs;
+    });
+    CSaldoFromRadID values;
+    // Equity 600 of assets 1 000, last year half of both; current assets
+    // 1 000 over current debts 400.
+    const std::pair<const char*, const char*> expected[] = {
+        {"Balansomslutning", "1000"},   {"Balansomslutning fg år", "500"}, {"Soliditet", "60,0"},
+        {"Soliditet fg år", "60,0"},    {"Kassalikviditet", "250,0"},      {"Aktiekapital", "0"},
+    };
+    for (const auto& [name, text] : expected)
+    {
+        std::string value;
+        EXPECT_TRUE(values.LookupKeyRatio(name, value)) << name;
+        EXPECT_EQ(value, text) << name;
+    }
+    EXPECT_GT(g_calculations, 0);
+    SetKeyRatioRows(nullptr);
+    SetKeyRatioInputsSource(nullptr);
+    ResetLastKnownKeyRatios();
+    ResetBrRrState();
+}
+} // namespace
