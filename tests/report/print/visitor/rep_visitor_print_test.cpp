@@ -1,0 +1,274 @@
+#include "report/print/visitor/rep_visitor_print.h"
+
+#include "tests/report/print/visitor/report_fixture.h"
+#include "report/print/visitor/report_print_state.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+using namespace report_fixture;
+
+namespace
+{
+// Cover, automatic contents, directors' report, income statement, notes
+// and signatures, each main document on a page of its own.
+struct CSmallReport
+{
+    CSmallReport()
+    {
+        CReportRub& cover = report.Heading("Försättsblad", "Försättsblad", 1, "S0010");
+        cover.m_showPageHeader = 0;
+        cover.m_showPageNumber = 0;
+        CReportRub& contents = report.Heading("Innehållsförteckning", "Innehåll", 1, "S0040");
+        contents.SetActiveAlt(std::make_unique<CReportAlt>("Innehållsförteckning automatisk"));
+        contents.m_pageBreak = 1;
+        contents.m_showPageNumber = 0;
+        CReportRub& directors = report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0100");
+        directors.m_pageBreak = 1;
+        directors.m_restartPageNumbering = 1;
+        CTestReport::Text(directors, "Verksamheten bedrivs i Växjö med åkeri och öl.");
+        CReportRub& income = report.Heading("Resultaträkning", "Resultaträkning", 1, "S2000");
+        income.m_pageBreak = 1;
+        CTestReport::Table(income, {"", "2025", "2024"},
+                           {{"Nettoomsättning", "125000", "98000"}, {"Övriga kostnader", "-80000", "-61000"},
+                            {"Tom rad", "", ""}});
+        CReportRub& notes = report.Heading("Noter", "Noter", 1, "S3000");
+        notes.m_pageBreak = 1;
+        CReportRub& note = report.Heading("Not", "Redovisningsprinciper", 2, "S3010", &notes);
+        note.m_noteFlag = 1;
+        note.m_noteNumber = 1;
+        CTestReport::Text(note, "Årsredovisningen har upprättats enligt årsredovisningslagen.");
+        CReportRub& signatures = report.Heading("Underskrifter", "Underskrifter", 1, "s1880");
+        signatures.m_pageBreak = 1;
+        CTestReport::Table(signatures, {"Ort", "", "", "Datum"}, {{"Ort", "", "", "Datum"}, {"Växjö", "", "", "2026-03-15"}},
+                           {RepType::kText, RepType::kText, RepType::kText, RepType::kText});
+        settings.boardSigners = {{"Anna Ek", "Styrelseordförande", "2026-03-15"}, {"Bo Ek", "Ledamot", "2026-03-16"}};
+    }
+
+    CTestReport report;
+    CArFieldMan fields;
+    CReportPrintSettings settings;
+};
+
+std::string Squash(const std::string& text) { return std::regex_replace(text, std::regex("[ ]+"), " "); }
+
+int PageOf(const std::vector<std::string>& pages, const std::string& text, int from = 0)
+{
+    for (int i = from; i < static_cast<int>(pages.size()); ++i)
+        if (pages[static_cast<std::size_t>(i)].find(text) != std::string::npos)
+            return i;
+    return -1;
+}
+} // namespace
+
+TEST(RepVisitorPrintPdf, ContentsPageNumbersMatchTheHeadingsPages)
+{
+    CScopedRules rules(0, -1, false);
+    CSmallReport r;
+    CRepVisitorPrint visitor(&r.report, &r.fields, r.settings);
+    const std::string text = PrintToPdfText(visitor, "report.pdf");
+    const std::vector<std::string> pages = Pages(text);
+    ASSERT_GE(pages.size(), 6u) << text;
+
+    // The cover.
+    EXPECT_NE(pages[0].find("Årsredovisning för"), std::string::npos) << pages[0];
+    EXPECT_NE(pages[0].find("Provbolaget AB"), std::string::npos);
+    EXPECT_NE(pages[0].find("2025-01-01 - 2025-12-31"), std::string::npos);
+
+    // The contents: every main document that shows its page number, with
+    // the page (counted from the directors' report, which restarts the
+    // numbering) on which its title stands.
+    const int contentsPage = PageOf(pages, "Innehållsförteckning:");
+    ASSERT_GE(contentsPage, 0) << text;
+    const int first = PageOf(pages, "Verksamheten bedrivs");
+    ASSERT_GT(first, contentsPage);
+    const std::string contents = Squash(pages[static_cast<std::size_t>(contentsPage)]);
+    for (const char* title : {"Förvaltningsberättelse", "Resultaträkning", "Noter", "Underskrifter"})
+    {
+        const int page = PageOf(pages, title, first);
+        ASSERT_GE(page, first) << title;
+        const std::string expected = std::string(title) + " " + std::to_string(page - first + 1);
+        EXPECT_NE(contents.find(expected), std::string::npos) << expected << " in\n" << contents;
+        // The page header shows the same number.
+        EXPECT_TRUE(std::regex_search(pages[static_cast<std::size_t>(page)],
+                                      std::regex("\\b" + std::to_string(page - first + 1) + "\\b")));
+    }
+    // The cover and the contents heading itself are no entries.
+    EXPECT_EQ(contents.find("Innehåll "), std::string::npos) << contents;
+
+    // Amounts in the program's number format, the empty row left out.
+    const std::string incomePage = Squash(pages[static_cast<std::size_t>(PageOf(pages, "Nettoomsättning"))]);
+    EXPECT_NE(incomePage.find("Nettoomsättning 125 000 98 000"), std::string::npos) << incomePage;
+    EXPECT_NE(incomePage.find("Övriga kostnader -80 000 -61 000"), std::string::npos) << incomePage;
+    EXPECT_EQ(incomePage.find("Tom rad"), std::string::npos);
+    // Page headers: company name and organisation number.
+    EXPECT_NE(incomePage.find("Provbolaget AB"), std::string::npos);
+    EXPECT_NE(incomePage.find("556677-8899"), std::string::npos);
+
+    // A note title, the signatures with the date sentence.
+    EXPECT_NE(Squash(text).find("Not 1 Redovisningsprinciper"), std::string::npos) << text;
+    const std::string signatures = Squash(pages[static_cast<std::size_t>(PageOf(pages, "Anna Ek"))]);
+    EXPECT_NE(signatures.find("Årsredovisningens innehåll bestämdes 2026-03-15"), std::string::npos) << signatures;
+    EXPECT_NE(signatures.find("Styrelseordförande"), std::string::npos);
+    EXPECT_NE(signatures.find("Bo Ek"), std::string::npos);
+}
+
+TEST(RepVisitorPrintPdf, TheContentsPageTextsOutliveTheVisitor)
+{
+    CScopedRules rules(0, -1, false);
+    CSmallReport r;
+    const auto folder = TempFolder("outlive");
+    std::string path = (folder / "late.pdf").string();
+    {
+        CPrintHandler job;
+        {
+            CRepVisitorPrint visitor(&r.report, &r.fields, r.settings);
+            job.AddHeaderHookA(&visitor, 0);
+            job.AddPrintData(&visitor, 0);
+            ASSERT_TRUE(job.PreparePrinterPages(0, 0));
+            job.AddHeaderOff();
+        }
+        // The pages are drawn after the visitor (and its contents table) is gone.
+        ASSERT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "late.pdf"));
+    }
+    const std::string contents = Squash(RunCommand("pdftotext -layout '" + path + "' -"));
+    std::filesystem::remove_all(folder);
+    EXPECT_NE(contents.find("Resultaträkning 2"), std::string::npos) << contents;
+}
+
+TEST(RepVisitorPrint, ADeselectedHeadingLeavesTheReportAndTheContents)
+{
+    CScopedRules rules(0, -1, false);
+    CSmallReport r;
+    CReportRub* notes = r.report.doc->FindHeadingByName("Noter");
+    ASSERT_NE(notes, nullptr);
+    CRepVisitorPrint visitor(&r.report, &r.fields, r.settings);
+    visitor.RemoveUnselectedFromContents({{notes, false}});
+    const std::string text = PrintToPdfText(visitor, "selected.pdf");
+    EXPECT_EQ(text.find("Redovisningsprinciper"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Noter"), std::string::npos) << text;
+    EXPECT_NE(text.find("Underskrifter"), std::string::npos);
+}
+
+TEST(RepVisitorPrint, RtfHoldsTheTextsInTheChosenLanguage)
+{
+    CScopedRules rules(0, -1, false);
+    CSmallReport r;
+    CRepVisitorPrint swedish(&r.report, &r.fields, r.settings);
+    std::string rtf;
+    const std::string sv = PrintToRtfText(swedish, &rtf);
+    EXPECT_NE(sv.find("Verksamheten bedrivs i Växjö med åkeri och öl."), std::string::npos) << sv << rtf;
+    EXPECT_NE(sv.find("125 000"), std::string::npos) << sv;
+    EXPECT_NE(sv.find("Innehållsförteckning:"), std::string::npos);
+
+    CRepVisitorPrint english(&r.report, &r.fields, r.settings);
+    english.SetSwedish(false);
+    const std::string en = PrintToRtfText(english);
+    EXPECT_NE(en.find("Table of contents:"), std::string::npos) << en;
+    EXPECT_NE(en.find("Resultaträkning (en)"), std::string::npos) << en;
+    EXPECT_NE(en.find("Note 1  Redovisningsprinciper (en)"), std::string::npos) << en;
+    EXPECT_NE(en.find("The content of the annual report was determined 2026-03-15"), std::string::npos) << en;
+}
+
+// Printing only reads the closing: without a regime the digital flag counts
+// as off but is left as it was.
+TEST(RepVisitorPrint, PrintingLeavesTheClosingsDigitalFlag)
+{
+    CScopedRules rules(0, -1, false);
+    rules.Closing().m_digital = true;
+    CSmallReport r;
+    CRepVisitorPrint visitor(&r.report, &r.fields, r.settings);
+    EXPECT_FALSE(visitor.Digital());
+    PrintToRtfText(visitor);
+    EXPECT_TRUE(rules.Closing().m_digital);
+}
+
+// The auditor's note and the single line of another provision print the
+// title of their heading in front of them.
+TEST(RepVisitorPrint, AuditorNoteAndProvisionLineHaveTheirTitles)
+{
+    CScopedRules rules(3, 33, true);
+    CTestReport report;
+    CReportRub& note = report.Heading("Revisorspåteckning", "Revisorspåteckning", 1, "S4307");
+    CTestReport::Table(note, {"Nyckel", "Värde"},
+                       {{"RevisionensAvslutandeOrt", "Lund"}, {"RevisionensAvslutandeDatum", "2026-04-01"}},
+                       {RepType::kText, RepType::kText});
+    CReportRub& provision = report.Heading("Övr", "Övriga avsättningar garantier", 1, "OvrigaAvsattningar_Typ_1");
+    CTestReport::Table(provision, {"", "Text"}, {{"", "Garantiåtaganden"}, {"", ""}}, {RepType::kText, RepType::kText});
+    CArFieldMan fields;
+    CReportPrintSettings settings;
+    settings.auditors = {{"Eva", "Lind", "Auktoriserad revisor"}};
+    CRepVisitorPrint visitor(&report, &fields, settings);
+    const std::string text = PrintToRtfText(visitor);
+    const std::size_t title = text.find("Revisorspåteckning");
+    const std::size_t place = text.find("Lund 2026-04-01");
+    ASSERT_NE(title, std::string::npos) << text;
+    ASSERT_NE(place, std::string::npos) << text;
+    EXPECT_LT(title, place);
+    EXPECT_NE(text.find("Påtecknad av:"), std::string::npos);
+    EXPECT_NE(text.find("Eva Lind"), std::string::npos);
+    const std::size_t provisionTitle = text.find("Övriga avsättningar garantier");
+    ASSERT_NE(provisionTitle, std::string::npos) << text;
+    EXPECT_LT(provisionTitle, text.find("Garantiåtaganden"));
+}
+
+// A text after a table in a note of a digital report gets a comment title;
+// the last item "Kommentar till not", unless the note uses the plain title.
+TEST(RepVisitorPrint, CommentTitlesInTheNotesOfADigitalReport)
+{
+    struct CCase
+    {
+        const char* docId;
+        const char* expected;
+    };
+    for (const CCase& c : {CCase{"NotVarulager", "Kommentar till not"}, CCase{"Table_VD", "Kommentar"}})
+    {
+        CScopedRules rules(3, 33, true);
+        CTestReport report;
+        CReportRub& notes = report.Heading("Noter", "Noter", 1, "NoterAbstract");
+        CReportRub& note = report.Heading("Not", "Varulager", 2, c.docId, &notes);
+        note.m_noteFlag = 1;
+        note.m_noteNumber = 4;
+        CTestReport::Table(note, {"", "2025"}, {{"Råvaror", "1500"}});
+        CTestReport::Text(note, "Lagret är värderat till anskaffningsvärde.");
+        CArFieldMan fields;
+        CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+        const std::string text = PrintToRtfText(visitor);
+        const std::size_t title = text.find(std::string(c.expected) + "\n");
+        ASSERT_NE(title, std::string::npos) << c.docId << "\n" << text;
+        EXPECT_LT(title, text.find("Lagret är värderat"));
+        EXPECT_NE(text.find("Not 4  Varulager"), std::string::npos) << text;
+        EXPECT_FALSE(c.expected == std::string("Kommentar") && text.find("Kommentar till not") != std::string::npos);
+    }
+}
+
+TEST(RepVisitorPrint, SplitsAWideTableIntoTwoThatShareTheFirstColumn)
+{
+    CScopedRules rules(2, -1, false);
+    CTestReport report;
+    CReportRub& heading = report.Heading("Koncern", "Andelar i koncernföretag", 1, "S6022");
+    std::vector<std::string> headings{"Företag"};
+    std::vector<std::string> row{"Dotter AB"};
+    for (int i = 1; i < 9; ++i)
+    {
+        headings.push_back("K" + std::to_string(i));
+        row.push_back(std::to_string(i * 1000));
+    }
+    CTestReport::Table(heading, headings, {row});
+    CArFieldMan fields;
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    const std::string text = PrintToRtfText(visitor);
+    // First part: columns 0-5, second part: column 0 and 6-8.
+    const std::size_t firstRow = text.find("Dotter AB");
+    ASSERT_NE(firstRow, std::string::npos) << text;
+    const std::size_t secondRow = text.find("Dotter AB", firstRow + 1);
+    ASSERT_NE(secondRow, std::string::npos) << text;
+    const std::string firstPart = text.substr(firstRow, secondRow - firstRow);
+    EXPECT_NE(firstPart.find("5 000"), std::string::npos) << firstPart;
+    EXPECT_EQ(firstPart.find("6 000"), std::string::npos) << firstPart;
+    const std::string secondPart = text.substr(secondRow);
+    EXPECT_NE(secondPart.find("6 000"), std::string::npos) << secondPart;
+    EXPECT_NE(secondPart.find("8 000"), std::string::npos);
+    EXPECT_EQ(secondPart.find("5 000"), std::string::npos) << secondPart;
+}
