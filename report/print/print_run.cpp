@@ -201,7 +201,10 @@ std::vector<CPrintRunPart> MakeParts(const CPrintRunRow& row, const PrintOptionS
 
 void AddPart(CPrintHandler& job, const CPrintRunRow& row, CPrintRunPart& part)
 {
-    job.AddHeader("", "", "", true, true, part.printable.get(), static_cast<int>(row.headerFlags));
+    if (part.ownPageHeader)
+        job.AddHeaderHookA(part.printable.get(), static_cast<int>(row.headerFlags));
+    else
+        job.AddHeader("", "", "", true, true, part.printable.get(), static_cast<int>(row.headerFlags));
     if (part.printInfo)
         job.AddOwnedPrintDataWithSettings(std::move(part.printable), std::move(part.printInfo));
     else

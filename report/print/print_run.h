@@ -80,6 +80,9 @@ struct CPrintRunPart
     int level = 0;
     std::unique_ptr<CPrintData> printable;
     std::unique_ptr<CPrintInfoStruct> printInfo;
+    // The printable draws its whole page header itself (its page hook only,
+    // no title line and footer of the job).
+    bool ownPageHeader = false;
 };
 
 // Makes the printables of one report; each report's subsystem registers its

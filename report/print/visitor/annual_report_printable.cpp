@@ -51,6 +51,7 @@ void RegisterAnnualReportPrinting(CPrintRunRegistry& registry)
                 swedish ? options.ArsRedovisning.DocumentList : options.ArsRedovisningEng.DocumentList;
             CPrintRunPart part;
             part.title = row.title;
+            part.ownPageHeader = true;
             part.printable = MakeAnnualReportPrintable(source, list, swedish);
             if (part.printable)
                 parts.push_back(std::move(part));

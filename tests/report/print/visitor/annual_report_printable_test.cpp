@@ -67,6 +67,8 @@ TEST_F(AnnualReportRun, SwedishAndEnglishWithTheirOwnDocuments)
     // The notes are deselected in Swedish only.
     EXPECT_EQ(text.substr(0, english).find("Redovisningsprinciper"), std::string::npos) << text;
     EXPECT_NE(text.find("Noter (en)"), std::string::npos) << text;
+    // The report's own page header only: no title line of the job above it.
+    EXPECT_EQ(text.find("Sida 1"), std::string::npos) << text;
 }
 
 TEST_F(AnnualReportRun, NothingWithoutALoadedReport)

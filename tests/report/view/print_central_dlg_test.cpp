@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <wx/checklst.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "app/frame/work_registry.h"
+#include "print/view/preview_dialog.h"
+#include "report/print/print_centre_opening.h"
+#include "report/print/visitor/annual_report_printable.h"
+#include "report/view/print_central_dlg.h"
+#include "report/view/report_work.h"
+#include "tests/report/print/visitor/report_fixture.h"
+#include "tests/support/window_test.h"
+
+using namespace report_fixture;
+using print_centre::EPrintTab;
+
+namespace
+{
+class PrintCentralDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CReportRub& directors = report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0100");
+        CTestReport::Text(directors, "Verksamheten bedrivs i Växjö.");
+        CReportRub& income = report.Heading("Resultaträkning", "Resultaträkning", 1, "S2000");
+        income.m_pageBreak = 1;
+        CTestReport::Table(income, {"", "2025", "2024"}, {{"Nettoomsättning", "125000", "98000"}});
+        SetAnnualReportPrintSource([this](CAnnualReportPrintSource& out) {
+            out.report = &report;
+            out.fields = &fields;
+            return true;
+        });
+        RegisterAnnualReportPrinting(registry);
+        context.run.annualReportLoaded = true;
+        context.documents = {"Förvaltningsberättelse", "Resultaträkning"};
+        context.registry = &registry;
+        CPrintCentreOpening opening;
+        opening.documentCount = 2;
+        opening.preselect = true;
+        opening.preselected = EPrintTab::AnnualReport;
+        PreparePrintOptions(options, opening);
+    }
+    void TearDown() override { SetAnnualReportPrintSource(nullptr); }
+
+    CScopedRules rules{2, -1, false};
+    CTestReport report;
+    CArFieldMan fields;
+    CPrintRunRegistry registry;
+    CPrintCentreContext context;
+    PrintOptionSet options;
+};
+
+int LineOf(const CPrintCentralDlg& dialog, EPrintTab tab)
+{
+    const auto& lines = dialog.GetLines();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].tab == tab)
+            return static_cast<int>(i);
+    return -1;
+}
+} // namespace
+
+TEST_F(PrintCentralDlgTest, OpensWithTheReportChosenInAdvanceSelectedAndItsPageEnabled)
+{
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(dialog.GetTitle().utf8_string(), "Utskriftscentral");
+    wxCheckListBox* list = dialog.GetReportList();
+    EXPECT_EQ(list->GetCount(), 12u); // no English reports
+    const int line = LineOf(dialog, EPrintTab::AnnualReport);
+    ASSERT_GE(line, 0);
+    EXPECT_TRUE(list->IsChecked(static_cast<unsigned>(line)));
+    EXPECT_EQ(list->GetSelection(), line);
+    EXPECT_EQ(dialog.GetShownPage(), line);
+    EXPECT_TRUE(dialog.GetDocumentList(false)->IsEnabled());
+    EXPECT_EQ(dialog.GetDocumentList(false)->GetCount(), 2u);
+    EXPECT_TRUE(dialog.FindWindow(CPrintCentralDlg::kIdPreview)->IsEnabled());
+    const auto* box = dynamic_cast<wxStaticBox*>(dialog.FindWindow(CPrintCentralDlg::kIdSettingsBox));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetLabel().utf8_string().rfind("Inställningar ", 0), 0u) << box->GetLabel().utf8_string();
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "print_centre").empty());
+    dialog.Hide();
+}
+
+TEST_F(PrintCentralDlgTest, UncheckingTheOnlyReportDisablesTheOutputButtons)
+{
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    const int line = LineOf(dialog, EPrintTab::AnnualReport);
+    dialog.SetLineChecked(line, false);
+    EXPECT_FALSE(options.ArsRedovisning.Vald);
+    for (int id : {CPrintCentralDlg::kIdPreview, CPrintCentralDlg::kIdSavePdf, CPrintCentralDlg::kIdShowPdf,
+                   CPrintCentralDlg::kIdSign})
+        EXPECT_FALSE(dialog.FindWindow(id)->IsEnabled()) << id;
+    EXPECT_FALSE(dialog.GetDocumentList(false)->IsEnabled());
+    // Another report chosen: its page is shown and the buttons come back.
+    const int ledger = LineOf(dialog, EPrintTab::GeneralLedger);
+    dialog.SetLineChecked(ledger, true);
+    EXPECT_TRUE(options.Huvudbok.Vald);
+    EXPECT_EQ(dialog.GetShownPage(), ledger);
+    EXPECT_TRUE(dialog.FindWindow(CPrintCentralDlg::kIdPreview)->IsEnabled());
+    dialog.Hide();
+}
+
+TEST_F(PrintCentralDlgTest, EnglishReportsAddTwoLines)
+{
+    context.run.englishAvailable = true;
+    CPrintCentralDlg dialog(nullptr, options, context);
+    EXPECT_EQ(dialog.GetReportList()->GetCount(), 14u);
+    EXPECT_NE(dialog.GetDocumentList(true), nullptr);
+}
+
+// The chosen annual report laid out as the print centre's preview shows it.
+TEST_F(PrintCentralDlgTest, TheReportsPreview)
+{
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.StoreOptions();
+    const std::vector<CPrintRunRow> rows = PlanPrintRun(options, context.run);
+    auto job = std::make_unique<CPrintHandler>();
+    ASSERT_TRUE(AddPlannedReports(*job, rows, options, registry).added);
+    ASSERT_TRUE(job->PreparePrinterPages(0, 0));
+    auto* preview = new CPreviewDlg(nullptr, std::move(job));
+    preview->SetSize(900, 1100);
+    preview->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(preview, "print_centre_preview").empty());
+    preview->Destroy();
+    windowtest::ProcessEvents();
+}
+
+TEST(ReportWork, ThePrintCentreIsReachableByItsCommandAndItsPage)
+{
+    CWorkRegistry::Get().Clear();
+    RegisterReportWork();
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    EXPECT_NE(registry.FindCommand(33056), nullptr);
+    EXPECT_NE(registry.FindPage(15000), nullptr);
+    // Without an open closing the command is disabled and the page shows nothing.
+    EXPECT_FALSE(registry.IsCommandEnabled(33056, SWorkContext{}));
+    EXPECT_EQ((*registry.FindPage(15000))(SWorkContext{}), nullptr);
+    CWorkRegistry::Get().Clear();
+}
