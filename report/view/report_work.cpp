@@ -5,6 +5,7 @@
 #include "app/frame/work_registry.h"
 #include "report/model/report_doc.h"
 #include "report/print/visitor/annual_report_printable.h"
+#include "report/print/vouchers/verifikations_lista.h"
 #include "report/view/print_central_dlg.h"
 
 namespace
@@ -33,6 +34,7 @@ void RunPrintCentre(const SWorkContext& work)
 void RegisterReportWork()
 {
     RegisterAnnualReportPrinting(CPrintRunRegistry::Instance());
+    RegisterVoucherListPrinting(CPrintRunRegistry::Instance());
     CWorkRegistry& registry = CWorkRegistry::Get();
     // Arkiv > "&Utskriftscentral...".
     registry.RegisterCommand(cmd::kPrintCentre, RunPrintCentre,
