@@ -3,6 +3,8 @@
 #include "app/frame/frame_commands.h"
 #include "app/frame/page_table.h"
 #include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "report/ctrl/report_closing_link.h"
 #include "report/model/report_doc.h"
 #include "report/print/visitor/annual_report_printable.h"
 #include "report/print/vouchers/verifikations_lista.h"
@@ -10,6 +12,28 @@
 
 namespace
 {
+CBokfData* g_printClosing = nullptr;
+
+// The annual report of the closing the print centre was opened on: the
+// report link the closing's hooks hold, with the fiscal years.
+bool ClosingAnnualReport(CAnnualReportPrintSource& out)
+{
+    if (!g_printClosing)
+        return false;
+    auto* link = dynamic_cast<CReportClosingLink*>(g_printClosing->Hooks().report);
+    if (!link || !link->Ctrl().GetDataDoc())
+        return false;
+    out.report = &link->Ctrl();
+    out.fields = &link->Ctrl().GetFieldManager();
+    out.settings.yearStart = g_printClosing->m_yearStart[0].ToText(2, '-');
+    out.settings.yearEnd = g_printClosing->m_yearEnd[0].ToText(2, '-');
+    out.settings.hasPreviousYear = g_printClosing->m_yearStart[1].HasValue();
+    out.settings.previousYearStart = g_printClosing->m_yearStart[1].ToText(2, '-');
+    out.settings.previousYearEnd = g_printClosing->m_yearEnd[1].ToText(2, '-');
+    out.settings.closingFolder = g_printClosing->Environment().closingFolder;
+    return true;
+}
+
 // What the print centre is told of the open closing.
 CPrintCentreContext MakePrintCentreContext()
 {
@@ -27,13 +51,16 @@ CPrintCentreContext MakePrintCentreContext()
 
 void RunPrintCentre(const SWorkContext& work)
 {
+    g_printClosing = work.closing;
     OpenPrintCentre(work.parent, work.closing != nullptr, MakePrintCentreContext());
+    g_printClosing = nullptr;
 }
 } // namespace
 
 void RegisterReportWork()
 {
     RegisterAnnualReportPrinting(CPrintRunRegistry::Instance());
+    SetAnnualReportPrintSource(ClosingAnnualReport);
     RegisterVoucherListPrinting(CPrintRunRegistry::Instance());
     CWorkRegistry& registry = CWorkRegistry::Get();
     // Arkiv > "&Utskriftscentral...".
