@@ -4,6 +4,7 @@
 #include "report/print/print_list_commands.h"
 #include "report/print/print_tab_rules.h"
 #include "report/view/print_document.h"
+#include "report/view/print_tab_page.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
 #include "util/value/res_string.h"
@@ -45,7 +46,6 @@ constexpr int kTextCancel = 23415;
 constexpr int kTextPrint = 23417;
 constexpr int kTextNothing = 23418;
 constexpr int kTextDocuments = 23419;
-constexpr int kTextNoOptions = 23420;
 constexpr int kTextSavePdfTitle = 23421;
 constexpr int kTextPdfFilter = 23422;
 constexpr int kTextNoSigning = 23423;
@@ -223,7 +223,9 @@ wxWindow* CPrintCentralDlg::MakePage(wxWindow* parent, EPrintTab tab)
     }
     else
     {
-        sizer->Add(new wxStaticText(page, wxID_ANY, Res(kTextNoOptions)), 0, wxALL, 4);
+        delete sizer;
+        page->Destroy();
+        return new CPrintTabPage(parent, *this, tab);
     }
     page->SetSizer(sizer);
     return page;
@@ -274,8 +276,7 @@ void CPrintCentralDlg::RefreshReportList()
     {
         m_list->Append(wxString::FromUTF8(m_lines[i].caption));
         m_list->Check(static_cast<unsigned>(i), m_lines[i].checked);
-        if (wxWindow* page = m_book->GetPage(i))
-            page->Enable(m_lines[i].checked);
+        EnablePage(static_cast<int>(i), m_lines[i].checked);
     }
     if (!m_lines.empty())
         m_list->SetSelection(print_centre::InitiallySelectedLine(m_lines));
@@ -299,7 +300,7 @@ void CPrintCentralDlg::OnReportSelChange()
     const EPrintTab tab = m_lines[static_cast<std::size_t>(line)].tab;
     print_centre::ChosenFlag(m_options, tab) = checked;
     m_lines[static_cast<std::size_t>(line)].checked = checked;
-    m_book->GetPage(static_cast<std::size_t>(line))->Enable(checked);
+    EnablePage(line, checked);
     m_settingsBox->SetLabel(wxString::FromUTF8(Format(kTextSettingsOf, m_lines[static_cast<std::size_t>(line)].caption)));
     StoreOptions();
 }
@@ -311,6 +312,15 @@ void CPrintCentralDlg::SetLineChecked(int line, bool checked)
     m_list->Check(static_cast<unsigned>(line), checked);
     m_list->SetSelection(line);
     OnReportSelChange();
+}
+
+void CPrintCentralDlg::EnablePage(int index, bool enable)
+{
+    wxWindow* page = m_book->GetPage(static_cast<std::size_t>(index));
+    if (auto* tab = dynamic_cast<CPrintTabPage*>(page))
+        tab->EnableAll(enable);
+    else if (page)
+        page->Enable(enable);
 }
 
 int CPrintCentralDlg::GetShownPage() const { return m_book->GetSelection(); }

@@ -88,6 +88,7 @@ public:
 private:
     wxWindow* MakePage(wxWindow* parent, print_centre::EPrintTab tab);
     void StoreDocuments(bool english);
+    void EnablePage(int index, bool enable);
     void OnSaveList();
     void OnLoadList();
     std::string ActionStandard() const { return m_context.run.actionStandard; }

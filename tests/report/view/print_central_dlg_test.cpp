@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/checklst.h>
+#include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
@@ -144,4 +145,27 @@ TEST(ReportWork, ThePrintCentreIsReachableByItsCommandAndItsPage)
     EXPECT_FALSE(registry.IsCommandEnabled(33056, SWorkContext{}));
     EXPECT_EQ((*registry.FindPage(15000))(SWorkContext{}), nullptr);
     CWorkRegistry::Get().Clear();
+}
+
+// A tab's controls write into its record and its rule runs at once.
+TEST_F(PrintCentralDlgTest, TheClosingTransactionTabBindsItsChoicesAndRanges)
+{
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    const int line = LineOf(dialog, EPrintTab::ClosingTransactions);
+    dialog.SetLineChecked(line, true);
+    ASSERT_EQ(dialog.GetShownPage(), line);
+    auto* internal = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowById(1680, &dialog));
+    ASSERT_NE(internal, nullptr);
+    EXPECT_FALSE(wxWindow::FindWindowById(2854, &dialog)->IsEnabled()); // "Alla": no range
+    internal->SetValue(true);
+    wxCommandEvent click(wxEVT_RADIOBUTTON, 1680);
+    click.SetEventObject(internal);
+    internal->ProcessWindowEvent(click);
+    EXPECT_EQ(options.Transaktioner.Urval.GetValue(), 1);
+    EXPECT_TRUE(wxWindow::FindWindowById(2854, &dialog)->IsEnabled());
+    EXPECT_FALSE(wxWindow::FindWindowById(2856, &dialog)->IsEnabled());
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "print_centre_closing_transactions").empty());
+    dialog.Hide();
 }
