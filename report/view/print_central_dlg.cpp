@@ -239,6 +239,23 @@ void CPrintCentralDlg::StoreDocuments(bool english)
     list.selected.assign(count, false);
     for (unsigned i = 0; i < count; ++i)
         list.selected[i] = control->IsChecked(i);
+    // Both languages keep the documents an automatic contents page numbers.
+    if (m_context.documentMarks.size() == count)
+    {
+        std::vector<print_tab_rules::CDocumentLine> lines = m_context.documentMarks;
+        for (unsigned i = 0; i < count; ++i)
+            lines[i].selected = list.selected[i];
+        const std::string message = print_tab_rules::ApplyAutoContentsRule(lines);
+        if (!message.empty())
+        {
+            for (unsigned i = 0; i < count; ++i)
+            {
+                list.selected[i] = lines[i].selected;
+                control->Check(i, lines[i].selected);
+            }
+            PMessageBoxInfo(message);
+        }
+    }
     UpdatePrintButtons();
 }
 

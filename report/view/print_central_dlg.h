@@ -3,6 +3,7 @@
 #include "report/print/print_centre_model.h"
 #include "report/print/print_option_set.h"
 #include "report/print/print_run.h"
+#include "report/print/print_tab_rules.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct CPrintCentreContext
     CPrintRunContext run;
     // Names of the annual report's main documents, one line each.
     std::vector<std::string> documents;
+    // Per document (same order; may be empty): the marks the automatic
+    // table of contents rule looks at.
+    std::vector<print_tab_rules::CDocumentLine> documentMarks;
     const CPrintRunRegistry* registry = nullptr; // null: the program's
 };
 

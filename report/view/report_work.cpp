@@ -44,7 +44,15 @@ CPrintCentreContext MakePrintCentreContext()
         context.run.annualReportLoaded = true;
         CReportDoc* document = source.report->GetDataDoc();
         for (int i = 0; i < document->GetHeadingCount(); ++i)
-            context.documents.push_back(document->GetHeading(i)->GetSwedishText());
+        {
+            CReportRub* heading = document->GetHeading(i);
+            context.documents.push_back(heading->GetSwedishText());
+            print_tab_rules::CDocumentLine marks;
+            marks.autoContents = heading->IsAutomaticContents();
+            marks.restartsNumbering = heading->RestartsPageNumbering();
+            marks.adoptionCertificate = heading->GetName() == "Fastställelseintyg";
+            context.documentMarks.push_back(marks);
+        }
     }
     return context;
 }

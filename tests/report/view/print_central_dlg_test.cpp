@@ -13,6 +13,7 @@
 #include "report/view/report_work.h"
 #include "tests/report/print/visitor/report_fixture.h"
 #include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
 
 using namespace report_fixture;
 using print_centre::EPrintTab;
@@ -168,4 +169,35 @@ TEST_F(PrintCentralDlgTest, TheClosingTransactionTabBindsItsChoicesAndRanges)
     EXPECT_FALSE(wxWindow::FindWindowById(2856, &dialog)->IsEnabled());
     EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "print_centre_closing_transactions").empty());
     dialog.Hide();
+}
+
+// With an automatic table of contents selected, the numbered documents stay
+// selected in the Swedish tab as in the English one.
+TEST_F(PrintCentralDlgTest, BothAnnualReportTabsKeepTheDocumentsOfAnAutomaticContents)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    context.run.englishAvailable = true;
+    context.documents = {"Innehållsförteckning", "Förvaltningsberättelse", "Resultaträkning"};
+    context.documentMarks.resize(3);
+    context.documentMarks[0].autoContents = true;
+    context.documentMarks[1].restartsNumbering = true;
+    options.ArsRedovisning.DocumentList.selected = {true, true, true};
+    options.ArsRedovisningEng.DocumentList.selected = {true, true, true};
+    options.ArsRedovisningEng.Vald = true;
+    CPrintCentralDlg dialog(nullptr, options, context);
+    for (bool english : {false, true})
+    {
+        wxCheckListBox* documents = dialog.GetDocumentList(english);
+        ASSERT_NE(documents, nullptr);
+        documents->Check(2, false);
+        wxCommandEvent event(wxEVT_CHECKLISTBOX, documents->GetId());
+        event.SetInt(2);
+        event.SetEventObject(documents);
+        documents->ProcessWindowEvent(event);
+        EXPECT_TRUE(documents->IsChecked(2)) << english;
+        const auto& list = english ? options.ArsRedovisningEng.DocumentList : options.ArsRedovisning.DocumentList;
+        EXPECT_TRUE(list.selected[2]) << english;
+    }
+    EXPECT_EQ(presenter.boxes.size(), 2u);
 }
