@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibook.h>
 #include <wx/checklst.h>
+#include <wx/frame.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -10,6 +12,7 @@
 #include "report/print/print_centre_opening.h"
 #include "report/print/visitor/annual_report_printable.h"
 #include "report/view/print_central_dlg.h"
+#include "report/view/preview_mdi.h"
 #include "report/view/report_work.h"
 #include "tests/report/print/visitor/report_fixture.h"
 #include "tests/support/window_test.h"
@@ -200,4 +203,29 @@ TEST_F(PrintCentralDlgTest, BothAnnualReportTabsKeepTheDocumentsOfAnAutomaticCon
         EXPECT_TRUE(list.selected[2]) << english;
     }
     EXPECT_EQ(presenter.boxes.size(), 2u);
+}
+
+// The report's preview as a page beside the work pages; "Stäng" closes it.
+TEST_F(PrintCentralDlgTest, ThePreviewPageBesideTheWorkPages)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1000, 900));
+    auto* notebook = new wxAuiNotebook(frame);
+    SetPreviewPageOpener(MakeNotebookPreviewOpener(notebook));
+    frame->Show();
+    auto document = CreatePrintDocument(CPrintDocument::kPreview, 1);
+    document->SetModalPreview(false);
+    ASSERT_TRUE(AddPlannedReports(*document, PlanPrintRun(options, context.run), options, registry).added);
+    EXPECT_TRUE(RunPrintDocument(std::move(document), frame, 0, 0, 100, 1));
+    ASSERT_EQ(notebook->GetPageCount(), 1u);
+    auto* page = dynamic_cast<CPreviewMDI*>(notebook->GetPage(0));
+    ASSERT_NE(page, nullptr);
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "print_preview_page").empty());
+    wxCommandEvent close(wxEVT_BUTTON, CPreviewDlgBase::kCloseId);
+    page->FindWindow(CPreviewDlgBase::kCloseId)->ProcessWindowEvent(close);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(notebook->GetPageCount(), 0u);
+    SetPreviewPageOpener(nullptr);
+    frame->Destroy();
+    windowtest::ProcessEvents();
 }
