@@ -1,5 +1,7 @@
 #include "report/print/visitor/rep_visitor_print.h"
 
+#include "print/office_pdf.h"
+#include "print/rtf/font_name_collection.h"
 #include "tests/report/print/visitor/report_fixture.h"
 #include "report/print/visitor/report_print_state.h"
 
@@ -271,4 +273,42 @@ TEST(RepVisitorPrint, SplitsAWideTableIntoTwoThatShareTheFirstColumn)
     EXPECT_NE(secondPart.find("6 000"), std::string::npos) << secondPart;
     EXPECT_NE(secondPart.find("8 000"), std::string::npos);
     EXPECT_EQ(secondPart.find("5 000"), std::string::npos) << secondPart;
+}
+
+// The report's RTF read by the installed office suite: converted to PDF and
+// read back, its headings, cells, Swedish letters and amounts in order.
+TEST(RepVisitorPrintRtf, TheOfficeSuiteReadsTheReportInOrder)
+{
+    CPWordApp office;
+    if (!office.IsAvailable())
+        GTEST_SKIP() << "no office suite (soffice) installed";
+    CScopedRules rules(2, -1, false);
+    CSmallReport r;
+    const auto folder = TempFolder("office");
+    const std::string rtf = (folder / "Arsredovisning.rtf").string();
+    const std::string pdf = (folder / "Arsredovisning.pdf").string();
+    CFontNameCollection fonts;
+    fonts.Fill();
+    fonts.ChooseFallback("Arial;Helvetica;Times New Roman;Times");
+    CRepVisitorPrint visitor(&r.report, &r.fields, r.settings);
+    ASSERT_TRUE(visitor.OpenRtf(rtf));
+    visitor.AddRtfFonts(fonts);
+    visitor.SetFontCollection(&fonts);
+    visitor.WriteRtfBody();
+    ASSERT_TRUE(visitor.CloseRtf());
+    ASSERT_TRUE(office.ConvertToPdf(rtf, pdf));
+    const std::string text = Squash(RunCommand("pdftotext -layout '" + pdf + "' -"));
+    std::filesystem::remove_all(folder);
+    const char* inOrder[] = {"Årsredovisning för", "Provbolaget AB", "Innehållsförteckning:",
+                             "Förvaltningsberättelse", "Verksamheten bedrivs i Växjö med åkeri och öl.",
+                             "Resultaträkning", "Nettoomsättning", "125 000", "98 000", "Övriga kostnader", "-80 000",
+                             "-61 000", "Noter", "Not 1 Redovisningsprinciper", "Underskrifter",
+                             "Årsredovisningens innehåll bestämdes 2026-03-15", "Anna Ek"};
+    std::size_t at = 0;
+    for (const char* piece : inOrder)
+    {
+        const std::size_t found = text.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "'" << piece << "' missing or out of order in:\n" << text;
+        at = found + std::string(piece).size();
+    }
 }
