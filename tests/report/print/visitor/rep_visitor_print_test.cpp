@@ -312,3 +312,83 @@ TEST(RepVisitorPrintRtf, TheOfficeSuiteReadsTheReportInOrder)
         at = found + std::string(piece).size();
     }
 }
+
+// K2: one contents line "Noter" runs from the first notes page to the last
+// page of the notes to the balance sheet; its two parts have no lines.
+TEST(RepVisitorPrintPdf, K2NotesShareOneContentsLine)
+{
+    CScopedRules rules(2, -1, false);
+    CTestReport report;
+    CReportRub& contents = report.Heading("Innehållsförteckning", "Innehåll", 1, "S0040");
+    contents.SetActiveAlt(std::make_unique<CReportAlt>("Innehållsförteckning automatisk"));
+    contents.m_showPageNumber = 0;
+    CReportRub& directors = report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0100");
+    directors.m_pageBreak = 1;
+    directors.m_restartPageNumbering = 1;
+    CTestReport::Text(directors, "Verksamheten.");
+    for (const char* title : {"Noter", "Noter till resultaträkning", "Noter till balansräkning"})
+    {
+        CReportRub& heading = report.Heading(title, title, 1, "");
+        heading.m_pageBreak = 1;
+        CTestReport::Text(heading, std::string("Text under ") + title);
+    }
+    CArFieldMan fields;
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    const std::vector<std::string> pages = Pages(PrintToPdfText(visitor, "k2notes.pdf"));
+    ASSERT_GE(pages.size(), 5u);
+    const std::string first = Squash(pages[0]);
+    EXPECT_NE(first.find("Noter 2-4"), std::string::npos) << first;
+    EXPECT_EQ(first.find("Noter till"), std::string::npos) << first;
+}
+
+// The auditor's report line of the signatures: "Min" for one auditor who is
+// no audit firm, "Vår" otherwise; a deviating statement in English.
+TEST(RepVisitorPrint, AuditorLinesOfTheSignatures)
+{
+    struct CCase
+    {
+        int auditors;
+        bool firm;
+        bool swedish;
+        const char* line;
+        const char* statement;
+    };
+    const CCase cases[] = {
+        {1, false, true, "Min revisionsberättelse har lämnats 2026-03-20",
+         "Jag har i denna avstyrkt att resultaträkningen fastställs."},
+        {2, false, true, "Vår revisionsberättelse har lämnats 2026-03-20",
+         "Vi har i denna avstyrkt att resultaträkningen fastställs."},
+        {1, true, true, "Vår revisionsberättelse har lämnats 2026-03-20", nullptr},
+        {1, false, false, "My Audit Report was submitted on 2026-03-20",
+         "I do not recommend that the income statement is adopted."},
+    };
+    for (const CCase& c : cases)
+    {
+        CScopedRules rules(2, -1, false);
+        CTestReport report;
+        CReportRub& signatures = report.Heading("Underskrifter", "Underskrifter", 1, "s1880");
+        signatures.SetActiveAlt(
+            std::make_unique<CReportAlt>("Underskrifter, årsredovisning vid avvikelse revisorspåteckning"));
+        CTestReport::Table(signatures, {"Ort", "Datum"}, {{"Ort", "Datum"}, {"Växjö", "2026-03-15"}},
+                           {RepType::kText, RepType::kText});
+        CArFieldMan fields;
+        CReportPrintSettings settings;
+        settings.boardSigners = {{"Anna Ek", "Ledamot", ""}};
+        settings.auditorSetting = 1;
+        settings.auditReportDate = "2026-03-20";
+        settings.auditFirm = c.firm;
+        settings.auditFirmName = c.firm ? "Revisionsbyrån AB" : "";
+        settings.auditorStatement = "Jag (Vi) har i denna avstyrkt att resultaträkningen fastställs.";
+        for (int i = 0; i < c.auditors; ++i)
+            settings.auditors.push_back({"Eva", "Lind " + std::to_string(i), "Revisor"});
+        CRepVisitorPrint visitor(&report, &fields, settings);
+        visitor.SetSwedish(c.swedish);
+        const std::string text = PrintToRtfText(visitor);
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.line << "\n" << text;
+        if (c.statement)
+            EXPECT_NE(text.find(c.statement), std::string::npos) << c.statement << "\n" << text;
+        EXPECT_NE(text.find("Eva Lind 0"), std::string::npos);
+        if (c.firm)
+            EXPECT_NE(text.find("Revisionsbyrån AB"), std::string::npos);
+    }
+}
