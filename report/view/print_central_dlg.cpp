@@ -5,6 +5,8 @@
 #include "report/print/print_tab_rules.h"
 #include "report/view/print_document.h"
 #include "report/view/print_tab_page.h"
+#include "print/printer_settings.h"
+#include "print/printer_system.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
 #include "util/value/res_string.h"
@@ -49,6 +51,7 @@ constexpr int kTextDocuments = 23419;
 constexpr int kTextSavePdfTitle = 23421;
 constexpr int kTextPdfFilter = 23422;
 constexpr int kTextNoSigning = 23423;
+constexpr int kTextPrinterSetup = 23427;
 constexpr int kTextMissing = 23424;
 constexpr int kTextCannotShow = 23426;
 
@@ -141,6 +144,13 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
     range->Add(m_copies, 0);
     top->Add(range, 0, wxALL, 8);
 
+    // The printer the output goes to, and its set-up.
+    auto* printerRow = new wxBoxSizer(wxHORIZONTAL);
+    m_printerName = new wxStaticText(this, kIdPrinterName, wxString());
+    printerRow->Add(new wxButton(this, kIdPrinterSetup, Res(kTextPrinterSetup)), 0, wxRIGHT, 8);
+    printerRow->Add(m_printerName, 1, wxALIGN_CENTER_VERTICAL);
+    top->Add(printerRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* print = new wxButton(this, kIdPrint, Res(kTextPrint));
     print->Hide();
@@ -192,8 +202,14 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
     m_pageRange->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { StoreOptions(); });
     for (int id : {kIdPrint, kIdPreview, kIdSign, kIdShowPdf, kIdSavePdf})
         Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { RunPrint(id); }, id);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrinterSetup(); }, kIdPrinterSetup);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveList(); }, kIdSaveList);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLoadList(); }, kIdLoadList);
+
+    CPrinterNames names;
+    CPrinterMode mode;
+    if (GetPrinterSystem().GetCurrentPrinter(names, mode))
+        m_printerName->SetLabel(wxString::FromUTF8(names.device));
 
     m_filling = true;
     m_allPages->SetValue(true);
@@ -416,6 +432,15 @@ bool CPrintCentralDlg::RunPrint(int id)
         return false;
     }
     return FinishPrintJob(std::move(document), this, kind, first, last == INT_MAX ? 10000 : last, m_options.Copies);
+}
+
+void CPrintCentralDlg::OnPrinterSetup()
+{
+    CPrinterNames names;
+    CPrinterMode mode;
+    GetPrinterSystem().GetCurrentPrinter(names, mode);
+    if (GetPrinterSystem().ShowPrintDialog(names, mode))
+        m_printerName->SetLabel(wxString::FromUTF8(names.device));
 }
 
 void CPrintCentralDlg::OnSaveList()

@@ -64,6 +64,8 @@ public:
     static constexpr int kIdSign = 2741;
     static constexpr int kIdShowPdf = 9610;
     static constexpr int kIdSavePdf = 9604;
+    static constexpr int kIdPrinterName = 2873;
+    static constexpr int kIdPrinterSetup = 2871;
     static constexpr int kIdDocuments = 9715;
     static constexpr int kIdDocumentsEnglish = 9716;
 
@@ -93,6 +95,7 @@ private:
     wxWindow* MakePage(wxWindow* parent, print_centre::EPrintTab tab);
     void StoreDocuments(bool english);
     void EnablePage(int index, bool enable);
+    void OnPrinterSetup();
     void OnSaveList();
     void OnLoadList();
     std::string ActionStandard() const { return m_context.run.actionStandard; }
@@ -105,6 +108,7 @@ private:
     wxSimplebook* m_book = nullptr;
     wxStaticBox* m_settingsBox = nullptr;
     wxStaticText* m_printListName = nullptr;
+    wxStaticText* m_printerName = nullptr;
     wxRadioButton* m_allPages = nullptr;
     wxRadioButton* m_pageRange = nullptr;
     wxTextCtrl* m_firstPage = nullptr;
