@@ -431,7 +431,7 @@ bool CPrintCentralDlg::RunPrint(int id)
         PMessageBoxInfo(LoadResString(kTextNothing));
         return false;
     }
-    return FinishPrintJob(std::move(document), this, kind, first, last == INT_MAX ? 10000 : last, m_options.Copies);
+    return FinishPrintJob(std::move(document), this, kind, first, last, m_options.Copies);
 }
 
 void CPrintCentralDlg::OnPrinterSetup()
