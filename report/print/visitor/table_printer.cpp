@@ -127,7 +127,8 @@ void CRepVisitorPrint::VisitTabell(CRepTabell& table)
         PrintTable(second, false, false, true, hidden);
         return;
     }
-    PrintTable(table, true, false, false, -1);
+    // The count-only run of ShouldSplitTable has computed the values already.
+    PrintTable(table, false, false, false, -1);
 }
 
 bool CRepVisitorPrint::ShouldSplitTable(CRepTabell& table, int& splitColumn, int& hiddenCount)
