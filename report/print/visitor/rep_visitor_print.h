@@ -108,6 +108,8 @@ private:
     int EnginePage();
     void PrintRows(CRepTabell& table, const std::vector<bool>& columns, const std::vector<bool>& rows,
                    const std::vector<int>& edges, const std::vector<int>& alignments, int reduce);
+    void PrintNoneMarks(CRepTabell& table, const std::vector<bool>& columns, const std::vector<int>& edges,
+                        const std::vector<int>& alignments, int reduce);
     bool IsEquityChange() const;
 
     CReportCtrlBase* m_report = nullptr;

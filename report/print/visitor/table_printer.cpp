@@ -326,6 +326,11 @@ int CRepVisitorPrint::PrintTable(CRepTabell& table, bool compute, bool countOnly
     std::vector<bool> rows;
     const int printedRows = SelectPrintedRows(table, columns, context, rows);
 
+    // The deferred-tax tuples of K3 put the two years over their column pairs.
+    const bool deferredTax = regime == 3 && digital &&
+                             (Is(name, "UppskjutenSkattSkillnaderSkattefordranTuple") ||
+                              Is(name, "UppskjutenSkattSkillnaderSkatteskuldTuple"));
+
     // Header lines: the most lines of a printed column's heading.
     int headerLines = 1;
     std::vector<std::vector<std::string>> headings;
@@ -334,6 +339,10 @@ int CRepVisitorPrint::PrintTable(CRepTabell& table, bool compute, bool countOnly
         if (!columns[static_cast<std::size_t>(i)])
             continue;
         std::string heading = table.GetColumnHeading(i, m_swedish);
+        if (deferredTax)
+            for (const char* year : {"#AktÅrBR#\r\n", "#FgÅrBR#\r\n"})
+                for (std::size_t at; (at = heading.find(year)) != std::string::npos;)
+                    heading.erase(at, std::string(year).size());
         if (state.appropriationHeading && (heading == (m_swedish ? "Belopp" : "Amounts")))
             heading = FormatAmountCaption(heading, m_swedish, m_settings.amountUnit);
         heading = Resolve(heading);
@@ -373,6 +382,16 @@ int CRepVisitorPrint::PrintTable(CRepTabell& table, bool compute, bool countOnly
     }
 
     SetTableColumns(printedColumns, edges.data(), alignments.data());
+    if (deferredTax && printedColumns >= 5)
+    {
+        CReportFont font = m_settings.fonts.table;
+        font.bold = m_settings.fonts.headingRowBold;
+        ApplyFont(font, reduce);
+        PrintRight(edges[3] - 2, Resolve("#AktÅrBR#"), 0);
+        PrintRight(edges[5] - 2, Resolve("#FgÅrBR#"), 0);
+        NewLine(100);
+        DrawLine(0, 100, 0);
+    }
     // Column headings, line by line; shorter headings start lower.
     if (anyHeading)
     {
@@ -402,6 +421,8 @@ int CRepVisitorPrint::PrintTable(CRepTabell& table, bool compute, bool countOnly
         if (IsRtfMode())
             NewLine(50);
     }
+    if (Is(table.GetTupleName(), "OvrigaAnsvarsforbindelserTuple"))
+        PrintNoneMarks(table, columns, edges, alignments, reduce);
     PrintRows(table, columns, rows, edges, alignments, reduce);
     NewLine(100);
     if (IsRtfMode())
@@ -409,6 +430,46 @@ int CRepVisitorPrint::PrintTable(CRepTabell& table, bool compute, bool countOnly
     if (digital && titleInFront == "Försättsblad årsredovisning")
         PrintContentsPage(true);
     return hidden;
+}
+
+// "Inga" in the place of the second and of the third column when none of
+// the rows from the third on that name something has text there.
+void CRepVisitorPrint::PrintNoneMarks(CRepTabell& table, const std::vector<bool>& columns, const std::vector<int>& edges,
+                                      const std::vector<int>& alignments, int reduce)
+{
+    bool text[3] = {false, false, false};
+    for (int j = 2; j < table.GetRowCount(); ++j)
+    {
+        if (TrimWhite(table.GetCellText(0, j)).empty())
+            continue;
+        for (int i = 1; i <= 2; ++i)
+            if (!TrimWhite(table.GetCellText(i, j)).empty())
+                text[i] = true;
+    }
+    bool printed = false;
+    ApplyFont(m_settings.fonts.table, reduce);
+    int c = 0;
+    for (int i = 0; i < table.GetColumnCount() && i <= 2; ++i)
+    {
+        if (!columns[static_cast<std::size_t>(i)])
+            continue;
+        if (i >= 1 && !text[i])
+        {
+            const int left = edges[static_cast<std::size_t>(c)];
+            const int right = edges[static_cast<std::size_t>(c) + 1];
+            const int alignment = alignments[static_cast<std::size_t>(c)];
+            if (alignment == 2)
+                PrintRight(right - 2, "Inga", 0);
+            else if (alignment == 1)
+                PrintCentered(left, right, "Inga", 0);
+            else
+                PrintAt(left, "Inga", 0);
+            printed = true;
+        }
+        ++c;
+    }
+    if (printed)
+        NewLine(100);
 }
 
 void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& columns, const std::vector<bool>& rows,

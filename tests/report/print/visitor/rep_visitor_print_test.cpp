@@ -392,3 +392,43 @@ TEST(RepVisitorPrint, AuditorLinesOfTheSignatures)
             EXPECT_NE(text.find("Revisionsbyrån AB"), std::string::npos);
     }
 }
+
+// Contingent liabilities without entries in a column say "Inga" there.
+TEST(RepVisitorPrint, NoContingentLiabilitiesReadInga)
+{
+    CScopedRules rules(2, 21, true);
+    CTestReport report;
+    CReportRub& heading = report.Heading("Ansvar", "Ansvarsförbindelser", 1, "NotAnsvarsforbindelser");
+    CRepTabell& table = CTestReport::Table(heading, {"", "Belopp", "Text"},
+                                           {{"Rubrik", "", ""}, {"Underrubrik", "", ""}, {"Borgen", "", "För dotterbolag"}},
+                                           {RepType::kText, RepType::kAmount, RepType::kText});
+    table.SetTupleName("OvrigaAnsvarsforbindelserTuple");
+    CArFieldMan fields;
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    const std::string text = PrintToRtfText(visitor);
+    // The amount column has no entry, the text column has one.
+    const std::size_t inga = text.find("Inga");
+    ASSERT_NE(inga, std::string::npos) << text;
+    EXPECT_EQ(text.find("Inga", inga + 1), std::string::npos) << text;
+}
+
+// The deferred-tax tuples of a digital K3 report put the years over their
+// column pairs and leave them out of the column headings.
+TEST(RepVisitorPrint, DeferredTaxYearsOverTheirColumnPairs)
+{
+    CScopedRules rules(3, 33, true);
+    CTestReport report;
+    report.doc->GetFieldTable().SetValue("AktÅrBR", "2025-12-31");
+    report.doc->GetFieldTable().SetValue("FgÅrBR", "2024-12-31");
+    CReportRub& heading = report.Heading("Skatt", "Uppskjuten skatt", 1, "UppskjutenSkattSkillnaderSkattefordranTuple");
+    CTestReport::Table(heading, {"", "#AktÅrBR#\r\nSkillnad", "Skatt", "#FgÅrBR#\r\nSkillnad", "Skatt"},
+                       {{"Maskiner", "1000", "206", "900", "185"}});
+    CArFieldMan fields;
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    const std::string text = PrintToRtfText(visitor);
+    const std::size_t years = text.find("2025-12-31");
+    ASSERT_NE(years, std::string::npos) << text;
+    EXPECT_LT(years, text.find("2024-12-31"));
+    EXPECT_LT(text.find("2024-12-31"), text.find("Skillnad"));
+    EXPECT_EQ(text.find("2025-12-31", years + 1), std::string::npos) << text;
+}
