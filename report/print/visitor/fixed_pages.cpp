@@ -68,9 +68,10 @@ void CRepVisitorPrint::PrintDirectorsReportOpening(CReportRub& heading)
     sentence = Resolve(sentence);
     if (m_swedish && utf8::CharCount(sentence) < 130)
     {
-        const std::size_t at = sentence.find("för räkenskapsåret");
+        static const std::string year = "för räkenskapsåret";
+        const std::size_t at = sentence.find(year);
         if (at != std::string::npos)
-            sentence.replace(at, 18, "för\r\nräkenskapsåret");
+            sentence.replace(at, year.size(), "för\r\nräkenskapsåret");
     }
     PrintWrapped(sentence, m_settings.fonts.body);
 }

@@ -432,3 +432,58 @@ TEST(RepVisitorPrint, DeferredTaxYearsOverTheirColumnPairs)
     EXPECT_LT(text.find("2024-12-31"), text.find("Skillnad"));
     EXPECT_EQ(text.find("2025-12-31", years + 1), std::string::npos) << text;
 }
+
+// The directors' report of a digital report opens with its sentence; a
+// Swedish sentence shorter than 130 characters puts the year on a line of
+// its own.
+TEST(RepVisitorPrint, DirectorsReportOpeningSentence)
+{
+    // "Likvidatorn för " (16) + name + ", 556677-8899, avger följande
+    // årsredovisning för räkenskapsåret 2025-01-01 - 2025-12-31." (88)
+    for (int length : {129, 130})
+    {
+        CScopedRules rules(2, 21, true);
+        CTestReport report;
+        const std::string name = "Bolaget " + std::string(static_cast<std::size_t>(length - 16 - 88 - 11), 'x') + " AB";
+        report.doc->GetFieldTable().SetValue("Företagsnamn", name);
+        CReportRub& directors = report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0100");
+        CTestReport::Text(directors, "Verksamheten.");
+        CArFieldMan fields;
+        CReportPrintSettings settings;
+        settings.liquidator = true;
+        CRepVisitorPrint visitor(&report, &fields, settings);
+        const std::string text = PrintToRtfText(visitor);
+        const std::string start = "Likvidatorn för " + name + ", 556677-8899, avger följande årsredovisning för";
+        ASSERT_NE(text.find(start), std::string::npos) << text;
+        const bool broken = text.find(start + "\nräkenskapsåret 2025-01-01 - 2025-12-31.") != std::string::npos;
+        EXPECT_EQ(broken, length < 130) << length << "\n" << text;
+        EXPECT_LT(text.find(start), text.find("Verksamheten."));
+    }
+}
+
+// The adoption certificate of a digital report is made from its standard
+// texts; with a liquidator the appropriation sentence is left out.
+TEST(RepVisitorPrint, AdoptionCertificateFromItsTexts)
+{
+    for (bool liquidator : {false, true})
+    {
+        CScopedRules rules(2, 21, true);
+        CTestReport report;
+        CReportRub& certificate = report.Heading("Fastställelseintyg", "Fastställelseintyg", 1, "Faststallelseintyg");
+        certificate.SetActiveAlt(std::make_unique<CReportAlt>("Fastställelseintyg - godkänner styrelsens förslag"));
+        CArFieldMan fields;
+        CReportPrintSettings settings;
+        settings.digitalFiling = true;
+        settings.liquidator = liquidator;
+        settings.certificateText = [](const std::string& element, bool) { return "[" + element + "]"; };
+        CRepVisitorPrint visitor(&report, &fields, settings);
+        const std::string text = PrintToRtfText(visitor);
+        EXPECT_NE(text.find("[Arsstamma] [FaststallelseResultatBalansrakning]."), std::string::npos) << text;
+        EXPECT_EQ(text.find("[ArsstammaResultatDispositionGodkannaStyrelsensForslag]") != std::string::npos, !liquidator)
+            << text;
+        EXPECT_NE(text.find("[UnderskriftFaststallelseintygForetradareTilltalsnamn] "
+                            "[UnderskriftFaststallelseintygForetradareEfternamn]"),
+                  std::string::npos);
+        EXPECT_NE(text.find("[UnderskriftFastallelseintygDatum]"), std::string::npos);
+    }
+}

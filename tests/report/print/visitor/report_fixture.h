@@ -150,6 +150,8 @@ inline std::string RtfPlainText(const std::string& rtf)
             i += 3;
             if (byte == 0xa0)
                 out += ' ';
+            else if (byte < 0x80)
+                out += static_cast<char>(byte);
             else if (byte >= 0xa0)
             {
                 out += static_cast<char>(0xc0 | (byte >> 6));
