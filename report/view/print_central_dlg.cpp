@@ -11,6 +11,7 @@
 #include "util/file/shell.h"
 #include "util/value/res_string.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -52,6 +53,8 @@ constexpr int kTextSavePdfTitle = 23421;
 constexpr int kTextPdfFilter = 23422;
 constexpr int kTextNoSigning = 23423;
 constexpr int kTextPrinterSetup = 23427;
+constexpr int kTextSelectAll = 23429;
+constexpr int kTextSelectNone = 23469;
 constexpr int kTextMissing = 23424;
 constexpr int kTextCannotShow = 23426;
 
@@ -97,7 +100,17 @@ private:
     wxWindow* m_parent;
 };
 
-int ToInt(const wxString& text) { return std::atoi(text.utf8_string().c_str()); }
+std::string FormatCounts(unsigned count, unsigned marked)
+{
+    std::string text = LoadResString(23428);
+    for (unsigned value : {count, marked})
+    {
+        const std::size_t at = text.find("%d");
+        if (at != std::string::npos)
+            text.replace(at, 2, std::to_string(value));
+    }
+    return text;
+}
 } // namespace
 
 CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CPrintCentreContext context)
@@ -171,6 +184,15 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
         m_book->AddPage(MakePage(m_book, line.tab), wxString::FromUTF8(line.caption));
         m_pageTabs.push_back(line.tab);
     }
+    for (bool english : {false, true})
+        if (wxStaticText* counts = english ? m_countsEnglish : m_counts)
+        {
+            wxCheckListBox* control = english ? m_documentsEnglish : m_documents;
+            unsigned marked = 0;
+            for (unsigned i = 0; i < control->GetCount(); ++i)
+                marked += control->IsChecked(i) ? 1 : 0;
+            counts->SetLabel(wxString::FromUTF8(FormatCounts(control->GetCount(), marked)));
+        }
     SetSizerAndFit(top);
 
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnReportSelChange(); });
@@ -236,6 +258,23 @@ wxWindow* CPrintCentralDlg::MakePage(wxWindow* parent, EPrintTab tab)
         documents->Bind(wxEVT_CHECKLISTBOX, [this, english](wxCommandEvent&) { StoreDocuments(english); });
         sizer->Add(documents, 1, wxEXPAND);
         (english ? m_documentsEnglish : m_documents) = documents;
+        // Counts and the buttons that mark or unmark every document.
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        auto* counts = new wxStaticText(page, kIdDocumentCounts, wxString());
+        auto* all = new wxButton(page, kIdSelectAll, Res(kTextSelectAll));
+        auto* none = new wxButton(page, kIdSelectNone, Res(kTextSelectNone));
+        row->Add(counts, 1, wxALIGN_CENTER_VERTICAL);
+        row->Add(all, 0, wxLEFT, 6);
+        row->Add(none, 0, wxLEFT, 6);
+        sizer->Add(row, 0, wxEXPAND | wxTOP, 4);
+        auto mark = [this, english, documents](bool on) {
+            for (unsigned i = 0; i < documents->GetCount(); ++i)
+                documents->Check(i, on);
+            StoreDocuments(english);
+        };
+        all->Bind(wxEVT_BUTTON, [mark](wxCommandEvent&) { mark(true); });
+        none->Bind(wxEVT_BUTTON, [mark](wxCommandEvent&) { mark(false); });
+        (english ? m_countsEnglish : m_counts) = counts;
     }
     else
     {
@@ -271,6 +310,11 @@ void CPrintCentralDlg::StoreDocuments(bool english)
             }
             PMessageBoxInfo(message);
         }
+    }
+    if (wxStaticText* counts = english ? m_countsEnglish : m_counts)
+    {
+        const auto marked = std::count(list.selected.begin(), list.selected.end(), true);
+        counts->SetLabel(wxString::FromUTF8(FormatCounts(count, static_cast<unsigned>(marked))));
     }
     UpdatePrintButtons();
 }

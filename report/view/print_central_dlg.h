@@ -68,6 +68,9 @@ public:
     static constexpr int kIdPrinterSetup = 2871;
     static constexpr int kIdDocuments = 9715;
     static constexpr int kIdDocumentsEnglish = 9716;
+    static constexpr int kIdDocumentCounts = 9526;
+    static constexpr int kIdSelectAll = 9528;
+    static constexpr int kIdSelectNone = 9529;
 
     CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CPrintCentreContext context);
 
@@ -116,6 +119,8 @@ private:
     wxTextCtrl* m_copies = nullptr;
     wxCheckListBox* m_documents = nullptr;
     wxCheckListBox* m_documentsEnglish = nullptr;
+    wxStaticText* m_counts = nullptr;
+    wxStaticText* m_countsEnglish = nullptr;
     std::vector<print_centre::EPrintTab> m_pageTabs;
     bool m_filling = false;
 };

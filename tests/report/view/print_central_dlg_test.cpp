@@ -229,3 +229,22 @@ TEST_F(PrintCentralDlgTest, ThePreviewPageBesideTheWorkPages)
     frame->Destroy();
     windowtest::ProcessEvents();
 }
+
+TEST_F(PrintCentralDlgTest, MarkAllAndNoneOfTheDocuments)
+{
+    CPrintCentralDlg dialog(nullptr, options, context);
+    auto* counts = dynamic_cast<wxStaticText*>(wxWindow::FindWindowById(CPrintCentralDlg::kIdDocumentCounts, &dialog));
+    ASSERT_NE(counts, nullptr);
+    EXPECT_EQ(counts->GetLabel().utf8_string(), "Antal: 2   Markerade: 2");
+    wxWindow* none = wxWindow::FindWindowById(CPrintCentralDlg::kIdSelectNone, &dialog);
+    wxCommandEvent click(wxEVT_BUTTON, CPrintCentralDlg::kIdSelectNone);
+    none->ProcessWindowEvent(click);
+    EXPECT_EQ(options.ArsRedovisning.DocumentList.selected, (std::vector<bool>{false, false}));
+    EXPECT_EQ(counts->GetLabel().utf8_string(), "Antal: 2   Markerade: 0");
+    // Nothing of the annual report is left to print.
+    EXPECT_FALSE(dialog.FindWindow(CPrintCentralDlg::kIdPreview)->IsEnabled());
+    wxCommandEvent all(wxEVT_BUTTON, CPrintCentralDlg::kIdSelectAll);
+    wxWindow::FindWindowById(CPrintCentralDlg::kIdSelectAll, &dialog)->ProcessWindowEvent(all);
+    EXPECT_EQ(options.ArsRedovisning.DocumentList.selected, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(dialog.FindWindow(CPrintCentralDlg::kIdPreview)->IsEnabled());
+}
