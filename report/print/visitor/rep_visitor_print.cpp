@@ -19,9 +19,11 @@ namespace
 {
 constexpr int kSwiss = 32;
 
+// The adoption certificate's document id in the digital templates and the older ones.
 bool IsAdoptionCertificateId(const std::string& name)
 {
-    return TextEqualsNoCase(name, "Faststallelseintyg") || TextEqualsNoCase(name, "FaststallelseintygAbstract");
+    return TextEqualsNoCase(name, "Faststallelseintyg") || TextEqualsNoCase(name, "FaststallelseintygAbstract") ||
+           TextEqualsNoCase(name, "S1890");
 }
 } // namespace
 

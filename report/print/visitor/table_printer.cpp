@@ -64,7 +64,7 @@ void NormaliseWidths(std::vector<int>& widths)
 bool CRepVisitorPrint::IsEquityChange() const
 {
     const std::string& name = GetReportPrintState().currentHeadingName;
-    return Is(name, "ForandringEgetKapital") || Is(name, "ForandringEgetKapitalAbstract") || Is(name, "S2500");
+    return Is(name, "ForandringEgetKapital") || Is(name, "ForandringEgetKapitalAbstract");
 }
 
 void CRepVisitorPrint::VisitTabell(CRepTabell& table)

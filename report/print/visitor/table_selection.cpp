@@ -22,7 +22,7 @@ bool IsOneOf(const std::string& name, std::initializer_list<const char*> names)
 
 bool IsEquityChangeHeading(const std::string& name)
 {
-    return IsOneOf(name, {"ForandringEgetKapital", "ForandringEgetKapitalAbstract", "S2500"});
+    return IsOneOf(name, {"ForandringEgetKapital", "ForandringEgetKapitalAbstract"});
 }
 
 bool CellIsEmptyValue(const std::string& text, const CTableSelectionContext& context)

@@ -487,3 +487,42 @@ TEST(RepVisitorPrint, AdoptionCertificateFromItsTexts)
         EXPECT_NE(text.find("[UnderskriftFastallelseintygDatum]"), std::string::npos);
     }
 }
+
+// The statement of changes in equity splits where its rules say: K3 at the
+// column the count-only run chose (the middle of the printed columns), K2
+// with 8 columns at column 5.
+TEST(RepVisitorPrint, EquityChangeSplits)
+{
+    struct CCase
+    {
+        int regime;
+        int columns;
+        int split;
+    };
+    for (const CCase& c : {CCase{3, 12, 6}, CCase{2, 8, 5}})
+    {
+        CScopedRules rules(c.regime, -1, false);
+        CTestReport report;
+        CReportRub& heading = report.Heading("EK", "Förändring av eget kapital", 1, "ForandringEgetKapital");
+        std::vector<std::string> headings{"Post"};
+        std::vector<std::string> row{"Belopp vid årets ingång"};
+        for (int i = 1; i < c.columns; ++i)
+        {
+            headings.push_back("K" + std::to_string(i));
+            row.push_back(std::to_string(i * 1000));
+        }
+        CTestReport::Table(heading, headings, {row});
+        CArFieldMan fields;
+        CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+        const std::string text = PrintToRtfText(visitor);
+        const std::size_t first = text.find("Belopp vid årets ingång");
+        const std::size_t second = text.find("Belopp vid årets ingång", first + 1);
+        ASSERT_NE(second, std::string::npos) << c.columns << "\n" << text;
+        const std::string firstPart = text.substr(first, second - first);
+        const std::string last = std::to_string(c.split - 1) + " 000";
+        const std::string next = std::to_string(c.split) + " 000";
+        EXPECT_NE(firstPart.find(last), std::string::npos) << firstPart;
+        EXPECT_EQ(firstPart.find(next), std::string::npos) << firstPart;
+        EXPECT_NE(text.substr(second).find(next), std::string::npos) << text.substr(second);
+    }
+}
