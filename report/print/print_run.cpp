@@ -221,7 +221,11 @@ CPrintRunResult AddPlannedReports(CPrintHandler& job, const std::vector<CPrintRu
         for (CPrintRunPart& part : MakeParts(row, options, registry, result))
         {
             if (!part.printable)
+            {
+                // A part its subsystem could not make now is named, not skipped.
+                result.missing.push_back(part.title.empty() ? row.title : part.title);
                 continue;
+            }
             AddPart(job, row, part);
             result.added = true;
         }
@@ -250,7 +254,10 @@ CPrintRunResult MergePlannedReports(const std::vector<CPrintRunRow>& rows, const
         for (CPrintRunPart& part : parts)
         {
             if (!part.printable)
+            {
+                result.missing.push_back(part.title.empty() ? row.title : part.title);
                 continue;
+            }
             const std::string title = part.title.empty() ? row.title : part.title;
             const int level = appendices ? (part.level > 0 ? part.level : merge.GetCurrentLevel() + 1) : part.level;
             CPrintHandler job;

@@ -86,7 +86,9 @@ struct CPrintRunPart
 };
 
 // Makes the printables of one report; each report's subsystem registers its
-// own. An empty result means the report had nothing to print.
+// own. An empty result means the report had nothing to print; a part
+// without a printable (its data cannot be reached now) is named among the
+// missing parts.
 using PrintRunPartFactory =
     std::function<std::vector<CPrintRunPart>(const PrintOptionSet& options, const CPrintRunRow& row)>;
 

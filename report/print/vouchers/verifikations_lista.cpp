@@ -233,11 +233,15 @@ void RegisterVoucherListPrinting(CPrintRunRegistry& registry)
     auto factory = [](bool voucherList) {
         return [voucherList](const PrintOptionSet& options, const CPrintRunRow& row) {
             std::vector<CPrintRunPart> parts;
-            CVoucherListSource source;
-            if (!ListSource() || !ListSource()(source))
-                return parts;
             CPrintRunPart part;
             part.title = row.title;
+            CVoucherListSource source;
+            if (!ListSource() || !ListSource()(source))
+            {
+                // Named among the missing parts.
+                parts.push_back(std::move(part));
+                return parts;
+            }
             part.printable = std::make_unique<CVerifikationsLista>(source);
             part.printInfo = std::make_unique<CVerListPrintInfoStruct>(VoucherListOptions(options, voucherList));
             part.ownPageHeader = true;

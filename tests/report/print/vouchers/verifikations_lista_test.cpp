@@ -205,3 +205,17 @@ TEST_F(VoucherList, ThroughThePrintRun)
     EXPECT_NE(text.find("Bokföringsorder"), std::string::npos);
     EXPECT_NE(text.find("Verifikationslista"), std::string::npos);
 }
+
+// Without the closing's vouchers the chosen lists are named, not skipped.
+TEST(VoucherListRun, WithoutASourceTheListsAreNamedAsMissing)
+{
+    SetVoucherListSource(nullptr);
+    CPrintRunRegistry registry;
+    RegisterVoucherListPrinting(registry);
+    PrintOptionSet options;
+    options.Verifikationslista.Vald = true;
+    CPrintHandler job;
+    const CPrintRunResult result = AddPlannedReports(job, PlanPrintRun(options, CPrintRunContext()), options, registry);
+    EXPECT_FALSE(result.added);
+    EXPECT_EQ(result.missing, std::vector<std::string>{"Verifikationslista"});
+}
