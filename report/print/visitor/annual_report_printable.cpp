@@ -44,17 +44,18 @@ void RegisterAnnualReportPrinting(CPrintRunRegistry& registry)
     auto factory = [](bool swedish) {
         return [swedish](const PrintOptionSet& options, const CPrintRunRow& row) {
             std::vector<CPrintRunPart> parts;
-            CAnnualReportPrintSource source;
-            if (!GetAnnualReportPrintSource(source))
-                return parts;
-            const CPrintDocumentList& list =
-                swedish ? options.ArsRedovisning.DocumentList : options.ArsRedovisningEng.DocumentList;
             CPrintRunPart part;
             part.title = row.title;
             part.ownPageHeader = true;
-            part.printable = MakeAnnualReportPrintable(source, list, swedish);
-            if (part.printable)
-                parts.push_back(std::move(part));
+            CAnnualReportPrintSource source;
+            // Without the report the part stays empty and is named as missing.
+            if (GetAnnualReportPrintSource(source))
+            {
+                const CPrintDocumentList& list =
+                    swedish ? options.ArsRedovisning.DocumentList : options.ArsRedovisningEng.DocumentList;
+                part.printable = MakeAnnualReportPrintable(source, list, swedish);
+            }
+            parts.push_back(std::move(part));
             return parts;
         };
     };

@@ -77,4 +77,5 @@ TEST_F(AnnualReportRun, NothingWithoutALoadedReport)
     CPrintHandler job;
     const CPrintRunResult result = AddPlannedReports(job, PlanPrintRun(options, context), options, registry);
     EXPECT_FALSE(result.added);
+    EXPECT_EQ(result.missing.size(), 2u); // both languages named
 }
