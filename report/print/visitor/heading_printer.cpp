@@ -12,8 +12,6 @@
 
 namespace
 {
-constexpr int kSwiss = 32;
-
 std::string TrimRightBlanks(std::string text)
 {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
