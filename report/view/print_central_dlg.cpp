@@ -490,7 +490,7 @@ void CPrintCentralDlg::OnPrinterSetup()
 void CPrintCentralDlg::OnSaveList()
 {
     CWxPrintListUi ui(this);
-    const std::string title = SavePrintListCommand(m_options, m_context.run.englishAvailable, CPrintListPlace(), ui);
+    const std::string title = SavePrintListCommand(m_options, m_context.run.englishAvailable, m_context.listPlace, ui);
     if (!title.empty())
         m_printListName->SetLabel(wxString::FromUTF8(title));
 }
@@ -498,7 +498,7 @@ void CPrintCentralDlg::OnSaveList()
 void CPrintCentralDlg::OnLoadList()
 {
     CWxPrintListUi ui(this);
-    const std::string title = LoadPrintListCommand(m_options, CPrintListPlace(), -1, ui);
+    const std::string title = LoadPrintListCommand(m_options, m_context.listPlace, -1, ui);
     if (title.empty())
         return;
     RefreshReportList();

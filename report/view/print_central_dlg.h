@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/print/print_centre_model.h"
+#include "report/print/print_list_commands.h"
 #include "report/print/print_option_set.h"
 #include "report/print/print_run.h"
 #include "report/print/print_tab_rules.h"
@@ -40,6 +41,8 @@ struct CPrintCentreContext
     // table of contents rule looks at.
     std::vector<print_tab_rules::CDocumentLine> documentMarks;
     const CPrintRunRegistry* registry = nullptr; // null: the program's
+    // Where print lists are kept.
+    CPrintListPlace listPlace;
 };
 
 // "Utskriftscentral": the reports to print ticked in a check list, each

@@ -4,6 +4,7 @@
 #include "app/frame/page_table.h"
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/model/report_doc.h"
 #include "report/print/visitor/annual_report_printable.h"
@@ -38,6 +39,9 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
 CPrintCentreContext MakePrintCentreContext()
 {
     CPrintCentreContext context;
+    const CAppSettings& settings = CAppSettings::Get();
+    context.listPlace.standAlone = settings.IsStandAlone();
+    context.listPlace.sharedFilesFolder = settings.GetCommonFilesFolder();
     CAnnualReportPrintSource source;
     if (GetAnnualReportPrintSource(source))
     {
