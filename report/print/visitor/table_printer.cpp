@@ -558,9 +558,26 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
             }
             if (IsRtfMode() && text.empty())
                 text = " ";
-            if (Is(table.GetTupleName(), "NotErsattningRevisorer") || Is(GetReportPrintState().currentHeadingName, "NotErsattningRevisorer"))
-                if (text == "Revsionsverksamhet utöver revsionsuppdraget")
-                    text = "Revsionsverksamhet\r\nutöver\r\nrevsionsuppdraget";
+            const std::string& heading = GetReportPrintState().currentHeadingName;
+            if (Is(heading, "NotErsattningRevisorer") && text == "Revsionsverksamhet utöver revsionsuppdraget")
+                text = "Revsionsverksamhet\r\nutöver\r\nrevsionsuppdraget";
+            if (regime == 3 && digital && version == 33 && Is(heading, "StalldaSakerheterEgnaSkulderAvsattningarTuple"))
+            {
+                // Long captions of the pledged assets break where the form does.
+                static const std::pair<const char*, const char*> kBreaks[] = {
+                    {"Skulder till intresseföretag och gemensamt styrda företag",
+                     "Skulder till intresseföretag och\rgemensamt styrda företag"},
+                    {"Skulder till övriga företag som det finns ett ägarintresse i",
+                     "Skulder till övriga företag som\rdet finns ett ägarintresse i"},
+                    {"Transportfordon med äganderättsförbehåll", "Transportfordon med\räganderättsförbehåll"},
+                    {"Maskiner och inventarier med äganderättsförbehåll",
+                     "Maskiner och inventarier med\räganderättsförbehåll"},
+                    {"Andra tillgångar med äganderättsförbehåll", "Andra tillgångar med\räganderättsförbehåll"},
+                };
+                for (const auto& [from, to] : kBreaks)
+                    if (text == from)
+                        text = to;
+            }
             const std::vector<std::string> lines = SplitLines(text);
             const int left = edges[static_cast<std::size_t>(c)];
             const int right = edges[static_cast<std::size_t>(c) + 1];

@@ -526,3 +526,32 @@ TEST(RepVisitorPrint, EquityChangeSplits)
         EXPECT_NE(text.substr(second).find(next), std::string::npos) << text.substr(second);
     }
 }
+
+// Fixed captions that the forms break into lines.
+TEST(RepVisitorPrint, LongCaptionsBreakWhereTheFormsDo)
+{
+    struct CCase
+    {
+        int regime;
+        int version;
+        const char* docId;
+        const char* caption;
+        const char* firstLine;
+    };
+    for (const CCase& c :
+         {CCase{3, 33, "StalldaSakerheterEgnaSkulderAvsattningarTuple", "Transportfordon med äganderättsförbehåll",
+                "Transportfordon med"},
+          CCase{2, 21, "NotErsattningRevisorer", "Revsionsverksamhet utöver revsionsuppdraget", "Revsionsverksamhet"}})
+    {
+        CScopedRules rules(c.regime, c.version, true);
+        CTestReport report;
+        CReportRub& heading = report.Heading("Not", "Noten", 1, c.docId);
+        CTestReport::Table(heading, {"", "2025"}, {{c.caption, "5000"}});
+        CArFieldMan fields;
+        CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+        const std::string text = PrintToRtfText(visitor);
+        EXPECT_EQ(text.find(c.caption), std::string::npos) << text;
+        EXPECT_NE(text.find(c.firstLine), std::string::npos) << text;
+        EXPECT_NE(text.find("5 000"), std::string::npos) << text;
+    }
+}
