@@ -308,3 +308,28 @@ std::string MakeUniquePdfName(const std::string& folder)
             return path;
     }
 }
+
+bool& PrintCentreActive()
+{
+    static bool active = false;
+    return active;
+}
+
+bool& AppendixOmitSignAndDate()
+{
+    static bool omit = false;
+    return omit;
+}
+
+CPrintRunFlags::CPrintRunFlags(const PrintOptionSet& options)
+    : m_active(PrintCentreActive()), m_omit(AppendixOmitSignAndDate())
+{
+    AppendixOmitSignAndDate() = options.Bilage.MedSignOchDatum.GetValue() == 0;
+    PrintCentreActive() = true;
+}
+
+CPrintRunFlags::~CPrintRunFlags()
+{
+    PrintCentreActive() = m_active;
+    AppendixOmitSignAndDate() = m_omit;
+}

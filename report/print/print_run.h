@@ -134,3 +134,24 @@ std::string PrintRunMessage(const CPrintRunResult& result, const std::string& ta
 // "Larnex Tamrell utskrift_%d.pdf" in the folder with the first number whose
 // file does not exist or could be deleted.
 std::string MakeUniquePdfName(const std::string& folder);
+
+// Process-wide while a print run of the print centre is under way: report
+// values read the first; appendix printouts leave out their signature and
+// date lines while the second is set.
+bool& PrintCentreActive();
+bool& AppendixOmitSignAndDate();
+
+// Sets both flags for one print run (the second as the opposite of the
+// appendices' "med signatur och datum") and puts them back afterwards.
+class CPrintRunFlags
+{
+public:
+    explicit CPrintRunFlags(const PrintOptionSet& options);
+    ~CPrintRunFlags();
+    CPrintRunFlags(const CPrintRunFlags&) = delete;
+    CPrintRunFlags& operator=(const CPrintRunFlags&) = delete;
+
+private:
+    bool m_active;
+    bool m_omit;
+};

@@ -427,6 +427,7 @@ bool CPrintCentralDlg::RunPrint(int id)
     }
     int first = 1, last = 1;
     GetPrintPageRange(m_options, first, last);
+    const CPrintRunFlags flags(m_options);
     if (id == kIdSavePdf || id == kIdShowPdf)
     {
         std::string target;
