@@ -50,7 +50,8 @@ CPrintCentreContext MakePrintCentreContext()
         for (int i = 0; i < document->GetHeadingCount(); ++i)
         {
             CReportRub* heading = document->GetHeading(i);
-            context.documents.push_back(heading->GetSwedishText());
+            context.documents.push_back(heading->GetSwedishText().empty() ? heading->GetName()
+                                                                          : heading->GetSwedishText());
             print_tab_rules::CDocumentLine marks;
             marks.autoContents = heading->IsAutomaticContents();
             marks.restartsNumbering = heading->RestartsPageNumbering();
