@@ -84,6 +84,8 @@ public:
     void AddPageGroup(int pages);
     const int* GetGroupSlot() const;
     int GetGroupCount() const { return m_groupCount; }
+    // The page (0-based) on which the current page-number group begins.
+    int GetGroupStart() const { return m_groupStart; }
 
     // Keep-together.
     CPCBlock* BeginBlock(int lines);

@@ -122,7 +122,7 @@ void CPreviewDlgBase::SetPrintScale(int percent)
         m_preview->SetPrintScale(percent);
 }
 
-void CPreviewDlgBase::InitPreview(wxDialog* dialog)
+void CPreviewDlgBase::InitPreview(wxWindow* dialog)
 {
     m_pageEdit = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(kPageEditId));
     m_zoomCombo = dynamic_cast<wxComboBox*>(dialog->FindWindow(kZoomId));

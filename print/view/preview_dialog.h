@@ -77,7 +77,7 @@ public:
     // Sets up the dialog's controls: the placeholder 7008 becomes the
     // preview, with the page field 7011, the zoom box 7012, the page count
     // 7010 and the key-passing buttons.
-    void InitPreview(wxDialog* dialog);
+    void InitPreview(wxWindow* dialog);
     // A change of the zoom box (id kZoomId) or of the page field (kPageEditId, by the user).
     void OnPreviewCommand(int ctrlId);
     // Prints the pages; true when the preview should close.

@@ -201,7 +201,10 @@ std::vector<CPrintRunPart> MakeParts(const CPrintRunRow& row, const PrintOptionS
 
 void AddPart(CPrintHandler& job, const CPrintRunRow& row, CPrintRunPart& part)
 {
-    job.AddHeader("", "", "", true, true, part.printable.get(), static_cast<int>(row.headerFlags));
+    if (part.ownPageHeader)
+        job.AddHeaderHookA(part.printable.get(), static_cast<int>(row.headerFlags));
+    else
+        job.AddHeader("", "", "", true, true, part.printable.get(), static_cast<int>(row.headerFlags));
     if (part.printInfo)
         job.AddOwnedPrintDataWithSettings(std::move(part.printable), std::move(part.printInfo));
     else
@@ -218,7 +221,11 @@ CPrintRunResult AddPlannedReports(CPrintHandler& job, const std::vector<CPrintRu
         for (CPrintRunPart& part : MakeParts(row, options, registry, result))
         {
             if (!part.printable)
+            {
+                // A part its subsystem could not make now is named, not skipped.
+                result.missing.push_back(part.title.empty() ? row.title : part.title);
                 continue;
+            }
             AddPart(job, row, part);
             result.added = true;
         }
@@ -247,7 +254,10 @@ CPrintRunResult MergePlannedReports(const std::vector<CPrintRunRow>& rows, const
         for (CPrintRunPart& part : parts)
         {
             if (!part.printable)
+            {
+                result.missing.push_back(part.title.empty() ? row.title : part.title);
                 continue;
+            }
             const std::string title = part.title.empty() ? row.title : part.title;
             const int level = appendices ? (part.level > 0 ? part.level : merge.GetCurrentLevel() + 1) : part.level;
             CPrintHandler job;
@@ -297,4 +307,29 @@ std::string MakeUniquePdfName(const std::string& folder)
         if (!std::filesystem::exists(path, ec) || std::filesystem::remove(path, ec))
             return path;
     }
+}
+
+bool& PrintCentreActive()
+{
+    static bool active = false;
+    return active;
+}
+
+bool& AppendixOmitSignAndDate()
+{
+    static bool omit = false;
+    return omit;
+}
+
+CPrintRunFlags::CPrintRunFlags(const PrintOptionSet& options)
+    : m_active(PrintCentreActive()), m_omit(AppendixOmitSignAndDate())
+{
+    AppendixOmitSignAndDate() = options.Bilage.MedSignOchDatum.GetValue() == 0;
+    PrintCentreActive() = true;
+}
+
+CPrintRunFlags::~CPrintRunFlags()
+{
+    PrintCentreActive() = m_active;
+    AppendixOmitSignAndDate() = m_omit;
 }

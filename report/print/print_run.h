@@ -80,10 +80,15 @@ struct CPrintRunPart
     int level = 0;
     std::unique_ptr<CPrintData> printable;
     std::unique_ptr<CPrintInfoStruct> printInfo;
+    // The printable draws its whole page header itself (its page hook only,
+    // no title line and footer of the job).
+    bool ownPageHeader = false;
 };
 
 // Makes the printables of one report; each report's subsystem registers its
-// own. An empty result means the report had nothing to print.
+// own. An empty result means the report had nothing to print; a part
+// without a printable (its data cannot be reached now) is named among the
+// missing parts.
 using PrintRunPartFactory =
     std::function<std::vector<CPrintRunPart>(const PrintOptionSet& options, const CPrintRunRow& row)>;
 
@@ -129,3 +134,24 @@ std::string PrintRunMessage(const CPrintRunResult& result, const std::string& ta
 // "Larnex Tamrell utskrift_%d.pdf" in the folder with the first number whose
 // file does not exist or could be deleted.
 std::string MakeUniquePdfName(const std::string& folder);
+
+// Process-wide while a print run of the print centre is under way: report
+// values read the first; appendix printouts leave out their signature and
+// date lines while the second is set.
+bool& PrintCentreActive();
+bool& AppendixOmitSignAndDate();
+
+// Sets both flags for one print run (the second as the opposite of the
+// appendices' "med signatur och datum") and puts them back afterwards.
+class CPrintRunFlags
+{
+public:
+    explicit CPrintRunFlags(const PrintOptionSet& options);
+    ~CPrintRunFlags();
+    CPrintRunFlags(const CPrintRunFlags&) = delete;
+    CPrintRunFlags& operator=(const CPrintRunFlags&) = delete;
+
+private:
+    bool m_active;
+    bool m_omit;
+};

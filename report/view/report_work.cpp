@@ -1,7 +1,87 @@
 #include "report/view/report_work.h"
 
+#include "app/frame/frame_commands.h"
+#include "app/frame/page_table.h"
 #include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/model/report_doc.h"
+#include "report/print/visitor/annual_report_printable.h"
+#include "report/print/vouchers/verifikations_lista.h"
+#include "report/view/print_central_dlg.h"
+
+namespace
+{
+CBokfData* g_printClosing = nullptr;
+
+// The annual report of the closing the print centre was opened on: the
+// report link the closing's hooks hold, with the fiscal years.
+bool ClosingAnnualReport(CAnnualReportPrintSource& out)
+{
+    if (!g_printClosing)
+        return false;
+    auto* link = dynamic_cast<CReportClosingLink*>(g_printClosing->Hooks().report);
+    if (!link || !link->Ctrl().GetDataDoc())
+        return false;
+    out.report = &link->Ctrl();
+    out.fields = &link->Ctrl().GetFieldManager();
+    out.settings.yearStart = g_printClosing->m_yearStart[0].ToText(2, '-');
+    out.settings.yearEnd = g_printClosing->m_yearEnd[0].ToText(2, '-');
+    out.settings.hasPreviousYear = g_printClosing->m_yearStart[1].HasValue();
+    out.settings.previousYearStart = g_printClosing->m_yearStart[1].ToText(2, '-');
+    out.settings.previousYearEnd = g_printClosing->m_yearEnd[1].ToText(2, '-');
+    out.settings.closingFolder = g_printClosing->Environment().closingFolder;
+    return true;
+}
+
+// What the print centre is told of the open closing.
+CPrintCentreContext MakePrintCentreContext()
+{
+    CPrintCentreContext context;
+    const CAppSettings& settings = CAppSettings::Get();
+    context.listPlace.standAlone = settings.IsStandAlone();
+    context.listPlace.sharedFilesFolder = settings.GetCommonFilesFolder();
+    CAnnualReportPrintSource source;
+    if (GetAnnualReportPrintSource(source))
+    {
+        context.run.annualReportLoaded = true;
+        CReportDoc* document = source.report->GetDataDoc();
+        for (int i = 0; i < document->GetHeadingCount(); ++i)
+        {
+            CReportRub* heading = document->GetHeading(i);
+            context.documents.push_back(heading->GetSwedishText().empty() ? heading->GetName()
+                                                                          : heading->GetSwedishText());
+            print_tab_rules::CDocumentLine marks;
+            marks.autoContents = heading->IsAutomaticContents();
+            marks.restartsNumbering = heading->RestartsPageNumbering();
+            marks.adoptionCertificate = heading->GetName() == "Fastställelseintyg";
+            context.documentMarks.push_back(marks);
+        }
+    }
+    return context;
+}
+
+void RunPrintCentre(const SWorkContext& work)
+{
+    g_printClosing = work.closing;
+    OpenPrintCentre(work.parent, work.closing != nullptr, MakePrintCentreContext());
+    g_printClosing = nullptr;
+}
+} // namespace
 
 void RegisterReportWork()
 {
+    RegisterAnnualReportPrinting(CPrintRunRegistry::Instance());
+    SetAnnualReportPrintSource(ClosingAnnualReport);
+    RegisterVoucherListPrinting(CPrintRunRegistry::Instance());
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    // Arkiv > "&Utskriftscentral...".
+    registry.RegisterCommand(cmd::kPrintCentre, RunPrintCentre,
+                             [](const SWorkContext& work) { return work.closing != nullptr; });
+    // The navigation page "Utskrifter" opens the print centre instead of a page.
+    registry.RegisterPage(kPageIdPrintCentre, [](const SWorkContext& work) -> CBaseDialog2* {
+        RunPrintCentre(work);
+        return nullptr;
+    });
 }

@@ -288,3 +288,20 @@ TEST(PrintRun, UniquePdfNamesReplaceFilesThatCanGo)
     fs::remove_all(folder);
 }
 } // namespace
+
+TEST(PrintRunFlags, SetForOneRunAndPutBack)
+{
+    PrintOptionSet o;
+    o.Bilage.MedSignOchDatum = 0;
+    ASSERT_FALSE(PrintCentreActive());
+    {
+        const CPrintRunFlags flags(o);
+        EXPECT_TRUE(PrintCentreActive());
+        EXPECT_TRUE(AppendixOmitSignAndDate());
+        o.Bilage.MedSignOchDatum = 1;
+        const CPrintRunFlags inner(o);
+        EXPECT_FALSE(AppendixOmitSignAndDate());
+    }
+    EXPECT_FALSE(PrintCentreActive());
+    EXPECT_FALSE(AppendixOmitSignAndDate());
+}

@@ -1,0 +1,24 @@
+#include "report/print/print_centre_opening.h"
+
+PrintOptionSet& ProgramPrintOptions()
+{
+    static PrintOptionSet options;
+    return options;
+}
+
+void PreparePrintOptions(PrintOptionSet& options, const CPrintCentreOpening& opening)
+{
+    options.Reset();
+    options.AllPages = true;
+    options.FromPage = 0;
+    options.ToPage = 0;
+    options.Copies = 1;
+    options.Bilage.BlkUrval = 0;
+    options.Bilage.CurrentBlockType = opening.currentBlockType;
+    options.Bilage.CurrentBlockNumber = opening.currentBlockNumber;
+    options.Bilage.CurrentAppendixText = opening.currentAppendixText;
+    options.ArsRedovisning.DocumentList.selected.assign(static_cast<std::size_t>(opening.documentCount), true);
+    options.ArsRedovisningEng.DocumentList.selected.assign(static_cast<std::size_t>(opening.documentCount), true);
+    if (opening.preselect)
+        print_centre::ChosenFlag(options, opening.preselected) = true;
+}

@@ -1,0 +1,64 @@
+#include "report/print/visitor/annual_report_printable.h"
+
+#include "report/model/report_doc.h"
+
+namespace
+{
+AnnualReportSourceFn& Source()
+{
+    static AnnualReportSourceFn source;
+    return source;
+}
+} // namespace
+
+void SetAnnualReportPrintSource(AnnualReportSourceFn source) { Source() = std::move(source); }
+
+bool GetAnnualReportPrintSource(CAnnualReportPrintSource& out)
+{
+    return Source() && Source()(out) && out.report && out.report->GetDataDoc();
+}
+
+CReportSelection SelectionFromDocumentList(CReportDoc* document, const CPrintDocumentList& list)
+{
+    CReportSelection selection;
+    if (!document)
+        return selection;
+    for (int i = 0; i < document->GetHeadingCount() && i < list.GetCount(); ++i)
+        selection.emplace_back(document->GetHeading(i), list.selected[static_cast<std::size_t>(i)]);
+    return selection;
+}
+
+std::unique_ptr<CRepVisitorPrint> MakeAnnualReportPrintable(const CAnnualReportPrintSource& source,
+                                                            const CPrintDocumentList& documents, bool swedish)
+{
+    if (!source.report || !source.report->GetDataDoc())
+        return nullptr;
+    auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, source.settings);
+    visitor->SetSwedish(swedish);
+    visitor->RemoveUnselectedFromContents(SelectionFromDocumentList(source.report->GetDataDoc(), documents));
+    return visitor;
+}
+
+void RegisterAnnualReportPrinting(CPrintRunRegistry& registry)
+{
+    auto factory = [](bool swedish) {
+        return [swedish](const PrintOptionSet& options, const CPrintRunRow& row) {
+            std::vector<CPrintRunPart> parts;
+            CPrintRunPart part;
+            part.title = row.title;
+            part.ownPageHeader = true;
+            CAnnualReportPrintSource source;
+            // Without the report the part stays empty and is named as missing.
+            if (GetAnnualReportPrintSource(source))
+            {
+                const CPrintDocumentList& list =
+                    swedish ? options.ArsRedovisning.DocumentList : options.ArsRedovisningEng.DocumentList;
+                part.printable = MakeAnnualReportPrintable(source, list, swedish);
+            }
+            parts.push_back(std::move(part));
+            return parts;
+        };
+    };
+    registry.Register(EPrintReport::AnnualReport, factory(true));
+    registry.Register(EPrintReport::AnnualReportEnglish, factory(false));
+}

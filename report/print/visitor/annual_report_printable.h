@@ -1,0 +1,40 @@
+#pragma once
+
+#include "report/print/print_option_set.h"
+#include "report/print/print_run.h"
+#include "report/print/visitor/rep_visitor_print.h"
+
+#include <functional>
+#include <memory>
+
+class CArFieldMan;
+class CReportCtrlBase;
+class CReportDoc;
+
+// What printing the annual report needs of the open closing: its report,
+// the report's field manager and the settings the printout reads.
+struct CAnnualReportPrintSource
+{
+    CReportCtrlBase* report = nullptr;
+    CArFieldMan* fields = nullptr;
+    CReportPrintSettings settings;
+};
+
+// The program installs the source over the open closing; false (or no
+// source) while no annual report is loaded.
+using AnnualReportSourceFn = std::function<bool(CAnnualReportPrintSource&)>;
+void SetAnnualReportPrintSource(AnnualReportSourceFn source);
+bool GetAnnualReportPrintSource(CAnnualReportPrintSource& out);
+
+// The print centre's document list: one line per main document of the data
+// document, in report order; an unselected line leaves its document out.
+CReportSelection SelectionFromDocumentList(CReportDoc* document, const CPrintDocumentList& list);
+
+// The printable of the annual report in one language with the documents
+// the list selects (the contents left without the others); null without a
+// source.
+std::unique_ptr<CRepVisitorPrint> MakeAnnualReportPrintable(const CAnnualReportPrintSource& source,
+                                                            const CPrintDocumentList& documents, bool swedish);
+
+// Registers the Swedish and the English annual report with the print run.
+void RegisterAnnualReportPrinting(CPrintRunRegistry& registry);

@@ -1,0 +1,437 @@
+#include "report/print/visitor/rep_visitor_print.h"
+
+#include "print/line_print.h"
+#include "print/rtf/markup_rtf.h"
+#include "print/rtf/rtf_file.h"
+#include "report/ctrl/report_ctrl.h"
+#include "report/fields/ar_field_man.h"
+#include "report/model/report_closing.h"
+#include "report/model/report_doc.h"
+#include "report/print/visitor/report_print_state.h"
+#include "report/print/visitor/report_print_texts.h"
+#include "report/values/table_values.h"
+#include "util/value/char_case.h"
+#include "util/value/str_util.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kSwiss = 32;
+
+// The adoption certificate's document id in the digital templates and the older ones.
+bool IsAdoptionCertificateId(const std::string& name)
+{
+    return TextEqualsNoCase(name, "Faststallelseintyg") || TextEqualsNoCase(name, "FaststallelseintygAbstract") ||
+           TextEqualsNoCase(name, "S1890");
+}
+} // namespace
+
+CRepVisitorPrint::CRepVisitorPrint(CReportCtrlBase* report, CArFieldMan* fields, CReportPrintSettings settings)
+    : m_report(report), m_fields(fields), m_settings(std::move(settings))
+{
+    m_contents.Collect(report ? report->GetDataDoc() : nullptr);
+    Construct();
+}
+
+CRepVisitorPrint::CRepVisitorPrint(CReportCtrlBase* report, CArFieldMan* fields, CReportPrintSettings settings,
+                                   const CRepContentsTable& contents)
+    : m_report(report), m_contents(contents), m_fields(fields), m_settings(std::move(settings))
+{
+    Construct();
+}
+
+void CRepVisitorPrint::Construct() { ResetPrintState(); }
+
+CRepVisitorPrint::~CRepVisitorPrint() { GetReportPrintState().inNotes = false; }
+
+void CRepVisitorPrint::ResetPrintState()
+{
+    m_lastContentsPage = -1;
+    m_lastEnginePage = -1;
+    m_headerOffsetMm = 22;
+    m_notesStartPage = -1;
+    m_numberingStarted = false;
+    m_currentAlt = nullptr;
+    m_currentItem = -1;
+    m_inStatement = false;
+    m_hidePageNumber = false;
+    m_hidePageHeader = false;
+    GetReportPrintState().inNotes = false;
+}
+
+void CRepVisitorPrint::RemoveUnselectedFromContents(const CReportSelection& selection)
+{
+    m_selectionCopy = selection;
+    m_selection = &m_selectionCopy;
+    for (const auto& [heading, print] : selection)
+        if (!print)
+            m_contents.RemoveHeading(heading);
+}
+
+// ---- rules -------------------------------------------------------------------
+
+int CRepVisitorPrint::Regime() const { return GetReportClosing().TemplateVersion().GetRegime(); }
+
+// Read only: without a regime the flag counts as off, and it is left as the
+// closing has it (printing never changes the closing).
+bool CRepVisitorPrint::Digital() const
+{
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    return version.GetRegime() != 0 && version.IsDigital();
+}
+
+int CRepVisitorPrint::Version() const
+{
+    return Digital() ? GetReportClosing().TemplateVersion().GetStoredVersion() : -1;
+}
+
+CTableSelectionContext CRepVisitorPrint::SelectionContext() const
+{
+    CTableSelectionContext c;
+    c.regime = Regime();
+    c.digital = Digital();
+    c.version = Version();
+    c.headingName = GetReportPrintState().currentHeadingName;
+    c.fifthRowRule = GetReportPrintState().fifthRowRule;
+    c.settings = &m_settings;
+    c.fields = m_fields;
+    return c;
+}
+
+std::string CRepVisitorPrint::Resolve(const std::string& text) const { return ResolveReportPlaceholders(text, m_fields); }
+
+void CRepVisitorPrint::ApplyFont(const CReportFont& font, int reduce, bool bold, bool italic)
+{
+    SetFont(font.face.c_str(), kSwiss, std::max(1, font.size - reduce), font.bold || bold, font.italic || italic,
+            font.underline);
+}
+
+int CRepVisitorPrint::EnginePage() { return GetEngine() && !IsRtfMode() ? GetEngine()->GetPage() : 0; }
+
+void CRepVisitorPrint::EngineGetPosition(int& x, int& y, int& page)
+{
+    if (GetEngine() && !IsRtfMode())
+        GetEngine()->GetPosition(x, y, page);
+}
+
+void CRepVisitorPrint::EngineMoveTo(int x, int y, int page)
+{
+    if (GetEngine() && !IsRtfMode())
+        GetEngine()->MoveTo(x, y, page);
+}
+
+void CRepVisitorPrint::StartGroup()
+{
+    StartPageGroup();
+    if (GetEngine() && !IsRtfMode())
+        m_groupStartPage = GetEngine()->GetGroupStart();
+}
+
+void CRepVisitorPrint::PrintWrapped(const std::string& text, const CReportFont& font, int left, int right, bool markup)
+{
+    if (IsRtfMode())
+    {
+        if (markup)
+        {
+            CRawRtfTextScope raw;
+            PrintWrappedText(markup::MarkupToRtf(text), font.face.c_str(), font.size, left, right, font.bold, font.italic,
+                             font.underline);
+            return;
+        }
+        PrintWrappedText(text, font.face.c_str(), font.size, left, right, font.bold, font.italic, font.underline);
+        return;
+    }
+    PrintWrappedText(markup ? markup::StripMarkup(text) : text, font.face.c_str(), font.size, left, right, font.bold,
+                     font.italic, font.underline);
+}
+
+// ---- the printable -----------------------------------------------------------
+
+int CRepVisitorPrint::PrintContents(unsigned)
+{
+    ReportPrintState& state = GetReportPrintState();
+    state.printing = true;
+    state.inNotes = false;
+    if (m_fields)
+    {
+        CArFieldVisitor& visitor = m_fields->LoadStandardFields();
+        if (m_report)
+            visitor.VisitCtrl(*m_report);
+        m_fields->LoadCompanyFields();
+    }
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (document && ReportCtrlHooks().renumberNotes)
+        ReportCtrlHooks().renumberNotes(*document);
+    NeedLines(200);
+    StartGroup();
+    state.headingCounter = -1;
+    if (m_heading)
+        VisitRub(*m_heading);
+    else if (m_report)
+        VisitCtrl(*m_report);
+    state.headingCounter = -1;
+    state.pendingHeading = nullptr;
+    return 1;
+}
+
+int CRepVisitorPrint::EndPrint()
+{
+    GetReportPrintState().printing = false;
+    return 1;
+}
+
+int CRepVisitorPrint::OnPageTop(int headerMode, int pageInGroup)
+{
+    const std::string face = m_settings.fonts.heading[0].face;
+    int lines = 0;
+    if (!m_hidePageHeader)
+    {
+        SetFont(face.c_str(), kSwiss, 10, true);
+        const std::string name = Resolve("#Företagsnamn#");
+        // The header is drawn while a page opens: the position is read and
+        // restored directly (asking for it would apply the page break again).
+        const int x = GetEngine() ? GetEngine()->GetX() : 0;
+        const int y = GetEngine() ? GetEngine()->GetY() : 0;
+        std::size_t start = 0;
+        while (start <= name.size())
+        {
+            std::size_t end = name.find_first_of("\r\n", start);
+            const std::string line = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            PrintAtMm(m_headerOffsetMm, line, 1);
+            ++lines;
+            if (end == std::string::npos)
+                break;
+            start = end + (name.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        }
+        if (GetEngine() && !IsRtfMode())
+        {
+            GetEngine()->SetX(x);
+            GetEngine()->SetY(y);
+        }
+    }
+    else if (m_hidePageNumber)
+    {
+        return 1;
+    }
+    else
+    {
+        lines = 1;
+    }
+    SetFont(face.c_str(), kSwiss, 8, false);
+    if (!m_hidePageNumber)
+        PrintPageNumber(190, pageInGroup + 1, true);
+    SetFont(face.c_str(), kSwiss, 10, true);
+    for (int i = 0; i < lines; ++i)
+        NewLine(100);
+    SetFont(face.c_str(), kSwiss, 8, false);
+    if (!m_hidePageHeader)
+        PrintAtMm(m_headerOffsetMm, Resolve("#Orgnr#"), 1);
+    NewLine(100);
+    if (m_inStatement)
+    {
+        (void)headerMode;
+        SetFont(face.c_str(), kSwiss, 8);
+        NewLine(100);
+    }
+    return 1;
+}
+
+// ---- the walk ----------------------------------------------------------------
+
+void CRepVisitorPrint::VisitDoc(CReportDoc& document)
+{
+    CRepVisitorAllData::VisitDoc(document);
+    GetReportPrintState().inNotes = false;
+}
+
+void CRepVisitorPrint::VisitRub(CReportRub& heading)
+{
+    ReportPrintState& state = GetReportPrintState();
+    const int regime = Regime();
+    const bool digital = Digital();
+    const std::string& name = heading.GetDocId();
+    if (digital && (heading.GetNoteFlag() || TextEqualsNoCase(name, "NoterAbstract")))
+        state.inNotes = true;
+    CReportAlt* alternative = heading.GetActiveAlt();
+    ++state.headingCounter;
+    if (m_selection)
+        for (const auto& [listed, print] : *m_selection)
+            if (listed == &heading && !print)
+                return;
+    if (!alternative || alternative->GetPartCount() == 0)
+        PrintHeading(heading);
+    else
+        state.pendingHeading = &heading;
+    state.currentHeadingName = name;
+
+    auto is = [&](const char* n) { return TextEqualsNoCase(name, n); };
+    if (regime == 2 && !digital)
+    {
+        state.appropriationHeading = is("S1998");
+        state.multiYearHeading = is("S1997");
+    }
+    else if ((regime == 2 || regime == 3) && digital)
+    {
+        state.appropriationHeading =
+            is("MedelDisponeraAbstract") || is("ForslagDispositionAbstract") || is("UtdelningBeslutadExtraBolagsstammaAbstract");
+        state.multiYearHeading = regime == 2 ? is("Flerarsoversikt") || is("Flerarsoversikt2") : is("Flerarsoversikt2");
+    }
+    else if (regime == 3)
+    {
+        state.multiYearHeading = is("S0110");
+        state.appropriationHeading = is("S0260");
+    }
+    else
+    {
+        state.appropriationHeading = false;
+        state.multiYearHeading = false;
+    }
+
+    int startPage = m_lastContentsPage + 1;
+    if (heading.m_pageBreak == 1 || (m_lastEnginePage >= 0 && m_lastEnginePage != EnginePage()))
+        startPage = m_lastContentsPage + 2;
+
+    if (regime == 3 && digital && is("Resultatdisposition_Not"))
+    {
+        CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+        if (CReportRub* other = FindHeadingByElementName(document, "Resultatdisposition_Forvaltningsberattelse"))
+            CRepVisitorAllData::VisitRub(*other);
+    }
+    CRepVisitorAllData::VisitRub(heading);
+
+    state.appropriationHeading = false;
+    state.multiYearHeading = false;
+    if (heading.GetNoteFlag())
+        NewLine(50);
+    state.currentHeadingName.clear();
+    if (state.pendingHeading == &heading)
+        state.pendingHeading = nullptr;
+
+    if (IsRtfMode())
+        return;
+    const int page = EnginePage() - m_groupStartPage;
+    if (heading.RestartsPageNumbering())
+        startPage = 1;
+    if (TextEqualsNoCase(heading.GetSwedishText(), "Noter till balansräkning"))
+    {
+        int income = -1, balance = -1;
+        if (m_contents.FindNotesEntries(regime, income, balance) && m_notesStartPage >= 0)
+        {
+            const int notes = m_contents.IndexOfTitle("Noter");
+            if (notes >= 0)
+                m_contents.SetPageRange(m_contents.GetHeading(notes), m_notesStartPage, page + 1, digital);
+        }
+    }
+    if (regime == 2 && TextEqualsNoCase(heading.GetSwedishText(), "Noter"))
+        m_notesStartPage = startPage;
+    if (m_contents.SetPageRange(&heading, startPage, page + 1, digital))
+    {
+        m_lastContentsPage = page;
+        m_lastEnginePage = EnginePage();
+    }
+}
+
+void CRepVisitorPrint::VisitAlt(CReportAlt& alternative)
+{
+    m_currentAlt = &alternative;
+    m_currentItem = -1;
+    if (TextEqualsNoCase(GetReportPrintState().currentHeadingName, "s1880Stem"))
+    {
+        PrintSignatureDateNote();
+    }
+    else
+    {
+        for (int i = 0; i < alternative.GetPartCount(); ++i)
+        {
+            m_currentItem = i + 1;
+            CRepAltItem* part = alternative.GetPart(i);
+            if (part->IsTable())
+                VisitTabell(static_cast<CRepTabell&>(*part));
+            else
+                VisitText(static_cast<CRepText&>(*part));
+        }
+    }
+    m_currentAlt = nullptr;
+    m_currentItem = -1;
+}
+
+void CRepVisitorPrint::PrintPendingHeading(int keepLines)
+{
+    ReportPrintState& state = GetReportPrintState();
+    CReportRub* pending = state.pendingHeading;
+    if (!pending)
+        return;
+    state.pendingHeading = nullptr;
+    const int old = state.keepLines;
+    state.keepLines = keepLines;
+    PrintHeading(*pending);
+    state.keepLines = old;
+}
+
+void CRepVisitorPrint::VisitText(CRepText& item)
+{
+    ReportPrintState& state = GetReportPrintState();
+    state.printingText = true;
+    const int regime = Regime();
+    const bool digital = Digital();
+    const bool certificate = digital && IsAdoptionCertificateId(state.currentHeadingName);
+    bool skip = false;
+    if (CReportRub* pending = state.pendingHeading)
+    {
+        CReportAlt* alt = pending->GetActiveAlt();
+        const bool manual = certificate && !m_settings.digitalFiling && alt &&
+                            alt->GetName() == "Fastställelseintyg - manuellt alternativ";
+        state.titleBeforeCertificate = true;
+        state.pendingHeading = nullptr;
+        PrintHeading(*pending);
+        state.titleBeforeCertificate = false;
+        skip = certificate && !manual;
+    }
+    else if (certificate)
+    {
+        CReportAlt* alt = m_currentAlt;
+        skip = !(alt && !m_settings.digitalFiling && alt->GetName() == "Fastställelseintyg - manuellt alternativ");
+    }
+    if (skip)
+    {
+        state.printingText = false;
+        return;
+    }
+    CReportFont font = m_settings.fonts.body;
+    if (!item.GetFont().empty())
+        font.face = item.GetFont();
+    if (item.GetSize() > 0)
+        font.size = item.GetSize();
+    if (item.GetBold() >= 0)
+        font.bold = item.GetBold() == 1;
+    if (item.GetItalic() >= 0)
+        font.italic = item.GetItalic() == 1;
+    if (item.GetUnderline() >= 0)
+        font.underline = item.GetUnderline() == 1;
+    const std::string text = m_swedish ? item.GetSwedishText() : item.GetEnglishText();
+
+    const std::string& name = state.currentHeadingName;
+    if (!text.empty() && regime != 0 && digital && (regime == 3 || (regime == 2 && Version() == 21)) &&
+        FindNoCase(name, "Kommentar") == std::string::npos && !TextEqualsNoCase(name, "S1900") &&
+        !TextEqualsNoCase(name, "S1920") && !TextEqualsNoCase(name, "S1980") && !TextEqualsNoCase(name, "S5010") &&
+        state.inNotes && m_currentAlt && m_currentAlt->GetPartCount() > 1)
+    {
+        std::string title = "Kommentar";
+        if (m_currentItem == m_currentAlt->GetPartCount() && !UsesPlainCommentTitle(name))
+            title = "Kommentar till not";
+        else if (regime == 3 &&
+                 (TextEqualsNoCase(name, "RedovisningsprinciperAvskrivningImmateriellaAnlaggningstillgangar") ||
+                  TextEqualsNoCase(name, "RedovisningsprinciperAvskrivningMateriellaAnlaggningstillgangar")))
+            title.clear();
+        if (!title.empty())
+        {
+            CReportFont bold = font;
+            bold.bold = true;
+            PrintWrapped(title, bold, 0, 100, true);
+        }
+    }
+    PrintWrapped(Resolve(text), font, 0, 100, true);
+    NewLine(100);
+    state.printingText = false;
+}

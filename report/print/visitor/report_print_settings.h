@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CArFieldMan;
+class CPrintDataRTF;
+
+// One font of the report's font settings.
+struct CReportFont
+{
+    std::string face = "Arial";
+    int size = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// The report font settings: three heading levels, body text and tables,
+// with the styles of the table's heading, subtotal and sum rows and the
+// line spacing (percent of a line).
+struct CReportFontSettings
+{
+    CReportFont heading[3] = {{"Arial", 13, true, false}, {"Arial", 12, true, false}, {"Arial", 11, true, true}};
+    CReportFont body;
+    CReportFont table;
+    bool headingRowBold = true;
+    bool headingRowItalic = false;
+    bool subtotalRowBold = false;
+    bool subtotalRowItalic = false;
+    bool sumRowBold = true;
+    bool sumRowItalic = false;
+    int bodySpacing = 100;
+    int tableSpacing = 100;
+};
+
+// A person who signs the report: the name, the role in the print language
+// and (board signers) the signing date as "YYYY-MM-DD".
+struct CReportSigner
+{
+    std::string name;
+    std::string role;
+    std::string date;
+};
+
+struct CReportAuditor
+{
+    std::string firstName;
+    std::string lastName;
+    std::string title;
+};
+
+// What the annual-report printout reads of the closing and its company
+// data besides the report tree. The printout only reads it: nothing here is
+// written back, so printing never changes the closing.
+struct CReportPrintSettings
+{
+    CReportFontSettings fonts;
+
+    // Fiscal years as "YYYY-MM-DD"; the previous year may be unknown (a
+    // first fiscal year: its columns of previous-year figures drop out).
+    std::string yearStart;
+    std::string yearEnd;
+    std::string previousYearStart;
+    std::string previousYearEnd;
+    bool hasPreviousYear = true;
+
+    bool digitalFiling = false;   // the company files its report digitally
+    bool closingFrom20240701 = true;
+    bool eSignPrint = false;      // printing the copy that is sent for e-signing
+
+    std::vector<CReportSigner> boardSigners;
+    std::vector<CReportSigner> meetingSigners;
+    std::vector<CReportAuditor> auditors;
+    bool liquidator = false;      // a board member has the liquidator's role
+    int auditorSetting = 0;       // 1: the company has an auditor
+    bool auditFirm = false;
+    std::string auditFirmName;
+    std::string auditorStatement;
+    std::string auditReportDate;  // "YYYY-MM-DD"
+
+    int amountUnit = 0;           // 0 kr, 1 kkr, 2 Mkr, 3 SEK, 4 Euro, 5 H Euro, 6 T Euro, 7 Tkr
+    int multiYearUnit = 0;
+    int multiYearCaptionPlacement = 1; // 0 own line, 1 on the heading's line, 2 none
+    int balanceLayout = 0;        // 2 abbreviated
+    int incomeLayout = 0;         // 1 function-divided, 2 abbreviated
+
+    std::string closingFolder;    // pictures and the logo live here
+    std::string logoFile;         // bare name of the company's logo; empty: none
+
+    // Prints an embedded statement (kind 1 income statement, 2 balance
+    // sheet, 3 function-divided, 7 and 12 the abbreviated ones) into the
+    // report's output; false when no statement printer is installed (the
+    // heading's title prints alone).
+    std::function<bool(CPrintDataRTF& out, int kind, int headerMode, const std::string& title, bool withTitle)>
+        printStatement;
+    // The standard text of an element of the adoption certificate; empty
+    // when unknown.
+    std::function<std::string(const std::string& element, bool swedish)> certificateText;
+};
+
+// Replaces each "#name#" whose name is a field of the manager by the
+// field's value; every other text is kept as it stands.
+std::string ResolveReportPlaceholders(const std::string& text, const CArFieldMan* fields);

@@ -1,0 +1,524 @@
+#include "report/view/print_central_dlg.h"
+
+#include "report/print/print_centre_opening.h"
+#include "report/print/print_list_commands.h"
+#include "report/print/print_tab_rules.h"
+#include "report/view/print_document.h"
+#include "report/view/print_tab_page.h"
+#include "print/printer_settings.h"
+#include "print/printer_system.h"
+#include "util/file/message_box.h"
+#include "util/file/shell.h"
+#include "util/value/res_string.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/filedlg.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/simplebook.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+using print_centre::EPrintTab;
+
+namespace
+{
+constexpr int kTextTitle = 23400;
+constexpr int kTextChoose = 23401;
+constexpr int kTextSettings = 23402;
+constexpr int kTextSettingsOf = 23403;
+constexpr int kTextNoList = 23404;
+constexpr int kTextSaveList = 23405;
+constexpr int kTextLoadList = 23406;
+constexpr int kTextAllPages = 23407;
+constexpr int kTextPages = 23408;
+constexpr int kTextTo = 23409;
+constexpr int kTextCopies = 23410;
+constexpr int kTextPreview = 23411;
+constexpr int kTextShowPdf = 23412;
+constexpr int kTextSavePdf = 23413;
+constexpr int kTextSign = 23414;
+constexpr int kTextCancel = 23415;
+constexpr int kTextPrint = 23417;
+constexpr int kTextNothing = 23418;
+constexpr int kTextDocuments = 23419;
+constexpr int kTextSavePdfTitle = 23421;
+constexpr int kTextPdfFilter = 23422;
+constexpr int kTextNoSigning = 23423;
+constexpr int kTextPrinterSetup = 23427;
+constexpr int kTextSelectAll = 23429;
+constexpr int kTextSelectNone = 23469;
+constexpr int kTextMissing = 23424;
+constexpr int kTextCannotShow = 23426;
+
+wxString Res(int id) { return wxString::FromUTF8(LoadResString(id)); }
+
+std::string Format(int id, const std::string& value)
+{
+    std::string text = LoadResString(id);
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}
+
+// The print-list commands' questions through the program's message boxes
+// and file dialogs.
+class CWxPrintListUi : public IPrintListUi
+{
+public:
+    explicit CWxPrintListUi(wxWindow* parent) : m_parent(parent) {}
+    int Ask(const std::string& question, const std::string& buttons) override
+    {
+        return PMessageBoxQuestion(question, buttons);
+    }
+    std::string AskSavePath(const std::string& title, const std::string& filter, const std::string& proposed) override
+    {
+        const std::filesystem::path path(proposed);
+        wxFileDialog dialog(m_parent, wxString::FromUTF8(title), wxString::FromUTF8(path.parent_path().string()),
+                            wxString::FromUTF8(path.filename().string()), wxString::FromUTF8(filter),
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
+    }
+    std::string AskOpenPath(const std::string& title, const std::string& filter, const std::string& initial) override
+    {
+        wxFileDialog dialog(m_parent, wxString::FromUTF8(title), wxString::FromUTF8(initial), wxString(),
+                            wxString::FromUTF8(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
+    }
+    void ShowWarning(const std::string& text) override { PMessageBoxWarning(text); }
+    void ShowInfo(const std::string& text) override { PMessageBoxInfo(text); }
+
+private:
+    wxWindow* m_parent;
+};
+
+std::string FormatCounts(unsigned count, unsigned marked)
+{
+    std::string text = LoadResString(23428);
+    for (unsigned value : {count, marked})
+    {
+        const std::size_t at = text.find("%d");
+        if (at != std::string::npos)
+            text.replace(at, 2, std::to_string(value));
+    }
+    return text;
+}
+} // namespace
+
+CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CPrintCentreContext context)
+    : wxDialog(parent, wxID_ANY, Res(kTextTitle), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_options(options), m_context(std::move(context))
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* listRow = new wxBoxSizer(wxHORIZONTAL);
+    auto* saveList = new wxButton(this, kIdSaveList, Res(kTextSaveList));
+    auto* loadList = new wxButton(this, kIdLoadList, Res(kTextLoadList));
+    m_printListName = new wxStaticText(this, kIdPrintListName, Res(kTextNoList));
+    listRow->Add(saveList, 0, wxRIGHT, 6);
+    listRow->Add(loadList, 0, wxRIGHT, 12);
+    listRow->Add(m_printListName, 1, wxALIGN_CENTER_VERTICAL);
+    top->Add(listRow, 0, wxEXPAND | wxALL, 8);
+
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    auto* chooseBox = new wxStaticBoxSizer(wxVERTICAL, this, Res(kTextChoose));
+    m_list = new wxCheckListBox(chooseBox->GetStaticBox(), kIdReportList, wxDefaultPosition, wxSize(260, 320));
+    chooseBox->Add(m_list, 1, wxEXPAND | wxALL, 4);
+    body->Add(chooseBox, 0, wxEXPAND | wxRIGHT, 8);
+
+    auto* settings = new wxStaticBoxSizer(wxVERTICAL, this, Res(kTextSettings));
+    m_settingsBox = settings->GetStaticBox();
+    m_settingsBox->SetId(kIdSettingsBox);
+    m_book = new wxSimplebook(m_settingsBox, wxID_ANY, wxDefaultPosition, wxSize(420, 300));
+    settings->Add(m_book, 1, wxEXPAND | wxALL, 4);
+    body->Add(settings, 1, wxEXPAND);
+    top->Add(body, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
+
+    auto* range = new wxBoxSizer(wxHORIZONTAL);
+    m_allPages = new wxRadioButton(this, kIdAllPages, Res(kTextAllPages), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_pageRange = new wxRadioButton(this, kIdPageRange, Res(kTextPages));
+    m_firstPage = new wxTextCtrl(this, kIdFirstPage, wxString(), wxDefaultPosition, wxSize(50, -1));
+    m_lastPage = new wxTextCtrl(this, kIdLastPage, wxString(), wxDefaultPosition, wxSize(50, -1));
+    m_copies = new wxTextCtrl(this, kIdCopies, "1", wxDefaultPosition, wxSize(40, -1));
+    range->Add(m_allPages, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    range->Add(m_pageRange, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    range->Add(m_firstPage, 0, wxRIGHT, 4);
+    range->Add(new wxStaticText(this, wxID_ANY, Res(kTextTo)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    range->Add(m_lastPage, 0, wxRIGHT, 16);
+    range->Add(new wxStaticText(this, wxID_ANY, Res(kTextCopies)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    range->Add(m_copies, 0);
+    top->Add(range, 0, wxALL, 8);
+
+    // The printer the output goes to, and its set-up.
+    auto* printerRow = new wxBoxSizer(wxHORIZONTAL);
+    m_printerName = new wxStaticText(this, kIdPrinterName, wxString());
+    printerRow->Add(new wxButton(this, kIdPrinterSetup, Res(kTextPrinterSetup)), 0, wxRIGHT, 8);
+    printerRow->Add(m_printerName, 1, wxALIGN_CENTER_VERTICAL);
+    top->Add(printerRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* print = new wxButton(this, kIdPrint, Res(kTextPrint));
+    print->Hide();
+    buttons->Add(print, 0);
+    buttons->Add(new wxButton(this, kIdPreview, Res(kTextPreview)), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, kIdSign, Res(kTextSign)), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, kIdShowPdf, Res(kTextShowPdf)), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, kIdSavePdf, Res(kTextSavePdf)), 0, wxRIGHT, 18);
+    buttons->AddStretchSpacer();
+    buttons->Add(new wxButton(this, wxID_CANCEL, Res(kTextCancel)), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, wxID_HELP), 0);
+    top->Add(buttons, 0, wxEXPAND | wxALL, 8);
+
+    // One page per tab, in the order of the report list.
+    m_lines = print_centre::BuildReportList(m_options, m_context.run.englishAvailable, ActionStandard());
+    for (const auto& line : m_lines)
+    {
+        m_book->AddPage(MakePage(m_book, line.tab), wxString::FromUTF8(line.caption));
+        m_pageTabs.push_back(line.tab);
+    }
+    for (bool english : {false, true})
+        if (wxStaticText* counts = english ? m_countsEnglish : m_counts)
+        {
+            wxCheckListBox* control = english ? m_documentsEnglish : m_documents;
+            unsigned marked = 0;
+            for (unsigned i = 0; i < control->GetCount(); ++i)
+                marked += control->IsChecked(i) ? 1 : 0;
+            counts->SetLabel(wxString::FromUTF8(FormatCounts(control->GetCount(), marked)));
+        }
+    SetSizerAndFit(top);
+
+    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnReportSelChange(); });
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) {
+        const int line = m_list->GetSelection();
+        if (line != wxNOT_FOUND)
+            SetLineChecked(line, !m_list->IsChecked(static_cast<unsigned>(line)));
+    });
+    m_list->Bind(wxEVT_CHECKLISTBOX, [this](wxCommandEvent& event) {
+        m_list->SetSelection(event.GetInt());
+        OnReportSelChange();
+    });
+    auto rangeChanged = [this](wxCommandEvent&) {
+        if (m_filling)
+            return;
+        const wxString first = m_firstPage->GetValue();
+        m_filling = true;
+        if ((!first.empty() && first != "1") || !m_lastPage->GetValue().empty())
+            m_pageRange->SetValue(true);
+        else
+            m_allPages->SetValue(true);
+        m_filling = false;
+        StoreOptions();
+    };
+    m_firstPage->Bind(wxEVT_TEXT, rangeChanged);
+    m_lastPage->Bind(wxEVT_TEXT, rangeChanged);
+    m_copies->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { StoreOptions(); });
+    m_allPages->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { StoreOptions(); });
+    m_pageRange->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { StoreOptions(); });
+    for (int id : {kIdPrint, kIdPreview, kIdSign, kIdShowPdf, kIdSavePdf})
+        Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { RunPrint(id); }, id);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrinterSetup(); }, kIdPrinterSetup);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveList(); }, kIdSaveList);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLoadList(); }, kIdLoadList);
+
+    CPrinterNames names;
+    CPrinterMode mode;
+    if (GetPrinterSystem().GetCurrentPrinter(names, mode))
+        m_printerName->SetLabel(wxString::FromUTF8(names.device));
+
+    m_filling = true;
+    m_allPages->SetValue(true);
+    m_filling = false;
+    RefreshReportList();
+    StoreOptions();
+}
+
+wxWindow* CPrintCentralDlg::MakePage(wxWindow* parent, EPrintTab tab)
+{
+    auto* page = new wxPanel(parent);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    if (tab == EPrintTab::AnnualReport || tab == EPrintTab::AnnualReportEnglish)
+    {
+        const bool english = tab == EPrintTab::AnnualReportEnglish;
+        sizer->Add(new wxStaticText(page, wxID_ANY, Res(kTextDocuments)), 0, wxBOTTOM, 4);
+        auto* documents = new wxCheckListBox(page, english ? kIdDocumentsEnglish : kIdDocuments);
+        const CPrintDocumentList& list = english ? m_options.ArsRedovisningEng.DocumentList : m_options.ArsRedovisning.DocumentList;
+        for (std::size_t i = 0; i < m_context.documents.size(); ++i)
+        {
+            documents->Append(wxString::FromUTF8(m_context.documents[i]));
+            documents->Check(static_cast<unsigned>(i), i < list.selected.size() && list.selected[i]);
+        }
+        documents->Bind(wxEVT_CHECKLISTBOX, [this, english](wxCommandEvent&) { StoreDocuments(english); });
+        sizer->Add(documents, 1, wxEXPAND);
+        (english ? m_documentsEnglish : m_documents) = documents;
+        // Counts and the buttons that mark or unmark every document.
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        auto* counts = new wxStaticText(page, kIdDocumentCounts, wxString());
+        auto* all = new wxButton(page, kIdSelectAll, Res(kTextSelectAll));
+        auto* none = new wxButton(page, kIdSelectNone, Res(kTextSelectNone));
+        row->Add(counts, 1, wxALIGN_CENTER_VERTICAL);
+        row->Add(all, 0, wxLEFT, 6);
+        row->Add(none, 0, wxLEFT, 6);
+        sizer->Add(row, 0, wxEXPAND | wxTOP, 4);
+        auto mark = [this, english, documents](bool on) {
+            for (unsigned i = 0; i < documents->GetCount(); ++i)
+                documents->Check(i, on);
+            StoreDocuments(english);
+        };
+        all->Bind(wxEVT_BUTTON, [mark](wxCommandEvent&) { mark(true); });
+        none->Bind(wxEVT_BUTTON, [mark](wxCommandEvent&) { mark(false); });
+        (english ? m_countsEnglish : m_counts) = counts;
+    }
+    else
+    {
+        delete sizer;
+        page->Destroy();
+        return new CPrintTabPage(parent, *this, tab);
+    }
+    page->SetSizer(sizer);
+    return page;
+}
+
+void CPrintCentralDlg::StoreDocuments(bool english)
+{
+    wxCheckListBox* control = english ? m_documentsEnglish : m_documents;
+    CPrintDocumentList& list = english ? m_options.ArsRedovisningEng.DocumentList : m_options.ArsRedovisning.DocumentList;
+    const unsigned count = control->GetCount();
+    list.selected.assign(count, false);
+    for (unsigned i = 0; i < count; ++i)
+        list.selected[i] = control->IsChecked(i);
+    // Both languages keep the documents an automatic contents page numbers.
+    if (m_context.documentMarks.size() == count)
+    {
+        std::vector<print_tab_rules::CDocumentLine> lines = m_context.documentMarks;
+        for (unsigned i = 0; i < count; ++i)
+            lines[i].selected = list.selected[i];
+        const std::string message = print_tab_rules::ApplyAutoContentsRule(lines);
+        if (!message.empty())
+        {
+            for (unsigned i = 0; i < count; ++i)
+            {
+                list.selected[i] = lines[i].selected;
+                control->Check(i, lines[i].selected);
+            }
+            PMessageBoxInfo(message);
+        }
+    }
+    if (wxStaticText* counts = english ? m_countsEnglish : m_counts)
+    {
+        const auto marked = std::count(list.selected.begin(), list.selected.end(), true);
+        counts->SetLabel(wxString::FromUTF8(FormatCounts(count, static_cast<unsigned>(marked))));
+    }
+    UpdatePrintButtons();
+}
+
+const CPrintRunRegistry& CPrintCentralDlg::Registry() const
+{
+    return m_context.registry ? *m_context.registry : CPrintRunRegistry::Instance();
+}
+
+wxRect CPrintCentralDlg::GetCtrlRect(int controlId)
+{
+    wxWindow* control = FindWindow(controlId);
+    if (!control)
+        return wxRect();
+    wxRect rect = control->GetRect();
+    if (control->GetParent() != this)
+        rect.SetPosition(ScreenToClient(control->GetParent()->ClientToScreen(rect.GetPosition())));
+    return rect;
+}
+
+void CPrintCentralDlg::UpdatePrintButtons()
+{
+    const bool any = m_options.HasAnythingToPrint();
+    for (int id : {kIdPreview, kIdSavePdf, kIdShowPdf, kIdSign})
+        if (wxWindow* button = FindWindow(id))
+            button->Enable(any);
+    m_printListName->SetLabel(Res(kTextNoList));
+}
+
+void CPrintCentralDlg::RefreshReportList()
+{
+    m_filling = true;
+    m_lines = print_centre::BuildReportList(m_options, m_context.run.englishAvailable, ActionStandard());
+    m_list->Clear();
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+    {
+        m_list->Append(wxString::FromUTF8(m_lines[i].caption));
+        m_list->Check(static_cast<unsigned>(i), m_lines[i].checked);
+        EnablePage(static_cast<int>(i), m_lines[i].checked);
+    }
+    if (!m_lines.empty())
+        m_list->SetSelection(print_centre::InitiallySelectedLine(m_lines));
+    m_filling = false;
+    OnReportSelChange();
+}
+
+void CPrintCentralDlg::OnReportSelChange()
+{
+    if (m_filling)
+        return;
+    const int line = m_list->GetSelection();
+    if (line == wxNOT_FOUND)
+    {
+        m_settingsBox->SetLabel(Res(kTextSettings));
+        StoreOptions();
+        return;
+    }
+    const bool checked = m_list->IsChecked(static_cast<unsigned>(line));
+    m_book->ChangeSelection(static_cast<std::size_t>(line));
+    const EPrintTab tab = m_lines[static_cast<std::size_t>(line)].tab;
+    print_centre::ChosenFlag(m_options, tab) = checked;
+    m_lines[static_cast<std::size_t>(line)].checked = checked;
+    EnablePage(line, checked);
+    m_settingsBox->SetLabel(wxString::FromUTF8(Format(kTextSettingsOf, m_lines[static_cast<std::size_t>(line)].caption)));
+    StoreOptions();
+}
+
+void CPrintCentralDlg::SetLineChecked(int line, bool checked)
+{
+    if (line < 0 || line >= static_cast<int>(m_list->GetCount()))
+        return;
+    m_list->Check(static_cast<unsigned>(line), checked);
+    m_list->SetSelection(line);
+    OnReportSelChange();
+}
+
+void CPrintCentralDlg::EnablePage(int index, bool enable)
+{
+    wxWindow* page = m_book->GetPage(static_cast<std::size_t>(index));
+    if (auto* tab = dynamic_cast<CPrintTabPage*>(page))
+        tab->EnableAll(enable);
+    else if (page)
+        page->Enable(enable);
+}
+
+int CPrintCentralDlg::GetShownPage() const { return m_book->GetSelection(); }
+
+void CPrintCentralDlg::StoreOptions()
+{
+    if (m_filling)
+        return;
+    print_centre::StoreRange(m_options, m_allPages->GetValue(), m_firstPage->GetValue().utf8_string(),
+                             m_lastPage->GetValue().utf8_string(), m_copies->GetValue().utf8_string());
+    UpdatePrintButtons();
+}
+
+bool CPrintCentralDlg::RunPrint(int id)
+{
+    StoreOptions();
+    if (id == kIdSign)
+    {
+        PMessageBoxInfo(LoadResString(kTextNoSigning));
+        return false;
+    }
+    const std::vector<CPrintRunRow> rows = PlanPrintRun(m_options, m_context.run);
+    if (rows.empty())
+    {
+        PMessageBoxInfo(LoadResString(kTextNothing));
+        return false;
+    }
+    int first = 1, last = 1;
+    GetPrintPageRange(m_options, first, last);
+    const CPrintRunFlags flags(m_options);
+    if (id == kIdSavePdf || id == kIdShowPdf)
+    {
+        std::string target;
+        if (id == kIdSavePdf)
+        {
+            wxFileDialog dialog(this, Res(kTextSavePdfTitle), wxString(), "Utskrift.pdf", Res(kTextPdfFilter),
+                                wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+            if (dialog.ShowModal() != wxID_OK)
+                return false;
+            target = dialog.GetPath().utf8_string();
+        }
+        else
+        {
+            // A private folder of this run; the viewer reads the file later.
+            std::string pattern = (std::filesystem::temp_directory_path() / "tamrell_pdf_XXXXXX").string();
+            if (!mkdtemp(pattern.data()))
+                return false;
+            target = MakeUniquePdfName(pattern + "/");
+        }
+        const CPrintRunResult result = MergePlannedReports(rows, m_options, Registry(), target);
+        if (id == kIdShowPdf && result.merged)
+        {
+            if (ShellOpenFile(target) != kShellOpenOk)
+                PMessageBoxWarning(Format(kTextCannotShow, target));
+            if (!result.missing.empty())
+                PMessageBoxInfo(PrintRunMessage(result, target));
+        }
+        else
+        {
+            PMessageBoxInfo(PrintRunMessage(result, target));
+        }
+        return result.merged;
+    }
+    const int kind = id == kIdPreview ? 2 : 1;
+    auto document = CreatePrintDocument(kind, m_options.Copies);
+    const CPrintRunResult result = AddPlannedReports(*document, rows, m_options, Registry());
+    if (!result.missing.empty())
+    {
+        std::string names;
+        for (const std::string& name : result.missing)
+            names += (names.empty() ? "" : ", ") + name;
+        PMessageBoxInfo(Format(kTextMissing, names));
+    }
+    if (!result.added)
+    {
+        PMessageBoxInfo(LoadResString(kTextNothing));
+        return false;
+    }
+    return FinishPrintJob(std::move(document), this, kind, first, last, m_options.Copies);
+}
+
+void CPrintCentralDlg::OnPrinterSetup()
+{
+    CPrinterNames names;
+    CPrinterMode mode;
+    GetPrinterSystem().GetCurrentPrinter(names, mode);
+    if (GetPrinterSystem().ShowPrintDialog(names, mode))
+        m_printerName->SetLabel(wxString::FromUTF8(names.device));
+}
+
+void CPrintCentralDlg::OnSaveList()
+{
+    CWxPrintListUi ui(this);
+    const std::string title = SavePrintListCommand(m_options, m_context.run.englishAvailable, m_context.listPlace, ui);
+    if (!title.empty())
+        m_printListName->SetLabel(wxString::FromUTF8(title));
+}
+
+void CPrintCentralDlg::OnLoadList()
+{
+    CWxPrintListUi ui(this);
+    const std::string title = LoadPrintListCommand(m_options, m_context.listPlace, -1, ui);
+    if (title.empty())
+        return;
+    RefreshReportList();
+    m_printListName->SetLabel(wxString::FromUTF8(title));
+}
+
+void OpenPrintCentre(wxWindow* parent, bool closingOpen, const CPrintCentreContext& context, const EPrintTab* preselect)
+{
+    if (!closingOpen)
+        return;
+    PrintOptionSet& options = ProgramPrintOptions();
+    CPrintCentreOpening opening;
+    opening.documentCount = static_cast<int>(context.documents.size());
+    if (preselect)
+    {
+        opening.preselect = true;
+        opening.preselected = *preselect;
+    }
+    PreparePrintOptions(options, opening);
+    CPrintCentralDlg dialog(parent, options, context);
+    dialog.ShowModal();
+}

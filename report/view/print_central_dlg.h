@@ -1,0 +1,135 @@
+#pragma once
+
+#include "report/print/print_centre_model.h"
+#include "report/print/print_list_commands.h"
+#include "report/print/print_option_set.h"
+#include "report/print/print_run.h"
+#include "report/print/print_tab_rules.h"
+
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+
+class wxButton;
+class wxCheckListBox;
+class wxRadioButton;
+class wxSimplebook;
+class wxStaticBox;
+class wxStaticText;
+class wxTextCtrl;
+
+// What a window that hosts print-centre tabs offers them.
+class IPrintArParantDlg
+{
+public:
+    virtual ~IPrintArParantDlg() = default;
+    virtual PrintOptionSet& GetOptions() = 0;
+    // The control's rectangle in the host's client coordinates; empty when
+    // the host has no such control.
+    virtual wxRect GetCtrlRect(int controlId) = 0;
+    virtual void UpdatePrintButtons() = 0;
+};
+
+// What the print centre knows of the closing.
+struct CPrintCentreContext
+{
+    CPrintRunContext run;
+    // Names of the annual report's main documents, one line each.
+    std::vector<std::string> documents;
+    // Per document (same order; may be empty): the marks the automatic
+    // table of contents rule looks at.
+    std::vector<print_tab_rules::CDocumentLine> documentMarks;
+    const CPrintRunRegistry* registry = nullptr; // null: the program's
+    // Where print lists are kept.
+    CPrintListPlace listPlace;
+};
+
+// "Utskriftscentral": the reports to print ticked in a check list, each
+// report's options on its page, print lists saved and loaded, and the
+// output started (printer, preview, PDF). Every control writes into the
+// option set; the dialog keeps no choices of its own.
+class CPrintCentralDlg : public wxDialog, public IPrintArParantDlg
+{
+public:
+    static constexpr int kIdReportList = 9714;
+    static constexpr int kIdSettingsBox = 2874;
+    static constexpr int kIdPrintListName = 8113;
+    static constexpr int kIdSaveList = 2738;
+    static constexpr int kIdLoadList = 8111;
+    static constexpr int kIdAllPages = 9581;
+    static constexpr int kIdPageRange = 9582;
+    static constexpr int kIdFirstPage = 7003;
+    static constexpr int kIdLastPage = 7004;
+    static constexpr int kIdCopies = 8011;
+    static constexpr int kIdPrint = 1000;
+    static constexpr int kIdPreview = 9840;
+    static constexpr int kIdSign = 2741;
+    static constexpr int kIdShowPdf = 9610;
+    static constexpr int kIdSavePdf = 9604;
+    static constexpr int kIdPrinterName = 2873;
+    static constexpr int kIdPrinterSetup = 2871;
+    static constexpr int kIdDocuments = 9715;
+    static constexpr int kIdDocumentsEnglish = 9716;
+    static constexpr int kIdDocumentCounts = 9526;
+    static constexpr int kIdSelectAll = 9528;
+    static constexpr int kIdSelectNone = 9529;
+
+    CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CPrintCentreContext context);
+
+    // ---- IPrintArParantDlg ------------------------------------------------
+    PrintOptionSet& GetOptions() override { return m_options; }
+    wxRect GetCtrlRect(int controlId) override;
+    void UpdatePrintButtons() override;
+
+    void RefreshReportList();
+    void OnReportSelChange();
+    void StoreOptions();
+    // Output kind by button: 1000 printer, 9840 preview, 9604 save PDF,
+    // 9610 show PDF, 2741 digital signing. False when nothing was output.
+    bool RunPrint(int id);
+
+    wxCheckListBox* GetReportList() const { return m_list; }
+    wxCheckListBox* GetDocumentList(bool english) const { return english ? m_documentsEnglish : m_documents; }
+    const std::vector<print_centre::CReportLine>& GetLines() const { return m_lines; }
+    // The tab whose page is shown.
+    int GetShownPage() const;
+    // Checks or clears a line as the user's click does.
+    void SetLineChecked(int line, bool checked);
+
+private:
+    wxWindow* MakePage(wxWindow* parent, print_centre::EPrintTab tab);
+    void StoreDocuments(bool english);
+    void EnablePage(int index, bool enable);
+    void OnPrinterSetup();
+    void OnSaveList();
+    void OnLoadList();
+    std::string ActionStandard() const { return m_context.run.actionStandard; }
+    const CPrintRunRegistry& Registry() const;
+
+    PrintOptionSet& m_options;
+    CPrintCentreContext m_context;
+    std::vector<print_centre::CReportLine> m_lines;
+    wxCheckListBox* m_list = nullptr;
+    wxSimplebook* m_book = nullptr;
+    wxStaticBox* m_settingsBox = nullptr;
+    wxStaticText* m_printListName = nullptr;
+    wxStaticText* m_printerName = nullptr;
+    wxRadioButton* m_allPages = nullptr;
+    wxRadioButton* m_pageRange = nullptr;
+    wxTextCtrl* m_firstPage = nullptr;
+    wxTextCtrl* m_lastPage = nullptr;
+    wxTextCtrl* m_copies = nullptr;
+    wxCheckListBox* m_documents = nullptr;
+    wxCheckListBox* m_documentsEnglish = nullptr;
+    wxStaticText* m_counts = nullptr;
+    wxStaticText* m_countsEnglish = nullptr;
+    std::vector<print_centre::EPrintTab> m_pageTabs;
+    bool m_filling = false;
+};
+
+// The main frame's print command: readies the program's option set (with
+// `preselect` chosen in advance when given) and shows the print centre;
+// nothing without an open closing.
+void OpenPrintCentre(wxWindow* parent, bool closingOpen, const CPrintCentreContext& context,
+                     const print_centre::EPrintTab* preselect = nullptr);

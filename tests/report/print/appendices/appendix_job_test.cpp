@@ -1,0 +1,25 @@
+#include "report/print/appendices/appendix_job.h"
+
+#include "blocks/blk_data.h"
+#include "print/print_handler.h"
+
+#include <gtest/gtest.h>
+
+TEST(AppendixJob, WhatIsAddedByKindOfBlock)
+{
+    CPrintHandler job;
+    EXPECT_EQ(AddAppendixBlockToJob(job, nullptr, true, false, true, false), kAppendixNone);
+
+    CBlkData ole;
+    ole.SetType(kOleAppendixType);
+    EXPECT_EQ(AddAppendixBlockToJob(job, &ole, true, false, false, false), kAppendixOleRefused);
+    EXPECT_FALSE(job.ContainsOle());
+    EXPECT_EQ(AddAppendixBlockToJob(job, &ole, true, false, true, false), kAppendixOleAdded);
+    EXPECT_TRUE(job.ContainsOle());
+
+    CBlkData other;
+    other.SetType(12);
+    CPrintHandler second;
+    EXPECT_EQ(AddAppendixBlockToJob(second, &other, true, false, false, true), kAppendixAdded);
+    EXPECT_FALSE(second.ContainsOle());
+}

@@ -1,0 +1,557 @@
+#include "report/print/visitor/rep_visitor_print.h"
+
+#include "print/office_pdf.h"
+#include "print/rtf/font_name_collection.h"
+#include "tests/report/print/visitor/report_fixture.h"
+#include "report/print/visitor/report_print_state.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+using namespace report_fixture;
+
+namespace
+{
+// Cover, automatic contents, directors' report, income statement, notes
+// and signatures, each main document on a page of its own.
+struct CSmallReport
+{
+    CSmallReport()
+    {
+        CReportRub& cover = report.Heading("Försättsblad", "Försättsblad", 1, "S0010");
+        cover.m_showPageHeader = 0;
+        cover.m_showPageNumber = 0;
+        CReportRub& contents = report.Heading("Innehållsförteckning", "Innehåll", 1, "S0040");
+        contents.SetActiveAlt(std::make_unique<CReportAlt>("Innehållsförteckning automatisk"));
+        contents.m_pageBreak = 1;
+        contents.m_showPageNumber = 0;
+        CReportRub& directors = report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0100");
+        directors.m_pageBreak = 1;
+        directors.m_restartPageNumbering = 1;
+        CTestReport::Text(directors, "Verksamheten bedrivs i Växjö med åkeri och öl.");
+        CReportRub& income = report.Heading("Resultaträkning", "Resultaträkning", 1, "S2000");
+        income.m_pageBreak = 1;
+        CTestReport::Table(income, {"", "2025", "2024"},
+                           {{"Nettoomsättning", "125000", "98000"}, {"Övriga kostnader", "-80000", "-61000"},
+                            {"Tom rad", "", ""}});
+        CReportRub& notes = report.Heading("Noter", "Noter", 1, "S3000");
+        notes.m_pageBreak = 1;
+        CReportRub& note = report.Heading("Not", "Redovisningsprinciper", 2, "S3010", &notes);
+        note.m_noteFlag = 1;
+        note.m_noteNumber = 1;
+        CTestReport::Text(note, "Årsredovisningen har upprättats enligt årsredovisningslagen.");
+        CReportRub& signatures = report.Heading("Underskrifter", "Underskrifter", 1, "s1880");
+        signatures.m_pageBreak = 1;
+        CTestReport::Table(signatures, {"Ort", "", "", "Datum"}, {{"Ort", "", "", "Datum"}, {"Växjö", "", "", "2026-03-15"}},
+                           {RepType::kText, RepType::kText, RepType::kText, RepType::kText});
+        settings.boardSigners = {{"Anna Ek", "Styrelseordförande", "2026-03-15"}, {"Bo Ek", "Ledamot", "2026-03-16"}};
+    }
+
+    CTestReport report;
+    CArFieldMan fields;
+    CReportPrintSettings settings;
+};
+
+std::string Squash(const std::string& text) { return std::regex_replace(text, std::regex("[ ]+"), " "); }
+
+int PageOf(const std::vector<std::string>& pages, const std::string& text, int from = 0)
+{
+    for (int i = from; i < static_cast<int>(pages.size()); ++i)
+        if (pages[static_cast<std::size_t>(i)].find(text) != std::string::npos)
+            return i;
+    return -1;
+}
+} // namespace
+
+TEST(RepVisitorPrintPdf, ContentsPageNumbersMatchTheHeadingsPages)
+{
+    CScopedRules rules(0, -1, false);
+    CSmallReport r;
+    CRepVisitorPrint visitor(&r.report, &r.fields, r.settings);
+    const std::string text = PrintToPdfText(visitor, "report.pdf");
+    const std::vector<std::string> pages = Pages(text);
+    ASSERT_GE(pages.size(), 6u) << text;
+
+    // The cover.
+    EXPECT_NE(pages[0].find("Årsredovisning för"), std::string::npos) << pages[0];
+    EXPECT_NE(pages[0].find("Provbolaget AB"), std::string::npos);
+    EXPECT_NE(pages[0].find("2025-01-01 - 2025-12-31"), std::string::npos);
+
+    // The contents: every main document that shows its page number, with
+    // the page (counted from the directors' report, which restarts the
+    // numbering) on which its title stands.
+    const int contentsPage = PageOf(pages, "Innehållsförteckning:");
+    ASSERT_GE(contentsPage, 0) << text;
+    const int first = PageOf(pages, "Verksamheten bedrivs");
+    ASSERT_GT(first, contentsPage);
+    const std::string contents = Squash(pages[static_cast<std::size_t>(contentsPage)]);
+    for (const char* title : {"Förvaltningsberättelse", "Resultaträkning", "Noter", "Underskrifter"})
+    {
+        const int page = PageOf(pages, title, first);
+        ASSERT_GE(page, first) << title;
+        const std::string expected = std::string(title) + " " + std::to_string(page - first + 1);
+        EXPECT_NE(contents.find(expected), std::string::npos) << expected << " in\n" << contents;
+        // The page header shows the same number.
+        EXPECT_TRUE(std::regex_search(pages[static_cast<std::size_t>(page)],
+                                      std::regex("\\b" + std::to_string(page - first + 1) + "\\b")));
+    }
+    // The cover and the contents heading itself are no entries.
+    EXPECT_EQ(contents.find("Innehåll "), std::string::npos) << contents;
+
+    // Amounts in the program's number format, the empty row left out.
+    const std::string incomePage = Squash(pages[static_cast<std::size_t>(PageOf(pages, "Nettoomsättning"))]);
+    EXPECT_NE(incomePage.find("Nettoomsättning 125 000 98 000"), std::string::npos) << incomePage;
+    EXPECT_NE(incomePage.find("Övriga kostnader -80 000 -61 000"), std::string::npos) << incomePage;
+    EXPECT_EQ(incomePage.find("Tom rad"), std::string::npos);
+    // Page headers: company name and organisation number.
+    EXPECT_NE(incomePage.find("Provbolaget AB"), std::string::npos);
+    EXPECT_NE(incomePage.find("556677-8899"), std::string::npos);
+
+    // A note title, the signatures with the date sentence.
+    EXPECT_NE(Squash(text).find("Not 1 Redovisningsprinciper"), std::string::npos) << text;
+    const std::string signatures = Squash(pages[static_cast<std::size_t>(PageOf(pages, "Anna Ek"))]);
+    EXPECT_NE(signatures.find("Årsredovisningens innehåll bestämdes 2026-03-15"), std::string::npos) << signatures;
+    EXPECT_NE(signatures.find("Styrelseordförande"), std::string::npos);
+    EXPECT_NE(signatures.find("Bo Ek"), std::string::npos);
+}
+
+TEST(RepVisitorPrintPdf, TheContentsPageTextsOutliveTheVisitor)
+{
+    CScopedRules rules(0, -1, false);
+    CSmallReport r;
+    const auto folder = TempFolder("outlive");
+    std::string path = (folder / "late.pdf").string();
+    {
+        CPrintHandler job;
+        {
+            CRepVisitorPrint visitor(&r.report, &r.fields, r.settings);
+            job.AddHeaderHookA(&visitor, 0);
+            job.AddPrintData(&visitor, 0);
+            ASSERT_TRUE(job.PreparePrinterPages(0, 0));
+            job.AddHeaderOff();
+        }
+        // The pages are drawn after the visitor (and its contents table) is gone.
+        ASSERT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "late.pdf"));
+    }
+    const std::string contents = Squash(RunCommand("pdftotext -layout '" + path + "' -"));
+    std::filesystem::remove_all(folder);
+    EXPECT_NE(contents.find("Resultaträkning 2"), std::string::npos) << contents;
+}
+
+TEST(RepVisitorPrint, ADeselectedHeadingLeavesTheReportAndTheContents)
+{
+    CScopedRules rules(0, -1, false);
+    CSmallReport r;
+    CReportRub* notes = r.report.doc->FindHeadingByName("Noter");
+    ASSERT_NE(notes, nullptr);
+    CRepVisitorPrint visitor(&r.report, &r.fields, r.settings);
+    visitor.RemoveUnselectedFromContents({{notes, false}});
+    const std::string text = PrintToPdfText(visitor, "selected.pdf");
+    EXPECT_EQ(text.find("Redovisningsprinciper"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Noter"), std::string::npos) << text;
+    EXPECT_NE(text.find("Underskrifter"), std::string::npos);
+}
+
+TEST(RepVisitorPrint, RtfHoldsTheTextsInTheChosenLanguage)
+{
+    CScopedRules rules(0, -1, false);
+    CSmallReport r;
+    CRepVisitorPrint swedish(&r.report, &r.fields, r.settings);
+    std::string rtf;
+    const std::string sv = PrintToRtfText(swedish, &rtf);
+    EXPECT_NE(sv.find("Verksamheten bedrivs i Växjö med åkeri och öl."), std::string::npos) << sv << rtf;
+    EXPECT_NE(sv.find("125 000"), std::string::npos) << sv;
+    EXPECT_NE(sv.find("Innehållsförteckning:"), std::string::npos);
+
+    CRepVisitorPrint english(&r.report, &r.fields, r.settings);
+    english.SetSwedish(false);
+    const std::string en = PrintToRtfText(english);
+    EXPECT_NE(en.find("Table of contents:"), std::string::npos) << en;
+    EXPECT_NE(en.find("Resultaträkning (en)"), std::string::npos) << en;
+    EXPECT_NE(en.find("Note 1  Redovisningsprinciper (en)"), std::string::npos) << en;
+    EXPECT_NE(en.find("The content of the annual report was determined 2026-03-15"), std::string::npos) << en;
+}
+
+// Printing only reads the closing: without a regime the digital flag counts
+// as off but is left as it was.
+TEST(RepVisitorPrint, PrintingLeavesTheClosingsDigitalFlag)
+{
+    CScopedRules rules(0, -1, false);
+    rules.Closing().m_digital = true;
+    CSmallReport r;
+    CRepVisitorPrint visitor(&r.report, &r.fields, r.settings);
+    EXPECT_FALSE(visitor.Digital());
+    PrintToRtfText(visitor);
+    EXPECT_TRUE(rules.Closing().m_digital);
+}
+
+// The auditor's note and the single line of another provision print the
+// title of their heading in front of them.
+TEST(RepVisitorPrint, AuditorNoteAndProvisionLineHaveTheirTitles)
+{
+    CScopedRules rules(3, 33, true);
+    CTestReport report;
+    CReportRub& note = report.Heading("Revisorspåteckning", "Revisorspåteckning", 1, "S4307");
+    CTestReport::Table(note, {"Nyckel", "Värde"},
+                       {{"RevisionensAvslutandeOrt", "Lund"}, {"RevisionensAvslutandeDatum", "2026-04-01"}},
+                       {RepType::kText, RepType::kText});
+    CReportRub& provision = report.Heading("Övr", "Övriga avsättningar garantier", 1, "OvrigaAvsattningar_Typ_1");
+    CTestReport::Table(provision, {"", "Text"}, {{"", "Garantiåtaganden"}, {"", ""}}, {RepType::kText, RepType::kText});
+    CArFieldMan fields;
+    CReportPrintSettings settings;
+    settings.auditors = {{"Eva", "Lind", "Auktoriserad revisor"}};
+    CRepVisitorPrint visitor(&report, &fields, settings);
+    const std::string text = PrintToRtfText(visitor);
+    const std::size_t title = text.find("Revisorspåteckning");
+    const std::size_t place = text.find("Lund 2026-04-01");
+    ASSERT_NE(title, std::string::npos) << text;
+    ASSERT_NE(place, std::string::npos) << text;
+    EXPECT_LT(title, place);
+    EXPECT_NE(text.find("Påtecknad av:"), std::string::npos);
+    EXPECT_NE(text.find("Eva Lind"), std::string::npos);
+    const std::size_t provisionTitle = text.find("Övriga avsättningar garantier");
+    ASSERT_NE(provisionTitle, std::string::npos) << text;
+    EXPECT_LT(provisionTitle, text.find("Garantiåtaganden"));
+}
+
+// A text after a table in a note of a digital report gets a comment title;
+// the last item "Kommentar till not", unless the note uses the plain title.
+TEST(RepVisitorPrint, CommentTitlesInTheNotesOfADigitalReport)
+{
+    struct CCase
+    {
+        const char* docId;
+        const char* expected;
+    };
+    for (const CCase& c : {CCase{"NotVarulager", "Kommentar till not"}, CCase{"Table_VD", "Kommentar"}})
+    {
+        CScopedRules rules(3, 33, true);
+        CTestReport report;
+        CReportRub& notes = report.Heading("Noter", "Noter", 1, "NoterAbstract");
+        CReportRub& note = report.Heading("Not", "Varulager", 2, c.docId, &notes);
+        note.m_noteFlag = 1;
+        note.m_noteNumber = 4;
+        CTestReport::Table(note, {"", "2025"}, {{"Råvaror", "1500"}});
+        CTestReport::Text(note, "Lagret är värderat till anskaffningsvärde.");
+        CArFieldMan fields;
+        CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+        const std::string text = PrintToRtfText(visitor);
+        const std::size_t title = text.find(std::string(c.expected) + "\n");
+        ASSERT_NE(title, std::string::npos) << c.docId << "\n" << text;
+        EXPECT_LT(title, text.find("Lagret är värderat"));
+        EXPECT_NE(text.find("Not 4  Varulager"), std::string::npos) << text;
+        EXPECT_FALSE(c.expected == std::string("Kommentar") && text.find("Kommentar till not") != std::string::npos);
+    }
+}
+
+TEST(RepVisitorPrint, SplitsAWideTableIntoTwoThatShareTheFirstColumn)
+{
+    CScopedRules rules(2, -1, false);
+    CTestReport report;
+    CReportRub& heading = report.Heading("Koncern", "Andelar i koncernföretag", 1, "S6022");
+    std::vector<std::string> headings{"Företag"};
+    std::vector<std::string> row{"Dotter AB"};
+    for (int i = 1; i < 9; ++i)
+    {
+        headings.push_back("K" + std::to_string(i));
+        row.push_back(std::to_string(i * 1000));
+    }
+    CTestReport::Table(heading, headings, {row});
+    CArFieldMan fields;
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    const std::string text = PrintToRtfText(visitor);
+    // First part: columns 0-5, second part: column 0 and 6-8.
+    const std::size_t firstRow = text.find("Dotter AB");
+    ASSERT_NE(firstRow, std::string::npos) << text;
+    const std::size_t secondRow = text.find("Dotter AB", firstRow + 1);
+    ASSERT_NE(secondRow, std::string::npos) << text;
+    const std::string firstPart = text.substr(firstRow, secondRow - firstRow);
+    EXPECT_NE(firstPart.find("5 000"), std::string::npos) << firstPart;
+    EXPECT_EQ(firstPart.find("6 000"), std::string::npos) << firstPart;
+    const std::string secondPart = text.substr(secondRow);
+    EXPECT_NE(secondPart.find("6 000"), std::string::npos) << secondPart;
+    EXPECT_NE(secondPart.find("8 000"), std::string::npos);
+    EXPECT_EQ(secondPart.find("5 000"), std::string::npos) << secondPart;
+}
+
+// The report's RTF read by the installed office suite: converted to PDF and
+// read back, its headings, cells, Swedish letters and amounts in order.
+TEST(RepVisitorPrintRtf, TheOfficeSuiteReadsTheReportInOrder)
+{
+    CPWordApp office;
+    if (!office.IsAvailable())
+        GTEST_SKIP() << "no office suite (soffice) installed";
+    CScopedRules rules(2, -1, false);
+    CSmallReport r;
+    const auto folder = TempFolder("office");
+    const std::string rtf = (folder / "Arsredovisning.rtf").string();
+    const std::string pdf = (folder / "Arsredovisning.pdf").string();
+    CFontNameCollection fonts;
+    fonts.Fill();
+    fonts.ChooseFallback("Arial;Helvetica;Times New Roman;Times");
+    CRepVisitorPrint visitor(&r.report, &r.fields, r.settings);
+    ASSERT_TRUE(visitor.OpenRtf(rtf));
+    visitor.AddRtfFonts(fonts);
+    visitor.SetFontCollection(&fonts);
+    visitor.WriteRtfBody();
+    ASSERT_TRUE(visitor.CloseRtf());
+    ASSERT_TRUE(office.ConvertToPdf(rtf, pdf));
+    const std::string text = Squash(RunCommand("pdftotext -layout '" + pdf + "' -"));
+    std::filesystem::remove_all(folder);
+    const char* inOrder[] = {"Årsredovisning för", "Provbolaget AB", "Innehållsförteckning:",
+                             "Förvaltningsberättelse", "Verksamheten bedrivs i Växjö med åkeri och öl.",
+                             "Resultaträkning", "Nettoomsättning", "125 000", "98 000", "Övriga kostnader", "-80 000",
+                             "-61 000", "Noter", "Not 1 Redovisningsprinciper", "Underskrifter",
+                             "Årsredovisningens innehåll bestämdes 2026-03-15", "Anna Ek"};
+    std::size_t at = 0;
+    for (const char* piece : inOrder)
+    {
+        const std::size_t found = text.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "'" << piece << "' missing or out of order in:\n" << text;
+        at = found + std::string(piece).size();
+    }
+}
+
+// K2: one contents line "Noter" runs from the first notes page to the last
+// page of the notes to the balance sheet; its two parts have no lines.
+TEST(RepVisitorPrintPdf, K2NotesShareOneContentsLine)
+{
+    CScopedRules rules(2, -1, false);
+    CTestReport report;
+    CReportRub& contents = report.Heading("Innehållsförteckning", "Innehåll", 1, "S0040");
+    contents.SetActiveAlt(std::make_unique<CReportAlt>("Innehållsförteckning automatisk"));
+    contents.m_showPageNumber = 0;
+    CReportRub& directors = report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0100");
+    directors.m_pageBreak = 1;
+    directors.m_restartPageNumbering = 1;
+    CTestReport::Text(directors, "Verksamheten.");
+    for (const char* title : {"Noter", "Noter till resultaträkning", "Noter till balansräkning"})
+    {
+        CReportRub& heading = report.Heading(title, title, 1, "");
+        heading.m_pageBreak = 1;
+        CTestReport::Text(heading, std::string("Text under ") + title);
+    }
+    CArFieldMan fields;
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    const std::vector<std::string> pages = Pages(PrintToPdfText(visitor, "k2notes.pdf"));
+    ASSERT_GE(pages.size(), 5u);
+    const std::string first = Squash(pages[0]);
+    EXPECT_NE(first.find("Noter 2-4"), std::string::npos) << first;
+    EXPECT_EQ(first.find("Noter till"), std::string::npos) << first;
+}
+
+// The auditor's report line of the signatures: "Min" for one auditor who is
+// no audit firm, "Vår" otherwise; a deviating statement in English.
+TEST(RepVisitorPrint, AuditorLinesOfTheSignatures)
+{
+    struct CCase
+    {
+        int auditors;
+        bool firm;
+        bool swedish;
+        const char* line;
+        const char* statement;
+    };
+    const CCase cases[] = {
+        {1, false, true, "Min revisionsberättelse har lämnats 2026-03-20",
+         "Jag har i denna avstyrkt att resultaträkningen fastställs."},
+        {2, false, true, "Vår revisionsberättelse har lämnats 2026-03-20",
+         "Vi har i denna avstyrkt att resultaträkningen fastställs."},
+        {1, true, true, "Vår revisionsberättelse har lämnats 2026-03-20", nullptr},
+        {1, false, false, "My Audit Report was submitted on 2026-03-20",
+         "I do not recommend that the income statement is adopted."},
+    };
+    for (const CCase& c : cases)
+    {
+        CScopedRules rules(2, -1, false);
+        CTestReport report;
+        CReportRub& signatures = report.Heading("Underskrifter", "Underskrifter", 1, "s1880");
+        signatures.SetActiveAlt(
+            std::make_unique<CReportAlt>("Underskrifter, årsredovisning vid avvikelse revisorspåteckning"));
+        CTestReport::Table(signatures, {"Ort", "Datum"}, {{"Ort", "Datum"}, {"Växjö", "2026-03-15"}},
+                           {RepType::kText, RepType::kText});
+        CArFieldMan fields;
+        CReportPrintSettings settings;
+        settings.boardSigners = {{"Anna Ek", "Ledamot", ""}};
+        settings.auditorSetting = 1;
+        settings.auditReportDate = "2026-03-20";
+        settings.auditFirm = c.firm;
+        settings.auditFirmName = c.firm ? "Revisionsbyrån AB" : "";
+        settings.auditorStatement = "Jag (Vi) har i denna avstyrkt att resultaträkningen fastställs.";
+        for (int i = 0; i < c.auditors; ++i)
+            settings.auditors.push_back({"Eva", "Lind " + std::to_string(i), "Revisor"});
+        CRepVisitorPrint visitor(&report, &fields, settings);
+        visitor.SetSwedish(c.swedish);
+        const std::string text = PrintToRtfText(visitor);
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.line << "\n" << text;
+        if (c.statement)
+            EXPECT_NE(text.find(c.statement), std::string::npos) << c.statement << "\n" << text;
+        EXPECT_NE(text.find("Eva Lind 0"), std::string::npos);
+        if (c.firm)
+            EXPECT_NE(text.find("Revisionsbyrån AB"), std::string::npos);
+    }
+}
+
+// Contingent liabilities without entries in a column say "Inga" there.
+TEST(RepVisitorPrint, NoContingentLiabilitiesReadInga)
+{
+    CScopedRules rules(2, 21, true);
+    CTestReport report;
+    CReportRub& heading = report.Heading("Ansvar", "Ansvarsförbindelser", 1, "NotAnsvarsforbindelser");
+    CRepTabell& table = CTestReport::Table(heading, {"", "Belopp", "Text"},
+                                           {{"Rubrik", "", ""}, {"Underrubrik", "", ""}, {"Borgen", "", "För dotterbolag"}},
+                                           {RepType::kText, RepType::kAmount, RepType::kText});
+    table.SetTupleName("OvrigaAnsvarsforbindelserTuple");
+    CArFieldMan fields;
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    const std::string text = PrintToRtfText(visitor);
+    // The amount column has no entry, the text column has one.
+    const std::size_t inga = text.find("Inga");
+    ASSERT_NE(inga, std::string::npos) << text;
+    EXPECT_EQ(text.find("Inga", inga + 1), std::string::npos) << text;
+}
+
+// The deferred-tax tuples of a digital K3 report put the years over their
+// column pairs and leave them out of the column headings.
+TEST(RepVisitorPrint, DeferredTaxYearsOverTheirColumnPairs)
+{
+    CScopedRules rules(3, 33, true);
+    CTestReport report;
+    report.doc->GetFieldTable().SetValue("AktÅrBR", "2025-12-31");
+    report.doc->GetFieldTable().SetValue("FgÅrBR", "2024-12-31");
+    CReportRub& heading = report.Heading("Skatt", "Uppskjuten skatt", 1, "UppskjutenSkattSkillnaderSkattefordranTuple");
+    CTestReport::Table(heading, {"", "#AktÅrBR#\r\nSkillnad", "Skatt", "#FgÅrBR#\r\nSkillnad", "Skatt"},
+                       {{"Maskiner", "1000", "206", "900", "185"}});
+    CArFieldMan fields;
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    const std::string text = PrintToRtfText(visitor);
+    const std::size_t years = text.find("2025-12-31");
+    ASSERT_NE(years, std::string::npos) << text;
+    EXPECT_LT(years, text.find("2024-12-31"));
+    EXPECT_LT(text.find("2024-12-31"), text.find("Skillnad"));
+    EXPECT_EQ(text.find("2025-12-31", years + 1), std::string::npos) << text;
+}
+
+// The directors' report of a digital report opens with its sentence; a
+// Swedish sentence shorter than 130 characters puts the year on a line of
+// its own.
+TEST(RepVisitorPrint, DirectorsReportOpeningSentence)
+{
+    // "Likvidatorn för " (16) + name + ", 556677-8899, avger följande
+    // årsredovisning för räkenskapsåret 2025-01-01 - 2025-12-31." (88)
+    for (int length : {129, 130})
+    {
+        CScopedRules rules(2, 21, true);
+        CTestReport report;
+        const std::string name = "Bolaget " + std::string(static_cast<std::size_t>(length - 16 - 88 - 11), 'x') + " AB";
+        report.doc->GetFieldTable().SetValue("Företagsnamn", name);
+        CReportRub& directors = report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0100");
+        CTestReport::Text(directors, "Verksamheten.");
+        CArFieldMan fields;
+        CReportPrintSettings settings;
+        settings.liquidator = true;
+        CRepVisitorPrint visitor(&report, &fields, settings);
+        const std::string text = PrintToRtfText(visitor);
+        const std::string start = "Likvidatorn för " + name + ", 556677-8899, avger följande årsredovisning för";
+        ASSERT_NE(text.find(start), std::string::npos) << text;
+        const bool broken = text.find(start + "\nräkenskapsåret 2025-01-01 - 2025-12-31.") != std::string::npos;
+        EXPECT_EQ(broken, length < 130) << length << "\n" << text;
+        EXPECT_LT(text.find(start), text.find("Verksamheten."));
+    }
+}
+
+// The adoption certificate of a digital report is made from its standard
+// texts; with a liquidator the appropriation sentence is left out.
+TEST(RepVisitorPrint, AdoptionCertificateFromItsTexts)
+{
+    for (bool liquidator : {false, true})
+    {
+        CScopedRules rules(2, 21, true);
+        CTestReport report;
+        CReportRub& certificate = report.Heading("Fastställelseintyg", "Fastställelseintyg", 1, "Faststallelseintyg");
+        certificate.SetActiveAlt(std::make_unique<CReportAlt>("Fastställelseintyg - godkänner styrelsens förslag"));
+        CArFieldMan fields;
+        CReportPrintSettings settings;
+        settings.digitalFiling = true;
+        settings.liquidator = liquidator;
+        settings.certificateText = [](const std::string& element, bool) { return "[" + element + "]"; };
+        CRepVisitorPrint visitor(&report, &fields, settings);
+        const std::string text = PrintToRtfText(visitor);
+        EXPECT_NE(text.find("[Arsstamma] [FaststallelseResultatBalansrakning]."), std::string::npos) << text;
+        EXPECT_EQ(text.find("[ArsstammaResultatDispositionGodkannaStyrelsensForslag]") != std::string::npos, !liquidator)
+            << text;
+        EXPECT_NE(text.find("[UnderskriftFaststallelseintygForetradareTilltalsnamn] "
+                            "[UnderskriftFaststallelseintygForetradareEfternamn]"),
+                  std::string::npos);
+        EXPECT_NE(text.find("[UnderskriftFastallelseintygDatum]"), std::string::npos);
+    }
+}
+
+// The statement of changes in equity splits where its rules say: K3 at the
+// column the count-only run chose (the middle of the printed columns), K2
+// with 8 columns at column 5.
+TEST(RepVisitorPrint, EquityChangeSplits)
+{
+    struct CCase
+    {
+        int regime;
+        int columns;
+        int split;
+    };
+    for (const CCase& c : {CCase{3, 12, 6}, CCase{2, 8, 5}})
+    {
+        CScopedRules rules(c.regime, -1, false);
+        CTestReport report;
+        CReportRub& heading = report.Heading("EK", "Förändring av eget kapital", 1, "ForandringEgetKapital");
+        std::vector<std::string> headings{"Post"};
+        std::vector<std::string> row{"Belopp vid årets ingång"};
+        for (int i = 1; i < c.columns; ++i)
+        {
+            headings.push_back("K" + std::to_string(i));
+            row.push_back(std::to_string(i * 1000));
+        }
+        CTestReport::Table(heading, headings, {row});
+        CArFieldMan fields;
+        CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+        const std::string text = PrintToRtfText(visitor);
+        const std::size_t first = text.find("Belopp vid årets ingång");
+        const std::size_t second = text.find("Belopp vid årets ingång", first + 1);
+        ASSERT_NE(second, std::string::npos) << c.columns << "\n" << text;
+        const std::string firstPart = text.substr(first, second - first);
+        const std::string last = std::to_string(c.split - 1) + " 000";
+        const std::string next = std::to_string(c.split) + " 000";
+        EXPECT_NE(firstPart.find(last), std::string::npos) << firstPart;
+        EXPECT_EQ(firstPart.find(next), std::string::npos) << firstPart;
+        EXPECT_NE(text.substr(second).find(next), std::string::npos) << text.substr(second);
+    }
+}
+
+// Fixed captions that the forms break into lines.
+TEST(RepVisitorPrint, LongCaptionsBreakWhereTheFormsDo)
+{
+    struct CCase
+    {
+        int regime;
+        int version;
+        const char* docId;
+        const char* caption;
+        const char* firstLine;
+    };
+    for (const CCase& c :
+         {CCase{3, 33, "StalldaSakerheterEgnaSkulderAvsattningarTuple", "Transportfordon med äganderättsförbehåll",
+                "Transportfordon med"},
+          CCase{2, 21, "NotErsattningRevisorer", "Revsionsverksamhet utöver revsionsuppdraget", "Revsionsverksamhet"}})
+    {
+        CScopedRules rules(c.regime, c.version, true);
+        CTestReport report;
+        CReportRub& heading = report.Heading("Not", "Noten", 1, c.docId);
+        CTestReport::Table(heading, {"", "2025"}, {{c.caption, "5000"}});
+        CArFieldMan fields;
+        CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+        const std::string text = PrintToRtfText(visitor);
+        EXPECT_EQ(text.find(c.caption), std::string::npos) << text;
+        EXPECT_NE(text.find(c.firstLine), std::string::npos) << text;
+        EXPECT_NE(text.find("5 000"), std::string::npos) << text;
+    }
+}

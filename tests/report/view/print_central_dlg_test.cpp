@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <wx/aui/auibook.h>
+#include <wx/checklst.h>
+#include <wx/frame.h>
+#include <wx/radiobut.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "app/frame/work_registry.h"
+#include "print/view/preview_dialog.h"
+#include "report/print/print_centre_opening.h"
+#include "report/print/visitor/annual_report_printable.h"
+#include "report/view/print_central_dlg.h"
+#include "report/view/preview_mdi.h"
+#include "report/view/report_work.h"
+#include "tests/report/print/visitor/report_fixture.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+
+using namespace report_fixture;
+using print_centre::EPrintTab;
+
+namespace
+{
+class PrintCentralDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CReportRub& directors = report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0100");
+        CTestReport::Text(directors, "Verksamheten bedrivs i Växjö.");
+        CReportRub& income = report.Heading("Resultaträkning", "Resultaträkning", 1, "S2000");
+        income.m_pageBreak = 1;
+        CTestReport::Table(income, {"", "2025", "2024"}, {{"Nettoomsättning", "125000", "98000"}});
+        SetAnnualReportPrintSource([this](CAnnualReportPrintSource& out) {
+            out.report = &report;
+            out.fields = &fields;
+            return true;
+        });
+        RegisterAnnualReportPrinting(registry);
+        context.run.annualReportLoaded = true;
+        context.documents = {"Förvaltningsberättelse", "Resultaträkning"};
+        context.registry = &registry;
+        CPrintCentreOpening opening;
+        opening.documentCount = 2;
+        opening.preselect = true;
+        opening.preselected = EPrintTab::AnnualReport;
+        PreparePrintOptions(options, opening);
+    }
+    void TearDown() override { SetAnnualReportPrintSource(nullptr); }
+
+    CScopedRules rules{2, -1, false};
+    CTestReport report;
+    CArFieldMan fields;
+    CPrintRunRegistry registry;
+    CPrintCentreContext context;
+    PrintOptionSet options;
+};
+
+int LineOf(const CPrintCentralDlg& dialog, EPrintTab tab)
+{
+    const auto& lines = dialog.GetLines();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].tab == tab)
+            return static_cast<int>(i);
+    return -1;
+}
+} // namespace
+
+TEST_F(PrintCentralDlgTest, OpensWithTheReportChosenInAdvanceSelectedAndItsPageEnabled)
+{
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(dialog.GetTitle().utf8_string(), "Utskriftscentral");
+    wxCheckListBox* list = dialog.GetReportList();
+    EXPECT_EQ(list->GetCount(), 12u); // no English reports
+    const int line = LineOf(dialog, EPrintTab::AnnualReport);
+    ASSERT_GE(line, 0);
+    EXPECT_TRUE(list->IsChecked(static_cast<unsigned>(line)));
+    EXPECT_EQ(list->GetSelection(), line);
+    EXPECT_EQ(dialog.GetShownPage(), line);
+    EXPECT_TRUE(dialog.GetDocumentList(false)->IsEnabled());
+    EXPECT_EQ(dialog.GetDocumentList(false)->GetCount(), 2u);
+    EXPECT_TRUE(dialog.FindWindow(CPrintCentralDlg::kIdPreview)->IsEnabled());
+    const auto* box = dynamic_cast<wxStaticBox*>(dialog.FindWindow(CPrintCentralDlg::kIdSettingsBox));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetLabel().utf8_string().rfind("Inställningar ", 0), 0u) << box->GetLabel().utf8_string();
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "print_centre").empty());
+    dialog.Hide();
+}
+
+TEST_F(PrintCentralDlgTest, UncheckingTheOnlyReportDisablesTheOutputButtons)
+{
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    const int line = LineOf(dialog, EPrintTab::AnnualReport);
+    dialog.SetLineChecked(line, false);
+    EXPECT_FALSE(options.ArsRedovisning.Vald);
+    for (int id : {CPrintCentralDlg::kIdPreview, CPrintCentralDlg::kIdSavePdf, CPrintCentralDlg::kIdShowPdf,
+                   CPrintCentralDlg::kIdSign})
+        EXPECT_FALSE(dialog.FindWindow(id)->IsEnabled()) << id;
+    EXPECT_FALSE(dialog.GetDocumentList(false)->IsEnabled());
+    // Another report chosen: its page is shown and the buttons come back.
+    const int ledger = LineOf(dialog, EPrintTab::GeneralLedger);
+    dialog.SetLineChecked(ledger, true);
+    EXPECT_TRUE(options.Huvudbok.Vald);
+    EXPECT_EQ(dialog.GetShownPage(), ledger);
+    EXPECT_TRUE(dialog.FindWindow(CPrintCentralDlg::kIdPreview)->IsEnabled());
+    dialog.Hide();
+}
+
+TEST_F(PrintCentralDlgTest, EnglishReportsAddTwoLines)
+{
+    context.run.englishAvailable = true;
+    CPrintCentralDlg dialog(nullptr, options, context);
+    EXPECT_EQ(dialog.GetReportList()->GetCount(), 14u);
+    EXPECT_NE(dialog.GetDocumentList(true), nullptr);
+}
+
+// The chosen annual report laid out as the print centre's preview shows it.
+TEST_F(PrintCentralDlgTest, TheReportsPreview)
+{
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.StoreOptions();
+    const std::vector<CPrintRunRow> rows = PlanPrintRun(options, context.run);
+    auto job = std::make_unique<CPrintHandler>();
+    ASSERT_TRUE(AddPlannedReports(*job, rows, options, registry).added);
+    ASSERT_TRUE(job->PreparePrinterPages(0, 0));
+    auto* preview = new CPreviewDlg(nullptr, std::move(job));
+    preview->SetSize(900, 1100);
+    preview->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(preview, "print_centre_preview").empty());
+    preview->Destroy();
+    windowtest::ProcessEvents();
+}
+
+TEST(ReportWork, ThePrintCentreIsReachableByItsCommandAndItsPage)
+{
+    CWorkRegistry::Get().Clear();
+    RegisterReportWork();
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    EXPECT_NE(registry.FindCommand(33056), nullptr);
+    EXPECT_NE(registry.FindPage(15000), nullptr);
+    // Without an open closing the command is disabled and the page shows nothing.
+    EXPECT_FALSE(registry.IsCommandEnabled(33056, SWorkContext{}));
+    EXPECT_EQ((*registry.FindPage(15000))(SWorkContext{}), nullptr);
+    CWorkRegistry::Get().Clear();
+}
+
+// A tab's controls write into its record and its rule runs at once.
+TEST_F(PrintCentralDlgTest, TheClosingTransactionTabBindsItsChoicesAndRanges)
+{
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    const int line = LineOf(dialog, EPrintTab::ClosingTransactions);
+    dialog.SetLineChecked(line, true);
+    ASSERT_EQ(dialog.GetShownPage(), line);
+    auto* internal = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowById(1680, &dialog));
+    ASSERT_NE(internal, nullptr);
+    EXPECT_FALSE(wxWindow::FindWindowById(2854, &dialog)->IsEnabled()); // "Alla": no range
+    internal->SetValue(true);
+    wxCommandEvent click(wxEVT_RADIOBUTTON, 1680);
+    click.SetEventObject(internal);
+    internal->ProcessWindowEvent(click);
+    EXPECT_EQ(options.Transaktioner.Urval.GetValue(), 1);
+    EXPECT_TRUE(wxWindow::FindWindowById(2854, &dialog)->IsEnabled());
+    EXPECT_FALSE(wxWindow::FindWindowById(2856, &dialog)->IsEnabled());
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "print_centre_closing_transactions").empty());
+    dialog.Hide();
+}
+
+// With an automatic table of contents selected, the numbered documents stay
+// selected in the Swedish tab as in the English one.
+TEST_F(PrintCentralDlgTest, BothAnnualReportTabsKeepTheDocumentsOfAnAutomaticContents)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    context.run.englishAvailable = true;
+    context.documents = {"Innehållsförteckning", "Förvaltningsberättelse", "Resultaträkning"};
+    context.documentMarks.resize(3);
+    context.documentMarks[0].autoContents = true;
+    context.documentMarks[1].restartsNumbering = true;
+    options.ArsRedovisning.DocumentList.selected = {true, true, true};
+    options.ArsRedovisningEng.DocumentList.selected = {true, true, true};
+    options.ArsRedovisningEng.Vald = true;
+    CPrintCentralDlg dialog(nullptr, options, context);
+    for (bool english : {false, true})
+    {
+        wxCheckListBox* documents = dialog.GetDocumentList(english);
+        ASSERT_NE(documents, nullptr);
+        documents->Check(2, false);
+        wxCommandEvent event(wxEVT_CHECKLISTBOX, documents->GetId());
+        event.SetInt(2);
+        event.SetEventObject(documents);
+        documents->ProcessWindowEvent(event);
+        EXPECT_TRUE(documents->IsChecked(2)) << english;
+        const auto& list = english ? options.ArsRedovisningEng.DocumentList : options.ArsRedovisning.DocumentList;
+        EXPECT_TRUE(list.selected[2]) << english;
+    }
+    EXPECT_EQ(presenter.boxes.size(), 2u);
+}
+
+// The report's preview as a page beside the work pages; "Stäng" closes it.
+TEST_F(PrintCentralDlgTest, ThePreviewPageBesideTheWorkPages)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1000, 900));
+    auto* notebook = new wxAuiNotebook(frame);
+    SetPreviewPageOpener(MakeNotebookPreviewOpener(notebook));
+    frame->Show();
+    auto document = CreatePrintDocument(CPrintDocument::kPreview, 1);
+    document->SetModalPreview(false);
+    ASSERT_TRUE(AddPlannedReports(*document, PlanPrintRun(options, context.run), options, registry).added);
+    EXPECT_TRUE(RunPrintDocument(std::move(document), frame, 0, 0, 100, 1));
+    ASSERT_EQ(notebook->GetPageCount(), 1u);
+    auto* page = dynamic_cast<CPreviewMDI*>(notebook->GetPage(0));
+    ASSERT_NE(page, nullptr);
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "print_preview_page").empty());
+    wxCommandEvent close(wxEVT_BUTTON, CPreviewDlgBase::kCloseId);
+    page->FindWindow(CPreviewDlgBase::kCloseId)->ProcessWindowEvent(close);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(notebook->GetPageCount(), 0u);
+    SetPreviewPageOpener(nullptr);
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+
+TEST_F(PrintCentralDlgTest, MarkAllAndNoneOfTheDocuments)
+{
+    CPrintCentralDlg dialog(nullptr, options, context);
+    auto* counts = dynamic_cast<wxStaticText*>(wxWindow::FindWindowById(CPrintCentralDlg::kIdDocumentCounts, &dialog));
+    ASSERT_NE(counts, nullptr);
+    EXPECT_EQ(counts->GetLabel().utf8_string(), "Antal: 2   Markerade: 2");
+    wxWindow* none = wxWindow::FindWindowById(CPrintCentralDlg::kIdSelectNone, &dialog);
+    wxCommandEvent click(wxEVT_BUTTON, CPrintCentralDlg::kIdSelectNone);
+    none->ProcessWindowEvent(click);
+    EXPECT_EQ(options.ArsRedovisning.DocumentList.selected, (std::vector<bool>{false, false}));
+    EXPECT_EQ(counts->GetLabel().utf8_string(), "Antal: 2   Markerade: 0");
+    // Nothing of the annual report is left to print.
+    EXPECT_FALSE(dialog.FindWindow(CPrintCentralDlg::kIdPreview)->IsEnabled());
+    wxCommandEvent all(wxEVT_BUTTON, CPrintCentralDlg::kIdSelectAll);
+    wxWindow::FindWindowById(CPrintCentralDlg::kIdSelectAll, &dialog)->ProcessWindowEvent(all);
+    EXPECT_EQ(options.ArsRedovisning.DocumentList.selected, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(dialog.FindWindow(CPrintCentralDlg::kIdPreview)->IsEnabled());
+}
