@@ -5,6 +5,7 @@
 #include "check/view/check_work.h"
 #include "company/view/company_work.h"
 #include "report/templates/view/templates_work.h"
+#include "report/values/view/values_work.h"
 #include "report/view/report_work.h"
 #include "sie/view/sie_work.h"
 #include "transactions/view/transactions_work.h"
@@ -19,4 +20,5 @@ void RegisterWorkAreas()
     RegisterBlocksWork();
     RegisterReportWork();
     RegisterCheckWork();
+    RegisterValuesWork();
 }
