@@ -16,6 +16,7 @@
 #include "check/view/check_navigator.h"
 #include "check/view/kontroll_balans_dlg.h"
 #include "check/kontroll_balans_data.h"
+#include "company/company_parts.h"
 #include "company/styrelse_kontakt.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
@@ -33,17 +34,15 @@ namespace
 {
 constexpr int kCmdClosingCheck = 33046;
 constexpr int kCmdKontrollBalansRtf = 33037;
-const CStyrelseKontaktLista* g_board = nullptr;
 bool g_showAllRows = false;
 
 std::vector<SBoardMemberForSigning> BoardMembers()
 {
     std::vector<SBoardMemberForSigning> members;
-    if (!g_board)
-        return members;
-    for (int i = 0; i < g_board->GetCount(); ++i)
+    const CStyrelseKontaktLista& board = GetCompanyParts().board;
+    for (int i = 0; i < board.GetCount(); ++i)
     {
-        const CStyrelseKontakt& person = *g_board->GetAt(i);
+        const CStyrelseKontakt& person = *board.GetAt(i);
         SBoardMemberForSigning member;
         member.firstName = person.GetFirstName();
         member.lastName = person.GetLastName();
@@ -82,11 +81,34 @@ CTransHanterare* ClosingTransactionsOf(CBokfData& closing)
 }
 
 // One run of the whole check over the program's closing.
+std::vector<SDigitalSigner> DigitalSigners()
+{
+    std::vector<SDigitalSigner> signers;
+    const CStyrelseKontaktLista& board = GetCompanyParts().board;
+    for (int i = 0; i < board.GetCount(); ++i)
+    {
+        const CStyrelseKontakt& person = *board.GetAt(i);
+        SDigitalSigner signer;
+        signer.signsAnnualReport = person.GetSignsAnnualReport() == 1;
+        signer.signsCertificate = person.GetRollValue(kRollSignsCertificate) == 1;
+        signer.arRole = person.GetArRoll();
+        signer.email = person.GetEmail();
+        signer.personalNumber = person.GetPersonalIdNumber().IsEmpty() ? std::string()
+                                                                       : person.GetPersonalIdNumberText();
+        signers.push_back(std::move(signer));
+    }
+    return signers;
+}
+
 void RunClosingCheck(CBokfData& closing, CCheckList& list)
 {
     CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
     context.m_actions = dynamic_cast<CActionsSection*>(closing.Hooks().actions);
     context.m_standAlone = CAppSettings::Get().IsStandAlone();
+    context.m_board = DigitalSigners;
+    const int office = closing.FindCompanyField("Säte");
+    context.m_registeredOffice = office >= 0 ? closing.GetCompanyFieldValue(office, false) : std::string();
+    context.m_loginEmail = CAppSettings::Get().GetKvittraEmail();
     CCheckRunner(context, list).RunAllSections(false);
 }
 
@@ -148,11 +170,6 @@ static void ExportKontrollBalansRtf(CBokfData& closing, wxWindow* parent)
         return;
     }
     ShowInfoBox("Export av kontrollbalansräkning är klar.");
-}
-
-void SetCheckBoardList(const CStyrelseKontaktLista* board)
-{
-    g_board = board;
 }
 
 void RegisterCheckWork()
