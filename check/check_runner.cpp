@@ -142,6 +142,8 @@ void CCheckRunner::CheckBalanceAndIncome(bool balanceSheet, bool incomeStatement
     CheckAccountsInTemplates(m_list, m_context.AccountFacts());
     if (const IMainAppendixFacts* appendices = m_context.MainAppendixFacts())
         CheckMainAppendicesSameRow(m_list, *appendices);
+    if (incomeStatement)
+        CheckFunctionDividedRemainder(m_list, m_context.GetFunctionRemainderFacts());
     IBalanceCheckFacts& facts = m_context.BalanceFacts();
     CheckBalanceSheetTotals(balanceSheet, m_list, incomeStatement, facts);
     CheckResultAccountRow(m_list, facts);

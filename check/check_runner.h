@@ -3,6 +3,7 @@
 #include "check/basic_data_rules.h"
 #include "check/date_rules.h"
 #include "check/digital_basic_rules.h"
+#include "check/function_remainder_rule.h"
 
 class CCheckList;
 class CReadyMarks;
@@ -40,6 +41,7 @@ public:
     virtual SBasicDataFacts GetBasicData() const = 0;
     virtual SSigningFacts GetSigningFacts() const = 0;
     virtual SDigitalBasicFacts GetDigitalBasicFacts() const = 0;
+    virtual SFunctionRemainderFacts GetFunctionRemainderFacts() = 0;
     // The annual report's signatures document (null: no report).
     virtual const ISignatureDocument* SignatureDocument() = 0;
     // The main appendices and the appendix tree (null: not known, the

@@ -163,6 +163,11 @@ inline constexpr int kRegisteredOfficeMissingText = 25217;
 inline constexpr int kLoginEmailMissing = 25218;
 inline constexpr int kLoginEmailMissingText = 25219;
 
+// The function-divided income statement and the open-time notices.
+inline constexpr int kFunctionRemainder = 25230;
+inline constexpr int kNoticeNewLayout = 25231;
+inline constexpr int kNoticeMinorChanges = 25232;
+
 // The check list and its page.
 inline constexpr int kKindError = 25040;        // "1.Fel:"
 inline constexpr int kKindWarning = 25041;      // "2.Varning:"
@@ -243,6 +248,7 @@ inline constexpr int kAdviceReportSignatoryMissing = 61183;
 inline constexpr int kAdviceEndDateUnsupported = 60241;
 inline constexpr int kAdviceRegisteredOfficeMissing = 61570;
 inline constexpr int kAdviceLoginEmailMissing = 61571;
+inline constexpr int kAdviceFunctionRemainder = 61177;
 // A check that found nothing.
 inline constexpr int kNothingFound = 61163;
 } // namespace check_text

@@ -5,6 +5,8 @@
 #include "check/basic_data_rules.h"
 #include "check/check.h"
 #include "closing/bokf_data.h"
+#include "closing/element_id_check.h"
+#include "util/value/char_case.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/vouchers/trans.h"
@@ -266,5 +268,52 @@ SDigitalBasicFacts CClosingCheckContext::GetDigitalBasicFacts() const
     facts.registeredOffice = m_registeredOffice;
     facts.fiscalYearEnd = CPDateEx(m_closing.m_yearEnd[0]);
     facts.loginEmail = m_loginEmail;
+    return facts;
+}
+
+SFunctionRemainderFacts CClosingCheckContext::GetFunctionRemainderFacts()
+{
+    SFunctionRemainderFacts facts;
+    // The annual report's top headings tell whether it shows the statement by function.
+    class CTopHeadings : public IReportHeadingVisitor
+    {
+    public:
+        explicit CTopHeadings(bool byFunction) : m_byFunction(byFunction) {}
+        bool VisitHeading(const std::string&, const std::string& text) override
+        {
+            found = found || TextEqualsNoCase(text, "Resultaträkning, funktionsindelad") ||
+                    (m_byFunction && TextEqualsNoCase(text, "Resultaträkning"));
+            return false;
+        }
+        bool found = false;
+
+    private:
+        bool m_byFunction;
+    } headings(GetIncomeStatementLayout() == 1);
+    if (IReportDocumentHook* report = m_closing.Hooks().report; report && report->HasReportData())
+        report->VisitHeadings(headings);
+    facts.hasFunctionStatement = headings.found;
+    if (!facts.hasFunctionStatement)
+        return facts;
+    const auto addNonZero = [](CNum2& total, const CNum2& amount) {
+        if (amount.IsValue() && amount != CNum2(0))
+        {
+            CNum2 sum;
+            total.Add(amount, sum);
+            total = sum;
+        }
+    };
+    facts.accountsCurrent = CNum2(0);
+    facts.accountsPrevious = CNum2(0);
+    for (const auto& konto : m_accounts.GetKonton())
+        if (konto->m_nummer >= 7000 && konto->m_nummer <= 7899)
+        {
+            addNonZero(facts.accountsCurrent, m_accounts.CalcSaldo(*konto));
+            addNonZero(facts.accountsPrevious, konto->m_fgSaldo);
+        }
+    facts.distributedCurrent = CNum2(0);
+    facts.distributedPrevious = CNum2(0);
+    if (m_functionDistributed)
+        m_functionDistributed(facts.distributedCurrent, facts.distributedPrevious);
     return facts;
 }

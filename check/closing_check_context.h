@@ -47,6 +47,8 @@ public:
     std::function<std::vector<SDigitalSigner>()> m_board;
     std::string m_registeredOffice;
     std::string m_loginEmail;
+    // What the function-divided income statement spreads over the functions.
+    std::function<void(CNum2& current, CNum2& previous)> m_functionDistributed;
 
     // ---- ICheckRunContext ----
     bool IsDigitalFilingChosen() const override;
@@ -64,6 +66,7 @@ public:
     SBasicDataFacts GetBasicData() const override;
     SSigningFacts GetSigningFacts() const override;
     SDigitalBasicFacts GetDigitalBasicFacts() const override;
+    SFunctionRemainderFacts GetFunctionRemainderFacts() override;
     const ISignatureDocument* SignatureDocument() override { return m_signatures; }
     const IMainAppendixFacts* MainAppendixFacts() override { return m_mainAppendices; }
     const IAppendixRuleContext* AppendixRules() override { return m_appendixRules; }

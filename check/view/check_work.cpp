@@ -21,6 +21,8 @@
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
+#include "report/values/funk_data.h"
+#include "report/values/funk_settings.h"
 #include "print/rtf/font_name_collection.h"
 #include "util/file/file_ops.h"
 #include "util/value/format.h"
@@ -109,6 +111,13 @@ void RunClosingCheck(CBokfData& closing, CCheckList& list)
     const int office = closing.FindCompanyField("Säte");
     context.m_registeredOffice = office >= 0 ? closing.GetCompanyFieldValue(office, false) : std::string();
     context.m_loginEmail = CAppSettings::Get().GetKvittraEmail();
+    context.m_functionDistributed = [](CNum2& current, CNum2& previous) {
+        CRRFunkSettings settings;
+        CRRFunkData statement(&settings, &GetKontoHanterare());
+        statement.BuildDefaultLayout();
+        statement.Recalculate(0, true);
+        statement.GetAllocationTotals(current, previous);
+    };
     CCheckRunner(context, list).RunAllSections(false);
 }
 

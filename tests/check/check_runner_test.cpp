@@ -79,6 +79,7 @@ public:
         facts.digitalFiling = false; // these rules are tested on their own
         return facts;
     }
+    SFunctionRemainderFacts GetFunctionRemainderFacts() override { return {}; }
     const ISignatureDocument* SignatureDocument() override { return nullptr; }
     const IMainAppendixFacts* MainAppendixFacts() override { return nullptr; }
     const IAppendixRuleContext* AppendixRules() override { return nullptr; }
