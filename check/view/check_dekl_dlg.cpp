@@ -47,7 +47,8 @@ int GetLastCheckFilter()
     return g_lastFilter;
 }
 
-CCheckDeklDlg::CCheckDeklDlg(CSetup setup) : CTamrellBaseDialog(kTemplateId, false), m_setup(std::move(setup))
+CCheckDeklDlg::CCheckDeklDlg(CSetup setup)
+    : CTamrellBaseDialog(setup.templateCheck ? kTemplateCheckId : kTemplateId, false), m_setup(std::move(setup))
 {
     m_model.m_showErrors = true;
     m_model.m_showWarnings = CAppSettings::Get().GetSettingInt(kWarningSetting, 1) != 0;
@@ -98,8 +99,10 @@ void CCheckDeklDlg::CreateControls()
     bottom->Add(print, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     auto* ok = new wxButton(this, kIdOk, Wx("OK"));
     auto* cancel = new wxButton(this, kIdCancel, Wx("&Avbryt"));
-    ok->Show(m_setup.modal);
-    cancel->Show(m_setup.modal);
+    const bool buttons = m_setup.modal || m_setup.templateCheck;
+    ok->Show(buttons);
+    cancel->Show(buttons);
+    m_goTo->Show(!m_setup.templateCheck);
     bottom->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     bottom->Add(cancel, 0, wxALIGN_CENTER_VERTICAL);
     top->Add(bottom, 0, wxEXPAND | wxALL, 6);
@@ -244,7 +247,7 @@ void CCheckDeklDlg::ToggleReady()
 void CCheckDeklDlg::GoToFix()
 {
     CCheck* selected = GetSelectedFinding();
-    if (!selected || selected->IsHeader() || !m_setup.navigator)
+    if (m_setup.templateCheck || !selected || selected->IsHeader() || !m_setup.navigator)
         return;
     if (m_setup.modal)
         EndDialog(kIdGoTo);

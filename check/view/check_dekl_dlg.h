@@ -51,7 +51,11 @@ public:
         // Marks the closing changed.
         std::function<void()> changed;
         bool modal = false;
+        // The template check (dialog 188): no go-to, OK and Cancel shown.
+        bool templateCheck = false;
     };
+
+    static constexpr int kTemplateCheckId = 188;
 
     explicit CCheckDeklDlg(CSetup setup);
     ~CCheckDeklDlg() override;

@@ -139,6 +139,34 @@ CCheckDeklDlg::CSetup MakeSetup(CBokfData& closing, wxWindow* parent)
 } // namespace
 
 // Writes the control balance sheet as an RTF document the user names.
+bool RunTemplateCheck(CBokfData& closing, wxWindow* parent, bool balanceSheet, bool incomeStatement)
+{
+    const int code = CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
+        CCheckDeklDlg::CSetup setup = MakeSetup(closing, parent);
+        setup.templateCheck = true;
+        setup.run = [&closing, balanceSheet, incomeStatement](CCheckList& list) {
+            CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
+            CCheckRunner(context, list).CheckBalanceAndIncome(balanceSheet, incomeStatement);
+        };
+        return new CCheckDeklDlg(std::move(setup));
+    });
+    return code == wxID_OK;
+}
+
+int CountClosingCheckFindings(CBokfData& closing, bool digitalOnly, int& errors, int& warnings)
+{
+    CCheckList list;
+    if (digitalOnly)
+    {
+        CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
+        CCheckRunner(context, list).RunAllSections(true);
+    }
+    else
+        RunClosingCheck(closing, list);
+    GetReadyMarks().ApplyTo(list);
+    return list.CountErrorsAndWarnings(errors, warnings);
+}
+
 static void ExportKontrollBalansRtf(CBokfData& closing, wxWindow* parent)
 {
     const std::string folder = CAppSettings::Get().GetCompanyFolder() + "Dokument/";

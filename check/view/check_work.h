@@ -4,3 +4,15 @@
 // control balance sheet page (14500) with the main frame's work registry;
 // the program calls it once at start-up.
 void RegisterCheckWork();
+
+class CBokfData;
+class wxWindow;
+
+// The template check: the balance-sheet and income-statement section of the
+// closing check for the template under test, in dialog 188. Answers
+// whether the user closed it with OK.
+bool RunTemplateCheck(CBokfData& closing, wxWindow* parent, bool balanceSheet, bool incomeStatement);
+
+// Counts the findings of a silent closing check that are not marked ready;
+// the result is errors + warnings.
+int CountClosingCheckFindings(CBokfData& closing, bool digitalOnly, int& errors, int& warnings);

@@ -123,3 +123,25 @@ TEST_F(CheckDeklDlgTest, GoToLeadsToTheVoucher)
     EXPECT_EQ(navigator->pages, std::vector<int>{12003});
     EXPECT_EQ(navigator->transactions, std::vector<int>{3});
 }
+
+TEST(CheckDeklTemplateCheck, TheTemplateCheckHasNoGoToAndShowsOkAndCancel)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(700, 400));
+    auto navigator = std::make_shared<CRecordingNavigator>();
+    CCheckDeklDlg::CSetup setup;
+    setup.run = RunCheck;
+    setup.navigator = navigator;
+    setup.templateCheck = true;
+    auto* dialog = new CCheckDeklDlg(std::move(setup));
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->Show();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(dialog->GetTemplateId(), 188);
+    EXPECT_FALSE(dialog->FindWindow(CCheckDeklDlg::kIdGoTo)->IsShown());
+    EXPECT_TRUE(dialog->FindWindow(CCheckDeklDlg::kIdOk)->IsShown());
+    dialog->SelectRow(2);
+    dialog->GoToFix();
+    EXPECT_TRUE(navigator->pages.empty()) << "no go-to in the template check";
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
