@@ -10,7 +10,9 @@
 #include "check/check.h"
 #include "check/check_texts.h"
 #include "check/ready_marks.h"
+#include "check/report_rules.h"
 #include "check/template_rules.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -161,6 +163,26 @@ void CCheckRunner::CheckBalanceAndIncome(bool balanceSheet, bool incomeStatement
     if (balanceSheet)
         CheckResultBooked(m_list, facts);
     CheckBaseAccountOverlaps(m_list, balanceSheet, incomeStatement);
+    const bool k3Digital = m_context.GetRegime() == 3 && m_context.IsDigitalTemplateInUse();
+    if (!k3Digital && m_context.GetEnglishTranslation() == 1)
+    {
+        if (balanceSheet)
+            CheckBrRrTemplateTranslation(m_list, BrRr().balanceSheet, true);
+        if (incomeStatement)
+        {
+            const int layout = m_context.GetIncomeStatementLayout();
+            if (layout == 0)
+                CheckBrRrTemplateTranslation(m_list, BrRr().incomeStatement, false);
+            else if (layout == 1)
+                CheckFunctionalRRTranslation(m_list, m_context.GetFunctionRowTexts());
+            else if (layout == 2 && m_context.GetRegime() != 2)
+            {
+                std::string swedish, english;
+                m_context.GetAbbreviatedTexts(swedish, english);
+                CheckAbbreviatedRRTexts(m_list, swedish, english);
+            }
+        }
+    }
     CheckAbbreviatedIncomeStatement(m_list, facts);
 }
 
@@ -174,8 +196,17 @@ void CCheckRunner::CheckUncheckedAppendices()
 void CCheckRunner::CheckAnnualReport()
 {
     AddHeading(check_text::kSectionAnnualReport);
+    CReportDoc* report = m_context.GetReportDataDoc();
+    const SSigningFacts dates = m_context.GetSigningFacts();
+    const bool from2013 = !dates.fiscalYearEnd.IsEmpty() && dates.fiscalYearEnd.IsValid() &&
+                          CPDate::DaysBetween(dates.fiscalYearEnd, CPDateEx(2013, 1, 31)) >= 0;
+    CheckTaxeringText(m_list, report, from2013);
+    CheckResultDispositionInLiquidation(m_list, report, m_context.GetRegime(), m_context.IsDigitalTemplateInUse(),
+                                        m_context.HasLiquidator());
     if (m_context.GetRegime() == 3 && m_context.IsDigitalTemplateInUse())
         return;
+    if (m_context.GetEnglishTranslation() == 1)
+        RunTranslationCheck(m_list, report);
     if (m_context.GetRegime() == 0 && m_context.IsDigitalTemplateInUse())
         m_context.ClearDigitalTemplateMark();
     if (m_context.GetRegime() != 0 && m_context.IsDigitalTemplateInUse())

@@ -5,7 +5,11 @@
 #include "check/digital_basic_rules.h"
 #include "check/function_remainder_rule.h"
 
+#include <string>
+#include <vector>
+
 class CCheckList;
+class CReportDoc;
 class CReadyMarks;
 class IAccountCheckFacts;
 class IActionCheckFacts;
@@ -42,6 +46,14 @@ public:
     virtual SSigningFacts GetSigningFacts() const = 0;
     virtual SDigitalBasicFacts GetDigitalBasicFacts() const = 0;
     virtual SFunctionRemainderFacts GetFunctionRemainderFacts() = 0;
+    // The annual report's data document (null: no report).
+    virtual CReportDoc* GetReportDataDoc() = 0;
+    // The rows of the function-divided statement, "svensk^^english".
+    virtual std::vector<std::string> GetFunctionRowTexts() = 0;
+    // The abbreviated statement's profit and loss texts (tab-separated).
+    virtual void GetAbbreviatedTexts(std::string& swedish, std::string& english) const = 0;
+    // A board member is the liquidator.
+    virtual bool HasLiquidator() const = 0;
     // The annual report's signatures document (null: no report).
     virtual const ISignatureDocument* SignatureDocument() = 0;
     // The main appendices and the appendix tree (null: not known, the

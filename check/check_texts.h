@@ -168,6 +168,19 @@ inline constexpr int kFunctionRemainder = 25230;
 inline constexpr int kNoticeNewLayout = 25231;
 inline constexpr int kNoticeMinorChanges = 25232;
 
+// Translations and the report's contents.
+inline constexpr int kNotTranslated = 25240;
+inline constexpr int kTemplateSwedishOnly = 25241;
+inline constexpr int kTemplateSwedishOnlyMany = 25242;
+inline constexpr int kTemplateEnglishOnly = 25243;
+inline constexpr int kTemplateEnglishOnlyMany = 25244;
+inline constexpr int kFunctionRowNotTranslated = 25245;
+inline constexpr int kAbbreviatedSwedish = 25246;
+inline constexpr int kAbbreviatedEnglish = 25247;
+inline constexpr int kTaxeringText = 25250;
+inline constexpr int kDispositionInLiquidation = 25251;
+inline constexpr int kDispositionInLiquidationText = 25252;
+
 // The check list and its page.
 inline constexpr int kKindError = 25040;        // "1.Fel:"
 inline constexpr int kKindWarning = 25041;      // "2.Varning:"
@@ -249,6 +262,13 @@ inline constexpr int kAdviceEndDateUnsupported = 60241;
 inline constexpr int kAdviceRegisteredOfficeMissing = 61570;
 inline constexpr int kAdviceLoginEmailMissing = 61571;
 inline constexpr int kAdviceFunctionRemainder = 61177;
+inline constexpr int kAdviceNotTranslated = 61170;
+inline constexpr int kAdviceTemplateTranslation = 61172;
+inline constexpr int kAdviceAbbreviatedTranslation = 61173;
+inline constexpr int kAdviceFunctionTranslation = 61174;
+inline constexpr int kAdviceTaxeringText = 61820;
+inline constexpr int kAdviceDisposition = 32153;
+inline constexpr int kAdviceDispositionK3 = 32154;
 // A check that found nothing.
 inline constexpr int kNothingFound = 61163;
 } // namespace check_text

@@ -317,3 +317,9 @@ SFunctionRemainderFacts CClosingCheckContext::GetFunctionRemainderFacts()
         m_functionDistributed(facts.distributedCurrent, facts.distributedPrevious);
     return facts;
 }
+
+void CClosingCheckContext::GetAbbreviatedTexts(std::string& swedish, std::string& english) const
+{
+    swedish = m_closing.m_abbreviatedRows[0].swedish;
+    english = m_closing.m_abbreviatedRows[0].english;
+}

@@ -49,6 +49,9 @@ public:
     std::string m_loginEmail;
     // What the function-divided income statement spreads over the functions.
     std::function<void(CNum2& current, CNum2& previous)> m_functionDistributed;
+    std::function<CReportDoc*()> m_reportDataDoc;
+    std::function<std::vector<std::string>()> m_functionRowTexts;
+    bool m_hasLiquidator = false;
 
     // ---- ICheckRunContext ----
     bool IsDigitalFilingChosen() const override;
@@ -67,6 +70,13 @@ public:
     SSigningFacts GetSigningFacts() const override;
     SDigitalBasicFacts GetDigitalBasicFacts() const override;
     SFunctionRemainderFacts GetFunctionRemainderFacts() override;
+    CReportDoc* GetReportDataDoc() override { return m_reportDataDoc ? m_reportDataDoc() : nullptr; }
+    std::vector<std::string> GetFunctionRowTexts() override
+    {
+        return m_functionRowTexts ? m_functionRowTexts() : std::vector<std::string>();
+    }
+    void GetAbbreviatedTexts(std::string& swedish, std::string& english) const override;
+    bool HasLiquidator() const override { return m_hasLiquidator; }
     const ISignatureDocument* SignatureDocument() override { return m_signatures; }
     const IMainAppendixFacts* MainAppendixFacts() override { return m_mainAppendices; }
     const IAppendixRuleContext* AppendixRules() override { return m_appendixRules; }

@@ -21,6 +21,7 @@
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
+#include "report/ctrl/report_closing_link.h"
 #include "report/values/funk_data.h"
 #include "report/values/funk_settings.h"
 #include "print/rtf/font_name_collection.h"
@@ -111,6 +112,27 @@ void RunClosingCheck(CBokfData& closing, CCheckList& list)
     const int office = closing.FindCompanyField("Säte");
     context.m_registeredOffice = office >= 0 ? closing.GetCompanyFieldValue(office, false) : std::string();
     context.m_loginEmail = CAppSettings::Get().GetKvittraEmail();
+    context.m_reportDataDoc = [&closing]() -> CReportDoc* {
+        auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
+        return link ? link->Ctrl().GetDataDoc() : nullptr;
+    };
+    const CStyrelseKontaktLista& board = GetCompanyParts().board;
+    for (int i = 0; i < board.GetCount(); ++i)
+        context.m_hasLiquidator = context.m_hasLiquidator || board.GetAt(i)->GetArRoll() == 9;
+    context.m_functionRowTexts = [] {
+        CRRFunkSettings settings;
+        CRRFunkData statement(&settings, &GetKontoHanterare());
+        statement.BuildDefaultLayout();
+        statement.Recalculate(4, true);
+        std::vector<std::string> texts;
+        for (int i = 0; i < statement.GetRowCount(); ++i)
+        {
+            std::string swedish, english;
+            if (statement.GetRowTextParts(i, swedish, english))
+                texts.push_back(english.empty() ? swedish : swedish + "^^" + english);
+        }
+        return texts;
+    };
     context.m_functionDistributed = [](CNum2& current, CNum2& previous) {
         CRRFunkSettings settings;
         CRRFunkData statement(&settings, &GetKontoHanterare());

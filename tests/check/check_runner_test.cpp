@@ -80,6 +80,10 @@ public:
         return facts;
     }
     SFunctionRemainderFacts GetFunctionRemainderFacts() override { return {}; }
+    CReportDoc* GetReportDataDoc() override { return nullptr; }
+    std::vector<std::string> GetFunctionRowTexts() override { return {}; }
+    void GetAbbreviatedTexts(std::string&, std::string&) const override {}
+    bool HasLiquidator() const override { return false; }
     const ISignatureDocument* SignatureDocument() override { return nullptr; }
     const IMainAppendixFacts* MainAppendixFacts() override { return nullptr; }
     const IAppendixRuleContext* AppendixRules() override { return nullptr; }

@@ -1,0 +1,346 @@
+#include "check/report_rules.h"
+
+#include <memory>
+
+#include "check/check.h"
+#include "check/check_texts.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_element.h"
+#include "report/model/report_rub.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "util/value/char_case.h"
+#include "util/value/format.h"
+#include "util/value/num.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return FindNoCase(text, part) != std::string::npos;
+}
+
+// "#Bild…#,…": longer than 6 characters, its part before the first comma
+// begins and ends with "#" and holds no other "#".
+bool IsPictureReference(const std::string& text)
+{
+    if (text.size() <= 6 || text.compare(0, 5, "#Bild") != 0)
+        return false;
+    const std::string head = text.substr(0, text.find(','));
+    return head.size() >= 2 && head.back() == '#' && head.find('#', 1) == head.size() - 1;
+}
+
+std::string WithoutMarkup(std::string text)
+{
+    for (const char* code : {"@n", "@U", "@u", "@f", "@k"})
+        for (size_t at = text.find(code); at != std::string::npos; at = text.find(code, at))
+            text.erase(at, 2);
+    return text;
+}
+} // namespace
+
+// ---- the report's documents ---------------------------------------------------------------
+
+void CRepVisitorRubrikFinder::VisitRub(CReportRub& heading)
+{
+    if (heading.GetLevel() == 1)
+    {
+        const std::string name = heading.GetName();
+        const auto is = [&](const char* text) { return TextEqualsNoCase(name, text); };
+        if (is("Försättsblad"))
+            coverPage = true;
+        else if (is("Resultaträkning"))
+        {
+            if (m_layout == 0)
+                incomeStatement = true;
+            else if (m_layout == 2)
+                abbreviated = true;
+            else if (m_layout == 1)
+                functionDivided = true;
+        }
+        else if (is("Balansräkning"))
+            balanceSheet = true;
+        else if (is("Resultaträkning, funktionsindelad"))
+            functionDivided = true;
+        else if (is("Fastställelseintyg"))
+            adoptionCertificate = true;
+        else if (is("Bolagsstämmoprotokoll"))
+            meetingMinutes = true;
+        else if (is("Revisionsberättelse"))
+            auditReport = true;
+        else if (is("Förkortad resultaträkning"))
+            abbreviated = true;
+    }
+    CRepVisitorAllData::VisitRub(heading);
+}
+
+bool CRepVisitorFindString::Matches(const std::string& text) const
+{
+    return Contains(text, m_word) && (m_exclusion.empty() || !Contains(text, m_exclusion));
+}
+
+void CRepVisitorFindString::Record()
+{
+    if (!m_current)
+        return;
+    m_found.push_back(m_current->GetHeadingText(1));
+    m_current = nullptr;
+}
+
+void CRepVisitorFindString::VisitRub(CReportRub& heading)
+{
+    m_current = &heading;
+    if (!m_skipDocId.empty() && TextEqualsNoCase(heading.GetDocId(), m_skipDocId))
+        return;
+    CRepVisitorAllData::VisitRub(heading);
+}
+
+void CRepVisitorFindString::VisitTabell(CRepTabell& table)
+{
+    for (int c = 0; c < table.GetColumnCount(); ++c)
+        if (Matches(table.GetColumnHeading(c, true)))
+        {
+            Record();
+            return;
+        }
+    for (int r = 0; r < table.GetRowCount(); ++r)
+        for (int c = 0; c < table.GetColumnCount(); ++c)
+            if (Matches(table.GetCellText(c, r)) || Matches(table.GetCellTextEnglish(c, r)))
+            {
+                Record();
+                return;
+            }
+}
+
+void CRepVisitorFindString::VisitText(CRepText& text)
+{
+    if (Matches(text.GetSwedishText()))
+        Record();
+}
+
+void CHasResultatdispostionVisitor::VisitRub(CReportRub& heading)
+{
+    const std::string& id = heading.GetDocId();
+    if (id == "UtdelningBeslutadExtraBolagsstammaAbstract" || id == "ForslagDispositionAbstract" ||
+        id == "SpecifikationForslagUtdelningAktieslagTuple" || id == "StyrelsensYttrandeVinstutdelning")
+        found = true;
+    CRepVisitorAllData::VisitRub(heading);
+}
+
+void CheckTaxeringText(CCheckList& list, CReportDoc* dataDoc, bool fiscalYearEndFrom20130131)
+{
+    if (!dataDoc || !fiscalYearEndFrom20130131)
+        return;
+    CRepVisitorFindString finder("taxering");
+    finder.m_skipDocId = "S1370";
+    finder.m_exclusion = "taxeringsvärde";
+    finder.VisitDoc(*dataDoc);
+    for (const std::string& text : finder.m_found)
+        list.AddCheck(std::make_unique<CARTaxeringCheck>(kCheckWarning, 50, "\t" + LoadResString(check_text::kTaxeringText),
+                                                         text, check_text::kAdviceTaxeringText, 32, text));
+}
+
+void CheckResultDispositionInLiquidation(CCheckList& list, CReportDoc* dataDoc, int regime, bool digitalTemplate,
+                                         bool hasLiquidator)
+{
+    if (regime == 0 || !digitalTemplate || !hasLiquidator || !dataDoc)
+        return;
+    CHasResultatdispostionVisitor visitor;
+    visitor.VisitDoc(*dataDoc);
+    if (!visitor.found)
+        return;
+    list.AddCheck(std::make_unique<CDigitalARCheck>(
+        kCheckWarning, 89, "\t" + LoadResString(check_text::kDispositionInLiquidation),
+        LoadResString(check_text::kDispositionInLiquidationText),
+        regime == 3 ? check_text::kAdviceDispositionK3 : check_text::kAdviceDisposition, 68,
+        "Resultatdisposition_Forvaltningsberattelse"));
+}
+
+// ---- translations --------------------------------------------------------------------------
+
+bool IsNumberText(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    CNum number;
+    if (number.Parse(text, kNumSepLocale, kNumSepLocale) && number.IsValue())
+        return true;
+    CNum dashed;
+    return dashed.Parse(text, U'-', kNumSepLocale) && dashed.IsValue();
+}
+
+bool FindMissingTranslation(const std::string& swedish, const std::string& english, std::string& text,
+                            int& swedishMissingEnglish)
+{
+    const std::string sv = Trimmed(swedish);
+    const std::string en = Trimmed(english);
+    text.clear();
+    swedishMissingEnglish = 0;
+    if (!sv.empty() && en.empty() && !IsNumberText(sv))
+    {
+        text = sv;
+        swedishMissingEnglish = 1;
+        return false;
+    }
+    if (sv.empty() && !en.empty())
+    {
+        text = en;
+        return false;
+    }
+    return true;
+}
+
+std::string CRepVisitorCheckTranslation::GetCurrentHeadingText() const
+{
+    return m_heading ? m_heading->GetHeadingText(1) : std::string();
+}
+
+void CRepVisitorCheckTranslation::AddMissingTranslation(const std::string& text, int swedishMissingEnglish)
+{
+    if (IsPictureReference(text) || TextEqualsNoCase(text, "#Företagslogotyp#"))
+        return;
+    std::string shown = text;
+    if (shown.size() > 70)
+    {
+        // Cut on a character boundary.
+        size_t cut = 70;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80)
+            --cut;
+        shown = FormatArgs("%s...", shown.substr(0, cut));
+    }
+    m_list.AddCheck(std::make_unique<CARTranslationCheck>(
+        kCheckWarning, swedishMissingEnglish ? 53 : 54, "\t" + LoadResString(check_text::kNotTranslated),
+        FormatArgs("'%s'.", shown), check_text::kAdviceNotTranslated, 34, GetCurrentHeadingText()));
+}
+
+void CRepVisitorCheckTranslation::VisitRub(CReportRub& heading)
+{
+    CReportRub* outer = m_heading;
+    m_heading = &heading;
+    std::string missing;
+    int flag = 0;
+    if (!FindMissingTranslation(heading.GetSwedishText(), heading.GetEnglishText(), missing, flag))
+        AddMissingTranslation(missing, flag);
+    CRepVisitorAllData::VisitRub(heading);
+    m_heading = outer;
+}
+
+void CRepVisitorCheckTranslation::VisitTabell(CRepTabell& table)
+{
+    std::string missing;
+    int flag = 0;
+    for (int c = 0; c < table.GetColumnCount(); ++c)
+        if (!FindMissingTranslation(table.GetColumnHeading(c, true), table.GetColumnHeading(c, false), missing, flag))
+            AddMissingTranslation(missing, flag);
+    for (int r = 0; r < table.GetRowCount(); ++r)
+        for (int c = 0; c < table.GetColumnCount(); ++c)
+        {
+            const int type = table.GetColumnType(c);
+            if ((type != RepType::kText && type != RepType::kNumberText) || !table.GetCell(c, r))
+                continue;
+            if (!FindMissingTranslation(table.GetCellText(c, r), table.GetCellTextEnglish(c, r), missing, flag))
+                AddMissingTranslation(missing, flag);
+        }
+}
+
+void CRepVisitorCheckTranslation::VisitText(CRepText& text)
+{
+    std::string missing;
+    int flag = 0;
+    if (!FindMissingTranslation(text.GetSwedishText(), text.GetEnglishText(), missing, flag))
+        AddMissingTranslation(WithoutMarkup(missing), flag);
+}
+
+void RunTranslationCheck(CCheckList& list, CReportDoc* dataDoc)
+{
+    if (!dataDoc)
+        return;
+    CRepVisitorCheckTranslation visitor(list);
+    visitor.VisitDoc(*dataDoc);
+}
+
+bool CheckBrRrTemplateTranslation(CCheckList& list, const CBrRrTreeNodePtrList& rows, bool balanceSheet)
+{
+    struct SSide
+    {
+        int count = 0;
+        std::string text;
+        void Add(const std::string& piece)
+        {
+            ++count;
+            if (count == 1)
+                text = piece;
+            else if (count <= 9)
+                text += ", " + piece;
+            else if (count == 10)
+                text += " m.fl.";
+        }
+    } swedishOnly, englishOnly;
+    for (int i = 0; i < rows.GetCount(); ++i)
+    {
+        const CBrRrMallNodeInfo& row = *rows.Row(i);
+        if (row.m_kind == kNodeEnd)
+            break;
+        if ((row.m_kind != kNodeRoot && row.m_kind != kNodeFolder && row.m_kind != kNodeSum) || row.m_noContent)
+            continue;
+        const std::string sv = Trimmed(row.m_text);
+        const std::string en = Trimmed(row.m_english);
+        if (!sv.empty() && en.empty())
+            swedishOnly.Add(sv);
+        else if (sv.empty() && !en.empty())
+            englishOnly.Add(en);
+    }
+    const auto report = [&](const SSide& side, int singular, int plural, int code) {
+        if (side.count == 0)
+            return;
+        std::string text = side.text;
+        if (side.count > 9)
+            text += FormatArgs(" (totalt %d st)", side.count);
+        list.AddCheck(std::make_unique<CBrRrCheck>(kCheckWarning, code,
+                                                   "\t" + LoadResString(side.count == 1 ? singular : plural), text,
+                                                   check_text::kAdviceTemplateTranslation, 33, -1));
+    };
+    report(swedishOnly, check_text::kTemplateSwedishOnly, check_text::kTemplateSwedishOnlyMany, balanceSheet ? 51 : 55);
+    report(englishOnly, check_text::kTemplateEnglishOnly, check_text::kTemplateEnglishOnlyMany, balanceSheet ? 52 : 56);
+    return true;
+}
+
+bool CheckFunctionalRRTranslation(CCheckList& list, const std::vector<std::string>& rowTexts)
+{
+    for (const std::string& text : rowTexts)
+    {
+        const size_t split = text.find("^^");
+        const std::string sv = text.substr(0, split);
+        const std::string en = split == std::string::npos ? std::string() : text.substr(split + 2);
+        if (!sv.empty() && en.empty())
+            list.AddCheck(std::make_unique<CFuncRRCheck>(
+                kCheckWarning, 55, "\t" + FormatArgs(LoadResString(check_text::kFunctionRowNotTranslated), sv), "",
+                check_text::kAdviceFunctionTranslation, 33, -1));
+    }
+    return true;
+}
+
+bool CheckAbbreviatedRRTexts(CCheckList& list, const std::string& swedish, const std::string& english)
+{
+    const auto incomplete = [](const std::string& text) {
+        const size_t tab = text.find('\t');
+        return tab == std::string::npos || tab == 0 || tab + 1 >= text.size() ||
+               text.substr(tab + 1, text.find('\t', tab + 1) - tab - 1).empty();
+    };
+    if (incomplete(swedish))
+        list.AddCheck(std::make_unique<CBrRrCheck>(kCheckWarning, 56, "\t" + LoadResString(check_text::kAbbreviatedSwedish),
+                                                   "", check_text::kAdviceAbbreviatedTranslation, 33, -1));
+    if (incomplete(english))
+        list.AddCheck(std::make_unique<CBrRrCheck>(kCheckWarning, 55, "\t" + LoadResString(check_text::kAbbreviatedEnglish),
+                                                   "", check_text::kAdviceAbbreviatedTranslation, 33, -1));
+    return true;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "report/model/rep_visitor.h"
+
+class CBrRrTreeNodePtrList;
+class CCheckList;
+class CReportRub;
+
+// ---- the report's documents ---------------------------------------------------------------
+
+// Which standard documents (level-1 headings) the report holds.
+class CRepVisitorRubrikFinder : public CRepVisitorAllData
+{
+public:
+    // 0 by nature, 1 by function, 2 abbreviated: what "Resultaträkning" is.
+    explicit CRepVisitorRubrikFinder(int incomeStatementLayout) : m_layout(incomeStatementLayout) {}
+    void VisitRub(CReportRub& heading) override;
+    bool HasIncomeStatement() const { return incomeStatement || abbreviated || functionDivided; }
+
+    bool coverPage = false, incomeStatement = false, abbreviated = false, balanceSheet = false,
+         functionDivided = false, adoptionCertificate = false, meetingMinutes = false, auditReport = false;
+
+private:
+    int m_layout;
+};
+
+// The headings whose texts hold a word.
+class CRepVisitorFindString : public CRepVisitorAllData
+{
+public:
+    explicit CRepVisitorFindString(std::string word) : m_word(std::move(word)) {}
+    void VisitRub(CReportRub& heading) override;
+    void VisitTabell(CRepTabell& table) override;
+    void VisitText(CRepText& text) override;
+
+    std::string m_skipDocId;
+    std::string m_exclusion;
+    std::vector<std::string> m_found;
+
+private:
+    bool Matches(const std::string& text) const;
+    void Record();
+    std::string m_word;
+    CReportRub* m_current = nullptr;
+};
+
+// Whether the report holds a profit-allocation document.
+class CHasResultatdispostionVisitor : public CRepVisitorAllData
+{
+public:
+    void VisitRub(CReportRub& heading) override;
+    bool found = false;
+};
+
+// Documents that still speak of "taxering" (fiscal years ending from 2013-01-31).
+void CheckTaxeringText(CCheckList& list, CReportDoc* dataDoc, bool fiscalYearEndFrom20130131);
+// A company in liquidation that files digitally has no profit allocation.
+void CheckResultDispositionInLiquidation(CCheckList& list, CReportDoc* dataDoc, int regime, bool digitalTemplate,
+                                         bool hasLiquidator);
+
+// ---- translations --------------------------------------------------------------------------
+
+// False when one of the two texts is missing (numbers need no translation):
+// `text` gets the one there is, `swedishMissingEnglish` tells which.
+bool FindMissingTranslation(const std::string& swedish, const std::string& english, std::string& text,
+                            int& swedishMissingEnglish);
+bool IsNumberText(const std::string& text);
+
+// The report's texts in one language only.
+class CRepVisitorCheckTranslation : public CRepVisitorAllData
+{
+public:
+    explicit CRepVisitorCheckTranslation(CCheckList& list) : m_list(list) {}
+    void VisitRub(CReportRub& heading) override;
+    void VisitTabell(CRepTabell& table) override;
+    void VisitText(CRepText& text) override;
+    void AddMissingTranslation(const std::string& text, int swedishMissingEnglish);
+
+private:
+    std::string GetCurrentHeadingText() const;
+    CCheckList& m_list;
+    CReportRub* m_heading = nullptr;
+};
+
+void RunTranslationCheck(CCheckList& list, CReportDoc* dataDoc);
+// The template rows shown in one language only.
+bool CheckBrRrTemplateTranslation(CCheckList& list, const CBrRrTreeNodePtrList& rows, bool balanceSheet);
+// Rows of the function-divided statement without English ("svensk^^english" texts).
+bool CheckFunctionalRRTranslation(CCheckList& list, const std::vector<std::string>& rowTexts);
+// The abbreviated statement's profit and loss texts, tab-separated, in both languages.
+bool CheckAbbreviatedRRTexts(CCheckList& list, const std::string& swedish, const std::string& english);

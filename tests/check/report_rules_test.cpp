@@ -1,0 +1,138 @@
+#include "check/report_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "check/check.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
+#include "report/templates/template_loading.h"
+#include "tests/report/report_test_support.h"
+#include "tests/report/templates/template_test_support.h"
+
+namespace
+{
+std::unique_ptr<CReportRub> Document(const char* name, const char* docId = "", const char* text = nullptr,
+                                     const char* english = nullptr)
+{
+    auto heading = std::make_unique<CReportRub>(name);
+    heading->SetSwedishText(name);
+    heading->m_level = 1;
+    heading->m_docId = docId;
+    if (text)
+    {
+        auto alt = std::make_unique<CReportAlt>("Alt");
+        auto body = std::make_unique<CRepText>();
+        body->SetSwedishText(text);
+        if (english)
+            body->SetEnglishText(english);
+        alt->AddText(std::move(body));
+        heading->SetActiveAlt(std::move(alt));
+    }
+    return heading;
+}
+
+std::vector<std::string> Texts(const CCheckList& list)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.GetSize(); ++i)
+        for (const CCheck* f = list.GetAt(i); f; f = f->GetNext())
+            texts.push_back(f->GetText());
+    return texts;
+}
+} // namespace
+
+TEST(ReportRules, TheStandardDocumentsOfTheReport)
+{
+    CReportTestScope scope;
+    CReportDoc doc("d");
+    doc.AppendHeading(Document("Balansräkning"));
+    doc.AppendHeading(Document("Resultaträkning"));
+    auto deep = Document("Fastställelseintyg");
+    deep->m_level = 2;
+    doc.GetHeading(0)->AddSubHeading(std::move(deep));
+    CRepVisitorRubrikFinder byFunction(1);
+    byFunction.VisitDoc(doc);
+    EXPECT_TRUE(byFunction.balanceSheet);
+    EXPECT_TRUE(byFunction.functionDivided) << "with layout 1 'Resultaträkning' is the statement by function";
+    EXPECT_FALSE(byFunction.incomeStatement);
+    EXPECT_FALSE(byFunction.adoptionCertificate) << "a level-2 heading is no document";
+    EXPECT_TRUE(byFunction.HasIncomeStatement());
+}
+
+TEST(ReportRules, TaxationWordsAndTheLiquidation)
+{
+    CReportTestScope scope;
+    CReportDoc doc("d");
+    doc.AppendHeading(Document("Förvaltningsberättelse", "", "Inför Taxering 2014."));
+    doc.AppendHeading(Document("Fastighet", "", "Taxeringsvärde 1 000 000 kr."));
+    doc.AppendHeading(Document("Hoppas över", "S1370", "taxering"));
+    doc.AppendHeading(Document("Förslag", "ForslagDispositionAbstract"));
+    CCheckList list;
+    CheckTaxeringText(list, &doc, true);
+    EXPECT_EQ(Texts(list), std::vector<std::string>{"Förvaltningsberättelse"});
+    CCheckList before2013;
+    CheckTaxeringText(before2013, &doc, false);
+    EXPECT_EQ(before2013.GetSize(), 0);
+
+    CCheckList liquidation;
+    CheckResultDispositionInLiquidation(liquidation, &doc, 2, true, true);
+    ASSERT_EQ(liquidation.GetSize(), 1);
+    EXPECT_EQ(liquidation.GetAt(0)->GetAdviceTextId(), 32153);
+    CCheckList noLiquidator;
+    CheckResultDispositionInLiquidation(noLiquidator, &doc, 2, true, false);
+    EXPECT_EQ(noLiquidator.GetSize(), 0);
+}
+
+TEST(ReportRules, TextsInOneLanguageOnly)
+{
+    std::string text;
+    int flag = -1;
+    EXPECT_TRUE(FindMissingTranslation("2024", "", text, flag)) << "a number needs no translation";
+    EXPECT_TRUE(FindMissingTranslation("2024-06", "", text, flag)) << "nor a year and month";
+    EXPECT_FALSE(FindMissingTranslation("Året 2024", " ", text, flag));
+    EXPECT_EQ(text, "Året 2024");
+    EXPECT_EQ(flag, 1);
+    EXPECT_FALSE(FindMissingTranslation("", "Only English", text, flag));
+    EXPECT_EQ(flag, 0);
+    EXPECT_TRUE(FindMissingTranslation("", "", text, flag));
+
+    CReportTestScope scope;
+    CReportDoc doc("d");
+    doc.AppendHeading(Document("Förvaltningsberättelse", "", "@nVerksamheten bedrivs i Lund.@n"));
+    doc.AppendHeading(Document("#Företagslogotyp#"));
+    doc.AppendHeading(Document("#Bild1#,bredd", "", std::string(71, 'x').c_str(), nullptr));
+    CCheckList list;
+    RunTranslationCheck(list, &doc);
+    const std::vector<std::string> texts = Texts(list);
+    ASSERT_EQ(texts.size(), 3u) << "every missing text in one chain";
+    EXPECT_EQ(texts[0], "'Förvaltningsberättelse'.");
+    EXPECT_EQ(texts[1], "'Verksamheten bedrivs i Lund.'.");
+    EXPECT_EQ(texts[2], "'" + std::string(70, 'x') + "...'.");
+}
+
+TEST(ReportRules, TemplateAndStatementTranslations)
+{
+    using namespace tpl_test;
+    StateGuard guard;
+    TempFolder folder;
+    std::string rows = "#VERSION 1\r\n";
+    for (int i = 0; i < 10; ++i)
+        rows += "#RUBRIK R" + std::to_string(i) + "\r\n#ID " + std::to_string(10 + i) + "\r\n#NIVÅ 0\r\n#SLUT\r\n";
+    WriteBytes(folder / "br.mal", rows + "#FILSLUT\r\n");
+    ASSERT_TRUE(BrRr().balanceSheet.ReadTemplate(folder / "br.mal", true, false));
+    CCheckList list;
+    CheckBrRrTemplateTranslation(list, BrRr().balanceSheet, true);
+    ASSERT_EQ(list.GetSize(), 1);
+    EXPECT_EQ(list.GetAt(0)->GetText(), "R0, R1, R2, R3, R4, R5, R6, R7, R8 m.fl. (totalt 10 st)");
+    EXPECT_EQ(list.GetAt(0)->GetReferenceField(1),
+              "Det finns svenska texter som saknar engelsk översättning i Balans-/Resultaträkningsmallen:");
+    EXPECT_EQ(list.GetAt(0)->GetCheckCode(), 51);
+
+    CheckFunctionalRRTranslation(list, {"Nettoomsättning^^Net sales", "Kostnad sålda varor", "^^Only English"});
+    CheckAbbreviatedRRTexts(list, "Bruttovinst\tBruttoförlust", "Gross profit");
+    std::vector<int> codes;
+    for (const CCheck* f = list.GetAt(0); f; f = f->GetNext())
+        codes.push_back(f->GetCheckCode());
+    EXPECT_EQ(codes, (std::vector<int>{51, 55, 55})) << "one function row and the English abbreviated texts";
+}
