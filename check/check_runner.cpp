@@ -83,12 +83,25 @@ void CCheckRunner::CheckDigitalFiling()
         }
     }
     const SDigitalBasicFacts digital = m_context.GetDigitalBasicFacts();
+    const IReportCollector* collector = m_context.ReportCollector();
+    const SReportDocumentFacts documents = m_context.GetReportDocumentFacts();
+    if (collector)
+        CheckMandatoryDocuments(*collector, m_list, documents);
     CheckAdoptionCertificateSignatory(m_list, digital);
+    CheckAdoptionCertificateDisposition(m_list, m_context.GetReportDataDoc(), documents);
     CheckAnnualReportSignatory(m_list, digital);
     CheckAuditorSetting(m_list, digital);
     CheckAuditorDeviationText(document, m_list, signing);
     if (!m_context.IsReducedDigitalCheck())
     {
+        if (collector)
+        {
+            if (documents.closingBefore20240701)
+                CheckSignaturePlaceAndDate(*collector, m_list, documents);
+            else
+                CheckSignatureDates(*collector, m_list);
+            CheckAuditReportDate(*collector, m_list, documents);
+        }
         CheckBoardSignedBeforeMeeting(document, m_list, signing);
         CheckBoardSignedAfterYearEnd(document, m_list, signing);
         if (!m_context.IsReducedDigitalCheck())
@@ -103,6 +116,13 @@ void CCheckRunner::CheckDigitalFiling()
     CheckRegisteredOffice(m_list, digital);
     CheckLoginEmail(m_list, digital);
     CheckOrganisationNumbers(m_list, digital);
+    if (collector)
+    {
+        CheckNoteDifferences(*collector, m_list, documents);
+        CheckValuesToReview(*collector, m_list);
+        CheckMissingColumnValues(*collector, m_list);
+        CheckWrongDocuments(*collector, m_list);
+    }
     // A closing without a regime cannot use the digital templates.
     if (m_context.GetRegime() == 0 && m_context.IsDigitalTemplateInUse())
         m_context.ClearDigitalTemplateMark();
@@ -215,6 +235,15 @@ void CCheckRunner::CheckAnnualReport()
     if (!document.HasDocument())
         return;
     const SSigningFacts signing = m_context.GetSigningFacts();
+    const IReportCollector* collector = m_context.ReportCollector();
+    const SReportDocumentFacts documents = m_context.GetReportDocumentFacts();
+    if (collector)
+    {
+        if (documents.closingBefore20240701)
+            CheckSignaturePlaceAndDate(*collector, m_list, documents);
+        else
+            CheckSignatureDates(*collector, m_list);
+    }
     CheckBoardSignedBeforeMeeting(document, m_list, signing);
     CheckBoardSignedAfterYearEnd(document, m_list, signing);
     CheckMeetingNotBeforeAuditReport(document, m_list, signing);
@@ -222,6 +251,8 @@ void CCheckRunner::CheckAnnualReport()
     CheckContentDecidedDate(document, m_list, signing);
     CheckContentDecidedAfterYearEnd(document, m_list, signing);
     CheckAuditorDeviationText(document, m_list, signing);
+    if (collector)
+        CheckAuditReportDate(*collector, m_list, documents);
 }
 
 void CCheckRunner::CheckClosingTransactions()

@@ -3,6 +3,7 @@
 #include "check/basic_data_rules.h"
 #include "check/date_rules.h"
 #include "check/digital_basic_rules.h"
+#include "check/document_rules.h"
 #include "check/function_remainder_rule.h"
 
 #include <string>
@@ -54,6 +55,9 @@ public:
     virtual void GetAbbreviatedTexts(std::string& swedish, std::string& english) const = 0;
     // A board member is the liquidator.
     virtual bool HasLiquidator() const = 0;
+    // What the digital-filing data collector noted (null: no collector).
+    virtual const IReportCollector* ReportCollector() = 0;
+    virtual SReportDocumentFacts GetReportDocumentFacts() const = 0;
     // The annual report's signatures document (null: no report).
     virtual const ISignatureDocument* SignatureDocument() = 0;
     // The main appendices and the appendix tree (null: not known, the

@@ -181,6 +181,24 @@ inline constexpr int kTaxeringText = 25250;
 inline constexpr int kDispositionInLiquidation = 25251;
 inline constexpr int kDispositionInLiquidationText = 25252;
 
+// The documents of the annual report.
+inline constexpr int kMandatoryDocuments = 25260;
+inline constexpr int kMandatoryDocumentsText = 25261;
+inline constexpr int kReviewValues = 25262;
+inline constexpr int kNoteDifference = 25263;
+inline constexpr int kWrongDocument = 25264;
+inline constexpr int kMissingColumnValue = 25265;
+inline constexpr int kAuditDateMissing = 25266;
+inline constexpr int kAuditDateMissingText = 25267;
+inline constexpr int kAuditDateWrong = 25268;
+inline constexpr int kAuditDateWrongText = 25269;
+inline constexpr int kPlaceDateMissing = 25270;
+inline constexpr int kPlaceDateMissingText = 25271;
+inline constexpr int kSignDateMissing = 25272;
+inline constexpr int kSignDateMissingText = 25273;
+inline constexpr int kCertificateDisposition = 25274;
+inline constexpr int kCertificateDispositionText = 25275;
+
 // The check list and its page.
 inline constexpr int kKindError = 25040;        // "1.Fel:"
 inline constexpr int kKindWarning = 25041;      // "2.Varning:"
@@ -269,6 +287,19 @@ inline constexpr int kAdviceFunctionTranslation = 61174;
 inline constexpr int kAdviceTaxeringText = 61820;
 inline constexpr int kAdviceDisposition = 32153;
 inline constexpr int kAdviceDispositionK3 = 32154;
+inline constexpr int kAdviceMandatoryDocuments = 61083;
+inline constexpr int kAdviceReviewValues = 61572;
+inline constexpr int kAdviceEquityValues = 60122;
+inline constexpr int kAdviceNoteDifference = 61162;
+inline constexpr int kAdviceWrongDocument = 60240;
+inline constexpr int kAdviceFirstColumn = 60239;
+inline constexpr int kAdviceSecondColumn = 60242;
+inline constexpr int kAdviceReviewCode = 61576;
+inline constexpr int kAdviceAuditDateMissing = 61802;
+inline constexpr int kAdviceAuditDateWrong = 61803;
+inline constexpr int kAdvicePlaceDateMissing = 61808;
+inline constexpr int kAdviceSignDateMissing = 61809;
+inline constexpr int kAdviceCertificateDisposition = 61823;
 // A check that found nothing.
 inline constexpr int kNothingFound = 61163;
 } // namespace check_text

@@ -323,3 +323,18 @@ void CClosingCheckContext::GetAbbreviatedTexts(std::string& swedish, std::string
     swedish = m_closing.m_abbreviatedRows[0].swedish;
     english = m_closing.m_abbreviatedRows[0].english;
 }
+
+SReportDocumentFacts CClosingCheckContext::GetReportDocumentFacts() const
+{
+    SReportDocumentFacts facts;
+    facts.reportLoaded = m_closing.HasReportData();
+    facts.digitalFiling = IsDigitalFilingChosen();
+    facts.regime = GetRegime();
+    facts.digitalTemplate = IsDigitalTemplateInUse();
+    facts.templateVersion = GetTemplateVersion();
+    facts.hasAuditor = m_closing.m_hasAuditor.GetValue();
+    facts.auditReportDate = CPDateEx(m_closing.m_auditReportDate);
+    facts.closingBefore20240701 =
+        IsClosingBefore20240701(m_closing.m_yearStart[0], facts.regime, facts.digitalTemplate, facts.templateVersion);
+    return facts;
+}

@@ -52,6 +52,8 @@ public:
     std::function<CReportDoc*()> m_reportDataDoc;
     std::function<std::vector<std::string>()> m_functionRowTexts;
     bool m_hasLiquidator = false;
+    // The digital-filing data collector, when the program has one.
+    const IReportCollector* m_collector = nullptr;
 
     // ---- ICheckRunContext ----
     bool IsDigitalFilingChosen() const override;
@@ -77,6 +79,8 @@ public:
     }
     void GetAbbreviatedTexts(std::string& swedish, std::string& english) const override;
     bool HasLiquidator() const override { return m_hasLiquidator; }
+    const IReportCollector* ReportCollector() override { return m_collector; }
+    SReportDocumentFacts GetReportDocumentFacts() const override;
     const ISignatureDocument* SignatureDocument() override { return m_signatures; }
     const IMainAppendixFacts* MainAppendixFacts() override { return m_mainAppendices; }
     const IAppendixRuleContext* AppendixRules() override { return m_appendixRules; }

@@ -84,6 +84,8 @@ public:
     std::vector<std::string> GetFunctionRowTexts() override { return {}; }
     void GetAbbreviatedTexts(std::string&, std::string&) const override {}
     bool HasLiquidator() const override { return false; }
+    const IReportCollector* ReportCollector() override { return nullptr; }
+    SReportDocumentFacts GetReportDocumentFacts() const override { return {}; }
     const ISignatureDocument* SignatureDocument() override { return nullptr; }
     const IMainAppendixFacts* MainAppendixFacts() override { return nullptr; }
     const IAppendixRuleContext* AppendixRules() override { return nullptr; }

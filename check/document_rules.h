@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "check/date_rules.h"
+#include "report/model/rep_visitor.h"
+
+class CCheckList;
+class CReportDoc;
+
+// What the digital-filing data collector noted while it walked the annual
+// report. Entries are tab-separated: document id, (second text,) message.
+class IReportCollector : public ISignatureDocument
+{
+public:
+    virtual std::vector<std::string> GetDocumentIds() const = 0;
+    virtual const std::vector<std::string>& GetValueWarnings() const = 0;
+    virtual const std::vector<std::string>& GetValueErrors() const = 0;
+    virtual const std::vector<std::string>& GetValuesToReview() const = 0;
+    virtual const std::vector<std::string>& GetMissingColumnValues() const = 0;
+    virtual const std::vector<std::string>& GetWrongDocuments() const = 0;
+    virtual bool AllSignersDated() const = 0;
+};
+
+// The documents of a digital filing and their template titles.
+struct SReportDocumentFacts
+{
+    bool reportLoaded = false;
+    bool digitalFiling = false;
+    int regime = 2;
+    bool digitalTemplate = false;
+    int templateVersion = 0;
+    int hasAuditor = 0;
+    CPDateEx auditReportDate;
+    bool closingBefore20240701 = false;
+    std::string coverPageId, adoptionCertificateId, equityChangeId;
+    // The title of the template heading with a document id; empty when none.
+    std::string (*templateTitle)(const std::string& docId) = nullptr;
+};
+
+std::vector<std::string> GetMandatoryDocumentIds(const SReportDocumentFacts& facts);
+void CheckMandatoryDocuments(const IReportCollector& collector, CCheckList& list, const SReportDocumentFacts& facts);
+void AddNoteDifferenceFinding(int kind, CCheckList& list, const std::string& entry, const SReportDocumentFacts& facts);
+int CheckNoteDifferences(const IReportCollector& collector, CCheckList& list, const SReportDocumentFacts& facts);
+int CheckWrongDocuments(const IReportCollector& collector, CCheckList& list);
+int CheckMissingColumnValues(const IReportCollector& collector, CCheckList& list);
+int CheckValuesToReview(const IReportCollector& collector, CCheckList& list);
+bool CheckAuditReportDate(const IReportCollector& collector, CCheckList& list, const SReportDocumentFacts& facts);
+bool CheckSignaturePlaceAndDate(const IReportCollector& collector, CCheckList& list, const SReportDocumentFacts& facts);
+bool CheckSignatureDates(const IReportCollector& collector, CCheckList& list);
+
+// Walks the adoption certificate: not approved ("INTE") and whether a new
+// disposition follows.
+class CVisitorFastIntyg : public CRepVisitorAllData
+{
+public:
+    void VisitRub(CReportRub& heading) override;
+    void VisitText(CRepText& text) override;
+    bool HasNewDisposition() const { return m_newDisposition; }
+    bool IsNotApproved() const { return m_notApproved; }
+
+private:
+    bool m_notApproved = false;
+    bool m_newDisposition = true;
+};
+
+bool CheckAdoptionCertificateDisposition(CCheckList& list, CReportDoc* dataDoc, const SReportDocumentFacts& facts);
