@@ -7,6 +7,7 @@
 #include "check/appendix_coverage_rules.h"
 #include "check/appendix_rules.h"
 #include "check/balance_rules.h"
+#include "check/cash_flow_rules.h"
 #include "check/check.h"
 #include "check/check_texts.h"
 #include "check/ready_marks.h"
@@ -123,9 +124,21 @@ void CCheckRunner::CheckDigitalFiling()
         CheckMissingColumnValues(*collector, m_list);
         CheckWrongDocuments(*collector, m_list);
     }
+    const int regime = m_context.GetRegime();
+    const int version = m_context.GetTemplateVersion();
+    if (collector && regime == 3)
+        CheckOtherProvisionsNote(*collector, m_list, true,
+                                 m_context.IsDigitalTemplateInUse() && version == 33);
     // A closing without a regime cannot use the digital templates.
-    if (m_context.GetRegime() == 0 && m_context.IsDigitalTemplateInUse())
+    if (regime == 0 && m_context.IsDigitalTemplateInUse())
         m_context.ClearDigitalTemplateMark();
+    else if (collector && m_context.IsDigitalTemplateInUse() && (version == 21 || version == 33))
+    {
+        CheckCashFlowNegativeRows(*collector, m_list, regime);
+        CheckCashFlowPositiveRows(*collector, m_list, regime);
+        if (regime == 3 && version == 33)
+            CheckProvisionSpecification(*collector, m_list, regime);
+    }
 }
 
 void CCheckRunner::CheckChartOfAccounts()

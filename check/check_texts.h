@@ -199,6 +199,15 @@ inline constexpr int kSignDateMissingText = 25273;
 inline constexpr int kCertificateDisposition = 25274;
 inline constexpr int kCertificateDispositionText = 25275;
 
+// Values of the cash-flow analysis and the provisions note.
+inline constexpr int kOtherProvisionsWrong = 25280;
+inline constexpr int kOtherProvisionsWrongText = 25281;
+inline constexpr int kNegativeExpected = 25282;
+inline constexpr int kNegativeExpectedText = 25283;
+inline constexpr int kPositiveExpected = 25284;
+inline constexpr int kPositiveExpectedText = 25285;
+inline constexpr int kProvisionPositiveExpected = 25286;
+
 // The check list and its page.
 inline constexpr int kKindError = 25040;        // "1.Fel:"
 inline constexpr int kKindWarning = 25041;      // "2.Varning:"
@@ -300,6 +309,9 @@ inline constexpr int kAdviceAuditDateWrong = 61803;
 inline constexpr int kAdvicePlaceDateMissing = 61808;
 inline constexpr int kAdviceSignDateMissing = 61809;
 inline constexpr int kAdviceCertificateDisposition = 61823;
+inline constexpr int kAdviceOtherProvisionsWrong = 61822;
+inline constexpr int kAdviceNegativeExpected = 61175;
+inline constexpr int kAdvicePositiveExpected = 61176;
 // A check that found nothing.
 inline constexpr int kNothingFound = 61163;
 } // namespace check_text

@@ -21,6 +21,12 @@ public:
     virtual const std::vector<std::string>& GetMissingColumnValues() const = 0;
     virtual const std::vector<std::string>& GetWrongDocuments() const = 0;
     virtual bool AllSignersDated() const = 0;
+    // Documents and value sets by id (without regard to case).
+    virtual bool HasDocumentId(const std::string& documentId) const = 0;
+    virtual bool HasValueSet(const std::string& setId) const = 0;
+    virtual std::string GetDocumentValue(const std::string& id, const std::string& key) const = 0;
+    // year 0 current, 1 previous.
+    virtual std::string GetDocumentValueForYear(const std::string& id, const std::string& key, int year) const = 0;
 };
 
 // The documents of a digital filing and their template titles.

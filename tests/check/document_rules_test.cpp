@@ -31,6 +31,10 @@ public:
     const std::vector<std::string>& GetMissingColumnValues() const override { return missing; }
     const std::vector<std::string>& GetWrongDocuments() const override { return wrong; }
     bool AllSignersDated() const override { return dated; }
+    bool HasDocumentId(const std::string&) const override { return false; }
+    bool HasValueSet(const std::string&) const override { return false; }
+    std::string GetDocumentValue(const std::string&, const std::string&) const override { return {}; }
+    std::string GetDocumentValueForYear(const std::string&, const std::string&, int) const override { return {}; }
 
     bool signatures = true, dated = true;
     std::map<std::string, std::string> values;
