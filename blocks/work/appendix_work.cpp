@@ -1,0 +1,286 @@
+#include "blocks/work/appendix_work.h"
+
+#include <algorithm>
+
+#include "accounts/konto_hanterare.h"
+#include "blocks/blk_collection.h"
+#include "blocks/blk_data2.h"
+#include "closing/bokf_data.h"
+#include "report/templates/brrr_mall_node_info.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+
+namespace
+{
+CAppendixWork* g_work = nullptr;
+
+std::optional<std::int64_t> Hundredths(const CNum& value)
+{
+    if (!value.IsValue())
+        return std::nullopt;
+    return value.GetRaw() / 10000;
+}
+
+int AssetSideOfRow(void* user, int rowId)
+{
+    auto* list = static_cast<const CBrRrTreeNodePtrList*>(user);
+    if (!list)
+        return -1;
+    const CNodeInfo* row = list->FindRowById(rowId);
+    if (!row)
+        return -1;
+    return list->IsOnAssetSide(row) ? 1 : 0;
+}
+} // namespace
+
+CTemplateRows TemplateRowsOf(const CBrRrTreeNodePtrList& list)
+{
+    CTemplateRows rows;
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        const CBrRrMallNodeInfo* node = list.Row(i);
+        CTemplateRow row;
+        row.id = node->m_id;
+        row.kind = node->m_kind;
+        row.text = node->m_text;
+        row.interval = node->m_intervals;
+        row.balance = Hundredths(node->m_current);
+        row.previousBalance = Hundredths(node->m_previous);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<CBlk000TemplateRow> Blk000RowsOf(const CBrRrTreeNodePtrList& list)
+{
+    std::vector<CBlk000TemplateRow> rows;
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        const CBrRrMallNodeInfo* node = list.Row(i);
+        if (!node->IsHeading())
+            continue;
+        CBlk000TemplateRow row;
+        row.id = node->m_id;
+        row.text = node->m_text;
+        row.intervals = node->m_intervals;
+        // The account rows directly below the heading.
+        for (int j = i + 1; j < list.GetCount(); ++j)
+        {
+            const CBrRrMallNodeInfo* below = list.Row(j);
+            if (below->m_level <= node->m_level || below->m_kind == kNodeEnd)
+                break;
+            if (below->m_kind == kNodeDocument && below->m_level == node->m_level + 1)
+                row.items.push_back(CBlk000TemplateItem{below->m_text, below->m_signCondition});
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+CAppendixWork::CAppendixWork(CBokfData& closing, CBlkCollection& blocks, CKontoHanterare& accounts,
+                             const CBrRrTreeNodePtrList* balanceSheet, const CBrRrTreeNodePtrList* incomeStatement)
+    : m_closing(closing), m_blocks(blocks), m_accounts(accounts),
+      m_brList(balanceSheet ? balanceSheet : &BrRr().balanceSheet),
+      m_rrList(incomeStatement ? incomeStatement : &BrRr().incomeStatement), m_blkAccounts(accounts)
+{
+    m_host.blocks = &m_blocks;
+    m_host.isBalanceSheetNode = [this](const CBilageNodeInfo& node) { return IsBalanceSheetNode(node); };
+    m_host.isInUse = [](CBlkData& block) {
+        auto* main = dynamic_cast<CBlk000*>(&block);
+        return main && (main->HasAccountRows() || main->GetKeepWhenEmpty() != 0);
+    };
+    m_host.takeRowLinks = [this](CBlkData& block, const int* links, int count) { TakeRowLinks(block, links, count); };
+    m_host.hasTakenRowLinks = [this](CBlkData& block) { return m_links.count(block.GetId()) != 0; };
+    m_tree.m_beforeSave = [this] { StoreLinksInNodes(); };
+    m_closing.Hooks().appendixTree = &m_tree;
+    m_blkAccounts.SetAssetSide(AssetSideOfRow, const_cast<CBrRrTreeNodePtrList*>(m_brList));
+    if (!GetBlkAccounts())
+    {
+        SetBlkAccounts(&m_blkAccounts);
+        m_ownsBlkAccounts = true;
+    }
+    SetDefaultBlk000Context(this);
+    for (CBlk000* main : GetMainAppendices())
+        main->SetContext(this);
+    g_work = this;
+    RefreshTemplates();
+}
+
+CAppendixWork::~CAppendixWork()
+{
+    if (m_closing.Hooks().appendixTree == &m_tree)
+        m_closing.Hooks().appendixTree = nullptr;
+    if (m_ownsBlkAccounts && GetBlkAccounts() == &m_blkAccounts)
+        SetBlkAccounts(nullptr);
+    for (CBlk000* main : GetMainAppendices())
+        if (main->GetContext() == this)
+            main->SetContext(nullptr);
+    SetDefaultBlk000Context(nullptr);
+    if (g_work == this)
+        g_work = nullptr;
+}
+
+CAppendixWork* GetAppendixWork()
+{
+    return g_work;
+}
+
+CAppendixTreeBuild CAppendixWork::Build()
+{
+    CAppendixTreeBuild build;
+    build.host = m_host;
+    build.balanceSheet = &m_brRows;
+    build.incomeStatement = &m_rrRows;
+    build.createIncomeStatementAppendices = m_createIncomeStatementAppendices;
+    build.incomeStatementBuilt = &m_incomeStatementBuilt;
+    build.rowHasMainAppendix = [this](int rowId) {
+        for (const auto& [id, links] : m_links)
+            if (links.Contains(rowId))
+                return true;
+        return false;
+    };
+    build.initMainAppendix = [this](CBlkData& block) {
+        if (auto* main = dynamic_cast<CBlk000*>(&block))
+            main->SetContext(this);
+    };
+    return build;
+}
+
+void CAppendixWork::RefreshTemplates()
+{
+    m_brRows = TemplateRowsOf(*m_brList);
+    m_rrRows = TemplateRowsOf(*m_rrList);
+    m_blk000Rows = Blk000RowsOf(*m_brList);
+    std::vector<CBlk000TemplateRow> rr = Blk000RowsOf(*m_rrList);
+    m_blk000Rows.insert(m_blk000Rows.end(), std::make_move_iterator(rr.begin()), std::make_move_iterator(rr.end()));
+}
+
+void CAppendixWork::Fill()
+{
+    CTreeNodePtrList& nodes = m_tree.Nodes();
+    for (CBlk000* main : GetMainAppendices())
+        main->SetContext(this);
+    const CAppendixTreeBuild build = Build();
+    EnsureAppendixTree(nodes, build);
+    CreateMissingBlocks(nodes, build);
+    // Every main appendix holds the links of its node.
+    for (int i = 0; i < nodes.GetCount(); ++i)
+    {
+        auto* node = AsAppendixNode(nodes.GetAt(i));
+        if (!node || node->m_blockType != kMainAppendixType)
+            continue;
+        if (CBlkData* block = node->GetBlock(&m_blocks); block && !m_links.count(block->GetId()))
+        {
+            node->PackLinks();
+            TakeRowLinks(*block, node->m_rowLinks, kRowLinkCount);
+        }
+    }
+    Renumber();
+}
+
+void CAppendixWork::Renumber()
+{
+    RefreshAppendixNumbers(m_tree.Nodes(), m_host, m_closing.m_mainAppendicesNumbered.GetValue() != 0);
+}
+
+CBlkData* CAppendixWork::FindBlock(int blockType, int blockId) const
+{
+    return blockType > 0 ? m_blocks.FindBlockById(blockType, blockId) : nullptr;
+}
+
+bool CAppendixWork::OpenAppendix(int blockType, int blockId)
+{
+    CBlkData* block = FindBlock(blockType, blockId);
+    return block && block->OpenView(true) != 0;
+}
+
+bool CAppendixWork::IsBalanceSheetNode(const CBilageNodeInfo& node) const
+{
+    const CTreeNodePtrList& nodes = m_tree.Nodes();
+    const int at = nodes.IndexOf(&node);
+    for (int i = 0; i < nodes.GetCount() && i < at; ++i)
+        if (IsRrGroupNode(nodes.GetAt(i)))
+            return false;
+    return true;
+}
+
+void CAppendixWork::TakeRowLinks(CBlkData& block, const int* links, int count)
+{
+    CBlk000RowLinks& taken = m_links[block.GetId()];
+    taken = CBlk000RowLinks{};
+    for (int i = 0; i < std::min(count, kMaxRowLinks); ++i)
+        if (links[i] != -1)
+            taken.Add(links[i]);
+    if (auto* appendix = dynamic_cast<CBlkData2*>(&block); appendix && appendix->GetLinkedTemplateRow() == -1)
+        appendix->SetLinkedTemplateRow(taken.ids[0]);
+    if (auto* main = dynamic_cast<CBlk000*>(&block))
+    {
+        main->SetContext(this);
+        main->RefreshLinkedRows();
+    }
+}
+
+void CAppendixWork::StoreLinksInNodes()
+{
+    CTreeNodePtrList& nodes = m_tree.Nodes();
+    for (int i = 0; i < nodes.GetCount(); ++i)
+    {
+        auto* node = AsAppendixNode(nodes.GetAt(i));
+        if (!node || node->m_blockType != kMainAppendixType)
+            continue;
+        auto it = m_links.find(node->m_blockId);
+        if (it == m_links.end() || !node->GetBlock(&m_blocks))
+            continue;
+        std::copy(std::begin(it->second.ids), std::end(it->second.ids), node->m_rowLinks);
+    }
+}
+
+const CBlk000TemplateRow* CAppendixWork::FindTemplateRow(int rowId) const
+{
+    for (const CBlk000TemplateRow& row : m_blk000Rows)
+        if (row.id == rowId)
+            return &row;
+    return nullptr;
+}
+
+std::vector<const CBlk000TemplateRow*> CAppendixWork::GetTemplateRows() const
+{
+    std::vector<const CBlk000TemplateRow*> rows;
+    for (const CBlk000TemplateRow& row : m_blk000Rows)
+        rows.push_back(&row);
+    return rows;
+}
+
+CBlk000RowLinks* CAppendixWork::GetRowLinks(const CBlk000& block)
+{
+    auto it = m_links.find(block.GetId());
+    return it == m_links.end() ? nullptr : &it->second;
+}
+
+std::vector<CBlk000*> CAppendixWork::GetMainAppendices()
+{
+    std::vector<CBlk000*> out;
+    for (int i = 0; i < m_blocks.GetBlockCount(kMainAppendixType); ++i)
+        if (auto* main = dynamic_cast<CBlk000*>(m_blocks.GetBlockData(kMainAppendixType, i)))
+            out.push_back(main);
+    return out;
+}
+
+int CAppendixWork::GetRegime() const
+{
+    return m_closing.m_framework;
+}
+
+std::string CAppendixWork::GetCompanyName() const
+{
+    return m_closing.GetCompanyName();
+}
+
+CPDate CAppendixWork::GetClosingEndDate() const
+{
+    return m_closing.m_yearEnd[0];
+}
+
+CPDate CAppendixWork::GetPreviousEndDate() const
+{
+    return m_closing.m_yearEnd[1];
+}

@@ -1,0 +1,145 @@
+// The appendix side of an open closing: the tree built from the closing's
+// templates, main appendices listing the accounts of their rows, the links
+// kept through the record file, and the navigation lines.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "accounts/konto_hanterare.h"
+#include "blocks/blk_collection.h"
+#include "blocks/blk_data2.h"
+#include "blocks/work/appendix_work.h"
+#include "closing/bokf_data.h"
+#include "report/templates/brrr_mall_node_info.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "tests/blocks/blocks_test_support.h"
+#include "util/file/cache_file.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+CNum2 Amount(const std::string& text)
+{
+    CNum2 n;
+    n.Parse(text, '.', kNumSepNone);
+    return n;
+}
+
+CBrRrMallNodeInfo& AddRow(CBrRrTreeNodePtrList& list, int level, int kind, int id, const std::string& text,
+            const std::string& intervals = "", int sign = 0)
+{
+    auto row = std::make_unique<CBrRrMallNodeInfo>();
+    row->m_level = level;
+    row->m_kind = kind;
+    row->m_id = id;
+    row->m_text = text;
+    row->m_intervals = intervals;
+    row->m_signCondition = sign;
+    CBrRrMallNodeInfo& added = *row;
+    list.Append(std::move(row));
+    return added;
+}
+
+class AppendixWorkTest : public ::testing::Test
+{
+protected:
+    AppendixWorkTest()
+    {
+        RegisterBlk000Class();
+        AppendixSelection = 0;
+        AddRow(br, 0, kNodeRoot, 1, "Tillgångar", "0").m_assetSide = 1;
+        AddRow(br, 1, kNodeFolder, 10, "Kassa och bank", "1910-1940");
+        AddRow(br, 2, kNodeDocument, 11, "1910 Kassa");
+        AddRow(br, 2, kNodeDocument, 12, "1930 Bank");
+        AddRow(br, 1, kNodeFolder, 20, "Kundfordringar", "1510");
+        AddRow(br, 2, kNodeDocument, 21, "1510 Kundfordringar");
+        AddRow(rr, 0, kNodeRoot, 200, "Nettoomsättning", "3000-3799");
+        AddRow(rr, 1, kNodeDocument, 201, "3010 Försäljning");
+        for (const auto& [account, balance] : {std::pair{1910, "44211"}, std::pair{1930, "590093.61"},
+                                               std::pair{1510, "730500"}, std::pair{3010, "-2400000"}})
+        {
+            CKonto* k = store.GetOrCreateKonto(account);
+            k->m_baskonto = account;
+            k->m_bokfSaldo = Amount(balance);
+        }
+        store.SortKonton(false);
+        closing.m_mainAppendicesNumbered = 1;
+    }
+    ~AppendixWorkTest() override { AppendixSelection = 0; }
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CBokfData closing;
+    CKontoHanterare store;
+    CBrRrTreeNodePtrList br, rr;
+    CBlkCollection blocks;
+};
+
+TEST_F(AppendixWorkTest, TheTreeIsBuiltFromTheClosingsTemplates)
+{
+    CAppendixWork work(closing, blocks, store, &br, &rr);
+    EXPECT_EQ(closing.Hooks().appendixTree, &work.Tree());
+    EXPECT_EQ(GetAppendixWork(), &work);
+    work.Fill();
+
+    const std::vector<CAppendixNavItem> items = work.NavItems();
+    std::vector<std::string> lines;
+    for (const CAppendixNavItem& item : items)
+        lines.push_back(item.number + " " + item.heading);
+    EXPECT_EQ(lines, (std::vector<std::string>{" BR Tamrellsbilagor", "1 Kassa och bank", "2 Kundfordringar",
+                                               " RR Tamrellsbilagor", "3 Nettoomsättning"}));
+
+    // The main appendix lists the accounts of its row with their balances.
+    auto* cash = dynamic_cast<CBlk000*>(work.FindBlock(items[1].blockType, items[1].blockId));
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->GetAccountListText(), "1910,1930");
+    EXPECT_EQ(cash->GetGrandTotal(), Amount("634304.61"));
+    EXPECT_EQ(cash->Heading().GetText(), "Kassa och bank");
+    EXPECT_EQ(cash->GetLinkedTemplateRow(), 10);
+    auto* sales = dynamic_cast<CBlk000*>(work.FindBlock(items[4].blockType, items[4].blockId));
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(sales->GetAccountListText(), "3010");
+
+    // Filling again builds nothing more.
+    work.Fill();
+    EXPECT_EQ(work.Tree().Nodes().GetCount(), 5);
+    EXPECT_EQ(blocks.GetBlockCount(kMainAppendixType), 3);
+}
+
+TEST_F(AppendixWorkTest, LinksTheBlocksChangeAreSavedWithTheTree)
+{
+    const std::string path = (fs::temp_directory_path() / ("appendix_work_" + std::to_string(getpid()))).string();
+    {
+        CAppendixWork work(closing, blocks, store, &br, &rr);
+        work.Fill();
+        auto* cash = dynamic_cast<CBlk000*>(blocks.GetBlockData(kMainAppendixType, 0));
+        ASSERT_NE(cash, nullptr);
+        cash->LinkRow(20);
+        EXPECT_EQ(cash->GetAccountListText(), "1910,1930,1510");
+        CPReadFile file;
+        ASSERT_TRUE(file.Open(path, CPCacheFile::modeCreate | CPCacheFile::modeReadWrite));
+        file.SetVersion(280);
+        ASSERT_TRUE(work.Tree().Save(file));
+        file.Close();
+    }
+    CAppendixTree reread;
+    CPReadFile file;
+    ASSERT_TRUE(file.Open(path, CPCacheFile::modeRead));
+    ASSERT_TRUE(reread.Load(file));
+    file.Close();
+    fs::remove(path);
+    ASSERT_EQ(reread.Nodes().GetCount(), 5);
+    const CBilageNodeInfo* node = AsAppendixNode(reread.Nodes().GetAt(1));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->m_text, "Kassa och bank");
+    EXPECT_EQ(node->m_rowLinks[0], 10);
+    EXPECT_EQ(node->m_rowLinks[1], 20);
+    EXPECT_EQ(node->m_rowLinks[2], -1);
+}
+} // namespace
