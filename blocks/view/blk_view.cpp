@@ -93,11 +93,7 @@ CBlkView::CBlkView(wxWindow* parent, CBlkData& block, CBlkDocument& document)
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_fonts.Create(kDescrScreen, kScreenDpi);
     m_editor = new CBlkCellEdit(this);
-    int width = 0;
-    int height = 0;
-    if (CBlkDescr* descr = block.GetDescr())
-        descr->GetExtent(width, height);
-    SetVirtualSize(width + 20, height + 20);
+    UpdateVirtualSize();
     SetScrollRate(kScrollStep, kScrollStep);
     Bind(wxEVT_PAINT, &CBlkView::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CBlkView::OnLeftDown, this);
@@ -114,6 +110,23 @@ CBlkView::CBlkView(wxWindow* parent, CBlkData& block, CBlkDocument& document)
 CBlkView::~CBlkView()
 {
     m_document.RemoveView(this);
+}
+
+void CBlkView::UpdateVirtualSize()
+{
+    int width = 0;
+    int height = 0;
+    if (CBlkDescr* descr = m_block.GetDescr())
+        descr->GetExtent(width, height);
+    const wxSize wanted(width + 20, height + 20);
+    if (GetVirtualSize() != wanted)
+        SetVirtualSize(wanted);
+}
+
+void CBlkView::InvalidateAll()
+{
+    UpdateVirtualSize();
+    Refresh();
 }
 
 BlkRect CBlkView::GetVisibleRect() const
@@ -211,13 +224,14 @@ void CBlkView::OnEditorKey(wxKeyEvent& event)
     event.Skip();
 }
 
-CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block)
+CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
     : wxFrame(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(900, 700)), m_block(block)
 {
     m_document.SetBlock(&block);
     block.SetDocument(&m_document);
     SetTitle(wxString::FromUTF8(m_document.GetTitle()));
-    if (CBlkDescr* descr = block.GetDescr())
+    CBlkDescr* descr = buildDescription ? block.GetDescr() : nullptr;
+    if (descr)
         m_built = descr->BuildFromLayoutList(block.GetLayoutList(), block.GetBlockHiddenSections(false),
                                              block.GetLayoutZoom(false), block.GetLayoutOffsets(false),
                                              CBlkDevice{kScreenDpi, kScreenDpi}, &block, false)
@@ -231,7 +245,12 @@ CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block)
 CBlkFrame::~CBlkFrame()
 {
     m_view->CellEdit().SetCell(-1);
-    m_document.CloseDocument();
+    // A window the block opened itself is closed through the block, which
+    // releases the description it built.
+    if (m_block.GetDocument() == &m_document)
+        m_block.CloseView();
+    else
+        m_document.CloseDocument();
     // The view unhooks itself from the document in its destructor: destroy
     // it while the document (a member of this frame) still lives, not in the
     // base class's destructor after the members are gone.

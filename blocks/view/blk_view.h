@@ -53,11 +53,13 @@ public:
     BlkRect GetVisibleRect() const override;
     void ScrollTo(int x, int y) override;
     void InvalidateRect(const BlkRect& rect) override;
-    void InvalidateAll() override { Refresh(); }
+    void InvalidateAll() override;
     bool IsShiftDown() const override { return wxGetKeyState(WXK_SHIFT); }
 
     // Clicks on a layout point (as the mouse does).
     void ClickAt(int x, int y);
+    // The scroll area follows the extent of the block's description.
+    void UpdateVirtualSize();
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -79,11 +81,14 @@ private:
 class CBlkFrame : public wxFrame
 {
 public:
-    CBlkFrame(wxWindow* parent, CBlkData& block);
+    // With `buildDescription` off the block's own opening builds the
+    // description (CBlkData::OpenView) and releases it when the window closes.
+    CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription = true);
     ~CBlkFrame() override;
 
     CBlkView* GetView() const { return m_view; }
     CBlkDocument& GetDocument() { return m_document; }
+    CBlkData& GetBlock() { return m_block; }
     bool IsBuilt() const { return m_built; }
 
 private:

@@ -1,7 +1,139 @@
 #include "blocks/view/blocks_work.h"
 
+#include <wx/app.h>
+
+#include <algorithm>
+
 #include "app/frame/work_registry.h"
+#include "blocks/blk000/blk000.h"
+#include "blocks/blk_data.h"
+#include "blocks/render/blk_page_renderer.h"
+#include "blocks/view/appendix_dialog.h"
+#include "blocks/view/blk_view.h"
+#include "blocks/view/blocks_texts.h"
+#include "blocks/work/appendix_work.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+std::vector<CBlkFrame*>& OpenFrames()
+{
+    static std::vector<CBlkFrame*> frames;
+    return frames;
+}
+
+// The block's document: a window of its own, parented on the main window.
+IBlkDocument* OpenBlockWindow(CBlkData& block, bool show)
+{
+    wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    auto* frame = new CBlkFrame(parent, block, false);
+    OpenFrames().push_back(frame);
+    frame->Bind(wxEVT_DESTROY, [frame](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == frame)
+            std::erase(OpenFrames(), frame);
+        event.Skip();
+    });
+    if (show)
+    {
+        frame->Show();
+        frame->Raise();
+    }
+    return &frame->GetDocument();
+}
+
+// Steps the appendix page's selection and opens the appendix of the new line.
+void StepAppendix(int command)
+{
+    CTamrellBilDlg* dialog = GetAppendixDialog();
+    if (!dialog)
+        return;
+    CPTreeList& list = dialog->GetTreeList();
+    const int selected = list.GetSelectedLine();
+    const int last = list.GetLineCount() - 1;
+    int line = -1;
+    switch (command)
+    {
+    case kCmdFirstAppendix: line = last >= 1 ? 1 : -1; break;
+    case kCmdPreviousAppendix: line = selected > 0 ? selected - 1 : -1; break;
+    case kCmdNextAppendix: line = selected >= 0 && selected < last ? selected + 1 : -1; break;
+    case kCmdLastAppendix: line = selected >= 0 ? last : -1; break;
+    default: break;
+    }
+    if (line < 0)
+        return;
+    list.SetSelectedLine(line);
+    if (dialog->GetListBox())
+        dialog->GetListBox()->SyncFromList();
+    dialog->OpenLineAppendix(line);
+}
+
+bool MayStep(int command)
+{
+    CTamrellBilDlg* dialog = GetAppendixDialog();
+    if (!dialog)
+        return false;
+    const CPTreeList& list = dialog->GetTreeList();
+    const int selected = list.GetSelectedLine();
+    const int last = list.GetLineCount() - 1;
+    switch (command)
+    {
+    case kCmdFirstAppendix: return selected > 0;
+    case kCmdPreviousAppendix: return selected > 0;
+    default: return selected >= 0 && selected < last;
+    }
+}
+} // namespace
+
+CBlkFrame* FindBlockWindow(const CBlkData& block)
+{
+    for (CBlkFrame* frame : OpenFrames())
+        if (&frame->GetBlock() == &block)
+            return frame;
+    return nullptr;
+}
+
+std::vector<CAppendixNavItem> GetAppendixNavItems()
+{
+    CAppendixWork* work = GetAppendixWork();
+    if (!work)
+        return {};
+    if (work->Tree().Nodes().IsEmpty())
+        work->Fill();
+    return work->NavItems();
+}
+
+bool OpenAppendixBlock(int blockType, int blockId)
+{
+    CAppendixWork* work = GetAppendixWork();
+    CBlkData* block = work ? work->FindBlock(blockType, blockId) : nullptr;
+    if (!block || !work->OpenAppendix(blockType, blockId))
+        return false;
+    if (CBlkFrame* frame = FindBlockWindow(*block))
+    {
+        frame->Show();
+        frame->Raise();
+    }
+    return true;
+}
 
 void RegisterBlocksWork()
 {
+    RegisterBlk000Class();
+    blk_render::InstallPrintRenderer();
+    SetBlkDocumentOpener(&OpenBlockWindow);
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterPage(kAppendixPageId, [](const SWorkContext& context) -> CBaseDialog2* {
+        CAppendixWork* work = GetAppendixWork();
+        if (!work || !context.closing)
+        {
+            ShowInfoBox(LoadResString(kStrAppendixNoClosing));
+            return nullptr;
+        }
+        return new CTamrellBilDlg(*work, context.closing);
+    });
+    for (int command : {kCmdFirstAppendix, kCmdPreviousAppendix, kCmdNextAppendix, kCmdLastAppendix})
+        registry.RegisterCommand(
+            command, [command](const SWorkContext&) { StepAppendix(command); },
+            [command](const SWorkContext&) { return MayStep(command); });
 }

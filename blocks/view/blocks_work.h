@@ -1,5 +1,29 @@
 #pragma once
 
+#include <vector>
+
+#include "blocks/tree/appendix_tree.h"
+
+class CBlkData;
+class CBlkFrame;
+
 // Registers the pages and commands of the appendix blocks and the appendix tree with the main frame's work
 // registry (app/frame/work_registry.h); the program calls it once at start-up.
 void RegisterBlocksWork();
+
+// The page of the appendix tree and the commands that step through it.
+inline constexpr int kAppendixPageId = 12002;
+inline constexpr int kCmdFirstAppendix = 40806;
+inline constexpr int kCmdPreviousAppendix = 40807;
+inline constexpr int kCmdNextAppendix = 40808;
+inline constexpr int kCmdLastAppendix = 40809;
+
+// For the main frame's navigation pane: the lines of the open closing's
+// appendix tree (heading, number, icon, level, the block to open); empty
+// without an open closing. The tree is built first when it is empty.
+std::vector<CAppendixNavItem> GetAppendixNavItems();
+// Opens (or brings forward) the window of a navigation line's block; false
+// when the closing has no such block.
+bool OpenAppendixBlock(int blockType, int blockId);
+// The open window of a block, or null.
+CBlkFrame* FindBlockWindow(const CBlkData& block);

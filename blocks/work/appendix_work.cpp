@@ -99,6 +99,7 @@ CAppendixWork::CAppendixWork(CBokfData& closing, CBlkCollection& blocks, CKontoH
         m_ownsBlkAccounts = true;
     }
     SetDefaultBlk000Context(this);
+    SetAppendixTreeHost(&m_host);
     for (CBlk000* main : GetMainAppendices())
         main->SetContext(this);
     g_work = this;
@@ -115,6 +116,8 @@ CAppendixWork::~CAppendixWork()
         if (main->GetContext() == this)
             main->SetContext(nullptr);
     SetDefaultBlk000Context(nullptr);
+    if (GetAppendixTreeHost() == &m_host)
+        SetAppendixTreeHost(nullptr);
     if (g_work == this)
         g_work = nullptr;
 }

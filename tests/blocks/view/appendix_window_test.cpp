@@ -1,0 +1,236 @@
+// The appendix tree of a closing whose accounts come from a public SIE file:
+// the appendix page lists the main appendices built from the templates, an
+// appendix line opens block 000 in its window, and the same block prints to
+// PDF; screen and PDF page are saved side by side.
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/sizer.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "app/frame/work_registry.h"
+#include "blocks/blk000/blk000.h"
+#include "blocks/blk000/blk000_print.h"
+#include "blocks/blk_collection.h"
+#include "blocks/view/appendix_dialog.h"
+#include "blocks/view/blk_view.h"
+#include "blocks/view/blocks_work.h"
+#include "blocks/work/appendix_work.h"
+#include "closing/bokf_data.h"
+#include "print/print_handler.h"
+#include "report/templates/brrr_mall_node_info.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "tests/blocks/blocks_test_support.h"
+#include "tests/support/window_test.h"
+#include "util/file/sie_file.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+CNum2 Amount(const std::string& text)
+{
+    CNum2 n;
+    n.Parse(text, '.', kNumSepNone);
+    return n;
+}
+
+CBrRrMallNodeInfo& AddRow(CBrRrTreeNodePtrList& list, int level, int kind, int id, const std::string& text,
+                          const std::string& intervals = "")
+{
+    auto row = std::make_unique<CBrRrMallNodeInfo>();
+    row->m_level = level;
+    row->m_kind = kind;
+    row->m_id = id;
+    row->m_text = text;
+    row->m_intervals = intervals;
+    CBrRrMallNodeInfo& added = *row;
+    list.Append(std::move(row));
+    return added;
+}
+
+// A closing with the accounts and closing balances (#UB 0 and -1) of the
+// SIE file and a balance sheet of two account rows.
+class AppendixWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CSieFile file;
+        ASSERT_TRUE(file.OpenRead(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/SIE_exempelfil.se"));
+        std::string line;
+        while (file.ReadLine(line))
+        {
+            const std::string keyword = CSieFile::GetField(line, 0);
+            if (keyword == "#KONTO")
+            {
+                const int number = std::stoi(CSieFile::GetField(line, 1));
+                CKonto* k = store.GetOrCreateKonto(number);
+                k->m_namn = CSieFile::GetField(line, 2);
+                k->m_baskonto = number;
+            }
+            else if (keyword == "#UB")
+            {
+                CKonto* k = store.GetOrCreateKonto(std::stoi(CSieFile::GetField(line, 2)));
+                if (CSieFile::GetField(line, 1) == "0")
+                    k->m_bokfSaldo = Amount(CSieFile::GetField(line, 3));
+                else if (CSieFile::GetField(line, 1) == "-1")
+                    k->m_fgSaldo = Amount(CSieFile::GetField(line, 3));
+            }
+        }
+        store.SortKonton(false);
+        AddRow(br, 0, kNodeRoot, 1, "Tillgångar", "0").m_assetSide = 1;
+        AddRow(br, 1, kNodeFolder, 10, "Kassa och bank", "1910-1940");
+        for (const char* account : {"1910", "1915", "1920", "1930", "1940"})
+            AddRow(br, 2, kNodeDocument, 100 + std::stoi(account) % 100, account);
+        AddRow(br, 1, kNodeFolder, 20, "Kundfordringar", "1510");
+        AddRow(br, 2, kNodeDocument, 21, "1510");
+        closing.m_mainAppendicesNumbered = 1;
+        closing.m_yearEnd[0].SetDate(CPDateEx(2011, 12, 31));
+        closing.m_yearEnd[1].SetDate(CPDateEx(2010, 12, 31));
+        work = std::make_unique<CAppendixWork>(closing, blocks, store, &br, &rr);
+        work->m_createIncomeStatementAppendices = false;
+        CWorkRegistry::Get().Clear();
+        RegisterBlocksWork();
+        host = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(900, 600));
+        host->Show();
+    }
+    void TearDown() override
+    {
+        host->Destroy();
+        windowtest::ProcessEvents();
+        work.reset();
+        CWorkRegistry::Get().Clear();
+    }
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CBokfData closing;
+    CKontoHanterare store;
+    CBrRrTreeNodePtrList br, rr;
+    CBlkCollection blocks;
+    std::unique_ptr<CAppendixWork> work;
+    wxFrame* host = nullptr;
+};
+
+TEST_F(AppendixWindowTest, TheAppendixPageOpensBlock000OnScreenAndItPrintsToPdf)
+{
+    if (RunCommand("command -v pdftotext").empty() || RunCommand("command -v pdftoppm").empty())
+        GTEST_SKIP() << "pdftotext or pdftoppm is not installed";
+    const PageDialogFactory* factory = CWorkRegistry::Get().FindPage(kAppendixPageId);
+    ASSERT_NE(factory, nullptr);
+    CBaseDialog2* page = (*factory)(SWorkContext{&closing, host});
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Create(host));
+    host->SetSizer(new wxBoxSizer(wxVERTICAL));
+    host->GetSizer()->Add(page, 1, wxEXPAND);
+    host->Layout();
+    auto* dialog = dynamic_cast<CTamrellBilDlg*>(page);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(GetAppendixDialog(), dialog);
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+
+    // The heading and the two main appendices, numbered 1 and 2.
+    CTamrellsBilTreeList& list = dialog->GetTreeList();
+    ASSERT_EQ(list.GetLineCount(), 3);
+    EXPECT_EQ(dialog->GetAppendixLineCount(), 2);
+    auto* cashNode = dynamic_cast<CBilageNodeInfo*>(list.GetNodeAtLine(1));
+    ASSERT_NE(cashNode, nullptr);
+    EXPECT_EQ(cashNode->m_text, "Kassa och bank");
+    const auto [balance, number] = CTamrellsBilListBox::ColumnTexts(*cashNode, *work);
+    EXPECT_EQ(number, "1");
+    EXPECT_EQ(balance, CBlk000::FormatBalance(Amount("588317.61")));
+    EXPECT_FALSE(windowtest::SaveScreenshot(host, "appendix_page").empty());
+
+    // "Next" steps to the second line and opens its window; "first" back to
+    // the first main appendix.
+    list.SetSelectedLine(1);
+    const WorkCommandHandler* next = CWorkRegistry::Get().FindCommand(kCmdNextAppendix);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(CWorkRegistry::Get().IsCommandEnabled(kCmdNextAppendix, SWorkContext{&closing, host}));
+    (*next)(SWorkContext{&closing, host});
+    EXPECT_EQ(list.GetSelectedLine(), 2);
+    EXPECT_FALSE(CWorkRegistry::Get().IsCommandEnabled(kCmdNextAppendix, SWorkContext{&closing, host}));
+
+    // The first appendix line opens the main appendix in a window of its own.
+    ASSERT_TRUE(dialog->OpenLineAppendix(1));
+    CBlkData* block = work->FindBlock(cashNode->m_blockType, cashNode->m_blockId);
+    ASSERT_NE(block, nullptr);
+    CBlkFrame* frame = FindBlockWindow(*block);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(block->GetDocument(), &frame->GetDocument());
+    frame->SetSize(900, 700);
+    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+    int width = 0;
+    int height = 0;
+    frame->GetView()->GetVirtualSize(&width, &height);
+    EXPECT_GT(height, 400) << "the view scrolls over the built page";
+    const fs::path screen = windowtest::SaveScreenshot(frame, "block000_screen");
+    ASSERT_FALSE(screen.empty());
+
+    // Opening it again brings the same window forward.
+    EXPECT_TRUE(OpenAppendixBlock(cashNode->m_blockType, cashNode->m_blockId));
+    EXPECT_EQ(FindBlockWindow(*block), frame);
+
+    // The printout of the same block, with the sums of the SIE balances.
+    auto* main = dynamic_cast<CBlk000*>(block);
+    ASSERT_NE(main, nullptr);
+    const fs::path folder = screen.parent_path();
+    std::string pdf = (folder / "block000_print.pdf").string();
+    {
+        CBlk000Print print(*main, 0);
+        CPrintHandler handler;
+        handler.AddPrintData(&print, 0);
+        ASSERT_TRUE(handler.PreparePrinterPages(0, 0));
+        ASSERT_TRUE(handler.SaveAsPdf(false, false, &pdf, nullptr, true, 0, 0, "block000_print.pdf"));
+    }
+    const std::string text = RunCommand("pdftotext -layout '" + pdf + "' -");
+    // One linked row: its accounts and their total, no headings.
+    for (const char* expected : {"Tamrellsbilaga 1", "1930", "Checkräkningskonto", "590 093,61", "588 317,61",
+                                 "51 480,11"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+
+    // Screen and the PDF's first page side by side.
+    const std::string pagePng = (folder / "block000_print").string();
+    RunCommand("pdftoppm -r 60 -png -singlefile '" + pdf + "' '" + pagePng + "'");
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage left(wxString(screen.string()), wxBITMAP_TYPE_PNG);
+    wxImage right(wxString(pagePng + ".png"), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(left.IsOk() && right.IsOk());
+    wxImage both(left.GetWidth() + right.GetWidth(), std::max(left.GetHeight(), right.GetHeight()));
+    both.SetRGB(wxRect(0, 0, both.GetWidth(), both.GetHeight()), 255, 255, 255);
+    both.Paste(left, 0, 0);
+    both.Paste(right, left.GetWidth(), 0);
+    EXPECT_TRUE(both.SaveFile(wxString((folder / "block000_screen_and_pdf.png").string()), wxBITMAP_TYPE_PNG));
+
+    // Closing the window releases the block again.
+    frame->Destroy();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(block->GetDocument(), nullptr);
+    EXPECT_EQ(FindBlockWindow(*block), nullptr);
+}
+} // namespace
