@@ -185,6 +185,21 @@ void CAppendixWork::Renumber()
     RefreshAppendixNumbers(m_tree.Nodes(), m_host, m_closing.m_mainAppendicesNumbered.GetValue() != 0);
 }
 
+int CAppendixWork::ConvertOleAppendices(const std::string& linkedDocFolder)
+{
+    int converted = 0;
+    CTreeNodePtrList& nodes = m_tree.Nodes();
+    for (int i = 0; i < nodes.GetCount(); ++i)
+        if (auto* node = AsAppendixNode(nodes.GetAt(i)); node && node->m_blockType == kOleAppendixBlockType)
+            converted += ConvertOleAppendix(*node, nodes, m_blocks, m_ole, linkedDocFolder) ? 1 : 0;
+    if (converted > 0)
+    {
+        m_closing.SetModified(true);
+        Renumber();
+    }
+    return converted;
+}
+
 CBlkData* CAppendixWork::FindBlock(int blockType, int blockId) const
 {
     return blockType > 0 ? m_blocks.FindBlockById(blockType, blockId) : nullptr;

@@ -7,7 +7,9 @@
 
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk000/blk000_context.h"
+#include "blocks/ole/blk_ole_file.h"
 #include "blocks/tree/appendix_tree.h"
+#include "blocks/work/blk_ole_bilaga.h"
 
 class CBokfData;
 class CBlkCollection;
@@ -38,6 +40,13 @@ public:
     CAppendixWork& operator=(const CAppendixWork&) = delete;
 
     CAppendixTree& Tree() { return m_tree; }
+    // The closing's embedded objects and their side file "BlkOLE.bin" (to be
+    // registered among the closing's side files).
+    COleHandler& Ole() { return m_ole; }
+    COleSideFile& OleSideFile() { return m_oleSide; }
+    // Converts every embedded-object appendix into an external document in
+    // `linkedDocFolder`; the number converted.
+    int ConvertOleAppendices(const std::string& linkedDocFolder);
     CBlkCollection& Blocks() { return m_blocks; }
     const CAppendixTreeHost& Host() const { return m_host; }
     CAppendixTreeBuild Build();
@@ -90,6 +99,8 @@ private:
     std::map<int, CBlk000RowLinks> m_links; // by block id
     CBlk000ClosingFlags m_flags;
     CKontoBlkAccounts m_blkAccounts;
+    COleHandler m_ole;
+    COleSideFile m_oleSide{m_ole};
     bool m_ownsBlkAccounts = false;
 };
 
