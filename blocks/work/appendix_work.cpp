@@ -1,10 +1,12 @@
 #include "blocks/work/appendix_work.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "accounts/konto_hanterare.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
+#include "blocks/linkdoc/blk_link_bilaga.h"
 #include "closing/bokf_data.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -18,6 +20,15 @@ std::optional<std::int64_t> Hundredths(const CNum& value)
     if (!value.IsValue())
         return std::nullopt;
     return value.GetRaw() / 10000;
+}
+
+const CBilageNodeInfo* NodeOfBlockId(const CTreeNodePtrList& nodes, int blockId)
+{
+    for (int i = 0; i < nodes.GetCount(); ++i)
+        if (const auto* node = dynamic_cast<const CBilageNodeInfo*>(nodes.GetAt(i));
+            node && node->m_blockType == kMainAppendixType && node->m_blockId == blockId)
+            return node;
+    return nullptr;
 }
 
 int AssetSideOfRow(void* user, int rowId)
@@ -92,6 +103,7 @@ CAppendixWork::CAppendixWork(CBokfData& closing, CBlkCollection& blocks, CKontoH
     m_host.hasTakenRowLinks = [this](CBlkData& block) { return m_links.count(block.GetId()) != 0; };
     m_tree.m_beforeSave = [this] { StoreLinksInNodes(); };
     m_closing.Hooks().appendixTree = &m_tree;
+    m_closing.Hooks().appendixList = this;
     m_blkAccounts.SetAssetSide(AssetSideOfRow, const_cast<CBrRrTreeNodePtrList*>(m_brList));
     if (!GetBlkAccounts())
     {
@@ -110,6 +122,8 @@ CAppendixWork::~CAppendixWork()
 {
     if (m_closing.Hooks().appendixTree == &m_tree)
         m_closing.Hooks().appendixTree = nullptr;
+    if (m_closing.Hooks().appendixList == this)
+        m_closing.Hooks().appendixList = nullptr;
     if (m_ownsBlkAccounts && GetBlkAccounts() == &m_blkAccounts)
         SetBlkAccounts(nullptr);
     for (CBlk000* main : GetMainAppendices())
@@ -180,10 +194,6 @@ void CAppendixWork::Fill()
     Renumber();
 }
 
-void CAppendixWork::Renumber()
-{
-    RefreshAppendixNumbers(m_tree.Nodes(), m_host, m_closing.m_mainAppendicesNumbered.GetValue() != 0);
-}
 
 int CAppendixWork::ConvertOleAppendices(const std::string& linkedDocFolder)
 {
@@ -301,4 +311,106 @@ CPDate CAppendixWork::GetClosingEndDate() const
 CPDate CAppendixWork::GetPreviousEndDate() const
 {
     return m_closing.m_yearEnd[1];
+}
+
+bool CAppendixWork::IsUnlinkedLeaf(const CBlk000& block) const
+{
+    const CTreeNodePtrList& nodes = m_tree.Nodes();
+    const CBilageNodeInfo* node = NodeOfBlockId(nodes, block.GetId());
+    if (!node)
+        return false;
+    // The links the block holds are the current ones; the node's are those saved.
+    auto held = m_links.find(block.GetId());
+    if (held != m_links.end() ? !held->second.IsEmpty() : node->HasAnyLink())
+        return false;
+    const CNodeInfo* next = nodes.GetNext(node);
+    if (next && next->m_kind != kNodeEnd)
+        return node->m_level >= next->m_level;
+    return node->m_blockType == kMainAppendixType;
+}
+
+CAppendixEntry CAppendixWork::GetEntry(int line) const
+{
+    CAppendixEntry entry;
+    const CNodeInfo* base = m_tree.Nodes().GetAt(line);
+    if (!base)
+        return entry;
+    entry.level = base->m_level;
+    entry.text = base->m_text;
+    entry.documentNode = base->m_kind == kNodeDocument;
+    if (base->m_kind == kNodeEnd)
+        entry.entryKind = kAppendixEntryGroupEnd;
+    if (const auto* node = dynamic_cast<const CBilageNodeInfo*>(base))
+    {
+        entry.appendixKind = node->m_appendixKind;
+        if (node->m_blockType > 0)
+        {
+            entry.entryKind = kAppendixEntryBlock;
+            entry.blockType = node->m_blockType;
+            entry.blockId = node->m_blockId;
+            if (auto* appendix = dynamic_cast<CBlkData2*>(node->GetBlock(&m_blocks)))
+                entry.text += "\t" + appendix->AppendixNumber().GetText();
+        }
+    }
+    return entry;
+}
+
+void CAppendixWork::SetSelectedLine(int line)
+{
+    m_selectedLine = line >= 0 && line < GetEntryCount() ? line : -1;
+}
+
+void CAppendixWork::SelectBlockNode(int type, int blockId)
+{
+    const CTreeNodePtrList& nodes = m_tree.Nodes();
+    for (int i = 0; i < nodes.GetCount(); ++i)
+        if (const auto* node = dynamic_cast<const CBilageNodeInfo*>(nodes.GetAt(i));
+            node && node->m_blockType == type && node->m_blockId == blockId)
+        {
+            m_selectedLine = i;
+            return;
+        }
+}
+
+void CAppendixWork::RemoveEntries(int firstLine, int count)
+{
+    CTreeNodePtrList& nodes = m_tree.Nodes();
+    for (int i = firstLine + count - 1; i >= firstLine; --i)
+        if (CNodeInfo* node = nodes.GetAt(i))
+        {
+            if (const auto* appendix = dynamic_cast<const CBilageNodeInfo*>(node))
+                m_links.erase(appendix->m_blockId);
+            nodes.RemoveNode(node, true);
+        }
+}
+
+void CAppendixWork::Renumber()
+{
+    RefreshAppendixNumbers(m_tree.Nodes(), m_host, m_closing.m_mainAppendicesNumbered.GetValue() != 0);
+}
+
+void CAppendixWork::EnsureOleDocument()
+{
+    if (!m_ole.IsInitialised())
+        m_ole.NewDocument();
+}
+
+void CAppendixWork::ReleaseOleItem(int blockId)
+{
+    m_ole.DeleteItem(static_cast<std::uint32_t>(blockId));
+}
+
+void CAppendixWork::RemoveLinkedActions(int blockId)
+{
+    if (m_removeLinkedActions)
+        m_removeLinkedActions(blockId);
+}
+
+void CAppendixWork::PrepareBlockDelete(int type, int blockId)
+{
+    CBlkData* block = FindBlock(type, blockId);
+    if (auto* main = dynamic_cast<CBlk000*>(block))
+        main->OnBeforeDelete();
+    else if (auto* linked = dynamic_cast<CBlkLinkBilaga*>(block))
+        linked->OnBeforeDelete();
 }

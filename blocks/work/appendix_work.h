@@ -10,6 +10,9 @@
 #include "blocks/ole/blk_ole_file.h"
 #include "blocks/tree/appendix_tree.h"
 #include "blocks/work/blk_ole_bilaga.h"
+#include "closing/appendix_hooks.h"
+
+#include <functional>
 
 class CBokfData;
 class CBlkCollection;
@@ -28,7 +31,7 @@ std::vector<CBlk000TemplateRow> Blk000RowsOf(const CBrRrTreeNodePtrList& list);
 // the closing's accounts and templates, and the building, numbering and
 // opening of appendices. While it lives it is the closing's appendix tree
 // section and the context new main appendices start with.
-class CAppendixWork : public IBlk000Context
+class CAppendixWork : public IBlk000Context, public IAppendixList, public IAppendixListHost
 {
 public:
     // The templates are the program's template lists unless given.
@@ -57,7 +60,6 @@ public:
     void Fill();
     // Takes the templates again (after they changed).
     void RefreshTemplates();
-    void Renumber();
     // The navigation lines of the tree under the current selection.
     std::vector<CAppendixNavItem> NavItems() { return CollectAppendixNavItems(m_tree.Nodes(), m_host); }
     // The block of a navigation line; null when it has none.
@@ -68,6 +70,31 @@ public:
     // The closing's option to create income-statement appendices.
     bool m_createIncomeStatementAppendices = true;
     bool m_incomeStatementBuilt = false;
+
+    // Whether the main appendix has no row link and no sub-appendix (the last
+    // node of the tree counts when it is a main appendix).
+    bool IsUnlinkedLeaf(const CBlk000& block) const override;
+    // Drops the appendix actions of a block id (the action store installs it).
+    std::function<void(int blockId)> m_removeLinkedActions;
+
+    // ---- IAppendixList: the tree's nodes as the lines of the appendix list --
+    int GetEntryCount() const override { return m_tree.Nodes().GetCount(); }
+    CAppendixEntry GetEntry(int line) const override;
+    int GetSelectedLine() const override { return m_selectedLine; }
+    void SetSelectedLine(int line) override;
+    void SelectBlockNode(int type, int blockId) override;
+    // The nodes go; their blocks were removed by the closing before.
+    void RemoveEntries(int firstLine, int count) override;
+    void Renumber() override;
+    void EnsureOleDocument() override;
+    void ReleaseOleItem(int blockId) override;
+    void RemoveLinkedActions(int blockId) override;
+    // Only when the user deletes an appendix: main appendices clear the
+    // comments of their own accounts, external documents delete their file.
+    // Blocks dropped while a closing is read are not asked.
+    void PrepareBlockDelete(int type, int blockId) override;
+    // ---- IAppendixListHost ----------------------------------------------
+    IAppendixList* GetAppendixList(bool /*openPage*/) override { return this; }
 
     // ---- IBlk000Context -------------------------------------------------
     CKontoHanterare& Accounts() override { return m_accounts; }
@@ -102,6 +129,7 @@ private:
     COleHandler m_ole;
     COleSideFile m_oleSide{m_ole};
     bool m_ownsBlkAccounts = false;
+    int m_selectedLine = -1;
 };
 
 // The open closing's appendix work, or null.

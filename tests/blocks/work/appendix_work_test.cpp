@@ -7,13 +7,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "accounts/konto_hanterare.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
+#include "blocks/linkdoc/blk_link_bilaga.h"
 #include "blocks/work/appendix_work.h"
+#include "closing/appendix_delete.h"
 #include "closing/bokf_data.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -141,5 +144,81 @@ TEST_F(AppendixWorkTest, LinksTheBlocksChangeAreSavedWithTheTree)
     EXPECT_EQ(node->m_rowLinks[0], 10);
     EXPECT_EQ(node->m_rowLinks[1], 20);
     EXPECT_EQ(node->m_rowLinks[2], -1);
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppendixWorkTest, DeletingOnRequestPreparesTheBlockFirst)
+{
+    const fs::path bin = fs::temp_directory_path() / ("appendix_delete_" + std::to_string(getpid()));
+    fs::create_directories(bin / "LinkedDoc");
+    std::ofstream(bin / "LinkedDoc" / "Avtal.pdf") << "%PDF-1.4";
+    RegisterLinkDocClasses();
+    SetLinkedDocBinFolder([bin] { return bin.string(); });
+    closing.Hooks().blockCollection = &blocks;
+    CAppendixWork work(closing, blocks, store, &br, &rr);
+    EXPECT_EQ(closing.Hooks().appendixList, &work);
+    work.m_createIncomeStatementAppendices = false;
+    work.Fill();
+    store.SetKontoKommentar(1910, "Kassaräkning");
+    store.SetKontoKommentar(1510, "Kunder enligt reskontra");
+
+    // An external document under the first main appendix.
+    const int index = blocks.CreateBlock(kLinkAppendixType, false, true);
+    auto* linked = dynamic_cast<CBlkLinkBilaga*>(blocks.GetBlockData(kLinkAppendixType, index));
+    ASSERT_NE(linked, nullptr);
+    linked->SetFileName("Avtal.pdf");
+    auto doc = std::make_unique<CBilageNodeInfo>(2, "Avtal", kNodeDocument, false, 1);
+    doc->m_blockType = kLinkAppendixType;
+    doc->m_blockId = linked->GetId();
+    work.Tree().Nodes().InsertAfter(std::move(doc), work.Tree().Nodes().GetAt(1));
+
+    // Leaving a block behind (as a damaged file's read does) deletes no file.
+    const int spare = blocks.CreateBlock(kLinkAppendixType, false, true);
+    dynamic_cast<CBlkLinkBilaga*>(blocks.GetBlockData(kLinkAppendixType, spare))->SetFileName("Avtal.pdf");
+    blocks.RemoveBlock(kLinkAppendixType, spare);
+    EXPECT_TRUE(fs::exists(bin / "LinkedDoc" / "Avtal.pdf"));
+
+    // Deleting the document on request deletes its file.
+    EXPECT_EQ(work.GetEntry(2).text, "Avtal\t");
+    EXPECT_EQ(AskAndDeleteAppendixEntry(closing, 2, false), 1);
+    EXPECT_FALSE(fs::exists(bin / "LinkedDoc" / "Avtal.pdf"));
+
+    // Deleting the main appendix "Kassa och bank": its accounts' comments go,
+    // those of the other main appendix stay.
+    EXPECT_EQ(work.GetEntry(1).text, "Kassa och bank\t1");
+    EXPECT_EQ(AskAndDeleteAppendixEntry(closing, 1, false), 1);
+    EXPECT_EQ(store.GetKontoKommentar(1910), "");
+    EXPECT_EQ(store.GetKontoKommentar(1510), "Kunder enligt reskontra");
+    ASSERT_EQ(work.GetEntryCount(), 2);
+    EXPECT_EQ(work.GetEntry(1).text, "Kundfordringar\t1") << "renumbered";
+    EXPECT_EQ(blocks.GetBlockCount(kLinkAppendixType), 0);
+    SetLinkedDocBinFolder(nullptr);
+    fs::remove_all(bin);
+}
+
+TEST_F(AppendixWorkTest, UnlinkedLeavesAndTheAccountsOfTheActions)
+{
+    CAppendixWork work(closing, blocks, store, &br, &rr);
+    work.m_createIncomeStatementAppendices = false;
+    work.Fill();
+    auto* cash = dynamic_cast<CBlk000*>(blocks.GetBlockData(kMainAppendixType, 0));
+    auto* customers = dynamic_cast<CBlk000*>(blocks.GetBlockData(kMainAppendixType, 1));
+    ASSERT_TRUE(cash && customers);
+    std::vector<int> accounts;
+    cash->CollectAccountsForActions([&](int account) { accounts.push_back(account); });
+    EXPECT_EQ(accounts, (std::vector<int>{1910, 1930}));
+
+    EXPECT_FALSE(cash->IsUnlinkedLeaf()) << "linked to its row";
+    cash->UnlinkRow(10);
+    EXPECT_TRUE(cash->IsUnlinkedLeaf());
+    // A sub-appendix below makes it no leaf.
+    auto sub = std::make_unique<CBilageNodeInfo>(2, "Kassarapport", kNodeDocument, false, 1);
+    work.Tree().Nodes().InsertAfter(std::move(sub), work.Tree().Nodes().GetAt(1));
+    EXPECT_FALSE(cash->IsUnlinkedLeaf());
+    // The last node of the tree: a leaf once unlinked.
+    customers->UnlinkRow(20);
+    EXPECT_TRUE(customers->IsUnlinkedLeaf());
 }
 } // namespace
