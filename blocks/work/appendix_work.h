@@ -51,6 +51,7 @@ public:
     // `linkedDocFolder`; the number converted.
     int ConvertOleAppendices(const std::string& linkedDocFolder);
     CBlkCollection& Blocks() { return m_blocks; }
+    CBokfData& Closing() { return m_closing; }
     const CAppendixTreeHost& Host() const { return m_host; }
     CAppendixTreeBuild Build();
 

@@ -15,6 +15,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
+#include "blocks/work/appendix_create.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/appendix_delete.h"
 #include "closing/bokf_data.h"
@@ -220,5 +221,144 @@ TEST_F(AppendixWorkTest, UnlinkedLeavesAndTheAccountsOfTheActions)
     // The last node of the tree: a leaf once unlinked.
     customers->UnlinkRow(20);
     EXPECT_TRUE(customers->IsUnlinkedLeaf());
+}
+} // namespace
+
+namespace
+{
+std::vector<std::string> Headings(CAppendixWork& work)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < work.Tree().Nodes().GetCount(); ++i)
+        out.push_back(work.Tree().Nodes().GetAt(i)->m_text);
+    return out;
+}
+
+class AppendixCreateTest : public AppendixWorkTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterLinkDocClasses();
+        closing.Hooks().blockCollection = &blocks;
+        work = std::make_unique<CAppendixWork>(closing, blocks, store, &br, &rr);
+        work->m_createIncomeStatementAppendices = false;
+        work->Fill();
+        folder = fs::temp_directory_path() / ("appendix_create_" + std::to_string(getpid()));
+        fs::create_directories(folder / "in");
+    }
+    void TearDown() override
+    {
+        work.reset();
+        fs::remove_all(folder);
+    }
+    CBilageNodeInfo* Node(int i) { return AsAppendixNode(work->Tree().Nodes().GetAt(i)); }
+    std::string LinkedDoc() { return (folder / "LinkedDoc").string(); }
+
+    std::unique_ptr<CAppendixWork> work;
+    fs::path folder;
+};
+
+TEST_F(AppendixCreateTest, MainAppendicesPerTickedRowTakeTheRowFromTheirOldOne)
+{
+    CAppendixCreateRequest request;
+    request.kind = kCreateMainBalance;
+    request.rows = {10, 20};
+    request.rowTexts = {"Kassa och bank", "Kundfordringar (Kortfristiga fordringar)"};
+    std::string error;
+    const auto made = ApplyAppendixRequest(*work, request, LinkedDoc(), &error);
+    ASSERT_EQ(made.size(), 2u) << error;
+    // Each new one goes first under the heading; the old ones lost their
+    // only row and had nothing below them, so they went.
+    EXPECT_EQ(Headings(*work), (std::vector<std::string>{"BR Tamrellsbilagor", "Kundfordringar", "Kassa och bank"}));
+    EXPECT_EQ(blocks.GetBlockCount(kMainAppendixType), 2);
+    auto* cash = dynamic_cast<CBlk000*>(made[0]->GetBlock(&blocks));
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->GetAccountListText(), "1910,1930");
+    EXPECT_EQ(cash->GetKeepWhenEmpty(), 1);
+    EXPECT_EQ(MainAppendixHeadingOfLine("Övriga skulder (Kortfristiga skulder)"), "Övriga skulder");
+    EXPECT_EQ(MainAppendixHeadingOfLine("Övriga skulder (Långfristiga lån)"), "Övriga skulder (Långfristiga lån)");
+}
+
+TEST_F(AppendixCreateTest, ChangingWithMoreThanTenRowsChangesNothing)
+{
+    CBilageNodeInfo* cashNode = Node(1);
+    CAppendixCreateRequest request;
+    request.create = false;
+    request.kind = kCreateMainBalance;
+    request.entry = cashNode;
+    request.heading = "Likvida medel";
+    request.rows = {10, 20, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+    std::string error;
+    EXPECT_TRUE(ApplyAppendixRequest(*work, request, LinkedDoc(), &error).empty());
+    EXPECT_EQ(error, "Max 10 bilagor kan slås samman");
+    // Neither this appendix nor the one that links row 20 changed.
+    EXPECT_EQ(cashNode->m_text, "Kassa och bank");
+    auto* customers = dynamic_cast<CBlk000*>(Node(2)->GetBlock(&blocks));
+    ASSERT_NE(customers, nullptr);
+    EXPECT_TRUE(customers->LinksRow(20));
+    EXPECT_EQ(Headings(*work).size(), 3u);
+
+    // Ten rows are fine: the rename and the links take effect, and the
+    // other main appendix gives its row up.
+    request.rows.resize(2);
+    ASSERT_EQ(ApplyAppendixRequest(*work, request, LinkedDoc(), &error).size(), 1u) << error;
+    EXPECT_EQ(Headings(*work), (std::vector<std::string>{"BR Tamrellsbilagor", "Likvida medel"}));
+    auto* cash = dynamic_cast<CBlk000*>(cashNode->GetBlock(&blocks));
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->GetAccountListText(), "1910,1930,1510");
+    EXPECT_EQ(cash->Heading().GetText(), "Likvida medel");
+}
+
+TEST_F(AppendixCreateTest, ExternalDocumentsAreCheckedBeforeAnythingChanges)
+{
+    CAppendixCreateRequest request;
+    request.kind = kCreateExternal;
+    request.heading = "Hyresavtal";
+    request.parent = Node(1);
+    struct Case
+    {
+        const char* file;
+        bool create;
+        std::string message;
+    };
+    const Case refused[] = {
+        {"saknas.pdf", false, "Filen " + (folder / "in" / "saknas.pdf").string() + " finns inte."},
+        {"avtal.txt", true, "Det går endast att länka in Word-, Excel- och PDF-dokument."},
+    };
+    for (const Case& c : refused)
+    {
+        if (c.create)
+            std::ofstream(folder / "in" / c.file) << "text";
+        request.externalPath = (folder / "in" / c.file).string();
+        std::string error;
+        EXPECT_TRUE(ApplyAppendixRequest(*work, request, LinkedDoc(), &error).empty()) << c.file;
+        EXPECT_EQ(error, c.message);
+        EXPECT_EQ(Headings(*work).size(), 3u) << c.file;
+        EXPECT_FALSE(fs::exists(folder / "LinkedDoc" / c.file));
+    }
+
+    // Capitals in the extension are fine; taken names get a counter.
+    fs::create_directories(folder / "LinkedDoc");
+    std::ofstream(folder / "LinkedDoc" / "Avtal.PDF") << "first";
+    std::ofstream(folder / "LinkedDoc" / "Avtal_1.PDF") << "second";
+    std::ofstream(folder / "in" / "Avtal.PDF") << "%PDF-1.4 hyra";
+    request.externalPath = (folder / "in" / "Avtal.PDF").string();
+    request.parent = nullptr;
+    std::string error;
+    EXPECT_TRUE(ApplyAppendixRequest(*work, request, LinkedDoc(), &error).empty());
+    EXPECT_EQ(error, "Välj vilken bilaga den nya bilagan ska kopplas till.");
+    request.parent = Node(1);
+    const auto made = ApplyAppendixRequest(*work, request, LinkedDoc(), &error);
+    ASSERT_EQ(made.size(), 1u) << error;
+    EXPECT_EQ(Headings(*work), (std::vector<std::string>{"BR Tamrellsbilagor", "Kassa och bank", "Hyresavtal",
+                                                         "Kundfordringar"}));
+    auto* linked = dynamic_cast<CBlkLinkBilaga*>(made[0]->GetBlock(&blocks));
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->GetFileName(), "Avtal_2.PDF");
+    EXPECT_TRUE(fs::exists(folder / "LinkedDoc" / "Avtal_2.PDF"));
+    EXPECT_EQ(made[0]->m_parentType, kMainAppendixType);
+    EXPECT_EQ(made[0]->m_parentId, Node(1)->m_blockId);
+    EXPECT_EQ(made[0]->m_level, 2);
 }
 } // namespace
