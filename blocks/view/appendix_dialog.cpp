@@ -11,6 +11,7 @@
 #include "blocks/blk_data2.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blocks_texts.h"
+#include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "util/file/message_box.h"
@@ -218,7 +219,7 @@ bool CTamrellBilDlg::OpenLineAppendix(int line)
     auto* node = dynamic_cast<CBilageNodeInfo*>(m_list.GetNodeAtLine(line));
     if (!node || node->m_kind == kNodeEnd || node->m_blockType <= 0)
         return false;
-    return m_work.OpenAppendix(node->m_blockType, node->m_blockId);
+    return OpenAppendixBlock(node->m_blockType, node->m_blockId);
 }
 
 void CTamrellBilDlg::OnSelection(wxCommandEvent& event)

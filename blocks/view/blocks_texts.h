@@ -15,3 +15,4 @@ inline constexpr int kStrAppendixNoClosing = 23710;      // no closing open
 inline constexpr int kStrAppendixOleChange = 23711;      // OLE appendices cannot be changed
 inline constexpr int kStrAppendixMoveUp = 23712;         // "Flytta upp"
 inline constexpr int kStrAppendixMoveDown = 23713;       // "Flytta ner"
+inline constexpr int kStrLinkedDocumentNotOpened = 23715; // the document cannot be opened

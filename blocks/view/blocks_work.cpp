@@ -7,12 +7,15 @@
 #include "app/frame/work_registry.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_data.h"
+#include "blocks/linkdoc/blk_link_bilaga.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
+#include "blocks/ole/ole_texts.h"
 #include "blocks/view/blocks_texts.h"
 #include "blocks/work/appendix_work.h"
 #include "util/file/message_box.h"
+#include "util/file/shell.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -103,10 +106,32 @@ std::vector<CAppendixNavItem> GetAppendixNavItems()
     return work->NavItems();
 }
 
+bool OpenLinkedDocument(const CBlkLinkBilaga& appendix)
+{
+    // Only a checked path reaches the desktop's opener: the stored name is
+    // outside input of the closing file.
+    const std::string path = appendix.GetDocumentPathForOpening();
+    if (path.empty() || !IsOpenableDocument(path))
+    {
+        ShowWarningBox(LoadResString(kStrLinkedDocumentNotOpened));
+        return false;
+    }
+    return ShellOpenFile(path) == kShellOpenOk;
+}
+
 bool OpenAppendixBlock(int blockType, int blockId)
 {
     CAppendixWork* work = GetAppendixWork();
     CBlkData* block = work ? work->FindBlock(blockType, blockId) : nullptr;
+    if (auto* linked = dynamic_cast<CBlkLinkBilaga*>(block); linked && blockType == kLinkAppendixType)
+        return OpenLinkedDocument(*linked);
+    // Embedded objects are kept, never run: their content is reached by
+    // converting the appendix into an external document.
+    if (block && blockType == kOleAppendixBlockType)
+    {
+        ShowInfoBox(LoadResString(kStrOleNotOpened));
+        return false;
+    }
     if (!block || !work->OpenAppendix(blockType, blockId))
         return false;
     if (CBlkFrame* frame = FindBlockWindow(*block))
@@ -120,6 +145,8 @@ bool OpenAppendixBlock(int blockType, int blockId)
 void RegisterBlocksWork()
 {
     RegisterBlk000Class();
+    RegisterLinkDocClasses();
+    RegisterOleAppendixClass();
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);
     CWorkRegistry& registry = CWorkRegistry::Get();

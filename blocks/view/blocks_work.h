@@ -25,5 +25,9 @@ std::vector<CAppendixNavItem> GetAppendixNavItems();
 // Opens (or brings forward) the window of a navigation line's block; false
 // when the closing has no such block.
 bool OpenAppendixBlock(int blockType, int blockId);
+// Hands an external document's file to the desktop's program, only after
+// its path was checked (a plain name inside the closing's "LinkedDoc", of
+// an allowed kind); otherwise the user is told and nothing is opened.
+bool OpenLinkedDocument(const class CBlkLinkBilaga& appendix);
 // The open window of a block, or null.
 CBlkFrame* FindBlockWindow(const CBlkData& block);
