@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "blocks/blk_data2.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
 #include "blocks/work/appendix_create.h"
+#include "blocks/work/appendix_index_print.h"
+#include "print/print_handler.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/appendix_delete.h"
 #include "closing/bokf_data.h"
@@ -360,5 +363,65 @@ TEST_F(AppendixCreateTest, ExternalDocumentsAreCheckedBeforeAnythingChanges)
     EXPECT_EQ(made[0]->m_parentType, kMainAppendixType);
     EXPECT_EQ(made[0]->m_parentId, Node(1)->m_blockId);
     EXPECT_EQ(made[0]->m_level, 2);
+}
+} // namespace
+
+namespace
+{
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+std::string PrintIndex(CAppendixWork& work, int mode, const fs::path& folder)
+{
+    CBilageForteckning index(work, mode);
+    CPrintHandler handler;
+    handler.AddPrintData(&index, 0);
+    EXPECT_TRUE(handler.PreparePrinterPages(0, 0));
+    std::string path = (folder / ("index_" + std::to_string(mode) + ".pdf")).string();
+    EXPECT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "index.pdf"));
+    return RunCommand("pdftotext -layout '" + path + "' -");
+}
+
+TEST_F(AppendixCreateTest, TheIndexListsMainAppendicesOrEveryAppendix)
+{
+    if (RunCommand("command -v pdftotext").empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    closing.m_yearStart[0].SetDate(CPDateEx(2011, 1, 1));
+    closing.m_yearEnd[0].SetDate(CPDateEx(2011, 12, 31));
+    CAppendixCreateRequest paper;
+    paper.kind = kCreatePaper;
+    paper.heading = "Kontoutdrag december";
+    paper.parent = Node(1);
+    ASSERT_EQ(ApplyAppendixRequest(*work, paper, LinkedDoc()).size(), 1u);
+
+    const std::string mains = PrintIndex(*work, 0, folder);
+    for (const char* expected : {"Tamrellsbilagor", "för räkenskapsåret 2011-01-01 - 2011-12-31", "Innehåll", "bilaga",
+                                 "Kassa och bank", "Kundfordringar"})
+        EXPECT_NE(mains.find(expected), std::string::npos) << expected << "\n" << mains;
+    EXPECT_EQ(mains.find("Kontoutdrag december"), std::string::npos) << mains;
+    // Each heading is followed on its line by its number.
+    EXPECT_NE(mains.find("Kassa och bank"), std::string::npos);
+    const std::string cashLine = mains.substr(mains.find("Kassa och bank"), mains.find('\n', mains.find("Kassa och bank")) - mains.find("Kassa och bank"));
+    EXPECT_EQ(cashLine.back(), '1') << cashLine;
+
+    const std::string all = PrintIndex(*work, 1, folder);
+    EXPECT_NE(all.find("Kontoutdrag december"), std::string::npos) << all;
+    // The paper appendix is numbered below its main appendix, and indented further.
+    const std::size_t paperAt = all.find("Kontoutdrag december");
+    const std::size_t lineStart = all.rfind('\n', paperAt) + 1;
+    const std::size_t cashAt = all.find("Kassa och bank");
+    EXPECT_GT(paperAt - lineStart, cashAt - (all.rfind('\n', cashAt) + 1));
+    EXPECT_NE(all.find("1.1", paperAt), std::string::npos);
 }
 } // namespace
