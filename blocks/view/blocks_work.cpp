@@ -9,6 +9,7 @@
 #include "blocks/blk_data.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
 #include "blocks/render/blk_page_renderer.h"
+#include "blocks/view/appendix_create_dialog.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/ole/ole_texts.h"
@@ -142,6 +143,32 @@ bool OpenAppendixBlock(int blockType, int blockId)
     return true;
 }
 
+int RunCreateAppendixDialog(wxWindow* parent, bool create)
+{
+    CAppendixWork* work = GetAppendixWork();
+    if (!work)
+        return wxID_CANCEL;
+    CTamrellBilDlg* page = GetAppendixDialog();
+    auto* selected = page ? dynamic_cast<CBilageNodeInfo*>(page->GetTreeList().GetSelectedNode()) : nullptr;
+    CBilageNodeInfo* entry = nullptr;
+    if (!create)
+    {
+        if (!selected || selected->m_kind == kNodeRoot || selected->m_kind == kNodeEnd)
+            return wxID_CANCEL;
+        if (selected->m_blockType == kOleAppendixBlockType)
+        {
+            ShowInfoBox(LoadResString(kStrAppendixOleChange));
+            return wxID_CANCEL;
+        }
+        entry = selected;
+    }
+    CBilagaSkapa dialog(parent, *work, entry, selected);
+    const int result = dialog.ShowModal();
+    if (result == wxID_OK && page)
+        page->ApplySelection();
+    return result;
+}
+
 void RegisterBlocksWork()
 {
     RegisterBlk000Class();
@@ -159,6 +186,12 @@ void RegisterBlocksWork()
         }
         return new CTamrellBilDlg(*work, context.closing);
     });
+    auto hasWork = [](const SWorkContext&) { return GetAppendixWork() != nullptr; };
+    registry.RegisterCommand(
+        kCmdCreateAppendix, [](const SWorkContext& context) { RunCreateAppendixDialog(context.parent, true); }, hasWork);
+    registry.RegisterCommand(
+        kCmdChangeAppendix, [](const SWorkContext& context) { RunCreateAppendixDialog(context.parent, false); },
+        hasWork);
     for (int command : {kCmdFirstAppendix, kCmdPreviousAppendix, kCmdNextAppendix, kCmdLastAppendix})
         registry.RegisterCommand(
             command, [command](const SWorkContext&) { StepAppendix(command); },

@@ -13,6 +13,8 @@ void RegisterBlocksWork();
 
 // The page of the appendix tree and the commands that step through it.
 inline constexpr int kAppendixPageId = 12002;
+inline constexpr int kCmdCreateAppendix = 40800;
+inline constexpr int kCmdChangeAppendix = 40801;
 inline constexpr int kCmdFirstAppendix = 40806;
 inline constexpr int kCmdPreviousAppendix = 40807;
 inline constexpr int kCmdNextAppendix = 40808;
@@ -29,5 +31,8 @@ bool OpenAppendixBlock(int blockType, int blockId);
 // its path was checked (a plain name inside the closing's "LinkedDoc", of
 // an allowed kind); otherwise the user is told and nothing is opened.
 bool OpenLinkedDocument(const class CBlkLinkBilaga& appendix);
+// "Skapa ny bilaga" (create) or "Ändra bilaga" for the appendix selected on
+// the appendix page; the dialog's end code.
+int RunCreateAppendixDialog(class wxWindow* parent, bool create);
 // The open window of a block, or null.
 CBlkFrame* FindBlockWindow(const CBlkData& block);

@@ -52,6 +52,9 @@ public:
     int ConvertOleAppendices(const std::string& linkedDocFolder);
     CBlkCollection& Blocks() { return m_blocks; }
     CBokfData& Closing() { return m_closing; }
+    // The template rows the tree and the dialogs work from.
+    const CTemplateRows& BalanceSheetRows() const { return m_brRows; }
+    const CTemplateRows& IncomeStatementRows() const { return m_rrRows; }
     const CAppendixTreeHost& Host() const { return m_host; }
     CAppendixTreeBuild Build();
 

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/checklst.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/textctrl.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/sizer.h>
@@ -21,6 +24,7 @@
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk000/blk000_print.h"
 #include "blocks/blk_collection.h"
+#include "blocks/view/appendix_create_dialog.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
@@ -232,5 +236,52 @@ TEST_F(AppendixWindowTest, TheAppendixPageOpensBlock000OnScreenAndItPrintsToPdf)
     windowtest::ProcessEvents();
     EXPECT_EQ(block->GetDocument(), nullptr);
     EXPECT_EQ(FindBlockWindow(*block), nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppendixWindowTest, TheCreateDialogAddsAPaperAppendixAndRefusesElevenMergedRows)
+{
+    work->Fill();
+    CTreeNodePtrList& nodes = work->Tree().Nodes();
+    auto* cashNode = AsAppendixNode(nodes.GetAt(1));
+    ASSERT_NE(cashNode, nullptr);
+    {
+        CBilagaSkapa dialog(host, *work, nullptr, cashNode);
+        dialog.SetKind(kCreatePaper);
+        dialog.Heading()->SetValue("Kontoutdrag december");
+        EXPECT_EQ(dialog.Parents()->GetStringSelection(), "Kassa och bank");
+        dialog.Show();
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "appendix_create_dialog").empty());
+        ASSERT_TRUE(dialog.Commit());
+        ASSERT_EQ(dialog.GetMade().size(), 1u);
+        EXPECT_EQ(nodes.GetAt(2)->m_text, "Kontoutdrag december");
+        EXPECT_EQ(nodes.GetAt(2)->m_level, 2);
+        EXPECT_TRUE(closing.IsModified());
+    }
+
+    // Eleven more account rows, all ticked for the cash appendix: refused
+    // at OK with the message, and nothing changes.
+    for (int i = 0; i < 11; ++i)
+        AddRow(br, 1, kNodeFolder, 300 + i, "Rad " + std::to_string(i), std::to_string(1600 + i));
+    work->RefreshTemplates();
+    CBilagaSkapa change(host, *work, cashNode, cashNode);
+    change.Heading()->SetValue("Likvida medel");
+    for (unsigned i = 0; i < change.BalanceRows()->GetCount(); ++i)
+        change.BalanceRows()->Check(i, i < 11);
+    const std::size_t before = presenter.boxes.size();
+    EXPECT_FALSE(change.Commit());
+    ASSERT_EQ(presenter.boxes.size(), before + 1);
+    EXPECT_EQ(presenter.boxes.back().text, "Max 10 bilagor kan slås samman");
+    EXPECT_EQ(cashNode->m_text, "Kassa och bank");
+    auto* customers = dynamic_cast<CBlk000*>(work->FindBlock(kMainAppendixType, AsAppendixNode(nodes.GetAt(3))->m_blockId));
+    ASSERT_NE(customers, nullptr);
+    EXPECT_TRUE(customers->LinksRow(20)) << "the other main appendix keeps its row";
+    // Ten are accepted.
+    change.BalanceRows()->Check(10, false);
+    EXPECT_TRUE(change.Commit());
+    EXPECT_EQ(cashNode->m_text, "Likvida medel");
 }
 } // namespace
