@@ -1,6 +1,10 @@
 #include "blocks/view/blk_view.h"
 
+#include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/graphics.h>
 #include <wx/sizer.h>
 
@@ -8,6 +12,7 @@
 
 #include "blocks/blk_data.h"
 #include "blocks/blk_descr.h"
+#include "blocks/document/blk_view_rules.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/render/blk_print_device.h"
 #include "print/cairo_dc.h"
@@ -45,12 +50,21 @@ void CBlkCellEdit::SetModified(bool modified)
         DiscardEdits();
 }
 
+wxRect CBlkCellEdit::ClientRect(const BlkRect& rect) const
+{
+    const int left = BlkLayoutToClient(rect.left, m_origin.x, m_zoom);
+    const int top = BlkLayoutToClient(rect.top, m_origin.y, m_zoom);
+    const int right = BlkLayoutToClient(rect.right, m_origin.x, m_zoom);
+    const int bottom = BlkLayoutToClient(rect.bottom, m_origin.y, m_zoom);
+    return wxRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
+}
+
 void CBlkCellEdit::Place(const BlkRect& rect, bool, int, int, int style, int limit)
 {
     m_rect = rect;
     SetEditable((style & kBlkEditReadOnly) == 0);
     SetMaxLength(limit > 0 ? static_cast<unsigned long>(limit) : 0);
-    SetSize(rect.left - m_origin.x, rect.top - m_origin.y, rect.Width(), rect.Height());
+    SetSize(ClientRect(rect));
     Show();
 }
 
@@ -97,6 +111,8 @@ CBlkView::CBlkView(wxWindow* parent, CBlkData& block, CBlkDocument& document)
     SetScrollRate(kScrollStep, kScrollStep);
     Bind(wxEVT_PAINT, &CBlkView::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CBlkView::OnLeftDown, this);
+    Bind(wxEVT_RIGHT_DOWN, &CBlkView::OnRightDown, this);
+    Bind(wxEVT_SIZE, &CBlkView::OnSize, this);
     Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CBlkView::OnScrolled, this);
     Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &CBlkView::OnScrolled, this);
     Bind(wxEVT_SCROLLWIN_LINEUP, &CBlkView::OnScrolled, this);
@@ -118,7 +134,7 @@ void CBlkView::UpdateVirtualSize()
     int height = 0;
     if (CBlkDescr* descr = m_block.GetDescr())
         descr->GetExtent(width, height);
-    const wxSize wanted(width + 20, height + 20);
+    const wxSize wanted(BlkLayoutToClient(width, 0, m_zoom) + 20, BlkLayoutToClient(height, 0, m_zoom) + 20);
     if (GetVirtualSize() != wanted)
         SetVirtualSize(wanted);
 }
@@ -133,29 +149,169 @@ BlkRect CBlkView::GetVisibleRect() const
 {
     const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
     const wxSize size = GetClientSize();
-    return {origin.x, origin.y, origin.x + size.x, origin.y + size.y};
+    return {BlkClientToLayout(0, origin.x, m_zoom), BlkClientToLayout(0, origin.y, m_zoom),
+            BlkClientToLayout(size.x, origin.x, m_zoom), BlkClientToLayout(size.y, origin.y, m_zoom)};
 }
 
 void CBlkView::ScrollTo(int x, int y)
 {
-    Scroll(x / kScrollStep, y / kScrollStep);
+    Scroll(BlkLayoutToClient(x, 0, m_zoom) / kScrollStep, BlkLayoutToClient(y, 0, m_zoom) / kScrollStep);
     PlaceEditor();
     Refresh();
 }
 
 void CBlkView::InvalidateRect(const BlkRect& rect)
 {
-    const wxPoint at = CalcScrolledPosition(wxPoint(rect.left, rect.top));
-    RefreshRect(wxRect(at.x - 1, at.y - 1, rect.Width() + 3, rect.Height() + 3));
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+    m_editor->SetOrigin(origin);
+    m_editor->SetZoom(m_zoom);
+    const wxRect at = m_editor->ClientRect(rect);
+    RefreshRect(wxRect(at.x - 1, at.y - 1, at.width + 3, at.height + 3));
 }
 
 void CBlkView::PlaceEditor()
 {
     const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
     m_editor->SetOrigin(origin);
-    const BlkRect& r = m_editor->GetLayoutRect();
+    m_editor->SetZoom(m_zoom);
     if (m_editor->GetCell() != -1)
-        m_editor->SetSize(r.left - origin.x, r.top - origin.y, r.Width(), r.Height());
+        m_editor->SetSize(m_editor->ClientRect(m_editor->GetLayoutRect()));
+}
+
+void CBlkView::SetZoom(int percent)
+{
+    percent = std::clamp(percent, 10, 800);
+    if (percent == m_zoom)
+        return;
+    m_zoom = percent;
+    UpdateVirtualSize();
+    PlaceEditor();
+    Refresh();
+}
+
+void CBlkView::SetZoomMode(int mode)
+{
+    m_zoomMode = mode;
+    ApplyZoomMode();
+}
+
+void CBlkView::ApplyZoomMode()
+{
+    int width = 0;
+    int height = 0;
+    if (CBlkDescr* descr = m_block.GetDescr())
+        descr->GetExtent(width, height);
+    const wxSize client = GetClientSize();
+    SetZoom(BlkZoomForMode(m_zoomMode, m_zoom, client.x, client.y, width, kScreenDpi));
+}
+
+void CBlkView::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (m_zoomMode != kBlkZoomFixed)
+        CallAfter([this] { ApplyZoomMode(); });
+}
+
+bool CBlkView::OnKeyNavigate(int key, bool control)
+{
+    CBlkDescr* descr = m_block.GetDescr();
+    auto focus = [&](int mode) {
+        const int cell = descr ? descr->NextCell(&m_block, m_current, mode) : -1;
+        if (cell > 0)
+            m_document.FocusCell(*this, cell, true);
+        return true;
+    };
+    switch (key)
+    {
+    case WXK_PAGEUP:
+    case WXK_PAGEDOWN:
+    {
+        const int page = GetClientSize().y * 4 / 5 / kScrollStep;
+        int x = 0;
+        int y = 0;
+        GetViewStart(&x, &y);
+        Scroll(x, std::max(0, y + (key == WXK_PAGEUP ? -page : page)));
+        PlaceEditor();
+        if (!control)
+            m_document.FocusFirstVisibleCell(*this, key == WXK_PAGEUP ? 1 : -1);
+        return true;
+    }
+    case WXK_HOME:
+    case WXK_END:
+        if (control)
+            return focus(key == WXK_HOME ? 0 : 1);
+        m_document.EnsureCurrentCellVisible(*this);
+        return false;
+    case WXK_UP:
+    case WXK_DOWN:
+        if (control)
+        {
+            int x = 0;
+            int y = 0;
+            GetViewStart(&x, &y);
+            Scroll(x, std::max(0, y + (key == WXK_UP ? -1 : 1)));
+            PlaceEditor();
+            return true;
+        }
+        return focus(key == WXK_UP ? 3 : 2);
+    case WXK_ESCAPE:
+    case WXK_LEFT:
+    case WXK_RIGHT:
+    case WXK_DELETE:
+        m_document.EnsureCurrentCellVisible(*this);
+        return false;
+    default: return false;
+    }
+}
+
+std::vector<CBlkEditMenuEntry> CBlkView::MenuAt(int x, int y)
+{
+    return m_document.ContextMenu(*this, x, y);
+}
+
+void CBlkView::RunMenuCommand(int command)
+{
+    switch (command)
+    {
+    case kBlkCmdCut: m_editor->Cut(); break;
+    case kBlkCmdCopy: m_editor->Copy(); break;
+    case kBlkCmdPaste: m_editor->Paste(); break;
+    case kBlkCmdClear: m_editor->Remove(m_editor->GetInsertionPoint(), m_editor->GetInsertionPoint()); break;
+    case kBlkCmdDeleteRow:
+        if (!m_block.HandleDeleteRow(m_current))
+            m_document.InsertOrDeleteRow(*this, m_current, true);
+        break;
+    case kBlkCmdInsertRow:
+        if (!m_block.HandleInsertRow(m_current))
+            m_document.InsertOrDeleteRow(*this, m_current, false);
+        break;
+    default: m_block.OnMenuCommand(command); break;
+    }
+}
+
+void CBlkView::OnRightDown(wxMouseEvent& event)
+{
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+    const int x = BlkClientToLayout(event.GetPosition().x, origin.x, m_zoom);
+    const int y = BlkClientToLayout(event.GetPosition().y, origin.y, m_zoom);
+    const std::vector<CBlkEditMenuEntry> entries = MenuAt(x, y);
+    if (entries.empty())
+        return;
+    wxMenu menu;
+    for (const CBlkEditMenuEntry& entry : entries)
+    {
+        if (entry.command == 0)
+        {
+            menu.AppendSeparator();
+            continue;
+        }
+        wxString text = wxString::FromUTF8(entry.text);
+        text.Replace("\\t", "\t");
+        menu.Append(entry.command, text)->Enable(entry.enabled);
+    }
+    const int chosen = GetPopupMenuSelectionFromUser(menu, event.GetPosition());
+    if (chosen != wxID_NONE)
+        RunMenuCommand(chosen);
 }
 
 void CBlkView::OnScrolled(wxScrollWinEvent& event)
@@ -172,8 +328,10 @@ void CBlkView::OnPaint(wxPaintEvent&)
     if (!cr)
         return;
     const BlkRect visible = GetVisibleRect();
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
     cairo_save(cr);
-    cairo_translate(cr, -visible.left, -visible.top);
+    cairo_translate(cr, -origin.x, -origin.y);
+    cairo_scale(cr, m_zoom / 100.0, m_zoom / 100.0);
     CDeviceCaps caps;
     caps.dpiX = kScreenDpi;
     caps.dpiY = kScreenDpi;
@@ -198,8 +356,9 @@ void CBlkView::ClickAt(int x, int y)
 
 void CBlkView::OnLeftDown(wxMouseEvent& event)
 {
-    const wxPoint at = CalcUnscrolledPosition(event.GetPosition());
-    ClickAt(at.x, at.y);
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+    ClickAt(BlkClientToLayout(event.GetPosition().x, origin.x, m_zoom),
+            BlkClientToLayout(event.GetPosition().y, origin.y, m_zoom));
     event.Skip();
 }
 
@@ -211,16 +370,13 @@ void CBlkView::OnEditorKey(wxKeyEvent& event)
         return;
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && m_document.OnTabOrEnter(*this, 13))
         return;
-    if (key == WXK_PAGEUP || key == WXK_PAGEDOWN)
+    if ((event.ControlDown() || event.ShiftDown()) && (key == WXK_INSERT || key == WXK_DELETE))
     {
-        m_document.FocusFirstVisibleCell(*this, key == WXK_PAGEUP ? 1 : -1);
+        RunMenuCommand(key == WXK_DELETE ? kBlkCmdDeleteRow : kBlkCmdInsertRow);
         return;
     }
-    if (event.ControlDown() && (key == WXK_INSERT || key == WXK_DELETE))
-    {
-        m_document.InsertOrDeleteRow(*this, m_current, key == WXK_DELETE);
+    if (OnKeyNavigate(key, event.ControlDown()))
         return;
-    }
     event.Skip();
 }
 
@@ -236,8 +392,27 @@ CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
                                              block.GetLayoutZoom(false), block.GetLayoutOffsets(false),
                                              CBlkDevice{kScreenDpi, kScreenDpi}, &block, false)
                   > 0;
+    // The strip: the block's title on white over a sunken edge.
+    auto* strip = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(-1, kStripHeight));
+    strip->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    strip->Bind(wxEVT_PAINT, [strip, &block](wxPaintEvent&) {
+        wxAutoBufferedPaintDC dc(strip);
+        const wxSize size = strip->GetClientSize();
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.DrawRectangle(0, 0, size.x, size.y);
+        dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_3DSHADOW)));
+        dc.DrawLine(0, size.y - 1, 0, 0);
+        dc.DrawLine(0, 0, size.x, 0);
+        dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_3DHIGHLIGHT)));
+        dc.DrawLine(size.x - 1, 0, size.x - 1, size.y - 1);
+        dc.DrawLine(0, size.y - 1, size.x, size.y - 1);
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawText(wxString::FromUTF8(block.GetTitle()), 6, 6);
+    });
     m_view = new CBlkView(this, block, m_document);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(strip, 0, wxEXPAND);
     sizer->Add(m_view, 1, wxEXPAND);
     SetSizer(sizer);
 }

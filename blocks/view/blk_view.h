@@ -28,14 +28,19 @@ public:
     bool HasSelection() const override;
     bool IsReadOnly() const override { return !IsEditable(); }
 
-    // Where the layout rectangle is in the view's client area.
+    // Where the layout rectangle is in the view's client area: the scroll
+    // position and the zoom.
     void SetOrigin(const wxPoint& origin) { m_origin = origin; }
+    void SetZoom(int percent) { m_zoom = percent > 0 ? percent : 100; }
+    // The layout rectangle in client pixels.
+    wxRect ClientRect(const BlkRect& rect) const;
     const BlkRect& GetLayoutRect() const { return m_rect; }
 
 private:
     int m_cell = -1;
     BlkRect m_rect{-10, -10, 1, 1};
     wxPoint m_origin;
+    int m_zoom = 100;
 };
 
 // The scrolled view of one block: draws the block's screen page and routes
@@ -58,12 +63,26 @@ public:
 
     // Clicks on a layout point (as the mouse does).
     void ClickAt(int x, int y);
+    // The zoom percentage (the page is scaled on screen, clicks mapped back)
+    // and how it follows the window (EBlkZoomMode).
+    void SetZoom(int percent);
+    int GetZoom() const { return m_zoom; }
+    void SetZoomMode(int mode);
+    void ApplyZoomMode();
+    // The keys the view takes before the document (page, Ctrl+Home/End,
+    // arrows); true when taken.
+    bool OnKeyNavigate(int key, bool control);
+    // The entries of the cell menu at a layout point, and running one.
+    std::vector<CBlkEditMenuEntry> MenuAt(int x, int y);
+    void RunMenuCommand(int command);
     // The scroll area follows the extent of the block's description.
     void UpdateVirtualSize();
 
 private:
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnSize(wxSizeEvent& event);
     void OnEditorKey(wxKeyEvent& event);
     void OnScrolled(wxScrollWinEvent& event);
     void PlaceEditor();
@@ -73,6 +92,8 @@ private:
     CBlkCellEdit* m_editor = nullptr;
     BlkFontSet m_fonts;
     int m_current = -1;
+    int m_zoom = 100;
+    int m_zoomMode = 0;
 };
 
 // The window of one block: its view in a frame titled with the block's
@@ -90,6 +111,9 @@ public:
     CBlkDocument& GetDocument() { return m_document; }
     CBlkData& GetBlock() { return m_block; }
     bool IsBuilt() const { return m_built; }
+
+    // The strip above the view that carries the block's title.
+    static constexpr int kStripHeight = 30;
 
 private:
     CBlkData& m_block;
