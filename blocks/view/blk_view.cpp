@@ -16,6 +16,11 @@
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/render/blk_print_device.h"
 #include "print/cairo_dc.h"
+#include "app/frame/app_main_frame.h"
+#include "app/frame/help_request.h"
+#include "blocks/view/blocks_texts.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
 
 namespace
 {
@@ -264,6 +269,24 @@ bool CBlkView::OnKeyNavigate(int key, bool control)
     }
 }
 
+long CBlkView::ShowHelp()
+{
+    const long id = m_block.GetHelpContext(m_current);
+    if (id == 0)
+        return 0;
+    // With Scroll Lock on the id is shown instead of the help.
+    if (wxGetKeyState(WXK_SCROLL))
+    {
+        std::string text = LoadResString(kStrHelpId);
+        if (const std::size_t at = text.find("%ld"); at != std::string::npos)
+            text.replace(at, 3, std::to_string(id));
+        ShowInfoBox(text);
+    }
+    else if (CAppMainFrame* frame = GetAppMainFrame())
+        frame->ShowHelp(static_cast<unsigned long>(id), kHelpContext);
+    return id;
+}
+
 std::vector<CBlkEditMenuEntry> CBlkView::MenuAt(int x, int y)
 {
     return m_document.ContextMenu(*this, x, y);
@@ -373,6 +396,11 @@ void CBlkView::OnEditorKey(wxKeyEvent& event)
     if ((event.ControlDown() || event.ShiftDown()) && (key == WXK_INSERT || key == WXK_DELETE))
     {
         RunMenuCommand(key == WXK_DELETE ? kBlkCmdDeleteRow : kBlkCmdInsertRow);
+        return;
+    }
+    if (key == WXK_F1)
+    {
+        ShowHelp();
         return;
     }
     if (OnKeyNavigate(key, event.ControlDown()))

@@ -75,6 +75,9 @@ public:
     // The entries of the cell menu at a layout point, and running one.
     std::vector<CBlkEditMenuEntry> MenuAt(int x, int y);
     void RunMenuCommand(int command);
+    // F1: the help id of the current cell (block type x 65536 plus the cell
+    // or page); 0 when the block gives none.
+    long ShowHelp();
     // The scroll area follows the extent of the block's description.
     void UpdateVirtualSize();
 

@@ -1,6 +1,7 @@
 #include "blocks/view/blocks_work.h"
 
 #include <wx/app.h>
+#include <wx/filedlg.h>
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@
 #include "blocks/view/blk_view.h"
 #include "blocks/ole/ole_texts.h"
 #include "blocks/view/blocks_texts.h"
+#include "blocks/work/appendix_pdf.h"
 #include "blocks/work/appendix_work.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
@@ -169,6 +171,30 @@ int RunCreateAppendixDialog(wxWindow* parent, bool create)
     return result;
 }
 
+bool PrintSelectedAppendixToPdf(wxWindow* parent, const std::string& chosenPath)
+{
+    CAppendixWork* work = GetAppendixWork();
+    CTamrellBilDlg* page = GetAppendixDialog();
+    auto* node = page ? dynamic_cast<CBilageNodeInfo*>(page->GetTreeList().GetSelectedNode()) : nullptr;
+    CBlkData* block = node && work ? work->FindBlock(node->m_blockType, node->m_blockId) : nullptr;
+    if (!block)
+        return false;
+    std::string path = chosenPath;
+    if (path.empty())
+    {
+        wxFileDialog chooser(parent, wxString::FromUTF8(LoadResString(kStrPrintAppendixPdf)), wxEmptyString,
+                             wxString::FromUTF8(node->m_text + ".pdf"),
+                             wxString::FromUTF8(LoadResString(kStrPdfFilter)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (chooser.ShowModal() != wxID_OK)
+            return false;
+        path = chooser.GetPath().utf8_string();
+    }
+    if (SaveAppendixAsPdf(*block, path))
+        return true;
+    ShowWarningBox(LoadResString(kStrPrintAppendixFailed));
+    return false;
+}
+
 void RegisterBlocksWork()
 {
     RegisterBlk000Class();
@@ -192,6 +218,9 @@ void RegisterBlocksWork()
     registry.RegisterCommand(
         kCmdChangeAppendix, [](const SWorkContext& context) { RunCreateAppendixDialog(context.parent, false); },
         hasWork);
+    registry.RegisterCommand(
+        kCmdPrintAppendixPdf, [](const SWorkContext& context) { PrintSelectedAppendixToPdf(context.parent, {}); },
+        [](const SWorkContext&) { return GetAppendixDialog() != nullptr; });
     for (int command : {kCmdFirstAppendix, kCmdPreviousAppendix, kCmdNextAppendix, kCmdLastAppendix})
         registry.RegisterCommand(
             command, [command](const SWorkContext&) { StepAppendix(command); },

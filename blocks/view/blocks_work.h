@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "blocks/tree/appendix_tree.h"
@@ -15,6 +16,7 @@ void RegisterBlocksWork();
 inline constexpr int kAppendixPageId = 12002;
 inline constexpr int kCmdCreateAppendix = 40800;
 inline constexpr int kCmdChangeAppendix = 40801;
+inline constexpr int kCmdPrintAppendixPdf = 33091;
 inline constexpr int kCmdFirstAppendix = 40806;
 inline constexpr int kCmdPreviousAppendix = 40807;
 inline constexpr int kCmdNextAppendix = 40808;
@@ -34,5 +36,8 @@ bool OpenLinkedDocument(const class CBlkLinkBilaga& appendix);
 // "Skapa ny bilaga" (create) or "Ändra bilaga" for the appendix selected on
 // the appendix page; the dialog's end code.
 int RunCreateAppendixDialog(class wxWindow* parent, bool create);
+// Prints the appendix selected on the appendix page into a PDF file (the
+// user chooses the file when `path` is empty); false when nothing was written.
+bool PrintSelectedAppendixToPdf(class wxWindow* parent, const std::string& path);
 // The open window of a block, or null.
 CBlkFrame* FindBlockWindow(const CBlkData& block);

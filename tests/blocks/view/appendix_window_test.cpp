@@ -285,3 +285,27 @@ TEST_F(AppendixWindowTest, TheCreateDialogAddsAPaperAppendixAndRefusesElevenMerg
     EXPECT_EQ(cashNode->m_text, "Likvida medel");
 }
 } // namespace
+
+namespace
+{
+TEST_F(AppendixWindowTest, TheSelectedAppendixPrintsToPdfFromThePage)
+{
+    if (RunCommand("command -v pdftotext").empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    CBaseDialog2* page = (*CWorkRegistry::Get().FindPage(kAppendixPageId))(SWorkContext{&closing, host});
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Create(host));
+    auto* dialog = dynamic_cast<CTamrellBilDlg*>(page);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(CWorkRegistry::Get().IsCommandEnabled(kCmdPrintAppendixPdf, SWorkContext{&closing, host}));
+    const fs::path pdf = fs::temp_directory_path() / ("appendix_print_" + std::to_string(getpid()) + ".pdf");
+    dialog->GetTreeList().SetSelectedLine(0);
+    EXPECT_FALSE(PrintSelectedAppendixToPdf(host, pdf.string())) << "a group heading has no block";
+    dialog->GetTreeList().SetSelectedLine(2);
+    ASSERT_TRUE(PrintSelectedAppendixToPdf(host, pdf.string()));
+    const std::string text = RunCommand("pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_NE(text.find("Tamrellsbilaga 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("1510"), std::string::npos) << text;
+    fs::remove(pdf);
+}
+} // namespace

@@ -18,6 +18,8 @@
 #include "blocks/linkdoc/blk_link_bilaga.h"
 #include "blocks/work/appendix_create.h"
 #include "blocks/work/appendix_index_print.h"
+#include "blocks/work/appendix_pdf.h"
+#include "tests/blocks/text_amount_block.h"
 #include "print/print_handler.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/appendix_delete.h"
@@ -423,5 +425,34 @@ TEST_F(AppendixCreateTest, TheIndexListsMainAppendicesOrEveryAppendix)
     const std::size_t cashAt = all.find("Kassa och bank");
     EXPECT_GT(paperAt - lineStart, cashAt - (all.rfind('\n', cashAt) + 1));
     EXPECT_NE(all.find("1.1", paperAt), std::string::npos);
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppendixCreateTest, AppendicesPrintToPdfOnTheirOwn)
+{
+    if (RunCommand("command -v pdftotext").empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    CScopedBlockFactory family{2, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CTextAmountBlock>(); }};
+    const int index = blocks.CreateBlock(2, false, true);
+    CBlkData* sub = blocks.GetBlockData(2, index);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_EQ(sub->OnCellChanged(1000, "Kassa i handkassan", true), 1);
+    ASSERT_EQ(sub->OnCellChanged(1100, "1500", true), 1);
+    sub->RecalculateAll();
+    const std::string subPdf = (folder / "sub.pdf").string();
+    ASSERT_TRUE(SaveAppendixAsPdf(*sub, subPdf));
+    const std::string subText = RunCommand("pdftotext -layout '" + subPdf + "' -");
+    EXPECT_NE(subText.find("Kassa i handkassan"), std::string::npos) << subText;
+    EXPECT_NE(subText.find("Belopp"), std::string::npos) << subText;
+
+    CBlkData* cash = Node(1)->GetBlock(&blocks);
+    ASSERT_NE(cash, nullptr);
+    const std::string mainPdf = (folder / "main.pdf").string();
+    ASSERT_TRUE(SaveAppendixAsPdf(*cash, mainPdf));
+    const std::string mainText = RunCommand("pdftotext -layout '" + mainPdf + "' -");
+    for (const char* expected : {"Tamrellsbilaga 1", "1930", "634 304,61"})
+        EXPECT_NE(mainText.find(expected), std::string::npos) << expected << "\n" << mainText;
 }
 } // namespace
