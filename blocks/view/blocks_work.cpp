@@ -99,9 +99,11 @@ CBlkFrame* FindBlockWindow(const CBlkData& block)
     return nullptr;
 }
 
-std::vector<CAppendixNavItem> GetAppendixNavItems()
+std::vector<CAppendixNavItem> GetAppendixNavItems(CBokfData* closing)
 {
     CAppendixWork* work = GetAppendixWork();
+    if (!work && closing)
+        work = AttachAppendixWork(*closing);
     if (!work)
         return {};
     if (work->Tree().Nodes().IsEmpty())
@@ -205,6 +207,8 @@ void RegisterBlocksWork()
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterPage(kAppendixPageId, [](const SWorkContext& context) -> CBaseDialog2* {
         CAppendixWork* work = GetAppendixWork();
+        if (!work && context.closing)
+            work = AttachAppendixWork(*context.closing);
         if (!work || !context.closing)
         {
             ShowInfoBox(LoadResString(kStrAppendixNoClosing));

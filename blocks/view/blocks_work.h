@@ -24,8 +24,9 @@ inline constexpr int kCmdLastAppendix = 40809;
 
 // For the main frame's navigation pane: the lines of the open closing's
 // appendix tree (heading, number, icon, level, the block to open); empty
-// without an open closing. The tree is built first when it is empty.
-std::vector<CAppendixNavItem> GetAppendixNavItems();
+// without an open closing. The appendix work of `closing` is attached when
+// none is, and the tree is built first when it is empty.
+std::vector<CAppendixNavItem> GetAppendixNavItems(class CBokfData* closing = nullptr);
 // Opens (or brings forward) the window of a navigation line's block; false
 // when the closing has no such block.
 bool OpenAppendixBlock(int blockType, int blockId);

@@ -414,3 +414,43 @@ void CAppendixWork::PrepareBlockDelete(int type, int blockId)
     else if (auto* linked = dynamic_cast<CBlkLinkBilaga*>(block))
         linked->OnBeforeDelete();
 }
+
+namespace
+{
+std::unique_ptr<CAppendixWork>& AttachedWork()
+{
+    static std::unique_ptr<CAppendixWork> work;
+    return work;
+}
+} // namespace
+
+CAppendixWork* AttachAppendixWork(CBokfData& closing)
+{
+    std::unique_ptr<CAppendixWork>& work = AttachedWork();
+    if (work && &work->Closing() == &closing)
+        return work.get();
+    auto* blocks = dynamic_cast<CBlkCollection*>(closing.Hooks().blocks);
+    auto* accounts = dynamic_cast<CKontoHanterare*>(closing.Hooks().accounts);
+    if (!blocks || !accounts)
+        return nullptr;
+    DetachAppendixWork();
+    work = std::make_unique<CAppendixWork>(closing, *blocks, *accounts);
+    for (IClosingSideFile*& slot : closing.Hooks().sideFiles)
+        if (!slot)
+        {
+            slot = &work->OleSideFile();
+            break;
+        }
+    return work.get();
+}
+
+void DetachAppendixWork()
+{
+    std::unique_ptr<CAppendixWork>& work = AttachedWork();
+    if (!work)
+        return;
+    for (IClosingSideFile*& slot : work->Closing().Hooks().sideFiles)
+        if (slot == &work->OleSideFile())
+            slot = nullptr;
+    work.reset();
+}

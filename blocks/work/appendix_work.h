@@ -138,3 +138,11 @@ private:
 
 // The open closing's appendix work, or null.
 CAppendixWork* GetAppendixWork();
+
+// The appendix work of a closing, made on first use from the closing's
+// block collection and account register (its hooks), and kept until
+// detached. Attach it before a closing file is read, so that the appendix
+// tree and "BlkOLE.bin" are read with it; null when the closing has no
+// block collection or no account register yet.
+CAppendixWork* AttachAppendixWork(CBokfData& closing);
+void DetachAppendixWork();

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -454,5 +455,30 @@ TEST_F(AppendixCreateTest, AppendicesPrintToPdfOnTheirOwn)
     const std::string mainText = RunCommand("pdftotext -layout '" + mainPdf + "' -");
     for (const char* expected : {"Tamrellsbilaga 1", "1930", "634 304,61"})
         EXPECT_NE(mainText.find(expected), std::string::npos) << expected << "\n" << mainText;
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppendixWorkTest, TheWorkIsAttachedToAClosingThatHasBlocksAndAccounts)
+{
+    EXPECT_EQ(AttachAppendixWork(closing), nullptr) << "no block collection yet";
+    closing.Hooks().blocks = &blocks;
+    closing.Hooks().accounts = &store;
+    CAppendixWork* work = AttachAppendixWork(closing);
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(AttachAppendixWork(closing), work);
+    EXPECT_EQ(GetAppendixWork(), work);
+    EXPECT_EQ(closing.Hooks().appendixTree, &work->Tree());
+    EXPECT_NE(std::find(std::begin(closing.Hooks().sideFiles), std::end(closing.Hooks().sideFiles),
+                        static_cast<IClosingSideFile*>(&work->OleSideFile())),
+              std::end(closing.Hooks().sideFiles));
+    DetachAppendixWork();
+    EXPECT_EQ(GetAppendixWork(), nullptr);
+    EXPECT_EQ(closing.Hooks().appendixTree, nullptr);
+    EXPECT_TRUE(std::all_of(std::begin(closing.Hooks().sideFiles), std::end(closing.Hooks().sideFiles),
+                            [](IClosingSideFile* f) { return f == nullptr; }));
+    closing.Hooks().blocks = nullptr;
+    closing.Hooks().accounts = nullptr;
 }
 } // namespace
