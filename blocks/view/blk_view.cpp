@@ -1,5 +1,7 @@
 #include "blocks/view/blk_view.h"
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
@@ -113,6 +115,7 @@ CBlkView::CBlkView(wxWindow* parent, CBlkData& block, CBlkDocument& document)
     m_fonts.Create(kDescrScreen, kScreenDpi);
     m_editor = new CBlkCellEdit(this);
     UpdateVirtualSize();
+    CreateCellControls();
     SetScrollRate(kScrollStep, kScrollStep);
     Bind(wxEVT_PAINT, &CBlkView::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CBlkView::OnLeftDown, this);
@@ -133,6 +136,115 @@ CBlkView::~CBlkView()
     m_document.RemoveView(this);
 }
 
+std::string CBlkView::ButtonCaption(const std::string& text)
+{
+    if (text == "#" || text == "#-")
+        return "\xE2\x86\xB5";
+    if (text.rfind("b_", 0) == 0)
+    {
+        const std::size_t colon = text.find(':');
+        return colon == std::string::npos ? std::string() : text.substr(colon + 1);
+    }
+    if (text.rfind("\xC2\xA3", 0) == 0) // the round buttons: the pound sign and a letter
+        return text.size() > 3 ? text.substr(3) : std::string();
+    for (const char* mark : {">", "\xC2\xA7", "\xC2\xA4"})
+        if (text.rfind(mark, 0) == 0)
+            return text.substr(std::string(mark).size());
+    return text;
+}
+
+void CBlkView::DestroyCellControls()
+{
+    for (wxWindow* control : m_controls)
+        control->Destroy();
+    m_controls.clear();
+    m_controlsZoom = 0;
+}
+
+wxWindow* CBlkView::FindCellControl(int cell) const
+{
+    for (wxWindow* control : m_controls)
+        if (control->GetId() == cell)
+            return control;
+    return nullptr;
+}
+
+bool CBlkView::FocusControl(int cell)
+{
+    wxWindow* control = FindCellControl(cell);
+    if (!control)
+        return false;
+    control->SetFocus();
+    return true;
+}
+
+void CBlkView::SetControlCheck(int cell, bool checked)
+{
+    if (auto* box = dynamic_cast<wxCheckBox*>(FindCellControl(cell)))
+        box->SetValue(checked);
+}
+
+void CBlkView::CreateCellControls()
+{
+    DestroyCellControls();
+    CBlkDescr* descr = m_block.GetDescr();
+    BlkPage* page = descr ? descr->GetPage(0) : nullptr;
+    if (!page)
+        return;
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+    const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    for (const BlkPageItem& item : page->items)
+    {
+        if (item.cell <= 0 || m_block.IsItemHidden(item.section))
+            continue;
+        const int left = BlkLayoutToClient(item.left, origin.x, m_zoom);
+        const int top = BlkLayoutToClient(item.top, origin.y, m_zoom);
+        const int right = BlkLayoutToClient(item.right, origin.x, m_zoom);
+        const int bottom = BlkLayoutToClient(item.bottom, origin.y, m_zoom);
+        wxWindow* control = nullptr;
+        if (item.kind == kItemText && (item.extraFlags & 4))
+        {
+            const int dpi = kScreenDpi * m_zoom / 100;
+            auto* box = new wxCheckBox(this, item.cell, " ", wxPoint(left + 1, bottom - BlkCheckBoxHeight(dpi) - 1),
+                                       wxSize(BlkCheckBoxWidth(dpi) + 16, BlkCheckBoxHeight(dpi)));
+            const std::string text = m_block.GetCellText(item.cell);
+            box->SetValue(!text.empty() && (text[0] == 'J' || text[0] == 'j'));
+            box->Bind(wxEVT_CHECKBOX, [this, box](wxCommandEvent&) {
+                const int cell = box->GetId();
+                if (!m_block.MayEdit(cell, 0))
+                {
+                    box->SetValue(!box->GetValue());
+                    wxBell();
+                    return;
+                }
+                m_block.SetCheck(cell, box->GetValue());
+                m_block.RecalculateAfterEdit(cell, true);
+            });
+            control = box;
+        }
+        else if (item.kind == kItemButton)
+        {
+            auto* button = new wxButton(this, item.cell, wxString::FromUTF8(ButtonCaption(page->Text(item.text))),
+                                        wxPoint(left, top), wxSize(std::max(8, right - left), std::max(8, bottom - top)),
+                                        wxBU_EXACTFIT);
+            wxFont font = button->GetFont();
+            const int fontIndex = BlkButtonFont(item.font, m_zoom, screenWidth);
+            font.SetFractionalPointSize(font.GetFractionalPointSize() * m_zoom / 100.0
+                                        * (fontIndex == 6 || fontIndex == 0 ? 0.85 : 1.0));
+            button->SetFont(font);
+            button->Bind(wxEVT_BUTTON, [this, button](wxCommandEvent&) {
+                const int cell = button->GetId();
+                if (!m_block.RoutesButtonAsCommand(cell))
+                    m_block.OnCellCommand(cell);
+            });
+            control = button;
+        }
+        if (control)
+            m_controls.push_back(control);
+    }
+    m_controlsZoom = m_zoom;
+}
+
 void CBlkView::UpdateVirtualSize()
 {
     int width = 0;
@@ -147,6 +259,8 @@ void CBlkView::UpdateVirtualSize()
 void CBlkView::InvalidateAll()
 {
     UpdateVirtualSize();
+    if (m_controlsZoom != m_zoom)
+        CreateCellControls();
     Refresh();
 }
 
@@ -190,6 +304,7 @@ void CBlkView::SetZoom(int percent)
         return;
     m_zoom = percent;
     UpdateVirtualSize();
+    CreateCellControls();
     PlaceEditor();
     Refresh();
 }

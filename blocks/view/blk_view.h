@@ -60,6 +60,18 @@ public:
     void InvalidateRect(const BlkRect& rect) override;
     void InvalidateAll() override;
     bool IsShiftDown() const override { return wxGetKeyState(WXK_SHIFT); }
+    bool HasControls() const override { return !m_controls.empty(); }
+    bool FocusControl(int cell) override;
+    void SetControlCheck(int cell, bool checked) override;
+
+    // The buttons and check boxes of the page as child windows (their window
+    // id is the cell id), made again whenever the zoom changes.
+    void CreateCellControls();
+    void DestroyCellControls();
+    wxWindow* FindCellControl(int cell) const;
+    // The caption a button cell shows: the style marks of the layout text
+    // taken off ("#" is the Enter arrow).
+    static std::string ButtonCaption(const std::string& layoutText);
 
     // Clicks on a layout point (as the mouse does).
     void ClickAt(int x, int y);
@@ -97,6 +109,8 @@ private:
     int m_current = -1;
     int m_zoom = 100;
     int m_zoomMode = 0;
+    std::vector<wxWindow*> m_controls;
+    int m_controlsZoom = 0;
 };
 
 // The window of one block: its view in a frame titled with the block's

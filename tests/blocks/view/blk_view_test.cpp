@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -95,6 +96,15 @@ TEST(BlkViewWindow, ZoomScalesThePageAndTheCellMenuInsertsRows)
     block->GetDescr()->GetExtent(width, height);
     EXPECT_EQ(view->GetVirtualSize().y, height + 20);
 
+    // The page's screen button is a child control with the cell's id.
+    wxButton* addPage = nullptr;
+    for (wxWindow* child : view->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == wxString::FromUTF8("Lägg till sida"))
+            addPage = button;
+    ASSERT_NE(addPage, nullptr);
+    EXPECT_EQ(view->FindCellControl(addPage->GetId()), addPage);
+    const int buttonWidth = addPage->GetSize().x;
+
     // At 150 % the scroll area is half as large again; the visible part, in
     // layout units, two thirds of the client.
     view->SetZoom(150);
@@ -103,6 +113,14 @@ TEST(BlkViewWindow, ZoomScalesThePageAndTheCellMenuInsertsRows)
     const BlkRect visible = view->GetVisibleRect();
     EXPECT_EQ(visible.Width(), client.x * 100 / 150);
     EXPECT_EQ(view->GetPosition().y, CBlkFrame::kStripHeight) << "the view starts below the title strip";
+    // The controls were made again at the new size.
+    wxWindow* zoomed = nullptr;
+    for (wxWindow* child : view->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child); button && !button->IsBeingDeleted()
+            && button->GetLabel() == wxString::FromUTF8("Lägg till sida"))
+            zoomed = button;
+    ASSERT_NE(zoomed, nullptr);
+    EXPECT_GT(zoomed->GetSize().x, buttonWidth);
 
     // The editor sits on the scaled cell.
     const BlkPageItem* first = block->GetDescr()->GetItemByCell(1000);
