@@ -553,16 +553,57 @@ CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
         dc.SetTextForeground(*wxBLACK);
         dc.DrawText(wxString::FromUTF8(block.GetTitle()), 6, 6);
     });
-    m_view = new CBlkView(this, block, m_document);
+    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE | wxSP_3D);
+    m_splitter->SetMinimumPaneSize(10);
+    m_view = new CBlkView(m_splitter, block, m_document);
+    m_splitter->Initialize(m_view);
+    m_splitter->Bind(wxEVT_SPLITTER_UNSPLIT, [this](wxSplitterEvent& event) {
+        if (event.GetWindowBeingRemoved() == m_second)
+        {
+            m_second->Destroy();
+            m_second = nullptr;
+        }
+        else if (event.GetWindowBeingRemoved() == m_view && m_second)
+        {
+            // The lower pane stays: it becomes the window's view.
+            m_view->Destroy();
+            m_view = m_second;
+            m_second = nullptr;
+        }
+    });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(strip, 0, wxEXPAND);
-    sizer->Add(m_view, 1, wxEXPAND);
+    sizer->Add(m_splitter, 1, wxEXPAND);
     SetSizer(sizer);
+}
+
+void CBlkFrame::Split()
+{
+    if (m_second)
+        return;
+    m_second = new CBlkView(m_splitter, m_block, m_document);
+    m_second->SetZoom(m_view->GetZoom());
+    m_splitter->SplitHorizontally(m_view, m_second);
+}
+
+void CBlkFrame::Unsplit()
+{
+    if (!m_second)
+        return;
+    CBlkView* second = m_second;
+    m_splitter->Unsplit(second);
+    if (m_second == second)
+    {
+        second->Destroy();
+        m_second = nullptr;
+    }
 }
 
 CBlkFrame::~CBlkFrame()
 {
     m_view->CellEdit().SetCell(-1);
+    if (m_second)
+        m_second->CellEdit().SetCell(-1);
     // A window the block opened itself is closed through the block, which
     // releases the description it built.
     if (m_block.GetDocument() == &m_document)
@@ -574,6 +615,7 @@ CBlkFrame::~CBlkFrame()
     // base class's destructor after the members are gone.
     DestroyChildren();
     m_view = nullptr;
+    m_second = nullptr;
     if (m_built)
         if (CBlkDescr* descr = m_block.GetDescr())
             descr->Release();

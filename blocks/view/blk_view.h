@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/frame.h>
+#include <wx/splitter.h>
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
 
@@ -125,6 +126,11 @@ public:
     ~CBlkFrame() override;
 
     CBlkView* GetView() const { return m_view; }
+    // The lower pane of a split window (a second view of the same block), or null.
+    CBlkView* GetSecondView() const { return m_second; }
+    // Splits the window into two panes over the block, or joins them again.
+    void Split();
+    void Unsplit();
     CBlkDocument& GetDocument() { return m_document; }
     CBlkData& GetBlock() { return m_block; }
     bool IsBuilt() const { return m_built; }
@@ -136,5 +142,7 @@ private:
     CBlkData& m_block;
     CBlkDocument m_document;
     CBlkView* m_view = nullptr;
+    CBlkView* m_second = nullptr;
+    wxSplitterWindow* m_splitter = nullptr;
     bool m_built = false;
 };

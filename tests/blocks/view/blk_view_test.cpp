@@ -112,7 +112,7 @@ TEST(BlkViewWindow, ZoomScalesThePageAndTheCellMenuInsertsRows)
     const wxSize client = view->GetClientSize();
     const BlkRect visible = view->GetVisibleRect();
     EXPECT_EQ(visible.Width(), client.x * 100 / 150);
-    EXPECT_EQ(view->GetPosition().y, CBlkFrame::kStripHeight) << "the view starts below the title strip";
+    EXPECT_EQ(view->GetParent()->GetPosition().y, CBlkFrame::kStripHeight) << "the panes start below the title strip";
     // The controls were made again at the new size.
     wxWindow* zoomed = nullptr;
     for (wxWindow* child : view->GetChildren())
@@ -148,6 +148,18 @@ TEST(BlkViewWindow, ZoomScalesThePageAndTheCellMenuInsertsRows)
     view->RunMenuCommand(kBlkCmdInsertRow);
     EXPECT_EQ(block->GetCellText(1000), "");
     EXPECT_EQ(block->GetCellText(1001), "Kassa");
+
+    // A second pane over the same block, at the same zoom; joined again it goes.
+    frame->Split();
+    ASSERT_NE(frame->GetSecondView(), nullptr);
+    EXPECT_EQ(frame->GetSecondView()->GetZoom(), 150);
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    frame->GetSecondView()->ClickAt(first->left + 20, first->top + 5);
+    EXPECT_EQ(frame->GetSecondView()->CellEdit().GetCell(), 1000);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "block_view_split").empty());
+    frame->Unsplit();
+    EXPECT_EQ(frame->GetSecondView(), nullptr);
+    windowtest::ProcessEvents();
     frame->Destroy();
     windowtest::ProcessEvents();
 }
