@@ -5,6 +5,7 @@
 class CBlkData;
 
 // Prints one appendix into a PDF file: a main appendix as its account
-// printout, any other block on its layouts. False when nothing could be
+// printout, an embedded-object appendix as the text that its object cannot
+// be shown, any other block on its layouts. False when nothing could be
 // written.
 bool SaveAppendixAsPdf(CBlkData& block, const std::string& path);

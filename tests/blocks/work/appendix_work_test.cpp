@@ -455,6 +455,17 @@ TEST_F(AppendixCreateTest, AppendicesPrintToPdfOnTheirOwn)
     const std::string mainText = RunCommand("pdftotext -layout '" + mainPdf + "' -");
     for (const char* expected : {"Tamrellsbilaga 1", "1930", "634 304,61"})
         EXPECT_NE(mainText.find(expected), std::string::npos) << expected << "\n" << mainText;
+
+    // An embedded object is never drawn: its page names the appendix.
+    RegisterOleAppendixClass();
+    const int oleIndex = blocks.CreateBlock(kOleAppendixBlockType, false, true);
+    CBlkData* ole = blocks.GetBlockData(kOleAppendixBlockType, oleIndex);
+    ASSERT_NE(ole, nullptr);
+    ole->SetTreeHeading("Hyresavtal");
+    const std::string olePdf = (folder / "ole.pdf").string();
+    ASSERT_TRUE(SaveAppendixAsPdf(*ole, olePdf));
+    EXPECT_NE(RunCommand("pdftotext '" + olePdf + "' -").find("OLE-bilagan 'Hyresavtal' kunde inte förhandsgranskas."),
+              std::string::npos);
 }
 } // namespace
 
