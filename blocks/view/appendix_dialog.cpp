@@ -9,6 +9,7 @@
 
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_data2.h"
+#include "blocks/tree/appendix_tree.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blocks_texts.h"
 #include "blocks/view/blocks_work.h"
@@ -117,6 +118,17 @@ CTamrellBilDlg::~CTamrellBilDlg()
 void CTamrellBilDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
+    // The button bar: new and change, and the quick jump to an appendix.
+    auto* bar = new wxBoxSizer(wxHORIZONTAL);
+    auto* create = new wxButton(this, wxID_ANY, Res(23780));
+    auto* change = new wxButton(this, wxID_ANY, Res(23781));
+    create->SetToolTip(Res(23782));
+    change->SetToolTip(Res(23783));
+    m_jump = new wxComboBox(this, 8031, wxEmptyString, wxDefaultPosition, wxSize(220, -1));
+    bar->Add(create, 0, wxRIGHT, 10);
+    bar->Add(change, 0, wxRIGHT, 40);
+    bar->Add(m_jump, 0, wxALIGN_CENTER_VERTICAL);
+    top->Add(bar, 0, wxEXPAND | wxALL, 4);
     auto* headings = new wxBoxSizer(wxHORIZONTAL);
     auto bold = [this](int id) {
         auto* text = new wxStaticText(this, wxID_ANY, Res(id));
@@ -151,6 +163,14 @@ void CTamrellBilDlg::CreateControls()
     top->Add(bottom, 0, wxEXPAND | wxALL, 4);
     SetSizer(top);
 
+    create->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunCreateAppendixDialog(this, true); });
+    change->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunCreateAppendixDialog(this, false); });
+    m_jump->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        if (!m_jump->GetValue().empty() && m_jump->GetSelection() == wxNOT_FOUND)
+            CallAfter([this] { FillQuickJump(m_jump->GetValue().utf8_string()); });
+    });
+    m_jump->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { JumpTo(m_jump->GetSelection()); });
+    m_jump->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { FillQuickJump(m_jump->GetValue().utf8_string()); });
     m_all->Bind(wxEVT_RADIOBUTTON, &CTamrellBilDlg::OnSelection, this);
     m_used->Bind(wxEVT_RADIOBUTTON, &CTamrellBilDlg::OnSelection, this);
     Bind(
@@ -220,6 +240,42 @@ bool CTamrellBilDlg::OpenLineAppendix(int line)
     if (!node || node->m_kind == kNodeEnd || node->m_blockType <= 0)
         return false;
     return OpenAppendixBlock(node->m_blockType, node->m_blockId);
+}
+
+void CTamrellBilDlg::FillQuickJump(const std::string& filter)
+{
+    const auto lines = CollectAppendixChoices(m_work.Tree().Nodes(), m_work.Host(), filter, false);
+    m_jumpIds.clear();
+    wxArrayString items;
+    for (const auto& [text, id] : lines)
+    {
+        wxString line = wxString::FromUTF8(text);
+        line.Replace("\t", "  ");
+        items.Add(line);
+        m_jumpIds.push_back(id);
+    }
+    const wxString typed = m_jump->GetValue();
+    m_jump->Set(items);
+    m_jump->ChangeValue(typed);
+    m_jump->SetInsertionPointEnd();
+}
+
+bool CTamrellBilDlg::JumpTo(int choice)
+{
+    if (choice < 0 || choice >= static_cast<int>(m_jumpIds.size()))
+        return false;
+    const int blockId = m_jumpIds[static_cast<std::size_t>(choice)];
+    CTreeNodePtrList& nodes = m_work.Tree().Nodes();
+    for (int i = 0; i < nodes.GetCount(); ++i)
+        if (auto* node = dynamic_cast<CBilageNodeInfo*>(nodes.GetAt(i)); node && node->m_blockType > 0
+                                                                          && node->m_blockId == blockId)
+        {
+            m_list.SelectNode(node);
+            m_box->SyncFromList();
+            m_jump->ChangeValue(wxEmptyString);
+            return OpenAppendixBlock(node->m_blockType, node->m_blockId);
+        }
+    return false;
 }
 
 void CTamrellBilDlg::OnSelection(wxCommandEvent& event)

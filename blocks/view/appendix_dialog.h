@@ -1,6 +1,9 @@
 #pragma once
 
+#include <wx/combobox.h>
 #include <wx/radiobut.h>
+
+#include <vector>
 
 #include "app/frame/base_dialog.h"
 #include "closing/tree/tree_list.h"
@@ -62,6 +65,12 @@ public:
     void ApplySelection();
     void MoveSelected(bool down);
 
+    // The quick-jump list: the numbered appendices whose number or text
+    // holds the typed text; choosing one selects and opens it.
+    void FillQuickJump(const std::string& filter);
+    bool JumpTo(int choice);
+    wxComboBox* GetQuickJump() const { return m_jump; }
+
     CTamrellsBilTreeList& GetTreeList() { return m_list; }
     CTamrellsBilListBox* GetListBox() const { return m_box; }
     int GetAppendixLineCount() const { return m_appendixLines; }
@@ -78,6 +87,8 @@ private:
     CBokfData* m_closing;
     CTamrellsBilTreeList m_list;
     CTamrellsBilListBox* m_box = nullptr;
+    wxComboBox* m_jump = nullptr;
+    std::vector<int> m_jumpIds;
     wxRadioButton* m_all = nullptr;
     wxRadioButton* m_used = nullptr;
     int m_appendixLines = 0;

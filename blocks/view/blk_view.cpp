@@ -155,7 +155,7 @@ std::string CBlkView::ButtonCaption(const std::string& text)
 
 void CBlkView::DestroyCellControls()
 {
-    for (wxWindow* control : m_controls)
+    for (const auto& [cell, control] : m_controls)
         control->Destroy();
     m_controls.clear();
     m_controlsZoom = 0;
@@ -163,10 +163,18 @@ void CBlkView::DestroyCellControls()
 
 wxWindow* CBlkView::FindCellControl(int cell) const
 {
-    for (wxWindow* control : m_controls)
-        if (control->GetId() == cell)
+    for (const auto& [id, control] : m_controls)
+        if (id == cell)
             return control;
     return nullptr;
+}
+
+int CBlkView::CellOfControl(const wxWindow* control) const
+{
+    for (const auto& [id, window] : m_controls)
+        if (window == control)
+            return id;
+    return -1;
 }
 
 bool CBlkView::FocusControl(int cell)
@@ -205,12 +213,12 @@ void CBlkView::CreateCellControls()
         if (item.kind == kItemText && (item.extraFlags & 4))
         {
             const int dpi = kScreenDpi * m_zoom / 100;
-            auto* box = new wxCheckBox(this, item.cell, " ", wxPoint(left + 1, bottom - BlkCheckBoxHeight(dpi) - 1),
+            const int cell = item.cell;
+            auto* box = new wxCheckBox(this, wxID_ANY, " ", wxPoint(left + 1, bottom - BlkCheckBoxHeight(dpi) - 1),
                                        wxSize(BlkCheckBoxWidth(dpi) + 16, BlkCheckBoxHeight(dpi)));
             const std::string text = m_block.GetCellText(item.cell);
             box->SetValue(!text.empty() && (text[0] == 'J' || text[0] == 'j'));
-            box->Bind(wxEVT_CHECKBOX, [this, box](wxCommandEvent&) {
-                const int cell = box->GetId();
+            box->Bind(wxEVT_CHECKBOX, [this, box, cell](wxCommandEvent&) {
                 if (!m_block.MayEdit(cell, 0))
                 {
                     box->SetValue(!box->GetValue());
@@ -224,7 +232,8 @@ void CBlkView::CreateCellControls()
         }
         else if (item.kind == kItemButton)
         {
-            auto* button = new wxButton(this, item.cell, wxString::FromUTF8(ButtonCaption(page->Text(item.text))),
+            const int cell = item.cell;
+            auto* button = new wxButton(this, wxID_ANY, wxString::FromUTF8(ButtonCaption(page->Text(item.text))),
                                         wxPoint(left, top), wxSize(std::max(8, right - left), std::max(8, bottom - top)),
                                         wxBU_EXACTFIT);
             wxFont font = button->GetFont();
@@ -232,15 +241,14 @@ void CBlkView::CreateCellControls()
             font.SetFractionalPointSize(font.GetFractionalPointSize() * m_zoom / 100.0
                                         * (fontIndex == 6 || fontIndex == 0 ? 0.85 : 1.0));
             button->SetFont(font);
-            button->Bind(wxEVT_BUTTON, [this, button](wxCommandEvent&) {
-                const int cell = button->GetId();
+            button->Bind(wxEVT_BUTTON, [this, cell](wxCommandEvent&) {
                 if (!m_block.RoutesButtonAsCommand(cell))
                     m_block.OnCellCommand(cell);
             });
             control = button;
         }
         if (control)
-            m_controls.push_back(control);
+            m_controls.emplace_back(item.cell, control);
     }
     m_controlsZoom = m_zoom;
 }

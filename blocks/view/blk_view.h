@@ -65,11 +65,13 @@ public:
     bool FocusControl(int cell) override;
     void SetControlCheck(int cell, bool checked) override;
 
-    // The buttons and check boxes of the page as child windows (their window
-    // id is the cell id), made again whenever the zoom changes.
+    // The buttons and check boxes of the page as child windows, each for one
+    // cell (window ids stay in the range windows allow), made again whenever
+    // the zoom changes.
     void CreateCellControls();
     void DestroyCellControls();
     wxWindow* FindCellControl(int cell) const;
+    int CellOfControl(const wxWindow* control) const;
     // The caption a button cell shows: the style marks of the layout text
     // taken off ("#" is the Enter arrow).
     static std::string ButtonCaption(const std::string& layoutText);
@@ -110,7 +112,7 @@ private:
     int m_current = -1;
     int m_zoom = 100;
     int m_zoomMode = 0;
-    std::vector<wxWindow*> m_controls;
+    std::vector<std::pair<int, wxWindow*>> m_controls;
     int m_controlsZoom = 0;
 };
 

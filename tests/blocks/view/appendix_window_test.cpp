@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/checklst.h>
+#include <wx/combobox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
@@ -307,5 +308,33 @@ TEST_F(AppendixWindowTest, TheSelectedAppendixPrintsToPdfFromThePage)
     EXPECT_NE(text.find("Tamrellsbilaga 2"), std::string::npos) << text;
     EXPECT_NE(text.find("1510"), std::string::npos) << text;
     fs::remove(pdf);
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppendixWindowTest, TheQuickJumpOpensTheAppendixWhoseNumberOrTextHoldsTheTypedText)
+{
+    CBaseDialog2* page = (*CWorkRegistry::Get().FindPage(kAppendixPageId))(SWorkContext{&closing, host});
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Create(host));
+    auto* dialog = dynamic_cast<CTamrellBilDlg*>(page);
+    ASSERT_NE(dialog, nullptr);
+    dialog->FillQuickJump("");
+    EXPECT_EQ(dialog->GetQuickJump()->GetCount(), 2u);
+    dialog->FillQuickJump("KUND");
+    ASSERT_EQ(dialog->GetQuickJump()->GetCount(), 1u);
+    EXPECT_EQ(dialog->GetQuickJump()->GetString(0), "2  Kundfordringar");
+    ASSERT_TRUE(dialog->JumpTo(0));
+    auto* node = dynamic_cast<CBilageNodeInfo*>(dialog->GetTreeList().GetSelectedNode());
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->m_text, "Kundfordringar");
+    CBlkData* block = work->FindBlock(node->m_blockType, node->m_blockId);
+    ASSERT_NE(block, nullptr);
+    CBlkFrame* frame = FindBlockWindow(*block);
+    ASSERT_NE(frame, nullptr);
+    frame->Destroy();
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(dialog->JumpTo(5));
 }
 } // namespace

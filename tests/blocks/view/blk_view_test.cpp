@@ -102,7 +102,9 @@ TEST(BlkViewWindow, ZoomScalesThePageAndTheCellMenuInsertsRows)
         if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == wxString::FromUTF8("Lägg till sida"))
             addPage = button;
     ASSERT_NE(addPage, nullptr);
-    EXPECT_EQ(view->FindCellControl(addPage->GetId()), addPage);
+    const int addPageCell = view->CellOfControl(addPage);
+    EXPECT_GT(addPageCell, 0);
+    EXPECT_EQ(view->FindCellControl(addPageCell), addPage);
     const int buttonWidth = addPage->GetSize().x;
 
     // At 150 % the scroll area is half as large again; the visible part, in
