@@ -8,6 +8,7 @@
 #include "app/frame/work_registry.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_data.h"
+#include "blocks/blk_data2_multi.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/view/appendix_create_dialog.h"
@@ -29,6 +30,8 @@ std::vector<CBlkFrame*>& OpenFrames()
     return frames;
 }
 
+CBlkFrame* g_activeFrame = nullptr;
+
 // The block's document: a window of its own, parented on the main window.
 IBlkDocument* OpenBlockWindow(CBlkData& block, bool show)
 {
@@ -37,9 +40,19 @@ IBlkDocument* OpenBlockWindow(CBlkData& block, bool show)
     OpenFrames().push_back(frame);
     frame->Bind(wxEVT_DESTROY, [frame](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == frame)
+        {
             std::erase(OpenFrames(), frame);
+            if (g_activeFrame == frame)
+                g_activeFrame = nullptr;
+        }
         event.Skip();
     });
+    frame->Bind(wxEVT_ACTIVATE, [frame](wxActivateEvent& event) {
+        if (event.GetActive())
+            g_activeFrame = frame;
+        event.Skip();
+    });
+    g_activeFrame = frame;
     if (show)
     {
         frame->Show();
@@ -90,6 +103,35 @@ bool MayStep(int command)
     }
 }
 } // namespace
+
+CBlkFrame* GetActiveBlockWindow()
+{
+    return g_activeFrame;
+}
+
+bool MayChangePagesOfActiveBlock(bool add)
+{
+    auto* block = g_activeFrame ? dynamic_cast<CBlkData2*>(&g_activeFrame->GetBlock()) : nullptr;
+    if (!block || !block->IsMultiPage() || !block->MayChangePages())
+        return false;
+    return add || block->GetPageTotal() > 1;
+}
+
+bool ChangePagesOfActiveBlock(bool add)
+{
+    if (!MayChangePagesOfActiveBlock(add))
+        return false;
+    auto* block = dynamic_cast<CBlkData2Multi*>(&g_activeFrame->GetBlock());
+    if (!block)
+        return false;
+    // The cell being edited is stored first.
+    if (CBlkView* view = g_activeFrame->GetView())
+        g_activeFrame->GetDocument().CommitEdit(*view, false);
+    if (add)
+        return block->AddPage(true);
+    block->RemoveLastPage(true);
+    return true;
+}
 
 CBlkFrame* FindBlockWindow(const CBlkData& block)
 {
@@ -225,6 +267,12 @@ void RegisterBlocksWork()
     registry.RegisterCommand(
         kCmdPrintAppendixPdf, [](const SWorkContext& context) { PrintSelectedAppendixToPdf(context.parent, {}); },
         [](const SWorkContext&) { return GetAppendixDialog() != nullptr; });
+    registry.RegisterCommand(
+        kCmdAddPage, [](const SWorkContext&) { ChangePagesOfActiveBlock(true); },
+        [](const SWorkContext&) { return MayChangePagesOfActiveBlock(true); });
+    registry.RegisterCommand(
+        kCmdRemovePage, [](const SWorkContext&) { ChangePagesOfActiveBlock(false); },
+        [](const SWorkContext&) { return MayChangePagesOfActiveBlock(false); });
     for (int command : {kCmdFirstAppendix, kCmdPreviousAppendix, kCmdNextAppendix, kCmdLastAppendix})
         registry.RegisterCommand(
             command, [command](const SWorkContext&) { StepAppendix(command); },

@@ -17,6 +17,8 @@ inline constexpr int kAppendixPageId = 12002;
 inline constexpr int kCmdCreateAppendix = 40800;
 inline constexpr int kCmdChangeAppendix = 40801;
 inline constexpr int kCmdPrintAppendixPdf = 33091;
+inline constexpr int kCmdAddPage = 33047;
+inline constexpr int kCmdRemovePage = 33048;
 inline constexpr int kCmdFirstAppendix = 40806;
 inline constexpr int kCmdPreviousAppendix = 40807;
 inline constexpr int kCmdNextAppendix = 40808;
@@ -40,5 +42,11 @@ int RunCreateAppendixDialog(class wxWindow* parent, bool create);
 // Prints the appendix selected on the appendix page into a PDF file (the
 // user chooses the file when `path` is empty); false when nothing was written.
 bool PrintSelectedAppendixToPdf(class wxWindow* parent, const std::string& path);
+// The block window that was active last, or null.
+CBlkFrame* GetActiveBlockWindow();
+// "Lägg till sida" / "Ta bort sida" on the block of the active window: only
+// for blocks of several pages that may change them; false when nothing ran.
+bool ChangePagesOfActiveBlock(bool add);
+bool MayChangePagesOfActiveBlock(bool add);
 // The open window of a block, or null.
 CBlkFrame* FindBlockWindow(const CBlkData& block);

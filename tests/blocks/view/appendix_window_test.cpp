@@ -196,6 +196,11 @@ TEST_F(AppendixWindowTest, TheAppendixPageOpensBlock000OnScreenAndItPrintsToPdf)
     const fs::path screen = windowtest::SaveScreenshot(frame, "block000_screen");
     ASSERT_FALSE(screen.empty());
 
+    // A main appendix does not change its pages: both page commands are off.
+    EXPECT_EQ(GetActiveBlockWindow(), frame);
+    EXPECT_FALSE(CWorkRegistry::Get().IsCommandEnabled(kCmdAddPage, SWorkContext{&closing, host}));
+    EXPECT_FALSE(CWorkRegistry::Get().IsCommandEnabled(kCmdRemovePage, SWorkContext{&closing, host}));
+
     // Opening it again brings the same window forward.
     EXPECT_TRUE(OpenAppendixBlock(cashNode->m_blockType, cashNode->m_blockId));
     EXPECT_EQ(FindBlockWindow(*block), frame);
