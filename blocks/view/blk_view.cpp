@@ -462,6 +462,22 @@ void CBlkView::OnRightDown(wxMouseEvent& event)
 
 void CBlkView::OnScrolled(wxScrollWinEvent& event)
 {
+    // A thumb position that arrives wrapped below zero is taken back into
+    // its range (one 16-bit wrap) before the window scrolls to it.
+    const wxEventType type = event.GetEventType();
+    if ((type == wxEVT_SCROLLWIN_THUMBTRACK || type == wxEVT_SCROLLWIN_THUMBRELEASE) && event.GetPosition() < 0)
+    {
+        const int position = BlkUnwrapThumbPosition(event.GetPosition());
+        int x = 0;
+        int y = 0;
+        GetViewStart(&x, &y);
+        if (event.GetOrientation() == wxVERTICAL)
+            Scroll(x, position);
+        else
+            Scroll(position, y);
+        CallAfter([this] { PlaceEditor(); });
+        return;
+    }
     event.Skip();
     CallAfter([this] { PlaceEditor(); });
 }
