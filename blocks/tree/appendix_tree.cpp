@@ -10,21 +10,6 @@
 
 namespace
 {
-std::string WithoutLineBreaks(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        if (text.compare(i, 2, "\r\n") == 0)
-        {
-            ++i;
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 const CTemplateRows& RowsOr(const CTemplateRows* rows)
 {
     static const CTemplateRows kNone;
@@ -64,7 +49,7 @@ int RowsWithIdAndText(const CTemplateRows& rows, int id, const std::string& head
 {
     int count = 0;
     for (const CTemplateRow& row : rows)
-        if (row.id == id && TextEqualsNoCase(WithoutLineBreaks(row.text), heading))
+        if (row.id == id && RowTextIsHeading(row.text, heading))
             ++count;
     return count > 0 ? 1 : 0;
 }

@@ -242,6 +242,19 @@ TEST_F(RelinkTest, WithoutRelinkingOnlyLinksToGoneRowsAreDropped)
     EXPECT_EQ(messages.heading, "\n\nSe över placeringen av underbilagor till följande huvudbilagor:@n");
     EXPECT_EQ(FormatRelinkMessages(messages),
               "\n\nSe över placeringen av underbilagor till följande huvudbilagor:@n\nVarulager");
+}
+
+TEST_F(RelinkTest, AMainAppendixMadeFromARowWithALineBreakKeepsItsRow)
+{
+    // The tree names the appendix "Kassa och bank" after the row "Kassa och\r\nbank".
+    EnsureAppendixTree(tree, build);
+    CBlkData* cash = Node(1)->GetBlock(&blocks);
+    ASSERT_NE(cash, nullptr);
+    dynamic_cast<CBlkData2*>(cash)->SetLinkedTemplateRow(10);
+    Node(1)->m_rowLinks[1] = 99; // a second link to a row that is gone
+    std::vector<int> ids;
+    RelinkMainAppendices(tree, build, ids, true, 0, false);
+    EXPECT_EQ(Links(*Node(1)), L({10})) << "found again by its heading, the gone row dropped";
 
     // Nothing marked and no re-linking: nothing to show.
     std::vector<int> none;
