@@ -4,6 +4,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/dc.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -13,6 +14,7 @@
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blocks_texts.h"
 #include "blocks/view/blocks_work.h"
+#include "app/frame/work_registry.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "util/file/message_box.h"
@@ -194,6 +196,24 @@ void CTamrellBilDlg::CreateControls()
         },
         kIdMainOnly);
     Bind(EVT_TREE_NODE_OPEN, [this](wxCommandEvent& event) { OpenLineAppendix(event.GetInt()); });
+    m_box->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
+        const std::vector<std::pair<int, int>> entries = ContextMenuEntries();
+        if (entries.empty())
+            return;
+        wxMenu menu;
+        for (const auto& [command, text] : entries)
+        {
+            wxString label = Res(text);
+            label.Replace("\\t", "\t");
+            menu.Append(command, label);
+        }
+        const int chosen = m_box->GetPopupMenuSelectionFromUser(menu);
+        if (chosen == wxID_NONE)
+            return;
+        const SWorkContext context{m_closing, this};
+        if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(chosen))
+            (*handler)(context);
+    });
     m_box->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         const int width = event.GetSize().GetWidth();
         m_box->SetColumns(width - 190, width - 150, width - 80);
@@ -240,6 +260,15 @@ bool CTamrellBilDlg::OpenLineAppendix(int line)
     if (!node || node->m_kind == kNodeEnd || node->m_blockType <= 0)
         return false;
     return OpenAppendixBlock(node->m_blockType, node->m_blockId);
+}
+
+std::vector<std::pair<int, int>> CTamrellBilDlg::ContextMenuEntries() const
+{
+    const CNodeInfo* node = m_list.GetSelectedNode();
+    if (!node || node->m_kind == kNodeRoot || node->m_kind == kNodeEnd)
+        return {};
+    return {{kCmdCreateAppendix, 23790},      {kCmdChangeAppendix, 23791},      {kCmdDeleteAppendix, 23792},
+            {kCmdAppendixActions, 23793},     {kCmdClosingTransactions, 23794}, {kCmdPrintAppendixPdf, 23795}};
 }
 
 void CTamrellBilDlg::FillQuickJump(const std::string& filter)

@@ -70,6 +70,9 @@ public:
     void FillQuickJump(const std::string& filter);
     bool JumpTo(int choice);
     wxComboBox* GetQuickJump() const { return m_jump; }
+    // The selected line's menu: command ids with their string ids; none on
+    // a group heading. Commands go through the work registry.
+    std::vector<std::pair<int, int>> ContextMenuEntries() const;
 
     CTamrellsBilTreeList& GetTreeList() { return m_list; }
     CTamrellsBilListBox* GetListBox() const { return m_box; }

@@ -17,6 +17,7 @@
 #include "blocks/ole/ole_texts.h"
 #include "blocks/view/blocks_texts.h"
 #include "blocks/work/appendix_pdf.h"
+#include "closing/appendix_delete.h"
 #include "blocks/work/appendix_work.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
@@ -103,6 +104,27 @@ bool MayStep(int command)
     }
 }
 } // namespace
+
+int DeleteSelectedAppendix(CBokfData& closing, bool ask)
+{
+    CAppendixWork* work = GetAppendixWork();
+    CTamrellBilDlg* page = GetAppendixDialog();
+    CNodeInfo* node = page ? page->GetTreeList().GetSelectedNode() : nullptr;
+    if (!work || !node || node->m_kind == kNodeRoot || node->m_kind == kNodeEnd)
+        return 0;
+    const int line = work->Tree().Nodes().IndexOf(node);
+    // Windows of the blocks that go are closed first.
+    const int end = GetAppendixSubtreeEnd(*work, line);
+    for (int i = line; i < end; ++i)
+        if (auto* appendix = AsAppendixNode(work->Tree().Nodes().GetAt(i)))
+            if (CBlkData* block = work->FindBlock(appendix->m_blockType, appendix->m_blockId))
+                if (CBlkFrame* frame = FindBlockWindow(*block))
+                    delete frame;
+    page->GetTreeList().ClearLines();
+    const int removed = AskAndDeleteAppendixEntry(closing, line, ask);
+    page->ApplySelection();
+    return removed > 0 ? removed : 0;
+}
 
 CBlkFrame* GetActiveBlockWindow()
 {
@@ -266,6 +288,13 @@ void RegisterBlocksWork()
         hasWork);
     registry.RegisterCommand(
         kCmdPrintAppendixPdf, [](const SWorkContext& context) { PrintSelectedAppendixToPdf(context.parent, {}); },
+        [](const SWorkContext&) { return GetAppendixDialog() != nullptr; });
+    registry.RegisterCommand(
+        kCmdDeleteAppendix,
+        [](const SWorkContext& context) {
+            if (context.closing)
+                DeleteSelectedAppendix(*context.closing, true);
+        },
         [](const SWorkContext&) { return GetAppendixDialog() != nullptr; });
     registry.RegisterCommand(
         kCmdAddPage, [](const SWorkContext&) { ChangePagesOfActiveBlock(true); },

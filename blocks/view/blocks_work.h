@@ -17,6 +17,9 @@ inline constexpr int kAppendixPageId = 12002;
 inline constexpr int kCmdCreateAppendix = 40800;
 inline constexpr int kCmdChangeAppendix = 40801;
 inline constexpr int kCmdPrintAppendixPdf = 33091;
+inline constexpr int kCmdDeleteAppendix = 40803;
+inline constexpr int kCmdAppendixActions = 32883;
+inline constexpr int kCmdClosingTransactions = 32865;
 inline constexpr int kCmdAddPage = 33047;
 inline constexpr int kCmdRemovePage = 33048;
 inline constexpr int kCmdFirstAppendix = 40806;
@@ -42,6 +45,9 @@ int RunCreateAppendixDialog(class wxWindow* parent, bool create);
 // Prints the appendix selected on the appendix page into a PDF file (the
 // user chooses the file when `path` is empty); false when nothing was written.
 bool PrintSelectedAppendixToPdf(class wxWindow* parent, const std::string& path);
+// Deletes the appendix selected on the appendix page with the appendices
+// below it, after asking; the lines removed (0 when nothing was deleted).
+int DeleteSelectedAppendix(class CBokfData& closing, bool ask);
 // The block window that was active last, or null.
 CBlkFrame* GetActiveBlockWindow();
 // "Lägg till sida" / "Ta bort sida" on the block of the active window: only

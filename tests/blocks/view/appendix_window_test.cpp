@@ -343,3 +343,36 @@ TEST_F(AppendixWindowTest, TheQuickJumpOpensTheAppendixWhoseNumberOrTextHoldsThe
     EXPECT_FALSE(dialog->JumpTo(5));
 }
 } // namespace
+
+namespace
+{
+TEST_F(AppendixWindowTest, DeletingTheSelectedAppendixClosesItsWindowFirst)
+{
+    closing.Hooks().blockCollection = &blocks;
+    CBaseDialog2* page = (*CWorkRegistry::Get().FindPage(kAppendixPageId))(SWorkContext{&closing, host});
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Create(host));
+    auto* dialog = dynamic_cast<CTamrellBilDlg*>(page);
+    ASSERT_NE(dialog, nullptr);
+    CTamrellsBilTreeList& list = dialog->GetTreeList();
+    list.SetSelectedLine(0);
+    EXPECT_TRUE(dialog->ContextMenuEntries().empty()) << "a group heading has no menu";
+    list.SetSelectedLine(2);
+    const auto entries = dialog->ContextMenuEntries();
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries[2].first, kCmdDeleteAppendix);
+
+    auto* node = dynamic_cast<CBilageNodeInfo*>(list.GetSelectedNode());
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(OpenAppendixBlock(node->m_blockType, node->m_blockId));
+    CBlkData* block = work->FindBlock(node->m_blockType, node->m_blockId);
+    ASSERT_NE(FindBlockWindow(*block), nullptr);
+    list.SetSelectedLine(2);
+    EXPECT_EQ(DeleteSelectedAppendix(closing, false), 1);
+    EXPECT_EQ(work->Tree().Nodes().GetCount(), 2);
+    EXPECT_EQ(blocks.GetBlockCount(kMainAppendixType), 1);
+    EXPECT_EQ(list.GetLineCount(), 2);
+    windowtest::ProcessEvents();
+    closing.Hooks().blockCollection = nullptr;
+}
+} // namespace
