@@ -8,6 +8,7 @@
 #include "blocks/blk_data2.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
 #include "closing/bokf_data.h"
+#include "util/value/collate.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 
@@ -223,6 +224,18 @@ bool CAppendixWork::OpenAppendix(int blockType, int blockId)
 
 bool CAppendixWork::IsBalanceSheetNode(const CBilageNodeInfo& node) const
 {
+    // By the first row link: a row of the balance sheet unless the income
+    // statement has it. Both templates use id 115; the texts settle it.
+    const int first = node.m_rowLinks[0];
+    if (first != -1)
+    {
+        if (first == 115
+            && (CompareCollated(node.m_text, "Överkursfond") == 0
+                || (m_closing.m_framework == 0 && CompareCollated(node.m_text, "Eget kapital vid räkenskapsårets början") == 0)))
+            return true;
+        return !std::any_of(m_rrRows.begin(), m_rrRows.end(), [first](const CTemplateRow& row) { return row.id == first; });
+    }
+    // Without links: the place in the tree, before the income-statement heading.
     const CTreeNodePtrList& nodes = m_tree.Nodes();
     const int at = nodes.IndexOf(&node);
     for (int i = 0; i < nodes.GetCount() && i < at; ++i)

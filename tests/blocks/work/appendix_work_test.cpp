@@ -493,3 +493,37 @@ TEST_F(AppendixWorkTest, TheWorkIsAttachedToAClosingThatHasBlocksAndAccounts)
     closing.Hooks().accounts = nullptr;
 }
 } // namespace
+
+namespace
+{
+TEST_F(AppendixWorkTest, TheSideOfAMainAppendixFollowsItsFirstRow)
+{
+    AddRow(rr, 1, kNodeFolder, 115, "Övriga rörelseintäkter", "3900");
+    CAppendixWork work(closing, blocks, store, &br, &rr);
+    work.Fill();
+    struct Case
+    {
+        int firstLink;
+        const char* text;
+        int framework;
+        bool balanceSheet;
+    };
+    const Case cases[] = {
+        {10, "Kassa och bank", 2, true},
+        {200, "Nettoomsättning", 2, false},
+        {115, "Övriga rörelseintäkter", 2, false},
+        {115, "ÖVERKURSFOND", 2, true},                            // the shared id settled by the text
+        {115, "Eget kapital vid räkenskapsårets början", 0, true},
+        {115, "Eget kapital vid räkenskapsårets början", 2, false},
+        {999, "Okänd rad", 2, true},                               // not an income-statement row
+    };
+    for (const Case& c : cases)
+    {
+        closing.m_framework = c.framework;
+        CBilageNodeInfo node(1, c.text, kNodeDocument, false, 1);
+        node.m_blockType = kMainAppendixType;
+        node.m_rowLinks[0] = c.firstLink;
+        EXPECT_EQ(work.Host().isBalanceSheetNode(node), c.balanceSheet) << c.text << " " << c.firstLink;
+    }
+}
+} // namespace
