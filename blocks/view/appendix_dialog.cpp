@@ -109,6 +109,7 @@ CTamrellBilDlg::CTamrellBilDlg(CAppendixWork& work, CBokfData* closing)
 
 CTamrellBilDlg::~CTamrellBilDlg()
 {
+    CloseAllBlockWindows();
     // A later list inserts every line anew.
     CTreeNodePtrList& nodes = m_work.Tree().Nodes();
     for (int i = 0; i < nodes.GetCount(); ++i)

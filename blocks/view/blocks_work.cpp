@@ -126,6 +126,13 @@ int DeleteSelectedAppendix(CBokfData& closing, bool ask)
     return removed > 0 ? removed : 0;
 }
 
+void CloseAllBlockWindows()
+{
+    const std::vector<CBlkFrame*> frames = OpenFrames();
+    for (CBlkFrame* frame : frames)
+        frame->Destroy();
+}
+
 CBlkFrame* GetActiveBlockWindow()
 {
     return g_activeFrame;

@@ -54,5 +54,7 @@ CBlkFrame* GetActiveBlockWindow();
 // for blocks of several pages that may change them; false when nothing ran.
 bool ChangePagesOfActiveBlock(bool add);
 bool MayChangePagesOfActiveBlock(bool add);
+// Closes every block window (the appendix page does when it goes).
+void CloseAllBlockWindows();
 // The open window of a block, or null.
 CBlkFrame* FindBlockWindow(const CBlkData& block);

@@ -336,11 +336,13 @@ TEST_F(AppendixWindowTest, TheQuickJumpOpensTheAppendixWhoseNumberOrTextHoldsThe
     EXPECT_EQ(node->m_text, "Kundfordringar");
     CBlkData* block = work->FindBlock(node->m_blockType, node->m_blockId);
     ASSERT_NE(block, nullptr);
-    CBlkFrame* frame = FindBlockWindow(*block);
-    ASSERT_NE(frame, nullptr);
-    frame->Destroy();
-    windowtest::ProcessEvents();
+    ASSERT_NE(FindBlockWindow(*block), nullptr);
     EXPECT_FALSE(dialog->JumpTo(5));
+    // The page going closes the appendix windows.
+    page->Destroy();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(FindBlockWindow(*block), nullptr);
+    EXPECT_EQ(block->GetDocument(), nullptr);
 }
 } // namespace
 
