@@ -174,6 +174,8 @@ public:
     int GetLinkedTemplateRow() const { return m_linkedTemplateRow; }
     void SetLinkedTemplateRow(int row) { m_linkedTemplateRow = row; }
     bool HasAppendixNumber() const { return m_hasAppendixNumber != 0; }
+    // The appendix number was typed by the user (numbering keeps it).
+    void SetHasAppendixNumber(bool on) { m_hasAppendixNumber = on ? 1 : 0; }
     int GetReservedWord2() const { return m_reservedWord2; }
     void SetReservedWord2(int word) { m_reservedWord2 = word; }
     bool IsChildRemoval() const { return m_childRemoval != 0; }

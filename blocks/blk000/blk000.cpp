@@ -695,6 +695,22 @@ bool CBlk000::ReadExtraData(CBlkReader& in, int version)
     return in.Ok();
 }
 
+void CBlk000::CollectAccountsForActions(const std::function<void(int)>& add) const
+{
+    CBlk000RowLinks* links = m_context ? m_context->GetRowLinks(*this) : nullptr;
+    if (!links || !add)
+        return;
+    for (int id : links->ids)
+    {
+        const CBlk000TemplateRow* row = id == -1 ? nullptr : m_context->FindTemplateRow(id);
+        if (!row)
+            continue;
+        for (const CBlk000TemplateItem& item : row->items)
+            if (std::atoi(item.intervalText.c_str()) != 0)
+                add(m_context->Accounts().GetBaskontoOfItem(item.intervalText, item.signCondition));
+    }
+}
+
 void CBlk000::OnBeforeDelete()
 {
     if (!m_context)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,6 +142,12 @@ public:
     // without action items.
     void WriteExportXml(std::string& out) const;
     bool IncludeAccount(const CBlk000TemplateItem& item, int account);
+    // The block's node has no row link and no sub-appendix (the
+    // create-appendix dialog asks).
+    bool IsUnlinkedLeaf() const { return m_context && m_context->IsUnlinkedLeaf(*this); }
+    // Every account item under the linked rows whose text begins with a
+    // number other than 0 gives its base account (by the item's sign).
+    void CollectAccountsForActions(const std::function<void(int baseAccount)>& add) const;
     bool GetItemAmount(const CBlk000TemplateItem& item, bool previousYear, CNum2& out);
 
     // ---- text rows ----------------------------------------------------------

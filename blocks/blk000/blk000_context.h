@@ -100,4 +100,7 @@ public:
     virtual std::vector<CBlk000ActionItem> GetActionItems(int /*blockId*/) const { return {}; }
     // A warning for the user (the rows that did not fit on the pages).
     virtual void Warn(const std::string& /*text*/) {}
+    // Whether the block's node in the appendix tree has no row link and no
+    // sub-appendix.
+    virtual bool IsUnlinkedLeaf(const CBlk000& /*block*/) const { return false; }
 };

@@ -109,6 +109,17 @@ std::string CBlkLinkBilaga::GetDocumentPath() const
     return InsideFolder(fs::path(bin) / "LinkedDoc", m_fileName);
 }
 
+std::string CBlkLinkBilaga::GetDocumentPathForOpening() const
+{
+    const std::string path = GetDocumentPath();
+    if (path.empty() || KindOfFileName(m_fileName) < 0 || KindOfFileName(path) < 0)
+        return {};
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec)))
+        return {};
+    return path;
+}
+
 std::string CBlkLinkBilaga::GetPdfPath() const
 {
     const std::string bin = BinFolder() ? BinFolder()() : std::string();

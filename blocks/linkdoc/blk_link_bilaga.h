@@ -63,6 +63,11 @@ public:
     // path would leave its folder.
     std::string GetDocumentPath() const;
     std::string GetPdfPath() const;
+    // The document as the window layer may hand it to its program: an
+    // existing regular file under a plain name inside "LinkedDoc", of a kind
+    // the appendix may carry (PDF, word-processor text, spreadsheet); empty
+    // otherwise.
+    std::string GetDocumentPathForOpening() const;
 
     // Makes the PDF copy current and adds it to the merge (when given) with
     // the bookmark "<number> <heading>". False after a warning when the

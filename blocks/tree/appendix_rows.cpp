@@ -23,6 +23,24 @@ std::string WithoutLineBreaks(const std::string& text)
     return out;
 }
 
+// The row text as a main appendix made from the row is named: each line
+// break a blank.
+std::string WithBlanks(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text.compare(i, 2, "\r\n") == 0)
+        {
+            out += ' ';
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 long long LeadingInteger(const std::string& text)
 {
     std::size_t i = 0;
@@ -73,7 +91,9 @@ int FindRowByHeading(const CTemplateRows& br, const CTemplateRows& rr, const std
         {
             if (!IsAccountBearingRow(row) || std::find(taken.begin(), taken.end(), row.id) != taken.end())
                 continue;
-            if (!TextEqualsNoCase(WithoutLineBreaks(row.text), heading))
+            // The heading of a main appendix made from a row has blanks where
+            // the row text breaks lines; older headings have the breaks removed.
+            if (!TextEqualsNoCase(WithoutLineBreaks(row.text), heading) && !TextEqualsNoCase(WithBlanks(row.text), heading))
                 continue;
             if (found != -1)
                 return -1;
@@ -99,4 +119,9 @@ void CollectBalanceRows(const CTemplateRows& br, const CTemplateRows& rr, std::v
         }
         oldLayout = oldLayout || hits >= 3;
     }
+}
+
+bool RowTextIsHeading(const std::string& rowText, const std::string& heading)
+{
+    return TextEqualsNoCase(WithoutLineBreaks(rowText), heading) || TextEqualsNoCase(WithBlanks(rowText), heading);
 }

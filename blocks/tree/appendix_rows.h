@@ -24,10 +24,13 @@ using CTemplateRows = std::vector<CTemplateRow>;
 bool IsAccountBearingRow(const CTemplateRow& row);
 bool IsAccountRowId(const CTemplateRows& rows, int id);
 // The one account-bearing row of either template (balance sheet first)
-// whose text without line breaks equals the heading (case and Å, Ä, Ö, É
+// whose text names the heading (RowTextIsHeading) (case and Å, Ä, Ö, É
 // folded) and whose id is not taken; -1 when there is none or more than one.
 int FindRowByHeading(const CTemplateRows& br, const CTemplateRows& rr, const std::string& heading,
                      const std::vector<int>& taken);
+// Whether a row's text names a main appendix's heading: its line breaks
+// removed or made blanks, case and Å, Ä, Ö, É folded.
+bool RowTextIsHeading(const std::string& rowText, const std::string& heading);
 // The ids of the account-bearing rows with a balance (this year, else the
 // year before) that is not zero; `oldLayout` is set when a template shows
 // three or more of the marks of the older balance-sheet numbering.

@@ -200,9 +200,24 @@ void CBilageNodeInfo::PackLinks()
     std::stable_partition(std::begin(m_rowLinks), std::end(m_rowLinks), [](int link) { return link != -1; });
 }
 
+namespace
+{
+const CAppendixTreeHost* g_treeHost = nullptr;
+}
+
+void SetAppendixTreeHost(const CAppendixTreeHost* host)
+{
+    g_treeHost = host;
+}
+
+const CAppendixTreeHost* GetAppendixTreeHost()
+{
+    return g_treeHost;
+}
+
 bool CBilageNodeInfo::IsShownIn(const CTreeNodePtrList& list, int flag) const
 {
-    return IsShown(list, flag != 0, CAppendixTreeHost{});
+    return IsShown(list, flag != 0, g_treeHost ? *g_treeHost : CAppendixTreeHost{});
 }
 
 bool CBilageNodeInfo::IsShown(const CTreeNodePtrList& tree, bool force, const CAppendixTreeHost& host) const

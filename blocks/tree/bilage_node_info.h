@@ -42,6 +42,11 @@ struct CAppendixTreeHost
     std::function<std::pair<int, int>(int blockId)> actions;
 };
 
+// The host the tree lists ask through IsShownIn (the open closing's; none
+// by default).
+void SetAppendixTreeHost(const CAppendixTreeHost* host);
+const CAppendixTreeHost* GetAppendixTreeHost();
+
 inline constexpr int kPaperAppendixType = 59;
 inline constexpr int kOleAppendixType = 70;
 inline constexpr int kExternalDocumentType = 134;

@@ -1,6 +1,12 @@
 #include "blocks/view/blk_view.h"
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/graphics.h>
 #include <wx/sizer.h>
 
@@ -8,9 +14,15 @@
 
 #include "blocks/blk_data.h"
 #include "blocks/blk_descr.h"
+#include "blocks/document/blk_view_rules.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/render/blk_print_device.h"
 #include "print/cairo_dc.h"
+#include "app/frame/app_main_frame.h"
+#include "app/frame/help_request.h"
+#include "blocks/view/blocks_texts.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
 
 namespace
 {
@@ -45,12 +57,21 @@ void CBlkCellEdit::SetModified(bool modified)
         DiscardEdits();
 }
 
+wxRect CBlkCellEdit::ClientRect(const BlkRect& rect) const
+{
+    const int left = BlkLayoutToClient(rect.left, m_origin.x, m_zoom);
+    const int top = BlkLayoutToClient(rect.top, m_origin.y, m_zoom);
+    const int right = BlkLayoutToClient(rect.right, m_origin.x, m_zoom);
+    const int bottom = BlkLayoutToClient(rect.bottom, m_origin.y, m_zoom);
+    return wxRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
+}
+
 void CBlkCellEdit::Place(const BlkRect& rect, bool, int, int, int style, int limit)
 {
     m_rect = rect;
     SetEditable((style & kBlkEditReadOnly) == 0);
     SetMaxLength(limit > 0 ? static_cast<unsigned long>(limit) : 0);
-    SetSize(rect.left - m_origin.x, rect.top - m_origin.y, rect.Width(), rect.Height());
+    SetSize(ClientRect(rect));
     Show();
 }
 
@@ -93,14 +114,13 @@ CBlkView::CBlkView(wxWindow* parent, CBlkData& block, CBlkDocument& document)
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_fonts.Create(kDescrScreen, kScreenDpi);
     m_editor = new CBlkCellEdit(this);
-    int width = 0;
-    int height = 0;
-    if (CBlkDescr* descr = block.GetDescr())
-        descr->GetExtent(width, height);
-    SetVirtualSize(width + 20, height + 20);
+    UpdateVirtualSize();
+    CreateCellControls();
     SetScrollRate(kScrollStep, kScrollStep);
     Bind(wxEVT_PAINT, &CBlkView::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CBlkView::OnLeftDown, this);
+    Bind(wxEVT_RIGHT_DOWN, &CBlkView::OnRightDown, this);
+    Bind(wxEVT_SIZE, &CBlkView::OnSize, this);
     Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CBlkView::OnScrolled, this);
     Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &CBlkView::OnScrolled, this);
     Bind(wxEVT_SCROLLWIN_LINEUP, &CBlkView::OnScrolled, this);
@@ -116,37 +136,348 @@ CBlkView::~CBlkView()
     m_document.RemoveView(this);
 }
 
+std::string CBlkView::ButtonCaption(const std::string& text)
+{
+    if (text == "#" || text == "#-")
+        return "\xE2\x86\xB5";
+    if (text.rfind("b_", 0) == 0)
+    {
+        const std::size_t colon = text.find(':');
+        return colon == std::string::npos ? std::string() : text.substr(colon + 1);
+    }
+    if (text.rfind("\xC2\xA3", 0) == 0) // the round buttons: the pound sign and a letter
+        return text.size() > 3 ? text.substr(3) : std::string();
+    for (const char* mark : {">", "\xC2\xA7", "\xC2\xA4"})
+        if (text.rfind(mark, 0) == 0)
+            return text.substr(std::string(mark).size());
+    return text;
+}
+
+void CBlkView::DestroyCellControls()
+{
+    for (const auto& [cell, control] : m_controls)
+        control->Destroy();
+    m_controls.clear();
+    m_controlsZoom = 0;
+}
+
+wxWindow* CBlkView::FindCellControl(int cell) const
+{
+    for (const auto& [id, control] : m_controls)
+        if (id == cell)
+            return control;
+    return nullptr;
+}
+
+int CBlkView::CellOfControl(const wxWindow* control) const
+{
+    for (const auto& [id, window] : m_controls)
+        if (window == control)
+            return id;
+    return -1;
+}
+
+bool CBlkView::FocusControl(int cell)
+{
+    wxWindow* control = FindCellControl(cell);
+    if (!control)
+        return false;
+    control->SetFocus();
+    return true;
+}
+
+void CBlkView::SetControlCheck(int cell, bool checked)
+{
+    if (auto* box = dynamic_cast<wxCheckBox*>(FindCellControl(cell)))
+        box->SetValue(checked);
+}
+
+void CBlkView::CreateCellControls()
+{
+    DestroyCellControls();
+    CBlkDescr* descr = m_block.GetDescr();
+    BlkPage* page = descr ? descr->GetPage(0) : nullptr;
+    if (!page)
+        return;
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+    const int screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    for (const BlkPageItem& item : page->items)
+    {
+        if (item.cell <= 0 || m_block.IsItemHidden(item.section))
+            continue;
+        const int left = BlkLayoutToClient(item.left, origin.x, m_zoom);
+        const int top = BlkLayoutToClient(item.top, origin.y, m_zoom);
+        const int right = BlkLayoutToClient(item.right, origin.x, m_zoom);
+        const int bottom = BlkLayoutToClient(item.bottom, origin.y, m_zoom);
+        wxWindow* control = nullptr;
+        if (item.kind == kItemText && (item.extraFlags & 4))
+        {
+            const int dpi = kScreenDpi * m_zoom / 100;
+            const int cell = item.cell;
+            auto* box = new wxCheckBox(this, wxID_ANY, " ", wxPoint(left + 1, bottom - BlkCheckBoxHeight(dpi) - 1),
+                                       wxSize(BlkCheckBoxWidth(dpi) + 16, BlkCheckBoxHeight(dpi)));
+            const std::string text = m_block.GetCellText(item.cell);
+            box->SetValue(!text.empty() && (text[0] == 'J' || text[0] == 'j'));
+            box->Bind(wxEVT_CHECKBOX, [this, box, cell](wxCommandEvent&) {
+                if (!m_block.MayEdit(cell, 0))
+                {
+                    box->SetValue(!box->GetValue());
+                    wxBell();
+                    return;
+                }
+                m_block.SetCheck(cell, box->GetValue());
+                m_block.RecalculateAfterEdit(cell, true);
+            });
+            control = box;
+        }
+        else if (item.kind == kItemButton)
+        {
+            const int cell = item.cell;
+            auto* button = new wxButton(this, wxID_ANY, wxString::FromUTF8(ButtonCaption(page->Text(item.text))),
+                                        wxPoint(left, top), wxSize(std::max(8, right - left), std::max(8, bottom - top)),
+                                        wxBU_EXACTFIT);
+            wxFont font = button->GetFont();
+            const int fontIndex = BlkButtonFont(item.font, m_zoom, screenWidth);
+            font.SetFractionalPointSize(font.GetFractionalPointSize() * m_zoom / 100.0
+                                        * (fontIndex == 6 || fontIndex == 0 ? 0.85 : 1.0));
+            button->SetFont(font);
+            button->Bind(wxEVT_BUTTON, [this, cell](wxCommandEvent&) {
+                if (!m_block.RoutesButtonAsCommand(cell))
+                    m_block.OnCellCommand(cell);
+            });
+            control = button;
+        }
+        if (control)
+            m_controls.emplace_back(item.cell, control);
+    }
+    m_controlsZoom = m_zoom;
+}
+
+void CBlkView::UpdateVirtualSize()
+{
+    int width = 0;
+    int height = 0;
+    if (CBlkDescr* descr = m_block.GetDescr())
+        descr->GetExtent(width, height);
+    const wxSize wanted(BlkLayoutToClient(width, 0, m_zoom) + 20, BlkLayoutToClient(height, 0, m_zoom) + 20);
+    if (GetVirtualSize() != wanted)
+        SetVirtualSize(wanted);
+}
+
+void CBlkView::InvalidateAll()
+{
+    UpdateVirtualSize();
+    if (m_controlsZoom != m_zoom)
+        CreateCellControls();
+    Refresh();
+}
+
 BlkRect CBlkView::GetVisibleRect() const
 {
     const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
     const wxSize size = GetClientSize();
-    return {origin.x, origin.y, origin.x + size.x, origin.y + size.y};
+    return {BlkClientToLayout(0, origin.x, m_zoom), BlkClientToLayout(0, origin.y, m_zoom),
+            BlkClientToLayout(size.x, origin.x, m_zoom), BlkClientToLayout(size.y, origin.y, m_zoom)};
 }
 
 void CBlkView::ScrollTo(int x, int y)
 {
-    Scroll(x / kScrollStep, y / kScrollStep);
+    Scroll(BlkLayoutToClient(x, 0, m_zoom) / kScrollStep, BlkLayoutToClient(y, 0, m_zoom) / kScrollStep);
     PlaceEditor();
     Refresh();
 }
 
 void CBlkView::InvalidateRect(const BlkRect& rect)
 {
-    const wxPoint at = CalcScrolledPosition(wxPoint(rect.left, rect.top));
-    RefreshRect(wxRect(at.x - 1, at.y - 1, rect.Width() + 3, rect.Height() + 3));
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+    m_editor->SetOrigin(origin);
+    m_editor->SetZoom(m_zoom);
+    const wxRect at = m_editor->ClientRect(rect);
+    RefreshRect(wxRect(at.x - 1, at.y - 1, at.width + 3, at.height + 3));
 }
 
 void CBlkView::PlaceEditor()
 {
     const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
     m_editor->SetOrigin(origin);
-    const BlkRect& r = m_editor->GetLayoutRect();
+    m_editor->SetZoom(m_zoom);
     if (m_editor->GetCell() != -1)
-        m_editor->SetSize(r.left - origin.x, r.top - origin.y, r.Width(), r.Height());
+        m_editor->SetSize(m_editor->ClientRect(m_editor->GetLayoutRect()));
+}
+
+void CBlkView::SetZoom(int percent)
+{
+    percent = std::clamp(percent, 10, 800);
+    if (percent == m_zoom)
+        return;
+    m_zoom = percent;
+    UpdateVirtualSize();
+    CreateCellControls();
+    PlaceEditor();
+    Refresh();
+}
+
+void CBlkView::SetZoomMode(int mode)
+{
+    m_zoomMode = mode;
+    ApplyZoomMode();
+}
+
+void CBlkView::ApplyZoomMode()
+{
+    int width = 0;
+    int height = 0;
+    if (CBlkDescr* descr = m_block.GetDescr())
+        descr->GetExtent(width, height);
+    const wxSize client = GetClientSize();
+    SetZoom(BlkZoomForMode(m_zoomMode, m_zoom, client.x, client.y, width, kScreenDpi));
+}
+
+void CBlkView::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (m_zoomMode != kBlkZoomFixed)
+        CallAfter([this] { ApplyZoomMode(); });
+}
+
+bool CBlkView::OnKeyNavigate(int key, bool control)
+{
+    CBlkDescr* descr = m_block.GetDescr();
+    auto focus = [&](int mode) {
+        const int cell = descr ? descr->NextCell(&m_block, m_current, mode) : -1;
+        if (cell > 0)
+            m_document.FocusCell(*this, cell, true);
+        return true;
+    };
+    switch (key)
+    {
+    case WXK_PAGEUP:
+    case WXK_PAGEDOWN:
+    {
+        const int page = GetClientSize().y * 4 / 5 / kScrollStep;
+        int x = 0;
+        int y = 0;
+        GetViewStart(&x, &y);
+        Scroll(x, std::max(0, y + (key == WXK_PAGEUP ? -page : page)));
+        PlaceEditor();
+        if (!control)
+            m_document.FocusFirstVisibleCell(*this, key == WXK_PAGEUP ? 1 : -1);
+        return true;
+    }
+    case WXK_HOME:
+    case WXK_END:
+        if (control)
+            return focus(key == WXK_HOME ? 0 : 1);
+        m_document.EnsureCurrentCellVisible(*this);
+        return false;
+    case WXK_UP:
+    case WXK_DOWN:
+        if (control)
+        {
+            int x = 0;
+            int y = 0;
+            GetViewStart(&x, &y);
+            Scroll(x, std::max(0, y + (key == WXK_UP ? -1 : 1)));
+            PlaceEditor();
+            return true;
+        }
+        return focus(key == WXK_UP ? 3 : 2);
+    case WXK_ESCAPE:
+    case WXK_LEFT:
+    case WXK_RIGHT:
+    case WXK_DELETE:
+        m_document.EnsureCurrentCellVisible(*this);
+        return false;
+    default: return false;
+    }
+}
+
+long CBlkView::ShowHelp()
+{
+    const long id = m_block.GetHelpContext(m_current);
+    if (id == 0)
+        return 0;
+    // With Scroll Lock on the id is shown instead of the help.
+    if (wxGetKeyState(WXK_SCROLL))
+    {
+        std::string text = LoadResString(kStrHelpId);
+        if (const std::size_t at = text.find("%ld"); at != std::string::npos)
+            text.replace(at, 3, std::to_string(id));
+        ShowInfoBox(text);
+    }
+    else if (CAppMainFrame* frame = GetAppMainFrame())
+        frame->ShowHelp(static_cast<unsigned long>(id), kHelpContext);
+    return id;
+}
+
+std::vector<CBlkEditMenuEntry> CBlkView::MenuAt(int x, int y)
+{
+    return m_document.ContextMenu(*this, x, y);
+}
+
+void CBlkView::RunMenuCommand(int command)
+{
+    switch (command)
+    {
+    case kBlkCmdCut: m_editor->Cut(); break;
+    case kBlkCmdCopy: m_editor->Copy(); break;
+    case kBlkCmdPaste: m_editor->Paste(); break;
+    case kBlkCmdClear: m_editor->Remove(m_editor->GetInsertionPoint(), m_editor->GetInsertionPoint()); break;
+    case kBlkCmdDeleteRow:
+        if (!m_block.HandleDeleteRow(m_current))
+            m_document.InsertOrDeleteRow(*this, m_current, true);
+        break;
+    case kBlkCmdInsertRow:
+        if (!m_block.HandleInsertRow(m_current))
+            m_document.InsertOrDeleteRow(*this, m_current, false);
+        break;
+    default: m_block.OnMenuCommand(command); break;
+    }
+}
+
+void CBlkView::OnRightDown(wxMouseEvent& event)
+{
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+    const int x = BlkClientToLayout(event.GetPosition().x, origin.x, m_zoom);
+    const int y = BlkClientToLayout(event.GetPosition().y, origin.y, m_zoom);
+    const std::vector<CBlkEditMenuEntry> entries = MenuAt(x, y);
+    if (entries.empty())
+        return;
+    wxMenu menu;
+    for (const CBlkEditMenuEntry& entry : entries)
+    {
+        if (entry.command == 0)
+        {
+            menu.AppendSeparator();
+            continue;
+        }
+        wxString text = wxString::FromUTF8(entry.text);
+        text.Replace("\\t", "\t");
+        menu.Append(entry.command, text)->Enable(entry.enabled);
+    }
+    const int chosen = GetPopupMenuSelectionFromUser(menu, event.GetPosition());
+    if (chosen != wxID_NONE)
+        RunMenuCommand(chosen);
 }
 
 void CBlkView::OnScrolled(wxScrollWinEvent& event)
 {
+    // A thumb position that arrives wrapped below zero is taken back into
+    // its range (one 16-bit wrap) before the window scrolls to it.
+    const wxEventType type = event.GetEventType();
+    if ((type == wxEVT_SCROLLWIN_THUMBTRACK || type == wxEVT_SCROLLWIN_THUMBRELEASE) && event.GetPosition() < 0)
+    {
+        const int position = BlkUnwrapThumbPosition(event.GetPosition());
+        int x = 0;
+        int y = 0;
+        GetViewStart(&x, &y);
+        if (event.GetOrientation() == wxVERTICAL)
+            Scroll(x, position);
+        else
+            Scroll(position, y);
+        CallAfter([this] { PlaceEditor(); });
+        return;
+    }
     event.Skip();
     CallAfter([this] { PlaceEditor(); });
 }
@@ -159,8 +490,10 @@ void CBlkView::OnPaint(wxPaintEvent&)
     if (!cr)
         return;
     const BlkRect visible = GetVisibleRect();
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
     cairo_save(cr);
-    cairo_translate(cr, -visible.left, -visible.top);
+    cairo_translate(cr, -origin.x, -origin.y);
+    cairo_scale(cr, m_zoom / 100.0, m_zoom / 100.0);
     CDeviceCaps caps;
     caps.dpiX = kScreenDpi;
     caps.dpiY = kScreenDpi;
@@ -185,8 +518,9 @@ void CBlkView::ClickAt(int x, int y)
 
 void CBlkView::OnLeftDown(wxMouseEvent& event)
 {
-    const wxPoint at = CalcUnscrolledPosition(event.GetPosition());
-    ClickAt(at.x, at.y);
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+    ClickAt(BlkClientToLayout(event.GetPosition().x, origin.x, m_zoom),
+            BlkClientToLayout(event.GetPosition().y, origin.y, m_zoom));
     event.Skip();
 }
 
@@ -198,45 +532,114 @@ void CBlkView::OnEditorKey(wxKeyEvent& event)
         return;
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && m_document.OnTabOrEnter(*this, 13))
         return;
-    if (key == WXK_PAGEUP || key == WXK_PAGEDOWN)
+    if ((event.ControlDown() || event.ShiftDown()) && (key == WXK_INSERT || key == WXK_DELETE))
     {
-        m_document.FocusFirstVisibleCell(*this, key == WXK_PAGEUP ? 1 : -1);
+        RunMenuCommand(key == WXK_DELETE ? kBlkCmdDeleteRow : kBlkCmdInsertRow);
         return;
     }
-    if (event.ControlDown() && (key == WXK_INSERT || key == WXK_DELETE))
+    if (key == WXK_F1)
     {
-        m_document.InsertOrDeleteRow(*this, m_current, key == WXK_DELETE);
+        ShowHelp();
         return;
     }
+    if (OnKeyNavigate(key, event.ControlDown()))
+        return;
     event.Skip();
 }
 
-CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block)
+CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
     : wxFrame(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(900, 700)), m_block(block)
 {
     m_document.SetBlock(&block);
     block.SetDocument(&m_document);
     SetTitle(wxString::FromUTF8(m_document.GetTitle()));
-    if (CBlkDescr* descr = block.GetDescr())
+    CBlkDescr* descr = buildDescription ? block.GetDescr() : nullptr;
+    if (descr)
         m_built = descr->BuildFromLayoutList(block.GetLayoutList(), block.GetBlockHiddenSections(false),
                                              block.GetLayoutZoom(false), block.GetLayoutOffsets(false),
                                              CBlkDevice{kScreenDpi, kScreenDpi}, &block, false)
                   > 0;
-    m_view = new CBlkView(this, block, m_document);
+    // The strip: the block's title on white over a sunken edge.
+    auto* strip = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(-1, kStripHeight));
+    strip->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    strip->Bind(wxEVT_PAINT, [strip, &block](wxPaintEvent&) {
+        wxAutoBufferedPaintDC dc(strip);
+        const wxSize size = strip->GetClientSize();
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.DrawRectangle(0, 0, size.x, size.y);
+        dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_3DSHADOW)));
+        dc.DrawLine(0, size.y - 1, 0, 0);
+        dc.DrawLine(0, 0, size.x, 0);
+        dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_3DHIGHLIGHT)));
+        dc.DrawLine(size.x - 1, 0, size.x - 1, size.y - 1);
+        dc.DrawLine(0, size.y - 1, size.x, size.y - 1);
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawText(wxString::FromUTF8(block.GetTitle()), 6, 6);
+    });
+    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE | wxSP_3D);
+    m_splitter->SetMinimumPaneSize(10);
+    m_view = new CBlkView(m_splitter, block, m_document);
+    m_splitter->Initialize(m_view);
+    m_splitter->Bind(wxEVT_SPLITTER_UNSPLIT, [this](wxSplitterEvent& event) {
+        if (event.GetWindowBeingRemoved() == m_second)
+        {
+            m_second->Destroy();
+            m_second = nullptr;
+        }
+        else if (event.GetWindowBeingRemoved() == m_view && m_second)
+        {
+            // The lower pane stays: it becomes the window's view.
+            m_view->Destroy();
+            m_view = m_second;
+            m_second = nullptr;
+        }
+    });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_view, 1, wxEXPAND);
+    sizer->Add(strip, 0, wxEXPAND);
+    sizer->Add(m_splitter, 1, wxEXPAND);
     SetSizer(sizer);
+}
+
+void CBlkFrame::Split()
+{
+    if (m_second)
+        return;
+    m_second = new CBlkView(m_splitter, m_block, m_document);
+    m_second->SetZoom(m_view->GetZoom());
+    m_splitter->SplitHorizontally(m_view, m_second);
+}
+
+void CBlkFrame::Unsplit()
+{
+    if (!m_second)
+        return;
+    CBlkView* second = m_second;
+    m_splitter->Unsplit(second);
+    if (m_second == second)
+    {
+        second->Destroy();
+        m_second = nullptr;
+    }
 }
 
 CBlkFrame::~CBlkFrame()
 {
     m_view->CellEdit().SetCell(-1);
-    m_document.CloseDocument();
+    if (m_second)
+        m_second->CellEdit().SetCell(-1);
+    // A window the block opened itself is closed through the block, which
+    // releases the description it built.
+    if (m_block.GetDocument() == &m_document)
+        m_block.CloseView();
+    else
+        m_document.CloseDocument();
     // The view unhooks itself from the document in its destructor: destroy
     // it while the document (a member of this frame) still lives, not in the
     // base class's destructor after the members are gone.
     DestroyChildren();
     m_view = nullptr;
+    m_second = nullptr;
     if (m_built)
         if (CBlkDescr* descr = m_block.GetDescr())
             descr->Release();

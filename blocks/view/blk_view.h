@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/frame.h>
+#include <wx/splitter.h>
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
 
@@ -28,14 +29,19 @@ public:
     bool HasSelection() const override;
     bool IsReadOnly() const override { return !IsEditable(); }
 
-    // Where the layout rectangle is in the view's client area.
+    // Where the layout rectangle is in the view's client area: the scroll
+    // position and the zoom.
     void SetOrigin(const wxPoint& origin) { m_origin = origin; }
+    void SetZoom(int percent) { m_zoom = percent > 0 ? percent : 100; }
+    // The layout rectangle in client pixels.
+    wxRect ClientRect(const BlkRect& rect) const;
     const BlkRect& GetLayoutRect() const { return m_rect; }
 
 private:
     int m_cell = -1;
     BlkRect m_rect{-10, -10, 1, 1};
     wxPoint m_origin;
+    int m_zoom = 100;
 };
 
 // The scrolled view of one block: draws the block's screen page and routes
@@ -53,15 +59,48 @@ public:
     BlkRect GetVisibleRect() const override;
     void ScrollTo(int x, int y) override;
     void InvalidateRect(const BlkRect& rect) override;
-    void InvalidateAll() override { Refresh(); }
+    void InvalidateAll() override;
     bool IsShiftDown() const override { return wxGetKeyState(WXK_SHIFT); }
+    bool HasControls() const override { return !m_controls.empty(); }
+    bool FocusControl(int cell) override;
+    void SetControlCheck(int cell, bool checked) override;
+
+    // The buttons and check boxes of the page as child windows, each for one
+    // cell (window ids stay in the range windows allow), made again whenever
+    // the zoom changes.
+    void CreateCellControls();
+    void DestroyCellControls();
+    wxWindow* FindCellControl(int cell) const;
+    int CellOfControl(const wxWindow* control) const;
+    // The caption a button cell shows: the style marks of the layout text
+    // taken off ("#" is the Enter arrow).
+    static std::string ButtonCaption(const std::string& layoutText);
 
     // Clicks on a layout point (as the mouse does).
     void ClickAt(int x, int y);
+    // The zoom percentage (the page is scaled on screen, clicks mapped back)
+    // and how it follows the window (EBlkZoomMode).
+    void SetZoom(int percent);
+    int GetZoom() const { return m_zoom; }
+    void SetZoomMode(int mode);
+    void ApplyZoomMode();
+    // The keys the view takes before the document (page, Ctrl+Home/End,
+    // arrows); true when taken.
+    bool OnKeyNavigate(int key, bool control);
+    // The entries of the cell menu at a layout point, and running one.
+    std::vector<CBlkEditMenuEntry> MenuAt(int x, int y);
+    void RunMenuCommand(int command);
+    // F1: the help id of the current cell (block type x 65536 plus the cell
+    // or page); 0 when the block gives none.
+    long ShowHelp();
+    // The scroll area follows the extent of the block's description.
+    void UpdateVirtualSize();
 
 private:
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnSize(wxSizeEvent& event);
     void OnEditorKey(wxKeyEvent& event);
     void OnScrolled(wxScrollWinEvent& event);
     void PlaceEditor();
@@ -71,6 +110,10 @@ private:
     CBlkCellEdit* m_editor = nullptr;
     BlkFontSet m_fonts;
     int m_current = -1;
+    int m_zoom = 100;
+    int m_zoomMode = 0;
+    std::vector<std::pair<int, wxWindow*>> m_controls;
+    int m_controlsZoom = 0;
 };
 
 // The window of one block: its view in a frame titled with the block's
@@ -79,16 +122,29 @@ private:
 class CBlkFrame : public wxFrame
 {
 public:
-    CBlkFrame(wxWindow* parent, CBlkData& block);
+    // With `buildDescription` off the block's own opening builds the
+    // description (CBlkData::OpenView) and releases it when the window closes.
+    CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription = true);
     ~CBlkFrame() override;
 
     CBlkView* GetView() const { return m_view; }
+    // The lower pane of a split window (a second view of the same block), or null.
+    CBlkView* GetSecondView() const { return m_second; }
+    // Splits the window into two panes over the block, or joins them again.
+    void Split();
+    void Unsplit();
     CBlkDocument& GetDocument() { return m_document; }
+    CBlkData& GetBlock() { return m_block; }
     bool IsBuilt() const { return m_built; }
+
+    // The strip above the view that carries the block's title.
+    static constexpr int kStripHeight = 30;
 
 private:
     CBlkData& m_block;
     CBlkDocument m_document;
     CBlkView* m_view = nullptr;
+    CBlkView* m_second = nullptr;
+    wxSplitterWindow* m_splitter = nullptr;
     bool m_built = false;
 };

@@ -1,7 +1,316 @@
 #include "blocks/view/blocks_work.h"
 
+#include <wx/app.h>
+#include <wx/filedlg.h>
+
+#include <algorithm>
+
 #include "app/frame/work_registry.h"
+#include "blocks/blk000/blk000.h"
+#include "blocks/blk_data.h"
+#include "blocks/blk_data2_multi.h"
+#include "blocks/linkdoc/blk_link_bilaga.h"
+#include "blocks/render/blk_page_renderer.h"
+#include "blocks/view/appendix_create_dialog.h"
+#include "blocks/view/appendix_dialog.h"
+#include "blocks/view/blk_view.h"
+#include "blocks/ole/ole_texts.h"
+#include "blocks/view/blocks_texts.h"
+#include "blocks/work/appendix_pdf.h"
+#include "closing/appendix_delete.h"
+#include "blocks/work/appendix_work.h"
+#include "util/file/message_box.h"
+#include "util/file/shell.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+std::vector<CBlkFrame*>& OpenFrames()
+{
+    static std::vector<CBlkFrame*> frames;
+    return frames;
+}
+
+CBlkFrame* g_activeFrame = nullptr;
+
+// The block's document: a window of its own, parented on the main window.
+IBlkDocument* OpenBlockWindow(CBlkData& block, bool show)
+{
+    wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    auto* frame = new CBlkFrame(parent, block, false);
+    OpenFrames().push_back(frame);
+    frame->Bind(wxEVT_DESTROY, [frame](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == frame)
+        {
+            std::erase(OpenFrames(), frame);
+            if (g_activeFrame == frame)
+                g_activeFrame = nullptr;
+        }
+        event.Skip();
+    });
+    frame->Bind(wxEVT_ACTIVATE, [frame](wxActivateEvent& event) {
+        if (event.GetActive())
+            g_activeFrame = frame;
+        event.Skip();
+    });
+    g_activeFrame = frame;
+    if (show)
+    {
+        frame->Show();
+        frame->Raise();
+    }
+    return &frame->GetDocument();
+}
+
+// Steps the appendix page's selection and opens the appendix of the new line.
+void StepAppendix(int command)
+{
+    CTamrellBilDlg* dialog = GetAppendixDialog();
+    if (!dialog)
+        return;
+    CPTreeList& list = dialog->GetTreeList();
+    const int selected = list.GetSelectedLine();
+    const int last = list.GetLineCount() - 1;
+    int line = -1;
+    switch (command)
+    {
+    case kCmdFirstAppendix: line = last >= 1 ? 1 : -1; break;
+    case kCmdPreviousAppendix: line = selected > 0 ? selected - 1 : -1; break;
+    case kCmdNextAppendix: line = selected >= 0 && selected < last ? selected + 1 : -1; break;
+    case kCmdLastAppendix: line = selected >= 0 ? last : -1; break;
+    default: break;
+    }
+    if (line < 0)
+        return;
+    list.SetSelectedLine(line);
+    if (dialog->GetListBox())
+        dialog->GetListBox()->SyncFromList();
+    dialog->OpenLineAppendix(line);
+}
+
+bool MayStep(int command)
+{
+    CTamrellBilDlg* dialog = GetAppendixDialog();
+    if (!dialog)
+        return false;
+    const CPTreeList& list = dialog->GetTreeList();
+    const int selected = list.GetSelectedLine();
+    const int last = list.GetLineCount() - 1;
+    switch (command)
+    {
+    case kCmdFirstAppendix: return selected > 0;
+    case kCmdPreviousAppendix: return selected > 0;
+    default: return selected >= 0 && selected < last;
+    }
+}
+} // namespace
+
+int DeleteSelectedAppendix(CBokfData& closing, bool ask)
+{
+    CAppendixWork* work = GetAppendixWork();
+    CTamrellBilDlg* page = GetAppendixDialog();
+    CNodeInfo* node = page ? page->GetTreeList().GetSelectedNode() : nullptr;
+    if (!work || !node || node->m_kind == kNodeRoot || node->m_kind == kNodeEnd)
+        return 0;
+    const int line = work->Tree().Nodes().IndexOf(node);
+    // Windows of the blocks that go are closed first.
+    const int end = GetAppendixSubtreeEnd(*work, line);
+    for (int i = line; i < end; ++i)
+        if (auto* appendix = AsAppendixNode(work->Tree().Nodes().GetAt(i)))
+            if (CBlkData* block = work->FindBlock(appendix->m_blockType, appendix->m_blockId))
+                if (CBlkFrame* frame = FindBlockWindow(*block))
+                    delete frame;
+    page->GetTreeList().ClearLines();
+    const int removed = AskAndDeleteAppendixEntry(closing, line, ask);
+    page->ApplySelection();
+    return removed > 0 ? removed : 0;
+}
+
+void CloseAllBlockWindows()
+{
+    const std::vector<CBlkFrame*> frames = OpenFrames();
+    for (CBlkFrame* frame : frames)
+        frame->Destroy();
+}
+
+CBlkFrame* GetActiveBlockWindow()
+{
+    return g_activeFrame;
+}
+
+bool MayChangePagesOfActiveBlock(bool add)
+{
+    auto* block = g_activeFrame ? dynamic_cast<CBlkData2*>(&g_activeFrame->GetBlock()) : nullptr;
+    if (!block || !block->IsMultiPage() || !block->MayChangePages())
+        return false;
+    return add || block->GetPageTotal() > 1;
+}
+
+bool ChangePagesOfActiveBlock(bool add)
+{
+    if (!MayChangePagesOfActiveBlock(add))
+        return false;
+    auto* block = dynamic_cast<CBlkData2Multi*>(&g_activeFrame->GetBlock());
+    if (!block)
+        return false;
+    // The cell being edited is stored first.
+    if (CBlkView* view = g_activeFrame->GetView())
+        g_activeFrame->GetDocument().CommitEdit(*view, false);
+    if (add)
+        return block->AddPage(true);
+    block->RemoveLastPage(true);
+    return true;
+}
+
+CBlkFrame* FindBlockWindow(const CBlkData& block)
+{
+    for (CBlkFrame* frame : OpenFrames())
+        if (&frame->GetBlock() == &block)
+            return frame;
+    return nullptr;
+}
+
+std::vector<CAppendixNavItem> GetAppendixNavItems(CBokfData* closing)
+{
+    CAppendixWork* work = GetAppendixWork();
+    if (!work && closing)
+        work = AttachAppendixWork(*closing);
+    if (!work)
+        return {};
+    if (work->Tree().Nodes().IsEmpty())
+        work->Fill();
+    return work->NavItems();
+}
+
+bool OpenLinkedDocument(const CBlkLinkBilaga& appendix)
+{
+    // Only a checked path reaches the desktop's opener: the stored name is
+    // outside input of the closing file.
+    const std::string path = appendix.GetDocumentPathForOpening();
+    if (path.empty() || !IsOpenableDocument(path))
+    {
+        ShowWarningBox(LoadResString(kStrLinkedDocumentNotOpened));
+        return false;
+    }
+    return ShellOpenFile(path) == kShellOpenOk;
+}
+
+bool OpenAppendixBlock(int blockType, int blockId)
+{
+    CAppendixWork* work = GetAppendixWork();
+    CBlkData* block = work ? work->FindBlock(blockType, blockId) : nullptr;
+    if (auto* linked = dynamic_cast<CBlkLinkBilaga*>(block); linked && blockType == kLinkAppendixType)
+        return OpenLinkedDocument(*linked);
+    // Embedded objects are kept, never run: their content is reached by
+    // converting the appendix into an external document.
+    if (block && blockType == kOleAppendixBlockType)
+    {
+        ShowInfoBox(LoadResString(kStrOleNotOpened));
+        return false;
+    }
+    if (!block || !work->OpenAppendix(blockType, blockId))
+        return false;
+    if (CBlkFrame* frame = FindBlockWindow(*block))
+    {
+        frame->Show();
+        frame->Raise();
+    }
+    return true;
+}
+
+int RunCreateAppendixDialog(wxWindow* parent, bool create)
+{
+    CAppendixWork* work = GetAppendixWork();
+    if (!work)
+        return wxID_CANCEL;
+    CTamrellBilDlg* page = GetAppendixDialog();
+    auto* selected = page ? dynamic_cast<CBilageNodeInfo*>(page->GetTreeList().GetSelectedNode()) : nullptr;
+    CBilageNodeInfo* entry = nullptr;
+    if (!create)
+    {
+        if (!selected || selected->m_kind == kNodeRoot || selected->m_kind == kNodeEnd)
+            return wxID_CANCEL;
+        if (selected->m_blockType == kOleAppendixBlockType)
+        {
+            ShowInfoBox(LoadResString(kStrAppendixOleChange));
+            return wxID_CANCEL;
+        }
+        entry = selected;
+    }
+    CBilagaSkapa dialog(parent, *work, entry, selected);
+    const int result = dialog.ShowModal();
+    if (result == wxID_OK && page)
+        page->ApplySelection();
+    return result;
+}
+
+bool PrintSelectedAppendixToPdf(wxWindow* parent, const std::string& chosenPath)
+{
+    CAppendixWork* work = GetAppendixWork();
+    CTamrellBilDlg* page = GetAppendixDialog();
+    auto* node = page ? dynamic_cast<CBilageNodeInfo*>(page->GetTreeList().GetSelectedNode()) : nullptr;
+    CBlkData* block = node && work ? work->FindBlock(node->m_blockType, node->m_blockId) : nullptr;
+    if (!block)
+        return false;
+    std::string path = chosenPath;
+    if (path.empty())
+    {
+        wxFileDialog chooser(parent, wxString::FromUTF8(LoadResString(kStrPrintAppendixPdf)), wxEmptyString,
+                             wxString::FromUTF8(node->m_text + ".pdf"),
+                             wxString::FromUTF8(LoadResString(kStrPdfFilter)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (chooser.ShowModal() != wxID_OK)
+            return false;
+        path = chooser.GetPath().utf8_string();
+    }
+    if (SaveAppendixAsPdf(*block, path))
+        return true;
+    ShowWarningBox(LoadResString(kStrPrintAppendixFailed));
+    return false;
+}
 
 void RegisterBlocksWork()
 {
+    RegisterBlk000Class();
+    RegisterLinkDocClasses();
+    RegisterOleAppendixClass();
+    blk_render::InstallPrintRenderer();
+    SetBlkDocumentOpener(&OpenBlockWindow);
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterPage(kAppendixPageId, [](const SWorkContext& context) -> CBaseDialog2* {
+        CAppendixWork* work = GetAppendixWork();
+        if (!work && context.closing)
+            work = AttachAppendixWork(*context.closing);
+        if (!work || !context.closing)
+        {
+            ShowInfoBox(LoadResString(kStrAppendixNoClosing));
+            return nullptr;
+        }
+        return new CTamrellBilDlg(*work, context.closing);
+    });
+    auto hasWork = [](const SWorkContext&) { return GetAppendixWork() != nullptr; };
+    registry.RegisterCommand(
+        kCmdCreateAppendix, [](const SWorkContext& context) { RunCreateAppendixDialog(context.parent, true); }, hasWork);
+    registry.RegisterCommand(
+        kCmdChangeAppendix, [](const SWorkContext& context) { RunCreateAppendixDialog(context.parent, false); },
+        hasWork);
+    registry.RegisterCommand(
+        kCmdPrintAppendixPdf, [](const SWorkContext& context) { PrintSelectedAppendixToPdf(context.parent, {}); },
+        [](const SWorkContext&) { return GetAppendixDialog() != nullptr; });
+    registry.RegisterCommand(
+        kCmdDeleteAppendix,
+        [](const SWorkContext& context) {
+            if (context.closing)
+                DeleteSelectedAppendix(*context.closing, true);
+        },
+        [](const SWorkContext&) { return GetAppendixDialog() != nullptr; });
+    registry.RegisterCommand(
+        kCmdAddPage, [](const SWorkContext&) { ChangePagesOfActiveBlock(true); },
+        [](const SWorkContext&) { return MayChangePagesOfActiveBlock(true); });
+    registry.RegisterCommand(
+        kCmdRemovePage, [](const SWorkContext&) { ChangePagesOfActiveBlock(false); },
+        [](const SWorkContext&) { return MayChangePagesOfActiveBlock(false); });
+    for (int command : {kCmdFirstAppendix, kCmdPreviousAppendix, kCmdNextAppendix, kCmdLastAppendix})
+        registry.RegisterCommand(
+            command, [command](const SWorkContext&) { StepAppendix(command); },
+            [command](const SWorkContext&) { return MayStep(command); });
 }

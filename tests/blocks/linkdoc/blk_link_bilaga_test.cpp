@@ -120,6 +120,31 @@ TEST_F(LinkBilagaTest, OnlyPlainNamesInsideTheClosingFolder)
     EXPECT_TRUE(fs::exists(root / "outside.pdf"));
 }
 
+TEST_F(LinkBilagaTest, OnlyExistingDocumentsOfTheRightKindAreOpened)
+{
+    WriteFile(bin / "LinkedDoc" / "avtal.pdf", "%PDF-1.4");
+    WriteFile(bin / "LinkedDoc" / "script.sh", "#!/bin/sh");
+    WriteFile(root / "outside.pdf", "x");
+    fs::create_directories(bin / "LinkedDoc" / "mapp.pdf");
+    fs::create_symlink(root / "outside.pdf", bin / "LinkedDoc" / "planted.pdf");
+    struct Case
+    {
+        const char* name;
+        bool opened;
+    } cases[] = {{"avtal.pdf", true},    {"AVTAL.PDF", false} /* no such file */, {"script.sh", false},
+                 {"saknas.docx", false}, {"mapp.pdf", false},                     {"planted.pdf", false},
+                 {"../outside.pdf", false}};
+    for (const Case& c : cases)
+    {
+        CBlkLinkBilaga block;
+        block.SetFileName(c.name);
+        const std::string path = block.GetDocumentPathForOpening();
+        EXPECT_EQ(!path.empty(), c.opened) << c.name;
+        if (c.opened)
+            EXPECT_EQ(path, fs::weakly_canonical(bin / "LinkedDoc" / c.name).string());
+    }
+}
+
 TEST_F(LinkBilagaTest, PdfCopyIsMadeOnceAndRenewedAfterAChange)
 {
     WriteFile(bin / "LinkedDoc" / "Hyresavtal.docx", "text");

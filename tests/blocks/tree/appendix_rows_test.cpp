@@ -45,8 +45,11 @@ TEST(AppendixRows, RowOfAHeading)
                            Row(60, "Övriga skulder", "2890"), Row(61, "Övriga skulder", "2990"),
                            Row(70, "Leverantörsskulder", "0")};
     const CTemplateRows rr{Row(300, "Nettoomsättning", "3000")};
-    EXPECT_EQ(FindRowByHeading(br, rr, "Kassa och bank", {}), -1); // the line break is removed, not a blank
+    // A main appendix made from the row has a blank for the line break; the
+    // older form with the break removed still finds it.
+    EXPECT_EQ(FindRowByHeading(br, rr, "Kassa och bank", {}), 50);
     EXPECT_EQ(FindRowByHeading(br, rr, "Kassa ochbank", {}), 50);
+    EXPECT_EQ(FindRowByHeading(br, rr, "Kassa och  bank", {}), -1);
     EXPECT_EQ(FindRowByHeading(br, rr, "KUNDFORDRINGAR", {}), 41);
     EXPECT_EQ(FindRowByHeading(br, rr, "nettoomsättning", {}), 300);
     EXPECT_EQ(FindRowByHeading(br, rr, "ÖVRIGA SKULDER", {}), -1); // two rows, neither taken

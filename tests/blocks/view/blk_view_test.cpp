@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/uiaction.h>
+
+#include <algorithm>
 
 #include "blocks/blk_collection.h"
 #include "blocks/blk_descr.h"
@@ -67,6 +70,98 @@ TEST(BlkViewWindow, TypingIntoCellsOfTheTextAndAmountForm)
     view->Refresh();
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "block_view_layout_101").empty());
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+} // namespace
+
+namespace
+{
+TEST(BlkViewWindow, ZoomScalesThePageAndTheCellMenuInsertsRows)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CScopedBlockFactory family{2, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CTextAmountBlock>(); }};
+    CBlkCollection blocks;
+    blocks.CreateBlock(2, false, true);
+    CBlkData* block = blocks.GetBlockData(2, 0);
+    ASSERT_NE(block, nullptr);
+    auto* frame = new CBlkFrame(nullptr, *block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents();
+    CBlkView* view = frame->GetView();
+    int width = 0;
+    int height = 0;
+    block->GetDescr()->GetExtent(width, height);
+    EXPECT_EQ(view->GetVirtualSize().y, height + 20);
+
+    // The page's screen button is a child control with the cell's id.
+    wxButton* addPage = nullptr;
+    for (wxWindow* child : view->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == wxString::FromUTF8("Lägg till sida"))
+            addPage = button;
+    ASSERT_NE(addPage, nullptr);
+    const int addPageCell = view->CellOfControl(addPage);
+    EXPECT_GT(addPageCell, 0);
+    EXPECT_EQ(view->FindCellControl(addPageCell), addPage);
+    const int buttonWidth = addPage->GetSize().x;
+
+    // At 150 % the scroll area is half as large again; the visible part, in
+    // layout units, two thirds of the client.
+    view->SetZoom(150);
+    EXPECT_EQ(view->GetVirtualSize().y, height * 3 / 2 + 20);
+    const wxSize client = view->GetClientSize();
+    const BlkRect visible = view->GetVisibleRect();
+    EXPECT_EQ(visible.Width(), client.x * 100 / 150);
+    EXPECT_EQ(view->GetParent()->GetPosition().y, CBlkFrame::kStripHeight) << "the panes start below the title strip";
+    // The controls were made again at the new size.
+    wxWindow* zoomed = nullptr;
+    for (wxWindow* child : view->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child); button && !button->IsBeingDeleted()
+            && button->GetLabel() == wxString::FromUTF8("Lägg till sida"))
+            zoomed = button;
+    ASSERT_NE(zoomed, nullptr);
+    EXPECT_GT(zoomed->GetSize().x, buttonWidth);
+
+    // The editor sits on the scaled cell.
+    const BlkPageItem* first = block->GetDescr()->GetItemByCell(1000);
+    ASSERT_NE(first, nullptr);
+    view->ClickAt(first->left + 20, first->top + 5);
+    ASSERT_EQ(view->CellEdit().GetCell(), 1000);
+    // The cell's inner rectangle scaled, less the scroll position.
+    const wxPoint origin = view->CalcUnscrolledPosition(wxPoint(0, 0));
+    EXPECT_EQ(view->CellEdit().GetPosition().x, (first->left + 1) * 3 / 2 - origin.x);
+    EXPECT_EQ(view->CellEdit().GetPosition().y, (first->top + 1) * 3 / 2 - origin.y);
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "block_view_zoom_150").empty());
+
+    // Ctrl+Down scrolls without moving the focus; Down moves it on.
+    EXPECT_TRUE(view->OnKeyNavigate(WXK_DOWN, true));
+    EXPECT_EQ(view->CellEdit().GetCell(), 1000);
+    EXPECT_TRUE(view->OnKeyNavigate(WXK_DOWN, false));
+    EXPECT_NE(view->CellEdit().GetCell(), 1000);
+    view->ClickAt(first->left + 20, first->top + 5);
+
+    // The cell menu offers the row commands; the insert moves the text down.
+    ASSERT_EQ(block->OnCellChanged(1000, "Kassa", true), 1);
+    const std::vector<CBlkEditMenuEntry> menu = view->MenuAt(first->left + 20, first->top + 5);
+    EXPECT_TRUE(std::any_of(menu.begin(), menu.end(), [](const CBlkEditMenuEntry& e) { return e.command == kBlkCmdInsertRow; }));
+    view->RunMenuCommand(kBlkCmdInsertRow);
+    EXPECT_EQ(block->GetCellText(1000), "");
+    EXPECT_EQ(block->GetCellText(1001), "Kassa");
+
+    // A second pane over the same block, at the same zoom; joined again it goes.
+    frame->Split();
+    ASSERT_NE(frame->GetSecondView(), nullptr);
+    EXPECT_EQ(frame->GetSecondView()->GetZoom(), 150);
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    frame->GetSecondView()->ClickAt(first->left + 20, first->top + 5);
+    EXPECT_EQ(frame->GetSecondView()->CellEdit().GetCell(), 1000);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "block_view_split").empty());
+    frame->Unsplit();
+    EXPECT_EQ(frame->GetSecondView(), nullptr);
+    windowtest::ProcessEvents();
     frame->Destroy();
     windowtest::ProcessEvents();
 }

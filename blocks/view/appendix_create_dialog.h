@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+
+#include "blocks/standard_list.h"
+#include "blocks/work/appendix_create.h"
+
+class CAppendixWork;
+class CBilageNodeInfo;
+class wxCheckBox;
+class wxCheckListBox;
+class wxChoice;
+class wxListBox;
+class wxRadioBox;
+class wxTextCtrl;
+
+// "Skapa ny bilaga" / "Ändra bilaga": the kind of appendix, the template
+// rows of a main appendix, the sub-appendix kind from the standard list,
+// the heading, the parent, the number and an external document. OK checks
+// the whole request first and changes nothing when it is refused; the
+// dialog then stays open.
+class CBilagaSkapa : public wxDialog
+{
+public:
+    // `entry` null: create mode, with `parent` preselected.
+    CBilagaSkapa(wxWindow* parent, CAppendixWork& work, CBilageNodeInfo* entry, CBilageNodeInfo* selected);
+
+    // Runs OK: true when the request was carried out.
+    bool Commit();
+    // The request the controls describe.
+    CAppendixCreateRequest MakeRequest() const;
+    const std::vector<CBilageNodeInfo*>& GetMade() const { return m_made; }
+
+    // For tests and the keyboard: the controls.
+    wxRadioBox* Kinds() const { return m_kinds; }
+    wxCheckListBox* BalanceRows() const { return m_brRows; }
+    wxCheckListBox* IncomeRows() const { return m_rrRows; }
+    wxListBox* StandardList() const { return m_standard; }
+    wxTextCtrl* Heading() const { return m_heading; }
+    wxChoice* Parents() const { return m_parents; }
+    wxTextCtrl* Path() const { return m_path; }
+    void SetKind(int kind);
+
+private:
+    int Kind() const;
+    void ShowForKind();
+    void OnRowTicked(wxCommandEvent& event);
+    void OnBrowse(wxCommandEvent& event);
+
+    CAppendixWork& m_work;
+    CBilageNodeInfo* m_entry;
+    CStandardList m_standardList;
+    std::vector<const CStandardListObject*> m_standardEntries;
+    std::vector<int> m_brIds, m_rrIds;
+    std::vector<CBilageNodeInfo*> m_parentNodes;
+    std::vector<CBilageNodeInfo*> m_made;
+    wxRadioBox* m_kinds = nullptr;
+    wxCheckListBox* m_brRows = nullptr;
+    wxCheckListBox* m_rrRows = nullptr;
+    wxListBox* m_standard = nullptr;
+    wxTextCtrl* m_heading = nullptr;
+    wxChoice* m_parents = nullptr;
+    wxTextCtrl* m_number = nullptr;
+    wxCheckBox* m_reserved = nullptr;
+    wxTextCtrl* m_path = nullptr;
+};

@@ -1,0 +1,333 @@
+#include "blocks/work/appendix_create.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+
+#include "blocks/blk000/blk000.h"
+#include "blocks/blk_collection.h"
+#include "blocks/blk_data2.h"
+#include "blocks/linkdoc/blk_link_bilaga.h"
+#include "blocks/tree/appendix_tree.h"
+#include "blocks/tree/bilage_node_info.h"
+#include "blocks/work/appendix_work.h"
+#include "closing/appendix_delete.h"
+#include "util/value/char_case.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr int kStrMaxMerged = 23732;
+constexpr int kStrFileMissing = 23733;
+constexpr int kStrWrongDocumentKind = 23734;
+constexpr int kStrCopyFailed = 23735;
+constexpr int kStrChooseParent = 23737;
+constexpr int kStrTickARow = 23738;
+constexpr int kStrGiveHeading = 23751;
+constexpr int kStrChooseSubKind = 23752;
+
+bool IsMainKind(int kind)
+{
+    return kind == kCreateMainBalance || kind == kCreateMainIncome;
+}
+
+std::string WithArgument(int id, const std::string& argument)
+{
+    std::string text = LoadResString(id);
+    for (const char* mark : {"%s", "%d"})
+        if (const std::size_t at = text.find(mark); at != std::string::npos)
+        {
+            text.replace(at, 2, argument);
+            break;
+        }
+    return text;
+}
+
+// The text without its leading no-break spaces and blanks.
+std::string TrimLeading(const std::string& text)
+{
+    std::size_t at = 0;
+    while (at < text.size())
+    {
+        if (text[at] == ' ')
+            ++at;
+        else if (text.compare(at, 2, "\xC2\xA0") == 0)
+            at += 2;
+        else
+            break;
+    }
+    return text.substr(at);
+}
+
+bool IsDocumentExtension(const std::string& path)
+{
+    std::string ext = fs::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == ".docx" || ext == ".doc" || ext == ".xlsx" || ext == ".xls" || ext == ".pdf";
+}
+
+// The group heading a new main appendix goes under; the income-statement
+// heading is made when missing.
+CNodeInfo* MainAnchor(CTreeNodePtrList& tree, bool incomeStatement)
+{
+    for (int i = 0; i < tree.GetCount(); ++i)
+    {
+        CNodeInfo* node = tree.GetAt(i);
+        if (incomeStatement ? IsRrGroupNode(node) : IsBrGroupNode(node))
+            return node;
+    }
+    if (incomeStatement)
+        return AddRrGroupNode(tree);
+    // A tree without its balance-sheet heading gets it first.
+    auto heading = std::make_unique<CBilageNodeInfo>(0, kBrGroupText, kNodeRoot, true, 1);
+    heading->m_appendixKind = kAppendixKindGroup;
+    CNodeInfo* raw = heading.get();
+    std::vector<std::unique_ptr<CNodeInfo>> rest = tree.TakeAll();
+    tree.Append(std::move(heading));
+    for (auto& node : rest)
+        tree.Append(std::move(node));
+    return raw;
+}
+
+// Takes the row from every other main appendix; one left as an unlinked
+// leaf is deleted with its entry.
+void TakeRowFromOthers(CAppendixWork& work, int row, const CBlkData* own)
+{
+    for (CBlk000* other : work.GetMainAppendices())
+    {
+        if (other == own || !other->LinksRow(row))
+            continue;
+        other->UnlinkRow(row);
+        if (!other->IsUnlinkedLeaf())
+            continue;
+        CTreeNodePtrList& tree = work.Tree().Nodes();
+        for (int i = 0; i < tree.GetCount(); ++i)
+            if (auto* node = AsAppendixNode(tree.GetAt(i));
+                node && node->m_blockType == kMainAppendixType && node->m_blockId == other->GetId())
+            {
+                DeleteAppendixEntry(work.Closing(), work, i);
+                break;
+            }
+    }
+}
+
+void SetNumber(CBlkData* block, const CAppendixCreateRequest& request)
+{
+    auto* appendix = dynamic_cast<CBlkData2*>(block);
+    if (!appendix)
+        return;
+    appendix->SetHasAppendixNumber(request.reservedNumber);
+    if (request.reservedNumber && appendix->AppendixNumber().GetText() != request.number)
+        appendix->SetAppendixNumber(request.number);
+}
+
+void FinishNewBlock(CBlkData* block, const CAppendixCreateRequest& request)
+{
+    SetNumber(block, request);
+    if (auto* main = dynamic_cast<CBlk000*>(block))
+        main->SetKeepWhenEmpty(1);
+    if (auto* appendix = dynamic_cast<CBlkData2*>(block))
+        appendix->StampPreparedByAndDate();
+}
+} // namespace
+
+std::string MainAppendixHeadingOfLine(const std::string& lineText)
+{
+    std::string text = lineText;
+    for (const char* group : {"Finansiella anläggningstillgångar", "Kortfristiga fordringar", "Långfristiga skulder",
+                              "Kortfristiga skulder"})
+    {
+        const std::string suffix = std::string(" (") + group + ")";
+        if (text.size() >= suffix.size()
+            && TextEqualsNoCase(std::string_view(text).substr(text.size() - suffix.size()), suffix))
+            text.erase(text.size() - suffix.size());
+    }
+    return text;
+}
+
+std::string FreeDocumentName(const std::string& folder, const std::string& fileName)
+{
+    const fs::path name(fileName);
+    std::error_code ignored;
+    std::string candidate = fileName;
+    for (int n = 1; fs::exists(fs::path(folder) / candidate, ignored) && n < 10000; ++n)
+        candidate = name.stem().string() + "_" + std::to_string(n) + name.extension().string();
+    return candidate;
+}
+
+std::string ValidateAppendixRequest(const CAppendixWork& work, const CAppendixCreateRequest& request)
+{
+    (void)work;
+    const bool main = IsMainKind(request.kind);
+    if (!request.create)
+    {
+        if (!request.entry)
+            return {};
+        if (main && request.rows.size() > static_cast<std::size_t>(kMaxMergedRows))
+            return WithArgument(kStrMaxMerged, std::to_string(kMaxMergedRows));
+        if (main && request.rows.empty())
+            return LoadResString(kStrTickARow);
+        if (TrimLeading(request.heading).empty())
+            return LoadResString(kStrGiveHeading);
+        return {};
+    }
+    if (main)
+    {
+        if (request.rows.empty())
+            return LoadResString(kStrTickARow);
+        if (request.rows.size() == 1 && TrimLeading(request.heading).empty())
+            return LoadResString(kStrGiveHeading);
+        return {};
+    }
+    if (!request.parent)
+        return LoadResString(kStrChooseParent);
+    if (request.kind == kCreateSub && request.subBlockType <= 0)
+        return LoadResString(kStrChooseSubKind);
+    if (TrimLeading(request.heading).empty())
+        return LoadResString(kStrGiveHeading);
+    if (request.kind == kCreateExternal)
+    {
+        std::error_code ignored;
+        if (!fs::is_regular_file(request.externalPath, ignored))
+            return WithArgument(kStrFileMissing, request.externalPath);
+        if (!IsDocumentExtension(request.externalPath))
+            return LoadResString(kStrWrongDocumentKind);
+    }
+    return {};
+}
+
+std::vector<CBilageNodeInfo*> ApplyAppendixRequest(CAppendixWork& work, const CAppendixCreateRequest& request,
+                                                   const std::string& linkedDocFolder, std::string* error)
+{
+    std::vector<CBilageNodeInfo*> made;
+    const std::string problem = ValidateAppendixRequest(work, request);
+    if (!problem.empty())
+    {
+        if (error)
+            *error = problem;
+        return made;
+    }
+    CTreeNodePtrList& tree = work.Tree().Nodes();
+    CBlkCollection& blocks = work.Blocks();
+    const CAppendixTreeBuild build = work.Build();
+
+    if (!request.create)
+    {
+        CBilageNodeInfo& entry = *request.entry;
+        const std::string heading = TrimLeading(request.heading);
+        CBlkData* block = entry.GetBlock(&blocks);
+        if (entry.m_text != heading)
+        {
+            entry.m_text = heading;
+            if (block)
+            {
+                block->SetTreeHeading(heading);
+                block->SetTitleText(heading);
+                if (auto* appendix = dynamic_cast<CBlkData2*>(block))
+                    appendix->Heading().SetText(heading);
+                block->NotifyParentBlock();
+            }
+        }
+        if (IsMainKind(request.kind) && entry.m_blockType == kMainAppendixType)
+        {
+            for (int row : request.rows)
+                TakeRowFromOthers(work, row, block);
+            entry.ClearLinks();
+            for (int row : request.rows)
+                entry.AddLink(row);
+            if (block && build.host.takeRowLinks)
+                build.host.takeRowLinks(*block, entry.m_rowLinks, kRowLinkCount);
+        }
+        SetNumber(entry.GetBlock(&blocks), request);
+        made.push_back(&entry);
+        return made;
+    }
+
+    if (IsMainKind(request.kind))
+    {
+        const bool income = request.kind == kCreateMainIncome;
+        std::vector<std::size_t> order(request.rows.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = income ? order.size() - 1 - i : i;
+        for (std::size_t i : order)
+        {
+            const int row = request.rows[i];
+            std::string heading = TrimLeading(request.heading);
+            if (request.rows.size() > 1 || heading.empty())
+                heading = MainAppendixHeadingOfLine(i < request.rowTexts.size() ? request.rowTexts[i] : heading);
+            TakeRowFromOthers(work, row, nullptr);
+            CNodeInfo* anchor = MainAnchor(tree, income);
+            auto node = std::make_unique<CBilageNodeInfo>(anchor->m_level + 1, heading, kNodeDocument, false, 1);
+            node->m_blockType = kMainAppendixType;
+            node->m_appendixKind = kAppendixKindBlock;
+            node->AddLink(row);
+            CBilageNodeInfo* raw = node.get();
+            tree.InsertAfter(std::move(node), anchor);
+            const int index = CreateAppendixBlock(*raw, build);
+            if (CBlkData* block = index < 0 ? nullptr : blocks.GetBlockData(kMainAppendixType, index))
+            {
+                if (build.host.takeRowLinks)
+                    build.host.takeRowLinks(*block, raw->m_rowLinks, kRowLinkCount);
+                FinishNewBlock(block, request);
+            }
+            made.push_back(raw);
+        }
+        work.Renumber();
+        return made;
+    }
+
+    // A document is copied in first: a failed copy leaves the tree as it was.
+    std::string documentName;
+    if (request.kind == kCreateExternal)
+    {
+        std::error_code failed;
+        fs::create_directories(linkedDocFolder, failed);
+        documentName = FreeDocumentName(linkedDocFolder, fs::path(request.externalPath).filename().string());
+        fs::copy_file(request.externalPath, fs::path(linkedDocFolder) / documentName,
+                      fs::copy_options::overwrite_existing, failed);
+        if (failed)
+        {
+            if (error)
+                *error = LoadResString(kStrCopyFailed);
+            return made;
+        }
+    }
+    CNodeInfo* parent = request.parent;
+    auto node = std::make_unique<CBilageNodeInfo>(parent->m_level + 1, TrimLeading(request.heading), kNodeDocument,
+                                                  false, 1);
+    switch (request.kind)
+    {
+    case kCreateSub:
+        node->m_blockType = request.subBlockType;
+        node->m_appendixKind = kAppendixKindBlock;
+        break;
+    case kCreatePaper:
+        node->m_blockType = kPaperAppendixType;
+        node->m_appendixKind = kAppendixKindPaper;
+        break;
+    default:
+        node->m_blockType = kExternalDocumentType;
+        node->m_appendixKind = kAppendixKindExternal;
+        break;
+    }
+    if (const auto* parentNode = dynamic_cast<const CBilageNodeInfo*>(parent); parentNode && parentNode->m_blockType > 0)
+    {
+        node->m_parentType = parentNode->m_blockType;
+        node->m_parentId = parentNode->m_blockId;
+    }
+    CBilageNodeInfo* raw = node.get();
+    tree.InsertAfter(std::move(node), tree.GetSubtreeEnd(parent));
+    const int index = CreateAppendixBlock(*raw, build);
+    if (CBlkData* block = index < 0 ? nullptr : blocks.GetBlockData(raw->m_blockType, index))
+    {
+        if (auto* linked = dynamic_cast<CBlkLinkBilaga*>(block))
+            linked->SetFileName(documentName);
+        FinishNewBlock(block, request);
+    }
+    made.push_back(raw);
+    work.Renumber();
+    return made;
+}

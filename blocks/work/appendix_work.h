@@ -1,0 +1,148 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "blocks/blk000/blk000.h"
+#include "blocks/blk000/blk000_context.h"
+#include "blocks/ole/blk_ole_file.h"
+#include "blocks/tree/appendix_tree.h"
+#include "blocks/work/blk_ole_bilaga.h"
+#include "closing/appendix_hooks.h"
+
+#include <functional>
+
+class CBokfData;
+class CBlkCollection;
+class CBrRrTreeNodePtrList;
+class CKontoHanterare;
+
+// The template rows the appendix tree is built from, taken from a template
+// list: the headings and folders with their intervals and balances.
+CTemplateRows TemplateRowsOf(const CBrRrTreeNodePtrList& list);
+// The rows a main appendix can be linked to, each with the account rows
+// below it as its items.
+std::vector<CBlk000TemplateRow> Blk000RowsOf(const CBrRrTreeNodePtrList& list);
+
+// The appendix side of an open closing: its appendix tree (the record
+// file's appendix-tree section), the context of its main appendices over
+// the closing's accounts and templates, and the building, numbering and
+// opening of appendices. While it lives it is the closing's appendix tree
+// section and the context new main appendices start with.
+class CAppendixWork : public IBlk000Context, public IAppendixList, public IAppendixListHost
+{
+public:
+    // The templates are the program's template lists unless given.
+    CAppendixWork(CBokfData& closing, CBlkCollection& blocks, CKontoHanterare& accounts,
+                  const CBrRrTreeNodePtrList* balanceSheet = nullptr,
+                  const CBrRrTreeNodePtrList* incomeStatement = nullptr);
+    ~CAppendixWork() override;
+    CAppendixWork(const CAppendixWork&) = delete;
+    CAppendixWork& operator=(const CAppendixWork&) = delete;
+
+    CAppendixTree& Tree() { return m_tree; }
+    // The closing's embedded objects and their side file "BlkOLE.bin" (to be
+    // registered among the closing's side files).
+    COleHandler& Ole() { return m_ole; }
+    COleSideFile& OleSideFile() { return m_oleSide; }
+    // Converts every embedded-object appendix into an external document in
+    // `linkedDocFolder`; the number converted.
+    int ConvertOleAppendices(const std::string& linkedDocFolder);
+    CBlkCollection& Blocks() { return m_blocks; }
+    CBokfData& Closing() { return m_closing; }
+    // The template rows the tree and the dialogs work from.
+    const CTemplateRows& BalanceSheetRows() const { return m_brRows; }
+    const CTemplateRows& IncomeStatementRows() const { return m_rrRows; }
+    const CAppendixTreeHost& Host() const { return m_host; }
+    CAppendixTreeBuild Build();
+
+    // What the appendix list does when it fills: builds the tree when it is
+    // empty, makes blocks its nodes lost, gives every main appendix its
+    // links and renumbers. Call it after a closing was read or made.
+    void Fill();
+    // Takes the templates again (after they changed).
+    void RefreshTemplates();
+    // The navigation lines of the tree under the current selection.
+    std::vector<CAppendixNavItem> NavItems() { return CollectAppendixNavItems(m_tree.Nodes(), m_host); }
+    // The block of a navigation line; null when it has none.
+    CBlkData* FindBlock(int blockType, int blockId) const;
+    // Opens the block's window (through the block's document opener).
+    bool OpenAppendix(int blockType, int blockId);
+
+    // The closing's option to create income-statement appendices.
+    bool m_createIncomeStatementAppendices = true;
+    bool m_incomeStatementBuilt = false;
+
+    // Whether the main appendix has no row link and no sub-appendix (the last
+    // node of the tree counts when it is a main appendix).
+    bool IsUnlinkedLeaf(const CBlk000& block) const override;
+    // Drops the appendix actions of a block id (the action store installs it).
+    std::function<void(int blockId)> m_removeLinkedActions;
+
+    // ---- IAppendixList: the tree's nodes as the lines of the appendix list --
+    int GetEntryCount() const override { return m_tree.Nodes().GetCount(); }
+    CAppendixEntry GetEntry(int line) const override;
+    int GetSelectedLine() const override { return m_selectedLine; }
+    void SetSelectedLine(int line) override;
+    void SelectBlockNode(int type, int blockId) override;
+    // The nodes go; their blocks were removed by the closing before.
+    void RemoveEntries(int firstLine, int count) override;
+    void Renumber() override;
+    void EnsureOleDocument() override;
+    void ReleaseOleItem(int blockId) override;
+    void RemoveLinkedActions(int blockId) override;
+    // Only when the user deletes an appendix: main appendices clear the
+    // comments of their own accounts, external documents delete their file.
+    // Blocks dropped while a closing is read are not asked.
+    void PrepareBlockDelete(int type, int blockId) override;
+    // ---- IAppendixListHost ----------------------------------------------
+    IAppendixList* GetAppendixList(bool /*openPage*/) override { return this; }
+
+    // ---- IBlk000Context -------------------------------------------------
+    CKontoHanterare& Accounts() override { return m_accounts; }
+    const CBlk000TemplateRow* FindTemplateRow(int rowId) const override;
+    std::vector<const CBlk000TemplateRow*> GetTemplateRows() const override;
+    CBlk000RowLinks* GetRowLinks(const CBlk000& block) override;
+    std::vector<CBlk000*> GetMainAppendices() override;
+    CBlk000ClosingFlags& ClosingFlags() override { return m_flags; }
+    int GetRegime() const override;
+    std::string GetCompanyName() const override;
+    CPDate GetClosingEndDate() const override;
+    CPDate GetPreviousEndDate() const override;
+
+private:
+    bool IsBalanceSheetNode(const CBilageNodeInfo& node) const;
+    void TakeRowLinks(CBlkData& block, const int* links, int count);
+    // The links the blocks hold go back into their nodes before saving.
+    void StoreLinksInNodes();
+
+    CBokfData& m_closing;
+    CBlkCollection& m_blocks;
+    CKontoHanterare& m_accounts;
+    const CBrRrTreeNodePtrList* m_brList;
+    const CBrRrTreeNodePtrList* m_rrList;
+    CAppendixTree m_tree;
+    CAppendixTreeHost m_host;
+    CTemplateRows m_brRows, m_rrRows;
+    std::vector<CBlk000TemplateRow> m_blk000Rows;
+    std::map<int, CBlk000RowLinks> m_links; // by block id
+    CBlk000ClosingFlags m_flags;
+    CKontoBlkAccounts m_blkAccounts;
+    COleHandler m_ole;
+    COleSideFile m_oleSide{m_ole};
+    bool m_ownsBlkAccounts = false;
+    int m_selectedLine = -1;
+};
+
+// The open closing's appendix work, or null.
+CAppendixWork* GetAppendixWork();
+
+// The appendix work of a closing, made on first use from the closing's
+// block collection and account register (its hooks), and kept until
+// detached. Attach it before a closing file is read, so that the appendix
+// tree and "BlkOLE.bin" are read with it; null when the closing has no
+// block collection or no account register yet.
+CAppendixWork* AttachAppendixWork(CBokfData& closing);
+void DetachAppendixWork();

@@ -1,0 +1,380 @@
+// The appendix tree of a closing whose accounts come from a public SIE file:
+// the appendix page lists the main appendices built from the templates, an
+// appendix line opens block 000 in its window, and the same block prints to
+// PDF; screen and PDF page are saved side by side.
+
+#include <gtest/gtest.h>
+
+#include <wx/checklst.h>
+#include <wx/combobox.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/sizer.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "app/frame/work_registry.h"
+#include "blocks/blk000/blk000.h"
+#include "blocks/blk000/blk000_print.h"
+#include "blocks/blk_collection.h"
+#include "blocks/view/appendix_create_dialog.h"
+#include "blocks/view/appendix_dialog.h"
+#include "blocks/view/blk_view.h"
+#include "blocks/view/blocks_work.h"
+#include "blocks/work/appendix_work.h"
+#include "closing/bokf_data.h"
+#include "print/print_handler.h"
+#include "report/templates/brrr_mall_node_info.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "tests/blocks/blocks_test_support.h"
+#include "tests/support/window_test.h"
+#include "util/file/sie_file.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+CNum2 Amount(const std::string& text)
+{
+    CNum2 n;
+    n.Parse(text, '.', kNumSepNone);
+    return n;
+}
+
+CBrRrMallNodeInfo& AddRow(CBrRrTreeNodePtrList& list, int level, int kind, int id, const std::string& text,
+                          const std::string& intervals = "")
+{
+    auto row = std::make_unique<CBrRrMallNodeInfo>();
+    row->m_level = level;
+    row->m_kind = kind;
+    row->m_id = id;
+    row->m_text = text;
+    row->m_intervals = intervals;
+    CBrRrMallNodeInfo& added = *row;
+    list.Append(std::move(row));
+    return added;
+}
+
+// A closing with the accounts and closing balances (#UB 0 and -1) of the
+// SIE file and a balance sheet of two account rows.
+class AppendixWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CSieFile file;
+        ASSERT_TRUE(file.OpenRead(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/SIE_exempelfil.se"));
+        std::string line;
+        while (file.ReadLine(line))
+        {
+            const std::string keyword = CSieFile::GetField(line, 0);
+            if (keyword == "#KONTO")
+            {
+                const int number = std::stoi(CSieFile::GetField(line, 1));
+                CKonto* k = store.GetOrCreateKonto(number);
+                k->m_namn = CSieFile::GetField(line, 2);
+                k->m_baskonto = number;
+            }
+            else if (keyword == "#UB")
+            {
+                CKonto* k = store.GetOrCreateKonto(std::stoi(CSieFile::GetField(line, 2)));
+                if (CSieFile::GetField(line, 1) == "0")
+                    k->m_bokfSaldo = Amount(CSieFile::GetField(line, 3));
+                else if (CSieFile::GetField(line, 1) == "-1")
+                    k->m_fgSaldo = Amount(CSieFile::GetField(line, 3));
+            }
+        }
+        store.SortKonton(false);
+        AddRow(br, 0, kNodeRoot, 1, "Tillgångar", "0").m_assetSide = 1;
+        AddRow(br, 1, kNodeFolder, 10, "Kassa och bank", "1910-1940");
+        for (const char* account : {"1910", "1915", "1920", "1930", "1940"})
+            AddRow(br, 2, kNodeDocument, 100 + std::stoi(account) % 100, account);
+        AddRow(br, 1, kNodeFolder, 20, "Kundfordringar", "1510");
+        AddRow(br, 2, kNodeDocument, 21, "1510");
+        closing.m_mainAppendicesNumbered = 1;
+        closing.m_yearEnd[0].SetDate(CPDateEx(2011, 12, 31));
+        closing.m_yearEnd[1].SetDate(CPDateEx(2010, 12, 31));
+        work = std::make_unique<CAppendixWork>(closing, blocks, store, &br, &rr);
+        work->m_createIncomeStatementAppendices = false;
+        CWorkRegistry::Get().Clear();
+        RegisterBlocksWork();
+        host = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(900, 600));
+        host->Show();
+    }
+    void TearDown() override
+    {
+        host->Destroy();
+        windowtest::ProcessEvents();
+        work.reset();
+        CWorkRegistry::Get().Clear();
+    }
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CBokfData closing;
+    CKontoHanterare store;
+    CBrRrTreeNodePtrList br, rr;
+    CBlkCollection blocks;
+    std::unique_ptr<CAppendixWork> work;
+    wxFrame* host = nullptr;
+};
+
+TEST_F(AppendixWindowTest, TheAppendixPageOpensBlock000OnScreenAndItPrintsToPdf)
+{
+    if (RunCommand("command -v pdftotext").empty() || RunCommand("command -v pdftoppm").empty())
+        GTEST_SKIP() << "pdftotext or pdftoppm is not installed";
+    const PageDialogFactory* factory = CWorkRegistry::Get().FindPage(kAppendixPageId);
+    ASSERT_NE(factory, nullptr);
+    CBaseDialog2* page = (*factory)(SWorkContext{&closing, host});
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Create(host));
+    host->SetSizer(new wxBoxSizer(wxVERTICAL));
+    host->GetSizer()->Add(page, 1, wxEXPAND);
+    host->Layout();
+    auto* dialog = dynamic_cast<CTamrellBilDlg*>(page);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(GetAppendixDialog(), dialog);
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+
+    // The heading and the two main appendices, numbered 1 and 2.
+    CTamrellsBilTreeList& list = dialog->GetTreeList();
+    ASSERT_EQ(list.GetLineCount(), 3);
+    EXPECT_EQ(dialog->GetAppendixLineCount(), 2);
+    auto* cashNode = dynamic_cast<CBilageNodeInfo*>(list.GetNodeAtLine(1));
+    ASSERT_NE(cashNode, nullptr);
+    EXPECT_EQ(cashNode->m_text, "Kassa och bank");
+    const auto [balance, number] = CTamrellsBilListBox::ColumnTexts(*cashNode, *work);
+    EXPECT_EQ(number, "1");
+    EXPECT_EQ(balance, CBlk000::FormatBalance(Amount("588317.61")));
+    EXPECT_FALSE(windowtest::SaveScreenshot(host, "appendix_page").empty());
+
+    // "Next" steps to the second line and opens its window; "first" back to
+    // the first main appendix.
+    list.SetSelectedLine(1);
+    const WorkCommandHandler* next = CWorkRegistry::Get().FindCommand(kCmdNextAppendix);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(CWorkRegistry::Get().IsCommandEnabled(kCmdNextAppendix, SWorkContext{&closing, host}));
+    (*next)(SWorkContext{&closing, host});
+    EXPECT_EQ(list.GetSelectedLine(), 2);
+    EXPECT_FALSE(CWorkRegistry::Get().IsCommandEnabled(kCmdNextAppendix, SWorkContext{&closing, host}));
+
+    // The first appendix line opens the main appendix in a window of its own.
+    ASSERT_TRUE(dialog->OpenLineAppendix(1));
+    CBlkData* block = work->FindBlock(cashNode->m_blockType, cashNode->m_blockId);
+    ASSERT_NE(block, nullptr);
+    CBlkFrame* frame = FindBlockWindow(*block);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(block->GetDocument(), &frame->GetDocument());
+    frame->SetSize(900, 700);
+    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+    int width = 0;
+    int height = 0;
+    frame->GetView()->GetVirtualSize(&width, &height);
+    EXPECT_GT(height, 400) << "the view scrolls over the built page";
+    const fs::path screen = windowtest::SaveScreenshot(frame, "block000_screen");
+    ASSERT_FALSE(screen.empty());
+
+    // A main appendix does not change its pages: both page commands are off.
+    EXPECT_EQ(GetActiveBlockWindow(), frame);
+    EXPECT_FALSE(CWorkRegistry::Get().IsCommandEnabled(kCmdAddPage, SWorkContext{&closing, host}));
+    EXPECT_FALSE(CWorkRegistry::Get().IsCommandEnabled(kCmdRemovePage, SWorkContext{&closing, host}));
+
+    // Opening it again brings the same window forward.
+    EXPECT_TRUE(OpenAppendixBlock(cashNode->m_blockType, cashNode->m_blockId));
+    EXPECT_EQ(FindBlockWindow(*block), frame);
+
+    // The printout of the same block, with the sums of the SIE balances.
+    auto* main = dynamic_cast<CBlk000*>(block);
+    ASSERT_NE(main, nullptr);
+    const fs::path folder = screen.parent_path();
+    std::string pdf = (folder / "block000_print.pdf").string();
+    {
+        CBlk000Print print(*main, 0);
+        CPrintHandler handler;
+        handler.AddPrintData(&print, 0);
+        ASSERT_TRUE(handler.PreparePrinterPages(0, 0));
+        ASSERT_TRUE(handler.SaveAsPdf(false, false, &pdf, nullptr, true, 0, 0, "block000_print.pdf"));
+    }
+    const std::string text = RunCommand("pdftotext -layout '" + pdf + "' -");
+    // One linked row: its accounts and their total, no headings.
+    for (const char* expected : {"Tamrellsbilaga 1", "1930", "Checkräkningskonto", "590 093,61", "588 317,61",
+                                 "51 480,11"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+
+    // Screen and the PDF's first page side by side.
+    const std::string pagePng = (folder / "block000_print").string();
+    RunCommand("pdftoppm -r 60 -png -singlefile '" + pdf + "' '" + pagePng + "'");
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage left(wxString(screen.string()), wxBITMAP_TYPE_PNG);
+    wxImage right(wxString(pagePng + ".png"), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(left.IsOk() && right.IsOk());
+    wxImage both(left.GetWidth() + right.GetWidth(), std::max(left.GetHeight(), right.GetHeight()));
+    both.SetRGB(wxRect(0, 0, both.GetWidth(), both.GetHeight()), 255, 255, 255);
+    both.Paste(left, 0, 0);
+    both.Paste(right, left.GetWidth(), 0);
+    EXPECT_TRUE(both.SaveFile(wxString((folder / "block000_screen_and_pdf.png").string()), wxBITMAP_TYPE_PNG));
+
+    // Closing the window releases the block again.
+    frame->Destroy();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(block->GetDocument(), nullptr);
+    EXPECT_EQ(FindBlockWindow(*block), nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppendixWindowTest, TheCreateDialogAddsAPaperAppendixAndRefusesElevenMergedRows)
+{
+    work->Fill();
+    CTreeNodePtrList& nodes = work->Tree().Nodes();
+    auto* cashNode = AsAppendixNode(nodes.GetAt(1));
+    ASSERT_NE(cashNode, nullptr);
+    {
+        CBilagaSkapa dialog(host, *work, nullptr, cashNode);
+        dialog.SetKind(kCreatePaper);
+        dialog.Heading()->SetValue("Kontoutdrag december");
+        EXPECT_EQ(dialog.Parents()->GetStringSelection(), "Kassa och bank");
+        dialog.Show();
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "appendix_create_dialog").empty());
+        ASSERT_TRUE(dialog.Commit());
+        ASSERT_EQ(dialog.GetMade().size(), 1u);
+        EXPECT_EQ(nodes.GetAt(2)->m_text, "Kontoutdrag december");
+        EXPECT_EQ(nodes.GetAt(2)->m_level, 2);
+        EXPECT_TRUE(closing.IsModified());
+    }
+
+    // Eleven more account rows, all ticked for the cash appendix: refused
+    // at OK with the message, and nothing changes.
+    for (int i = 0; i < 11; ++i)
+        AddRow(br, 1, kNodeFolder, 300 + i, "Rad " + std::to_string(i), std::to_string(1600 + i));
+    work->RefreshTemplates();
+    CBilagaSkapa change(host, *work, cashNode, cashNode);
+    change.Heading()->SetValue("Likvida medel");
+    for (unsigned i = 0; i < change.BalanceRows()->GetCount(); ++i)
+        change.BalanceRows()->Check(i, i < 11);
+    const std::size_t before = presenter.boxes.size();
+    EXPECT_FALSE(change.Commit());
+    ASSERT_EQ(presenter.boxes.size(), before + 1);
+    EXPECT_EQ(presenter.boxes.back().text, "Max 10 bilagor kan slås samman");
+    EXPECT_EQ(cashNode->m_text, "Kassa och bank");
+    auto* customers = dynamic_cast<CBlk000*>(work->FindBlock(kMainAppendixType, AsAppendixNode(nodes.GetAt(3))->m_blockId));
+    ASSERT_NE(customers, nullptr);
+    EXPECT_TRUE(customers->LinksRow(20)) << "the other main appendix keeps its row";
+    // Ten are accepted.
+    change.BalanceRows()->Check(10, false);
+    EXPECT_TRUE(change.Commit());
+    EXPECT_EQ(cashNode->m_text, "Likvida medel");
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppendixWindowTest, TheSelectedAppendixPrintsToPdfFromThePage)
+{
+    if (RunCommand("command -v pdftotext").empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    CBaseDialog2* page = (*CWorkRegistry::Get().FindPage(kAppendixPageId))(SWorkContext{&closing, host});
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Create(host));
+    auto* dialog = dynamic_cast<CTamrellBilDlg*>(page);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(CWorkRegistry::Get().IsCommandEnabled(kCmdPrintAppendixPdf, SWorkContext{&closing, host}));
+    const fs::path pdf = fs::temp_directory_path() / ("appendix_print_" + std::to_string(getpid()) + ".pdf");
+    dialog->GetTreeList().SetSelectedLine(0);
+    EXPECT_FALSE(PrintSelectedAppendixToPdf(host, pdf.string())) << "a group heading has no block";
+    dialog->GetTreeList().SetSelectedLine(2);
+    ASSERT_TRUE(PrintSelectedAppendixToPdf(host, pdf.string()));
+    const std::string text = RunCommand("pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_NE(text.find("Tamrellsbilaga 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("1510"), std::string::npos) << text;
+    fs::remove(pdf);
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppendixWindowTest, TheQuickJumpOpensTheAppendixWhoseNumberOrTextHoldsTheTypedText)
+{
+    CBaseDialog2* page = (*CWorkRegistry::Get().FindPage(kAppendixPageId))(SWorkContext{&closing, host});
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Create(host));
+    auto* dialog = dynamic_cast<CTamrellBilDlg*>(page);
+    ASSERT_NE(dialog, nullptr);
+    dialog->FillQuickJump("");
+    EXPECT_EQ(dialog->GetQuickJump()->GetCount(), 2u);
+    dialog->FillQuickJump("KUND");
+    ASSERT_EQ(dialog->GetQuickJump()->GetCount(), 1u);
+    EXPECT_EQ(dialog->GetQuickJump()->GetString(0), "2  Kundfordringar");
+    ASSERT_TRUE(dialog->JumpTo(0));
+    auto* node = dynamic_cast<CBilageNodeInfo*>(dialog->GetTreeList().GetSelectedNode());
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->m_text, "Kundfordringar");
+    CBlkData* block = work->FindBlock(node->m_blockType, node->m_blockId);
+    ASSERT_NE(block, nullptr);
+    ASSERT_NE(FindBlockWindow(*block), nullptr);
+    EXPECT_FALSE(dialog->JumpTo(5));
+    // The page going closes the appendix windows.
+    page->Destroy();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(FindBlockWindow(*block), nullptr);
+    EXPECT_EQ(block->GetDocument(), nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppendixWindowTest, DeletingTheSelectedAppendixClosesItsWindowFirst)
+{
+    closing.Hooks().blockCollection = &blocks;
+    CBaseDialog2* page = (*CWorkRegistry::Get().FindPage(kAppendixPageId))(SWorkContext{&closing, host});
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Create(host));
+    auto* dialog = dynamic_cast<CTamrellBilDlg*>(page);
+    ASSERT_NE(dialog, nullptr);
+    CTamrellsBilTreeList& list = dialog->GetTreeList();
+    list.SetSelectedLine(0);
+    EXPECT_TRUE(dialog->ContextMenuEntries().empty()) << "a group heading has no menu";
+    list.SetSelectedLine(2);
+    const auto entries = dialog->ContextMenuEntries();
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries[2].first, kCmdDeleteAppendix);
+
+    auto* node = dynamic_cast<CBilageNodeInfo*>(list.GetSelectedNode());
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(OpenAppendixBlock(node->m_blockType, node->m_blockId));
+    CBlkData* block = work->FindBlock(node->m_blockType, node->m_blockId);
+    ASSERT_NE(FindBlockWindow(*block), nullptr);
+    list.SetSelectedLine(2);
+    EXPECT_EQ(DeleteSelectedAppendix(closing, false), 1);
+    EXPECT_EQ(work->Tree().Nodes().GetCount(), 2);
+    EXPECT_EQ(blocks.GetBlockCount(kMainAppendixType), 1);
+    EXPECT_EQ(list.GetLineCount(), 2);
+    windowtest::ProcessEvents();
+    closing.Hooks().blockCollection = nullptr;
+}
+} // namespace
