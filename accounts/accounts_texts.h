@@ -43,6 +43,8 @@ enum EAccountsTextId : int
     kStrDeleteCurrentRow = 20637,
     kStrBalanceWarning = 20638,
     kStrKontoFinnsRedanInfo = 20639,
+    kStrBalanceWarningGuide = 20640,
+    kStrSaveChanges = 59422,
     kStrMappingBadReply = 61544,
     kStrIktFileNameStandAlone = 61545,
     kStrIktFileName = 61549,

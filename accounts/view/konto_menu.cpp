@@ -15,7 +15,7 @@ namespace
 {
 // The summary page's menu item (a window id of our own).
 constexpr int kWxIdKontoSamman = 12006;
-CKontoDlg* g_page = nullptr;
+CKontoWindow* g_page = nullptr;
 }
 
 CKontoDlg* OpenKontoplanPage(wxFrame& frame)
@@ -30,26 +30,31 @@ CKontoDlg* OpenKontoplanPage(wxFrame& frame)
     if (g_page)
     {
         g_page->Raise();
-        return g_page;
+        return g_page->GetPage();
     }
+    g_page = new CKontoWindow(&frame, GetKontoHanterare(), MakeKontoPageSetup(&frame));
+    g_page->Bind(wxEVT_DESTROY, [](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == g_page)
+            g_page = nullptr;
+        event.Skip();
+    });
+    g_page->Show();
+    return g_page->GetPage();
+}
+
+CKontoDlgSetup MakeKontoPageSetup(wxWindow* parent)
+{
+    CBokfData& closing = GetClosing();
     CKontoHanterare& store = GetKontoHanterare();
     CKontoDlgSetup setup;
-    setup.locked = closing.m_closingLocked.GetValue() != 0;
+    setup.isLocked = [&closing] { return closing.m_closingLocked.GetValue() != 0; };
     setup.companyType = store.GetEnvironment().GetCompanyType();
     setup.mapping = store.GetEnvironment().GetMappingTable();
     setup.afterChange = [&closing] { closing.SetModified(true); };
-    setup.openMapping = [&frame] { RunKopplingDlg(&frame); };
+    setup.afterLeave = [] { RefreshKontostellningDlg(); };
+    setup.openMapping = [parent] { RunKopplingDlg(parent); };
     setup.companyName = closing.GetCompanyName();
-    g_page = new CKontoDlg(&frame, store, setup);
-    g_page->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
-        CKontoDlg* page = g_page;
-        g_page = nullptr;
-        if (page)
-            page->Destroy();
-        event.Skip(false);
-    });
-    g_page->Show();
-    return g_page;
+    return setup;
 }
 
 bool RunKopplingDlg(wxWindow* parent)
@@ -74,7 +79,7 @@ bool RunKopplingDlg(wxWindow* parent)
         return false;
     closing.SetModified(true);
     if (g_page)
-        g_page->RebuildRows();
+        g_page->GetPage()->RebuildRows();
     return true;
 }
 
@@ -101,9 +106,9 @@ void AddKontoMenu(wxFrame& frame)
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) {
         if (!GetClosing().IsOpen())
             return;
-        auto* page = new CKontoSammandlg(&frame, GetKontoHanterare(), nullptr);
-        page->Bind(wxEVT_CLOSE_WINDOW, [page](wxCloseEvent&) { page->Destroy(); });
-        page->Show();
+        auto* window = new CPageDialogWindow(&frame, "Kontosammanställning",
+                                             new CKontoSammandlg(GetKontoHanterare(), nullptr), wxSize(1100, 600));
+        window->Show();
     }, kWxIdKontoSamman);
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) {
         if (GetClosing().IsOpen())

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "accounts/view/konto_dlg.h"
+
 class wxFrame;
 class wxWindow;
-class CKontoDlg;
+
+// The navigation pages of the chart ("Kontoplan och saldon") and of the
+// account summary ("Kontosammanställning").
+inline constexpr int kPageKontoplan = 11004;
+inline constexpr int kPageKontoSamman = 12006;
 
 // The program command that opens the chart-of-accounts page.
 inline constexpr int kCmdKontoplanPage = 33301;
@@ -23,5 +29,8 @@ inline constexpr int kWxIdVisaResultat = kCmdVisaResultat - 0x8000;
 void AddKontoMenu(wxFrame& frame);
 // Opens (or brings forward) the page; null when no closing is open.
 CKontoDlg* OpenKontoplanPage(wxFrame& frame);
+// The chart page's ties to the program's open closing (its lock, the
+// mapping table, the refreshes after a change); dialogs open on `parent`.
+CKontoDlgSetup MakeKontoPageSetup(wxWindow* parent);
 // Runs the mapping dialog modally on the open closing; true after a save.
 bool RunKopplingDlg(wxWindow* parent);

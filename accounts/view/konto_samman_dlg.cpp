@@ -59,12 +59,16 @@ private:
 };
 }
 
-CKontoSammandlg::CKontoSammandlg(wxWindow* parent, CKontoHanterare& store, const CTransHanterare* ledger)
-    : wxDialog(parent, wxID_ANY, W("Kontosammanställning"), wxDefaultPosition, wxSize(1100, 600),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_store(store), m_model(store, ledger), m_data(std::make_unique<CSammanData>(m_model, m_debitCredit))
+CKontoSammandlg::CKontoSammandlg(CKontoHanterare& store, const CTransHanterare* ledger)
+    : CBaseDialog2(kTemplate), m_store(store), m_model(store, ledger),
+      m_data(std::make_unique<CSammanData>(m_model, m_debitCredit))
+{
+}
+
+void CKontoSammandlg::CreateControls()
 {
     auto* outer = new wxBoxSizer(wxVERTICAL);
+    outer->Add(new wxStaticText(this, kHeaderTextId, W("Kontosammanställning")), 0, wxALL, 8);
     m_grid = new CPGrid(this, kIdList);
     outer->Add(m_grid, 1, wxEXPAND | wxALL, 8);
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
@@ -85,14 +89,20 @@ CKontoSammandlg::CKontoSammandlg(wxWindow* parent, CKontoHanterare& store, const
     bottom->Add(m_obokat, 0);
     outer->Add(bottom, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(outer);
-    m_anvanda->SetValue(true);
-    m_grid->AttachData(m_data.get());
-    FillList();
     for (int id : {static_cast<int>(kIdAlla), static_cast<int>(kIdAnvanda)})
         Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { FillList(); }, id);
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FillList(); }, kIdDebetKredit);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleReady(); }, kIdReady);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CopyAll(); }, kIdCopyAll);
+}
+
+bool CKontoSammandlg::OnInitDialog()
+{
+    const bool done = CBaseDialog2::OnInitDialog();
+    m_anvanda->SetValue(true);
+    m_grid->AttachData(m_data.get());
+    FillList();
+    return done;
 }
 
 CKontoSammandlg::~CKontoSammandlg()

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include <wx/dialog.h>
+#include "app/frame/base_dialog.h"
 
 #include "accounts/print/konto_samman.h"
 #include "ui/grid/grid_data.h"
@@ -14,7 +14,7 @@ class wxTextCtrl;
 
 // "Kontosammanställning": the account summary with ready marks; copies its
 // rows to the clipboard.
-class CKontoSammandlg : public wxDialog
+class CKontoSammandlg : public CBaseDialog2
 {
 public:
     enum : int
@@ -27,7 +27,10 @@ public:
         kIdReady = 33033 - 0x8000, // "K&larmarkera" as a window id
         kIdCopyAll = 520,
     };
-    CKontoSammandlg(wxWindow* parent, CKontoHanterare& store, const CTransHanterare* ledger);
+    static constexpr int kTemplate = 138;
+
+    // Made in two steps: the object, then Create(parent).
+    CKontoSammandlg(CKontoHanterare& store, const CTransHanterare* ledger);
     ~CKontoSammandlg() override;
 
     void FillList();
@@ -38,6 +41,10 @@ public:
     CPGrid* GetGrid() const { return m_grid; }
     wxCheckBox* GetDebetKredit() const { return m_debitCredit; }
     wxTextCtrl* GetObokat() const { return m_obokat; }
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
 
 private:
     CKontoHanterare& m_store;
