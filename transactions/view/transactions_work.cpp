@@ -1,7 +1,195 @@
 #include "transactions/view/transactions_work.h"
 
+#include <memory>
+
+#include <wx/textctrl.h>
+
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/view/resultat_dlg.h"
+#include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "transactions/actions/actions_section.h"
+#include "transactions/program/trans_program.h"
+#include "transactions/view/panel_page_dialog.h"
+#include "transactions/view/res_atgards_page.h"
+#include "transactions/view/track_konto_dlg.h"
+#include "ui/grid/grid_window.h"
+#include "transactions/view/trans_dialog_view.h"
+#include "transactions/vouchers/trans_section.h"
+#include "util/file/message_box.h"
+
+namespace
+{
+bool IsClosingOpen(const SWorkContext& context)
+{
+    return context.closing && context.closing->IsOpen();
+}
+
+bool RequireClosing(const SWorkContext& context)
+{
+    if (IsClosingOpen(context))
+        return true;
+    PMessageBoxInfo("Det finns inget tamrell inläst. Öppna eller skapa ett nytt tamrell under Arkivmenyn",
+                    std::string("OK"));
+    return false;
+}
+
+// The parts of the closing a page works on are there only when the program
+// registered them; without them the page cannot be shown.
+void TellNotAvailable(const char* what)
+{
+    PMessageBoxInfo(std::string(what) + " finns inte i detta tamrell.", std::string("OK"));
+}
+
+void AfterTransChange(CBokfData& closing)
+{
+    closing.SetModified(true);
+    GetKontoHanterare().InvalidateResultat();
+    RefreshKontostellningDlg();
+    RefreshKontoAnalysis(0, 0);
+}
+
+CBaseDialog2* MakeTransPage(const SWorkContext& context)
+{
+    if (!RequireClosing(context))
+        return nullptr;
+    CTransactionsSection* section = FindTransactionsSection(context.closing);
+    if (!section)
+    {
+        TellNotAvailable("Tamrellstransaktionerna");
+        return nullptr;
+    }
+    CBokfData* closing = context.closing;
+    auto* dialog = new CPanelPageDialog(kTransPageTemplate, "Tamrellstransaktioner", [section, closing](wxWindow* parent) {
+        CTransPage::CSetup setup;
+        setup.yearResult = [] { return MakeYearResultFacts(GetKontoHanterare()); };
+        setup.afterChange = [closing] { AfterTransChange(*closing); };
+        return new CTransPage(parent, section->ClosingTransactions(), std::move(setup));
+    });
+    dialog->SetLeaveCheck([dialog] {
+        auto* page = dynamic_cast<CTransPage*>(dialog->GetPanel());
+        return !page || MayLeaveTransPage(*page);
+    });
+    return dialog;
+}
+
+// Reads the list's template from the program's data folder the first time.
+void EnsureTemplate(CStandardAtgardHanterare& store)
+{
+    if (store.GetTemplateCount() > 0)
+        return;
+    const std::string folder = CAppSettings::Get().GetProgramDataFolder();
+    if (folder.empty())
+        return;
+    std::string problems;
+    if (!store.LoadTemplate(folder + store.GetTemplateFileName(), problems) || !problems.empty())
+        PMessageBoxWarning(problems, std::string("OK"));
+}
+
+CBaseDialog2* MakeActionsPage(const SWorkContext& context, bool annualReport)
+{
+    if (!RequireClosing(context))
+        return nullptr;
+    CActionsSection* section = FindActionsSection(context.closing);
+    if (!section)
+    {
+        TellNotAvailable("Åtgärdslistorna");
+        return nullptr;
+    }
+    CBokfData* closing = context.closing;
+    CStandardAtgardHanterare& store = annualReport ? section->AnnualReport() : section->General();
+    EnsureTemplate(store);
+    const int noteIndex = annualReport ? 1 : 0;
+    auto note = std::make_shared<std::string>(closing->m_actionNotes[noteIndex].Text());
+    auto* dialog = new CPanelPageDialog(
+        kActionsPageTemplate, annualReport ? "Åtgärder årsredovisning, Reko/Rex" : "Generella åtgärder, Reko/Rex",
+        [&store, annualReport, note](wxWindow* parent) {
+            return new CResAtgardsPage(parent, store, annualReport, [] {
+                CActionEditor editor;
+                editor.today.SetToday();
+                return editor;
+            }, note.get());
+        },
+        false);
+    dialog->SetOnCreated([closing, noteIndex, &store, annualReport](CPanelPageDialog& page) {
+        // The note is a field of the closing.
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(page.FindWindow(kActionsNoteId)))
+            edit->Bind(wxEVT_TEXT, [closing, noteIndex, edit](wxCommandEvent& event) {
+                closing->m_actionNotes[noteIndex] = edit->GetValue().utf8_string();
+                closing->SetModified(true);
+                event.Skip();
+            });
+        page.AddCommand(kCmdCreate, [&page, &store, annualReport] {
+            auto* list = dynamic_cast<CResAtgardsPage*>(page.GetPanel());
+            if (!list)
+                return;
+            CResStandardAtgardsDlg picker(&page, store, CAppSettings::Get().GetSettingString("RekoRex"), nullptr);
+            if (annualReport)
+                picker.SetTitle(wxString::FromUTF8("Åtgärder årsredovisning, Reko/Rex"));
+            if (picker.ShowModal() == wxID_OK)
+                picker.TakeChosen();
+            list->GetGrid()->RefreshFromData();
+        });
+        page.AddCommand(kCmdRemove, [&page] {
+            if (auto* list = dynamic_cast<CResAtgardsPage*>(page.GetPanel()))
+                list->RemoveCurrent();
+        });
+    });
+    return dialog;
+}
+
+CKontoAnalysisSource MakeAnalysisSource(CTransactionsSection& section)
+{
+    CKontoAnalysisSource source;
+    source.closing = &section.ClosingTransactions();
+    source.imported = &section.ImportedVouchers();
+    source.accounts = [] {
+        std::vector<std::pair<int, std::string>> accounts;
+        for (const auto& konto : GetKontoHanterare().GetKonton())
+            if (konto->m_nummer != 0)
+                accounts.emplace_back(konto->m_nummer, konto->m_namn);
+        return accounts;
+    };
+    source.balance = [](int account) { return CNum2E(GetKontoHanterare().GetSaldo(account, true)); };
+    source.previousBalance = [](int account) { return CNum2E(GetKontoHanterare().GetFgSaldo(account)); };
+    source.goToTransaction = [](int) {
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowPage(kTransPageId);
+    };
+    return source;
+}
+
+void ShowPageOfFrame(int pageId)
+{
+    if (CAppMainFrame* frame = GetAppMainFrame())
+        frame->ShowPage(pageId);
+}
+}
 
 void RegisterTransactionsWork()
 {
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterPage(kTransPageId, MakeTransPage);
+    registry.RegisterPage(kGeneralActionsPageId, [](const SWorkContext& context) { return MakeActionsPage(context, false); });
+    registry.RegisterPage(kAnnualActionsPageId, [](const SWorkContext& context) { return MakeActionsPage(context, true); });
+
+    registry.RegisterCommand(kCmdTransPage, [](const SWorkContext&) { ShowPageOfFrame(kTransPageId); }, IsClosingOpen);
+    registry.RegisterCommand(kCmdGeneralActions, [](const SWorkContext&) { ShowPageOfFrame(kGeneralActionsPageId); },
+                             IsClosingOpen);
+    registry.RegisterCommand(kCmdAnnualActions, [](const SWorkContext&) { ShowPageOfFrame(kAnnualActionsPageId); },
+                             IsClosingOpen);
+    registry.RegisterCommand(
+        kCmdKontoAnalys,
+        [](const SWorkContext& context) {
+            if (!RequireClosing(context))
+                return;
+            if (CTransactionsSection* section = FindTransactionsSection(context.closing))
+                ShowKontoAnalysisDlg(context.parent, MakeAnalysisSource(*section), true);
+            else
+                TellNotAvailable("Tamrellstransaktionerna");
+        },
+        IsClosingOpen);
 }

@@ -1,5 +1,26 @@
 #pragma once
 
+// The navigation pages of this area: the closing transactions, the general
+// action list and the annual report's action list.
+inline constexpr int kTransPageId = 12003;
+inline constexpr int kGeneralActionsPageId = 12004;
+inline constexpr int kAnnualActionsPageId = 13003;
+// Their dialog templates.
+inline constexpr int kTransPageTemplate = 109;
+inline constexpr int kActionsPageTemplate = 174;
+// The note edit of an action list.
+inline constexpr int kActionsNoteId = 1665;
+
+// The main frame's commands of this area.
+inline constexpr int kCmdTransPage = 33122;      // "Tamrells&transaktioner"
+inline constexpr int kCmdGeneralActions = 33111; // "&Generella åtgärder, Reko/Rex"
+inline constexpr int kCmdAnnualActions = 33158;  // "Åt&gärder årsredovisning, Reko/Rex"
+inline constexpr int kCmdKontoAnalys = 33018;    // "Visa ko&ntoanalys"
+inline constexpr int kCmdAppendixActions = 33053; // "&Åtgärder balans- och resultatkonton..."
+// The page commands "&Skapa..." and "&Ta bort".
+inline constexpr int kCmdCreate = 40800;
+inline constexpr int kCmdRemove = 40803;
+
 // Registers the pages and commands of the closing transactions, actions and analyses with the main frame's work
 // registry (app/frame/work_registry.h); the program calls it once at start-up.
 void RegisterTransactionsWork();

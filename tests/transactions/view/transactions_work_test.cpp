@@ -1,0 +1,157 @@
+#include "transactions/view/transactions_work.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/textctrl.h>
+
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "app/frame/dialog_page_view.h"
+#include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "tests/app/frame/window/frame_test_fixture.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "transactions/actions/actions_section.h"
+#include "transactions/program/trans_program.h"
+#include "transactions/view/panel_page_dialog.h"
+#include "transactions/view/res_atgards_page.h"
+#include "transactions/view/trans_page.h"
+#include "transactions/vouchers/trans_section.h"
+#include "ui/grid/grid_window.h"
+
+namespace
+{
+// The program's frame with the registry's pages hosted in page views, as
+// the running program hosts them.
+class TransactionsWorkTest : public frametest::CFrameTest<>
+{
+protected:
+    void SetUp() override
+    {
+        CWorkRegistry::Get().Clear();
+        RegisterTransactionsWork();
+        RegisterKontoHanterare(closing);
+        RegisterTransactionSections(closing);
+        closing.SetOpen(true);
+        closing.m_numberSeries = "A";
+        closing.m_startNumber = 1;
+        closing.m_yearEnd[0].Parse("2024-12-31");
+        closing.m_actionNotes[0] = "Klart före revisionen.";
+        GetKontoHanterare().GetOrCreateKonto(1930)->m_namn = "Företagskonto";
+        GetKontoHanterare().GetOrCreateKonto(6110)->m_namn = "Kontorsmateriel";
+        CTrans* trans = GetTransactionsSection().ClosingTransactions().NewTrans("A");
+        trans->text = "Periodisering av hyra";
+        trans->AddRow().account = 6110;
+        trans->Rows()[0]->debit = 1250;
+        trans->AddRow().account = 1930;
+        trans->Rows()[1]->credit = 1250;
+        GetTransactionsSection().ClosingTransactions().RecalcAllBalances();
+        auto post = std::make_unique<CAtgardPost>();
+        post->number = 1;
+        post->text = "Stäm av skattekontot";
+        GetActionsSection().General().AddPost(std::move(post));
+    }
+    void TearDown() override
+    {
+        CWorkRegistry::Get().Clear();
+        GetKontoHanterare().DeleteAllKonton();
+        GetTransactionsSection().Clear();
+        GetActionsSection().Clear();
+        SetKontoTransSums(nullptr);
+    }
+
+    void HostPage(unsigned view, int pageId, const char* title)
+    {
+        frame->RegisterPage(view, [this, view, pageId, title](wxWindow* parent) {
+            auto* host = new CDialogPageView(parent, view, title);
+            const PageDialogFactory* factory = CWorkRegistry::Get().FindPage(pageId);
+            dialog = factory ? (*factory)(SWorkContext{&closing, frame}) : nullptr;
+            attached = host->AttachDialog(dialog);
+            return host;
+        });
+    }
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CBokfData closing;
+    CBaseDialog2* dialog = nullptr;
+    bool attached = false;
+};
+
+TEST_F(TransactionsWorkTest, TheRegistryHoldsThePagesAndCommands)
+{
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    for (int page : {kTransPageId, kGeneralActionsPageId, kAnnualActionsPageId})
+        EXPECT_NE(registry.FindPage(page), nullptr) << page;
+    for (int command : {kCmdTransPage, kCmdGeneralActions, kCmdAnnualActions, kCmdKontoAnalys})
+    {
+        EXPECT_NE(registry.FindCommand(command), nullptr) << command;
+        EXPECT_TRUE(registry.IsCommandEnabled(command, SWorkContext{&closing, nullptr}));
+        EXPECT_FALSE(registry.IsCommandEnabled(command, SWorkContext{})) << command;
+    }
+    // A closing without this area's sections: the page is not made, the user is told.
+    CBokfData bare;
+    bare.SetOpen(true);
+    EXPECT_EQ((*registry.FindPage(kTransPageId))(SWorkContext{&bare, nullptr}), nullptr);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Tamrellstransaktionerna finns inte i detta tamrell.");
+}
+
+TEST_F(TransactionsWorkTest, TheTreeOpensTheClosingTransactions)
+{
+    MakeFrame("transactions_work_trans_test");
+    HostPage(kViewTrans, kTransPageId, "Tamrell");
+    ShowFrame({{10000, "Startsida", 0}, {12000, "Tamrell", 0}, {12003, "Tamrellstransaktioner", 12000}}, 1200, 720);
+    ASSERT_TRUE(frame->ShowPage(kTransPageId));
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(attached);
+    auto* page = dynamic_cast<CTransPage*>(static_cast<CPanelPageDialog*>(dialog)->GetPanel());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(dialog->GetHeaderText(), "Tamrellstransaktioner");
+    page->ShowTrans(0);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(page->GetFieldText("Text"), "Periodisering av hyra");
+    EXPECT_EQ(page->GetFieldText("Nr"), "A1");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "transactions_work_page_12003").empty());
+
+    // An edit being made: leaving asks, "Avbryt" stays, "Nej" drops it.
+    page->Model().Working().text = "ändrad";
+    page->Model().MarkEdited();
+    presenter.answers = {3};
+    EXPECT_EQ(dialog->GetLeaveVerdict(), 3);
+    presenter.answers = {2};
+    EXPECT_EQ(dialog->GetLeaveVerdict(), 1);
+    EXPECT_EQ(GetTransactionsSection().ClosingTransactions().GetTransAt(0)->text, "Periodisering av hyra");
+}
+
+TEST_F(TransactionsWorkTest, TheTreeOpensTheGeneralActionsWithTheClosingsNote)
+{
+    MakeFrame("transactions_work_actions_test");
+    HostPage(kViewTamrell, kGeneralActionsPageId, "Tamrell");
+    ShowFrame({{10000, "Startsida", 0}, {12000, "Tamrell", 0}, {12004, "Generella åtgärder, Reko/Rex", 12000}}, 1200,
+              720);
+    ASSERT_TRUE(frame->ShowPage(kGeneralActionsPageId));
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(attached);
+    auto* page = dynamic_cast<CResAtgardsPage*>(static_cast<CPanelPageDialog*>(dialog)->GetPanel());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetGrid()->GetNumberRows(), 2) << "one action and the empty row";
+    EXPECT_EQ(page->GetGrid()->GetCellValue(0, 0).utf8_string(), "Stäm av skattekontot");
+    auto* note = dynamic_cast<wxTextCtrl*>(page->FindWindow(kActionsNoteId));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->GetValue().utf8_string(), "Klart före revisionen.");
+    closing.SetModified(false);
+    note->SetValue(wxString::FromUTF8("Klart före stämman."));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(closing.m_actionNotes[0].Text(), "Klart före stämman.");
+    EXPECT_TRUE(closing.IsModified());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "transactions_work_page_12004").empty());
+
+    // "Ta bort" through the page command, after the question.
+    ASSERT_TRUE(page->GetGrid()->SetCurCell(0, 0, kCurCellShow));
+    presenter.answers = {1};
+    EXPECT_TRUE(dialog->WantsCommand(kCmdRemove));
+    EXPECT_TRUE(static_cast<CPanelPageDialog*>(dialog)->RunCommand(kCmdRemove));
+    EXPECT_EQ(GetActionsSection().General().GetCount(), 0);
+}
+}
