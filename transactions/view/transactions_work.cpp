@@ -9,10 +9,13 @@
 #include "accounts/view/resultat_dlg.h"
 #include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
+#include "blocks/blk000/blk000.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/program/trans_program.h"
+#include "transactions/transactions_texts.h"
+#include "transactions/view/atgards_dlg.h"
 #include "transactions/view/panel_page_dialog.h"
 #include "transactions/view/res_atgards_page.h"
 #include "transactions/view/track_konto_dlg.h"
@@ -20,6 +23,8 @@
 #include "transactions/view/trans_dialog_view.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/message_box.h"
+#include "util/value/res_string.h"
+#include "util/value/str_util.h"
 
 namespace
 {
@@ -41,7 +46,58 @@ bool RequireClosing(const SWorkContext& context)
 // registered them; without them the page cannot be shown.
 void TellNotAvailable(const char* what)
 {
-    PMessageBoxInfo(std::string(what) + " finns inte i detta tamrell.", std::string("OK"));
+    PMessageBoxInfo(FormatResPrintf(kStrPartNotInClosing, what), std::string("OK"));
+}
+
+std::function<CBlk000*()>& SelectedAppendix()
+{
+    static std::function<CBlk000*()> source;
+    return source;
+}
+
+// The checklist of the chosen main appendix on the closing's appendix actions.
+CAppendixActionTarget MakeAppendixTarget(CBokfData& closing, CActionsSection& actions, CBlk000& block)
+{
+    CAppendixActionTarget target;
+    target.store = &actions.Appendix();
+    target.blockId = block.GetId();
+    const std::string folder = CAppSettings::Get().GetProgramDataFolder();
+    target.templatePath = folder.empty() ? std::string() : folder + CBilageAtgardHanterare::kTemplateFileName;
+    const CKontoHanterare& accounts = GetKontoHanterare();
+    for (const auto& row : block.GetAccountRows())
+    {
+        if (!row || row->account == 0)
+            continue;
+        const int base = accounts.GetBaskonto(row->account, 0);
+        target.baseAccounts.push_back(base > 0 ? base : row->account);
+    }
+    target.note = block.GetComment();
+    target.setNote = [&block](const std::string& note) { block.SetComment(note); };
+    target.editor.today.SetToday();
+    target.editor.blockId = block.GetId();
+    target.mayEdit = [&closing] { return closing.IsOpen() && closing.m_closingLocked.GetValue() == 0; };
+    target.afterAccept = [&closing] { closing.SetModified(true); };
+    return target;
+}
+
+void RunAppendixActions(const SWorkContext& context)
+{
+    if (!RequireClosing(context))
+        return;
+    CActionsSection* actions = FindActionsSection(context.closing);
+    if (!actions)
+    {
+        TellNotAvailable("Åtgärdslistorna");
+        return;
+    }
+    CBlk000* block = SelectedAppendix() ? SelectedAppendix()() : nullptr;
+    if (!block)
+    {
+        PMessageBoxInfo(LoadResString(kStrChooseMainAppendix), std::string("OK"));
+        return;
+    }
+    CAtgardsDlg dialog(context.parent, MakeAppendixTarget(*context.closing, *actions, *block));
+    dialog.Run();
 }
 
 void AfterTransChange(CBokfData& closing)
@@ -129,8 +185,8 @@ CBaseDialog2* MakeActionsPage(const SWorkContext& context, bool annualReport)
             CResStandardAtgardsDlg picker(&page, store, CAppSettings::Get().GetSettingString("RekoRex"), nullptr);
             if (annualReport)
                 picker.SetTitle(wxString::FromUTF8("Åtgärder årsredovisning, Reko/Rex"));
-            if (picker.ShowModal() == wxID_OK)
-                picker.TakeChosen();
+            // "OK" takes the ticked entries into the list.
+            picker.ShowModal();
             list->GetGrid()->RefreshFromData();
         });
         page.AddCommand(kCmdRemove, [&page] {
@@ -169,6 +225,11 @@ void ShowPageOfFrame(int pageId)
 }
 }
 
+void SetSelectedMainAppendixSource(std::function<CBlk000*()> source)
+{
+    SelectedAppendix() = std::move(source);
+}
+
 void RegisterTransactionsWork()
 {
     CWorkRegistry& registry = CWorkRegistry::Get();
@@ -192,4 +253,5 @@ void RegisterTransactionsWork()
                 TellNotAvailable("Tamrellstransaktionerna");
         },
         IsClosingOpen);
+    registry.RegisterCommand(kCmdAppendixActions, RunAppendixActions, IsClosingOpen);
 }

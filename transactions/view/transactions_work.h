@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The navigation pages of this area: the closing transactions, the general
 // action list and the annual report's action list.
 inline constexpr int kTransPageId = 12003;
@@ -20,6 +22,12 @@ inline constexpr int kCmdAppendixActions = 33053; // "&Åtgärder balans- och re
 // The page commands "&Skapa..." and "&Ta bort".
 inline constexpr int kCmdCreate = 40800;
 inline constexpr int kCmdRemove = 40803;
+
+class CBlk000;
+
+// The main appendix chosen in the appendix list, for "&Åtgärder balans- och
+// resultatkonton..." (the appendix view sets it; null: none is chosen).
+void SetSelectedMainAppendixSource(std::function<CBlk000*()> source);
 
 // Registers the pages and commands of the closing transactions, actions and analyses with the main frame's work
 // registry (app/frame/work_registry.h); the program calls it once at start-up.

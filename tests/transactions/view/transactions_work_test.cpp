@@ -83,7 +83,7 @@ TEST_F(TransactionsWorkTest, TheRegistryHoldsThePagesAndCommands)
     CWorkRegistry& registry = CWorkRegistry::Get();
     for (int page : {kTransPageId, kGeneralActionsPageId, kAnnualActionsPageId})
         EXPECT_NE(registry.FindPage(page), nullptr) << page;
-    for (int command : {kCmdTransPage, kCmdGeneralActions, kCmdAnnualActions, kCmdKontoAnalys})
+    for (int command : {kCmdTransPage, kCmdGeneralActions, kCmdAnnualActions, kCmdKontoAnalys, kCmdAppendixActions})
     {
         EXPECT_NE(registry.FindCommand(command), nullptr) << command;
         EXPECT_TRUE(registry.IsCommandEnabled(command, SWorkContext{&closing, nullptr}));
@@ -153,5 +153,16 @@ TEST_F(TransactionsWorkTest, TheTreeOpensTheGeneralActionsWithTheClosingsNote)
     EXPECT_TRUE(dialog->WantsCommand(kCmdRemove));
     EXPECT_TRUE(static_cast<CPanelPageDialog*>(dialog)->RunCommand(kCmdRemove));
     EXPECT_EQ(GetActionsSection().General().GetCount(), 0);
+}
+}
+
+namespace
+{
+TEST_F(TransactionsWorkTest, TheAppendixActionsNeedAChosenMainAppendix)
+{
+    SetSelectedMainAppendixSource(nullptr);
+    (*CWorkRegistry::Get().FindCommand(kCmdAppendixActions))(SWorkContext{&closing, nullptr});
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Välj först en huvudbilaga i listan över bilagor.");
 }
 }
