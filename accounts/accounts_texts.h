@@ -44,6 +44,8 @@ enum EAccountsTextId : int
     kStrBalanceWarning = 20638,
     kStrKontoFinnsRedanInfo = 20639,
     kStrBalanceWarningGuide = 20640,
+    kStrPlaceBaskontoBr = 20641,
+    kStrPlaceBaskontoRr = 20642,
     kStrSaveChanges = 59422,
     kStrMappingBadReply = 61544,
     kStrIktFileNameStandAlone = 61545,

@@ -5,6 +5,7 @@
 #include "accounts/view/konto_menu.h"
 #include "accounts/view/konto_samman_dlg.h"
 #include "accounts/view/resultat_dlg.h"
+#include "accounts/view/template_placement.h"
 #include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
@@ -30,6 +31,9 @@ bool RequireClosing(const SWorkContext& context)
 
 void RegisterAccountsWork()
 {
+    // New base accounts are placed in the program's templates.
+    static CTemplatePlacement placement([] { GetClosing().SetModified(true); });
+    SetBaskontoPlacement(&placement);
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterPage(kPageKontoplan, [](const SWorkContext& context) -> CBaseDialog2* {
         if (!RequireClosing(context))

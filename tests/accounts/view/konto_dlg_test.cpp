@@ -142,7 +142,7 @@ TEST_F(KontoDlgTest, CreatesChangesAndDeletesAccounts)
         Find<wxTextCtrl>(dialog, kCtrlKontoNummer)->SetValue("1940");
         Find<wxTextCtrl>(dialog, kCtrlKontoNamn)->SetValue(wxString::FromUTF8("Övriga bankkonton"));
         Find<wxComboBox>(dialog, kCtrlBaskonto)->SetValue("1940");
-        Find<wxTextCtrl>(dialog, kCtrlFaltkod1)->SetValue("2.26");
+        Find<wxComboBox>(dialog, kCtrlFaltkod1)->SetValue("2.26");
         windowtest::ProcessEvents();
         EXPECT_FALSE(windowtest::SaveScreenshot(dialog, "accounts_create_dialog").empty());
         filled = true;
