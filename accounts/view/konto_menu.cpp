@@ -9,6 +9,7 @@
 #include "accounts/view/koppling_dlg.h"
 #include "accounts/view/resultat_dlg.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "util/file/message_box.h"
 
 namespace
@@ -74,7 +75,12 @@ bool RunKopplingDlg(wxWindow* parent)
     company.chartType = store.GetEnvironment().GetChartType();
     company.companyType = store.GetEnvironment().GetCompanyType();
     const bool mayEdit = closing.m_closingLocked.GetValue() == 0;
-    CKopplingDlg dialog(parent, store, store.GetEnvironment().GetMappingTable(), company, mayEdit);
+    CKopplingDlgSetup setup;
+    setup.mappingFolder = CAppSettings::Get().GetMappingTableFolder();
+    if (!setup.mappingFolder.empty() && setup.mappingFolder.back() != '/')
+        setup.mappingFolder += '/';
+    setup.companyName = closing.GetCompanyName();
+    CKopplingDlg dialog(parent, store, store.GetEnvironment().GetMappingTable(), company, mayEdit, -1, setup);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     closing.SetModified(true);

@@ -535,7 +535,9 @@ bool CKontoSkapaDlg::RunOk()
             window->SetFocus();
         return false;
     }
-    if (CKonto* konto = WriteKontoEntry(entry, m_create, m_originalNumber, m_store))
+    if (m_listMode)
+        m_savedNumber = std::atoi(entry.numberText.c_str());
+    else if (CKonto* konto = WriteKontoEntry(entry, m_create, m_originalNumber, m_store))
         m_savedNumber = konto->m_nummer;
     UpdatePlacement();
     if (IsModal())

@@ -36,6 +36,9 @@ public:
     // ends the dialog with 2738.
     void PresetName(const std::string& name);
     void ShowGodkannAlla();
+    // List mode: the checks run, nothing is written to the store; the
+    // caller reads GetEntry after OK.
+    void SetListMode(bool listMode) { m_listMode = listMode; }
     // No question where a base account is placed; the placement fields hidden.
     void SetNoPlacement(bool noPlacement);
     // The placement texts shown: the debit row and its intervals, the credit ones.
@@ -100,6 +103,7 @@ private:
     CFieldBox m_code1Credit;
     CFieldBox m_code2Credit;
     bool m_noPlacement = false;
+    bool m_listMode = false;
     wxTextCtrl* m_placeDebit = nullptr;
     wxTextCtrl* m_placeDebitBase = nullptr;
     wxTextCtrl* m_placeCredit = nullptr;
