@@ -150,3 +150,61 @@ TEST_F(AppendixActionsDlgTest, AnAppendixWithoutAccountsCannotPick)
     EXPECT_EQ(presenter.boxes[0].text, kNoAppendixActionsText);
 }
 }
+
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+
+#include "transactions/view/pr_dekl_sel.h"
+
+namespace
+{
+class CTwoMainAppendices : public IAppendixSelSource
+{
+public:
+    std::vector<CAppendixSelNode> GetNodes() const override
+    {
+        std::vector<CAppendixSelNode> nodes(3);
+        const char* const names[] = {"Kassa och bank", "Bankavstämning", "Nettoomsättning"};
+        for (int i = 0; i < 3; ++i)
+        {
+            nodes[i].blockType = i == 1 ? 12 : 1;
+            nodes[i].level = i == 1 ? 2 : 1;
+            nodes[i].number = std::to_string(i + 1);
+            nodes[i].name = names[i];
+            nodes[i].included = nodes[i].includedWithoutKeep = nodes[i].hasContent = true;
+            nodes[i].balanceSheetNode = i == 0;
+            nodes[i].parentNode = i == 1 ? 0 : -1;
+        }
+        return nodes;
+    }
+};
+
+TEST(AppendixPrintSelectionTest, PicksCountAndOnlyOkKeepsTheSelection)
+{
+    CTwoMainAppendices tree;
+    CBlkSel list(&tree);
+    list.Rebuild(true);
+    {
+        CPrDeklSel dialog(nullptr, list);
+        EXPECT_EQ(dialog.GetList()->GetCount(), 3u);
+        EXPECT_FALSE(dialog.FindWindow(wxID_OK)->IsEnabled()) << "nothing selected";
+        EXPECT_FALSE(dialog.FindWindow(CPrDeklSel::kIdBranch)->IsEnabled()) << "no current line";
+        dialog.Pick(EAppendixPick::BalanceSheet);
+        EXPECT_EQ(dialog.GetSelectedCount(), 2);
+        EXPECT_EQ(static_cast<wxStaticText*>(dialog.FindWindow(CPrDeklSel::kIdSelected))->GetLabel(), "2");
+        EXPECT_TRUE(dialog.FindWindow(wxID_OK)->IsEnabled());
+        dialog.Show();
+        windowtest::ProcessEvents();
+        EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "appendix_print_selection").empty());
+    } // closed without OK
+    EXPECT_FALSE(list.GetItem(0).selected);
+    CPrDeklSel dialog(nullptr, list);
+    dialog.Pick(EAppendixPick::IncomeStatement);
+    dialog.SetCurrentLine(0);
+    dialog.PickBranch();
+    dialog.TakeSelection();
+    EXPECT_TRUE(list.GetItem(0).selected);
+    EXPECT_TRUE(list.GetItem(1).selected);
+    EXPECT_TRUE(list.GetItem(2).selected);
+}
+}
