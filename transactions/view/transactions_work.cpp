@@ -18,6 +18,7 @@
 #include "transactions/view/atgards_dlg.h"
 #include "transactions/view/panel_page_dialog.h"
 #include "transactions/view/res_atgards_page.h"
+#include "transactions/view/rr_funk_dlg.h"
 #include "transactions/view/track_konto_dlg.h"
 #include "ui/grid/grid_window.h"
 #include "transactions/view/trans_dialog_view.h"
@@ -218,6 +219,41 @@ CKontoAnalysisSource MakeAnalysisSource(CTransactionsSection& section)
     return source;
 }
 
+struct CRRFunkSources
+{
+    RRFunkStatementSource statement;
+    RRFunkContextSource context;
+};
+
+CRRFunkSources& RRFunkSources()
+{
+    static CRRFunkSources sources;
+    return sources;
+}
+
+CBaseDialog2* MakeRRFunkPage(const SWorkContext& context)
+{
+    if (!RequireClosing(context))
+        return nullptr;
+    const CRRFunkSources& sources = RRFunkSources();
+    std::unique_ptr<IRRFunkStatement> statement = sources.statement ? sources.statement(*context.closing) : nullptr;
+    if (!statement)
+    {
+        TellNotAvailable("Resultaträkningen funktionsindelad");
+        return nullptr;
+    }
+    CRRFunkPageContext page;
+    if (sources.context)
+        page = sources.context(*context.closing);
+    else
+    {
+        CBokfData* closing = context.closing;
+        page.mayChange = [closing] { return closing->IsOpen() && closing->m_closingLocked.GetValue() == 0; };
+        page.markChanged = [closing] { closing->SetModified(true); };
+    }
+    return new CRRFunkDlg(std::move(statement), std::move(page));
+}
+
 void ShowPageOfFrame(int pageId)
 {
     if (CAppMainFrame* frame = GetAppMainFrame())
@@ -230,11 +266,17 @@ void SetSelectedMainAppendixSource(std::function<CBlk000*()> source)
     SelectedAppendix() = std::move(source);
 }
 
+void SetRRFunkStatementSource(RRFunkStatementSource statement, RRFunkContextSource context)
+{
+    RRFunkSources() = CRRFunkSources{std::move(statement), std::move(context)};
+}
+
 void RegisterTransactionsWork()
 {
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterPage(kTransPageId, MakeTransPage);
     registry.RegisterPage(kGeneralActionsPageId, [](const SWorkContext& context) { return MakeActionsPage(context, false); });
+    registry.RegisterPage(kRRFunkPageId, MakeRRFunkPage);
     registry.RegisterPage(kAnnualActionsPageId, [](const SWorkContext& context) { return MakeActionsPage(context, true); });
 
     registry.RegisterCommand(kCmdTransPage, [](const SWorkContext&) { ShowPageOfFrame(kTransPageId); }, IsClosingOpen);

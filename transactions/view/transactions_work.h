@@ -7,6 +7,8 @@
 inline constexpr int kTransPageId = 12003;
 inline constexpr int kGeneralActionsPageId = 12004;
 inline constexpr int kAnnualActionsPageId = 13003;
+// The income statement by function.
+inline constexpr int kRRFunkPageId = 11007;
 // Their dialog templates.
 inline constexpr int kTransPageTemplate = 109;
 inline constexpr int kActionsPageTemplate = 174;
@@ -23,11 +25,24 @@ inline constexpr int kCmdAppendixActions = 33053; // "&Åtgärder balans- och re
 inline constexpr int kCmdCreate = 40800;
 inline constexpr int kCmdRemove = 40803;
 
+#include <memory>
+
 class CBlk000;
+class CBokfData;
+class IRRFunkStatement;
+struct CRRFunkPageContext;
 
 // The main appendix chosen in the appendix list, for "&Åtgärder balans- och
 // resultatkonton..." (the appendix view sets it; null: none is chosen).
 void SetSelectedMainAppendixSource(std::function<CBlk000*()> source);
+
+// The income statement by function of the open closing for its page, and
+// the page's ties to the program (the report values set them; without a
+// statement the page cannot be shown). Without `context` the page changes
+// what an open, unlocked closing allows and marks it changed.
+using RRFunkStatementSource = std::function<std::unique_ptr<IRRFunkStatement>(CBokfData&)>;
+using RRFunkContextSource = std::function<CRRFunkPageContext(CBokfData&)>;
+void SetRRFunkStatementSource(RRFunkStatementSource statement, RRFunkContextSource context = nullptr);
 
 // Registers the pages and commands of the closing transactions, actions and analyses with the main frame's work
 // registry (app/frame/work_registry.h); the program calls it once at start-up.

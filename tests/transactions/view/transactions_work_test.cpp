@@ -166,3 +166,87 @@ TEST_F(TransactionsWorkTest, TheAppendixActionsNeedAChosenMainAppendix)
     EXPECT_EQ(presenter.boxes[0].text, "Välj först en huvudbilaga i listan över bilagor.");
 }
 }
+
+#include "transactions/analysis/rr_funk_page.h"
+#include "util/value/num_text.h"
+#include "transactions/view/rr_funk_dlg.h"
+
+namespace
+{
+// Two rows: an account row and a row whose distribution is typed.
+class CTwoRowStatement : public IRRFunkStatement
+{
+public:
+    int GetRowCount() const override { return 2; }
+    std::string GetRowText(int row, int column) const override
+    {
+        if (column == 0)
+            return row == 0 ? "Nettoomsättning" : "Försäljningskostnader";
+        return row == 1 && column == 3 ? distribution : std::string();
+    }
+    std::string GetColumnTitle(int column) const override
+    {
+        static const char* const titles[] = {"Belopp i kr", "Visa 0-saldo", "Saldo", "Fördelning",
+                                             "Efter fördelning", "Föreg. år", "Fördelning", "Efter fördelning fg."};
+        return titles[column];
+    }
+    bool IsCellEditable(int row, int column) const override { return column == 0 || (row == 1 && column == 3); }
+    bool SetCellText(int, int column, const std::string& text) override
+    {
+        if (column == 3)
+            distribution = text;
+        return true;
+    }
+    void GetRowTexts(int row, std::string& swedish, std::string& english) const override
+    {
+        swedish = GetRowText(row, 0);
+        english.clear();
+    }
+    void Recalculate() override {}
+    void GetDistributedTotals(CNum2& current, CNum2& previous) const override
+    {
+        current = distribution.empty() ? CNum2(0) : CNum2(std::atoi(distribution.c_str()));
+        previous = CNum2(0);
+    }
+    void GetAmountToDistribute(CNum2& current, CNum2& previous) const override
+    {
+        current = CNum2(20000);
+        previous = CNum2(15000);
+    }
+    void ResetToDefaultLayout() override {}
+    std::string distribution;
+};
+
+TEST_F(TransactionsWorkTest, TheIncomeStatementByFunctionNeedsItsStatement)
+{
+    SetRRFunkStatementSource(nullptr);
+    EXPECT_EQ((*CWorkRegistry::Get().FindPage(kRRFunkPageId))(SWorkContext{&closing, nullptr}), nullptr);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Resultaträkningen funktionsindelad finns inte i detta tamrell.");
+
+    SetRRFunkStatementSource([](CBokfData&) { return std::make_unique<CTwoRowStatement>(); });
+    MakeFrame("transactions_work_rrfunk_test");
+    HostPage(kViewMall, kRRFunkPageId, "Mallar");
+    ShowFrame({{10000, "Startsida", 0}, {11000, "Start", 0}, {11007, "Resultaträkningsmall", 11000}}, 1200, 720);
+    ASSERT_TRUE(frame->ShowPage(kRRFunkPageId));
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(attached);
+    auto* page = dynamic_cast<CRRFunkDlg*>(dialog);
+    ASSERT_NE(page, nullptr);
+    // Amounts in the form of a comma locale with blanks between thousands.
+    SetDecimalSign(U',');
+    SetThousandSep(U' ');
+    page->RefreshPage();
+    EXPECT_EQ(page->GetFieldText(CRRFunkDlg::kIdToDistribute), "20 000,00");
+    EXPECT_EQ(page->GetFieldText(CRRFunkDlg::kIdLeftPrevious), "15 000,00");
+    EXPECT_EQ(page->GetGrid()->GetColLabelValue(7).utf8_string(), "Efter fördelning fg.");
+    closing.SetModified(false);
+    ASSERT_TRUE(page->GetGrid()->GetData()->StoreCellText(1, 3, "5000"));
+    page->RefreshPage();
+    EXPECT_EQ(page->GetFieldText(CRRFunkDlg::kIdLeft), "15 000,00");
+    EXPECT_TRUE(closing.IsModified());
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "transactions_work_page_11007").empty());
+    SetRRFunkStatementSource(nullptr);
+}
+}
