@@ -6,6 +6,7 @@
 
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
+#include "accounts/view/konto_skapa_dlg.h"
 #include "accounts/view/resultat_dlg.h"
 #include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
@@ -124,6 +125,13 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
         CTransPage::CSetup setup;
         setup.yearResult = [] { return MakeYearResultFacts(GetKontoHanterare()); };
         setup.afterChange = [closing] { AfterTransChange(*closing); };
+        setup.createAccount = [parent](int number) {
+            CKontoHanterare& store = GetKontoHanterare();
+            CKontoSkapaDlg dialog(parent, store, nullptr, number, store.GetEnvironment().GetCompanyType(),
+                                  store.GetEnvironment().GetMappingTable());
+            dialog.SetChanged();
+            return dialog.ShowModal() == wxID_OK ? dialog.GetSavedNumber() : 0;
+        };
         return new CTransPage(parent, section->ClosingTransactions(), std::move(setup));
     });
     dialog->SetLeaveCheck([dialog] {
