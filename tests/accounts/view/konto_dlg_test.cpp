@@ -511,3 +511,59 @@ TEST(AccountsWorkTest, PagesAndCommandsAreRegistered)
     registry.Clear();
 }
 }
+
+#include "app/frame/dialog_page_view.h"
+#include "closing/bokf_data.h"
+#include "tests/app/frame/window/frame_test_fixture.h"
+
+namespace
+{
+// The program's frame hosting the registry's chart page in its page view.
+class KontoPageInFrameTest : public frametest::CFrameTest<>
+{
+protected:
+    void SetUp() override
+    {
+        CWorkRegistry::Get().Clear();
+        RegisterAccountsWork();
+        closing.SetOpen(true);
+        CKontoHanterare& store = GetKontoHanterare();
+        for (auto [number, name, balance] : {std::tuple{1930, "Företagskonto", 38000}, std::tuple{3010, "Försäljning", -38000}})
+        {
+            CKonto* konto = store.GetOrCreateKonto(number);
+            konto->m_namn = name;
+            konto->m_bokfSaldo = CNum2(balance);
+        }
+    }
+    void TearDown() override
+    {
+        CWorkRegistry::Get().Clear();
+        GetKontoHanterare().DeleteAllKonton();
+    }
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CBokfData closing;
+};
+
+TEST_F(KontoPageInFrameTest, TheTreeOpensTheChartPage)
+{
+    MakeFrame("accounts_chart_in_frame_test");
+    CBaseDialog2* dialog = nullptr;
+    frame->RegisterPage(kViewGrund, [&](wxWindow* parent) {
+        auto* view = new CDialogPageView(parent, kViewGrund, "Grunduppgifter");
+        dialog = (*CWorkRegistry::Get().FindPage(kPageKontoplan))(SWorkContext{&closing, frame});
+        view->AttachDialog(dialog);
+        return view;
+    });
+    ShowFrame({{10000, "Startsida", 0}, {11000, "Start", 0}, {11004, "Kontoplan och saldon", 11000}}, 1200, 720);
+    ASSERT_TRUE(frame->ShowPage(kPageKontoplan));
+    windowtest::ProcessEvents();
+    auto* page = dynamic_cast<CKontoDlg*>(dialog);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->IsEmbedded());
+    EXPECT_EQ(page->GetHeaderText(), "Kontoplan och saldon");
+    EXPECT_EQ(page->GetGrid()->GetNumberRows(), 2);
+    EXPECT_TRUE(page->WantsCommand(kCmdKontoCreate));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "accounts_chart_page_in_frame").empty());
+}
+}

@@ -80,6 +80,9 @@ protected:
 
 TEST_F(TransactionsWorkTest, TheRegistryHoldsThePagesAndCommands)
 {
+    // The program's closing got the sections at start-up.
+    EXPECT_EQ(FindTransactionsSection(&GetClosing()), &GetTransactionsSection());
+    EXPECT_EQ(FindActionsSection(&GetClosing()), &GetActionsSection());
     CWorkRegistry& registry = CWorkRegistry::Get();
     for (int page : {kTransPageId, kGeneralActionsPageId, kAnnualActionsPageId})
         EXPECT_NE(registry.FindPage(page), nullptr) << page;
