@@ -8,6 +8,9 @@
 #include "accounts/view/konto_samman_dlg.h"
 #include "accounts/view/koppling_dlg.h"
 #include "accounts/view/resultat_dlg.h"
+#include "app/frame/app_main_frame.h"
+#include "app/frame/frame_commands.h"
+#include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "util/file/message_box.h"
@@ -43,6 +46,29 @@ CKontoDlg* OpenKontoplanPage(wxFrame& frame)
     return g_page->GetPage();
 }
 
+void RunWorkCommand(int command, wxWindow* parent)
+{
+    if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(command))
+    {
+        (*handler)(SWorkContext{&GetClosing(), parent});
+        return;
+    }
+    if (CAppMainFrame* frame = GetAppMainFrame())
+        wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, WxCommandId(command)));
+}
+
+bool AskBalanceUpdate(wxWindow* parent)
+{
+    const int answer = PMessageBoxQuestion(
+        "Hur ska importen ske? Från en SIE-fil eller direkt ifrån Larnex Fendral/Pyldra?",
+        std::string("SIE-fil ...;Larnex Fendral/Pyldra ...;Avbryt"), 1, 3);
+    const int command = answer == 1 ? kCmdSaldoFromSie : answer == 2 ? kCmdSaldoFromProgram : 0;
+    if (command == 0)
+        return false;
+    RunWorkCommand(command, parent);
+    return true;
+}
+
 CKontoDlgSetup MakeKontoPageSetup(wxWindow* parent)
 {
     CBokfData& closing = GetClosing();
@@ -54,6 +80,7 @@ CKontoDlgSetup MakeKontoPageSetup(wxWindow* parent)
     setup.afterChange = [&closing] { closing.SetModified(true); };
     setup.afterLeave = [] { RefreshKontostellningDlg(); };
     setup.openMapping = [parent] { RunKopplingDlg(parent); };
+    setup.updateBalances = [parent] { AskBalanceUpdate(parent); };
     setup.companyName = closing.GetCompanyName();
     return setup;
 }

@@ -29,6 +29,16 @@ inline constexpr int kWxIdVisaResultat = kCmdVisaResultat - 0x8000;
 void AddKontoMenu(wxFrame& frame);
 // Opens (or brings forward) the page; null when no closing is open.
 CKontoDlg* OpenKontoplanPage(wxFrame& frame);
+// The balance updates from an SIE file and from the accounting program.
+inline constexpr int kCmdSaldoFromSie = 33040;
+inline constexpr int kCmdSaldoFromProgram = 33039;
+// Runs a program command: the work area's that registered it, else the
+// main frame's.
+void RunWorkCommand(int command, wxWindow* parent);
+// "Uppdatera saldo": asks where the balances come from and runs that
+// update; false when the user cancelled.
+bool AskBalanceUpdate(wxWindow* parent);
+
 // The chart page's ties to the program's open closing (its lock, the
 // mapping table, the refreshes after a change); dialogs open on `parent`.
 CKontoDlgSetup MakeKontoPageSetup(wxWindow* parent);

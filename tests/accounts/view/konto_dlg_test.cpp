@@ -567,3 +567,25 @@ TEST_F(KontoPageInFrameTest, TheTreeOpensTheChartPage)
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "accounts_chart_page_in_frame").empty());
 }
 }
+
+namespace
+{
+TEST(KontoBalanceUpdateTest, TheChosenSourceRunsItsCommand)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.Clear();
+    std::vector<int> ran;
+    for (int command : {kCmdSaldoFromSie, kCmdSaldoFromProgram})
+        registry.RegisterCommand(command, [&ran, command](const SWorkContext&) { ran.push_back(command); });
+    presenter.answers = {2, 1, 3};
+    EXPECT_TRUE(AskBalanceUpdate(nullptr));
+    EXPECT_TRUE(AskBalanceUpdate(nullptr));
+    EXPECT_FALSE(AskBalanceUpdate(nullptr)) << "Avbryt";
+    EXPECT_EQ(ran, (std::vector<int>{kCmdSaldoFromProgram, kCmdSaldoFromSie}));
+    ASSERT_EQ(presenter.boxes.size(), 3u);
+    EXPECT_EQ(presenter.boxes[0].text, "Hur ska importen ske? Från en SIE-fil eller direkt ifrån Larnex Fendral/Pyldra?");
+    registry.Clear();
+}
+}
