@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/frame/base_dialog.h"
@@ -11,6 +12,16 @@ class CPGrid;
 class wxCheckBox;
 class wxRadioButton;
 class wxTextCtrl;
+
+// The account analysis window, which the vouchers area owns (it sets these):
+// show an account in the open window (or remember it for the next one),
+// and open the window on an account.
+struct CKontoAnalysisHooks
+{
+    std::function<void(int account)> select;
+    std::function<void(int account, wxWindow* parent)> open;
+};
+void SetKontoAnalysisHooks(CKontoAnalysisHooks hooks);
 
 // "Kontosammanställning": the account summary with ready marks; copies its
 // rows to the clipboard.
@@ -35,6 +46,15 @@ public:
 
     void FillList();
     void ToggleReady();
+    // The account of the current row; -1 when none.
+    int GetCurrentKonto() const;
+    // "&Skapa..." and "&Ändra uppgifter...": the create/change-account dialog;
+    // `run` shows it (tests answer it).
+    int CreateKonto(const std::function<int(class CKontoSkapaDlg&)>& run = nullptr);
+    bool ChangeKonto(const std::function<int(class CKontoSkapaDlg&)>& run = nullptr);
+    // "Visa kontoanalys ...": the analysis window on the current account.
+    void ShowAnalysis();
+    bool WantsCommand(int id) override;
     // Puts the rows on the clipboard and says so.
     void CopyAll();
     CKontoSammanModel& GetModel() { return m_model; }

@@ -6,6 +6,7 @@
 
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
+#include "accounts/view/konto_samman_dlg.h"
 #include "accounts/view/konto_skapa_dlg.h"
 #include "accounts/view/resultat_dlg.h"
 #include "app/frame/app_main_frame.h"
@@ -309,4 +310,16 @@ void RegisterTransactionsWork()
         },
         IsClosingOpen);
     registry.RegisterCommand(kCmdAppendixActions, RunAppendixActions, IsClosingOpen);
+    // The account summary shows its accounts in the account analysis.
+    CKontoAnalysisHooks hooks;
+    hooks.select = [](int account) { SelectKontoForAnalysis(account); };
+    hooks.open = [](int account, wxWindow* parent) {
+        CBokfData& closing = GetClosing();
+        if (CTransactionsSection* section = FindTransactionsSection(&closing))
+        {
+            SelectKontoForAnalysis(account);
+            ShowKontoAnalysisDlg(parent, MakeAnalysisSource(*section), true);
+        }
+    };
+    SetKontoAnalysisHooks(std::move(hooks));
 }

@@ -394,6 +394,27 @@ TEST_F(KontoDlgTest, AccountSummaryPage)
     page->CopyAll();
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.back().text, "Texten ligger i urklipp.");
+
+    // The account analysis follows the current row and opens on it.
+    std::vector<int> selected, opened;
+    SetKontoAnalysisHooks({[&](int account) { selected.push_back(account); },
+                           [&](int account, wxWindow*) { opened.push_back(account); }});
+    ASSERT_TRUE(grid->SetCurCell(0, 0, kCurCellShow));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(page->GetCurrentKonto(), 1510);
+    ASSERT_FALSE(selected.empty());
+    EXPECT_EQ(selected.back(), 1510);
+    page->ShowAnalysis();
+    EXPECT_EQ(opened, std::vector<int>{1510});
+    SetKontoAnalysisHooks({});
+
+    // "Ändra uppgifter...": the dialog on the current account, the list refilled.
+    EXPECT_TRUE(page->ChangeKonto([](CKontoSkapaDlg& dialog) {
+        Find<wxTextCtrl>(&dialog, kCtrlKontoNamn)->SetValue("Kundfordringar Sverige");
+        return dialog.RunOk() ? wxID_OK : wxID_CANCEL;
+    }));
+    EXPECT_EQ(store.FindKonto(1510)->m_namn, "Kundfordringar Sverige");
+    EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "1510  Kundfordringar Sverige");
 }
 }
 
