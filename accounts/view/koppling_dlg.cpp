@@ -20,6 +20,7 @@
 #include "accounts/view/konto_select_dlg.h"
 #include "accounts/view/konto_skapa_dlg.h"
 #include "print/view/preview_dialog.h"
+#include "ui/grid/grid_types.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -62,6 +63,24 @@ void CKopplingsGridView::GetColumnTitle(std::string& out, int c)
     out = c >= 0 && c < 5 ? kTitles[c] : "";
 }
 
+int CKopplingsGridView::GetCellControl(int, int c)
+{
+    return c == 2 && !m_baseChoices.empty() ? GRIDCTRL_COMBO : GRIDCTRL_EDIT;
+}
+
+void CKopplingsGridView::GetChoiceList(std::string& out, int, int c)
+{
+    out = c == 2 ? m_baseChoices : std::string();
+}
+
+void CKopplingsGridView::SetBaseChart(const CKopplingsTabellData* table)
+{
+    m_baseChoices.clear();
+    CKopplingsKontoInfo info;
+    for (int i = 0; table && table->GetBaskontoAt(i, &info); ++i)
+        m_baseChoices += (m_baseChoices.empty() ? "" : "\n") + std::to_string(info.m_nummer) + " " + info.m_namn;
+}
+
 int CKopplingsGridView::GetColumnPercent(int c)
 {
     static const int kPercent[] = {0, 6, 40, 12, 12};
@@ -85,6 +104,7 @@ CKopplingDlg::CKopplingDlg(wxWindow* parent, CKontoHanterare& store, CKopplingsT
         UpdateInfoTexts();
     });
 
+    m_view->SetBaseChart(m_table);
     auto* outer = new wxBoxSizer(wxVERTICAL);
     m_info = new wxStaticText(this, kIdInfo, wxString());
     outer->Add(m_info, 0, wxEXPAND | wxALL, 8);
@@ -239,6 +259,13 @@ void CKopplingDlg::UpdateInfoTexts()
 {
     m_info->SetLabel(W(GetInfoText()));
     m_info->Wrap(GetClientSize().x > 40 ? GetClientSize().x - 20 : 900);
+    // "Gå till nästa okopplade" while there is an unmapped account to go to.
+    std::string with, without;
+    int next = -1;
+    CollectUnmapped(&with, &without, 10, next);
+    const bool showAll = m_showAll && m_showAll->GetValue();
+    if (wxWindow* button = FindWindow(kIdNextUnmapped))
+        button->Enable(!with.empty() || (showAll && !without.empty()));
     Layout();
 }
 

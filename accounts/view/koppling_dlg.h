@@ -34,10 +34,15 @@ public:
     int GetColumnPercent(int c) override;
     int GetFillColumn() override { return 0; }
     bool SortsOnTitleClick() override { return false; }
+    // The base-account column drops down the base chart ("%d %s").
+    int GetCellControl(int r, int c) override;
+    void GetChoiceList(std::string& out, int r, int c) override;
+    void SetBaseChart(const CKopplingsTabellData* table);
 
 private:
     CKopplingsGridData& m_model;
     std::function<void()> m_changed;
+    std::string m_baseChoices;
 };
 
 // What the mapping dialog asks of the program around it (all may stay empty).

@@ -7,6 +7,7 @@
 #include "accounts/kopplings_tabell_data.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "ui/grid/grid_types.h"
 #include "ui/grid/grid_window.h"
 
 namespace
@@ -67,8 +68,15 @@ TEST_F(KopplingDlgTest, MapsAnAccountAndSaves)
     EXPECT_EQ(grid->GetCellValue(r, 0).utf8_string(), "3001 Försäljning");
     EXPECT_EQ(c, 2);
 
+    // The base-account cell drops down the base chart.
+    EXPECT_EQ(dialog.GetGridData()->GetCellControl(r, 2), GRIDCTRL_COMBO);
+    std::string choices;
+    dialog.GetGridData()->GetChoiceList(choices, r, 2);
+    EXPECT_EQ(choices, "1930 Företagskonto\n3001 Försäljning inom Sverige\n5010 Lokalhyra");
     ASSERT_TRUE(dialog.GetGridData()->StoreCellText(r, 2, "3001"));
     EXPECT_TRUE(dialog.IsModified());
+    EXPECT_FALSE(dialog.FindWindow(CKopplingDlg::kIdNextUnmapped)->IsEnabled())
+        << "5010 is unmapped, but has no balance and is hidden";
     EXPECT_EQ(grid->GetCellValue(r, 3).utf8_string(), "3.1") << "the base account's field code";
     dialog.GetShowAll()->SetValue(true);
     dialog.RebuildRows();
@@ -87,7 +95,12 @@ TEST_F(KopplingDlgTest, SaveWritesTheStoreAndCancelPutsItBack)
         ASSERT_TRUE(dialog.GoToNextUnmapped());
         int r = -1, c = -1;
         ASSERT_TRUE(dialog.GetGrid()->GetCurCell(r, c));
-        ASSERT_TRUE(dialog.GetGridData()->StoreCellText(r, 2, "3001"));
+        // The base-account cell drops down the base chart.
+    EXPECT_EQ(dialog.GetGridData()->GetCellControl(r, 2), GRIDCTRL_COMBO);
+    std::string choices;
+    dialog.GetGridData()->GetChoiceList(choices, r, 2);
+    EXPECT_EQ(choices, "1930 Företagskonto\n3001 Försäljning inom Sverige\n5010 Lokalhyra");
+    ASSERT_TRUE(dialog.GetGridData()->StoreCellText(r, 2, "3001"));
         EXPECT_TRUE(dialog.IsModified());
         presenter.answers = {1}; // "Fortsätt ändå?" for 5010
         EXPECT_TRUE(dialog.Save());
