@@ -63,7 +63,7 @@ void RegisterAccountsWork()
         kCmdVisaResultat,
         [](const SWorkContext& context) {
             if (IsClosingOpen(context))
-                OpenResultWindow(context.parent, GetKontoHanterare());
+                OpenProgramResultWindow(context.parent);
         },
         IsClosingOpen);
 }

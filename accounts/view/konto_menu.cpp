@@ -145,6 +145,6 @@ void AddKontoMenu(wxFrame& frame)
     }, kWxIdKontoSamman);
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) {
         if (GetClosing().IsOpen())
-            OpenResultWindow(&frame, GetKontoHanterare());
+            OpenProgramResultWindow(&frame);
     }, kWxIdVisaResultat);
 }

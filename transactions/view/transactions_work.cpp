@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
@@ -22,6 +23,7 @@
 #include "transactions/view/res_atgards_page.h"
 #include "transactions/view/rr_funk_dlg.h"
 #include "transactions/view/track_konto_dlg.h"
+#include "transactions/view/trans_booking_dlg.h"
 #include "ui/grid/grid_window.h"
 #include "transactions/view/trans_dialog_view.h"
 #include "transactions/vouchers/trans_section.h"
@@ -111,6 +113,13 @@ void AfterTransChange(CBokfData& closing)
     RefreshKontoAnalysis(0, 0);
 }
 
+// The closing-transactions page while it is shown.
+wxWeakRef<CTransPage>& ShownTransPage()
+{
+    static wxWeakRef<CTransPage> page;
+    return page;
+}
+
 CBaseDialog2* MakeTransPage(const SWorkContext& context)
 {
     if (!RequireClosing(context))
@@ -133,7 +142,9 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
             dialog.SetChanged();
             return dialog.ShowModal() == wxID_OK ? dialog.GetSavedNumber() : 0;
         };
-        return new CTransPage(parent, section->ClosingTransactions(), std::move(setup));
+        auto* page = new CTransPage(parent, section->ClosingTransactions(), std::move(setup));
+        ShownTransPage() = page;
+        return page;
     });
     dialog->SetLeaveCheck([dialog] {
         auto* page = dynamic_cast<CTransPage*>(dialog->GetPanel());
@@ -263,6 +274,33 @@ CBaseDialog2* MakeRRFunkPage(const SWorkContext& context)
     return new CRRFunkDlg(std::move(statement), std::move(page));
 }
 
+// "Boka resultat" of the result window: the year's result proposal in the
+// booking dialog, unless a closing transaction is being edited on its page.
+void BookYearResultFromWindow(wxWindow* parent)
+{
+    CBokfData& closing = GetClosing();
+    CTransactionsSection* section = FindTransactionsSection(&closing);
+    if (!section)
+        return;
+    if (CTransPage* page = ShownTransPage().get())
+    {
+        CTransPageModel& model = page->Model();
+        if (!model.IsListMode() && model.HasSomethingToSave())
+        {
+            PMessageBoxInfo(LoadResString(kStrEntryInProgress), std::string("OK"));
+            return;
+        }
+    }
+    CTransHanterare& store = section->ClosingTransactions();
+    if (!store.GetAccounts())
+        return;
+    const std::vector<BookingEntry> entries =
+        BuildYearResultProposal(MakeYearResultFacts(GetKontoHanterare()), *store.GetAccounts());
+    CTransBookingDlg dialog(parent, store, entries, LoadResString(kStrYearResultText), CTransGridData::CColumns(), ',');
+    if (dialog.ShowModal() == wxID_OK && dialog.GetResult())
+        AfterTransChange(closing);
+}
+
 void ShowPageOfFrame(int pageId)
 {
     if (CAppMainFrame* frame = GetAppMainFrame())
@@ -322,4 +360,5 @@ void RegisterTransactionsWork()
         }
     };
     SetKontoAnalysisHooks(std::move(hooks));
+    SetBookResultHandler(BookYearResultFromWindow);
 }

@@ -253,3 +253,59 @@ TEST_F(TransactionsWorkTest, TheIncomeStatementByFunctionNeedsItsStatement)
     SetRRFunkStatementSource(nullptr);
 }
 }
+
+#include <wx/app.h>
+
+#include "accounts/view/resultat_dlg.h"
+#include "transactions/view/trans_booking_dlg.h"
+
+namespace
+{
+TEST_F(TransactionsWorkTest, TheResultWindowBooksTheYearsResult)
+{
+    // A limited company with a profit of 45 000: 3010 -90 000, 5010 45 000.
+    struct CLimitedCompany : IKontoEnvironment
+    {
+        int GetCompanyType() const override { return 1; }
+    } environment;
+    CKontoHanterare& store = GetKontoHanterare();
+    store.SetEnvironment(&environment);
+    for (auto [number, name, balance] : {std::tuple{2099, "Årets resultat", 0}, std::tuple{3010, "Försäljning", -90000},
+                                         std::tuple{5010, "Lokalhyra", 45000}, std::tuple{8999, "Årets resultat", 0}})
+    {
+        CKonto* konto = store.GetOrCreateKonto(number);
+        konto->m_namn = name;
+        if (balance != 0)
+            konto->m_bokfSaldo = CNum2(balance);
+    }
+    store.InvalidateResultat();
+    MakeFrame("transactions_work_result_test");
+    ShowFrame({{10000, "Startsida", 0}}, 900, 600);
+    CKontostellningDlg* window = OpenProgramResultWindow(frame);
+    ASSERT_NE(window, nullptr);
+    wxWindow* book = window->FindWindow(CKontostellningDlg::kIdBoka);
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->IsEnabled());
+    const int before = GetTransactionsSection().ClosingTransactions().GetCount();
+    bool shown = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CTransBookingDlg*>(top); dialog && dialog->IsModal())
+            {
+                shown = true;
+                EXPECT_EQ(dialog->Working().GetRowCount(), 2) << "8999 and 2099";
+                const bool saved = dialog->SaveAsNew();
+                EXPECT_TRUE(saved);
+                dialog->EndModal(saved ? wxID_OK : wxID_CANCEL);
+            }
+    });
+    wxCommandEvent click(wxEVT_BUTTON, CKontostellningDlg::kIdBoka);
+    book->GetEventHandler()->ProcessEvent(click);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(GetTransactionsSection().ClosingTransactions().GetCount(), before + 1);
+    EXPECT_TRUE(closing.IsModified() || GetClosing().IsModified());
+    CloseResultWindow();
+    windowtest::ProcessEvents();
+    store.SetEnvironment(nullptr);
+}
+}
