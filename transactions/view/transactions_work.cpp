@@ -33,6 +33,13 @@
 
 namespace
 {
+// The closing-transactions page while it is shown.
+wxWeakRef<CTransPage>& ShownTransPage()
+{
+    static wxWeakRef<CTransPage> page;
+    return page;
+}
+
 bool IsClosingOpen(const SWorkContext& context)
 {
     return context.closing && context.closing->IsOpen();
@@ -111,13 +118,6 @@ void AfterTransChange(CBokfData& closing)
     GetKontoHanterare().InvalidateResultat();
     RefreshKontostellningDlg();
     RefreshKontoAnalysis(0, 0);
-}
-
-// The closing-transactions page while it is shown.
-wxWeakRef<CTransPage>& ShownTransPage()
-{
-    static wxWeakRef<CTransPage> page;
-    return page;
 }
 
 CBaseDialog2* MakeTransPage(const SWorkContext& context)
@@ -232,9 +232,13 @@ CKontoAnalysisSource MakeAnalysisSource(CTransactionsSection& section)
     };
     source.balance = [](int account) { return CNum2E(GetKontoHanterare().GetSaldo(account, true)); };
     source.previousBalance = [](int account) { return CNum2E(GetKontoHanterare().GetFgSaldo(account)); };
-    source.goToTransaction = [](int) {
+    // The closing transaction is shown on its page.
+    source.goToTransaction = [&section](int signedNumber) {
         if (CAppMainFrame* frame = GetAppMainFrame())
             frame->ShowPage(kTransPageId);
+        const int index = section.ClosingTransactions().FindBySignedNumber(signedNumber);
+        if (CTransPage* page = ShownTransPage().get(); page && index >= 0 && MayLeaveTransPage(*page))
+            page->ShowTrans(index);
     };
     return source;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
 #include "accounts/account_hooks.h"
@@ -15,6 +16,7 @@
 #include "transactions/program/trans_program.h"
 #include "transactions/view/panel_page_dialog.h"
 #include "transactions/view/res_atgards_page.h"
+#include "transactions/view/track_konto_dlg.h"
 #include "transactions/view/trans_page.h"
 #include "transactions/vouchers/trans_section.h"
 #include "ui/grid/grid_window.h"
@@ -125,6 +127,22 @@ TEST_F(TransactionsWorkTest, TheTreeOpensTheClosingTransactions)
     presenter.answers = {2};
     EXPECT_EQ(dialog->GetLeaveVerdict(), 1);
     EXPECT_EQ(GetTransactionsSection().ClosingTransactions().GetTransAt(0)->text, "Periodisering av hyra");
+
+    // The account analysis goes to the closing transaction on this page.
+    page->ShowList();
+    (*CWorkRegistry::Get().FindCommand(kCmdKontoAnalys))(SWorkContext{&closing, frame});
+    CTrackKontoDlg* analysis = GetKontoAnalysisDlg();
+    ASSERT_NE(analysis, nullptr);
+    analysis->ShowKonto(6110);
+    windowtest::ProcessEvents();
+    ASSERT_GT(analysis->GetTransList()->GetItemCount(), 0);
+    analysis->SelectVoucher(0);
+    analysis->GoToVoucher();
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(page->Model().IsListMode());
+    EXPECT_EQ(page->GetFieldText("Text"), "Periodisering av hyra");
+    CloseKontoAnalysisDlg();
+    windowtest::ProcessEvents();
 }
 
 TEST_F(TransactionsWorkTest, TheTreeOpensTheGeneralActionsWithTheClosingsNote)
