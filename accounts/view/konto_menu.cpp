@@ -85,6 +85,18 @@ CKontoDlgSetup MakeKontoPageSetup(wxWindow* parent)
     return setup;
 }
 
+int RunKontoGuideStep(wxWindow* parent, int companyType)
+{
+    CKontoHanterare& store = GetKontoHanterare();
+    return CBaseDialog::RunModal(parent, [&store, companyType]() -> CBaseDialog* {
+        CKontoDlgSetup setup;
+        setup.guideMode = true;
+        setup.companyType = companyType;
+        setup.mapping = store.GetEnvironment().GetMappingTable();
+        return new CKontoDlg(store, setup);
+    });
+}
+
 bool RunKopplingDlg(wxWindow* parent)
 {
     CBokfData& closing = GetClosing();

@@ -42,5 +42,9 @@ bool AskBalanceUpdate(wxWindow* parent);
 // The chart page's ties to the program's open closing (its lock, the
 // mapping table, the refreshes after a change); dialogs open on `parent`.
 CKontoDlgSetup MakeKontoPageSetup(wxWindow* parent);
+// The chart step of the new-closing guide ("Nytt Tamrell - Kontoplan"),
+// run modally on the program's account store: wxID_OK after "Nästa >>",
+// wxID_CANCEL after "<< Föregående".
+int RunKontoGuideStep(wxWindow* parent, int companyType = 1);
 // Runs the mapping dialog modally on the open closing; true after a save.
 bool RunKopplingDlg(wxWindow* parent);

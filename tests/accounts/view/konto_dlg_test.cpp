@@ -610,3 +610,33 @@ TEST(KontoBalanceUpdateTest, TheChosenSourceRunsItsCommand)
     registry.Clear();
 }
 }
+
+#include "app/frame/modal_container_dlg.h"
+
+namespace
+{
+TEST(KontoGuideStepTest, NextEndsTheStepWithTheAccountsSorted)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CKontoHanterare& store = GetKontoHanterare();
+    store.GetOrCreateKonto(3010)->m_namn = "Försäljning";
+    store.GetOrCreateKonto(1930)->m_namn = "Företagskonto";
+    bool found = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(top); container && container->IsModal())
+                if (auto* page = dynamic_cast<CKontoDlg*>(container->GetPage()))
+                {
+                    found = true;
+                    EXPECT_TRUE(page->IsGuideMode());
+                    EXPECT_EQ(container->GetTitle().utf8_string(), "Nytt Tamrell - Kontoplan");
+                    page->OnOK();
+                }
+    });
+    EXPECT_EQ(RunKontoGuideStep(nullptr), wxID_OK);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(store.GetKontoAt(0)->m_nummer, 1930);
+    store.DeleteAllKonton();
+}
+}
