@@ -68,6 +68,30 @@ void CClosingKontoEnvironment::OnAccountsRead()
     SelectSruTables(GetPeriodCode());
 }
 
+namespace
+{
+KontoTransSums& TransSums()
+{
+    static KontoTransSums sums;
+    return sums;
+}
+}
+
+void SetKontoTransSums(KontoTransSums sums)
+{
+    TransSums() = std::move(sums);
+}
+
+void CClosingKontoEnvironment::SumKontoTrans(int number, CNum2& debit, CNum2& credit) const
+{
+    if (TransSums())
+    {
+        TransSums()(number, debit, credit);
+        return;
+    }
+    IKontoEnvironment::SumKontoTrans(number, debit, credit);
+}
+
 void RegisterKontoHanterare(CBokfData& closing, CClosingConverter* converter)
 {
     CKontoHanterare& store = GetKontoHanterare();

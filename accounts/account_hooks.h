@@ -24,10 +24,18 @@ public:
     void OnAccountsRead() override;
     // The result window refreshes (SetResultatRefresh).
     void OnResultatInvalidated() override;
+    // The closing transactions' sums set with SetKontoTransSums.
+    void SumKontoTrans(int number, CNum2& debit, CNum2& credit) const override;
 
 private:
     CBokfData& m_closing;
 };
+
+// Where the closing's account environment finds the debit and credit of the
+// closing transactions on an account (the voucher area sets it; none: no
+// closing transactions).
+using KontoTransSums = std::function<void(int number, CNum2& debit, CNum2& credit)>;
+void SetKontoTransSums(KontoTransSums sums);
 
 // The program's one account store, for the whole run.
 CKontoHanterare& GetKontoHanterare();

@@ -133,3 +133,44 @@ CKonto* WriteKontoEntry(const CKontoEntry& entry, bool createMode, int originalN
     store.CheckReportForKonto(number);
     return store.FindKonto(number);
 }
+
+namespace
+{
+IBaskontoPlacement* g_placement = nullptr;
+}
+
+void SetBaskontoPlacement(IBaskontoPlacement* placement)
+{
+    g_placement = placement;
+}
+
+IBaskontoPlacement* GetBaskontoPlacement()
+{
+    return g_placement;
+}
+
+int CheckKontoPlacement(const CKontoEntry& entry, const std::vector<std::string>& baseTexts,
+                        IBaskontoPlacement* placement)
+{
+    if (!placement)
+        return 0;
+    const struct
+    {
+        bool used;
+        int base;
+        int control;
+    } sides[] = {{entry.baskonto > 0, entry.baskonto, kCtrlBaskonto},
+                 {entry.credit && entry.baskontoKredit > 0, entry.baskontoKredit, kCtrlBaskontoKredit}};
+    for (size_t i = 0; i < 2; ++i)
+    {
+        if (!sides[i].used)
+            continue;
+        std::string name, intervals;
+        if (placement->FindPlacement(sides[i].base, name, intervals))
+            continue;
+        const std::string text = i < baseTexts.size() ? baseTexts[i] : std::to_string(sides[i].base);
+        if (!placement->AskPlacement(sides[i].base, text))
+            return sides[i].control;
+    }
+    return 0;
+}

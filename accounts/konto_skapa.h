@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CKonto;
 class CKontoHanterare;
@@ -72,3 +73,27 @@ int CheckKontoEntry(const CKontoEntry& entry, bool createMode, int originalNumbe
 // store and runs the notifications of an account change. Answers the
 // account, or null when the account to change is gone.
 CKonto* WriteKontoEntry(const CKontoEntry& entry, bool createMode, int originalNumber, CKontoHanterare& store);
+
+// Where base accounts stand in the balance-sheet and income-statement
+// templates (the templates' owner answers; none set: every base account
+// counts as placed and no placement is shown).
+class IBaskontoPlacement
+{
+public:
+    virtual ~IBaskontoPlacement() = default;
+    // The template row whose intervals hold the base account, the balance
+    // sheet searched first: its name without line breaks and its interval
+    // text. False when no row holds it.
+    virtual bool FindPlacement(int base, std::string& rowName, std::string& intervals) const = 0;
+    // Asks the user where the base account goes (`baseText` as the combo
+    // shows it); true when it was placed.
+    virtual bool AskPlacement(int base, const std::string& baseText) = 0;
+};
+void SetBaskontoPlacement(IBaskontoPlacement* placement);
+IBaskontoPlacement* GetBaskontoPlacement();
+
+// The placement check of OK: each base account of the entry (the credit one
+// with a credit balance) that no template row holds is placed by the user.
+// Answers 0 when all are placed, else the base-account control to focus.
+int CheckKontoPlacement(const CKontoEntry& entry, const std::vector<std::string>& baseTexts,
+                        IBaskontoPlacement* placement);

@@ -139,7 +139,8 @@ bool UpdateFieldCodes(CKopplingsGridData& grid, const CKopplingsTabellData& tabl
     for (CKontoplanKontoInfo& row : grid.Rows())
     {
         const int main = GetMainAccountNumber(row.m_konto);
-        if (row.m_konto < 1000 || (main >= 9000 && main <= 9999))
+        // Unmapped accounts are left for the unmapped check, as the field-code check leaves them.
+        if (row.m_konto < 1000 || (main >= 9000 && main <= 9999) || row.m_baskonto <= 0)
             continue;
         int sru1 = 0;
         int sru2 = 0;

@@ -69,6 +69,8 @@ public:
     bool GetKontoplanKontoAt(int index, CKopplingsKontoInfo* record) const;
     int GetBaskontoCount() const { return static_cast<int>(m_baskonton.size()); }
     const std::vector<CKoppladeKonto>& GetKoppladeKonton() const { return m_kopplade; }
+    // Whether a mapping service answers this table's commands.
+    bool HasService() const { return Service() != nullptr; }
 
 private:
     IMappingService* Service() const;

@@ -24,3 +24,6 @@ inline constexpr int kStrRatesAddressNotHttps = 21814;
 inline constexpr int kStrRatesDownloadFailed = 21815;
 inline constexpr int kStrRatesDownloadDamaged = 21816;
 inline constexpr int kStrRatesDownloadImplausible = 21817;
+inline constexpr int kStrPartNotInClosing = 23900;
+inline constexpr int kStrChooseMainAppendix = 23901;
+inline constexpr int kStrEntryInProgress = 61081;

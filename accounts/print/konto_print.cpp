@@ -102,6 +102,27 @@ void AddKontoPrintToJob(CPrintHandler& job, CPrintData& print, unsigned flags)
     job.AddPrintData(&print, flags);
 }
 
+std::unique_ptr<CPrintHandler> MakeKopplingPrintJob(const CKontoPrintSources& sources, bool byAccount, bool byBase,
+                                                    bool fieldCode1, bool fieldCode2)
+{
+    if (!byAccount && !byBase && !fieldCode1 && !fieldCode2)
+        return nullptr;
+    auto job = std::make_unique<CPrintHandler>();
+    auto add = [&job](std::unique_ptr<CPrintData> print) {
+        job->AddHeaderHookA(print.get(), 0);
+        job->AddOwnedPrintData(std::move(print), 0);
+    };
+    if (byAccount)
+        add(std::make_unique<CKopplingPr>(sources));
+    if (byBase)
+        add(std::make_unique<CKopplingPrBasNummer>(sources));
+    if (fieldCode1)
+        add(std::make_unique<CSRUPr>(sources, true));
+    if (fieldCode2)
+        add(std::make_unique<CSRUPr>(sources, false));
+    return job;
+}
+
 std::unique_ptr<CPrintHandler> MakeKontoPrintJob(const CKontoPrintSources& sources, bool summary, bool mapping,
                                                  bool byBase)
 {

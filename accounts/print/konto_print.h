@@ -134,6 +134,11 @@ int EffectiveBaskonto(const CKonto& konto, const CNum2& balance);
 // Adds a printout to a job with its page header (the header hook).
 void AddKontoPrintToJob(CPrintHandler& job, CPrintData& print, unsigned flags = 0);
 
+// A job of the mapping printouts that are asked for, in the order by
+// account, by base account, field code 1, field code 2; null when none is.
+std::unique_ptr<CPrintHandler> MakeKopplingPrintJob(const CKontoPrintSources& sources, bool byAccount, bool byBase,
+                                                    bool fieldCode1, bool fieldCode2);
+
 // A job of the chart's printouts, each with its page header: the account
 // summary, the mapping table and the mapping table by base account.
 std::unique_ptr<CPrintHandler> MakeKontoPrintJob(const CKontoPrintSources& sources, bool summary, bool mapping,

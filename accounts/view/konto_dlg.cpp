@@ -1,6 +1,8 @@
 #include "accounts/view/konto_dlg.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/statbox.h>
 #include <wx/hyperlink.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -139,30 +141,39 @@ bool CKontoGridView::CanMoveOnKey(int key, int, int, int, int toC)
 
 // ---- page ----------------------------------------------------------------
 
-CKontoDlg::CKontoDlg(wxWindow* parent, CKontoHanterare& store, CKontoDlgSetup setup)
-    : wxDialog(parent, wxID_ANY, W(setup.guideMode ? "Nytt Tamrell - Kontoplan" : "Kontoplan och saldon"),
-               wxDefaultPosition, wxSize(900, 640), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_store(store), m_setup(std::move(setup)), m_model(store, this)
+CKontoDlg::CKontoDlg(CKontoHanterare& store, CKontoDlgSetup setup)
+    : CTamrellBaseDialog(setup.guideMode ? kTemplateGuide : kTemplatePage, false), m_store(store),
+      m_setup(std::move(setup)), m_model(store, this)
 {
+    m_store.CopyKontonTo(m_snapshot);
     m_model.SetGuideMode(m_setup.guideMode);
     m_view = std::make_unique<CKontoGridView>(m_model, *this);
+}
 
+void CKontoDlg::CreateControls()
+{
+    const bool guide = m_setup.guideMode;
     auto* outer = new wxBoxSizer(wxVERTICAL);
-    auto* title = new wxStaticText(this, kCtrlKontoTitle, W("Kontoplan och saldon"));
+    auto* title = new wxStaticText(this, kCtrlKontoTitle, W(guide ? "Nytt Tamrell - Kontoplan" : "Kontoplan och saldon"));
     title->SetFont(title->GetFont().Bold().Larger());
     outer->Add(title, 0, wxALL, 8);
 
     auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(new wxButton(this, kCtrlNyKonto, W("N&y")), 0, wxRIGHT, 6);
-    top->Add(new wxButton(this, kCtrlAndraKonto, W("&Ändra")), 0, wxRIGHT, 6);
-    top->Add(new wxButton(this, kCtrlTaBortKonto, W("Ta bort konto")), 0, wxRIGHT, 18);
+    auto addButton = [&](int id, const char* text, const char* tip, int gap) {
+        auto* button = new wxButton(this, id, W(text));
+        button->SetToolTip(W(tip));
+        top->Add(button, 0, wxRIGHT, gap);
+    };
+    addButton(kCtrlNyKonto, "N&y", "Nytt konto", 6);
+    addButton(kCtrlAndraKonto, "&Ändra", "Ändra konto", 6);
+    addButton(kCtrlTaBortKonto, "Ta bort konto", "Ta bort konto", 18);
     top->Add(new wxStaticText(this, wxID_ANY, W("Urval:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     m_alla = new wxRadioButton(this, kCtrlRadioAlla, W("A&lla"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_anvanda = new wxRadioButton(this, kCtrlRadioAnvanda, W("&Endast använda"));
     top->Add(m_alla, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     top->Add(m_anvanda, 0, wxALIGN_CENTER_VERTICAL);
     top->AddStretchSpacer();
-    if (m_setup.openMapping)
+    if (!guide && m_setup.openMapping)
     {
         auto* link = new wxHyperlinkCtrl(this, kCtrlLinkKoppling, W("Kopplingstabell"), "tamrell:koppling");
         link->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) {
@@ -171,7 +182,7 @@ CKontoDlg::CKontoDlg(wxWindow* parent, CKontoHanterare& store, CKontoDlgSetup se
         });
         top->Add(link, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
     }
-    if (m_setup.updateBalances)
+    if (!guide && m_setup.updateBalances)
     {
         auto* link = new wxHyperlinkCtrl(this, kCtrlLinkSaldo, W("Uppdatera saldo"), "tamrell:saldo");
         link->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) {
@@ -181,6 +192,18 @@ CKontoDlg::CKontoDlg(wxWindow* parent, CKontoHanterare& store, CKontoDlgSetup se
         top->Add(link, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
     }
     outer->Add(top, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+
+    if (guide)
+    {
+        auto* checks = new wxBoxSizer(wxHORIZONTAL);
+        auto* skip = new wxStaticBoxSizer(wxHORIZONTAL, this, W("Enter hoppar över"));
+        for (auto [id, text] : {std::pair{kCtrlSkipNamn, "&Benämning"}, std::pair{kCtrlSkipBudget, "B&udget"},
+                                std::pair{kCtrlSkipFg, "&Saldo fg"}})
+            skip->Add(new wxCheckBox(skip->GetStaticBox(), id, W(text)), 0, wxALL, 4);
+        checks->Add(skip, 0, wxRIGHT, 12);
+        checks->Add(new wxCheckBox(this, kCtrlProposeNames, W("F&öreslå kontonamn")), 0, wxALIGN_CENTER_VERTICAL);
+        outer->Add(checks, 0, wxLEFT | wxRIGHT | wxTOP, 8);
+    }
 
     m_grid = new CPGrid(this, kCtrlKontoGrid);
     outer->Add(m_grid, 1, wxEXPAND | wxALL, 8);
@@ -203,12 +226,45 @@ CKontoDlg::CKontoDlg(wxWindow* parent, CKontoHanterare& store, CKontoDlgSetup se
     outer->Add(m_warning, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     outer->Add(new wxStaticText(this, kCtrlKreditNote, W("Kreditsaldo matas in med minustecken")), 0, wxALL, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, kCtrlPrint, W("Skriv &ut...")), 0);
-    buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, wxID_CLOSE, W("&Stäng")), 0);
+    if (guide)
+    {
+        buttons->Add(new wxButton(this, kCtrlGuideHelp, W("&Hjälp")), 0);
+        buttons->AddStretchSpacer();
+        buttons->Add(new wxButton(this, wxID_CANCEL, W("<< &Föregående")), 0, wxRIGHT, 6);
+        buttons->Add(new wxButton(this, kCtrlGuideNext, W("&Nästa >>")), 0);
+    }
+    else
+    {
+        buttons->Add(new wxButton(this, kCtrlPrint, W("Skriv &ut...")), 0);
+        buttons->AddStretchSpacer();
+    }
     outer->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizer(outer);
 
+    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { RebuildRows(); }, kCtrlRadioAlla);
+    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { RebuildRows(); }, kCtrlRadioAnvanda);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CreateKonto(); }, kCtrlNyKonto);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChangeKonto(); }, kCtrlAndraKonto);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteKonto(); }, kCtrlTaBortKonto);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, kCtrlGuideNext);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPrintPreview(this, MakePrintJob()); }, kCtrlPrint);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CreateKonto(); }, kCmdKontoCreate);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ChangeKonto(); }, kCmdKontoChange);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { DeleteKonto(); }, kCmdKontoDelete);
+    for (int command : {kCmdKontoFirst, kCmdKontoPrev, kCmdKontoNext, kCmdKontoLast})
+    {
+        Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { Navigate(command); }, command);
+        Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) { event.Enable(CanNavigate(command)); },
+             command);
+    }
+    wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'N', kCmdKontoCreate}, {wxACCEL_CTRL, 'R', kCmdKontoDelete}};
+    SetAcceleratorTable(wxAcceleratorTable(2, keys));
+}
+
+bool CKontoDlg::OnInitDialog()
+{
+    const bool done = CTamrellBaseDialog::OnInitDialog();
+    // Guide mode starts with all accounts, the page with the used ones.
     (m_setup.guideMode ? m_alla : m_anvanda)->SetValue(true);
     m_grid->AttachData(m_view.get());
     RebuildRows();
@@ -218,27 +274,201 @@ CKontoDlg::CKontoDlg(wxWindow* parent, CKontoHanterare& store, CKontoDlgSetup se
         m_alla->SetValue(true);
         RebuildRows();
     }
-
-    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { RebuildRows(); }, kCtrlRadioAlla);
-    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { RebuildRows(); }, kCtrlRadioAnvanda);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CreateKonto(); }, kCtrlNyKonto);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChangeKonto(); }, kCtrlAndraKonto);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteKonto(); }, kCtrlTaBortKonto);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); }, wxID_CLOSE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPrintPreview(this, MakePrintJob()); }, kCtrlPrint);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CreateKonto(); }, kCmdKontoCreate);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ChangeKonto(); }, kCmdKontoChange);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { DeleteKonto(); }, kCmdKontoDelete);
-    for (int command : {kCmdKontoFirst, kCmdKontoPrev, kCmdKontoNext, kCmdKontoLast})
-        Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { Navigate(command); }, command);
-    wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'N', kCmdKontoCreate}, {wxACCEL_CTRL, 'R', kCmdKontoDelete}};
-    SetAcceleratorTable(wxAcceleratorTable(2, keys));
+    SelectRow(0, 0);
+    m_changedSinceLeave = false;
+    SetModified(false);
+    return done;
 }
 
 CKontoDlg::~CKontoDlg()
 {
     if (m_grid)
         m_grid->AttachData(nullptr);
+}
+
+wxCheckBox* CKontoDlg::GetCheck(int id) const
+{
+    return m_setup.guideMode ? dynamic_cast<wxCheckBox*>(FindWindow(id)) : nullptr;
+}
+
+bool CKontoDlg::IsLocked() const
+{
+    return m_setup.locked || (m_setup.isLocked && m_setup.isLocked());
+}
+
+bool CKontoDlg::MayChange()
+{
+    // The unlock question of a locked closing (refused: nothing changes).
+    if (!CTamrellBaseDialog::OnCtrlMayInput(0, 0))
+        return false;
+    return !IsLocked();
+}
+
+bool CKontoDlg::OnCtrlMayInput(int ctrlId, int code)
+{
+    if (ctrlId == kCtrlRadioAlla || ctrlId == kCtrlRadioAnvanda)
+        return true;
+    if (!CTamrellBaseDialog::OnCtrlMayInput(ctrlId, code) || IsLocked())
+        return false;
+    if (ctrlId == kCtrlKontoGrid)
+    {
+        int r = -1, c = -1;
+        if (!m_grid || !m_grid->GetCurCell(r, c))
+            return false;
+        if (!m_setup.guideMode && c <= CKontoGridData::kColNamn)
+            return false;
+    }
+    SetModified(true);
+    m_changedSinceLeave = true;
+    return true;
+}
+
+bool CKontoDlg::WantsCommand(int id)
+{
+    switch (id)
+    {
+    case kCmdKontoCreate:
+    case kCmdKontoChange:
+    case kCmdKontoDelete:
+    case kCmdKontoFirst:
+    case kCmdKontoPrev:
+    case kCmdKontoNext:
+    case kCmdKontoLast:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CKontoDlg::GetLeaveVerdict()
+{
+    if (m_changedSinceLeave)
+    {
+        RebuildRows();
+        if (!m_setup.guideMode && m_setup.afterLeave)
+            m_setup.afterLeave();
+        m_changedSinceLeave = false;
+    }
+    return 0;
+}
+
+bool CKontoDlg::FinishGuide()
+{
+    UpdateSums();
+    const CNum2 balance = SumBalanceByMainAccount(m_store, 1000, 2999);
+    const CNum2 result = SumBalanceByMainAccount(m_store, 3000, 8999);
+    if (!balance.IsInvalid() && !result.IsInvalid())
+    {
+        CNum2 negated;
+        CNum::Negate(result, negated);
+        if (balance != negated)
+        {
+            const std::string question = "Varning:\n\n" +
+                                         FormatResPrintf(kStrBalanceWarningGuide, KontoAmountText(balance).c_str(),
+                                                         KontoAmountText(result).c_str()) +
+                                         "\nFortsätt ändå";
+            if (PMessageBoxQuestion(question, std::string("OK;Avbryt"), 1, 2) != 1)
+                return false;
+        }
+    }
+    m_store.SortKonton();
+    return true;
+}
+
+bool CKontoDlg::CancelGuide()
+{
+    if (!IsModified() && !m_changedSinceLeave)
+        return true;
+    const int answer = PMessageBoxQuestion(LoadResString(kStrSaveChanges), std::string("Ja;Nej;Avbryt"), 1, 3);
+    if (answer == 3 || answer == 0)
+        return false;
+    if (answer == 2)
+    {
+        m_store.ReplaceKonton(m_snapshot);
+        RebuildRows();
+    }
+    return true;
+}
+
+void CKontoDlg::OnOK()
+{
+    if (!m_setup.guideMode)
+        return;
+    if (FinishGuide())
+        CloseDialog(wxID_OK);
+}
+
+void CKontoDlg::OnCancel()
+{
+    if (m_setup.guideMode)
+    {
+        if (CancelGuide())
+            CTamrellBaseDialog::OnCancel();
+        return;
+    }
+    if (!GetHost() && m_setup.closeWindow)
+    {
+        m_setup.closeWindow();
+        return;
+    }
+    CTamrellBaseDialog::OnCancel();
+}
+
+bool CKontoDlg::CanNavigate(int command) const
+{
+    int r = -1, c = -1;
+    if (!m_grid || !m_grid->GetCurCell(r, c))
+        return false;
+    if (command == kCmdKontoFirst || command == kCmdKontoPrev)
+        return r > 0;
+    return r < m_grid->GetNumberRows() - 1;
+}
+
+bool CKontoDlg::ProposeNames() const
+{
+    wxCheckBox* box = GetCheck(kCtrlProposeNames);
+    return box && box->GetValue();
+}
+
+bool CKontoDlg::SkipsColumn(int column) const
+{
+    const int id = column == CKontoGridData::kColNamn     ? kCtrlSkipNamn
+                   : column == CKontoGridData::kColBudget ? kCtrlSkipBudget
+                   : column == CKontoGridData::kColFgSaldo ? kCtrlSkipFg
+                                                           : 0;
+    wxCheckBox* box = id ? GetCheck(id) : nullptr;
+    return box && box->GetValue();
+}
+
+// ---- the page in its own window --------------------------------------------
+
+CPageDialogWindow::CPageDialogWindow(wxWindow* parent, const std::string& title, CBaseDialog2* page,
+                                     const wxSize& size)
+    : wxDialog(parent, wxID_ANY, W(title), wxDefaultPosition, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_page(page)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    if (m_page->Create(this))
+        sizer->Add(m_page, 1, wxEXPAND);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->AddStretchSpacer();
+    buttons->Add(new wxButton(this, wxID_CLOSE, W("&Stäng")), 0);
+    sizer->Add(buttons, 0, wxEXPAND | wxALL, 8);
+    SetSizer(sizer);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); }, wxID_CLOSE);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        if (m_page)
+            m_page->GetLeaveVerdict();
+        Destroy();
+    });
+}
+
+CKontoWindow::CKontoWindow(wxWindow* parent, CKontoHanterare& store, CKontoDlgSetup setup)
+    : CPageDialogWindow(parent, "Kontoplan och saldon", [&] {
+          setup.closeWindow = [this] { Close(); };
+          return new CKontoDlg(store, std::move(setup));
+      }(), wxSize(900, 640))
+{
 }
 
 wxTextCtrl* CKontoDlg::GetSumField(int id) const
@@ -304,7 +534,7 @@ std::string CKontoDlg::GetBalanceWarning() const
 
 int CKontoDlg::CreateKonto()
 {
-    if (m_setup.locked)
+    if (!MayChange())
         return -1;
     if (m_setup.guideMode)
     {
@@ -318,6 +548,7 @@ int CKontoDlg::CreateKonto()
     m_model.KeepKonto(number);
     RebuildRows();
     SelectRow(m_model.FindRowOfKonto(number), 2);
+    m_changedSinceLeave = true;
     if (m_setup.afterChange)
         m_setup.afterChange();
     return number;
@@ -325,7 +556,7 @@ int CKontoDlg::CreateKonto()
 
 bool CKontoDlg::ChangeKonto()
 {
-    if (m_setup.locked)
+    if (!MayChange())
         return false;
     const CKonto* konto = m_model.GetKontoAtRow(GetCurrentRow());
     if (!konto)
@@ -338,6 +569,7 @@ bool CKontoDlg::ChangeKonto()
     RebuildRows();
     if (dialog.GetSavedNumber() != 0)
         SelectRow(m_model.FindRowOfKonto(dialog.GetSavedNumber()), 0);
+    m_changedSinceLeave = true;
     if (m_setup.afterChange)
         m_setup.afterChange();
     return true;
@@ -345,7 +577,7 @@ bool CKontoDlg::ChangeKonto()
 
 bool CKontoDlg::DeleteKonto()
 {
-    if (m_setup.locked)
+    if (!MayChange())
         return false;
     const int row = GetCurrentRow();
     const CKonto* konto = m_model.GetKontoAtRow(row);
@@ -360,6 +592,7 @@ bool CKontoDlg::DeleteKonto()
         return false;
     DeleteKontoAndUnlink(m_store, konto->m_nummer);
     RebuildRows();
+    m_changedSinceLeave = true;
     if (m_setup.afterChange)
         m_setup.afterChange();
     return true;
@@ -419,13 +652,14 @@ void CKontoDlg::ShowWarning(const std::string& text)
 void CKontoDlg::AfterKontoEdited(int, int)
 {
     UpdateSums();
+    m_changedSinceLeave = true;
     if (m_setup.afterChange)
         m_setup.afterChange();
 }
 
 bool CKontoDlg::MayEditBookBalance()
 {
-    if (m_setup.locked)
+    if (IsLocked())
         return false;
     if (!m_setup.hasLedgerVouchers || g_bookBalanceEditAllowed)
         return true;

@@ -7,6 +7,7 @@
 #include <wx/dialog.h>
 
 #include "accounts/konto_grid_data.h"
+#include "app/frame/base_dialog.h"
 #include "accounts/konto_hanterare.h"
 #include "ui/grid/grid_data.h"
 
@@ -14,6 +15,7 @@ class CPGrid;
 class CPrintHandler;
 class CTransHanterare;
 class wxButton;
+class wxCheckBox;
 class wxRadioButton;
 class wxStaticText;
 class wxTextCtrl;
@@ -35,6 +37,13 @@ enum EKontoDlgCtrl : int
     kCtrlLinkKoppling = 8038,
     kCtrlLinkSaldo = 8039,
     kCtrlKreditNote = 1487,
+    // Guide mode: "Enter hoppar över" and the name proposal.
+    kCtrlSkipNamn = 1951,
+    kCtrlSkipBudget = 1733,
+    kCtrlSkipFg = 1741,
+    kCtrlProposeNames = 1756,
+    kCtrlGuideNext = 1000,
+    kCtrlGuideHelp = wxID_HELP, // the help command 57670
     kCtrlPrint = 64134 - 0x8000, // the "Skriv ut" command as a window id
     kCmdKontoCreate = 40800,
     kCmdKontoChange = 40801,
@@ -49,8 +58,11 @@ enum EKontoDlgCtrl : int
 struct CKontoDlgSetup
 {
     bool guideMode = false;
-    // The closing is locked: nothing is created, changed or deleted.
+    // The closing is locked or read-only: nothing is created, changed or
+    // deleted. `isLocked` is asked as well (the lock can be lifted while
+    // the page is open).
     bool locked = false;
+    std::function<bool()> isLocked;
     // The store of imported ledger vouchers holds vouchers (a book-balance
     // edit asks once per run).
     bool hasLedgerVouchers = false;
@@ -64,6 +76,11 @@ struct CKontoDlgSetup
     std::function<void()> updateBalances;
     // After every account change (the other pages refresh).
     std::function<void()> afterChange;
+    // When the page is left with changes (the result window and the
+    // appendix links follow the chart).
+    std::function<void()> afterLeave;
+    // Outside a work page: the window that shows the page closes.
+    std::function<void()> closeWindow;
 };
 
 class CKontoDlg;
@@ -97,11 +114,17 @@ private:
 
 // "Kontoplan och saldon": the accounts with their balances in a grid, the
 // column totals and the balance warning; accounts are created, changed and
-// deleted here.
-class CKontoDlg : public wxDialog, public IKontoGridOwner
+// deleted here. It is the work page of the chart (page mode) and the chart
+// step of the new-closing guide (guide mode, run modally), where accounts
+// are also typed into an entry row and four check boxes steer the entry.
+// Made in two steps like every page dialog: the object, then Create(parent).
+class CKontoDlg : public CTamrellBaseDialog, public IKontoGridOwner
 {
 public:
-    CKontoDlg(wxWindow* parent, CKontoHanterare& store, CKontoDlgSetup setup);
+    static constexpr int kTemplatePage = 133;
+    static constexpr int kTemplateGuide = 161;
+
+    CKontoDlg(CKontoHanterare& store, CKontoDlgSetup setup);
     ~CKontoDlg() override;
 
     // Commands (also for tests).
@@ -109,6 +132,8 @@ public:
     bool ChangeKonto();
     bool DeleteKonto();
     void Navigate(int command);
+    // Whether a navigation command can run now (current cell and its row).
+    bool CanNavigate(int command) const;
     // The chart's printouts (account summary and the two mapping tables).
     std::unique_ptr<CPrintHandler> MakePrintJob() const;
     // Refills the rows with the selection of the radios.
@@ -116,6 +141,13 @@ public:
     void UpdateSums();
     // The balance warning ("Varning:" and the class sums; empty without).
     std::string GetBalanceWarning() const;
+    // Guide mode's "Nästa >>": the class sums are checked (a difference is
+    // asked about), the accounts sorted; true when the guide may go on.
+    bool FinishGuide();
+    // Guide mode's "<< Föregående": changes are kept, thrown away (the
+    // accounts as they were when the page opened) or the page stays; true
+    // when the page may close.
+    bool CancelGuide();
 
     CPGrid* GetGrid() const { return m_grid; }
     CKontoGridData& GetModel() { return m_model; }
@@ -123,9 +155,12 @@ public:
     wxRadioButton* GetRadioAlla() const { return m_alla; }
     wxRadioButton* GetRadioAnvanda() const { return m_anvanda; }
     int GetCurrentRow() const;
+    bool IsGuideMode() const { return m_setup.guideMode; }
 
     // IKontoGridOwner.
+    bool ProposeNames() const override;
     std::string ProposeName(int number) const override;
+    bool SkipsColumn(int column) const override;
     bool ConfirmShortKontoNumber(int number) override;
     void ShowWarning(const std::string& text) override;
     void ChangeKontoCommand() override { ChangeKonto(); }
@@ -133,12 +168,29 @@ public:
 
     bool MayEditBookBalance();
 
+    // The page's parts.
+    bool WantsCommand(int id) override;
+    int GetLeaveVerdict() override;
+    bool OnCtrlMayInput(int ctrlId, int code) override;
+    void OnOK() override;
+    void OnCancel() override;
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
+
 private:
     void SelectRow(int row, int column);
+    // The unlock question and the closing's lock; false refuses a change.
+    bool MayChange();
+    bool IsLocked() const;
+    wxCheckBox* GetCheck(int id) const;
 
     CKontoHanterare& m_store;
     CKontoDlgSetup m_setup;
     CKontoGridData m_model;
+    // The accounts as they were when the page opened (guide mode restores them).
+    CKontoList m_snapshot;
     std::unique_ptr<CKontoGridView> m_view;
     CPGrid* m_grid = nullptr;
     wxRadioButton* m_alla = nullptr;
@@ -148,6 +200,28 @@ private:
     wxTextCtrl* m_sumFg = nullptr;
     wxStaticText* m_warning = nullptr;
     bool m_inSums = false;
+    bool m_changedSinceLeave = false;
+};
+
+// A page dialog in a window of its own (outside the work pages): the page
+// and a close button. The window owns the page; closing the window runs the
+// page's leave check and destroys both.
+class CPageDialogWindow : public wxDialog
+{
+public:
+    CPageDialogWindow(wxWindow* parent, const std::string& title, CBaseDialog2* page, const wxSize& size);
+    CBaseDialog2* GetPage() const { return m_page; }
+
+private:
+    CBaseDialog2* m_page = nullptr;
+};
+
+// The chart page in a window of its own.
+class CKontoWindow : public CPageDialogWindow
+{
+public:
+    CKontoWindow(wxWindow* parent, CKontoHanterare& store, CKontoDlgSetup setup);
+    CKontoDlg* GetPage() const { return static_cast<CKontoDlg*>(CPageDialogWindow::GetPage()); }
 };
 
 // Sums of the book balances of the accounts whose main account number lies

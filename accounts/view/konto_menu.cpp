@@ -8,14 +8,18 @@
 #include "accounts/view/konto_samman_dlg.h"
 #include "accounts/view/koppling_dlg.h"
 #include "accounts/view/resultat_dlg.h"
+#include "app/frame/app_main_frame.h"
+#include "app/frame/frame_commands.h"
+#include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "util/file/message_box.h"
 
 namespace
 {
 // The summary page's menu item (a window id of our own).
 constexpr int kWxIdKontoSamman = 12006;
-CKontoDlg* g_page = nullptr;
+CKontoWindow* g_page = nullptr;
 }
 
 CKontoDlg* OpenKontoplanPage(wxFrame& frame)
@@ -30,26 +34,67 @@ CKontoDlg* OpenKontoplanPage(wxFrame& frame)
     if (g_page)
     {
         g_page->Raise();
-        return g_page;
+        return g_page->GetPage();
     }
+    g_page = new CKontoWindow(&frame, GetKontoHanterare(), MakeKontoPageSetup(&frame));
+    g_page->Bind(wxEVT_DESTROY, [](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == g_page)
+            g_page = nullptr;
+        event.Skip();
+    });
+    g_page->Show();
+    return g_page->GetPage();
+}
+
+void RunWorkCommand(int command, wxWindow* parent)
+{
+    if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(command))
+    {
+        (*handler)(SWorkContext{&GetClosing(), parent});
+        return;
+    }
+    if (CAppMainFrame* frame = GetAppMainFrame())
+        wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, WxCommandId(command)));
+}
+
+bool AskBalanceUpdate(wxWindow* parent)
+{
+    const int answer = PMessageBoxQuestion(
+        "Hur ska importen ske? Från en SIE-fil eller direkt ifrån Larnex Fendral/Pyldra?",
+        std::string("SIE-fil ...;Larnex Fendral/Pyldra ...;Avbryt"), 1, 3);
+    const int command = answer == 1 ? kCmdSaldoFromSie : answer == 2 ? kCmdSaldoFromProgram : 0;
+    if (command == 0)
+        return false;
+    RunWorkCommand(command, parent);
+    return true;
+}
+
+CKontoDlgSetup MakeKontoPageSetup(wxWindow* parent)
+{
+    CBokfData& closing = GetClosing();
     CKontoHanterare& store = GetKontoHanterare();
     CKontoDlgSetup setup;
-    setup.locked = closing.m_closingLocked.GetValue() != 0;
+    setup.isLocked = [&closing] { return closing.m_closingLocked.GetValue() != 0; };
     setup.companyType = store.GetEnvironment().GetCompanyType();
     setup.mapping = store.GetEnvironment().GetMappingTable();
     setup.afterChange = [&closing] { closing.SetModified(true); };
-    setup.openMapping = [&frame] { RunKopplingDlg(&frame); };
+    setup.afterLeave = [] { RefreshKontostellningDlg(); };
+    setup.openMapping = [parent] { RunKopplingDlg(parent); };
+    setup.updateBalances = [parent] { AskBalanceUpdate(parent); };
     setup.companyName = closing.GetCompanyName();
-    g_page = new CKontoDlg(&frame, store, setup);
-    g_page->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
-        CKontoDlg* page = g_page;
-        g_page = nullptr;
-        if (page)
-            page->Destroy();
-        event.Skip(false);
+    return setup;
+}
+
+int RunKontoGuideStep(wxWindow* parent, int companyType)
+{
+    CKontoHanterare& store = GetKontoHanterare();
+    return CBaseDialog::RunModal(parent, [&store, companyType]() -> CBaseDialog* {
+        CKontoDlgSetup setup;
+        setup.guideMode = true;
+        setup.companyType = companyType;
+        setup.mapping = store.GetEnvironment().GetMappingTable();
+        return new CKontoDlg(store, setup);
     });
-    g_page->Show();
-    return g_page;
 }
 
 bool RunKopplingDlg(wxWindow* parent)
@@ -69,12 +114,17 @@ bool RunKopplingDlg(wxWindow* parent)
     company.chartType = store.GetEnvironment().GetChartType();
     company.companyType = store.GetEnvironment().GetCompanyType();
     const bool mayEdit = closing.m_closingLocked.GetValue() == 0;
-    CKopplingDlg dialog(parent, store, store.GetEnvironment().GetMappingTable(), company, mayEdit);
+    CKopplingDlgSetup setup;
+    setup.mappingFolder = CAppSettings::Get().GetMappingTableFolder();
+    if (!setup.mappingFolder.empty() && setup.mappingFolder.back() != '/')
+        setup.mappingFolder += '/';
+    setup.companyName = closing.GetCompanyName();
+    CKopplingDlg dialog(parent, store, store.GetEnvironment().GetMappingTable(), company, mayEdit, -1, setup);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     closing.SetModified(true);
     if (g_page)
-        g_page->RebuildRows();
+        g_page->GetPage()->RebuildRows();
     return true;
 }
 
@@ -101,12 +151,12 @@ void AddKontoMenu(wxFrame& frame)
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) {
         if (!GetClosing().IsOpen())
             return;
-        auto* page = new CKontoSammandlg(&frame, GetKontoHanterare(), nullptr);
-        page->Bind(wxEVT_CLOSE_WINDOW, [page](wxCloseEvent&) { page->Destroy(); });
-        page->Show();
+        auto* window = new CPageDialogWindow(&frame, "Kontosammanställning",
+                                             new CKontoSammandlg(GetKontoHanterare(), nullptr), wxSize(1100, 600));
+        window->Show();
     }, kWxIdKontoSamman);
     frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) {
         if (GetClosing().IsOpen())
-            OpenResultWindow(&frame, GetKontoHanterare());
+            OpenProgramResultWindow(&frame);
     }, kWxIdVisaResultat);
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "accounts/view/konto_dlg.h"
+
 class wxFrame;
 class wxWindow;
-class CKontoDlg;
+
+// The navigation pages of the chart ("Kontoplan och saldon") and of the
+// account summary ("Kontosammanställning").
+inline constexpr int kPageKontoplan = 11004;
+inline constexpr int kPageKontoSamman = 12006;
 
 // The program command that opens the chart-of-accounts page.
 inline constexpr int kCmdKontoplanPage = 33301;
@@ -23,5 +29,22 @@ inline constexpr int kWxIdVisaResultat = kCmdVisaResultat - 0x8000;
 void AddKontoMenu(wxFrame& frame);
 // Opens (or brings forward) the page; null when no closing is open.
 CKontoDlg* OpenKontoplanPage(wxFrame& frame);
+// The balance updates from an SIE file and from the accounting program.
+inline constexpr int kCmdSaldoFromSie = 33040;
+inline constexpr int kCmdSaldoFromProgram = 33039;
+// Runs a program command: the work area's that registered it, else the
+// main frame's.
+void RunWorkCommand(int command, wxWindow* parent);
+// "Uppdatera saldo": asks where the balances come from and runs that
+// update; false when the user cancelled.
+bool AskBalanceUpdate(wxWindow* parent);
+
+// The chart page's ties to the program's open closing (its lock, the
+// mapping table, the refreshes after a change); dialogs open on `parent`.
+CKontoDlgSetup MakeKontoPageSetup(wxWindow* parent);
+// The chart step of the new-closing guide ("Nytt Tamrell - Kontoplan"),
+// run modally on the program's account store: wxID_OK after "Nästa >>",
+// wxID_CANCEL after "<< Föregående".
+int RunKontoGuideStep(wxWindow* parent, int companyType = 1);
 // Runs the mapping dialog modally on the open closing; true after a save.
 bool RunKopplingDlg(wxWindow* parent);

@@ -1,6 +1,8 @@
 #include "accounts/view/konto_samman_dlg.h"
 
 #include <wx/button.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -9,6 +11,7 @@
 
 #include "accounts/konto_grid_data.h"
 #include "accounts/konto_hanterare.h"
+#include "accounts/view/konto_skapa_dlg.h"
 #include "ui/grid/grid_window.h"
 #include "ui/sys/clipboard.h"
 #include "util/file/message_box.h"
@@ -19,6 +22,16 @@ wxString W(const std::string& s)
 {
     return wxString::FromUTF8(s);
 }
+
+CKontoAnalysisHooks& AnalysisHooks()
+{
+    static CKontoAnalysisHooks hooks;
+    return hooks;
+}
+
+constexpr int kCmdCreate = 40800;
+constexpr int kCmdChange = 40801;
+constexpr int kCmdAnalysis = 33018 - 0x8000; // "Visa kontoanalys ..." as a window id
 
 class CSammanData : public CPGridData
 {
@@ -59,12 +72,21 @@ private:
 };
 }
 
-CKontoSammandlg::CKontoSammandlg(wxWindow* parent, CKontoHanterare& store, const CTransHanterare* ledger)
-    : wxDialog(parent, wxID_ANY, W("Kontosammanställning"), wxDefaultPosition, wxSize(1100, 600),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_store(store), m_model(store, ledger), m_data(std::make_unique<CSammanData>(m_model, m_debitCredit))
+void SetKontoAnalysisHooks(CKontoAnalysisHooks hooks)
+{
+    AnalysisHooks() = std::move(hooks);
+}
+
+CKontoSammandlg::CKontoSammandlg(CKontoHanterare& store, const CTransHanterare* ledger)
+    : CBaseDialog2(kTemplate), m_store(store), m_model(store, ledger),
+      m_data(std::make_unique<CSammanData>(m_model, m_debitCredit))
+{
+}
+
+void CKontoSammandlg::CreateControls()
 {
     auto* outer = new wxBoxSizer(wxVERTICAL);
+    outer->Add(new wxStaticText(this, kHeaderTextId, W("Kontosammanställning")), 0, wxALL, 8);
     m_grid = new CPGrid(this, kIdList);
     outer->Add(m_grid, 1, wxEXPAND | wxALL, 8);
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
@@ -85,14 +107,82 @@ CKontoSammandlg::CKontoSammandlg(wxWindow* parent, CKontoHanterare& store, const
     bottom->Add(m_obokat, 0);
     outer->Add(bottom, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(outer);
-    m_anvanda->SetValue(true);
-    m_grid->AttachData(m_data.get());
-    FillList();
     for (int id : {static_cast<int>(kIdAlla), static_cast<int>(kIdAnvanda)})
         Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { FillList(); }, id);
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FillList(); }, kIdDebetKredit);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleReady(); }, kIdReady);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CopyAll(); }, kIdCopyAll);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CreateKonto(); }, kCmdCreate);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ChangeKonto(); }, kCmdChange);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAnalysis(); }, kCmdAnalysis);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CopyAll(); }, kIdCopyAll);
+    // The account analysis follows the current row.
+    m_grid->Bind(wxEVT_GRID_SELECT_CELL, [this](wxGridEvent& event) {
+        event.Skip();
+        const int konto = m_model.GetKontoNumber(event.GetRow());
+        if (konto > 0 && AnalysisHooks().select)
+            AnalysisHooks().select(konto);
+    });
+    m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent& event) {
+        m_grid->SetCurCell(event.GetRow(), 0, kCurCellShow);
+        wxMenu menu;
+        menu.Append(kCmdAnalysis, W("Visa kontoanalys ..."));
+        menu.Append(kIdCopyAll, W("Kopiera allt innehåll"));
+        PopupMenu(&menu);
+    });
+}
+
+int CKontoSammandlg::GetCurrentKonto() const
+{
+    int r = -1, c = 0;
+    if (!m_grid || !m_grid->GetCurCell(r, c))
+        return -1;
+    const int konto = m_model.GetKontoNumber(r);
+    return konto > 0 ? konto : -1;
+}
+
+int CKontoSammandlg::CreateKonto(const std::function<int(CKontoSkapaDlg&)>& run)
+{
+    CKontoSkapaDlg dialog(this, m_store, nullptr, 0, m_store.GetEnvironment().GetCompanyType(),
+                          m_store.GetEnvironment().GetMappingTable());
+    if ((run ? run(dialog) : dialog.ShowModal()) != wxID_OK || dialog.GetSavedNumber() == 0)
+        return -1;
+    FillList();
+    return dialog.GetSavedNumber();
+}
+
+bool CKontoSammandlg::ChangeKonto(const std::function<int(CKontoSkapaDlg&)>& run)
+{
+    const CKonto* konto = m_store.FindKonto(GetCurrentKonto());
+    if (!konto)
+        return false;
+    CKontoSkapaDlg dialog(this, m_store, konto, 0, m_store.GetEnvironment().GetCompanyType(),
+                          m_store.GetEnvironment().GetMappingTable());
+    if ((run ? run(dialog) : dialog.ShowModal()) != wxID_OK)
+        return false;
+    FillList();
+    return true;
+}
+
+void CKontoSammandlg::ShowAnalysis()
+{
+    const int konto = GetCurrentKonto();
+    if (konto > 0 && AnalysisHooks().open)
+        AnalysisHooks().open(konto, this);
+}
+
+bool CKontoSammandlg::WantsCommand(int id)
+{
+    return id == kCmdCreate || id == kCmdChange || id == 33033;
+}
+
+bool CKontoSammandlg::OnInitDialog()
+{
+    const bool done = CBaseDialog2::OnInitDialog();
+    m_anvanda->SetValue(true);
+    m_grid->AttachData(m_data.get());
+    FillList();
+    return done;
 }
 
 CKontoSammandlg::~CKontoSammandlg()

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
-#include <wx/dialog.h>
+#include "app/frame/base_dialog.h"
 
 #include "accounts/print/konto_samman.h"
 #include "ui/grid/grid_data.h"
@@ -12,9 +13,19 @@ class wxCheckBox;
 class wxRadioButton;
 class wxTextCtrl;
 
+// The account analysis window, which the vouchers area owns (it sets these):
+// show an account in the open window (or remember it for the next one),
+// and open the window on an account.
+struct CKontoAnalysisHooks
+{
+    std::function<void(int account)> select;
+    std::function<void(int account, wxWindow* parent)> open;
+};
+void SetKontoAnalysisHooks(CKontoAnalysisHooks hooks);
+
 // "Kontosammanställning": the account summary with ready marks; copies its
 // rows to the clipboard.
-class CKontoSammandlg : public wxDialog
+class CKontoSammandlg : public CBaseDialog2
 {
 public:
     enum : int
@@ -27,17 +38,33 @@ public:
         kIdReady = 33033 - 0x8000, // "K&larmarkera" as a window id
         kIdCopyAll = 520,
     };
-    CKontoSammandlg(wxWindow* parent, CKontoHanterare& store, const CTransHanterare* ledger);
+    static constexpr int kTemplate = 138;
+
+    // Made in two steps: the object, then Create(parent).
+    CKontoSammandlg(CKontoHanterare& store, const CTransHanterare* ledger);
     ~CKontoSammandlg() override;
 
     void FillList();
     void ToggleReady();
+    // The account of the current row; -1 when none.
+    int GetCurrentKonto() const;
+    // "&Skapa..." and "&Ändra uppgifter...": the create/change-account dialog;
+    // `run` shows it (tests answer it).
+    int CreateKonto(const std::function<int(class CKontoSkapaDlg&)>& run = nullptr);
+    bool ChangeKonto(const std::function<int(class CKontoSkapaDlg&)>& run = nullptr);
+    // "Visa kontoanalys ...": the analysis window on the current account.
+    void ShowAnalysis();
+    bool WantsCommand(int id) override;
     // Puts the rows on the clipboard and says so.
     void CopyAll();
     CKontoSammanModel& GetModel() { return m_model; }
     CPGrid* GetGrid() const { return m_grid; }
     wxCheckBox* GetDebetKredit() const { return m_debitCredit; }
     wxTextCtrl* GetObokat() const { return m_obokat; }
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
 
 private:
     CKontoHanterare& m_store;

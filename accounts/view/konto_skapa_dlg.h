@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <wx/dialog.h>
 
@@ -35,13 +36,53 @@ public:
     // ends the dialog with 2738.
     void PresetName(const std::string& name);
     void ShowGodkannAlla();
+    // List mode: the checks run, nothing is written to the store; the
+    // caller reads GetEntry after OK.
+    void SetListMode(bool listMode) { m_listMode = listMode; }
+    // No question where a base account is placed; the placement fields hidden.
+    void SetNoPlacement(bool noPlacement);
+    // The placement texts shown: the debit row and its intervals, the credit ones.
+    std::string GetPlacementText(int id) const;
+    // The lines of a field-code box's list ("label  description").
+    std::vector<std::string> GetFieldCodeLines(int id) const;
+    // Chooses a line of a field-code box's list (as a click does).
+    bool ChooseFieldCodeLine(int id, int line);
+    // The SRU code a field-code box holds (0: none).
+    int GetFieldCodeValue(int id) const;
+
+    // Ids of the placement fields and their labels.
+    enum : int
+    {
+        kIdPlaceDebit = 2082,
+        kIdPlaceCredit = 2081,
+        kIdPlaceDebitBase = 2842,
+        kIdPlaceCreditBase = 2853,
+        kIdPlaceLabel = 2076,
+        kIdPlaceDebitLabel = 2079,
+        kIdPlaceCreditLabel = 2080,
+    };
 
 private:
+    // A field-code box: the label as its text, the SRU code as its value.
+    struct CFieldBox
+    {
+        wxComboBox* combo = nullptr;
+        int column = 1;
+        int value = 0;
+        std::vector<int> codes; // of the list's lines
+    };
+
     void OnNumberChanged();
+    void ProposeFromNumber(int number);
     void OnCreditToggled();
     void ProposeFieldCodes(bool credit);
     int BaskontoOfSide(bool credit) const;
-    void SetFieldCode(wxTextCtrl* box, int code);
+    void SetFieldCode(CFieldBox& box, int code);
+    void FillFieldCodeList(CFieldBox& box);
+    CFieldBox* FindFieldBox(int id);
+    const CFieldBox* FindFieldBox(int id) const;
+    void SelectBaseLine(wxComboBox* combo, int base);
+    void UpdatePlacement();
 
     CKontoHanterare& m_store;
     CKopplingsTabellData* m_mapping;
@@ -55,10 +96,16 @@ private:
     wxTextCtrl* m_number = nullptr;
     wxTextCtrl* m_name = nullptr;
     wxComboBox* m_base = nullptr;
-    wxTextCtrl* m_code1 = nullptr;
-    wxTextCtrl* m_code2 = nullptr;
+    CFieldBox m_code1;
+    CFieldBox m_code2;
     wxCheckBox* m_creditBox = nullptr;
     wxComboBox* m_baseCredit = nullptr;
-    wxTextCtrl* m_code1Credit = nullptr;
-    wxTextCtrl* m_code2Credit = nullptr;
+    CFieldBox m_code1Credit;
+    CFieldBox m_code2Credit;
+    bool m_noPlacement = false;
+    bool m_listMode = false;
+    wxTextCtrl* m_placeDebit = nullptr;
+    wxTextCtrl* m_placeDebitBase = nullptr;
+    wxTextCtrl* m_placeCredit = nullptr;
+    wxTextCtrl* m_placeCreditBase = nullptr;
 };

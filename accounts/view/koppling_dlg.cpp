@@ -1,13 +1,26 @@
 #include "accounts/view/koppling_dlg.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "accounts/accounts_texts.h"
 #include "accounts/konto_grid_data.h"
+#include "accounts/koppling_checks.h"
 #include "accounts/kopplings_tabell_data.h"
+#include "accounts/mapping_service.h"
+#include "accounts/print/konto_print.h"
+#include "accounts/view/konto_select_dlg.h"
+#include "accounts/view/konto_skapa_dlg.h"
+#include "print/view/preview_dialog.h"
+#include "ui/grid/grid_types.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -50,6 +63,24 @@ void CKopplingsGridView::GetColumnTitle(std::string& out, int c)
     out = c >= 0 && c < 5 ? kTitles[c] : "";
 }
 
+int CKopplingsGridView::GetCellControl(int, int c)
+{
+    return c == 2 && !m_baseChoices.empty() ? GRIDCTRL_COMBO : GRIDCTRL_EDIT;
+}
+
+void CKopplingsGridView::GetChoiceList(std::string& out, int, int c)
+{
+    out = c == 2 ? m_baseChoices : std::string();
+}
+
+void CKopplingsGridView::SetBaseChart(const CKopplingsTabellData* table)
+{
+    m_baseChoices.clear();
+    CKopplingsKontoInfo info;
+    for (int i = 0; table && table->GetBaskontoAt(i, &info); ++i)
+        m_baseChoices += (m_baseChoices.empty() ? "" : "\n") + std::to_string(info.m_nummer) + " " + info.m_namn;
+}
+
 int CKopplingsGridView::GetColumnPercent(int c)
 {
     static const int kPercent[] = {0, 6, 40, 12, 12};
@@ -57,12 +88,13 @@ int CKopplingsGridView::GetColumnPercent(int c)
 }
 
 CKopplingDlg::CKopplingDlg(wxWindow* parent, CKontoHanterare& store, CKopplingsTabellData* table,
-                           const CIktCompany& company, bool mayEdit, int currentKonto)
+                           const CIktCompany& company, bool mayEdit, int currentKonto, CKopplingDlgSetup setup)
     : wxDialog(parent, wxID_ANY,
                W("Kopplingstabell: " + GetChartTypeText(company.chartType) + " (" + company.yearStart.ToText(2, '-') +
                  "-" + company.yearEnd.ToText(2, '-') + ")"),
                wxDefaultPosition, wxSize(960, 680), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_store(store), m_table(table), m_model(store, table), m_mayEdit(mayEdit)
+      m_store(store), m_table(table), m_model(store, table), m_mayEdit(mayEdit), m_setup(std::move(setup)),
+      m_company(company)
 {
     store.CopyKontonTo(m_snapshot);
     m_model.SetCompany(company);
@@ -72,12 +104,15 @@ CKopplingDlg::CKopplingDlg(wxWindow* parent, CKontoHanterare& store, CKopplingsT
         UpdateInfoTexts();
     });
 
+    m_view->SetBaseChart(m_table);
     auto* outer = new wxBoxSizer(wxVERTICAL);
     m_info = new wxStaticText(this, kIdInfo, wxString());
     outer->Add(m_info, 0, wxEXPAND | wxALL, 8);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(new wxButton(this, kIdNew, W("Nytt konto")), 0, wxRIGHT, 6);
-    top->Add(new wxButton(this, kIdDelete, W("Ta bort konto")), 0, wxRIGHT, 18);
+    top->Add(new wxButton(this, kIdChange, W("Ändra konto")), 0, wxRIGHT, 6);
+    top->Add(new wxButton(this, kIdDelete, W("Ta bort konto")), 0, wxRIGHT, 6);
+    top->Add(new wxButton(this, kIdSearch, W("&Sök...")), 0, wxRIGHT, 18);
     m_showAll = new wxRadioButton(this, kIdShowAll, W("Visa &alla"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_usedOnly = new wxRadioButton(this, kIdUsedOnly, W("&Endast använda"));
     top->Add(m_showAll, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
@@ -88,6 +123,9 @@ CKopplingDlg::CKopplingDlg(wxWindow* parent, CKontoHanterare& store, CKopplingsT
     m_grid = new CPGrid(this, kIdGrid);
     outer->Add(m_grid, 1, wxEXPAND | wxALL, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, kIdFieldCodes, W("Fält-kode&r ...")), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, kIdInfoTable, W("&Info om kopplingstabell ...")), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, kIdPrint, W("Skriv &ut ...")), 0, wxRIGHT, 6);
     buttons->AddStretchSpacer();
     buttons->Add(new wxButton(this, kIdSave, W("&Spara")), 0, wxRIGHT, 8);
     buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0);
@@ -110,7 +148,22 @@ CKopplingDlg::CKopplingDlg(wxWindow* parent, CKontoHanterare& store, CKopplingsT
     Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         PMessageBoxInfo("Nya konton skapas i dialogen kontoplan.", std::string("OK"));
     }, kIdNew);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChangeRow(); }, kIdChange);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteRow(); }, kIdDelete);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Search(); }, kIdSearch);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CheckAndUpdateFieldCodes(); }, kIdFieldCodes);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowCommonTableInfo(); }, kIdInfoTable);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, kIdPrint);
+    // The start guide creates and changes no account here.
+    if (m_setup.guideMode)
+        for (int id : {static_cast<int>(kIdNew), static_cast<int>(kIdChange)})
+            FindWindow(id)->Disable();
+    // Proposals are offered once, when the dialog is first shown.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown() && !m_proposalChecked && m_mayEdit)
+            CallAfter([this] { OfferProposals(); });
+    });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToNextUnmapped(); }, kIdNextUnmapped);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); }, kIdSave);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cancel(); }, wxID_CANCEL);
@@ -206,6 +259,13 @@ void CKopplingDlg::UpdateInfoTexts()
 {
     m_info->SetLabel(W(GetInfoText()));
     m_info->Wrap(GetClientSize().x > 40 ? GetClientSize().x - 20 : 900);
+    // "Gå till nästa okopplade" while there is an unmapped account to go to.
+    std::string with, without;
+    int next = -1;
+    CollectUnmapped(&with, &without, 10, next);
+    const bool showAll = m_showAll && m_showAll->GetValue();
+    if (wxWindow* button = FindWindow(kIdNextUnmapped))
+        button->Enable(!with.empty() || (showAll && !without.empty()));
     Layout();
 }
 
@@ -252,6 +312,8 @@ bool CKopplingDlg::Save()
 {
     if (m_grid)
         m_grid->CommitCurrentCell();
+    if (!ConfirmUnlock())
+        return false;
     if (!m_modified)
     {
         if (IsModal())
@@ -287,6 +349,8 @@ bool CKopplingDlg::Save()
     }
     for (int number : gone)
         DeleteKontoAndUnlink(m_store, number);
+    if (!m_setup.mappingFolder.empty())
+        m_model.SaveCommonTable(GetMappingService(), m_setup.mappingFolder);
     m_modified = false;
     if (IsModal())
         EndModal(wxID_OK);
@@ -313,4 +377,297 @@ void CKopplingDlg::Cancel()
         EndModal(wxID_CANCEL);
     else
         Hide();
+}
+
+// ---- proposals, field codes, search, the common table ---------------------------
+
+void CKopplingDlg::SelectRow(int row, int column)
+{
+    const int visible = row >= 0 ? m_model.RowToVisible(row) : -1;
+    if (m_grid && visible >= 0)
+        m_grid->SetCurCell(visible, column, kCurCellShow);
+}
+
+int CKopplingDlg::OfferProposals()
+{
+    m_proposalChecked = true;
+    if (!m_table || !m_mayEdit || !m_table->HasService())
+        return 0;
+    std::vector<int> numbers;
+    for (const CKontoplanKontoInfo& row : m_model.Rows())
+        if (!row.m_kreditRad && row.m_baskonto < 1)
+            numbers.push_back(row.m_konto);
+    if (numbers.empty() || !m_table->LoadKopplaKonto(numbers))
+        return 0;
+    bool any = false;
+    for (int number : numbers)
+        any = any || m_table->GetKoppladBaskonto(number) > 0;
+    if (!any)
+        return 0;
+    if (PMessageBoxQuestion(LoadResString(kStrProposeMapping), std::string("&Ja;&Nej"), 1, 2) != 1)
+        return 0;
+    const int filled = m_model.ProposeMapping();
+    if (filled > 0)
+        m_modified = true;
+    if (m_grid)
+        m_grid->RefreshFromData();
+    UpdateInfoTexts();
+    return filled;
+}
+
+bool CKopplingDlg::CheckAndUpdateFieldCodes()
+{
+    if (!m_table)
+        return false;
+    CKontoLists lists;
+    if (!CheckFieldCodes(m_model, m_store, *m_table, 20, lists))
+    {
+        PMessageBoxInfo("Alla kopplade konton har fält-koder enligt programmets baskontoplan.", std::string("OK"));
+        return false;
+    }
+    SelectRow(lists.first, 0);
+    const std::string text = BuildFieldCodeMessage(lists);
+    if (!m_mayEdit || !ConfirmUnlock())
+    {
+        PMessageBoxInfo(text, std::string("OK"));
+        return false;
+    }
+    if (PMessageBoxQuestion(text + "Vill du att kopplingstabellen ska uppdateras med baskontoplanens fältkoder?",
+                            std::string("&Ja;&Nej"), 1, 2) != 1)
+        return false;
+    m_modified = true;
+    int missing = 0;
+    if (!UpdateFieldCodes(m_model, *m_table, missing))
+        PMessageBoxWarning(FormatResPrintf(kStrFieldCodeMissingBase, missing), std::string("OK"));
+    if (m_grid)
+        m_grid->RefreshFromData();
+    return true;
+}
+
+bool CKopplingDlg::ChangeRow(const std::function<int(CKontoSkapaDlg&)>& run)
+{
+    if (m_setup.guideMode || !m_mayEdit || !ConfirmUnlock())
+        return false;
+    const int row = CurrentRow();
+    std::vector<CKontoplanKontoInfo>& rows = m_model.Rows();
+    if (row < 0 || row >= static_cast<int>(rows.size()) || rows[static_cast<size_t>(row)].m_kreditRad)
+        return false;
+    const CKontoplanKontoInfo current = rows[static_cast<size_t>(row)];
+    CKonto konto;
+    konto.m_nummer = current.m_konto;
+    konto.m_namn = current.m_namn;
+    konto.m_baskonto = current.m_baskonto > 0 ? current.m_baskonto : 0;
+    konto.m_faltkod1 = current.m_faltkod1;
+    konto.m_faltkod2 = current.m_faltkod2;
+    konto.m_baskontoKredit = current.m_baskontoKredit > 0 ? current.m_baskontoKredit : 0;
+    konto.m_faltkod1Kredit = current.m_faltkod1Kredit;
+    konto.m_faltkod2Kredit = current.m_faltkod2Kredit;
+    CKontoSkapaDlg dialog(this, m_store, &konto, 0, m_company.companyType, m_table);
+    dialog.SetListMode(true);
+    dialog.SetNoPlacement(m_setup.guideMode);
+    if ((run ? run(dialog) : dialog.ShowModal()) != wxID_OK)
+        return false;
+    const CKontoEntry entry = dialog.GetEntry();
+    CKontoplanKontoInfo changed;
+    changed.m_konto = std::atoi(entry.numberText.c_str());
+    changed.m_namn = entry.name;
+    changed.m_baskonto = entry.baskonto > 0 ? entry.baskonto : -1;
+    changed.m_faltkod1 = entry.faltkod1;
+    changed.m_faltkod2 = entry.faltkod2;
+    if (entry.credit)
+    {
+        changed.m_baskontoKredit = entry.baskontoKredit > 0 ? entry.baskontoKredit : -1;
+        changed.m_faltkod1Kredit = entry.faltkod1Kredit;
+        changed.m_faltkod2Kredit = entry.faltkod2Kredit;
+    }
+    // Both rows of an account hold the same values; a credit row comes and
+    // goes with the credit mapping.
+    const auto at = rows.begin() + row;
+    const bool hadCredit = current.m_harKreditRad && row + 1 < static_cast<int>(rows.size());
+    changed.m_harKreditRad = entry.credit;
+    // The account keeps its place among the used ones until the rows are filled again.
+    changed.m_harSaldo = current.m_harSaldo;
+    *at = changed;
+    if (entry.credit)
+    {
+        CKontoplanKontoInfo credit = changed;
+        credit.m_kreditRad = true;
+        credit.m_harKreditRad = false;
+        if (hadCredit)
+            *(at + 1) = credit;
+        else
+            rows.insert(at + 1, credit);
+    }
+    else if (hadCredit)
+        rows.erase(at + 1);
+    m_modified = true;
+    RebuildRows();
+    SelectRow(row, 0);
+    return true;
+}
+
+bool CKopplingDlg::GoToKonto(int number)
+{
+    const std::vector<CKontoplanKontoInfo>& rows = m_model.Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].m_konto == number && !rows[i].m_kreditRad)
+        {
+            if (m_model.RowToVisible(static_cast<int>(i)) < 0)
+                return false;
+            SelectRow(static_cast<int>(i), 0);
+            return true;
+        }
+    return false;
+}
+
+void CKopplingDlg::Search()
+{
+    CKontoSelectDlg dialog(this, m_store, true, false);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    GoToKonto(dialog.GetSelectedNumber());
+}
+
+bool CKopplingDlg::ShowCommonTableInfo()
+{
+    const std::string name = m_model.GetIktFileName();
+    const std::string path = m_setup.mappingFolder.empty() || name.empty() ? std::string() : m_setup.mappingFolder + name;
+    const std::string local = FormatResPrintf(kStrKopplingLocal, m_company.companyName.c_str(),
+                                              g_kopplingSaveDate.HasValue() ? g_kopplingSaveDate.ToText(2, '-').c_str()
+                                                                            : "");
+    std::error_code error;
+    if (path.empty() || !std::filesystem::exists(path, error))
+    {
+        PMessageBoxInfo(local, std::string("OK"));
+        return false;
+    }
+    std::string savedBy;
+    CPDateEx savedOn;
+    ReadIktSavedInfo(path, savedBy, savedOn);
+    if (savedBy.empty())
+        savedBy = "Okänt program";
+    if (!savedOn.IsValid())
+    {
+        const auto written = std::filesystem::last_write_time(path, error);
+        if (error)
+        {
+            PMessageBoxWarning(FormatResPrintf(kStrCannotReadOpenFile, path.c_str()), std::string("OK"));
+            return false;
+        }
+        const auto system = std::chrono::file_clock::to_sys(written);
+        const std::time_t time = std::chrono::system_clock::to_time_t(system);
+        std::tm parts{};
+        localtime_r(&time, &parts);
+        savedOn.SetDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+    }
+    std::string document;
+    mapping_commands::LoadIKT(GetMappingService(), path, document);
+    CPDateEx runDate = g_kopplingSaveDate;
+    if (!runDate.HasValue())
+        runDate.SetToday();
+    const std::string own = m_model.WriteIktXml(&runDate);
+    const bool same = !document.empty() && SameIktContent(own, document);
+    if (IsOwnLatestCommonTable(same, g_kopplingSaveDate, savedOn, savedBy))
+    {
+        PMessageBoxInfo(local, std::string("OK"));
+        return false;
+    }
+    const std::string question = FormatResPrintf(kStrKopplingLaterSaved, savedOn.ToText(2, '-').c_str(), savedBy.c_str());
+    if (PMessageBoxQuestion(question, std::string("&Ja;&Nej"), 2, 2) != 1)
+        return false;
+    if (!m_mayEdit || !ConfirmUnlock() || document.empty())
+        return false;
+    std::string fileName, chartType;
+    CPOrgNo fileOrgNo;
+    ReadIktHeader(document, fileName, fileOrgNo, chartType);
+    std::string fileOrgText;
+    fileOrgNo.FormatText(fileOrgText, 0);
+    const std::string ask = CommonTableQuestion(MakeCommonTableCompany(fileOrgText, fileName),
+                                                MakeCommonTableCompany(m_company.orgNo, m_company.companyName));
+    if (!ask.empty() && PMessageBoxQuestion(ask, std::string("OK;Avbryt"), 2, 2) != 1)
+        return false;
+    if (!m_model.ApplyCommonTable(document))
+        return false;
+    m_modified = true;
+    RebuildRows();
+    return true;
+}
+
+std::unique_ptr<CPrintHandler> CKopplingDlg::MakePrintJob(bool byAccount, bool byBase, bool fieldCode1,
+                                                          bool fieldCode2) const
+{
+    CKontoPrintSources sources;
+    sources.store = &m_store;
+    sources.mapping = m_table;
+    sources.companyType = m_company.companyType;
+    sources.companyName = m_setup.companyName.empty() ? m_company.companyName : m_setup.companyName;
+    return MakeKopplingPrintJob(sources, byAccount, byBase, fieldCode1, fieldCode2);
+}
+
+void CKopplingDlg::Print()
+{
+    CKopplingPrintDlg dialog(this, [this](bool byAccount, bool byBase, bool code1, bool code2, bool preview) {
+        std::unique_ptr<CPrintHandler> job = MakePrintJob(byAccount, byBase, code1, code2);
+        if (!job)
+        {
+            PMessageBoxInfo("Det fanns inget att skriva ut", std::string("OK"));
+            return;
+        }
+        // The preview is where the pages are printed from.
+        (void)preview;
+        ShowPrintPreview(this, std::move(job));
+    });
+    dialog.ShowModal();
+}
+
+// ---- the print choice ------------------------------------------------------------
+
+CKopplingPrintDlg::CKopplingPrintDlg(wxWindow* parent, std::function<void(bool, bool, bool, bool, bool)> print)
+    : wxDialog(parent, wxID_ANY, W("Skriv ut")), m_print(std::move(print))
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    for (auto [id, text] : {std::pair{kIdByAccount, "Kopplingstabell (efter konto)"},
+                            std::pair{kIdByBase, "Kopplingstabell (efter baskonto)"}, std::pair{kIdCode1, "Fältkod 1"},
+                            std::pair{kIdCode2, "Fältkod 2"}})
+    {
+        auto* box = new wxCheckBox(this, id, W(text));
+        box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateButtons(); });
+        sizer->Add(box, 0, wxALL, 6);
+    }
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, kIdPrint, W("Skriv &ut ...")), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, kIdPreview, W("F&örhandsgranska")), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0);
+    sizer->Add(buttons, 0, wxALL, 8);
+    SetSizerAndFit(sizer);
+    for (int id : {static_cast<int>(kIdPrint), static_cast<int>(kIdPreview)})
+        Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
+            if (m_print)
+                m_print(Ticked(kIdByAccount), Ticked(kIdByBase), Ticked(kIdCode1), Ticked(kIdCode2),
+                        id == kIdPreview);
+            if (IsModal())
+                EndModal(wxID_OK);
+        }, id);
+    UpdateButtons();
+}
+
+bool CKopplingPrintDlg::Ticked(int id) const
+{
+    const auto* box = dynamic_cast<const wxCheckBox*>(FindWindow(id));
+    return box && box->GetValue();
+}
+
+void CKopplingPrintDlg::Tick(int id, bool on)
+{
+    if (auto* box = dynamic_cast<wxCheckBox*>(FindWindow(id)))
+        box->SetValue(on);
+    UpdateButtons();
+}
+
+void CKopplingPrintDlg::UpdateButtons()
+{
+    const bool any = Ticked(kIdByAccount) || Ticked(kIdByBase) || Ticked(kIdCode1) || Ticked(kIdCode2);
+    for (int id : {static_cast<int>(kIdPrint), static_cast<int>(kIdPreview)})
+        if (wxWindow* button = FindWindow(id))
+            button->Enable(any);
 }

@@ -11,6 +11,7 @@
 #include "ui/grid/grid_data.h"
 
 class CPGrid;
+class CPrintHandler;
 class wxButton;
 class wxRadioButton;
 class wxStaticText;
@@ -33,10 +34,28 @@ public:
     int GetColumnPercent(int c) override;
     int GetFillColumn() override { return 0; }
     bool SortsOnTitleClick() override { return false; }
+    // The base-account column drops down the base chart ("%d %s").
+    int GetCellControl(int r, int c) override;
+    void GetChoiceList(std::string& out, int r, int c) override;
+    void SetBaseChart(const CKopplingsTabellData* table);
 
 private:
     CKopplingsGridData& m_model;
     std::function<void()> m_changed;
+    std::string m_baseChoices;
+};
+
+// What the mapping dialog asks of the program around it (all may stay empty).
+struct CKopplingDlgSetup
+{
+    // The start guide of a new closing: no account is created or changed here.
+    bool guideMode = false;
+    // The unlock question before a change; false refuses.
+    std::function<bool()> confirmUnlock;
+    // The folder of the common mapping-table files (empty: none).
+    std::string mappingFolder;
+    // The printouts' company name.
+    std::string companyName;
 };
 
 // "Kopplingstabell": every account mapped to a base account and two field
@@ -56,9 +75,13 @@ public:
         kIdUsedOnly = 2003,
         kIdSave = 1000,
         kIdNextUnmapped = 1842,
+        kIdFieldCodes = 1936,
+        kIdInfoTable = 2738,
+        kIdSearch = 64133 - 0x8000, // the "Sök" command as a window id
+        kIdPrint = 64134 - 0x8000,  // the "Skriv ut" command as a window id
     };
     CKopplingDlg(wxWindow* parent, CKontoHanterare& store, CKopplingsTabellData* table, const CIktCompany& company,
-                 bool mayEdit, int currentKonto = -1);
+                 bool mayEdit, int currentKonto = -1, CKopplingDlgSetup setup = CKopplingDlgSetup());
     ~CKopplingDlg() override;
 
     // Commands (also for tests).
@@ -71,6 +94,25 @@ public:
     // (" ... m. fl." past the limit); the visible row to select next (-1).
     bool CollectUnmapped(std::string* withBalance, std::string* withoutBalance, int limit, int& nextRow) const;
     std::string GetInfoText() const;
+    // Proposes base accounts from the mapping service for the unmapped rows
+    // after the question; the rows filled.
+    int OfferProposals();
+    // "Fält-koder ...": the field codes that differ from the base chart's,
+    // with the question to take the base chart's; true when rows changed.
+    bool CheckAndUpdateFieldCodes();
+    // "Ändra konto": the current row's account in the create/change dialog
+    // (on the rows; the store changes on save). `run` shows the dialog.
+    bool ChangeRow(const std::function<int(class CKontoSkapaDlg&)>& run = nullptr);
+    // The account's row becomes current (false when the filter hides it).
+    bool GoToKonto(int number);
+    void Search();
+    // "Info om kopplingstabell ...": the common mapping-table file of the
+    // company and year, taken over after the questions.
+    bool ShowCommonTableInfo();
+    // The ticked printouts; null when none is.
+    std::unique_ptr<CPrintHandler> MakePrintJob(bool byAccount, bool byBase, bool fieldCode1, bool fieldCode2) const;
+    void Print();
+    bool IsGuideMode() const { return m_setup.guideMode; }
 
     CPGrid* GetGrid() const { return m_grid; }
     CKopplingsGridData& GetModel() { return m_model; }
@@ -83,6 +125,8 @@ private:
     bool IsUnmapped(const CKontoplanKontoInfo& row) const;
     bool HasBalance(int konto) const;
     int CurrentRow() const;
+    bool ConfirmUnlock() const { return !m_setup.confirmUnlock || m_setup.confirmUnlock(); }
+    void SelectRow(int row, int column);
 
     CKontoHanterare& m_store;
     CKopplingsTabellData* m_table;
@@ -95,4 +139,31 @@ private:
     wxRadioButton* m_showAll = nullptr;
     wxRadioButton* m_usedOnly = nullptr;
     wxStaticText* m_info = nullptr;
+    CKopplingDlgSetup m_setup;
+    CIktCompany m_company;
+    bool m_proposalChecked = false;
+};
+
+// "Skriv ut": which mapping printouts to print or preview.
+class CKopplingPrintDlg : public wxDialog
+{
+public:
+    enum : int
+    {
+        kIdByAccount = 2612,
+        kIdByBase = 2613,
+        kIdCode1 = 2746,
+        kIdCode2 = 2745,
+        kIdPrint = 1000,
+        kIdPreview = 9840,
+    };
+    // `print` gets the ticked boxes (by account, by base, code 1, code 2)
+    // and whether to preview.
+    CKopplingPrintDlg(wxWindow* parent, std::function<void(bool, bool, bool, bool, bool)> print);
+    void Tick(int id, bool on);
+
+private:
+    void UpdateButtons();
+    bool Ticked(int id) const;
+    std::function<void(bool, bool, bool, bool, bool)> m_print;
 };

@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/resultat_texts.h"
 
@@ -109,4 +110,29 @@ void RefreshKontostellningDlg()
 {
     if (g_window)
         g_window->Refresh4();
+}
+
+namespace
+{
+BookResultHandler& BookResult()
+{
+    static BookResultHandler handler;
+    return handler;
+}
+}
+
+void SetBookResultHandler(BookResultHandler handler)
+{
+    BookResult() = std::move(handler);
+}
+
+CKontostellningDlg* OpenProgramResultWindow(wxWindow* parent)
+{
+    std::function<void()> book;
+    if (BookResult())
+        book = [parent] {
+            if (BookResult())
+                BookResult()(parent);
+        };
+    return OpenResultWindow(parent, GetKontoHanterare(), std::move(book));
 }

@@ -6,6 +6,7 @@
 
 class CKontoHanterare;
 class wxTextCtrl;
+class wxWindow;
 
 // "Visa resultat": the result not yet booked, the booked result, class 9 and
 // last year's booked result, kept up to date while it is open. At most one
@@ -39,3 +40,10 @@ bool IsResultWindowOpen();
 void CloseResultWindow();
 // Recomputes the amounts when the window is open.
 void RefreshKontostellningDlg();
+
+// "Boka resultat": the closing transactions' result booking (the vouchers
+// area sets it; none: the button is disabled).
+using BookResultHandler = std::function<void(wxWindow* parent)>;
+void SetBookResultHandler(BookResultHandler handler);
+// The window with the program's booking, when one is set.
+CKontostellningDlg* OpenProgramResultWindow(wxWindow* parent);

@@ -72,6 +72,10 @@ TEST_F(KopplingChecksTest, FieldCodesAreComparedWithTheBaseChartAndUpdated)
     int missing = 0;
     EXPECT_TRUE(UpdateFieldCodes(m_grid, m_table, missing));
     EXPECT_FALSE(CheckFieldCodes(m_grid, m_store, m_table, 20, lists));
+    // An unmapped account is no account with a wrong base account.
+    m_grid.Rows()[0].m_baskonto = -1;
+    EXPECT_TRUE(UpdateFieldCodes(m_grid, m_table, missing));
+    EXPECT_EQ(missing, 0);
     m_grid.Rows()[0].m_baskonto = 4711;
     EXPECT_FALSE(UpdateFieldCodes(m_grid, m_table, missing));
     EXPECT_EQ(missing, 1930);

@@ -15,14 +15,19 @@ CTransDialogView::CTransDialogView(wxWindow* parent, CTransHanterare& store, CTr
 
 bool CTransDialogView::CanLeavePage()
 {
-    CTransPageModel& model = m_page->Model();
+    return MayLeaveTransPage(*m_page);
+}
+
+bool MayLeaveTransPage(CTransPage& page)
+{
+    CTransPageModel& model = page.Model();
     if (model.IsListMode() || !model.HasSomethingToSave() || model.GetEditState() == CTransPageModel::kNew)
         return true;
     const bool isNew = (model.GetEditState() & CTransPageModel::kNew) != 0;
     const int answer = PMessageBox(isNew ? "Ska den nya transaktionen sparas?" : "Ska transaktionen sparas?",
                                    "&Ja;&Nej;&Avbryt", MB_ICONQUESTION);
     if (answer == 1)
-        return m_page->Save();
+        return page.Save();
     if (answer == 2)
     {
         model.Undo();

@@ -143,12 +143,26 @@ bool CTransGridData::StoreCellText(int r, int c, const std::string& text)
     {
         const std::string word = text.substr(0, text.find(' '));
         CInt parsed;
-        if (!parsed.ParseText(word) || !parsed.HasValue() || (m_accounts && !m_accounts->IsKnownAccount(parsed.GetValue())))
+        if (!parsed.ParseText(word) || !parsed.HasValue())
         {
             ShowWarningBox("Angivet konto finns inte.");
             return false;
         }
         account = parsed.GetValue();
+        if (m_accounts && !m_accounts->IsKnownAccount(account))
+        {
+            if (!m_createAccount)
+            {
+                ShowWarningBox("Angivet konto finns inte.");
+                return false;
+            }
+            if (PMessageBoxQuestion("Angivet konto finns inte. Vill du skapa ett nytt konto?", std::string("OK;Avbryt"), 1,
+                                    2) != 1)
+                return false;
+            account = m_createAccount(account);
+            if (account <= 0 || !m_accounts->IsKnownAccount(account))
+                return false;
+        }
     }
     if ((kind == kDebit || kind == kCredit))
     {

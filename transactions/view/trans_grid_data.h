@@ -42,6 +42,10 @@ public:
     void SetChangedHook(std::function<void()> hook) { m_changed = std::move(hook); }
     // Whether the page allows a change now (the unlock question).
     void SetMayChange(std::function<bool()> mayChange) { m_mayChange = std::move(mayChange); }
+    // Creates an account the register lacks (the create-account dialog with
+    // the number); answers the number created, 0 when none was. Without it
+    // an unknown account is only refused.
+    void SetCreateAccount(std::function<int(int number)> create) { m_createAccount = std::move(create); }
 
     EKind KindOf(int column) const { return m_kinds[static_cast<size_t>(column)]; }
 
@@ -65,4 +69,5 @@ private:
     CTrans* m_trans = nullptr;
     std::function<void()> m_changed;
     std::function<bool()> m_mayChange;
+    std::function<int(int)> m_createAccount;
 };

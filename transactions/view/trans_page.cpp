@@ -92,6 +92,8 @@ CTransPage::CTransPage(wxWindow* parent, CTransHanterare& store, CSetup setup)
         m_model.MarkEdited();
         RefreshSums();
     });
+    if (m_setup.createAccount)
+        m_gridData.SetCreateAccount(m_setup.createAccount);
     m_grid->AttachData(&m_gridData);
     trans->Add(m_grid, 1, wxEXPAND | wxALL, 4);
     m_sums = new wxStaticText(m_transPanel, wxID_ANY, "");

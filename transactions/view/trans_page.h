@@ -38,6 +38,9 @@ public:
         std::function<CYearResultFacts()> yearResult;
         // Runs after every saved change (balances shown elsewhere).
         std::function<void()> afterChange;
+        // Creates an account typed into the row grid that the register
+        // lacks; answers the number created (0: none).
+        std::function<int(int number)> createAccount;
         // Runs the booking dialog (modally unless a test answers for it).
         std::function<int(class CTransBookingDlg&)> runBooking;
     };
@@ -47,6 +50,7 @@ public:
 
     CTransPageModel& Model() { return m_model; }
     CPGrid* GetGrid() const { return m_grid; }
+    CTransGridData& GetGridData() { return m_gridData; }
     wxListCtrl* GetList() const { return m_list; }
 
     void ShowList();

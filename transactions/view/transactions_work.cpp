@@ -1,7 +1,368 @@
 #include "transactions/view/transactions_work.h"
 
+#include <memory>
+
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
+
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/view/konto_samman_dlg.h"
+#include "accounts/view/konto_skapa_dlg.h"
+#include "accounts/view/resultat_dlg.h"
+#include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
+#include "blocks/blk000/blk000.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "transactions/actions/actions_section.h"
+#include "transactions/program/trans_program.h"
+#include "transactions/transactions_texts.h"
+#include "transactions/view/atgards_dlg.h"
+#include "transactions/view/panel_page_dialog.h"
+#include "transactions/view/res_atgards_page.h"
+#include "transactions/view/rr_funk_dlg.h"
+#include "transactions/view/track_konto_dlg.h"
+#include "transactions/view/trans_booking_dlg.h"
+#include "ui/grid/grid_window.h"
+#include "transactions/view/trans_dialog_view.h"
+#include "transactions/vouchers/trans_section.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
+#include "util/value/str_util.h"
+
+namespace
+{
+// The closing-transactions page while it is shown.
+wxWeakRef<CTransPage>& ShownTransPage()
+{
+    static wxWeakRef<CTransPage> page;
+    return page;
+}
+
+bool IsClosingOpen(const SWorkContext& context)
+{
+    return context.closing && context.closing->IsOpen();
+}
+
+bool RequireClosing(const SWorkContext& context)
+{
+    if (IsClosingOpen(context))
+        return true;
+    PMessageBoxInfo("Det finns inget tamrell inläst. Öppna eller skapa ett nytt tamrell under Arkivmenyn",
+                    std::string("OK"));
+    return false;
+}
+
+// The parts of the closing a page works on are there only when the program
+// registered them; without them the page cannot be shown.
+void TellNotAvailable(const char* what)
+{
+    PMessageBoxInfo(FormatResPrintf(kStrPartNotInClosing, what), std::string("OK"));
+}
+
+std::function<CBlk000*()>& SelectedAppendix()
+{
+    static std::function<CBlk000*()> source;
+    return source;
+}
+
+// The checklist of the chosen main appendix on the closing's appendix actions.
+CAppendixActionTarget MakeAppendixTarget(CBokfData& closing, CActionsSection& actions, CBlk000& block)
+{
+    CAppendixActionTarget target;
+    target.store = &actions.Appendix();
+    target.blockId = block.GetId();
+    const std::string folder = CAppSettings::Get().GetProgramDataFolder();
+    target.templatePath = folder.empty() ? std::string() : folder + CBilageAtgardHanterare::kTemplateFileName;
+    const CKontoHanterare& accounts = GetKontoHanterare();
+    for (const auto& row : block.GetAccountRows())
+    {
+        if (!row || row->account == 0)
+            continue;
+        const int base = accounts.GetBaskonto(row->account, 0);
+        target.baseAccounts.push_back(base > 0 ? base : row->account);
+    }
+    target.note = block.GetComment();
+    target.setNote = [&block](const std::string& note) { block.SetComment(note); };
+    target.editor.today.SetToday();
+    target.editor.blockId = block.GetId();
+    target.mayEdit = [&closing] { return closing.IsOpen() && closing.m_closingLocked.GetValue() == 0; };
+    target.afterAccept = [&closing] { closing.SetModified(true); };
+    return target;
+}
+
+void RunAppendixActions(const SWorkContext& context)
+{
+    if (!RequireClosing(context))
+        return;
+    CActionsSection* actions = FindActionsSection(context.closing);
+    if (!actions)
+    {
+        TellNotAvailable("Åtgärdslistorna");
+        return;
+    }
+    CBlk000* block = SelectedAppendix() ? SelectedAppendix()() : nullptr;
+    if (!block)
+    {
+        PMessageBoxInfo(LoadResString(kStrChooseMainAppendix), std::string("OK"));
+        return;
+    }
+    CAtgardsDlg dialog(context.parent, MakeAppendixTarget(*context.closing, *actions, *block));
+    dialog.Run();
+}
+
+void AfterTransChange(CBokfData& closing)
+{
+    closing.SetModified(true);
+    GetKontoHanterare().InvalidateResultat();
+    RefreshKontostellningDlg();
+    RefreshKontoAnalysis(0, 0);
+}
+
+CBaseDialog2* MakeTransPage(const SWorkContext& context)
+{
+    if (!RequireClosing(context))
+        return nullptr;
+    CTransactionsSection* section = FindTransactionsSection(context.closing);
+    if (!section)
+    {
+        TellNotAvailable("Tamrellstransaktionerna");
+        return nullptr;
+    }
+    CBokfData* closing = context.closing;
+    auto* dialog = new CPanelPageDialog(kTransPageTemplate, "Tamrellstransaktioner", [section, closing](wxWindow* parent) {
+        CTransPage::CSetup setup;
+        setup.yearResult = [] { return MakeYearResultFacts(GetKontoHanterare()); };
+        setup.afterChange = [closing] { AfterTransChange(*closing); };
+        setup.createAccount = [parent](int number) {
+            CKontoHanterare& store = GetKontoHanterare();
+            CKontoSkapaDlg dialog(parent, store, nullptr, number, store.GetEnvironment().GetCompanyType(),
+                                  store.GetEnvironment().GetMappingTable());
+            dialog.SetChanged();
+            return dialog.ShowModal() == wxID_OK ? dialog.GetSavedNumber() : 0;
+        };
+        auto* page = new CTransPage(parent, section->ClosingTransactions(), std::move(setup));
+        ShownTransPage() = page;
+        return page;
+    });
+    dialog->SetLeaveCheck([dialog] {
+        auto* page = dynamic_cast<CTransPage*>(dialog->GetPanel());
+        return !page || MayLeaveTransPage(*page);
+    });
+    return dialog;
+}
+
+// Reads the list's template from the program's data folder the first time.
+void EnsureTemplate(CStandardAtgardHanterare& store)
+{
+    if (store.GetTemplateCount() > 0)
+        return;
+    const std::string folder = CAppSettings::Get().GetProgramDataFolder();
+    if (folder.empty())
+        return;
+    std::string problems;
+    if (!store.LoadTemplate(folder + store.GetTemplateFileName(), problems) || !problems.empty())
+        PMessageBoxWarning(problems, std::string("OK"));
+}
+
+CBaseDialog2* MakeActionsPage(const SWorkContext& context, bool annualReport)
+{
+    if (!RequireClosing(context))
+        return nullptr;
+    CActionsSection* section = FindActionsSection(context.closing);
+    if (!section)
+    {
+        TellNotAvailable("Åtgärdslistorna");
+        return nullptr;
+    }
+    CBokfData* closing = context.closing;
+    CStandardAtgardHanterare& store = annualReport ? section->AnnualReport() : section->General();
+    EnsureTemplate(store);
+    const int noteIndex = annualReport ? 1 : 0;
+    auto note = std::make_shared<std::string>(closing->m_actionNotes[noteIndex].Text());
+    auto* dialog = new CPanelPageDialog(
+        kActionsPageTemplate, annualReport ? "Åtgärder årsredovisning, Reko/Rex" : "Generella åtgärder, Reko/Rex",
+        [&store, annualReport, note](wxWindow* parent) {
+            return new CResAtgardsPage(parent, store, annualReport, [] {
+                CActionEditor editor;
+                editor.today.SetToday();
+                return editor;
+            }, note.get());
+        },
+        false);
+    dialog->SetOnCreated([closing, noteIndex, &store, annualReport](CPanelPageDialog& page) {
+        // The note is a field of the closing.
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(page.FindWindow(kActionsNoteId)))
+            edit->Bind(wxEVT_TEXT, [closing, noteIndex, edit](wxCommandEvent& event) {
+                closing->m_actionNotes[noteIndex] = edit->GetValue().utf8_string();
+                closing->SetModified(true);
+                event.Skip();
+            });
+        page.AddCommand(kCmdCreate, [&page, &store, annualReport] {
+            auto* list = dynamic_cast<CResAtgardsPage*>(page.GetPanel());
+            if (!list)
+                return;
+            CResStandardAtgardsDlg picker(&page, store, CAppSettings::Get().GetSettingString("RekoRex"), nullptr);
+            if (annualReport)
+                picker.SetTitle(wxString::FromUTF8("Åtgärder årsredovisning, Reko/Rex"));
+            // "OK" takes the ticked entries into the list.
+            picker.ShowModal();
+            list->GetGrid()->RefreshFromData();
+        });
+        page.AddCommand(kCmdRemove, [&page] {
+            if (auto* list = dynamic_cast<CResAtgardsPage*>(page.GetPanel()))
+                list->RemoveCurrent();
+        });
+    });
+    return dialog;
+}
+
+CKontoAnalysisSource MakeAnalysisSource(CTransactionsSection& section)
+{
+    CKontoAnalysisSource source;
+    source.closing = &section.ClosingTransactions();
+    source.imported = &section.ImportedVouchers();
+    source.accounts = [] {
+        std::vector<std::pair<int, std::string>> accounts;
+        for (const auto& konto : GetKontoHanterare().GetKonton())
+            if (konto->m_nummer != 0)
+                accounts.emplace_back(konto->m_nummer, konto->m_namn);
+        return accounts;
+    };
+    source.balance = [](int account) { return CNum2E(GetKontoHanterare().GetSaldo(account, true)); };
+    source.previousBalance = [](int account) { return CNum2E(GetKontoHanterare().GetFgSaldo(account)); };
+    // The closing transaction is shown on its page.
+    source.goToTransaction = [&section](int signedNumber) {
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowPage(kTransPageId);
+        const int index = section.ClosingTransactions().FindBySignedNumber(signedNumber);
+        if (CTransPage* page = ShownTransPage().get(); page && index >= 0 && MayLeaveTransPage(*page))
+            page->ShowTrans(index);
+    };
+    return source;
+}
+
+struct CRRFunkSources
+{
+    RRFunkStatementSource statement;
+    RRFunkContextSource context;
+};
+
+CRRFunkSources& RRFunkSources()
+{
+    static CRRFunkSources sources;
+    return sources;
+}
+
+CBaseDialog2* MakeRRFunkPage(const SWorkContext& context)
+{
+    if (!RequireClosing(context))
+        return nullptr;
+    const CRRFunkSources& sources = RRFunkSources();
+    std::unique_ptr<IRRFunkStatement> statement = sources.statement ? sources.statement(*context.closing) : nullptr;
+    if (!statement)
+    {
+        TellNotAvailable("Resultaträkningen funktionsindelad");
+        return nullptr;
+    }
+    CRRFunkPageContext page;
+    if (sources.context)
+        page = sources.context(*context.closing);
+    else
+    {
+        CBokfData* closing = context.closing;
+        page.mayChange = [closing] { return closing->IsOpen() && closing->m_closingLocked.GetValue() == 0; };
+        page.markChanged = [closing] { closing->SetModified(true); };
+    }
+    return new CRRFunkDlg(std::move(statement), std::move(page));
+}
+
+// "Boka resultat" of the result window: the year's result proposal in the
+// booking dialog, unless a closing transaction is being edited on its page.
+void BookYearResultFromWindow(wxWindow* parent)
+{
+    CBokfData& closing = GetClosing();
+    CTransactionsSection* section = FindTransactionsSection(&closing);
+    if (!section)
+        return;
+    if (CTransPage* page = ShownTransPage().get())
+    {
+        CTransPageModel& model = page->Model();
+        if (!model.IsListMode() && model.HasSomethingToSave())
+        {
+            PMessageBoxInfo(LoadResString(kStrEntryInProgress), std::string("OK"));
+            return;
+        }
+    }
+    CTransHanterare& store = section->ClosingTransactions();
+    if (!store.GetAccounts())
+        return;
+    const std::vector<BookingEntry> entries =
+        BuildYearResultProposal(MakeYearResultFacts(GetKontoHanterare()), *store.GetAccounts());
+    CTransBookingDlg dialog(parent, store, entries, LoadResString(kStrYearResultText), CTransGridData::CColumns(), ',');
+    if (dialog.ShowModal() == wxID_OK && dialog.GetResult())
+        AfterTransChange(closing);
+}
+
+void ShowPageOfFrame(int pageId)
+{
+    if (CAppMainFrame* frame = GetAppMainFrame())
+        frame->ShowPage(pageId);
+}
+}
+
+void SetSelectedMainAppendixSource(std::function<CBlk000*()> source)
+{
+    SelectedAppendix() = std::move(source);
+}
+
+void SetRRFunkStatementSource(RRFunkStatementSource statement, RRFunkContextSource context)
+{
+    RRFunkSources() = CRRFunkSources{std::move(statement), std::move(context)};
+}
 
 void RegisterTransactionsWork()
 {
+    // The program's closing gets the voucher and action sections unless the
+    // program registered its own before.
+    CBokfData& programClosing = GetClosing();
+    if (!programClosing.Hooks().transactions && !programClosing.Hooks().actions)
+        RegisterTransactionSections(programClosing);
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterPage(kTransPageId, MakeTransPage);
+    registry.RegisterPage(kGeneralActionsPageId, [](const SWorkContext& context) { return MakeActionsPage(context, false); });
+    registry.RegisterPage(kRRFunkPageId, MakeRRFunkPage);
+    registry.RegisterPage(kAnnualActionsPageId, [](const SWorkContext& context) { return MakeActionsPage(context, true); });
+
+    registry.RegisterCommand(kCmdTransPage, [](const SWorkContext&) { ShowPageOfFrame(kTransPageId); }, IsClosingOpen);
+    registry.RegisterCommand(kCmdGeneralActions, [](const SWorkContext&) { ShowPageOfFrame(kGeneralActionsPageId); },
+                             IsClosingOpen);
+    registry.RegisterCommand(kCmdAnnualActions, [](const SWorkContext&) { ShowPageOfFrame(kAnnualActionsPageId); },
+                             IsClosingOpen);
+    registry.RegisterCommand(
+        kCmdKontoAnalys,
+        [](const SWorkContext& context) {
+            if (!RequireClosing(context))
+                return;
+            if (CTransactionsSection* section = FindTransactionsSection(context.closing))
+                ShowKontoAnalysisDlg(context.parent, MakeAnalysisSource(*section), true);
+            else
+                TellNotAvailable("Tamrellstransaktionerna");
+        },
+        IsClosingOpen);
+    registry.RegisterCommand(kCmdAppendixActions, RunAppendixActions, IsClosingOpen);
+    // The account summary shows its accounts in the account analysis.
+    CKontoAnalysisHooks hooks;
+    hooks.select = [](int account) { SelectKontoForAnalysis(account); };
+    hooks.open = [](int account, wxWindow* parent) {
+        CBokfData& closing = GetClosing();
+        if (CTransactionsSection* section = FindTransactionsSection(&closing))
+        {
+            SelectKontoForAnalysis(account);
+            ShowKontoAnalysisDlg(parent, MakeAnalysisSource(*section), true);
+        }
+    };
+    SetKontoAnalysisHooks(std::move(hooks));
+    SetBookResultHandler(BookYearResultFromWindow);
 }

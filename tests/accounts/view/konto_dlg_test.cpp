@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
@@ -68,50 +70,68 @@ protected:
         store.RegisterKontoField(5, 1, 3, 6110);
     }
 
+    void TearDown() override
+    {
+        if (host)
+            host->Destroy();
+        windowtest::ProcessEvents();
+    }
+
+    // A page dialog shown in a frame of its own.
+    template <class Page>
+    Page* Show(Page* page)
+    {
+        host = new wxFrame(nullptr, wxID_ANY, "Tamrell2025", wxDefaultPosition, wxSize(1000, 680));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        EXPECT_TRUE(page->Create(host));
+        sizer->Add(page, 1, wxEXPAND);
+        host->SetSizer(sizer);
+        host->Show();
+        windowtest::ProcessEvents();
+        return page;
+    }
+
     CKontoHanterare store;
+    wxFrame* host = nullptr;
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope{&presenter};
 };
 
 TEST_F(KontoDlgTest, ShowsTheChartWithTotalsAndWarning)
 {
-    CKontoDlg page(nullptr, store, {});
-    page.Show();
-    windowtest::ProcessEvents();
-    CPGrid* grid = page.GetGrid();
+    CKontoDlg* page = Show(new CKontoDlg(store, {}));
+    CPGrid* grid = page->GetGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetId(), kCtrlKontoGrid);
-    EXPECT_TRUE(page.GetRadioAnvanda()->GetValue());
+    EXPECT_TRUE(page->GetRadioAnvanda()->GetValue());
     EXPECT_EQ(grid->GetNumberRows(), 5) << "6110 has no balance";
     EXPECT_EQ(grid->GetCellValue(1, 0).utf8_string(), "1930");
     EXPECT_EQ(grid->GetCellValue(1, 2).utf8_string(), "38 000,00");
     EXPECT_EQ(grid->GetColLabelValue(4).utf8_string().rfind("Saldo föreg. år", 0), 0u);
     // 12 000 + 38 000 - 5 000 - 90 000 + 45 000.
-    EXPECT_EQ(page.GetSumField(kCtrlSumBokf)->GetValue().utf8_string(), "0,00");
-    EXPECT_EQ(page.GetBalanceWarning(), "") << "classes 1-2 (45 000) cancel classes 3-8 (-45 000)";
+    EXPECT_EQ(page->GetSumField(kCtrlSumBokf)->GetValue().utf8_string(), "0,00");
+    EXPECT_EQ(page->GetBalanceWarning(), "") << "classes 1-2 (45 000) cancel classes 3-8 (-45 000)";
 
-    page.GetRadioAlla()->SetValue(true);
-    page.RebuildRows();
+    page->GetRadioAlla()->SetValue(true);
+    page->RebuildRows();
     EXPECT_EQ(grid->GetNumberRows(), 6);
 
     // A balance typed into the grid.
-    const int row = page.GetModel().FindRowOfKonto(5010);
+    const int row = page->GetModel().FindRowOfKonto(5010);
     ASSERT_TRUE(grid->SetCurCell(row, 2, kCurCellShow));
-    ASSERT_TRUE(page.GetModel().StoreCellText(row, 2, "46000"));
-    page.UpdateSums();
-    EXPECT_EQ(page.GetSumField(kCtrlSumBokf)->GetValue().utf8_string(), "1 000,00");
-    EXPECT_EQ(page.GetBalanceWarning(),
+    ASSERT_TRUE(page->GetModel().StoreCellText(row, 2, "46000"));
+    page->UpdateSums();
+    EXPECT_EQ(page->GetSumField(kCtrlSumBokf)->GetValue().utf8_string(), "1 000,00");
+    EXPECT_EQ(page->GetBalanceWarning(),
               "Varning: Summa kontoklass 1 och 2:  45 000,00 Summa kontoklass 3 till 8: -44 000,00");
     windowtest::ProcessEvents();
-    EXPECT_FALSE(windowtest::SaveScreenshot(&page, "accounts_chart_page").empty());
-    EXPECT_NE(page.FindWindow(kCtrlPrint), nullptr);
+    EXPECT_FALSE(windowtest::SaveScreenshot(page, "accounts_chart_page").empty());
+    EXPECT_NE(page->FindWindow(kCtrlPrint), nullptr);
 }
 
 TEST_F(KontoDlgTest, CreatesChangesAndDeletesAccounts)
 {
-    CKontoDlg page(nullptr, store, {});
-    page.Show();
-    windowtest::ProcessEvents();
+    CKontoDlg* page = Show(new CKontoDlg(store, {}));
 
     // Create 1940 through the dialog.
     bool filled = false;
@@ -122,23 +142,23 @@ TEST_F(KontoDlgTest, CreatesChangesAndDeletesAccounts)
         Find<wxTextCtrl>(dialog, kCtrlKontoNummer)->SetValue("1940");
         Find<wxTextCtrl>(dialog, kCtrlKontoNamn)->SetValue(wxString::FromUTF8("Övriga bankkonton"));
         Find<wxComboBox>(dialog, kCtrlBaskonto)->SetValue("1940");
-        Find<wxTextCtrl>(dialog, kCtrlFaltkod1)->SetValue("2.26");
+        Find<wxComboBox>(dialog, kCtrlFaltkod1)->SetValue("2.26");
         windowtest::ProcessEvents();
         EXPECT_FALSE(windowtest::SaveScreenshot(dialog, "accounts_create_dialog").empty());
         filled = true;
         EXPECT_TRUE(dialog->RunOk());
     });
-    EXPECT_EQ(page.CreateKonto(), 1940);
+    EXPECT_EQ(page->CreateKonto(), 1940);
     ASSERT_TRUE(filled);
     const CKonto* created = store.FindKonto(1940);
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->m_namn, "Övriga bankkonton");
     EXPECT_EQ(created->m_baskonto, 1940);
     EXPECT_EQ(created->m_faltkod1, 7281);
-    EXPECT_NE(page.GetModel().FindRowOfKonto(1940), -1) << "the empty new account stays among the used";
+    EXPECT_NE(page->GetModel().FindRowOfKonto(1940), -1) << "the empty new account stays among the used";
 
     // Change 1940: a number another account has is refused, a free one taken.
-    ASSERT_TRUE(page.GetGrid()->SetCurCell(page.GetModel().FindRowOfKonto(1940), 0, kCurCellShow));
+    ASSERT_TRUE(page->GetGrid()->SetCurCell(page->GetModel().FindRowOfKonto(1940), 0, kCurCellShow));
     wxTheApp->CallAfter([&] {
         CKontoSkapaDlg* dialog = OpenSkapaDlg();
         ASSERT_NE(dialog, nullptr);
@@ -154,37 +174,35 @@ TEST_F(KontoDlgTest, CreatesChangesAndDeletesAccounts)
         EXPECT_FALSE(windowtest::SaveScreenshot(dialog, "accounts_change_dialog").empty());
         EXPECT_TRUE(dialog->RunOk());
     });
-    EXPECT_TRUE(page.ChangeKonto());
+    EXPECT_TRUE(page->ChangeKonto());
     EXPECT_FALSE(store.KontoExists(1940));
     ASSERT_TRUE(store.KontoExists(1941));
     EXPECT_EQ(store.FindKonto(1941)->m_namn, "Sparkonto");
     EXPECT_EQ(store.FindKonto(1930)->m_namn, "Företagskonto") << "the other account is untouched";
 
     // Delete 6110 (linked to a block): asked, removed, unlinked.
-    page.GetRadioAlla()->SetValue(true);
-    page.RebuildRows();
-    ASSERT_TRUE(page.GetGrid()->SetCurCell(page.GetModel().FindRowOfKonto(6110), 0, kCurCellShow));
+    page->GetRadioAlla()->SetValue(true);
+    page->RebuildRows();
+    ASSERT_TRUE(page->GetGrid()->SetCurCell(page->GetModel().FindRowOfKonto(6110), 0, kCurCellShow));
     presenter.answers = {1};
-    EXPECT_TRUE(page.DeleteKonto());
+    EXPECT_TRUE(page->DeleteKonto());
     EXPECT_EQ(presenter.boxes.back().text, "Ska '6110 Kontorsmateriel' tas bort?");
     EXPECT_FALSE(store.KontoExists(6110));
-    EXPECT_EQ(page.GetModel().FindRowOfKonto(6110), -1);
+    EXPECT_EQ(page->GetModel().FindRowOfKonto(6110), -1);
     EXPECT_TRUE(store.GetLinks().GetItems().empty());
     windowtest::ProcessEvents();
-    EXPECT_FALSE(windowtest::SaveScreenshot(&page, "accounts_chart_after_changes").empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(page, "accounts_chart_after_changes").empty());
 }
 
 TEST_F(KontoDlgTest, LockedClosingChangesNothing)
 {
     CKontoDlgSetup setup;
     setup.locked = true;
-    CKontoDlg page(nullptr, store, setup);
-    page.Show();
-    windowtest::ProcessEvents();
-    ASSERT_TRUE(page.GetGrid()->SetCurCell(0, 0, kCurCellShow));
-    EXPECT_EQ(page.CreateKonto(), -1);
-    EXPECT_FALSE(page.ChangeKonto());
-    EXPECT_FALSE(page.DeleteKonto());
+    CKontoDlg* page = Show(new CKontoDlg(store, setup));
+    ASSERT_TRUE(page->GetGrid()->SetCurCell(0, 0, kCurCellShow));
+    EXPECT_EQ(page->CreateKonto(), -1);
+    EXPECT_FALSE(page->ChangeKonto());
+    EXPECT_FALSE(page->DeleteKonto());
     EXPECT_EQ(store.GetKontoCount(), 6);
 }
 }
@@ -225,9 +243,10 @@ TEST(KontoMenuTest, TheMenuOpensThePageOnTheOpenClosing)
     frame->GetEventHandler()->ProcessEvent(command);
     CKontoDlg* page = OpenKontoplanPage(*frame);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->GetParent(), frame);
+    EXPECT_EQ(page->GetParent()->GetParent(), frame);
     EXPECT_NE(page->GetModel().FindRowOfKonto(1930), -1);
-    page->Close();
+    EXPECT_EQ(OpenKontoplanPage(*frame), page) << "one window at a time";
+    wxGetTopLevelParent(page)->Close();
     windowtest::ProcessEvents();
     store.DeleteKonto(1930);
     closing.SetOpen(wasOpen);
@@ -287,8 +306,8 @@ TEST_F(KontoDlgTest, ResultWindowFollowsTheAccounts)
     EXPECT_EQ(window->GetField(CKontostellningDlg::kIdFg)->GetValue().utf8_string(), "-");
 
     // An edit on the chart page refreshes it.
-    CKontoDlg page(nullptr, store, {});
-    ASSERT_TRUE(page.GetModel().StoreCellText(page.GetModel().FindRowOfKonto(5010), 2, "50000"));
+    CKontoDlg* page = Show(new CKontoDlg(store, {}));
+    ASSERT_TRUE(page->GetModel().StoreCellText(page->GetModel().FindRowOfKonto(5010), 2, "50000"));
     EXPECT_EQ(window->GetField(CKontostellningDlg::kIdObokat)->GetValue().utf8_string(), "40 000,00");
     windowtest::ProcessEvents();
     EXPECT_FALSE(windowtest::SaveScreenshot(window, "accounts_result_window").empty());
@@ -352,30 +371,272 @@ namespace
 TEST_F(KontoDlgTest, AccountSummaryPage)
 {
     store.FindKonto(1930)->m_status = kStatusReady;
-    CKontoSammandlg page(nullptr, store, nullptr);
-    page.Show();
-    windowtest::ProcessEvents();
-    CPGrid* grid = page.GetGrid();
+    CKontoSammandlg* page = Show(new CKontoSammandlg(store, nullptr));
+    CPGrid* grid = page->GetGrid();
     EXPECT_EQ(grid->GetNumberRows(), 5) << "only used accounts";
     EXPECT_EQ(grid->GetNumberCols(), 10);
     EXPECT_EQ(grid->GetCellValue(1, 0).utf8_string(), "1930  Företagskonto");
     EXPECT_EQ(grid->GetCellValue(1, 9).utf8_string(), "Klar");
-    EXPECT_EQ(page.GetObokat()->GetValue().utf8_string(), "45 000,00");
+    EXPECT_EQ(page->GetObokat()->GetValue().utf8_string(), "45 000,00");
     windowtest::ProcessEvents();
-    EXPECT_FALSE(windowtest::SaveScreenshot(&page, "accounts_summary_page").empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(page, "accounts_summary_page").empty());
 
     ASSERT_TRUE(grid->SetCurCell(1, 0, kCurCellShow));
-    page.GetDebetKredit()->SetValue(false);
-    page.FillList();
+    page->GetDebetKredit()->SetValue(false);
+    page->FillList();
     EXPECT_EQ(grid->GetNumberCols(), 6);
     int r = -1, c = -1;
     ASSERT_TRUE(grid->GetCurCell(r, c));
-    EXPECT_EQ(page.GetModel().GetKontoNumber(r), 1930) << "the selection survives the refill";
-    page.ToggleReady();
+    EXPECT_EQ(page->GetModel().GetKontoNumber(r), 1930) << "the selection survives the refill";
+    page->ToggleReady();
     EXPECT_EQ(store.FindKonto(1930)->m_status, kStatusNone);
     EXPECT_EQ(grid->GetCellValue(r, 5).utf8_string(), "");
-    page.CopyAll();
+    page->CopyAll();
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.back().text, "Texten ligger i urklipp.");
+
+    // The account analysis follows the current row and opens on it.
+    std::vector<int> selected, opened;
+    SetKontoAnalysisHooks({[&](int account) { selected.push_back(account); },
+                           [&](int account, wxWindow*) { opened.push_back(account); }});
+    ASSERT_TRUE(grid->SetCurCell(0, 0, kCurCellShow));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(page->GetCurrentKonto(), 1510);
+    ASSERT_FALSE(selected.empty());
+    EXPECT_EQ(selected.back(), 1510);
+    page->ShowAnalysis();
+    EXPECT_EQ(opened, std::vector<int>{1510});
+    SetKontoAnalysisHooks({});
+
+    // "Ändra uppgifter...": the dialog on the current account, the list refilled.
+    EXPECT_TRUE(page->ChangeKonto([](CKontoSkapaDlg& dialog) {
+        Find<wxTextCtrl>(&dialog, kCtrlKontoNamn)->SetValue("Kundfordringar Sverige");
+        return dialog.RunOk() ? wxID_OK : wxID_CANCEL;
+    }));
+    EXPECT_EQ(store.FindKonto(1510)->m_namn, "Kundfordringar Sverige");
+    EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "1510  Kundfordringar Sverige");
+}
+}
+
+#include <wx/checkbox.h>
+
+#include "accounts/view/accounts_work.h"
+#include "accounts/view/konto_menu.h"
+#include "app/frame/work_registry.h"
+
+namespace
+{
+// A closing lock whose unlock question is answered by the test.
+class CTestLock : public IChangeLock
+{
+public:
+    bool IsLocked() const override { return locked; }
+    bool WasUnlocked(bool) const override { return !locked; }
+    bool ConfirmUnlockForChange(bool) override
+    {
+        ++asked;
+        if (locked && unlock)
+            locked = false;
+        return !locked;
+    }
+    bool locked = true;
+    bool unlock = false;
+    int asked = 0;
+};
+
+TEST_F(KontoDlgTest, TheUnlockQuestionDecidesEveryChange)
+{
+    CTestLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CKontoDlg* page = Show(new CKontoDlg(store, {}));
+    ASSERT_TRUE(page->GetGrid()->SetCurCell(0, 2, kCurCellShow));
+    // Declined: nothing is deleted, no balance typed; the radios still switch.
+    EXPECT_FALSE(page->DeleteKonto());
+    EXPECT_FALSE(page->OnCtrlMayInput(kCtrlKontoGrid, 0));
+    EXPECT_TRUE(page->OnCtrlMayInput(kCtrlRadioAlla, 0));
+    EXPECT_EQ(lock.asked, 2);
+    EXPECT_EQ(store.GetKontoCount(), 6);
+    // Unlocked: the balance column takes input, the name column of the page does not.
+    lock.unlock = true;
+    EXPECT_TRUE(page->OnCtrlMayInput(kCtrlKontoGrid, 0));
+    EXPECT_TRUE(page->IsModified());
+    ASSERT_TRUE(page->GetGrid()->SetCurCell(0, 1, kCurCellShow));
+    EXPECT_FALSE(page->OnCtrlMayInput(kCtrlKontoGrid, 0));
+    CTamrellBaseDialog::SetChangeLock(nullptr);
+}
+
+TEST_F(KontoDlgTest, GuideModeSteersTheEntryAndChecksTheClassSums)
+{
+    CKontoDlgSetup setup;
+    setup.guideMode = true;
+    CKontoDlg* page = Show(new CKontoDlg(store, setup));
+    EXPECT_TRUE(page->GetRadioAlla()->GetValue()) << "the guide starts with all accounts";
+    EXPECT_EQ(page->GetGrid()->GetNumberRows(), 7) << "six accounts and the entry row";
+    EXPECT_EQ(page->FindWindow(kCtrlPrint), nullptr);
+    auto* skipBudget = Find<wxCheckBox>(page, kCtrlSkipBudget);
+    auto* propose = Find<wxCheckBox>(page, kCtrlProposeNames);
+    ASSERT_NE(skipBudget, nullptr);
+    ASSERT_NE(propose, nullptr);
+    EXPECT_FALSE(page->SkipsColumn(CKontoGridData::kColBudget));
+    skipBudget->SetValue(true);
+    propose->SetValue(true);
+    EXPECT_TRUE(page->SkipsColumn(CKontoGridData::kColBudget));
+    EXPECT_FALSE(page->SkipsColumn(CKontoGridData::kColNamn));
+    EXPECT_FALSE(page->GetModel().CanStopInColumn(CKontoGridData::kColBudget));
+    EXPECT_TRUE(page->ProposeNames());
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(page, "accounts_chart_guide").empty());
+
+    // Balanced classes: the guide goes on and sorts; unbalanced: asked, "Avbryt" stays.
+    store.GetOrCreateKonto(1000)->m_namn = "Kassa";
+    EXPECT_TRUE(page->FinishGuide());
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(store.GetKontoAt(0)->m_nummer, 1000) << "sorted";
+    store.FindKonto(1930)->m_bokfSaldo = Amount("39000");
+    presenter.answers = {2};
+    EXPECT_FALSE(page->FinishGuide());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes.back().text, "Varning:\n\nSumma kontoklass 1 och 2:  46 000,00\n"
+                                           "Summa kontoklass 3 till 8: -45 000,00\n\nFortsätt ändå");
+    presenter.answers = {1};
+    EXPECT_TRUE(page->FinishGuide());
+
+    // "<< Föregående" with changes: "Nej" brings back the accounts of the start.
+    page->SetModified(true);
+    presenter.answers = {3};
+    EXPECT_FALSE(page->CancelGuide()) << "Avbryt stays";
+    presenter.answers = {2};
+    EXPECT_TRUE(page->CancelGuide());
+    EXPECT_EQ(presenter.boxes.back().text, "Ska de ändringar du gjort sparas?");
+    EXPECT_FALSE(store.KontoExists(1000));
+    EXPECT_EQ(store.FindKonto(1930)->m_bokfSaldo.FormatText(1, U',', U' '), "38 000,00");
+}
+
+TEST(AccountsWorkTest, PagesAndCommandsAreRegistered)
+{
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.Clear();
+    RegisterAccountsWork();
+    for (int page : {kPageKontoplan, kPageKontoSamman})
+        EXPECT_NE(registry.FindPage(page), nullptr) << page;
+    for (int command : {kCmdKontoplanPage, kCmdKopplingstabell, kCmdVisaResultat})
+    {
+        EXPECT_NE(registry.FindCommand(command), nullptr) << command;
+        EXPECT_FALSE(registry.IsCommandEnabled(command, SWorkContext{})) << "no closing, nothing to run";
+    }
+    // Without a closing the page is not made and the user is told.
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    EXPECT_EQ((*registry.FindPage(kPageKontoplan))(SWorkContext{}), nullptr);
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+    registry.Clear();
+}
+}
+
+#include "app/frame/dialog_page_view.h"
+#include "closing/bokf_data.h"
+#include "tests/app/frame/window/frame_test_fixture.h"
+
+namespace
+{
+// The program's frame hosting the registry's chart page in its page view.
+class KontoPageInFrameTest : public frametest::CFrameTest<>
+{
+protected:
+    void SetUp() override
+    {
+        CWorkRegistry::Get().Clear();
+        RegisterAccountsWork();
+        closing.SetOpen(true);
+        CKontoHanterare& store = GetKontoHanterare();
+        for (auto [number, name, balance] : {std::tuple{1930, "Företagskonto", 38000}, std::tuple{3010, "Försäljning", -38000}})
+        {
+            CKonto* konto = store.GetOrCreateKonto(number);
+            konto->m_namn = name;
+            konto->m_bokfSaldo = CNum2(balance);
+        }
+    }
+    void TearDown() override
+    {
+        CWorkRegistry::Get().Clear();
+        GetKontoHanterare().DeleteAllKonton();
+    }
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CBokfData closing;
+};
+
+TEST_F(KontoPageInFrameTest, TheTreeOpensTheChartPage)
+{
+    MakeFrame("accounts_chart_in_frame_test");
+    CBaseDialog2* dialog = nullptr;
+    frame->RegisterPage(kViewGrund, [&](wxWindow* parent) {
+        auto* view = new CDialogPageView(parent, kViewGrund, "Grunduppgifter");
+        dialog = (*CWorkRegistry::Get().FindPage(kPageKontoplan))(SWorkContext{&closing, frame});
+        view->AttachDialog(dialog);
+        return view;
+    });
+    ShowFrame({{10000, "Startsida", 0}, {11000, "Start", 0}, {11004, "Kontoplan och saldon", 11000}}, 1200, 720);
+    ASSERT_TRUE(frame->ShowPage(kPageKontoplan));
+    windowtest::ProcessEvents();
+    auto* page = dynamic_cast<CKontoDlg*>(dialog);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->IsEmbedded());
+    EXPECT_EQ(page->GetHeaderText(), "Kontoplan och saldon");
+    EXPECT_EQ(page->GetGrid()->GetNumberRows(), 2);
+    EXPECT_TRUE(page->WantsCommand(kCmdKontoCreate));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "accounts_chart_page_in_frame").empty());
+}
+}
+
+namespace
+{
+TEST(KontoBalanceUpdateTest, TheChosenSourceRunsItsCommand)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.Clear();
+    std::vector<int> ran;
+    for (int command : {kCmdSaldoFromSie, kCmdSaldoFromProgram})
+        registry.RegisterCommand(command, [&ran, command](const SWorkContext&) { ran.push_back(command); });
+    presenter.answers = {2, 1, 3};
+    EXPECT_TRUE(AskBalanceUpdate(nullptr));
+    EXPECT_TRUE(AskBalanceUpdate(nullptr));
+    EXPECT_FALSE(AskBalanceUpdate(nullptr)) << "Avbryt";
+    EXPECT_EQ(ran, (std::vector<int>{kCmdSaldoFromProgram, kCmdSaldoFromSie}));
+    ASSERT_EQ(presenter.boxes.size(), 3u);
+    EXPECT_EQ(presenter.boxes[0].text, "Hur ska importen ske? Från en SIE-fil eller direkt ifrån Larnex Fendral/Pyldra?");
+    registry.Clear();
+}
+}
+
+#include "app/frame/modal_container_dlg.h"
+
+namespace
+{
+TEST(KontoGuideStepTest, NextEndsTheStepWithTheAccountsSorted)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CKontoHanterare& store = GetKontoHanterare();
+    store.GetOrCreateKonto(3010)->m_namn = "Försäljning";
+    store.GetOrCreateKonto(1930)->m_namn = "Företagskonto";
+    bool found = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(top); container && container->IsModal())
+                if (auto* page = dynamic_cast<CKontoDlg*>(container->GetPage()))
+                {
+                    found = true;
+                    EXPECT_TRUE(page->IsGuideMode());
+                    EXPECT_EQ(container->GetTitle().utf8_string(), "Nytt Tamrell - Kontoplan");
+                    page->OnOK();
+                }
+    });
+    EXPECT_EQ(RunKontoGuideStep(nullptr), wxID_OK);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(store.GetKontoAt(0)->m_nummer, 1930);
+    store.DeleteAllKonton();
 }
 }

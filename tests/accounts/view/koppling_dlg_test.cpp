@@ -7,6 +7,7 @@
 #include "accounts/kopplings_tabell_data.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "ui/grid/grid_types.h"
 #include "ui/grid/grid_window.h"
 
 namespace
@@ -67,8 +68,15 @@ TEST_F(KopplingDlgTest, MapsAnAccountAndSaves)
     EXPECT_EQ(grid->GetCellValue(r, 0).utf8_string(), "3001 Försäljning");
     EXPECT_EQ(c, 2);
 
+    // The base-account cell drops down the base chart.
+    EXPECT_EQ(dialog.GetGridData()->GetCellControl(r, 2), GRIDCTRL_COMBO);
+    std::string choices;
+    dialog.GetGridData()->GetChoiceList(choices, r, 2);
+    EXPECT_EQ(choices, "1930 Företagskonto\n3001 Försäljning inom Sverige\n5010 Lokalhyra");
     ASSERT_TRUE(dialog.GetGridData()->StoreCellText(r, 2, "3001"));
     EXPECT_TRUE(dialog.IsModified());
+    EXPECT_FALSE(dialog.FindWindow(CKopplingDlg::kIdNextUnmapped)->IsEnabled())
+        << "5010 is unmapped, but has no balance and is hidden";
     EXPECT_EQ(grid->GetCellValue(r, 3).utf8_string(), "3.1") << "the base account's field code";
     dialog.GetShowAll()->SetValue(true);
     dialog.RebuildRows();
@@ -87,7 +95,12 @@ TEST_F(KopplingDlgTest, SaveWritesTheStoreAndCancelPutsItBack)
         ASSERT_TRUE(dialog.GoToNextUnmapped());
         int r = -1, c = -1;
         ASSERT_TRUE(dialog.GetGrid()->GetCurCell(r, c));
-        ASSERT_TRUE(dialog.GetGridData()->StoreCellText(r, 2, "3001"));
+        // The base-account cell drops down the base chart.
+    EXPECT_EQ(dialog.GetGridData()->GetCellControl(r, 2), GRIDCTRL_COMBO);
+    std::string choices;
+    dialog.GetGridData()->GetChoiceList(choices, r, 2);
+    EXPECT_EQ(choices, "1930 Företagskonto\n3001 Försäljning inom Sverige\n5010 Lokalhyra");
+    ASSERT_TRUE(dialog.GetGridData()->StoreCellText(r, 2, "3001"));
         EXPECT_TRUE(dialog.IsModified());
         presenter.answers = {1}; // "Fortsätt ändå?" for 5010
         EXPECT_TRUE(dialog.Save());
@@ -109,5 +122,130 @@ TEST_F(KopplingDlgTest, SaveWritesTheStoreAndCancelPutsItBack)
         dialog.Cancel();
     }
     EXPECT_EQ(store.FindKonto(5010)->m_baskonto, 0) << "cancel keeps the store as it was";
+}
+}
+
+#include <map>
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/textctrl.h>
+
+#include "accounts/mapping_service.h"
+#include "accounts/view/konto_skapa_dlg.h"
+#include "print/print_handler.h"
+
+namespace
+{
+// A mapping service in the process that answers from a table.
+class CTableMappingService : public IMappingService
+{
+public:
+    bool Execute(const std::string&, std::string&) override { return false; }
+    bool MapAccounts(const std::vector<int>& numbers, const std::string&, std::vector<CKoppladeKonto>& mapped) override
+    {
+        for (int number : numbers)
+            if (const auto it = table.find(number); it != table.end())
+                mapped.push_back(it->second);
+        return true;
+    }
+    std::map<int, CKoppladeKonto> table;
+};
+
+TEST_F(KopplingDlgTest, TheServicesProposalsAreTakenAfterTheQuestion)
+{
+    CTableMappingService service;
+    service.table[3001] = CKoppladeKonto{3001, 3001, -1, ""};
+    CKopplingsTabellData served(true, CMappingContext(), &service);
+    served.ParseBaseAccounts(kBaseChart);
+    CKopplingDlg dialog(nullptr, store, &served, company, true);
+    presenter.answers = {2};
+    EXPECT_EQ(dialog.OfferProposals(), 0) << "Nej keeps the rows";
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Ska koppling till baskontoplanen föreslås för de konton som ännu inte är kopplade?");
+    EXPECT_FALSE(dialog.IsModified());
+    presenter.answers = {1};
+    EXPECT_EQ(dialog.OfferProposals(), 1) << "3001 mapped; 5010 has no proposal";
+    EXPECT_TRUE(dialog.IsModified());
+    EXPECT_EQ(store.FindKonto(3001)->m_baskonto, 0) << "the store changes on save only";
+    presenter.answers = {1}; // 5010 stays unmapped: save anyway
+    ASSERT_TRUE(dialog.Save());
+    EXPECT_EQ(store.FindKonto(3001)->m_baskonto, 3001);
+    EXPECT_EQ(store.FindKonto(3001)->m_faltkod1, 7410);
+}
+
+TEST_F(KopplingDlgTest, DifferingFieldCodesAreListedAndTakenFromTheBaseChart)
+{
+    store.FindKonto(1930)->m_faltkod1 = 7251; // the base chart says 7281
+    CKopplingDlg dialog(nullptr, store, &table, company, true);
+    presenter.answers = {1};
+    EXPECT_TRUE(dialog.CheckAndUpdateFieldCodes());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("Följande konton har saldo, men har fältkoder som avviker från "
+                                           "baskontoplanen:\n\n1930"),
+              std::string::npos)
+        << presenter.boxes[0].text;
+    EXPECT_NE(presenter.boxes[0].text.find("Vill du att kopplingstabellen ska uppdateras"), std::string::npos);
+    // Now they agree.
+    EXPECT_FALSE(dialog.CheckAndUpdateFieldCodes());
+    EXPECT_EQ(presenter.boxes.back().text, "Alla kopplade konton har fält-koder enligt programmets baskontoplan.");
+    presenter.answers = {1}; // 3001 and 5010 stay unmapped: save anyway
+    ASSERT_TRUE(dialog.Save());
+    EXPECT_EQ(store.FindKonto(1930)->m_faltkod1, 7281);
+}
+
+TEST_F(KopplingDlgTest, AChangedAccountGetsACreditRowAndSearchFindsRows)
+{
+    CKopplingDlg dialog(nullptr, store, &table, company, true);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(dialog.GoToKonto(1930));
+    EXPECT_FALSE(dialog.GoToKonto(5010)) << "hidden while only used accounts show";
+    presenter.answers = {1}; // a credit base account of another class: go on
+    const bool changed = dialog.ChangeRow([](CKontoSkapaDlg& skapa) {
+        EXPECT_EQ(skapa.GetTitle().utf8_string(), "Ändra konto");
+        static_cast<wxCheckBox*>(skapa.FindWindow(kCtrlKreditBox))->SetValue(true);
+        wxCommandEvent tick(wxEVT_CHECKBOX, kCtrlKreditBox);
+        skapa.FindWindow(kCtrlKreditBox)->GetEventHandler()->ProcessEvent(tick);
+        static_cast<wxComboBox*>(skapa.FindWindow(kCtrlBaskontoKredit))->SetValue(wxString::FromUTF8("3001 Försäljning inom Sverige"));
+        return skapa.RunOk() ? wxID_OK : wxID_CANCEL;
+    });
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(store.FindKonto(1930)->m_baskontoKredit, 0) << "the store changes on save only";
+    EXPECT_EQ(dialog.GetGrid()->GetNumberRows(), 3) << "1930 debit and credit, 3001";
+    EXPECT_EQ(dialog.GetGrid()->GetCellValue(1, 2).utf8_string(), "3001 Försäljning inom Sverige");
+    presenter.answers = {1};
+    ASSERT_TRUE(dialog.Save());
+    EXPECT_EQ(store.FindKonto(1930)->m_baskontoKredit, 3001);
+}
+
+TEST_F(KopplingDlgTest, TheStartGuideNeitherCreatesNorChangesAccounts)
+{
+    CKopplingDlgSetup setup;
+    setup.guideMode = true;
+    CKopplingDlg dialog(nullptr, store, &table, company, true, 1930, setup);
+    EXPECT_FALSE(dialog.FindWindow(CKopplingDlg::kIdChange)->IsEnabled());
+    EXPECT_FALSE(dialog.FindWindow(CKopplingDlg::kIdNew)->IsEnabled());
+    EXPECT_FALSE(dialog.ChangeRow([](CKontoSkapaDlg&) { return wxID_OK; }));
+}
+
+TEST_F(KopplingDlgTest, PrintsTheTickedMappingPrintouts)
+{
+    CKopplingDlg dialog(nullptr, store, &table, company, true);
+    EXPECT_EQ(dialog.MakePrintJob(false, false, false, false), nullptr);
+    std::unique_ptr<CPrintHandler> job = dialog.MakePrintJob(true, false, true, false);
+    ASSERT_NE(job, nullptr);
+    std::vector<std::string> got;
+    CKopplingPrintDlg choice(nullptr, [&](bool byAccount, bool byBase, bool code1, bool code2, bool preview) {
+        got.push_back(std::to_string(byAccount) + std::to_string(byBase) + std::to_string(code1) +
+                      std::to_string(code2) + std::to_string(preview));
+    });
+    EXPECT_FALSE(choice.FindWindow(CKopplingPrintDlg::kIdPreview)->IsEnabled()) << "nothing ticked";
+    choice.Tick(CKopplingPrintDlg::kIdByBase, true);
+    choice.Tick(CKopplingPrintDlg::kIdCode2, true);
+    EXPECT_TRUE(choice.FindWindow(CKopplingPrintDlg::kIdPreview)->IsEnabled());
+    wxCommandEvent click(wxEVT_BUTTON, CKopplingPrintDlg::kIdPreview);
+    choice.FindWindow(CKopplingPrintDlg::kIdPreview)->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(got, std::vector<std::string>{"01011"});
 }
 }

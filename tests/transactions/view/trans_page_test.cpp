@@ -144,3 +144,38 @@ TEST_F(TransPageTest, EditingSavingAndTheYearsResult)
     EXPECT_EQ(store.GetTransAt(1)->GetRowCount(), 2);
 }
 }
+
+namespace
+{
+TEST_F(TransPageTest, AnUnknownAccountIsCreatedAfterTheQuestion)
+{
+    CTransPage* page = MakePage();
+    page->NewTrans();
+    std::vector<int> asked;
+    page->GetGridData().SetCreateAccount([&](int number) {
+        asked.push_back(number);
+        if (number == 1940)
+            accounts.Add(1940, "Övriga bankkonton");
+        return number == 1940 ? number : 0;
+    });
+    CTransGridData& grid = page->GetGridData();
+    const int accountColumn = 0;
+    // "Avbryt": nothing is created and the cell keeps its text.
+    presenter.answers = {2};
+    EXPECT_FALSE(grid.StoreCellText(0, accountColumn, "1940"));
+    EXPECT_TRUE(asked.empty());
+    // "OK": the dialog creates it and the row takes it.
+    presenter.answers = {1};
+    EXPECT_TRUE(grid.StoreCellText(0, accountColumn, "1940 Bank"));
+    EXPECT_EQ(asked, std::vector<int>{1940});
+    std::string text;
+    grid.GetCellText(text, 0, accountColumn);
+    EXPECT_EQ(text.rfind("1940", 0), 0u) << text;
+    // The dialog cancelled: the row is left as it was.
+    presenter.answers = {1};
+    EXPECT_FALSE(grid.StoreCellText(1, accountColumn, "1950"));
+    EXPECT_EQ(asked.size(), 2u);
+    ASSERT_EQ(presenter.boxes.size(), 3u);
+    EXPECT_EQ(presenter.boxes[0].text, "Angivet konto finns inte. Vill du skapa ett nytt konto?");
+}
+}

@@ -1,0 +1,329 @@
+#include "transactions/view/transactions_work.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "app/frame/dialog_page_view.h"
+#include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "tests/app/frame/window/frame_test_fixture.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "transactions/actions/actions_section.h"
+#include "transactions/program/trans_program.h"
+#include "transactions/view/panel_page_dialog.h"
+#include "transactions/view/res_atgards_page.h"
+#include "transactions/view/track_konto_dlg.h"
+#include "transactions/view/trans_page.h"
+#include "transactions/vouchers/trans_section.h"
+#include "ui/grid/grid_window.h"
+
+namespace
+{
+// The program's frame with the registry's pages hosted in page views, as
+// the running program hosts them.
+class TransactionsWorkTest : public frametest::CFrameTest<>
+{
+protected:
+    void SetUp() override
+    {
+        CWorkRegistry::Get().Clear();
+        RegisterTransactionsWork();
+        RegisterKontoHanterare(closing);
+        RegisterTransactionSections(closing);
+        closing.SetOpen(true);
+        closing.m_numberSeries = "A";
+        closing.m_startNumber = 1;
+        closing.m_yearEnd[0].Parse("2024-12-31");
+        closing.m_actionNotes[0] = "Klart före revisionen.";
+        GetKontoHanterare().GetOrCreateKonto(1930)->m_namn = "Företagskonto";
+        GetKontoHanterare().GetOrCreateKonto(6110)->m_namn = "Kontorsmateriel";
+        CTrans* trans = GetTransactionsSection().ClosingTransactions().NewTrans("A");
+        trans->text = "Periodisering av hyra";
+        trans->AddRow().account = 6110;
+        trans->Rows()[0]->debit = 1250;
+        trans->AddRow().account = 1930;
+        trans->Rows()[1]->credit = 1250;
+        GetTransactionsSection().ClosingTransactions().RecalcAllBalances();
+        auto post = std::make_unique<CAtgardPost>();
+        post->number = 1;
+        post->text = "Stäm av skattekontot";
+        GetActionsSection().General().AddPost(std::move(post));
+    }
+    void TearDown() override
+    {
+        CWorkRegistry::Get().Clear();
+        GetKontoHanterare().DeleteAllKonton();
+        GetTransactionsSection().Clear();
+        GetActionsSection().Clear();
+        SetKontoTransSums(nullptr);
+    }
+
+    void HostPage(unsigned view, int pageId, const char* title)
+    {
+        frame->RegisterPage(view, [this, view, pageId, title](wxWindow* parent) {
+            auto* host = new CDialogPageView(parent, view, title);
+            const PageDialogFactory* factory = CWorkRegistry::Get().FindPage(pageId);
+            dialog = factory ? (*factory)(SWorkContext{&closing, frame}) : nullptr;
+            attached = host->AttachDialog(dialog);
+            return host;
+        });
+    }
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CBokfData closing;
+    CBaseDialog2* dialog = nullptr;
+    bool attached = false;
+};
+
+TEST_F(TransactionsWorkTest, TheRegistryHoldsThePagesAndCommands)
+{
+    // The program's closing got the sections at start-up.
+    EXPECT_EQ(FindTransactionsSection(&GetClosing()), &GetTransactionsSection());
+    EXPECT_EQ(FindActionsSection(&GetClosing()), &GetActionsSection());
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    for (int page : {kTransPageId, kGeneralActionsPageId, kAnnualActionsPageId})
+        EXPECT_NE(registry.FindPage(page), nullptr) << page;
+    for (int command : {kCmdTransPage, kCmdGeneralActions, kCmdAnnualActions, kCmdKontoAnalys, kCmdAppendixActions})
+    {
+        EXPECT_NE(registry.FindCommand(command), nullptr) << command;
+        EXPECT_TRUE(registry.IsCommandEnabled(command, SWorkContext{&closing, nullptr}));
+        EXPECT_FALSE(registry.IsCommandEnabled(command, SWorkContext{})) << command;
+    }
+    // A closing without this area's sections: the page is not made, the user is told.
+    CBokfData bare;
+    bare.SetOpen(true);
+    EXPECT_EQ((*registry.FindPage(kTransPageId))(SWorkContext{&bare, nullptr}), nullptr);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Tamrellstransaktionerna finns inte i detta tamrell.");
+}
+
+TEST_F(TransactionsWorkTest, TheTreeOpensTheClosingTransactions)
+{
+    MakeFrame("transactions_work_trans_test");
+    HostPage(kViewTrans, kTransPageId, "Tamrell");
+    ShowFrame({{10000, "Startsida", 0}, {12000, "Tamrell", 0}, {12003, "Tamrellstransaktioner", 12000}}, 1200, 720);
+    ASSERT_TRUE(frame->ShowPage(kTransPageId));
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(attached);
+    auto* page = dynamic_cast<CTransPage*>(static_cast<CPanelPageDialog*>(dialog)->GetPanel());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(dialog->GetHeaderText(), "Tamrellstransaktioner");
+    page->ShowTrans(0);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(page->GetFieldText("Text"), "Periodisering av hyra");
+    EXPECT_EQ(page->GetFieldText("Nr"), "A1");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "transactions_work_page_12003").empty());
+
+    // An edit being made: leaving asks, "Avbryt" stays, "Nej" drops it.
+    page->Model().Working().text = "ändrad";
+    page->Model().MarkEdited();
+    presenter.answers = {3};
+    EXPECT_EQ(dialog->GetLeaveVerdict(), 3);
+    presenter.answers = {2};
+    EXPECT_EQ(dialog->GetLeaveVerdict(), 1);
+    EXPECT_EQ(GetTransactionsSection().ClosingTransactions().GetTransAt(0)->text, "Periodisering av hyra");
+
+    // The account analysis goes to the closing transaction on this page.
+    page->ShowList();
+    (*CWorkRegistry::Get().FindCommand(kCmdKontoAnalys))(SWorkContext{&closing, frame});
+    CTrackKontoDlg* analysis = GetKontoAnalysisDlg();
+    ASSERT_NE(analysis, nullptr);
+    analysis->ShowKonto(6110);
+    windowtest::ProcessEvents();
+    ASSERT_GT(analysis->GetTransList()->GetItemCount(), 0);
+    analysis->SelectVoucher(0);
+    analysis->GoToVoucher();
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(page->Model().IsListMode());
+    EXPECT_EQ(page->GetFieldText("Text"), "Periodisering av hyra");
+    CloseKontoAnalysisDlg();
+    windowtest::ProcessEvents();
+}
+
+TEST_F(TransactionsWorkTest, TheTreeOpensTheGeneralActionsWithTheClosingsNote)
+{
+    MakeFrame("transactions_work_actions_test");
+    HostPage(kViewTamrell, kGeneralActionsPageId, "Tamrell");
+    ShowFrame({{10000, "Startsida", 0}, {12000, "Tamrell", 0}, {12004, "Generella åtgärder, Reko/Rex", 12000}}, 1200,
+              720);
+    ASSERT_TRUE(frame->ShowPage(kGeneralActionsPageId));
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(attached);
+    auto* page = dynamic_cast<CResAtgardsPage*>(static_cast<CPanelPageDialog*>(dialog)->GetPanel());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetGrid()->GetNumberRows(), 2) << "one action and the empty row";
+    EXPECT_EQ(page->GetGrid()->GetCellValue(0, 0).utf8_string(), "Stäm av skattekontot");
+    auto* note = dynamic_cast<wxTextCtrl*>(page->FindWindow(kActionsNoteId));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->GetValue().utf8_string(), "Klart före revisionen.");
+    closing.SetModified(false);
+    note->SetValue(wxString::FromUTF8("Klart före stämman."));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(closing.m_actionNotes[0].Text(), "Klart före stämman.");
+    EXPECT_TRUE(closing.IsModified());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "transactions_work_page_12004").empty());
+
+    // "Ta bort" through the page command, after the question.
+    ASSERT_TRUE(page->GetGrid()->SetCurCell(0, 0, kCurCellShow));
+    presenter.answers = {1};
+    EXPECT_TRUE(dialog->WantsCommand(kCmdRemove));
+    EXPECT_TRUE(static_cast<CPanelPageDialog*>(dialog)->RunCommand(kCmdRemove));
+    EXPECT_EQ(GetActionsSection().General().GetCount(), 0);
+}
+}
+
+namespace
+{
+TEST_F(TransactionsWorkTest, TheAppendixActionsNeedAChosenMainAppendix)
+{
+    SetSelectedMainAppendixSource(nullptr);
+    (*CWorkRegistry::Get().FindCommand(kCmdAppendixActions))(SWorkContext{&closing, nullptr});
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Välj först en huvudbilaga i listan över bilagor.");
+}
+}
+
+#include "transactions/analysis/rr_funk_page.h"
+#include "util/value/num_text.h"
+#include "transactions/view/rr_funk_dlg.h"
+
+namespace
+{
+// Two rows: an account row and a row whose distribution is typed.
+class CTwoRowStatement : public IRRFunkStatement
+{
+public:
+    int GetRowCount() const override { return 2; }
+    std::string GetRowText(int row, int column) const override
+    {
+        if (column == 0)
+            return row == 0 ? "Nettoomsättning" : "Försäljningskostnader";
+        return row == 1 && column == 3 ? distribution : std::string();
+    }
+    std::string GetColumnTitle(int column) const override
+    {
+        static const char* const titles[] = {"Belopp i kr", "Visa 0-saldo", "Saldo", "Fördelning",
+                                             "Efter fördelning", "Föreg. år", "Fördelning", "Efter fördelning fg."};
+        return titles[column];
+    }
+    bool IsCellEditable(int row, int column) const override { return column == 0 || (row == 1 && column == 3); }
+    bool SetCellText(int, int column, const std::string& text) override
+    {
+        if (column == 3)
+            distribution = text;
+        return true;
+    }
+    void GetRowTexts(int row, std::string& swedish, std::string& english) const override
+    {
+        swedish = GetRowText(row, 0);
+        english.clear();
+    }
+    void Recalculate() override {}
+    void GetDistributedTotals(CNum2& current, CNum2& previous) const override
+    {
+        current = distribution.empty() ? CNum2(0) : CNum2(std::atoi(distribution.c_str()));
+        previous = CNum2(0);
+    }
+    void GetAmountToDistribute(CNum2& current, CNum2& previous) const override
+    {
+        current = CNum2(20000);
+        previous = CNum2(15000);
+    }
+    void ResetToDefaultLayout() override {}
+    std::string distribution;
+};
+
+TEST_F(TransactionsWorkTest, TheIncomeStatementByFunctionNeedsItsStatement)
+{
+    SetRRFunkStatementSource(nullptr);
+    EXPECT_EQ((*CWorkRegistry::Get().FindPage(kRRFunkPageId))(SWorkContext{&closing, nullptr}), nullptr);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Resultaträkningen funktionsindelad finns inte i detta tamrell.");
+
+    SetRRFunkStatementSource([](CBokfData&) { return std::make_unique<CTwoRowStatement>(); });
+    MakeFrame("transactions_work_rrfunk_test");
+    HostPage(kViewMall, kRRFunkPageId, "Mallar");
+    ShowFrame({{10000, "Startsida", 0}, {11000, "Start", 0}, {11007, "Resultaträkningsmall", 11000}}, 1200, 720);
+    ASSERT_TRUE(frame->ShowPage(kRRFunkPageId));
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(attached);
+    auto* page = dynamic_cast<CRRFunkDlg*>(dialog);
+    ASSERT_NE(page, nullptr);
+    // Amounts in the form of a comma locale with blanks between thousands.
+    SetDecimalSign(U',');
+    SetThousandSep(U' ');
+    page->RefreshPage();
+    EXPECT_EQ(page->GetFieldText(CRRFunkDlg::kIdToDistribute), "20 000,00");
+    EXPECT_EQ(page->GetFieldText(CRRFunkDlg::kIdLeftPrevious), "15 000,00");
+    EXPECT_EQ(page->GetGrid()->GetColLabelValue(7).utf8_string(), "Efter fördelning fg.");
+    closing.SetModified(false);
+    ASSERT_TRUE(page->GetGrid()->GetData()->StoreCellText(1, 3, "5000"));
+    page->RefreshPage();
+    EXPECT_EQ(page->GetFieldText(CRRFunkDlg::kIdLeft), "15 000,00");
+    EXPECT_TRUE(closing.IsModified());
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "transactions_work_page_11007").empty());
+    SetRRFunkStatementSource(nullptr);
+}
+}
+
+#include <wx/app.h>
+
+#include "accounts/view/resultat_dlg.h"
+#include "transactions/view/trans_booking_dlg.h"
+
+namespace
+{
+TEST_F(TransactionsWorkTest, TheResultWindowBooksTheYearsResult)
+{
+    // A limited company with a profit of 45 000: 3010 -90 000, 5010 45 000.
+    struct CLimitedCompany : IKontoEnvironment
+    {
+        int GetCompanyType() const override { return 1; }
+    } environment;
+    CKontoHanterare& store = GetKontoHanterare();
+    store.SetEnvironment(&environment);
+    for (auto [number, name, balance] : {std::tuple{2099, "Årets resultat", 0}, std::tuple{3010, "Försäljning", -90000},
+                                         std::tuple{5010, "Lokalhyra", 45000}, std::tuple{8999, "Årets resultat", 0}})
+    {
+        CKonto* konto = store.GetOrCreateKonto(number);
+        konto->m_namn = name;
+        if (balance != 0)
+            konto->m_bokfSaldo = CNum2(balance);
+    }
+    store.InvalidateResultat();
+    MakeFrame("transactions_work_result_test");
+    ShowFrame({{10000, "Startsida", 0}}, 900, 600);
+    CKontostellningDlg* window = OpenProgramResultWindow(frame);
+    ASSERT_NE(window, nullptr);
+    wxWindow* book = window->FindWindow(CKontostellningDlg::kIdBoka);
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->IsEnabled());
+    const int before = GetTransactionsSection().ClosingTransactions().GetCount();
+    bool shown = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CTransBookingDlg*>(top); dialog && dialog->IsModal())
+            {
+                shown = true;
+                EXPECT_EQ(dialog->Working().GetRowCount(), 2) << "8999 and 2099";
+                const bool saved = dialog->SaveAsNew();
+                EXPECT_TRUE(saved);
+                dialog->EndModal(saved ? wxID_OK : wxID_CANCEL);
+            }
+    });
+    wxCommandEvent click(wxEVT_BUTTON, CKontostellningDlg::kIdBoka);
+    book->GetEventHandler()->ProcessEvent(click);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(GetTransactionsSection().ClosingTransactions().GetCount(), before + 1);
+    EXPECT_TRUE(closing.IsModified() || GetClosing().IsModified());
+    CloseResultWindow();
+    windowtest::ProcessEvents();
+    store.SetEnvironment(nullptr);
+}
+}

@@ -1,0 +1,102 @@
+#include "transactions/program/trans_program.h"
+
+#include <memory>
+
+#include "accounts/account_hooks.h"
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_converter.h"
+#include "transactions/actions/actions_section.h"
+#include "transactions/closing_trans_context.h"
+#include "transactions/vouchers/trans_section.h"
+
+bool CKontoTransAccounts::IsKnownAccount(int account) const
+{
+    return m_store.KontoExists(account);
+}
+
+std::string CKontoTransAccounts::GetAccountName(int account) const
+{
+    return m_store.GetKontoNamn(account);
+}
+
+CNum2 CKontoTransAccounts::GetBookBalance(int account) const
+{
+    const CKonto* konto = m_store.FindKonto(account);
+    if (!konto || konto->m_bokfSaldo.IsEmpty())
+        return CNum2(0);
+    return konto->m_bokfSaldo;
+}
+
+CTransactionsSection& GetTransactionsSection()
+{
+    static CTransactionsSection section;
+    return section;
+}
+
+CActionsSection& GetActionsSection()
+{
+    static CActionsSection section;
+    return section;
+}
+
+void RegisterTransactionSections(CBokfData& closing, CClosingConverter* converter)
+{
+    static std::unique_ptr<CClosingTransContext> context;
+    static std::unique_ptr<CKontoTransAccounts> accounts;
+    context = std::make_unique<CClosingTransContext>(closing);
+    accounts = std::make_unique<CKontoTransAccounts>(GetKontoHanterare());
+    CTransactionsSection& vouchers = GetTransactionsSection();
+    vouchers.SetContext(context.get(), accounts.get());
+    closing.Hooks().transactions = &vouchers;
+    CActionsSection& actions = GetActionsSection();
+    actions.SetChangedHook([&closing] { closing.SetModified(true); });
+    closing.Hooks().actions = &actions;
+    if (converter)
+    {
+        converter->AddOldTableOwner(&vouchers);
+        converter->AddOldTableOwner(&actions);
+    }
+    SetKontoTransSums([&vouchers](int account, CNum2& debit, CNum2& credit) {
+        CNum2E d, c;
+        vouchers.ClosingTransactions().SumKontoTrans(account, d, c);
+        debit = d;
+        credit = c;
+    });
+}
+
+CTransactionsSection* FindTransactionsSection(CBokfData* closing)
+{
+    return closing ? dynamic_cast<CTransactionsSection*>(closing->Hooks().transactions) : nullptr;
+}
+
+CActionsSection* FindActionsSection(CBokfData* closing)
+{
+    return closing ? dynamic_cast<CActionsSection*>(closing->Hooks().actions) : nullptr;
+}
+
+CYearResultFacts MakeYearResultFacts(const CKontoHanterare& store)
+{
+    CYearResultFacts facts;
+    facts.result = CNum2(0);
+    for (const auto& konto : store.GetKonton())
+    {
+        const int main = GetMainAccountNumber(konto->m_nummer);
+        if (main < 3000 || main > 8999)
+            continue;
+        const CNum2 saldo = store.CalcSaldo(*konto);
+        if (saldo.IsEmpty())
+            continue;
+        if (saldo.IsInvalid())
+        {
+            facts.result.SetInvalid();
+            break;
+        }
+        facts.result += saldo;
+    }
+    facts.accountDigits = store.HasSixDigitKonton() ? 6 : store.HasFiveDigitKonton() ? 5 : 4;
+    facts.companyType = store.GetEnvironment().GetCompanyType();
+    facts.chartType = store.GetEnvironment().GetChartType();
+    return facts;
+}
