@@ -269,7 +269,7 @@ std::vector<std::pair<int, int>> CTamrellBilDlg::ContextMenuEntries() const
     if (!node || node->m_kind == kNodeRoot || node->m_kind == kNodeEnd)
         return {};
     return {{kCmdCreateAppendix, 23790},      {kCmdChangeAppendix, 23791},      {kCmdDeleteAppendix, 23792},
-            {kCmdAppendixActions, 23793},     {kCmdClosingTransactions, 23794}, {kCmdPrintAppendixPdf, 23795}};
+            {kCmdAppendixPageActions, 23793},     {kCmdClosingTransactions, 23794}, {kCmdPrintAppendixPdf, 23795}};
 }
 
 void CTamrellBilDlg::FillQuickJump(const std::string& filter)
