@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "accounts/konto_hanterare.h"
+#include "report/templates/abridged_rows.h"
 #include "util/value/char_case.h"
 
 namespace
@@ -27,6 +28,11 @@ std::string WithoutCrLf(const std::string& text)
 CBrRrState& BrRr()
 {
     static CBrRrState state;
+    static const bool defaultsSet = [] {
+        SetAbridgedDefaults(state.abridged);
+        return true;
+    }();
+    (void)defaultsSet;
     return state;
 }
 
@@ -54,6 +60,9 @@ void ResetBrRrState()
     s.scaling = false;
     s.totalsGuard = false;
     s.onChanged = nullptr;
+    s.refreshAppendixLinks = nullptr;
+    s.noteNumbersForId = nullptr;
+    SetAbridgedDefaults(s.abridged);
     s.binFolder.clear();
     s.templateFolder.clear();
     s.closingKind = fresh.closingKind;
@@ -260,4 +269,44 @@ CBrRrMallNodeInfo* CBrRrTreeNodePtrList::FindRowByElementName(const std::string&
         if (TextEqualsNoCase(Row(i)->m_elementName, name))
             return Row(i);
     return nullptr;
+}
+
+void CBrRrTreeNodePtrList::ClearRoundingFlagsOfSide(bool currentYear, bool assetSide)
+{
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *Row(i);
+        int& flag = currentYear ? (assetSide ? row.m_roundCur : row.m_roundCurOther)
+                                : (assetSide ? row.m_roundPrev : row.m_roundPrevOther);
+        flag = 0;
+    }
+}
+
+bool CBrRrTreeNodePtrList::IsOutsideAssetSide(const CNodeInfo* row) const
+{
+    if (!m_assetSideRow)
+        return true;
+    return row != m_assetTotalRow && !HasAncestor(row, m_assetSideRow);
+}
+
+CBrRrMallNodeInfo* CBrRrTreeNodePtrList::FindRowByTextWithIntervals(const std::string& text) const
+{
+    for (int i = 0; i < GetCount() && Row(i)->m_kind != kNodeEnd; ++i)
+        if (Row(i)->HasIntervalNumber() && TextEqualsNoCase(WithoutCrLf(Row(i)->m_text), text))
+            return Row(i);
+    return nullptr;
+}
+
+CBrRrMallNodeInfo* CBrRrTreeNodePtrList::FindRowByNoteRef(const std::string& noteRef) const
+{
+    for (int i = 0; i < GetCount() && Row(i)->m_kind != kNodeEnd; ++i)
+        if (TextEqualsNoCase(Row(i)->m_noteRef, noteRef))
+            return Row(i);
+    return nullptr;
+}
+
+std::string CBrRrTreeNodePtrList::GetNoteRefForId(int id) const
+{
+    const CBrRrMallNodeInfo* row = FindRowById(id);
+    return row ? row->m_noteRef : std::string();
 }
