@@ -1,0 +1,150 @@
+// The template page in a window: the K2 balance sheet of a small company,
+// the rows shown, a row moved and undone, the page reached through the work
+// registry.
+
+#include "report/templates/view/brrr_mall_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+
+#include "accounts/konto_hanterare.h"
+#include "app/frame/work_registry.h"
+#include "report/templates/template_loading.h"
+#include "report/templates/view/templates_work.h"
+#include "tests/support/window_test.h"
+#include "util/value/num_text.h"
+
+namespace
+{
+class TemplatePageWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetDecimalSign(U',');
+        SetThousandSep(U' ');
+        ResetBrRrState();
+        // number, base, balance, previous
+        const std::tuple<int, int, int, int> konton[] = {
+            {1220, 1220, 85000, 95000},    {1510, 1510, 42000, 38000},   {1930, 1930, 156000, 120500},
+            {2081, 2081, -50000, -50000},  {2091, 2091, -98000, -61000}, {2099, 2099, -40000, -37000},
+            {2440, 2440, -65000, -71500},  {2510, 2510, -30000, -35000}, {3010, 3010, -640000, -590000},
+            {4010, 4010, 250000, 240000},  {5010, 5010, 120000, 110000}, {7010, 7010, 230000, 203000}};
+        for (const auto& [number, base, balance, previous] : konton)
+        {
+            CKonto* konto = accounts.GetOrCreateKonto(number);
+            konto->m_namn = "Konto " + std::to_string(number);
+            konto->m_baskonto = base;
+            konto->m_bokfSaldo = balance;
+            konto->m_fgSaldo = previous;
+        }
+        BrRr().accounts = &accounts;
+        BrRr().templateFolder = std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/";
+        ASSERT_EQ(LoadBrRrTemplates(true, true, true), 1);
+        ASSERT_FALSE(BrRr().balanceSheet.IsEmpty());
+        frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("Balansräkningsmall"), wxDefaultPosition,
+                            wxSize(1000, 700));
+        frame->SetSizer(new wxBoxSizer(wxVERTICAL));
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        windowtest::ProcessEvents();
+        ResetBrRrState();
+    }
+    CBrRrMallDlg* Open(bool balanceSheet)
+    {
+        auto* page = new CBrRrMallDlg(balanceSheet);
+        EXPECT_TRUE(page->Create(frame));
+        frame->GetSizer()->Add(page, 1, wxEXPAND);
+        frame->Show();
+        frame->Layout();
+        windowtest::ProcessEvents();
+        return page;
+    }
+
+    CKontoHanterare accounts;
+    wxFrame* frame = nullptr;
+};
+} // namespace
+
+TEST_F(TemplatePageWindow, BalanceSheetPageShowsTheUsedRowsWithTheirAmounts)
+{
+    BrRr().showAllRows = false;
+    CBrRrMallDlg* page = Open(true);
+    CBrRrTreeList& tree = page->Editor().Tree();
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    ASSERT_GT(tree.GetLineCount(), 5);
+    EXPECT_EQ(page->GetTreeBox()->GetItemCount(), static_cast<size_t>(tree.GetLineCount()));
+    // The bank account's line carries both years' balances.
+    bool bank = false;
+    for (int i = 0; i < tree.GetLineCount(); ++i)
+    {
+        const auto* row = static_cast<const CBrRrMallNodeInfo*>(tree.GetNodeAtLine(i));
+        if (row->m_text.rfind("1930", 0) == 0)
+            bank = CBrRrTreeList::RowColumns(*row) == "1930 Konto 1930\t156 000,00    \t120 500,00    \t";
+    }
+    EXPECT_TRUE(bank);
+    const int used = tree.GetLineCount();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_page_11005").empty());
+
+    // "Alla" shows the rows without balances too.
+    auto* all = dynamic_cast<wxRadioButton*>(page->FindWindow(CBrRrMallDlg::kAllRadioId));
+    ASSERT_NE(all, nullptr);
+    all->SetValue(true);
+    page->RunCommand(CBrRrMallDlg::kAllRadioId);
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    EXPECT_GT(tree.GetLineCount(), used);
+    EXPECT_TRUE(BrRr().showAllRows);
+}
+
+TEST_F(TemplatePageWindow, MovingAHeadingAndUndoingItKeepsTheListBoxInStep)
+{
+    BrRr().showAllRows = true;
+    CBrRrMallDlg* page = Open(true);
+    CBrRrTreeList& tree = page->Editor().Tree();
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    const std::string before = BrRr().balanceSheet.FormatTemplate();
+    // The second level-1 heading moves up above the first.
+    int line = -1, seen = 0;
+    for (int i = 0; i < tree.GetLineCount() && line < 0; ++i)
+        if (tree.GetNodeAtLine(i)->m_kind == kNodeFolder && tree.GetNodeAtLine(i)->m_level == 1 && ++seen == 2)
+            line = i;
+    ASSERT_GE(line, 0);
+    page->GetTreeBox()->SetSelection(line);
+    page->RunCommand(CBrRrMallDlg::kUpId);
+    windowtest::ProcessEvents();
+    EXPECT_NE(BrRr().balanceSheet.FormatTemplate(), before);
+    EXPECT_EQ(page->Editor().viewState, 20);
+    EXPECT_EQ(page->GetTreeBox()->GetItemCount(), static_cast<size_t>(tree.GetLineCount()));
+    page->RunCommand(CBrRrMallDlg::kUndoId);
+    EXPECT_EQ(BrRr().balanceSheet.FormatTemplate(), before);
+    EXPECT_EQ(page->Editor().viewState, 1);
+}
+
+TEST_F(TemplatePageWindow, IncomeStatementPageAndTheRegisteredPages)
+{
+    CBrRrMallDlg* page = Open(false);
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    EXPECT_GT(page->Editor().Tree().GetLineCount(), 3);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_page_11006").empty());
+
+    CWorkRegistry::Get().Clear();
+    RegisterTemplatesWork();
+    for (int id : {11005, 11006})
+    {
+        const PageDialogFactory* factory = CWorkRegistry::Get().FindPage(id);
+        ASSERT_NE(factory, nullptr) << id;
+        CBaseDialog2* made = (*factory)(SWorkContext{});
+        ASSERT_NE(made, nullptr);
+        delete made;
+    }
+    EXPECT_NE(CWorkRegistry::Get().FindCommand(33105), nullptr);
+    CWorkRegistry::Get().Clear();
+}
