@@ -181,16 +181,25 @@ CBrRrMallNodeInfo* CBrRrTreeNodePtrList::FindEquityAndLiabilitiesTotalRow() cons
 void CBrRrTreeNodePtrList::CheckBalanceSheetRoundingRows()
 {
     CBrRrState& s = BrRr();
+    // A list read aside (an import, a side file) becomes the balance sheet:
+    // without a marked asset side its own first row stands for it, not the
+    // first row of the balance sheet it is going to replace.
+    const CBrRrMallNodeInfo* side = FindAssetSideRow();
+    if (this != &s.balanceSheet && !IsEmpty() && IndexOf(side) < 0)
+        side = Row(0);
     for (int i = 0; i < GetCount(); ++i)
     {
         CBrRrMallNodeInfo* row = Row(i);
-        const bool asset = IsUnderAssetSide(row);
+        const bool asset = side && HasAncestor(row, side);
         if (row->m_roundCur)
         {
             if (asset)
                 s.brRoundCur = row->m_id;
             else
             {
+                // The reader took the row for the asset side's.
+                if (s.brRoundCur == row->m_id)
+                    s.brRoundCur = 0;
                 row->m_roundCur = 0;
                 row->m_roundCurOther = 1;
                 s.brRoundCurOther = row->m_id;
@@ -202,6 +211,8 @@ void CBrRrTreeNodePtrList::CheckBalanceSheetRoundingRows()
                 s.brRoundPrev = row->m_id;
             else
             {
+                if (s.brRoundPrev == row->m_id)
+                    s.brRoundPrev = 0;
                 row->m_roundPrev = 0;
                 row->m_roundPrevOther = 1;
                 s.brRoundPrevOther = row->m_id;
