@@ -116,6 +116,17 @@ std::vector<std::pair<std::string, int>> OfferedRoundingRows(int slot, bool digi
             continue;
         rows.emplace_back(Blanks(row.m_text), row.m_id);
     }
+    // The row the slot holds now stays a choice even without accounts under
+    // it, so that an unchanged OK keeps it.
+    const int current = GetRoundingSlot(slot);
+    if (const auto* held = current > 0 ? static_cast<const CBrRrMallNodeInfo*>(list.FindNodeById(current)) : nullptr)
+    {
+        bool offered = false;
+        for (const auto& entry : rows)
+            offered = offered || entry.second == current;
+        if (!offered)
+            rows.emplace_back(Blanks(held->m_text), current);
+    }
     return rows;
 }
 

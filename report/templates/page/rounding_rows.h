@@ -28,7 +28,8 @@ enum ERoundingSlot
 int GetRoundingSlot(int slot);
 // The rows a slot may take: headings (and sum rows with a text) with account
 // rows directly under them, of the slot's side; in a digital closing not the
-// rows whose element names the digital report computes. Text and id each.
+// rows whose element names the digital report computes; and the row the slot
+// holds now. Text and id each, the empty choice (-1) first.
 std::vector<std::pair<std::string, int>> OfferedRoundingRows(int slot, bool digitalClosing);
 // The six differences in slot order, as the statements in the report unit
 // give them now.

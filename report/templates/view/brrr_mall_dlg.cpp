@@ -1,5 +1,7 @@
 #include "report/templates/view/brrr_mall_dlg.h"
 
+#include "report/templates/view/avr_diff_mall_dlg.h"
+
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/radiobut.h>
@@ -28,6 +30,7 @@ constexpr int kDownTextId = 22729;
 constexpr int kSaveTextId = 22730;
 constexpr int kUndoTextId = 22731;
 constexpr int kPreviewTextId = 22732;
+constexpr int kRoundingTextId = 22753;
 
 constexpr int kAmountWidth = 110;
 constexpr int kOtherWidth = 70;
@@ -164,7 +167,8 @@ void CBrRrMallDlg::CreateControls()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     for (const auto& [id, text] : {std::pair{kUpId, kUpTextId}, {kDownId, kDownTextId}, {kDeleteId, kDeleteTextId},
-                                   {kUndoId, kUndoTextId}, {kSaveId, kSaveTextId}, {kPreviewId, kPreviewTextId}})
+                                   {kUndoId, kUndoTextId}, {kSaveId, kSaveTextId}, {kRoundingId, kRoundingTextId},
+                                   {kPreviewId, kPreviewTextId}})
         buttons->Add(MakeButton(id, text), 0, wxALL, 4);
     sizer->Add(buttons, 0, wxALL, 2);
     SetSizer(sizer);
@@ -212,6 +216,10 @@ void CBrRrMallDlg::RunCommand(int id)
     case kAllRadioId: m_editor->SetShowAllRows(true); break;
     case kUsedRadioId: m_editor->SetShowAllRows(false); break;
     case kPreviewId: Preview(); return;
+    case kRoundingId:
+        RunRoundingDialog(this, *m_editor);
+        m_editor->RefillLines();
+        break;
     default: return;
     }
     if (m_editor->changed)

@@ -45,6 +45,7 @@ public:
     static constexpr int kSaveId = 40804;
     static constexpr int kUndoId = 40805;
     static constexpr int kPreviewId = 2870;
+    static constexpr int kRoundingId = 32815;
 
     explicit CBrRrMallDlg(bool balanceSheet);
 

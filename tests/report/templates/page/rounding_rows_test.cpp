@@ -73,6 +73,10 @@ TEST(RoundingRows, OfferedRowsHaveAccountsDirectlyUnderThemOnTheSlotsSide)
     EXPECT_EQ(f.Offered(kSlotBrAssetCur, false), (std::vector<int>{-1, 12, 13, 14}));
     EXPECT_EQ(f.Offered(kSlotBrAssetCur, true), (std::vector<int>{-1, 12, 14})); // Goodwill is computed
     EXPECT_EQ(f.Offered(kSlotBrOtherPrev, false), (std::vector<int>{-1, 21, 22}));
+    // The row a slot holds stays offered when its accounts are gone.
+    RemoveAccountRows(BrRr().balanceSheet);
+    EXPECT_EQ(f.Offered(kSlotBrAssetCur, false), (std::vector<int>{-1, 12}));
+    RebuildAccountRows(BrRr().balanceSheet);
     EXPECT_EQ(GetRoundingSlot(kSlotBrAssetCur), 12);
     EXPECT_EQ(GetRoundingSlot(kSlotBrOtherPrev), 21); // last year's flag read outside the asset side
     EXPECT_EQ(f.Row(21).m_roundPrevOther, 1);

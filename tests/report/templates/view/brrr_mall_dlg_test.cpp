@@ -4,6 +4,10 @@
 
 #include "report/templates/view/brrr_mall_dlg.h"
 
+#include <wx/choice.h>
+
+#include "report/templates/view/avr_diff_mall_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
@@ -147,4 +151,29 @@ TEST_F(TemplatePageWindow, IncomeStatementPageAndTheRegisteredPages)
     }
     EXPECT_NE(CWorkRegistry::Get().FindCommand(33105), nullptr);
     CWorkRegistry::Get().Clear();
+}
+
+TEST_F(TemplatePageWindow, RoundingDialogOffersTheRowsAndReturnsTheChoice)
+{
+    BrRr().unitDivisor = 1000;
+    int chosen[kRoundingSlots] = {};
+    auto* dialog = new CAvrDiffMallDlg(false, chosen);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    // The shipped K2 template takes this year's asset-side difference on "Kassa och bank".
+    wxChoice* assets = dialog->GetChoice(kSlotBrAssetCur);
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(assets->GetStringSelection().utf8_string(), "Kassa och bank");
+    EXPECT_EQ(assets->GetString(0).utf8_string(), ""); // the empty item: no row
+    EXPECT_GT(assets->GetCount(), 3u);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_rounding_dialog").empty());
+    assets->SetSelection(0);
+    dialog->OnOK();
+    EXPECT_EQ(chosen[kSlotBrAssetCur], -1);
+    // The other side's row has no accounts in this company and is still kept.
+    EXPECT_EQ(chosen[kSlotBrOtherCur], BrRr().brRoundCurOther);
+    EXPECT_GT(chosen[kSlotBrOtherCur], 0);
 }
