@@ -55,6 +55,8 @@ void ResetBrRrState()
     s.previousFileVersion = 0;
     s.writeAccess = true;
     s.partnership = false;
+    s.functionDividedIncome = false;
+    s.companyFileName.clear();
     s.taxonomyTag.clear();
     s.unitDivisor = 1;
     s.scaling = false;

@@ -143,6 +143,8 @@ struct CBrRrState
     int previousFileVersion = 0;
     bool writeAccess = true;
     bool partnership = false;     // company form 3 (K2HB)
+    bool functionDividedIncome = false; // the income statement is by function (form 1)
+    std::string companyFileName;  // the company name as file names take it
     std::string taxonomyTag;      // "VERSION_TAXONOMI", written when set
     int unitDivisor = 1;          // the report unit: 1 whole kronor, 1000 thousands
     // Where the templates come from (filled by the closing).

@@ -3,6 +3,7 @@
 #include "report/templates/view/avr_diff_mall_dlg.h"
 
 #include <wx/button.h>
+#include <wx/filedlg.h>
 #include <wx/dcclient.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -10,7 +11,10 @@
 #include <wx/stattext.h>
 
 #include "print/print_handler.h"
+#include "closing/settings/app_settings.h"
+#include "report/templates/page/template_transfer.h"
 #include "report/templates/print/brrr_print.h"
+#include "util/file/message_box.h"
 #include "report/view/modal_preview_dlg.h"
 #include "util/value/res_string.h"
 
@@ -31,6 +35,13 @@ constexpr int kSaveTextId = 22730;
 constexpr int kUndoTextId = 22731;
 constexpr int kPreviewTextId = 22732;
 constexpr int kRoundingTextId = 22753;
+constexpr int kImportQuestionId = 22768;
+constexpr int kImportButtonsId = 22769;
+constexpr int kExportTitleId = 22770;
+constexpr int kImportTitleId = 22771;
+constexpr int kImportTextId = 22772;
+constexpr int kExportTextId = 22773;
+constexpr int kFileFilterId = 22774;
 
 constexpr int kAmountWidth = 110;
 constexpr int kOtherWidth = 70;
@@ -151,7 +162,8 @@ void CBrRrMallDlg::CreateControls()
     selection->Add(m_used, 0, wxALL, 4);
     top->Add(selection, 0, wxALL, 4);
     top->AddStretchSpacer();
-    for (const auto& [id, text] : {std::pair{kExpandAllId, kExpandAllTextId}, {kHeadingsOnlyId, kHeadingsOnlyTextId}})
+    for (const auto& [id, text] : {std::pair{kImportId, kImportTextId}, {kExportId, kExportTextId},
+                                   {kExpandAllId, kExpandAllTextId}, {kHeadingsOnlyId, kHeadingsOnlyTextId}})
         top->Add(MakeButton(id, text), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     sizer->Add(top, 0, wxEXPAND);
 
@@ -216,6 +228,8 @@ void CBrRrMallDlg::RunCommand(int id)
     case kAllRadioId: m_editor->SetShowAllRows(true); break;
     case kUsedRadioId: m_editor->SetShowAllRows(false); break;
     case kPreviewId: Preview(); return;
+    case kImportId: Import(); break;
+    case kExportId: Export(); return;
     case kRoundingId:
         RunRoundingDialog(this, *m_editor);
         m_editor->RefillLines();
@@ -252,4 +266,43 @@ void CBrRrMallDlg::OnCancel()
         EndDialog(wxID_OK);
     else if (answer == -1)
         CTamrellBaseDialog::OnCancel();
+}
+
+void CBrRrMallDlg::Export()
+{
+    if (!MayTransferTemplates(true))
+        return;
+    const std::string name = DefaultExportFileName(true, !BrRr().functionDividedIncome, BrRr().companyFileName);
+    if (name.empty())
+        return;
+    wxFileDialog dialog(this, Res(kExportTitleId), wxString::FromUTF8(CAppSettings::Get().GetCommonFilesFolder()),
+                        wxString::FromUTF8(name), Res(kFileFilterId), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() == wxID_OK)
+        ExportTemplates(dialog.GetPath().utf8_string(), true, true);
+}
+
+void CBrRrMallDlg::Import()
+{
+    if (!MayTransferTemplates(false))
+        return;
+    std::string path;
+    if (PMessageBoxInfo(LoadResString(kImportQuestionId), LoadResString(kImportButtonsId), 1, 3) == 2)
+        path = BrRr().templateFolder + StandardTemplateFileName();
+    else
+    {
+        wxFileDialog dialog(this, Res(kImportTitleId), wxString::FromUTF8(CAppSettings::Get().GetCommonFilesFolder()),
+                            "*.mal", Res(kFileFilterId), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (dialog.ShowModal() != wxID_OK)
+            return;
+        path = dialog.GetPath().utf8_string();
+    }
+    std::string warning;
+    if (!CheckImportCompatibility(path, warning))
+    {
+        PMessageBoxWarning(warning, std::string("OK"));
+        return;
+    }
+    bool br = false, rr = false;
+    TemplateFileSections(path, br, rr);
+    ImportTemplates(*m_editor, path, br, rr);
 }

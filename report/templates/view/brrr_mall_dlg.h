@@ -46,6 +46,8 @@ public:
     static constexpr int kUndoId = 40805;
     static constexpr int kPreviewId = 2870;
     static constexpr int kRoundingId = 32815;
+    static constexpr int kImportId = 32814;
+    static constexpr int kExportId = 32828;
 
     explicit CBrRrMallDlg(bool balanceSheet);
 
@@ -69,6 +71,8 @@ private:
     void Sync();
     wxButton* MakeButton(int command, int textId);
     void Preview();
+    void Import();
+    void Export();
 
     std::unique_ptr<CBrRrMallEditor> m_editor;
     bool m_balanceSheet;
