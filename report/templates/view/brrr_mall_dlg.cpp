@@ -1,6 +1,7 @@
 #include "report/templates/view/brrr_mall_dlg.h"
 
 #include "report/templates/view/avr_diff_mall_dlg.h"
+#include "report/templates/view/brrr_skapa_rad.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -42,6 +43,8 @@ constexpr int kImportTitleId = 22771;
 constexpr int kImportTextId = 22772;
 constexpr int kExportTextId = 22773;
 constexpr int kFileFilterId = 22774;
+constexpr int kCreateTextId = 22796;
+constexpr int kChangeTextId = 22797;
 
 constexpr int kAmountWidth = 110;
 constexpr int kOtherWidth = 70;
@@ -178,7 +181,8 @@ void CBrRrMallDlg::CreateControls()
     });
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    for (const auto& [id, text] : {std::pair{kUpId, kUpTextId}, {kDownId, kDownTextId}, {kDeleteId, kDeleteTextId},
+    for (const auto& [id, text] : {std::pair{kCreateId, kCreateTextId}, {kChangeId, kChangeTextId},
+                                   {kUpId, kUpTextId}, {kDownId, kDownTextId}, {kDeleteId, kDeleteTextId},
                                    {kUndoId, kUndoTextId}, {kSaveId, kSaveTextId}, {kRoundingId, kRoundingTextId},
                                    {kPreviewId, kPreviewTextId}})
         buttons->Add(MakeButton(id, text), 0, wxALL, 4);
@@ -229,6 +233,11 @@ void CBrRrMallDlg::RunCommand(int id)
     case kUsedRadioId: m_editor->SetShowAllRows(false); break;
     case kPreviewId: Preview(); return;
     case kImportId: Import(); break;
+    case kCreateId: RunRowDialog(this, *m_editor, nullptr); break;
+    case kChangeId:
+        if (CBrRrMallNodeInfo* row = m_editor->Selected(); row && row->m_kind != kNodeDocument && row->m_kind != kNodeEnd)
+            RunRowDialog(this, *m_editor, row);
+        break;
     case kExportId: Export(); return;
     case kRoundingId:
         RunRoundingDialog(this, *m_editor);

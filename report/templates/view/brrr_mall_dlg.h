@@ -47,6 +47,8 @@ public:
     static constexpr int kPreviewId = 2870;
     static constexpr int kRoundingId = 32815;
     static constexpr int kImportId = 32814;
+    static constexpr int kCreateId = 40800;
+    static constexpr int kChangeId = 40801;
     static constexpr int kExportId = 32828;
 
     explicit CBrRrMallDlg(bool balanceSheet);

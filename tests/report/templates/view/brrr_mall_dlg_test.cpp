@@ -7,6 +7,8 @@
 #include <wx/choice.h>
 
 #include "report/templates/view/avr_diff_mall_dlg.h"
+#include "report/templates/view/brrr_skapa_rad.h"
+#include "tests/util/file/scripted_presenter.h"
 
 #include <gtest/gtest.h>
 
@@ -176,4 +178,39 @@ TEST_F(TemplatePageWindow, RoundingDialogOffersTheRowsAndReturnsTheChoice)
     // The other side's row has no accounts in this company and is still kept.
     EXPECT_EQ(chosen[kSlotBrOtherCur], BrRr().brRoundCurOther);
     EXPECT_GT(chosen[kSlotBrOtherCur], 0);
+}
+
+TEST_F(TemplatePageWindow, RowDialogCreatesAHeadingWithItsSum)
+{
+    BrRr().showAllRows = true;
+    CBrRrMallEditor editor(true);
+    editor.ExpandAll();
+    CBrRrMallNodeInfo* fixed = BrRr().balanceSheet.FindRowByText("Anläggningstillgångar");
+    ASSERT_NE(fixed, nullptr);
+    ASSERT_TRUE(editor.Tree().SelectNode(fixed));
+    auto* dialog = new CBrRrSkapaRad(editor, nullptr);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    SRowEditInput input = dialog->Input();
+    EXPECT_EQ(input.type, kRowHeading);
+    EXPECT_EQ(input.placement, fixed); // the page's selected heading
+    input.text = "Biologiska tillgångar";
+    input.intervals = "1250-1259";
+    input.createSum = true;
+    dialog->SetInput(input);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_row_dialog").empty());
+    const int before = BrRr().balanceSheet.GetCount();
+    // 1250..1259 is part of another heading's intervals: "Ja" moves them here.
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    presenter.answers = {1, 1};
+    dialog->OnOK();
+    EXPECT_EQ(BrRr().balanceSheet.GetCount(), before + 2);
+    const CBrRrMallNodeInfo* row = BrRr().balanceSheet.FindRowByText("Biologiska tillgångar");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(BrRr().balanceSheet.GetParent(row), fixed);
 }
