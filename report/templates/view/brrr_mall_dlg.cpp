@@ -2,6 +2,7 @@
 
 #include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
+#include "report/templates/view/konto_koppla_rad_dlg.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -45,6 +46,7 @@ constexpr int kExportTextId = 22773;
 constexpr int kFileFilterId = 22774;
 constexpr int kCreateTextId = 22796;
 constexpr int kChangeTextId = 22797;
+constexpr int kLinkRowTextId = 23602;
 
 constexpr int kAmountWidth = 110;
 constexpr int kOtherWidth = 70;
@@ -182,6 +184,7 @@ void CBrRrMallDlg::CreateControls()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     for (const auto& [id, text] : {std::pair{kCreateId, kCreateTextId}, {kChangeId, kChangeTextId},
+                                   {kLinkRowId, kLinkRowTextId},
                                    {kUpId, kUpTextId}, {kDownId, kDownTextId}, {kDeleteId, kDeleteTextId},
                                    {kUndoId, kUndoTextId}, {kSaveId, kSaveTextId}, {kRoundingId, kRoundingTextId},
                                    {kPreviewId, kPreviewTextId}})
@@ -234,6 +237,7 @@ void CBrRrMallDlg::RunCommand(int id)
     case kPreviewId: Preview(); return;
     case kImportId: Import(); break;
     case kCreateId: RunRowDialog(this, *m_editor, nullptr); break;
+    case kLinkRowId: RunRowLinkDialog(this, *m_editor); break;
     case kChangeId:
         if (CBrRrMallNodeInfo* row = m_editor->Selected(); row && row->m_kind != kNodeDocument && row->m_kind != kNodeEnd)
             RunRowDialog(this, *m_editor, row);

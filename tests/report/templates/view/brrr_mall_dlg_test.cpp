@@ -8,6 +8,8 @@
 
 #include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
+#include "report/templates/view/konto_koppla_rad_dlg.h"
+#include <wx/listbox.h>
 #include "tests/util/file/scripted_presenter.h"
 
 #include <gtest/gtest.h>
@@ -213,4 +215,26 @@ TEST_F(TemplatePageWindow, RowDialogCreatesAHeadingWithItsSum)
     const CBrRrMallNodeInfo* row = BrRr().balanceSheet.FindRowByText("Biologiska tillgångar");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(BrRr().balanceSheet.GetParent(row), fixed);
+}
+
+TEST_F(TemplatePageWindow, RowLinkDialogChecksTheRowHoldingTheBaseAccount)
+{
+    int chosen = 0;
+    auto* dialog = new CKontoKopplaRadDlg(true, 1930, &chosen);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    const int selected = dialog->GetList()->GetSelection();
+    ASSERT_NE(selected, wxNOT_FOUND);
+    EXPECT_EQ(dialog->GetList()->GetString(static_cast<unsigned>(selected)).Trim(false).utf8_string(),
+              "Kassa och bank");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_row_link_dialog").empty());
+    dialog->GetList()->SetSelection(0); // the top heading cannot be chosen
+    dialog->OnOK();
+    EXPECT_EQ(chosen, -1);
+    dialog->GetList()->SetSelection(selected);
+    dialog->OnOK();
+    EXPECT_GT(chosen, 0);
 }
