@@ -2,6 +2,7 @@
 
 #include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
+#include "report/templates/view/forkortad_rr_dlg.h"
 #include "report/templates/view/konto_koppla_rad_dlg.h"
 
 #include <wx/button.h>
@@ -47,6 +48,7 @@ constexpr int kFileFilterId = 22774;
 constexpr int kCreateTextId = 22796;
 constexpr int kChangeTextId = 22797;
 constexpr int kLinkRowTextId = 23602;
+constexpr int kAbridgedTextId = 23609;
 
 constexpr int kAmountWidth = 110;
 constexpr int kOtherWidth = 70;
@@ -189,6 +191,8 @@ void CBrRrMallDlg::CreateControls()
                                    {kUndoId, kUndoTextId}, {kSaveId, kSaveTextId}, {kRoundingId, kRoundingTextId},
                                    {kPreviewId, kPreviewTextId}})
         buttons->Add(MakeButton(id, text), 0, wxALL, 4);
+    if (!m_balanceSheet)
+        buttons->Add(MakeButton(kAbridgedId, kAbridgedTextId), 0, wxALL, 4);
     sizer->Add(buttons, 0, wxALL, 2);
     SetSizer(sizer);
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) { RunCommand(event.GetId()); });
@@ -238,6 +242,10 @@ void CBrRrMallDlg::RunCommand(int id)
     case kImportId: Import(); break;
     case kCreateId: RunRowDialog(this, *m_editor, nullptr); break;
     case kLinkRowId: RunRowLinkDialog(this, *m_editor); break;
+    case kAbridgedId:
+        if (IsChangeAllowed() && CBaseDialog::RunModal(this, [] { return new CForkortadRRDlg; }) == wxID_OK)
+            m_editor->RecordChange();
+        break;
     case kChangeId:
         if (CBrRrMallNodeInfo* row = m_editor->Selected(); row && row->m_kind != kNodeDocument && row->m_kind != kNodeEnd)
             RunRowDialog(this, *m_editor, row);

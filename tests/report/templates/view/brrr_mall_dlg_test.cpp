@@ -9,7 +9,9 @@
 #include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
 #include "report/templates/view/konto_koppla_rad_dlg.h"
+#include "report/templates/view/forkortad_rr_dlg.h"
 #include <wx/listbox.h>
+#include <wx/textctrl.h>
 #include "tests/util/file/scripted_presenter.h"
 
 #include <gtest/gtest.h>
@@ -237,4 +239,25 @@ TEST_F(TemplatePageWindow, RowLinkDialogChecksTheRowHoldingTheBaseAccount)
     dialog->GetList()->SetSelection(selected);
     dialog->OnOK();
     EXPECT_GT(chosen, 0);
+}
+
+TEST_F(TemplatePageWindow, AbridgedSettingsDialogListsTheReplacedHeadings)
+{
+    BrRr().regime = 2;
+    auto* dialog = new CForkortadRRDlg;
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    ASSERT_GT(dialog->GetRows()->GetCount(), 0u);
+    EXPECT_EQ(dialog->GetRows()->GetString(0).utf8_string().rfind("Nettoomsättning", 0), 0u);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_abridged_dialog").empty());
+    dialog->GetIntervals()->SetValue("3000-3x");
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    const std::string before = BrRr().abridged.m_intervals;
+    dialog->OnOK();
+    EXPECT_EQ(BrRr().abridged.m_intervals, before);
+    EXPECT_EQ(presenter.boxes.size(), 1u);
 }
