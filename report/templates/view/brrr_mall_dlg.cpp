@@ -15,6 +15,7 @@
 
 #include "print/print_handler.h"
 #include "closing/settings/app_settings.h"
+#include "report/templates/page/brrr_tree_list_print.h"
 #include "report/templates/page/template_transfer.h"
 #include "report/templates/print/brrr_print.h"
 #include "util/file/message_box.h"
@@ -49,6 +50,7 @@ constexpr int kCreateTextId = 22796;
 constexpr int kChangeTextId = 22797;
 constexpr int kLinkRowTextId = 23602;
 constexpr int kAbridgedTextId = 23609;
+constexpr int kPrintTextId = 22734;
 
 constexpr int kAmountWidth = 110;
 constexpr int kOtherWidth = 70;
@@ -189,7 +191,7 @@ void CBrRrMallDlg::CreateControls()
                                    {kLinkRowId, kLinkRowTextId},
                                    {kUpId, kUpTextId}, {kDownId, kDownTextId}, {kDeleteId, kDeleteTextId},
                                    {kUndoId, kUndoTextId}, {kSaveId, kSaveTextId}, {kRoundingId, kRoundingTextId},
-                                   {kPreviewId, kPreviewTextId}})
+                                   {kPreviewId, kPreviewTextId}, {kPrintId, kPrintTextId}})
         buttons->Add(MakeButton(id, text), 0, wxALL, 4);
     if (!m_balanceSheet)
         buttons->Add(MakeButton(kAbridgedId, kAbridgedTextId), 0, wxALL, 4);
@@ -239,6 +241,16 @@ void CBrRrMallDlg::RunCommand(int id)
     case kAllRadioId: m_editor->SetShowAllRows(true); break;
     case kUsedRadioId: m_editor->SetShowAllRows(false); break;
     case kPreviewId: Preview(); return;
+    case kPrintId:
+    {
+        auto job = std::make_unique<CPrintHandler>();
+        auto print = std::make_unique<CBrRrTreeListPrint>(m_editor->Tree());
+        job->AddHeaderHookA(print.get(), 0);
+        job->AddOwnedPrintData(std::move(print), 0);
+        CModalPreviewDlg dialog(this, std::move(job));
+        dialog.ShowModal();
+        return;
+    }
     case kImportId: Import(); break;
     case kCreateId: RunRowDialog(this, *m_editor, nullptr); break;
     case kLinkRowId: RunRowLinkDialog(this, *m_editor); break;

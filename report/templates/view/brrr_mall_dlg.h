@@ -51,6 +51,7 @@ public:
     static constexpr int kChangeId = 40801;
     static constexpr int kLinkRowId = 64135;
     static constexpr int kAbridgedId = 2739;
+    static constexpr int kPrintId = 64134;
     static constexpr int kExportId = 32828;
 
     explicit CBrRrMallDlg(bool balanceSheet);

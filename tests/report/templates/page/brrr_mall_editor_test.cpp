@@ -4,6 +4,11 @@
 
 #include "report/templates/page/brrr_mall_editor.h"
 
+#include <cstdio>
+
+#include "print/print_handler.h"
+#include "report/templates/page/brrr_tree_list_print.h"
+
 #include <gtest/gtest.h>
 
 #include "accounts/konto_hanterare.h"
@@ -226,4 +231,32 @@ TEST(TemplateTreeList, DropTargets)
     EXPECT_EQ(target("TILLGÅNGAR", "Skulder"), 20);                // a root to the other root
     EXPECT_EQ(target("TILLGÅNGAR", "Kassa"), 0);
     EXPECT_EQ(target("SUMMA TILLGÅNGAR", "Kassa"), 0);             // sum rows are not dragged
+}
+
+TEST(TemplatePage, PrintoutShowsTheLinesAndTheRowsWithTheirIntervals)
+{
+    Page p;
+    CBrRrTreeListPrint print(p.editor->Tree());
+    CPrintHandler handler;
+    handler.AddHeaderHookA(&print, 0);
+    handler.AddPrintData(&print, 0);
+    ASSERT_TRUE(handler.PreparePrinterPages(0, 0));
+    std::string path = p.folder / "mall.pdf";
+    ASSERT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "mall.pdf"));
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' -").c_str(), "r"))
+    {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            text.append(buffer, n);
+        pclose(pipe);
+    }
+    EXPECT_NE(text.find("Balansräkningsmall"), std::string::npos) << text;
+    EXPECT_NE(text.find("1930 Konto"), std::string::npos) << text;
+    EXPECT_NE(text.find("Baskontointervall"), std::string::npos) << text;
+    // The table line of a heading: its text, then its intervals.
+    const size_t at = text.rfind("Kundfordringar");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(text.find("1510,1511", at), std::string::npos) << text;
 }
