@@ -50,7 +50,7 @@ void CPTreeListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
 {
     const bool selected = IsSelected(n);
     const CTreeLineLayout layout = LayoutTreeLine(m_list, static_cast<int>(n), rect.GetLeft(), rect.GetTop(),
-                                                  rect.GetRight(), rect.GetBottom(), false, false, true, selected);
+                                                  rect.GetRight(), rect.GetBottom(), false, HasLineIcons(), true, selected);
     if (layout.empty)
         return;
     dc.SetPen(wxPen(wxColour(208, 208, 208), 1));

@@ -32,6 +32,9 @@ protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
     wxCoord OnMeasureItem(size_t n) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
+    // Whether lines leave room for their node icons (sum rows are drawn only
+    // then).
+    virtual bool HasLineIcons() const { return false; }
     // Draws a line's text from `left` (after its tree lines and box); the
     // text's columns are tab-separated. The base draws them in one piece.
     virtual void DrawLineText(wxDC& dc, const wxRect& rect, size_t n, int left, int top,

@@ -10,6 +10,7 @@
 #include <wx/dcclient.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
@@ -186,7 +187,8 @@ void CBrRrMallDlg::CreateControls()
         event.Skip();
     });
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    // The buttons wrap onto a second row on a narrow page.
+    auto* buttons = new wxWrapSizer(wxHORIZONTAL);
     for (const auto& [id, text] : {std::pair{kCreateId, kCreateTextId}, {kChangeId, kChangeTextId},
                                    {kLinkRowId, kLinkRowTextId},
                                    {kUpId, kUpTextId}, {kDownId, kDownTextId}, {kDeleteId, kDeleteTextId},
@@ -195,7 +197,7 @@ void CBrRrMallDlg::CreateControls()
         buttons->Add(MakeButton(id, text), 0, wxALL, 4);
     if (!m_balanceSheet)
         buttons->Add(MakeButton(kAbridgedId, kAbridgedTextId), 0, wxALL, 4);
-    sizer->Add(buttons, 0, wxALL, 2);
+    sizer->Add(buttons, 0, wxEXPAND | wxALL, 2);
     SetSizer(sizer);
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) { RunCommand(event.GetId()); });
 }

@@ -20,6 +20,7 @@ public:
     static void ColumnEdges(int width, int& current, int& previous, int& other);
 
 protected:
+    bool HasLineIcons() const override { return true; }
     void DrawLineText(wxDC& dc, const wxRect& rect, size_t n, int left, int top,
                       const std::string& text) const override;
 
