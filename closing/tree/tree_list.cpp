@@ -528,9 +528,10 @@ bool CPTreeList::HasChildren(const CNodeInfo* node) const
 
 bool CPTreeList::HasFolderBelow(const CNodeInfo* node) const
 {
+    // The rows below the node, not the node itself.
     const int size = GetSubtreeSize(node);
-    const CNodeInfo* n = node;
-    for (int i = 0; i < size && !IsEnd(n); ++i, n = GetNextNode(n))
+    const CNodeInfo* n = GetNextNode(node);
+    for (int i = 1; i < size && !IsEnd(n); ++i, n = GetNextNode(n))
         if (n->m_kind == kNodeFolder)
             return true;
     return false;

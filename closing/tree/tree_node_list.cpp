@@ -17,9 +17,21 @@ int CTreeNodePtrList::IndexOf(const CNodeInfo* node) const
 {
     if (!node)
         return -1;
-    for (std::size_t i = 0; i < m_nodes.size(); ++i)
-        if (m_nodes[i].get() == node)
-            return static_cast<int>(i);
+    // Callers walk the list and look up nodes near the last one found:
+    // search outwards from there first.
+    const std::size_t n = m_nodes.size();
+    const std::size_t hint = m_indexHint < n ? m_indexHint : 0;
+    for (std::size_t d = 0; d < n; ++d)
+    {
+        const bool up = hint + d < n;
+        const bool down = d != 0 && d <= hint;
+        if (!up && !down)
+            break;
+        if (up && m_nodes[hint + d].get() == node)
+            return static_cast<int>(m_indexHint = hint + d);
+        if (down && m_nodes[hint - d].get() == node)
+            return static_cast<int>(m_indexHint = hint - d);
+    }
     return -1;
 }
 

@@ -69,6 +69,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<CNodeInfo>> m_nodes;
+    // Where IndexOf last found a node; only a starting point for the search.
+    mutable std::size_t m_indexHint = 0;
 };
 
 bool NodeFileExists(const std::string& path);

@@ -76,6 +76,10 @@ public:
     std::unique_ptr<CBrRrTreeNodePtrList> m_subList;
     // Set for the rows of the asset side while the list computes amounts.
     bool m_underAssetSide = false;
+    // Set for account rows while the list computes amounts: whether the
+    // account's balance meets the row's sign condition this and last year.
+    bool m_signCur = false;
+    bool m_signPrev = false;
 };
 
 // CR becomes backslash-n, LF is dropped; and back (backslash-n to CR LF).

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "accounts/konto_hanterare.h"
+#include "report/templates/abridged_rows.h"
 #include "util/value/char_case.h"
 
 namespace
@@ -27,6 +28,11 @@ std::string WithoutCrLf(const std::string& text)
 CBrRrState& BrRr()
 {
     static CBrRrState state;
+    static const bool defaultsSet = [] {
+        SetAbridgedDefaults(state.abridged);
+        return true;
+    }();
+    (void)defaultsSet;
     return state;
 }
 
@@ -49,11 +55,16 @@ void ResetBrRrState()
     s.previousFileVersion = 0;
     s.writeAccess = true;
     s.partnership = false;
+    s.functionDividedIncome = false;
+    s.companyFileName.clear();
     s.taxonomyTag.clear();
     s.unitDivisor = 1;
     s.scaling = false;
     s.totalsGuard = false;
     s.onChanged = nullptr;
+    s.refreshAppendixLinks = nullptr;
+    s.noteNumbersForId = nullptr;
+    SetAbridgedDefaults(s.abridged);
     s.binFolder.clear();
     s.templateFolder.clear();
     s.closingKind = fresh.closingKind;
@@ -172,16 +183,25 @@ CBrRrMallNodeInfo* CBrRrTreeNodePtrList::FindEquityAndLiabilitiesTotalRow() cons
 void CBrRrTreeNodePtrList::CheckBalanceSheetRoundingRows()
 {
     CBrRrState& s = BrRr();
+    // A list read aside (an import, a side file) becomes the balance sheet:
+    // without a marked asset side its own first row stands for it, not the
+    // first row of the balance sheet it is going to replace.
+    const CBrRrMallNodeInfo* side = FindAssetSideRow();
+    if (this != &s.balanceSheet && !IsEmpty() && IndexOf(side) < 0)
+        side = Row(0);
     for (int i = 0; i < GetCount(); ++i)
     {
         CBrRrMallNodeInfo* row = Row(i);
-        const bool asset = IsUnderAssetSide(row);
+        const bool asset = side && HasAncestor(row, side);
         if (row->m_roundCur)
         {
             if (asset)
                 s.brRoundCur = row->m_id;
             else
             {
+                // The reader took the row for the asset side's.
+                if (s.brRoundCur == row->m_id)
+                    s.brRoundCur = 0;
                 row->m_roundCur = 0;
                 row->m_roundCurOther = 1;
                 s.brRoundCurOther = row->m_id;
@@ -193,6 +213,8 @@ void CBrRrTreeNodePtrList::CheckBalanceSheetRoundingRows()
                 s.brRoundPrev = row->m_id;
             else
             {
+                if (s.brRoundPrev == row->m_id)
+                    s.brRoundPrev = 0;
                 row->m_roundPrev = 0;
                 row->m_roundPrevOther = 1;
                 s.brRoundPrevOther = row->m_id;
@@ -260,4 +282,44 @@ CBrRrMallNodeInfo* CBrRrTreeNodePtrList::FindRowByElementName(const std::string&
         if (TextEqualsNoCase(Row(i)->m_elementName, name))
             return Row(i);
     return nullptr;
+}
+
+void CBrRrTreeNodePtrList::ClearRoundingFlagsOfSide(bool currentYear, bool assetSide)
+{
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *Row(i);
+        int& flag = currentYear ? (assetSide ? row.m_roundCur : row.m_roundCurOther)
+                                : (assetSide ? row.m_roundPrev : row.m_roundPrevOther);
+        flag = 0;
+    }
+}
+
+bool CBrRrTreeNodePtrList::IsOutsideAssetSide(const CNodeInfo* row) const
+{
+    if (!m_assetSideRow)
+        return true;
+    return row != m_assetTotalRow && !HasAncestor(row, m_assetSideRow);
+}
+
+CBrRrMallNodeInfo* CBrRrTreeNodePtrList::FindRowByTextWithIntervals(const std::string& text) const
+{
+    for (int i = 0; i < GetCount() && Row(i)->m_kind != kNodeEnd; ++i)
+        if (Row(i)->HasIntervalNumber() && TextEqualsNoCase(WithoutCrLf(Row(i)->m_text), text))
+            return Row(i);
+    return nullptr;
+}
+
+CBrRrMallNodeInfo* CBrRrTreeNodePtrList::FindRowByNoteRef(const std::string& noteRef) const
+{
+    for (int i = 0; i < GetCount() && Row(i)->m_kind != kNodeEnd; ++i)
+        if (TextEqualsNoCase(Row(i)->m_noteRef, noteRef))
+            return Row(i);
+    return nullptr;
+}
+
+std::string CBrRrTreeNodePtrList::GetNoteRefForId(int id) const
+{
+    const CBrRrMallNodeInfo* row = FindRowById(id);
+    return row ? row->m_noteRef : std::string();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "closing/tree/tree_node_list.h"
 #include "report/templates/brrr_mall_node_info.h"
@@ -57,12 +58,22 @@ public:
     void CollectIncomeStatementRoundingRows();
     void CopyCurrentRoundingToPrevious();
     void ClearRoundingFlags(bool currentYear);
+    // Clears this year's or last year's flag of the asset side, or of the
+    // other side, in every row.
+    void ClearRoundingFlagsOfSide(bool currentYear, bool assetSide);
+    // True while no asset-side row is set (outside a computation), else
+    // unless the row lies under that row or is the asset total row.
+    bool IsOutsideAssetSide(const CNodeInfo* row) const;
 
     // ---- lookups --------------------------------------------------------------------
     bool ContainsId(int id) const;
     CBrRrMallNodeInfo* FindRowByText(const std::string& text) const;
     CBrRrMallNodeInfo* FindRowByElementName(const std::string& name) const;
     CBrRrMallNodeInfo* FindRowById(int id) const;
+    // Among rows whose intervals begin with a number other than 0.
+    CBrRrMallNodeInfo* FindRowByTextWithIntervals(const std::string& text) const;
+    CBrRrMallNodeInfo* FindRowByNoteRef(const std::string& noteRef) const;
+    std::string GetNoteRefForId(int id) const;
 
     // ---- amounts --------------------------------------------------------------------
     bool CalculateRowAmounts(int flags);
@@ -70,9 +81,30 @@ public:
     bool CalculateHeadingAmounts(CBrRrMallNodeInfo& heading, CNum2& current, CNum2& previous, int& hasValues,
                                  bool round) const;
     bool CalculateSumRow(const CBrRrMallNodeInfo& sumRow, CBrRrMallNodeInfo* parent, CNum2& current,
-                         CNum2& previous);
+                         CNum2& previous, bool abridged = false);
     bool CalculateBalanceSheetRoundingDifferences();
     bool AccountMatchesSign(const CBrRrMallNodeInfo& row, int account, bool currentYear) const;
+    // The account read from the row text's leading digits.
+    bool AccountRowMatchesSign(const CBrRrMallNodeInfo& row, bool currentYear) const;
+    // True without `apply` or without a sign condition; else the first
+    // amount (when `useFirst`) or the second, in the report unit while
+    // scaling, must be above 0 (condition 1) or below 0 (condition 2).
+    bool AmountMatchesSign(const CBrRrMallNodeInfo& row, bool apply, bool useFirst, const CNum& first,
+                           const CNum& second) const;
+    // The current and previous sums of the account rows directly under the
+    // row; true when either is not 0.
+    bool SumChildAccountRows(const CBrRrMallNodeInfo& row, CNum2& current, CNum2& previous) const;
+    // CalculateRowAmounts(6), then the twelve totals in their order: asset
+    // total in the unit (current, previous), exact (current, previous), the
+    // asset-side differences, then the same six of the equity-and-
+    // liabilities side.
+    void GetBalanceSheetTotals(CNum2 (&totals)[12]);
+    // The sums of the control balance sheet: every heading without
+    // intervals takes the roll-up of the headings one level below it, and
+    // its sum rows the running sum; the equity sum rows also take the
+    // result row's current amount.
+    void RollUpSums(const CBrRrMallNodeInfo* resultRow);
+    CNum2 RollUpHeading(CBrRrMallNodeInfo& heading, const CBrRrMallNodeInfo* resultRow);
 
     std::string m_title;
     CBrRrMallNodeInfo* m_assetSideRow = nullptr;
@@ -84,6 +116,12 @@ private:
     // While CalculateRowAmounts runs: the rows' asset-side marks are set and
     // the amounts of account rows already passed are this computation's.
     bool m_computing = false;
+    // While set, account rows hold their amounts and sign matches of this
+    // computation (PrepareAccountRows) and are not asked again.
+    bool m_prepared = false;
+    void PrepareAccountRows();
+    int m_roundingCountCur = 0, m_roundingCountPrev = 0;
+    std::vector<CBrRrMallNodeInfo*> m_abridgedRows;
 };
 
 // The program-wide state of the templates: the two lists of the open
@@ -105,6 +143,8 @@ struct CBrRrState
     int previousFileVersion = 0;
     bool writeAccess = true;
     bool partnership = false;     // company form 3 (K2HB)
+    bool functionDividedIncome = false; // the income statement is by function (form 1)
+    std::string companyFileName;  // the company name as file names take it
     std::string taxonomyTag;      // "VERSION_TAXONOMI", written when set
     int unitDivisor = 1;          // the report unit: 1 whole kronor, 1000 thousands
     // Where the templates come from (filled by the closing).
@@ -123,6 +163,14 @@ struct CBrRrState
     bool totalsGuard = false;
     // Called when a row's text changed (marks the closing changed).
     void (*onChanged)() = nullptr;
+    // Refreshes the main appendix's links of a balance-sheet row id.
+    void (*refreshAppendixLinks)(int rowId) = nullptr;
+    // The note numbers of a row id in short form ("3,5"), for the abridged
+    // statement's gross-result row.
+    std::string (*noteNumbersForId)(int rowId) = nullptr;
+    // The abridged income statement's definition: profit and loss labels
+    // joined by a tab, and the intervals the gross result replaces.
+    CBrRrMallNodeInfo abridged;
 };
 CBrRrState& BrRr();
 // Back to a fresh program state (the lists emptied).
@@ -138,5 +186,13 @@ bool IsYearResultAccount(int account);
 bool CalculateBalanceDifference(CNum2& current, CNum2& previous, CBrRrTreeNodePtrList& list);
 // The income statement's rounding difference up to its year-result row;
 // true when the statement's first section has such an account row.
+// The rows of a list with a current-year and with a previous-year rounding
+// flag (either side); CountRoundingRows counts the global balance sheet.
+void CountRoundingRowsOf(const CBrRrTreeNodePtrList& list, int* current, int* previous);
+void CountRoundingRows(int* current, int* previous);
+// An account row of the global income statement names a year-result account.
+bool HasYearResultAccountRow();
+// The income statement's rounding differences into the global single ones.
+void CalculateIncomeStatementDifferences();
 bool CalculateIncomeStatementRoundingDifference(CNum2& current, CNum2& previous, bool& currentFlagged,
                                                 bool& previousFlagged, bool noRowGivesEmpty);

@@ -1,7 +1,10 @@
 // Row amounts of the templates and the rounding differences of amounts
 // shown in a report unit (thousands and the like).
 
+#include <vector>
+
 #include "accounts/konto_hanterare.h"
+#include "report/templates/abridged_rows.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "util/value/char_case.h"
 
@@ -76,6 +79,8 @@ bool CBrRrTreeNodePtrList::AccountMatchesSign(const CBrRrMallNodeInfo& row, int 
 {
     if (row.m_signCondition == 0 || account == 0)
         return true;
+    if (m_prepared && row.m_kind == kNodeDocument && account == LeadingNumber(row.m_text))
+        return currentYear ? row.m_signCur : row.m_signPrev;
     const CBrRrState& s = BrRr();
     if (!s.accounts)
         return false;
@@ -103,6 +108,12 @@ bool CBrRrTreeNodePtrList::GetAccountRowAmounts(const CBrRrMallNodeInfo& row, CN
     {
         current.SetInvalid();
         previous.SetInvalid();
+        return true;
+    }
+    if (m_prepared)
+    {
+        current = row.m_current;
+        previous = row.m_previous;
         return true;
     }
     const CBrRrState& s = BrRr();
@@ -192,7 +203,7 @@ bool CBrRrTreeNodePtrList::CalculateHeadingAmounts(CBrRrMallNodeInfo& heading, C
 }
 
 bool CBrRrTreeNodePtrList::CalculateSumRow(const CBrRrMallNodeInfo& sumRow, CBrRrMallNodeInfo* parent,
-                                           CNum2& current, CNum2& previous)
+                                           CNum2& current, CNum2& previous, bool abridged)
 {
     if (!parent)
     {
@@ -201,11 +212,20 @@ bool CBrRrTreeNodePtrList::CalculateSumRow(const CBrRrMallNodeInfo& sumRow, CBrR
         return false;
     }
     CBrRrState& s = BrRr();
-    int countCur = 0, countPrev = 0;
-    for (int i = 0; i < GetCount(); ++i)
+    int countCur = m_roundingCountCur, countPrev = m_roundingCountPrev;
+    if (!m_computing)
+        CountRoundingRowsOf(*this, &countCur, &countPrev);
+    std::vector<CBrRrMallNodeInfo*> ownAbridged;
+    const std::vector<CBrRrMallNodeInfo*>* skipped = nullptr;
+    if (abridged)
     {
-        countCur += Row(i)->HasCurrentRounding() ? 1 : 0;
-        countPrev += Row(i)->HasPreviousRounding() ? 1 : 0;
+        if (m_computing)
+            skipped = &m_abridgedRows;
+        else
+        {
+            CollectAbridgedDefinitionRows(this, ownAbridged);
+            skipped = &ownAbridged;
+        }
     }
     current = CNum(0);
     previous = CNum(0);
@@ -238,6 +258,15 @@ bool CBrRrTreeNodePtrList::CalculateSumRow(const CBrRrMallNodeInfo& sumRow, CBrR
     for (int i = from; i >= 1 && i < to; ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
+        if (skipped && sumRow.m_level > 2 && IsAbridgedRow(*skipped, row))
+        {
+            // The row and its sub-tree: on to its next sibling.
+            int next = i + 1;
+            while (next < to && Row(next)->m_level > row.m_level && Row(next)->m_kind != kNodeEnd)
+                ++next;
+            i = next - 1;
+            continue;
+        }
         if (row.m_kind == kNodeDocument)
         {
             CNum2 cur, prev;
@@ -454,7 +483,14 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
         if (incomeStatement)
         {
             bool curFlag = false, prevFlag = false;
+            const bool own = this == &s.incomeStatement;
+            if (own)
+            {
+                m_assetSideRow = m_assetTotalRow = nullptr;
+                PrepareAccountRows();
+            }
             CalculateIncomeStatementRoundingDifference(s.diffCur, s.diffPrev, curFlag, prevFlag, true);
+            m_prepared = false;
         }
         else if (!s.totalsGuard)
         {
@@ -486,19 +522,25 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
             row.m_underAssetSide = true;
         }
     }
+    CountRoundingRowsOf(*this, &m_roundingCountCur, &m_roundingCountPrev);
+    m_abridgedRows.clear();
+    const bool abridged = (flags & kCalcAbridged) != 0;
+    if (abridged)
+        CollectAbridgedDefinitionRows(this, m_abridgedRows);
     m_computing = true;
+    PrepareAccountRows();
     for (int i = 0; i < GetCount(); ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
-        row.m_current.SetEmpty();
-        row.m_previous.SetEmpty();
         row.m_hasValues = 0;
         if (row.m_kind == kNodeDocument)
-            GetAccountRowAmounts(row, row.m_current, row.m_previous);
-        else if (row.m_kind == kNodeSum)
+            continue; // prepared above
+        row.m_current.SetEmpty();
+        row.m_previous.SetEmpty();
+        if (row.m_kind == kNodeSum)
         {
             auto* parent = static_cast<CBrRrMallNodeInfo*>(GetParent(&row));
-            CalculateSumRow(row, parent, row.m_current, row.m_previous);
+            CalculateSumRow(row, parent, row.m_current, row.m_previous, abridged);
             if (parent && parent->m_level >= 0)
             {
                 if (!parent->m_current.IsInvalid() && IsZeroOrEmpty(parent->m_current))
@@ -512,6 +554,160 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
                 CalculateHeadingAmounts(row, row.m_current, row.m_previous, row.m_hasValues, s.scaling) ? 0 : 1;
     }
     m_computing = false;
+    m_prepared = false;
+    m_abridgedRows.clear();
     m_assetSideRow = m_assetTotalRow = nullptr;
     return true;
+}
+
+void CBrRrTreeNodePtrList::PrepareAccountRows()
+{
+    m_prepared = false;
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *Row(i);
+        if (row.m_kind != kNodeDocument)
+            continue;
+        CNum2 current, previous;
+        GetAccountRowAmounts(row, current, previous);
+        row.m_current = current;
+        row.m_previous = previous;
+        const int account = LeadingNumber(row.m_text);
+        row.m_signCur = AccountMatchesSign(row, account, true);
+        row.m_signPrev = AccountMatchesSign(row, account, false);
+    }
+    m_prepared = true;
+}
+
+bool CBrRrTreeNodePtrList::AccountRowMatchesSign(const CBrRrMallNodeInfo& row, bool currentYear) const
+{
+    return AccountMatchesSign(row, LeadingNumber(row.m_text), currentYear);
+}
+
+bool CBrRrTreeNodePtrList::AmountMatchesSign(const CBrRrMallNodeInfo& row, bool apply, bool useFirst,
+                                             const CNum& first, const CNum& second) const
+{
+    if (!apply || row.m_signCondition == 0)
+        return true;
+    CNum2 amount;
+    amount = useFirst ? first : second;
+    if (BrRr().scaling && !IsAmountUnitWhole())
+        amount = ScaleAmountToReportUnit(amount);
+    if (row.m_signCondition == 1)
+        return amount.IsValue() && amount.GetRaw() > 0;
+    if (row.m_signCondition == 2)
+        return amount.IsValue() && amount.GetRaw() < 0;
+    return false;
+}
+
+bool CBrRrTreeNodePtrList::SumChildAccountRows(const CBrRrMallNodeInfo& row, CNum2& current,
+                                               CNum2& previous) const
+{
+    current.SetEmpty();
+    previous.SetEmpty();
+    const int start = IndexOf(&row);
+    if (start < 0)
+        return false;
+    for (int i = start + 1; i < GetCount(); ++i)
+    {
+        const CBrRrMallNodeInfo& child = *Row(i);
+        if (child.m_kind == kNodeEnd || child.m_level <= row.m_level)
+            break;
+        if (child.m_kind != kNodeDocument || child.m_level != row.m_level + 1)
+            continue;
+        if (child.m_current.IsValue())
+            AddTo(current, child.m_current);
+        if (child.m_previous.IsValue())
+            AddTo(previous, child.m_previous);
+    }
+    return IsNonZeroValue(current) || IsNonZeroValue(previous);
+}
+
+void CBrRrTreeNodePtrList::GetBalanceSheetTotals(CNum2 (&totals)[12])
+{
+    CalculateRowAmounts(kCalcReportUnit | 2);
+    for (int i = 0; i < 12; ++i)
+        totals[i] = m_totals[i];
+}
+
+void CBrRrTreeNodePtrList::RollUpSums(const CBrRrMallNodeInfo* resultRow)
+{
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *Row(i);
+        if (row.m_kind == kNodeEnd)
+            break;
+        if (!row.IsHeading() || !row.m_intervals.empty())
+            continue;
+        row.m_current.SetEmpty();
+        row.m_current = RollUpHeading(row, resultRow);
+    }
+}
+
+CNum2 CBrRrTreeNodePtrList::RollUpHeading(CBrRrMallNodeInfo& heading, const CBrRrMallNodeInfo* resultRow)
+{
+    CNum2 sum;
+    const int start = IndexOf(&heading);
+    if (start < 0)
+        return sum;
+    for (int i = start + 1; i < GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *Row(i);
+        if (row.m_kind == kNodeEnd || row.m_level <= heading.m_level)
+            break;
+        if (row.IsHeading())
+        {
+            if (row.m_level == heading.m_level + 1)
+            {
+                const CNum2 part = row.m_intervals.empty() ? RollUpHeading(row, resultRow) : row.m_current;
+                if (!part.IsEmpty())
+                    AddTo(sum, part);
+            }
+            else
+                RollUpHeading(row, resultRow);
+        }
+        else if (row.m_kind == kNodeSum && row.m_level == heading.m_level + 1)
+        {
+            row.m_current = sum;
+            if (resultRow && (TextEqualsNoCase(row.m_text, "Summa eget kapital") ||
+                              TextEqualsNoCase(row.m_text, "Summa eget kapital och skulder")))
+                AddTo(row.m_current, resultRow->m_current);
+        }
+    }
+    return sum;
+}
+
+void CountRoundingRowsOf(const CBrRrTreeNodePtrList& list, int* current, int* previous)
+{
+    int cur = 0, prev = 0;
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        cur += list.Row(i)->HasCurrentRounding() ? 1 : 0;
+        prev += list.Row(i)->HasPreviousRounding() ? 1 : 0;
+    }
+    if (current)
+        *current = cur;
+    if (previous)
+        *previous = prev;
+}
+
+void CountRoundingRows(int* current, int* previous)
+{
+    CountRoundingRowsOf(BrRr().balanceSheet, current, previous);
+}
+
+bool HasYearResultAccountRow()
+{
+    const CBrRrTreeNodePtrList& rr = BrRr().incomeStatement;
+    for (int i = 0; i < rr.GetCount(); ++i)
+        if (rr.Row(i)->m_kind == kNodeDocument && IsYearResultAccount(LeadingNumber(rr.Row(i)->m_text)))
+            return true;
+    return false;
+}
+
+void CalculateIncomeStatementDifferences()
+{
+    CBrRrState& s = BrRr();
+    bool currentFlagged = false, previousFlagged = false;
+    CalculateIncomeStatementRoundingDifference(s.diffCur, s.diffPrev, currentFlagged, previousFlagged, true);
 }

@@ -441,3 +441,28 @@ bool CBrRrSideFile::Load(const std::string& path, int fileVersion)
         s.onChanged();
     return true;
 }
+
+bool InstallBrRrSideFiles(CClosingHooks& hooks)
+{
+    static CBrRrSideFile balanceSheet(true);
+    static CBrRrSideFile incomeStatement(false);
+    for (IClosingSideFile* file : {static_cast<IClosingSideFile*>(&balanceSheet), static_cast<IClosingSideFile*>(&incomeStatement)})
+    {
+        bool present = false;
+        for (IClosingSideFile* slot : hooks.sideFiles)
+            present = present || slot == file;
+        if (present)
+            continue;
+        bool placed = false;
+        for (IClosingSideFile*& slot : hooks.sideFiles)
+            if (!slot)
+            {
+                slot = file;
+                placed = true;
+                break;
+            }
+        if (!placed)
+            return false;
+    }
+    return true;
+}

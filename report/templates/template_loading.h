@@ -41,3 +41,7 @@ public:
 private:
     bool m_balanceSheet;
 };
+
+// The two template side files of the program's closing, put into the first
+// free side-file slots of its hooks (once); false when no slot is free.
+bool InstallBrRrSideFiles(CClosingHooks& hooks);

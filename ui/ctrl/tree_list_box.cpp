@@ -50,7 +50,7 @@ void CPTreeListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
 {
     const bool selected = IsSelected(n);
     const CTreeLineLayout layout = LayoutTreeLine(m_list, static_cast<int>(n), rect.GetLeft(), rect.GetTop(),
-                                                  rect.GetRight(), rect.GetBottom(), false, false, true, selected);
+                                                  rect.GetRight(), rect.GetBottom(), false, HasLineIcons(), true, selected);
     if (layout.empty)
         return;
     dc.SetPen(wxPen(wxColour(208, 208, 208), 1));
@@ -79,13 +79,16 @@ void CPTreeListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
         return;
     }
     if (!layout.text.empty())
-    {
-        // Columns are tab-separated; without column controls the text is
-        // drawn in one piece.
-        wxString text = wxString::FromUTF8(layout.text);
-        text.Replace("\t", "  ");
-        dc.DrawText(text, layout.textLeft, layout.textTop);
-    }
+        DrawLineText(dc, rect, n, layout.textLeft, layout.textTop, layout.text);
+}
+
+void CPTreeListBox::DrawLineText(wxDC& dc, const wxRect&, size_t, int left, int top, const std::string& utf8) const
+{
+    // Columns are tab-separated; without column controls the text is drawn
+    // in one piece.
+    wxString text = wxString::FromUTF8(utf8);
+    text.Replace("\t", "  ");
+    dc.DrawText(text, left, top);
 }
 
 bool CPTreeListBox::ClickBoxAt(const wxPoint& point)

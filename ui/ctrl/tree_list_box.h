@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <wx/vlbox.h>
 
 #include "closing/tree/tree_list.h"
@@ -30,6 +32,13 @@ protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
     wxCoord OnMeasureItem(size_t n) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
+    // Whether lines leave room for their node icons (sum rows are drawn only
+    // then).
+    virtual bool HasLineIcons() const { return false; }
+    // Draws a line's text from `left` (after its tree lines and box); the
+    // text's columns are tab-separated. The base draws them in one piece.
+    virtual void DrawLineText(wxDC& dc, const wxRect& rect, size_t n, int left, int top,
+                              const std::string& text) const;
 
 private:
     void OnKeyDown(wxKeyEvent& event);

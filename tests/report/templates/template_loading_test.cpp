@@ -306,3 +306,27 @@ TEST(TemplateLoading, OnePassRebuildPlacesRowsAsInsertingThemOneByOne)
         EXPECT_EQ(rebuilt, oneBy);
     }
 }
+
+TEST(TemplateLoading, SideFilesAreInstalledOnceInFreeSlots)
+{
+    CClosingHooks hooks;
+    struct COther : IClosingSideFile
+    {
+        std::string GetFileName() const override { return "Keys.bin"; }
+        void Clear() override {}
+        bool Write(CPCacheFile&) override { return true; }
+        bool Load(const std::string&, int) override { return true; }
+    } other;
+    hooks.sideFiles[0] = &other;
+    ASSERT_TRUE(InstallBrRrSideFiles(hooks));
+    ASSERT_TRUE(InstallBrRrSideFiles(hooks)); // a second call adds nothing
+    std::vector<std::string> names;
+    for (IClosingSideFile* file : hooks.sideFiles)
+        if (file)
+            names.push_back(file->GetFileName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Keys.bin", "Br.bin", "Rr.bin"}));
+    CClosingHooks full;
+    for (IClosingSideFile*& slot : full.sideFiles)
+        slot = &other;
+    EXPECT_FALSE(InstallBrRrSideFiles(full));
+}

@@ -1,0 +1,276 @@
+#include "report/templates/page/brrr_mall_editor.h"
+
+#include "accounts/konto_hanterare.h"
+#include "report/templates/account_intervals.h"
+#include "report/templates/row_lookups.h"
+#include "report/templates/template_loading.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
+#include "util/value/str_search.h"
+
+namespace
+{
+constexpr int kNoDigitalDeleteId = 22707;
+constexpr int kDeleteChildrenFirstId = 22708;
+constexpr int kDeleteWithChildrenId = 22709;
+constexpr int kDeleteRowId = 22710;
+constexpr int kDeleteCurrentRowId = 22711;
+constexpr int kYesNoButtonsId = 22712;
+constexpr int kSaveChangesId = 22714;
+constexpr int kYesNoCancelButtonsId = 22715;
+
+int LeadingNumber(const std::string& text)
+{
+    int n = 0;
+    for (char c : text)
+    {
+        if (c < '0' || c > '9' || n > 99999999)
+            break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+} // namespace
+
+CBrRrMallEditor::CBrRrMallEditor(bool balanceSheet) : m_tree(balanceSheet)
+{
+    m_tree.RecalculateAmounts(balanceSheet);
+    PushUndo(false);
+    RefillLines();
+}
+
+void CBrRrMallEditor::PushUndo(bool keepSelection)
+{
+    if (keepSelection && !m_undo.empty())
+        m_undo.back().line = m_rememberedLine >= 0 ? m_rememberedLine : m_tree.GetSelectedLine();
+    SUndo record;
+    record.list = std::make_unique<CBrRrTreeNodePtrList>();
+    record.list->CopyFrom(List());
+    m_undo.push_back(std::move(record));
+}
+
+void CBrRrMallEditor::RefillLines()
+{
+    const int line = m_tree.GetSelectedLine();
+    const CNodeInfo* node = m_tree.GetSelectedNode();
+    m_tree.ClearLines();
+    m_tree.FillLines();
+    if (line >= 0 && line < m_tree.GetLineCount())
+        m_tree.SetSelectedLine(line);
+    else if (node && m_tree.FindLine(node) >= 0)
+        m_tree.SetSelectedLine(m_tree.FindLine(node));
+    else if (m_tree.GetLineCount() > 0)
+        m_tree.SetSelectedLine(0);
+}
+
+void CBrRrMallEditor::RebuildAndRefill()
+{
+    RebuildAccountRows(List());
+    m_tree.RecalculateAmounts(IsBalanceSheet());
+    RefillLines();
+}
+
+void CBrRrMallEditor::RecordChange()
+{
+    changed = true;
+    PushUndo(true);
+    viewState = 20;
+}
+
+bool CBrRrMallEditor::DeleteSelected()
+{
+    if (digitalClosing)
+    {
+        PMessageBoxInfo(LoadResString(kNoDigitalDeleteId), std::string("OK"));
+        return false;
+    }
+    CBrRrMallNodeInfo* row = Selected();
+    if (!row || row->m_kind == kNodeEnd)
+        return false;
+    CBrRrTreeNodePtrList& list = List();
+    if (row->m_kind == kNodeRoot && list.GetSubtreeSize(row) > 1)
+    {
+        PMessageBoxInfo(LoadResString(kDeleteChildrenFirstId), std::string("OK"));
+        return false;
+    }
+    std::string question;
+    if (row->m_text.empty())
+        question = LoadResString(kDeleteCurrentRowId);
+    else
+        question = ReplaceText(LoadResString(m_tree.HasChildren(row) ? kDeleteWithChildrenId : kDeleteRowId), "%1",
+                               row->m_text, true);
+    if (PMessageBoxInfo(question, LoadResString(kYesNoButtonsId), 2, 2) != 1)
+        return false;
+    if (!MayChange())
+        return false;
+    if (row->m_kind == kNodeDocument)
+    {
+        // The row comes back from its base account unless the heading lets
+        // that go: the base account leaves the intervals, and the account
+        // itself where the intervals name it.
+        auto* parent = static_cast<CBrRrMallNodeInfo*>(list.GetParent(row));
+        const int account = LeadingNumber(row->m_text);
+        const CKontoHanterare* accounts = BrRr().accounts;
+        const int base = accounts ? accounts->GetBaskonto(account, row->m_signCondition) : 0;
+        if (parent)
+        {
+            if (base != 0)
+                parent->m_intervals = RemoveAccountFromIntervals(parent->m_intervals, base);
+            parent->m_intervals = RemoveAccountFromIntervals(parent->m_intervals, account);
+        }
+    }
+    else
+    {
+        const int line = m_tree.FindLine(row);
+        CNodeInfo* before = nullptr;
+        for (int i = list.IndexOf(row) - 1; i >= 0; --i)
+        {
+            CNodeInfo* n = list.GetAt(i);
+            if (n->m_level < row->m_level)
+                break;
+            if (n->m_level == row->m_level)
+            {
+                before = n;
+                break;
+            }
+        }
+        if (!before)
+            before = list.GetParent(row);
+        const int start = list.IndexOf(row);
+        const int size = list.GetSubtreeSize(row);
+        for (int i = start; i < start + size && i < list.GetCount(); ++i)
+            if (list.Row(i)->m_kind == kNodeDocument)
+                UpdateAccountIncludedMarks(list.Row(i)->m_text, std::string());
+        m_tree.DeleteNode(row);
+        if (before && m_tree.FindLine(before) >= 0)
+            m_tree.SetSelectedLine(m_tree.FindLine(before));
+        else if (line > 0)
+            m_tree.SetSelectedLine(line - 1);
+    }
+    RecordChange();
+    RebuildAndRefill();
+    return true;
+}
+
+bool CBrRrMallEditor::MoveSelected(bool down)
+{
+    CBrRrMallNodeInfo* row = Selected();
+    if (digitalClosing || !row || row->m_kind == kNodeDocument || !MayChange())
+        return false;
+    const int moved = down ? m_tree.MoveDown(row, true) : m_tree.MoveUp(row, true);
+    RecordChange();
+    RefillLines();
+    if (m_tree.FindLine(row) >= 0)
+        m_tree.SetSelectedLine(m_tree.FindLine(row));
+    return moved == 1;
+}
+
+bool CBrRrMallEditor::SelectAccountRow(int account)
+{
+    CBrRrTreeNodePtrList& list = List();
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.Row(i)->m_kind == kNodeDocument && LeadingNumber(list.Row(i)->m_text) == account)
+        {
+            if (m_tree.FindLine(list.Row(i)) < 0)
+                m_tree.ExpandSubtree(list.GetParent(list.Row(i)));
+            return m_tree.SelectNode(list.Row(i));
+        }
+    return false;
+}
+
+bool CBrRrMallEditor::LinkSelectedAccountToRow(int rowId)
+{
+    CBrRrMallNodeInfo* row = Selected();
+    if (!row || row->m_kind != kNodeDocument)
+        return false;
+    CBrRrTreeNodePtrList& list = List();
+    const int account = LeadingNumber(row->m_text);
+    const CKontoHanterare* accounts = BrRr().accounts;
+    const int base = accounts ? accounts->GetBaskontoOfItem(row->m_text, row->m_signCondition) : 0;
+    CBrRrMallNodeInfo* target = list.FindRowById(rowId);
+    auto* parent = static_cast<CBrRrMallNodeInfo*>(list.GetParent(row));
+    if (!target || target == parent || base == 0 || !MayChange())
+        return false;
+    target->m_intervals = AddIntervalAccount(target->m_intervals, base);
+    if (parent)
+        parent->m_intervals = RemoveAccountFromIntervals(parent->m_intervals, base);
+    RecordChange();
+    RebuildAndRefill();
+    SelectAccountRow(account);
+    return true;
+}
+
+void CBrRrMallEditor::SetShowAllRows(bool all)
+{
+    BrRr().showAllRows = all;
+    RefillLines();
+}
+
+void CBrRrMallEditor::ExpandAll()
+{
+    m_tree.RebuildLines();
+}
+
+void CBrRrMallEditor::HeadingsOnly()
+{
+    const CNodeInfo* selected = m_tree.GetSelectedNode();
+    CBrRrTreeNodePtrList& list = List();
+    for (int i = 0; i < list.GetCount(); ++i)
+        list.Row(i)->m_expanded = m_tree.HasFolderBelow(list.Row(i)) ? 1 : 0;
+    m_tree.ClearLines();
+    m_tree.FillLines();
+    for (int i = list.IndexOf(selected); i >= 0; --i)
+        if (m_tree.FindLine(list.GetAt(i)) >= 0)
+        {
+            m_tree.SetSelectedLine(m_tree.FindLine(list.GetAt(i)));
+            return;
+        }
+    m_tree.SetSelectedLine(m_tree.GetLineCount() > 0 ? 0 : -1);
+}
+
+void CBrRrMallEditor::Save()
+{
+    viewState = 1;
+    PushUndo(true);
+    if (BrRr().onChanged)
+        BrRr().onChanged();
+}
+
+bool CBrRrMallEditor::Undo()
+{
+    if (!MayChange())
+        return false;
+    bool restored = false;
+    if (!m_undo.empty())
+        m_undo.pop_back();
+    if (!m_undo.empty())
+    {
+        List().CopyFrom(*m_undo.back().list);
+        m_rememberedLine = m_undo.back().line;
+        m_undo.pop_back();
+        if (m_undo.empty())
+            viewState = 1;
+        restored = true;
+    }
+    else
+        viewState = 1;
+    PushUndo(false);
+    m_tree.RecalculateAmounts(IsBalanceSheet());
+    RefillLines();
+    if (restored && m_rememberedLine >= 0 && m_rememberedLine < m_tree.GetLineCount())
+        m_tree.SetSelectedLine(m_rememberedLine);
+    m_rememberedLine = -1;
+    return restored;
+}
+
+int CBrRrMallEditor::AskOnCancel()
+{
+    if (!changed)
+        return -1;
+    switch (PMessageBoxInfo(LoadResString(kSaveChangesId), LoadResString(kYesNoCancelButtonsId), 1, 3))
+    {
+    case 1: return 1;
+    case 2: return -1;
+    default: return 0;
+    }
+}

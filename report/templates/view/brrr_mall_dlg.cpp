@@ -1,0 +1,343 @@
+#include "report/templates/view/brrr_mall_dlg.h"
+
+#include "report/templates/view/avr_diff_mall_dlg.h"
+#include "report/templates/view/brrr_skapa_rad.h"
+#include "report/templates/view/forkortad_rr_dlg.h"
+#include "report/templates/view/konto_koppla_rad_dlg.h"
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/dcclient.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/wrapsizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "print/print_handler.h"
+#include "closing/settings/app_settings.h"
+#include "report/templates/page/brrr_tree_list_print.h"
+#include "report/templates/page/template_transfer.h"
+#include "report/templates/print/brrr_print.h"
+#include "util/file/message_box.h"
+#include "report/view/modal_preview_dlg.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr int kBalanceTitleId = 22716;
+constexpr int kIncomeTitleId = 22717;
+constexpr int kColumnTextId = 22718; // 22718..22721: text, this year, last year, other
+constexpr int kSelectionId = 22724;
+constexpr int kAllId = 22722;
+constexpr int kUsedId = 22723;
+constexpr int kExpandAllTextId = 22725;
+constexpr int kHeadingsOnlyTextId = 22726;
+constexpr int kDeleteTextId = 22727;
+constexpr int kUpTextId = 22728;
+constexpr int kDownTextId = 22729;
+constexpr int kSaveTextId = 22730;
+constexpr int kUndoTextId = 22731;
+constexpr int kPreviewTextId = 22732;
+constexpr int kRoundingTextId = 22753;
+constexpr int kImportQuestionId = 22768;
+constexpr int kImportButtonsId = 22769;
+constexpr int kExportTitleId = 22770;
+constexpr int kImportTitleId = 22771;
+constexpr int kImportTextId = 22772;
+constexpr int kExportTextId = 22773;
+constexpr int kFileFilterId = 22774;
+constexpr int kCreateTextId = 22796;
+constexpr int kChangeTextId = 22797;
+constexpr int kLinkRowTextId = 23602;
+constexpr int kAbridgedTextId = 23609;
+constexpr int kPrintTextId = 22734;
+
+constexpr int kAmountWidth = 110;
+constexpr int kOtherWidth = 70;
+
+wxString Res(int id)
+{
+    return wxString::FromUTF8(LoadResString(id));
+}
+
+std::string Field(const std::string& text, int index)
+{
+    size_t start = 0;
+    for (int i = 0; i < index; ++i)
+    {
+        start = text.find('\t', start);
+        if (start == std::string::npos)
+            return std::string();
+        ++start;
+    }
+    const size_t end = text.find('\t', start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The column headings above the lines, at the lines' column edges.
+class CColumnHeader : public wxWindow
+{
+public:
+    explicit CColumnHeader(wxWindow* parent) : wxWindow(parent, wxID_ANY)
+    {
+        SetMinSize(wxSize(-1, GetCharHeight() + 6));
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            wxFont font = GetFont();
+            font.SetWeight(wxFONTWEIGHT_BOLD);
+            dc.SetFont(font);
+            int current = 0, previous = 0, other = 0;
+            CBrRrTreeListBox::ColumnEdges(GetClientSize().GetWidth(), current, previous, other);
+            const int top = 3;
+            dc.DrawText(Res(kColumnTextId), 4, top);
+            const auto right = [&](const wxString& text, int edge, int width) {
+                dc.DrawText(text, edge + width - dc.GetTextExtent(text).GetWidth() - 4, top);
+            };
+            right(Res(kColumnTextId + 1), current, kAmountWidth);
+            right(Res(kColumnTextId + 2), previous, kAmountWidth);
+            dc.DrawText(Res(kColumnTextId + 3), other + 4, top);
+        });
+    }
+};
+} // namespace
+
+// ---- the lines ------------------------------------------------------------------
+
+CBrRrTreeListBox::CBrRrTreeListBox(wxWindow* parent, CBrRrTreeList& list, wxWindowID id)
+    : CPTreeListBox(parent, list, id), m_rows(list)
+{
+}
+
+void CBrRrTreeListBox::ColumnEdges(int width, int& current, int& previous, int& other)
+{
+    other = std::max(0, width - kOtherWidth);
+    previous = std::max(0, other - kAmountWidth);
+    current = std::max(0, previous - kAmountWidth);
+}
+
+void CBrRrTreeListBox::DrawLineText(wxDC& dc, const wxRect& rect, size_t n, int left, int top,
+                                    const std::string&) const
+{
+    const auto* row = static_cast<const CBrRrMallNodeInfo*>(m_rows.GetNodeAtLine(static_cast<int>(n)));
+    if (!row)
+        return;
+    const std::string columns = CBrRrTreeList::RowColumns(*row);
+    int current = 0, previous = 0, other = 0;
+    ColumnEdges(rect.GetWidth(), current, previous, other);
+    current += rect.GetLeft();
+    previous += rect.GetLeft();
+    other += rect.GetLeft();
+    wxFont font = GetFont();
+    const bool bold = (row->m_kind != kNodeDocument && row->m_level <= 1) ||
+                      (row->m_kind == kNodeSum && row->m_level <= 2);
+    if (bold)
+        font.SetWeight(wxFONTWEIGHT_BOLD);
+    dc.SetFont(font);
+    dc.SetClippingRegion(wxRect(left, rect.GetTop(), std::max(0, current - left), rect.GetHeight()));
+    dc.DrawText(wxString::FromUTF8(Field(columns, 0)), left, top);
+    dc.DestroyClippingRegion();
+    const auto right = [&](const std::string& text, int edge, int width) {
+        const wxString t = wxString::FromUTF8(text);
+        dc.DrawText(t, edge + width - dc.GetTextExtent(t).GetWidth(), top);
+    };
+    right(Field(columns, 1), current, kAmountWidth);
+    right(Field(columns, 2), previous, kAmountWidth);
+    dc.DrawText(wxString::FromUTF8(Field(columns, 3)), other + 4, top);
+}
+
+// ---- the page ---------------------------------------------------------------------
+
+CBrRrMallDlg::CBrRrMallDlg(bool balanceSheet)
+    : CTamrellBaseDialog(kTemplateId, false), m_balanceSheet(balanceSheet)
+{
+    m_editor = std::make_unique<CBrRrMallEditor>(balanceSheet);
+    m_editor->mayChange = [this] { return IsChangeAllowed(); };
+    m_editor->digitalClosing = BrRr().digitalFiling;
+    SetPageCaption(nullptr, true, LoadResString(balanceSheet ? kBalanceTitleId : kIncomeTitleId));
+}
+
+void CBrRrMallDlg::CreateControls()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(this, kHeaderTextId, Res(m_balanceSheet ? kBalanceTitleId : kIncomeTitleId)), 0,
+               wxALL, 6);
+
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    auto* selection = new wxStaticBoxSizer(wxHORIZONTAL, this, Res(kSelectionId));
+    m_all = new wxRadioButton(selection->GetStaticBox(), kAllRadioId, Res(kAllId), wxDefaultPosition,
+                              wxDefaultSize, wxRB_GROUP);
+    m_used = new wxRadioButton(selection->GetStaticBox(), kUsedRadioId, Res(kUsedId));
+    selection->Add(m_all, 0, wxALL, 4);
+    selection->Add(m_used, 0, wxALL, 4);
+    top->Add(selection, 0, wxALL, 4);
+    top->AddStretchSpacer();
+    for (const auto& [id, text] : {std::pair{kImportId, kImportTextId}, {kExportId, kExportTextId},
+                                   {kExpandAllId, kExpandAllTextId}, {kHeadingsOnlyId, kHeadingsOnlyTextId}})
+        top->Add(MakeButton(id, text), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    sizer->Add(top, 0, wxEXPAND);
+
+    m_columnHeader = new CColumnHeader(this);
+    sizer->Add(m_columnHeader, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
+    m_box = new CBrRrTreeListBox(this, m_editor->Tree(), kTreeId);
+    m_box->SetMinSize(wxSize(600, 300));
+    sizer->Add(m_box, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
+    m_columnHeader->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        m_columnHeader->Refresh();
+        event.Skip();
+    });
+
+    // The buttons wrap onto a second row on a narrow page.
+    auto* buttons = new wxWrapSizer(wxHORIZONTAL);
+    for (const auto& [id, text] : {std::pair{kCreateId, kCreateTextId}, {kChangeId, kChangeTextId},
+                                   {kLinkRowId, kLinkRowTextId},
+                                   {kUpId, kUpTextId}, {kDownId, kDownTextId}, {kDeleteId, kDeleteTextId},
+                                   {kUndoId, kUndoTextId}, {kSaveId, kSaveTextId}, {kRoundingId, kRoundingTextId},
+                                   {kPreviewId, kPreviewTextId}, {kPrintId, kPrintTextId}})
+        buttons->Add(MakeButton(id, text), 0, wxALL, 4);
+    if (!m_balanceSheet)
+        buttons->Add(MakeButton(kAbridgedId, kAbridgedTextId), 0, wxALL, 4);
+    sizer->Add(buttons, 0, wxEXPAND | wxALL, 2);
+    SetSizer(sizer);
+    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) { RunCommand(event.GetId()); });
+}
+
+bool CBrRrMallDlg::OnInitDialog()
+{
+    const bool ok = CTamrellBaseDialog::OnInitDialog();
+    (BrRr().showAllRows ? m_all : m_used)->SetValue(true);
+    m_editor->RefillLines();
+    Sync();
+    return ok;
+}
+
+void CBrRrMallDlg::Sync()
+{
+    if (m_box)
+        m_box->SyncFromList();
+}
+
+wxButton* CBrRrMallDlg::MakeButton(int command, int textId)
+{
+    // Window ids stop below 32767; the commands above keep their own.
+    auto* button = new wxButton(this, command < 32767 ? command : wxID_ANY, Res(textId));
+    button->Bind(wxEVT_BUTTON, [this, command](wxCommandEvent&) { RunCommand(command); });
+    m_buttons[command] = button;
+    return button;
+}
+
+void CBrRrMallDlg::RunCommand(int id)
+{
+    // The list box's selection is the editor's.
+    if (m_box && m_box->GetSelection() != wxNOT_FOUND)
+        m_editor->Tree().SetSelectedLine(m_box->GetSelection());
+    switch (id)
+    {
+    case kUpId: m_editor->MoveSelected(false); break;
+    case kDownId: m_editor->MoveSelected(true); break;
+    case kDeleteId: m_editor->DeleteSelected(); break;
+    case kUndoId: m_editor->Undo(); break;
+    case kSaveId: m_editor->Save(); break;
+    case kExpandAllId: m_editor->ExpandAll(); break;
+    case kHeadingsOnlyId: m_editor->HeadingsOnly(); break;
+    case kAllRadioId: m_editor->SetShowAllRows(true); break;
+    case kUsedRadioId: m_editor->SetShowAllRows(false); break;
+    case kPreviewId: Preview(); return;
+    case kPrintId:
+    {
+        auto job = std::make_unique<CPrintHandler>();
+        auto print = std::make_unique<CBrRrTreeListPrint>(m_editor->Tree());
+        job->AddHeaderHookA(print.get(), 0);
+        job->AddOwnedPrintData(std::move(print), 0);
+        CModalPreviewDlg dialog(this, std::move(job));
+        dialog.ShowModal();
+        return;
+    }
+    case kImportId: Import(); break;
+    case kCreateId: RunRowDialog(this, *m_editor, nullptr); break;
+    case kLinkRowId: RunRowLinkDialog(this, *m_editor); break;
+    case kAbridgedId:
+        if (IsChangeAllowed() && CBaseDialog::RunModal(this, [] { return new CForkortadRRDlg; }) == wxID_OK)
+            m_editor->RecordChange();
+        break;
+    case kChangeId:
+        if (CBrRrMallNodeInfo* row = m_editor->Selected(); row && row->m_kind != kNodeDocument && row->m_kind != kNodeEnd)
+            RunRowDialog(this, *m_editor, row);
+        break;
+    case kExportId: Export(); return;
+    case kRoundingId:
+        RunRoundingDialog(this, *m_editor);
+        m_editor->RefillLines();
+        break;
+    default: return;
+    }
+    if (m_editor->changed)
+        SetModified(true);
+    Sync();
+}
+
+void CBrRrMallDlg::Preview()
+{
+    auto copy = std::make_shared<CBrRrTreeNodePtrList>();
+    copy->CopyFrom(m_editor->List());
+    const int flags = m_balanceSheet ? kPrintHeadingAmounts | kPrintReportUnit
+                                     : kPrintIncomeStatement | kPrintHeadingAmounts | kPrintReportUnit;
+    BrRrPrintContext().editorPreview = true;
+    auto job = std::make_unique<CPrintHandler>();
+    auto print = std::make_unique<CBrRrPrint>(*copy, flags);
+    job->AddHeaderHookA(print.get(), 0);
+    job->AddOwnedPrintData(std::move(print), 0);
+    CModalPreviewDlg dialog(this, std::move(job));
+    dialog.ShowModal();
+    BrRrPrintContext().editorPreview = false;
+    m_editor->RefillLines();
+    Sync();
+}
+
+void CBrRrMallDlg::OnCancel()
+{
+    const int answer = m_editor->AskOnCancel();
+    if (answer == 1)
+        EndDialog(wxID_OK);
+    else if (answer == -1)
+        CTamrellBaseDialog::OnCancel();
+}
+
+void CBrRrMallDlg::Export()
+{
+    if (!MayTransferTemplates(true))
+        return;
+    const std::string name = DefaultExportFileName(true, !BrRr().functionDividedIncome, BrRr().companyFileName);
+    if (name.empty())
+        return;
+    wxFileDialog dialog(this, Res(kExportTitleId), wxString::FromUTF8(CAppSettings::Get().GetCommonFilesFolder()),
+                        wxString::FromUTF8(name), Res(kFileFilterId), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() == wxID_OK)
+        ExportTemplates(dialog.GetPath().utf8_string(), true, true);
+}
+
+void CBrRrMallDlg::Import()
+{
+    if (!MayTransferTemplates(false))
+        return;
+    std::string path;
+    if (PMessageBoxInfo(LoadResString(kImportQuestionId), LoadResString(kImportButtonsId), 1, 3) == 2)
+        path = BrRr().templateFolder + StandardTemplateFileName();
+    else
+    {
+        wxFileDialog dialog(this, Res(kImportTitleId), wxString::FromUTF8(CAppSettings::Get().GetCommonFilesFolder()),
+                            "*.mal", Res(kFileFilterId), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (dialog.ShowModal() != wxID_OK)
+            return;
+        path = dialog.GetPath().utf8_string();
+    }
+    std::string warning;
+    if (!CheckImportCompatibility(path, warning))
+    {
+        PMessageBoxWarning(warning, std::string("OK"));
+        return;
+    }
+    bool br = false, rr = false;
+    TemplateFileSections(path, br, rr);
+    ImportTemplates(*m_editor, path, br, rr);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "app/frame/base_dialog.h"
+#include "report/templates/page/brrr_mall_editor.h"
+#include "ui/ctrl/tree_list_box.h"
+
+class wxButton;
+class wxRadioButton;
+class wxWindow;
+
+// The template lines with their amount and condition columns.
+class CBrRrTreeListBox : public CPTreeListBox
+{
+public:
+    CBrRrTreeListBox(wxWindow* parent, CBrRrTreeList& list, wxWindowID id);
+    // The left edges of the amount and condition columns for a width.
+    static void ColumnEdges(int width, int& current, int& previous, int& other);
+
+protected:
+    bool HasLineIcons() const override { return true; }
+    void DrawLineText(wxDC& dc, const wxRect& rect, size_t n, int left, int top,
+                      const std::string& text) const override;
+
+private:
+    CBrRrTreeList& m_rows;
+};
+
+// The page of the balance-sheet template (11005) or the income-statement
+// template (11006): the template's rows, the rows shown, moving and deleting
+// rows, save and undo.
+class CBrRrMallDlg : public CTamrellBaseDialog
+{
+public:
+    static constexpr int kTemplateId = 141;
+    static constexpr int kTreeId = 9714;
+    static constexpr int kAllRadioId = 2002;
+    static constexpr int kUsedRadioId = 2003;
+    static constexpr int kDownId = 9831;
+    static constexpr int kUpId = 9832;
+    static constexpr int kExpandAllId = 1946;
+    static constexpr int kHeadingsOnlyId = 1953;
+    static constexpr int kDeleteId = 40803;
+    static constexpr int kSaveId = 40804;
+    static constexpr int kUndoId = 40805;
+    static constexpr int kPreviewId = 2870;
+    static constexpr int kRoundingId = 32815;
+    static constexpr int kImportId = 32814;
+    static constexpr int kCreateId = 40800;
+    static constexpr int kChangeId = 40801;
+    static constexpr int kLinkRowId = 64135;
+    static constexpr int kAbridgedId = 2739;
+    static constexpr int kPrintId = 64134;
+    static constexpr int kExportId = 32828;
+
+    explicit CBrRrMallDlg(bool balanceSheet);
+
+    CBrRrMallEditor& Editor() { return *m_editor; }
+    CBrRrTreeListBox* GetTreeBox() const { return m_box; }
+    wxButton* GetButton(int command) const
+    {
+        const auto found = m_buttons.find(command);
+        return found == m_buttons.end() ? nullptr : found->second;
+    }
+    // Runs one of the page's commands (as its button does).
+    void RunCommand(int id);
+    void OnCancel() override;
+    int CheckPage() override { return 0; }
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
+
+private:
+    void Sync();
+    wxButton* MakeButton(int command, int textId);
+    void Preview();
+    void Import();
+    void Export();
+
+    std::unique_ptr<CBrRrMallEditor> m_editor;
+    bool m_balanceSheet;
+    CBrRrTreeListBox* m_box = nullptr;
+    wxWindow* m_columnHeader = nullptr;
+    wxRadioButton* m_all = nullptr;
+    wxRadioButton* m_used = nullptr;
+    std::map<int, wxButton*> m_buttons;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "app/frame/base_dialog.h"
+#include "report/templates/page/abridged_settings.h"
+
+class wxCheckBox;
+class wxListBox;
+class wxTextCtrl;
+
+// The settings of the abridged income statement: the profit and loss labels,
+// the intervals whose headings the gross result replaces, and the rows they
+// affect.
+class CForkortadRRDlg : public CTamrellBaseDialog
+{
+public:
+    static constexpr int kTemplateId = 192;
+
+    CForkortadRRDlg();
+    CAbridgedSettings& Settings() { return *m_settings; }
+    wxListBox* GetRows() const { return m_rows; }
+    wxTextCtrl* GetIntervals() const { return m_intervals; }
+    void FillAffectedRows();
+    void OnOK() override;
+
+protected:
+    void CreateControls() override;
+
+private:
+    std::unique_ptr<CAbridgedSettings> m_settings;
+    wxTextCtrl* m_profit = nullptr;
+    wxTextCtrl* m_loss = nullptr;
+    wxTextCtrl* m_intervals = nullptr;
+    wxListBox* m_rows = nullptr;
+    wxCheckBox* m_showAccounts = nullptr;
+};

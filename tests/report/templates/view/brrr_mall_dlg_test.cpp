@@ -1,0 +1,263 @@
+// The template page in a window: the K2 balance sheet of a small company,
+// the rows shown, a row moved and undone, the page reached through the work
+// registry.
+
+#include "report/templates/view/brrr_mall_dlg.h"
+
+#include <wx/choice.h>
+
+#include "report/templates/view/avr_diff_mall_dlg.h"
+#include "report/templates/view/brrr_skapa_rad.h"
+#include "report/templates/view/konto_koppla_rad_dlg.h"
+#include "report/templates/view/forkortad_rr_dlg.h"
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+#include "tests/util/file/scripted_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+
+#include "accounts/konto_hanterare.h"
+#include "app/frame/work_registry.h"
+#include "report/templates/template_loading.h"
+#include "report/templates/view/templates_work.h"
+#include "tests/support/window_test.h"
+#include "util/value/num_text.h"
+
+namespace
+{
+class TemplatePageWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetDecimalSign(U',');
+        SetThousandSep(U' ');
+        ResetBrRrState();
+        // number, base, balance, previous
+        const std::tuple<int, int, int, int> konton[] = {
+            {1220, 1220, 85000, 95000},    {1510, 1510, 42000, 38000},   {1930, 1930, 156000, 120500},
+            {2081, 2081, -50000, -50000},  {2091, 2091, -98000, -61000}, {2099, 2099, -40000, -37000},
+            {2440, 2440, -65000, -71500},  {2510, 2510, -30000, -35000}, {3010, 3010, -640000, -590000},
+            {4010, 4010, 250000, 240000},  {5010, 5010, 120000, 110000}, {7010, 7010, 230000, 203000}};
+        for (const auto& [number, base, balance, previous] : konton)
+        {
+            CKonto* konto = accounts.GetOrCreateKonto(number);
+            konto->m_namn = "Konto " + std::to_string(number);
+            konto->m_baskonto = base;
+            konto->m_bokfSaldo = balance;
+            konto->m_fgSaldo = previous;
+        }
+        BrRr().accounts = &accounts;
+        BrRr().templateFolder = std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/";
+        ASSERT_EQ(LoadBrRrTemplates(true, true, true), 1);
+        ASSERT_FALSE(BrRr().balanceSheet.IsEmpty());
+        frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("Balansräkningsmall"), wxDefaultPosition,
+                            wxSize(1000, 700));
+        frame->SetSizer(new wxBoxSizer(wxVERTICAL));
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        windowtest::ProcessEvents();
+        ResetBrRrState();
+    }
+    CBrRrMallDlg* Open(bool balanceSheet)
+    {
+        auto* page = new CBrRrMallDlg(balanceSheet);
+        EXPECT_TRUE(page->Create(frame));
+        frame->GetSizer()->Add(page, 1, wxEXPAND);
+        frame->Show();
+        frame->Layout();
+        windowtest::ProcessEvents();
+        return page;
+    }
+
+    CKontoHanterare accounts;
+    wxFrame* frame = nullptr;
+};
+} // namespace
+
+TEST_F(TemplatePageWindow, BalanceSheetPageShowsTheUsedRowsWithTheirAmounts)
+{
+    BrRr().showAllRows = false;
+    CBrRrMallDlg* page = Open(true);
+    CBrRrTreeList& tree = page->Editor().Tree();
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    ASSERT_GT(tree.GetLineCount(), 5);
+    EXPECT_EQ(page->GetTreeBox()->GetItemCount(), static_cast<size_t>(tree.GetLineCount()));
+    // The bank account's line carries both years' balances.
+    bool bank = false;
+    for (int i = 0; i < tree.GetLineCount(); ++i)
+    {
+        const auto* row = static_cast<const CBrRrMallNodeInfo*>(tree.GetNodeAtLine(i));
+        if (row->m_text.rfind("1930", 0) == 0)
+            bank = CBrRrTreeList::RowColumns(*row) == "1930 Konto 1930\t156 000,00    \t120 500,00    \t";
+    }
+    EXPECT_TRUE(bank);
+    const int used = tree.GetLineCount();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_page_11005").empty());
+
+    // "Alla" shows the rows without balances too.
+    auto* all = dynamic_cast<wxRadioButton*>(page->FindWindow(CBrRrMallDlg::kAllRadioId));
+    ASSERT_NE(all, nullptr);
+    all->SetValue(true);
+    page->RunCommand(CBrRrMallDlg::kAllRadioId);
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    EXPECT_GT(tree.GetLineCount(), used);
+    EXPECT_TRUE(BrRr().showAllRows);
+}
+
+TEST_F(TemplatePageWindow, MovingAHeadingAndUndoingItKeepsTheListBoxInStep)
+{
+    BrRr().showAllRows = true;
+    CBrRrMallDlg* page = Open(true);
+    CBrRrTreeList& tree = page->Editor().Tree();
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    const std::string before = BrRr().balanceSheet.FormatTemplate();
+    // The second level-1 heading moves up above the first.
+    int line = -1, seen = 0;
+    for (int i = 0; i < tree.GetLineCount() && line < 0; ++i)
+        if (tree.GetNodeAtLine(i)->m_kind == kNodeFolder && tree.GetNodeAtLine(i)->m_level == 1 && ++seen == 2)
+            line = i;
+    ASSERT_GE(line, 0);
+    page->GetTreeBox()->SetSelection(line);
+    page->RunCommand(CBrRrMallDlg::kUpId);
+    windowtest::ProcessEvents();
+    EXPECT_NE(BrRr().balanceSheet.FormatTemplate(), before);
+    EXPECT_EQ(page->Editor().viewState, 20);
+    EXPECT_EQ(page->GetTreeBox()->GetItemCount(), static_cast<size_t>(tree.GetLineCount()));
+    page->RunCommand(CBrRrMallDlg::kUndoId);
+    EXPECT_EQ(BrRr().balanceSheet.FormatTemplate(), before);
+    EXPECT_EQ(page->Editor().viewState, 1);
+}
+
+TEST_F(TemplatePageWindow, IncomeStatementPageAndTheRegisteredPages)
+{
+    CBrRrMallDlg* page = Open(false);
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    EXPECT_GT(page->Editor().Tree().GetLineCount(), 3);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_page_11006").empty());
+
+    CWorkRegistry::Get().Clear();
+    RegisterTemplatesWork();
+    for (int id : {11005, 11006})
+    {
+        const PageDialogFactory* factory = CWorkRegistry::Get().FindPage(id);
+        ASSERT_NE(factory, nullptr) << id;
+        CBaseDialog2* made = (*factory)(SWorkContext{});
+        ASSERT_NE(made, nullptr);
+        delete made;
+    }
+    EXPECT_NE(CWorkRegistry::Get().FindCommand(33105), nullptr);
+    CWorkRegistry::Get().Clear();
+}
+
+TEST_F(TemplatePageWindow, RoundingDialogOffersTheRowsAndReturnsTheChoice)
+{
+    BrRr().unitDivisor = 1000;
+    int chosen[kRoundingSlots] = {};
+    auto* dialog = new CAvrDiffMallDlg(false, chosen);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    // The shipped K2 template takes this year's asset-side difference on "Kassa och bank".
+    wxChoice* assets = dialog->GetChoice(kSlotBrAssetCur);
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(assets->GetStringSelection().utf8_string(), "Kassa och bank");
+    EXPECT_EQ(assets->GetString(0).utf8_string(), ""); // the empty item: no row
+    EXPECT_GT(assets->GetCount(), 3u);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_rounding_dialog").empty());
+    assets->SetSelection(0);
+    dialog->OnOK();
+    EXPECT_EQ(chosen[kSlotBrAssetCur], -1);
+    // The other side's row has no accounts in this company and is still kept.
+    EXPECT_EQ(chosen[kSlotBrOtherCur], BrRr().brRoundCurOther);
+    EXPECT_GT(chosen[kSlotBrOtherCur], 0);
+}
+
+TEST_F(TemplatePageWindow, RowDialogCreatesAHeadingWithItsSum)
+{
+    BrRr().showAllRows = true;
+    CBrRrMallEditor editor(true);
+    editor.ExpandAll();
+    CBrRrMallNodeInfo* fixed = BrRr().balanceSheet.FindRowByText("Anläggningstillgångar");
+    ASSERT_NE(fixed, nullptr);
+    ASSERT_TRUE(editor.Tree().SelectNode(fixed));
+    auto* dialog = new CBrRrSkapaRad(editor, nullptr);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    SRowEditInput input = dialog->Input();
+    EXPECT_EQ(input.type, kRowHeading);
+    EXPECT_EQ(input.placement, fixed); // the page's selected heading
+    input.text = "Biologiska tillgångar";
+    input.intervals = "1250-1259";
+    input.createSum = true;
+    dialog->SetInput(input);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_row_dialog").empty());
+    const int before = BrRr().balanceSheet.GetCount();
+    // 1250..1259 is part of another heading's intervals: "Ja" moves them here.
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    presenter.answers = {1, 1};
+    dialog->OnOK();
+    EXPECT_EQ(BrRr().balanceSheet.GetCount(), before + 2);
+    const CBrRrMallNodeInfo* row = BrRr().balanceSheet.FindRowByText("Biologiska tillgångar");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(BrRr().balanceSheet.GetParent(row), fixed);
+}
+
+TEST_F(TemplatePageWindow, RowLinkDialogChecksTheRowHoldingTheBaseAccount)
+{
+    int chosen = 0;
+    auto* dialog = new CKontoKopplaRadDlg(true, 1930, &chosen);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    const int selected = dialog->GetList()->GetSelection();
+    ASSERT_NE(selected, wxNOT_FOUND);
+    EXPECT_EQ(dialog->GetList()->GetString(static_cast<unsigned>(selected)).Trim(false).utf8_string(),
+              "Kassa och bank");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_row_link_dialog").empty());
+    dialog->GetList()->SetSelection(0); // the top heading cannot be chosen
+    dialog->OnOK();
+    EXPECT_EQ(chosen, -1);
+    dialog->GetList()->SetSelection(selected);
+    dialog->OnOK();
+    EXPECT_GT(chosen, 0);
+}
+
+TEST_F(TemplatePageWindow, AbridgedSettingsDialogListsTheReplacedHeadings)
+{
+    BrRr().regime = 2;
+    auto* dialog = new CForkortadRRDlg;
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    ASSERT_GT(dialog->GetRows()->GetCount(), 0u);
+    EXPECT_EQ(dialog->GetRows()->GetString(0).utf8_string().rfind("Nettoomsättning", 0), 0u);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_abridged_dialog").empty());
+    dialog->GetIntervals()->SetValue("3000-3x");
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    const std::string before = BrRr().abridged.m_intervals;
+    dialog->OnOK();
+    EXPECT_EQ(BrRr().abridged.m_intervals, before);
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+}
