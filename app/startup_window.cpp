@@ -13,6 +13,7 @@
 #include "app/frame/app_key_filter.h"
 #include "app/main_window.h"
 #include "app/program_update_command.h"
+#include "app/sections/closing_sections.h"
 #include "app/startup_instance.h"
 #include "closing/settings/app_settings.h"
 #include "closing/settings/color_warning.h"
@@ -115,6 +116,8 @@ CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args, CAppSett
         return nullptr;
     startup::ApplyRunMode(m_start, settings);
     startup::ApplyLibrarySwitches(settings);
+    // Every section of the closing is in place before a closing is read.
+    RegisterProgramClosingSections(settings);
 
     auto* window = new CMainWindow();
     window->ApplySettings();

@@ -23,8 +23,8 @@ bool CTamrellApp::OnInit()
 {
     // wxApp's own option parser is not used: the program's switches
     // ("-sim", "-k", ...) are read by the start itself.
-    // The closing's sections are registered before any closing is read.
-    RegisterKontoHanterare(GetClosing());
+    // The closing's sections are registered by the start, before any
+    // closing is read (RegisterProgramClosingSections).
     RegisterWorkAreas();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)

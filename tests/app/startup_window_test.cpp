@@ -6,6 +6,7 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_open.h"
 #include "app/main_window.h"
+#include "app/sections/closing_sections.h"
 #include "closing/settings/app_settings.h"
 #include "app/startup_window.h"
 #include "tests/app/startup/test_company.h"
@@ -110,6 +111,7 @@ TEST_F(StartupWindowTest, AnInterruptedSavesCompleteSetIsOfferedAtTheOpen)
         const std::string stagedText = "nyare " + std::to_string(answer);
         {
             CBokfData newer;
+            CClosingSections sections(newer, std::string());
             CClosingOpenRequest request;
             request.closingFolder = folder;
             request.interactive = false;
