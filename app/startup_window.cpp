@@ -63,7 +63,7 @@ bool CProgramStartup::CheckSingleInstance(const std::vector<std::string>& args, 
     return false;
 }
 
-void CProgramStartup::ListenForLaterStarts(CMainWindow* window)
+void CProgramStartup::ListenForLaterStarts(CMainFrame* window)
 {
     if (m_channelPath.empty())
         return;
@@ -92,12 +92,12 @@ void CProgramStartup::ListenForLaterStarts(CMainWindow* window)
     m_channelTimer->Start(kChannelPollMs);
 }
 
-CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args)
+CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args)
 {
     return Run(args, CAppSettings::Get());
 }
 
-CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args, CAppSettings& settings)
+CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSettings& settings)
 {
     if (m_installWindowServices)
         InstallWindowServices();
@@ -119,7 +119,7 @@ CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args, CAppSett
     // Every section of the closing is in place before a closing is read.
     RegisterProgramClosingSections(settings);
 
-    auto* window = new CMainWindow();
+    auto* window = new CMainFrame();
     window->ApplySettings();
     RenewSharedDialogColors();
     if (RunStartupUpdate(settings, m_start.automation))
@@ -137,6 +137,7 @@ CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args, CAppSett
         CConversionBackup backup(CBackupEnvironment::FromSettings(settings));
         m_openResult = startup::OpenStartClosing(GetClosing(), m_start, m_start.closingPath, &backup);
     }
+    window->RefreshNavigation();
     window->ShowClosingCaption(startup::GetOpenClosingCaption(GetClosing()));
     window->StartAutoSave();
     return window;

@@ -29,7 +29,7 @@ bool CTamrellApp::OnInit()
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.push_back(argv[i].utf8_string());
-    CMainWindow* window = m_startup->Run(args);
+    CMainFrame* window = m_startup->Run(args);
     if (!window)
         return false;
     // The mapping service's data files lie beside the program's folder.
