@@ -9,6 +9,10 @@
 
 #include "app/backup/backup_environment.h"
 #include "app/backup/conversion_backup.h"
+#include "app/file_open_steps.h"
+#include "closing/closing_folder.h"
+#include "closing/closing_open.h"
+#include "util/file/path.h"
 #include "closing/bokf_data.h"
 #include "app/frame/app_key_filter.h"
 #include "app/main_window.h"
@@ -135,7 +139,20 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     if (!m_start.closingPath.empty())
     {
         CConversionBackup backup(CBackupEnvironment::FromSettings(settings));
-        m_openResult = startup::OpenStartClosing(GetClosing(), m_start, m_start.closingPath, &backup);
+        CBokfData& closing = GetClosing();
+        closing.Environment().standAlone = m_start.flags.standAlone;
+        closing.Environment().automationServer = m_start.automation;
+        // What an interrupted save left is offered in a message box.
+        CMessageBoxOpenPrompt prompt;
+        CProgramFileOpenSteps steps(closing, window, &backup, &prompt, false);
+        SFileOpenRequest request;
+        request.folder = m_start.closingPath;
+        AddTrailingSlash(request.folder);
+        request.companyFolder = GetParentFolder(request.folder);
+        request.interactive = true;
+        request.offerCrashCopy = true;
+        request.standAlone = m_start.flags.standAlone;
+        m_openResult = DoFileOpen(request, steps) ? 0 : -1;
     }
     window->RefreshNavigation();
     window->ShowClosingCaption(startup::GetOpenClosingCaption(GetClosing()));

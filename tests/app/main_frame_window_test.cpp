@@ -203,3 +203,49 @@ TEST_F(MainFrameWindowTest, CommandsRunThroughTheRegistry)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+// An open copies the data folder aside; when a later start finds the record
+// file damaged, the program offers that copy, opens it and keeps the damaged
+// folder under "Kraschad".
+TEST_F(MainFrameWindowTest, ADamagedClosingIsMendedFromTheCopyOfTheLastOpen)
+{
+    ASSERT_TRUE(m_company.Written());
+    const fs::path closingFolder(m_company.ClosingFolder());
+    {
+        CProgramStartup startup(false);
+        CMainFrame* frame = Start(startup);
+        ASSERT_NE(frame, nullptr);
+        windowtest::ProcessEvents();
+        ASSERT_EQ(startup.GetOpenResult(), 0);
+        EXPECT_TRUE(fs::exists(closingFolder / "LastFileOpened" / "BlkData.bin"));
+        EXPECT_TRUE(frame->Close());
+        windowtest::ProcessEvents();
+        CProgramStartup::CloseOpenClosing();
+    }
+    const fs::path record = closingFolder / "bin" / "BlkData.bin";
+    const auto whole = fs::file_size(record);
+    fs::resize_file(record, whole / 2);
+    m_presenter.boxes.clear();
+    m_presenter.answers = {1, 1, 1};
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    bool asked = false;
+    for (const auto& box : m_presenter.boxes)
+        asked = asked || box.text.find("En säkerhetskopia av tamrellet skapades") != std::string::npos;
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(startup.GetOpenResult(), 0);
+    EXPECT_TRUE(GetClosing().IsOpen());
+    EXPECT_EQ(fs::file_size(record), whole);
+    EXPECT_FALSE(fs::exists(closingFolder / "KraschadTemp"));
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(closingFolder / "Kraschad"))
+    {
+        ++kept;
+        EXPECT_EQ(fs::file_size(entry.path() / "BlkData.bin"), whole / 2);
+    }
+    EXPECT_EQ(kept, 1);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
