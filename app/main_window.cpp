@@ -12,6 +12,7 @@
 #include "app/frame/navigate_container.h"
 #include "app/frame/work_registry.h"
 #include "app/lifecycle/closing_save.h"
+#include "app/lifecycle/context_menu.h"
 #include "app/lifecycle/frame_title.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/program_update_command.h"
@@ -354,4 +355,33 @@ bool CMainFrame::SaveBeforeClose()
     }
     m_autoSave->Stop();
     return true;
+}
+
+void CMainFrame::ShowContextMenu(int kind, wxWindow* window)
+{
+    const std::vector<SContextMenuItem> items = contextmenu::Items(kind, false);
+    if (items.empty() || !window)
+    {
+        CAppMainFrame::ShowContextMenu(kind, window);
+        return;
+    }
+    wxMenu menu;
+    for (const SContextMenuItem& item : items)
+    {
+        if (item.command == 0)
+        {
+            menu.AppendSeparator();
+            continue;
+        }
+        menu.Append(WxCommandId(item.command), wxString::FromUTF8(item.text));
+        if (item.greyed)
+            menu.Enable(WxCommandId(item.command), false);
+    }
+    // The chosen command goes to the frame.
+    const int chosen = window->GetPopupMenuSelectionFromUser(menu);
+    if (chosen != wxID_NONE)
+    {
+        wxCommandEvent event(wxEVT_MENU, chosen);
+        ProcessWindowEvent(event);
+    }
 }

@@ -63,6 +63,9 @@ public:
     int GetNodeCommand(int pageId) const override;
     int ResolveChosenPage(int pageId) override;
     bool SaveBeforeClose() override;
+    // The pop-up menu of a work page's kind at the cursor; kinds without a
+    // menu of their own get the frame base's list of shortcut keys.
+    void ShowContextMenu(int kind, wxWindow* window) override;
 
     static constexpr int kClosingPane = 3;
     static constexpr int kCmdAbout = 57664;
