@@ -1,6 +1,7 @@
 #include "app/frame/gradient_dock_art.h"
 #include "app/frame/navigate_bar_pane.h"
 #include "app/frame/app_main_frame.h"
+#include "app/frame/bar_state_check.h"
 
 #include <chrono>
 
@@ -154,7 +155,8 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
                                              .PinButton(true));
     m_aui.AddPane(m_notebook, wxAuiPaneInfo().Name("WorkPages").CenterPane().PaneBorder(false));
     const std::string layout = GetIniString(m_iniSection.c_str(), kLayoutKey, "", m_iniFile.c_str());
-    if (!layout.empty())
+    // A layout that names a pane this frame does not have is dropped whole.
+    if (!layout.empty() && VerifyBarState(layout, {kNavigatePane, "WorkPages"}))
         m_aui.LoadPerspective(wxString::FromUTF8(layout), false);
     m_aui.Update();
     m_navigatePane = std::make_unique<CNavigateBarPane>(this, m_aui, kNavigatePane,

@@ -1,0 +1,10 @@
+#pragma once
+
+// Registers the main frame's own commands that have no work area: the
+// client-manager program's commands (33023, 33088, 33045; its link says it
+// is not installed) and the remote support (40821: the program the setting
+// names, else a message).
+void RegisterFrameWorkCommands();
+
+// The setting that names the remote-support program (an absolute path); empty: none.
+inline constexpr char kRemoteSupportKey[] = "RemoteSupportProgram";
