@@ -16,6 +16,7 @@
 #include "app/lifecycle/frame_title.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/program_update_command.h"
+#include "app/work_page_steps.h"
 #include "closing/bokf_data.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
@@ -201,7 +202,7 @@ void CMainFrame::RegisterWorkPages()
     {
         const std::string title = kViewTitles[view];
         CAppMainFrame::RegisterPage(view, [view, title](wxWindow* parent) -> CDialogView* {
-            return new CWorkPageView(parent, view, title);
+            return new CSteppedWorkPageView(parent, view, title);
         });
     }
 }

@@ -98,6 +98,46 @@ bool IsGroup(int pageId)
 {
     return pageId == kGroupBasic || pageId == kGroupClosing || pageId == kGroupReport || pageId == kGroupFinish;
 }
+
+SPageSteps PageSteps(const std::vector<SNavigationNode>& nodes, int pageId)
+{
+    SPageSteps steps;
+    const SNavigationNode* page = FindNode(nodes, pageId);
+    if (!page || !IsGroup(page->parentId))
+        return steps;
+    std::vector<const SNavigationNode*> siblings;
+    for (const SNavigationNode& node : nodes)
+        if (node.parentId == page->parentId)
+            siblings.push_back(&node);
+    size_t at = 0;
+    while (siblings[at] != page)
+        ++at;
+    if (at > 0)
+    {
+        steps.previousId = siblings[at - 1]->pageId;
+        steps.previousText = siblings[at - 1]->text;
+    }
+    if (at + 1 < siblings.size())
+    {
+        steps.nextId = siblings[at + 1]->pageId;
+        steps.nextText = siblings[at + 1]->text;
+        return steps;
+    }
+    // After the group's last page: the next group.
+    bool passed = false;
+    for (const SNavigationNode& node : nodes)
+    {
+        if (node.pageId == page->parentId)
+            passed = true;
+        else if (passed && IsGroup(node.pageId))
+        {
+            steps.nextId = node.pageId;
+            steps.nextText = node.text;
+            break;
+        }
+    }
+    return steps;
+}
 } // namespace navigation
 
 int CNavigationMemory::GetRemembered(int groupId) const

@@ -53,6 +53,18 @@ const SNavigationNode* FindNode(const std::vector<SNavigationNode>& nodes, int p
 // the page is not in the tree.
 int TopLevelOf(const std::vector<SNavigationNode>& nodes, int pageId);
 bool IsGroup(int pageId);
+
+// The neighbours of a sub-page for the page-step buttons: the sub-pages of
+// its group in tree order; past the group's last page the next group (by
+// its name). A group's first page has no previous one. 0 and "" for none.
+struct SPageSteps
+{
+    int previousId = 0;
+    std::string previousText;
+    int nextId = 0;
+    std::string nextText;
+};
+SPageSteps PageSteps(const std::vector<SNavigationNode>& nodes, int pageId);
 } // namespace navigation
 
 // What choosing a node does: show a page, run a command, or nothing.

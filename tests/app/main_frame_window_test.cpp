@@ -10,8 +10,11 @@
 #include "app/frame/navigate_bar.h"
 #include "app/frame/work_registry.h"
 #include "app/main_window.h"
+#include "app/mainframe/first_pages.h"
 #include "app/mainframe/work_page_view.h"
+#include "app/prev_next_buttons.h"
 #include "app/startup_window.h"
+#include "app/work_page_steps.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "tests/app/startup/test_company.h"
@@ -246,6 +249,71 @@ TEST_F(MainFrameWindowTest, ADamagedClosingIsMendedFromTheCopyOfTheLastOpen)
         EXPECT_EQ(fs::file_size(entry.path() / "BlkData.bin"), whole / 2);
     }
     EXPECT_EQ(kept, 1);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The two first pages the frame brings: their links go to the group's
+// pages, the closing group's page tells the export status.
+TEST_F(MainFrameWindowTest, FirstPagesLinkToTheirGroupsPages)
+{
+    ASSERT_TRUE(m_company.Written());
+    RegisterFirstPages();
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+
+    ASSERT_TRUE(ChooseInTree(*frame, 11001));
+    auto* start = dynamic_cast<CGrundStartSidaDlg*>(ActivePage(*frame)->GetDialog());
+    ASSERT_NE(start, nullptr);
+    // No closing check is there yet: the summary says so, not "no findings".
+    EXPECT_EQ(start->GetSummaryLine(0, 0), "Tamrellskontrollen är inte tillgänglig ännu.");
+    EXPECT_FALSE(start->HasMore(0));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_first_page_11001").empty());
+    start->FollowLink(1691);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 11004);
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 11004);
+
+    ASSERT_TRUE(ChooseInTree(*frame, 12001));
+    auto* closingPage = dynamic_cast<CTamrellStartSidaDlg*>(ActivePage(*frame)->GetDialog());
+    ASSERT_NE(closingPage, nullptr);
+    EXPECT_EQ(closingPage->GetStatusText(), "Ingen export av tamrellstransaktioner har gjorts.");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_first_page_12001").empty());
+    closingPage->FollowLink(8095);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 12003);
+
+    // The start group remembers its last page.
+    ASSERT_TRUE(frame->ShowPage(11000));
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 11004);
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The page-step buttons of a work page go to the tree's neighbours.
+TEST_F(MainFrameWindowTest, PageStepsGoToTheNeighbouringPages)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(frame->ShowPage(12004));
+    auto* page = dynamic_cast<CSteppedWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetPreviousPageId(), 12002);
+    EXPECT_EQ(page->GetNextPageId(), 12003);
+    ASSERT_NE(page->GetStepButtons(), nullptr);
+    wxCommandEvent next(wxEVT_BUTTON, page->GetStepButtons()->GetNextButton()->GetId());
+    next.SetEventObject(page->GetStepButtons()->GetNextButton());
+    page->GetStepButtons()->GetNextButton()->ProcessWindowEvent(next);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 12003);
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 12003);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_page_steps").empty());
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

@@ -87,3 +87,30 @@ TEST(NavigationMemory, PrintsLinksAndMissingPages)
     EXPECT_EQ(memory.Resolve(navigation::BuildNavigationTable(false, 0), 12003).kind,
               SNavigationTarget::EKind::None);
 }
+
+TEST(NavigationTable, PageStepsFollowTheTree)
+{
+    const auto nodes = navigation::BuildNavigationTable(true, 0);
+    const struct
+    {
+        int page;
+        const char* previous;
+        const char* next;
+        int nextId;
+    } cases[] = {
+        {12001, "", "Bilagor", 12002},
+        {12004, "Bilagor", "Tamrellstransaktioner", 12003},
+        {12006, "Tamrellstransaktioner", "Årsredovisning", 13000},
+        {11001, "", "Grunduppgifter", 11002},
+        {11004, "Grunduppgifter årsredovisning", "Balansräkningsmall", 11005},
+        {14003, "Digital signering och inlämning", "", 0},
+        {46000, "", "", 0},
+    };
+    for (const auto& c : cases)
+    {
+        const navigation::SPageSteps steps = navigation::PageSteps(nodes, c.page);
+        EXPECT_EQ(steps.previousText, c.previous) << c.page;
+        EXPECT_EQ(steps.nextText, c.next) << c.page;
+        EXPECT_EQ(steps.nextId, c.nextId) << c.page;
+    }
+}
