@@ -4,11 +4,13 @@
 
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/treectrl.h>
 
 #include "app/about_dlg.h"
 #include "app/auto_save.h"
 #include "app/delete_dlg.h"
 #include "app/frame/frame_commands.h"
+#include "app/frame/navigate_bar.h"
 #include "app/frame/navigate_container.h"
 #include "app/frame/work_registry.h"
 #include "app/lifecycle/closing_save.h"
@@ -29,6 +31,7 @@ namespace
 constexpr int kTextCommandNotAvailable = 23001;
 constexpr int kTextCannotSaveQuit = 23002;
 constexpr int kTextCannotSaveQuitButtons = 23003;
+constexpr int kTextIdleStatus = 57345;
 
 // The menu item's text without its mnemonic marks, shortcut and bitmap name.
 std::string PlainMenuText(const std::string& text)
@@ -217,8 +220,20 @@ void CMainFrame::RefreshNavigation()
     for (const SNavigationNode& node : m_nodes)
         entries.push_back({node.pageId, node.text, node.parentId});
     SetNavigateEntries(entries);
+    // Top entries and groups in bold.
+    wxTreeCtrl* tree = GetNavigateBar()->GetTree();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
+         item = tree->GetNextChild(tree->GetRootItem(), cookie))
+        tree->SetItemBold(item, true);
     if (current != 0 && navigation::FindNode(m_nodes, current))
         GetNavigateBar()->SelectPageId(current);
+}
+
+void CMainFrame::DoGiveHelp(const wxString& /*text*/, bool /*show*/)
+{
+    if (wxStatusBar* bar = GetStatusBar())
+        bar->SetStatusText(wxString::FromUTF8(LoadResString(kTextIdleStatus)), 0);
 }
 
 int CMainFrame::GetNodeCommand(int pageId) const

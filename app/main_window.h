@@ -66,6 +66,9 @@ public:
     // The pop-up menu of a work page's kind at the cursor; kinds without a
     // menu of their own get the frame base's list of shortcut keys.
     void ShowContextMenu(int kind, wxWindow* window) override;
+    // Menu items and tool-bar buttons show no prompt: the status bar keeps
+    // the idle text "Tryck på F1 för hjälp".
+    void DoGiveHelp(const wxString& text, bool show) override;
 
     static constexpr int kClosingPane = 3;
     static constexpr int kCmdAbout = 57664;

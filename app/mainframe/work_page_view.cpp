@@ -5,6 +5,7 @@
 
 #include "app/frame/base_dialog.h"
 #include "app/frame/work_registry.h"
+#include "app/mainframe/first_pages.h"
 #include "app/lifecycle/navigation_table.h"
 #include "closing/bokf_data.h"
 #include "util/value/format.h"
@@ -58,7 +59,11 @@ bool CWorkPageView::ShowPagePath(const NavigatePagePath& path)
     if (pageId == 0)
         return true;
     if (pageId == m_shownPageId && GetDialog())
-        return true; // the page is shown already
+    {
+        // The page is shown already; a first page recomputes its texts.
+        OnPagesUpdated();
+        return true;
+    }
     CBokfData* closing = WorkClosing() ? WorkClosing() : &GetClosing();
     SWorkContext context{closing->IsOpen() ? closing : nullptr, this};
     CBaseDialog2* dialog = nullptr;
@@ -80,6 +85,12 @@ bool CWorkPageView::ShowPagePath(const NavigatePagePath& path)
     m_notice = notice;
     SetHeaderTitle(PageText(pageId));
     return true;
+}
+
+void CWorkPageView::OnPagesUpdated()
+{
+    if (auto* first = dynamic_cast<CFirstPageDlg*>(GetDialog()))
+        first->Refresh();
 }
 
 void CNotAvailablePage::CreateControls()

@@ -18,6 +18,8 @@ public:
     // Shows the page of the path's last id; false when the shown page may
     // not be left or the registered factory made no dialog.
     bool ShowPagePath(const NavigatePagePath& path) override;
+    // Data shown on many pages changed: a first page shows them anew.
+    void OnPagesUpdated() override;
 
     // The page id shown now (0 none) and whether it is the notice.
     int GetShownPageId() const { return m_shownPageId; }

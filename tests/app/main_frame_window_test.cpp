@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
 #include "app/frame/base_dialog.h"
@@ -191,6 +192,10 @@ TEST_F(MainFrameWindowTest, CommandsRunThroughTheRegistry)
     frame->ProcessWindowEvent(mapping);
     EXPECT_EQ(runs, 1);
 
+    // Menus show no prompts: the status bar keeps its idle text.
+    frame->DoGiveHelp("Visar något", true);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0).utf8_string(), "Tryck på F1 för hjälp");
+
     wxCommandEvent check(wxEVT_MENU, WxCommandId(33046));
     frame->ProcessWindowEvent(check);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
@@ -281,6 +286,14 @@ TEST_F(MainFrameWindowTest, FirstPagesLinkToTheirGroupsPages)
     ASSERT_NE(closingPage, nullptr);
     EXPECT_EQ(closingPage->GetStatusText(), "Ingen export av tamrellstransaktioner har gjorts.");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_first_page_12001").empty());
+    // A broadcast after data changed shows the export made meanwhile.
+    GetFirstPageSources().exports = [](CBokfData&, firstpage::SExportRecord& direct, firstpage::SExportRecord&) {
+        direct = {"2026-01-15 10.00", "Anna"};
+    };
+    GetPageTable().BroadcastUpdate();
+    EXPECT_EQ(closingPage->GetStatusText(),
+              "Export av tamrellstransaktioner gjordes 2026-01-15 10.00 av Anna direkt till bokföring.");
+    GetFirstPageSources().exports = nullptr;
     closingPage->FollowLink(8095);
     windowtest::ProcessEvents();
     EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 12003);
