@@ -1,6 +1,7 @@
 #include "app/lifecycle/sie_checks.h"
 
 #include "util/file/message_box.h"
+#include "util/file/path.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 
@@ -64,5 +65,26 @@ bool CompareSieFiles(const SSieFileFacts& balances, const SSieFileFacts& voucher
         return false;
     readVouchers = false;
     return true;
+}
+std::string SieFolder(bool standAlone, bool useSetting, const std::string& siePathSetting,
+                      const std::string& startDataPath, const std::string& companyFolder)
+{
+    std::string folder;
+    if (!standAlone)
+    {
+        folder = companyFolder;
+        AddTrailingSlash(folder);
+        folder += "SIE-Lager";
+    }
+    else if (useSetting && !siePathSetting.empty())
+        folder = siePathSetting;
+    else
+    {
+        folder = startDataPath;
+        AddTrailingSlash(folder);
+        folder += "SIE";
+    }
+    AddTrailingSlash(folder);
+    return folder;
 }
 } // namespace siechecks

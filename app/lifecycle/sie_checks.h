@@ -35,4 +35,11 @@ struct SSieFileFacts
 // year stops; account lists that differ in an entry or in their length ask
 // whether to go on without the vouchers (clearing `readVouchers`). True to go on.
 bool CompareSieFiles(const SSieFileFacts& balances, const SSieFileFacts& vouchers, bool& readVouchers);
+
+// The folder of the SIE files, with a trailing separator: stand-alone, the
+// setting "SiePath" when it is asked for and set, else the start data's path
+// and "SIE"; started by the client-manager program, the company folder's
+// "SIE-Lager".
+std::string SieFolder(bool standAlone, bool useSetting, const std::string& siePathSetting,
+                      const std::string& startDataPath, const std::string& companyFolder);
 } // namespace siechecks

@@ -92,3 +92,20 @@ TEST(SieChecks, CompareFilesTable)
         EXPECT_EQ(readVouchers, c.readVouchers);
     }
 }
+
+TEST(SieChecks, SieFolderTable)
+{
+    const struct
+    {
+        bool standAlone, useSetting;
+        const char* setting;
+        const char* folder;
+    } cases[] = {
+        {false, true, "/egen/sie", "/data/556677-8899/SIE-Lager/"},
+        {true, true, "/egen/sie", "/egen/sie/"},
+        {true, false, "/egen/sie", "/data/SIE/"},
+        {true, true, "", "/data/SIE/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(siechecks::SieFolder(c.standAlone, c.useSetting, c.setting, "/data", "/data/556677-8899"), c.folder);
+}
