@@ -18,9 +18,12 @@
 #include "app/lifecycle/frame_title.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/program_update_command.h"
+#include "app/sections/closing_sections.h"
 #include "app/work_page_steps.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_hooks.h"
 #include "closing/company_file.h"
+#include "transactions/vouchers/trans_section.h"
 #include "closing/settings/app_settings.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
@@ -261,6 +264,18 @@ SFrameState CMainFrame::GetFrameState() const
     state.activeChild = GetActiveView() != nullptr;
     state.activeWorkPage = dynamic_cast<CWorkPageView*>(GetActiveView()) != nullptr;
     state.navigationShown = GetNavigateContainer() && GetNavigateContainer()->IsShownOnScreen();
+    state.accountingProgram = CAppSettings::Get().GetAccountingProgramKind();
+    state.regime = closing.m_framework;
+    CClosingHooks& hooks = GetClosing().Hooks();
+    if (const IReportDocumentHook* report = hooks.report)
+    {
+        state.annualReport = report->HasReportData();
+        state.templateVersion = report->GetTemplateVersion();
+    }
+    if (CClosingSections* sections = GetProgramClosingSections();
+        sections && hooks.transactions == &sections->Transactions())
+        state.vouchersPresent = sections->Transactions().ImportedVouchers().GetCount() > 0 ||
+                                sections->Transactions().ClosingTransactions().GetCount() > 0;
     return state;
 }
 

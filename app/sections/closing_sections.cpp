@@ -182,9 +182,20 @@ CBlkCollection& CClosingSections::Blocks() { return m_parts->blocks; }
 CFordelningsNyckelLista& CClosingSections::AllocationKeys() { return m_parts->keys; }
 CReportClosingLink& CClosingSections::Report() { return m_parts->report; }
 
+namespace
+{
+CClosingSections* g_programSections = nullptr;
+}
+
 CClosingSections& RegisterProgramClosingSections(const CAppSettings& settings)
 {
     static CClosingSections sections(GetClosing(), settings.GetTemplateFilePath(std::string()),
                                      CClosingSections::EAccountStore::Program);
+    g_programSections = &sections;
     return sections;
+}
+
+CClosingSections* GetProgramClosingSections()
+{
+    return g_programSections;
 }

@@ -62,3 +62,5 @@ private:
 // later calls answer the same set. The template folder is the template
 // folder of the first call's settings.
 CClosingSections& RegisterProgramClosingSections(const CAppSettings& settings);
+// The program's set when it is registered already; null before.
+CClosingSections* GetProgramClosingSections();

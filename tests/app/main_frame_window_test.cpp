@@ -330,3 +330,22 @@ TEST_F(MainFrameWindowTest, PageStepsGoToTheNeighbouringPages)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+// The command rules read the open closing: the test company has vouchers
+// and no linked accounting program.
+TEST_F(MainFrameWindowTest, RulesReadTheOpenClosing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    const SFrameState state = frame->GetFrameState();
+    EXPECT_TRUE(state.closingOpen);
+    EXPECT_TRUE(state.vouchersPresent);
+    EXPECT_EQ(state.accountingProgram, 0);
+    EXPECT_TRUE(EvaluateRule(commands::FindFrameCommand(32888)->rule, state).enabled);  // SIE 4 export
+    EXPECT_FALSE(EvaluateRule(commands::FindFrameCommand(33041)->rule, state).enabled); // booking orders to the program
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
