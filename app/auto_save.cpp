@@ -1,5 +1,6 @@
 #include "app/auto_save.h"
 
+#include "app/file_open_steps.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_texts.h"
@@ -63,8 +64,9 @@ bool CAutoSaveTimer::Restart(int minutes)
 bool CAutoSaveTimer::SaveNow()
 {
     // A tick during a save, or during its message, waits for the next one;
+    // so does one while a closing is being opened (half read);
     // so does one while another operation gathers its messages.
-    if (m_busy || IsCollectingMessages())
+    if (m_busy || IsCollectingMessages() || CProgramFileOpenSteps::IsBusy())
         return true;
     if (!(m_needsSave ? m_needsSave() : ClosingNeedsSave()))
         return true;

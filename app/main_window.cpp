@@ -1,46 +1,94 @@
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/treectrl.h>
 
-#include "accounts/view/konto_menu.h"
 #include "app/about_dlg.h"
 #include "app/auto_save.h"
-#include "closing/bokf_data.h"
 #include "app/delete_dlg.h"
-#include "app/program_update_command.h"
-#include "closing/settings/app_settings.h"
 #include "app/frame/frame_commands.h"
+#include "app/frame/navigate_bar.h"
+#include "app/frame/navigate_container.h"
+#include "app/frame/work_registry.h"
+#include "app/lifecycle/closing_save.h"
+#include "app/lifecycle/context_menu.h"
+#include "app/lifecycle/frame_title.h"
+#include "app/mainframe/work_page_view.h"
+#include "app/program_update_command.h"
+#include "app/sections/closing_sections.h"
+#include "app/work_page_steps.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_hooks.h"
+#include "closing/company_file.h"
+#include "transactions/vouchers/trans_section.h"
+#include "closing/settings/app_settings.h"
+#include "util/file/message_box.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
 
-CMainWindow::CMainWindow() : CAppMainFrame("Tamrell2025")
+namespace
 {
-    if (wxMenuBar* bar = GetMenuBar())
+constexpr int kTextCommandNotAvailable = 23001;
+constexpr int kTextCannotSaveQuit = 23002;
+constexpr int kTextCannotSaveQuitButtons = 23003;
+constexpr int kTextIdleStatus = 57345;
+
+// The menu item's text without its mnemonic marks, shortcut and bitmap name.
+std::string PlainMenuText(const std::string& text)
+{
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i)
     {
-        const int helpIndex = bar->FindMenu(wxString::FromUTF8("Hjälp"));
-        if (helpIndex != wxNOT_FOUND)
+        if (text[i] == '\t' || text[i] == '|')
+            break;
+        if (text[i] == '&')
         {
-            wxMenu* help = bar->GetMenu(static_cast<size_t>(helpIndex));
-            help->AppendSeparator();
-            help->Append(WxCommandId(kCmdAbout), wxString::FromUTF8("&Om Larnex Tamrell..."));
+            if (i + 1 < text.size() && text[i + 1] == '&')
+                plain += '&', ++i;
+            continue;
         }
+        plain += text[i];
+    }
+    while (!plain.empty() && (plain.back() == '.' || plain.back() == ' '))
+        plain.pop_back();
+    return plain;
+}
+
+wxMenu* FindMenu(wxMenuBar* bar, const char* title)
+{
+    const int index = bar ? bar->FindMenu(wxString::FromUTF8(title)) : wxNOT_FOUND;
+    return index == wxNOT_FOUND ? nullptr : bar->GetMenu(static_cast<size_t>(index));
+}
+} // namespace
+
+CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
+{
+    if (wxMenu* help = FindMenu(GetMenuBar(), "&Hjälp"))
+    {
+        help->AppendSeparator();
+        help->Append(WxCommandId(kCmdAbout), wxString::FromUTF8("&Om Larnex Tamrell..."));
     }
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, WxCommandId(kCmdAbout));
     AddDeleteMenu();
     AddSettingsMenu();
-    AddKontoMenu(*this);
+    AddCommandMenus();
+    AddAccountsMenu();
     AddProgramUpdateCommand(*this);
+    RegisterWorkPages();
+    RefreshNavigation();
 }
 
-void CMainWindow::AddDeleteMenu()
+void CMainFrame::AddDeleteMenu()
 {
-    wxMenuBar* bar = GetMenuBar();
-    const int fileIndex = bar ? bar->FindMenu(wxString::FromUTF8("Arkiv")) : wxNOT_FOUND;
-    if (fileIndex == wxNOT_FOUND)
+    wxMenu* file = FindMenu(GetMenuBar(), "&Arkiv");
+    if (!file)
         return;
     auto* remove = new wxMenu;
     remove->Append(WxCommandId(kCmdDeleteClosing), wxString::FromUTF8("Ta bort &tamrell..."));
     remove->Append(WxCommandId(kCmdDeleteCompany), wxString::FromUTF8("Ta bort &företag..."));
-    wxMenu* file = bar->GetMenu(static_cast<size_t>(fileIndex));
     file->Insert(0, wxID_ANY, wxString::FromUTF8("Ta bort"), remove);
     file->InsertSeparator(1);
 
@@ -51,7 +99,231 @@ void CMainWindow::AddDeleteMenu()
          WxCommandId(kCmdDeleteClosing));
 }
 
-void CMainWindow::ShowDeleteDialog(bool closingsMode)
+bool CMainFrame::IsOwnCommand(int commandId) const
+{
+    // Commands the frame runs itself, bound where their menu items are made.
+    static constexpr int kOwn[] = {kCmdAbout, kCmdDeleteClosing, kCmdDeleteCompany, kCmdSettings,
+                                   cmd::kCalculator, cmd::kExit};
+    return std::find(std::begin(kOwn), std::end(kOwn), commandId) != std::end(kOwn);
+}
+
+void CMainFrame::BindCommand(int commandId)
+{
+    if (IsOwnCommand(commandId) ||
+        std::find(m_boundCommands.begin(), m_boundCommands.end(), commandId) != m_boundCommands.end())
+        return;
+    m_boundCommands.push_back(commandId);
+    Bind(wxEVT_MENU, [this, commandId](wxCommandEvent&) { RunCommand(commandId); }, WxCommandId(commandId));
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, WxCommandId(commandId));
+}
+
+void CMainFrame::AddCommandMenus()
+{
+    wxMenuBar* bar = GetMenuBar();
+    if (!bar)
+        return;
+    wxMenu* file = FindMenu(bar, "&Arkiv");
+    // The file commands go above the settings item, the new menus after "Arkiv".
+    size_t filePosition = 0;
+    if (file)
+    {
+        filePosition = file->GetMenuItemCount();
+        if (file->FindChildItem(WxCommandId(kCmdSettings), &filePosition) == nullptr)
+            filePosition = file->GetMenuItemCount();
+    }
+    auto* workWith = new wxMenu;
+    auto* command = new wxMenu;
+    wxMenu* window = FindMenu(bar, "&Fönster");
+    wxMenu* help = FindMenu(bar, "&Hjälp");
+    for (const SFrameCommand& entry : commands::GetFrameCommands())
+    {
+        BindCommand(entry.id);
+        wxMenu* menu = nullptr;
+        switch (entry.menu)
+        {
+        case EFrameMenu::File: menu = file; break;
+        case EFrameMenu::WorkWith: menu = workWith; break;
+        case EFrameMenu::Command: menu = command; break;
+        case EFrameMenu::Window: menu = window; break;
+        case EFrameMenu::Help: menu = help; break;
+        case EFrameMenu::None: break;
+        }
+        if (!menu || !*entry.text || bar->FindItem(WxCommandId(entry.id)))
+            continue;
+        const wxString text = wxString::FromUTF8(entry.text);
+        if (menu == file)
+        {
+            if (entry.separatorBefore)
+                file->InsertSeparator(filePosition++);
+            file->Insert(filePosition++, WxCommandId(entry.id), text);
+        }
+        else
+        {
+            if (entry.separatorBefore && menu->GetMenuItemCount() > 0)
+                menu->AppendSeparator();
+            menu->Append(WxCommandId(entry.id), text);
+        }
+    }
+    if (file)
+        file->InsertSeparator(filePosition);
+    const int fileIndex = bar->FindMenu(wxString::FromUTF8("&Arkiv"));
+    const size_t after = fileIndex == wxNOT_FOUND ? 0 : static_cast<size_t>(fileIndex) + 1;
+    bar->Insert(after, workWith, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::WorkWith)));
+    bar->Insert(after + 1, command, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::Command)));
+    // The tool bar's buttons run through the same road.
+    for (int id : kToolBarButtons)
+    {
+        if (id != 0 && id != cmd::kSearchBox && !commands::FindFrameCommand(id) &&
+            CWorkRegistry::Get().FindCommand(id))
+            BindCommand(id);
+    }
+}
+
+void CMainFrame::AddAccountsMenu()
+{
+    wxMenuBar* bar = GetMenuBar();
+    if (!bar)
+        return;
+    auto* menu = new wxMenu;
+    menu->Append(WxCommandId(kCmdChartOfAccounts), wxString::FromUTF8("&Kontoplan och saldon..."));
+    menu->Append(WxCommandId(kCmdMappingTable), wxString::FromUTF8("K&opplingstabell..."));
+    menu->Append(WxCommandId(kCmdAccountSummary), wxString::FromUTF8("Konto&sammanställning..."));
+    menu->AppendSeparator();
+    menu->Append(WxCommandId(kCmdShowResult), wxString::FromUTF8("V&isa resultat"));
+    const int windowIndex = bar->FindMenu(wxString::FromUTF8("&Fönster"));
+    if (windowIndex == wxNOT_FOUND)
+        bar->Append(menu, wxString::FromUTF8("Kon&ton"));
+    else
+        bar->Insert(static_cast<size_t>(windowIndex), menu, wxString::FromUTF8("Kon&ton"));
+    for (int id : {kCmdChartOfAccounts, kCmdMappingTable, kCmdAccountSummary, kCmdShowResult})
+        BindCommand(id);
+}
+
+void CMainFrame::RegisterWorkPages()
+{
+    static const char* const kViewTitles[] = {"Startsida", "Min sida", "Start", "Tamrell", "Årsredovisning",
+                                              "Färdigställ och signering", "Mallar", "Tamrellstransaktioner",
+                                              "Bilagor", "Kontrollbalansräkning"};
+    for (unsigned view = 0; view < std::size(kViewTitles); ++view)
+    {
+        const std::string title = kViewTitles[view];
+        CAppMainFrame::RegisterPage(view, [view, title](wxWindow* parent) -> CDialogView* {
+            return new CSteppedWorkPageView(parent, view, title);
+        });
+    }
+}
+
+void CMainFrame::RefreshNavigation()
+{
+    const CBokfData& closing = GetClosing();
+    const int current = GetCurrentPageId();
+    m_nodes = navigation::BuildNavigationTable(closing.IsOpen(), closing.m_incomeStatementForm.GetValue());
+    std::vector<SNavigateEntry> entries;
+    entries.reserve(m_nodes.size());
+    for (const SNavigationNode& node : m_nodes)
+        entries.push_back({node.pageId, node.text, node.parentId});
+    SetNavigateEntries(entries);
+    // Top entries and groups in bold.
+    wxTreeCtrl* tree = GetNavigateBar()->GetTree();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
+         item = tree->GetNextChild(tree->GetRootItem(), cookie))
+        tree->SetItemBold(item, true);
+    if (current != 0 && navigation::FindNode(m_nodes, current))
+        GetNavigateBar()->SelectPageId(current);
+}
+
+void CMainFrame::DoGiveHelp(const wxString& /*text*/, bool /*show*/)
+{
+    if (wxStatusBar* bar = GetStatusBar())
+        bar->SetStatusText(wxString::FromUTF8(LoadResString(kTextIdleStatus)), 0);
+}
+
+int CMainFrame::GetNodeCommand(int pageId) const
+{
+    const SNavigationNode* node = navigation::FindNode(m_nodes, pageId);
+    if (pageId == navigation::kPagePrints)
+        return navigation::kCmdPrintCentre;
+    return node && node->kind == ENavigationNodeKind::Link ? pageId : 0;
+}
+
+int CMainFrame::ResolveChosenPage(int pageId)
+{
+    const SNavigationTarget target = m_memory.Resolve(m_nodes, pageId);
+    return target.kind == SNavigationTarget::EKind::Page ? target.pageId : pageId;
+}
+
+SFrameState CMainFrame::GetFrameState() const
+{
+    const CBokfData& closing = GetClosing();
+    SFrameState state;
+    state.closingOpen = closing.IsOpen();
+    state.closingChangeable = closing.IsOpen() && closing.m_closingLocked.GetValue() == 0 &&
+                              CAppSettings::Get().GetStartData().m_readWrite != 0;
+    state.standAlone = CAppSettings::Get().IsStandAlone();
+    state.activeChild = GetActiveView() != nullptr;
+    state.activeWorkPage = dynamic_cast<CWorkPageView*>(GetActiveView()) != nullptr;
+    state.navigationShown = GetNavigateContainer() && GetNavigateContainer()->IsShownOnScreen();
+    state.accountingProgram = CAppSettings::Get().GetAccountingProgramKind();
+    state.regime = closing.m_framework;
+    CClosingHooks& hooks = GetClosing().Hooks();
+    if (const IReportDocumentHook* report = hooks.report)
+    {
+        state.annualReport = report->HasReportData();
+        state.templateVersion = report->GetTemplateVersion();
+    }
+    if (CClosingSections* sections = GetProgramClosingSections();
+        sections && hooks.transactions == &sections->Transactions())
+        state.vouchersPresent = sections->Transactions().ImportedVouchers().GetCount() > 0 ||
+                                sections->Transactions().ClosingTransactions().GetCount() > 0;
+    return state;
+}
+
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    const int commandId = CommandFromWxId(event.GetId());
+    const SWorkContext context{GetClosing().IsOpen() ? &GetClosing() : nullptr, this};
+    bool enabled = CWorkRegistry::Get().IsCommandEnabled(commandId, context);
+    if (const SFrameCommand* entry = commands::FindFrameCommand(commandId))
+    {
+        const SRuleResult rule = EvaluateRule(entry->rule, GetFrameState());
+        enabled = enabled && rule.enabled;
+        if (rule.checked && event.IsCheckable())
+            event.Check(*rule.checked);
+    }
+    event.Enable(enabled);
+}
+
+void CMainFrame::RunCommand(int commandId)
+{
+    const int pageId = commands::PageOfCommand(commandId, GetClosing().m_incomeStatementForm.GetValue());
+    if (pageId != 0)
+    {
+        ShowPage(pageId);
+        return;
+    }
+    const SWorkContext context{GetClosing().IsOpen() ? &GetClosing() : nullptr, this};
+    if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(commandId))
+    {
+        if (CWorkRegistry::Get().IsCommandEnabled(commandId, context))
+            (*handler)(context);
+        return;
+    }
+    std::string name;
+    if (const SFrameCommand* entry = commands::FindFrameCommand(commandId))
+        name = PlainMenuText(entry->text);
+    if (name.empty())
+    {
+        if (wxMenuBar* bar = GetMenuBar())
+            if (wxMenuItem* item = bar->FindItem(WxCommandId(commandId)))
+                name = PlainMenuText(item->GetItemLabel().utf8_string());
+    }
+    if (name.empty())
+        name = std::to_string(commandId);
+    PMessageBoxInfo(FormatResArgs(kTextCommandNotAvailable, name), std::string("OK"));
+}
+
+void CMainFrame::ShowDeleteDialog(bool closingsMode)
 {
     const CAppSettings& settings = CAppSettings::Get();
     const std::string folder = closingsMode ? GetClosing().Environment().companyFolder : settings.GetDataFolder();
@@ -61,21 +333,86 @@ void CMainWindow::ShowDeleteDialog(bool closingsMode)
     dialog.ShowModal();
 }
 
-void CMainWindow::ShowAbout()
+void CMainFrame::ShowAbout()
 {
     CAboutDlg dialog(this);
     dialog.ShowModal();
 }
 
-void CMainWindow::ShowClosingCaption(const std::string& caption)
+void CMainFrame::ShowClosingCaption(const std::string& caption)
 {
     if (wxStatusBar* bar = GetStatusBar())
         bar->SetStatusText(wxString::FromUTF8(caption), kClosingPane);
+    const CBokfData& closing = GetClosing();
+    std::string title = "Tamrell2025";
+    if (closing.IsOpen())
+    {
+        SFrameTitleFacts facts;
+        facts.companyName = closing.GetCompanyName();
+        if (facts.companyName.empty() && !closing.Environment().companyFolder.empty())
+            facts.companyName = ReadCompanyName(closing.Environment().companyFolder);
+        facts.yearStart = closing.m_yearStart[0];
+        facts.yearEnd = closing.m_yearEnd[0];
+        facts.readOnly = CAppSettings::Get().GetStartData().m_readWrite == 0;
+        facts.closingLocked = closing.m_closingLocked.GetValue() != 0;
+        facts.reportLocked = closing.m_reportLocked.GetValue() != 0;
+        const std::string text = FormatFrameTitle(facts, CPDate::TodayYear());
+        if (!text.empty())
+            title += " - " + text;
+    }
+    SetBaseTitle(title);
 }
 
-std::string CMainWindow::GetClosingCaption() const
+std::string CMainFrame::GetClosingCaption() const
 {
     if (wxStatusBar* bar = GetStatusBar())
         return bar->GetStatusText(kClosingPane).utf8_string();
     return std::string();
+}
+
+bool CMainFrame::SaveBeforeClose()
+{
+    // Every work window first; one that refuses keeps the program open.
+    if (!CloseAllChildrenExcept(nullptr))
+        return false;
+    CBokfData& closing = GetClosing();
+    const ESaveOutcome saved = SaveIfModified(closing, CAppSettings::Get().GetStartData().m_readWrite != 0);
+    if ((saved == ESaveOutcome::Failed || saved == ESaveOutcome::Refused) && closing.IsOpen())
+    {
+        // "OK" ends the program without saving; "Avbryt" (the default) stays.
+        if (PMessageBox(LoadResString(kTextCannotSaveQuit), LoadResString(kTextCannotSaveQuitButtons),
+                        MB_ICONEXCLAMATION, 2, 2) != 1)
+            return false;
+    }
+    m_autoSave->Stop();
+    return true;
+}
+
+void CMainFrame::ShowContextMenu(int kind, wxWindow* window)
+{
+    const std::vector<SContextMenuItem> items = contextmenu::Items(kind, false);
+    if (items.empty() || !window)
+    {
+        CAppMainFrame::ShowContextMenu(kind, window);
+        return;
+    }
+    wxMenu menu;
+    for (const SContextMenuItem& item : items)
+    {
+        if (item.command == 0)
+        {
+            menu.AppendSeparator();
+            continue;
+        }
+        menu.Append(WxCommandId(item.command), wxString::FromUTF8(item.text));
+        if (item.greyed)
+            menu.Enable(WxCommandId(item.command), false);
+    }
+    // The chosen command goes to the frame.
+    const int chosen = window->GetPopupMenuSelectionFromUser(menu);
+    if (chosen != wxID_NONE)
+    {
+        wxCommandEvent event(wxEVT_MENU, chosen);
+        ProcessWindowEvent(event);
+    }
 }

@@ -2,26 +2,40 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/frame/app_main_frame.h"
+#include "app/lifecycle/command_table.h"
+#include "app/lifecycle/navigation_table.h"
 
 class CAutoSaveTimer;
+class CBokfData;
+class wxUpdateUIEvent;
 namespace appsetup
 {
 struct SSetupValues;
 }
 
-// The program's main window: the application frame with the program's own
-// title and the open closing shown in the status bar.
-class CMainWindow : public CAppMainFrame
+// The program's main window: the application frame with the navigation tree
+// of the open closing, its work pages and commands (each page and command
+// comes from the work area that registered it), the title of the open
+// closing and the close of the program.
+class CMainFrame : public CAppMainFrame
 {
 public:
-    CMainWindow();
-    ~CMainWindow() override;
+    CMainFrame();
+    ~CMainFrame() override;
 
-    // Shows the open closing ("<company> <year>"); empty when none is open.
+    // Shows the open closing ("<company> <year>") in the status bar and the
+    // title; empty when none is open.
     void ShowClosingCaption(const std::string& caption);
     std::string GetClosingCaption() const;
+
+    // Builds the navigation tree again for the open closing (after an open,
+    // a new closing or a close); the page shown stays selected while it is
+    // still in the tree.
+    void RefreshNavigation();
+    const std::vector<SNavigationNode>& GetNavigationNodes() const { return m_nodes; }
 
     // Opens the About box modally.
     void ShowAbout();
@@ -37,15 +51,48 @@ public:
     void StartAutoSave();
     CAutoSaveTimer& GetAutoSave() const { return *m_autoSave; }
 
+    // Runs a command of the command table or of a work area: a page
+    // command shows its page, a registered command runs, any other says
+    // plainly that it is not there yet.
+    void RunCommand(int commandId);
+    // The frame state the command rules read, from the open closing and the
+    // active window.
+    SFrameState GetFrameState() const;
+
+    // ---- CAppMainFrame ----
+    int GetNodeCommand(int pageId) const override;
+    int ResolveChosenPage(int pageId) override;
+    bool SaveBeforeClose() override;
+    // The pop-up menu of a work page's kind at the cursor; kinds without a
+    // menu of their own get the frame base's list of shortcut keys.
+    void ShowContextMenu(int kind, wxWindow* window) override;
+    // Menu items and tool-bar buttons show no prompt: the status bar keeps
+    // the idle text "Tryck på F1 för hjälp".
+    void DoGiveHelp(const wxString& text, bool show) override;
+
     static constexpr int kClosingPane = 3;
     static constexpr int kCmdAbout = 57664;
     static constexpr int kCmdDeleteClosing = 33083;
     static constexpr int kCmdDeleteCompany = 33133;
     static constexpr int kCmdSettings = 33057;
+    // The accounts menu's commands (the accounts area registers them).
+    static constexpr int kCmdChartOfAccounts = 33301;
+    static constexpr int kCmdMappingTable = 32853;
+    static constexpr int kCmdShowResult = 32867;
+    static constexpr int kCmdAccountSummary = 33113;
 
 private:
     void AddDeleteMenu();
     void AddSettingsMenu();
+    void AddAccountsMenu();
+    void AddCommandMenus();
+    void RegisterWorkPages();
+    void BindCommand(int commandId);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    bool IsOwnCommand(int commandId) const;
 
     std::unique_ptr<CAutoSaveTimer> m_autoSave;
+    std::vector<SNavigationNode> m_nodes;
+    CNavigationMemory m_memory;
+    std::vector<int> m_boundCommands;
 };

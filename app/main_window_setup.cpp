@@ -27,9 +27,9 @@ void SaveReportSettingsLogged()
 }
 } // namespace
 
-CMainWindow::~CMainWindow() = default;
+CMainFrame::~CMainFrame() = default;
 
-void CMainWindow::AddSettingsMenu()
+void CMainFrame::AddSettingsMenu()
 {
     m_autoSave = std::make_unique<CAutoSaveTimer>(this);
     RegisterTransactionsHooks();
@@ -48,7 +48,7 @@ void CMainWindow::AddSettingsMenu()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowSettingsDialog(); }, WxCommandId(kCmdSettings));
 }
 
-void CMainWindow::ShowSettingsDialog()
+void CMainFrame::ShowSettingsDialog()
 {
     CReportSettings& report = GetReportSettings();
     wxStatusBar* bar = GetStatusBar();
@@ -69,7 +69,7 @@ void CMainWindow::ShowSettingsDialog()
         ApplySettingsDialog(confirmed);
 }
 
-void CMainWindow::ApplySettingsDialog(const appsetup::SSetupValues& values)
+void CMainFrame::ApplySettingsDialog(const appsetup::SSetupValues& values)
 {
     const appsetup::SSetupChanges changes = appsetup::ApplySetupValues(
         values, GetClosing().m_kFrameworkReport, GetReportSettings(), CAppSettings::Get());
@@ -91,7 +91,7 @@ void CMainWindow::ApplySettingsDialog(const appsetup::SSetupValues& values)
     SendSizeEvent();
 }
 
-void CMainWindow::StartAutoSave()
+void CMainFrame::StartAutoSave()
 {
     m_autoSave->Restart(appsetup::ReadAutoSaveSetting());
 }

@@ -9,10 +9,15 @@
 
 #include "app/backup/backup_environment.h"
 #include "app/backup/conversion_backup.h"
+#include "app/file_open_steps.h"
+#include "closing/closing_folder.h"
+#include "closing/closing_open.h"
+#include "util/file/path.h"
 #include "closing/bokf_data.h"
 #include "app/frame/app_key_filter.h"
 #include "app/main_window.h"
 #include "app/program_update_command.h"
+#include "app/sections/closing_sections.h"
 #include "app/startup_instance.h"
 #include "closing/settings/app_settings.h"
 #include "closing/settings/color_warning.h"
@@ -62,7 +67,7 @@ bool CProgramStartup::CheckSingleInstance(const std::vector<std::string>& args, 
     return false;
 }
 
-void CProgramStartup::ListenForLaterStarts(CMainWindow* window)
+void CProgramStartup::ListenForLaterStarts(CMainFrame* window)
 {
     if (m_channelPath.empty())
         return;
@@ -91,12 +96,12 @@ void CProgramStartup::ListenForLaterStarts(CMainWindow* window)
     m_channelTimer->Start(kChannelPollMs);
 }
 
-CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args)
+CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args)
 {
     return Run(args, CAppSettings::Get());
 }
 
-CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args, CAppSettings& settings)
+CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSettings& settings)
 {
     if (m_installWindowServices)
         InstallWindowServices();
@@ -115,8 +120,10 @@ CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args, CAppSett
         return nullptr;
     startup::ApplyRunMode(m_start, settings);
     startup::ApplyLibrarySwitches(settings);
+    // Every section of the closing is in place before a closing is read.
+    RegisterProgramClosingSections(settings);
 
-    auto* window = new CMainWindow();
+    auto* window = new CMainFrame();
     window->ApplySettings();
     RenewSharedDialogColors();
     if (RunStartupUpdate(settings, m_start.automation))
@@ -132,8 +139,22 @@ CMainWindow* CProgramStartup::Run(const std::vector<std::string>& args, CAppSett
     if (!m_start.closingPath.empty())
     {
         CConversionBackup backup(CBackupEnvironment::FromSettings(settings));
-        m_openResult = startup::OpenStartClosing(GetClosing(), m_start, m_start.closingPath, &backup);
+        CBokfData& closing = GetClosing();
+        closing.Environment().standAlone = m_start.flags.standAlone;
+        closing.Environment().automationServer = m_start.automation;
+        // What an interrupted save left is offered in a message box.
+        CMessageBoxOpenPrompt prompt;
+        CProgramFileOpenSteps steps(closing, window, &backup, &prompt, false);
+        SFileOpenRequest request;
+        request.folder = m_start.closingPath;
+        AddTrailingSlash(request.folder);
+        request.companyFolder = GetParentFolder(request.folder);
+        request.interactive = true;
+        request.offerCrashCopy = true;
+        request.standAlone = m_start.flags.standAlone;
+        m_openResult = DoFileOpen(request, steps) ? 0 : -1;
     }
+    window->RefreshNavigation();
     window->ShowClosingCaption(startup::GetOpenClosingCaption(GetClosing()));
     window->StartAutoSave();
     return window;

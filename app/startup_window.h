@@ -7,7 +7,7 @@
 #include "app/startup.h"
 
 class CAppSettings;
-class CMainWindow;
+class CMainFrame;
 class wxSingleInstanceChecker;
 class wxTimer;
 class CInstanceChannel;
@@ -29,10 +29,10 @@ public:
     // Returns the shown main window, or null when the start ends here. A
     // closing that cannot be opened has been reported; the window stays up
     // without a closing.
-    CMainWindow* Run(const std::vector<std::string>& args);
+    CMainFrame* Run(const std::vector<std::string>& args);
     // The same on other settings than the program-wide ones; they must
     // outlive the program's use of them.
-    CMainWindow* Run(const std::vector<std::string>& args, CAppSettings& settings);
+    CMainFrame* Run(const std::vector<std::string>& args, CAppSettings& settings);
 
     const CProgramStart& GetStart() const { return m_start; }
     // The result of opening the command line's closing (0: opened; -2: none asked).
@@ -45,7 +45,7 @@ private:
     bool CheckScreen() const;
     bool CheckSingleInstance(const std::vector<std::string>& args, CAppSettings& settings);
     // Answers later starts that ask this instance to show itself.
-    void ListenForLaterStarts(CMainWindow* window);
+    void ListenForLaterStarts(CMainFrame* window);
 
     bool m_installWindowServices;
     CProgramStart m_start;

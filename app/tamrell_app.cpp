@@ -23,13 +23,13 @@ bool CTamrellApp::OnInit()
 {
     // wxApp's own option parser is not used: the program's switches
     // ("-sim", "-k", ...) are read by the start itself.
-    // The closing's sections are registered before any closing is read.
-    RegisterKontoHanterare(GetClosing());
+    // The closing's sections are registered by the start, before any
+    // closing is read (RegisterProgramClosingSections).
     RegisterWorkAreas();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.push_back(argv[i].utf8_string());
-    CMainWindow* window = m_startup->Run(args);
+    CMainFrame* window = m_startup->Run(args);
     if (!window)
         return false;
     // The mapping service's data files lie beside the program's folder.

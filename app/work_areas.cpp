@@ -1,5 +1,8 @@
 #include "app/work_areas.h"
 
+#include "app/mainframe/first_pages.h"
+#include "app/mainframe/frame_work_commands.h"
+
 #include "accounts/view/accounts_work.h"
 #include "blocks/view/blocks_work.h"
 #include "check/view/check_work.h"
@@ -12,6 +15,9 @@
 
 void RegisterWorkAreas()
 {
+    // The main frame's own pages first; an area may register its own in their place.
+    RegisterFirstPages();
+    RegisterFrameWorkCommands();
     RegisterAccountsWork();
     RegisterTransactionsWork();
     RegisterCompanyWork();

@@ -4,7 +4,9 @@
 # Window files are those under ui/, app/ and any view/ folder, and their
 # tests (tests/ui/, tests/app/, tests/.../view/) with the window-test harness
 # tests/support/. Every other source file (headless libraries, their tests,
-# tools, benchmarks, fuzz programs) must not include a wx header. Headless
+# tools, benchmarks, fuzz programs) must not include a wx header. The
+# program's headless core in app/lifecycle/ and app/sections/ is headless
+# code too: it includes no wx header, and headless code may include it. Headless
 # code and its tests must not include a header of a window file either, as
 # that brings wx in through the back door; benchmarks may, since some of
 # them measure window code.
@@ -20,6 +22,8 @@ endif()
 set(window_path "^(ui|app|tests/ui|tests/app|tests/support)/|(^|/)view/")
 set(wx_include "^[ \t]*#[ \t]*include[ \t]*[<\"]wx/")
 set(window_include "^[ \t]*#[ \t]*include[ \t]*\"((ui|app|tests/ui|tests/app|tests/support)/|([^\"]*/)?view/)")
+set(headless_app_path "^app/(lifecycle|sections)/")
+set(headless_app_include "^[ \t]*#[ \t]*include[ \t]*\"app/(lifecycle|sections)/")
 
 # Build folders, the repository's own data and test fixtures are not code
 # of the program.
@@ -39,7 +43,7 @@ list(SORT sources)
 
 set(offenders)
 foreach(source IN LISTS sources)
-    if(source MATCHES "${window_path}")
+    if(source MATCHES "${window_path}" AND NOT source MATCHES "${headless_app_path}")
         continue()
     endif()
     file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include")
@@ -47,7 +51,8 @@ foreach(source IN LISTS sources)
         if(line MATCHES "${wx_include}")
             list(APPEND offenders ${source})
             message("${source}: includes wxWidgets outside the window folders: ${line}")
-        elseif(line MATCHES "${window_include}" AND NOT source MATCHES "^bench/")
+        elseif(line MATCHES "${window_include}" AND NOT line MATCHES "${headless_app_include}"
+               AND NOT source MATCHES "^bench/")
             list(APPEND offenders ${source})
             message("${source}: headless code includes a window header: ${line}")
         endif()

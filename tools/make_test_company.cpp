@@ -4,16 +4,15 @@
 //   <data folder>/<organisation number>/Bokslut 2025/bin/BlkData.bin
 //
 // Everything is written through the program's own closing and company-file
-// code, so the test closing is always one that this version reads. With
-// --books its chart of accounts, balances and vouchers come from a small
-// SIE 4 file that the tool writes into the closing folder
-// (SIE-Lager/imp1.se) and reads with the program's SIE import, as a user's
-// import would; the closing then carries the account and voucher sections,
-// which a program reads only with those sections registered. The closing
-// folder is printed on standard output for scripts that start the program
-// on it.
+// code and with the program's own set of closing sections, so the test
+// closing is always one that this version reads. Its chart of accounts,
+// balances and vouchers come from a small SIE 4 file that the tool writes
+// into the closing folder (SIE-Lager/imp1.se) and reads with the program's
+// SIE import, as a user's import would; --no-books leaves them out (an empty
+// closing). --books, the default, is still accepted. The closing folder is
+// printed on standard output for scripts that start the program on it.
 //
-//   make_test_company <data folder> [--force] [--books]
+//   make_test_company <data folder> [--force] [--books | --no-books]
 //
 // An existing test closing is kept unless --force is given (a user's changes
 // made in test mode survive a rebuild); a closing that an instance holds open
@@ -25,9 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
+#include "app/sections/closing_sections.h"
 #include "closing/bokf_data.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_loading.h"
 #include "closing/closing_folder.h"
+#include "closing/closing_open.h"
 #include "closing/company_file.h"
 #include "sie/import_sie_konto.h"
 #include "transactions/vouchers/trans_section.h"
@@ -237,6 +241,22 @@ bool ImportBooks(CBokfData& closing, CKontoHanterare& accounts, CTransactionsSec
     return true;
 }
 
+// The balance-sheet and income-statement templates a new annual report
+// starts from, out of the repository's template folder.
+bool LoadDefaultTemplates(std::string& error)
+{
+    CBrRrState& state = BrRr();
+    state.templateFolder = TAMRELL_TEMPLATE_FOLDER;
+    state.closingKind = 2;
+    if (LoadBrRrTemplates(true, true, true, std::string()) == 0 || state.balanceSheet.GetCount() == 0 ||
+        state.incomeStatement.GetCount() == 0)
+    {
+        error = "the default templates in " + state.templateFolder + " cannot be read";
+        return false;
+    }
+    return true;
+}
+
 void FillClosing(CBokfData& closing)
 {
     closing.m_closingName = kClosingName;
@@ -251,13 +271,36 @@ void FillClosing(CBokfData& closing)
     closing.m_closingType = 1; // annual closing
     closing.m_shareText = "1000 aktier";
 }
+// Whether the closing opens with this version's sections (an older build may
+// have written it with fewer sections, which this version cannot read).
+bool OpensWithThisVersion(const std::string& companyFolder, const std::string& closingFolder)
+{
+    CBokfData closing;
+    CClosingSections sections(closing, std::string());
+    closing.Environment().standAlone = false;
+    closing.Environment().automationServer = true;
+    closing.Environment().closingFolder = closingFolder;
+    // A closing an instance holds open is in use: it is kept as it is.
+    if (!closing.LockFolder())
+        return true;
+    closing.UnlockFolder();
+    CClosingOpenRequest request;
+    request.closingFolder = closingFolder;
+    request.companyFolder = companyFolder;
+    request.interactive = false;
+    request.silent = true;
+    const bool opened = OpenClosingFolder(closing, request) == kReadOk;
+    closing.Clear();
+    closing.UnlockFolder();
+    return opened;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     bool force = false;
-    bool books = false;
+    bool books = true;
     std::string dataFolder;
     for (const std::string& arg : args)
     {
@@ -265,13 +308,15 @@ int main(int argc, char** argv)
             force = true;
         else if (arg == "--books")
             books = true;
+        else if (arg == "--no-books")
+            books = false;
         else if (dataFolder.empty() && !arg.empty() && arg[0] != '-')
             dataFolder = arg;
         else
-            return Fail("usage: make_test_company <data folder> [--force] [--books]");
+            return Fail("usage: make_test_company <data folder> [--force] [--books | --no-books]");
     }
     if (dataFolder.empty())
-        return Fail("usage: make_test_company <data folder> [--force] [--books]");
+        return Fail("usage: make_test_company <data folder> [--force] [--books | --no-books]");
 
     CConsolePresenter presenter;
     CScopedMessagePresenter scopedPresenter(&presenter);
@@ -285,8 +330,13 @@ int main(int argc, char** argv)
 
     if (!force && IsCompanyFolder(companyFolder) && IsClosingFolder(closingFolder))
     {
-        std::printf("%s\n", closingFolder.c_str());
-        return 0;
+        if (OpensWithThisVersion(companyFolder, closingFolder))
+        {
+            std::printf("%s\n", closingFolder.c_str());
+            return 0;
+        }
+        std::fprintf(stderr, "make_test_company: the test closing in %s does not open with this version; "
+                             "it is written again\n", closingFolder.c_str());
     }
     if (!CreateFolderTree(closingFolder))
         return Fail("cannot create the folder " + closingFolder);
@@ -294,13 +344,10 @@ int main(int argc, char** argv)
         return Fail("cannot write the company file in " + companyFolder);
 
     CBokfData closing;
-    CKontoHanterare accounts;
-    CTransactionsSection transactions;
-    if (books)
-    {
-        closing.Hooks().accounts = &accounts;
-        closing.Hooks().transactions = &transactions;
-    }
+    // Every section the program reads; the report has no templates here.
+    CClosingSections sections(closing, std::string());
+    if (!sections.IsComplete())
+        return Fail("the closing's sections cannot all be registered");
     // Test mode runs as the client-manager program's mode does: the closing
     // is saved as one made outside stand-alone mode.
     closing.Environment().standAlone = false;
@@ -311,7 +358,12 @@ int main(int argc, char** argv)
         return Fail("the test closing is open in another instance: " + closingFolder);
     FillClosing(closing);
     std::string error;
-    if (books && !ImportBooks(closing, accounts, transactions, closingFolder, orgNo, error))
+    if (!LoadDefaultTemplates(error))
+    {
+        closing.UnlockFolder();
+        return Fail(error);
+    }
+    if (books && !ImportBooks(closing, sections.Accounts(), sections.Transactions(), closingFolder, orgNo, error))
     {
         closing.UnlockFolder();
         return Fail(error);

@@ -1,6 +1,7 @@
 #include "app/frame/gradient_dock_art.h"
 #include "app/frame/navigate_bar_pane.h"
 #include "app/frame/app_main_frame.h"
+#include "app/frame/bar_state_check.h"
 
 #include <chrono>
 
@@ -127,10 +128,18 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
     m_navigateContainer->SwitchGroup(0, false, -1);
     m_navigateBar->SetOnChoose([this](int previousId) { m_navigator.BeforeSelectionChange(m_tree.FindById(previousId)); },
                                [this](int pageId) {
-                                   if (pageId == kPageIdPrintCentre)
+                                   if (GetNodeCommand(pageId) != 0)
                                    {
                                        ShowPage(pageId);
                                        m_navigateBar->SelectPageId(m_currentPageId);
+                                       return;
+                                   }
+                                   const int shown = ResolveChosenPage(pageId);
+                                   if (shown != pageId)
+                                   {
+                                       // A group shows one of its pages: that page's road.
+                                       if (!ShowPage(shown))
+                                           m_navigateBar->SelectPageId(m_currentPageId);
                                        return;
                                    }
                                    m_navigator.AfterSelectionChange(m_tree.FindById(pageId));
@@ -146,7 +155,8 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
                                              .PinButton(true));
     m_aui.AddPane(m_notebook, wxAuiPaneInfo().Name("WorkPages").CenterPane().PaneBorder(false));
     const std::string layout = GetIniString(m_iniSection.c_str(), kLayoutKey, "", m_iniFile.c_str());
-    if (!layout.empty())
+    // A layout that names a pane this frame does not have is dropped whole.
+    if (!layout.empty() && VerifyBarState(layout, {kNavigatePane, "WorkPages"}))
         m_aui.LoadPerspective(wxString::FromUTF8(layout), false);
     m_aui.Update();
     m_navigatePane = std::make_unique<CNavigateBarPane>(this, m_aui, kNavigatePane,
@@ -305,12 +315,13 @@ CDialogView* CAppMainFrame::GetActiveView() const
 
 bool CAppMainFrame::ShowPage(int pageId)
 {
-    if (pageId == kPageIdPrintCentre)
+    if (const int command = GetNodeCommand(pageId))
     {
-        wxCommandEvent print(wxEVT_MENU, WxCommandId(cmd::kPrintCentre));
-        ProcessWindowEvent(print);
+        wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+        ProcessWindowEvent(event);
         return false;
     }
+    pageId = ResolveChosenPage(pageId);
     const NavigatePagePath path = m_tree.GetPagePath(pageId);
     if (path.IsEmpty() || m_inRoad)
         return false;
@@ -354,6 +365,8 @@ bool CAppMainFrame::OnPageSelected(int index, const NavigatePagePath& path)
     if (auto* view = dynamic_cast<CDialogView*>(GetPageTable().GetWindow(static_cast<unsigned>(node.pageNumber))))
     {
         view->SetStoredPath(path);
+        if (!view->ShowPagePath(path))
+            return false;
         view->OnPageShown();
     }
     m_currentPageId = node.id;
@@ -526,6 +539,12 @@ long CAppMainFrame::OnUpdatePages()
 {
     RefreshTitle();
     return 1;
+}
+
+void CAppMainFrame::SetBaseTitle(const std::string& title)
+{
+    m_baseTitle = title;
+    RefreshTitle();
 }
 
 void CAppMainFrame::RefreshTitle()

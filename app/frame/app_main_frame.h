@@ -93,6 +93,12 @@ public:
     bool MapHelpTopic(unsigned long helpId, std::string& topic) override;
     // Called by the page table when the last page went.
     virtual void OnLastPageClosedHook();
+    // The command a navigation node runs instead of showing a page (0: it
+    // shows its page); the base runs the print centre for its node.
+    virtual int GetNodeCommand(int pageId) const { return pageId == kPageIdPrintCentre ? kCmdPrintCentre : 0; }
+    // The page that choosing `pageId` shows (a group shows one of its pages);
+    // the base shows the node itself.
+    virtual int ResolveChosenPage(int pageId) { return pageId; }
 
     // ---- IPageFrameHost ----
     bool HasActiveChild() const override;
@@ -108,6 +114,9 @@ public:
     void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
     void OnUpdateNeedsActiveChild(wxUpdateUIEvent& event);
     void OnUpdateNeedsBrowser(wxUpdateUIEvent& event);
+
+    // The title before the active page's name.
+    void SetBaseTitle(const std::string& title);
 
     // Set while CloseAllChildrenExcept runs; pages skip their own questions then.
     static bool IsClosingWindows() { return s_closingWindows; }

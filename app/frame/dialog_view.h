@@ -63,6 +63,9 @@ public:
         return left;
     }
     void SetStoredPath(const NavigatePagePath& path) { m_path = path; }
+    // Shows the page the path names (its last id) inside this view; false
+    // when the view cannot show it. The base shows nothing of its own.
+    virtual bool ShowPagePath(const NavigatePagePath& /*path*/) { return true; }
 
 private:
     unsigned m_viewNumber;

@@ -197,12 +197,12 @@ TEST(MainWindowSettings, MenuCommandAndConfirmedValuesReachTheFrame)
     const std::string saved = previous ? previous : "";
     setenv("XDG_CONFIG_HOME", root.c_str(), 1);
 
-    auto* window = new CMainWindow();
+    auto* window = new CMainFrame();
     window->Show();
     windowtest::ProcessEvents();
     wxMenuBar* bar = window->GetMenuBar();
     wxMenu* file = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Arkiv")));
-    wxMenuItem* item = file->FindItem(WxCommandId(CMainWindow::kCmdSettings));
+    wxMenuItem* item = file->FindItem(WxCommandId(CMainFrame::kCmdSettings));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetItemLabel().utf8_string(), "&Programinställningar...");
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/auto_save.h"
+#include "app/file_open_steps.h"
+#include "closing/bokf_data.h"
 #include "closing/bin_folder_set.h"
 #include "tests/closing/closing_test_support.h"
 #include "tests/support/window_test.h"
@@ -109,3 +111,24 @@ TEST(AutoSaveTimer, TheNextTickOffersAnInterruptedSavesCompleteSet)
     }
 }
 
+
+// While a closing is being opened the timer saves nothing: the closing is
+// half read.
+TEST(AutoSaveTimer, AnOpenUnderWayIsNotSaved)
+{
+    CAutoSaveTimer timer;
+    int saves = 0;
+    timer.SetNeedsSave([] { return true; });
+    timer.SetSaver([&] {
+        ++saves;
+        return true;
+    });
+    CBokfData closing;
+    CProgramFileOpenSteps steps(closing, nullptr, nullptr, nullptr, true);
+    steps.SetBusy(true);
+    EXPECT_TRUE(timer.SaveNow());
+    EXPECT_EQ(saves, 0);
+    steps.SetBusy(false);
+    EXPECT_TRUE(timer.SaveNow());
+    EXPECT_EQ(saves, 1);
+}

@@ -5,7 +5,7 @@
 
 TEST(MainWindow, OpensTitledAndClosesCleanly)
 {
-    auto* window = new CMainWindow();
+    auto* window = new CMainFrame();
     window->Show();
     windowtest::ProcessEvents();
 

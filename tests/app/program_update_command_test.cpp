@@ -36,7 +36,7 @@ struct MenuEnvironment : IUpdateEnvironment
 
 TEST(ProgramUpdateCommand, SitsInTheHelpMenuBeforeTheOtherUpdates)
 {
-    auto* window = new CMainWindow();
+    auto* window = new CMainFrame();
     wxMenuBar* bar = window->GetMenuBar();
     wxMenu* help = bar->GetMenu(static_cast<size_t>(bar->FindMenu(wxString::FromUTF8("Hjälp"))));
     size_t own = 0, viaInternet = 0;

@@ -6,6 +6,7 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_open.h"
 #include "app/main_window.h"
+#include "app/sections/closing_sections.h"
 #include "closing/settings/app_settings.h"
 #include "app/startup_window.h"
 #include "tests/app/startup/test_company.h"
@@ -35,12 +36,12 @@ protected:
         fs::current_path(m_savedFolder);
     }
 
-    CMainWindow* Start(CProgramStartup& startup, const std::string& closingFolder)
+    CMainFrame* Start(CProgramStartup& startup, const std::string& closingFolder)
     {
         return startup.Run({"-sim", m_company.DataFolder(), closingFolder, "-k"}, *m_settings);
     }
 
-    static void CloseWindow(CMainWindow* window)
+    static void CloseWindow(CMainFrame* window)
     {
         EXPECT_TRUE(window->Close());
         windowtest::ProcessEvents();
@@ -58,7 +59,7 @@ TEST_F(StartupWindowTest, TestModeOpensTheTestCompanysClosing)
 {
     ASSERT_TRUE(m_company.Written());
     CProgramStartup startup(false);
-    CMainWindow* window = Start(startup, m_company.ClosingFolder());
+    CMainFrame* window = Start(startup, m_company.ClosingFolder());
     ASSERT_NE(window, nullptr);
     windowtest::ProcessEvents();
 
@@ -67,7 +68,8 @@ TEST_F(StartupWindowTest, TestModeOpensTheTestCompanysClosing)
     EXPECT_TRUE(GetClosing().IsOpen());
     EXPECT_TRUE(GetClosing().IsLockHeld());
     EXPECT_TRUE(window->IsShown());
-    EXPECT_EQ(window->GetTitle(), "Tamrell2025");
+    // The title names the company and its fiscal year 2025-01-01 - 2025-12-31.
+    EXPECT_EQ(window->GetTitle().utf8_string(), "Tamrell2025 - Testab 250101-251231");
     EXPECT_EQ(window->GetClosingCaption(), "Testab 2025");
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_FALSE(windowtest::SaveScreenshot(window, "startup_test_company").empty());
@@ -81,7 +83,7 @@ TEST_F(StartupWindowTest, DamagedClosingIsReportedAndTheProgramStaysUp)
     fs::resize_file(record, fs::file_size(record) / 2);
 
     CProgramStartup startup(false);
-    CMainWindow* window = Start(startup, m_company.ClosingFolder());
+    CMainFrame* window = Start(startup, m_company.ClosingFolder());
     ASSERT_NE(window, nullptr);
     windowtest::ProcessEvents();
 
@@ -110,6 +112,7 @@ TEST_F(StartupWindowTest, AnInterruptedSavesCompleteSetIsOfferedAtTheOpen)
         const std::string stagedText = "nyare " + std::to_string(answer);
         {
             CBokfData newer;
+            CClosingSections sections(newer, std::string());
             CClosingOpenRequest request;
             request.closingFolder = folder;
             request.interactive = false;
@@ -123,7 +126,7 @@ TEST_F(StartupWindowTest, AnInterruptedSavesCompleteSetIsOfferedAtTheOpen)
         m_presenter.boxes.clear();
         m_presenter.answers = {answer};
         CProgramStartup startup(false);
-        CMainWindow* window = Start(startup, folder);
+        CMainFrame* window = Start(startup, folder);
         ASSERT_NE(window, nullptr);
         windowtest::ProcessEvents();
 

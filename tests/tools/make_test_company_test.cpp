@@ -5,6 +5,7 @@
 #include <string>
 
 #include "accounts/konto_hanterare.h"
+#include "app/sections/closing_sections.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
@@ -104,6 +105,7 @@ TEST_F(MakeTestCompanyTest, WritesACompanyWhoseClosingOpens)
     EXPECT_EQ(ReadCompanyType(companyFolder), "1");
 
     CBokfData closing;
+    CClosingSections sections(closing, std::string());
     ASSERT_EQ(Open(closing, closingFolder), kReadOk);
     EXPECT_TRUE(closing.IsOpen());
     EXPECT_EQ(closing.m_closingName.Text(), "Bokslut 2025");
@@ -119,6 +121,7 @@ TEST_F(MakeTestCompanyTest, KeepsAnExistingClosingUnlessForced)
     const std::string closingFolder = RunTool("'" + m_dataFolder + "'").output;
     {
         CBokfData closing;
+        CClosingSections sections(closing, std::string());
         ASSERT_EQ(Open(closing, closingFolder), kReadOk);
         closing.m_shareText = "ändrad";
         ASSERT_TRUE(closing.Save(CStandardGetBin(closingFolder)));
@@ -126,13 +129,40 @@ TEST_F(MakeTestCompanyTest, KeepsAnExistingClosingUnlessForced)
     ASSERT_EQ(RunTool("'" + m_dataFolder + "'").exitCode, 0);
     {
         CBokfData closing;
+        CClosingSections sections(closing, std::string());
         ASSERT_EQ(Open(closing, closingFolder), kReadOk);
         EXPECT_EQ(closing.m_shareText, "ändrad");
     }
     ASSERT_EQ(RunTool("'" + m_dataFolder + "' --force").exitCode, 0);
     CBokfData closing;
+    CClosingSections sections(closing, std::string());
     ASSERT_EQ(Open(closing, closingFolder), kReadOk);
     EXPECT_EQ(closing.m_shareText, "1000 aktier");
+}
+
+// A closing an older build wrote with fewer sections (here: the closing
+// fields alone) does not read with this version's sections; the tool writes
+// it again instead of keeping it.
+TEST_F(MakeTestCompanyTest, RewritesAClosingThisVersionCannotRead)
+{
+    const std::string closingFolder = RunTool("'" + m_dataFolder + "'").output;
+    {
+        CBokfData bare;
+        ASSERT_EQ(Open(bare, closingFolder), kReadOk);
+        bare.m_shareText = "utan sektioner";
+        ASSERT_TRUE(bare.Save(CStandardGetBin(closingFolder)));
+    }
+    {
+        CBokfData closing;
+        CClosingSections sections(closing, std::string());
+        ASSERT_NE(Open(closing, closingFolder), kReadOk);
+    }
+    ASSERT_EQ(RunTool("'" + m_dataFolder + "'").exitCode, 0);
+    CBokfData closing;
+    CClosingSections sections(closing, std::string());
+    ASSERT_EQ(Open(closing, closingFolder), kReadOk);
+    EXPECT_EQ(closing.m_shareText, "1000 aktier");
+    EXPECT_NE(sections.Accounts().FindKonto(1930), nullptr);
 }
 
 TEST_F(MakeTestCompanyTest, NeverWritesAClosingThatIsOpen)
@@ -140,6 +170,7 @@ TEST_F(MakeTestCompanyTest, NeverWritesAClosingThatIsOpen)
     const std::string closingFolder = RunTool("'" + m_dataFolder + "'").output;
     const std::string recordFile = CStandardGetBin(closingFolder).GetBinFilePath(kRecordFileName);
     CBokfData closing;
+    CClosingSections sections(closing, std::string());
     ASSERT_EQ(Open(closing, closingFolder), kReadOk);
     std::string before;
     ASSERT_TRUE(ReadWholeFile(recordFile, before));
@@ -175,10 +206,9 @@ TEST_F(MakeTestCompanyTest, TheBooksComeFromItsSieFile)
     ASSERT_GT(vouchers, 0);
 
     CBokfData closing;
-    CKontoHanterare accounts;
-    CTransactionsSection transactions;
-    closing.Hooks().accounts = &accounts;
-    closing.Hooks().transactions = &transactions;
+    CClosingSections sections(closing, std::string());
+    CKontoHanterare& accounts = sections.Accounts();
+    CTransactionsSection& transactions = sections.Transactions();
     ASSERT_EQ(Open(closing, closingFolder), kReadOk);
     EXPECT_EQ(closing.m_baseChartOfAccounts, 2);
     for (const auto& [number, ore] : closingOre)

@@ -6,6 +6,7 @@
 
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "app/sections/closing_sections.h"
 #include "app/startup.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -128,7 +129,9 @@ TEST_F(StartupTest, OpensTheTestClosingAndHoldsItsLock)
     CProgramStart start;
     ASSERT_TRUE(startup::DecideStart({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings,
                                      start));
+    // Read with every section the program registers, as the program reads.
     CBokfData closing;
+    CClosingSections sections(closing, std::string());
     ASSERT_EQ(startup::OpenStartClosing(closing, start, start.closingPath, nullptr), 0);
     EXPECT_TRUE(closing.IsOpen());
     EXPECT_TRUE(closing.IsLockHeld());
@@ -136,6 +139,7 @@ TEST_F(StartupTest, OpensTheTestClosingAndHoldsItsLock)
 
     // A second open of the same closing is refused while the first holds it.
     CBokfData second;
+    CClosingSections secondSections(second, std::string());
     EXPECT_NE(startup::OpenStartClosing(second, start, start.closingPath, nullptr), 0);
     EXPECT_FALSE(second.IsOpen());
     EXPECT_FALSE(m_presenter.boxes.empty());
@@ -157,6 +161,7 @@ TEST_F(StartupTest, RefusedClosingsLeaveNothingOpen)
     CProgramStart standAlone = start;
     standAlone.flags.standAlone = true;
     CBokfData closing;
+    CClosingSections sections(closing, std::string());
     EXPECT_NE(startup::OpenStartClosing(closing, standAlone, start.closingPath, nullptr), 0);
     EXPECT_FALSE(closing.IsOpen());
     EXPECT_FALSE(closing.IsLockHeld());

@@ -1,0 +1,38 @@
+#include "app/lifecycle/closing_save.h"
+
+#include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
+#include "util/file/message_box.h"
+#include "util/file/path.h"
+#include "util/value/format.h"
+
+namespace
+{
+constexpr int kTextNotWritable = 23013;
+}
+
+ESaveOutcome SaveClosing(CBokfData& closing, bool mayWrite)
+{
+    if (!closing.IsOpen() || closing.Environment().closingFolder.empty())
+        return ESaveOutcome::NotNeeded;
+    // A read-only closing, or one whose lock another program may hold, is
+    // never written: the write could overwrite someone else's work.
+    if (!mayWrite || !closing.IsLockHeld())
+    {
+        std::string folder = closing.Environment().closingFolder;
+        RemoveTrailingSlash(folder);
+        PMessageBoxWarning(FormatResArgs(kTextNotWritable, GetFileNamePart(folder)), std::string("OK"));
+        return ESaveOutcome::Refused;
+    }
+    if (!closing.Save(CStandardGetBin(closing.Environment().closingFolder)))
+        return ESaveOutcome::Failed;
+    closing.SetModified(false);
+    return ESaveOutcome::Saved;
+}
+
+ESaveOutcome SaveIfModified(CBokfData& closing, bool mayWrite)
+{
+    if (!closing.IsOpen() || !closing.IsModified())
+        return ESaveOutcome::NotNeeded;
+    return SaveClosing(closing, mayWrite);
+}

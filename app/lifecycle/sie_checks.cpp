@@ -1,0 +1,90 @@
+#include "app/lifecycle/sie_checks.h"
+
+#include "util/file/message_box.h"
+#include "util/file/path.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+namespace siechecks
+{
+namespace
+{
+constexpr int kTextYearMissingInProgram = 23030;
+constexpr int kTextYearDiffersQuestion = 23031;
+constexpr int kTextYesNo = 23032;
+constexpr int kTextOrgNoDiffers = 23033;
+constexpr int kTextYearsDiffer = 23034;
+constexpr int kTextAccountsDiffer = 23035;
+constexpr int kTextOkCancel = 23036;
+
+bool HasDate(const CPDate& date)
+{
+    return !date.IsEmpty() && date.IsValid();
+}
+} // namespace
+
+bool CheckSieFiscalYear(const std::string& yearText, bool fromAccountingProgram, const CPDate& fiscalStart,
+                        const std::string& programName)
+{
+    if (!HasDate(fiscalStart))
+        return true;
+    const size_t dash = yearText.find('-');
+    CPDate start;
+    CPDate end;
+    const bool readable = dash != std::string::npos && start.Parse(yearText.substr(0, dash)) && HasDate(start) &&
+                          end.Parse(yearText.substr(dash + 1)) && HasDate(end);
+    // A year that cannot be read is no proof that the years agree.
+    const bool differs = !readable || fiscalStart < start || end < fiscalStart;
+    if (!differs)
+        return true;
+    if (fromAccountingProgram)
+    {
+        PMessageBoxWarning(FormatResArgs(kTextYearMissingInProgram, programName), std::string("OK"));
+        return false;
+    }
+    return PMessageBoxQuestion(LoadResString(kTextYearDiffersQuestion), LoadResString(kTextYesNo), 1, 2) == 1;
+}
+
+bool CompareSieFiles(const SSieFileFacts& balances, const SSieFileFacts& vouchers, bool& readVouchers)
+{
+    if (!balances.organisationNumber.empty() && !vouchers.organisationNumber.empty() &&
+        balances.organisationNumber != vouchers.organisationNumber)
+    {
+        PMessageBoxWarning(LoadResString(kTextOrgNoDiffers), std::string("OK"));
+        return false;
+    }
+    if (balances.fiscalYear != vouchers.fiscalYear)
+    {
+        PMessageBoxWarning(LoadResString(kTextYearsDiffer), std::string("OK"));
+        return false;
+    }
+    // Lists of unequal length differ as much as lists with another entry.
+    if (balances.accounts == vouchers.accounts)
+        return true;
+    if (PMessageBox(LoadResString(kTextAccountsDiffer), LoadResString(kTextOkCancel), MB_ICONQUESTION, 1, 2) != 1)
+        return false;
+    readVouchers = false;
+    return true;
+}
+std::string SieFolder(bool standAlone, bool useSetting, const std::string& siePathSetting,
+                      const std::string& startDataPath, const std::string& companyFolder)
+{
+    std::string folder;
+    if (!standAlone)
+    {
+        folder = companyFolder;
+        AddTrailingSlash(folder);
+        folder += "SIE-Lager";
+    }
+    else if (useSetting && !siePathSetting.empty())
+        folder = siePathSetting;
+    else
+    {
+        folder = startDataPath;
+        AddTrailingSlash(folder);
+        folder += "SIE";
+    }
+    AddTrailingSlash(folder);
+    return folder;
+}
+} // namespace siechecks

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "util/value/date.h"
+
+// The checks before balances and vouchers from SIE files are taken in.
+namespace siechecks
+{
+// Whether the closing's fiscal year fits the file's ("YYYYMMDD-YYYYMMDD").
+// A year that does not fit, and a year text that cannot be read, stop an
+// import from the accounting program with a message, and ask otherwise;
+// true to go on. An empty or invalid closing start date passes.
+bool CheckSieFiscalYear(const std::string& yearText, bool fromAccountingProgram, const CPDate& fiscalStart,
+                        const std::string& programName);
+
+struct SSieAccount
+{
+    int number = 0;
+    long long openingOre = 0;
+    long long closingOre = 0;
+    bool operator==(const SSieAccount&) const = default;
+};
+
+// What the two files of one import say.
+struct SSieFileFacts
+{
+    std::string organisationNumber; // empty: none given
+    std::string fiscalYear;
+    std::vector<SSieAccount> accounts;
+};
+
+// Balance file against voucher file: another organisation number or fiscal
+// year stops; account lists that differ in an entry or in their length ask
+// whether to go on without the vouchers (clearing `readVouchers`). True to go on.
+bool CompareSieFiles(const SSieFileFacts& balances, const SSieFileFacts& vouchers, bool& readVouchers);
+
+// The folder of the SIE files, with a trailing separator: stand-alone, the
+// setting "SiePath" when it is asked for and set, else the start data's path
+// and "SIE"; started by the client-manager program, the company folder's
+// "SIE-Lager".
+std::string SieFolder(bool standAlone, bool useSetting, const std::string& siePathSetting,
+                      const std::string& startDataPath, const std::string& companyFolder);
+} // namespace siechecks

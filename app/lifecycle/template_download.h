@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Downloading the template files as one set.
+namespace templatedownload
+{
+struct STemplateFile
+{
+    const char* name;
+    bool optional;   // a failure is told and the download goes on
+    int failureText; // the warning of a failed download
+};
+
+// The files in download order.
+const std::vector<STemplateFile>& TemplateFiles();
+
+// Fetches one address into `body`; false with `error` on failure.
+using Fetch = std::function<bool(const std::string& url, std::string& body, std::string& error)>;
+
+// The address of a file: "<address>/tamrell2025/<name>".
+std::string FileAddress(const std::string& address, const std::string& name);
+
+struct SDownloadResult
+{
+    bool installed = false;
+    std::vector<std::string> messages; // in the order they are shown
+};
+
+// Downloads every file; a mandatory file that fails ends it with nothing
+// installed, an optional one is told and left out. Then the whole set
+// replaces the files in `folder` at once. With an empty address nothing is
+// fetched (downloads are off).
+SDownloadResult DownloadTemplateSet(const std::string& address, const std::string& folder, const Fetch& fetch,
+                                    const std::string& addressSettingName);
+} // namespace templatedownload

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include <wx/dialog.h>
+
+class wxTextCtrl;
+
+// The object whose own text the dialog changes (a row or heading of the
+// annual report).
+class IChangeTextHolder
+{
+public:
+    virtual ~IChangeTextHolder() = default;
+    virtual std::string GetOwnText() = 0;
+    virtual std::string GetStandardText() = 0;
+    // Told after the own text was replaced.
+    virtual void OnTextChanged() = 0;
+    virtual void SetOwnText(const std::string& text) = 0;
+    // Whether the holder may be changed now (the closing's lock asked first).
+    virtual bool BeginChange() = 0;
+};
+
+// "Ändra text på raden": the row's meaning, its standard text and the own
+// text that replaces it. The first key in the own text asks the holder
+// whether a change may begin; "Spara" stores any change of the text, one of
+// letter case only included.
+class CChangeTextDlg : public wxDialog
+{
+public:
+    CChangeTextDlg(wxWindow* parent, const std::string& defaultText, bool longText, IChangeTextHolder& holder,
+                   const std::string& rowMeaning = std::string());
+
+    wxTextCtrl* GetOwnTextCtrl() const { return m_own; }
+    std::string GetStandardTextShown() const;
+    bool IsChanged() const { return m_changed; }
+    // The "Spara" step: stores the own text when it differs; ends with OK.
+    void Save();
+    // Asks for the right to change (the first key does it).
+    bool MayChange();
+
+private:
+    IChangeTextHolder& m_holder;
+    std::string m_openingText;
+    bool m_changed = false;
+    size_t m_maxLength = 1024;
+    wxTextCtrl* m_meaning = nullptr;
+    wxTextCtrl* m_standard = nullptr;
+    wxTextCtrl* m_own = nullptr;
+};
+
+// Shows the dialog modally; true only after "Spara" with a change begun.
+// False without a holder.
+bool RunChangeTextDialog(wxWindow* parent, const std::string& defaultText, bool longText, IChangeTextHolder* holder);

@@ -1,0 +1,209 @@
+#include "app/mainframe/first_pages.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "app/frame/app_main_frame.h"
+#include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr int kTextNoClosing = 23074;
+constexpr int kTextCheckNotThere = 23075;
+constexpr int kPageClosingCheck = 14002;
+
+wxFont Bold(wxWindow* window, int points)
+{
+    wxFont font = window->GetFont();
+    font.SetPointSize(points);
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    return font;
+}
+} // namespace
+
+SFirstPageSources& GetFirstPageSources()
+{
+    static SFirstPageSources sources;
+    return sources;
+}
+
+CFirstPageDlg::CFirstPageDlg(int templateId, CBokfData* closing, std::string heading, std::vector<SLink> links,
+                             std::vector<int> paragraphs)
+    : CBaseDialog2(templateId), m_closing(closing), m_heading(std::move(heading)), m_links(std::move(links)),
+      m_paragraphs(std::move(paragraphs))
+{
+}
+
+void CFirstPageDlg::CreateControls()
+{
+    SetTitle("Förstasida");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* heading = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(m_heading));
+    heading->SetFont(Bold(heading, 20));
+    sizer->Add(heading, 0, wxALL, 12);
+    for (size_t i = 0; i < m_links.size(); ++i)
+    {
+        const SLink& link = m_links[i];
+        auto* text = new wxStaticText(this, link.control, wxString::FromUTF8(link.text));
+        wxFont font = Bold(text, 14);
+        font.SetUnderlined(true);
+        text->SetFont(font);
+        text->SetForegroundColour(wxColour(0, 0, 160));
+        text->SetCursor(wxCursor(wxCURSOR_HAND));
+        const int control = link.control;
+        text->Bind(wxEVT_LEFT_UP, [this, control](wxMouseEvent&) { FollowLink(control); });
+        sizer->Add(text, 0, wxLEFT | wxRIGHT | wxTOP, 12);
+        if (i < m_paragraphs.size())
+        {
+            auto* paragraph = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(LoadResString(m_paragraphs[i])));
+            paragraph->Wrap(640);
+            sizer->Add(paragraph, 0, wxLEFT | wxRIGHT | wxTOP, 12);
+        }
+        m_linkWindows.emplace_back(link.control, text);
+    }
+    CreateStatusControls(this, sizer);
+    SetSizer(sizer);
+    Refresh();
+}
+
+wxWindow* CFirstPageDlg::GetLink(int control) const
+{
+    for (const auto& [id, window] : m_linkWindows)
+        if (id == control)
+            return window;
+    return nullptr;
+}
+
+void CFirstPageDlg::FollowLink(int control)
+{
+    int pageId = 0;
+    for (const SLink& link : m_links)
+        if (link.control == control)
+            pageId = link.pageId;
+    if (control == 2740 || control == 2741)
+        pageId = kPageClosingCheck;
+    if (pageId == 0)
+        return;
+    if (!m_closing || !m_closing->IsOpen())
+    {
+        PMessageBoxInfo(LoadResString(kTextNoClosing), std::string("OK"));
+        return;
+    }
+    if (CAppMainFrame* frame = GetAppMainFrame())
+        frame->ShowPage(pageId);
+}
+
+CGrundStartSidaDlg::CGrundStartSidaDlg(CBokfData* closing)
+    : CFirstPageDlg(kTemplateId, closing, "Start",
+                    {{8023, "Grunduppgifter", 11002},
+                     {1008, "Grunduppgifter årsredovisning", 11003},
+                     {1691, "Kontoplan och saldon", 11004},
+                     {2847, "Balans- och resultaträkningsmall", 11005}},
+                    {23076, 23077, 23078, 23079})
+{
+}
+
+void CGrundStartSidaDlg::CreateStatusControls(wxWindow* parent, wxSizer* sizer)
+{
+    for (int section = 0; section < 2; ++section)
+    {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        auto* check = new wxButton(parent, section == 0 ? 2740 : 2741, wxString::FromUTF8("Kontroll"));
+        check->Bind(wxEVT_BUTTON, [this, section](wxCommandEvent&) { FollowLink(section == 0 ? 2740 : 2741); });
+        row->Add(check, 0, wxRIGHT, 8);
+        auto* lines = new wxBoxSizer(wxVERTICAL);
+        for (int line = 0; line < 2; ++line)
+        {
+            m_lines[section][line] = new wxStaticText(parent, section == 0 ? 8082 + line : 8085 + line, "");
+            lines->Add(m_lines[section][line]);
+        }
+        m_more[section] = new wxStaticText(parent, section == 0 ? 8084 : 8087, "m fl");
+        lines->Add(m_more[section]);
+        row->Add(lines, 1);
+        sizer->Add(row, 0, wxALL, 12);
+    }
+}
+
+void CGrundStartSidaDlg::Refresh()
+{
+    if (!m_lines[0][0])
+        return;
+    const SFirstPageSources& sources = GetFirstPageSources();
+    for (int section = 0; section < 2; ++section)
+    {
+        firstpage::SCheckSummary summary;
+        if (sources.checkFindings && Closing() && Closing()->IsOpen())
+            summary = firstpage::SummariseFindings(sources.checkFindings(*Closing(), section));
+        else
+            summary.line1 = LoadResString(kTextCheckNotThere);
+        m_lines[section][0]->SetLabel(wxString::FromUTF8(summary.line1));
+        m_lines[section][1]->SetLabel(wxString::FromUTF8(summary.line2));
+        m_more[section]->Show(summary.more);
+        m_more[section]->Enable(summary.more);
+    }
+    Layout();
+}
+
+std::string CGrundStartSidaDlg::GetSummaryLine(int section, int line) const
+{
+    return m_lines[section][line] ? m_lines[section][line]->GetLabel().utf8_string() : std::string();
+}
+
+bool CGrundStartSidaDlg::HasMore(int section) const
+{
+    return m_more[section] && m_more[section]->IsShown();
+}
+
+CTamrellStartSidaDlg::CTamrellStartSidaDlg(CBokfData* closing)
+    : CFirstPageDlg(kTemplateId, closing, "Tamrell",
+                    {{1764, "Tamrellsbilagor", 12002},
+                     {8073, "Generella åtgärder, Reko/Rex", 12004},
+                     {8095, "Tamrellstransaktioner", 12003},
+                     {1691, "Kontosammanställning", 12006}},
+                    {23080, 23081, 23082, 23083})
+{
+}
+
+void CTamrellStartSidaDlg::CreateStatusControls(wxWindow* parent, wxSizer* sizer)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* label = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8("Status:"));
+    label->SetFont(Bold(label, label->GetFont().GetPointSize()));
+    row->Add(label, 0, wxRIGHT, 8);
+    m_status = new wxStaticText(parent, 1138, "#");
+    row->Add(m_status, 1);
+    sizer->Add(row, 0, wxALL, 12);
+}
+
+void CTamrellStartSidaDlg::Refresh()
+{
+    if (!m_status)
+        return;
+    firstpage::SExportRecord direct;
+    firstpage::SExportRecord sieFile;
+    const SFirstPageSources& sources = GetFirstPageSources();
+    if (sources.exports && Closing() && Closing()->IsOpen())
+        sources.exports(*Closing(), direct, sieFile);
+    m_status->SetLabel(wxString::FromUTF8(firstpage::ExportStatusText(direct, sieFile)));
+    Layout();
+}
+
+std::string CTamrellStartSidaDlg::GetStatusText() const
+{
+    return m_status ? m_status->GetLabel().utf8_string() : std::string();
+}
+
+void RegisterFirstPages()
+{
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterPage(11001, [](const SWorkContext& context) -> CBaseDialog2* {
+        return new CGrundStartSidaDlg(context.closing);
+    });
+    registry.RegisterPage(12001, [](const SWorkContext& context) -> CBaseDialog2* {
+        return new CTamrellStartSidaDlg(context.closing);
+    });
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "app/frame/base_dialog.h"
+#include "app/frame/dialog_page_view.h"
+
+class CBokfData;
+
+// A work page of the main frame: shows the page dialog that the work area
+// registered for the chosen page id (CWorkRegistry), or, for a page nobody
+// registered yet, the page's frame with a plain notice.
+class CWorkPageView : public CDialogPageView
+{
+public:
+    CWorkPageView(wxWindow* parent, unsigned viewNumber, const std::string& title);
+
+    // Shows the page of the path's last id; false when the shown page may
+    // not be left or the registered factory made no dialog.
+    bool ShowPagePath(const NavigatePagePath& path) override;
+    // Data shown on many pages changed: a first page shows them anew.
+    void OnPagesUpdated() override;
+
+    // The page id shown now (0 none) and whether it is the notice.
+    int GetShownPageId() const { return m_shownPageId; }
+    bool IsShowingNotice() const { return m_notice; }
+
+    // The closing the pages work on (the program's one closing by default).
+    static void SetWorkClosing(CBokfData* closing);
+    // The text of a page id's navigation node, for titles and notices.
+    static std::string PageText(int pageId);
+
+private:
+    int m_shownPageId = 0;
+    bool m_notice = false;
+};
+
+// The page shown for a page id that no work area registered yet.
+class CNotAvailablePage : public CBaseDialog2
+{
+public:
+    explicit CNotAvailablePage(const std::string& text) : CBaseDialog2(0), m_text(text) {}
+    const std::string& GetText() const { return m_text; }
+
+protected:
+    void CreateControls() override;
+
+private:
+    std::string m_text;
+};

@@ -1,0 +1,63 @@
+#include "app/work_page_steps.h"
+
+#include <algorithm>
+
+#include "app/frame/app_main_frame.h"
+#include "app/lifecycle/navigation_table.h"
+#include "app/main_window.h"
+#include "app/prev_next_buttons.h"
+
+CSteppedWorkPageView::CSteppedWorkPageView(wxWindow* parent, unsigned viewNumber, const std::string& title)
+    : CWorkPageView(parent, viewNumber, title)
+{
+    m_steps = new CPrevNextButtons();
+    if (!m_steps->Create(this))
+    {
+        delete m_steps;
+        m_steps = nullptr;
+        return;
+    }
+    const auto go = [this](int pageId) {
+        if (CAppMainFrame* frame = GetAppMainFrame(); frame && pageId != 0)
+            frame->ShowPage(pageId);
+    };
+    m_steps->Bind(wxEVT_BUTTON, [this, go](wxCommandEvent&) { go(m_previousId); });
+    m_steps->GetNextButton()->Bind(wxEVT_BUTTON, [this, go](wxCommandEvent&) { go(m_nextId); });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { PlaceSteps(); });
+    });
+}
+
+bool CSteppedWorkPageView::ShowPagePath(const NavigatePagePath& path)
+{
+    if (!CWorkPageView::ShowPagePath(path))
+        return false;
+    const auto* frame = dynamic_cast<const CMainFrame*>(GetAppMainFrame());
+    const navigation::SPageSteps steps =
+        frame ? navigation::PageSteps(frame->GetNavigationNodes(), GetShownPageId()) : navigation::SPageSteps();
+    m_previousId = steps.previousId;
+    m_nextId = steps.nextId;
+    if (m_steps)
+    {
+        m_steps->SetTexts(steps.previousText, steps.nextText);
+        m_steps->Enable(m_previousId != 0);
+        m_steps->GetNextButton()->Enable(m_nextId != 0);
+        m_steps->FixTabOrder(GetDialog());
+        PlaceSteps();
+    }
+    return true;
+}
+
+void CSteppedWorkPageView::PlaceSteps()
+{
+    if (!m_steps)
+        return;
+    // Inside the header band, above the page, at its right end.
+    const SPlaceRect place = GetPlacement();
+    const int band = place.IsEmpty() ? 0 : place.y;
+    const int height = m_steps->GetSize().y;
+    m_steps->MoveTo(wxRect(0, 0, GetClientSize().x, std::max(0, (band - height) / 2 - 3)));
+    m_steps->Raise();
+    m_steps->GetNextButton()->Raise();
+}

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/lifecycle/file_open.h"
+
+namespace
+{
+// Records the steps; each can be made to fail.
+class CFakeSteps : public IFileOpenSteps
+{
+public:
+    std::vector<std::string> log;
+    bool closeWindows = true, save = true, lock = true, openFile = true, backup = true, embedded = true,
+         offer = true;
+    int version = 300;
+    std::vector<int> reads = {0}; // results of the reads in turn
+    bool readerReports = false;
+    bool busy = false;
+    bool lockHeld = false;
+    int busyAtRead = -1;
+    std::string closingName;
+
+    void SetBusy(bool b) override { busy = b; }
+    bool CloseWorkWindows() override { return Step("close", closeWindows); }
+    bool SaveIfModified() override { return Step("save", save); }
+    void ResetClosing() override { log.push_back("reset"); }
+    bool LockFolder(const std::string&) override
+    {
+        lockHeld = lock;
+        return Step("lock", lock);
+    }
+    bool OpenRecordFile(const std::string&) override { return Step("file", openFile); }
+    int PeekVersion() override { return version; }
+    bool MakeConversionBackup(const std::string& name) override
+    {
+        log.push_back(lockHeld ? "backup(locked):" + name : "backup(unlocked):" + name);
+        return backup;
+    }
+    bool LoadEmbeddedDocuments() override { return Step("ole", embedded); }
+    void KeepEmbeddedStore() override { log.push_back("keep-ole"); }
+    int ReadClosing(const SFileOpenRequest&, bool& reported) override
+    {
+        busyAtRead = busy;
+        const int result = reads.empty() ? 0 : reads.front();
+        if (!reads.empty())
+            reads.erase(reads.begin());
+        reported = readerReports;
+        log.push_back("read=" + std::to_string(result));
+        return result;
+    }
+    void CloseRecordFile() override {}
+    void SetClosingName(const std::string& name) override { closingName = name; }
+    void SaveLastOpenedCopy(const std::string&) override { log.push_back("last-copy"); }
+    void RefreshNavigation() override { log.push_back("nav"); }
+    bool OfferCrashCopy(const std::string&) override { return Step("offer", offer); }
+    bool FinishCrashCopy(const std::string&, bool succeeded) override
+    {
+        log.push_back(succeeded ? "finish(ok)" : "finish(failed)");
+        return true;
+    }
+    void ShowTemplateWarnings() override { log.push_back("warnings"); }
+    void Warn(int textId, const std::string&) override { log.push_back("warn " + std::to_string(textId)); }
+
+private:
+    bool Step(const char* name, bool result)
+    {
+        log.push_back(result ? name : std::string(name) + "!");
+        return result;
+    }
+};
+
+SFileOpenRequest UserOpen()
+{
+    SFileOpenRequest request;
+    request.folder = "/d/556677-8899/Bokslut 2025";
+    request.interactive = true;
+    request.offerCrashCopy = true;
+    request.customerNumber = "K17";
+    return request;
+}
+
+std::string Joined(const std::vector<std::string>& log)
+{
+    std::string text;
+    for (const std::string& step : log)
+        text += (text.empty() ? "" : " ") + step;
+    return text;
+}
+} // namespace
+
+// The callers' flags against what the flow does, with the reader's result.
+TEST(FileOpen, FlagTable)
+{
+    SFileOpenRequest user = UserOpen();
+    SFileOpenRequest guide = user;
+    guide.interactive = false;
+    guide.offerCrashCopy = false;
+    SFileOpenRequest send = guide;
+    send.quiet = true;
+    send.readOnly = true;
+    SFileOpenRequest interactiveReadOnly = user;
+    interactiveReadOnly.readOnly = true;
+    const struct
+    {
+        const char* name;
+        const SFileOpenRequest& request;
+        std::vector<int> reads;
+        bool opened;
+        const char* log;
+    } cases[] = {
+        {"user open", user, {0}, true, "close save reset lock file ole read=0 last-copy nav warnings"},
+        {"guide's new closing", guide, {0}, true, "close save reset lock file ole read=0"},
+        {"send", send, {0}, true, "close save reset lock file ole read=0"},
+        {"interactive read-only", interactiveReadOnly, {0}, true, "close save reset lock file ole read=0"},
+        {"later version", user, {-999}, false, "close save reset lock file ole read=-999 reset nav warnings"},
+        {"positive failure", user, {3}, false, "close save reset lock file ole read=3 reset nav warnings"},
+        {"damaged, copy restored", user, {-5, 0}, true,
+         "close save reset lock file ole read=-5 warn 23008 reset offer close save reset lock file ole read=0 "
+         "last-copy nav warnings finish(ok)"},
+        {"damaged, retry fails too", user, {-5, -5}, false,
+         "close save reset lock file ole read=-5 warn 23008 reset offer close save reset lock file ole read=-5 "
+         "warn 23008 reset nav warnings finish(failed) warn 23009"},
+        {"damaged, quiet send", send, {-5}, false, "close save reset lock file ole read=-5 reset"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFakeSteps steps;
+        steps.reads = c.reads;
+        EXPECT_EQ(DoFileOpen(c.request, steps), c.opened);
+        EXPECT_EQ(Joined(steps.log), c.log);
+        EXPECT_FALSE(steps.busy);
+        EXPECT_EQ(steps.busyAtRead, 1);
+    }
+}
+
+// A step failing in turn: where the flow stops and what it leaves.
+TEST(FileOpen, InjectedFailures)
+{
+    const struct
+    {
+        const char* name;
+        void (*fail)(CFakeSteps&);
+        bool opened;
+        const char* log;
+    } cases[] = {
+        {"a window refuses", [](CFakeSteps& s) { s.closeWindows = false; }, false, "close!"},
+        {"the save fails", [](CFakeSteps& s) { s.save = false; }, false, "close save!"},
+        {"the lock fails", [](CFakeSteps& s) { s.lock = false; }, false, "close save reset lock!"},
+        {"no record file, no copy", [](CFakeSteps& s) { s.openFile = false; s.offer = false; }, false,
+         "close save reset lock file! warn 23007 reset offer! nav warnings"},
+        {"the embedded store is unreadable", [](CFakeSteps& s) { s.embedded = false; }, true,
+         "close save reset lock file ole! keep-ole warn 23011 read=0 last-copy nav warnings"},
+        {"the reader reported", [](CFakeSteps& s) { s.reads = {-5}; s.readerReports = true; s.offer = false; },
+         false, "close save reset lock file ole read=-5 reset offer! nav warnings"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFakeSteps steps;
+        c.fail(steps);
+        EXPECT_EQ(DoFileOpen(UserOpen(), steps), c.opened);
+        EXPECT_EQ(Joined(steps.log), c.log);
+        EXPECT_FALSE(steps.busy);
+    }
+}
+
+// An old closing is backed up under the lock before it is converted; a
+// failed backup stops the open before anything is read.
+TEST(FileOpen, BackupBeforeConversion)
+{
+    const struct
+    {
+        const char* name;
+        int version;
+        bool setting;
+        bool standAlone;
+        const char* companyFolder;
+        const char* backup; // the backup step's log entry, "" none
+    } cases[] = {
+        {"old closing", 279, true, false, "", "backup(locked):K17"},
+        {"current closing", 280, true, false, "", ""},
+        {"setting off", 279, false, false, "", ""},
+        {"stand-alone without company folder", 279, true, true, "", ""},
+        {"stand-alone", 100, true, true, "/d/Bolag", "backup(locked):/d/Bolag"},
+        {"no version", -1, true, false, "", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFakeSteps steps;
+        steps.version = c.version;
+        SFileOpenRequest request = UserOpen();
+        request.backupBeforeConvert = c.setting;
+        request.standAlone = c.standAlone;
+        request.companyFolder = c.companyFolder;
+        EXPECT_TRUE(DoFileOpen(request, steps));
+        const std::string log = Joined(steps.log);
+        if (*c.backup)
+            EXPECT_NE(log.find(c.backup), std::string::npos) << log;
+        else
+            EXPECT_EQ(log.find("backup"), std::string::npos) << log;
+    }
+    CFakeSteps failing;
+    failing.version = 200;
+    failing.backup = false;
+    EXPECT_FALSE(DoFileOpen(UserOpen(), failing));
+    EXPECT_EQ(Joined(failing.log), "close save reset lock file backup(locked):K17 warn 23012 reset");
+}
+
+TEST(FileOpen, ClosingNameFromTheFolderWithOrWithoutSeparator)
+{
+    for (const char* folder : {"/d/556677-8899/2024/", "/d/556677-8899/2024"})
+    {
+        CFakeSteps steps;
+        SFileOpenRequest request = UserOpen();
+        request.folder = folder;
+        DoFileOpen(request, steps);
+        EXPECT_EQ(steps.closingName, "2024") << folder;
+    }
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "app/lifecycle/sie_checks.h"
+#include "tests/util/file/scripted_presenter.h"
+
+namespace
+{
+CPDate Date(int year, int month, int day)
+{
+    CPDate date;
+    date.SetDate(year, month, day);
+    return date;
+}
+} // namespace
+
+// Start 2025-01-01 against the file's year; the answer script's first
+// button goes on.
+TEST(SieChecks, FiscalYearTable)
+{
+    const struct
+    {
+        const char* year;
+        bool fromProgram;
+        int answer;
+        bool goesOn;
+        bool asked;
+    } cases[] = {
+        {"20250101-20251231", false, 0, true, false},
+        {"20240701-20250630", false, 0, true, false}, // the start lies inside
+        {"20260101-20261231", false, 1, true, true},  // differs, the user goes on
+        {"20260101-20261231", false, 2, false, true},
+        {"20260101-20261231", true, 0, false, true},  // from the program: a warning, no import
+        {"trasig", false, 2, false, true},            // an unreadable year is not taken as agreeing
+        {"20250101-", false, 2, false, true},
+        {"", true, 0, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.year);
+        CScriptedPresenter presenter;
+        CScopedMessagePresenter scope(&presenter);
+        if (c.answer)
+            presenter.answers = {c.answer};
+        EXPECT_EQ(siechecks::CheckSieFiscalYear(c.year, c.fromProgram, Date(2025, 1, 1), "Larnex Fendral"), c.goesOn);
+        EXPECT_EQ(!presenter.boxes.empty(), c.asked);
+    }
+    // Without a closing start date nothing is checked.
+    CPDateEx noStart;
+    noStart.SetEmpty();
+    EXPECT_TRUE(siechecks::CheckSieFiscalYear("trasig", true, noStart, ""));
+}
+
+TEST(SieChecks, CompareFilesTable)
+{
+    const siechecks::SSieFileFacts base{"556677-8899", "20250101-20251231", {{1930, 100, 200}, {2440, -5, -7}}};
+    siechecks::SSieFileFacts shorter = base;
+    shorter.accounts.pop_back();
+    siechecks::SSieFileFacts otherBalance = base;
+    otherBalance.accounts[1].closingOre = -8;
+    siechecks::SSieFileFacts otherOrgNo = base;
+    otherOrgNo.organisationNumber = "556000-0000";
+    siechecks::SSieFileFacts noOrgNo = base;
+    noOrgNo.organisationNumber.clear();
+    siechecks::SSieFileFacts otherYear = base;
+    otherYear.fiscalYear = "20240101-20241231";
+    const struct
+    {
+        const char* name;
+        const siechecks::SSieFileFacts& vouchers;
+        int answer;
+        bool goesOn;
+        bool readVouchers;
+    } cases[] = {
+        {"same", base, 0, true, true},
+        {"no org. no. in one", noOrgNo, 0, true, true},
+        {"other org. no.", otherOrgNo, 0, false, true},
+        {"other year", otherYear, 0, false, true},
+        {"other balance, OK", otherBalance, 1, true, false},
+        {"other balance, cancel", otherBalance, 2, false, true},
+        {"shorter list, OK", shorter, 1, true, false},
+        {"shorter list, cancel", shorter, 2, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CScriptedPresenter presenter;
+        CScopedMessagePresenter scope(&presenter);
+        if (c.answer)
+            presenter.answers = {c.answer};
+        bool readVouchers = true;
+        EXPECT_EQ(siechecks::CompareSieFiles(base, c.vouchers, readVouchers), c.goesOn);
+        EXPECT_EQ(readVouchers, c.readVouchers);
+    }
+}
+
+TEST(SieChecks, SieFolderTable)
+{
+    const struct
+    {
+        bool standAlone, useSetting;
+        const char* setting;
+        const char* folder;
+    } cases[] = {
+        {false, true, "/egen/sie", "/data/556677-8899/SIE-Lager/"},
+        {true, true, "/egen/sie", "/egen/sie/"},
+        {true, false, "/egen/sie", "/data/SIE/"},
+        {true, true, "", "/data/SIE/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(siechecks::SieFolder(c.standAlone, c.useSetting, c.setting, "/data", "/data/556677-8899"), c.folder);
+}

@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/treectrl.h>
+
+#include "app/frame/base_dialog.h"
+#include "app/frame/frame_commands.h"
+#include "app/frame/navigate_bar.h"
+#include "app/frame/work_registry.h"
+#include "app/main_window.h"
+#include "app/mainframe/first_pages.h"
+#include "app/mainframe/work_page_view.h"
+#include "app/prev_next_buttons.h"
+#include "app/startup_window.h"
+#include "app/work_page_steps.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "tests/app/startup/test_company.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// A page a work area would register: it names the closing it was given.
+class CTestFirstPage : public CBaseDialog2
+{
+public:
+    explicit CTestFirstPage(const SWorkContext& context) : CBaseDialog2(0), closing(context.closing) {}
+    CBokfData* closing;
+};
+
+class MainFrameWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedFolder = fs::current_path();
+        CAppFolderRoots roots;
+        roots.commonData = (m_company.Root() / "data").string() + "/";
+        roots.userSettings = (m_company.Root() / "config").string() + "/";
+        roots.documents = (m_company.Root() / "dok").string() + "/";
+        m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
+        CWorkRegistry::Get().Clear();
+    }
+    void TearDown() override
+    {
+        CWorkRegistry::Get().Clear();
+        CProgramStartup::CloseOpenClosing();
+        fs::current_path(m_savedFolder);
+    }
+
+    // The program's start on the test company's closing, as "make run" starts it.
+    CMainFrame* Start(CProgramStartup& startup)
+    {
+        return startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+    }
+
+    // A click on the page's node in the navigation tree.
+    static bool ChooseInTree(CMainFrame& frame, int pageId)
+    {
+        wxTreeCtrl* tree = frame.GetNavigateBar()->GetTree();
+        const int before = frame.GetNavigateBar()->GetSelectedPageId();
+        // Through the tree's own selection, as a click selects.
+        std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
+                 child = tree->GetNextChild(from, cookie))
+            {
+                frame.GetNavigateBar()->SelectPageId(0);
+                if (tree->GetItemText(child).utf8_string() == PageTextOf(frame, pageId) &&
+                    tree->GetItemParent(child) == ParentItem(frame, tree, pageId))
+                    return child;
+                if (wxTreeItemId found = find(child); found.IsOk())
+                    return found;
+            }
+            return {};
+        };
+        const wxTreeItemId item = find(tree->GetRootItem());
+        if (!item.IsOk())
+            return false;
+        tree->SelectItem(item);
+        windowtest::ProcessEvents();
+        return before != pageId;
+    }
+    static std::string PageTextOf(const CMainFrame& frame, int pageId)
+    {
+        const SNavigationNode* node = navigation::FindNode(frame.GetNavigationNodes(), pageId);
+        return node ? node->text : std::string();
+    }
+    static wxTreeItemId ParentItem(const CMainFrame& frame, wxTreeCtrl* tree, int pageId)
+    {
+        const SNavigationNode* node = navigation::FindNode(frame.GetNavigationNodes(), pageId);
+        if (!node || node->parentId == 0)
+            return tree->GetRootItem();
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree->GetFirstChild(tree->GetRootItem(), cookie); child.IsOk();
+             child = tree->GetNextChild(tree->GetRootItem(), cookie))
+            if (tree->GetItemText(child).utf8_string() == PageTextOf(frame, node->parentId))
+                return child;
+        return {};
+    }
+    static CWorkPageView* ActivePage(CMainFrame& frame) { return dynamic_cast<CWorkPageView*>(frame.GetActiveView()); }
+
+    CTestCompanyFolder m_company;
+    fs::path m_savedFolder;
+    std::unique_ptr<CAppSettings> m_settings;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+};
+} // namespace
+
+// The frame on the test company's closing: the tree holds the closing's
+// groups; a registered page is hosted with the open closing, a page nobody
+// registered shows its frame with the notice.
+TEST_F(MainFrameWindowTest, TheTreeReachesRegisteredAndUnbuiltPages)
+{
+    ASSERT_TRUE(m_company.Written());
+    CBokfData* given = nullptr;
+    CWorkRegistry::Get().RegisterPage(11001, [&given](const SWorkContext& context) -> CBaseDialog2* {
+        given = context.closing;
+        return new CTestFirstPage(context);
+    });
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    for (int page : {11001, 11004, 11006, 12001, 12003, 13002, 14003, 14500, 15000})
+        EXPECT_NE(navigation::FindNode(frame->GetNavigationNodes(), page), nullptr) << page;
+
+    ASSERT_TRUE(ChooseInTree(*frame, 11001));
+    CWorkPageView* page = ActivePage(*frame);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetShownPageId(), 11001);
+    EXPECT_FALSE(page->IsShowingNotice());
+    EXPECT_NE(dynamic_cast<CTestFirstPage*>(page->GetDialog()), nullptr);
+    EXPECT_EQ(given, &GetClosing());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_11001").empty());
+
+    ASSERT_TRUE(ChooseInTree(*frame, 12001));
+    page = ActivePage(*frame);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetShownPageId(), 12001);
+    EXPECT_TRUE(page->IsShowingNotice());
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 12001);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_12001").empty());
+
+    // An unbuilt page of another group: its frame and the plain notice.
+    ASSERT_TRUE(ChooseInTree(*frame, 14002));
+    page = ActivePage(*frame);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetShownPageId(), 14002);
+    ASSERT_TRUE(page->IsShowingNotice());
+    auto* notice = dynamic_cast<CNotAvailablePage*>(page->GetDialog());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetText(), "Sidan \"Tamrellskontroll\" är inte tillgänglig ännu.");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_unbuilt_page").empty());
+    EXPECT_TRUE(m_presenter.boxes.empty());
+
+    // The group node shows the page its group showed last.
+    ASSERT_TRUE(frame->ShowPage(11000));
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 11001);
+
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Commands go through the registry: a registered one runs with the open
+// closing, an unregistered one says plainly that it is not there yet, and a
+// page command shows its page.
+TEST_F(MainFrameWindowTest, CommandsRunThroughTheRegistry)
+{
+    ASSERT_TRUE(m_company.Written());
+    int runs = 0;
+    CWorkRegistry::Get().RegisterCommand(CMainFrame::kCmdMappingTable, [&runs](const SWorkContext& context) {
+        runs += context.closing == &GetClosing() ? 1 : 100;
+    });
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+
+    // The accounts menu is there and its item runs the registered command.
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar->FindMenu(wxString::FromUTF8("Kon&ton")), wxNOT_FOUND);
+    wxCommandEvent mapping(wxEVT_MENU, WxCommandId(CMainFrame::kCmdMappingTable));
+    frame->ProcessWindowEvent(mapping);
+    EXPECT_EQ(runs, 1);
+
+    // Menus show no prompts: the status bar keeps its idle text.
+    frame->DoGiveHelp("Visar något", true);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0).utf8_string(), "Tryck på F1 för hjälp");
+
+    wxCommandEvent check(wxEVT_MENU, WxCommandId(33046));
+    frame->ProcessWindowEvent(check);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Funktionen \"Tamrellskontroll\" är inte tillgänglig ännu.");
+
+    wxCommandEvent transactions(wxEVT_MENU, WxCommandId(33122));
+    frame->ProcessWindowEvent(transactions);
+    windowtest::ProcessEvents();
+    ASSERT_NE(ActivePage(*frame), nullptr);
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 12003);
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 12003);
+
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// An open copies the data folder aside; when a later start finds the record
+// file damaged, the program offers that copy, opens it and keeps the damaged
+// folder under "Kraschad".
+TEST_F(MainFrameWindowTest, ADamagedClosingIsMendedFromTheCopyOfTheLastOpen)
+{
+    ASSERT_TRUE(m_company.Written());
+    const fs::path closingFolder(m_company.ClosingFolder());
+    {
+        CProgramStartup startup(false);
+        CMainFrame* frame = Start(startup);
+        ASSERT_NE(frame, nullptr);
+        windowtest::ProcessEvents();
+        ASSERT_EQ(startup.GetOpenResult(), 0);
+        EXPECT_TRUE(fs::exists(closingFolder / "LastFileOpened" / "BlkData.bin"));
+        EXPECT_TRUE(frame->Close());
+        windowtest::ProcessEvents();
+        CProgramStartup::CloseOpenClosing();
+    }
+    const fs::path record = closingFolder / "bin" / "BlkData.bin";
+    const auto whole = fs::file_size(record);
+    fs::resize_file(record, whole / 2);
+    m_presenter.boxes.clear();
+    m_presenter.answers = {1, 1, 1};
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    bool asked = false;
+    for (const auto& box : m_presenter.boxes)
+        asked = asked || box.text.find("En säkerhetskopia av tamrellet skapades") != std::string::npos;
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(startup.GetOpenResult(), 0);
+    EXPECT_TRUE(GetClosing().IsOpen());
+    EXPECT_EQ(fs::file_size(record), whole);
+    EXPECT_FALSE(fs::exists(closingFolder / "KraschadTemp"));
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(closingFolder / "Kraschad"))
+    {
+        ++kept;
+        EXPECT_EQ(fs::file_size(entry.path() / "BlkData.bin"), whole / 2);
+    }
+    EXPECT_EQ(kept, 1);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The two first pages the frame brings: their links go to the group's
+// pages, the closing group's page tells the export status.
+TEST_F(MainFrameWindowTest, FirstPagesLinkToTheirGroupsPages)
+{
+    ASSERT_TRUE(m_company.Written());
+    RegisterFirstPages();
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+
+    ASSERT_TRUE(ChooseInTree(*frame, 11001));
+    auto* start = dynamic_cast<CGrundStartSidaDlg*>(ActivePage(*frame)->GetDialog());
+    ASSERT_NE(start, nullptr);
+    // No closing check is there yet: the summary says so, not "no findings".
+    EXPECT_EQ(start->GetSummaryLine(0, 0), "Tamrellskontrollen är inte tillgänglig ännu.");
+    EXPECT_FALSE(start->HasMore(0));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_first_page_11001").empty());
+    start->FollowLink(1691);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 11004);
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 11004);
+
+    ASSERT_TRUE(ChooseInTree(*frame, 12001));
+    auto* closingPage = dynamic_cast<CTamrellStartSidaDlg*>(ActivePage(*frame)->GetDialog());
+    ASSERT_NE(closingPage, nullptr);
+    EXPECT_EQ(closingPage->GetStatusText(), "Ingen export av tamrellstransaktioner har gjorts.");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_first_page_12001").empty());
+    // A broadcast after data changed shows the export made meanwhile.
+    GetFirstPageSources().exports = [](CBokfData&, firstpage::SExportRecord& direct, firstpage::SExportRecord&) {
+        direct = {"2026-01-15 10.00", "Anna"};
+    };
+    GetPageTable().BroadcastUpdate();
+    EXPECT_EQ(closingPage->GetStatusText(),
+              "Export av tamrellstransaktioner gjordes 2026-01-15 10.00 av Anna direkt till bokföring.");
+    GetFirstPageSources().exports = nullptr;
+    closingPage->FollowLink(8095);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 12003);
+
+    // The start group remembers its last page.
+    ASSERT_TRUE(frame->ShowPage(11000));
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 11004);
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The page-step buttons of a work page go to the tree's neighbours.
+TEST_F(MainFrameWindowTest, PageStepsGoToTheNeighbouringPages)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(frame->ShowPage(12004));
+    auto* page = dynamic_cast<CSteppedWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetPreviousPageId(), 12002);
+    EXPECT_EQ(page->GetNextPageId(), 12003);
+    ASSERT_NE(page->GetStepButtons(), nullptr);
+    wxCommandEvent next(wxEVT_BUTTON, page->GetStepButtons()->GetNextButton()->GetId());
+    next.SetEventObject(page->GetStepButtons()->GetNextButton());
+    page->GetStepButtons()->GetNextButton()->ProcessWindowEvent(next);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 12003);
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 12003);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_page_steps").empty());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The command rules read the open closing: the test company has vouchers
+// and no linked accounting program.
+TEST_F(MainFrameWindowTest, RulesReadTheOpenClosing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    const SFrameState state = frame->GetFrameState();
+    EXPECT_TRUE(state.closingOpen);
+    EXPECT_TRUE(state.vouchersPresent);
+    EXPECT_EQ(state.accountingProgram, 0);
+    EXPECT_TRUE(EvaluateRule(commands::FindFrameCommand(32888)->rule, state).enabled);  // SIE 4 export
+    EXPECT_FALSE(EvaluateRule(commands::FindFrameCommand(33041)->rule, state).enabled); // booking orders to the program
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
