@@ -11,6 +11,11 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_converter.h"
 #include "closing/settings/app_settings.h"
+#include "check/kontroll_balans_data.h"
+#include "check/ready_marks.h"
+#include "blocks/work/appendix_work.h"
+#include "company/company_parts.h"
+#include "transactions/program/trans_program.h"
 #include "company/fordelnings_nyckel.h"
 #include "company/styrelse_kontakt.h"
 #include "report/convert/report_conversion_hook.h"
@@ -23,22 +28,6 @@
 
 namespace
 {
-// The voucher stores' view of the account register.
-class CKontoTransAccounts : public ITransAccounts
-{
-public:
-    explicit CKontoTransAccounts(const CKontoHanterare& accounts) : m_accounts(accounts) {}
-    bool IsKnownAccount(int account) const override { return m_accounts.KontoExists(account); }
-    std::string GetAccountName(int account) const override
-    {
-        return m_accounts.KontoExists(account) ? m_accounts.GetKontoNamn(account) : std::string();
-    }
-    CNum2 GetBookBalance(int account) const override { return m_accounts.GetBokfSaldo(account); }
-
-private:
-    const CKontoHanterare& m_accounts;
-};
-
 // The report's data file "ArDok.bin" as a side file. A closing that has no
 // report yet (no file, or the empty file a save leaves) needs the report
 // template only when the report is worked on: while the template is not
@@ -117,6 +106,16 @@ struct CClosingSections::SParts
     CReportClosingLink report;
     CReportConversionHook reportConversion;
     CReportSideFile reportSideFile{report};
+    // The closing check's ready marks and the control balance sheet: the
+    // program's own for the program's closing.
+    CReadyMarks ownMarks;
+    CKontrollBalansData ownControlBalance;
+    std::unique_ptr<CReadyMarkSection> readyMarks;
+    std::unique_ptr<CKbSideFile> controlBalanceFile;
+    // Another closing than the program's keeps an appendix tree of its own
+    // (the program's appendix work belongs to the program's closing).
+    CAppendixTree ownTree;
+    bool program = false;
 };
 
 CClosingSections::CClosingSections(CBokfData& closing, const std::string& templateFolder, EAccountStore store)
@@ -132,17 +131,34 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
         hooks.accounts = &m_parts->ownAccounts;
         m_parts->converter.AddOldTableOwner(&m_parts->ownAccounts);
     }
-    m_parts->transactions.SetContext(&m_parts->transContext, &m_parts->transAccounts);
-    hooks.transactions = &m_parts->transactions;
-    hooks.actions = &m_parts->actions;
-    m_parts->converter.AddOldTableOwner(&m_parts->transactions);
-    m_parts->converter.AddOldTableOwner(&m_parts->actions);
-    hooks.oldBoardList = &m_parts->oldBoardList;
+    m_parts->program = store == EAccountStore::Program;
+    if (m_parts->program)
+    {
+        // The program's windows work on the program's voucher stores, action
+        // lists, keys and board list: the closing reads and writes those.
+        RegisterTransactionSections(closing, &m_parts->converter);
+    }
+    else
+    {
+        m_parts->transactions.SetContext(&m_parts->transContext, &m_parts->transAccounts);
+        hooks.transactions = &m_parts->transactions;
+        hooks.actions = &m_parts->actions;
+        m_parts->converter.AddOldTableOwner(&m_parts->transactions);
+        m_parts->converter.AddOldTableOwner(&m_parts->actions);
+        hooks.oldBoardList = &m_parts->oldBoardList;
+    }
+    m_parts->readyMarks =
+        std::make_unique<CReadyMarkSection>(m_parts->program ? GetReadyMarks() : m_parts->ownMarks);
+    hooks.checkList = m_parts->readyMarks.get();
+    m_parts->controlBalanceFile =
+        std::make_unique<CKbSideFile>(m_parts->program ? GetKontrollBalansData() : m_parts->ownControlBalance);
     // The side files in the order they are saved; the report's data file
     // takes its own slot.
     m_complete = TakeSideFileSlot(hooks, &m_parts->balanceSheet) &&
                  TakeSideFileSlot(hooks, &m_parts->incomeStatement) &&
-                 TakeSideFileSlot(hooks, &m_parts->keySideFile) && m_parts->report.Attach();
+                 (m_parts->program ? AttachCompanyParts(closing, GetCompanyParts())
+                                   : TakeSideFileSlot(hooks, &m_parts->keySideFile)) &&
+                 m_parts->report.Attach() && TakeSideFileSlot(hooks, m_parts->controlBalanceFile.get());
     // The report's data file is read through its guard (CReportSideFile).
     for (IClosingSideFile*& slot : hooks.sideFiles)
     {
@@ -151,6 +167,12 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
     }
     m_parts->converter.SetNext(&m_parts->reportConversion);
     hooks.conversion = &m_parts->converter;
+    // The appendix tree and the embedded documents are parts of the record
+    // file too, so every closing read or written here has them.
+    if (m_parts->program)
+        m_complete = AttachAppendixWork(closing) != nullptr && m_complete;
+    else
+        hooks.appendixTree = &m_parts->ownTree;
     // Back to a new closing with every part in place.
     closing.Clear();
 }
@@ -168,6 +190,13 @@ CClosingSections::~CClosingSections()
         hooks.oldBoardList = nullptr;
     if (hooks.conversion == &m_parts->converter)
         hooks.conversion = nullptr;
+    if (hooks.checkList == m_parts->readyMarks.get())
+        hooks.checkList = nullptr;
+    if (hooks.appendixTree == &m_parts->ownTree)
+        hooks.appendixTree = nullptr;
+    if (CAppendixWork* work = GetAppendixWork(); m_parts->program && work && &work->Closing() == &m_closing)
+        DetachAppendixWork();
+    ReleaseSideFileSlot(hooks, m_parts->controlBalanceFile.get());
     ReleaseSideFileSlot(hooks, &m_parts->balanceSheet);
     ReleaseSideFileSlot(hooks, &m_parts->incomeStatement);
     ReleaseSideFileSlot(hooks, &m_parts->keySideFile);
@@ -176,10 +205,16 @@ CClosingSections::~CClosingSections()
 }
 
 CKontoHanterare& CClosingSections::Accounts() { return m_parts->accounts; }
-CTransactionsSection& CClosingSections::Transactions() { return m_parts->transactions; }
-CActionsSection& CClosingSections::Actions() { return m_parts->actions; }
+CTransactionsSection& CClosingSections::Transactions()
+{
+    return m_parts->program ? GetTransactionsSection() : m_parts->transactions;
+}
+CActionsSection& CClosingSections::Actions() { return m_parts->program ? GetActionsSection() : m_parts->actions; }
 CBlkCollection& CClosingSections::Blocks() { return m_parts->blocks; }
-CFordelningsNyckelLista& CClosingSections::AllocationKeys() { return m_parts->keys; }
+CFordelningsNyckelLista& CClosingSections::AllocationKeys()
+{
+    return m_parts->program ? GetCompanyParts().keys : m_parts->keys;
+}
 CReportClosingLink& CClosingSections::Report() { return m_parts->report; }
 
 namespace
