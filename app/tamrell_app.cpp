@@ -12,6 +12,10 @@
 #include "app/startup_window.h"
 #include "app/tamrell_color.h"
 #include "app/work_areas.h"
+#include "app/frame/base_dialog.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/values/rows/template_key_ratio_rows.h"
+#include "report/values/view/values_work.h"
 
 CTamrellApp::CTamrellApp() : m_startup(std::make_unique<CProgramStartup>())
 {
@@ -26,6 +30,10 @@ bool CTamrellApp::OnInit()
     // The closing's sections are registered by the start, before any
     // closing is read (RegisterProgramClosingSections).
     RegisterWorkAreas();
+    // Dialogs that change the closing ask its lock first; the key ratios
+    // read the templates' amounts as the templates compute them.
+    CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
+    InstallTemplateKeyRatioRows([](CBrRrTreeNodePtrList& list, int flags) { return list.CalculateRowAmounts(flags); });
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.push_back(argv[i].utf8_string());

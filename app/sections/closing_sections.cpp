@@ -21,6 +21,7 @@
 #include "report/convert/report_conversion_hook.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/templates/template_loading.h"
+#include "report/values/values_conversion.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/closing_trans_context.h"
 #include "transactions/vouchers/trans_section.h"
@@ -115,6 +116,8 @@ struct CClosingSections::SParts
     // Another closing than the program's keeps an appendix tree of its own
     // (the program's appendix work belongs to the program's closing).
     CAppendixTree ownTree;
+    // The statement-by-function texts after a read (the program's closing).
+    CValuesConversion valuesConversion;
     bool program = false;
 };
 
@@ -165,7 +168,13 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
         if (slot == &m_parts->report)
             slot = &m_parts->reportSideFile;
     }
-    m_parts->converter.SetNext(&m_parts->reportConversion);
+    if (m_parts->program)
+    {
+        m_parts->converter.SetNext(&m_parts->valuesConversion);
+        m_parts->valuesConversion.SetNext(&m_parts->reportConversion);
+    }
+    else
+        m_parts->converter.SetNext(&m_parts->reportConversion);
     hooks.conversion = &m_parts->converter;
     // The appendix tree and the embedded documents are parts of the record
     // file too, so every closing read or written here has them.
