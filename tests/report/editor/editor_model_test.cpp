@@ -1,3 +1,4 @@
+#include "report/editor/ar_ctrl.h"
 #include "report/editor/ar_sel.h"
 #include "report/editor/column_widths.h"
 #include "report/editor/rep_not_man.h"
@@ -121,4 +122,38 @@ TEST(ARSel, CollectsTopLevelDocumentsUnselected)
     EXPECT_FALSE(selection.IsSelected(doc->GetHeading(1)));
     selection.SelectAll(true);
     EXPECT_TRUE(selection.IsSelected(doc->GetHeading(1)));
+}
+
+TEST(ArCtrl, SelectsDocumentsWithoutChangingTheReport)
+{
+    auto doc = NoteDoc();
+    CReportRub* note = doc->GetHeading(1);
+    auto alt = std::make_unique<CReportAlt>("Standard");
+    alt->AddText(std::make_unique<CRepText>());
+    alt->AddTable(std::make_unique<CRepTabell>(0));
+    note->AddAlternative(std::move(alt));
+    CArCtrl ctrl;
+    ctrl.Attach(doc.get());
+    ASSERT_EQ(ctrl.GetNodeCount(), 7);
+    EXPECT_EQ(ctrl.GetNode(2)->depth, 2);
+    ASSERT_TRUE(ctrl.SelectNode(2));
+    EXPECT_EQ(ctrl.GetTopLevelHeading(), doc->GetHeading(0));
+    EXPECT_FALSE(ctrl.SelectNode(7));
+    EXPECT_EQ(ctrl.GetSelectedNode(), 2);
+
+    ASSERT_TRUE(ctrl.SelectNode(3));
+    EXPECT_EQ(ctrl.GetSelectedHeading(), note);
+    EXPECT_EQ(ctrl.GetPartCount(), 2);
+    EXPECT_NE(ctrl.GetTextPart(0), nullptr);
+    EXPECT_NE(ctrl.GetTablePart(1), nullptr);
+    EXPECT_EQ(ctrl.GetTablePart(0), nullptr);
+    EXPECT_FALSE(note->HasActiveAlt()); // looking made nothing
+    ASSERT_NE(ctrl.MakeCurrentAltOwn(), nullptr);
+    EXPECT_TRUE(note->HasActiveAlt());
+
+    EXPECT_EQ(ctrl.GetNoteNumbersText(77), "3, 4");
+    doc->InsertHeading(0, doc->DetachHeadingAt(1));
+    ctrl.RefreshDocumentNodes();
+    EXPECT_EQ(ctrl.GetSelectedHeading(), note);
+    EXPECT_EQ(ctrl.GetNoteNumbersText(77), "1, 4");
 }
