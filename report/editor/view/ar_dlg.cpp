@@ -12,7 +12,9 @@
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
+#include "report/editor/text_translate_item.h"
 #include "report/editor/view/rich_markup_text_box.h"
+#include "report/editor/view/translate_dlg.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
@@ -99,7 +101,8 @@ void CArDlg::CreateControls()
     buttons->Add(m_editButton, 0, wxRIGHT, 15);
     m_editButton->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent&) { RunCommand(kCmdEdit); });
     addButton(kCmdSwedish, LoadResString(26017), false, 5);
-    addButton(kCmdEnglish, LoadResString(26018), false, 5);
+    addButton(kCmdEnglish, LoadResString(26018), false, 10);
+    addButton(kCmdTranslate, LoadResString(26054), false, 5);
     top->Add(buttons, 0, wxALL, 5);
 
     auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE);
@@ -363,9 +366,37 @@ bool CArDlg::RunCommand(int command)
     case kCmdEnglish:
         SetEnglish(true);
         return true;
+    case kCmdTranslate:
+        TranslateShown();
+        return true;
     default:
         return false;
     }
+}
+
+bool CArDlg::TranslateShown()
+{
+    if (m_selected < 0 || m_review || !StoreShown())
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    bool changed = false;
+    if (m_shown.bodyPart >= 0)
+    {
+        CReportAlt* alt = heading->GetActiveAlt();
+        CRepAltItem* part = alt ? alt->GetPart(m_shown.bodyPart) : nullptr;
+        if (!part || part->IsTable())
+            return false;
+        CRepTextTranslateItem item(*static_cast<CRepText*>(part), m_digitalFiling,
+                                   [heading] { heading->MarkActiveAltModified(); });
+        changed = RunTranslateDialog(&item, this, m_englishReportOn);
+    }
+    else
+    {
+        CRepHeadingTranslateItem item(*heading, m_digitalFiling);
+        changed = RunTranslateDialog(&item, this, m_englishReportOn);
+    }
+    ShowHeading();
+    return changed;
 }
 
 bool CArDlg::OnKillActive()

@@ -37,8 +37,13 @@ public:
     static constexpr int kCmdEdit = 45018;
     static constexpr int kCmdEnglish = 45024;
     static constexpr int kCmdSwedish = 45025;
+    static constexpr int kCmdTranslate = 45023;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
+
+    // The closing's English annual report setting (the translation needs it on).
+    void SetEnglishReportOn(bool on) { m_englishReportOn = on; }
+    void SetDigitalFiling(bool on) { m_digitalFiling = on; }
     ~CArDlg() override;
 
     // Shows the heading of tree line `index`; stores the one shown first.
@@ -51,6 +56,8 @@ public:
     // Writes what the boxes hold into the report; false when the lock
     // question was answered no (the boxes then show the stored texts again).
     bool StoreShown();
+    // Opens the translation dialog for the shown body text (else the heading).
+    bool TranslateShown();
 
     const std::vector<CArTreeLine>& GetLines() const { return m_lines; }
     wxTreeCtrl* GetTree() const { return m_tree; }
@@ -63,7 +70,7 @@ public:
     bool WantsCommand(int id) override
     {
         return id == kCmdBold || id == kCmdItalic || id == kCmdUnderline || id == kCmdEdit || id == kCmdEnglish ||
-               id == kCmdSwedish;
+               id == kCmdSwedish || id == kCmdTranslate;
     }
 
     bool OnKillActive() override;
@@ -85,6 +92,8 @@ private:
     CReportCtrl* m_report;
     bool m_review;
     bool m_english = false;
+    bool m_englishReportOn = true;
+    bool m_digitalFiling = false;
     bool m_filling = false;
     std::vector<CArTreeLine> m_lines;
     int m_selected = -1;

@@ -67,7 +67,10 @@ void RegisterEditorWork()
             ShowInfoBox(LoadResString(26034));
             return nullptr;
         }
-        return new CArDlg(report);
+        auto* dialog = new CArDlg(report);
+        dialog->SetEnglishReportOn(context.closing->m_englishReport.GetValue() == 1);
+        dialog->SetDigitalFiling(context.closing->m_eFiling.GetValue() == 1);
+        return dialog;
     });
     registry.RegisterCommand(
         kCmdAnnualReport,
