@@ -7,6 +7,9 @@
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_closing_link.h"
+#include "report/editor/rep_not_man.h"
+#include "report/editor/translate_all_ar.h"
+#include "report/model/report_doc.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_start_page.h"
 #include "util/file/ini_file.h"
@@ -36,6 +39,21 @@ std::string Setting(const char* key)
     return GetIniString(support->m_settingsSectionName.c_str(), key, "", support->m_settingsFilePath.c_str());
 }
 } // namespace
+
+void InstallEditorReportHooks(const std::string& templateFolder)
+{
+    CReportCtrlHooks& hooks = ReportCtrlHooks();
+    hooks.renumberNotes = [](CReportDoc& document) {
+        CRepNotMan notes;
+        notes.SetDocument(&document);
+        notes.Renumber();
+    };
+    const std::string path = templateFolder + kArdokTextsFileName;
+    hooks.translateTexts = [path](CReportDoc& document, int /*withTextTable*/) {
+        if (IsReportTranslatable())
+            TranslateReportDoc(document, true, path);
+    };
+}
 
 CReportCtrl* FindClosingReport(CBokfData& closing)
 {

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "report/ctrl/report_ctrl.h"
 #include "report/editor/text_translate_item.h"
+#include "report/editor/view/editor_work.h"
+#include "report/model/report_doc.h"
 #include "report/editor/view/rich_markup_text_box.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/model/report_closing.h"
@@ -112,4 +119,25 @@ TEST(TranslateDialogRules, NotForDigitalK3OrWithoutEnglish)
     closing.m_version.SetDigital(true);
     EXPECT_FALSE(MayRunTranslateDialog(&item, true));
     EXPECT_FALSE(RunTranslateDialog(&item, nullptr, true)); // shows nothing
+}
+
+TEST(EditorReportHooks, NumberNotesAndTranslateTemplates)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("editor_hooks_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "ardoctexts.mal", std::ios::binary) << "Noter\tNotes\r\n";
+    InstallEditorReportHooks(folder.string() + "/");
+    CReportDoc doc("Mall");
+    auto notes = std::make_unique<CReportRub>("Noter");
+    notes->SetSwedishText("Noter");
+    auto note = std::make_unique<CReportRub>("Not Anställda");
+    note->m_noteFlag = 1;
+    notes->AddSubHeading(std::move(note));
+    doc.AppendHeading(std::move(notes));
+    ReportCtrlHooks().renumberNotes(doc);
+    EXPECT_EQ(doc.GetHeading(0)->GetSubHeading(0)->m_noteNumber, 1);
+    ReportCtrlHooks().translateTexts(doc, 1);
+    EXPECT_EQ(doc.GetHeading(0)->GetEnglishText(), "Notes");
+    ReportCtrlHooks() = CReportCtrlHooks();
+    std::filesystem::remove_all(folder);
 }
