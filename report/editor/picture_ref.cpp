@@ -1,6 +1,10 @@
 #include "report/editor/picture_ref.h"
 
+#include "util/file/copy_via_temp.h"
 #include "util/value/char_case.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+#include "util/value/str_util.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,17 +39,6 @@ bool ExistsNoCase(const std::string& folder, const std::string& fileName)
     return !FindNoCase(folder, fileName).empty();
 }
 } // namespace
-
-bool IsPictureReference(const std::string& text)
-{
-    if (text.size() <= 6 || text[0] != '#' || !TextEqualsNoCase(text.substr(0, 5), "#Bild"))
-        return false;
-    const std::string field = FirstField(text);
-    std::size_t hashes = 0;
-    for (char c : field)
-        hashes += c == '#';
-    return hashes == 2 && field.back() == '#';
-}
 
 bool IsSafePictureName(const std::string& name)
 {
@@ -146,4 +139,42 @@ EPictureCheck CheckPictureForInsert(const std::string& extension, bool decoded, 
     if (!TextEqualsNoCase(extension, ".jpg") && !TextEqualsNoCase(extension, ".bmp"))
         return EPictureCheck::WrongType;
     return EPictureCheck::Ok;
+}
+
+bool InsertPictureFile(const std::string& closingFolder, const std::string& cellText, const std::string& chosenFile,
+                       bool decoded, int width, int height, std::string& newCellText, std::string& message)
+{
+    newCellText.clear();
+    message.clear();
+    if (!TrimWhite(cellText).empty())
+    {
+        message = LoadResString(26003);
+        return false;
+    }
+    const std::string extension = fs::path(chosenFile).extension().string();
+    switch (CheckPictureForInsert(extension, decoded, width, height))
+    {
+    case EPictureCheck::NotDecoded:
+        message = FormatResArgs(26007, chosenFile);
+        return false;
+    case EPictureCheck::TooLarge:
+        message = FormatResArgs(26004, kPictureMaxPixelSum);
+        return false;
+    case EPictureCheck::WrongType:
+        message = LoadResString(26005);
+        return false;
+    case EPictureCheck::Ok:
+        break;
+    }
+    std::string name;
+    const std::string target = NewPictureFileName(closingFolder, extension, name);
+    if (target.empty())
+        return false;
+    if (!TextEqualsNoCase(chosenFile, target) && CopyFileViaTemp(chosenFile, target, false) != 0)
+    {
+        message = FormatResArgs(26006, chosenFile, target);
+        return false;
+    }
+    newCellText = NewPictureCellText(name);
+    return true;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "report/definition/rep_visitor_data.h"
+
 // Picture references of report table cells: "#Bild<N><j|b>#[,scale]".
 // The picture file (name + ".jpg" or ".bmp") lies in the closing folder.
 // Only names of the form "Bild" + 1-4 digits + "j" or "b" are accepted, so a
@@ -15,9 +17,8 @@ struct CPictureRef
     int scale = 100;  // per cent, 10-1000
 };
 
-// True when the text has the outer form of a reference (the closing check
-// uses it to leave picture cells out); says nothing of the name's safety.
-bool IsPictureReference(const std::string& text);
+// IsPictureReference (the outer form of a reference, which says nothing of
+// the name's safety) is the definition layer's.
 // Splits a reference; false when it is none or its name is not a picture name.
 bool ParsePictureReference(const std::string& text, CPictureRef& ref);
 // "Bild" + 1-4 digits + "j"/"b" (the prefix and letter in any case).
@@ -47,3 +48,11 @@ enum class EPictureCheck
 };
 // The checks of a chosen file before it is inserted.
 EPictureCheck CheckPictureForInsert(const std::string& extension, bool decoded, int width, int height);
+
+// The insert of a chosen picture file into an empty cell, after the file
+// was decoded (`decoded`, its size in pixels): checks, a free picture name,
+// the copy into the closing folder. On success `cellText` is the cell's new
+// text; otherwise `message` says why nothing was inserted (empty when
+// nothing is to be said: every name is taken).
+bool InsertPictureFile(const std::string& closingFolder, const std::string& cellText, const std::string& chosenFile,
+                       bool decoded, int width, int height, std::string& newCellText, std::string& message);

@@ -101,3 +101,28 @@ TEST(PictureRef, InsertChecks)
     EXPECT_EQ(CheckPictureForInsert(".bmp", false, 0, 0), EPictureCheck::NotDecoded);
     EXPECT_EQ(CheckPictureForInsert(".png", true, 10, 10), EPictureCheck::WrongType);
 }
+
+TEST(PictureRef, InsertCopiesIntoTheClosingFolderUnderAFreeName)
+{
+    const fs::path closing = FreshFolder("insert_closing");
+    const fs::path source = FreshFolder("insert_source") / "Logo.JPG";
+    std::ofstream(source) << "bytes";
+    std::string cell;
+    std::string message;
+    ASSERT_TRUE(InsertPictureFile(closing.string(), "", source.string(), true, 300, 200, cell, message));
+    EXPECT_EQ(cell, "#Bild1j#,100");
+    EXPECT_TRUE(fs::exists(closing / "Bild1j.JPG"));
+    ASSERT_TRUE(InsertPictureFile(closing.string(), " ", source.string(), true, 300, 200, cell, message));
+    EXPECT_EQ(cell, "#Bild2j#,100");
+
+    EXPECT_FALSE(InsertPictureFile(closing.string(), "text", source.string(), true, 3, 2, cell, message));
+    EXPECT_EQ(message, "Bilder kan endast infogas i tomma celler.");
+    EXPECT_FALSE(InsertPictureFile(closing.string(), "", source.string(), false, 0, 0, cell, message));
+    EXPECT_NE(message.find("kan inte läsas"), std::string::npos);
+    EXPECT_FALSE(InsertPictureFile(closing.string(), "", source.string(), true, 4000, 3001, cell, message));
+    EXPECT_NE(message.find("7000"), std::string::npos);
+    EXPECT_FALSE(InsertPictureFile(closing.string(), "", (closing / "saknas.bmp").string(), true, 3, 2, cell,
+                                   message));
+    EXPECT_NE(message.find("Fel vid kopiering"), std::string::npos);
+    EXPECT_TRUE(cell.empty());
+}
