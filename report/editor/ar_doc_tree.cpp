@@ -1,0 +1,52 @@
+#include "report/editor/ar_doc_tree.h"
+
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
+
+namespace
+{
+void AddHeading(std::vector<CArTreeLine>& lines, CReportRub& heading, int depth)
+{
+    std::string title = heading.GetHeadingText(1);
+    if (title.empty())
+        title = heading.GetSwedishText();
+    lines.push_back({&heading, depth, title});
+    for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
+        AddHeading(lines, *heading.GetSubHeading(i), depth + 1);
+}
+} // namespace
+
+std::vector<CArTreeLine> BuildDocumentTree(CReportDoc& document)
+{
+    std::vector<CArTreeLine> lines;
+    for (int i = 0; i < document.GetHeadingCount(); ++i)
+        AddHeading(lines, *document.GetHeading(i), 0);
+    return lines;
+}
+
+CArHeadingView DescribeHeading(CReportRub& heading, bool english)
+{
+    CArHeadingView view;
+    view.headingText = english ? heading.GetEnglishText() : heading.GetSwedishText();
+    // Looking at a heading makes no change: the active alternative is only peeked at.
+    const CReportAlt* alt = heading.PeekActiveAlt();
+    if (!alt)
+        return view;
+    view.partCount = alt->GetPartCount();
+    for (int i = 0; i < alt->GetPartCount(); ++i)
+    {
+        const CRepAltItem* part = alt->GetPart(i);
+        if (part->IsTable())
+        {
+            if (view.tablePart < 0)
+                view.tablePart = i;
+        }
+        else if (view.bodyPart < 0)
+        {
+            const auto* text = static_cast<const CRepText*>(part);
+            view.bodyPart = i;
+            view.bodyMarkup = english ? text->GetEnglishText() : text->GetSwedishText();
+        }
+    }
+    return view;
+}

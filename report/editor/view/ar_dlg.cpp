@@ -1,0 +1,441 @@
+#include "report/editor/view/ar_dlg.h"
+
+#include <wx/button.h>
+#include <wx/grid.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+#include <wx/treectrl.h>
+
+#include "report/ctrl/report_ctrl.h"
+#include "report/editor/column_widths.h"
+#include "report/model/report_closing.h"
+#include "report/editor/text_translate_item.h"
+#include "report/editor/view/rich_markup_text_box.h"
+#include "report/editor/view/translate_dlg.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+class CLineData : public wxTreeItemData
+{
+public:
+    explicit CLineData(int line) : line(line) {}
+    int line;
+};
+
+wxString Wx(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+// CR LF in the model, LF in a plain text box.
+wxString ToBox(const std::string& text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            plain += text[i];
+    }
+    return Wx(plain);
+}
+
+std::string FromBox(const wxString& text)
+{
+    std::string utf8 = text.utf8_string();
+    std::string out;
+    for (char c : utf8)
+    {
+        if (c == '\n')
+            out += "\r\n";
+        else
+            out += c;
+    }
+    return out;
+}
+} // namespace
+
+CArDlg::CArDlg(CReportCtrl* report, bool reviewMode)
+    : CTamrellBaseDialog(kTemplateId, true), m_report(report), m_review(reviewMode)
+{
+}
+
+CArDlg::~CArDlg() = default;
+
+void CArDlg::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    // The command ids lie above the window-id range, so the buttons get ids
+    // of their own and are bound by pointer.
+    auto addButton = [&](int command, const std::string& caption, bool small, int gap) {
+        wxButton* button = small ? new wxButton(this, wxID_ANY, Wx(caption), wxDefaultPosition, wxDefaultSize,
+                                                wxBU_EXACTFIT)
+                                 : new wxButton(this, wxID_ANY, Wx(caption));
+        if (small)
+        {
+            wxFont font = button->GetFont();
+            if (command == kCmdBold)
+                font.MakeBold();
+            else if (command == kCmdItalic)
+                font.MakeItalic();
+            else
+                font.MakeUnderlined();
+            button->SetFont(font);
+            button->SetMinSize(FromDIP(wxSize(30, -1)));
+        }
+        buttons->Add(button, 0, wxRIGHT, gap);
+        m_buttons.emplace_back(command, button);
+        button->Bind(wxEVT_BUTTON, [this, command](wxCommandEvent&) { RunCommand(command); });
+    };
+    addButton(kCmdBold, "F", true, 5);
+    addButton(kCmdItalic, "K", true, 5);
+    addButton(kCmdUnderline, "U", true, 15);
+    m_editButton = new wxToggleButton(this, wxID_ANY, Wx(LoadResString(26016)));
+    buttons->Add(m_editButton, 0, wxRIGHT, 15);
+    m_editButton->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent&) { RunCommand(kCmdEdit); });
+    addButton(kCmdSwedish, LoadResString(26017), false, 5);
+    addButton(kCmdEnglish, LoadResString(26018), false, 10);
+    addButton(kCmdTranslate, LoadResString(26054), false, 5);
+    top->Add(buttons, 0, wxALL, 5);
+
+    auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE);
+    m_tree = new wxTreeCtrl(splitter, kIdTree, wxDefaultPosition, wxDefaultSize,
+                            wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
+    auto* right = new wxPanel(splitter);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxStaticText(right, wxID_ANY, Wx(LoadResString(26019))), 0, wxLEFT | wxTOP, 5);
+    m_heading = new wxTextCtrl(right, kIdHeading, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    m_heading->SetMinSize(FromDIP(wxSize(-1, 40)));
+    column->Add(m_heading, 0, wxEXPAND | wxALL, 5);
+    column->Add(new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020))), 0, wxLEFT, 5);
+    m_body = new CRichMarkupTextBox(right, kIdBody);
+    m_body->SetMinSize(FromDIP(wxSize(-1, 160)));
+    column->Add(m_body, 1, wxEXPAND | wxALL, 5);
+    m_grid = new wxGrid(right, kIdGrid);
+    m_grid->CreateGrid(0, 0);
+    m_grid->SetRowLabelSize(0);
+    m_grid->SetMinSize(FromDIP(wxSize(-1, 160)));
+    column->Add(m_grid, 1, wxEXPAND | wxALL, 5);
+    right->SetSizer(column);
+    splitter->SplitVertically(m_tree, right, FromDIP(280));
+    splitter->SetMinimumPaneSize(FromDIP(120));
+    top->Add(splitter, 1, wxEXPAND);
+    SetSizer(top);
+
+    m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CArDlg::OnTreeSelection, this);
+    m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CArDlg::OnCellChanged, this);
+    m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { SizeColumns(); });
+    });
+}
+
+bool CArDlg::OnInitDialog()
+{
+    if (!CTamrellBaseDialog::OnInitDialog())
+        return false;
+    FillTree();
+    if (!m_lines.empty())
+        SelectLine(0);
+    UpdateEditable();
+    return true;
+}
+
+void CArDlg::FillTree()
+{
+    m_filling = true;
+    m_tree->DeleteAllItems();
+    m_lines.clear();
+    const wxTreeItemId root = m_tree->AddRoot(wxEmptyString);
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (document)
+        m_lines = BuildDocumentTree(*document);
+    std::vector<wxTreeItemId> parents{root};
+    for (int i = 0; i < static_cast<int>(m_lines.size()); ++i)
+    {
+        const CArTreeLine& line = m_lines[i];
+        parents.resize(static_cast<std::size_t>(line.depth) + 1);
+        const wxTreeItemId item = m_tree->AppendItem(parents[line.depth], Wx(line.title), -1, -1, new CLineData(i));
+        parents.push_back(item);
+    }
+    m_filling = false;
+}
+
+bool CArDlg::SelectLine(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_lines.size()))
+        return false;
+    if (index == m_selected)
+        return true;
+    StoreShown();
+    m_selected = index;
+    ShowHeading();
+    // Keep the tree's selection in step without a second store.
+    m_filling = true;
+    wxTreeItemIdValue cookie;
+    std::vector<wxTreeItemId> stack{m_tree->GetRootItem()};
+    while (!stack.empty())
+    {
+        const wxTreeItemId item = stack.back();
+        stack.pop_back();
+        auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(item));
+        if (data && data->line == index)
+        {
+            m_tree->SelectItem(item);
+            break;
+        }
+        for (wxTreeItemId child = m_tree->GetFirstChild(item, cookie); child.IsOk();
+             child = m_tree->GetNextChild(item, cookie))
+            stack.push_back(child);
+    }
+    m_filling = false;
+    return true;
+}
+
+void CArDlg::ShowHeading()
+{
+    CReportRub* heading = m_lines[m_selected].heading;
+    m_shown = DescribeHeading(*heading, m_english);
+    m_heading->ChangeValue(ToBox(m_shown.headingText));
+    m_body->SetMarkup(m_shown.bodyMarkup);
+    m_body->Enable(m_shown.bodyPart >= 0);
+    ShowTable(ShownTable());
+}
+
+CRepTabell* CArDlg::ShownTable() const
+{
+    if (m_selected < 0 || m_shown.tablePart < 0)
+        return nullptr;
+    const CReportAlt* alt = m_lines[m_selected].heading->PeekActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
+    return part && part->IsTable() ? static_cast<CRepTabell*>(part) : nullptr;
+}
+
+void CArDlg::ShowTable(CRepTabell* table)
+{
+    m_grid->BeginBatch();
+    if (m_grid->GetNumberRows() > 0)
+        m_grid->DeleteRows(0, m_grid->GetNumberRows());
+    if (m_grid->GetNumberCols() > 0)
+        m_grid->DeleteCols(0, m_grid->GetNumberCols());
+    if (table)
+    {
+        m_grid->AppendCols(table->GetColumnCount());
+        m_grid->AppendRows(table->GetRowCount());
+        // Stored widths are hundredths of a per cent; missing ones are completed.
+        std::vector<int> widths;
+        std::vector<int> types;
+        for (int i = 0; i < table->GetColumnCount(); ++i)
+        {
+            widths.push_back(table->GetColumnWidth(i) / 100);
+            types.push_back(table->GetColumnType(i));
+        }
+        ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+        NormaliseColumnWidths(widths, types, version.GetRegime(), version.IsDigital());
+        m_columnPercent = widths;
+        for (int i = 0; i < table->GetColumnCount(); ++i)
+            m_grid->SetColLabelValue(i, ToBox(table->GetColumnHeading(i, !m_english)));
+        SizeColumns();
+        for (int j = 0; j < table->GetRowCount(); ++j)
+        {
+            for (int i = 0; i < table->GetColumnCount(); ++i)
+                m_grid->SetCellValue(j, i,
+                                     ToBox(m_english ? table->GetCellTextEnglish(i, j) : table->GetCellText(i, j)));
+        }
+    }
+    if (table)
+        m_grid->AutoSizeRows(false);
+    m_grid->EndBatch();
+    m_grid->Show(table != nullptr);
+    m_grid->GetParent()->Layout();
+}
+
+void CArDlg::SizeColumns()
+{
+    const int client = std::max(FromDIP(300), m_grid->GetClientSize().GetWidth() - FromDIP(4));
+    for (int i = 0; i < m_grid->GetNumberCols() && i < static_cast<int>(m_columnPercent.size()); ++i)
+        m_grid->SetColSize(i, std::max(FromDIP(40), client * m_columnPercent[i] / 100));
+}
+
+void CArDlg::UpdateEditable()
+{
+    const bool editable = !m_review;
+    m_heading->SetEditable(editable);
+    m_body->SetEditable(editable);
+    m_grid->EnableEditing(editable);
+    for (const auto& [command, button] : m_buttons)
+    {
+        if (command == kCmdBold || command == kCmdItalic || command == kCmdUnderline)
+            button->Enable(editable);
+    }
+    if (m_editButton)
+        m_editButton->SetValue(editable);
+}
+
+void CArDlg::SetReviewMode(bool review)
+{
+    if (!review == !m_review)
+        return;
+    if (review)
+        StoreShown();
+    m_review = review;
+    UpdateEditable();
+}
+
+void CArDlg::SetEnglish(bool english)
+{
+    if (english == m_english)
+        return;
+    StoreShown();
+    m_english = english;
+    if (m_selected >= 0)
+        ShowHeading();
+}
+
+bool CArDlg::StoreShown()
+{
+    if (m_selected < 0 || m_review)
+        return true;
+    const bool headingChanged = m_heading->IsModified();
+    const bool bodyChanged = m_body->IsTextModified() && m_shown.bodyPart >= 0;
+    if (!headingChanged && !bodyChanged)
+        return true;
+    // The lock question (and the may-input rules) before anything changes.
+    if (!OnCtrlMayInput(bodyChanged ? kIdBody : kIdHeading, 0))
+    {
+        ShowHeading();
+        return false;
+    }
+    CReportRub* heading = m_lines[m_selected].heading;
+    if (headingChanged)
+    {
+        const std::string text = FromBox(m_heading->GetValue());
+        if (m_english)
+            heading->SetEnglishText(text);
+        else
+            heading->SetSwedishText(text);
+        m_heading->DiscardEdits();
+    }
+    if (bodyChanged)
+    {
+        // Writing makes the heading's own alternative from the template's.
+        CReportAlt* alt = heading->GetActiveAlt();
+        CRepAltItem* part = alt ? alt->GetPart(m_shown.bodyPart) : nullptr;
+        if (part && !part->IsTable())
+        {
+            auto* text = static_cast<CRepText*>(part);
+            const std::string markup = m_body->GetMarkup();
+            if (m_english)
+                text->SetEnglishText(markup);
+            else
+                text->SetSwedishText(markup);
+            heading->MarkActiveAltModified();
+        }
+        m_body->ClearTextModified();
+    }
+    m_shown = DescribeHeading(*heading, m_english);
+    return true;
+}
+
+bool CArDlg::RunCommand(int command)
+{
+    switch (command)
+    {
+    case kCmdBold:
+        m_body->ToggleStyle(IMarkupTextBox::EStyle::Bold);
+        return true;
+    case kCmdItalic:
+        m_body->ToggleStyle(IMarkupTextBox::EStyle::Italic);
+        return true;
+    case kCmdUnderline:
+        m_body->ToggleStyle(IMarkupTextBox::EStyle::Underline);
+        return true;
+    case kCmdEdit:
+        SetReviewMode(!m_review);
+        return true;
+    case kCmdSwedish:
+        SetEnglish(false);
+        return true;
+    case kCmdEnglish:
+        SetEnglish(true);
+        return true;
+    case kCmdTranslate:
+        TranslateShown();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CArDlg::TranslateShown()
+{
+    if (m_selected < 0 || m_review || !StoreShown())
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    bool changed = false;
+    if (m_shown.bodyPart >= 0)
+    {
+        CReportAlt* alt = heading->GetActiveAlt();
+        CRepAltItem* part = alt ? alt->GetPart(m_shown.bodyPart) : nullptr;
+        if (!part || part->IsTable())
+            return false;
+        CRepTextTranslateItem item(*static_cast<CRepText*>(part), m_digitalFiling,
+                                   [heading] { heading->MarkActiveAltModified(); });
+        changed = RunTranslateDialog(&item, this, m_englishReportOn);
+    }
+    else
+    {
+        CRepHeadingTranslateItem item(*heading, m_digitalFiling);
+        changed = RunTranslateDialog(&item, this, m_englishReportOn);
+    }
+    ShowHeading();
+    return changed;
+}
+
+bool CArDlg::OnKillActive()
+{
+    StoreShown();
+    return CTamrellBaseDialog::OnKillActive();
+}
+
+void CArDlg::OnTreeSelection(wxTreeEvent& event)
+{
+    if (m_filling)
+        return;
+    auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(event.GetItem()));
+    if (data)
+        SelectLine(data->line);
+}
+
+void CArDlg::OnCellChanged(wxGridEvent& event)
+{
+    CRepTabell* table = ShownTable();
+    const int row = event.GetRow();
+    const int col = event.GetCol();
+    if (!table || m_review || !OnCtrlMayInput(kIdGrid, 0))
+    {
+        ShowTable(table);
+        event.Veto();
+        return;
+    }
+    // Writing makes the heading's own alternative; its table is then the one to change.
+    CReportRub* heading = m_lines[m_selected].heading;
+    CReportAlt* alt = heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
+    if (!part || !part->IsTable())
+        return;
+    table = static_cast<CRepTabell*>(part);
+    const std::string text = FromBox(m_grid->GetCellValue(row, col));
+    if (m_english)
+        table->SetCellTextEnglish(col, row, text);
+    else
+        table->SetCellText(col, row, text);
+    heading->MarkActiveAltModified();
+}

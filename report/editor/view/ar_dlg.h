@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/frame/base_dialog.h"
+#include "report/editor/ar_doc_tree.h"
+
+class CReportCtrl;
+class CReportDoc;
+class CRichMarkupTextBox;
+class CRepTabell;
+class wxGrid;
+class wxGridEvent;
+class wxTextCtrl;
+class wxTreeCtrl;
+class wxTreeEvent;
+class wxWindow;
+class wxToggleButton;
+
+// The annual-report page: the document tree on the left; the heading, its
+// body text and its first table on the right. In review mode nothing can be
+// changed. Every change asks the lock question first.
+class CArDlg : public CTamrellBaseDialog
+{
+public:
+    static constexpr int kTemplateId = 819;
+    static constexpr int kPageId = 13002;
+    static constexpr int kIdTree = 1008;
+    static constexpr int kIdHeading = 9725;
+    static constexpr int kIdBody = 9828;
+    static constexpr int kIdGrid = 9830;
+    static constexpr int kCmdBold = 45010;
+    static constexpr int kCmdItalic = 45011;
+    static constexpr int kCmdUnderline = 45016;
+    static constexpr int kCmdEdit = 45018;
+    static constexpr int kCmdEnglish = 45024;
+    static constexpr int kCmdSwedish = 45025;
+    static constexpr int kCmdTranslate = 45023;
+
+    explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
+
+    // The closing's English annual report setting (the translation needs it on).
+    void SetEnglishReportOn(bool on) { m_englishReportOn = on; }
+    void SetDigitalFiling(bool on) { m_digitalFiling = on; }
+    ~CArDlg() override;
+
+    // Shows the heading of tree line `index`; stores the one shown first.
+    bool SelectLine(int index);
+    int GetSelectedLine() const { return m_selected; }
+    void SetReviewMode(bool review);
+    bool IsReviewMode() const { return m_review; }
+    void SetEnglish(bool english);
+    bool IsEnglish() const { return m_english; }
+    // Writes what the boxes hold into the report; false when the lock
+    // question was answered no (the boxes then show the stored texts again).
+    bool StoreShown();
+    // Opens the translation dialog for the shown body text (else the heading).
+    bool TranslateShown();
+
+    const std::vector<CArTreeLine>& GetLines() const { return m_lines; }
+    wxTreeCtrl* GetTree() const { return m_tree; }
+    wxTextCtrl* GetHeadingBox() const { return m_heading; }
+    CRichMarkupTextBox* GetBodyBox() const { return m_body; }
+    wxGrid* GetGrid() const { return m_grid; }
+
+    // The page's commands (bold, italic, underline, edit/review, language).
+    bool RunCommand(int command);
+    bool WantsCommand(int id) override
+    {
+        return id == kCmdBold || id == kCmdItalic || id == kCmdUnderline || id == kCmdEdit || id == kCmdEnglish ||
+               id == kCmdSwedish || id == kCmdTranslate;
+    }
+
+    bool OnKillActive() override;
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
+
+private:
+    void FillTree();
+    void ShowHeading();
+    void ShowTable(CRepTabell* table);
+    void UpdateEditable();
+    void SizeColumns();
+    CRepTabell* ShownTable() const;
+    void OnTreeSelection(wxTreeEvent& event);
+    void OnCellChanged(wxGridEvent& event);
+
+    CReportCtrl* m_report;
+    bool m_review;
+    bool m_english = false;
+    bool m_englishReportOn = true;
+    bool m_digitalFiling = false;
+    bool m_filling = false;
+    std::vector<CArTreeLine> m_lines;
+    int m_selected = -1;
+    CArHeadingView m_shown;
+    wxTreeCtrl* m_tree = nullptr;
+    wxTextCtrl* m_heading = nullptr;
+    CRichMarkupTextBox* m_body = nullptr;
+    wxGrid* m_grid = nullptr;
+    wxToggleButton* m_editButton = nullptr;
+    std::vector<std::pair<int, wxWindow*>> m_buttons;
+    std::vector<int> m_columnPercent;
+};

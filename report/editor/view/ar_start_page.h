@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/frame/base_dialog.h"
+
+class wxHyperlinkEvent;
+
+// The first page of the annual-report group: four links, to the report,
+// its actions and the two associations' report templates (their web
+// addresses are settings, empty until set).
+class CArStartPage : public CBaseDialog2
+{
+public:
+    static constexpr int kTemplateId = 705;
+    static constexpr int kPageId = 13001;
+    static constexpr int kIdReport = 8132;
+    static constexpr int kIdActions = 8133;
+    static constexpr int kIdFar = 8134;
+    static constexpr int kIdSrf = 8136;
+    // Setting keys of the two addresses.
+    static constexpr const char* kFarUrlKey = "ARLankFAR";
+    static constexpr const char* kSrfUrlKey = "ARLankSrf";
+
+    struct CSetup
+    {
+        bool closingOpen = false;
+        std::function<void(int pageId)> showPage;
+        std::function<std::string(const char* key)> setting;
+        std::function<bool(const std::string& url)> openUrl;
+    };
+
+    explicit CArStartPage(CSetup setup);
+
+    // What a click on link `id` does (also for tests).
+    void ActivateLink(int id);
+
+protected:
+    void CreateControls() override;
+
+private:
+    CSetup m_setup;
+};

@@ -1,0 +1,100 @@
+#include "report/editor/view/editor_work.h"
+
+#include <wx/app.h>
+#include <wx/toplevel.h>
+
+#include "app/frame/app_main_frame.h"
+#include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/editor/rep_not_man.h"
+#include "report/editor/translate_all_ar.h"
+#include "report/model/report_doc.h"
+#include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_start_page.h"
+#include "util/file/ini_file.h"
+#include "util/file/message_box.h"
+#include "util/file/shell.h"
+#include "util/value/app_support.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr int kCmdAnnualReport = 33115;
+
+CAppMainFrame* FrameOf(wxWindow* parent)
+{
+    CAppMainFrame* frame =
+        parent ? dynamic_cast<CAppMainFrame*>(wxGetTopLevelParent(parent)) : nullptr;
+    if (!frame && wxTheApp)
+        frame = dynamic_cast<CAppMainFrame*>(wxTheApp->GetTopWindow());
+    return frame;
+}
+
+std::string Setting(const char* key)
+{
+    const CAppSupport* support = GetAppSupport();
+    if (!support)
+        return std::string();
+    return GetIniString(support->m_settingsSectionName.c_str(), key, "", support->m_settingsFilePath.c_str());
+}
+} // namespace
+
+void InstallEditorReportHooks(const std::string& templateFolder)
+{
+    CReportCtrlHooks& hooks = ReportCtrlHooks();
+    hooks.renumberNotes = [](CReportDoc& document) {
+        CRepNotMan notes;
+        notes.SetDocument(&document);
+        notes.Renumber();
+    };
+    const std::string path = templateFolder + kArdokTextsFileName;
+    hooks.translateTexts = [path](CReportDoc& document, int /*withTextTable*/) {
+        if (IsReportTranslatable())
+            TranslateReportDoc(document, true, path);
+    };
+}
+
+CReportCtrl* FindClosingReport(CBokfData& closing)
+{
+    auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
+    return link ? &link->Ctrl() : nullptr;
+}
+
+void RegisterEditorWork()
+{
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterPage(CArStartPage::kPageId, [](const SWorkContext& context) -> CBaseDialog2* {
+        CArStartPage::CSetup setup;
+        setup.closingOpen = context.closing != nullptr;
+        wxWindow* parent = context.parent;
+        setup.showPage = [parent](int pageId) {
+            if (CAppMainFrame* frame = FrameOf(parent))
+                frame->ShowPage(pageId);
+        };
+        setup.setting = [](const char* key) { return Setting(key); };
+        setup.openUrl = [](const std::string& url) { return OpenUrlInBrowser(url); };
+        return new CArStartPage(setup);
+    });
+    registry.RegisterPage(CArDlg::kPageId, [](const SWorkContext& context) -> CBaseDialog2* {
+        if (!context.closing)
+            return nullptr;
+        CReportCtrl* report = FindClosingReport(*context.closing);
+        if (!report || !report->GetDataDoc())
+        {
+            ShowInfoBox(LoadResString(26034));
+            return nullptr;
+        }
+        auto* dialog = new CArDlg(report);
+        dialog->SetEnglishReportOn(context.closing->m_englishReport.GetValue() == 1);
+        dialog->SetDigitalFiling(context.closing->m_eFiling.GetValue() == 1);
+        return dialog;
+    });
+    registry.RegisterCommand(
+        kCmdAnnualReport,
+        [](const SWorkContext& context) {
+            if (CAppMainFrame* frame = FrameOf(context.parent))
+                frame->ShowPage(CArDlg::kPageId);
+        },
+        [](const SWorkContext& context) { return context.closing != nullptr; });
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+class CBokfData;
+class CReportCtrl;
+
+// Registers the annual-report editor's pages (the start page 13001 and the
+// report 13002) and its command "Årsredovisning" (33115) with the main
+// frame's work registry; the program calls it once at start-up.
+void RegisterEditorWork();
+
+// Lets the report controller number notes and translate a template's texts
+// with the editor's steps; `templateFolder` holds "ardoctexts.mal" (with its
+// trailing '/').
+void InstallEditorReportHooks(const std::string& templateFolder);
+
+// The annual report of an open closing (null when it has none).
+CReportCtrl* FindClosingReport(CBokfData& closing);

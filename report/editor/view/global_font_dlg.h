@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/frame/base_dialog.h"
+#include "report/editor/format_properties.h"
+
+class wxCheckBox;
+class wxComboBox;
+class wxTextCtrl;
+
+// "Generella inställningar årsredovisning": the report-wide fonts. OK
+// stores only a form whose sizes and line spacing are whole numbers in range.
+class CGlobalFontDlg : public CBaseDialog2
+{
+public:
+    static constexpr int kTemplateId = 812;
+
+    explicit CGlobalFontDlg(ArFontSettings& settings);
+
+    // Copies the controls into the settings; false (with the message shown
+    // and nothing stored) when a field is refused.
+    bool Store();
+    CGlobalFontForm ReadForm() const;
+
+    wxTextCtrl* GetSizeBox(int row) const { return m_sizes[row]; }
+    wxComboBox* GetFaceBox(int face) const { return m_faces[face]; }
+    wxTextCtrl* GetSpacingBox() const { return m_spacing; }
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
+
+private:
+    ArFontSettings& m_settings;
+    wxComboBox* m_faces[3] = {};
+    wxTextCtrl* m_sizes[5] = {};
+    wxCheckBox* m_bold[5] = {};
+    wxCheckBox* m_italic[5] = {};
+    wxTextCtrl* m_spacing = nullptr;
+};
+
+// Runs the dialog modally over the program's report fonts; true after OK.
+bool RunGlobalFontDialog(wxWindow* parent);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/frame/base_dialog.h"
+
+class CTranslateInterface;
+class CRichMarkupTextBox;
+class wxTextCtrl;
+
+// The translation dialog: the Swedish text and its English twin side by
+// side (plain or marked-up), saved together with "&Spara".
+class CTranslateDlg : public CTamrellBaseDialog
+{
+public:
+    static constexpr int kTemplateId = 233;
+    static constexpr int kIdSwedishPlain = 9584;
+    static constexpr int kIdEnglishPlain = 9585;
+    static constexpr int kIdSwedishRich = 9686;
+    static constexpr int kIdEnglishRich = 9687;
+
+    explicit CTranslateDlg(CTranslateInterface& item);
+
+    // Writes both texts back and ends with OK.
+    void Save();
+    bool IsChanged() const { return m_changed; }
+    bool OnCtrlMayInput(int ctrlId, int code) override;
+
+    wxTextCtrl* GetSwedishPlain() const { return m_swedishPlain; }
+    wxTextCtrl* GetEnglishPlain() const { return m_englishPlain; }
+    CRichMarkupTextBox* GetSwedishRich() const { return m_swedishRich; }
+    CRichMarkupTextBox* GetEnglishRich() const { return m_englishRich; }
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
+
+private:
+    CTranslateInterface& m_item;
+    int m_kind = 1;
+    bool m_changed = false;
+    wxTextCtrl* m_swedishPlain = nullptr;
+    wxTextCtrl* m_englishPlain = nullptr;
+    CRichMarkupTextBox* m_swedishRich = nullptr;
+    CRichMarkupTextBox* m_englishRich = nullptr;
+};
+
+// Runs the dialog; true only when the user saved after at least one edit was allowed.
+bool RunTranslateDialog(CTranslateInterface* item, wxWindow* owner, bool englishReportOn);

@@ -1,0 +1,145 @@
+#include "report/editor/signing_refresh.h"
+
+#include "tests/util/file/scripted_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+class CFakeService : public ISigningStatusService
+{
+public:
+    bool IsConnected() override { return connected; }
+    int RequestDocumentStatus(const std::string& id, bool, std::string& reply) override
+    {
+        asked.push_back(id);
+        reply = this->reply;
+        return code;
+    }
+    bool connected = true;
+    int code = 20;
+    std::string reply;
+    std::vector<std::string> asked;
+};
+
+class CFakeRecords : public ISigningRecords
+{
+public:
+    std::string GetUserEmail() const override { return email; }
+    std::string GetSubmissionId(bool annualReport) const override { return annualReport ? arId : minutesId; }
+    void ClearSubmission(bool annualReport) override { (annualReport ? arId : minutesId).clear(); }
+    void ResetSigning(bool annualReport) override { resets += annualReport ? "A" : "M"; }
+    bool UpdateSignerStatus(const std::string& id, const std::string& status, const std::string& date,
+                            bool) override
+    {
+        if (!members.count(id))
+            return false;
+        members[id] = status + "/" + date;
+        return true;
+    }
+    void SetModified() override { ++modified; }
+
+    std::string email = "a@b.se";
+    std::string arId = "AR1";
+    std::string minutesId;
+    std::string resets;
+    int modified = 0;
+    std::map<std::string, std::string> members = {{"m1", ""}, {"m2", ""}};
+};
+} // namespace
+
+TEST(SigningRefresh, StatusCodes)
+{
+    const struct
+    {
+        int code;
+        bool cleared;
+        int modified;
+    } cases[] = {{20, false, 1}, {21, false, 1}, {17, false, 1}, {32, false, 1},
+                 {23, false, 0}, {29, false, 0}, {26, true, 1}};
+    for (const auto& c : cases)
+    {
+        CFakeService service;
+        service.code = c.code;
+        service.reply = "m1\tWaitingForSend\t2025-03-01";
+        CFakeRecords records;
+        const CSigningRefreshResult result = RefreshSigningStatus(service, records, true);
+        EXPECT_EQ(result.cleared, c.cleared) << c.code;
+        EXPECT_EQ(records.arId.empty(), c.cleared) << c.code;
+        EXPECT_EQ(records.resets, c.cleared ? "A" : "") << c.code;
+        EXPECT_EQ(records.modified, c.modified) << c.code;
+    }
+}
+
+TEST(SigningRefresh, RepliesAreValidatedAndOnlyRealChangesMark)
+{
+    CFakeService service;
+    service.reply = "m1\tWaitingForSend\t2025-03-01\r\n"
+                    "\r\n"
+                    "\tNew\t2025-03-02\r\n"
+                    "m2\tNew\t2025-02-30\r\n"
+                    "nobody\tNew\t2025-03-02";
+    CFakeRecords records;
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    const CSigningRefreshResult result = RefreshSigningStatus(service, records, false);
+    EXPECT_EQ(result.updated, 1);
+    EXPECT_EQ(result.refused, 1); // the impossible date
+    EXPECT_EQ(records.members["m1"], "WaitingForSend/2025-03-01");
+    EXPECT_EQ(records.members["m2"], "");
+    EXPECT_EQ(records.modified, 1);
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+
+    CFakeRecords unknownOnly;
+    service.reply = "nobody\tNew\t2025-03-02";
+    RefreshSigningStatus(service, unknownOnly, true);
+    EXPECT_EQ(unknownOnly.modified, 0);
+}
+
+TEST(SigningRefresh, OnlySubmissionsWithAnIdAreAskedAndNoConnectionIsReported)
+{
+    CFakeService service;
+    CFakeRecords records;
+    records.arId.clear();
+    records.minutesId = "MIN7";
+    EXPECT_EQ(RefreshSigningStatus(service, records, true).requests, 1);
+    EXPECT_EQ(service.asked, std::vector<std::string>{"MIN7"});
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    service.connected = false;
+    RefreshSigningStatus(service, records, true);
+    EXPECT_TRUE(presenter.boxes.empty());
+    RefreshSigningStatus(service, records, false);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              "Uppdatering av status misslyckades. Kontrollera att du är ansluten till internet.");
+
+    records.email.clear();
+    RefreshSigningStatus(service, records, false);
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+}
+
+TEST(SigningRefresh, LineParsingAndDates)
+{
+    const std::vector<std::string> lines = {"id1\tNew\t2024-02-29 10:15", "id2", ""};
+    CSignerStatusLine line;
+    ASSERT_TRUE(ParseSignerStatusLine(lines, 0, line));
+    EXPECT_EQ(line.status, "New");
+    EXPECT_TRUE(IsValidSignerStatusLine(line));
+    ASSERT_TRUE(ParseSignerStatusLine(lines, 1, line));
+    EXPECT_EQ(line.status, "");
+    EXPECT_FALSE(ParseSignerStatusLine(lines, 2, line));
+    EXPECT_FALSE(ParseSignerStatusLine(lines, 3, line));
+    EXPECT_FALSE(ParseSignerStatusLine(lines, -1, line));
+    const struct
+    {
+        const char* date;
+        bool valid;
+    } dates[] = {{"", true}, {"2023-02-29", false}, {"2024-02-29", true}, {"2024-13-01", false},
+                 {"igår", false}, {"2024-06-01T12:00:00Z", true}, {"2024-06-01x", false}};
+    for (const auto& d : dates)
+        EXPECT_EQ(IsValidSignerStatusLine({"m1", "New", d.date}), d.valid) << d.date;
+}

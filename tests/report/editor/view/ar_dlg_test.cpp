@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/grid.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include "report/ctrl/report_ctrl.h"
+#include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_start_page.h"
+#include "report/editor/view/rich_markup_text_box.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/report_closing.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+
+namespace
+{
+// The closing the test data file was written for: K2, digital, version 21.
+class CK2Closing : public CNeutralReportClosing
+{
+public:
+    CK2Closing()
+    {
+        m_version.SetRegime(2);
+        m_digital = true;
+        m_version.SetVersion(21);
+    }
+};
+
+class CFixedLock : public IChangeLock
+{
+public:
+    bool IsLocked() const override { return locked; }
+    bool WasUnlocked(bool) const override { return false; }
+    bool ConfirmUnlockForChange(bool) override
+    {
+        ++questions;
+        return answer;
+    }
+    bool locked = true;
+    bool answer = false;
+    int questions = 0;
+};
+
+class ArDlgTest : public ::testing::Test
+{
+protected:
+    ArDlgTest()
+    {
+        EXPECT_TRUE(report.LoadDataFile(TAMRELL_TEST_DATA_DIR "/report/data_k2.txt"));
+        frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1100, 760));
+        dialog = new CArDlg(&report);
+        EXPECT_TRUE(dialog->Create(frame));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(dialog, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        frame->Show();
+        windowtest::ProcessEvents();
+    }
+    ~ArDlgTest() override
+    {
+        CTamrellBaseDialog::SetChangeLock(nullptr);
+        frame->Destroy();
+        windowtest::ProcessEvents();
+    }
+    CRepText* FirstText(CReportRub* heading)
+    {
+        CReportAlt* alt = heading->GetActiveAlt();
+        for (int i = 0; alt && i < alt->GetPartCount(); ++i)
+        {
+            if (!alt->GetPart(i)->IsTable())
+                return static_cast<CRepText*>(alt->GetPart(i));
+        }
+        return nullptr;
+    }
+
+    CK2Closing closing;
+    CScopedReportClosing scopeClosing{&closing};
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CReportCtrl report;
+    wxFrame* frame = nullptr;
+    CArDlg* dialog = nullptr;
+};
+} // namespace
+
+TEST_F(ArDlgTest, ShowsTreeHeadingTextAndTableOfTheReport)
+{
+    CReportDoc* document = report.GetDataDoc();
+    ASSERT_NE(document, nullptr);
+    ASSERT_GE(dialog->GetLines().size(), 2u);
+    EXPECT_EQ(dialog->GetLines()[0].heading, document->GetHeading(0));
+    EXPECT_EQ(dialog->GetTree()->GetCount(), dialog->GetLines().size());
+    CReportRub* first = document->GetHeading(0);
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), first->GetSwedishText());
+    ASSERT_NE(FirstText(first), nullptr);
+    // The body box gives back exactly the stored markup text.
+    EXPECT_EQ(dialog->GetBodyBox()->GetMarkup(), FirstText(first)->GetSwedishText());
+    EXPECT_EQ(dialog->GetGrid()->GetNumberCols(), 4);
+    EXPECT_EQ(dialog->GetGrid()->GetColLabelValue(0).utf8_string(), "Post");
+    EXPECT_EQ(dialog->GetGrid()->GetCellValue(1, 1).utf8_string(), "#SUM#");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_edit").empty());
+
+    dialog->SetEnglish(true);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(dialog->GetBodyBox()->GetMarkup(), FirstText(first)->GetEnglishText());
+}
+
+TEST_F(ArDlgTest, EditedTextIsStoredOnlyAfterTheLockQuestion)
+{
+    CReportRub* first = report.GetDataDoc()->GetHeading(0);
+    const std::string before = FirstText(first)->GetSwedishText();
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+
+    dialog->GetBodyBox()->SetMarkup("Ny @ftext@n här");
+    dialog->GetBodyBox()->MarkDirty();
+    EXPECT_FALSE(dialog->StoreShown());
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), before);
+    EXPECT_EQ(dialog->GetBodyBox()->GetMarkup(), before); // the stored text is shown again
+
+    lock.answer = true;
+    dialog->GetBodyBox()->SetMarkup("Ny @ftext@n här");
+    dialog->GetBodyBox()->MarkDirty();
+    ASSERT_TRUE(dialog->SelectLine(1)); // leaving the heading stores it
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), "Ny @ftext@n här");
+}
+
+TEST_F(ArDlgTest, ReviewModeChangesNothing)
+{
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    dialog->SetReviewMode(true);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(dialog->GetHeadingBox()->IsEditable());
+    EXPECT_FALSE(dialog->GetBodyBox()->IsEditable());
+    EXPECT_FALSE(dialog->GetGrid()->IsEditable());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_review").empty());
+    CReportRub* first = report.GetDataDoc()->GetHeading(0);
+    const std::string before = FirstText(first)->GetSwedishText();
+    dialog->GetBodyBox()->SetMarkup("Ändrad");
+    dialog->GetBodyBox()->MarkDirty();
+    EXPECT_TRUE(dialog->StoreShown());
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), before);
+}
+
+TEST(RichMarkupTextBox, RoundTripsMarkupThroughTheControl)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell");
+    auto* box = new CRichMarkupTextBox(frame, wxID_ANY);
+    frame->Show();
+    windowtest::ProcessEvents();
+    const char* texts[] = {
+        "Enkel text",
+        "@fFet@n vanlig @kkursiv@n och @Uunderstruken@n.",
+        "Två\r\nrader\r\n\r\nefter tom rad",
+        "Å Ä Ö @f@kåäö@n slut",
+        "Exponent 10@u3@n",
+        "E-post info@@bolaget.se",
+    };
+    for (const char* text : texts)
+    {
+        box->SetMarkup(text);
+        EXPECT_EQ(box->GetMarkup(), text);
+        EXPECT_FALSE(box->IsTextModified());
+    }
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+
+TEST(ArStartPage, LinksNeedAClosingAndASetAddress)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    std::vector<int> shown;
+    std::vector<std::string> opened;
+    std::string farUrl;
+    CArStartPage::CSetup setup;
+    setup.showPage = [&](int page) { shown.push_back(page); };
+    setup.setting = [&](const char* key) { return std::string(key) == CArStartPage::kFarUrlKey ? farUrl : ""; };
+    setup.openUrl = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(800, 600));
+    auto* page = new CArStartPage(setup);
+    ASSERT_TRUE(page->Create(frame));
+    frame->Show();
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_start_page").empty());
+    page->ActivateLink(CArStartPage::kIdReport);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              "Det finns inget tamrell inläst. Öppna eller skapa ett nytt tamrell under Arkivmenyn");
+    EXPECT_TRUE(shown.empty());
+    frame->Destroy();
+
+    setup.closingOpen = true;
+    frame = new wxFrame(nullptr, wxID_ANY, "Tamrell");
+    page = new CArStartPage(setup);
+    ASSERT_TRUE(page->Create(frame));
+    page->ActivateLink(CArStartPage::kIdReport);
+    page->ActivateLink(CArStartPage::kIdActions);
+    EXPECT_EQ(shown, (std::vector<int>{13002, 13003}));
+    page->ActivateLink(CArStartPage::kIdFar); // no address yet
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(presenter.boxes.size(), 2u);
+    farUrl = "file:///etc/passwd";
+    page->ActivateLink(CArStartPage::kIdFar);
+    EXPECT_TRUE(opened.empty());
+    farUrl = "https://example.org/mallar";
+    page->ActivateLink(CArStartPage::kIdFar);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/mallar"});
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}

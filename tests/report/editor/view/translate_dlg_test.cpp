@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "report/ctrl/report_ctrl.h"
+#include "report/editor/text_translate_item.h"
+#include "report/editor/view/editor_work.h"
+#include "report/model/report_doc.h"
+#include "report/editor/view/rich_markup_text_box.h"
+#include "report/editor/view/translate_dlg.h"
+#include "report/model/report_closing.h"
+#include "report/model/report_element.h"
+#include "report/model/report_rub.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+
+namespace
+{
+class CAnswerLock : public IChangeLock
+{
+public:
+    bool IsLocked() const override { return true; }
+    bool WasUnlocked(bool) const override { return false; }
+    bool ConfirmUnlockForChange(bool) override
+    {
+        ++questions;
+        return answer;
+    }
+    bool answer = true;
+    int questions = 0;
+};
+
+struct TranslateDlgTest : public ::testing::Test
+{
+    TranslateDlgTest() { frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(600, 620)); }
+    ~TranslateDlgTest() override
+    {
+        CTamrellBaseDialog::SetChangeLock(nullptr);
+        frame->Destroy();
+        windowtest::ProcessEvents();
+    }
+    CTranslateDlg* Open(CTranslateInterface& item)
+    {
+        auto* dialog = new CTranslateDlg(item);
+        EXPECT_TRUE(dialog->Create(frame));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(dialog, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        frame->Show();
+        windowtest::ProcessEvents();
+        return dialog;
+    }
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    wxFrame* frame = nullptr;
+};
+} // namespace
+
+TEST_F(TranslateDlgTest, RichTextsAreEditedAfterTheLockQuestionAndSavedTogether)
+{
+    CRepTextValues values;
+    values.text = "Årets @fresultat@n^^Old English";
+    CRepText text(values);
+    int notified = 0;
+    CRepTextTranslateItem item(text, false, [&] { ++notified; });
+    CAnswerLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CTranslateDlg* dialog = Open(item);
+    EXPECT_FALSE(dialog->GetSwedishPlain()->IsShown());
+    EXPECT_EQ(dialog->GetSwedishRich()->GetMarkup(), "Årets @fresultat@n");
+    EXPECT_EQ(dialog->GetEnglishRich()->GetMarkup(), "Old English");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "translate_dlg").empty());
+
+    lock.answer = false;
+    EXPECT_FALSE(dialog->OnCtrlMayInput(CTranslateDlg::kIdEnglishRich, 0));
+    EXPECT_FALSE(dialog->IsChanged());
+    lock.answer = true;
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CTranslateDlg::kIdEnglishRich, 0));
+    EXPECT_TRUE(dialog->IsChanged());
+    dialog->GetEnglishRich()->SetMarkup("Profit for the @fyear@n");
+    dialog->Save();
+    EXPECT_EQ(text.GetEnglishText(), "Profit for the @fyear@n");
+    EXPECT_EQ(text.GetSwedishText(), "Årets @fresultat@n");
+    EXPECT_EQ(notified, 1);
+}
+
+TEST_F(TranslateDlgTest, DigitalFilingKeepsTheSwedishHeadingReadOnly)
+{
+    CReportRub heading("Summa");
+    heading.SetBilingualText("#SUM#^^Total");
+    CRepHeadingTranslateItem item(heading, true);
+    CTranslateDlg* dialog = Open(item);
+    EXPECT_TRUE(dialog->GetSwedishPlain()->IsShown());
+    EXPECT_EQ(dialog->GetSwedishPlain()->GetValue().utf8_string(), "");
+    EXPECT_FALSE(dialog->GetSwedishPlain()->IsEditable());
+    EXPECT_FALSE(dialog->OnCtrlMayInput(CTranslateDlg::kIdSwedishPlain, 0));
+    dialog->GetEnglishPlain()->ChangeValue("Sum\nof all");
+    dialog->Save();
+    EXPECT_EQ(heading.GetSwedishText(), "#SUM#");
+    EXPECT_EQ(heading.GetEnglishText(), "Sum\r\nof all");
+}
+
+TEST(TranslateDialogRules, NotForDigitalK3OrWithoutEnglish)
+{
+    CReportRub heading("Rubrik");
+    CRepHeadingTranslateItem item(heading, false);
+    CNeutralReportClosing closing;
+    CScopedReportClosing scope(&closing);
+    EXPECT_TRUE(MayRunTranslateDialog(&item, true));
+    EXPECT_FALSE(MayRunTranslateDialog(&item, false));
+    EXPECT_FALSE(MayRunTranslateDialog(nullptr, true));
+    closing.m_version.SetRegime(3);
+    closing.m_version.SetDigital(true);
+    EXPECT_FALSE(MayRunTranslateDialog(&item, true));
+    EXPECT_FALSE(RunTranslateDialog(&item, nullptr, true)); // shows nothing
+}
+
+TEST(EditorReportHooks, NumberNotesAndTranslateTemplates)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("editor_hooks_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "ardoctexts.mal", std::ios::binary) << "Noter\tNotes\r\n";
+    InstallEditorReportHooks(folder.string() + "/");
+    CReportDoc doc("Mall");
+    auto notes = std::make_unique<CReportRub>("Noter");
+    notes->SetSwedishText("Noter");
+    auto note = std::make_unique<CReportRub>("Not Anställda");
+    note->m_noteFlag = 1;
+    notes->AddSubHeading(std::move(note));
+    doc.AppendHeading(std::move(notes));
+    ReportCtrlHooks().renumberNotes(doc);
+    EXPECT_EQ(doc.GetHeading(0)->GetSubHeading(0)->m_noteNumber, 1);
+    ReportCtrlHooks().translateTexts(doc, 1);
+    EXPECT_EQ(doc.GetHeading(0)->GetEnglishText(), "Notes");
+    ReportCtrlHooks() = CReportCtrlHooks();
+    std::filesystem::remove_all(folder);
+}
