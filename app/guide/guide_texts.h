@@ -1,0 +1,28 @@
+#pragma once
+
+// String-table ids of the start guide and the frame's file commands
+// (resources/strings/app_guide.tsv).
+namespace guide_texts {
+
+constexpr int kChooseSubmission = 26300;
+constexpr int kInterimMonthsMissing = 26301;
+constexpr int kNotWithDigital = 26302;
+constexpr int kNotAnAktiebolag = 26303;
+constexpr int kYesNoButtons = 26304;
+constexpr int kCannotRead = 26305;
+constexpr int kFileDamagedAtLine = 26306;
+constexpr int kDataFolderLabel = 26307;
+constexpr int kNoticeLine = 26308;
+constexpr int kSumLabel = 26309;
+constexpr int kExchangeMissing = 26310;
+constexpr int kSendWithoutOrgNo = 26311;
+constexpr int kCannotCreateDataFile = 26312;
+constexpr int kAskChangeCompanyForm = 26313;
+constexpr int kChangeFormButtons = 26314;
+constexpr int kReceivedBadOrgNo = 26315;
+constexpr int kReceivedBadName = 26316;
+constexpr int kReceivedBadForm = 26317;
+constexpr int kExchangeError = 26318;
+constexpr int kCannotWrite = 26319;
+
+} // namespace guide_texts
