@@ -1,6 +1,6 @@
 #include "app/guide/folder_scan.h"
 
-#include "app/guide/guide_texts.h"
+#include "app/guide/model/guide_texts.h"
 #include "closing/closing_folder.h"
 #include "closing/company_file.h"
 #include "sie/open_folders.h"

@@ -1,6 +1,6 @@
-#include "app/guide/fora_grid_data.h"
+#include "app/guide/model/fora_grid_data.h"
 
-#include "app/guide/guide_texts.h"
+#include "app/guide/model/guide_texts.h"
 #include "util/value/char_case.h"
 #include "util/value/date.h"
 #include "util/value/locale_settings.h"

@@ -1,6 +1,6 @@
-#include "app/guide/basic_data_rules.h"
+#include "app/guide/model/basic_data_rules.h"
 
-#include "app/guide/guide_texts.h"
+#include "app/guide/model/guide_texts.h"
 #include "util/value/date.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"

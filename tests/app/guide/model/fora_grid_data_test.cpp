@@ -1,4 +1,4 @@
-#include "app/guide/fora_grid_data.h"
+#include "app/guide/model/fora_grid_data.h"
 
 #include "util/value/date.h"
 

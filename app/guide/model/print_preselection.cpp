@@ -1,4 +1,4 @@
-#include "app/guide/print_preselection.h"
+#include "app/guide/model/print_preselection.h"
 
 #include "report/print/print_option_set.h"
 

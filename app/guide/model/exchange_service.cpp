@@ -1,6 +1,6 @@
-#include "app/guide/exchange_service.h"
+#include "app/guide/model/exchange_service.h"
 
-#include "app/guide/guide_texts.h"
+#include "app/guide/model/guide_texts.h"
 #include "util/value/res_string.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/guide/mall_texts.h"
+#include "app/guide/model/mall_texts.h"
 
 #include "tests/util/file/temp_folder_fixture.h"
 

@@ -1,6 +1,6 @@
-#include "app/guide/mall_texts.h"
+#include "app/guide/model/mall_texts.h"
 
-#include "app/guide/guide_texts.h"
+#include "app/guide/model/guide_texts.h"
 #include "closing/settings/app_settings.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"

@@ -1,4 +1,4 @@
-#include "app/guide/basic_data_rules.h"
+#include "app/guide/model/basic_data_rules.h"
 
 #include <gtest/gtest.h>
 

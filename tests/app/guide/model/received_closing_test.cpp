@@ -1,6 +1,6 @@
-#include "app/guide/received_closing.h"
+#include "app/guide/model/received_closing.h"
 
-#include "app/guide/exchange_service.h"
+#include "app/guide/model/exchange_service.h"
 #include "closing/company_file.h"
 #include "tests/util/file/temp_folder_fixture.h"
 

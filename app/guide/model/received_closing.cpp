@@ -1,7 +1,7 @@
-#include "app/guide/received_closing.h"
+#include "app/guide/model/received_closing.h"
 
-#include "app/guide/exchange_service.h"
-#include "app/guide/guide_texts.h"
+#include "app/guide/model/exchange_service.h"
+#include "app/guide/model/guide_texts.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
 #include "util/value/format.h"
