@@ -26,3 +26,21 @@ constexpr int kExchangeError = 26318;
 constexpr int kCannotWrite = 26319;
 
 } // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kReportLocked = 26320;
+constexpr int kClosingLocked = 26321;
+constexpr int kNotReady = 26322;
+constexpr int kCheckCounts = 26323;
+constexpr int kNoClosingLoaded = 26324;
+constexpr int kStartPageTitle = 26325;
+constexpr int kWelcomeHeading = 26326;
+constexpr int kInfoGroup = 26327;
+constexpr int kOpenLastSaved = 26328;
+constexpr int kNoLastSaved = 26329;
+constexpr int kWelcomeCaption = 26330;
+constexpr int kWhatToDo = 26331;
+constexpr int kMonthGridLabel = 26332;
+
+} // namespace guide_texts

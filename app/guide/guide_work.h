@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class wxWindow;
+
+// What the start page, the welcome dialog and the guide's commands ask of
+// the main frame. Each hook has a default that works without the frame's
+// help: pages open through the program's main frame, commands through the
+// work registry.
+struct SGuideFrameHooks
+{
+    // Opens a work page; false when it could not be shown.
+    std::function<bool(int pageId)> showPage;
+    // Runs a frame command.
+    std::function<void(int command)> runCommand;
+    // Closes the work windows and saves the open closing when it has
+    // changes, then empties the closing; false stops the command.
+    std::function<bool()> closeAndSave;
+    // Opens a closing folder (ending with '/') of a company folder.
+    std::function<bool(const std::string& closingFolder, const std::string& companyFolder)> openClosing;
+    // Counts the closing check's errors and warnings without showing them;
+    // false when no check could run.
+    std::function<bool(int& errors, int& warnings)> countCheckFindings;
+};
+void SetGuideFrameHooks(SGuideFrameHooks hooks);
+const SGuideFrameHooks& GetGuideFrameHooks();
+
+// Registers the start page (10000) and the guide's commands: the welcome
+// dialog (33150), sending (33084) and receiving (33085) closings and the
+// month-amount dialog is reached from its block through RunMonthForaDialog.
+void RegisterGuideWork();
+
+// The welcome dialog's choice as its result code (1617, 1618, 8096, 1909,
+// 8097, or wxID_CANCEL), and the command it leads to (0 for none).
+int RunWelcomeDialog(wxWindow* parent);
+int WelcomeChoiceCommand(int choice);
