@@ -44,3 +44,13 @@ constexpr int kWhatToDo = 26331;
 constexpr int kMonthGridLabel = 26332;
 
 } // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kChooseCompany = 26333;
+constexpr int kChooseCompanyForm = 26334;
+constexpr int kBadCompanyKey = 26335;
+constexpr int kChooseEarlierClosing = 26336;
+constexpr int kCompanyFormNotSaved = 26337;
+
+} // namespace guide_texts
