@@ -54,3 +54,17 @@ constexpr int kChooseEarlierClosing = 26336;
 constexpr int kCompanyFormNotSaved = 26337;
 
 } // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kInfoCompanyPage = 26340;
+constexpr int kInfoSourcePage = 26341;
+constexpr int kInfoChartSourcePage = 26342;
+constexpr int kInfoManualChartPage = 26343;
+constexpr int kInfoBaseChartPage = 26344;
+constexpr int kInfoChartCheckPage = 26345;
+constexpr int kInfoMappingPage = 26346;
+constexpr int kInfoCompanyFormPage = 26347;
+constexpr int kInfoBasicDataPage = 26348;
+
+} // namespace guide_texts
