@@ -1,6 +1,6 @@
 #include "app/guide/welcome_dlg.h"
 
-#include "app/guide/folder_scan.h"
+#include "app/guide/program_info.h"
 #include "app/guide/model/guide_texts.h"
 #include "closing/settings/app_settings.h"
 #include "sie/open_folders.h"
@@ -42,15 +42,13 @@ void CWelcomeDlg::CreateControls()
     CAppSettings& settings = CAppSettings::Get();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* ident = new wxStaticBoxSizer(wxVERTICAL, this);
-    const CProgramInfoTexts info =
-        MakeProgramInfoTexts("Larnex Tamrell ", GetOwnVersionString("FileVersion"), settings.GetCompanyFolder());
-    ident->Add(new wxStaticText(ident->GetStaticBox(), 2901, W(info.nameAndVersion), wxDefaultPosition,
+    ident->Add(new wxStaticText(ident->GetStaticBox(), 2901, W("Larnex Tamrell "), wxDefaultPosition,
                                 wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL),
                0, wxEXPAND | wxALL, 4);
-    ident->Add(new wxStaticText(ident->GetStaticBox(), 1908, W(info.notice), wxDefaultPosition, wxDefaultSize,
+    ident->Add(new wxStaticText(ident->GetStaticBox(), 1908, W("#\n#"), wxDefaultPosition, wxDefaultSize,
                                 wxALIGN_CENTRE_HORIZONTAL),
                0, wxEXPAND | wxALL, 4);
-    auto* folder = new wxStaticText(ident->GetStaticBox(), 2905, W(info.dataFolder));
+    auto* folder = new wxStaticText(ident->GetStaticBox(), 2905, W("#"));
     folder->Hide();
     ident->Add(folder);
     sizer->Add(ident, 0, wxEXPAND | wxALL, 10);
@@ -111,6 +109,7 @@ void CWelcomeDlg::CreateControls()
     bottom->Add(new wxButton(this, wxID_HELP, W("&Hjälp")), 0, wxLEFT, 6);
     sizer->Add(bottom, 0, wxEXPAND | wxALL, 10);
     SetSizer(sizer);
+    FillProgramInfoTexts(this);
 }
 
 bool CWelcomeDlg::OnInitDialog()

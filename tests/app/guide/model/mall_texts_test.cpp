@@ -50,3 +50,15 @@ TEST_F(MallTextsFileTest, ProgramTableReadsTheFileOnce)
     EXPECT_EQ(meaning, "Innebörd");
     SetMallTextsPath({});
 }
+
+TEST(MallTexts, ShippedFileReads)
+{
+    CMallTexts texts;
+    std::string error;
+    ASSERT_TRUE(texts.Load(std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/k3malltexts.mal", &error))
+        << error;
+    std::string text, meaning;
+    ASSERT_TRUE(texts.Lookup("TecknatEjInbetaltKapital", "101", text, meaning));
+    EXPECT_EQ(text, "Tecknat men ej inbetalt kapital");
+    EXPECT_FALSE(meaning.empty());
+}

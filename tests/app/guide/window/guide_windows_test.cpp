@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -8,6 +9,7 @@
 #include "app/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/guide/month_fora_dlg.h"
+#include "app/guide/program_info.h"
 #include "app/guide/start_sida_dlg.h"
 #include "app/guide/welcome_dlg.h"
 #include "closing/bokf_data.h"
@@ -163,4 +165,21 @@ TEST_F(GuideWindowTest, MonthGridShowsMonthsAndSum)
     EXPECT_EQ(dialog->GetData().GetRowCount(), 11);
     EXPECT_EQ(dialog->GetData().GetCellText(10, 1), "2\xC2\xA0" "600");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "guide_month_grid").empty());
+}
+
+TEST_F(GuideWindowTest, ProgramInfoNeedsAllThreeLines)
+{
+    auto* complete = new wxPanel(frame);
+    new wxStaticText(complete, 2901, "Larnex Tamrell ");
+    new wxStaticText(complete, 1908, "#\n#");
+    new wxStaticText(complete, 2905, "#");
+    FillProgramInfoTexts(complete);
+    EXPECT_NE(complete->FindWindow(1908)->GetLabel().utf8_string().find("1998-2025"), std::string::npos);
+    EXPECT_EQ(complete->FindWindow(2905)->GetLabel().utf8_string().rfind("Datakatalog:", 0), 0u);
+
+    auto* partial = new wxPanel(frame);
+    new wxStaticText(partial, 2901, "Larnex Tamrell ");
+    new wxStaticText(partial, 1908, "#\n#");
+    FillProgramInfoTexts(partial);
+    EXPECT_EQ(partial->FindWindow(2901)->GetLabel().utf8_string(), "Larnex Tamrell ");
 }
