@@ -3,12 +3,15 @@
 #include "app/frame/app_main_frame.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/work_registry.h"
+#include "app/backup/backup.h"
+#include "app/backup/backup_environment.h"
 #include "app/guide/model/exchange_service.h"
 #include "app/guide/model/guide_texts.h"
 #include "app/guide/model/received_closing.h"
 #include "app/guide/model/start_page_model.h"
 #include "app/guide/start_sida_dlg.h"
 #include "app/guide/welcome_dlg.h"
+#include "closing/bokf_data.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
 #include "util/file/message_box.h"
@@ -24,6 +27,7 @@ constexpr int kCmdOpen = 33061;
 constexpr int kCmdNewClosing = 33062;
 constexpr int kCmdSend = 33084;
 constexpr int kCmdReceive = 33085;
+constexpr int kCmdBackup = 33086;
 constexpr int kCmdRestore = 33087;
 constexpr const char* kProgramName = "Larnex Tamrell";
 
@@ -173,6 +177,31 @@ void OpenLastSaved()
     OpenClosing(companyFolder + closing + '/', companyFolder);
 }
 
+void RunBackup(const SWorkContext& context)
+{
+    CAppSettings& settings = CAppSettings::Get();
+    const bool wasOpen = context.closing && context.closing->IsOpen();
+    if (!CloseAndSave())
+        return;
+    CBackup backup(CPBackup::kModeBackup, CBackupEnvironment::FromSettings(settings));
+    backup.DoBackupOrRestore(false);
+    if (wasOpen && settings.IsStandAlone())
+        OpenLastSaved();
+}
+
+void RunRestore()
+{
+    CAppSettings& settings = CAppSettings::Get();
+    if (!CloseAndSave())
+        return;
+    const int answer = PMessageBoxQuestion(LoadResString(guide_texts::kAskRestoreAll),
+                                           LoadResString(guide_texts::kRestoreAllButtons), 1, 3);
+    if (answer != 1 && answer != 2)
+        return;
+    CBackup restore(CPBackup::kModeRestore, CBackupEnvironment::FromSettings(settings));
+    restore.DoBackupOrRestore(answer == 1);
+}
+
 void Welcome(const SWorkContext& context)
 {
     const int choice = RunWelcomeDialog(context.parent);
@@ -240,4 +269,6 @@ void RegisterGuideWork()
     registry.RegisterCommand(kCmdWelcome, Welcome);
     registry.RegisterCommand(kCmdSend, [](const SWorkContext&) { SendClosing(); });
     registry.RegisterCommand(kCmdReceive, [](const SWorkContext&) { ReceiveClosing(); });
+    registry.RegisterCommand(kCmdBackup, RunBackup);
+    registry.RegisterCommand(kCmdRestore, [](const SWorkContext&) { RunRestore(); });
 }

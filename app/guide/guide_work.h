@@ -28,8 +28,9 @@ void SetGuideFrameHooks(SGuideFrameHooks hooks);
 const SGuideFrameHooks& GetGuideFrameHooks();
 
 // Registers the start page (10000) and the guide's commands: the welcome
-// dialog (33150), sending (33084) and receiving (33085) closings and the
-// month-amount dialog is reached from its block through RunMonthForaDialog.
+// dialog (33150), sending (33084) and receiving (33085) closings, backup
+// (33086) and restore (33087). The month-amount dialog is reached from its
+// block through RunMonthForaDialog.
 void RegisterGuideWork();
 
 // The welcome dialog's choice as its result code (1617, 1618, 8096, 1909,

@@ -68,3 +68,10 @@ constexpr int kInfoCompanyFormPage = 26347;
 constexpr int kInfoBasicDataPage = 26348;
 
 } // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kAskRestoreAll = 26349;
+constexpr int kRestoreAllButtons = 26350;
+
+} // namespace guide_texts
