@@ -9,6 +9,7 @@
 #include "app/guide/model/guide_texts.h"
 #include "app/guide/model/received_closing.h"
 #include "app/guide/model/start_page_model.h"
+#include "app/guide/small_dialogs.h"
 #include "app/guide/start_sida_dlg.h"
 #include "app/guide/welcome_dlg.h"
 #include "closing/bokf_data.h"
@@ -28,6 +29,7 @@ constexpr int kCmdNewClosing = 33062;
 constexpr int kCmdSend = 33084;
 constexpr int kCmdReceive = 33085;
 constexpr int kCmdBackup = 33086;
+constexpr int kCmdValueHelp = 33064;
 constexpr int kCmdRestore = 33087;
 constexpr const char* kProgramName = "Larnex Tamrell";
 
@@ -270,5 +272,10 @@ void RegisterGuideWork()
     registry.RegisterCommand(kCmdSend, [](const SWorkContext&) { SendClosing(); });
     registry.RegisterCommand(kCmdReceive, [](const SWorkContext&) { ReceiveClosing(); });
     registry.RegisterCommand(kCmdBackup, RunBackup);
+    registry.RegisterCommand(kCmdValueHelp, [](const SWorkContext& context) {
+        const auto& cells = GetGuideFrameHooks().activeAppendixCells;
+        const SCellLookup lookup = cells ? cells() : SCellLookup{};
+        CBaseDialog::RunModal(context.parent, [&] { return new CBlkVerdeHelpDlg(lookup); });
+    });
     registry.RegisterCommand(kCmdRestore, [](const SWorkContext&) { RunRestore(); });
 }

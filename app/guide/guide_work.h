@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/guide/model/cell_lookup.h"
+
 #include <functional>
 #include <string>
 
@@ -23,13 +25,16 @@ struct SGuideFrameHooks
     // Counts the closing check's errors and warnings without showing them;
     // false when no check could run.
     std::function<bool(int& errors, int& warnings)> countCheckFindings;
+    // The cells of the appendix in the active work window, for the value
+    // help (command 33064); empty answers when no appendix is shown.
+    std::function<SCellLookup()> activeAppendixCells;
 };
 void SetGuideFrameHooks(SGuideFrameHooks hooks);
 const SGuideFrameHooks& GetGuideFrameHooks();
 
 // Registers the start page (10000) and the guide's commands: the welcome
 // dialog (33150), sending (33084) and receiving (33085) closings, backup
-// (33086) and restore (33087). The month-amount dialog is reached from its
+// (33086), restore (33087) and the value help (33064). The month-amount dialog is reached from its
 // block through RunMonthForaDialog.
 void RegisterGuideWork();
 

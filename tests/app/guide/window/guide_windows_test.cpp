@@ -10,6 +10,7 @@
 #include "app/guide/guide_work.h"
 #include "app/guide/month_fora_dlg.h"
 #include "app/guide/program_info.h"
+#include "app/guide/small_dialogs.h"
 #include "app/guide/start_sida_dlg.h"
 #include "app/guide/welcome_dlg.h"
 #include "closing/bokf_data.h"
@@ -121,7 +122,7 @@ TEST_F(GuideWindowTest, StartPageIsRegistered)
     CWorkRegistry::Get().Clear();
     RegisterGuideWork();
     EXPECT_NE(CWorkRegistry::Get().FindPage(10000), nullptr);
-    for (int command : {33150, 33084, 33085, 33086, 33087})
+    for (int command : {33150, 33084, 33085, 33086, 33087, 33064})
         EXPECT_NE(CWorkRegistry::Get().FindCommand(command), nullptr) << command;
     CWorkRegistry::Get().Clear();
 }
@@ -182,4 +183,25 @@ TEST_F(GuideWindowTest, ProgramInfoNeedsAllThreeLines)
     new wxStaticText(partial, 1908, "#\n#");
     FillProgramInfoTexts(partial);
     EXPECT_EQ(partial->FindWindow(2901)->GetLabel().utf8_string(), "Larnex Tamrell ");
+}
+
+TEST_F(GuideWindowTest, ValueHelpShowsTheCellAndJumps)
+{
+    int focused = 0;
+    SCellLookup lookup;
+    lookup.cellValue = [](int id, std::string& value) {
+        value = "12 500";
+        return id == 720;
+    };
+    lookup.focusCell = [&](int id) { focused = id; };
+    auto* dialog = Show(new CBlkVerdeHelpDlg(lookup));
+    EXPECT_FALSE(dialog->FindWindow(CBlkVerdeHelpDlg::kJump)->IsEnabled());
+    dialog->SetIdText("720x");
+    EXPECT_EQ(dialog->GetValueText(), "12 500");
+    EXPECT_TRUE(dialog->FindWindow(CBlkVerdeHelpDlg::kJump)->IsEnabled());
+    dialog->SetIdText("");
+    EXPECT_EQ(dialog->GetValueText(), "");
+    dialog->SetIdText("720");
+    dialog->OnJump();
+    EXPECT_EQ(focused, 720);
 }
