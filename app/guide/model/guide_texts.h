@@ -75,3 +75,16 @@ constexpr int kAskRestoreAll = 26349;
 constexpr int kRestoreAllButtons = 26350;
 
 } // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kAskDeleteClosing = 26351;
+constexpr int kAskDeleteCompany = 26352;
+constexpr int kYesCancelButtons = 26353;
+constexpr int kClosingDeleted = 26354;
+constexpr int kCompanyDeleted = 26355;
+constexpr int kCreatingClosingIn = 26356;
+constexpr int kCannotRenameRetry = 26357;
+constexpr int kRetryCancelButtons = 26358;
+
+} // namespace guide_texts
