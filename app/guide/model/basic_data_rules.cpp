@@ -246,3 +246,31 @@ std::string CheckNext(const CChoices& c, std::string& name, const std::string& p
 }
 
 } // namespace basic_data
+
+namespace basic_data {
+
+CShiftedYears ShiftFromEarlierClosing(const std::string& earlierStart, const std::string& earlierEnd,
+                                      const std::string earlierPreviousStart[2],
+                                      const std::string earlierPreviousEnd[2])
+{
+    CShiftedYears years;
+    years.previous.start[0] = earlierStart;
+    years.previous.end[0] = earlierEnd;
+    for (int k = 0; k < 2; ++k)
+    {
+        years.previous.start[k + 1] = earlierPreviousStart[k];
+        years.previous.end[k + 1] = earlierPreviousEnd[k];
+    }
+    years.start = earlierStart;
+    years.end = earlierEnd;
+    CPDate end(EDateInit::Unset);
+    if (ReadDate(earlierEnd, end))
+    {
+        years.start = DateText(end + 1);
+        years.end = ProposeEnd(years.start);
+        years.name = years.end;
+    }
+    return years;
+}
+
+} // namespace basic_data

@@ -118,3 +118,21 @@ CChangeCheck MayChangeValue(const CChoices& choices, int controlId, const std::s
 std::string CheckNext(const CChoices& choices, std::string& name, const std::string& periodEnd);
 
 } // namespace basic_data
+
+namespace basic_data {
+
+// The fiscal years of a closing based on an earlier one: the earlier
+// closing's year becomes previous year 1, its previous years move one place
+// down, and the new year follows the earlier one (the day after its end, a
+// year long). The proposed closing name is the new end. earlierStart/End
+// and earlierPrevious* are the earlier closing's stored dates.
+struct CShiftedYears
+{
+    std::string start, end, name;
+    CPreviousYears previous;
+};
+CShiftedYears ShiftFromEarlierClosing(const std::string& earlierStart, const std::string& earlierEnd,
+                                      const std::string earlierPreviousStart[2],
+                                      const std::string earlierPreviousEnd[2]);
+
+} // namespace basic_data

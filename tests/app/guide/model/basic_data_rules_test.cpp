@@ -151,3 +151,23 @@ TEST(BasicDataGuards, NextAndChangeChecks)
     EXPECT_NE(turnOn.message.find("'802000-1111' verkar inte"), std::string::npos);
     EXPECT_EQ(MayChangeValue(paper, 2751, "").answer, EChangeAnswer::Refuse);
 }
+
+TEST(BasicDataYears, BasedOnAnEarlierClosing)
+{
+    const std::string previousStarts[2] = {"2022-01-01", "2021-01-01"};
+    const std::string previousEnds[2] = {"2022-12-31", "2021-12-31"};
+    const CShiftedYears years = ShiftFromEarlierClosing("2023-01-01", "2023-12-31", previousStarts, previousEnds);
+    EXPECT_EQ(years.start, "2024-01-01");
+    EXPECT_EQ(years.end, "2024-12-31");
+    EXPECT_EQ(years.name, "2024-12-31");
+    EXPECT_EQ(years.previous.start[0], "2023-01-01");
+    EXPECT_EQ(years.previous.end[0], "2023-12-31");
+    EXPECT_EQ(years.previous.start[2], "2021-01-01");
+    EXPECT_EQ(years.previous.end[1], "2022-12-31");
+
+    // A broken year that ends on 29 February goes on from 1 March.
+    const std::string none[2] = {"", ""};
+    const CShiftedYears broken = ShiftFromEarlierClosing("2023-03-01", "2024-02-29", none, none);
+    EXPECT_EQ(broken.start, "2024-03-01");
+    EXPECT_EQ(broken.end, "2025-02-28");
+}
