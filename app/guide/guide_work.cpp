@@ -1,0 +1,281 @@
+#include "app/guide/guide_work.h"
+
+#include "app/frame/app_main_frame.h"
+#include "app/frame/frame_commands.h"
+#include "app/frame/work_registry.h"
+#include "app/backup/backup.h"
+#include "app/backup/backup_environment.h"
+#include "app/guide/model/exchange_service.h"
+#include "app/guide/model/guide_texts.h"
+#include "app/guide/model/received_closing.h"
+#include "app/guide/model/start_page_model.h"
+#include "app/guide/small_dialogs.h"
+#include "app/guide/start_sida_dlg.h"
+#include "app/guide/welcome_dlg.h"
+#include "closing/bokf_data.h"
+#include "closing/company_file.h"
+#include "closing/settings/app_settings.h"
+#include "util/file/message_box.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+#include <wx/app.h>
+
+namespace {
+
+constexpr int kCmdWelcome = 33150;
+constexpr int kCmdOpen = 33061;
+constexpr int kCmdNewClosing = 33062;
+constexpr int kCmdSend = 33084;
+constexpr int kCmdReceive = 33085;
+constexpr int kCmdBackup = 33086;
+constexpr int kCmdValueHelp = 33064;
+constexpr int kCmdRestore = 33087;
+constexpr const char* kProgramName = "Larnex Tamrell";
+
+SGuideFrameHooks& Hooks()
+{
+    static SGuideFrameHooks hooks;
+    return hooks;
+}
+
+CAppMainFrame* MainFrame()
+{
+    return wxTheApp ? dynamic_cast<CAppMainFrame*>(wxTheApp->GetTopWindow()) : nullptr;
+}
+
+bool DefaultShowPage(int pageId)
+{
+    CAppMainFrame* frame = MainFrame();
+    return frame && frame->ShowPage(pageId);
+}
+
+void DefaultRunCommand(int command)
+{
+    if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(command))
+    {
+        (*handler)(SWorkContext{nullptr, MainFrame()});
+        return;
+    }
+    if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
+    {
+        wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+        wxPostEvent(top, event);
+    }
+}
+
+std::string WithSlash(std::string path)
+{
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    return path;
+}
+
+void Warn(const std::string& text)
+{
+    PMessageBoxWarning(text, std::string("OK"));
+}
+
+bool CloseAndSave()
+{
+    const auto& close = GetGuideFrameHooks().closeAndSave;
+    return !close || close();
+}
+
+void OpenClosing(const std::string& closingFolder, const std::string& companyFolder)
+{
+    if (const auto& open = GetGuideFrameHooks().openClosing)
+        open(closingFolder, companyFolder);
+}
+
+void ReceiveClosing()
+{
+    std::unique_ptr<IExchangeService> service = CreateExchangeService();
+    if (!service)
+    {
+        Warn(ExchangeMissingText());
+        return;
+    }
+    if (!CloseAndSave())
+        return;
+    CAppSettings& settings = CAppSettings::Get();
+    const std::string dataDir = WithSlash(settings.GetDataFilesFolder());
+    SReceivedClosing received;
+    std::string error;
+    service->SetHeaderText(kProgramName);
+    if (!service->ReceiveTamrell(dataDir, settings.GetLastDiskPath(), "", "", settings.IsStandAlone(), received,
+                                 error))
+    {
+        Warn(FormatArgs(LoadResString(guide_texts::kExchangeError).c_str(), error));
+        return;
+    }
+    if (!received.savePathOut.empty())
+        settings.SetLastDiskPath(received.savePathOut);
+    if (!settings.IsStandAlone() || received.orgNo.empty())
+        return;
+    const std::string problem = CheckReceivedClosing(received);
+    if (!problem.empty())
+    {
+        Warn(problem);
+        return;
+    }
+    const std::string companyFolder = dataDir + received.orgNo + '/';
+    const auto ask = [](const std::string& question) {
+        return PMessageBoxQuestion(question, LoadResString(guide_texts::kChangeFormButtons), 2, 2) == 1;
+    };
+    if (!PlaceReceivedCompanyFile(companyFolder, received, ask, error))
+    {
+        Warn(error);
+        return;
+    }
+    OpenClosing(companyFolder + received.closing + '/', companyFolder);
+}
+
+void SendClosing()
+{
+    std::unique_ptr<IExchangeService> service = CreateExchangeService();
+    if (!service)
+    {
+        Warn(ExchangeMissingText());
+        return;
+    }
+    CAppSettings& settings = CAppSettings::Get();
+    std::string company, closing;
+    settings.GetLastOpened(company, closing);
+    if (company.empty())
+    {
+        Warn(LoadResString(guide_texts::kSendWithoutOrgNo));
+        return;
+    }
+    if (!CloseAndSave())
+        return;
+    const std::string dataDir = WithSlash(settings.GetDataFilesFolder());
+    SSendClosing send;
+    send.dataDir = dataDir + company + '/';
+    send.orgNo = company;
+    send.name = ReadCompanyName(send.dataDir);
+    send.companyType = ReadCompanyType(send.dataDir);
+    send.closing = closing;
+    send.savePathIn = settings.GetLastDiskPath();
+    send.standAlone = settings.IsStandAlone();
+    std::string savePathOut, error;
+    service->SetHeaderText(kProgramName);
+    if (!service->SendTamrell(send, savePathOut, error))
+        Warn(FormatArgs(LoadResString(guide_texts::kExchangeError).c_str(), error));
+    else if (!send.sendEmail && !savePathOut.empty())
+        settings.SetLastDiskPath(savePathOut);
+    if (settings.IsStandAlone() && !closing.empty())
+        OpenClosing(send.dataDir + closing + '/', send.dataDir);
+}
+
+void OpenLastSaved()
+{
+    CAppSettings& settings = CAppSettings::Get();
+    std::string company, closing;
+    settings.GetLastOpened(company, closing);
+    if (company.empty() || closing.empty())
+        return;
+    const std::string companyFolder = WithSlash(settings.GetDataFilesFolder()) + company + '/';
+    OpenClosing(companyFolder + closing + '/', companyFolder);
+}
+
+void RunBackup(const SWorkContext& context)
+{
+    CAppSettings& settings = CAppSettings::Get();
+    const bool wasOpen = context.closing && context.closing->IsOpen();
+    if (!CloseAndSave())
+        return;
+    CBackup backup(CPBackup::kModeBackup, CBackupEnvironment::FromSettings(settings));
+    backup.DoBackupOrRestore(false);
+    if (wasOpen && settings.IsStandAlone())
+        OpenLastSaved();
+}
+
+void RunRestore()
+{
+    CAppSettings& settings = CAppSettings::Get();
+    if (!CloseAndSave())
+        return;
+    const int answer = PMessageBoxQuestion(LoadResString(guide_texts::kAskRestoreAll),
+                                           LoadResString(guide_texts::kRestoreAllButtons), 1, 3);
+    if (answer != 1 && answer != 2)
+        return;
+    CBackup restore(CPBackup::kModeRestore, CBackupEnvironment::FromSettings(settings));
+    restore.DoBackupOrRestore(answer == 1);
+}
+
+void Welcome(const SWorkContext& context)
+{
+    const int choice = RunWelcomeDialog(context.parent);
+    if (choice == CWelcomeDlg::kOpenLast)
+    {
+        OpenLastSaved();
+        return;
+    }
+    if (const int command = WelcomeChoiceCommand(choice))
+    {
+        const auto& run = GetGuideFrameHooks().runCommand;
+        if (run)
+            run(command);
+    }
+}
+
+} // namespace
+
+void SetGuideFrameHooks(SGuideFrameHooks hooks)
+{
+    if (!hooks.showPage)
+        hooks.showPage = DefaultShowPage;
+    if (!hooks.runCommand)
+        hooks.runCommand = DefaultRunCommand;
+    Hooks() = std::move(hooks);
+}
+
+const SGuideFrameHooks& GetGuideFrameHooks()
+{
+    SGuideFrameHooks& hooks = Hooks();
+    if (!hooks.showPage)
+        hooks.showPage = DefaultShowPage;
+    if (!hooks.runCommand)
+        hooks.runCommand = DefaultRunCommand;
+    return hooks;
+}
+
+int WelcomeChoiceCommand(int choice)
+{
+    switch (choice)
+    {
+    case CWelcomeDlg::kOpen:
+        return kCmdOpen;
+    case CWelcomeDlg::kNew:
+        return kCmdNewClosing;
+    case CWelcomeDlg::kRestore:
+        return kCmdRestore;
+    case CWelcomeDlg::kReceive:
+        return kCmdReceive;
+    default:
+        return 0;
+    }
+}
+
+int RunWelcomeDialog(wxWindow* parent)
+{
+    return CBaseDialog::RunModal(parent, [] { return new CWelcomeDlg(); });
+}
+
+void RegisterGuideWork()
+{
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterPage(kStartPageId,
+                          [](const SWorkContext& context) -> CBaseDialog2* { return new CStartSidaDlg(context.closing); });
+    registry.RegisterCommand(kCmdWelcome, Welcome);
+    registry.RegisterCommand(kCmdSend, [](const SWorkContext&) { SendClosing(); });
+    registry.RegisterCommand(kCmdReceive, [](const SWorkContext&) { ReceiveClosing(); });
+    registry.RegisterCommand(kCmdBackup, RunBackup);
+    registry.RegisterCommand(kCmdValueHelp, [](const SWorkContext& context) {
+        const auto& cells = GetGuideFrameHooks().activeAppendixCells;
+        const SCellLookup lookup = cells ? cells() : SCellLookup{};
+        CBaseDialog::RunModal(context.parent, [&] { return new CBlkVerdeHelpDlg(lookup); });
+    });
+    registry.RegisterCommand(kCmdRestore, [](const SWorkContext&) { RunRestore(); });
+}

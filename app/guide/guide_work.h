@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/guide/model/cell_lookup.h"
+
+#include <functional>
+#include <string>
+
+class wxWindow;
+
+// What the start page, the welcome dialog and the guide's commands ask of
+// the main frame. Each hook has a default that works without the frame's
+// help: pages open through the program's main frame, commands through the
+// work registry.
+struct SGuideFrameHooks
+{
+    // Opens a work page; false when it could not be shown.
+    std::function<bool(int pageId)> showPage;
+    // Runs a frame command.
+    std::function<void(int command)> runCommand;
+    // Closes the work windows and saves the open closing when it has
+    // changes, then empties the closing; false stops the command.
+    std::function<bool()> closeAndSave;
+    // Opens a closing folder (ending with '/') of a company folder.
+    std::function<bool(const std::string& closingFolder, const std::string& companyFolder)> openClosing;
+    // Counts the closing check's errors and warnings without showing them;
+    // false when no check could run.
+    std::function<bool(int& errors, int& warnings)> countCheckFindings;
+    // The cells of the appendix in the active work window, for the value
+    // help (command 33064); empty answers when no appendix is shown.
+    std::function<SCellLookup()> activeAppendixCells;
+};
+void SetGuideFrameHooks(SGuideFrameHooks hooks);
+const SGuideFrameHooks& GetGuideFrameHooks();
+
+// Registers the start page (10000) and the guide's commands: the welcome
+// dialog (33150), sending (33084) and receiving (33085) closings, backup
+// (33086), restore (33087) and the value help (33064). The month-amount dialog is reached from its
+// block through RunMonthForaDialog.
+void RegisterGuideWork();
+
+// The welcome dialog's choice as its result code (1617, 1618, 8096, 1909,
+// 8097, or wxID_CANCEL), and the command it leads to (0 for none).
+int RunWelcomeDialog(wxWindow* parent);
+int WelcomeChoiceCommand(int choice);

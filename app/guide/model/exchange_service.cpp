@@ -1,0 +1,29 @@
+#include "app/guide/model/exchange_service.h"
+
+#include "app/guide/model/guide_texts.h"
+#include "util/value/res_string.h"
+
+namespace {
+
+ExchangeServiceFactory& Factory()
+{
+    static ExchangeServiceFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void SetExchangeServiceFactory(ExchangeServiceFactory factory)
+{
+    Factory() = std::move(factory);
+}
+
+std::unique_ptr<IExchangeService> CreateExchangeService()
+{
+    return Factory() ? Factory()() : nullptr;
+}
+
+std::string ExchangeMissingText()
+{
+    return LoadResString(guide_texts::kExchangeMissing);
+}

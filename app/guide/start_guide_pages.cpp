@@ -1,0 +1,636 @@
+#include "app/guide/start_guide_pages.h"
+
+#include "app/guide/folder_scan.h"
+#include "app/guide/model/company_page_rules.h"
+#include "app/guide/model/guide_texts.h"
+#include "closing/settings/app_settings.h"
+#include "sie/open_folders.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
+#include "util/value/str_fields.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cstdlib>
+
+using namespace basic_data;
+
+namespace {
+
+wxString W(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+std::string U(const wxString& text)
+{
+    return text.utf8_string();
+}
+
+template <class T>
+T* Find(wxWindow* window, int id)
+{
+    return dynamic_cast<T*>(window->FindWindow(id));
+}
+
+} // namespace
+
+// ---- CStartGuidePage --------------------------------------------------------
+
+CStartGuidePage::CStartGuidePage(int templateId, std::string caption, int infoTextId, bool hasPrevious,
+                                 std::string nextText)
+    : CBaseDialog2(templateId), m_pageCaption(std::move(caption)), m_infoTextId(infoTextId),
+      m_hasPrevious(hasPrevious), m_nextText(std::move(nextText))
+{
+}
+
+void CStartGuidePage::CreateControls()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* body = new wxBoxSizer(wxVERTICAL);
+    CreateBody(this, body);
+    row->Add(body, 1, wxEXPAND | wxALL, 10);
+    if (m_infoTextId)
+    {
+        auto* info = new wxStaticText(this, wxID_ANY, W(LoadResString(m_infoTextId)));
+        info->Wrap(260);
+        row->Add(info, 0, wxALL, 10);
+    }
+    sizer->Add(row, 1, wxEXPAND);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    if (m_hasPrevious)
+    {
+        auto* previous = new wxButton(this, kPrevious, W("<< &Föregående"));
+        previous->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(kPrevious); });
+        buttons->Add(previous, 0, wxALL, 4);
+    }
+    auto* next = new wxButton(this, kNext, W(m_nextText));
+    next->SetDefault();
+    next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNext(); });
+    buttons->Add(next, 0, wxALL, 4);
+    buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0, wxALL, 4);
+    buttons->Add(new wxButton(this, wxID_HELP, W("&Hjälp")), 0, wxALL, 4);
+    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 6);
+    SetSizer(sizer);
+}
+
+bool CStartGuidePage::OnInitDialog()
+{
+    const bool ok = CBaseDialog2::OnInitDialog();
+    SetTitle(m_pageCaption);
+    return ok;
+}
+
+void CStartGuidePage::ShowMessage(const std::string& text, wxWindow* focus)
+{
+    PMessageBoxInfo(text, std::string("OK"));
+    if (focus && focus->IsEnabled())
+        focus->SetFocus();
+}
+
+// ---- CStartGuideBolag --------------------------------------------------------
+
+CStartGuideBolag::CStartGuideBolag(std::string scanFolder)
+    : CStartGuidePage(203, "Nytt Tamrell - Välj företag", guide_texts::kInfoCompanyPage, false),
+      m_scanFolder(std::move(scanFolder))
+{
+}
+
+void CStartGuideBolag::CreateBody(wxWindow* parent, wxSizer* body)
+{
+    m_new = new wxRadioButton(parent, kNewCompany, W("&Skapa nytt företag"), wxDefaultPosition, wxDefaultSize,
+                              wxRB_GROUP);
+    body->Add(m_new, 0, wxBOTTOM, 4);
+    auto* grid = new wxFlexGridSizer(2, 4, 8);
+    grid->Add(new wxStaticText(parent, wxID_ANY, W("&Org. nr:")), 0, wxALIGN_CENTER_VERTICAL);
+    m_orgNo = new wxTextCtrl(parent, 1264, wxEmptyString, wxDefaultPosition, wxSize(160, -1));
+    grid->Add(m_orgNo);
+    grid->Add(new wxStaticText(parent, wxID_ANY, W("&Företag:")), 0, wxALIGN_CENTER_VERTICAL);
+    m_name = new wxTextCtrl(parent, 1697, wxEmptyString, wxDefaultPosition, wxSize(280, -1));
+    grid->Add(m_name);
+    grid->Add(new wxStaticText(parent, wxID_ANY, W("Företagsform:")), 0, wxALIGN_CENTER_VERTICAL);
+    m_form = new wxChoice(parent, 2502);
+    m_form->Append(wxEmptyString);
+    for (int code = 1; code <= 4; ++code)
+        m_form->Append(W(CAppSettings::GetCompanyFormName(code)));
+    m_form->SetSelection(0);
+    grid->Add(m_form);
+    body->Add(grid, 0, wxLEFT | wxBOTTOM, 20);
+    m_existing = new wxRadioButton(parent, kExistingCompany, W("&Välj befintligt företag"));
+    body->Add(m_existing, 0, wxBOTTOM, 4);
+    m_list = new wxListBox(parent, 2891, wxDefaultPosition, wxSize(420, 180));
+    body->Add(m_list, 1, wxEXPAND | wxLEFT, 20);
+
+    const CCompanyScan scan = ScanCompanyFolder(m_scanFolder, '\r');
+    for (int i = 0; i < scan.Count(); ++i)
+    {
+        m_keys.push_back(GetDelimitedField(scan.folders, i));
+        m_names.push_back(GetDelimitedField(scan.names, i));
+        m_forms.push_back(GetDelimitedField(scan.forms, i));
+        std::string item = GetDelimitedField(scan.display, i);
+        for (char& c : item)
+            if (c == '\r')
+                c = '\t';
+        m_list->Append(W(item));
+    }
+    if (m_keys.empty())
+    {
+        m_new->SetValue(true);
+        m_existing->Disable();
+    }
+    else
+    {
+        m_existing->SetValue(true);
+        int selection = 0;
+        if (!preselectedCompany.empty())
+        {
+            const int found = m_list->FindString(W(preselectedCompany));
+            if (found != wxNOT_FOUND)
+                selection = found;
+            preselectedCompany.clear();
+        }
+        m_list->SetSelection(selection);
+    }
+    m_new->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateControls(); });
+    m_existing->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateControls(); });
+    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateControls(); });
+    m_orgNo->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdateControls(); });
+    CallAfter([this] { UpdateControls(); });
+}
+
+void CStartGuideBolag::SetNewCompany(bool on)
+{
+    (on ? m_new : m_existing)->SetValue(true);
+    UpdateControls();
+}
+
+void CStartGuideBolag::UpdateControls()
+{
+    const bool existing = m_existing->GetValue();
+    m_list->Enable(existing);
+    m_orgNo->Enable(!existing);
+    m_name->Enable(!existing);
+    m_form->Enable(!existing);
+    if (!existing)
+        m_list->SetSelection(wxNOT_FOUND);
+    if (wxWindow* next = FindWindow(kNext))
+        next->Enable(existing ? m_list->GetSelection() != wxNOT_FOUND : !m_orgNo->GetValue().empty());
+}
+
+void CStartGuideBolag::OnNext()
+{
+    newCompany = m_new->GetValue();
+    const int selected = m_list->GetSelection();
+    const std::string key = U(m_orgNo->GetValue());
+    const std::string problem = CheckCompanyPage(newCompany, selected, key, m_form->GetSelection());
+    if (!problem.empty())
+    {
+        ShowMessage(problem, newCompany ? static_cast<wxWindow*>(m_form->GetSelection() < 1 && !key.empty() ? static_cast<wxWindow*>(m_form) : m_orgNo) : m_list);
+        return;
+    }
+    if (newCompany)
+    {
+        companyKey = key;
+        companyName = U(m_name->GetValue());
+        companyForm = m_form->GetSelection();
+    }
+    else
+    {
+        companyKey = m_keys[selected];
+        companyName = m_names[selected] == "\r" ? std::string() : m_names[selected];
+        companyForm = std::atoi(m_forms[selected].c_str());
+    }
+    std::string folder = m_scanFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    companyFolder = folder + companyKey + '/';
+    EndDialog(wxID_OK);
+}
+
+// ---- CStartGuide0 -----------------------------------------------------------
+
+CStartGuide0::CStartGuide0(std::string companyFolder)
+    : CStartGuidePage(120, "Nytt Tamrell - Välj källa för tamrell", guide_texts::kInfoSourcePage, false),
+      path(std::move(companyFolder))
+{
+}
+
+void CStartGuide0::CreateBody(wxWindow* parent, wxSizer* body)
+{
+    auto* empty = new wxRadioButton(parent, 2710, W("N&ytt tamrell"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_based = new wxRadioButton(parent, 2711, W("Ny&tt tamrell baserat på tidigare tamrell"));
+    m_list = new wxListBox(parent, 1965, wxDefaultPosition, wxSize(300, 160));
+    body->Add(empty, 0, wxBOTTOM, 4);
+    body->Add(m_based, 0, wxBOTTOM, 4);
+    body->Add(m_list, 1, wxEXPAND | wxLEFT, 20);
+    for (const std::string& closing : ListClosingFolders(path))
+        m_list->Append(W(closing));
+    (m_list->IsEmpty() ? empty : m_based)->SetValue(true);
+    const auto update = [this](wxCommandEvent&) { m_list->Enable(m_based->GetValue()); };
+    empty->Bind(wxEVT_RADIOBUTTON, update);
+    m_based->Bind(wxEVT_RADIOBUTTON, update);
+    m_list->Enable(m_based->GetValue());
+}
+
+void CStartGuide0::OnNext()
+{
+    basedOnEarlier = m_based->GetValue();
+    const std::string problem = CheckSourcePage(basedOnEarlier, m_list->GetSelection());
+    if (!problem.empty())
+    {
+        ShowMessage(problem, m_list);
+        return;
+    }
+    if (basedOnEarlier)
+        path = JoinEarlierClosingFolder(path, U(m_list->GetStringSelection()));
+    EndDialog(wxID_OK);
+}
+
+// ---- CStartGuide1 -----------------------------------------------------------
+
+CStartGuide1::CStartGuide1(CChoices choices)
+    : CStartGuidePage(121, "Nytt Tamrell - steg 1: Grunduppgifter", guide_texts::kInfoBasicDataPage, false),
+      m_choices(std::move(choices))
+{
+}
+
+void CStartGuide1::CreateBody(wxWindow* parent, wxSizer* body)
+{
+    auto* grid = new wxFlexGridSizer(4, 4, 8);
+    grid->Add(new wxStaticText(parent, wxID_ANY, W("&Tamrellets namn:")), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxTextCtrl(parent, 1697, W(name), wxDefaultPosition, wxSize(160, -1)));
+    grid->AddSpacer(0);
+    grid->AddSpacer(0);
+    grid->Add(new wxStaticText(parent, wxID_ANY, W("&Räk. år:")), 0, wxALIGN_CENTER_VERTICAL);
+    auto* start = new wxComboBox(parent, 1959, wxEmptyString, wxDefaultPosition, wxSize(130, -1));
+    grid->Add(start);
+    grid->Add(new wxStaticText(parent, wxID_ANY, W(" - ")), 0, wxALIGN_CENTER_VERTICAL);
+    auto* end = new wxComboBox(parent, 1968, wxEmptyString, wxDefaultPosition, wxSize(130, -1));
+    grid->Add(end);
+    grid->Add(new wxStaticText(parent, wxID_ANY, W("&Fg år:")), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxTextCtrl(parent, 1972, wxEmptyString, wxDefaultPosition, wxSize(130, -1)));
+    grid->Add(new wxStaticText(parent, wxID_ANY, W(" - ")), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxTextCtrl(parent, 1304, wxEmptyString, wxDefaultPosition, wxSize(130, -1)));
+    body->Add(grid, 0, wxBOTTOM, 8);
+
+    auto* type = new wxStaticBoxSizer(wxVERTICAL, parent, W("Rapporttyp"));
+    type->Add(new wxRadioButton(type->GetStaticBox(), kAnnualClosing, W("&Årstamrell"), wxDefaultPosition,
+                                wxDefaultSize, wxRB_GROUP));
+    auto* interimRow = new wxBoxSizer(wxHORIZONTAL);
+    interimRow->Add(new wxRadioButton(type->GetStaticBox(), kInterimReport, W("&Delårsrapport för")), 0,
+                    wxALIGN_CENTER_VERTICAL);
+    interimRow->Add(new wxTextCtrl(type->GetStaticBox(), 2751, W(m_choices.months), wxDefaultPosition,
+                                   wxSize(50, -1)),
+                    0, wxLEFT, 6);
+    auto* spin = new wxSpinButton(type->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    spin->SetRange(-100, 100);
+    interimRow->Add(spin, 0, wxALIGN_CENTER_VERTICAL);
+    interimRow->Add(new wxStaticText(type->GetStaticBox(), wxID_ANY, W("månader")), 0,
+                    wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    type->Add(interimRow);
+    body->Add(type, 0, wxEXPAND | wxBOTTOM, 8);
+
+    auto* regime = new wxStaticBoxSizer(wxVERTICAL, parent, W("Regelverk"));
+    regime->Add(new wxRadioButton(regime->GetStaticBox(), 8153, W("Årst&amrell K2 (BFNAR 2017:3)"),
+                                  wxDefaultPosition, wxDefaultSize, wxRB_GROUP));
+    regime->Add(new wxRadioButton(regime->GetStaticBox(), 8154, W("K&2 - mindre företag")));
+    regime->Add(new wxRadioButton(regime->GetStaticBox(), 8155, W("K&3")));
+    body->Add(regime, 0, wxEXPAND | wxBOTTOM, 8);
+
+    auto* submission = new wxStaticBoxSizer(wxHORIZONTAL, parent, W("* Inlämning till Bolagsverket"));
+    submission->GetStaticBox()->SetId(8192);
+    submission->Add(new wxRadioButton(submission->GetStaticBox(), 2939, W("D&igitalt"), wxDefaultPosition,
+                                      wxDefaultSize, wxRB_GROUP));
+    submission->Add(new wxRadioButton(submission->GetStaticBox(), 8191, W("&På papper")), 0, wxLEFT, 12);
+    body->Add(submission, 0, wxEXPAND | wxBOTTOM, 8);
+
+    body->Add(new wxCheckBox(parent, 2937, W("&Skapa även bilagor till resultaträkning")));
+    auto* drop = new wxCheckBox(parent, 2938, W("&Ta bort externa bilagor från fg år"));
+    drop->Hide();
+    body->Add(drop);
+    body->Add(new wxCheckBox(parent, 9610, W("Årsredovisning på &engelska")));
+
+    start->Bind(wxEVT_COMBOBOX, [this, start](wxCommandEvent&) { SetStartText(U(start->GetValue())); });
+    start->Bind(wxEVT_KILL_FOCUS, [this, start](wxFocusEvent& event) {
+        event.Skip();
+        SetStartText(U(start->GetValue()));
+    });
+    for (int id : {kAnnualClosing, kInterimReport, 8153, 8154, 8155, 2939, 8191})
+        if (auto* button = Find<wxRadioButton>(this, id))
+            button->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) {
+                if (!ChooseButton(id))
+                    ShowChoices();
+            });
+    spin->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent&) {
+        if (m_choices.reportType == kInterimReport)
+            Find<wxTextCtrl>(this, 2751)->ChangeValue(W(SpinMonths(U(Find<wxTextCtrl>(this, 2751)->GetValue()), 1)));
+    });
+    spin->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent&) {
+        if (m_choices.reportType == kInterimReport)
+            Find<wxTextCtrl>(this, 2751)->ChangeValue(W(SpinMonths(U(Find<wxTextCtrl>(this, 2751)->GetValue()), -1)));
+    });
+    Find<wxTextCtrl>(this, 1697)->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        FindWindow(kNext)->Enable(!Find<wxTextCtrl>(this, 1697)->GetValue().empty());
+    });
+
+    const CYearProposals years =
+        ProposeYears(startMonthDay, endMonthDay, proposalYear, presetStart, presetEnd, "", "", true,
+                     m_choices.basedOnEarlier);
+    for (const std::string& text : years.starts)
+        start->Append(W(text));
+    for (const std::string& text : years.ends)
+        end->Append(W(text));
+    if (!years.startText.empty())
+        SetStartText(years.startText);
+    if (!years.endText.empty())
+        end->SetValue(W(years.endText));
+    ApplyAcceptedChoices(m_choices);
+    ShowChoices();
+    CallAfter([this] { FindWindow(kNext)->Enable(!Find<wxTextCtrl>(this, 1697)->GetValue().empty()); });
+}
+
+void CStartGuide1::SetStartText(const std::string& text)
+{
+    const std::string start = NormaliseDate(text);
+    if (start.empty())
+        return;
+    Find<wxComboBox>(this, 1959)->SetValue(W(start));
+    Find<wxComboBox>(this, 1968)->SetValue(W(ProposeEnd(start)));
+    m_previous = ProposePreviousYears(start);
+    Find<wxTextCtrl>(this, 1972)->ChangeValue(W(m_previous.start[0]));
+    Find<wxTextCtrl>(this, 1304)->ChangeValue(W(m_previous.end[0]));
+}
+
+void CStartGuide1::ShowChoices()
+{
+    m_showing = true;
+    const auto set = [this](int id, bool on) {
+        if (auto* button = Find<wxRadioButton>(this, id))
+            button->SetValue(on);
+    };
+    set(kAnnualClosing, m_choices.reportType == kAnnualClosing);
+    set(kInterimReport, m_choices.reportType == kInterimReport);
+    set(8153, m_choices.regime == kRegimeK2Annual);
+    set(8154, m_choices.regime == kRegimeK2Small);
+    set(8155, m_choices.regime == kRegimeK3);
+    set(2939, m_choices.digital == kDigital);
+    set(8191, m_choices.digital == kPaper);
+    for (int id : {2939, 8191, 8192})
+        if (wxWindow* window = FindWindow(id))
+        {
+            window->Show(m_choices.submissionShown);
+            window->Enable(m_choices.digitalButtonsEnabled);
+        }
+    if (auto* months = Find<wxTextCtrl>(this, 2751))
+    {
+        months->SetEditable(!m_choices.monthsReadOnly);
+        months->ChangeValue(W(m_choices.months));
+    }
+    if (auto* english = Find<wxCheckBox>(this, 9610))
+    {
+        english->Enable(m_choices.englishEnabled);
+        english->SetValue(m_choices.english);
+    }
+    Layout();
+    m_showing = false;
+}
+
+bool CStartGuide1::ChooseButton(int id)
+{
+    if (m_showing)
+        return true;
+    const CChangeCheck check = MayChangeValue(m_choices, id, orgNo);
+    if (check.answer == EChangeAnswer::Refuse)
+    {
+        if (!check.message.empty())
+            PMessageBoxInfo(check.message, std::string("OK"));
+        return false;
+    }
+    if (check.answer == EChangeAnswer::CheckTemplateThenAsk)
+    {
+        if (templateAccepted && !templateAccepted(check.checkRegime))
+            return false;
+        if (!check.message.empty() &&
+            PMessageBoxQuestion(check.message, LoadResString(guide_texts::kYesNoButtons), 1, 2) != 1)
+            return false;
+    }
+    if (auto* english = Find<wxCheckBox>(this, 9610))
+        m_choices.english = english->GetValue();
+    m_choices.months = U(Find<wxTextCtrl>(this, 2751)->GetValue());
+    switch (id)
+    {
+    case kAnnualClosing:
+    case kInterimReport:
+        m_choices.reportType = id;
+        if (id == kInterimReport)
+        {
+            int months = std::atoi(m_choices.months.c_str());
+            if (months < 1)
+                m_choices.months = "6";
+        }
+        break;
+    case 8153:
+        m_choices.regime = kRegimeK2Annual;
+        break;
+    case 8154:
+        m_choices.regime = kRegimeK2Small;
+        break;
+    case 8155:
+        m_choices.regime = kRegimeK3;
+        break;
+    case 2939:
+        m_choices.digital = kDigital;
+        break;
+    case 8191:
+        m_choices.digital = kPaper;
+        break;
+    default:
+        break;
+    }
+    ApplyAcceptedChoices(m_choices);
+    ShowChoices();
+    return true;
+}
+
+std::string CStartGuide1::GetPeriodStartText() const
+{
+    return U(Find<wxComboBox>(const_cast<CStartGuide1*>(this), 1959)->GetValue());
+}
+
+std::string CStartGuide1::GetFiscalYearEndText() const
+{
+    return U(Find<wxComboBox>(const_cast<CStartGuide1*>(this), 1968)->GetValue());
+}
+
+std::string CStartGuide1::GetPeriodEndText() const
+{
+    if (m_choices.reportType == kAnnualClosing)
+        return GetFiscalYearEndText();
+    return InterimEnd(GetPeriodStartText(), GetFiscalYearEndText(), std::atoi(m_choices.months.c_str()));
+}
+
+void CStartGuide1::OnNext()
+{
+    m_choices.months = U(Find<wxTextCtrl>(this, 2751)->GetValue());
+    std::string closingName = U(Find<wxTextCtrl>(this, 1697)->GetValue());
+    const std::string problem = CheckNext(m_choices, closingName, GetPeriodEndText());
+    if (!problem.empty())
+    {
+        ShowMessage(problem, m_choices.reportType == kInterimReport ? FindWindow(2751) : nullptr);
+        return;
+    }
+    name = closingName;
+    Find<wxTextCtrl>(this, 1697)->ChangeValue(W(name));
+    appendicesForIncomeStatement = Find<wxCheckBox>(this, 2937)->GetValue();
+    dropExternalAppendices = Find<wxCheckBox>(this, 2938)->GetValue();
+    m_choices.english = Find<wxCheckBox>(this, 9610)->GetValue();
+    EndDialog(wxID_OK);
+}
+
+// ---- CStartGuide2 -----------------------------------------------------------
+
+CStartGuide2::CStartGuide2()
+    : CStartGuidePage(122, "Nytt Tamrell - steg 2: Kontoplan enligt bokföringen", guide_texts::kInfoChartSourcePage,
+                      true)
+{
+}
+
+void CStartGuide2::CreateBody(wxWindow* parent, wxSizer* body)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, W("Inläsning / inmatning"));
+    box->Add(new wxRadioButton(box->GetStaticBox(), 2608, W("Import från &SIE-fil"), wxDefaultPosition,
+                               wxDefaultSize, wxRB_GROUP));
+    box->Add(new wxRadioButton(box->GetStaticBox(), 2609, W("Import från Larnex ekonomip&rogram")));
+    box->Add(new wxRadioButton(box->GetStaticBox(), 2611, W("Manuell &inmatning")));
+    body->Add(box, 0, wxEXPAND);
+    if (auto* button = Find<wxRadioButton>(this, source))
+        button->SetValue(true);
+}
+
+void CStartGuide2::OnNext()
+{
+    for (int id : {2608, 2609, 2611})
+        if (Find<wxRadioButton>(this, id)->GetValue())
+            source = id;
+    EndDialog(wxID_OK);
+}
+
+// ---- CStartGuideBPL ---------------------------------------------------------
+
+CStartGuideBPL::CStartGuideBPL(int templateId, bool basedOnEarlier)
+    : CStartGuidePage(templateId,
+                      templateId == 123 ? "Nytt Tamrell - steg 3: Ange baskontoplan" : "Nytt Tamrell - Ange baskontoplan",
+                      templateId == 123 ? guide_texts::kInfoManualChartPage : guide_texts::kInfoBaseChartPage, true),
+      m_basedOnEarlier(basedOnEarlier)
+{
+}
+
+void CStartGuideBPL::CreateBody(wxWindow* parent, wxSizer* body)
+{
+    const bool manual = GetTemplateId() == 123;
+    body->Add(new wxStaticText(parent, wxID_ANY,
+                               W(manual ? "Föreslå kontoplan baserad på:" : "Kontoplanen är baserad på:")),
+              0, wxBOTTOM, 6);
+    body->Add(new wxRadioButton(parent, 2605, W("&BAS 95/96"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP));
+    body->Add(new wxRadioButton(parent, 2053, W("B&AS 2025")));
+    body->Add(new wxRadioButton(parent, 2054, W("&NE 2025 (K1)")));
+    Find<wxRadioButton>(this, baseChart)->SetValue(true);
+    if (manual)
+    {
+        auto* propose = new wxCheckBox(parent, 8130, W("F&öreslå konto"));
+        propose->SetValue(true);
+        propose->Enable(!m_basedOnEarlier);
+        body->Add(propose, 0, wxTOP, 10);
+    }
+}
+
+void CStartGuideBPL::OnNext()
+{
+    for (int id : {2605, 2053, 2054})
+        if (Find<wxRadioButton>(this, id)->GetValue())
+            baseChart = id;
+    if (auto* propose = Find<wxCheckBox>(this, 8130))
+        proposeAccounts = propose->GetValue();
+    EndDialog(wxID_OK);
+}
+
+// ---- CStartGuideKnapp -------------------------------------------------------
+
+CStartGuideKnapp::CStartGuideKnapp(int templateId)
+    : CStartGuidePage(templateId,
+                      templateId == 126 ? "Nytt Tamrell - steg 4: Kontrollera kontoplan"
+                                        : "Nytt Tamrell - steg 5: Kopplingstabell",
+                      templateId == 126 ? guide_texts::kInfoChartCheckPage : guide_texts::kInfoMappingPage, true,
+                      templateId == 127 ? "&Slutför" : "&Nästa >>"),
+      m_templateId(templateId)
+{
+}
+
+void CStartGuideKnapp::CreateBody(wxWindow* parent, wxSizer* body)
+{
+    auto* button = new wxButton(parent, 2659, W(m_templateId == 126 ? "&Kontoplan ..." : "&Kopplingstabell ..."));
+    button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (openDialog && openDialog() && m_templateId == 127)
+            unmappedAccounts = false;
+    });
+    body->Add(button, 0, wxTOP, 20);
+    if (m_templateId == 127 && unmappedAccounts)
+        CallAfter([this] {
+            if (openDialog && openDialog())
+                unmappedAccounts = false;
+        });
+}
+
+// ---- CSelectCompanyTypeDlg --------------------------------------------------
+
+CSelectCompanyTypeDlg::CSelectCompanyTypeDlg(int mode, std::string dataFolder, std::string key, std::string name)
+    : CStartGuidePage(326, mode == 0 ? "Välj företagsform" : "Nytt Tamrell - Välj företagsform",
+                      guide_texts::kInfoCompanyFormPage, false, mode == 0 ? "&OK" : "&Nästa >>"),
+      m_dataFolder(std::move(dataFolder)), m_key(std::move(key)), m_name(std::move(name))
+{
+}
+
+void CSelectCompanyTypeDlg::CreateBody(wxWindow* parent, wxSizer* body)
+{
+    auto* heading = new wxStaticText(parent, wxID_ANY, W("Välj företagsform för:"));
+    heading->SetFont(heading->GetFont().Bold());
+    body->Add(heading, 0, wxBOTTOM, 6);
+    auto* grid = new wxFlexGridSizer(2, 4, 8);
+    grid->Add(new wxStaticText(parent, wxID_ANY, W("Orgnr:")));
+    grid->Add(new wxStaticText(parent, 1264, W(m_key)));
+    grid->Add(new wxStaticText(parent, wxID_ANY, W("Namn:")));
+    grid->Add(new wxStaticText(parent, 1697, W(m_name)));
+    body->Add(grid, 0, wxBOTTOM, 8);
+    const int ids[] = {1679, 1683, 8114, 8115};
+    for (int code = 1; code <= 4; ++code)
+        body->Add(new wxRadioButton(parent, ids[code - 1], W(CAppSettings::GetCompanyFormName(code)),
+                                    wxDefaultPosition, wxDefaultSize, code == 1 ? wxRB_GROUP : 0));
+    if (form >= 1 && form <= 4)
+        Find<wxRadioButton>(this, ids[form - 1])->SetValue(true);
+}
+
+void CSelectCompanyTypeDlg::OnNext()
+{
+    const int ids[] = {1679, 1683, 8114, 8115};
+    for (int code = 1; code <= 4; ++code)
+        if (Find<wxRadioButton>(this, ids[code - 1])->GetValue())
+            form = code;
+    std::string error;
+    if (!SaveChosenCompanyForm(m_dataFolder, m_key, m_name, form, error))
+    {
+        PMessageBoxWarning(error, std::string("OK"));
+        return;
+    }
+    EndDialog(wxID_OK);
+}

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "app/frame/base_dialog.h"
+#include "app/guide/model/basic_data_rules.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class wxListBox;
+class wxRadioButton;
+class wxTextCtrl;
+class wxComboBox;
+class wxChoice;
+class wxCheckBox;
+class wxSizer;
+
+// The pages of the new-closing guide. Each page is a dialog of its own that
+// the new-closing command shows one after the other; a page ends with
+// wxID_OK from Next after its checks, kPrevious from "<< Föregående" and
+// wxID_CANCEL from "Avbryt". The command reads the pages' fields between
+// them and does the work.
+class CStartGuidePage : public CBaseDialog2
+{
+public:
+    static constexpr int kNext = 1000;
+    static constexpr int kPrevious = 1413;
+
+    CStartGuidePage(int templateId, std::string caption, int infoTextId, bool hasPrevious,
+                    std::string nextText = "&Nästa >>");
+
+protected:
+    bool OnInitDialog() override;
+    // The page's own controls go into `body`; the caption, the information
+    // text and the buttons are placed around them.
+    virtual void CreateBody(wxWindow* parent, wxSizer* body) = 0;
+    virtual void OnNext() { EndDialog(wxID_OK); }
+    void CreateControls() override;
+    void ShowMessage(const std::string& text, wxWindow* focus);
+
+private:
+    std::string m_pageCaption;
+    int m_infoTextId;
+    bool m_hasPrevious;
+    std::string m_nextText;
+};
+
+// "Välj företag" (203): a new company or one of the data folder.
+class CStartGuideBolag : public CStartGuidePage
+{
+public:
+    static constexpr int kNewCompany = 2889;
+    static constexpr int kExistingCompany = 2892;
+
+    explicit CStartGuideBolag(std::string scanFolder);
+
+    std::string preselectedCompany;
+    // After Next.
+    bool newCompany = false;
+    std::string companyKey, companyName, companyFolder;
+    int companyForm = 0;
+
+    wxListBox* GetList() const { return m_list; }
+    void SetNewCompany(bool on);
+    void OnNext() override;
+
+protected:
+    void CreateBody(wxWindow* parent, wxSizer* body) override;
+
+private:
+    void UpdateControls();
+    std::string m_scanFolder;
+    std::vector<std::string> m_keys, m_names, m_forms;
+    wxRadioButton* m_new = nullptr;
+    wxRadioButton* m_existing = nullptr;
+    wxListBox* m_list = nullptr;
+    wxTextCtrl* m_orgNo = nullptr;
+    wxTextCtrl* m_name = nullptr;
+    wxChoice* m_form = nullptr;
+};
+
+// "Välj källa för tamrell" (120): an empty closing or one based on an
+// earlier closing of the company.
+class CStartGuide0 : public CStartGuidePage
+{
+public:
+    explicit CStartGuide0(std::string companyFolder);
+    bool basedOnEarlier = false;
+    std::string path; // the company folder, then the chosen closing's folder
+    void OnNext() override;
+
+protected:
+    void CreateBody(wxWindow* parent, wxSizer* body) override;
+
+private:
+    wxRadioButton* m_based = nullptr;
+    wxListBox* m_list = nullptr;
+};
+
+// "steg 1: Grunduppgifter" (121): name, fiscal years, report type, regime
+// and submission of the new closing.
+class CStartGuide1 : public CStartGuidePage
+{
+public:
+    explicit CStartGuide1(basic_data::CChoices choices);
+
+    // Set by the command before the page is shown.
+    std::string name;
+    std::string startMonthDay = "01-01", endMonthDay = "12-31";
+    int proposalYear = 0;
+    std::string presetStart, presetEnd;
+    std::string orgNo;
+    // The submission service's accepted-template check for a regime; true
+    // lets the change go ahead.
+    std::function<bool(int regime)> templateAccepted;
+
+    // Read by the command after wxID_OK.
+    const basic_data::CChoices& GetChoices() const { return m_choices; }
+    std::string GetPeriodStartText() const;
+    std::string GetFiscalYearEndText() const;
+    std::string GetPeriodEndText() const;
+    std::string GetPreviousStartText(int k) const { return m_previous.start[k]; }
+    std::string GetPreviousEndText(int k) const { return m_previous.end[k]; }
+    bool appendicesForIncomeStatement = false;
+    bool dropExternalAppendices = false;
+
+    void SetStartText(const std::string& start);
+    // A click on a regime, submission or report-type button (by its id).
+    bool ChooseButton(int id);
+    void OnNext() override;
+
+protected:
+    void CreateBody(wxWindow* parent, wxSizer* body) override;
+
+private:
+    void ShowChoices();
+    basic_data::CChoices m_choices;
+    basic_data::CPreviousYears m_previous;
+    bool m_showing = false;
+};
+
+// "steg 2: Kontoplan enligt bokföringen" (122): where the chart comes from.
+class CStartGuide2 : public CStartGuidePage
+{
+public:
+    CStartGuide2();
+    int source = 2608; // 2608 SIE file, 2609 accounting program, 2611 manual
+    void OnNext() override;
+
+protected:
+    void CreateBody(wxWindow* parent, wxSizer* body) override;
+};
+
+// "Ange baskontoplan" (123 and 124): the base chart of accounts.
+class CStartGuideBPL : public CStartGuidePage
+{
+public:
+    explicit CStartGuideBPL(int templateId, bool basedOnEarlier = false);
+    int baseChart = 2053; // 2605 BAS 95/96, 2053 BAS 2025, 2054 NE 2025
+    bool proposeAccounts = true;
+    void OnNext() override;
+
+protected:
+    void CreateBody(wxWindow* parent, wxSizer* body) override;
+
+private:
+    bool m_basedOnEarlier;
+};
+
+// "Kontrollera kontoplan" (126) and "Kopplingstabell" (127): a button that
+// opens the chart or the mapping table (`openDialog`).
+class CStartGuideKnapp : public CStartGuidePage
+{
+public:
+    explicit CStartGuideKnapp(int templateId);
+    std::function<bool()> openDialog;
+    bool unmappedAccounts = false;
+
+protected:
+    void CreateBody(wxWindow* parent, wxSizer* body) override;
+
+private:
+    int m_templateId;
+};
+
+// "Välj företagsform" (326): the form of a company whose BOLAG.BIN has none;
+// Next writes it and stays on the page when the file cannot be written.
+class CSelectCompanyTypeDlg : public CStartGuidePage
+{
+public:
+    CSelectCompanyTypeDlg(int mode, std::string dataFolder, std::string key, std::string name);
+    int form = 1;
+    void OnNext() override;
+
+protected:
+    void CreateBody(wxWindow* parent, wxSizer* body) override;
+
+private:
+    std::string m_dataFolder, m_key, m_name;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/frame/base_dialog.h"
+
+class CBokfData;
+class wxTextCtrl;
+
+// "Startsida": the summary of the open closing (company, fiscal year,
+// status, closing check) and links to the work sections, the print centre
+// and the control balance sheet.
+class CStartSidaDlg : public CBaseDialog2
+{
+public:
+    static constexpr int kTemplateId = 243;
+    static constexpr int kRefreshCommand = 33132;
+
+    explicit CStartSidaDlg(CBokfData* closing);
+
+    void RefreshStartPage();
+    // A click on one of the links (their control ids).
+    void OnLink(int linkId);
+    bool WantsCommand(int id) override { return id == kRefreshCommand; }
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
+
+private:
+    void SetLine(int id, const std::string& text);
+
+    CBokfData* m_closing;
+};

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/frame/work_registry.h"
+#include "app/guide/guide_work.h"
+#include "app/guide/month_fora_dlg.h"
+#include "app/guide/program_info.h"
+#include "app/guide/small_dialogs.h"
+#include "app/guide/start_sida_dlg.h"
+#include "app/guide/welcome_dlg.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/temp_folder_fixture.h"
+#include "ui/grid/grid_window.h"
+#include "util/file/message_box.h"
+#include "util/value/date.h"
+
+namespace {
+
+class CRecordingBoxes : public IMessagePresenter
+{
+public:
+    void Beep() override {}
+    int ShowMessageBox(CMessageBoxRequest& request) override
+    {
+        texts.push_back(request.text);
+        return 1;
+    }
+    int ShowTextDialog(const CTextDialogRequest&) override { return 1; }
+    std::vector<std::string> texts;
+};
+
+class GuideWindowTest : public CTempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CTempFolderTest::SetUp();
+        frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(900, 700));
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        windowtest::ProcessEvents();
+        CTempFolderTest::TearDown();
+    }
+    template <class Dialog>
+    Dialog* Show(Dialog* dialog)
+    {
+        EXPECT_TRUE(dialog->Create(frame));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(dialog, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        frame->Show();
+        frame->Layout();
+        windowtest::ProcessEvents();
+        return dialog;
+    }
+    std::string Label(wxWindow* dialog, int id) const
+    {
+        wxWindow* window = dialog->FindWindow(id);
+        return window ? window->GetLabel().utf8_string() : std::string("<none>");
+    }
+
+    wxFrame* frame = nullptr;
+    CRecordingBoxes boxes;
+    CScopedMessagePresenter presenter{&boxes};
+};
+
+} // namespace
+
+TEST_F(GuideWindowTest, StartPageWithoutClosingShowsNothingAndLinksOnlyTell)
+{
+    CBokfData closing;
+    auto* page = Show(new CStartSidaDlg(&closing));
+    EXPECT_EQ(Label(page, 1143), "");
+    EXPECT_EQ(Label(page, 1138), "");
+    int shown = 0;
+    SGuideFrameHooks hooks;
+    hooks.showPage = [&](int) { return ++shown > 0; };
+    SetGuideFrameHooks(hooks);
+    page->OnLink(8023);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("inget tamrell inläst"), std::string::npos);
+    EXPECT_EQ(shown, 0);
+    SetGuideFrameHooks({});
+}
+
+TEST_F(GuideWindowTest, StartPageSummarisesTheOpenClosing)
+{
+    CBokfData closing;
+    closing.SetOpen(true);
+    closing.m_yearStart[0].SetDate(2024, 1, 1);
+    closing.m_yearEnd[0].SetDate(2024, 12, 31);
+    closing.m_closingLocked = 1;
+    closing.m_oldLockUser = "AB";
+    closing.m_oldLockTime = "2025-03-01";
+    std::vector<int> pages;
+    SGuideFrameHooks hooks;
+    hooks.showPage = [&](int id) { pages.push_back(id); return true; };
+    hooks.countCheckFindings = [](int& errors, int& warnings) { errors = 2; warnings = 5; return true; };
+    SetGuideFrameHooks(hooks);
+
+    auto* page = Show(new CStartSidaDlg(&closing));
+    EXPECT_EQ(Label(page, 1673), "2024-01-01 - 2024-12-31");
+    EXPECT_EQ(Label(page, 1138), "Tamrellet låst, AB 2025-03-01");
+    EXPECT_EQ(Label(page, 1139), "innehåller 2 fel och 5 varningar");
+    page->OnLink(1784);
+    EXPECT_EQ(pages, std::vector<int>{13001});
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "guide_start_page").empty());
+    SetGuideFrameHooks({});
+}
+
+TEST_F(GuideWindowTest, StartPageIsRegistered)
+{
+    CWorkRegistry::Get().Clear();
+    RegisterGuideWork();
+    EXPECT_NE(CWorkRegistry::Get().FindPage(10000), nullptr);
+    for (int command : {33150, 33084, 33085, 33086, 33087, 33064})
+        EXPECT_NE(CWorkRegistry::Get().FindCommand(command), nullptr) << command;
+    CWorkRegistry::Get().Clear();
+}
+
+TEST_F(GuideWindowTest, ReceiveWithoutTheExchangeLibrarySaysSo)
+{
+    CWorkRegistry::Get().Clear();
+    RegisterGuideWork();
+    (*CWorkRegistry::Get().FindCommand(33085))(SWorkContext{});
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("QMZExchange2"), std::string::npos);
+    CWorkRegistry::Get().Clear();
+}
+
+TEST_F(GuideWindowTest, WelcomeDialogChecksTheSignature)
+{
+    CAppSettings::Get().SetStandAlone(true);
+    CAppSettings::Get().SetLastOpened("556000-0001", "2024");
+    auto* dialog = Show(new CWelcomeDlg());
+    EXPECT_NE(Label(dialog, 2901).find("Larnex Tamrell "), std::string::npos);
+    EXPECT_NE(Label(dialog, 8097).find("Företag 556000-0001, Tamrell 2024"), std::string::npos);
+    auto* signature = static_cast<wxTextCtrl*>(dialog->FindWindow(CWelcomeDlg::kSignatureEdit));
+    ASSERT_NE(signature, nullptr);
+    signature->ChangeValue("   ");
+    dialog->Choose(CWelcomeDlg::kOpen);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    signature->ChangeValue("  AB  ");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "guide_welcome_dialog").empty());
+    dialog->Choose(CWelcomeDlg::kOpen);
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(CAppSettings::Get().GetSignature(), "AB");
+    EXPECT_EQ(WelcomeChoiceCommand(CWelcomeDlg::kNew), 33062);
+    EXPECT_EQ(WelcomeChoiceCommand(CWelcomeDlg::kReceive), 33085);
+}
+
+TEST_F(GuideWindowTest, MonthGridShowsMonthsAndSum)
+{
+    auto* dialog = Show(new CMonthForaDlg("\t100\t\t2500", CPDate(2025, 1, 1), CPDate(2025, 12, 31)));
+    CPGrid* grid = dialog->GetGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(dialog->GetData().GetRowCount(), 11);
+    EXPECT_EQ(dialog->GetData().GetCellText(10, 1), "2\xC2\xA0" "600");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "guide_month_grid").empty());
+}
+
+TEST_F(GuideWindowTest, ProgramInfoNeedsAllThreeLines)
+{
+    auto* complete = new wxPanel(frame);
+    new wxStaticText(complete, 2901, "Larnex Tamrell ");
+    new wxStaticText(complete, 1908, "#\n#");
+    new wxStaticText(complete, 2905, "#");
+    FillProgramInfoTexts(complete);
+    EXPECT_NE(complete->FindWindow(1908)->GetLabel().utf8_string().find("1998-2025"), std::string::npos);
+    EXPECT_EQ(complete->FindWindow(2905)->GetLabel().utf8_string().rfind("Datakatalog:", 0), 0u);
+
+    auto* partial = new wxPanel(frame);
+    new wxStaticText(partial, 2901, "Larnex Tamrell ");
+    new wxStaticText(partial, 1908, "#\n#");
+    FillProgramInfoTexts(partial);
+    EXPECT_EQ(partial->FindWindow(2901)->GetLabel().utf8_string(), "Larnex Tamrell ");
+}
+
+TEST_F(GuideWindowTest, ValueHelpShowsTheCellAndJumps)
+{
+    int focused = 0;
+    SCellLookup lookup;
+    lookup.cellValue = [](int id, std::string& value) {
+        value = "12 500";
+        return id == 720;
+    };
+    lookup.focusCell = [&](int id) { focused = id; };
+    auto* dialog = Show(new CBlkVerdeHelpDlg(lookup));
+    EXPECT_FALSE(dialog->FindWindow(CBlkVerdeHelpDlg::kJump)->IsEnabled());
+    dialog->SetIdText("720x");
+    EXPECT_EQ(dialog->GetValueText(), "12 500");
+    EXPECT_TRUE(dialog->FindWindow(CBlkVerdeHelpDlg::kJump)->IsEnabled());
+    dialog->SetIdText("");
+    EXPECT_EQ(dialog->GetValueText(), "");
+    dialog->SetIdText("720");
+    dialog->OnJump();
+    EXPECT_EQ(focused, 720);
+}

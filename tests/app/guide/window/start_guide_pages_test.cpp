@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <wx/combobox.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "app/guide/start_guide_pages.h"
+#include "closing/company_file.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/temp_folder_fixture.h"
+#include "util/file/message_box.h"
+
+namespace {
+
+class CBoxes : public IMessagePresenter
+{
+public:
+    void Beep() override {}
+    int ShowMessageBox(CMessageBoxRequest& request) override
+    {
+        texts.push_back(request.text);
+        return answer;
+    }
+    int ShowTextDialog(const CTextDialogRequest&) override { return 1; }
+    std::vector<std::string> texts;
+    int answer = 1;
+};
+
+class StartGuidePagesTest : public CTempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CTempFolderTest::SetUp();
+        frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(900, 640));
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        windowtest::ProcessEvents();
+        CTempFolderTest::TearDown();
+    }
+    template <class Page>
+    Page* Show(Page* page)
+    {
+        EXPECT_TRUE(page->Create(frame));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(page, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        frame->Show();
+        frame->Layout();
+        windowtest::ProcessEvents();
+        return page;
+    }
+    void Company(const std::string& key, const std::string& name, int form)
+    {
+        std::filesystem::create_directories(Path("data/" + key));
+        ASSERT_TRUE(WriteCompanyFile(Path("data/" + key + "/"), name, form));
+    }
+    wxFrame* frame = nullptr;
+    CBoxes boxes;
+    CScopedMessagePresenter presenter{&boxes};
+};
+
+} // namespace
+
+TEST_F(StartGuidePagesTest, CompanyPageListsTheDataFolder)
+{
+    Company("556000-0001", "Alfa AB", 1);
+    Company("556000-0002", "Beta AB", 0);
+    auto* page = Show(new CStartGuideBolag(Path("data/")));
+    ASSERT_EQ(page->GetList()->GetCount(), 2u);
+    EXPECT_EQ(page->GetList()->GetString(0).utf8_string(), "Alfa AB\t556000-0001");
+    EXPECT_EQ(page->GetList()->GetSelection(), 0);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "guide_page_203_company").empty());
+    page->GetList()->SetSelection(1);
+    page->OnNext();
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(page->companyKey, "556000-0002");
+    EXPECT_EQ(page->companyForm, 0);
+    EXPECT_EQ(page->companyFolder, Path("data/556000-0002/"));
+
+    // A new company's key becomes a folder name: digits and '-' only.
+    page->SetNewCompany(true);
+    static_cast<wxTextCtrl*>(page->FindWindow(1264))->ChangeValue("../x");
+    page->OnNext();
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("siffror"), std::string::npos);
+}
+
+TEST_F(StartGuidePagesTest, CompanyPageWithoutCompaniesOffersOnlyANewOne)
+{
+    std::filesystem::create_directories(Path("data"));
+    auto* page = Show(new CStartGuideBolag(Path("data/")));
+    EXPECT_TRUE(static_cast<wxRadioButton*>(page->FindWindow(CStartGuideBolag::kNewCompany))->GetValue());
+    EXPECT_FALSE(page->FindWindow(CStartGuideBolag::kExistingCompany)->IsEnabled());
+}
+
+TEST_F(StartGuidePagesTest, BasicDataPageProposesTheYears)
+{
+    basic_data::CChoices choices;
+    choices.companyForm = 1;
+    choices.regime = basic_data::kRegimeK2Small;
+    auto* page = new CStartGuide1(choices);
+    page->name = "2024";
+    page->proposalYear = 2024;
+    page->orgNo = "556000-0001";
+    Show(page);
+    EXPECT_EQ(page->GetPeriodStartText(), "2024-01-01");
+    EXPECT_EQ(page->GetFiscalYearEndText(), "2024-12-31");
+    EXPECT_EQ(page->GetPreviousStartText(0), "2023-01-01");
+    EXPECT_EQ(page->GetPreviousEndText(2), "2021-12-31");
+
+    page->SetStartText("2023-03-01");
+    EXPECT_EQ(page->GetFiscalYearEndText(), "2024-02-29");
+    EXPECT_EQ(page->GetPreviousEndText(0), "2023-02-28");
+
+    // No submission chosen for an aktiebolag under K2: Next says so.
+    page->OnNext();
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("Val av inlämning"), std::string::npos);
+
+    std::vector<int> checked;
+    page->templateAccepted = [&](int regime) { checked.push_back(regime); return true; };
+    EXPECT_TRUE(page->ChooseButton(2939));
+    EXPECT_TRUE(page->ChooseButton(8155));
+    EXPECT_EQ(checked, (std::vector<int>{2, 3}));
+    EXPECT_FALSE(page->ChooseButton(basic_data::kInterimReport));
+    EXPECT_FALSE(page->FindWindow(9610)->IsEnabled());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "guide_page_121_basic_data").empty());
+}
+
+TEST_F(StartGuidePagesTest, CompanyFormDialogStaysWhenTheFileCannotBeWritten)
+{
+    WriteFile("plain", "x");
+    auto* dialog = Show(new CSelectCompanyTypeDlg(1, Path("plain/"), "556000-0001", "Alfa AB"));
+    dialog->OnNext();
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("sparades inte"), std::string::npos);
+}
+
+TEST_F(StartGuidePagesTest, SourcePageListsEarlierClosingsNewestFirst)
+{
+    Company("556000-0001", "Alfa AB", 1);
+    WriteFile("data/556000-0001/2023/bin/BlkData.bin", "x");
+    WriteFile("data/556000-0001/2024/bin/BlkData.bin", "x");
+    auto* page = Show(new CStartGuide0(Path("data/556000-0001/")));
+    auto* list = static_cast<wxListBox*>(page->FindWindow(1965));
+    ASSERT_EQ(list->GetCount(), 2u);
+    EXPECT_EQ(list->GetString(0).utf8_string(), "2024");
+    page->OnNext();
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    list->SetSelection(0);
+    page->OnNext();
+    EXPECT_EQ(page->path, Path("data/556000-0001/2024/"));
+}
