@@ -13,6 +13,7 @@
 #include "app/tamrell_color.h"
 #include "app/work_areas.h"
 #include "app/frame/base_dialog.h"
+#include "report/editor/view/editor_work.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/values/rows/template_key_ratio_rows.h"
 #include "report/values/view/values_work.h"
@@ -33,6 +34,7 @@ bool CTamrellApp::OnInit()
     // Dialogs that change the closing ask its lock first; the key ratios
     // read the templates' amounts as the templates compute them.
     CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
+    InstallEditorReportHooks(CAppSettings::Get().GetTemplateFilePath(std::string()));
     InstallTemplateKeyRatioRows([](CBrRrTreeNodePtrList& list, int flags) { return list.CalculateRowAmounts(flags); });
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)

@@ -2,11 +2,13 @@
 
 #include "app/mainframe/first_pages.h"
 #include "app/mainframe/frame_work_commands.h"
+#include "app/guide/guide_work.h"
 
 #include "accounts/view/accounts_work.h"
 #include "blocks/view/blocks_work.h"
 #include "check/view/check_work.h"
 #include "company/view/company_work.h"
+#include "report/editor/view/editor_work.h"
 #include "report/templates/view/templates_work.h"
 #include "report/values/view/values_work.h"
 #include "report/view/report_work.h"
@@ -27,4 +29,6 @@ void RegisterWorkAreas()
     RegisterReportWork();
     RegisterCheckWork();
     RegisterValuesWork();
+    RegisterEditorWork();
+    RegisterGuideWork();
 }
