@@ -591,8 +591,8 @@ bool CBrRrTreeNodePtrList::AmountMatchesSign(const CBrRrMallNodeInfo& row, bool 
         return true;
     CNum2 amount;
     amount = useFirst ? first : second;
-    if (BrRr().scaling && !IsAmountUnitWhole())
-        amount = ScaleAmountToReportUnit(amount);
+    if (BrRr().scaling && !IsTemplateUnitWhole())
+        amount = ScaleToTemplateUnit(amount);
     if (row.m_signCondition == 1)
         return amount.IsValue() && amount.GetRaw() > 0;
     if (row.m_signCondition == 2)
