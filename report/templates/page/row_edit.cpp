@@ -75,7 +75,7 @@ CBrRrRowEdit::CBrRrRowEdit(CBrRrMallEditor& editor, CBrRrMallNodeInfo* row)
     : m_editor(editor), m_row(row), m_prototype(std::make_unique<CBrRrMallNodeInfo>())
 {
     if (m_row)
-        m_parentAtOpening = static_cast<CBrRrMallNodeInfo*>(m_editor.Tree().GetParentNode(m_row));
+        m_parentAtOpening = dynamic_cast<CBrRrMallNodeInfo*>(m_editor.Tree().GetParentNode(m_row));
 }
 
 SRowEditInput CBrRrRowEdit::Initial() const

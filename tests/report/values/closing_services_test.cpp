@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -88,7 +90,7 @@ TEST_F(LockQuestion, ReadOnlyAndLockedParts)
 
 TEST_F(LockQuestion, DamagedLockValueOpensTheClosingLocked)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "tamrell_lock_flags.bin").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("tamrell_lock_flags_" + std::to_string(getpid()) + ".bin")).string();
     COldFileBuilder builder(150);
     builder.Text(29, "A").Text(32, "BE").Number(60, 7).Number(61, 0);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << builder.Build();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -231,7 +233,7 @@ TEST_F(FunkData, RowFileBytes)
     const std::string tail = "#NIV\xC5  1\r\n#SLUT\r\n\r\n#FILSLUT\r\n"; // net profit is a sum row
     EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tamrell_funk_rows";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tamrell_funk_rows_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "Trl2RevRrFunk.bin").string();
     ASSERT_TRUE(data.WriteRowFile(path));
@@ -263,7 +265,7 @@ TEST_F(FunkData, RtfCutsLongTextsAtABlank)
     const std::string second = "bolagets olika affärsområden";
     m_settings.Text(0) = first + " " + second + "^^Net sales";
     FillStore(m_store, {{3010, 3010, 0, "-5000.00", ""}});
-    const std::string path = (std::filesystem::temp_directory_path() / "tamrell_funk.rtf").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("tamrell_funk_" + std::to_string(getpid()) + ".rtf")).string();
     {
         CRRFunkData data(&m_settings, &m_store);
         ReportPrintMode() = true;

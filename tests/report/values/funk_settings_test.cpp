@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -31,7 +33,9 @@ protected:
         return ok;
     }
 
-    std::string m_path = (std::filesystem::temp_directory_path() / "tamrell_funk_settings.bin").string();
+    // One file per test process: tests run side by side.
+    std::string m_path =
+        (std::filesystem::temp_directory_path() / ("tamrell_funk_settings_" + std::to_string(getpid()) + ".bin")).string();
     CFunctionStatementTable m_table;
     CRRFunkSettings m_settings{&m_table};
 };

@@ -7,18 +7,19 @@
 
 TEST(AppendixJob, WhatIsAddedByKindOfBlock)
 {
+    // The blocks outlive the jobs that print them.
+    CBlkData ole;
+    ole.SetType(kOleAppendixType);
+    CBlkData other;
+    other.SetType(12);
     CPrintHandler job;
     EXPECT_EQ(AddAppendixBlockToJob(job, nullptr, true, false, true, false), kAppendixNone);
 
-    CBlkData ole;
-    ole.SetType(kOleAppendixType);
     EXPECT_EQ(AddAppendixBlockToJob(job, &ole, true, false, false, false), kAppendixOleRefused);
     EXPECT_FALSE(job.ContainsOle());
     EXPECT_EQ(AddAppendixBlockToJob(job, &ole, true, false, true, false), kAppendixOleAdded);
     EXPECT_TRUE(job.ContainsOle());
 
-    CBlkData other;
-    other.SetType(12);
     CPrintHandler second;
     EXPECT_EQ(AddAppendixBlockToJob(second, &other, true, false, false, true), kAppendixAdded);
     EXPECT_FALSE(second.ContainsOle());

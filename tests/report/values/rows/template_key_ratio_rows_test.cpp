@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -48,7 +50,7 @@ TEST(TemplateKeyRatioRows, RatiosFromTheBalanceSheet)
 {
     ResetBrRrState();
     BrRr().regime = 2;
-    const std::string path = (std::filesystem::temp_directory_path() / "tamrell_values_br.mal").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("tamrell_values_br_" + std::to_string(getpid()) + ".mal")).string();
     std::ofstream(path, std::ios::binary | std::ios::trunc) << kBalanceSheet;
     ASSERT_TRUE(BrRr().balanceSheet.ReadTemplate(path, true, false));
     std::filesystem::remove(path);

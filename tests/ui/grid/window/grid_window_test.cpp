@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -367,7 +369,7 @@ TEST(PictureCtrlWindow, LoadsFitsAndRefusesMissingFiles)
     auto* picture = new CPPictureCtrl(panel, 2942, wxPoint(0, 0), wxSize(200, 200));
     frame->Show();
     windowtest::ProcessEvents();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tamrell_grid_logo.png";
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("tamrell_grid_logo_" + std::to_string(getpid()) + ".png");
     wxImage image(400, 300);
     image.SetRGB(wxRect(0, 0, 400, 300), 0x20, 0x60, 0xA0);
     ASSERT_TRUE(image.SaveFile(file.string(), wxBITMAP_TYPE_PNG));
