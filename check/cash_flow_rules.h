@@ -24,7 +24,7 @@ void CheckCashFlowRowPositive(const IReportCollector& collector, CCheckList& lis
 void CheckCashFlowNegativeRows(const IReportCollector& collector, CCheckList& list, int regime);
 void CheckCashFlowPositiveRows(const IReportCollector& collector, CCheckList& list, int regime);
 int CheckCashFlowRows(const IReportCollector& collector, CCheckList& list, int regime);
-// The provision rows of the four specification tables (K3 only).
+// The provision rows of the four breakdown tables of other provisions (K3 only).
 int CheckProvisionSpecification(const IReportCollector& collector, CCheckList& list, int regime);
 void CheckProvisionRowPositive(const IReportCollector& collector, CCheckList& list, const std::string& element,
                                const std::string& label);

@@ -5,6 +5,7 @@
 
 #include "check/check.h"
 #include "check/check_texts.h"
+#include "check/check_dates.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 
@@ -56,13 +57,6 @@ bool OnOrAfter(SDay a, SDay b)
     return a.valid && b.valid && a.day >= b.day;
 }
 
-std::string DateText(const CPDate& date)
-{
-    if (date.IsEmpty() || !date.IsValid())
-        return std::string();
-    return FormatArgs("%04d-%02d-%02d", date.GetYear(), date.GetMonth(), date.GetDay());
-}
-
 void AddReportFinding(CCheckList& list, int code, int referenceId, const std::string& text, int advice, int group)
 {
     list.AddCheck(std::make_unique<CDigitalARCheck>(kCheckError, code, "\t" + LoadResString(referenceId), text,
@@ -90,7 +84,7 @@ std::string GetAuditorDeviationElementName(int regime, bool digitalTemplate, int
 
 bool CheckBoardSignedBeforeMeeting(const ISignatureDocument& document, CCheckList& list, const SSigningFacts& facts)
 {
-    const std::string meeting = DateText(facts.meetingDate);
+    const std::string meeting = IsoDateText(facts.meetingDate);
     const std::string latest = document.GetLatestSignDate();
     if (!document.HasDocument() || meeting.empty() || latest.empty() || !After(TextDay(latest), TextDay(meeting)))
         return true;
@@ -119,8 +113,8 @@ bool CheckMeetingNotBeforeAuditReport(const ISignatureDocument& document, CCheck
     if (OnOrBefore(ClosingDay(facts.auditReportDate), ClosingDay(facts.meetingDate)))
         return true;
     AddBasicFinding(list, 70, check_text::kMeetingBeforeAudit,
-                    FormatArgs(LoadResString(check_text::kMeetingBeforeAuditText), DateText(facts.meetingDate),
-                               DateText(facts.auditReportDate)),
+                    FormatArgs(LoadResString(check_text::kMeetingBeforeAuditText), IsoDateText(facts.meetingDate),
+                               IsoDateText(facts.auditReportDate)),
                     check_text::kAdviceMeetingBeforeAudit, 53);
     return false;
 }
@@ -201,7 +195,7 @@ bool CheckMeetingAfterClosingDate(CCheckList& list, const SSigningFacts& facts)
 
 bool CheckMeetingDateGiven(CCheckList& list, const SSigningFacts& facts)
 {
-    if (!facts.digitalFiling || !DateText(facts.meetingDate).empty())
+    if (!facts.digitalFiling || !IsoDateText(facts.meetingDate).empty())
         return true;
     AddBasicFinding(list, 70, check_text::kMeetingMissing, LoadResString(check_text::kMeetingMissingText),
                     check_text::kAdviceMeetingDate, 47);
@@ -210,7 +204,7 @@ bool CheckMeetingDateGiven(CCheckList& list, const SSigningFacts& facts)
 
 bool CheckFilingAfterMeeting(CCheckList& list, const SSigningFacts& facts)
 {
-    const std::string meeting = DateText(facts.meetingDate);
+    const std::string meeting = IsoDateText(facts.meetingDate);
     if (!facts.digitalFiling || meeting.empty() || OnOrBefore(TextDay(meeting), ClosingDay(facts.today)))
         return true;
     AddBasicFinding(list, 70, check_text::kFilingBeforeMeeting, LoadResString(check_text::kFilingBeforeMeetingText),

@@ -4,19 +4,13 @@
 
 #include "check/kbbr_handler.h"
 #include "util/value/char_case.h"
+#include "check/check_dates.h"
 #include "util/value/format.h"
 
 namespace
 {
 constexpr int kSwiss = 0x20;
 constexpr const char kFace[] = "Arial";
-
-std::string DateText(const CPDate& date)
-{
-    if (date.IsEmpty() || !date.IsValid())
-        return std::string();
-    return FormatArgs("%04d-%02d-%02d", date.GetYear(), date.GetMonth(), date.GetDay());
-}
 
 void HeadingStyle(CPrintData& print)
 {
@@ -195,7 +189,7 @@ int CKBUnderSkriftHandlerBASE::PrintContents(unsigned)
 void CKBUnderSkriftHandler::PrintIntro()
 {
     NewLine(50);
-    PrintAt(-10, FormatArgs("%s %s", m_data.m_signaturePlace, DateText(m_data.m_signatureDate)), 0);
+    PrintAt(-10, FormatArgs("%s %s", m_data.m_signaturePlace, IsoDateText(m_data.m_signatureDate)), 0);
 }
 
 void CKBRevisionsHandler::PrintIntro()
@@ -266,7 +260,7 @@ void CPrintKBR::PrintColumnHeader()
     if (m_firstHeader)
     {
         NewLine(25);
-        PrintAt(-10, FormatArgs("Kontrollbalansräkning %s", DateText(m_data.m_date)), 0);
+        PrintAt(-10, FormatArgs("Kontrollbalansräkning %s", IsoDateText(m_data.m_date)), 0);
         NewLine(125);
         m_firstHeader = false;
     }

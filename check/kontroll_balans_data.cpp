@@ -5,6 +5,7 @@
 #include "util/file/message_box.h"
 #include "util/file/sie_file.h"
 #include "util/value/codepage.h"
+#include "check/check_dates.h"
 #include "util/value/format.h"
 
 namespace
@@ -95,13 +96,6 @@ std::string Line(const char* keyword, std::initializer_list<std::string> fields)
     return line + "\r\n";
 }
 
-std::string DateText(const CPDate& date)
-{
-    if (date.IsEmpty() || !date.IsValid())
-        return std::string();
-    return FormatArgs("%04d-%02d-%02d", date.GetYear(), date.GetMonth(), date.GetDay());
-}
-
 void ParseDate(const std::string& text, CPDateEx& date)
 {
     date = CPDateEx();
@@ -151,7 +145,7 @@ void CKontrollBalansData::CreateDefaultNotes()
 std::string CKontrollBalansData::MakeFileBytes() const
 {
     std::string text = Line("VERSION", {"0"});
-    text += Line("KBDATUM", {DateText(m_date)});
+    text += Line("KBDATUM", {IsoDateText(m_date)});
     for (const auto& [key, value] : m_noteNumbers)
         text += Line("NOTNR", {key, value});
     for (const auto& [key, value] : m_adjustments)
@@ -169,7 +163,7 @@ std::string CKontrollBalansData::MakeFileBytes() const
     }
     for (const CKontrollBalansStyrelseKontakt& signer : m_boardSigners)
         text += Line("UNDERSKRIFTERSTYRELSE", {signer.name, signer.role});
-    text += Line("UNDERSKRIFTDATUM", {DateText(m_signatureDate)});
+    text += Line("UNDERSKRIFTDATUM", {IsoDateText(m_signatureDate)});
     text += Line("UNDERSKRIFTORT", {m_signaturePlace});
     for (const CKontrollBalansStyrelseKontakt& signer : m_auditorSigners)
         text += Line("UNDERSKRIFTERREVISOR", {signer.name, signer.role});

@@ -9,6 +9,7 @@
 #include "ui/grid/grid_data.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
+#include "check/check_dates.h"
 #include "util/value/format.h"
 
 namespace
@@ -18,13 +19,6 @@ constexpr GridColor kLightYellow = 0xC0FFFF;
 wxString Wx(const std::string& text)
 {
     return wxString::FromUTF8(text);
-}
-
-std::string DateText(const CPDate& date)
-{
-    if (date.IsEmpty() || !date.IsValid())
-        return std::string();
-    return FormatArgs("%04d-%02d-%02d", date.GetYear(), date.GetMonth(), date.GetDay());
 }
 
 // The balance-sheet grid as the grid window sees it.
@@ -144,7 +138,7 @@ void CKontrollBalansDlg::CreateControls()
 
     auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
     dateRow->Add(new wxStaticText(this, wxID_ANY, Wx("Upprättad per:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    auto* date = new wxTextCtrl(this, kIdDate, Wx(DateText(m_data.m_date)), wxDefaultPosition, wxSize(110, -1));
+    auto* date = new wxTextCtrl(this, kIdDate, Wx(IsoDateText(m_data.m_date)), wxDefaultPosition, wxSize(110, -1));
     dateRow->Add(date, 0, wxRIGHT, 16);
     m_all = new wxRadioButton(this, kIdAll, Wx("A&lla"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_used = new wxRadioButton(this, kIdUsed, Wx("&Endast använda"));
@@ -183,7 +177,7 @@ void CKontrollBalansDlg::CreateControls()
     auto* place = new wxTextCtrl(this, kIdPlace, Wx(m_data.m_signaturePlace), wxDefaultPosition, wxSize(140, -1));
     placeRow->Add(place, 0, wxRIGHT, 8);
     placeRow->Add(new wxStaticText(this, wxID_ANY, Wx("Datum:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    auto* signatureDate = new wxTextCtrl(this, kIdSignatureDate, Wx(DateText(m_data.m_signatureDate)),
+    auto* signatureDate = new wxTextCtrl(this, kIdSignatureDate, Wx(IsoDateText(m_data.m_signatureDate)),
                                          wxDefaultPosition, wxSize(110, -1));
     placeRow->Add(signatureDate, 0);
     boardSide->Add(placeRow, 0, wxBOTTOM, 4);
