@@ -9,6 +9,8 @@
 #include "accounts/account_hooks.h"
 #include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
+#include "blocks/checks/appendix_check_facts.h"
+#include "blocks/work/appendix_work.h"
 #include "check/check_texts.h"
 #include "check/closing_check_context.h"
 #include "check/ready_marks.h"
@@ -83,7 +85,18 @@ CTransHanterare* ClosingTransactionsOf(CBokfData& closing)
     return section ? &section->ClosingTransactions() : nullptr;
 }
 
-// One run of the whole check over the program's closing.
+// The appendices of the closing for one check run, installed in its
+// context; null while the closing has no appendix side.
+std::unique_ptr<CAppendixCheckFacts> InstallAppendices(CBokfData& closing, CClosingCheckContext& context)
+{
+    CAppendixWork* work = GetAppendixWork();
+    if (!work || &work->Closing() != &closing)
+        return nullptr;
+    auto facts = std::make_unique<CAppendixCheckFacts>(*work);
+    InstallAppendixCheckFacts(context, *facts);
+    return facts;
+}
+
 std::vector<SDigitalSigner> DigitalSigners()
 {
     std::vector<SDigitalSigner> signers;
@@ -106,6 +119,7 @@ std::vector<SDigitalSigner> DigitalSigners()
 void RunClosingCheck(CBokfData& closing, CCheckList& list)
 {
     CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
+    const std::unique_ptr<CAppendixCheckFacts> appendices = InstallAppendices(closing, context);
     context.m_actions = dynamic_cast<CActionsSection*>(closing.Hooks().actions);
     context.m_standAlone = CAppSettings::Get().IsStandAlone();
     context.m_board = DigitalSigners;
@@ -168,6 +182,7 @@ bool RunTemplateCheck(CBokfData& closing, wxWindow* parent, bool balanceSheet, b
         setup.templateCheck = true;
         setup.run = [&closing, balanceSheet, incomeStatement](CCheckList& list) {
             CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
+            const std::unique_ptr<CAppendixCheckFacts> appendices = InstallAppendices(closing, context);
             CCheckRunner(context, list).CheckBalanceAndIncome(balanceSheet, incomeStatement);
         };
         return new CCheckDeklDlg(std::move(setup));
@@ -181,6 +196,7 @@ int CountClosingCheckFindings(CBokfData& closing, bool digitalOnly, int& errors,
     if (digitalOnly)
     {
         CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
+        const std::unique_ptr<CAppendixCheckFacts> appendices = InstallAppendices(closing, context);
         CCheckRunner(context, list).RunAllSections(true);
     }
     else
