@@ -33,11 +33,6 @@ bool CClosingCheckContext::IsDigitalTemplateInUse() const
     return m_closing.m_digitalReport;
 }
 
-void CClosingCheckContext::ClearDigitalTemplateMark()
-{
-    m_closing.m_digitalReport = false;
-}
-
 int CClosingCheckContext::GetTemplateVersion() const
 {
     return m_closing.GetTemplateVersion();
@@ -252,7 +247,7 @@ SSigningFacts CClosingCheckContext::GetSigningFacts() const
     facts.digitalFiling = IsDigitalFilingChosen();
     facts.closingFrom20240701 = IsClosingFrom20240701(m_closing.m_yearStart[0]);
     facts.regime = GetRegime();
-    facts.digitalTemplate = IsDigitalTemplateInUse();
+    facts.digitalTemplate = GetRegime() != 0 && IsDigitalTemplateInUse();
     facts.templateVersion = GetTemplateVersion();
     return facts;
 }
@@ -330,7 +325,7 @@ SReportDocumentFacts CClosingCheckContext::GetReportDocumentFacts() const
     facts.reportLoaded = m_closing.HasReportData();
     facts.digitalFiling = IsDigitalFilingChosen();
     facts.regime = GetRegime();
-    facts.digitalTemplate = IsDigitalTemplateInUse();
+    facts.digitalTemplate = GetRegime() != 0 && IsDigitalTemplateInUse();
     facts.templateVersion = GetTemplateVersion();
     facts.hasAuditor = m_closing.m_hasAuditor.GetValue();
     facts.auditReportDate = CPDateEx(m_closing.m_auditReportDate);

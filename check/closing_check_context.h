@@ -52,6 +52,9 @@ public:
     std::function<CReportDoc*()> m_reportDataDoc;
     std::function<std::vector<std::string>()> m_functionRowTexts;
     bool m_hasLiquidator = false;
+    // The statements and note tables the note rule compares, when a report
+    // is loaded.
+    INoteCheckFacts* m_noteFacts = nullptr;
     // The digital-filing data collector, when the program has one.
     const IReportCollector* m_collector = nullptr;
 
@@ -59,7 +62,6 @@ public:
     bool IsDigitalFilingChosen() const override;
     int GetRegime() const override;
     bool IsDigitalTemplateInUse() const override;
-    void ClearDigitalTemplateMark() override;
     int GetTemplateVersion() const override;
     int GetIncomeStatementLayout() const override;
     int GetEnglishTranslation() const override;
@@ -84,6 +86,7 @@ public:
     const ISignatureDocument* SignatureDocument() override { return m_signatures; }
     const IMainAppendixFacts* MainAppendixFacts() override { return m_mainAppendices; }
     const IAppendixRuleContext* AppendixRules() override { return m_appendixRules; }
+    INoteCheckFacts* NoteFacts() override { return m_noteFacts; }
 
     // ---- IAccountCheckFacts ----
     void ForEachTemplateAccountRow(bool balanceSheet,

@@ -18,6 +18,8 @@
 #include "check/view/check_navigator.h"
 #include "check/view/kontroll_balans_dlg.h"
 #include "check/kontroll_balans_data.h"
+#include "check/note_rules.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "company/company_parts.h"
 #include "company/styrelse_kontakt.h"
 #include "closing/bokf_data.h"
@@ -97,6 +99,39 @@ std::unique_ptr<CAppendixCheckFacts> InstallAppendices(CBokfData& closing, CClos
     return facts;
 }
 
+// The rows of the income statement by function with their amounts.
+std::vector<SFunctionRowAmounts> FunctionRowAmounts()
+{
+    CRRFunkSettings settings;
+    CRRFunkData statement(&settings, &GetKontoHanterare());
+    statement.BuildDefaultLayout();
+    statement.Recalculate(4, true);
+    std::vector<SFunctionRowAmounts> rows;
+    for (int i = 0; i < statement.GetRowCount(); ++i)
+    {
+        const CCellContent* row = statement.GetRow(i);
+        if (!row || row->IsHeaderRow() || !(row->IsSumRow() || row->IsInputRow() || !row->AccountSet().empty()))
+            continue;
+        rows.push_back({row->m_id, statement.GetRowText(i, 4, true, false), statement.GetRowText(i, 7, true, false)});
+    }
+    return rows;
+}
+
+// The statements and the report's fields for the note rule, installed in
+// the context; null while no report is loaded.
+std::unique_ptr<CTemplateNoteFacts> InstallNoteFacts(CBokfData& closing, CClosingCheckContext& context)
+{
+    auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
+    if (!link || !link->Ctrl().GetDataDoc())
+        return nullptr;
+    const int layout = context.GetIncomeStatementLayout();
+    auto facts = std::make_unique<CTemplateNoteFacts>(
+        BrRr().balanceSheet, BrRr().incomeStatement, layout, &link->Ctrl().RefreshFieldManager(),
+        layout == 1 ? FunctionRowAmounts() : std::vector<SFunctionRowAmounts>());
+    context.m_noteFacts = facts.get();
+    return facts;
+}
+
 std::vector<SDigitalSigner> DigitalSigners()
 {
     std::vector<SDigitalSigner> signers;
@@ -120,6 +155,7 @@ void RunClosingCheck(CBokfData& closing, CCheckList& list)
 {
     CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
     const std::unique_ptr<CAppendixCheckFacts> appendices = InstallAppendices(closing, context);
+    const std::unique_ptr<CTemplateNoteFacts> notes = InstallNoteFacts(closing, context);
     context.m_actions = dynamic_cast<CActionsSection*>(closing.Hooks().actions);
     context.m_standAlone = CAppSettings::Get().IsStandAlone();
     context.m_board = DigitalSigners;
