@@ -2,8 +2,13 @@
 // own findings, the main appendices and their rows, the cells of a block.
 
 #include "blocks/checks/appendix_check_facts.h"
+#include "blocks/checks/appendix_layout_notices.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -21,6 +26,7 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/text_amount_block.h"
+#include "util/file/cache_file.h"
 
 namespace
 {
@@ -225,4 +231,49 @@ TEST(CheckedBlock, CellsReadByTheirKind)
     }
     EXPECT_EQ(checked.GetName(), "Tabell");
     EXPECT_TRUE(checked.CollectBookingProposals().empty());
+}
+
+TEST_F(AppendixCheckFacts, AnOlderClosingListsItsAppendicesWithANewerLayout)
+{
+    EXPECT_TRUE(CollectAppendixLayoutNotices(*work).empty()) << "a tree that was not read";
+
+    // A tax allocation reserve appendix of type 107 under the last node.
+    const int index = blocks.CreateBlock(107, false, true);
+    auto* reserve = dynamic_cast<CBlkData2*>(blocks.GetBlockData(107, index));
+    ASSERT_NE(reserve, nullptr);
+    reserve->AppendixNumber().SetText("4");
+    reserve->Heading().SetText("Periodiseringsfonder");
+    CTreeNodePtrList& nodes = work->Tree().Nodes();
+    auto node = std::make_unique<CBilageNodeInfo>(1, "Periodiseringsfonder", kNodeDocument, false, 1);
+    node->m_blockType = 107;
+    node->m_blockId = reserve->GetId();
+    node->m_appendixKind = kAppendixKindBlock;
+    nodes.InsertAfter(std::move(node), nodes.GetLast());
+
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("layout_notices_" + std::to_string(getpid()))).string();
+    const auto readWithVersion = [&](int version) {
+        CPReadFile out;
+        ASSERT_TRUE(out.Open(path, CPCacheFile::modeCreate | CPCacheFile::modeReadWrite));
+        out.SetVersion(280);
+        ASSERT_TRUE(work->Tree().Save(out));
+        out.Close();
+        CPReadFile in;
+        ASSERT_TRUE(in.Open(path, CPCacheFile::modeRead));
+        in.SetVersion(version);
+        ASSERT_TRUE(work->Tree().Load(in));
+        in.Close();
+    };
+    // Version 99 is below 100 (a newer layout of type 107) and not below 97
+    // (its minor changes).
+    readWithVersion(99);
+    EXPECT_EQ(CollectAppendixLayoutNotices(*work),
+              (std::vector<std::string>{
+                  "Följande bilagor finns att skapa med ny layout. Läs mer under Hjälpen till bilagan, F1:",
+                  "'4 Periodiseringsfonder'"}));
+    readWithVersion(96);
+    EXPECT_EQ(CollectAppendixLayoutNotices(*work).size(), 4u) << "both headings, both lines";
+    readWithVersion(280);
+    EXPECT_TRUE(CollectAppendixLayoutNotices(*work).empty());
+    std::filesystem::remove(path);
 }
