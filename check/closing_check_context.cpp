@@ -54,21 +54,36 @@ void CClosingCheckContext::AddAppendixBlockChecks(CCheckList& list)
         m_appendixBlockChecks(list);
 }
 
+CClosingCheckContext::~CClosingCheckContext() = default;
+
+CBrRrTreeNodePtrList& CClosingCheckContext::ComputedBalanceSheet()
+{
+    if (!m_balanceSheet)
+    {
+        m_balanceSheet = std::make_unique<CBrRrTreeNodePtrList>();
+        m_balanceSheet->CopyFrom(BrRr().balanceSheet);
+        // The rounding computation ends with the rows in the report unit,
+        // which is what the totals read; when it cannot run, the rows are
+        // computed in that unit alone.
+        m_balanceRoundingComputed = m_balanceSheet->CalculateBalanceSheetRoundingDifferences();
+        if (!m_balanceRoundingComputed && !m_balanceSheet->IsEmpty())
+            m_balanceSheet->CalculateRowAmounts(kCalcReportUnit | 2);
+    }
+    return *m_balanceSheet;
+}
+
 SBalanceSheetTotals CClosingCheckContext::GetBalanceSheetTotals()
 {
-    // A copy, so that the closing's own rows keep their amounts.
-    CBrRrTreeNodePtrList copy;
-    copy.CopyFrom(BrRr().balanceSheet);
+    CBrRrTreeNodePtrList& sheet = ComputedBalanceSheet();
     SBalanceSheetTotals totals;
-    if (copy.IsEmpty())
+    if (sheet.IsEmpty())
         return totals;
-    copy.CalculateRowAmounts(kCalcReportUnit | 2);
-    if (const CBrRrMallNodeInfo* row = copy.FindAssetTotalRow())
+    if (const CBrRrMallNodeInfo* row = sheet.FindAssetTotalRow())
     {
         totals.assetsCurrent = row->m_current;
         totals.assetsPrevious = row->m_previous;
     }
-    if (const CBrRrMallNodeInfo* row = copy.FindEquityAndLiabilitiesTotalRow())
+    if (const CBrRrMallNodeInfo* row = sheet.FindEquityAndLiabilitiesTotalRow())
     {
         totals.liabilitiesCurrent = row->m_current;
         totals.liabilitiesPrevious = row->m_previous;
@@ -78,10 +93,9 @@ SBalanceSheetTotals CClosingCheckContext::GetBalanceSheetTotals()
 
 SRoundingDifferences CClosingCheckContext::GetBalanceSheetRoundingDifferences()
 {
-    CBrRrTreeNodePtrList copy;
-    copy.CopyFrom(BrRr().balanceSheet);
+    ComputedBalanceSheet();
     SRoundingDifferences result;
-    result.computed = copy.CalculateBalanceSheetRoundingDifferences();
+    result.computed = m_balanceRoundingComputed;
     result.current = BrRr().diffCur;
     result.previous = BrRr().diffPrev;
     return result;
