@@ -245,8 +245,8 @@ static void ExportKontrollBalansRtf(CBokfData& closing, wxWindow* parent)
 {
     const std::string folder = CAppSettings::Get().GetCompanyFolder() + "Dokument/";
     CreateFolderTree(folder); // the dialog still opens there when this fails
-    wxFileDialog dialog(parent, wxString::FromUTF8("Export av kontrollbalalansräkning"), wxString::FromUTF8(folder),
-                        wxString::FromUTF8("Kontrollbalalansräkning.rtf"),
+    wxFileDialog dialog(parent, wxString::FromUTF8("Export av kontrollbalansräkning"), wxString::FromUTF8(folder),
+                        wxString::FromUTF8("Kontrollbalansräkning.rtf"),
                         wxString::FromUTF8("RTF-filer (*.rtf)|*.rtf|Alla filer (*.*)|*.*"),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
