@@ -102,6 +102,11 @@ inline constexpr int kAppendixDifferenceText = 25152;
 inline constexpr int kAppendixPreviousDiffers = 25153;
 inline constexpr int kAppendixAccountDifferenceText = 25154;
 inline constexpr int kAppendicesDiffer = 25155;
+inline constexpr int kAppendixLedgerUnchecked = 27604;
+inline constexpr int kAppendixLedgerUncheckedText = 27605;
+inline constexpr int kTransferUnchecked = 27606;
+inline constexpr int kTransferSourceMissingText = 27607;
+inline constexpr int kTransferSourceAmbiguousText = 27608;
 inline constexpr int kAppendicesDifferText = 25156;
 
 // Appendix kinds, versions and agreeing values.
