@@ -76,9 +76,11 @@ void CheckMandatoryDocuments(const IReportCollector& collector, CCheckList& list
             found = found || TextEqualsNoCase(have, id);
         if (found || id.empty())
             continue;
-        const std::string title = facts.templateTitle ? facts.templateTitle(id) : std::string();
-        if (!title.empty())
-            titles += (titles.empty() ? "" : ", ") + title;
+        // A document the template lacks is named by its id.
+        std::string title = facts.templateTitle ? facts.templateTitle(id) : std::string();
+        if (title.empty())
+            title = id;
+        titles += (titles.empty() ? "" : ", ") + title;
     }
     if (!titles.empty())
         AddReport(list, kCheckError, 86, check_text::kMandatoryDocuments,
