@@ -71,6 +71,7 @@ CKontrollBalansDlg* MakeKontrollBalansPage(CBokfData& closing, wxWindow* parent)
     setup.organisationNumber = closing.GetOrganisationNumber();
     setup.board = BoardMembers;
     setup.changed = [&closing] { closing.SetModified(true); };
+    setup.mayChange = [&closing] { return closing.ConfirmUnlockForChange(CBokfData::kPartClosing); };
     setup.showAll = &g_showAllRows;
     setup.preview = [parent](CPrintKBR& document) {
         auto job = std::make_unique<CPrintHandler>();
