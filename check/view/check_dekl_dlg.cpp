@@ -121,9 +121,8 @@ void CCheckDeklDlg::CreateControls()
         const int selection = m_filter->GetSelection();
         if (selection == m_model.m_filter)
             return;
+        // What the list shows is no change of the closing.
         m_model.m_filter = selection;
-        if (m_setup.changed)
-            m_setup.changed();
         BuildListBox();
     });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleReady(); }, kIdReady);
