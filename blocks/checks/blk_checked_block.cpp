@@ -97,6 +97,9 @@ std::vector<CNum2> CBlkCheckedBlock::CollectBookingProposals() const
     // Main appendices are the blocks that propose closing transactions.
     if (auto* main = dynamic_cast<CBlk000*>(&m_block))
     {
+        // A main appendix read with its closing lists its rows when first asked.
+        if (!main->HasAccountRows())
+            return amounts;
         BookingProposals proposals;
         main->CollectBookingProposals(proposals);
         for (const BookingProposalEntry& entry : proposals)
