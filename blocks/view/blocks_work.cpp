@@ -1,5 +1,7 @@
 #include "blocks/view/blocks_work.h"
 
+#include "blocks/checks/appendix_layout_notices.h"
+
 #include <wx/app.h>
 #include <wx/filedlg.h>
 
@@ -193,6 +195,19 @@ bool OpenLinkedDocument(const CBlkLinkBilaga& appendix)
         return false;
     }
     return ShellOpenFile(path) == kShellOpenOk;
+}
+
+bool ShowAppendixLayoutNotices()
+{
+    CAppendixWork* work = GetAppendixWork();
+    const std::vector<std::string> lines = work ? CollectAppendixLayoutNotices(*work) : std::vector<std::string>();
+    if (lines.empty())
+        return false;
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\r\n") + line;
+    ShowInfoBox(text);
+    return true;
 }
 
 bool OpenAppendixBlock(int blockType, int blockId)
