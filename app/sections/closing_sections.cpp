@@ -20,6 +20,7 @@
 #include "company/styrelse_kontakt.h"
 #include "report/convert/report_conversion_hook.h"
 #include "report/ctrl/report_closing_link.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "report/values/values_conversion.h"
 #include "transactions/actions/actions_section.h"
@@ -140,6 +141,8 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
         // The program's windows work on the program's voucher stores, action
         // lists, keys and board list: the closing reads and writes those.
         RegisterTransactionSections(closing, &m_parts->converter);
+        // The statements' account rows and amounts come from the same store.
+        BrRr().accounts = &m_parts->accounts;
     }
     else
     {

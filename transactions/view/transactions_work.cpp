@@ -324,11 +324,8 @@ void SetRRFunkStatementSource(RRFunkStatementSource statement, RRFunkContextSour
 
 void RegisterTransactionsWork()
 {
-    // The program's closing gets the voucher and action sections unless the
-    // program registered its own before.
-    CBokfData& programClosing = GetClosing();
-    if (!programClosing.Hooks().transactions && !programClosing.Hooks().actions)
-        RegisterTransactionSections(programClosing);
+    // The voucher and action sections are parts of the program's closing
+    // through the closing's sections (RegisterTransactionSections), not here.
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterPage(kTransPageId, MakeTransPage);
     registry.RegisterPage(kGeneralActionsPageId, [](const SWorkContext& context) { return MakeActionsPage(context, false); });
