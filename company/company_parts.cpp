@@ -13,6 +13,20 @@ CCompanyParts& GetCompanyParts()
     return parts;
 }
 
+bool UsesAllocationKeys(const CBokfData& closing)
+{
+    return closing.m_reportFlag.GetValue() == 1;
+}
+
+bool SetUsesAllocationKeys(CBokfData& closing, bool use)
+{
+    if (UsesAllocationKeys(closing) == use)
+        return false;
+    closing.m_reportFlag = use ? 1 : 0;
+    closing.SetModified(true);
+    return true;
+}
+
 bool AttachCompanyParts(CBokfData& closing, CCompanyParts& parts)
 {
     CClosingHooks& hooks = closing.Hooks();

@@ -19,9 +19,6 @@ struct CCompanyParts
     CFordelningsNyckelLista keys;
     CKeySideFile keyFile{keys};
     COldBoardListReader oldBoardList;
-    // Whether the closing uses its allocation keys ("Använd
-    // fördelningsnycklar").
-    bool useKeys = false;
     // The company record; null uses a record of this set's own.
     CKHAppData* companyRecord = nullptr;
     CKHAppData ownRecord;
@@ -46,6 +43,13 @@ struct CCompanyParts
 CCompanyParts& GetCompanyParts();
 
 class CBokfData;
+// The closing's allocation-key setting ("Använd fördelningsnycklar"), kept
+// in the closing's fields so that it is saved with it: 1 the closing uses
+// its allocation keys.
+bool UsesAllocationKeys(const CBokfData& closing);
+// Sets it; a change marks the closing changed. True when it changed.
+bool SetUsesAllocationKeys(CBokfData& closing, bool use);
+
 // Makes the parts the closing's own: the key file becomes one of its side
 // files (once) and the old board list its reader of files 111-113. False
 // when every side-file place is taken.

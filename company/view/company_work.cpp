@@ -10,6 +10,7 @@
 #include "company/view/ford_dlg.h"
 #include "company/view/foretags_uppg_ar_dlg.h"
 #include "company/view/foretags_uppg_dlg.h"
+#include "report/values/funk_data.h"
 
 namespace
 {
@@ -27,13 +28,22 @@ int RunAllocationKeyDialog(const SWorkContext& context)
     if (context.closing)
         balances = CollectKeyBalances(GetKontoHanterare());
     const bool open = context.closing != nullptr;
-    return CBaseDialog::RunModal(context.parent, [&] {
-        return new CFordDlg(parts.keys, parts.useKeys, balances, open);
+    // The dialog sets the setting only on OK; the closing keeps it.
+    bool useKeys = open && UsesAllocationKeys(*context.closing);
+    const int result = CBaseDialog::RunModal(context.parent, [&] {
+        return new CFordDlg(parts.keys, useKeys, balances, open);
     });
+    if (open)
+        SetUsesAllocationKeys(*context.closing, useKeys);
+    return result;
 }
 
 void RegisterCompanyWork()
 {
+    // The income statement by function distributes by the program's keys
+    // while the program's closing uses them.
+    static CFunkKeyList statementKeys(GetCompanyParts().keys, [] { return UsesAllocationKeys(GetClosing()); });
+    SetFunkAllocationKeys(&statementKeys);
     CWorkRegistry& registry = CWorkRegistry::Get();
     // "Start > Grunduppgifter".
     registry.RegisterPage(11002, [](const SWorkContext& context) -> CBaseDialog2* {

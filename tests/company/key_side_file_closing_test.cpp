@@ -95,3 +95,25 @@ TEST(CompanyParts, AttachTakesOneSideFilePlaceOnce)
     CCompanyParts second;
     EXPECT_FALSE(AttachCompanyParts(closing, second));
 }
+
+// The allocation-key setting is a field of the closing: set, it marks the
+// closing changed and comes back from the saved closing.
+TEST_F(KeySideFileClosingTest, TheAllocationKeySettingIsSavedWithTheClosing)
+{
+    closing.SetModified(false);
+    EXPECT_FALSE(UsesAllocationKeys(closing));
+    EXPECT_FALSE(SetUsesAllocationKeys(closing, false)) << "no change";
+    EXPECT_FALSE(closing.IsModified());
+    EXPECT_TRUE(SetUsesAllocationKeys(closing, true));
+    EXPECT_TRUE(closing.IsModified());
+    ASSERT_TRUE(closing.Save(CStandardGetBin(m_closingFolder)));
+
+    CFordelningsNyckelLista readKeys;
+    CKeySideFile readSide(readKeys);
+    CBokfData read;
+    Prepare(read, readSide);
+    ASSERT_EQ(Reopen(read), kReadOk);
+    EXPECT_TRUE(UsesAllocationKeys(read));
+    EXPECT_TRUE(SetUsesAllocationKeys(read, false));
+    EXPECT_FALSE(UsesAllocationKeys(read));
+}

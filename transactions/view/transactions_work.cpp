@@ -22,6 +22,7 @@
 #include "transactions/view/panel_page_dialog.h"
 #include "transactions/view/res_atgards_page.h"
 #include "transactions/view/rr_funk_dlg.h"
+#include "transactions/view/rr_funk_statement.h"
 #include "transactions/view/track_konto_dlg.h"
 #include "transactions/view/trans_booking_dlg.h"
 #include "ui/grid/grid_window.h"
@@ -329,6 +330,11 @@ void RegisterTransactionsWork()
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterPage(kTransPageId, MakeTransPage);
     registry.RegisterPage(kGeneralActionsPageId, [](const SWorkContext& context) { return MakeActionsPage(context, false); });
+    // The income statement by function of the report values, unless the
+    // program set another source.
+    if (!RRFunkSources().statement)
+        SetRRFunkStatementSource([](CBokfData&) { return std::make_unique<CRRFunkStatement>(); },
+                                 MakeRRFunkPageContext);
     registry.RegisterPage(kRRFunkPageId, MakeRRFunkPage);
     registry.RegisterPage(kAnnualActionsPageId, [](const SWorkContext& context) { return MakeActionsPage(context, true); });
 

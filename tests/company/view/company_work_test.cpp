@@ -42,3 +42,71 @@ TEST_F(CompanyWorkTest, PagesAndTheKeyCommandAreRegistered)
     std::unique_ptr<CBaseDialog2> arPage((*annual)(SWorkContext{&closing, frame}));
     EXPECT_NE(dynamic_cast<CForetagsUppgARDlg*>(arPage.get()), nullptr);
 }
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+
+#include "company/company_parts.h"
+#include "company/view/ford_dlg.h"
+
+namespace
+{
+CFordDlg* FindKeyDialog(wxWindow* window)
+{
+    if (auto* dialog = dynamic_cast<CFordDlg*>(window))
+        return dialog;
+    for (wxWindow* child : window->GetChildren())
+        if (CFordDlg* found = FindKeyDialog(child))
+            return found;
+    return nullptr;
+}
+} // namespace
+
+// The command of the key button: the box ticked and confirmed reaches the
+// closing's own setting (saved with it), a cancelled run leaves it.
+TEST_F(CompanyWorkTest, TheKeyCommandKeepsTheSettingInTheClosing)
+{
+    closing.SetOpen(true);
+    closing.SetModified(false);
+    const auto run = [this](bool tick, bool confirm) {
+        bool shown = false;
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* top : wxTopLevelWindows)
+            {
+                auto* modal = dynamic_cast<wxDialog*>(top);
+                CFordDlg* dialog = modal && modal->IsModal() ? FindKeyDialog(modal) : nullptr;
+                if (!dialog)
+                    continue;
+                shown = true;
+                dialog->SetUseKeys(tick);
+                modal->EndModal(confirm && dialog->Confirm() ? wxID_OK : wxID_CANCEL);
+            }
+        });
+        (*CWorkRegistry::Get().FindCommand(kCmdAllocationKeys))(SWorkContext{&closing, frame});
+        return shown;
+    };
+    ASSERT_TRUE(run(true, false));
+    EXPECT_FALSE(UsesAllocationKeys(closing));
+    EXPECT_FALSE(closing.IsModified());
+    ASSERT_TRUE(run(true, true));
+    EXPECT_TRUE(UsesAllocationKeys(closing));
+    EXPECT_EQ(closing.m_reportFlag.GetValue(), 1);
+    EXPECT_TRUE(closing.IsModified());
+}
+
+#include "report/values/funk_data.h"
+
+// The statement by function distributes by the program's keys exactly
+// while the program's closing has the allocation-key setting on.
+TEST_F(CompanyWorkTest, TheStatementByFunctionUsesTheKeysOfTheSetting)
+{
+    IFunkAllocationKeys* keys = GetFunkAllocationKeys();
+    ASSERT_NE(keys, nullptr);
+    const bool before = UsesAllocationKeys(GetClosing());
+    SetUsesAllocationKeys(GetClosing(), false);
+    EXPECT_FALSE(keys->UseAllocationKeys());
+    SetUsesAllocationKeys(GetClosing(), true);
+    EXPECT_TRUE(keys->UseAllocationKeys());
+    SetUsesAllocationKeys(GetClosing(), before);
+    SetFunkAllocationKeys(nullptr);
+}
