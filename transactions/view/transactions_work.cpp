@@ -204,7 +204,10 @@ CBaseDialog2* MakeActionsPage(const SWorkContext& context, bool annualReport)
             auto* list = dynamic_cast<CResAtgardsPage*>(page.GetPanel());
             if (!list)
                 return;
-            CResStandardAtgardsDlg picker(&page, store, CAppSettings::Get().GetSettingString("RekoRex"), nullptr);
+            CResStandardAtgardsDlg picker(&page, store, CAppSettings::Get().GetSettingString("RekoRex"),
+                                          [](const std::string& choice) {
+                                              CAppSettings::Get().WriteSettingString("RekoRex", choice);
+                                          });
             if (annualReport)
                 picker.SetTitle(wxString::FromUTF8("Åtgärder årsredovisning, Reko/Rex"));
             // "OK" takes the ticked entries into the list.
