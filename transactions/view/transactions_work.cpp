@@ -13,11 +13,13 @@
 #include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
 #include "blocks/blk000/blk000.h"
+#include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/program/trans_program.h"
 #include "transactions/transactions_texts.h"
+#include "transactions/view/appendix_sel_source.h"
 #include "transactions/view/atgards_dlg.h"
 #include "transactions/view/panel_page_dialog.h"
 #include "transactions/view/res_atgards_page.h"
@@ -331,6 +333,10 @@ void RegisterTransactionsWork()
     // The voucher and action sections are parts of the program's closing
     // through the closing's sections (RegisterTransactionSections), not here.
     CWorkRegistry& registry = CWorkRegistry::Get();
+    // The appendix actions work on the appendix list's chosen main appendix
+    // unless the appendix view set another source.
+    if (!SelectedAppendix())
+        SetSelectedMainAppendixSource([] { return GetSelectedMainAppendix(GetAppendixWork()); });
     registry.RegisterPage(kTransPageId, MakeTransPage);
     registry.RegisterPage(kGeneralActionsPageId, [](const SWorkContext& context) { return MakeActionsPage(context, false); });
     // The income statement by function of the report values, unless the
