@@ -13,6 +13,12 @@ CCompanyParts& GetCompanyParts()
     return parts;
 }
 
+void CCompanyParts::SetStartRecords(CKHAppData* current, const CKHAppData* parameter)
+{
+    companyRecord = current;
+    startData.SetRecords(Record(), parameter);
+}
+
 bool UsesAllocationKeys(const CBokfData& closing)
 {
     return closing.m_reportFlag.GetValue() == 1;
@@ -31,6 +37,7 @@ bool AttachCompanyParts(CBokfData& closing, CCompanyParts& parts)
 {
     CClosingHooks& hooks = closing.Hooks();
     hooks.oldBoardList = &parts.oldBoardList;
+    hooks.startData = &parts.startData;
     for (IClosingSideFile*& slot : hooks.sideFiles)
     {
         if (slot == &parts.keyFile)
