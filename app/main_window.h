@@ -34,7 +34,7 @@ public:
     // Builds the navigation tree again for the open closing (after an open,
     // a new closing or a close); the page shown stays selected while it is
     // still in the tree.
-    void RefreshNavigation();
+    void RefreshNavigation() override;
     const std::vector<SNavigationNode>& GetNavigationNodes() const { return m_nodes; }
 
     // Opens the About box modally.

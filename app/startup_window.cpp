@@ -18,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/program_update_command.h"
 #include "app/sections/closing_sections.h"
+#include "company/company_parts.h"
 #include "app/startup_instance.h"
 #include "closing/settings/app_settings.h"
 #include "closing/settings/color_warning.h"
@@ -39,7 +40,11 @@ CProgramStartup::CProgramStartup(bool installWindowServices) : m_installWindowSe
 {
 }
 
-CProgramStartup::~CProgramStartup() = default;
+CProgramStartup::~CProgramStartup()
+{
+    if (GetCompanyParts().companyRecord == &m_start.startData)
+        GetCompanyParts().SetStartRecords(nullptr, nullptr);
+}
 
 bool CProgramStartup::CheckScreen() const
 {
@@ -122,6 +127,8 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     startup::ApplyLibrarySwitches(settings);
     // Every section of the closing is in place before a closing is read.
     RegisterProgramClosingSections(settings);
+    // The company pages and the closing's start-data section work on the start data.
+    GetCompanyParts().SetStartRecords(&m_start.startData, &m_start.parameterRecord);
 
     auto* window = new CMainFrame();
     window->ApplySettings();
