@@ -1,6 +1,7 @@
 #include "report/editor/report_lookups.h"
 
 #include "report/model/rep_tabell.h"
+#include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
 #include "util/value/char_case.h"
@@ -139,4 +140,16 @@ std::string& BalanceClipboardText()
 {
     static std::string text;
     return text;
+}
+
+CDigitalDocContext CurrentDigitalDocContext()
+{
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    CDigitalDocContext c;
+    c.regime = version.GetRegime();
+    c.digitalTemplates = version.IsDigital();
+    c.templateVersion = version.GetVersion();
+    if (c.digitalTemplates)
+        c.equityChangeId = "ForandringEgetKapital";
+    return c;
 }

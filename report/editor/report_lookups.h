@@ -73,3 +73,8 @@ std::string DocumentDeleteRefusal(const std::string& docId, const CDigitalDocCon
 // The amount of the balance the grid's menu offers to copy; the copy command
 // empties it.
 std::string& BalanceClipboardText();
+
+// The context of the installed closing. The statement of changes in equity
+// is "ForandringEgetKapital" in the digital templates (the one name the
+// printout and the grid rules share); the classic templates name none here.
+CDigitalDocContext CurrentDigitalDocContext();

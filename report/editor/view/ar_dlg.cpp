@@ -10,6 +10,9 @@
 #include <wx/treectrl.h>
 
 #include "report/ctrl/report_ctrl.h"
+#include "report/editor/ar_ctrl.h"
+#include "report/editor/editor_keys.h"
+#include "report/editor/report_lookups.h"
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
 #include "report/editor/text_translate_item.h"
@@ -18,6 +21,8 @@
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "ui/sys/clipboard.h"
+#include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -130,6 +135,13 @@ void CArDlg::CreateControls()
     SetSizer(top);
 
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CArDlg::OnTreeSelection, this);
+    // Ctrl+Ö and Ctrl+Ä, by the letter the key gives on the user's layout.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const int command = editor_keys::CommandForKey(static_cast<int>(event.GetUnicodeKey()), event.RawControlDown(),
+                                                       event.AltDown(), event.ShiftDown());
+        if (command == 0 || !RunCommand(command))
+            event.Skip();
+    });
     m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CArDlg::OnCellChanged, this);
     m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
@@ -369,6 +381,16 @@ bool CArDlg::RunCommand(int command)
     case kCmdTranslate:
         TranslateShown();
         return true;
+    case kCmdMoveDown:
+    case kCmdMoveUp:
+        MoveShownDocument(command == kCmdMoveDown);
+        return true;
+    case kCmdDeleteDocument:
+        DeleteShownDocument();
+        return true;
+    case kCmdCopyBalance:
+        CopyBalanceToClipboard();
+        return true;
     default:
         return false;
     }
@@ -438,4 +460,77 @@ void CArDlg::OnCellChanged(wxGridEvent& event)
     else
         table->SetCellText(col, row, text);
     heading->MarkActiveAltModified();
+}
+
+void CArDlg::ShowAfterStructureChange(CReportRub* select)
+{
+    m_selected = -1;
+    FillTree();
+    int line = m_lines.empty() ? -1 : 0;
+    for (int i = 0; i < static_cast<int>(m_lines.size()); ++i)
+    {
+        if (m_lines[i].heading == select)
+            line = i;
+    }
+    if (line >= 0)
+    {
+        SelectLine(line);
+        return;
+    }
+    m_shown = CArHeadingView();
+    m_heading->ChangeValue(wxEmptyString);
+    m_body->SetMarkup(std::string());
+    ShowTable(nullptr);
+}
+
+bool CArDlg::MoveShownDocument(bool down)
+{
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (m_selected < 0 || m_review || !document || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+        return false;
+    CArCtrl ctrl;
+    ctrl.Attach(document);
+    ctrl.SelectNode(m_selected);
+    if (down)
+        ctrl.MoveDocumentDown();
+    else
+        ctrl.MoveDocumentUp();
+    ShowAfterStructureChange(ctrl.GetSelectedHeading());
+    return true;
+}
+
+bool CArDlg::DeleteShownDocument()
+{
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (m_selected < 0 || m_review || !document || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    const std::string refusal =
+        DocumentDeleteRefusal(heading->GetDocId(), CurrentDigitalDocContext(), m_digitalFiling, document);
+    if (!refusal.empty())
+    {
+        ShowInfoBox(refusal);
+        return false;
+    }
+    const std::string title = m_lines[m_selected].title;
+    std::string question = LoadResString(title.empty() ? 59424 : 59421);
+    if (const std::size_t at = question.find("%1"); at != std::string::npos)
+        question.replace(at, 2, title);
+    if (PMessageBoxQuestion(question, std::string("&Ja;&Nej"), 2, 2) != 1)
+        return false;
+    CArCtrl ctrl;
+    ctrl.Attach(document);
+    ctrl.SelectNode(m_selected);
+    ctrl.DeleteCurrentDocument();
+    ShowAfterStructureChange(ctrl.GetSelectedHeading());
+    return true;
+}
+
+bool CArDlg::CopyBalanceToClipboard()
+{
+    std::string& text = BalanceClipboardText();
+    CPClipboard clipboard;
+    const bool copied = !text.empty() && clipboard.SetText(text);
+    text.clear();
+    return copied;
 }

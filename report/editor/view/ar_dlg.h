@@ -38,6 +38,10 @@ public:
     static constexpr int kCmdEnglish = 45024;
     static constexpr int kCmdSwedish = 45025;
     static constexpr int kCmdTranslate = 45023;
+    static constexpr int kCmdMoveDown = 9831;
+    static constexpr int kCmdMoveUp = 9832;
+    static constexpr int kCmdDeleteDocument = 45028;
+    static constexpr int kCmdCopyBalance = 45031;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -58,6 +62,13 @@ public:
     bool StoreShown();
     // Opens the translation dialog for the shown body text (else the heading).
     bool TranslateShown();
+    // Moves the shown document one place among its siblings, or deletes it
+    // after the refusal rules and the question; the tree is filled again
+    // and the document (or the one in its place) shown.
+    bool MoveShownDocument(bool down);
+    bool DeleteShownDocument();
+    // Puts the balance text the grid's menu prepared on the clipboard.
+    bool CopyBalanceToClipboard();
 
     const std::vector<CArTreeLine>& GetLines() const { return m_lines; }
     wxTreeCtrl* GetTree() const { return m_tree; }
@@ -70,7 +81,8 @@ public:
     bool WantsCommand(int id) override
     {
         return id == kCmdBold || id == kCmdItalic || id == kCmdUnderline || id == kCmdEdit || id == kCmdEnglish ||
-               id == kCmdSwedish || id == kCmdTranslate;
+               id == kCmdSwedish || id == kCmdTranslate || id == kCmdMoveDown || id == kCmdMoveUp ||
+               id == kCmdDeleteDocument || id == kCmdCopyBalance;
     }
 
     bool OnKillActive() override;
@@ -88,6 +100,7 @@ private:
     CRepTabell* ShownTable() const;
     void OnTreeSelection(wxTreeEvent& event);
     void OnCellChanged(wxGridEvent& event);
+    void ShowAfterStructureChange(CReportRub* select);
 
     CReportCtrl* m_report;
     bool m_review;

@@ -222,3 +222,57 @@ TEST(ArStartPage, LinksNeedAClosingAndASetAddress)
     frame->Destroy();
     windowtest::ProcessEvents();
 }
+
+TEST_F(ArDlgTest, DeletingADocumentAsksAndShowsTheOneInItsPlace)
+{
+    CReportDoc* document = report.GetDataDoc();
+    const int count = document->GetHeadingCount();
+    ASSERT_GE(count, 2);
+    CReportRub* second = document->GetHeading(1);
+    const std::string title = dialog->GetLines()[0].title;
+
+    presenter.answers = {2}; // "&Nej"
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdDeleteDocument)); // the command is the page's
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Ska '" + title + "' tas bort?");
+    EXPECT_EQ(document->GetHeadingCount(), count);
+
+    presenter.answers = {1}; // "&Ja"
+    EXPECT_TRUE(dialog->DeleteShownDocument());
+    EXPECT_EQ(document->GetHeadingCount(), count - 1);
+    EXPECT_EQ(document->GetHeading(0), second);
+    ASSERT_GE(dialog->GetSelectedLine(), 0);
+    EXPECT_EQ(dialog->GetLines()[dialog->GetSelectedLine()].heading, second);
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), second->GetSwedishText());
+    EXPECT_EQ(dialog->GetTree()->GetCount(), dialog->GetLines().size());
+}
+
+TEST_F(ArDlgTest, MandatoryDocumentsOfADigitalFilingStay)
+{
+    CReportDoc* document = report.GetDataDoc();
+    const int count = document->GetHeadingCount();
+    document->GetHeading(0)->m_docId = "NoterAbstract";
+    dialog->SetDigitalFiling(true);
+    EXPECT_FALSE(dialog->DeleteShownDocument());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Dokumentet är obligatoriskt och får inte tas bort.");
+    EXPECT_EQ(document->GetHeadingCount(), count);
+}
+
+TEST_F(ArDlgTest, MovingADocumentKeepsItShown)
+{
+    CReportDoc* document = report.GetDataDoc();
+    ASSERT_GE(document->GetHeadingCount(), 2);
+    CReportRub* first = document->GetHeading(0);
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    // Refused unlock: nothing moves.
+    EXPECT_FALSE(dialog->MoveShownDocument(true));
+    EXPECT_EQ(document->GetHeading(0), first);
+    lock.answer = true;
+    EXPECT_TRUE(dialog->MoveShownDocument(true));
+    EXPECT_EQ(document->GetHeading(1), first);
+    EXPECT_EQ(dialog->GetLines()[dialog->GetSelectedLine()].heading, first);
+    EXPECT_TRUE(dialog->MoveShownDocument(false));
+    EXPECT_EQ(document->GetHeading(0), first);
+}
