@@ -11,6 +11,8 @@
 namespace
 {
 constexpr const char* kOwnAlternativeName = "Eget dokument";
+// Stored column widths are hundredths of a per cent; the parts buffer holds per cent.
+constexpr int kWidthUnit = 100;
 
 bool IsTemplateAlternative(const CReportRub& heading, const CReportAlt* alt)
 {
@@ -460,7 +462,7 @@ const CArPartsBuffer& CArCtrl::LoadDocParts(CArRubMan* headingManager, bool rese
         {
             m_parts.columns.push_back({table->GetColumnHeading(c, true), table->GetColumnPeriod(c),
                                        static_cast<unsigned>(table->GetColumnType(c)),
-                                       static_cast<unsigned>(table->GetColumnWidth(c))});
+                                       static_cast<unsigned>(table->GetColumnWidth(c) / kWidthUnit)});
         }
         m_parts.presentHeadingLine = table->GetLines() != 0;
     }
@@ -535,7 +537,8 @@ void CArCtrl::StoreDocParts()
             if (alt.GetTracking())
                 table->StartTracking();
             for (const CArPartColumn& c : m_parts.columns)
-                table->InsertColumn(-1, c.heading, static_cast<int>(c.type), static_cast<int>(c.width), c.period);
+                table->InsertColumn(-1, c.heading, static_cast<int>(c.type), static_cast<int>(c.width) * kWidthUnit,
+                                   c.period);
             table->MarkModified();
         }
     }
@@ -546,7 +549,8 @@ void CArCtrl::StoreDocParts()
         while (table->GetColumnCount() < wanted)
         {
             const CArPartColumn& c = m_parts.columns[table->GetColumnCount()];
-            table->InsertColumn(-1, c.heading, static_cast<int>(c.type), static_cast<int>(c.width), c.period);
+            table->InsertColumn(-1, c.heading, static_cast<int>(c.type), static_cast<int>(c.width) * kWidthUnit,
+                                   c.period);
         }
         while (table->GetColumnCount() > wanted)
             table->DeleteColumn(table->GetColumnCount() - 1);
@@ -556,7 +560,7 @@ void CArCtrl::StoreDocParts()
             table->SetColumnHeading(c, column.heading, true);
             table->SetColumnPeriod(c, column.period);
             table->SetColumnType(c, static_cast<int>(column.type));
-            table->SetColumnWidth(c, static_cast<int>(column.width));
+            table->SetColumnWidth(c, static_cast<int>(column.width) * kWidthUnit);
             table->GetColumn(c)->MarkModified();
         }
         table->MarkModified();

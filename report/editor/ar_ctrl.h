@@ -22,7 +22,7 @@ struct CArPartColumn
     std::string heading;
     std::string period;
     unsigned type = 0;
-    unsigned width = 0;
+    unsigned width = 0; // per cent of the table width
     bool operator==(const CArPartColumn&) const = default;
 };
 

@@ -16,6 +16,8 @@
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
 #include "report/editor/text_translate_item.h"
+#include "report/editor/modify_doc_model.h"
+#include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/rich_markup_text_box.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/model/rep_tabell.h"
@@ -391,6 +393,13 @@ bool CArDlg::RunCommand(int command)
     case kCmdCopyBalance:
         CopyBalanceToClipboard();
         return true;
+    case kCmdCreateDocument:
+        CreateDocument();
+        return true;
+    case kCmdModifyDocument:
+    case kCmdModifyDocumentKey:
+        OpenModifyDocumentDialog(false, false);
+        return true;
     default:
         return false;
     }
@@ -533,4 +542,40 @@ bool CArDlg::CopyBalanceToClipboard()
     const bool copied = !text.empty() && clipboard.SetText(text);
     text.clear();
     return copied;
+}
+
+bool CArDlg::CreateDocument()
+{
+    if (m_review || m_digitalFiling || !m_report || !m_report->GetDataDoc())
+        return false;
+    const int choice = m_dialogs.chooseNew ? m_dialogs.chooseNew() : RunNewDocumentDialog(this);
+    if (choice == CARNewDokumentDlg::kIdOwnNote || choice == CARNewDokumentDlg::kIdOwnDocument)
+        return OpenModifyDocumentDialog(true, choice == CARNewDokumentDlg::kIdOwnNote);
+    return false;
+}
+
+bool CArDlg::OpenModifyDocumentDialog(bool create, bool ownNote)
+{
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (m_review || !document || (!create && m_selected < 0))
+        return false;
+    if (!StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+        return false;
+    CArCtrl ctrl;
+    ctrl.Attach(m_report);
+    ctrl.SelectNode(m_selected);
+    CArRubMan manager;
+    ctrl.PrepareHeadingManager(manager);
+    manager.SetSource(create);
+    if (create && ownNote)
+        manager.SetNoteFlag(1);
+    CModifyDocModel model(ctrl, manager, create, ownNote);
+    const bool confirmed =
+        m_dialogs.modify ? m_dialogs.modify(model) : RunModifyDocumentDialog(this, model, m_digitalFiling);
+    if (!confirmed)
+        return false;
+    CReportRub* heading = ctrl.ApplyHeadingEdit(manager);
+    ctrl.StoreDocParts();
+    ShowAfterStructureChange(heading ? heading : ctrl.GetSelectedHeading());
+    return true;
 }

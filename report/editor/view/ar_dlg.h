@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "app/frame/base_dialog.h"
 #include "report/editor/ar_doc_tree.h"
 
+class CModifyDocModel;
 class CReportCtrl;
 class CReportDoc;
 class CRichMarkupTextBox;
@@ -42,6 +45,9 @@ public:
     static constexpr int kCmdMoveUp = 9832;
     static constexpr int kCmdDeleteDocument = 45028;
     static constexpr int kCmdCopyBalance = 45031;
+    static constexpr int kCmdCreateDocument = 40800;
+    static constexpr int kCmdModifyDocument = 45000;
+    static constexpr int kCmdModifyDocumentKey = 40801;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -69,6 +75,21 @@ public:
     bool DeleteShownDocument();
     // Puts the balance text the grid's menu prepared on the clipboard.
     bool CopyBalanceToClipboard();
+    // "Skapa ny not/dokument" and then the document dialog; the new
+    // document is shown afterwards. Documents from the template come from
+    // the standard-document dialog (not here).
+    bool CreateDocument();
+    // The document dialog over the shown document (create: a new one under
+    // it); after OK its heading, place and parts are applied and it is shown.
+    bool OpenModifyDocumentDialog(bool create, bool ownNote);
+
+    // The modal dialogs of the commands; tests put their own in place.
+    struct CDocumentDialogs
+    {
+        std::function<int()> chooseNew;                // 9518, 1007, 9519 or 0
+        std::function<bool(CModifyDocModel&)> modify;  // true after OK
+    };
+    void SetDocumentDialogs(CDocumentDialogs dialogs) { m_dialogs = std::move(dialogs); }
 
     const std::vector<CArTreeLine>& GetLines() const { return m_lines; }
     wxTreeCtrl* GetTree() const { return m_tree; }
@@ -82,7 +103,8 @@ public:
     {
         return id == kCmdBold || id == kCmdItalic || id == kCmdUnderline || id == kCmdEdit || id == kCmdEnglish ||
                id == kCmdSwedish || id == kCmdTranslate || id == kCmdMoveDown || id == kCmdMoveUp ||
-               id == kCmdDeleteDocument || id == kCmdCopyBalance;
+               id == kCmdDeleteDocument || id == kCmdCopyBalance || id == kCmdCreateDocument ||
+               id == kCmdModifyDocument || id == kCmdModifyDocumentKey;
     }
 
     bool OnKillActive() override;
@@ -118,4 +140,5 @@ private:
     wxToggleButton* m_editButton = nullptr;
     std::vector<std::pair<int, wxWindow*>> m_buttons;
     std::vector<int> m_columnPercent;
+    CDocumentDialogs m_dialogs;
 };

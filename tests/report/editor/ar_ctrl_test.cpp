@@ -25,8 +25,9 @@ std::unique_ptr<CReportAlt> Alt(const std::string& name, const std::string& part
         else
         {
             auto table = std::make_unique<CRepTabell>(0);
-            table->AddColumn("Post", 63040, 60, "");
-            table->InsertColumn(-1, "Belopp", 63043, 40, "Aktuellt");
+            // Widths in hundredths of a per cent, as the report stores them.
+            table->AddColumn("Post", 63040, 6000, "");
+            table->InsertColumn(-1, "Belopp", 63043, 4000, "Aktuellt");
             table->AddRow();
             table->SetCellText(0, 0, name + " cell");
             alt->AddTable(std::move(table));
@@ -156,8 +157,8 @@ TEST(ArCtrlAlternatives, TableEditsGoToTheOwnCopy)
     EXPECT_EQ(static_cast<CRepTabell*>(heading->GetAlternative(2)->GetPart(0))->GetRowCount(), 1);
     EXPECT_TRUE(ctrl.SetCellText(0, 1, 1, "1 000", true));
     EXPECT_EQ(ctrl.GetCellText(0, 1, 1, true), "1 000");
-    EXPECT_TRUE(ctrl.SetColumnWidth(0, 0, 70));
-    EXPECT_EQ(ctrl.GetColumnWidthSum(0), 110);
+    EXPECT_TRUE(ctrl.SetColumnWidth(0, 0, 7000));
+    EXPECT_EQ(ctrl.GetColumnWidthSum(0), 11000);
     EXPECT_TRUE(ctrl.DeleteTableRow(0, 0));
     EXPECT_EQ(ctrl.GetCellText(0, 0, 1, true), "1 000");
 }
@@ -200,6 +201,7 @@ TEST(ArCtrlParts, StoringRecomposesTheAlternative)
     EXPECT_EQ(table->GetColumnCount(), 3);
     EXPECT_EQ(table->GetColumnHeading(2, true), "Föregående år");
     EXPECT_EQ(table->GetColumnPeriod(2), "Föregående");
+    EXPECT_EQ(table->GetColumnWidth(2), 2000);
     EXPECT_EQ(table->GetRow(0)->GetCellCount(), 3);
     EXPECT_EQ(table->GetCellText(0, 0), "Med tabell cell");
     EXPECT_EQ(table->GetLines(), 1);
@@ -240,7 +242,7 @@ TEST(ArCtrlParts, NewTableTakesTheChosenHeadingLineAndExtraPartsStay)
     EXPECT_EQ(ctrl.GetPartText(0, true), "Eget dokument text 0");
     ASSERT_NE(ctrl.GetTablePart(1), nullptr);
     EXPECT_EQ(ctrl.GetTablePart(1)->GetLines(), 1);
-    EXPECT_EQ(ctrl.GetTablePart(1)->GetColumnWidth(0), 70);
+    EXPECT_EQ(ctrl.GetTablePart(1)->GetColumnWidth(0), 7000);
     EXPECT_EQ(ctrl.GetPartText(2, true), "Eget dokument text 1");
     EXPECT_EQ(ctrl.GetPartText(3, true), "Eget dokument text 2");
 

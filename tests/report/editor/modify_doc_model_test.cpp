@@ -24,8 +24,8 @@ std::unique_ptr<CReportDoc> Report()
     auto alt = std::make_unique<CReportAlt>("Standard");
     alt->AddText(std::make_unique<CRepText>());
     auto table = std::make_unique<CRepTabell>(1);
-    table->AddColumn("Post", 63040, 60, "");
-    table->AddColumn("Belopp", 63043, 40, "Aktuellt");
+    table->AddColumn("Post", 63040, 6000, "");
+    table->AddColumn("Belopp", 63043, 4000, "Aktuellt");
     alt->AddTable(std::move(table));
     verksamhet->SetActiveAlt(std::move(alt));
     verksamhet->AddSubHeading(Heading("Detalj", "S1102"));

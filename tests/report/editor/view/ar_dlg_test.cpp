@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/spinctrl.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -9,6 +12,8 @@
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_start_page.h"
+#include "report/editor/view/modify_doc_dlg.h"
+#include "report/editor/ar_ctrl.h"
 #include "report/editor/view/rich_markup_text_box.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
@@ -275,4 +280,83 @@ TEST_F(ArDlgTest, MovingADocumentKeepsItShown)
     EXPECT_EQ(dialog->GetLines()[dialog->GetSelectedLine()].heading, first);
     EXPECT_TRUE(dialog->MoveShownDocument(false));
     EXPECT_EQ(document->GetHeading(0), first);
+}
+
+TEST_F(ArDlgTest, CreatingAnOwnDocumentThroughTheDocumentDialog)
+{
+    CReportDoc* document = report.GetDataDoc();
+    const int count = document->GetHeadingCount();
+    const std::size_t lines = dialog->GetLines().size();
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.chooseNew = [] { return CARNewDokumentDlg::kIdOwnDocument; };
+    dialogs.modify = [](CModifyDocModel& model) {
+        CModifyDocForm form = model.Load();
+        EXPECT_EQ(form.headingText, "Ny Rubrik");
+        form.headingText = "Miljöarbete";
+        form.placeEntry = 0; // the report itself
+        form.textBefore = true;
+        int focus = 0;
+        return model.Confirm(form, focus).empty();
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdCreateDocument));
+    ASSERT_EQ(document->GetHeadingCount(), count + 1);
+    CReportRub* created = document->GetHeading(count);
+    EXPECT_EQ(created->GetName(), "Miljöarbete");
+    EXPECT_EQ(created->GetDocId().substr(0, 1), "E");
+    ASSERT_NE(FirstText(created), nullptr);
+    EXPECT_EQ(dialog->GetLines().size(), lines + 1);
+    EXPECT_EQ(dialog->GetLines()[dialog->GetSelectedLine()].heading, created);
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), "Miljöarbete");
+    EXPECT_TRUE(dialog->GetBodyBox()->IsEnabled());
+
+    // The new document's text is written like any other.
+    dialog->GetBodyBox()->SetMarkup("Bolaget @farbetar@n med miljön.");
+    dialog->GetBodyBox()->MarkDirty();
+    EXPECT_TRUE(dialog->StoreShown());
+    EXPECT_EQ(FirstText(created)->GetSwedishText(), "Bolaget @farbetar@n med miljön.");
+
+    // Cancel in the first dialog creates nothing.
+    dialogs.chooseNew = [] { return 0; };
+    dialog->SetDocumentDialogs(dialogs);
+    EXPECT_FALSE(dialog->CreateDocument());
+    EXPECT_EQ(document->GetHeadingCount(), count + 1);
+}
+
+TEST_F(ArDlgTest, DocumentDialogShowsTheDocumentAndRefusesWideColumns)
+{
+    CArCtrl ctrl;
+    ctrl.Attach(&report);
+    ctrl.SelectNode(0);
+    CArRubMan manager;
+    ctrl.PrepareHeadingManager(manager);
+    manager.SetSource(false);
+    CModifyDocModel model(ctrl, manager, false, false);
+    auto* page = new CModifyDocDlg(model, false);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    CReportRub* first = report.GetDataDoc()->GetHeading(0);
+    EXPECT_EQ(page->GetHeadingBox()->GetValue().utf8_string(), first->GetName());
+    EXPECT_EQ(page->GetPlaceBox()->GetStringSelection().utf8_string(), "Årsredovisning");
+    EXPECT_TRUE(page->GetCheck(CModifyDocDlg::kIdTable)->GetValue());
+    EXPECT_EQ(page->GetColumnGrid()->GetNumberRows(), 4);
+    EXPECT_TRUE(page->GetCheck(CModifyDocDlg::kIdPageHeader)->IsEnabled()); // a top-level document
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "modify_doc_dlg").empty());
+
+    page->SetColumnCount(15);
+    EXPECT_EQ(page->GetColumnGrid()->GetNumberRows(), 10);
+    EXPECT_EQ(page->GetColumnCountBox()->GetValue(), 10);
+    page->SetColumnCount(2);
+    page->GetColumnGrid()->SetCellValue(0, 3, "60");
+    page->GetColumnGrid()->SetCellValue(1, 3, "60");
+    EXPECT_FALSE(page->Confirm());
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text, "Summan av kolumnbredderna (120) får inte vara större än 100.");
+    page->GetColumnGrid()->SetCellValue(1, 3, "40");
+    EXPECT_TRUE(page->Confirm());
+    EXPECT_TRUE(ctrl.GetDocParts().changed);
+    EXPECT_EQ(ctrl.GetDocParts().columns.size(), 2u);
 }
