@@ -1,6 +1,8 @@
 #include "report/editor/view/ar_dlg.h"
 
 #include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -16,6 +18,7 @@
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
 #include "report/editor/text_translate_item.h"
+#include "report/editor/document_commands.h"
 #include "report/editor/modify_doc_model.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/rich_markup_text_box.h"
@@ -52,6 +55,29 @@ wxString ToBox(const std::string& text)
     }
     return Wx(plain);
 }
+
+// The program's file dialogs for the document files.
+class CWxDocumentFiles : public IDocumentFileChooser
+{
+public:
+    explicit CWxDocumentFiles(wxWindow* parent) : m_parent(parent) {}
+    std::string ChooseExportPath(const std::string& defaultName) override
+    {
+        wxFileDialog dialog(m_parent, Wx(LoadResString(27252)), wxEmptyString, Wx(defaultName), Filter(),
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
+    }
+    std::string ChooseImportPath() override
+    {
+        wxFileDialog dialog(m_parent, Wx(LoadResString(27253)), wxEmptyString, "*.usd", Filter(),
+                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
+    }
+
+private:
+    static wxString Filter() { return Wx(LoadResString(27254)); }
+    wxWindow* m_parent;
+};
 
 std::string FromBox(const wxString& text)
 {
@@ -137,6 +163,26 @@ void CArDlg::CreateControls()
     SetSizer(top);
 
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CArDlg::OnTreeSelection, this);
+    m_tree->Bind(wxEVT_TREE_ITEM_MENU, [this](wxTreeEvent& event) {
+        if (auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(event.GetItem())))
+            SelectLine(data->line);
+        static const int kCaptions[] = {27255, 27256, 27257, 27258, 27259};
+        static const int kCommands[] = {kCmdCreateDocument, kCmdModifyDocument, kCmdExportDocument,
+                                        kCmdDeleteDocument, kCmdImportDocument};
+        wxMenu menu;
+        const std::vector<int> commands = DocumentMenuCommands();
+        for (std::size_t i = 0; i < commands.size(); ++i)
+        {
+            for (std::size_t k = 0; k < std::size(kCommands); ++k)
+            {
+                if (kCommands[k] == commands[i])
+                    menu.Append(static_cast<int>(i) + 1, Wx(LoadResString(kCaptions[k])));
+            }
+        }
+        const int chosen = m_tree->GetPopupMenuSelectionFromUser(menu, event.GetPoint());
+        if (chosen >= 1 && chosen <= static_cast<int>(commands.size()))
+            RunCommand(commands[chosen - 1]);
+    });
     // Ctrl+Ö and Ctrl+Ä, by the letter the key gives on the user's layout.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         const int command = editor_keys::CommandForKey(static_cast<int>(event.GetUnicodeKey()), event.RawControlDown(),
@@ -400,6 +446,12 @@ bool CArDlg::RunCommand(int command)
     case kCmdModifyDocumentKey:
         OpenModifyDocumentDialog(false, false);
         return true;
+    case kCmdExportDocument:
+        ExportShownDocument();
+        return true;
+    case kCmdImportDocument:
+        ImportDocument();
+        return true;
     default:
         return false;
     }
@@ -577,5 +629,42 @@ bool CArDlg::OpenModifyDocumentDialog(bool create, bool ownNote)
     CReportRub* heading = ctrl.ApplyHeadingEdit(manager);
     ctrl.StoreDocParts();
     ShowAfterStructureChange(heading ? heading : ctrl.GetSelectedHeading());
+    return true;
+}
+
+std::vector<int> CArDlg::DocumentMenuCommands() const
+{
+    std::vector<int> commands{kCmdCreateDocument, kCmdModifyDocument, kCmdExportDocument, kCmdDeleteDocument};
+    if (!m_digitalFiling)
+        commands.push_back(kCmdImportDocument);
+    return commands;
+}
+
+bool CArDlg::ExportShownDocument()
+{
+    if (m_selected < 0 || !m_report || !StoreShown())
+        return false;
+    CReportRub* top = nullptr;
+    for (int i = m_selected; i >= 0 && !top; --i)
+    {
+        if (m_lines[i].depth == 0)
+            top = m_lines[i].heading;
+    }
+    if (!top)
+        return false;
+    CWxDocumentFiles own(this);
+    return ExportReportDocument(*m_report, *m_lines[m_selected].heading, *top, m_digitalFiling,
+                                m_files ? *m_files : own);
+}
+
+bool CArDlg::ImportDocument()
+{
+    if (m_review || !m_report || !m_report->GetDataDoc() || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+        return false;
+    CWxDocumentFiles own(this);
+    CReportRub* placed = ImportReportDocument(*m_report, m_englishReportOn, m_files ? *m_files : own);
+    if (!placed)
+        return false;
+    ShowAfterStructureChange(placed);
     return true;
 }

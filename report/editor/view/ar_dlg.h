@@ -10,6 +10,7 @@
 #include "report/editor/ar_doc_tree.h"
 
 class CModifyDocModel;
+class IDocumentFileChooser;
 class CReportCtrl;
 class CReportDoc;
 class CRichMarkupTextBox;
@@ -48,6 +49,8 @@ public:
     static constexpr int kCmdCreateDocument = 40800;
     static constexpr int kCmdModifyDocument = 45000;
     static constexpr int kCmdModifyDocumentKey = 40801;
+    static constexpr int kCmdExportDocument = 45021;
+    static constexpr int kCmdImportDocument = 45022;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -90,6 +93,12 @@ public:
         std::function<bool(CModifyDocModel&)> modify;  // true after OK
     };
     void SetDocumentDialogs(CDocumentDialogs dialogs) { m_dialogs = std::move(dialogs); }
+    // The file dialogs of the export and import (null: the program's own).
+    void SetFileChooser(IDocumentFileChooser* files) { m_files = files; }
+    bool ExportShownDocument();
+    bool ImportDocument();
+    // The commands of the document list's menu, in their order.
+    std::vector<int> DocumentMenuCommands() const;
 
     const std::vector<CArTreeLine>& GetLines() const { return m_lines; }
     wxTreeCtrl* GetTree() const { return m_tree; }
@@ -104,7 +113,8 @@ public:
         return id == kCmdBold || id == kCmdItalic || id == kCmdUnderline || id == kCmdEdit || id == kCmdEnglish ||
                id == kCmdSwedish || id == kCmdTranslate || id == kCmdMoveDown || id == kCmdMoveUp ||
                id == kCmdDeleteDocument || id == kCmdCopyBalance || id == kCmdCreateDocument ||
-               id == kCmdModifyDocument || id == kCmdModifyDocumentKey;
+               id == kCmdModifyDocument || id == kCmdModifyDocumentKey || id == kCmdExportDocument ||
+               id == kCmdImportDocument;
     }
 
     bool OnKillActive() override;
@@ -141,4 +151,5 @@ private:
     std::vector<std::pair<int, wxWindow*>> m_buttons;
     std::vector<int> m_columnPercent;
     CDocumentDialogs m_dialogs;
+    IDocumentFileChooser* m_files = nullptr;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
@@ -14,6 +17,7 @@
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/ar_ctrl.h"
+#include "report/editor/document_commands.h"
 #include "report/editor/view/rich_markup_text_box.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
@@ -359,4 +363,43 @@ TEST_F(ArDlgTest, DocumentDialogShowsTheDocumentAndRefusesWideColumns)
     EXPECT_TRUE(page->Confirm());
     EXPECT_TRUE(ctrl.GetDocParts().changed);
     EXPECT_EQ(ctrl.GetDocParts().columns.size(), 2u);
+}
+
+namespace
+{
+class CTempFiles : public IDocumentFileChooser
+{
+public:
+    std::string ChooseExportPath(const std::string&) override { return path; }
+    std::string ChooseImportPath() override { return path; }
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("ar_dlg_document_" + std::to_string(getpid()) + ".usd"))
+                           .string();
+};
+} // namespace
+
+TEST_F(ArDlgTest, ExportedDocumentComesBackAsACopy)
+{
+    EXPECT_EQ(dialog->DocumentMenuCommands().back(), CArDlg::kCmdImportDocument);
+    CTempFiles files;
+    dialog->SetFileChooser(&files);
+    CReportDoc* document = report.GetDataDoc();
+    const int count = document->GetHeadingCount();
+    // A heading text is needed: one without is taken for a statement.
+    const int top = 0;
+    document->GetHeading(top)->SetSwedishText("Försättsblad");
+    const std::string text = document->GetHeading(top)->GetSwedishText();
+    presenter.answers = {1, 1}; // "Fortsätt...", "OK"
+    ASSERT_TRUE(dialog->ExportShownDocument());
+    presenter.answers = {2, 1, 1}; // "&Nej, skapa kopia", then the two notices
+    // (the closing is a digital K2 one: its file carries the digital K2 mark)
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdImportDocument));
+    std::filesystem::remove(files.path);
+    ASSERT_EQ(document->GetHeadingCount(), count + 1);
+    EXPECT_EQ(document->GetHeading(top + 1)->GetSwedishText(), text + " Kopia");
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), text + " Kopia");
+
+    // With digital filing the list offers no import.
+    dialog->SetDigitalFiling(true);
+    EXPECT_NE(dialog->DocumentMenuCommands().back(), CArDlg::kCmdImportDocument);
 }
