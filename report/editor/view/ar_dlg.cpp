@@ -18,6 +18,7 @@
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
 #include "report/editor/text_translate_item.h"
+#include "report/editor/ar_font_settings.h"
 #include "report/editor/document_commands.h"
 #include "report/editor/modify_doc_model.h"
 #include "report/editor/view/modify_doc_dlg.h"
@@ -149,6 +150,8 @@ void CArDlg::CreateControls()
     column->Add(m_heading, 0, wxEXPAND | wxALL, 5);
     column->Add(new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020))), 0, wxLEFT, 5);
     m_body = new CRichMarkupTextBox(right, kIdBody);
+    const ArFontSettings& fonts = GetReportFontSettings();
+    m_body->SetTextFont(fonts.bodyFace, fonts.bodySize);
     m_body->SetMinSize(FromDIP(wxSize(-1, 160)));
     column->Add(m_body, 1, wxEXPAND | wxALL, 5);
     m_grid = new wxGrid(right, kIdGrid);

@@ -180,6 +180,13 @@ TEST(RichMarkupTextBox, RoundTripsMarkupThroughTheControl)
         EXPECT_EQ(box->GetMarkup(), text);
         EXPECT_FALSE(box->IsTextModified());
     }
+    // The printout's face is drawn by the installed font of the same metrics;
+    // the markup still round-trips in it.
+    box->SetTextFont("Arial", 12);
+    EXPECT_EQ(box->GetFont().GetFaceName().utf8_string(), "Liberation Sans");
+    EXPECT_EQ(box->GetFont().GetPointSize(), 12);
+    box->SetMarkup(texts[1]);
+    EXPECT_EQ(box->GetMarkup(), texts[1]);
     frame->Destroy();
     windowtest::ProcessEvents();
 }
