@@ -21,6 +21,7 @@
 #include "report/editor/ar_font_settings.h"
 #include "report/editor/document_commands.h"
 #include "report/editor/modify_doc_model.h"
+#include "report/editor/view/ar_s_dlg.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/rich_markup_text_box.h"
 #include "report/editor/view/translate_dlg.h"
@@ -601,9 +602,13 @@ bool CArDlg::CopyBalanceToClipboard()
 
 bool CArDlg::CreateDocument()
 {
-    if (m_review || m_digitalFiling || !m_report || !m_report->GetDataDoc())
+    if (m_review || !m_report || !m_report->GetDataDoc())
         return false;
+    if (m_digitalFiling)
+        return CreateStandardDocuments();
     const int choice = m_dialogs.chooseNew ? m_dialogs.chooseNew() : RunNewDocumentDialog(this);
+    if (choice == CARNewDokumentDlg::kIdFromTemplate)
+        return CreateStandardDocuments();
     if (choice == CARNewDokumentDlg::kIdOwnNote || choice == CARNewDokumentDlg::kIdOwnDocument)
         return OpenModifyDocumentDialog(true, choice == CARNewDokumentDlg::kIdOwnNote);
     return false;
@@ -669,5 +674,28 @@ bool CArDlg::ImportDocument()
     if (!placed)
         return false;
     ShowAfterStructureChange(placed);
+    return true;
+}
+
+bool CArDlg::CreateStandardDocuments()
+{
+    if (m_review || !m_report || !m_report->GetDataDoc() || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+        return false;
+    CArCtrl ctrl;
+    ctrl.Attach(m_report);
+    ctrl.SelectNode(m_selected);
+    CReportRub* shown = ctrl.GetSelectedHeading();
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    CStandardDocContext context;
+    context.regime = version.GetRegime();
+    context.digital = version.IsDigital();
+    context.templateVersion = version.GetVersion();
+    context.digitalFiling = m_digitalFiling;
+    context.signaturesDocId = GetSignaturesDocumentId(CurrentDigitalDocContext());
+    const bool confirmed = m_dialogs.standardDocs ? m_dialogs.standardDocs(ctrl)
+                                                  : RunStandardDocumentsDialog(this, ctrl, context);
+    if (!confirmed || !ctrl.ApplyChosenStructure())
+        return false;
+    ShowAfterStructureChange(shown);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "app/frame/base_dialog.h"
 #include "report/editor/ar_doc_tree.h"
 
+class CArCtrl;
 class CModifyDocModel;
 class IDocumentFileChooser;
 class CReportCtrl;
@@ -85,12 +86,16 @@ public:
     // The document dialog over the shown document (create: a new one under
     // it); after OK its heading, place and parts are applied and it is shown.
     bool OpenModifyDocumentDialog(bool create, bool ownNote);
+    // "Skapa standarddokument" in add mode; the chosen template headings are
+    // added to the report and the tree is filled again.
+    bool CreateStandardDocuments();
 
     // The modal dialogs of the commands; tests put their own in place.
     struct CDocumentDialogs
     {
         std::function<int()> chooseNew;                // 9518, 1007, 9519 or 0
         std::function<bool(CModifyDocModel&)> modify;  // true after OK
+        std::function<bool(CArCtrl&)> standardDocs;    // true after "Skapa"
     };
     void SetDocumentDialogs(CDocumentDialogs dialogs) { m_dialogs = std::move(dialogs); }
     // The file dialogs of the export and import (null: the program's own).

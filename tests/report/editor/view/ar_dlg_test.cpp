@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <wx/checkbox.h>
+#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/spinctrl.h>
@@ -16,6 +17,8 @@
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/modify_doc_dlg.h"
+#include "report/editor/view/ar_s_dlg.h"
+#include "report/ctrl/rep_diff_doc.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/document_commands.h"
 #include "report/editor/view/rich_markup_text_box.h"
@@ -409,4 +412,90 @@ TEST_F(ArDlgTest, ExportedDocumentComesBackAsACopy)
     // With digital filing the list offers no import.
     dialog->SetDigitalFiling(true);
     EXPECT_NE(dialog->DocumentMenuCommands().back(), CArDlg::kCmdImportDocument);
+}
+
+TEST_F(ArDlgTest, StandardDocumentsFromTheTemplateJoinTheReport)
+{
+    closing.m_version.SetRegime(0); // the test template is written for no regime
+    ASSERT_TRUE(report.LoadTemplate(TAMRELL_TEST_DATA_DIR "/report/template_k1.txt"));
+    // Its one alternative is marked for digital filing only, which a report
+    // without a regime does not list; left out of the filing, it is listed.
+    report.GetTemplateDoc()->GetHeading(0)->GetAlternative(0)->m_xbrlNoExport = 1;
+    CReportDoc* document = report.GetDataDoc();
+    ASSERT_EQ(document->FindHeadingByName("Resultaträkning"), nullptr);
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.chooseNew = [] { return CARNewDokumentDlg::kIdFromTemplate; };
+    dialogs.standardDocs = [](CArCtrl& ctrl) {
+        CArSTree& tree = ctrl.BuildStructureTree();
+        for (int i = 0; i < tree.GetCount(); ++i)
+        {
+            if (tree.GetName(i) == "Resultaträkning")
+                tree.CheckItemAndParents(i);
+        }
+        return tree.HasChoice();
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    const std::size_t lines = dialog->GetLines().size();
+    ASSERT_TRUE(dialog->CreateDocument());
+    EXPECT_NE(document->FindHeadingByName("Resultaträkning"), nullptr);
+    EXPECT_GT(dialog->GetLines().size(), lines);
+}
+
+TEST_F(ArDlgTest, StandardDocumentDialogListsChecksAndSearches)
+{
+    // Template: Förvaltningsberättelse (in the report) { Verksamheten }, Noter { Not Personal }.
+    CReportRub fb("Förvaltningsberättelse"), verksamhet("Verksamheten"), noter("Noter"), personal("Not Personal");
+    const std::pair<CReportRub*, const char*> ids[] = {
+        {&fb, "S1100"}, {&verksamhet, "S1101"}, {&noter, "S1000"}, {&personal, "NotPersonal"}};
+    for (const auto& [heading, id] : ids)
+    {
+        heading->m_docId = id;
+        heading->AddAlternative(std::make_unique<CReportAlt>("Standard"));
+    }
+    CRepDiffDoc comparison;
+    CRepDiffRub* a = comparison.AddItem();
+    a->m_heading = &fb;
+    a->m_found = 1;
+    CRepDiffRub* b = a->AddChild();
+    b->m_heading = &verksamhet;
+    b->m_parent = a;
+    b->m_missing = 1;
+    CRepDiffRub* c = comparison.AddItem();
+    c->m_heading = &noter;
+    c->m_missing = 1;
+    CRepDiffRub* d = c->AddChild();
+    d->m_heading = &personal;
+    d->m_parent = c;
+    d->m_missing = 1;
+    closing.m_version.SetRegime(0);
+    CArCtrl ctrl;
+    ctrl.BuildStructureTree(comparison, 0);
+
+    auto* page = new CArSDlg(ctrl, CStandardDocContext(), false);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    ASSERT_EQ(page->GetList()->GetCount(), 4u);
+    EXPECT_TRUE(page->GetList()->IsChecked(0));
+    EXPECT_FALSE(page->GetList()->IsChecked(1));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_s_dlg").empty());
+
+    EXPECT_FALSE(page->ToggleLine(0, false)); // in the report: stays
+    EXPECT_TRUE(page->GetList()->IsChecked(0));
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text, "Du kan inte ta bort skapade standarddokument i dialogen.");
+
+    EXPECT_TRUE(page->ToggleLine(3, true)); // the note checks its notes heading
+    EXPECT_TRUE(page->GetList()->IsChecked(2));
+    page->GetSearchBox()->SetValue("not");
+    EXPECT_EQ(page->GetList()->GetSelection(), 2);
+    EXPECT_TRUE(page->SearchNext(true));
+    EXPECT_EQ(page->GetList()->GetSelection(), 3);
+
+    ASSERT_TRUE(page->ConfirmCreate());
+    EXPECT_EQ(d->m_chosen, 1);
+    EXPECT_EQ(c->m_chosen, 1);
+    EXPECT_EQ(b->m_chosen, 0);
 }
