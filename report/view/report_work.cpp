@@ -4,16 +4,34 @@
 #include "app/frame/page_table.h"
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
+#include "accounts/account_hooks.h"
 #include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/model/report_doc.h"
 #include "report/print/visitor/annual_report_printable.h"
 #include "report/print/vouchers/verifikations_lista.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_loading.h"
+#include "util/file/path.h"
 #include "report/view/print_central_dlg.h"
 
 namespace
 {
 CBokfData* g_printClosing = nullptr;
+
+// The statements inside the report print from the closing's templates: on
+// the program's account register, the default templates while none are
+// loaded yet.
+void PrepareStatementTemplates()
+{
+    CBrRrState& s = BrRr();
+    if (!s.accounts)
+        s.accounts = &GetKontoHanterare();
+    if (s.templateFolder.empty())
+        s.templateFolder = MakeFolderPath(CAppSettings::Get().GetProgramDataFolder(), "mall");
+    if (s.balanceSheet.IsEmpty() && s.incomeStatement.IsEmpty())
+        LoadBrRrTemplates(true, true, true);
+}
 
 // The annual report of the closing the print centre was opened on: the
 // report link the closing's hooks hold, with the fiscal years.
@@ -32,6 +50,9 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     out.settings.previousYearStart = g_printClosing->m_yearStart[1].ToText(2, '-');
     out.settings.previousYearEnd = g_printClosing->m_yearEnd[1].ToText(2, '-');
     out.settings.closingFolder = g_printClosing->Environment().closingFolder;
+    out.settings.amountUnit = g_printClosing->m_units[0];
+    out.settings.incomeLayout = BrRr().functionDividedIncome ? 1 : 0;
+    PrepareStatementTemplates();
     return true;
 }
 

@@ -1,0 +1,225 @@
+// The balance sheet and income statement inside the annual report, printed
+// from the templates of a small closing and read back from the PDF
+// (pdftotext) and the RTF file.
+
+#include "report/print/visitor/statement_printer.h"
+
+#include "accounts/konto_hanterare.h"
+#include "report/print/visitor/annual_report_printable.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/print/brrr_print.h"
+#include "report/templates/template_loading.h"
+#include "tests/report/print/visitor/report_fixture.h"
+#include "util/value/num_text.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+using namespace report_fixture;
+
+namespace
+{
+// Windows-1252 bytes of the Swedish letters the templates use.
+std::string Ansi(std::string utf8)
+{
+    const std::pair<const char*, const char*> map[] = {{"Å", "\xC5"}, {"Ä", "\xC4"}, {"Ö", "\xD6"},
+                                                       {"å", "\xE5"}, {"ä", "\xE4"}, {"ö", "\xF6"}};
+    for (const auto& [from, to] : map)
+        for (std::size_t at = utf8.find(from); at != std::string::npos; at = utf8.find(from, at))
+            utf8.replace(at, std::string(from).size(), to);
+    return utf8;
+}
+
+const char kBalanceSheet[] =
+    "#RUBRIK TILLGÅNGAR ASSETS\r\n#ID 10\r\n#NIVÅ 0\r\n#TILLGÅNGSIDA\r\n#SLUT\r\n"
+    "#RUBRIK Kundfordringar \"Trade receivables\"\r\n#ID 11\r\n#NIVÅ 1\r\n#INTERVALL 1510..1519\r\n#SLUT\r\n"
+    "#RUBRIK \"Kassa och bank\" \"Cash and bank\"\r\n#ID 12\r\n#NIVÅ 1\r\n#INTERVALL 1900..1999\r\n#SLUT\r\n"
+    "#SUMMA \"SUMMA TILLGÅNGAR\" \"TOTAL ASSETS\"\r\n#ID 13\r\n#NIVÅ 1\r\n#SLUT\r\n"
+    "#RUBRIK \"EGET KAPITAL OCH SKULDER\" \"EQUITY AND LIABILITIES\"\r\n#ID 20\r\n#NIVÅ 0\r\n#SLUT\r\n"
+    "#RUBRIK Aktiekapital \"Share capital\"\r\n#ID 21\r\n#NIVÅ 1\r\n#INTERVALL 2081\r\n#SLUT\r\n"
+    "#RUBRIK \"Årets resultat\" \"Profit for the year\"\r\n#ID 22\r\n#NIVÅ 1\r\n#INTERVALL 2099\r\n#SLUT\r\n"
+    "#RUBRIK Leverantörsskulder \"Trade payables\"\r\n#ID 23\r\n#NIVÅ 1\r\n#INTERVALL 2440..2449\r\n#SLUT\r\n"
+    "#SUMMA \"SUMMA EGET KAPITAL OCH SKULDER\" \"TOTAL EQUITY AND LIABILITIES\"\r\n#ID 24\r\n#NIVÅ 1\r\n"
+    "#SLUT\r\n#FILSLUT\r\n";
+const char kIncomeStatement[] =
+    "#RUBRIK RESULTATRÄKNING\r\n#ID 200\r\n#NIVÅ 0\r\n#SLUT\r\n"
+    "#RUBRIK Nettoomsättning \"Net sales\"\r\n#ID 201\r\n#NIVÅ 1\r\n#INTERVALL 3000..3799\r\n#SLUT\r\n"
+    "#RUBRIK \"Övriga externa kostnader\" \"Other external costs\"\r\n#ID 202\r\n#NIVÅ 1\r\n"
+    "#INTERVALL 5000..6999\r\n#SLUT\r\n"
+    "#SUMMA \"Årets resultat\" \"Profit for the year\"\r\n#ID 203\r\n#NIVÅ 1\r\n#SLUT\r\n#FILSLUT\r\n";
+
+// A closing whose books balance: assets 100 000 (60 000 last year) against
+// share capital 50 000, this year's result 30 000 (5 000) and payables
+// 20 000 (5 000); sales 130 000 (65 000) less costs 100 000 (60 000).
+class StatementPrinter : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetDecimalSign(U',');
+        SetThousandSep(U' ');
+        ResetBrRrState();
+        ResetBrRrPrintContext();
+        // number, balance, last year's balance
+        const std::tuple<int, int, int> konton[] = {{1510, 20000, 10000},   {1930, 80000, 50000},
+                                                    {2081, -50000, -50000}, {2099, -30000, -5000},
+                                                    {2440, -20000, -5000},  {3010, -130000, -65000},
+                                                    {5010, 100000, 60000}};
+        for (const auto& [number, balance, previous] : konton)
+        {
+            CKonto* konto = accounts.GetOrCreateKonto(number);
+            konto->m_namn = "Konto" + std::to_string(number);
+            konto->m_baskonto = number;
+            konto->m_bokfSaldo = balance;
+            konto->m_fgSaldo = previous;
+        }
+        BrRr().accounts = &accounts;
+        const auto folder = TempFolder("statements");
+        const std::string br = (folder / "br.mal").string();
+        const std::string rr = (folder / "rr.mal").string();
+        std::ofstream(br, std::ios::binary) << Ansi(kBalanceSheet);
+        std::ofstream(rr, std::ios::binary) << Ansi(kIncomeStatement);
+        ASSERT_TRUE(BrRr().balanceSheet.ReadTemplate(br, true, false));
+        ASSERT_TRUE(BrRr().incomeStatement.ReadTemplate(rr, false, false));
+        std::filesystem::remove_all(folder);
+        RebuildAccountRows(BrRr().balanceSheet);
+        RebuildAccountRows(BrRr().incomeStatement);
+
+        CReportRub& income = report.Heading("Resultaträkning", "Resultaträkning", 1, "S2000");
+        income.m_pageBreak = 1;
+        CReportRub& balance = report.Heading("Balansräkning", "Balansräkning", 1, "S2010");
+        balance.m_pageBreak = 1;
+        source.report = &report;
+        source.fields = &fields;
+        source.settings.yearStart = "2025-01-01";
+        source.settings.yearEnd = "2025-12-31";
+        source.settings.previousYearStart = "2024-01-01";
+        source.settings.previousYearEnd = "2024-12-31";
+    }
+    void TearDown() override
+    {
+        ResetBrRrState();
+        ResetBrRrPrintContext();
+    }
+
+    std::unique_ptr<CRepVisitorPrint> Printable(bool swedish = true)
+    {
+        CPrintDocumentList all;
+        all.selected.assign(static_cast<std::size_t>(report.doc->GetHeadingCount()), true);
+        return MakeAnnualReportPrintable(source, all, swedish);
+    }
+
+    CKontoHanterare accounts;
+    CTestReport report;
+    CArFieldMan fields;
+    CAnnualReportPrintSource source;
+};
+
+// The parts, in this order, on one line of the text.
+bool HasLine(const std::string& text, const std::vector<std::string>& parts)
+{
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        std::size_t at = 0;
+        bool all = true;
+        for (const std::string& part : parts)
+        {
+            at = line.find(part, at);
+            if (at == std::string::npos)
+            {
+                all = false;
+                break;
+            }
+            at += part.size();
+        }
+        if (all)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+TEST_F(StatementPrinter, ThePrintedBalanceSheetBalancesAndCarriesTheTemplateRowsAmounts)
+{
+    auto printable = Printable();
+    ASSERT_TRUE(printable);
+    const std::vector<std::string> pages = Pages(PrintToPdfText(*printable, "statements.pdf"));
+    ASSERT_EQ(pages.size(), 2u) << ::testing::PrintToString(pages);
+    const std::string& income = pages[0];
+    const std::string& balance = pages[1];
+
+    EXPECT_TRUE(HasLine(income, {"Resultaträkning"})) << income;
+    EXPECT_TRUE(HasLine(income, {"2025-01-01-", "2024-01-01-"})) << income;
+    EXPECT_TRUE(HasLine(income, {"Nettoomsättning", "130 000", "65 000"})) << income;
+    EXPECT_TRUE(HasLine(income, {"Övriga externa kostnader", "100 000", "60 000"})) << income;
+    EXPECT_TRUE(HasLine(income, {"Årets resultat", "30 000", "5 000"})) << income;
+
+    EXPECT_TRUE(HasLine(balance, {"Balansräkning"})) << balance;
+    EXPECT_TRUE(HasLine(balance, {"Belopp i kr", "2025-12-31", "2024-12-31"})) << balance;
+    EXPECT_TRUE(HasLine(balance, {"Kundfordringar", "20 000", "10 000"})) << balance;
+    EXPECT_TRUE(HasLine(balance, {"Kassa och bank", "80 000", "50 000"})) << balance;
+    EXPECT_TRUE(HasLine(balance, {"Aktiekapital", "50 000", "50 000"})) << balance;
+    EXPECT_TRUE(HasLine(balance, {"Årets resultat", "30 000", "5 000"})) << balance;
+    EXPECT_TRUE(HasLine(balance, {"Leverantörsskulder", "20 000", "5 000"})) << balance;
+    // Both sides end in the same totals.
+    EXPECT_TRUE(HasLine(balance, {"SUMMA TILLGÅNGAR", "100 000", "60 000"})) << balance;
+    EXPECT_TRUE(HasLine(balance, {"SUMMA EGET KAPITAL OCH SKULDER", "100 000", "60 000"})) << balance;
+    // Inside the report the account rows stay out: the headings carry the amounts.
+    EXPECT_EQ(balance.find("Konto1930"), std::string::npos) << balance;
+}
+
+TEST_F(StatementPrinter, TheRtfCarriesTheStatementsInEnglish)
+{
+    auto printable = Printable(false);
+    ASSERT_TRUE(printable);
+    const std::string text = PrintToRtfText(*printable);
+    EXPECT_TRUE(HasLine(text, {"Net sales", "130 000", "65 000"})) << text;
+    EXPECT_TRUE(HasLine(text, {"Profit for the year", "30 000", "5 000"})) << text;
+    EXPECT_TRUE(HasLine(text, {"TOTAL ASSETS", "100 000", "60 000"})) << text;
+    EXPECT_TRUE(HasLine(text, {"TOTAL EQUITY AND LIABILITIES", "100 000", "60 000"})) << text;
+    EXPECT_TRUE(HasLine(text, {"Amounts in SEK"})) << text;
+}
+
+TEST_F(StatementPrinter, AFirstFiscalYearPrintsOneAmountColumn)
+{
+    source.settings.hasPreviousYear = false;
+    source.settings.previousYearStart.clear();
+    source.settings.previousYearEnd.clear();
+    auto printable = Printable();
+    ASSERT_TRUE(printable);
+    const std::vector<std::string> pages = Pages(PrintToPdfText(*printable, "first.pdf"));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(HasLine(pages[1], {"SUMMA TILLGÅNGAR", "100 000"})) << pages[1];
+    EXPECT_FALSE(HasLine(pages[1], {"SUMMA TILLGÅNGAR", "100 000", "60 000"})) << pages[1];
+    EXPECT_EQ(pages[1].find("2024-12-31"), std::string::npos) << pages[1];
+    // The printout's own setting is back as it was.
+    EXPECT_TRUE(BrRrPrintContext().previousYear);
+}
+
+TEST_F(StatementPrinter, AmountsInThousandsAreRoundedAndTheUnitIsNamed)
+{
+    source.settings.amountUnit = 1; // kkr
+    auto printable = Printable();
+    ASSERT_TRUE(printable);
+    const std::vector<std::string> pages = Pages(PrintToPdfText(*printable, "kkr.pdf"));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(HasLine(pages[0], {"Belopp i kkr"})) << pages[0];
+    EXPECT_TRUE(HasLine(pages[0], {"Nettoomsättning", "130", "65"})) << pages[0];
+    EXPECT_TRUE(HasLine(pages[1], {"SUMMA TILLGÅNGAR", "100", "60"})) << pages[1];
+    EXPECT_EQ(pages[1].find("100 000"), std::string::npos) << pages[1];
+    EXPECT_EQ(BrRr().unitDivisor, 1);
+}
+
+TEST_F(StatementPrinter, WithoutTemplatesTheHeadingsTitlePrintsAlone)
+{
+    ResetBrRrState();
+    auto printable = Printable();
+    ASSERT_TRUE(printable);
+    const std::string text = PrintToPdfText(*printable, "none.pdf");
+    EXPECT_TRUE(HasLine(text, {"Resultaträkning"})) << text;
+    EXPECT_EQ(text.find("Nettoomsättning"), std::string::npos) << text;
+    EXPECT_EQ(text.find("SUMMA"), std::string::npos) << text;
+}
