@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include <wx/button.h>
+#include <wx/utils.h>
 #include <wx/checklst.h>
 #include <wx/filedlg.h>
 #include <wx/panel.h>
@@ -57,6 +58,8 @@ constexpr int kTextSelectAll = 23429;
 constexpr int kTextSelectNone = 23469;
 constexpr int kTextMissing = 23424;
 constexpr int kTextCannotShow = 23426;
+constexpr int kTextRunCheck = 27301;
+constexpr int kTextShowCheck = 27302;
 
 wxString Res(int id) { return wxString::FromUTF8(LoadResString(id)); }
 
@@ -164,6 +167,26 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
     printerRow->Add(m_printerName, 1, wxALIGN_CENTER_VERTICAL);
     top->Add(printerRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
 
+    // The closing check: what the silent run found and "Vis&a...", or the
+    // button that runs it, by the setting.
+    {
+        wxBusyCursor wait;
+        m_checkArea = print_centre::MakeClosingCheckArea(m_context.checkBeforePrint, m_context.countClosingCheck);
+    }
+    auto* checkRow = new wxBoxSizer(wxHORIZONTAL);
+    auto* runCheck = new wxButton(this, kIdRunCheck, Res(kTextRunCheck));
+    auto* checkResult = new wxStaticText(this, kIdCheckResult, wxString::FromUTF8(m_checkArea.resultText));
+    auto* showCheck = new wxButton(this, kIdShowCheck, Res(kTextShowCheck));
+    checkRow->Add(runCheck, 0, wxRIGHT, 8);
+    checkRow->Add(checkResult, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    checkRow->Add(showCheck, 0);
+    runCheck->Show(!m_checkArea.showsResult);
+    runCheck->Enable(!m_checkArea.showsResult);
+    checkResult->Show(m_checkArea.showsResult);
+    showCheck->Show(m_checkArea.showsResult);
+    showCheck->Enable(m_checkArea.canShowFindings);
+    top->Add(checkRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* print = new wxButton(this, kIdPrint, Res(kTextPrint));
     print->Hide();
@@ -227,6 +250,8 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrinterSetup(); }, kIdPrinterSetup);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveList(); }, kIdSaveList);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLoadList(); }, kIdLoadList);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClosingCheck(); }, kIdRunCheck);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClosingCheck(); }, kIdShowCheck);
 
     CPrinterNames names;
     CPrinterMode mode;
@@ -477,6 +502,16 @@ bool CPrintCentralDlg::RunPrint(int id)
         return false;
     }
     return FinishPrintJob(std::move(document), this, kind, first, last, m_options.Copies);
+}
+
+void CPrintCentralDlg::OnClosingCheck()
+{
+    if (!m_context.showClosingCheck || !m_context.showClosingCheck())
+        return;
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+    else
+        Close();
 }
 
 void CPrintCentralDlg::OnPrinterSetup()

@@ -6,6 +6,7 @@
 #include "report/print/print_run.h"
 #include "report/print/print_tab_rules.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ struct CPrintCentreContext
     const CPrintRunRegistry* registry = nullptr; // null: the program's
     // Where print lists are kept.
     CPrintListPlace listPlace;
+    // The closing check: the setting "CheckBeforePrint", the silent count
+    // of its findings, and showing them (true when the user went on to a
+    // finding: the print centre then closes).
+    bool checkBeforePrint = false;
+    print_centre::ClosingCheckCounter countClosingCheck;
+    std::function<bool()> showClosingCheck;
 };
 
 // "Utskriftscentral": the reports to print ticked in a check list, each
@@ -74,6 +81,9 @@ public:
     static constexpr int kIdDocumentCounts = 9526;
     static constexpr int kIdSelectAll = 9528;
     static constexpr int kIdSelectNone = 9529;
+    static constexpr int kIdRunCheck = 2888;
+    static constexpr int kIdCheckResult = 2887;
+    static constexpr int kIdShowCheck = 2740;
 
     CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CPrintCentreContext context);
 
@@ -96,6 +106,9 @@ public:
     int GetShownPage() const;
     // Checks or clears a line as the user's click does.
     void SetLineChecked(int line, bool checked);
+    const print_centre::CClosingCheckArea& GetClosingCheckArea() const { return m_checkArea; }
+    // "Vis&a..." and "Gör tamrellskontroll ...": the findings shown.
+    void OnClosingCheck();
 
 private:
     wxWindow* MakePage(wxWindow* parent, print_centre::EPrintTab tab);
@@ -125,6 +138,7 @@ private:
     wxStaticText* m_counts = nullptr;
     wxStaticText* m_countsEnglish = nullptr;
     std::vector<print_centre::EPrintTab> m_pageTabs;
+    print_centre::CClosingCheckArea m_checkArea;
     bool m_filling = false;
 };
 

@@ -1,8 +1,10 @@
 #include "report/view/report_work.h"
 
+#include "app/frame/app_base_settings.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/page_table.h"
 #include "app/frame/work_registry.h"
+#include "check/view/check_work.h"
 #include "closing/bokf_data.h"
 #include "accounts/account_hooks.h"
 #include "closing/settings/app_settings.h"
@@ -18,6 +20,8 @@
 namespace
 {
 CBokfData* g_printClosing = nullptr;
+// The closing check's own command, which shows its findings.
+constexpr int kClosingCheckCommand = 33046;
 
 // The statements inside the report print from the closing's templates: on
 // the program's account register, the default templates while none are
@@ -86,8 +90,26 @@ CPrintCentreContext MakePrintCentreContext()
 void RunPrintCentre(const SWorkContext& work)
 {
     g_printClosing = work.closing;
-    OpenPrintCentre(work.parent, work.closing != nullptr, MakePrintCentreContext());
+    CPrintCentreContext context = MakePrintCentreContext();
+    bool showCheck = false;
+    if (work.closing)
+    {
+        CReportSettings report;
+        report.Load();
+        context.checkBeforePrint = report.checkBeforePrint;
+        CBokfData* closing = work.closing;
+        context.countClosingCheck = [closing](int& errors, int& warnings) {
+            return CountClosingCheckFindings(*closing, false, errors, warnings);
+        };
+        // The findings are shown on the closing check's page, behind the
+        // print centre: it closes first.
+        context.showClosingCheck = [&showCheck] { return showCheck = true; };
+    }
+    OpenPrintCentre(work.parent, work.closing != nullptr, context);
     g_printClosing = nullptr;
+    if (showCheck)
+        if (const WorkCommandHandler* command = CWorkRegistry::Get().FindCommand(kClosingCheckCommand))
+            (*command)(work);
 }
 } // namespace
 

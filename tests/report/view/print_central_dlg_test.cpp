@@ -248,3 +248,63 @@ TEST_F(PrintCentralDlgTest, MarkAllAndNoneOfTheDocuments)
     EXPECT_EQ(options.ArsRedovisning.DocumentList.selected, (std::vector<bool>{true, true}));
     EXPECT_TRUE(dialog.FindWindow(CPrintCentralDlg::kIdPreview)->IsEnabled());
 }
+
+TEST_F(PrintCentralDlgTest, TheClosingCheckAreaShowsTheSilentChecksFindings)
+{
+    context.checkBeforePrint = true;
+    int counted = 0;
+    context.countClosingCheck = [&counted](int& errors, int& warnings) {
+        ++counted;
+        errors = 2;
+        warnings = 1;
+        return 3;
+    };
+    int shown = 0;
+    context.showClosingCheck = [&shown] {
+        ++shown;
+        return true; // the user went on to a finding
+    };
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(counted, 1);
+    auto* result = dynamic_cast<wxStaticText*>(dialog.FindWindow(CPrintCentralDlg::kIdCheckResult));
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->IsShown());
+    EXPECT_EQ(result->GetLabel().utf8_string(), "Tamrellskontrollen innehåller 2 fel och 1 varningar");
+    EXPECT_FALSE(dialog.FindWindow(CPrintCentralDlg::kIdRunCheck)->IsShown());
+    wxWindow* show = dialog.FindWindow(CPrintCentralDlg::kIdShowCheck);
+    EXPECT_TRUE(show->IsShown());
+    EXPECT_TRUE(show->IsEnabled());
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "print_centre_closing_check").empty());
+    wxCommandEvent click(wxEVT_BUTTON, CPrintCentralDlg::kIdShowCheck);
+    show->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(dialog.IsShown()); // the print centre closed for the finding
+}
+
+TEST_F(PrintCentralDlgTest, WithoutCheckBeforePrintTheAreaOffersToRunTheCheck)
+{
+    context.checkBeforePrint = false;
+    int counted = 0;
+    context.countClosingCheck = [&counted](int&, int&) { return ++counted; };
+    int shown = 0;
+    context.showClosingCheck = [&shown] {
+        ++shown;
+        return false; // left the check without going to a finding
+    };
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(counted, 0);
+    EXPECT_FALSE(dialog.FindWindow(CPrintCentralDlg::kIdCheckResult)->IsShown());
+    EXPECT_FALSE(dialog.FindWindow(CPrintCentralDlg::kIdShowCheck)->IsShown());
+    wxWindow* run = dialog.FindWindow(CPrintCentralDlg::kIdRunCheck);
+    EXPECT_TRUE(run->IsShown());
+    wxCommandEvent click(wxEVT_BUTTON, CPrintCentralDlg::kIdRunCheck);
+    run->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(dialog.IsShown());
+}
