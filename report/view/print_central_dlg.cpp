@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include <wx/button.h>
@@ -52,7 +53,6 @@ constexpr int kTextNothing = 23418;
 constexpr int kTextDocuments = 23419;
 constexpr int kTextSavePdfTitle = 23421;
 constexpr int kTextPdfFilter = 23422;
-constexpr int kTextNoSigning = 23423;
 constexpr int kTextPrinterSetup = 23427;
 constexpr int kTextSelectAll = 23429;
 constexpr int kTextSelectNone = 23469;
@@ -439,17 +439,14 @@ void CPrintCentralDlg::StoreOptions()
 bool CPrintCentralDlg::RunPrint(int id)
 {
     StoreOptions();
-    if (id == kIdSign)
-    {
-        PMessageBoxInfo(LoadResString(kTextNoSigning));
-        return false;
-    }
     const std::vector<CPrintRunRow> rows = PlanPrintRun(m_options, m_context.run);
     if (rows.empty())
     {
         PMessageBoxInfo(LoadResString(kTextNothing));
         return false;
     }
+    if (id == kIdSign)
+        return RunSigning(rows);
     int first = 1, last = 1;
     GetPrintPageRange(m_options, first, last);
     const CPrintRunFlags flags(m_options);
@@ -502,6 +499,38 @@ bool CPrintCentralDlg::RunPrint(int id)
         return false;
     }
     return FinishPrintJob(std::move(document), this, kind, first, last, m_options.Copies);
+}
+
+bool CPrintCentralDlg::RunSigning(const std::vector<CPrintRunRow>& rows)
+{
+    std::string title = GetPrintTitle(m_options, m_context.run);
+    if (title.empty())
+        title = "Utskrift";
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string name =
+        MakeDatedPdfName(title, m_context.yearStart, m_context.yearEnd, m_context.companyName, local);
+    const std::string proposed = (std::filesystem::path(m_context.documentFolder) / name).string();
+    std::string target;
+    if (m_context.askSigningPath)
+        target = m_context.askSigningPath(proposed);
+    else
+    {
+        wxFileDialog dialog(this, Res(kTextSavePdfTitle), wxString::FromUTF8(m_context.documentFolder),
+                            wxString::FromUTF8(name), Res(kTextPdfFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (dialog.ShowModal() == wxID_OK)
+            target = dialog.GetPath().utf8_string();
+    }
+    if (target.empty())
+        return false;
+    const CPrintRunFlags flags(m_options);
+    CShellESigningDesk shell;
+    IESigningDesk& desk = m_context.esigningDesk ? *m_context.esigningDesk : shell;
+    const CESigningResult result = RunESigning(rows, m_options, Registry(), target, m_context.esigning, desk);
+    if (!result.message.empty())
+        PMessageBoxInfo(result.message);
+    return result.run.merged;
 }
 
 void CPrintCentralDlg::OnClosingCheck()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/print/esigning.h"
 #include "report/print/print_centre_model.h"
 #include "report/print/print_list_commands.h"
 #include "report/print/print_option_set.h"
@@ -50,6 +51,18 @@ struct CPrintCentreContext
     bool checkBeforePrint = false;
     print_centre::ClosingCheckCounter countClosingCheck;
     std::function<bool()> showClosingCheck;
+    // Digital signing: the signing service, the folder the signed copy is
+    // proposed in, and what its file name is made of.
+    CESigningSettings esigning;
+    std::string documentFolder;
+    std::string companyName;
+    std::string yearStart;
+    std::string yearEnd;
+    // The desktop the signing step hands over to; null: the program's.
+    IESigningDesk* esigningDesk = nullptr;
+    // Asks where the signed copy goes (proposed path in, empty: cancelled);
+    // null: the file dialog.
+    std::function<std::string(const std::string& proposed)> askSigningPath;
 };
 
 // "Utskriftscentral": the reports to print ticked in a check list, each
@@ -115,6 +128,7 @@ private:
     void StoreDocuments(bool english);
     void EnablePage(int index, bool enable);
     void OnPrinterSetup();
+    bool RunSigning(const std::vector<CPrintRunRow>& rows);
     void OnSaveList();
     void OnLoadList();
     std::string ActionStandard() const { return m_context.run.actionStandard; }

@@ -15,6 +15,8 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "util/file/path.h"
+
+#include <wx/stdpaths.h>
 #include "report/view/print_central_dlg.h"
 
 namespace
@@ -104,6 +106,11 @@ void RunPrintCentre(const SWorkContext& work)
         // The findings are shown on the closing check's page, behind the
         // print centre: it closes first.
         context.showClosingCheck = [&showCheck] { return showCheck = true; };
+        context.esigning.Load(kAppIniFile, kAppIniSection);
+        context.documentFolder = wxStandardPaths::Get().GetDocumentsDir().utf8_string();
+        context.companyName = closing->GetReportCompanyName(false);
+        context.yearStart = closing->m_yearStart[0].ToText(2, '-');
+        context.yearEnd = closing->m_yearEnd[0].ToText(2, '-');
     }
     OpenPrintCentre(work.parent, work.closing != nullptr, context);
     g_printClosing = nullptr;

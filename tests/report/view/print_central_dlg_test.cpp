@@ -308,3 +308,49 @@ TEST_F(PrintCentralDlgTest, WithoutCheckBeforePrintTheAreaOffersToRunTheCheck)
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(dialog.IsShown());
 }
+
+// "Signera digitalt ...": the signing copy of the report in the file the
+// user named, its folder and the service's login page handed to the desktop.
+TEST_F(PrintCentralDlgTest, DigitalSigningMakesTheSigningCopyAndOpensTheService)
+{
+    if (RunCommand("command -v qpdf").empty())
+        GTEST_SKIP() << "qpdf is not installed";
+    struct Desk : IESigningDesk
+    {
+        bool OpenFolder(const std::string& folder) override
+        {
+            opened.push_back(folder);
+            return true;
+        }
+        bool OpenPage(const std::string& url) override
+        {
+            opened.push_back(url);
+            return true;
+        }
+        std::vector<std::string> opened;
+    } desk;
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    const auto folder = TempFolder("signing");
+    std::string proposed;
+    context.askSigningPath = [&](const std::string& path) {
+        proposed = path;
+        return (folder / "signera.pdf").string();
+    };
+    context.esigningDesk = &desk;
+    context.esigning = {"https://sign.example.test", "TRV1"};
+    context.documentFolder = folder.string();
+    context.companyName = "Provbolaget AB";
+    context.yearStart = "2025-01-01";
+    context.yearEnd = "2025-12-31";
+    options.ArsRedovisning.DocumentList.selected = {true, true};
+    CPrintCentralDlg dialog(nullptr, options, context);
+    EXPECT_TRUE(dialog.RunPrint(CPrintCentralDlg::kIdSign));
+    EXPECT_EQ(proposed.rfind(folder.string() + "/Årsredovisning 2025 Provbolaget AB (", 0), 0u) << proposed;
+    EXPECT_EQ(desk.opened, (std::vector<std::string>{folder.string(),
+                                                     "https://sign.example.test/sv/login?affiliate=TRV1"}));
+    const std::string text = RunCommand("pdftotext -layout '" + (folder / "signera.pdf").string() + "' -");
+    EXPECT_NE(text.find("Förvaltningsberättelse"), std::string::npos) << text;
+    EXPECT_TRUE(presenter.boxes.empty());
+    std::filesystem::remove_all(folder);
+}
