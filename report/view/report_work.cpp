@@ -18,6 +18,7 @@
 
 #include <wx/stdpaths.h>
 #include "report/view/print_central_dlg.h"
+#include "report/view/rich_edit_ctrl.h"
 
 namespace
 {
@@ -125,6 +126,12 @@ void RegisterReportWork()
     RegisterAnnualReportPrinting(CPrintRunRegistry::Instance());
     SetAnnualReportPrintSource(ClosingAnnualReport);
     RegisterVoucherListPrinting(CPrintRunRegistry::Instance());
+    // The report's rich text boxes take edits only while the open closing
+    // and its annual report may be changed.
+    CPRichEditCtrl::SetEditableRule([] {
+        const CBokfData& closing = GetClosing();
+        return !closing.IsLocked(CBaseBokfData::kPartClosing) && !closing.IsLocked(CBaseBokfData::kPartAnnualReport);
+    });
     CWorkRegistry& registry = CWorkRegistry::Get();
     // Arkiv > "&Utskriftscentral...".
     registry.RegisterCommand(cmd::kPrintCentre, RunPrintCentre,
