@@ -11,6 +11,16 @@
 
 namespace
 {
+// The title of the statement that is printing, for the pages it goes on to;
+// the headings repeat only once they have printed on the first page (the
+// first page's own top comes while they print).
+std::string& CurrentStatementTitle()
+{
+    static std::string title;
+    return title;
+}
+bool g_headingsPrinted = false;
+
 // The unit text alone ("kkr", "KSEK") of the report's amount unit.
 std::string UnitText(int unit, bool swedish)
 {
@@ -81,13 +91,27 @@ bool PrintReportStatement(CRepVisitorPrint& visitor, int kind, int headerMode, c
     statement.ShareOutput(visitor, headerMode);
     // The balance sheet's columns are the closing days, the income
     // statement's the fiscal years.
-    PrintAmountColumnHeadings(statement, headerMode, !income, withTitle ? title : std::string(), false, facts);
+    CurrentStatementTitle() = withTitle ? title : std::string();
+    g_headingsPrinted = false;
+    PrintAmountColumnHeadings(statement, headerMode, !income, CurrentStatementTitle(), false, facts);
+    g_headingsPrinted = true;
     statement.NewLine(100);
     const bool printed = statement.PrintBody(headerMode);
+    g_headingsPrinted = false;
+    CurrentStatementTitle().clear();
     statement.DetachOutput();
     context.previousYear = savedPreviousYear;
     templates.unitDivisor = savedDivisor;
     return printed;
+}
+
+void PrintStatementPageHeadings(CRepVisitorPrint& visitor, int headerMode)
+{
+    if (!g_headingsPrinted)
+        return;
+    const bool income = (headerMode & kPrintIncomeStatement) != 0;
+    PrintAmountColumnHeadings(visitor, headerMode, !income, CurrentStatementTitle(), false,
+                              HeadingFacts(visitor, visitor.Settings()));
 }
 
 void InstallReportStatementPrinter(CReportPrintSettings& settings)

@@ -17,6 +17,10 @@ struct CReportPrintSettings;
 bool PrintReportStatement(CRepVisitorPrint& visitor, int kind, int headerMode, const std::string& title,
                           bool withTitle);
 
+// The amount column headings again at the top of a page the statement
+// goes on to, with the title it started with.
+void PrintStatementPageHeadings(CRepVisitorPrint& visitor, int headerMode);
+
 // Makes PrintReportStatement the settings' statement printer unless one is
 // set already.
 void InstallReportStatementPrinter(CReportPrintSettings& settings);

@@ -223,3 +223,39 @@ TEST_F(StatementPrinter, WithoutTemplatesTheHeadingsTitlePrintsAlone)
     EXPECT_EQ(text.find("Nettoomsättning"), std::string::npos) << text;
     EXPECT_EQ(text.find("SUMMA"), std::string::npos) << text;
 }
+
+TEST_F(StatementPrinter, ALongStatementRepeatsItsColumnHeadingsOnEveryPage)
+{
+    std::string rows = "#RUBRIK TILLGÅNGAR\r\n#ID 10\r\n#NIVÅ 0\r\n#TILLGÅNGSIDA\r\n#SLUT\r\n";
+    for (int i = 0; i < 70; ++i)
+    {
+        const int number = 1400 + i;
+        CKonto* konto = accounts.GetOrCreateKonto(number);
+        konto->m_namn = "Lager" + std::to_string(i);
+        konto->m_baskonto = number;
+        konto->m_bokfSaldo = 1000;
+        konto->m_fgSaldo = 500;
+        rows += "#RUBRIK Lagerpost" + std::to_string(i) + "\r\n#ID " + std::to_string(100 + i) +
+                "\r\n#NIVÅ 1\r\n#INTERVALL " + std::to_string(number) + "\r\n#SLUT\r\n";
+    }
+    rows += "#SUMMA \"SUMMA TILLGÅNGAR\"\r\n#ID 13\r\n#NIVÅ 1\r\n#SLUT\r\n#FILSLUT\r\n";
+    const auto folder = TempFolder("long");
+    const std::string br = (folder / "long.mal").string();
+    std::ofstream(br, std::ios::binary) << Ansi(rows);
+    BrRr().balanceSheet.DeleteAll();
+    ASSERT_TRUE(BrRr().balanceSheet.ReadTemplate(br, true, false));
+    std::filesystem::remove_all(folder);
+    RebuildAccountRows(BrRr().balanceSheet);
+
+    auto printable = Printable();
+    ASSERT_TRUE(printable);
+    const std::vector<std::string> pages = Pages(PrintToPdfText(*printable, "long.pdf"));
+    ASSERT_GE(pages.size(), 3u) << ::testing::PrintToString(pages);
+    // The first page is the income statement; the balance sheet goes on.
+    for (std::size_t page = 1; page < pages.size(); ++page)
+    {
+        EXPECT_TRUE(HasLine(pages[page], {"Balansräkning"})) << pages[page];
+        EXPECT_TRUE(HasLine(pages[page], {"Belopp i kr", "2025-12-31", "2024-12-31"})) << pages[page];
+    }
+    EXPECT_TRUE(HasLine(pages.back(), {"SUMMA TILLGÅNGAR", "70 000", "35 000"})) << pages.back();
+}
