@@ -51,6 +51,10 @@ CStatementHeadingFacts HeadingFacts(const CRepVisitorPrint& visitor, const CRepo
 bool PrintFunctionDivided(CRepVisitorPrint& visitor, int headerMode, const std::string& title,
                           const CStatementHeadingFacts& facts)
 {
+    // Inside a printed report the statement shows income positive and costs
+    // negative.
+    const bool savedPrintMode = ReportPrintMode();
+    ReportPrintMode() = true;
     CRRFunkData statement;
     statement.SetSwedish(visitor.IsSwedish());
     statement.ShareOutput(visitor, headerMode);
@@ -58,6 +62,7 @@ bool PrintFunctionDivided(CRepVisitorPrint& visitor, int headerMode, const std::
     statement.NewLine(100);
     const bool printed = statement.PrintBody(headerMode);
     statement.DetachOutput();
+    ReportPrintMode() = savedPrintMode;
     return printed;
 }
 } // namespace

@@ -4,12 +4,14 @@
 
 #include "report/print/visitor/statement_printer.h"
 
+#include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "report/print/visitor/annual_report_printable.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/print/brrr_print.h"
 #include "report/templates/template_loading.h"
 #include "tests/report/print/visitor/report_fixture.h"
+#include "report/values/values_state.h"
 #include "util/value/num_text.h"
 
 #include <gtest/gtest.h>
@@ -258,4 +260,31 @@ TEST_F(StatementPrinter, ALongStatementRepeatsItsColumnHeadingsOnEveryPage)
         EXPECT_TRUE(HasLine(pages[page], {"Belopp i kr", "2025-12-31", "2024-12-31"})) << pages[page];
     }
     EXPECT_TRUE(HasLine(pages.back(), {"SUMMA TILLGÅNGAR", "70 000", "35 000"})) << pages.back();
+}
+
+TEST_F(StatementPrinter, TheFunctionDividedIncomeStatementPrintsItsOwnRows)
+{
+    // The statement by function reads the program's account register.
+    CKontoHanterare& program = GetKontoHanterare();
+    for (const auto& [number, balance, previous] :
+         std::vector<std::tuple<int, int, int>>{{3010, -130000, -65000}, {5010, 100000, 60000}})
+    {
+        CKonto* konto = program.GetOrCreateKonto(number);
+        konto->m_namn = "Konto" + std::to_string(number);
+        konto->m_baskonto = number;
+        konto->m_bokfSaldo = balance;
+        konto->m_fgSaldo = previous;
+    }
+    source.settings.incomeLayout = 1;
+    auto printable = Printable();
+    ASSERT_TRUE(printable);
+    const std::vector<std::string> pages = Pages(PrintToPdfText(*printable, "function.pdf"));
+    ASSERT_FALSE(pages.empty());
+    EXPECT_TRUE(HasLine(pages[0], {"Resultaträkning"})) << pages[0];
+    // Income positive, costs negative, as a printed report shows them.
+    EXPECT_TRUE(HasLine(pages[0], {"Nettoomsättning", "130 000"})) << pages[0];
+    EXPECT_TRUE(HasLine(pages[0], {"Kostnad för sålda varor", "-100 000"})) << pages[0];
+    EXPECT_TRUE(HasLine(pages[0], {"Årets resultat", "30 000"})) << pages[0];
+    EXPECT_FALSE(HasLine(pages[0], {"Årets resultat", "-30 000"})) << pages[0];
+    EXPECT_FALSE(ReportPrintMode());
 }
