@@ -15,6 +15,7 @@
 #include "report/view/preview_mdi.h"
 #include "report/view/report_work.h"
 #include "tests/report/print/visitor/report_fixture.h"
+#include "tests/report/print/visitor/statement_fixture.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
@@ -353,4 +354,38 @@ TEST_F(PrintCentralDlgTest, DigitalSigningMakesTheSigningCopyAndOpensTheService)
     EXPECT_NE(text.find("Förvaltningsberättelse"), std::string::npos) << text;
     EXPECT_TRUE(presenter.boxes.empty());
     std::filesystem::remove_all(folder);
+}
+
+// The report's preview with the balance sheet printed from the closing's
+// templates.
+TEST_F(PrintCentralDlgTest, ThePreviewShowsTheBalanceSheetFromTheTemplates)
+{
+    CSmallClosingStatements closing;
+    ASSERT_TRUE(closing.read);
+    CReportRub& balance = report.Heading("Balansräkning", "Balansräkning", 1, "S2010");
+    balance.m_pageBreak = 1;
+    SetAnnualReportPrintSource([this](CAnnualReportPrintSource& out) {
+        out.report = &report;
+        out.fields = &fields;
+        out.settings.yearStart = "2025-01-01";
+        out.settings.yearEnd = "2025-12-31";
+        out.settings.previousYearStart = "2024-01-01";
+        out.settings.previousYearEnd = "2024-12-31";
+        return true;
+    });
+    auto job = std::make_unique<CPrintHandler>();
+    ASSERT_TRUE(AddPlannedReports(*job, PlanPrintRun(options, context.run), options, registry).added);
+    ASSERT_TRUE(job->PreparePrinterPages(0, 0));
+    const int pages = job->GetPageStore().GetPageCount();
+    EXPECT_GE(pages, 3);
+    auto* preview = new CPreviewDlg(nullptr, std::move(job));
+    preview->SetSize(900, 1100);
+    preview->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    // The balance sheet is the report's last page.
+    preview->GetPreview()->GoToPage(pages - 1);
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(preview, "print_centre_balance_sheet_preview").empty());
+    preview->Destroy();
+    windowtest::ProcessEvents();
 }

@@ -5,14 +5,9 @@
 #include "report/print/visitor/statement_printer.h"
 
 #include "accounts/account_hooks.h"
-#include "accounts/konto_hanterare.h"
 #include "report/print/visitor/annual_report_printable.h"
-#include "report/templates/brrr_tree_node_ptr_list.h"
-#include "report/templates/print/brrr_print.h"
-#include "report/templates/template_loading.h"
-#include "tests/report/print/visitor/report_fixture.h"
 #include "report/values/values_state.h"
-#include "util/value/num_text.h"
+#include "tests/report/print/visitor/statement_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,72 +17,13 @@ using namespace report_fixture;
 
 namespace
 {
-// Windows-1252 bytes of the Swedish letters the templates use.
-std::string Ansi(std::string utf8)
-{
-    const std::pair<const char*, const char*> map[] = {{"Å", "\xC5"}, {"Ä", "\xC4"}, {"Ö", "\xD6"},
-                                                       {"å", "\xE5"}, {"ä", "\xE4"}, {"ö", "\xF6"}};
-    for (const auto& [from, to] : map)
-        for (std::size_t at = utf8.find(from); at != std::string::npos; at = utf8.find(from, at))
-            utf8.replace(at, std::string(from).size(), to);
-    return utf8;
-}
-
-const char kBalanceSheet[] =
-    "#RUBRIK TILLGÅNGAR ASSETS\r\n#ID 10\r\n#NIVÅ 0\r\n#TILLGÅNGSIDA\r\n#SLUT\r\n"
-    "#RUBRIK Kundfordringar \"Trade receivables\"\r\n#ID 11\r\n#NIVÅ 1\r\n#INTERVALL 1510..1519\r\n#SLUT\r\n"
-    "#RUBRIK \"Kassa och bank\" \"Cash and bank\"\r\n#ID 12\r\n#NIVÅ 1\r\n#INTERVALL 1900..1999\r\n#SLUT\r\n"
-    "#SUMMA \"SUMMA TILLGÅNGAR\" \"TOTAL ASSETS\"\r\n#ID 13\r\n#NIVÅ 1\r\n#SLUT\r\n"
-    "#RUBRIK \"EGET KAPITAL OCH SKULDER\" \"EQUITY AND LIABILITIES\"\r\n#ID 20\r\n#NIVÅ 0\r\n#SLUT\r\n"
-    "#RUBRIK Aktiekapital \"Share capital\"\r\n#ID 21\r\n#NIVÅ 1\r\n#INTERVALL 2081\r\n#SLUT\r\n"
-    "#RUBRIK \"Årets resultat\" \"Profit for the year\"\r\n#ID 22\r\n#NIVÅ 1\r\n#INTERVALL 2099\r\n#SLUT\r\n"
-    "#RUBRIK Leverantörsskulder \"Trade payables\"\r\n#ID 23\r\n#NIVÅ 1\r\n#INTERVALL 2440..2449\r\n#SLUT\r\n"
-    "#SUMMA \"SUMMA EGET KAPITAL OCH SKULDER\" \"TOTAL EQUITY AND LIABILITIES\"\r\n#ID 24\r\n#NIVÅ 1\r\n"
-    "#SLUT\r\n#FILSLUT\r\n";
-const char kIncomeStatement[] =
-    "#RUBRIK RESULTATRÄKNING\r\n#ID 200\r\n#NIVÅ 0\r\n#SLUT\r\n"
-    "#RUBRIK Nettoomsättning \"Net sales\"\r\n#ID 201\r\n#NIVÅ 1\r\n#INTERVALL 3000..3799\r\n#SLUT\r\n"
-    "#RUBRIK \"Övriga externa kostnader\" \"Other external costs\"\r\n#ID 202\r\n#NIVÅ 1\r\n"
-    "#INTERVALL 5000..6999\r\n#SLUT\r\n"
-    "#SUMMA \"Årets resultat\" \"Profit for the year\"\r\n#ID 203\r\n#NIVÅ 1\r\n#SLUT\r\n#FILSLUT\r\n";
-
-// A closing whose books balance: assets 100 000 (60 000 last year) against
-// share capital 50 000, this year's result 30 000 (5 000) and payables
-// 20 000 (5 000); sales 130 000 (65 000) less costs 100 000 (60 000).
+// The report of the small closing: its income statement and balance sheet.
 class StatementPrinter : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        SetDecimalSign(U',');
-        SetThousandSep(U' ');
-        ResetBrRrState();
-        ResetBrRrPrintContext();
-        // number, balance, last year's balance
-        const std::tuple<int, int, int> konton[] = {{1510, 20000, 10000},   {1930, 80000, 50000},
-                                                    {2081, -50000, -50000}, {2099, -30000, -5000},
-                                                    {2440, -20000, -5000},  {3010, -130000, -65000},
-                                                    {5010, 100000, 60000}};
-        for (const auto& [number, balance, previous] : konton)
-        {
-            CKonto* konto = accounts.GetOrCreateKonto(number);
-            konto->m_namn = "Konto" + std::to_string(number);
-            konto->m_baskonto = number;
-            konto->m_bokfSaldo = balance;
-            konto->m_fgSaldo = previous;
-        }
-        BrRr().accounts = &accounts;
-        const auto folder = TempFolder("statements");
-        const std::string br = (folder / "br.mal").string();
-        const std::string rr = (folder / "rr.mal").string();
-        std::ofstream(br, std::ios::binary) << Ansi(kBalanceSheet);
-        std::ofstream(rr, std::ios::binary) << Ansi(kIncomeStatement);
-        ASSERT_TRUE(BrRr().balanceSheet.ReadTemplate(br, true, false));
-        ASSERT_TRUE(BrRr().incomeStatement.ReadTemplate(rr, false, false));
-        std::filesystem::remove_all(folder);
-        RebuildAccountRows(BrRr().balanceSheet);
-        RebuildAccountRows(BrRr().incomeStatement);
-
+        ASSERT_TRUE(closing.read);
         CReportRub& income = report.Heading("Resultaträkning", "Resultaträkning", 1, "S2000");
         income.m_pageBreak = 1;
         CReportRub& balance = report.Heading("Balansräkning", "Balansräkning", 1, "S2010");
@@ -99,12 +35,6 @@ protected:
         source.settings.previousYearStart = "2024-01-01";
         source.settings.previousYearEnd = "2024-12-31";
     }
-    void TearDown() override
-    {
-        ResetBrRrState();
-        ResetBrRrPrintContext();
-    }
-
     std::unique_ptr<CRepVisitorPrint> Printable(bool swedish = true)
     {
         CPrintDocumentList all;
@@ -112,7 +42,7 @@ protected:
         return MakeAnnualReportPrintable(source, all, swedish);
     }
 
-    CKontoHanterare accounts;
+    CSmallClosingStatements closing;
     CTestReport report;
     CArFieldMan fields;
     CAnnualReportPrintSource source;
@@ -232,22 +162,12 @@ TEST_F(StatementPrinter, ALongStatementRepeatsItsColumnHeadingsOnEveryPage)
     for (int i = 0; i < 70; ++i)
     {
         const int number = 1400 + i;
-        CKonto* konto = accounts.GetOrCreateKonto(number);
-        konto->m_namn = "Lager" + std::to_string(i);
-        konto->m_baskonto = number;
-        konto->m_bokfSaldo = 1000;
-        konto->m_fgSaldo = 500;
+        closing.AddAccount(number, 1000, 500);
         rows += "#RUBRIK Lagerpost" + std::to_string(i) + "\r\n#ID " + std::to_string(100 + i) +
                 "\r\n#NIVÅ 1\r\n#INTERVALL " + std::to_string(number) + "\r\n#SLUT\r\n";
     }
     rows += "#SUMMA \"SUMMA TILLGÅNGAR\"\r\n#ID 13\r\n#NIVÅ 1\r\n#SLUT\r\n#FILSLUT\r\n";
-    const auto folder = TempFolder("long");
-    const std::string br = (folder / "long.mal").string();
-    std::ofstream(br, std::ios::binary) << Ansi(rows);
-    BrRr().balanceSheet.DeleteAll();
-    ASSERT_TRUE(BrRr().balanceSheet.ReadTemplate(br, true, false));
-    std::filesystem::remove_all(folder);
-    RebuildAccountRows(BrRr().balanceSheet);
+    ASSERT_TRUE(ReadTestTemplate(BrRr().balanceSheet, rows, true));
 
     auto printable = Printable();
     ASSERT_TRUE(printable);
