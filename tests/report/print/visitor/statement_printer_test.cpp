@@ -5,6 +5,8 @@
 #include "report/print/visitor/statement_printer.h"
 
 #include "accounts/account_hooks.h"
+#include "print/office_pdf.h"
+#include "print/rtf/font_name_collection.h"
 #include "report/print/visitor/annual_report_printable.h"
 #include "report/values/values_state.h"
 #include "tests/report/print/visitor/statement_fixture.h"
@@ -207,4 +209,33 @@ TEST_F(StatementPrinter, TheFunctionDividedIncomeStatementPrintsItsOwnRows)
     EXPECT_TRUE(HasLine(pages[0], {"Årets resultat", "30 000"})) << pages[0];
     EXPECT_FALSE(HasLine(pages[0], {"Årets resultat", "-30 000"})) << pages[0];
     EXPECT_FALSE(ReportPrintMode());
+}
+
+TEST_F(StatementPrinter, TheOfficeSuiteReadsTheStatementsOfTheRtf)
+{
+    CPWordApp office;
+    if (!office.IsAvailable())
+        GTEST_SKIP() << "no office suite (soffice) installed";
+    auto printable = Printable();
+    ASSERT_TRUE(printable);
+    const auto folder = TempFolder("statements_office");
+    const std::string rtf = (folder / "Statements.rtf").string();
+    const std::string pdf = (folder / "Statements.pdf").string();
+    CFontNameCollection fonts;
+    fonts.Fill();
+    fonts.ChooseFallback("Arial;Helvetica;Times New Roman;Times");
+    ASSERT_TRUE(printable->OpenRtf(rtf));
+    printable->AddRtfFonts(fonts);
+    printable->SetFontCollection(&fonts);
+    printable->WriteRtfBody();
+    ASSERT_TRUE(printable->CloseRtf());
+    ASSERT_TRUE(office.ConvertToPdf(rtf, pdf));
+    const std::string text = RunCommand("pdftotext -layout '" + pdf + "' -");
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(HasLine(text, {"Nettoomsättning", "130 000", "65 000"})) << text;
+    EXPECT_TRUE(HasLine(text, {"Årets resultat", "30 000", "5 000"})) << text;
+    EXPECT_TRUE(HasLine(text, {"Kassa och bank", "80 000", "50 000"})) << text;
+    EXPECT_TRUE(HasLine(text, {"SUMMA TILLGÅNGAR", "100 000", "60 000"})) << text;
+    EXPECT_TRUE(HasLine(text, {"SUMMA EGET KAPITAL OCH SKULDER", "100 000", "60 000"})) << text;
+    EXPECT_LT(text.find("Nettoomsättning"), text.find("SUMMA TILLGÅNGAR")) << text;
 }
