@@ -239,3 +239,22 @@ TEST_F(StatementPrinter, TheOfficeSuiteReadsTheStatementsOfTheRtf)
     EXPECT_TRUE(HasLine(text, {"SUMMA EGET KAPITAL OCH SKULDER", "100 000", "60 000"})) << text;
     EXPECT_LT(text.find("Nettoomsättning"), text.find("SUMMA TILLGÅNGAR")) << text;
 }
+
+TEST_F(StatementPrinter, TheAbridgedStatementsPrintTheirGroupsUnderTheirTitles)
+{
+    source.settings.incomeLayout = 2;
+    source.settings.balanceLayout = 2;
+    auto printable = Printable();
+    ASSERT_TRUE(printable);
+    const std::vector<std::string> pages = Pages(PrintToPdfText(*printable, "abridged.pdf"));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(HasLine(pages[0], {"Resultaträkning"})) << pages[0];
+    EXPECT_TRUE(HasLine(pages[0], {"Bruttoresultat", "30 000", "5 000"})) << pages[0];
+    EXPECT_EQ(pages[0].find("Nettoomsättning"), std::string::npos) << pages[0];
+    // The abridged balance sheet keeps its title too.
+    EXPECT_TRUE(HasLine(pages[1], {"Balansräkning"})) << pages[1];
+    EXPECT_TRUE(HasLine(pages[1], {"Kortfristiga fordringar", "20 000", "10 000"})) << pages[1];
+    EXPECT_TRUE(HasLine(pages[1], {"Kortfristiga skulder", "20 000", "5 000"})) << pages[1];
+    EXPECT_TRUE(HasLine(pages[1], {"SUMMA TILLGÅNGAR", "100 000", "60 000"})) << pages[1];
+    EXPECT_TRUE(HasLine(pages[1], {"SUMMA EGET KAPITAL OCH SKULDER", "100 000", "60 000"})) << pages[1];
+}
