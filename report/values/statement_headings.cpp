@@ -202,3 +202,25 @@ int PrintTextLinesAtPosition(CPrintData& print, int mm, const std::string& text)
         print.PrintAtMm(mm, line, 1);
     return static_cast<int>(lines.size());
 }
+
+void PrintClosingPageHeader(CPrintData& print, bool english, const std::string& title)
+{
+    const CBokfData& closing = GetClosing();
+    if (!title.empty())
+    {
+        print.SetFont(kFace, 32, kBodySize * 12 / 10, true);
+        print.PrintAt(0, title, 1);
+    }
+    int x = 0, y = 0, page = 0;
+    print.GetPosition(x, y, page);
+    CDDate today;
+    today.SetToday();
+    std::string period = DateText(closing.m_yearStart[0]);
+    if (!period.empty() || closing.m_yearEnd[0].HasValue())
+        period += " - " + DateText(closing.m_yearEnd[0]);
+    print.SetFont(kFace, 32, kBodySize * 8 / 10);
+    print.PrintAt(0, (english ? "Page: " : "Sida: ") + std::to_string(page + 1), 0);
+    print.PrintAt(30, (english ? "Printed: " : "Utskrivet: ") + DateText(today), 0);
+    print.PrintAt(65, "Period: " + period, 1);
+    print.SetFont(kFace, 32, kBodySize);
+}

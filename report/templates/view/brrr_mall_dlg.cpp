@@ -1,5 +1,7 @@
 #include "report/templates/view/brrr_mall_dlg.h"
 
+#include <wx/utils.h>
+
 #include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
 #include "report/templates/view/forkortad_rr_dlg.h"
@@ -292,6 +294,34 @@ void CBrRrMallDlg::Preview()
     BrRrPrintContext().editorPreview = false;
     m_editor->RefillLines();
     Sync();
+}
+
+namespace
+{
+CBrRrMallDlg::TemplateCheck& InstalledTemplateCheck()
+{
+    static CBrRrMallDlg::TemplateCheck check;
+    return check;
+}
+} // namespace
+
+void CBrRrMallDlg::SetTemplateCheck(TemplateCheck check)
+{
+    InstalledTemplateCheck() = std::move(check);
+}
+
+void CBrRrMallDlg::OnOK()
+{
+    const TemplateCheck& check = InstalledTemplateCheck();
+    if (check)
+    {
+        wxBusyCursor wait;
+        if (!check(m_balanceSheet, this))
+            return;
+    }
+    CTamrellBaseDialog::OnOK();
+    if (BrRr().refreshAppendixLinks)
+        BrRr().refreshAppendixLinks(0);
 }
 
 void CBrRrMallDlg::OnCancel()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <map>
 #include <memory>
 
@@ -67,7 +69,15 @@ public:
     // Runs one of the page's commands (as its button does).
     void RunCommand(int id);
     void OnCancel() override;
+    // OK only when the template check allows it; then the main appendix's
+    // links follow the template.
+    void OnOK() override;
     int CheckPage() override { return 0; }
+
+    // The check OK asks (the page's balance-sheet flag, the page); none
+    // installed: OK is not checked.
+    using TemplateCheck = std::function<bool(bool balanceSheet, wxWindow* parent)>;
+    static void SetTemplateCheck(TemplateCheck check);
 
 protected:
     void CreateControls() override;
