@@ -24,7 +24,8 @@ int* RoundingIds(CBrRrState& s, int slot)
     return ids[slot];
 }
 
-unsigned long long g_builtFingerprint = 0;
+// The mappings the balance sheet's and income statement's rows were built from.
+unsigned long long g_builtFingerprint[2] = {0, 0};
 
 std::string WithTrailingSlash(std::string folder)
 {
@@ -100,25 +101,27 @@ unsigned long long AccountMappingFingerprint(const CKontoHanterare& accounts)
 
 void NoteAccountRowsBuilt()
 {
-    g_builtFingerprint = BrRr().accounts ? AccountMappingFingerprint(*BrRr().accounts) : 0;
+    const unsigned long long present = BrRr().accounts ? AccountMappingFingerprint(*BrRr().accounts) : 0;
+    g_builtFingerprint[0] = g_builtFingerprint[1] = present;
 }
 
-bool RefreshAccountRowsIfMappingChanged()
+bool RefreshAccountRowsIfMappingChanged(bool balanceSheet)
 {
     CBrRrState& s = BrRr();
     if (!s.accounts)
         return false;
+    unsigned long long& built = g_builtFingerprint[balanceSheet ? 0 : 1];
+    const unsigned long long present = AccountMappingFingerprint(*s.accounts);
     // Rows built before anything was noted are taken as they are.
-    if (g_builtFingerprint == 0)
+    if (built == 0)
     {
-        NoteAccountRowsBuilt();
+        built = present;
         return false;
     }
-    if (AccountMappingFingerprint(*s.accounts) == g_builtFingerprint)
+    if (present == built)
         return false;
-    RebuildAccountRows(s.balanceSheet);
-    RebuildAccountRows(s.incomeStatement);
-    NoteAccountRowsBuilt();
+    RebuildAccountRows(balanceSheet ? s.balanceSheet : s.incomeStatement);
+    built = present;
     return true;
 }
 

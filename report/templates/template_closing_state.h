@@ -30,10 +30,11 @@ void StoreTemplateStateInClosing(CBokfData& closing);
 // rows are built again when it changes (a mapping changed, an account came
 // or went).
 unsigned long long AccountMappingFingerprint(const CKontoHanterare& accounts);
-// Builds both lists' account rows again when the register's mapping differs
-// from the one they were built from; true when it rebuilt them. Before any
-// build was noted it only notes the present mapping.
-bool RefreshAccountRowsIfMappingChanged();
+// Builds the balance sheet's or the income statement's account rows again
+// when the register's mapping differs from the one they were built from;
+// true when it rebuilt them. Before any build was noted it only notes the
+// present mapping. Only for a list no open page shows lines of.
+bool RefreshAccountRowsIfMappingChanged(bool balanceSheet);
 // Remembers the register's present mapping as the one the rows hold.
 void NoteAccountRowsBuilt();
 

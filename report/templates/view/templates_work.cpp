@@ -148,7 +148,7 @@ void InstallTemplatesBesideTheProgram()
 
 // The templates work on the program's account register; a program that
 // has not loaded its templates yet shows the default ones.
-void PrepareTemplates()
+void PrepareTemplates(bool balanceSheet)
 {
     CBrRrState& s = BrRr();
     if (!s.accounts)
@@ -160,12 +160,12 @@ void PrepareTemplates()
         LoadBrRrTemplates(true, true, true);
         NoteAccountRowsBuilt();
     }
-    RefreshAccountRowsIfMappingChanged();
+    RefreshAccountRowsIfMappingChanged(balanceSheet);
 }
 
 CBaseDialog2* MakePage(bool balanceSheet)
 {
-    PrepareTemplates();
+    PrepareTemplates(balanceSheet);
     return new CBrRrMallDlg(balanceSheet);
 }
 

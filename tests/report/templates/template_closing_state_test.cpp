@@ -117,17 +117,20 @@ TEST(TemplateClosingState, AMappingChangeMovesTheAccountRow)
     ASSERT_EQ(LoadBrRrTemplates(true, true, true), 1);
     NoteAccountRowsBuilt();
     EXPECT_EQ(HeadingOf(1931), "Kassa och bank");
-    EXPECT_FALSE(RefreshAccountRowsIfMappingChanged()); // nothing moved
+    EXPECT_FALSE(RefreshAccountRowsIfMappingChanged(true)); // nothing moved
     konto->m_baskonto = 1510;
-    ASSERT_TRUE(RefreshAccountRowsIfMappingChanged());
+    ASSERT_TRUE(RefreshAccountRowsIfMappingChanged(true));
     EXPECT_EQ(HeadingOf(1931), "Kundfordringar");
+    // Each list keeps its own state: the income statement is still to do.
+    EXPECT_TRUE(RefreshAccountRowsIfMappingChanged(false));
+    EXPECT_FALSE(RefreshAccountRowsIfMappingChanged(false));
     ASSERT_TRUE(BrRr().balanceSheet.CalculateRowAmounts(0));
     EXPECT_EQ(BrRr().balanceSheet.FindRowById(140)->m_current.FormatText(0, U'.', kNumSepNone), "5000.00");
     // A new account is a change too.
     CKonto* cash = accounts.GetOrCreateKonto(1910);
     cash->m_namn = "Kassa";
     cash->m_baskonto = 1910;
-    EXPECT_TRUE(RefreshAccountRowsIfMappingChanged());
+    EXPECT_TRUE(RefreshAccountRowsIfMappingChanged(true));
     EXPECT_EQ(HeadingOf(1910), "Kassa och bank");
 }
 

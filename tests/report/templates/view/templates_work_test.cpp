@@ -136,7 +136,7 @@ TEST_F(ProgramClosingTemplates, AReadClosingShowsBothYearsAndFollowsAMappingChan
 
     // The bank account mapped to trade receivables.
     GetKontoHanterare().FindKonto(1930)->m_baskonto = 1510;
-    ASSERT_TRUE(RefreshAccountRowsIfMappingChanged());
+    ASSERT_TRUE(RefreshAccountRowsIfMappingChanged(true));
     ASSERT_TRUE(s.balanceSheet.CalculateRowAmounts(0));
     EXPECT_EQ(Amount(s.balanceSheet.FindRowById(140)->m_current), "156000.00");
     EXPECT_EQ(Amount(s.balanceSheet.FindRowById(140)->m_previous), "120500.00");
