@@ -1,5 +1,7 @@
 #include "report/values/statement_headings.h"
 
+#include <algorithm>
+
 #include "closing/bokf_data.h"
 #include "print/line_print.h"
 #include "print/print_data.h"
@@ -219,7 +221,7 @@ void PrintClosingPageHeader(CPrintData& print, bool english, const std::string& 
     if (!period.empty() || closing.m_yearEnd[0].HasValue())
         period += " - " + DateText(closing.m_yearEnd[0]);
     print.SetFont(kFace, 32, kBodySize * 8 / 10);
-    print.PrintAt(0, (english ? "Page: " : "Sida: ") + std::to_string(page + 1), 0);
+    print.PrintAt(0, (english ? "Page: " : "Sida: ") + std::to_string(std::max(page, 0) + 1), 0);
     print.PrintAt(30, (english ? "Printed: " : "Utskrivet: ") + DateText(today), 0);
     print.PrintAt(65, "Period: " + period, 1);
     print.SetFont(kFace, 32, kBodySize);

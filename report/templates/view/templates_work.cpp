@@ -11,6 +11,7 @@
 #include "check/closing_check_context.h"
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_read_observers.h"
 #include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/rep_not_man.h"
@@ -82,12 +83,12 @@ void AfterClosingRead(CBokfData& closing, int /*fileVersion*/)
     NoteAccountRowsBuilt();
 }
 
-// A template change marks the closing changed and goes into its fields.
+// A template change marks the closing changed and goes into its fields;
+// also while it is read, when damaged template files gave way to the
+// defaults, so that those are saved.
 void TemplatesChanged()
 {
     CBokfData& closing = GetClosing();
-    if (!closing.IsOpen())
-        return;
     StoreTemplateStateInClosing(closing);
     closing.SetModified(true);
 }
@@ -169,18 +170,6 @@ CBaseDialog2* MakePage(bool balanceSheet)
     return new CBrRrMallDlg(balanceSheet);
 }
 
-void InstallClosingReadHook(CBokfData& closing)
-{
-    for (auto*& slot : closing.Hooks().afterRead)
-        if (slot == &AfterClosingRead)
-            return;
-    for (auto*& slot : closing.Hooks().afterRead)
-        if (!slot)
-        {
-            slot = &AfterClosingRead;
-            return;
-        }
-}
 } // namespace
 
 std::vector<std::string> TemplateCheckFindings(CBokfData& closing, bool balanceSheet)
@@ -214,7 +203,7 @@ void InstallTemplateClosingHooks(const std::string& templateFolder)
     };
     CBrRrMallDlg::SetTemplateCheck(&CheckTemplateOnOk);
     CBrRrSkapaRad::SetCreateAccount(&CreateAccount);
-    InstallClosingReadHook(GetClosing());
+    AddClosingReadObserver(GetClosing().Hooks(), &AfterClosingRead);
 }
 
 void RegisterTemplatesWork()

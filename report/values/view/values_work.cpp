@@ -3,6 +3,7 @@
 #include "app/frame/base_dialog.h"
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_read_observers.h"
 #include "closing/settings/app_settings.h"
 #include "company/company_parts.h"
 #include "print/print_handler.h"
@@ -51,18 +52,6 @@ void AfterClosingRead(CBokfData& closing, int /*fileVersion*/)
         SeedKeyRatiosAfterRead();
 }
 
-void InstallClosingReadHook(CBokfData& closing)
-{
-    for (auto*& slot : closing.Hooks().afterRead)
-        if (slot == &AfterClosingRead)
-            return;
-    for (auto*& slot : closing.Hooks().afterRead)
-        if (!slot)
-        {
-            slot = &AfterClosingRead;
-            return;
-        }
-}
 
 void PrintFunkIncomeStatement(const SWorkContext& context)
 {
@@ -106,7 +95,7 @@ void InstallValuesHooks()
     const CAppSettings& settings = CAppSettings::Get();
     SetZeroText(settings.GetSettingString("Nollsaldorepresentation"));
     ShortStatementHeadings() = settings.GetSettingInt("KortRRRubrik", 0) == 1;
-    InstallClosingReadHook(GetClosing());
+    AddClosingReadObserver(GetClosing().Hooks(), &AfterClosingRead);
 }
 
 void RegisterValuesWork()

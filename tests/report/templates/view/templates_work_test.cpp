@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "accounts/account_hooks.h"
@@ -168,5 +169,25 @@ TEST_F(ProgramClosingTemplates, TheTemplateCheckOfOkFindsAnUnbalancedBalanceShee
     const std::vector<std::string> findings = TemplateCheckFindings(m_closing, true);
     ASSERT_FALSE(findings.empty());
     EXPECT_EQ(findings.front(), "Balansräkningen innevarande år balanserar inte");
+}
+} // namespace
+
+namespace
+{
+// A damaged "Br.bin" gives way to the default template when the user agrees:
+// the closing opens with it and is marked changed, so that it is saved.
+TEST_F(ProgramClosingTemplates, ADamagedBalanceSheetFileOpensWithTheDefaultsMarkedForSaving)
+{
+    SaveK2Closing();
+    {
+        std::ofstream damaged(Folder() + "bin/Br.bin", std::ios::binary | std::ios::trunc);
+        damaged << "#RUBRIK Trasig\r\n#ID 1\r\n";
+    }
+    m_presenter.answers = {1}; // "Ja": the default template
+    ASSERT_EQ(Open(), kReadOk);
+    EXPECT_FALSE(m_presenter.boxes.empty());
+    EXPECT_TRUE(m_closing.IsModified());
+    ASSERT_NE(BrRr().balanceSheet.FindRowById(154), nullptr);
+    EXPECT_NE(BrRr().balanceSheet.FindRowByText("1930 Konto 1930"), nullptr);
 }
 } // namespace
