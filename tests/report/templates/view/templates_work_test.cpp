@@ -191,3 +191,55 @@ TEST_F(ProgramClosingTemplates, ADamagedBalanceSheetFileOpensWithTheDefaultsMark
     EXPECT_NE(BrRr().balanceSheet.FindRowByText("1930 Konto 1930"), nullptr);
 }
 } // namespace
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include "report/templates/view/brrr_mall_dlg.h"
+#include "tests/support/window_test.h"
+
+namespace
+{
+// The test company (a copy of what the build wrote): once its accounts are
+// mapped, its K2 balance sheet page shows the bank's balance of this year
+// and of last year as its books give them: 87 500 brought in, 73 600 after
+// the year's payments.
+TEST_F(ProgramClosingTemplates, TheTestCompanysBalanceSheetPage)
+{
+    namespace fs = std::filesystem;
+    fs::copy(TAMRELL_TEST_COMPANY_CLOSING, Folder(), fs::copy_options::recursive);
+    fs::remove(Folder() + "TrLock.dat");
+    ASSERT_EQ(Open(), kReadOk);
+    EXPECT_EQ(BrRr().regime, 2);
+    // The books come from an SIE file read without a mapping table: no
+    // account has a base account yet, so the statements hold no amounts.
+    const CBrRrMallNodeInfo* cash = BrRr().balanceSheet.FindRowById(154);
+    ASSERT_NE(cash, nullptr);
+    ASSERT_TRUE(BrRr().balanceSheet.CalculateRowAmounts(0));
+    EXPECT_TRUE(cash->m_current.IsEmpty() || Amount(cash->m_current) == "0.00");
+    // The user maps every account to the base account of its own number;
+    // the page made after it shows the mapping.
+    for (const auto& konto : GetKontoHanterare().GetKonton())
+        konto->m_baskonto = konto->m_nummer;
+    EXPECT_TRUE(RefreshAccountRowsIfMappingChanged(true));
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("Balansräkningsmall"), wxDefaultPosition,
+                              wxSize(1000, 700));
+    frame->SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* page = new CBrRrMallDlg(true);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Add(page, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    cash = BrRr().balanceSheet.FindRowById(154);
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(Amount(cash->m_current), "73600.00");
+    EXPECT_EQ(Amount(cash->m_previous), "87500.00");
+    const CBrRrTreeList& tree = page->Editor().Tree();
+    EXPECT_GE(tree.FindLine(cash), 0);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_page_11005_test_company").empty());
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+} // namespace
