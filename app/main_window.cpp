@@ -9,6 +9,7 @@
 #include "app/about_dlg.h"
 #include "app/auto_save.h"
 #include "app/delete_dlg.h"
+#include "app/frame_wiring.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/navigate_container.h"
@@ -78,6 +79,8 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
     AddAccountsMenu();
     AddProgramUpdateCommand(*this);
     RegisterWorkPages();
+    BindAppendixLines();
+    InstallFrameWiring();
     RefreshNavigation();
 }
 
@@ -222,6 +225,7 @@ void CMainFrame::RefreshNavigation()
     entries.reserve(m_nodes.size());
     for (const SNavigationNode& node : m_nodes)
         entries.push_back({node.pageId, node.text, node.parentId});
+    AddAppendixLines(entries);
     SetNavigateEntries(entries);
     // Top entries and groups in bold.
     wxTreeCtrl* tree = GetNavigateBar()->GetTree();
@@ -244,6 +248,8 @@ int CMainFrame::GetNodeCommand(int pageId) const
     const SNavigationNode* node = navigation::FindNode(m_nodes, pageId);
     if (pageId == navigation::kPagePrints)
         return navigation::kCmdPrintCentre;
+    if (pageId >= kAppendixLineBase && pageId < kAppendixLineBase + kAppendixLineLimit)
+        return pageId; // opens the line's appendix
     return node && node->kind == ENavigationNodeKind::Link ? pageId : 0;
 }
 
@@ -385,6 +391,7 @@ bool CMainFrame::SaveBeforeClose()
             return false;
     }
     m_autoSave->Stop();
+    WriteCloseSettings(CAppSettings::Get());
     return true;
 }
 

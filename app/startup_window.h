@@ -37,6 +37,10 @@ public:
     const CProgramStart& GetStart() const { return m_start; }
     // The result of opening the command line's closing (0: opened; -2: none asked).
     int GetOpenResult() const { return m_openResult; }
+    // The command the start runs once the window is up (33150, the welcome
+    // dialog, when no closing was named; 0 for none). Only the program's own
+    // start (with the window services) runs it.
+    int GetStartCommand() const { return m_startCommand; }
 
     // Releases the open closing (its lock) when the program ends.
     static void CloseOpenClosing();
@@ -54,4 +58,5 @@ private:
     std::unique_ptr<wxTimer> m_channelTimer;
     std::string m_channelPath;
     int m_openResult = -2;
+    int m_startCommand = 0;
 };

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+
+#include <sys/resource.h>
 
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
+#include "app/backup/backup_paths.h"
 #include "app/frame/base_dialog.h"
+#include "app/guide/guide_work.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/work_registry.h"
@@ -17,6 +22,7 @@
 #include "app/startup_window.h"
 #include "app/work_page_steps.h"
 #include "closing/bokf_data.h"
+#include "sie/sie_preview.h"
 #include "closing/settings/app_settings.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
@@ -346,6 +352,96 @@ TEST_F(MainFrameWindowTest, RulesReadTheOpenClosing)
     EXPECT_EQ(state.accountingProgram, 0);
     EXPECT_TRUE(EvaluateRule(commands::FindFrameCommand(32888)->rule, state).enabled);  // SIE 4 export
     EXPECT_FALSE(EvaluateRule(commands::FindFrameCommand(33041)->rule, state).enabled); // booking orders to the program
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The guide's and the open dialog's road to another closing: the open
+// closing is saved with its changes and its previews go; the company and
+// closing opened are remembered and written for the next start, which
+// offers them again.
+TEST_F(MainFrameWindowTest, AnotherOpenSavesTheOpenClosingAndIsRememberedForTheNextStart)
+{
+    ASSERT_TRUE(m_company.Written());
+    ResetLastPaths();
+    SetLastPathsSettings(m_settings.get());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(GetClosing().IsOpen());
+    GetClosing().m_shareText = "2500 aktier";
+    GetClosing().SetModified(true);
+    const std::string preview = WriteTempXhtml(m_company.ClosingFolder() + "/", "<html/>");
+    ASSERT_FALSE(preview.empty());
+
+    const std::string companyFolder = m_company.DataFolder() + "/556677-8899/";
+    ASSERT_TRUE(GetGuideFrameHooks().openClosing(m_company.ClosingFolder() + "/", companyFolder));
+    EXPECT_TRUE(GetClosing().IsOpen());
+    EXPECT_TRUE(GetClosing().IsLockHeld());
+    EXPECT_EQ(GetClosing().m_shareText, "2500 aktier"); // read back from the save
+    EXPECT_FALSE(GetClosing().IsModified());
+    EXPECT_FALSE(fs::exists(preview));
+    std::string company, closing;
+    GetLastOpenedCompanyAndClosing(company, closing);
+    EXPECT_EQ(company, "556677-8899");
+    EXPECT_EQ(closing, "Bokslut 2025");
+
+    m_settings->SetStandAlone(true);
+    frame->WriteCloseSettings(*m_settings);
+    CAppSettings nextStart(CAppFolderRoots{}, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
+    nextStart.SetStandAlone(true);
+    nextStart.GetLastOpened(company, closing);
+    EXPECT_EQ(company, "556677-8899");
+    EXPECT_EQ(closing, "Bokslut 2025");
+
+    // Closing through the guide's hook empties the closing and the tree.
+    ASSERT_TRUE(GetGuideFrameHooks().closeAndSave());
+    EXPECT_FALSE(GetClosing().IsOpen());
+    EXPECT_EQ(navigation::FindNode(frame->GetNavigationNodes(), 12001), nullptr);
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    SetLastPathsSettings(nullptr);
+    ResetLastPaths();
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// A closing whose save fails stays open with its changes when another
+// closing or none is asked for; once the disk takes the files again the
+// same request saves them and goes on.
+TEST_F(MainFrameWindowTest, AFailedSaveKeepsTheClosingOpenWithItsChanges)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(GetClosing().IsOpen());
+    GetClosing().m_shareText = "2500 aktier";
+    GetClosing().SetModified(true);
+
+    // A file-size limit stands in for a full or read-only disk.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = saved;
+    tiny.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool closed = frame->CloseClosing();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(closed);
+    ASSERT_FALSE(m_presenter.boxes.empty());
+    EXPECT_NE(m_presenter.boxes[0].text.find("Spara"), std::string::npos) << m_presenter.boxes[0].text;
+    EXPECT_TRUE(GetClosing().IsOpen());
+    EXPECT_TRUE(GetClosing().IsModified());
+    EXPECT_EQ(GetClosing().m_shareText, "2500 aktier");
+    EXPECT_NE(navigation::FindNode(frame->GetNavigationNodes(), 12001), nullptr);
+
+    ASSERT_TRUE(frame->OpenClosing(m_company.ClosingFolder(), std::string()));
+    EXPECT_EQ(GetClosing().m_shareText, "2500 aktier");
+    EXPECT_FALSE(GetClosing().IsModified());
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

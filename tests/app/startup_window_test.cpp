@@ -143,3 +143,23 @@ TEST_F(StartupWindowTest, AnInterruptedSavesCompleteSetIsOfferedAtTheOpen)
     }
 }
 
+
+// A start that names no closing leads to the welcome dialog (33150); one
+// that opens a closing goes straight to it.
+TEST_F(StartupWindowTest, OnlyAStartWithoutAClosingLeadsToTheWelcomeDialog)
+{
+    ASSERT_TRUE(m_company.Written());
+    for (const bool withClosing : {true, false})
+    {
+        SCOPED_TRACE(withClosing);
+        CProgramStartup startup(false);
+        CMainFrame* window = withClosing ? Start(startup, m_company.ClosingFolder())
+                                         : startup.Run({"-sim", m_company.DataFolder(), "-k"}, *m_settings);
+        ASSERT_NE(window, nullptr);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(startup.GetStartCommand(), withClosing ? 0 : 33150);
+        EXPECT_EQ(GetClosing().IsOpen(), withClosing);
+        CloseWindow(window);
+        CProgramStartup::CloseOpenClosing();
+    }
+}
