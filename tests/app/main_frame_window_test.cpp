@@ -21,7 +21,13 @@
 #include "app/prev_next_buttons.h"
 #include "app/startup_window.h"
 #include "app/work_page_steps.h"
+#include "blocks/tree/bilage_node_info.h"
+#include "blocks/view/blk_view.h"
+#include "blocks/view/blocks_work.h"
+#include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_loading.h"
 #include "sie/sie_preview.h"
 #include "closing/settings/app_settings.h"
 #include "tests/app/startup/test_company.h"
@@ -442,6 +448,76 @@ TEST_F(MainFrameWindowTest, AFailedSaveKeepsTheClosingOpenWithItsChanges)
     ASSERT_TRUE(frame->OpenClosing(m_company.ClosingFolder(), std::string()));
     EXPECT_EQ(GetClosing().m_shareText, "2500 aktier");
     EXPECT_FALSE(GetClosing().IsModified());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The appendices of the open closing hang below "Bilagor" in the tree, in
+// the order of the appendix tree; choosing a numbered one opens its window,
+// a heading opens nothing.
+TEST_F(MainFrameWindowTest, TheAppendixLinesHangBelowBilagorAndOpenTheirAppendix)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    RegisterBlocksWork(); // the block windows
+    // The templates give the tree a main appendix per account row.
+    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
+    ASSERT_NE(GetAppendixWork(), nullptr);
+    GetAppendixWork()->Tree().Nodes().DeleteAll();
+    AppendixSelection = 0; // every appendix, used or not
+    GetAppendixWork()->RefreshTemplates();
+    GetAppendixWork()->Fill();
+    frame->RefreshNavigation();
+
+    const std::vector<CAppendixNavItem>& lines = frame->GetAppendixLines();
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines[0].heading, "BR Tamrellsbilagor");
+    EXPECT_EQ(lines[0].blockType, -1);
+    // The tree: "Bilagor" > "BR Tamrellsbilagor" > its first appendix.
+    wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
+    const auto findText = [&](const std::string& text) {
+        std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
+                 child = tree->GetNextChild(from, cookie))
+            {
+                if (tree->GetItemText(child).utf8_string() == text)
+                    return child;
+                if (wxTreeItemId found = find(child); found.IsOk())
+                    return found;
+            }
+            return {};
+        };
+        return find(tree->GetRootItem());
+    };
+    const wxTreeItemId heading = findText("BR Tamrellsbilagor");
+    ASSERT_TRUE(heading.IsOk());
+    EXPECT_EQ(tree->GetItemText(tree->GetItemParent(heading)).utf8_string(), "Bilagor");
+    size_t first = 1;
+    while (first < lines.size() && lines[first].blockType < 0)
+        ++first;
+    ASSERT_LT(first, lines.size());
+    const wxTreeItemId appendix = findText(lines[first].number + " " + lines[first].heading);
+    ASSERT_TRUE(appendix.IsOk());
+    EXPECT_NE(tree->GetItemParent(appendix), tree->GetRootItem());
+
+    EXPECT_FALSE(frame->OpenAppendixLine(CMainFrame::kAppendixLineBase)); // a heading
+    EXPECT_EQ(GetActiveBlockWindow(), nullptr);
+    // Chosen in the tree, as a click chooses it.
+    EXPECT_EQ(frame->GetNodeCommand(CMainFrame::kAppendixLineBase + static_cast<int>(first)),
+              CMainFrame::kAppendixLineBase + static_cast<int>(first));
+    tree->SelectItem(appendix);
+    windowtest::ProcessEvents();
+    CBlkFrame* window = GetActiveBlockWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetBlock().GetType(), lines[first].blockType);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_appendix_lines").empty());
+    CloseAllBlockWindows();
+    GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
