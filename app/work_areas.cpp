@@ -3,6 +3,7 @@
 #include "app/mainframe/first_pages.h"
 #include "app/mainframe/frame_work_commands.h"
 #include "app/guide/guide_work.h"
+#include "app/new_closing_command.h"
 
 #include "accounts/view/accounts_work.h"
 #include "blocks/view/blocks_work.h"
@@ -20,6 +21,7 @@ void RegisterWorkAreas()
     // The main frame's own pages first; an area may register its own in their place.
     RegisterFirstPages();
     RegisterFrameWorkCommands();
+    RegisterNewClosingCommand();
     RegisterAccountsWork();
     RegisterTransactionsWork();
     RegisterCompanyWork();
