@@ -124,6 +124,8 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     startup::ApplyLibrarySwitches(settings);
     // Every section of the closing is in place before a closing is read.
     RegisterProgramClosingSections(settings);
+    if (m_beforeWindow)
+        m_beforeWindow();
 
     auto* window = new CMainFrame();
     window->SetAutomation(m_start.automation);

@@ -17,6 +17,7 @@
 #include "app/frame/work_registry.h"
 #include "app/main_window.h"
 #include "app/mainframe/first_pages.h"
+#include "app/mainframe/min_sida_page.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/prev_next_buttons.h"
 #include "app/startup_window.h"
@@ -26,6 +27,7 @@
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "util/value/date.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "sie/sie_preview.h"
@@ -520,4 +522,58 @@ TEST_F(MainFrameWindowTest, TheAppendixLinesHangBelowBilagorAndOpenTheirAppendix
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
+}
+
+// "Min sida": without the service's address the page shows its notice and
+// loads nothing; every showing writes the day of the visit.
+TEST_F(MainFrameWindowTest, MinSidaShowsItsNoticeAndRecordsTheVisit)
+{
+    ASSERT_TRUE(m_company.Written());
+    RegisterMinSidaPage();
+    CAppSettings::Get().WriteSettingString(minsida::kAddressKey, "");
+    CAppSettings::Get().WriteSettingString(minsida::kVisitDateKey, "2000-01-01");
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(frame->ShowPage(minsida::kPageId));
+    windowtest::ProcessEvents();
+    CWorkPageView* view = ActivePage(*frame);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetShownPageId(), minsida::kPageId);
+    auto* page = dynamic_cast<CMinSidaPage*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->GetAddress().empty());
+    EXPECT_EQ(page->GetBrowser(), nullptr);
+    const std::string today = minsida::VisitDateText(CPDate::TodayYear(), CPDate::TodayMonth(), CPDate::TodayDay());
+    EXPECT_EQ(CAppSettings::Get().GetSettingString(minsida::kVisitDateKey), today);
+    EXPECT_EQ(today.size(), 10u);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_min_sida").empty());
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The address of "Min sida": the program's code and version go along
+// URL-encoded, the version up to its last blank; only web addresses load.
+TEST(MinSidaAddress, CodeVersionAndClientManagerMark)
+{
+    struct SCase
+    {
+        const char* address;
+        const char* version;
+        bool clientManager;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {"https://min.example/sida", "25.1.0 beta", false, "https://min.example/sida?ref=TMRL&ver=25.1.0"},
+        {"https://min.example/sida?a=1", "25.1.0", true, "https://min.example/sida?a=1&ref=TMRL&ver=25.1.0&cm=1"},
+        {"http://min.example/", "2025 R1 x", false, "http://min.example/?ref=TMRL&ver=2025%20R1"},
+        {"file:///etc/passwd", "1", false, ""},
+        {"javascript:alert(1)", "1", false, ""},
+        {"", "1", false, ""},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(minsida::MakeAddress(c.address, minsida::kProductCode, c.version, c.clientManager), c.expected)
+            << c.address;
 }

@@ -163,3 +163,25 @@ TEST_F(StartupWindowTest, OnlyAStartWithoutAClosingLeadsToTheWelcomeDialog)
         CProgramStartup::CloseOpenClosing();
     }
 }
+
+// The work areas register after the closing's sections: an area's start-up
+// function finds the program's closing with its voucher and action sections
+// in place and has no reason to give it parts of its own.
+TEST_F(StartupWindowTest, TheWorkAreasFindTheClosingsSectionsInPlace)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    bool sectionsInPlace = false;
+    bool ran = false;
+    startup.SetBeforeWindow([&] {
+        ran = true;
+        sectionsInPlace = GetClosing().Hooks().transactions && GetClosing().Hooks().actions &&
+                          GetClosing().Hooks().accounts && GetAppMainFrame() == nullptr;
+    });
+    CMainFrame* window = Start(startup, m_company.ClosingFolder());
+    ASSERT_NE(window, nullptr);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(sectionsInPlace);
+    CloseWindow(window);
+}
