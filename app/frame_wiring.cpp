@@ -1,5 +1,6 @@
 #include "app/frame_wiring.h"
 
+#include "app/appendix_window_frame.h"
 #include "app/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/main_window.h"
@@ -34,6 +35,7 @@ bool OpenChosenClosing(const SWorkContext& context, const std::string& closingFo
 
 void InstallFrameWiring()
 {
+    InstallAppendixWindowFrame();
     SetSieOpenClosingHandler(OpenChosenClosing);
 
     SGuideFrameHooks hooks;

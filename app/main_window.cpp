@@ -308,6 +308,21 @@ void CMainFrame::RunCommand(int commandId)
         ShowPage(pageId);
         return;
     }
+    // A page that takes the command itself (its own list's ready mark, say)
+    // gets it before the frame's handler.
+    if (auto* view = dynamic_cast<CWorkPageView*>(GetActiveView()))
+        if (CBaseDialog2* page = view->GetDialog(); page && page->WantsCommand(commandId))
+        {
+            wxCommandEvent menu(wxEVT_MENU, WxCommandId(commandId));
+            menu.SetEventObject(page);
+            if (!page->ProcessWindowEvent(menu))
+            {
+                wxCommandEvent button(wxEVT_COMMAND_BUTTON_CLICKED, WxCommandId(commandId));
+                button.SetEventObject(page);
+                page->ProcessWindowEvent(button);
+            }
+            return;
+        }
     const SWorkContext context{GetClosing().IsOpen() ? &GetClosing() : nullptr, this};
     if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(commandId))
     {

@@ -3,6 +3,7 @@
 #include "app/mainframe/first_pages.h"
 #include "app/mainframe/frame_work_commands.h"
 #include "app/guide/guide_work.h"
+#include "app/appendix_window_frame.h"
 #include "app/new_closing_command.h"
 
 #include "accounts/view/accounts_work.h"
@@ -22,6 +23,7 @@ void RegisterWorkAreas()
     RegisterFirstPages();
     RegisterFrameWorkCommands();
     RegisterNewClosingCommand();
+    RegisterAppendixWindowCommands();
     RegisterAccountsWork();
     RegisterTransactionsWork();
     RegisterCompanyWork();

@@ -5,10 +5,12 @@
 
 #include <sys/resource.h>
 
+#include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
+#include "app/appendix_window_frame.h"
 #include "app/backup/backup_paths.h"
 #include "app/frame/base_dialog.h"
 #include "app/guide/guide_work.h"
@@ -22,6 +24,7 @@
 #include "app/prev_next_buttons.h"
 #include "app/startup_window.h"
 #include "app/work_page_steps.h"
+#include "blocks/blk_data2.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
@@ -576,4 +579,100 @@ TEST(MinSidaAddress, CodeVersionAndClientManagerMark)
     for (const SCase& c : cases)
         EXPECT_EQ(minsida::MakeAddress(c.address, minsida::kProductCode, c.version, c.clientManager), c.expected)
             << c.address;
+}
+
+// The appendix window's frame: its header band with the search box, the
+// ready mark of command 33033 (none or changed become ready, ready is
+// cleared), and "Bilagor" made current in the tree when the window comes
+// forward while another page stays shown.
+TEST_F(MainFrameWindowTest, TheAppendixWindowMarksReadySearchesAndSelectsBilagor)
+{
+    ASSERT_TRUE(m_company.Written());
+    CWorkRegistry::Get().RegisterPage(11001, [](const SWorkContext& context) -> CBaseDialog2* {
+        return new CTestFirstPage(context);
+    });
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    RegisterBlocksWork();
+    RegisterAppendixWindowCommands();
+    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
+    GetAppendixWork()->Tree().Nodes().DeleteAll();
+    AppendixSelection = 0;
+    GetAppendixWork()->RefreshTemplates();
+    GetAppendixWork()->Fill();
+    frame->RefreshNavigation();
+    std::vector<const CAppendixNavItem*> numbered;
+    for (const CAppendixNavItem& line : frame->GetAppendixLines())
+        if (line.blockType >= 0)
+            numbered.push_back(&line);
+    ASSERT_GE(numbered.size(), 2u);
+
+    ASSERT_TRUE(frame->ShowPage(11001));
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(OpenAppendixBlock(numbered[0]->blockType, numbered[0]->blockId));
+    windowtest::ProcessEvents();
+    CBlkFrame* window = GetActiveBlockWindow();
+    ASSERT_NE(window, nullptr);
+    auto* search = dynamic_cast<wxComboBox*>(window->FindWindow(appendixframe::kIdSearch));
+    ASSERT_NE(search, nullptr);
+    auto* band = dynamic_cast<CAppendixHeaderBand*>(search->GetParent());
+    ASSERT_NE(band, nullptr);
+
+    // Coming forward: "Bilagor" is the tree's node, the page shown stays.
+    wxActivateEvent activate(wxEVT_ACTIVATE, true, window->GetId());
+    activate.SetEventObject(window);
+    window->ProcessWindowEvent(activate);
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 12002);
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 11001);
+
+    auto* block = dynamic_cast<CBlkData2*>(&window->GetBlock());
+    ASSERT_NE(block, nullptr);
+    for (const auto& [before, after] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 1}})
+    {
+        block->Status().SetStateQuiet(before);
+        frame->RunCommand(appendixframe::kCmdReady);
+        EXPECT_EQ(block->Status().GetState(), after) << before;
+    }
+    EXPECT_TRUE(GetClosing().IsModified());
+    EXPECT_FALSE(windowtest::SaveScreenshot(window, "appendix_window_frame").empty());
+
+    // The search box: a number that is no appendix's or no number clears
+    // the box and opens nothing; an appendix's number opens its window.
+    for (const char* text : {"0", "abc", "999999"})
+    {
+        search->ChangeValue(wxString::FromUTF8(text));
+        band->OnSearchChoice();
+        EXPECT_TRUE(search->GetValue().empty()) << text;
+        EXPECT_EQ(GetActiveBlockWindow(), window) << text;
+    }
+    const CBlkData* other = GetAppendixWork()->FindBlock(numbered[1]->blockType, numbered[1]->blockId);
+    ASSERT_NE(other, nullptr);
+    search->ChangeValue(wxString::Format("%d", numbered[1]->blockId));
+    band->OnSearchChoice();
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(search->GetValue().empty());
+    EXPECT_NE(FindBlockWindow(*other), nullptr);
+
+    CloseAllBlockWindows();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+TEST(AppendixWindowFrame, SearchNumbersAndReadyMarks)
+{
+    const std::pair<const char*, int> numbers[] = {{"12", 12}, {"1", 1}, {"0", 0}, {"-3", 0},
+                                                   {"12a", 0}, {"abc", 0}, {"", 0}, {"99999999999", 0}};
+    for (const auto& [text, number] : numbers)
+        EXPECT_EQ(appendixframe::SearchNumber(text), number) << text;
+    for (const auto& [before, after] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 1}})
+    {
+        CStatus status;
+        status.SetStateQuiet(before);
+        appendixframe::ToggleReady(status);
+        EXPECT_EQ(status.GetState(), after) << before;
+    }
 }
