@@ -5,6 +5,7 @@
 #include "app/guide/guide_work.h"
 #include "app/appendix_window_frame.h"
 #include "app/new_closing_command.h"
+#include "app/report_text_export.h"
 
 #include "accounts/view/accounts_work.h"
 #include "blocks/view/blocks_work.h"
@@ -24,6 +25,7 @@ void RegisterWorkAreas()
     RegisterFrameWorkCommands();
     RegisterNewClosingCommand();
     RegisterAppendixWindowCommands();
+    RegisterReportTextExportCommands();
     RegisterAccountsWork();
     RegisterTransactionsWork();
     RegisterCompanyWork();
