@@ -350,6 +350,17 @@ void CMainFrame::ShowDeleteDialog(bool closingsMode)
     const std::string folder = closingsMode ? GetClosing().Environment().companyFolder : settings.GetDataFolder();
     if (folder.empty())
         return;
+    // The work windows go and an open closing is saved first; a window that
+    // refuses or a save that fails stops the command (the open closing
+    // itself is never deleted).
+    if (!CloseAllChildrenExcept(nullptr))
+        return;
+    if (GetClosing().IsOpen())
+    {
+        const ESaveOutcome saved = SaveIfModified(GetClosing(), settings.GetStartData().m_readWrite != 0);
+        if (saved == ESaveOutcome::Failed || saved == ESaveOutcome::Refused)
+            return;
+    }
     CDeleteDlg dialog(this, folder, settings.GetStartData().m_companyName, closingsMode);
     dialog.ShowModal();
 }
