@@ -35,6 +35,12 @@ std::vector<CBlkFrame*>& OpenFrames()
 
 CBlkFrame* g_activeFrame = nullptr;
 
+std::function<void(CBlkFrame&)>& BlockWindowHook()
+{
+    static std::function<void(CBlkFrame&)> hook;
+    return hook;
+}
+
 // The block's document: a window of its own, parented on the main window.
 IBlkDocument* OpenBlockWindow(CBlkData& block, bool show)
 {
@@ -56,6 +62,8 @@ IBlkDocument* OpenBlockWindow(CBlkData& block, bool show)
         event.Skip();
     });
     g_activeFrame = frame;
+    if (BlockWindowHook())
+        BlockWindowHook()(*frame);
     if (show)
     {
         frame->Show();
@@ -106,6 +114,11 @@ bool MayStep(int command)
     }
 }
 } // namespace
+
+void SetBlockWindowHook(std::function<void(CBlkFrame&)> hook)
+{
+    BlockWindowHook() = std::move(hook);
+}
 
 int DeleteSelectedAppendix(CBokfData& closing, bool ask)
 {

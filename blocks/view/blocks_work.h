@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,3 +63,6 @@ bool MayChangePagesOfActiveBlock(bool add);
 void CloseAllBlockWindows();
 // The open window of a block, or null.
 CBlkFrame* FindBlockWindow(const CBlkData& block);
+// Called for every block window made, before it is shown: the main frame
+// adds its part of the window (header band, search box, ready mark).
+void SetBlockWindowHook(std::function<void(CBlkFrame&)> hook);
