@@ -88,3 +88,23 @@ constexpr int kCannotRenameRetry = 26357;
 constexpr int kRetryCancelButtons = 26358;
 
 } // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kOkCancelButtons = 27100;
+constexpr int kToDigitalWithReport = 27101;
+constexpr int kToDigitalStatements = 27102;
+constexpr int kOtherRegimeWithReport = 27103;
+constexpr int kOtherRegimeStatements = 27104;
+constexpr int kOtherRegimeKeepReport = 27105;
+constexpr int kKeepRemoveCancelButtons = 27106;
+
+} // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kChartImportMissing = 27107;
+constexpr int kCompanyExists = 27108;
+constexpr int kCannotCreateCompany = 27109;
+
+} // namespace guide_texts
