@@ -10,6 +10,7 @@
 #include "app/guide/model/received_closing.h"
 #include "app/guide/model/start_page_model.h"
 #include "app/guide/new_closing_guide.h"
+#include "app/guide/report_file_commands.h"
 #include "app/guide/small_dialogs.h"
 #include "app/guide/start_sida_dlg.h"
 #include "app/guide/welcome_dlg.h"
@@ -291,4 +292,5 @@ void RegisterGuideWork()
         CBaseDialog::RunModal(context.parent, [&] { return new CBlkVerdeHelpDlg(lookup); });
     });
     registry.RegisterCommand(kCmdRestore, [](const SWorkContext&) { RunRestore(); });
+    RegisterReportFileCommands();
 }

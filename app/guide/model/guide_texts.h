@@ -108,3 +108,28 @@ constexpr int kCompanyExists = 27108;
 constexpr int kCannotCreateCompany = 27109;
 
 } // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kAskDeleteReport = 27110;
+constexpr int kAskDeleteReportWithCopy = 27111;
+constexpr int kOkCancelPlain = 27112;
+constexpr int kReportKeptCopyFailed = 27113;
+constexpr int kNoReportYet = 27114;
+constexpr int kRtfExportTitle = 27115;
+constexpr int kEnglishRtfExportTitle = 27116;
+constexpr int kRtfFilter = 27117;
+constexpr int kRtfExportDone = 27118;
+constexpr int kAskTemplateExport = 27119;
+constexpr int kContinueCancelButtons = 27120;
+constexpr int kTemplateExportTitle = 27121;
+constexpr int kTemplateFilter = 27122;
+constexpr int kExportDonePictures = 27123;
+constexpr int kExportDone = 27124;
+constexpr int kExportFailed = 27125;
+constexpr int kNoImportWhenDigital = 27126;
+constexpr int kAskReplaceReport = 27127;
+constexpr int kTemplateImportTitle = 27128;
+constexpr int kImportDone = 27129;
+
+} // namespace guide_texts
