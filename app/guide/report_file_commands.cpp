@@ -1,10 +1,17 @@
 #include "app/guide/report_file_commands.h"
 
 #include "app/frame/app_main_frame.h"
+#include "app/frame/dialog_view.h"
 #include "app/frame/work_registry.h"
 #include "app/guide/model/annual_report_commands.h"
+#include "app/guide/model/appendix_intervals.h"
+#include "app/guide/guide_work.h"
 #include "app/guide/model/guide_texts.h"
 #include "app/sections/closing_sections.h"
+#include "blocks/work/appendix_work.h"
+#include "report/templates/view/brrr_mall_dlg.h"
+#include "transactions/actions/action_exchange.h"
+#include "transactions/actions/actions_section.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"
@@ -17,6 +24,7 @@
 #include <wx/filedlg.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -25,6 +33,19 @@ constexpr int kCmdReportRtf = 33034;
 constexpr int kCmdEnglishReportRtf = 33049;
 constexpr int kCmdTemplateToFile = 33035;
 constexpr int kCmdTemplateFromFile = 33036;
+constexpr int kCmdActionsToFile = 33124;
+constexpr int kCmdActionsFromFile = 33131;
+constexpr int kCmdBrRrToFile = 33092;
+constexpr int kCmdBrRrFromFile = 33093;
+constexpr int kBalanceSheetTemplatePage = 11005;
+
+// A closing without an appendix side: no account reaches a main appendix.
+class CNoMainAppendices : public IMainAppendixLookup
+{
+public:
+    int FindMainAppendixForAccount(int) const override { return -1; }
+    bool GetAppendixIntervals(int, std::string&) const override { return false; }
+};
 
 std::string Text(int id)
 {
@@ -191,6 +212,105 @@ void TemplateFromFile(const SWorkContext& context)
     PMessageBoxInfo(Text(guide_texts::kImportDone), std::string("OK"));
 }
 
+std::string ActionFileName()
+{
+    CAppSettings& settings = CAppSettings::Get();
+    std::string folder = settings.GetCommonFilesFolder();
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder + "Åtgärder_" + settings.GetCompanyNameForFileName() + ".mal";
+}
+
+void ActionsToFile(const SWorkContext& context)
+{
+    CClosingSections* sections = GetProgramClosingSections();
+    if (!sections || !context.closing)
+        return;
+    CActionsSection& actions = sections->Actions();
+    CActionFileFacts facts;
+    facts.companyName = context.closing->GetCompanyName();
+    facts.organisationNumber = context.closing->GetOrganisationNumber();
+    facts.today.SetToday();
+    std::unique_ptr<CMainAppendixIntervals> lookup;
+    if (CAppendixWork* work = GetAppendixWork())
+        lookup = std::make_unique<CMainAppendixIntervals>(*work);
+    const std::string text =
+        WriteActionFile(actions.General(), actions.Appendix(), actions.AnnualReport(), facts, lookup.get());
+    const std::string path =
+        ChooseFile(context.parent, guide_texts::kActionExportTitle, guide_texts::kActionFilter, ActionFileName(), true);
+    if (path.empty())
+        return;
+    // A file that cannot be written is said, not passed over.
+    if (WriteFileAtomically(path, text))
+        PMessageBoxInfo(Text(guide_texts::kActionExportDone), std::string("OK"));
+    else
+        PMessageBoxWarning(FormatArgs(Text(guide_texts::kCannotCreateFile), path), std::string("OK"));
+}
+
+void ActionsFromFile(const SWorkContext& context)
+{
+    CClosingSections* sections = GetProgramClosingSections();
+    if (!sections || !context.closing)
+        return;
+    const std::string path =
+        ChooseFile(context.parent, guide_texts::kActionImportTitle, guide_texts::kActionFilter, ActionFileName(), false);
+    if (path.empty())
+        return;
+    CActionsSection& actions = sections->Actions();
+    CNoMainAppendices none;
+    std::unique_ptr<CMainAppendixIntervals> appendices;
+    if (CAppendixWork* work = GetAppendixWork())
+        appendices = std::make_unique<CMainAppendixIntervals>(*work);
+    const IMainAppendixLookup& lookup = appendices ? static_cast<const IMainAppendixLookup&>(*appendices) : none;
+    CActionImportResult result;
+    // Every section is read before any list is replaced.
+    const bool imported =
+        ImportActionFile(path, actions.General(), actions.Appendix(), actions.AnnualReport(), lookup, result);
+    if (imported)
+        context.closing->SetModified(true);
+    if (const auto& refresh = GetGuideFrameHooks().refreshNavigation)
+        refresh();
+    if (!imported)
+    {
+        PMessageBoxWarning(result.error.empty() ? FormatArgs(Text(guide_texts::kNotAnActionFile), path) : result.error,
+                           std::string("OK"));
+        return;
+    }
+    if (!result.notPlaced.empty())
+    {
+        std::string list;
+        for (const std::string& line : result.notPlaced)
+            list += "\n" + line;
+        PMessageBoxInfo(Text(guide_texts::kActionsNotPlaced) + list, std::string("OK"));
+    }
+}
+
+// The balance-sheet template page of the active work window, when shown.
+CBrRrMallDlg* FindTemplatePage(wxWindow* window)
+{
+    if (!window)
+        return nullptr;
+    if (auto* page = dynamic_cast<CBrRrMallDlg*>(window))
+        return page;
+    for (wxWindow* child : window->GetChildren())
+        if (CBrRrMallDlg* page = FindTemplatePage(child))
+            return page;
+    return nullptr;
+}
+
+// 33092 and 33093 run the template page's export and import on the
+// balance-sheet template page.
+void TemplatePageCommand(int command)
+{
+    const auto& show = GetGuideFrameHooks().showPage;
+    if (!show || !show(kBalanceSheetTemplatePage))
+        return;
+    auto* frame = wxTheApp ? dynamic_cast<CAppMainFrame*>(wxTheApp->GetTopWindow()) : nullptr;
+    wxWindow* view = frame ? static_cast<wxWindow*>(frame->GetActiveView()) : nullptr;
+    if (CBrRrMallDlg* page = FindTemplatePage(view))
+        page->RunCommand(command);
+}
+
 } // namespace
 
 void RegisterReportFileCommands()
@@ -203,4 +323,10 @@ void RegisterReportFileCommands()
                              open);
     registry.RegisterCommand(kCmdTemplateToFile, TemplateToFile, open);
     registry.RegisterCommand(kCmdTemplateFromFile, TemplateFromFile, open);
+    registry.RegisterCommand(kCmdActionsToFile, ActionsToFile, open);
+    registry.RegisterCommand(kCmdActionsFromFile, ActionsFromFile, open);
+    registry.RegisterCommand(kCmdBrRrToFile, [](const SWorkContext&) { TemplatePageCommand(CBrRrMallDlg::kExportId); },
+                             open);
+    registry.RegisterCommand(kCmdBrRrFromFile, [](const SWorkContext&) { TemplatePageCommand(CBrRrMallDlg::kImportId); },
+                             open);
 }

@@ -133,3 +133,15 @@ constexpr int kTemplateImportTitle = 27128;
 constexpr int kImportDone = 27129;
 
 } // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kActionExportTitle = 27130;
+constexpr int kActionImportTitle = 27131;
+constexpr int kActionFilter = 27132;
+constexpr int kActionExportDone = 27133;
+constexpr int kCannotCreateFile = 27134;
+constexpr int kNotAnActionFile = 27135;
+constexpr int kActionsNotPlaced = 27136;
+
+} // namespace guide_texts
