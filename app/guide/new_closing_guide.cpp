@@ -14,6 +14,8 @@
 #include "closing/settings/app_settings.h"
 #include "report/model/report_closing.h"
 #include "sie/open_folders.h"
+#include "sie/view/sie_work.h"
+#include "accounts/konto_hanterare.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
@@ -109,7 +111,18 @@ public:
         const auto& close = GetGuideFrameHooks().closeAndSave;
         if (close && !close())
             return false;
-        Closing().UnlockFolder();
+        CBokfData& closing = Closing();
+        // Without the frame's step the open closing's changes are saved
+        // here; nothing unsaved is dropped.
+        if (!close && closing.IsOpen() && closing.IsModified() &&
+            !closing.Save(CStandardGetBin(closing.Environment().closingFolder)))
+        {
+            PMessageBoxWarning(FormatArgs(LoadResString(guide_texts::kCannotSaveOpenClosing),
+                                          closing.Environment().closingFolder),
+                               std::string("OK"));
+            return false;
+        }
+        closing.UnlockFolder();
         Closing().Clear();
         return true;
     }
@@ -204,8 +217,15 @@ public:
         const auto& import = GetGuideFrameHooks().importChart;
         if (import)
             return import(fromProgram);
-        PMessageBoxInfo(LoadResString(guide_texts::kChartImportMissing), std::string("OK"));
-        return false;
+        auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts);
+        if (fromProgram || !accounts)
+        {
+            PMessageBoxInfo(LoadResString(guide_texts::kChartImportMissing), std::string("OK"));
+            return false;
+        }
+        // The SIE import of the closing: an empty register takes the file's chart.
+        RunSieImportCommand(SWorkContext{&Closing(), m_context.parent});
+        return accounts->GetKontoCount() > 0;
     }
 
     bool ImportFromClientManager() override { return ImportSie(true); }

@@ -145,3 +145,9 @@ constexpr int kNotAnActionFile = 27135;
 constexpr int kActionsNotPlaced = 27136;
 
 } // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kCannotSaveOpenClosing = 27137;
+
+} // namespace guide_texts
