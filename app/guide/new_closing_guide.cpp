@@ -287,7 +287,8 @@ public:
         if (saved)
         {
             closing.SetModified(false);
-            CAppSettings::Get().SetLastOpened(m_companyKey, m_name);
+            if (m_standAlone)
+                CAppSettings::Get().SetLastOpened(m_companyKey, m_name);
         }
         return saved;
     }
