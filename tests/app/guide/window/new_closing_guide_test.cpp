@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -215,4 +216,48 @@ TEST_F(NewClosingGuideTest, ExistingCompanyPages)
     EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::NotStarted);
     EXPECT_EQ(shown, (std::vector<int>{203}));
     EXPECT_EQ(commands, (std::vector<int>{33061}));
+}
+
+// A second closing based on the first: the earlier closing is copied into
+// the temporary folder and opened, and the basic-data page starts from the
+// year after it.
+TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOne)
+{
+    NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+    scripts[121] = Next([&](CStartGuidePage& page) {
+        static_cast<wxTextCtrl*>(page.FindWindow(1697))->ChangeValue("2024");
+        static_cast<CStartGuide1&>(page).SetStartText("2024-01-01");
+        EXPECT_TRUE(static_cast<CStartGuide1&>(page).ChooseButton(8191));
+    });
+    scripts[122] = Next([](CStartGuidePage& page) { Radio(page, 2611); });
+    scripts[123] = Next();
+    scripts[124] = Next();
+    scripts[127] = Next();
+    ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    closing.UnlockFolder();
+    closing.Clear();
+
+    shown.clear();
+    scripts[203] = Next(); // the company is listed now
+    scripts[120] = Next([](CStartGuidePage& page) {
+        EXPECT_TRUE(static_cast<wxRadioButton*>(page.FindWindow(2711))->GetValue());
+        auto* list = static_cast<wxListBox*>(page.FindWindow(1965));
+        ASSERT_EQ(list->GetCount(), 1u);
+        list->SetSelection(0);
+    });
+    std::string proposedName, proposedStart;
+    scripts[121] = Next([&](CStartGuidePage& page) {
+        proposedName = static_cast<wxTextCtrl*>(page.FindWindow(1697))->GetValue().utf8_string();
+        proposedStart = static_cast<CStartGuide1&>(page).GetPeriodStartText();
+    });
+    ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+    EXPECT_EQ(shown, (std::vector<int>{203, 120, 121, 122, 123, 124, 127}));
+    EXPECT_EQ(proposedName, "2025-12-31");
+    EXPECT_EQ(proposedStart, "2025-01-01");
+    const std::string company = Path("data/556677-8899/");
+    EXPECT_TRUE(fs::exists(company + "2025-12-31/bin/BlkData.bin"));
+    EXPECT_TRUE(fs::exists(company + "2024/bin/BlkData.bin"));
+    std::string text;
+    EXPECT_EQ(closing.m_yearStart[1].FormatText(text, 2, '-'), "2024-01-01");
 }
