@@ -1,5 +1,6 @@
 #include "app/guide/new_closing_guide.h"
 
+#include "app/frame/app_main_frame.h"
 #include "app/frame/dialog_keys.h"
 #include "app/frame/modal_container_dlg.h"
 #include "app/frame/work_registry.h"
@@ -112,8 +113,14 @@ public:
         if (close && !close())
             return false;
         CBokfData& closing = Closing();
-        // Without the frame's step the open closing's changes are saved
-        // here; nothing unsaved is dropped.
+        // Without the frame's step the work windows are closed and the open
+        // closing's changes saved here; nothing unsaved is dropped.
+        if (!close)
+        {
+            auto* frame = wxTheApp ? dynamic_cast<CAppMainFrame*>(wxTheApp->GetTopWindow()) : nullptr;
+            if (frame && !frame->CloseAllChildrenExcept(nullptr))
+                return false;
+        }
         if (!close && closing.IsOpen() && closing.IsModified() &&
             !closing.Save(CStandardGetBin(closing.Environment().closingFolder)))
         {
@@ -525,5 +532,16 @@ EStartGuideResult RunNewClosingGuide(const SWorkContext& context, const std::str
     run.standAlone = settings.IsStandAlone();
     run.readOnly = settings.GetStartData().m_readWrite == 0;
     CGuideSteps steps(context, preset);
-    return RunStartGuide(run, steps);
+    const EStartGuideResult result = RunStartGuide(run, steps);
+    // A frame that cannot refresh its tree over the new closing opens it
+    // instead, as any closing is opened.
+    const SGuideFrameHooks& hooks = GetGuideFrameHooks();
+    if (result == EStartGuideResult::Created && !hooks.refreshNavigation && hooks.openClosing &&
+        !context.closing->IsModified())
+    {
+        const CClosingEnvironment where = context.closing->Environment();
+        context.closing->UnlockFolder();
+        hooks.openClosing(where.closingFolder, where.companyFolder);
+    }
+    return result;
 }
