@@ -217,7 +217,17 @@ public:
 
     std::string GetClosingName() override { return m_name; }
 
-    int ConfirmReplaceChart() override { return 0; }
+    int ConfirmReplaceChart() override
+    {
+        auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts);
+        if (!accounts || accounts->GetKontoCount() == 0)
+            return 0;
+        const int answer = PMessageBoxQuestion(LoadResString(guide_texts::kAskReplaceChart),
+                                               LoadResString(guide_texts::kYesNoCancelButtons), 1, 3);
+        if (answer == kReplaceYes)
+            accounts->Clear();
+        return answer == kReplaceYes || answer == kReplaceNo ? answer : kReplaceCancel;
+    }
 
     bool ImportSie(bool fromProgram) override
     {

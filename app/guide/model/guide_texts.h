@@ -151,3 +151,10 @@ namespace guide_texts {
 constexpr int kCannotSaveOpenClosing = 27137;
 
 } // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kAskReplaceChart = 27138;
+constexpr int kYesNoCancelButtons = 27139;
+
+} // namespace guide_texts
