@@ -334,18 +334,19 @@ void PrintTo(const SRoadFile& file, std::ostream* out)
     *out << file.file;
 }
 
-class RoadWindowTest : public ::testing::TestWithParam<SRoadFile>
+class CRoadFixture
 {
 protected:
-    void SetUp() override
+    void StartRoad(const SRoadFile& road)
     {
+        m_road = road;
         m_savedFolder = fs::current_path();
-        m_root = fs::temp_directory_path() / ("tamrell-road-" + std::to_string(::getpid()) + "-" + GetParam().tag);
+        m_root = fs::temp_directory_path() / ("tamrell-road-" + std::to_string(::getpid()) + "-" + m_road.tag);
         fs::remove_all(m_root);
         fs::create_directories(m_root / "data");
         fs::create_directories(m_root / "work");
-        m_sie = (m_root / "work" / GetParam().file).string();
-        fs::copy_file(kData + GetParam().file, m_sie);
+        m_sie = (m_root / "work" / m_road.file).string();
+        fs::copy_file(kData + m_road.file, m_sie);
         m_facts = ReadFacts(m_sie);
         ASSERT_GT(m_facts.year, 2000);
         // Step 1: the company and an empty closing of the file's year, made by
@@ -367,7 +368,7 @@ protected:
         SetFileDialogPresenter(&m_files);
         CPrintHandler::SetPdfSaveUi(&m_pdf);
     }
-    void TearDown() override
+    void EndRoad()
     {
         CPrintHandler::SetPdfSaveUi(nullptr);
         SetFileDialogPresenter(nullptr);
@@ -383,7 +384,7 @@ protected:
     {
         return DataFolder() + "/556677-8899/Bokslut " + std::to_string(m_facts.year);
     }
-    std::string Shot(const std::string& step) const { return std::string("road_") + GetParam().tag + "_" + step; }
+    std::string Shot(const std::string& step) const { return std::string("road_") + m_road.tag + "_" + step; }
 
     CMainFrame* Start(CProgramStartup& startup)
     {
@@ -423,6 +424,31 @@ protected:
         return view ? view->GetDialog() : nullptr;
     }
 
+    // Runs the import command on `path` through the file list and the
+    // result window; answers the result window's text (empty: none shown).
+    std::string ImportThroughTheWindows(wxWindow* frame, const std::string& path, const std::string& shots)
+    {
+        std::string resultText;
+        CScopedSieDialogs dialogs([&](wxDialog& dialog) {
+            if (auto* list = dynamic_cast<CSieImportFileListDlg2*>(&dialog))
+            {
+                m_files.answer = path;
+                Click(list, CSieImportFileListDlg2::kIdBrowse);
+                windowtest::ProcessEvents();
+                EXPECT_FALSE(windowtest::SaveScreenshot(list, Shot(shots + "_choose_file")).empty());
+                Click(list, CSieImportFileListDlg2::kIdOk);
+            }
+            else if (auto* result = dynamic_cast<CSieImportResultDlg*>(&dialog))
+            {
+                resultText = result->GetText()->GetValue().utf8_string();
+                EXPECT_FALSE(windowtest::SaveScreenshot(result, Shot(shots + "_import_result")).empty());
+                Click(result, wxID_OK);
+            }
+        });
+        Menu(frame, 33040);
+        return resultText;
+    }
+
     // Opens a statement page, previews it and saves the preview as PDF;
     // answers the PDF's text.
     std::string StatementPdf(CMainFrame& frame, int pageId, const std::string& step)
@@ -451,6 +477,7 @@ protected:
         return PdfText(pdf);
     }
 
+    SRoadFile m_road{};
     fs::path m_root;
     fs::path m_savedFolder;
     std::string m_sie;
@@ -460,6 +487,13 @@ protected:
     CScopedMessagePresenter m_scoped{&m_presenter};
     CRoadFileDialogs m_files;
     CRoadPdfSave m_pdf;
+};
+
+class RoadWindowTest : public ::testing::TestWithParam<SRoadFile>, protected CRoadFixture
+{
+protected:
+    void SetUp() override { StartRoad(GetParam()); }
+    void TearDown() override { EndRoad(); }
 };
 
 TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
@@ -477,27 +511,8 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("1_closing")).empty());
 
     // Step 2: the import through the menu, the file list and the result window.
-    std::string resultText;
-    {
-        CScopedSieDialogs dialogs([&](wxDialog& dialog) {
-            if (auto* list = dynamic_cast<CSieImportFileListDlg2*>(&dialog))
-            {
-                m_files.answer = m_sie;
-                Click(list, CSieImportFileListDlg2::kIdBrowse);
-                windowtest::ProcessEvents();
-                EXPECT_FALSE(windowtest::SaveScreenshot(list, Shot("2_choose_file")).empty());
-                Click(list, CSieImportFileListDlg2::kIdOk);
-            }
-            else if (auto* result = dynamic_cast<CSieImportResultDlg*>(&dialog))
-            {
-                resultText = result->GetText()->GetValue().utf8_string();
-                EXPECT_FALSE(windowtest::SaveScreenshot(result, Shot("3_import_result")).empty());
-                Click(result, wxID_OK);
-            }
-        });
-        Menu(frame, 33040);
-    }
-    EXPECT_NE(resultText.find(GetParam().file), std::string::npos) << resultText;
+    const std::string resultText = ImportThroughTheWindows(frame, m_sie, "2");
+    EXPECT_NE(resultText.find(m_road.file), std::string::npos) << resultText;
     EXPECT_NE(resultText.find("Verifikationer: " + std::to_string(m_facts.vouchers)), std::string::npos)
         << resultText;
     ASSERT_FALSE(accounts.GetKonton().empty()) << resultText << m_presenter.All();
@@ -625,3 +640,64 @@ INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadWindowTest,
                          ::testing::Values(SRoadFile{"magenta_bokföring_SIE4E.se", "magenta"}, SRoadFile{"CC2-foretaget.SE", "cc2"}),
                          [](const ::testing::TestParamInfo<SRoadFile>& info) { return std::string(info.param.tag); });
 } // namespace
+
+namespace
+{
+class RoadBadInputTest : public ::testing::Test, protected CRoadFixture
+{
+protected:
+    void SetUp() override { StartRoad(SRoadFile{"magenta_bokföring_SIE4E.se", "refused"}); }
+    void TearDown() override { EndRoad(); }
+};
+
+// The closing's books as text: every account's balances, then the vouchers.
+std::string BooksText(CKontoHanterare& accounts, CTransactionsSection& transactions)
+{
+    std::string text;
+    for (const auto& konto : accounts.GetKonton())
+        text += std::to_string(konto->m_nummer) + " " + konto->m_bokfSaldo.FormatText(2, U'.', kNumSepNone) + " " +
+                konto->m_fgSaldo.FormatText(2, U'.', kNumSepNone) + "\n";
+    for (const auto& voucher : transactions.ImportedVouchers().Vouchers())
+        text += VoucherContent(*voucher) + "\n";
+    return text;
+}
+} // namespace
+
+// A file that the import refuses (binary data in a voucher line): the result
+// window names the file, the line and the reason, and the closing keeps the
+// books it had.
+TEST_F(RoadBadInputTest, ARefusedFileIsNamedWithItsLineAndTheClosingKeepsItsBooks)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(startup.GetOpenResult(), 0) << m_presenter.All();
+    CClosingSections* sections = GetProgramClosingSections();
+    ASSERT_NE(sections, nullptr);
+    ImportThroughTheWindows(frame, m_sie, "1");
+    ASSERT_EQ(sections->Transactions().ImportedVouchers().GetCount(), m_facts.vouchers);
+    const std::string before = BooksText(sections->Accounts(), sections->Transactions());
+    const std::string readBefore = GetClosing().m_sieFileRead;
+
+    // The same books as another program might write them, with a NUL byte in
+    // the first voucher row.
+    std::ifstream in(m_sie, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t row = bytes.find("#TRANS");
+    ASSERT_NE(row, std::string::npos);
+    const long line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<long>(row), '\n');
+    bytes.insert(row + 7, 1, '\0');
+    const std::string damaged = (m_root / "work" / "annat_program.se").string();
+    std::ofstream(damaged, std::ios::binary) << bytes;
+
+    m_presenter.texts.clear();
+    const std::string text = ImportThroughTheWindows(frame, damaged, "8_refused");
+    EXPECT_NE(text.find("annat_program.se"), std::string::npos) << text;
+    EXPECT_NE(text.find("rad " + std::to_string(line) + " "), std::string::npos) << text;
+    EXPECT_NE(text.find("binära data"), std::string::npos) << text;
+    EXPECT_EQ(BooksText(sections->Accounts(), sections->Transactions()), before);
+    EXPECT_EQ(GetClosing().m_sieFileRead, readBefore);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
