@@ -74,6 +74,12 @@ std::unique_ptr<CKopplingsTabellData>& ProgramMappingTable()
     static std::unique_ptr<CKopplingsTabellData> table;
     return table;
 }
+// The service the program's table was made over.
+IMappingService*& ProgramMappingTableService()
+{
+    static IMappingService* service = nullptr;
+    return service;
+}
 } // namespace
 
 CKopplingsTabellData* CClosingKontoEnvironment::GetMappingTable() const
@@ -91,14 +97,15 @@ CKopplingsTabellData* CClosingKontoEnvironment::GetMappingTable() const
     context.companyType = GetCompanyType();
     context.chartType = GetChartType();
     context.periodCode = GetPeriodCode();
-    if (!own || own->GetContext().companyType != context.companyType ||
+    if (!own || ProgramMappingTableService() != service || own->GetContext().companyType != context.companyType ||
         own->GetContext().chartType != context.chartType || own->GetContext().periodCode != context.periodCode)
     {
         g_pKopplingsTabellData = nullptr;
         own = std::make_unique<CKopplingsTabellData>(true, context, service);
+        ProgramMappingTableService() = service;
         own->LoadBaseAccounts();
-        g_pKopplingsTabellData = own.get();
     }
+    g_pKopplingsTabellData = own.get();
     return own.get();
 }
 
