@@ -632,8 +632,22 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
             EXPECT_TRUE(found) << VoucherContent(*voucher);
         }
     }
+    // The closing is saved as the frame closes and opens again with the
+    // same statements.
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
+    CProgramStartup::CloseOpenClosing();
+    {
+        CProgramStartup again(false);
+        CMainFrame* reopened = Start(again);
+        ASSERT_NE(reopened, nullptr);
+        windowtest::ProcessEvents();
+        ASSERT_EQ(again.GetOpenResult(), 0) << m_presenter.All();
+        EXPECT_EQ(StatementPdf(*reopened, 11005, "9_reopened_balance_sheet"), balance);
+        EXPECT_EQ(StatementPdf(*reopened, 11006, "9_reopened_income_statement"), income);
+        EXPECT_TRUE(reopened->Close());
+        windowtest::ProcessEvents();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadWindowTest,
