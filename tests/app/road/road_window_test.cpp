@@ -23,6 +23,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
@@ -41,6 +42,7 @@
 #include "app/sections/closing_sections.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"
+#include "check/view/check_dekl_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
@@ -424,6 +426,27 @@ protected:
         return view ? view->GetDialog() : nullptr;
     }
 
+    // Opens the closing check's page from the tree; answers its list, one
+    // finding a line.
+    std::string CheckListText(CMainFrame& frame, const std::string& shot)
+    {
+        EXPECT_TRUE(ChooseInTree(frame, CCheckDeklDlg::kPageId));
+        auto* page = dynamic_cast<CCheckDeklDlg*>(PageDialog(frame));
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return {};
+        EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot(shot)).empty());
+        std::string text;
+        wxListCtrl* list = page->GetListCtrl();
+        for (long row = 0; row < list->GetItemCount(); ++row)
+        {
+            for (int column = 0; column < list->GetColumnCount(); ++column)
+                text += list->GetItemText(row, column).utf8_string() + "\t";
+            text += "\n";
+        }
+        return text;
+    }
+
     // Runs the import command on `path` through the file list and the
     // result window; answers the result window's text (empty: none shown).
     std::string ImportThroughTheWindows(wxWindow* frame, const std::string& path, const std::string& shots)
@@ -540,6 +563,15 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     EXPECT_TRUE(mapped);
     for (const auto& [number, ore] : m_facts.closing)
         EXPECT_GT(accounts.FindKonto(number)->m_baskonto, 0) << number << " has no base account";
+
+    // Step 6 before step 5: the closing check lists its findings by section
+    // and finds the balance sheet out of balance while the year's result is
+    // not booked.
+    const std::string findings = CheckListText(*frame, "5_check_unbooked");
+    EXPECT_NE(findings.find("Balans- och resultaträkningen"), std::string::npos) << findings;
+    EXPECT_NE(findings.find("Balansräkningens tillgångs- och skuldsida balanserar inte. Boka upp resultatet."),
+              std::string::npos)
+        << findings;
 
     // Step 5: the year's result booked as a closing transaction from the
     // result window.
