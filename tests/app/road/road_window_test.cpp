@@ -1,13 +1,14 @@
 // One year-end closing through the program's own windows, for public SIE 4
 // files written by different accounting programs: the program starts on an
-// empty closing of the file's fiscal year, the file is imported through the
-// import command's dialogs, the chart of accounts and the statement pages are
-// opened from the navigation tree, the statements are previewed and saved as
-// PDF from their pages, the books are exported as SIE 4 through the menu.
-// Expected values come from the SIE file itself (its #UB, #RES and #VER
-// lines, read here with a parser of its own) and from the PDF read back with
-// pdftotext. The windows are worked with synthesised events only; the
-// closing is read only to compare results.
+// empty closing of the file's fiscal year; the file is imported through the
+// import command's dialogs; the chart of accounts, the mapping table, the
+// closing check and the statement pages are opened from the tree and menus;
+// the year's result is booked from the result window; the statements are
+// previewed and saved as PDF; the books are exported as SIE 4; the closing
+// is saved and opened again. Expected values come from the SIE file itself
+// (its #UB, #RES and #VER lines, read here with a parser of its own) and
+// from the PDF read back with pdftotext. The windows are worked with
+// synthesised events only; the closing is read only to compare results.
 #include <gtest/gtest.h>
 
 #include <algorithm>
