@@ -12,6 +12,7 @@
 #include "app/startup_window.h"
 #include "app/tamrell_color.h"
 #include "app/work_areas.h"
+#include "print/view/pdf_save_ui.h"
 #include "app/frame/base_dialog.h"
 #include "report/editor/view/editor_work.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -47,6 +48,8 @@ bool CTamrellApp::OnInit()
     // The mapping service's data files lie beside the program's folder.
     StartMappingService(GetFolderPart(GetModuleFileNameText()) + "../mapping",
                         CAppSettings::Get().GetMappingTableFolder());
+    // Previews save their PDF files through the save dialog of the frame.
+    InstallPrintWindows(window);
     SetTopWindow(window);
     return true;
 }

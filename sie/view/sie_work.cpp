@@ -1,5 +1,7 @@
 #include "sie/view/sie_work.h"
 
+#include "report/templates/template_loading.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -216,6 +218,13 @@ void RunSieImportCommand(const SWorkContext& context)
                        choice.GetSie2Path(), choice.GetSie4Path(), ui, result);
     }
     progress.DestroyWindow();
+    // The statements' account rows follow the chart the import changed (when
+    // the templates are those of this closing's accounts).
+    if (result.balancesApplied && BrRr().accounts == parts.accounts)
+    {
+        RebuildAccountRows(BrRr().balanceSheet);
+        RebuildAccountRows(BrRr().incomeStatement);
+    }
     if (result.applied || !result.files.empty())
     {
         CSieImportResultDlg window(context.parent, FormatSieImportResult(result));
