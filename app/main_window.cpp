@@ -117,7 +117,8 @@ void CMainFrame::BindCommand(int commandId)
         return;
     m_boundCommands.push_back(commandId);
     Bind(wxEVT_MENU, [this, commandId](wxCommandEvent&) { RunCommand(commandId); }, WxCommandId(commandId));
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, WxCommandId(commandId));
+    Bind(wxEVT_UPDATE_UI, [this, commandId](wxUpdateUIEvent& event) { OnUpdateCommand(event, commandId); },
+         WxCommandId(commandId));
 }
 
 void CMainFrame::AddCommandMenus()
@@ -285,11 +286,12 @@ SFrameState CMainFrame::GetFrameState() const
     return state;
 }
 
-void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event, int commandId)
 {
-    const int commandId = CommandFromWxId(event.GetId());
     const SWorkContext context{GetClosing().IsOpen() ? &GetClosing() : nullptr, this};
-    bool enabled = CWorkRegistry::Get().IsCommandEnabled(commandId, context);
+    // A page command shows its page (see RunCommand): its rule alone decides.
+    const bool pageCommand = commands::PageOfCommand(commandId, GetClosing().m_incomeStatementForm.GetValue()) != 0;
+    bool enabled = pageCommand || CWorkRegistry::Get().IsCommandEnabled(commandId, context);
     if (const SFrameCommand* entry = commands::FindFrameCommand(commandId))
     {
         const SRuleResult rule = EvaluateRule(entry->rule, GetFrameState());
