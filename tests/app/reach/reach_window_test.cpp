@@ -2,7 +2,7 @@
 // in the running program on the test company: nothing may crash, a page or
 // command its work area registered must open (never the "not available
 // yet" notice), and the pages and commands still unbuilt are listed in
-// <build>/screenshots/reach_report.txt. Dialogs the commands open are
+// <build>/screenshots/reach_<test>.txt. Dialogs the commands open are
 // closed by a synthesised close (Cancel); windows they leave open are
 // closed after each command.
 #include <gtest/gtest.h>
@@ -272,10 +272,12 @@ protected:
 
     static void Report(const std::string& title, const std::vector<std::string>& lines)
     {
+        // One file a test: ctest runs each test in a process of its own.
         static bool first = true;
         const fs::path folder = TAMRELL_SCREENSHOT_DIR;
         fs::create_directories(folder);
-        std::ofstream out(folder / "reach_report.txt", first ? std::ios::trunc : std::ios::app);
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ofstream out(folder / ("reach_" + test + ".txt"), first ? std::ios::trunc : std::ios::app);
         first = false;
         out << "== " << title << "\n";
         for (const std::string& line : lines)
@@ -350,6 +352,18 @@ TEST_F(ReachWindowTest, EveryPageOfTheTreeOpens)
         }
         EXPECT_FALSE(SaidNotAvailable(boxes) && registered);
         EXPECT_FALSE(windowtest::SaveScreenshot(frame, "reach_page_" + std::to_string(pageId)).empty());
+        // An appendix line opens its appendix in a window of its own.
+        int windows = 0;
+        for (wxWindow* window : wxTopLevelWindows)
+        {
+            if (!before.count(window) && window->IsShown())
+            {
+                const std::string name = "reach_page_" + std::to_string(pageId) + "_window" + std::to_string(++windows);
+                EXPECT_FALSE(windowtest::SaveScreenshot(window, name).empty());
+            }
+        }
+        if (appendixLine)
+            opened.push_back(std::to_string(pageId) + "\twindows: " + std::to_string(windows));
         CloseNewWindows(before);
     }
     Report("pages opened", opened);
@@ -400,6 +414,7 @@ TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
         const std::set<wxWindow*> before = TopWindows();
         const size_t boxes = m_presenter.boxes.size();
         const std::string shot = "reach_command_" + std::to_string(command.id);
+        const size_t dialogs = m_closer.shown.size();
         m_closer.Start(shot);
         wxCommandEvent event(wxEVT_MENU, WxCommandId(command.id));
         event.SetEventObject(frame);
@@ -413,7 +428,12 @@ TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
             unbuilt.push_back(line);
         }
         else
-            ran.push_back(line);
+        {
+            std::string titles;
+            for (size_t i = dialogs; i < m_closer.shown.size(); ++i)
+                titles += (titles.empty() ? "\tdialogs: " : " | ") + m_closer.shown[i];
+            ran.push_back(line + titles);
+        }
         for (wxWindow* window : wxTopLevelWindows)
         {
             if (!before.count(window) && window->IsShown())
@@ -438,7 +458,7 @@ TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
     Report("commands that left no closing open when cancelled", closedIt);
     Report("commands not available yet", unbuilt);
     Report("commands disabled on the test company", disabled);
-    Report("commands disabled as nobody registered them", unregistered);
+    Report("commands disabled, in no work area's registry (the frame's own, or not built)", unregistered);
     Report("commands skipped", skipped);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
