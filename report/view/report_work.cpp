@@ -58,7 +58,9 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     out.settings.previousYearEnd = g_printClosing->m_yearEnd[1].ToText(2, '-');
     out.settings.closingFolder = g_printClosing->Environment().closingFolder;
     out.settings.amountUnit = g_printClosing->m_units[0];
-    out.settings.incomeLayout = BrRr().functionDividedIncome ? 1 : 0;
+    // 1 by function, 2 abridged; the balance sheet 2 abridged.
+    out.settings.incomeLayout = g_printClosing->m_incomeStatementForm.GetValue();
+    out.settings.balanceLayout = g_printClosing->m_balanceSheetForm.GetValue();
     PrepareStatementTemplates();
     return true;
 }
