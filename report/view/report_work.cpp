@@ -61,6 +61,12 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     // 1 by function, 2 abridged; the balance sheet 2 abridged.
     out.settings.incomeLayout = g_printClosing->m_incomeStatementForm.GetValue();
     out.settings.balanceLayout = g_printClosing->m_balanceSheetForm.GetValue();
+    const auto companyField = [](const char* name) {
+        const int index = g_printClosing->FindCompanyField(name);
+        return index >= 0 ? g_printClosing->GetCompanyFieldValue(index, false) : std::string();
+    };
+    out.settings.shareCount = companyField("Antal A-aktier");
+    out.settings.shareCountB = companyField("Antal B-aktier");
     PrepareStatementTemplates();
     return true;
 }

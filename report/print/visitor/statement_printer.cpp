@@ -89,7 +89,10 @@ bool PrintReportStatement(CRepVisitorPrint& visitor, int kind, int headerMode, c
     CBrRrPrintContext& context = BrRrPrintContext();
     const bool savedPreviousYear = context.previousYear;
     const int savedDivisor = templates.unitDivisor;
+    const std::string savedShares[2] = {context.shareCount, context.shareCountB};
     context.previousYear = settings.hasPreviousYear;
+    context.shareCount = settings.shareCount;
+    context.shareCountB = settings.shareCountB;
     templates.unitDivisor = CBaseBokfData::UnitDivisor(settings.amountUnit);
 
     CBrRrPrint statement(list, headerMode);
@@ -106,6 +109,8 @@ bool PrintReportStatement(CRepVisitorPrint& visitor, int kind, int headerMode, c
     CurrentStatementTitle().clear();
     statement.DetachOutput();
     context.previousYear = savedPreviousYear;
+    context.shareCount = savedShares[0];
+    context.shareCountB = savedShares[1];
     templates.unitDivisor = savedDivisor;
     return printed;
 }

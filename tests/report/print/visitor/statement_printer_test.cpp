@@ -36,6 +36,7 @@ protected:
         source.settings.yearEnd = "2025-12-31";
         source.settings.previousYearStart = "2024-01-01";
         source.settings.previousYearEnd = "2024-12-31";
+        source.settings.shareCount = "500";
     }
     std::unique_ptr<CRepVisitorPrint> Printable(bool swedish = true)
     {
@@ -95,7 +96,8 @@ TEST_F(StatementPrinter, ThePrintedBalanceSheetBalancesAndCarriesTheTemplateRows
     EXPECT_TRUE(HasLine(balance, {"Belopp i kr", "2025-12-31", "2024-12-31"})) << balance;
     EXPECT_TRUE(HasLine(balance, {"Kundfordringar", "20 000", "10 000"})) << balance;
     EXPECT_TRUE(HasLine(balance, {"Kassa och bank", "80 000", "50 000"})) << balance;
-    EXPECT_TRUE(HasLine(balance, {"Aktiekapital", "50 000", "50 000"})) << balance;
+    // The company's 500 shares in the share capital's row.
+    EXPECT_TRUE(HasLine(balance, {"Aktiekapital 500 aktier", "50 000", "50 000"})) << balance;
     EXPECT_TRUE(HasLine(balance, {"Årets resultat", "30 000", "5 000"})) << balance;
     EXPECT_TRUE(HasLine(balance, {"Leverantörsskulder", "20 000", "5 000"})) << balance;
     // Both sides end in the same totals.
@@ -103,6 +105,8 @@ TEST_F(StatementPrinter, ThePrintedBalanceSheetBalancesAndCarriesTheTemplateRows
     EXPECT_TRUE(HasLine(balance, {"SUMMA EGET KAPITAL OCH SKULDER", "100 000", "60 000"})) << balance;
     // Inside the report the account rows stay out: the headings carry the amounts.
     EXPECT_EQ(balance.find("Konto1930"), std::string::npos) << balance;
+    // The templates' own share counts are as they were.
+    EXPECT_TRUE(BrRrPrintContext().shareCount.empty());
 }
 
 TEST_F(StatementPrinter, TheRtfCarriesTheStatementsInEnglish)
