@@ -14,6 +14,7 @@
 #include "report/print/vouchers/verifikations_lista.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
+#include "report/values/table_values.h"
 #include "util/file/path.h"
 
 #include <wx/stdpaths.h>
@@ -108,6 +109,8 @@ void RunPrintCentre(const SWorkContext& work)
         CReportSettings report;
         report.Load();
         context.checkBeforePrint = report.checkBeforePrint;
+        // Zero amounts of the printed statements and tables.
+        SetZeroText(report.zeroText);
         CBokfData* closing = work.closing;
         context.countClosingCheck = [closing](int& errors, int& warnings) {
             return CountClosingCheckFindings(*closing, false, errors, warnings);

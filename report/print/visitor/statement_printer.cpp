@@ -7,6 +7,7 @@
 #include "report/templates/print/brrr_print.h"
 #include "report/values/funk_data.h"
 #include "report/values/statement_headings.h"
+#include "report/values/table_values.h"
 #include "report/values/values_state.h"
 
 namespace
@@ -90,6 +91,8 @@ bool PrintReportStatement(CRepVisitorPrint& visitor, int kind, int headerMode, c
     const bool savedPreviousYear = context.previousYear;
     const int savedDivisor = templates.unitDivisor;
     const std::string savedShares[2] = {context.shareCount, context.shareCountB};
+    const std::string savedZero = context.zeroAmountText;
+    context.zeroAmountText = GetZeroText();
     context.previousYear = settings.hasPreviousYear;
     context.shareCount = settings.shareCount;
     context.shareCountB = settings.shareCountB;
@@ -111,6 +114,7 @@ bool PrintReportStatement(CRepVisitorPrint& visitor, int kind, int headerMode, c
     context.previousYear = savedPreviousYear;
     context.shareCount = savedShares[0];
     context.shareCountB = savedShares[1];
+    context.zeroAmountText = savedZero;
     templates.unitDivisor = savedDivisor;
     return printed;
 }

@@ -8,6 +8,7 @@
 #include "print/office_pdf.h"
 #include "print/rtf/font_name_collection.h"
 #include "report/print/visitor/annual_report_printable.h"
+#include "report/values/table_values.h"
 #include "report/values/values_state.h"
 #include "tests/report/print/visitor/statement_fixture.h"
 
@@ -149,6 +150,24 @@ TEST_F(StatementPrinter, AmountsInThousandsAreRoundedAndTheUnitIsNamed)
     EXPECT_TRUE(HasLine(pages[1], {"SUMMA TILLGÅNGAR", "100", "60"})) << pages[1];
     EXPECT_EQ(pages[1].find("100 000"), std::string::npos) << pages[1];
     EXPECT_EQ(BrRr().unitDivisor, 1);
+}
+
+TEST_F(StatementPrinter, AZeroAmountPrintsTheProgramsZeroText)
+{
+    closing.AddAccount(1940, 0, 700);
+    ASSERT_TRUE(ReadTestTemplate(BrRr().balanceSheet,
+                                 "#RUBRIK TILLGÅNGAR\r\n#ID 10\r\n#NIVÅ 0\r\n#TILLGÅNGSIDA\r\n#SLUT\r\n"
+                                 "#RUBRIK Kassa\r\n#ID 11\r\n#NIVÅ 1\r\n#INTERVALL 1940\r\n#SLUT\r\n#FILSLUT\r\n",
+                                 true));
+    const std::string saved = GetZeroText();
+    SetZeroText("-");
+    auto printable = Printable();
+    ASSERT_TRUE(printable);
+    const std::vector<std::string> pages = Pages(PrintToPdfText(*printable, "zero.pdf"));
+    SetZeroText(saved);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(HasLine(pages[1], {"Kassa", " - ", "700"})) << pages[1];
+    EXPECT_EQ(BrRrPrintContext().zeroAmountText, "0");
 }
 
 TEST_F(StatementPrinter, WithoutTemplatesTheHeadingsTitlePrintsAlone)
