@@ -43,6 +43,8 @@
 #include "app/sections/closing_sections.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"
+#include "blocks/view/appendix_dialog.h"
+#include "blocks/view/blocks_work.h"
 #include "check/view/check_dekl_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
@@ -67,7 +69,8 @@ namespace fs = std::filesystem;
 namespace
 {
 const std::string kData = TAMRELL_TEST_DATA_DIR "/sie/";
-constexpr int kBookingSaveId = 1618; // "&Spara" of the booking dialog
+constexpr int kBookingSaveId = 1618;        // "&Spara" of the booking dialog
+constexpr int kAppendixExpandAllId = 1946; // "Expandera alla" of the appendix page
 
 // ---- What the SIE file says, read without the program's reader ------------
 
@@ -564,6 +567,15 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     EXPECT_TRUE(mapped);
     for (const auto& [number, ore] : m_facts.closing)
         EXPECT_GT(accounts.FindKonto(number)->m_baskonto, 0) << number << " has no base account";
+
+    // Step 4: the appendix page lists the appendices of the mapped rows.
+    ASSERT_TRUE(ChooseInTree(*frame, kAppendixPageId));
+    auto* appendices = dynamic_cast<CTamrellBilDlg*>(PageDialog(*frame));
+    ASSERT_NE(appendices, nullptr);
+    Click(appendices, kAppendixExpandAllId);
+    windowtest::ProcessEvents();
+    EXPECT_GT(appendices->GetListBox()->GetItemCount(), 2u);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("4_appendices")).empty());
 
     // Step 6 before step 5: the closing check lists its findings by section
     // and finds the balance sheet out of balance while the year's result is
