@@ -404,12 +404,22 @@ protected:
         const SNavigationNode* node = navigation::FindNode(frame.GetNavigationNodes(), pageId);
         if (!node)
             return false;
+        // A group and its page may share a text: the parent tells them apart.
+        const SNavigationNode* parent =
+            node->parentId != 0 ? navigation::FindNode(frame.GetNavigationNodes(), node->parentId) : nullptr;
+        auto IsUnder = [&](const wxTreeItemId& item) {
+            const wxTreeItemId above = tree->GetItemParent(item);
+            if (!parent)
+                return above == tree->GetRootItem() || !above.IsOk();
+            return above.IsOk() && above != tree->GetRootItem() &&
+                   tree->GetItemText(above).utf8_string() == parent->text;
+        };
         std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
             wxTreeItemIdValue cookie;
             for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
                  child = tree->GetNextChild(from, cookie))
             {
-                if (tree->GetItemText(child).utf8_string() == node->text)
+                if (tree->GetItemText(child).utf8_string() == node->text && IsUnder(child))
                     return child;
                 if (wxTreeItemId found = find(child); found.IsOk())
                     return found;
