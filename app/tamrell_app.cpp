@@ -30,8 +30,10 @@ bool CTamrellApp::OnInit()
     // wxApp's own option parser is not used: the program's switches
     // ("-sim", "-k", ...) are read by the start itself.
     // The closing's sections are registered by the start, before any
-    // closing is read (RegisterProgramClosingSections).
-    RegisterWorkAreas();
+    // closing is read (RegisterProgramClosingSections), and the work areas
+    // right after them: the sections are the one place that gives the
+    // program's closing its parts.
+    m_startup->SetBeforeWindow(RegisterWorkAreas);
     // Dialogs that change the closing ask its lock first; the key ratios
     // read the templates' amounts as the templates compute them.
     CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());

@@ -167,6 +167,9 @@ int CBokfData::Read(const BlkDataOpenParams& params)
     if (v < kRecordFileVersion && m_hooks.conversion && !m_hooks.conversion->ConvertAfterRead(v))
         return kReadFailed;
     SetOpen(true);
+    for (auto* observer : m_hooks.afterRead)
+        if (observer)
+            observer(*this, v);
     return kReadOk;
 }
 
