@@ -80,7 +80,7 @@ void InstallValuesHooks()
 {
     // The statement by function allocates with the company's keys when the
     // closing uses them.
-    static CFunkKeyList keys(GetCompanyParts().keys, [] { return GetCompanyParts().useKeys; });
+    static CFunkKeyList keys(GetCompanyParts().keys, [] { return UsesAllocationKeys(GetClosing()); });
     SetFunkAllocationKeys(&keys);
     // A moved key ratio marks the report headings that show it.
     SetFieldChangedHandler([](const std::string& name, CSaldoFromRadID&) {

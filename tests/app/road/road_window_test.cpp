@@ -366,9 +366,9 @@ protected:
         roots.userSettings = (m_root / "config").string() + "/";
         roots.documents = (m_root / "dok").string() + "/";
         m_settings = std::make_unique<CAppSettings>(roots, (m_root / "s.ini").string(), "TRVX Tamrell");
-        // What the program's start installs beside the frame.
+        // What the program's start installs beside the frame (the work areas
+        // once the closing's sections are in place, see Start).
         CWorkRegistry::Get().Clear();
-        RegisterWorkAreas();
         CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
         StartMappingService(TAMRELL_MAPPING_DATA_DIR, (m_root / "mapping").string() + "/");
         SetFileDialogPresenter(&m_files);
@@ -394,6 +394,10 @@ protected:
 
     CMainFrame* Start(CProgramStartup& startup)
     {
+        startup.SetBeforeWindow([] {
+            CWorkRegistry::Get().Clear();
+            RegisterWorkAreas();
+        });
         return startup.Run({"-sim", DataFolder(), ClosingFolder(), "-k"}, *m_settings);
     }
 

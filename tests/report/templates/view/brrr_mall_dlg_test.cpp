@@ -377,6 +377,8 @@ TEST_F(TemplatePageWindow, CreateAccountIsOfferedForAccountRowsOnly)
     RebuildAccountRows(BrRr().balanceSheet);
     EXPECT_EQ(BrRr().balanceSheet.GetCount(), rows + 1);
     CBrRrSkapaRad::SetCreateAccount(nullptr);
+}
+
 // "Förhandsgranska ..." and "Skriv ut" show their pages laid out: the
 // statement with its amounts and the tree list.
 TEST_F(TemplatePageWindow, PreviewAndPrintShowTheirPages)
