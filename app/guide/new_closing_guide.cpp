@@ -17,6 +17,7 @@
 #include "sie/open_folders.h"
 #include "sie/view/sie_work.h"
 #include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_grid_data.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
@@ -263,7 +264,16 @@ public:
     bool BaseChartRecognised() override
     {
         const auto& recognise = GetGuideFrameHooks().baseChartFromAccounts;
-        const int kind = recognise ? recognise() : 0;
+        int kind = 0;
+        if (recognise)
+            kind = recognise();
+        else if (auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts))
+        {
+            // The chart's own marks, from the kind chosen or read so far.
+            int chartType = m_baseChart;
+            if (CheckChartKind(*accounts, chartType))
+                kind = chartType;
+        }
         if (kind < 1 || kind > 3)
             return false;
         m_baseChart = kind;
