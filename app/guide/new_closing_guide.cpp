@@ -284,7 +284,17 @@ public:
     bool AccountsLackMapping() override
     {
         const auto& lack = GetGuideFrameHooks().accountsLackMapping;
-        return lack && lack();
+        if (lack)
+            return lack();
+        auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts);
+        if (!accounts || m_baseChart < 1 || m_baseChart > 3)
+            return false;
+        // An account with a balance this year or last that no base account maps.
+        const auto nonZero = [](const CNum& n) { return n.IsValue() && n.GetRaw() != 0; };
+        for (const auto& konto : accounts->GetKonton())
+            if (konto->m_baskonto == 0 && (nonZero(konto->m_bokfSaldo) || nonZero(konto->m_fgSaldo)))
+                return true;
+        return false;
     }
 
     bool AskYesNo(int textId) override
