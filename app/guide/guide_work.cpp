@@ -280,9 +280,22 @@ void RegisterGuideWork()
     registry.RegisterPage(kStartPageId,
                           [](const SWorkContext& context) -> CBaseDialog2* { return new CStartSidaDlg(context.closing); });
     registry.RegisterCommand(kCmdWelcome, Welcome);
-    registry.RegisterCommand(kCmdNewClosing, [](const SWorkContext& context) { NewClosing(context, std::string()); });
+    // The frame may run the guide's pages with steps of its own; then its
+    // command stays and the open dialog's "Skapa nytt ..." runs it.
+    const bool frameRunsNewClosing = registry.FindCommand(kCmdNewClosing) != nullptr;
+    if (!frameRunsNewClosing)
+        registry.RegisterCommand(kCmdNewClosing,
+                                 [](const SWorkContext& context) { NewClosing(context, std::string()); });
     // "Skapa nytt ..." of the open dialog (33061) leads into the guide with the chosen company.
-    SetSieNewClosingHandler(NewClosing);
+    SetSieNewClosingHandler([frameRunsNewClosing](const SWorkContext& context, const std::string& preset) {
+        if (!frameRunsNewClosing)
+        {
+            NewClosing(context, preset);
+            return;
+        }
+        if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(kCmdNewClosing))
+            (*handler)(context);
+    });
     registry.RegisterCommand(kCmdSend, [](const SWorkContext&) { SendClosing(); });
     registry.RegisterCommand(kCmdReceive, [](const SWorkContext&) { ReceiveClosing(); });
     registry.RegisterCommand(kCmdBackup, RunBackup);
