@@ -2,6 +2,7 @@
 
 #include "app/frame/app_main_frame.h"
 #include "app/frame/frame_commands.h"
+#include "app/frame/help_request.h"
 #include "app/frame/work_registry.h"
 #include "app/backup/backup.h"
 #include "app/backup/backup_environment.h"
@@ -34,6 +35,9 @@ constexpr int kCmdReceive = 33085;
 constexpr int kCmdBackup = 33086;
 constexpr int kCmdValueHelp = 33064;
 constexpr int kCmdRestore = 33087;
+constexpr int kCmdWorkflowHelp = 33055;
+constexpr int kCmdChecklistHelp = 33161;
+constexpr unsigned long kHelpTopicBase = 0x10000;
 constexpr const char* kProgramName = "Larnex Tamrell";
 
 SGuideFrameHooks& Hooks()
@@ -306,4 +310,10 @@ void RegisterGuideWork()
     });
     registry.RegisterCommand(kCmdRestore, [](const SWorkContext&) { RunRestore(); });
     RegisterReportFileCommands();
+    // The help topics of "Arbetsgången i Larnex Tamrell" and "Checklista för tamrell".
+    for (int command : {kCmdWorkflowHelp, kCmdChecklistHelp})
+        registry.RegisterCommand(command, [command](const SWorkContext&) {
+            if (CAppMainFrame* frame = MainFrame())
+                frame->ShowHelp(kHelpTopicBase + static_cast<unsigned long>(command), kHelpContext);
+        });
 }
