@@ -173,7 +173,6 @@ public:
         closing.Environment().companyFolder = m_companyFolder;
         if (!closing.LockFolder())
             return false;
-        m_tempFolder = WithSlash(folder);
         StartEmptyClosing();
         return true;
     }
@@ -352,8 +351,6 @@ public:
         if (const auto& refresh = GetGuideFrameHooks().refreshNavigation)
             refresh();
     }
-
-    const std::string& CompanyKey() const { return m_companyKey; }
 
 private:
     CBokfData& Closing() { return *m_context.closing; }
@@ -539,7 +536,6 @@ private:
     bool m_formChosenHere = false;
     bool m_basedOnEarlier = false;
     std::string m_earlierFolder;
-    std::string m_tempFolder;
     std::string m_start, m_end, m_name;
     basic_data::CChoices m_choices;
     int m_chartSource = kFromSie;
