@@ -28,10 +28,10 @@ int CClosingKontoEnvironment::GetChartType() const
 int CClosingKontoEnvironment::GetCompanyType() const
 {
     const IStartDataSection* startData = m_closing.Hooks().startData;
-    if (startData)
+    if (startData && startData->GetCompanyForm() != 0)
         return startData->GetCompanyForm();
-    // Without a start-data section the company file's form is the closing's;
-    // read again only when the file changed.
+    // Without a form in the closing's start data the company file's form is
+    // the closing's; read again only when the file changed.
     const std::string& folder = m_closing.Environment().companyFolder;
     if (folder.empty())
         return 0;

@@ -1,5 +1,6 @@
 #include "accounts/view/konto_menu.h"
 
+#include "report/templates/template_closing_state.h"
 #include "report/templates/template_loading.h"
 
 #include <wx/frame.h>
@@ -130,6 +131,7 @@ bool RunKopplingDlg(wxWindow* parent)
     {
         RebuildAccountRows(BrRr().balanceSheet);
         RebuildAccountRows(BrRr().incomeStatement);
+        NoteAccountRowsBuilt();
     }
     if (g_page)
         g_page->GetPage()->RebuildRows();

@@ -45,6 +45,10 @@ struct SGuideFrameHooks
     std::function<int()> baseChartFromAccounts;
     // Whether accounts with a balance still lack a base account.
     std::function<bool()> accountsLackMapping;
+    // Writes the open closing's annual report in Swedish as RTF (the copy
+    // kept when the report is deleted); false with the reason in `error`.
+    // Without it a report that needs a copy is not deleted.
+    std::function<bool(const std::string& path, std::string& error)> writeReportRtf;
 };
 void SetGuideFrameHooks(SGuideFrameHooks hooks);
 const SGuideFrameHooks& GetGuideFrameHooks();

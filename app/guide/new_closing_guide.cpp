@@ -17,6 +17,7 @@
 #include "sie/open_folders.h"
 #include "sie/view/sie_work.h"
 #include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_grid_data.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
@@ -172,7 +173,6 @@ public:
         closing.Environment().companyFolder = m_companyFolder;
         if (!closing.LockFolder())
             return false;
-        m_tempFolder = WithSlash(folder);
         StartEmptyClosing();
         return true;
     }
@@ -263,7 +263,16 @@ public:
     bool BaseChartRecognised() override
     {
         const auto& recognise = GetGuideFrameHooks().baseChartFromAccounts;
-        const int kind = recognise ? recognise() : 0;
+        int kind = 0;
+        if (recognise)
+            kind = recognise();
+        else if (auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts))
+        {
+            // The chart's own marks, from the kind chosen or read so far.
+            int chartType = m_baseChart;
+            if (CheckChartKind(*accounts, chartType))
+                kind = chartType;
+        }
         if (kind < 1 || kind > 3)
             return false;
         m_baseChart = kind;
@@ -274,7 +283,17 @@ public:
     bool AccountsLackMapping() override
     {
         const auto& lack = GetGuideFrameHooks().accountsLackMapping;
-        return lack && lack();
+        if (lack)
+            return lack();
+        auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts);
+        if (!accounts || m_baseChart < 1 || m_baseChart > 3)
+            return false;
+        // An account with a balance this year or last that no base account maps.
+        const auto nonZero = [](const CNum& n) { return n.IsValue() && n.GetRaw() != 0; };
+        for (const auto& konto : accounts->GetKonton())
+            if (konto->m_baskonto == 0 && (nonZero(konto->m_bokfSaldo) || nonZero(konto->m_fgSaldo)))
+                return true;
+        return false;
     }
 
     bool AskYesNo(int textId) override
@@ -332,8 +351,6 @@ public:
         if (const auto& refresh = GetGuideFrameHooks().refreshNavigation)
             refresh();
     }
-
-    const std::string& CompanyKey() const { return m_companyKey; }
 
 private:
     CBokfData& Closing() { return *m_context.closing; }
@@ -519,7 +536,6 @@ private:
     bool m_formChosenHere = false;
     bool m_basedOnEarlier = false;
     std::string m_earlierFolder;
-    std::string m_tempFolder;
     std::string m_start, m_end, m_name;
     basic_data::CChoices m_choices;
     int m_chartSource = kFromSie;

@@ -29,8 +29,6 @@
 namespace {
 
 constexpr int kCmdDeleteReport = 33123;
-constexpr int kCmdReportRtf = 33034;
-constexpr int kCmdEnglishReportRtf = 33049;
 constexpr int kCmdTemplateToFile = 33035;
 constexpr int kCmdTemplateFromFile = 33036;
 constexpr int kCmdActionsToFile = 33124;
@@ -114,10 +112,14 @@ void DeleteReport(const SWorkContext& context)
     if (!CloseWorkWindows())
         return;
     CReportCtrl& report = link->Ctrl();
+    // The frame's RTF export of the report writes the copy.
     const auto writeCopy = [&](const std::string& path) {
         std::string error;
-        if (ExportAnnualReportRtf(report, path, true, closing.GetCompanyName(), closing.GetOrganisationNumber(), error))
+        const auto& write = GetGuideFrameHooks().writeReportRtf;
+        if (write && write(path, error))
             return true;
+        if (!write)
+            error = FormatArgs(Text(guide_texts::kCannotCreateFile), path);
         PMessageBoxWarning(FormatArgs(Text(guide_texts::kReportKeptCopyFailed), error), std::string("OK"));
         return false;
     };
@@ -125,31 +127,6 @@ void DeleteReport(const SWorkContext& context)
         return;
     link->TemplateVersion().SetLatestVersion();
     report.OpenReportData();
-}
-
-void ReportToRtf(const SWorkContext& context, bool swedish)
-{
-    CReportClosingLink* link = ReportOf(context);
-    if (!link || !link->Ctrl().GetDataDoc())
-    {
-        PMessageBoxWarning(Text(guide_texts::kNoReportYet), std::string("OK"));
-        return;
-    }
-    CBokfData& closing = *context.closing;
-    const std::string folder = CompanyFolder(closing) + "Dokument/";
-    CreateFolderTree(folder);
-    const std::string path =
-        ChooseFile(context.parent, swedish ? guide_texts::kRtfExportTitle : guide_texts::kEnglishRtfExportTitle,
-                   guide_texts::kRtfFilter, folder + (swedish ? "Årsredovisning.rtf" : "Årsredovisning engelsk.rtf"),
-                   true);
-    if (path.empty())
-        return;
-    std::string error;
-    if (ExportAnnualReportRtf(link->Ctrl(), path, swedish, closing.GetCompanyName(), closing.GetOrganisationNumber(),
-                              error))
-        PMessageBoxInfo(Text(guide_texts::kRtfExportDone), std::string("OK"));
-    else
-        PMessageBoxWarning(error, std::string("OK"));
 }
 
 void TemplateToFile(const SWorkContext& context)
@@ -318,9 +295,6 @@ void RegisterReportFileCommands()
     CWorkRegistry& registry = CWorkRegistry::Get();
     const auto open = [](const SWorkContext& context) { return context.closing != nullptr; };
     registry.RegisterCommand(kCmdDeleteReport, DeleteReport, open);
-    registry.RegisterCommand(kCmdReportRtf, [](const SWorkContext& context) { ReportToRtf(context, true); }, open);
-    registry.RegisterCommand(kCmdEnglishReportRtf, [](const SWorkContext& context) { ReportToRtf(context, false); },
-                             open);
     registry.RegisterCommand(kCmdTemplateToFile, TemplateToFile, open);
     registry.RegisterCommand(kCmdTemplateFromFile, TemplateFromFile, open);
     registry.RegisterCommand(kCmdActionsToFile, ActionsToFile, open);

@@ -182,6 +182,9 @@ void CAppendixWork::RefreshTemplates()
 
 void CAppendixWork::Fill()
 {
+    // The tree follows the templates as they are now (an import or a new
+    // mapping changes their account rows after the work was made).
+    RefreshTemplates();
     CTreeNodePtrList& nodes = m_tree.Nodes();
     for (CBlk000* main : GetMainAppendices())
         main->SetContext(this);

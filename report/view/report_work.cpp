@@ -14,6 +14,7 @@
 #include "report/print/vouchers/verifikations_lista.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
+#include "report/values/table_values.h"
 #include "util/file/path.h"
 
 #include <wx/stdpaths.h>
@@ -58,7 +59,15 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     out.settings.previousYearEnd = g_printClosing->m_yearEnd[1].ToText(2, '-');
     out.settings.closingFolder = g_printClosing->Environment().closingFolder;
     out.settings.amountUnit = g_printClosing->m_units[0];
-    out.settings.incomeLayout = BrRr().functionDividedIncome ? 1 : 0;
+    // 1 by function, 2 abridged; the balance sheet 2 abridged.
+    out.settings.incomeLayout = g_printClosing->m_incomeStatementForm.GetValue();
+    out.settings.balanceLayout = g_printClosing->m_balanceSheetForm.GetValue();
+    const auto companyField = [](const char* name) {
+        const int index = g_printClosing->FindCompanyField(name);
+        return index >= 0 ? g_printClosing->GetCompanyFieldValue(index, false) : std::string();
+    };
+    out.settings.shareCount = companyField("Antal A-aktier");
+    out.settings.shareCountB = companyField("Antal B-aktier");
     PrepareStatementTemplates();
     return true;
 }
@@ -100,6 +109,8 @@ void RunPrintCentre(const SWorkContext& work)
         CReportSettings report;
         report.Load();
         context.checkBeforePrint = report.checkBeforePrint;
+        // Zero amounts of the printed statements and tables.
+        SetZeroText(report.zeroText);
         CBokfData* closing = work.closing;
         context.countClosingCheck = [closing](int& errors, int& warnings) {
             return CountClosingCheckFindings(*closing, false, errors, warnings);

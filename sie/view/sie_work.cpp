@@ -1,5 +1,6 @@
 #include "sie/view/sie_work.h"
 
+#include "report/templates/template_closing_state.h"
 #include "report/templates/template_loading.h"
 
 #include <filesystem>
@@ -224,6 +225,7 @@ void RunSieImportCommand(const SWorkContext& context)
     {
         RebuildAccountRows(BrRr().balanceSheet);
         RebuildAccountRows(BrRr().incomeStatement);
+        NoteAccountRowsBuilt();
     }
     if (result.applied || !result.files.empty())
     {

@@ -53,7 +53,7 @@ public:
 };
 } // namespace
 
-TEST_F(ClosingKontoEnvironmentTest, WithoutStartDataTheCompanyFilesFormCounts)
+TEST_F(ClosingKontoEnvironmentTest, WithoutAFormInTheStartDataTheCompanyFilesFormCounts)
 {
     CClosingKontoEnvironment environment(m_closing);
     EXPECT_EQ(environment.GetCompanyType(), 0) << "no company file";

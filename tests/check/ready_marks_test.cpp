@@ -81,7 +81,7 @@ TEST(ReadyMarks, AMarkReadiesTheFirstMatchInEachGroupWithoutRegardToCase)
     EXPECT_FALSE(list.GetAt(4)->m_ready) << "errors are never marked";
 }
 
-TEST(ReadyMarks, TheSectionHasItsLayoutAndAnOutOfRangeCountReadsAsNoMarks)
+TEST(ReadyMarks, TheSectionHasItsLayoutAndAnOutOfRangeCountFailsTheRead)
 {
     CReadyMarks marks;
     CCheckList source;

@@ -1,10 +1,7 @@
 #include "app/guide/model/annual_report_commands.h"
 
 #include "closing/bokf_data.h"
-#include "print/rtf/font_name_collection.h"
 #include "report/ctrl/report_ctrl.h"
-#include "report/fields/ar_field_man.h"
-#include "report/print/visitor/rep_visitor_print.h"
 #include "util/file/file_ops.h"
 
 #include <filesystem>
@@ -25,30 +22,6 @@ std::string DeletedReportCopyPath(const std::string& companyFolder, const std::s
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     return folder + "Dokument/Årsredovisning " + orgNo + " " + yearEnd + " Elektronisk inlämning.rtf";
-}
-
-bool ExportAnnualReportRtf(CReportCtrl& report, const std::string& path, bool swedish, const std::string& companyName,
-                           const std::string& orgNo, std::string& error)
-{
-    CFontNameCollection fonts;
-    fonts.Fill();
-    CRepVisitorPrint visitor(&report, &report.GetFieldManager(), CReportPrintSettings());
-    visitor.SetSwedish(swedish);
-    if (!visitor.OpenRtf(path))
-    {
-        error = CPrintDataRTF::RtfFailureText(path, false);
-        return false;
-    }
-    visitor.AddRtfFonts(fonts);
-    visitor.SetRtfHeaderTexts(companyName, orgNo);
-    visitor.SetFontCollection(&fonts);
-    visitor.WriteRtfBody();
-    if (!visitor.CloseRtf())
-    {
-        error = CPrintDataRTF::RtfFailureText(path, true);
-        return false;
-    }
-    return true;
 }
 
 bool DeleteAnnualReport(CBokfData& closing, CReportCtrl& report, const std::string& copyPath,

@@ -7,6 +7,7 @@
 #include "report/templates/print/brrr_print.h"
 #include "report/values/funk_data.h"
 #include "report/values/statement_headings.h"
+#include "report/values/table_values.h"
 #include "report/values/values_state.h"
 
 namespace
@@ -89,7 +90,12 @@ bool PrintReportStatement(CRepVisitorPrint& visitor, int kind, int headerMode, c
     CBrRrPrintContext& context = BrRrPrintContext();
     const bool savedPreviousYear = context.previousYear;
     const int savedDivisor = templates.unitDivisor;
+    const std::string savedShares[2] = {context.shareCount, context.shareCountB};
+    const std::string savedZero = context.zeroAmountText;
+    context.zeroAmountText = GetZeroText();
     context.previousYear = settings.hasPreviousYear;
+    context.shareCount = settings.shareCount;
+    context.shareCountB = settings.shareCountB;
     templates.unitDivisor = CBaseBokfData::UnitDivisor(settings.amountUnit);
 
     CBrRrPrint statement(list, headerMode);
@@ -106,6 +112,9 @@ bool PrintReportStatement(CRepVisitorPrint& visitor, int kind, int headerMode, c
     CurrentStatementTitle().clear();
     statement.DetachOutput();
     context.previousYear = savedPreviousYear;
+    context.shareCount = savedShares[0];
+    context.shareCountB = savedShares[1];
+    context.zeroAmountText = savedZero;
     templates.unitDivisor = savedDivisor;
     return printed;
 }

@@ -43,6 +43,8 @@
 #include "app/sections/closing_sections.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"
+#include "blocks/view/appendix_dialog.h"
+#include "blocks/view/blocks_work.h"
 #include "check/view/check_dekl_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
@@ -67,7 +69,8 @@ namespace fs = std::filesystem;
 namespace
 {
 const std::string kData = TAMRELL_TEST_DATA_DIR "/sie/";
-constexpr int kBookingSaveId = 1618; // "&Spara" of the booking dialog
+constexpr int kBookingSaveId = 1618;        // "&Spara" of the booking dialog
+constexpr int kAppendixExpandAllId = 1946; // "Expandera alla" of the appendix page
 
 // ---- What the SIE file says, read without the program's reader ------------
 
@@ -363,9 +366,9 @@ protected:
         roots.userSettings = (m_root / "config").string() + "/";
         roots.documents = (m_root / "dok").string() + "/";
         m_settings = std::make_unique<CAppSettings>(roots, (m_root / "s.ini").string(), "TRVX Tamrell");
-        // What the program's start installs beside the frame.
+        // What the program's start installs beside the frame (the work areas
+        // once the closing's sections are in place, see Start).
         CWorkRegistry::Get().Clear();
-        RegisterWorkAreas();
         CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
         StartMappingService(TAMRELL_MAPPING_DATA_DIR, (m_root / "mapping").string() + "/");
         SetFileDialogPresenter(&m_files);
@@ -391,6 +394,10 @@ protected:
 
     CMainFrame* Start(CProgramStartup& startup)
     {
+        startup.SetBeforeWindow([] {
+            CWorkRegistry::Get().Clear();
+            RegisterWorkAreas();
+        });
         return startup.Run({"-sim", DataFolder(), ClosingFolder(), "-k"}, *m_settings);
     }
 
@@ -401,12 +408,22 @@ protected:
         const SNavigationNode* node = navigation::FindNode(frame.GetNavigationNodes(), pageId);
         if (!node)
             return false;
+        // A group and its page may share a text: the parent tells them apart.
+        const SNavigationNode* parent =
+            node->parentId != 0 ? navigation::FindNode(frame.GetNavigationNodes(), node->parentId) : nullptr;
+        auto IsUnder = [&](const wxTreeItemId& item) {
+            const wxTreeItemId above = tree->GetItemParent(item);
+            if (!parent)
+                return above == tree->GetRootItem() || !above.IsOk();
+            return above.IsOk() && above != tree->GetRootItem() &&
+                   tree->GetItemText(above).utf8_string() == parent->text;
+        };
         std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
             wxTreeItemIdValue cookie;
             for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
                  child = tree->GetNextChild(from, cookie))
             {
-                if (tree->GetItemText(child).utf8_string() == node->text)
+                if (tree->GetItemText(child).utf8_string() == node->text && IsUnder(child))
                     return child;
                 if (wxTreeItemId found = find(child); found.IsOk())
                     return found;
@@ -564,6 +581,15 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     EXPECT_TRUE(mapped);
     for (const auto& [number, ore] : m_facts.closing)
         EXPECT_GT(accounts.FindKonto(number)->m_baskonto, 0) << number << " has no base account";
+
+    // Step 4: the appendix page lists the appendices of the mapped rows.
+    ASSERT_TRUE(ChooseInTree(*frame, kAppendixPageId));
+    auto* appendices = dynamic_cast<CTamrellBilDlg*>(PageDialog(*frame));
+    ASSERT_NE(appendices, nullptr);
+    Click(appendices, kAppendixExpandAllId);
+    windowtest::ProcessEvents();
+    EXPECT_GT(appendices->GetListBox()->GetItemCount(), 2u);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("4_appendices")).empty());
 
     // Step 6 before step 5: the closing check lists its findings by section
     // and finds the balance sheet out of balance while the year's result is

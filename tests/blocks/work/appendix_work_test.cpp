@@ -124,6 +124,22 @@ TEST_F(AppendixWorkTest, TheTreeIsBuiltFromTheClosingsTemplates)
     EXPECT_EQ(blocks.GetBlockCount(kMainAppendixType), 3);
 }
 
+// The program makes its appendix work before any closing's templates are
+// read; rows the templates get later reach the tree when it is filled.
+TEST_F(AppendixWorkTest, TemplateRowsAddedAfterTheWorkWasMadeReachTheTree)
+{
+    CBrRrTreeNodePtrList laterBr, laterRr;
+    CAppendixWork work(closing, blocks, store, &laterBr, &laterRr);
+    laterBr.CopyFrom(br);
+    laterRr.CopyFrom(rr);
+    work.Fill();
+    std::vector<std::string> lines;
+    for (const CAppendixNavItem& item : work.NavItems())
+        lines.push_back(item.number + " " + item.heading);
+    EXPECT_EQ(lines, (std::vector<std::string>{" BR Tamrellsbilagor", "1 Kassa och bank", "2 Kundfordringar",
+                                               " RR Tamrellsbilagor", "3 Nettoomsättning"}));
+}
+
 TEST_F(AppendixWorkTest, LinksTheBlocksChangeAreSavedWithTheTree)
 {
     const std::string path = (fs::temp_directory_path() / ("appendix_work_" + std::to_string(getpid()))).string();

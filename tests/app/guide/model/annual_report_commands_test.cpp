@@ -84,19 +84,3 @@ TEST_F(AnnualReportCommandsTest, NoMarkerNoCopyAndAFailedCopyKeepsTheReport)
     EXPECT_EQ(copies, 1);
     EXPECT_TRUE(report.HasNoDataDoc());
 }
-
-TEST_F(AnnualReportCommandsTest, RtfExportWritesTheReportTexts)
-{
-    const std::string path = where.root + "/Årsredovisning.rtf";
-    std::string error;
-    ASSERT_TRUE(ExportAnnualReportRtf(report, path, true, "Alfa AB", "556000-0001", error)) << error;
-    const std::string rtf = ReadBytes(path);
-    EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
-    EXPECT_NE(rtf.find("Noter"), std::string::npos);
-
-    // A folder that does not exist: a message naming the file, no file.
-    const std::string bad = where.root + "/saknas/x.rtf";
-    EXPECT_FALSE(ExportAnnualReportRtf(report, bad, true, "Alfa AB", "556000-0001", error));
-    EXPECT_NE(error.find(bad), std::string::npos) << error;
-    EXPECT_FALSE(FileExists(bad));
-}

@@ -261,3 +261,32 @@ TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOne)
     std::string text;
     EXPECT_EQ(closing.m_yearStart[1].FormatText(text, 2, '-'), "2024-01-01");
 }
+
+// The company page comes back when the company-form dialog is cancelled
+// and when a new company's number is taken already.
+TEST_F(NewClosingGuideTest, CompanyPageComesBack)
+{
+    fs::create_directories(Path("data/556000-0001"));
+    ASSERT_TRUE(WriteCompanyFile(Path("data/556000-0001/"), "Alfa AB", 0));
+    int companyPages = 0;
+    scripts[203] = [&](CStartGuidePage& page) {
+        return ++companyPages == 1 ? Next()(page) : wxID_CANCEL;
+    };
+    scripts[326] = [](CStartGuidePage&) { return wxID_CANCEL; };
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::NotStarted);
+    EXPECT_EQ(shown, (std::vector<int>{203, 326, 203}));
+    EXPECT_EQ(ReadCompanyType(Path("data/556000-0001/")), "0");
+    EXPECT_EQ(commands, (std::vector<int>{33061}));
+
+    shown.clear();
+    companyPages = 0;
+    NewCompanyPage("556000-0001", "Dubblett AB", 1);
+    const PageScript newCompany = scripts[203];
+    scripts[203] = [&](CStartGuidePage& page) { return ++companyPages == 1 ? newCompany(page) : wxID_CANCEL; };
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::NotStarted);
+    EXPECT_EQ(shown, (std::vector<int>{203, 203}));
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("556000-0001"), std::string::npos);
+    // The company that was there keeps its file.
+    EXPECT_EQ(ReadCompanyName(Path("data/556000-0001/")), "Alfa AB");
+}

@@ -41,7 +41,7 @@ inline const char kBalanceSheet[] =
     "#RUBRIK \"Kassa och bank\" \"Cash and bank\"\r\n#ID 12\r\n#NIVÅ 1\r\n#INTERVALL 1900..1999\r\n#SLUT\r\n"
     "#SUMMA \"SUMMA TILLGÅNGAR\" \"TOTAL ASSETS\"\r\n#ID 13\r\n#NIVÅ 1\r\n#SLUT\r\n"
     "#RUBRIK \"EGET KAPITAL OCH SKULDER\" \"EQUITY AND LIABILITIES\"\r\n#ID 20\r\n#NIVÅ 0\r\n#SLUT\r\n"
-    "#RUBRIK Aktiekapital \"Share capital\"\r\n#ID 21\r\n#NIVÅ 1\r\n#INTERVALL 2081\r\n#SLUT\r\n"
+    "#RUBRIK \"Aktiekapital xx aktier\" \"Share capital\"\r\n#ID 21\r\n#NIVÅ 1\r\n#INTERVALL 2081\r\n#SLUT\r\n"
     "#RUBRIK \"Årets resultat\" \"Profit for the year\"\r\n#ID 22\r\n#NIVÅ 1\r\n#INTERVALL 2099\r\n#SLUT\r\n"
     "#RUBRIK Leverantörsskulder \"Trade payables\"\r\n#ID 23\r\n#NIVÅ 1\r\n#INTERVALL 2440..2449\r\n#SLUT\r\n"
     "#SUMMA \"SUMMA EGET KAPITAL OCH SKULDER\" \"TOTAL EQUITY AND LIABILITIES\"\r\n#ID 24\r\n#NIVÅ 1\r\n"

@@ -8,6 +8,7 @@
 #include "print/office_pdf.h"
 #include "print/rtf/font_name_collection.h"
 #include "report/print/visitor/annual_report_printable.h"
+#include "report/values/table_values.h"
 #include "report/values/values_state.h"
 #include "tests/report/print/visitor/statement_fixture.h"
 
@@ -36,6 +37,7 @@ protected:
         source.settings.yearEnd = "2025-12-31";
         source.settings.previousYearStart = "2024-01-01";
         source.settings.previousYearEnd = "2024-12-31";
+        source.settings.shareCount = "500";
     }
     std::unique_ptr<CRepVisitorPrint> Printable(bool swedish = true)
     {
@@ -95,7 +97,8 @@ TEST_F(StatementPrinter, ThePrintedBalanceSheetBalancesAndCarriesTheTemplateRows
     EXPECT_TRUE(HasLine(balance, {"Belopp i kr", "2025-12-31", "2024-12-31"})) << balance;
     EXPECT_TRUE(HasLine(balance, {"Kundfordringar", "20 000", "10 000"})) << balance;
     EXPECT_TRUE(HasLine(balance, {"Kassa och bank", "80 000", "50 000"})) << balance;
-    EXPECT_TRUE(HasLine(balance, {"Aktiekapital", "50 000", "50 000"})) << balance;
+    // The company's 500 shares in the share capital's row.
+    EXPECT_TRUE(HasLine(balance, {"Aktiekapital 500 aktier", "50 000", "50 000"})) << balance;
     EXPECT_TRUE(HasLine(balance, {"Årets resultat", "30 000", "5 000"})) << balance;
     EXPECT_TRUE(HasLine(balance, {"Leverantörsskulder", "20 000", "5 000"})) << balance;
     // Both sides end in the same totals.
@@ -103,6 +106,8 @@ TEST_F(StatementPrinter, ThePrintedBalanceSheetBalancesAndCarriesTheTemplateRows
     EXPECT_TRUE(HasLine(balance, {"SUMMA EGET KAPITAL OCH SKULDER", "100 000", "60 000"})) << balance;
     // Inside the report the account rows stay out: the headings carry the amounts.
     EXPECT_EQ(balance.find("Konto1930"), std::string::npos) << balance;
+    // The templates' own share counts are as they were.
+    EXPECT_TRUE(BrRrPrintContext().shareCount.empty());
 }
 
 TEST_F(StatementPrinter, TheRtfCarriesTheStatementsInEnglish)
@@ -145,6 +150,24 @@ TEST_F(StatementPrinter, AmountsInThousandsAreRoundedAndTheUnitIsNamed)
     EXPECT_TRUE(HasLine(pages[1], {"SUMMA TILLGÅNGAR", "100", "60"})) << pages[1];
     EXPECT_EQ(pages[1].find("100 000"), std::string::npos) << pages[1];
     EXPECT_EQ(BrRr().unitDivisor, 1);
+}
+
+TEST_F(StatementPrinter, AZeroAmountPrintsTheProgramsZeroText)
+{
+    closing.AddAccount(1940, 0, 700);
+    ASSERT_TRUE(ReadTestTemplate(BrRr().balanceSheet,
+                                 "#RUBRIK TILLGÅNGAR\r\n#ID 10\r\n#NIVÅ 0\r\n#TILLGÅNGSIDA\r\n#SLUT\r\n"
+                                 "#RUBRIK Kassa\r\n#ID 11\r\n#NIVÅ 1\r\n#INTERVALL 1940\r\n#SLUT\r\n#FILSLUT\r\n",
+                                 true));
+    const std::string saved = GetZeroText();
+    SetZeroText("-");
+    auto printable = Printable();
+    ASSERT_TRUE(printable);
+    const std::vector<std::string> pages = Pages(PrintToPdfText(*printable, "zero.pdf"));
+    SetZeroText(saved);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(HasLine(pages[1], {"Kassa", " - ", "700"})) << pages[1];
+    EXPECT_EQ(BrRrPrintContext().zeroAmountText, "0");
 }
 
 TEST_F(StatementPrinter, WithoutTemplatesTheHeadingsTitlePrintsAlone)
