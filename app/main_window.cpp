@@ -21,7 +21,9 @@
 #include "app/program_update_command.h"
 #include "app/sections/closing_sections.h"
 #include "app/work_page_steps.h"
+#include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "closing/appendix_hooks.h"
 #include "closing/closing_hooks.h"
 #include "closing/company_file.h"
 #include "transactions/vouchers/trans_section.h"
@@ -273,6 +275,10 @@ SFrameState CMainFrame::GetFrameState() const
     state.navigationShown = GetNavigateContainer() && GetNavigateContainer()->IsShownOnScreen();
     state.accountingProgram = CAppSettings::Get().GetAccountingProgramKind();
     state.regime = closing.m_framework;
+    // The appendix list's selected line holds a block: the block's actions
+    // and its ready mark can run.
+    if (const CAppendixWork* work = GetAppendixWork(); work && state.closingOpen)
+        state.actionsReady = work->GetEntry(work->GetSelectedLine()).entryKind == kAppendixEntryBlock;
     CClosingHooks& hooks = GetClosing().Hooks();
     if (const IReportDocumentHook* report = hooks.report)
     {

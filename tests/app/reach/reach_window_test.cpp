@@ -34,6 +34,8 @@
 #include "app/program_update_command.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"
+#include "blocks/work/appendix_work.h"
+#include "closing/appendix_hooks.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
@@ -503,6 +505,42 @@ TEST_F(ReachWindowTest, MenuCommandsAreEnabledByTheirRules)
         const auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->GetShownPageId(), c.page);
+    }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Åtgärder balans- och resultatkonton" (Ctrl+Å) is enabled while the
+// appendix list's selected line holds a block, and only then.
+TEST_F(ReachWindowTest, TheAppendixListsSelectionEnablesTheAppendixActions)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    Click(*frame, 12002);
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    int blockLine = -1;
+    int otherLine = -1;
+    for (int line = 0; line < work->GetEntryCount(); ++line)
+    {
+        int& first = work->GetEntry(line).entryKind == kAppendixEntryBlock ? blockLine : otherLine;
+        if (first < 0)
+            first = line;
+    }
+    ASSERT_GE(blockLine, 0);
+    ASSERT_GE(otherLine, 0);
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(WxCommandId(33053), &menu);
+    ASSERT_NE(item, nullptr);
+    for (const auto& [line, enabled] : {std::pair{blockLine, true}, std::pair{otherLine, false}, std::pair{-1, false}})
+    {
+        SCOPED_TRACE(line);
+        work->SetSelectedLine(line);
+        menu->UpdateUI(frame);
+        EXPECT_EQ(item->IsEnabled(), enabled);
     }
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
