@@ -13,6 +13,7 @@
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/navigate_container.h"
+#include "app/frame/record_navigation.h"
 #include "app/frame/work_registry.h"
 #include "app/lifecycle/closing_save.h"
 #include "app/lifecycle/context_menu.h"
@@ -176,11 +177,16 @@ void CMainFrame::AddCommandMenus()
     const size_t after = fileIndex == wxNOT_FOUND ? 0 : static_cast<size_t>(fileIndex) + 1;
     bar->Insert(after, workWith, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::WorkWith)));
     bar->Insert(after + 1, command, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::Command)));
-    // The tool bar's buttons run through the same road.
+    // The tool bar's buttons run through the same road, so a button nobody
+    // registered is disabled as its menu item would be; the record commands
+    // go to the active record view (the frame base binds them).
+    constexpr int kRecordCommands[] = {CRecordNavigation::kCmdDelete, CRecordNavigation::kCmdFirst,
+                                       CRecordNavigation::kCmdPrevious, CRecordNavigation::kCmdNext,
+                                       CRecordNavigation::kCmdLast};
     for (int id : kToolBarButtons)
     {
         if (id != 0 && id != cmd::kSearchBox && !commands::FindFrameCommand(id) &&
-            CWorkRegistry::Get().FindCommand(id))
+            std::find(std::begin(kRecordCommands), std::end(kRecordCommands), id) == std::end(kRecordCommands))
             BindCommand(id);
     }
 }

@@ -20,6 +20,7 @@
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 
 #include <gtk/gtk.h>
 
@@ -390,6 +391,18 @@ TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
     for (size_t i = 0; i < bar->GetMenuCount(); ++i)
         CollectMenu(bar->GetMenu(i), wxMenuItem::GetLabelText(bar->GetMenuLabel(i)).utf8_string(), commands);
     ASSERT_GT(commands.size(), 30u);
+    // The tool bar's buttons without a menu item.
+    wxToolBar* tools = frame->GetToolBar();
+    ASSERT_NE(tools, nullptr);
+    for (size_t i = 0; i < tools->GetToolsCount(); ++i)
+    {
+        const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(i));
+        if (!tool || !tool->IsButton() || bar->FindItem(tool->GetId()))
+            continue;
+        const int id = tool->GetId();
+        const bool own = id < 0x8000 && commands::FindFrameCommand(id) != nullptr;
+        commands.push_back({own ? id : CommandFromWxId(id), "Verktygsfält > " + tool->GetShortHelp().utf8_string()});
+    }
 
     std::vector<std::string> unbuilt, skipped, disabled, unregistered, ran, closedIt;
     for (const SMenuCommand& command : commands)
@@ -402,11 +415,19 @@ TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
             continue;
         }
         // As a menu is opened: its items ask the frame whether they are enabled.
+        bool enabled = false;
         wxMenu* menu = nullptr;
-        wxMenuItem* item = bar->FindItem(WxCommandId(command.id), &menu);
-        ASSERT_NE(item, nullptr);
-        menu->UpdateUI(frame);
-        if (!item->IsEnabled())
+        if (wxMenuItem* item = bar->FindItem(WxCommandId(command.id), &menu))
+        {
+            menu->UpdateUI(frame);
+            enabled = item->IsEnabled();
+        }
+        else
+        {
+            tools->UpdateWindowUI();
+            enabled = tools->GetToolEnabled(WxCommandId(command.id));
+        }
+        if (!enabled)
         {
             const bool known = CWorkRegistry::Get().FindCommand(command.id) ||
                                commands::PageOfCommand(command.id, GetClosing().m_incomeStatementForm.GetValue());
@@ -542,6 +563,38 @@ TEST_F(ReachWindowTest, TheAppendixListsSelectionEnablesTheAppendixActions)
         menu->UpdateUI(frame);
         EXPECT_EQ(item->IsEnabled(), enabled);
     }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// A tool-bar button no work area registered is disabled, as its menu item
+// would be, and run anyway it says that it is not there yet; a registered
+// one runs.
+TEST_F(ReachWindowTest, ToolBarButtonsNobodyRegisteredAreDisabled)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    CWorkRegistry::Get().Clear();
+    int runs = 0;
+    CWorkRegistry::Get().RegisterCommand(33141, [&runs](const SWorkContext&) { ++runs; });
+    wxToolBar* tools = frame->GetToolBar();
+    ASSERT_NE(tools, nullptr);
+    tools->UpdateWindowUI();
+    EXPECT_TRUE(tools->GetToolEnabled(WxCommandId(33141)));
+    // The help button (57670) has no work area's command now.
+    EXPECT_FALSE(tools->GetToolEnabled(WxCommandId(57670)));
+    for (int id : {33141, 57670})
+    {
+        wxCommandEvent event(wxEVT_TOOL, WxCommandId(id));
+        event.SetEventObject(tools);
+        tools->ProcessWindowEvent(event);
+    }
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_NE(m_presenter.boxes[0].text.find("inte tillgänglig ännu"), std::string::npos) << m_presenter.boxes[0].text;
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
