@@ -2,6 +2,7 @@
 
 #include <string>
 
+class CBokfData;
 class CPCacheFile;
 class IAccountTableSelector;
 class IAppendixListHost;
@@ -179,4 +180,7 @@ struct CClosingHooks
     IAppendixListHost* appendixList = nullptr;
     // The built-in account tables (closing_rules.h).
     IAccountTableSelector* accountTables = nullptr;
+    // Told after every complete read of the closing (it is open then), in
+    // slot order, with the version of the file read.
+    void (*afterRead[4])(CBokfData& closing, int fileVersion) = {};
 };

@@ -145,6 +145,15 @@ int CBokfData::Read(const BlkDataOpenParams& params)
             ShowWarningBox(FormatResArgs(kStrDamagedDataFile, file.GetFilePath()));
         return kReadFailed;
     }
+    // The sections lie back to back without lengths: bytes left after the
+    // last one mean the file holds sections this reader does not know (or is
+    // damaged). Opening it anyway would drop them at the next save.
+    if (file.GetPosition() != file.GetLength())
+    {
+        if (!params.silent)
+            ShowWarningBox(FormatResArgs(kStrRecordFileHasMore, file.GetFilePath()));
+        return kReadFailed;
+    }
     if (!m_environment.closingFolder.empty())
     {
         const CStandardGetBin locator(m_environment.closingFolder);
@@ -158,6 +167,9 @@ int CBokfData::Read(const BlkDataOpenParams& params)
     if (v < kRecordFileVersion && m_hooks.conversion && !m_hooks.conversion->ConvertAfterRead(v))
         return kReadFailed;
     SetOpen(true);
+    for (auto* observer : m_hooks.afterRead)
+        if (observer)
+            observer(*this, v);
     return kReadOk;
 }
 

@@ -21,6 +21,7 @@ enum EClosingTextId : int
     kStrSameNumberSeries = 20116,
     kStrCannotReadDataFile = 20117,
     kStrDamagedDataFile = 20130,
+    kStrRecordFileHasMore = 20139,
     kStrTextTooLong = 20131,
     kStrInterruptedSaveFound = 20132,
     kStrInterruptedSaveButtons = 20133,

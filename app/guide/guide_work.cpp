@@ -9,12 +9,15 @@
 #include "app/guide/model/guide_texts.h"
 #include "app/guide/model/received_closing.h"
 #include "app/guide/model/start_page_model.h"
+#include "app/guide/new_closing_guide.h"
+#include "app/guide/report_file_commands.h"
 #include "app/guide/small_dialogs.h"
 #include "app/guide/start_sida_dlg.h"
 #include "app/guide/welcome_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
+#include "sie/view/sie_work.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -204,6 +207,14 @@ void RunRestore()
     restore.DoBackupOrRestore(answer == 1);
 }
 
+void NewClosing(const SWorkContext& context, const std::string& preset)
+{
+    // The command runs with no closing open as well: the guide fills the
+    // program's closing object.
+    const SWorkContext work{context.closing ? context.closing : &GetClosing(), context.parent};
+    RunNewClosingGuide(work, preset);
+}
+
 void Welcome(const SWorkContext& context)
 {
     const int choice = RunWelcomeDialog(context.parent);
@@ -269,6 +280,9 @@ void RegisterGuideWork()
     registry.RegisterPage(kStartPageId,
                           [](const SWorkContext& context) -> CBaseDialog2* { return new CStartSidaDlg(context.closing); });
     registry.RegisterCommand(kCmdWelcome, Welcome);
+    registry.RegisterCommand(kCmdNewClosing, [](const SWorkContext& context) { NewClosing(context, std::string()); });
+    // "Skapa nytt ..." of the open dialog (33061) leads into the guide with the chosen company.
+    SetSieNewClosingHandler(NewClosing);
     registry.RegisterCommand(kCmdSend, [](const SWorkContext&) { SendClosing(); });
     registry.RegisterCommand(kCmdReceive, [](const SWorkContext&) { ReceiveClosing(); });
     registry.RegisterCommand(kCmdBackup, RunBackup);
@@ -278,4 +292,5 @@ void RegisterGuideWork()
         CBaseDialog::RunModal(context.parent, [&] { return new CBlkVerdeHelpDlg(lookup); });
     });
     registry.RegisterCommand(kCmdRestore, [](const SWorkContext&) { RunRestore(); });
+    RegisterReportFileCommands();
 }

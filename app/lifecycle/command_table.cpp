@@ -72,6 +72,7 @@ const std::vector<SFrameCommand> kCommands = {
     {33084, M::File, "S&kicka tamrell...", R::Always, 0, true},
     {33085, M::File, "Ta e&mot tamrell...", R::Always},
     {33056, M::File, "&Utskriftscentral...\tCtrl+Shift+P", R::Print, 0, true},
+    {23350, M::File, "&Funktionsindelad resultatrapport...", R::Print},
     {33086, M::File, "&Säkerhetskopiera...", R::Always, 0, true},
     {33087, M::File, "&Återställ säkerhetskopia...", R::Always},
     {33066, M::File, "&Procentsatser via internet", R::Always, 0, true},

@@ -249,6 +249,10 @@ CClosingSections& RegisterProgramClosingSections(const CAppSettings& settings)
     static CClosingSections sections(GetClosing(), settings.GetTemplateFilePath(std::string()),
                                      CClosingSections::EAccountStore::Program);
     g_programSections = &sections;
+    // The templates compute their amounts from the program's accounts.
+    BrRr().accounts = &sections.Accounts();
+    if (BrRr().templateFolder.empty())
+        BrRr().templateFolder = settings.GetTemplateFilePath(std::string());
     return sections;
 }
 

@@ -64,6 +64,7 @@ void ResetBrRrState()
     s.onChanged = nullptr;
     s.refreshAppendixLinks = nullptr;
     s.noteNumbersForId = nullptr;
+    s.beforeRead = nullptr;
     SetAbridgedDefaults(s.abridged);
     s.binFolder.clear();
     s.templateFolder.clear();

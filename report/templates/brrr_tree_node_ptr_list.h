@@ -168,6 +168,9 @@ struct CBrRrState
     // The note numbers of a row id in short form ("3,5"), for the abridged
     // statement's gross-result row.
     std::string (*noteNumbersForId)(int rowId) = nullptr;
+    // Called before a closing's "Br.bin" or "Rr.bin" is read (the file's
+    // path and the record file's version): the state follows that closing.
+    void (*beforeRead)(const std::string& path, int fileVersion) = nullptr;
     // The abridged income statement's definition: profit and loss labels
     // joined by a tab, and the intervals the gross result replaces.
     CBrRrMallNodeInfo abridged;

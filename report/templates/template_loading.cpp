@@ -406,6 +406,8 @@ bool CBrRrSideFile::Write(CPCacheFile& file)
 bool CBrRrSideFile::Load(const std::string& path, int fileVersion)
 {
     CBrRrState& s = BrRr();
+    if (s.beforeRead)
+        s.beforeRead(path, fileVersion);
     CBrRrTreeNodePtrList& list = ListOf(m_balanceSheet);
     list.DeleteAll();
     // Older closings keep their templates in the old tree, which the

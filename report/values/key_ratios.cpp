@@ -22,6 +22,7 @@ KeyRatioInputsSource g_inputs;
 IKeyRatioRows* g_rows = nullptr;
 FieldChangedHandler g_changed;
 KeyRatioWarning g_warning;
+KeyRatiosComputedHandler g_computed;
 bool g_busy = false;
 std::map<std::string, double> g_lastKnown;
 std::set<std::string> g_warnedYears;
@@ -120,6 +121,7 @@ IKeyRatioRows& GetKeyRatioRows() { return g_rows ? *g_rows : ProgramKeyRatioRows
 
 void SetFieldChangedHandler(FieldChangedHandler handler) { g_changed = std::move(handler); }
 void SetKeyRatioWarning(KeyRatioWarning warning) { g_warning = std::move(warning); }
+void SetKeyRatiosComputedHandler(KeyRatiosComputedHandler handler) { g_computed = std::move(handler); }
 
 void ResetLastKnownKeyRatios()
 {
@@ -534,6 +536,14 @@ bool CSaldoFromRadID::ComputeKeyRatios(bool seed)
     g_busy = false;
     if (form == 1)
         ReportPrintMode() = printMode;
+    // The handler runs before the unit scaling is back, as the values were
+    // computed; a computation it starts is refused (the busy flag).
+    if (g_computed)
+    {
+        g_busy = true;
+        g_computed();
+        g_busy = false;
+    }
     AmountUnitScalingOff() = scalingOff;
     return true;
 }

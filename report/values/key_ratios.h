@@ -59,6 +59,10 @@ void SetFieldChangedHandler(FieldChangedHandler handler);
 // Told once per year and run that a year's tax rate is missing.
 using KeyRatioWarning = std::function<void(const std::string& text)>;
 void SetKeyRatioWarning(KeyRatioWarning warning);
+// Told after every key-ratio computation, while it still counts as running
+// (the report's field placeholders take the new values); nothing when unset.
+using KeyRatiosComputedHandler = std::function<void()>;
+void SetKeyRatiosComputedHandler(KeyRatiosComputedHandler handler);
 // The last-known values of every object (tests start from a clean slate).
 void ResetLastKnownKeyRatios();
 

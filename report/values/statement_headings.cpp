@@ -1,5 +1,7 @@
 #include "report/values/statement_headings.h"
 
+#include <algorithm>
+
 #include "closing/bokf_data.h"
 #include "print/line_print.h"
 #include "print/print_data.h"
@@ -201,4 +203,26 @@ int PrintTextLinesAtPosition(CPrintData& print, int mm, const std::string& text)
     for (const std::string& line : lines)
         print.PrintAtMm(mm, line, 1);
     return static_cast<int>(lines.size());
+}
+
+void PrintClosingPageHeader(CPrintData& print, bool english, const std::string& title)
+{
+    const CBokfData& closing = GetClosing();
+    if (!title.empty())
+    {
+        print.SetFont(kFace, 32, kBodySize * 12 / 10, true);
+        print.PrintAt(0, title, 1);
+    }
+    int x = 0, y = 0, page = 0;
+    print.GetPosition(x, y, page);
+    CDDate today;
+    today.SetToday();
+    std::string period = DateText(closing.m_yearStart[0]);
+    if (!period.empty() || closing.m_yearEnd[0].HasValue())
+        period += " - " + DateText(closing.m_yearEnd[0]);
+    print.SetFont(kFace, 32, kBodySize * 8 / 10);
+    print.PrintAt(0, (english ? "Page: " : "Sida: ") + std::to_string(std::max(page, 0) + 1), 0);
+    print.PrintAt(30, (english ? "Printed: " : "Utskrivet: ") + DateText(today), 0);
+    print.PrintAt(65, "Period: " + period, 1);
+    print.SetFont(kFace, 32, kBodySize);
 }

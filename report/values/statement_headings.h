@@ -42,3 +42,8 @@ void PrintTextBlocksSideBySide(CPrintData& print, int firstColumn, const std::st
 std::string FormatNoteRefs(const std::vector<unsigned>& numbers, bool shortForm, bool english = false);
 // The text line by line at `mm` millimetres from the left margin.
 int PrintTextLinesAtPosition(CPrintData& print, int mm, const std::string& text);
+
+// The closing's standard page header of a report page: the title at 120 %
+// of the report size, then at 80 % the page number ("Sida: "/"Page: "), the
+// print date ("Utskrivet: "/"Printed: ") and the fiscal year ("Period: ").
+void PrintClosingPageHeader(CPrintData& print, bool english, const std::string& title);

@@ -33,13 +33,18 @@ protected:
         c.SetOpen(true);
     }
     std::string Bin(const std::string& name) const { return m_closingFolder + "bin/" + name; }
-    // Reads the saved record file into a fresh closing.
+    // Reads the saved record file into a fresh closing, with the sections
+    // the writer had.
     int Reopen(CBokfData& c)
     {
+        CTextListSection readAccounts;
+        c.Hooks().accounts = &readAccounts;
         CPReadFile file;
         if (!file.Open(Bin("BlkData.bin"), CPCacheFile::modeRead))
             return -100;
-        return c.Open(file, false, true, true, nullptr, nullptr, false, "", "", false);
+        const int result = c.Open(file, false, true, true, nullptr, nullptr, false, "", "", false);
+        c.Hooks().accounts = nullptr;
+        return result;
     }
     // Runs `body` in a child process; its exit code.
     static int InChild(const std::function<int()>& body)

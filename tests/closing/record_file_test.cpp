@@ -671,6 +671,25 @@ TEST_F(RecordFileTest, ACutFileNeverOpens)
     EXPECT_TRUE(m_presenter.Saw("Datafilen '" + m_path + "' är skadad"));
 }
 
+TEST_F(RecordFileTest, SectionsTheReaderDoesNotKnowNeverOpen)
+{
+    // Sections have no lengths: a reader without the check list's section
+    // would take everything before it for a whole closing and lose the marks
+    // at its next save. Bytes after the last section are the same case.
+    CFilledClosing saved;
+    const std::string bytes = WriteClosing(saved.closing);
+    CFilledClosing fewer;
+    fewer.closing.Hooks().checkList = nullptr;
+    EXPECT_EQ(ReadBytes(bytes, fewer.closing), kReadFailed);
+    EXPECT_FALSE(fewer.closing.IsOpen());
+    EXPECT_TRUE(m_presenter.Saw("Datafilen '" + m_path + "' innehåller mer än den här versionen kan läsa"));
+
+    CFilledClosing read;
+    EXPECT_EQ(ReadBytes(bytes + std::string(1, '\0'), read.closing, true, true), kReadFailed);
+    EXPECT_FALSE(read.closing.IsOpen());
+    EXPECT_EQ(ReadBytes(bytes, read.closing, true, true), kReadOk);
+}
+
 TEST_F(RecordFileTest, AnImpossibleFunctionTableIsRefused)
 {
     CBokfData plain;

@@ -148,7 +148,10 @@ TEST_F(MakeTestCompanyTest, RewritesAClosingThisVersionCannotRead)
     const std::string closingFolder = RunTool("'" + m_dataFolder + "'").output;
     {
         CBokfData bare;
-        ASSERT_EQ(Open(bare, closingFolder), kReadOk);
+        bare.Environment().standAlone = false;
+        bare.Environment().closingFolder = closingFolder;
+        bare.Environment().companyFolder = GetParentFolder(closingFolder.substr(0, closingFolder.size() - 1));
+        bare.SetOpen(true);
         bare.m_shareText = "utan sektioner";
         ASSERT_TRUE(bare.Save(CStandardGetBin(closingFolder)));
     }
@@ -218,7 +221,9 @@ TEST_F(MakeTestCompanyTest, TheBooksComeFromItsSieFile)
         EXPECT_FALSE(konto->m_namn.empty());
         EXPECT_EQ(konto->m_bokfSaldo.IsValue() ? konto->m_bokfSaldo.GetRaw() / 10000 : 0, ore) << number;
         if (previousOre.count(number) && previousOre[number] != 0)
+        {
             EXPECT_EQ(konto->m_fgSaldo.GetRaw() / 10000, previousOre[number]) << number;
+        }
     }
     EXPECT_EQ(accounts.FindKonto(1930)->m_namn, "Företagskonto");
     EXPECT_EQ(transactions.ImportedVouchers().GetCount(), vouchers);

@@ -200,6 +200,67 @@ bool CBrRrMallEditor::LinkSelectedAccountToRow(int rowId)
     return true;
 }
 
+bool CBrRrMallEditor::DropLine(int sourceLine, int targetLine)
+{
+    auto* dragged = static_cast<CBrRrMallNodeInfo*>(m_tree.GetNodeAtLine(sourceLine));
+    if (digitalClosing || !dragged)
+        return false;
+    bool asChild = false;
+    CBrRrMallNodeInfo* target = m_tree.FindDropTarget(false, asChild, sourceLine, targetLine);
+    if (!target)
+        return false;
+    CBrRrTreeNodePtrList& list = List();
+    int account = 0;
+    switch (dragged->m_kind)
+    {
+    case kNodeRoot:
+        if (!MayChange())
+            return false;
+        if (list.IndexOf(dragged) == 0)
+            m_tree.MoveDown(dragged, true);
+        else
+            m_tree.MoveUp(dragged, true);
+        break;
+    case kNodeFolder:
+    case kNodeRule:
+    case kNodeEmptyRow:
+    case kNodePageBreak:
+        if (!MayChange())
+            return false;
+        m_tree.MoveSubtreeAfter(dragged, target, false);
+        break;
+    case kNodeDocument:
+    {
+        const CKontoHanterare* accounts = BrRr().accounts;
+        const int base = accounts ? accounts->GetBaskontoOfItem(dragged->m_text, dragged->m_signCondition) : 0;
+        if (base == 0)
+            return false;
+        auto* source = static_cast<CBrRrMallNodeInfo*>(list.GetParent(dragged));
+        while (source && source->m_kind != kNodeFolder && source->m_kind != kNodeRoot)
+            source = static_cast<CBrRrMallNodeInfo*>(list.GetParent(source));
+        if (!MayChange())
+            return false;
+        account = LeadingNumber(dragged->m_text);
+        target->m_intervals = AddIntervalAccount(target->m_intervals, base);
+        if (source)
+            source->m_intervals = RemoveAccountFromIntervals(source->m_intervals, base);
+        if (BrRr().refreshAppendixLinks)
+        {
+            BrRr().refreshAppendixLinks(target->m_id);
+            if (source)
+                BrRr().refreshAppendixLinks(source->m_id);
+        }
+        break;
+    }
+    default: return false;
+    }
+    RecordChange();
+    RebuildAndRefill();
+    if (account != 0)
+        SelectAccountRow(account);
+    return true;
+}
+
 void CBrRrMallEditor::SetShowAllRows(bool all)
 {
     BrRr().showAllRows = all;

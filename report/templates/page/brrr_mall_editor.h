@@ -49,6 +49,13 @@ public:
     // Asked on Cancel: 1 end with OK, 0 stay, -1 cancel.
     int AskOnCancel();
     bool SelectAccountRow(int account);
+    // The line dragged from `sourceLine` dropped on `targetLine`: a root
+    // moves one place, a heading becomes the target's first child, an
+    // account row's base account moves into the target heading's intervals,
+    // a rule, empty row or page break goes below the target. After the lock
+    // question; false (nothing changed) without a target, under digital
+    // filing or when refused.
+    bool DropLine(int sourceLine, int targetLine);
 
 private:
     struct SUndo

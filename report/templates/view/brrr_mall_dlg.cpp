@@ -1,5 +1,8 @@
 #include "report/templates/view/brrr_mall_dlg.h"
 
+#include <wx/timer.h>
+#include <wx/utils.h>
+
 #include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
 #include "report/templates/view/forkortad_rr_dlg.h"
@@ -105,8 +108,119 @@ public:
 // ---- the lines ------------------------------------------------------------------
 
 CBrRrTreeListBox::CBrRrTreeListBox(wxWindow* parent, CBrRrTreeList& list, wxWindowID id)
-    : CPTreeListBox(parent, list, id), m_rows(list)
+    : CPTreeListBox(parent, list, id), m_rows(list), m_scrollTimer(std::make_unique<wxTimer>())
 {
+    // Bound after the list box's own handlers, so these run first and pass on.
+    Bind(wxEVT_LEFT_DOWN, &CBrRrTreeListBox::OnDragStart, this);
+    Bind(wxEVT_MOTION, &CBrRrTreeListBox::OnDragMove, this);
+    Bind(wxEVT_LEFT_UP, &CBrRrTreeListBox::OnDragEnd, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { EndDrag(); });
+    m_scrollTimer->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        if (m_scroll == 0 || !HasCapture())
+            return;
+        ScrollLines(m_scroll);
+        FollowMouse(m_lastPoint);
+    });
+}
+
+CBrRrTreeListBox::~CBrRrTreeListBox()
+{
+    m_scrollTimer->Stop();
+    if (HasCapture())
+        ReleaseMouse();
+}
+
+void CBrRrTreeListBox::OnDragStart(wxMouseEvent& event)
+{
+    event.Skip();
+    const int line = VirtualHitTest(event.GetPosition().y);
+    m_sourceLine = noDrag ? -1 : line;
+    m_targetLine = -1;
+}
+
+void CBrRrTreeListBox::FollowMouse(const wxPoint& point)
+{
+    m_lastPoint = point;
+    const int height = GetClientSize().GetHeight();
+    m_scroll = point.y < 0 ? -1 : point.y >= height ? 1 : 0;
+    int target = -1;
+    if (m_scroll == 0)
+    {
+        bool asChild = false;
+        const int line = VirtualHitTest(point.y);
+        const CBrRrMallNodeInfo* row = m_rows.FindDropTarget(true, asChild, m_sourceLine, line);
+        target = row ? m_rows.FindLine(row) : -1;
+    }
+    if (target != m_targetLine)
+    {
+        m_targetLine = target;
+        Refresh();
+    }
+    SetCursor(wxCursor(target >= 0 ? wxCURSOR_HAND : wxCURSOR_NO_ENTRY));
+    if (m_scroll != 0 && !m_scrollTimer->IsRunning())
+        m_scrollTimer->Start(100);
+    else if (m_scroll == 0)
+        m_scrollTimer->Stop();
+}
+
+void CBrRrTreeListBox::OnDragMove(wxMouseEvent& event)
+{
+    event.Skip();
+    if (m_sourceLine < 0 || !event.LeftIsDown())
+        return;
+    if (!HasCapture())
+        CaptureMouse();
+    FollowMouse(event.GetPosition());
+}
+
+void CBrRrTreeListBox::OnDragEnd(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!HasCapture())
+    {
+        m_sourceLine = -1;
+        return;
+    }
+    const int source = m_sourceLine;
+    const int height = GetClientSize().GetHeight();
+    const int y = event.GetPosition().y;
+    const int line = y < 0 || y >= height ? -1 : VirtualHitTest(y);
+    EndDrag();
+    Drop(source, line);
+}
+
+void CBrRrTreeListBox::EndDrag()
+{
+    m_scrollTimer->Stop();
+    m_scroll = 0;
+    if (HasCapture())
+        ReleaseMouse();
+    m_sourceLine = -1;
+    m_targetLine = -1;
+    SetCursor(wxNullCursor);
+    Refresh();
+}
+
+bool CBrRrTreeListBox::Drop(int sourceLine, int targetLine)
+{
+    if (noDrag || sourceLine < 0 || targetLine < 0 || sourceLine == targetLine || !onDrop)
+        return false;
+    if (!onDrop(sourceLine, targetLine))
+        return false;
+    SyncFromList();
+    return true;
+}
+
+void CBrRrTreeListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const
+{
+    if (!IsSelected(n) && static_cast<int>(n) == m_targetLine)
+    {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(wxColour(128, 160, 192)));
+        dc.DrawRectangle(rect);
+        return;
+    }
+    CPTreeListBox::OnDrawBackground(dc, rect, n);
 }
 
 void CBrRrTreeListBox::ColumnEdges(int width, int& current, int& previous, int& other)
@@ -180,6 +294,8 @@ void CBrRrMallDlg::CreateControls()
     m_columnHeader = new CColumnHeader(this);
     sizer->Add(m_columnHeader, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
     m_box = new CBrRrTreeListBox(this, m_editor->Tree(), kTreeId);
+    m_box->noDrag = BrRr().digitalFiling;
+    m_box->onDrop = [this](int source, int target) { return m_editor->DropLine(source, target); };
     m_box->SetMinSize(wxSize(600, 300));
     sizer->Add(m_box, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
     m_columnHeader->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -249,6 +365,9 @@ void CBrRrMallDlg::RunCommand(int id)
         auto print = std::make_unique<CBrRrTreeListPrint>(m_editor->Tree());
         job->AddHeaderHookA(print.get(), 0);
         job->AddOwnedPrintData(std::move(print), 0);
+        job->SetPreview(1);
+        if (!job->PreparePrinterPages(job->GetFirstPage(), job->GetLastPage()))
+            return;
         CModalPreviewDlg dialog(this, std::move(job));
         dialog.ShowModal();
         return;
@@ -287,11 +406,44 @@ void CBrRrMallDlg::Preview()
     auto print = std::make_unique<CBrRrPrint>(*copy, flags);
     job->AddHeaderHookA(print.get(), 0);
     job->AddOwnedPrintData(std::move(print), 0);
-    CModalPreviewDlg dialog(this, std::move(job));
-    dialog.ShowModal();
+    // The pages are laid out before the preview shows them.
+    job->SetPreview(1);
+    if (job->PreparePrinterPages(job->GetFirstPage(), job->GetLastPage()))
+    {
+        CModalPreviewDlg dialog(this, std::move(job));
+        dialog.ShowModal();
+    }
     BrRrPrintContext().editorPreview = false;
     m_editor->RefillLines();
     Sync();
+}
+
+namespace
+{
+CBrRrMallDlg::TemplateCheck& InstalledTemplateCheck()
+{
+    static CBrRrMallDlg::TemplateCheck check;
+    return check;
+}
+} // namespace
+
+void CBrRrMallDlg::SetTemplateCheck(TemplateCheck check)
+{
+    InstalledTemplateCheck() = std::move(check);
+}
+
+void CBrRrMallDlg::OnOK()
+{
+    const TemplateCheck& check = InstalledTemplateCheck();
+    if (check)
+    {
+        wxBusyCursor wait;
+        if (!check(m_balanceSheet, this))
+            return;
+    }
+    CTamrellBaseDialog::OnOK();
+    if (BrRr().refreshAppendixLinks)
+        BrRr().refreshAppendixLinks(0);
 }
 
 void CBrRrMallDlg::OnCancel()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <map>
 #include <memory>
 
@@ -8,24 +10,48 @@
 #include "ui/ctrl/tree_list_box.h"
 
 class wxButton;
+class wxTimer;
 class wxRadioButton;
 class wxWindow;
 
-// The template lines with their amount and condition columns.
+// The template lines with their amount and condition columns. Rows are
+// dragged with the left button: the row under the mouse that would take the
+// drop is highlighted, and outside the list it scrolls one line at a time.
 class CBrRrTreeListBox : public CPTreeListBox
 {
 public:
     CBrRrTreeListBox(wxWindow* parent, CBrRrTreeList& list, wxWindowID id);
+    ~CBrRrTreeListBox() override;
     // The left edges of the amount and condition columns for a width.
     static void ColumnEdges(int width, int& current, int& previous, int& other);
+
+    // Carries out a drop (the page's editor); true when something moved.
+    std::function<bool(int sourceLine, int targetLine)> onDrop;
+    // The digital-filing choice: nothing is dragged.
+    bool noDrag = false;
+    // The end of a drag from `sourceLine` at `targetLine` (-1: outside).
+    bool Drop(int sourceLine, int targetLine);
+    int GetDropTargetLine() const { return m_targetLine; }
 
 protected:
     bool HasLineIcons() const override { return true; }
     void DrawLineText(wxDC& dc, const wxRect& rect, size_t n, int left, int top,
                       const std::string& text) const override;
+    void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
 
 private:
+    void OnDragStart(wxMouseEvent& event);
+    void OnDragMove(wxMouseEvent& event);
+    void OnDragEnd(wxMouseEvent& event);
+    void EndDrag();
+    void FollowMouse(const wxPoint& point);
+
     CBrRrTreeList& m_rows;
+    int m_sourceLine = -1;
+    int m_targetLine = -1;
+    int m_scroll = 0; // -1 up, 1 down while the mouse is outside
+    wxPoint m_lastPoint;
+    std::unique_ptr<wxTimer> m_scrollTimer;
 };
 
 // The page of the balance-sheet template (11005) or the income-statement
@@ -67,7 +93,15 @@ public:
     // Runs one of the page's commands (as its button does).
     void RunCommand(int id);
     void OnCancel() override;
+    // OK only when the template check allows it; then the main appendix's
+    // links follow the template.
+    void OnOK() override;
     int CheckPage() override { return 0; }
+
+    // The check OK asks (the page's balance-sheet flag, the page); none
+    // installed: OK is not checked.
+    using TemplateCheck = std::function<bool(bool balanceSheet, wxWindow* parent)>;
+    static void SetTemplateCheck(TemplateCheck check);
 
 protected:
     void CreateControls() override;

@@ -21,6 +21,13 @@ constexpr int kPlacementLabelId = 22792;
 constexpr int kCreateSumTextId = 22793;
 constexpr int kAssetSideTextId = 22794;
 constexpr int kIntervalsLabelId = 22795;
+constexpr int kCreateAccountTextId = 27400;
+
+CBrRrSkapaRad::CreateAccount& CreateAccountHandler()
+{
+    static CBrRrSkapaRad::CreateAccount create;
+    return create;
+}
 
 wxString Field(int id, int index)
 {
@@ -81,6 +88,13 @@ void CBrRrSkapaRad::CreateControls()
     m_ok = ok;
     buttons->Add(ok, 0, wxALL, 4);
     buttons->Add(new wxButton(this, wxID_CANCEL, "Avbryt"), 0, wxALL, 4);
+    if (CreateAccountHandler() && m_edit.IsCreate())
+    {
+        auto* create = new wxButton(this, kCreateAccountId, Field(kCreateAccountTextId, 0));
+        create->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCreateAccount(); });
+        m_createAccount = create;
+        buttons->Add(create, 0, wxALL, 4);
+    }
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 4);
     SetSizer(sizer);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
@@ -128,6 +142,8 @@ void CBrRrSkapaRad::Refresh()
     const bool heading = type == kRowHeading;
     const bool textual = heading || type == kRowSum;
     m_ok->Enable(type != kRowAccount);
+    if (m_createAccount)
+        m_createAccount->Enable(type == kRowAccount);
     m_intervals->Show(heading);
     m_intervalsLabel->Show(heading);
     m_text->Enable(textual);
@@ -140,6 +156,18 @@ void CBrRrSkapaRad::Refresh()
         m_text->Enable(!m_intervals->GetValue().IsEmpty());
     }
     Layout();
+}
+
+void CBrRrSkapaRad::SetCreateAccount(CreateAccount create)
+{
+    CreateAccountHandler() = std::move(create);
+}
+
+void CBrRrSkapaRad::OnCreateAccount()
+{
+    const CreateAccount& create = CreateAccountHandler();
+    if (create && IsChangeAllowed() && create(this))
+        EndDialog(wxID_OK);
 }
 
 void CBrRrSkapaRad::OnOK()

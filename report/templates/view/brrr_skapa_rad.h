@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/frame/base_dialog.h"
@@ -24,6 +25,12 @@ public:
     static constexpr int kCreateSumId = 1728;
     static constexpr int kAssetSideId = 2860;
     static constexpr int kIntervalsId = 1950;
+    static constexpr int kCreateAccountId = 2742;
+
+    // "Skapa konto": opens the account register's create dialog; true when
+    // an account was created. None installed: the button is not shown.
+    using CreateAccount = std::function<bool(wxWindow* parent)>;
+    static void SetCreateAccount(CreateAccount create);
 
     CBrRrSkapaRad(CBrRrMallEditor& editor, CBrRrMallNodeInfo* row);
 
@@ -32,6 +39,9 @@ public:
     SRowEditInput Input() const;
     void SetInput(const SRowEditInput& input);
     void OnOK() override;
+    // The button's command: an account created ends the dialog with OK and
+    // no row (the caller's rebuild places the account).
+    void OnCreateAccount();
 
 protected:
     void CreateControls() override;
@@ -50,6 +60,7 @@ private:
     wxTextCtrl* m_intervals = nullptr;
     wxStaticText* m_intervalsLabel = nullptr;
     wxWindow* m_ok = nullptr;
+    wxWindow* m_createAccount = nullptr;
 };
 
 // Create (no row) or change a row on the page: OK rebuilds the account rows

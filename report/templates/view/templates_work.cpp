@@ -1,12 +1,31 @@
 #include "report/templates/view/templates_work.h"
 
 #include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/view/konto_skapa_dlg.h"
 #include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
+#include "blocks/work/appendix_work.h"
+#include "check/check.h"
+#include "check/check_runner.h"
+#include "check/closing_check_context.h"
+#include "check/view/check_work.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_read_observers.h"
 #include "closing/settings/app_settings.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/editor/rep_not_man.h"
+#include "report/templates/print/brrr_print.h"
+#include "report/templates/template_closing_state.h"
 #include "report/templates/template_loading.h"
 #include "report/templates/view/brrr_mall_dlg.h"
+#include "report/templates/view/brrr_skapa_rad.h"
+#include "report/values/statement_headings.h"
+#include "report/values/table_values.h"
+#include "util/file/log_file.h"
 #include "util/file/path.h"
+#include "util/file/sys_helpers.h"
+#include "transactions/vouchers/trans_section.h"
 
 namespace
 {
@@ -14,28 +33,183 @@ constexpr int kBalanceSheetPage = 11005;
 constexpr int kIncomeStatementPage = 11006;
 constexpr int kBalanceSheetTemplateCommand = 33105;
 
+std::string ProgramTemplateFolder()
+{
+    return MakeFolderPath(CAppSettings::Get().GetProgramDataFolder(), "mall");
+}
+
+// Where the closing's default templates are read from.
+std::string g_templateFolder;
+
+// Before the closing's template files are read: the state follows it.
+void BeforeTemplateRead(const std::string& path, int fileVersion)
+{
+    CTemplateStateSources sources;
+    sources.accounts = &GetKontoHanterare();
+    sources.templateFolder = g_templateFolder;
+    sources.binFolder = GetFolderPart(path);
+    sources.fileVersion = fileVersion;
+    TakeTemplateStateFromClosing(GetClosing(), sources);
+    BrRr().closingOpen = false;
+}
+
+// What the statement printouts take from the closing.
+void FillPrintContext(CBokfData& closing)
+{
+    CBrRrPrintContext& context = BrRrPrintContext();
+    context.previousYear = !closing.HasNoPreviousYear();
+    context.companyName = closing.GetReportCompanyName(false);
+    context.zeroAmountText = closing.m_eFiling.GetValue() == 1 ? std::string("0") : GetZeroText();
+    for (int k = 0; k < 12; ++k)
+    {
+        const CAbbreviatedRow& row = closing.m_abbreviatedRows[k + 1];
+        context.groups[k].m_text = row.swedish;
+        context.groups[k].m_english = row.english;
+        context.groups[k].m_intervals = row.accounts;
+    }
+}
+
+// After every read of the program's closing.
+void AfterClosingRead(CBokfData& closing, int /*fileVersion*/)
+{
+    if (&closing != &GetClosing())
+        return;
+    CBrRrState& s = BrRr();
+    s.fileVersion = -1;
+    s.closingOpen = true;
+    s.locked = closing.IsLocked(CBaseBokfData::kPartClosing);
+    StoreTemplateStateInClosing(closing);
+    FillPrintContext(closing);
+    NoteAccountRowsBuilt();
+}
+
+// A template change marks the closing changed and goes into its fields;
+// also while it is read, when damaged template files gave way to the
+// defaults, so that those are saved.
+void TemplatesChanged()
+{
+    CBokfData& closing = GetClosing();
+    StoreTemplateStateInClosing(closing);
+    closing.SetModified(true);
+}
+
+void RefreshAppendixLinks(int /*rowId*/)
+{
+    if (CAppendixWork* work = GetAppendixWork())
+        work->RefreshTemplates();
+}
+
+// The notes of the annual report that refer to the row, "3,5".
+std::string NoteNumbersForId(int rowId)
+{
+    auto* link = dynamic_cast<CReportClosingLink*>(GetClosing().Hooks().report);
+    CReportDoc* document = link ? link->Ctrl().GetDataDoc() : nullptr;
+    if (!document)
+        return std::string();
+    CRepNotMan notes;
+    notes.SetDocument(document);
+    notes.Renumber();
+    return FormatNoteRefs(notes.CollectNotesForId(rowId), true);
+}
+
+// OK on a template page: the balance-sheet and income-statement rules of
+// the closing check for the page's list; with findings the check dialog
+// decides.
+bool CheckTemplateOnOk(bool balanceSheet, wxWindow* parent)
+{
+    CBokfData& closing = GetClosing();
+    if (!closing.IsOpen())
+        return true;
+    if (TemplateCheckFindings(closing, balanceSheet).empty())
+        return true;
+    return RunTemplateCheck(closing, parent, balanceSheet, !balanceSheet);
+}
+
+// "Skapa konto" of the row dialog: the register's create dialog.
+bool CreateAccount(wxWindow* parent)
+{
+    CKontoHanterare& store = GetKontoHanterare();
+    CKontoSkapaDlg dialog(parent, store, nullptr, 0, store.GetEnvironment().GetCompanyType(),
+                          store.GetEnvironment().GetMappingTable());
+    if (dialog.ShowModal() != wxID_OK || dialog.GetSavedNumber() == 0)
+        return false;
+    GetClosing().SetModified(true);
+    return true;
+}
+
+// The templates beside the program go into the data folder's "mall", where
+// every part of the program looks for them.
+void InstallTemplatesBesideTheProgram()
+{
+    const std::string shipped = FindShippedTemplateFolder(GetFolderPart(GetModuleFileNameText()));
+    std::string failed;
+    if (!shipped.empty() && !InstallShippedTemplates(shipped, ProgramTemplateFolder(), &failed))
+        WriteAppLog("Mallen kunde inte installeras: " + failed);
+}
+
 // The templates work on the program's account register; a program that
 // has not loaded its templates yet shows the default ones.
-void PrepareTemplates()
+void PrepareTemplates(bool balanceSheet)
 {
     CBrRrState& s = BrRr();
     if (!s.accounts)
         s.accounts = &GetKontoHanterare();
     if (s.templateFolder.empty())
-        s.templateFolder = MakeFolderPath(CAppSettings::Get().GetProgramDataFolder(), "mall");
+        s.templateFolder = g_templateFolder.empty() ? ProgramTemplateFolder() : g_templateFolder;
     if (s.balanceSheet.IsEmpty() && s.incomeStatement.IsEmpty())
+    {
         LoadBrRrTemplates(true, true, true);
+        NoteAccountRowsBuilt();
+    }
+    RefreshAccountRowsIfMappingChanged(balanceSheet);
 }
 
 CBaseDialog2* MakePage(bool balanceSheet)
 {
-    PrepareTemplates();
+    PrepareTemplates(balanceSheet);
     return new CBrRrMallDlg(balanceSheet);
 }
+
 } // namespace
+
+std::vector<std::string> TemplateCheckFindings(CBokfData& closing, bool balanceSheet)
+{
+    auto* transactions = dynamic_cast<CTransactionsSection*>(closing.Hooks().transactions);
+    CClosingCheckContext context(closing, GetKontoHanterare(),
+                                 transactions ? &transactions->ClosingTransactions() : nullptr);
+    CCheckList list;
+    CCheckRunner(context, list).CheckBalanceAndIncome(balanceSheet, !balanceSheet);
+    std::vector<std::string> findings;
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (!list.GetAt(i)->IsHeader())
+            for (const CCheck* finding = list.GetAt(i); finding; finding = finding->GetNext())
+                findings.push_back(finding->GetText().empty() ? finding->GetReferenceField(1) : finding->GetText());
+    return findings;
+}
+
+void InstallTemplateClosingHooks(const std::string& templateFolder)
+{
+    CBrRrState& s = BrRr();
+    g_templateFolder = templateFolder;
+    AddTrailingSlash(g_templateFolder);
+    s.templateFolder = g_templateFolder;
+    s.accounts = &GetKontoHanterare();
+    s.beforeRead = &BeforeTemplateRead;
+    s.onChanged = &TemplatesChanged;
+    s.refreshAppendixLinks = &RefreshAppendixLinks;
+    s.noteNumbersForId = &NoteNumbersForId;
+    BrRrPrintContext().pageHeader = [](CPrintData& print, const std::string& title) {
+        PrintClosingPageHeader(print, false, title);
+    };
+    CBrRrMallDlg::SetTemplateCheck(&CheckTemplateOnOk);
+    CBrRrSkapaRad::SetCreateAccount(&CreateAccount);
+    AddClosingReadObserver(GetClosing().Hooks(), &AfterClosingRead);
+}
 
 void RegisterTemplatesWork()
 {
+    InstallTemplatesBesideTheProgram();
+    InstallTemplateClosingHooks(ProgramTemplateFolder());
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterPage(kBalanceSheetPage, [](const SWorkContext&) { return MakePage(true); });
     registry.RegisterPage(kIncomeStatementPage, [](const SWorkContext&) { return MakePage(false); });

@@ -3,9 +3,16 @@
 #include "app/frame/base_dialog.h"
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_read_observers.h"
+#include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
 #include "print/view/preview_dialog.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/values/field_marks.h"
 #include "report/values/funk_data.h"
+#include "report/values/key_ratios.h"
+#include "report/values/table_values.h"
+#include "report/values/values_conversion.h"
 #include "report/values/values_state.h"
 
 namespace
@@ -30,6 +37,21 @@ public:
     }
 };
 
+CReportCtrl* ClosingReport()
+{
+    auto* link = dynamic_cast<CReportClosingLink*>(GetClosing().Hooks().report);
+    return link ? &link->Ctrl() : nullptr;
+}
+
+// After every read of the program's closing the key ratios read become the
+// last-known values.
+void AfterClosingRead(CBokfData& closing, int /*fileVersion*/)
+{
+    if (&closing == &GetClosing())
+        SeedKeyRatiosAfterRead();
+}
+
+
 void PrintFunkIncomeStatement(const SWorkContext& context)
 {
     CRRFunkData statement;
@@ -53,8 +75,29 @@ IChangeLock& GetClosingChangeLock()
     return lock;
 }
 
+void InstallValuesHooks()
+{
+    // The statement by function's allocation keys are installed by the
+    // company area, which owns the keys and the closing's use of them.
+    // A moved key ratio marks the report headings that show it.
+    SetFieldChangedHandler([](const std::string& name, CSaldoFromRadID&) {
+        if (CReportCtrl* report = ClosingReport(); report && report->GetDataDoc())
+            MarkHeadingsUsingField(*report->GetDataDoc(), name);
+    });
+    // The report's field placeholders show the new values.
+    SetKeyRatiosComputedHandler([] {
+        if (CReportCtrl* report = ClosingReport())
+            report->RefreshFieldManager();
+    });
+    const CAppSettings& settings = CAppSettings::Get();
+    SetZeroText(settings.GetSettingString("Nollsaldorepresentation"));
+    ShortStatementHeadings() = settings.GetSettingInt("KortRRRubrik", 0) == 1;
+    AddClosingReadObserver(GetClosing().Hooks(), &AfterClosingRead);
+}
+
 void RegisterValuesWork()
 {
+    InstallValuesHooks();
     CWorkRegistry::Get().RegisterCommand(kCmdFunkIncomeStatement, PrintFunkIncomeStatement,
                                          [](const SWorkContext& context) { return context.closing != nullptr; });
 }

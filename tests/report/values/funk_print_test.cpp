@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -210,6 +212,33 @@ TEST(StatementHeadings, HeadingBlocks)
         EXPECT_TRUE(PrintAmountColumnHeadings(print, c.flags, false, "Titel", false, facts));
         EXPECT_EQ(print.calls, c.calls) << c.name;
     }
+}
+
+// The closing's page header: title, then page, print date and fiscal year.
+TEST(StatementHeadings, ClosingPageHeader)
+{
+    CBokfData& closing = GetClosing();
+    closing.m_yearStart[0].SetDate(2025, 1, 1);
+    closing.m_yearEnd[0].SetDate(2025, 12, 31);
+    char today[16];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(today, sizeof today, "%Y-%m-%d", std::localtime(&now));
+    for (const bool english : {false, true})
+    {
+        CRecordingPrint print;
+        PrintClosingPageHeader(print, english, "Balansräkningsmall");
+        const std::vector<std::string> expected = {
+            "A0:Balansräkningsmall:1", english ? "A0:Page: 1:0" : "A0:Sida: 1:0",
+            std::string(english ? "A30:Printed: " : "A30:Utskrivet: ") + today + ":0",
+            "A65:Period: 2025-01-01 - 2025-12-31:1"};
+        EXPECT_EQ(print.calls, expected) << english;
+    }
+    CRecordingPrint untitled;
+    PrintClosingPageHeader(untitled, false, "");
+    ASSERT_EQ(untitled.calls.size(), 3u);
+    EXPECT_EQ(untitled.calls[0], "A0:Sida: 1:0");
+    closing.m_yearStart[0].SetEmpty();
+    closing.m_yearEnd[0].SetEmpty();
 }
 
 TEST(StatementHeadings, TextLines)

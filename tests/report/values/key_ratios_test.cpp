@@ -156,6 +156,34 @@ TEST_F(KeyRatios, ChangesAreReportedOnceAcrossObjects)
     EXPECT_FALSE(names.count("Soliditet"));
 }
 
+// After each computation the report's fields are reloaded: the handler sees
+// the new values, and a computation it starts itself is refused.
+TEST_F(KeyRatios, TheComputedHandlerSeesTheNewValuesOnce)
+{
+    int calls = 0;
+    bool inner = true;
+    std::string seen;
+    CSaldoFromRadID* current = nullptr;
+    SetKeyRatiosComputedHandler([&] {
+        ++calls;
+        CSaldoFromRadID other;
+        inner = other.ComputeKeyRatios(false);
+        if (current)
+            current->LookupKeyRatio("Rörelseresultat", seen);
+    });
+    CSaldoFromRadID values;
+    current = &values;
+    m_sources.rows.rr["Rörelseresultat"] = {"7.00", "2.00"};
+    ASSERT_TRUE(values.ComputeKeyRatios(false));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(inner);
+    EXPECT_EQ(seen, "7");
+    // The next computation runs again.
+    CSaldoFromRadID again;
+    EXPECT_TRUE(again.ComputeKeyRatios(false));
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(KeyRatios, AComputationInsideAnotherIsRefused)
 {
     CNyckeltalsHandler seeded;

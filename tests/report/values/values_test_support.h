@@ -123,6 +123,7 @@ public:
         SetKeyRatioInputsSource(nullptr);
         SetFieldChangedHandler(nullptr);
         SetKeyRatioWarning(nullptr);
+        SetKeyRatiosComputedHandler(nullptr);
         ResetLastKnownKeyRatios();
     }
 

@@ -122,7 +122,7 @@ TEST_F(GuideWindowTest, StartPageIsRegistered)
     CWorkRegistry::Get().Clear();
     RegisterGuideWork();
     EXPECT_NE(CWorkRegistry::Get().FindPage(10000), nullptr);
-    for (int command : {33150, 33084, 33085, 33086, 33087, 33064})
+    for (int command : {33150, 33062, 33084, 33085, 33086, 33087, 33064, 33123, 33034, 33049, 33035, 33036, 33124, 33131, 33092, 33093})
         EXPECT_NE(CWorkRegistry::Get().FindCommand(command), nullptr) << command;
     CWorkRegistry::Get().Clear();
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "accounts/konto_hanterare.h"
+#include "report/templates/account_intervals.h"
 #include "report/templates/row_lookups.h"
 #include "report/templates/template_loading.h"
 #include "tests/report/templates/template_test_support.h"
@@ -259,4 +260,62 @@ TEST(TemplatePage, PrintoutShowsTheLinesAndTheRowsWithTheirIntervals)
     const size_t at = text.rfind("Kundfordringar");
     ASSERT_NE(at, std::string::npos);
     EXPECT_NE(text.find("1510,1511", at), std::string::npos) << text;
+}
+
+TEST(TemplatePage, DroppingRowsMovesThemAndAnAccountsBaseAccount)
+{
+    Page p;
+    CBrRrTreeList& tree = p.editor->Tree();
+    CBrRrTreeNodePtrList& list = BrRr().balanceSheet;
+    const auto line = [&](const char* text) { return tree.FindLine(list.FindRowByText(text)); };
+    const auto parentId = [&](const char* text) {
+        const auto* parent = static_cast<const CBrRrMallNodeInfo*>(list.GetParent(list.FindRowByText(text)));
+        return parent ? parent->m_id : 0;
+    };
+    const int depth = p.editor->UndoDepth();
+
+    // The bank account's base account 1930 leaves "Kassa" for "Kundfordringar".
+    ASSERT_TRUE(p.editor->DropLine(line("1930 Konto"), line("Kundfordringar")));
+    EXPECT_TRUE(IntervalsContainAccount(p.Intervals(12), 1930));
+    EXPECT_TRUE(IntervalsContainAccount(p.Intervals(12), 1510));
+    EXPECT_FALSE(IntervalsContainAccount(p.Intervals(11), 1930));
+    EXPECT_TRUE(IntervalsContainAccount(p.Intervals(11), 1931));
+    EXPECT_EQ(parentId("1930 Konto"), 12);
+    ASSERT_NE(p.editor->Selected(), nullptr);
+    EXPECT_EQ(p.editor->Selected()->m_text, "1930 Konto");
+    EXPECT_EQ(p.editor->UndoDepth(), depth + 1);
+    EXPECT_EQ(p.editor->viewState, 20);
+
+    // A heading becomes the first child of a heading one level up.
+    ASSERT_TRUE(p.editor->DropLine(line("Korta"), line("Kassa")));
+    EXPECT_EQ(parentId("Korta"), 11);
+    EXPECT_EQ(list.IndexOf(list.FindRowById(24)), list.IndexOf(list.FindRowById(11)) + 1);
+
+    // The second root moves above the first.
+    ASSERT_TRUE(p.editor->DropLine(line("EGET KAPITAL OCH SKULDER"), line("TILLGÅNGAR")));
+    EXPECT_EQ(list.Row(0)->m_id, 20);
+
+    // Sum rows are not dragged; nothing happens without a target.
+    EXPECT_FALSE(p.editor->DropLine(line("SUMMA TILLGÅNGAR"), line("Kassa")));
+    EXPECT_FALSE(p.editor->DropLine(line("Kassa"), -1));
+}
+
+TEST(TemplatePage, DropsAreRefusedUnderDigitalFilingAndByTheLock)
+{
+    Page p;
+    CBrRrTreeList& tree = p.editor->Tree();
+    const auto line = [&](const char* text) { return tree.FindLine(BrRr().balanceSheet.FindRowByText(text)); };
+    p.editor->digitalClosing = true;
+    EXPECT_FALSE(p.editor->DropLine(line("1930 Konto"), line("Kundfordringar")));
+    p.editor->digitalClosing = false;
+    int asked = 0;
+    p.editor->mayChange = [&] {
+        ++asked;
+        return false;
+    };
+    EXPECT_FALSE(p.editor->DropLine(line("1930 Konto"), line("Kundfordringar")));
+    EXPECT_FALSE(p.editor->DropLine(line("Korta"), line("Kassa")));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(p.Intervals(12), "1510,1511");
+    EXPECT_EQ(p.editor->viewState, 1);
 }

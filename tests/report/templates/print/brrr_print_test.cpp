@@ -275,3 +275,53 @@ TEST(RowFormat, DefaultsByKindLevelAndTheRowsOwnValues)
     EXPECT_FALSE(GetRowTextFormat(nullptr, top, true, false, &list));
     EXPECT_FALSE(GetRowTextFormat(&f, nullptr, true, false, &list));
 }
+
+namespace
+{
+// A report page that prints a statement in its own output, as the annual
+// report printer does, and a line after it.
+class CReportHost : public CPrintDataRTF
+{
+public:
+    CReportHost(int kind, int mode) : m_kind(kind), m_mode(mode) {}
+    int PrintContents(unsigned) override
+    {
+        SetFont("Arial", 32, 10);
+        PrintAt(0, "Före", 1);
+        printed = PrintTemplateStatement(*this, m_kind, m_mode, "Balansräkning", true);
+        SetFont("Arial", 32, 10);
+        PrintAt(0, "Efter", 1);
+        return 1;
+    }
+    bool printed = false;
+
+private:
+    int m_kind;
+    int m_mode;
+};
+} // namespace
+
+TEST_F(BrRrPrintTest, AStatementPrintsInsideTheReportsOutput)
+{
+    CReportHost host(2, kPrintReportUnit | kPrintHeadingAmounts);
+    CPrintHandler handler;
+    handler.AddPrintData(&host, 0);
+    ASSERT_TRUE(handler.PreparePrinterPages(0, 0));
+    std::string path = folder / "report.pdf";
+    ASSERT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "report.pdf"));
+    const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+    EXPECT_TRUE(host.printed);
+    EXPECT_TRUE(HasLine(text, {"SUMMA TILLGÅNGAR", "1 000", "800"})) << text;
+    const size_t before = text.find("Före"), sum = text.find("SUMMA TILLGÅNGAR"), after = text.find("Efter");
+    ASSERT_NE(after, std::string::npos) << text;
+    EXPECT_LT(before, sum);
+    EXPECT_LT(sum, after);
+    EXPECT_EQ(BrRr().balanceSheet.m_title, ""); // the title was the printout's only
+
+    // The statement by function is not a template's: the report prints its title.
+    CReportHost other(3, kPrintReportUnit);
+    CPrintHandler second;
+    second.AddPrintData(&other, 0);
+    ASSERT_TRUE(second.PreparePrinterPages(0, 0));
+    EXPECT_FALSE(other.printed);
+}

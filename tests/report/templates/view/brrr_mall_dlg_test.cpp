@@ -4,8 +4,10 @@
 
 #include "report/templates/view/brrr_mall_dlg.h"
 
+#include <wx/app.h>
 #include <wx/choice.h>
 
+#include "print/view/preview_dialog.h"
 #include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
 #include "report/templates/view/konto_koppla_rad_dlg.h"
@@ -29,6 +31,8 @@
 
 namespace
 {
+int* g_relinks = nullptr;
+
 class TemplatePageWindow : public ::testing::Test
 {
 protected:
@@ -260,4 +264,139 @@ TEST_F(TemplatePageWindow, AbridgedSettingsDialogListsTheReplacedHeadings)
     dialog->OnOK();
     EXPECT_EQ(BrRr().abridged.m_intervals, before);
     EXPECT_EQ(presenter.boxes.size(), 1u);
+}
+
+// A row dragged with the mouse: the target heading is highlighted while the
+// button is down, and the drop moves the account's base account there.
+TEST_F(TemplatePageWindow, DraggingAnAccountRowOntoAnotherHeadingMovesIt)
+{
+    BrRr().showAllRows = true;
+    CBrRrMallDlg* page = Open(true);
+    CBrRrTreeList& tree = page->Editor().Tree();
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    CBrRrTreeNodePtrList& list = BrRr().balanceSheet;
+    const auto lineOf = [&](int account) {
+        for (int i = 0; i < tree.GetLineCount(); ++i)
+            if (tree.GetNodeAtLine(i)->m_kind == kNodeDocument &&
+                static_cast<const CBrRrMallNodeInfo*>(tree.GetNodeAtLine(i))->m_text.rfind(std::to_string(account), 0) == 0)
+                return i;
+        return -1;
+    };
+    CBrRrTreeListBox* box = page->GetTreeBox();
+    const int source = lineOf(1510);
+    const int target = tree.FindLine(list.FindRowById(154)); // "Kassa och bank"
+    ASSERT_GE(source, 0);
+    ASSERT_GE(target, 0);
+    // Same-side rows only: the drop lands on the heading of the assets side.
+    box->ScrollToRow(static_cast<size_t>(source));
+    windowtest::ProcessEvents();
+    const auto pointOf = [&](int line) {
+        const wxRect rect = box->GetItemRect(static_cast<size_t>(line));
+        return wxPoint(rect.GetLeft() + 40, rect.GetTop() + rect.GetHeight() / 2);
+    };
+    const auto send = [&](wxEventType type, int line, bool down) {
+        wxMouseEvent event(type);
+        event.SetPosition(pointOf(line));
+        event.m_leftDown = down;
+        event.SetEventObject(box);
+        box->GetEventHandler()->ProcessEvent(event);
+    };
+    if (box->GetItemRect(static_cast<size_t>(target)).IsEmpty())
+        box->ScrollToRow(static_cast<size_t>(std::min(source, target)));
+    windowtest::ProcessEvents();
+    // Both lines are on the screen.
+    ASSERT_FALSE(box->GetItemRect(static_cast<size_t>(source)).IsEmpty());
+    ASSERT_FALSE(box->GetItemRect(static_cast<size_t>(target)).IsEmpty());
+    send(wxEVT_LEFT_DOWN, source, true);
+    send(wxEVT_MOTION, target, true);
+    EXPECT_EQ(box->GetDropTargetLine(), target);
+    send(wxEVT_LEFT_UP, target, false);
+    EXPECT_EQ(box->GetDropTargetLine(), -1);
+    windowtest::ProcessEvents();
+    const CBrRrMallNodeInfo* row = list.Row(list.IndexOf(list.FindRowById(154)));
+    EXPECT_NE(row->m_intervals.find("1510"), std::string::npos) << row->m_intervals;
+    EXPECT_EQ(box->GetItemCount(), static_cast<size_t>(tree.GetLineCount()));
+    EXPECT_EQ(page->Editor().viewState, 20);
+}
+
+TEST_F(TemplatePageWindow, OkRunsTheTemplateCheckAndOnlyAPassRelinksTheAppendices)
+{
+    CBrRrMallDlg* page = Open(true);
+    int checks = 0, relinks = 0;
+    bool pass = false;
+    CBrRrMallDlg::SetTemplateCheck([&](bool balanceSheet, wxWindow*) {
+        ++checks;
+        EXPECT_TRUE(balanceSheet);
+        return pass;
+    });
+    BrRr().refreshAppendixLinks = [](int) { ++*g_relinks; };
+    g_relinks = &relinks;
+    page->OnOK();
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(relinks, 0);
+    pass = true;
+    page->OnOK();
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(relinks, 1);
+    CBrRrMallDlg::SetTemplateCheck(nullptr);
+    g_relinks = nullptr;
+}
+
+TEST_F(TemplatePageWindow, CreateAccountIsOfferedForAccountRowsOnly)
+{
+    BrRr().showAllRows = true;
+    CBrRrMallEditor editor(true);
+    editor.ExpandAll();
+    int created = 0;
+    CBrRrSkapaRad::SetCreateAccount([&](wxWindow*) {
+        ++created;
+        CKonto* konto = accounts.GetOrCreateKonto(1940);
+        konto->m_namn = "Placering";
+        konto->m_baskonto = 1940;
+        return true;
+    });
+    auto* dialog = new CBrRrSkapaRad(editor, nullptr);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    wxWindow* button = dialog->FindWindow(CBrRrSkapaRad::kCreateAccountId);
+    ASSERT_NE(button, nullptr);
+    SRowEditInput input = dialog->Input();
+    EXPECT_FALSE(button->IsEnabled()); // a heading is proposed
+    input.type = kRowAccount;
+    dialog->SetInput(input);
+    EXPECT_TRUE(button->IsEnabled());
+    EXPECT_FALSE(dialog->FindWindow(wxID_OK)->IsEnabled());
+    dialog->OnCreateAccount();
+    EXPECT_EQ(created, 1);
+    // The caller's rebuild places the new account under its heading.
+    const int rows = BrRr().balanceSheet.GetCount();
+    RebuildAccountRows(BrRr().balanceSheet);
+    EXPECT_EQ(BrRr().balanceSheet.GetCount(), rows + 1);
+    CBrRrSkapaRad::SetCreateAccount(nullptr);
+}
+
+// "Förhandsgranska ..." and "Skriv ut" show their pages laid out: the
+// statement with its amounts and the tree list.
+TEST_F(TemplatePageWindow, PreviewAndPrintShowTheirPages)
+{
+    CBrRrMallDlg* page = Open(true);
+    for (int command : {CBrRrMallDlg::kPreviewId, CBrRrMallDlg::kPrintId})
+    {
+        int pages = -1;
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* preview = dynamic_cast<CPreviewDlg*>(window); preview && preview->IsShown())
+                {
+                    pages = preview->GetJob()->GetPageStore().GetPageCount();
+                    preview->EndModal(wxID_CANCEL);
+                }
+        });
+        page->RunCommand(command);
+        windowtest::ProcessEvents();
+        EXPECT_GT(pages, 0) << command;
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/window.h>
 
 #include "accounts/account_hooks.h"
@@ -12,6 +14,7 @@
 #include "report/values/funk_data.h"
 #include "report/values/values_state.h"
 #include "report/values/view/values_work.h"
+#include "tests/report/values/values_test_support.h"
 #include "tests/support/window_test.h"
 
 namespace
@@ -94,5 +97,43 @@ TEST(ValuesWork, PreviewOfTheStatement)
     ReportPrintMode() = false;
     store.DeleteAllKonton();
     closing.m_functionTemplateVersion = -1;
+}
+} // namespace
+
+namespace
+{
+// Every read of the program's closing seeds the key ratios: a computation
+// after it reports only what moved since.
+TEST(ValuesWork, AReadOfTheClosingSeedsTheKeyRatios)
+{
+    CScopedKeyRatioSources sources;
+    sources.rows.rr = {{"Nettoomsättning", {"1000.00", "900.00"}}, {"Rörelseresultat", {"100.00", "50.00"}}};
+    sources.rows.br = {{"Eget Kapital", {"400.00", "300.00"}}};
+    sources.rows.assets[0] = "800.00";
+    sources.rows.assets[1] = "700.00";
+    CWorkRegistry::Get().Clear();
+    RegisterValuesWork();
+    int observers = 0;
+    for (auto* observer : GetClosing().Hooks().afterRead)
+        if (observer)
+        {
+            ++observers;
+            observer(GetClosing(), 150);
+        }
+    EXPECT_GE(observers, 1);
+    std::vector<std::string> changed;
+    SetFieldChangedHandler([&](const std::string& name, CSaldoFromRadID&) { changed.push_back(name); });
+    CSaldoFromRadID unchanged(true);
+    EXPECT_EQ(changed, std::vector<std::string>{});
+    sources.rows.rr["Rörelseresultat"] = {"120.00", "50.00"};
+    CSaldoFromRadID moved(true);
+    EXPECT_NE(std::find(changed.begin(), changed.end(), "Rörelseresultat"), changed.end());
+    // Registering again takes no second slot.
+    RegisterValuesWork();
+    int again = 0;
+    for (auto* observer : GetClosing().Hooks().afterRead)
+        again += observer ? 1 : 0;
+    EXPECT_EQ(again, observers);
+    CWorkRegistry::Get().Clear();
 }
 } // namespace

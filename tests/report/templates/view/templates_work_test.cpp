@@ -1,0 +1,245 @@
+// The program's closing and its templates: what a saved closing holds comes
+// back into the statements when it is read again, with this year's and last
+// year's amounts, and a mapping change moves the amount to its new heading.
+
+#include "report/templates/view/templates_work.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "accounts/account_hooks.h"
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "app/sections/closing_sections.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
+#include "closing/closing_open.h"
+#include "report/templates/template_closing_state.h"
+#include "report/templates/template_loading.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "tests/util/file/temp_folder_fixture.h"
+#include "util/value/num_text.h"
+
+namespace
+{
+const std::string kMall = std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/";
+
+std::string Amount(const CNum& value) { return value.FormatText(0, U'.', kNumSepNone); }
+
+class ProgramClosingTemplates : public CTempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CTempFolderTest::SetUp();
+        ResetBrRrState();
+        m_previous = SetClosing(&m_closing);
+        m_sections = std::make_unique<CClosingSections>(m_closing, kMall, CClosingSections::EAccountStore::Program);
+        ASSERT_TRUE(m_sections->IsComplete());
+        InstallTemplateClosingHooks(kMall);
+    }
+    void TearDown() override
+    {
+        m_closing.Clear();
+        m_closing.UnlockFolder();
+        m_sections.reset();
+        SetClosing(m_previous);
+        ResetBrRrState();
+        CTempFolderTest::TearDown();
+    }
+    std::string Folder() { return Path("Bokslut 2025") + "/"; }
+
+    // With `booked` the closing balances both years: the bank holds the
+    // equity of 50 000 and the booked profits of 520 000 and 480 000.
+    void SaveK2Closing(bool booked = false)
+    {
+        ASSERT_TRUE(std::filesystem::create_directories(Folder() + "bin"));
+        m_closing.Environment().closingFolder = Folder();
+        m_closing.Environment().automationServer = true;
+        ASSERT_TRUE(m_closing.LockFolder());
+        m_closing.SetOpen(true);
+        m_closing.m_closingName = "Bokslut 2025";
+        m_closing.m_framework = 2;
+        m_closing.m_yearStart[0].Parse("2025-01-01");
+        m_closing.m_yearEnd[0].Parse("2025-12-31");
+        m_closing.m_yearStart[1].Parse("2024-01-01");
+        m_closing.m_yearEnd[1].Parse("2024-12-31");
+        // number, this year, last year
+        std::vector<std::tuple<int, int, int>> konton = {
+            {1930, 156000, 120500}, {2081, -50000, -50000}, {3010, -640000, -590000}, {5010, 120000, 110000}};
+        if (booked)
+        {
+            konton[0] = {1930, 570000, 530000};
+            konton.push_back({2099, -520000, -480000});
+            konton.push_back({8999, 520000, 480000});
+        }
+        for (const auto& [number, balance, previous] : konton)
+        {
+            CKonto* konto = m_sections->Accounts().GetOrCreateKonto(number);
+            konto->m_namn = "Konto " + std::to_string(number);
+            konto->m_baskonto = number;
+            konto->m_bokfSaldo = balance;
+            konto->m_fgSaldo = previous;
+        }
+        BrRr().accounts = &m_sections->Accounts();
+        ASSERT_EQ(LoadBrRrTemplates(true, true, true), 1);
+        ASSERT_TRUE(m_closing.Save(CStandardGetBin(Folder())));
+        m_closing.Clear();
+        m_closing.UnlockFolder();
+        BrRr().balanceSheet.DeleteAll();
+        BrRr().incomeStatement.DeleteAll();
+        BrRr().regime = 3;
+        BrRr().accounts = nullptr;
+    }
+
+    int Open()
+    {
+        CClosingOpenRequest request;
+        request.closingFolder = Folder();
+        request.interactive = false;
+        request.silent = true;
+        request.allowOtherMode = true;
+        return OpenClosingFolder(m_closing, request);
+    }
+
+    CBokfData m_closing;
+    CBokfData* m_previous = nullptr;
+    std::unique_ptr<CClosingSections> m_sections;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scope{&m_presenter};
+};
+
+TEST_F(ProgramClosingTemplates, AReadClosingShowsBothYearsAndFollowsAMappingChange)
+{
+    SaveK2Closing();
+    ASSERT_EQ(Open(), kReadOk);
+    CBrRrState& s = BrRr();
+    EXPECT_TRUE(s.closingOpen);
+    EXPECT_EQ(s.regime, 2);
+    EXPECT_EQ(s.defaultBrName, "brk2.mal");
+    EXPECT_EQ(s.accounts, &GetKontoHanterare());
+    EXPECT_EQ(s.fileVersion, -1);
+
+    ASSERT_TRUE(s.balanceSheet.CalculateRowAmounts(0));
+    const CBrRrMallNodeInfo* cash = s.balanceSheet.FindRowById(154);
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->m_text, "Kassa och bank");
+    EXPECT_EQ(Amount(cash->m_current), "156000.00");
+    EXPECT_EQ(Amount(cash->m_previous), "120500.00");
+    ASSERT_TRUE(s.incomeStatement.CalculateRowAmounts(1));
+    const CBrRrMallNodeInfo* sales = s.incomeStatement.FindRowByText("Nettoomsättning");
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(Amount(sales->m_current), "640000.00");
+    EXPECT_EQ(Amount(sales->m_previous), "590000.00");
+
+    // The bank account mapped to trade receivables.
+    GetKontoHanterare().FindKonto(1930)->m_baskonto = 1510;
+    ASSERT_TRUE(RefreshAccountRowsIfMappingChanged(true));
+    ASSERT_TRUE(s.balanceSheet.CalculateRowAmounts(0));
+    EXPECT_EQ(Amount(s.balanceSheet.FindRowById(140)->m_current), "156000.00");
+    EXPECT_EQ(Amount(s.balanceSheet.FindRowById(140)->m_previous), "120500.00");
+    EXPECT_TRUE(s.balanceSheet.FindRowById(154)->m_current.IsEmpty() ||
+                Amount(s.balanceSheet.FindRowById(154)->m_current) == "0.00");
+}
+
+TEST_F(ProgramClosingTemplates, ATemplateChangeMarksTheClosingAndStoresItsRows)
+{
+    SaveK2Closing();
+    ASSERT_EQ(Open(), kReadOk);
+    m_closing.SetModified(false);
+    BrRr().abridged.m_intervals = "3000-3999";
+    BrRr().rrRoundCur = 77;
+    ASSERT_NE(BrRr().onChanged, nullptr);
+    BrRr().onChanged();
+    EXPECT_TRUE(m_closing.IsModified());
+    EXPECT_EQ(m_closing.m_abbreviatedRows[0].accounts, "3000-3999");
+    EXPECT_EQ(m_closing.m_roundingRows[2], 77);
+}
+TEST_F(ProgramClosingTemplates, TheTemplateCheckOfOkFindsAnUnbalancedBalanceSheet)
+{
+    SaveK2Closing(true);
+    ASSERT_EQ(Open(), kReadOk);
+    const std::vector<std::string> none = TemplateCheckFindings(m_closing, true);
+    for (const std::string& finding : none)
+        ADD_FAILURE() << "[" << finding << "]";
+    GetKontoHanterare().FindKonto(1930)->m_bokfSaldo = 569000;
+    const std::vector<std::string> findings = TemplateCheckFindings(m_closing, true);
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(findings.front(), "Balansräkningen innevarande år balanserar inte");
+}
+} // namespace
+
+namespace
+{
+// A damaged "Br.bin" gives way to the default template when the user agrees:
+// the closing opens with it and is marked changed, so that it is saved.
+TEST_F(ProgramClosingTemplates, ADamagedBalanceSheetFileOpensWithTheDefaultsMarkedForSaving)
+{
+    SaveK2Closing();
+    {
+        std::ofstream damaged(Folder() + "bin/Br.bin", std::ios::binary | std::ios::trunc);
+        damaged << "#RUBRIK Trasig\r\n#ID 1\r\n";
+    }
+    m_presenter.answers = {1}; // "Ja": the default template
+    ASSERT_EQ(Open(), kReadOk);
+    EXPECT_FALSE(m_presenter.boxes.empty());
+    EXPECT_TRUE(m_closing.IsModified());
+    ASSERT_NE(BrRr().balanceSheet.FindRowById(154), nullptr);
+    EXPECT_NE(BrRr().balanceSheet.FindRowByText("1930 Konto 1930"), nullptr);
+}
+} // namespace
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include "report/templates/view/brrr_mall_dlg.h"
+#include "tests/support/window_test.h"
+
+namespace
+{
+// The test company (a copy of what the build wrote): once its accounts are
+// mapped, its K2 balance sheet page shows the bank's balance of this year
+// and of last year as its books give them: 87 500 brought in, 73 600 after
+// the year's payments.
+TEST_F(ProgramClosingTemplates, TheTestCompanysBalanceSheetPage)
+{
+    namespace fs = std::filesystem;
+    fs::copy(TAMRELL_TEST_COMPANY_CLOSING, Folder(), fs::copy_options::recursive);
+    fs::remove(Folder() + "TrLock.dat");
+    ASSERT_EQ(Open(), kReadOk);
+    EXPECT_EQ(BrRr().regime, 2);
+    // The books come from an SIE file read without a mapping table: no
+    // account has a base account yet, so the statements hold no amounts.
+    const CBrRrMallNodeInfo* cash = BrRr().balanceSheet.FindRowById(154);
+    ASSERT_NE(cash, nullptr);
+    ASSERT_TRUE(BrRr().balanceSheet.CalculateRowAmounts(0));
+    EXPECT_TRUE(cash->m_current.IsEmpty() || Amount(cash->m_current) == "0.00");
+    // The user maps every account to the base account of its own number;
+    // the page made after it shows the mapping.
+    for (const auto& konto : GetKontoHanterare().GetKonton())
+        konto->m_baskonto = konto->m_nummer;
+    EXPECT_TRUE(RefreshAccountRowsIfMappingChanged(true));
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("Balansräkningsmall"), wxDefaultPosition,
+                              wxSize(1000, 700));
+    frame->SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* page = new CBrRrMallDlg(true);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Add(page, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    cash = BrRr().balanceSheet.FindRowById(154);
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(Amount(cash->m_current), "73600.00");
+    EXPECT_EQ(Amount(cash->m_previous), "87500.00");
+    const CBrRrTreeList& tree = page->Editor().Tree();
+    EXPECT_GE(tree.FindLine(cash), 0);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_page_11005_test_company").empty());
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+} // namespace
