@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "closing/bokf_data.h"
+#include "closing/company_file.h"
 #include "closing/record_io.h"
 #include "closing/settings/start_data.h"
 #include "company/styrelse_kontakt.h"
@@ -304,7 +306,14 @@ std::string CCompanyStartData::GetReportCompanyName(bool whole) const
 
 int CCompanyStartData::GetCompanyForm() const
 {
+    if (m_current->m_companyForm <= 0 && m_formFallback)
+        return m_formFallback();
     return m_current->m_companyForm;
+}
+
+int CompanyFileForm(const CBokfData& closing)
+{
+    return ReadCompanyFormCached(closing.Environment().companyFolder);
 }
 
 void CCompanyStartData::SetCompanyForm(int form)

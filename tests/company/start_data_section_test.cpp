@@ -49,7 +49,9 @@ struct Fixture
         OpenBytes(tmp, bytes + CBytes().Int(0x7777).Get(), file);
         const bool ok = section.Load(file);
         if (ok)
+        {
             EXPECT_EQ(file.ReadInt(), 0x7777) << "the section is read exactly, version " << version;
+        }
         return ok;
     }
     CPCacheFile file;
@@ -225,4 +227,25 @@ TEST(CompanyStartData, OldBoardTextsBecomeMembers)
         EXPECT_EQ(p.GetArRoll(), expected[i].arRole) << i;
         EXPECT_EQ(p.GetRollValue(kRollManagingDirector), expected[i].managingDirector) << i;
     }
+}
+
+#include "closing/bokf_data.h"
+#include "closing/company_file.h"
+
+// The section stores no form code: a record without one answers the form of
+// the closing's company file, a chosen form is kept.
+TEST(CompanyStartData, TheCompanyFormFallsBackToTheCompanyFile)
+{
+    CTmpDirectory tmp;
+    CBokfData closing;
+    closing.Environment().companyFolder = tmp.Create();
+    EXPECT_EQ(CompanyFileForm(closing), 0) << "no company file";
+    ASSERT_TRUE(WriteCompanyFile(closing.Environment().companyFolder, "Handelsbolaget", 3));
+    EXPECT_EQ(CompanyFileForm(closing), 3);
+
+    Fixture f;
+    f.section.SetCompanyFormFallback([&closing] { return CompanyFileForm(closing); });
+    EXPECT_EQ(f.section.GetCompanyForm(), 3);
+    f.section.SetCompanyForm(1);
+    EXPECT_EQ(f.section.GetCompanyForm(), 1);
 }
