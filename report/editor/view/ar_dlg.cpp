@@ -11,6 +11,7 @@
 #include <wx/tglbtn.h>
 #include <wx/treectrl.h>
 
+#include "app/frame/app_main_frame.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/editor_keys.h"
@@ -21,7 +22,9 @@
 #include "report/editor/ar_font_settings.h"
 #include "report/editor/document_commands.h"
 #include "report/editor/modify_doc_model.h"
+#include "report/editor/view/ar_field_dlg.h"
 #include "report/editor/view/ar_s_dlg.h"
+#include "report/editor/field_picker.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/rich_markup_text_box.h"
 #include "report/editor/view/translate_dlg.h"
@@ -450,6 +453,14 @@ bool CArDlg::RunCommand(int command)
     case kCmdModifyDocumentKey:
         OpenModifyDocumentDialog(false, false);
         return true;
+    case kCmdFields:
+    case kCmdFieldsMenu:
+    {
+        wxWindow* focus = FindFocus();
+        const bool grid = focus && (focus == m_grid || m_grid->IsDescendant(focus));
+        InsertField(grid);
+        return true;
+    }
     case kCmdExportDocument:
         ExportShownDocument();
         return true;
@@ -520,6 +531,12 @@ void CArDlg::OnCellChanged(wxGridEvent& event)
         return;
     table = static_cast<CRepTabell*>(part);
     const std::string text = FromBox(m_grid->GetCellValue(row, col));
+    WriteCell(table, row, col, text);
+}
+
+void CArDlg::WriteCell(CRepTabell* table, int row, int col, const std::string& text)
+{
+    CReportRub* heading = m_lines[m_selected].heading;
     if (m_english)
         table->SetCellTextEnglish(col, row, text);
     else
@@ -697,5 +714,48 @@ bool CArDlg::CreateStandardDocuments()
     if (!confirmed || !ctrl.ApplyChosenStructure())
         return false;
     ShowAfterStructureChange(shown);
+    return true;
+}
+
+bool CArDlg::InsertField(bool intoGrid)
+{
+    if (!m_report || m_selected < 0)
+        return false;
+    const bool textTarget = !intoGrid;
+    std::string name;
+    const int code = m_dialogs.fields ? m_dialogs.fields(textTarget, name)
+                                      : RunFieldDialog(this, *m_report, m_review, textTarget, m_digitalFiling, name);
+    if (code == CArFieldDlg::kResultBasicData)
+    {
+        if (CAppMainFrame* frame = dynamic_cast<CAppMainFrame*>(wxGetTopLevelParent(this)))
+            frame->ShowPage(kBasicDataPageId);
+        return false;
+    }
+    if ((code != CArFieldDlg::kResultTransfer && code != CArFieldDlg::kResultAmount) || name.empty() || m_review)
+        return false;
+    const std::string placeholder = FieldPlaceholder(name, code == CArFieldDlg::kResultAmount);
+    if (textTarget)
+    {
+        if (m_shown.bodyPart < 0 || !OnCtrlMayInput(kIdBody, 0))
+            return false;
+        if (m_body->HasSelection())
+            m_body->DeleteSelection();
+        m_body->WriteText(Wx(placeholder));
+        m_body->MarkDirty();
+        return StoreShown();
+    }
+    CRepTabell* shownTable = ShownTable();
+    const int row = m_grid->GetGridCursorRow();
+    const int col = m_grid->GetGridCursorCol();
+    if (!shownTable || row < 0 || col < 0 || !OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    CReportAlt* alt = heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
+    if (!part || !part->IsTable())
+        return false;
+    const std::string text = FromBox(m_grid->GetCellValue(row, col)) + placeholder;
+    m_grid->SetCellValue(row, col, ToBox(text));
+    WriteCell(static_cast<CRepTabell*>(part), row, col, text);
     return true;
 }

@@ -52,6 +52,8 @@ public:
     static constexpr int kCmdModifyDocumentKey = 40801;
     static constexpr int kCmdExportDocument = 45021;
     static constexpr int kCmdImportDocument = 45022;
+    static constexpr int kCmdFields = 9836;
+    static constexpr int kCmdFieldsMenu = 45017;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -89,6 +91,9 @@ public:
     // "Skapa standarddokument" in add mode; the chosen template headings are
     // added to the report and the tree is filled again.
     bool CreateStandardDocuments();
+    // "Hämta grunduppgifter": the picked field goes in as "#name#" at the
+    // body text's insertion point, or into the grid's current cell.
+    bool InsertField(bool intoGrid);
 
     // The modal dialogs of the commands; tests put their own in place.
     struct CDocumentDialogs
@@ -96,6 +101,7 @@ public:
         std::function<int()> chooseNew;                // 9518, 1007, 9519 or 0
         std::function<bool(CModifyDocModel&)> modify;  // true after OK
         std::function<bool(CArCtrl&)> standardDocs;    // true after "Skapa"
+        std::function<int(bool textTarget, std::string& name)> fields; // the field dialog's result
     };
     void SetDocumentDialogs(CDocumentDialogs dialogs) { m_dialogs = std::move(dialogs); }
     // The file dialogs of the export and import (null: the program's own).
@@ -119,7 +125,7 @@ public:
                id == kCmdSwedish || id == kCmdTranslate || id == kCmdMoveDown || id == kCmdMoveUp ||
                id == kCmdDeleteDocument || id == kCmdCopyBalance || id == kCmdCreateDocument ||
                id == kCmdModifyDocument || id == kCmdModifyDocumentKey || id == kCmdExportDocument ||
-               id == kCmdImportDocument;
+               id == kCmdImportDocument || id == kCmdFields || id == kCmdFieldsMenu;
     }
 
     bool OnKillActive() override;
@@ -138,6 +144,8 @@ private:
     void OnTreeSelection(wxTreeEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void ShowAfterStructureChange(CReportRub* select);
+    void WriteCell(CRepTabell* table, int row, int col, const std::string& text);
+    static constexpr int kBasicDataPageId = 11003;
 
     CReportCtrl* m_report;
     bool m_review;

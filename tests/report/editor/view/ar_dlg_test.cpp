@@ -9,6 +9,8 @@
 #include <wx/frame.h>
 #include <wx/spinctrl.h>
 #include <wx/grid.h>
+#include <wx/listctrl.h>
+#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -18,6 +20,7 @@
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/ar_s_dlg.h"
+#include "report/editor/view/ar_field_dlg.h"
 #include "report/ctrl/rep_diff_doc.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/document_commands.h"
@@ -498,4 +501,58 @@ TEST_F(ArDlgTest, StandardDocumentDialogListsChecksAndSearches)
     EXPECT_EQ(d->m_chosen, 1);
     EXPECT_EQ(c->m_chosen, 1);
     EXPECT_EQ(b->m_chosen, 0);
+}
+
+TEST_F(ArDlgTest, PickedFieldGoesIntoTheBodyText)
+{
+    CReportRub* first = report.GetDataDoc()->GetHeading(0);
+    CArDlg::CDocumentDialogs dialogs;
+    bool askedForText = false;
+    dialogs.fields = [&](bool textTarget, std::string& name) {
+        askedForText = textTarget;
+        name = "Företagsnamn";
+        return CArFieldDlg::kResultTransfer;
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    dialog->GetBodyBox()->SetMarkup("Bolaget ");
+    dialog->GetBodyBox()->MarkDirty();
+    ASSERT_TRUE(dialog->StoreShown());
+    dialog->GetBodyBox()->SetInsertionPointEnd();
+    ASSERT_TRUE(dialog->InsertField(false));
+    EXPECT_TRUE(askedForText);
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), "Bolaget #Företagsnamn#");
+
+    // "&Stäng" inserts nothing.
+    dialogs.fields = [](bool, std::string& name) {
+        name.clear();
+        return CArFieldDlg::kResultClose;
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    EXPECT_FALSE(dialog->InsertField(false));
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), "Bolaget #Företagsnamn#");
+}
+
+TEST_F(ArDlgTest, FieldDialogListsTheFieldsAndAsksBeforeStoringOnClose)
+{
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    std::string picked;
+    auto* page = new CArFieldDlg(report, false, true, false, &picked);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    // Without an installed field source only the officers are listed.
+    ASSERT_GE(page->GetLines().size(), 2u);
+    EXPECT_EQ(page->GetList()->GetItemCount(), static_cast<int>(page->GetLines().size()));
+    // A locked report that is not unlocked offers no transfer.
+    EXPECT_FALSE(page->GetTransferButton(false)->IsEnabled());
+    EXPECT_FALSE(page->Transfer(false));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_field_dlg").empty());
+    // "&Stäng" asks the lock question before the field values are stored.
+    page->CloseStoring();
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(page->GetResultCode(), CArFieldDlg::kResultClose);
+    EXPECT_TRUE(picked.empty());
 }
