@@ -19,6 +19,7 @@
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
 #include "report/editor/text_translate_item.h"
+#include "report/editor/alt_grid_data.h"
 #include "report/editor/ar_font_settings.h"
 #include "report/editor/document_commands.h"
 #include "report/editor/modify_doc_model.h"
@@ -416,13 +417,10 @@ bool CArDlg::RunCommand(int command)
     switch (command)
     {
     case kCmdBold:
-        m_body->ToggleStyle(IMarkupTextBox::EStyle::Bold);
-        return true;
     case kCmdItalic:
-        m_body->ToggleStyle(IMarkupTextBox::EStyle::Italic);
-        return true;
     case kCmdUnderline:
-        m_body->ToggleStyle(IMarkupTextBox::EStyle::Underline);
+    case kCmdSuperscript:
+        ToggleBodyStyle(command);
         return true;
     case kCmdEdit:
         SetReviewMode(!m_review);
@@ -757,5 +755,23 @@ bool CArDlg::InsertField(bool intoGrid)
     const std::string text = FromBox(m_grid->GetCellValue(row, col)) + placeholder;
     m_grid->SetCellValue(row, col, ToBox(text));
     WriteCell(static_cast<CRepTabell*>(part), row, col, text);
+    return true;
+}
+
+bool CArDlg::ToggleBodyStyle(int command)
+{
+    if (m_review || m_selected < 0 || m_shown.bodyPart < 0)
+        return false;
+    if (command != kCmdSuperscript && m_digitalFiling &&
+        !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId()))
+        return false;
+    if (!OnCtrlMayInput(kIdBody, 0))
+        return false;
+    const IMarkupTextBox::EStyle style = command == kCmdBold        ? IMarkupTextBox::EStyle::Bold
+                                         : command == kCmdItalic    ? IMarkupTextBox::EStyle::Italic
+                                         : command == kCmdUnderline ? IMarkupTextBox::EStyle::Underline
+                                                                    : IMarkupTextBox::EStyle::Superscript;
+    m_body->ToggleStyle(style);
+    m_body->MarkDirty();
     return true;
 }

@@ -52,6 +52,7 @@ public:
     static constexpr int kCmdModifyDocumentKey = 40801;
     static constexpr int kCmdExportDocument = 45021;
     static constexpr int kCmdImportDocument = 45022;
+    static constexpr int kCmdSuperscript = 45012;
     static constexpr int kCmdFields = 9836;
     static constexpr int kCmdFieldsMenu = 45017;
 
@@ -94,6 +95,10 @@ public:
     // "Hämta grunduppgifter": the picked field goes in as "#name#" at the
     // body text's insertion point, or into the grid's current cell.
     bool InsertField(bool intoGrid);
+    // A style of the body text's selection, after the lock question; with
+    // digital filing bold, italic and underline only in the free-text
+    // documents.
+    bool ToggleBodyStyle(int command);
 
     // The modal dialogs of the commands; tests put their own in place.
     struct CDocumentDialogs
@@ -125,7 +130,8 @@ public:
                id == kCmdSwedish || id == kCmdTranslate || id == kCmdMoveDown || id == kCmdMoveUp ||
                id == kCmdDeleteDocument || id == kCmdCopyBalance || id == kCmdCreateDocument ||
                id == kCmdModifyDocument || id == kCmdModifyDocumentKey || id == kCmdExportDocument ||
-               id == kCmdImportDocument || id == kCmdFields || id == kCmdFieldsMenu;
+               id == kCmdImportDocument || id == kCmdFields || id == kCmdFieldsMenu ||
+               id == kCmdSuperscript;
     }
 
     bool OnKillActive() override;

@@ -556,3 +556,26 @@ TEST_F(ArDlgTest, FieldDialogListsTheFieldsAndAsksBeforeStoringOnClose)
     EXPECT_EQ(page->GetResultCode(), CArFieldDlg::kResultClose);
     EXPECT_TRUE(picked.empty());
 }
+
+TEST_F(ArDlgTest, StylesAskTheLockQuestionAndFollowTheFilingRule)
+{
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CRichMarkupTextBox* body = dialog->GetBodyBox();
+    body->SetMarkup("Tio upphöjt till tre");
+    body->SetSelection(0, 3);
+    // Refused unlock: the text keeps its look.
+    EXPECT_FALSE(dialog->ToggleBodyStyle(CArDlg::kCmdSuperscript));
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(body->GetMarkup(), "Tio upphöjt till tre");
+    lock.answer = true;
+    EXPECT_TRUE(dialog->ToggleBodyStyle(CArDlg::kCmdSuperscript));
+    EXPECT_EQ(body->GetMarkup().substr(0, 2), "@u");
+
+    // With digital filing, bold only in the free-text documents; superscript anywhere.
+    dialog->SetDigitalFiling(true);
+    report.GetDataDoc()->GetHeading(0)->m_docId = "S0010";
+    EXPECT_FALSE(dialog->ToggleBodyStyle(CArDlg::kCmdBold));
+    report.GetDataDoc()->GetHeading(0)->m_docId = "S1900";
+    EXPECT_TRUE(dialog->ToggleBodyStyle(CArDlg::kCmdBold));
+}
