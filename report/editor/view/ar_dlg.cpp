@@ -25,6 +25,7 @@
 #include "report/editor/modify_doc_model.h"
 #include "report/editor/view/ar_field_dlg.h"
 #include "report/editor/view/ar_s_dlg.h"
+#include "report/editor/view/trace_account_dlg.h"
 #include "report/editor/field_picker.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/rich_markup_text_box.h"
@@ -451,6 +452,9 @@ bool CArDlg::RunCommand(int command)
     case kCmdModifyDocumentKey:
         OpenModifyDocumentDialog(false, false);
         return true;
+    case kCmdTraceAccount:
+        TraceAccount();
+        return true;
     case kCmdFields:
     case kCmdFieldsMenu:
     {
@@ -773,5 +777,26 @@ bool CArDlg::ToggleBodyStyle(int command)
                                                                     : IMarkupTextBox::EStyle::Superscript;
     m_body->ToggleStyle(style);
     m_body->MarkDirty();
+    return true;
+}
+
+bool CArDlg::TraceAccount()
+{
+    const int row = m_grid->GetGridCursorRow();
+    const int col = m_grid->GetGridCursorCol();
+    if (m_review || m_selected < 0 || !ShownTable() || row < 0 || col < 0)
+        return false;
+    std::string formula = FromBox(m_grid->GetCellValue(row, col));
+    const bool confirmed = m_dialogs.trace ? m_dialogs.trace(formula) : RunTraceAccountDialog(this, formula);
+    // Writing the formula is a change of the report: the lock question first.
+    if (!confirmed || !OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    CReportAlt* alt = heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
+    if (!part || !part->IsTable())
+        return false;
+    m_grid->SetCellValue(row, col, ToBox(formula));
+    WriteCell(static_cast<CRepTabell*>(part), row, col, formula);
     return true;
 }

@@ -53,6 +53,7 @@ public:
     static constexpr int kCmdExportDocument = 45021;
     static constexpr int kCmdImportDocument = 45022;
     static constexpr int kCmdSuperscript = 45012;
+    static constexpr int kCmdTraceAccount = 45009;
     static constexpr int kCmdFields = 9836;
     static constexpr int kCmdFieldsMenu = 45017;
 
@@ -99,6 +100,9 @@ public:
     // digital filing bold, italic and underline only in the free-text
     // documents.
     bool ToggleBodyStyle(int command);
+    // "Spåra konto" over the grid's current cell; the formula is written
+    // back after the lock question.
+    bool TraceAccount();
 
     // The modal dialogs of the commands; tests put their own in place.
     struct CDocumentDialogs
@@ -107,6 +111,7 @@ public:
         std::function<bool(CModifyDocModel&)> modify;  // true after OK
         std::function<bool(CArCtrl&)> standardDocs;    // true after "Skapa"
         std::function<int(bool textTarget, std::string& name)> fields; // the field dialog's result
+        std::function<bool(std::string& formula)> trace;               // true after OK
     };
     void SetDocumentDialogs(CDocumentDialogs dialogs) { m_dialogs = std::move(dialogs); }
     // The file dialogs of the export and import (null: the program's own).
@@ -131,7 +136,7 @@ public:
                id == kCmdDeleteDocument || id == kCmdCopyBalance || id == kCmdCreateDocument ||
                id == kCmdModifyDocument || id == kCmdModifyDocumentKey || id == kCmdExportDocument ||
                id == kCmdImportDocument || id == kCmdFields || id == kCmdFieldsMenu ||
-               id == kCmdSuperscript;
+               id == kCmdSuperscript || id == kCmdTraceAccount;
     }
 
     bool OnKillActive() override;

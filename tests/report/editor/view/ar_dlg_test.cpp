@@ -10,6 +10,7 @@
 #include <wx/spinctrl.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
+#include <wx/listbox.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -21,6 +22,7 @@
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/ar_s_dlg.h"
 #include "report/editor/view/ar_field_dlg.h"
+#include "report/editor/view/trace_account_dlg.h"
 #include "report/ctrl/rep_diff_doc.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/document_commands.h"
@@ -578,4 +580,61 @@ TEST_F(ArDlgTest, StylesAskTheLockQuestionAndFollowTheFilingRule)
     EXPECT_FALSE(dialog->ToggleBodyStyle(CArDlg::kCmdBold));
     report.GetDataDoc()->GetHeading(0)->m_docId = "S1900";
     EXPECT_TRUE(dialog->ToggleBodyStyle(CArDlg::kCmdBold));
+}
+
+TEST_F(ArDlgTest, TraceDialogChangesOnlyTheTermsFlags)
+{
+    auto* page = new CARSparaKontoDlg("#BF3000..3999,4010#");
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(page->GetIntervalList()->GetCount(), 3u); // two intervals and "Lägg till nytt intervall"
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "trace_account_dlg").empty());
+    page->ChooseBaseAccounts(false);
+    EXPECT_EQ(page->GetFormula(), "#KF3000..3999,4010#");
+    page->SetReverseSign(true);
+    EXPECT_EQ(page->GetFormula(), "#KF-3000..3999,4010#");
+    page->ChoosePreviousYear(false);
+    EXPECT_EQ(page->GetFormula(), "#K-3000..3999,4010#");
+    page->SelectInterval(1);
+    ASSERT_TRUE(page->AddInterval("4010", "4020"));
+    EXPECT_EQ(page->GetFormula(), "#K-3000..3999,4010..4020#");
+    page->SelectInterval(0);
+    ASSERT_TRUE(page->RemoveSelectedInterval());
+    EXPECT_EQ(page->GetFormula(), "#K-4010..4020#");
+    EXPECT_EQ(page->GetFormulaBox()->GetValue().utf8_string(), page->GetFormula());
+    EXPECT_FALSE(page->AddInterval("abc", ""));
+}
+
+TEST_F(ArDlgTest, TracedFormulaIsWrittenOnlyAfterTheLockQuestion)
+{
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.trace = [](std::string& formula) {
+        formula = "#B1910..1979#";
+        return true;
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    wxGrid* grid = dialog->GetGrid();
+    ASSERT_GT(grid->GetNumberRows(), 0);
+    grid->SetGridCursor(0, 1);
+    const wxString before = grid->GetCellValue(0, 1);
+    EXPECT_FALSE(dialog->TraceAccount());
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(grid->GetCellValue(0, 1), before);
+    lock.answer = true;
+    EXPECT_TRUE(dialog->TraceAccount());
+    EXPECT_EQ(grid->GetCellValue(0, 1).utf8_string(), "#B1910..1979#");
+    CReportAlt* alt = report.GetDataDoc()->GetHeading(0)->GetActiveAlt();
+    const CRepTabell* table = nullptr;
+    for (int i = 0; alt && i < alt->GetPartCount() && !table; ++i)
+    {
+        if (alt->GetPart(i)->IsTable())
+            table = static_cast<const CRepTabell*>(alt->GetPart(i));
+    }
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetCellText(1, 0), "#B1910..1979#");
 }
