@@ -2,6 +2,9 @@
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
 #include <wx/menu.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
@@ -27,6 +30,7 @@
 #include "report/editor/view/ar_s_dlg.h"
 #include "report/editor/view/trace_account_dlg.h"
 #include "report/editor/field_picker.h"
+#include "report/editor/picture_ref.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/rich_markup_text_box.h"
 #include "report/editor/view/translate_dlg.h"
@@ -455,6 +459,9 @@ bool CArDlg::RunCommand(int command)
     case kCmdTraceAccount:
         TraceAccount();
         return true;
+    case kCmdInsertPicture:
+        InsertPicture();
+        return true;
     case kCmdFields:
     case kCmdFieldsMenu:
     {
@@ -798,5 +805,54 @@ bool CArDlg::TraceAccount()
         return false;
     m_grid->SetCellValue(row, col, ToBox(formula));
     WriteCell(static_cast<CRepTabell*>(part), row, col, formula);
+    return true;
+}
+
+bool CArDlg::InsertPicture()
+{
+    const int row = m_grid->GetGridCursorRow();
+    const int col = m_grid->GetGridCursorCol();
+    if (m_review || m_selected < 0 || !ShownTable() || row < 0 || col < 0 || m_closingFolder.empty())
+        return false;
+    const std::string cellText = FromBox(m_grid->GetCellValue(row, col));
+    if (!cellText.empty())
+    {
+        ShowInfoBox(LoadResString(26003));
+        return false;
+    }
+    std::string chosen;
+    if (m_dialogs.choosePicture)
+        chosen = m_dialogs.choosePicture();
+    else
+    {
+        const wxString pictures = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Pictures);
+        wxFileDialog dialog(this, Wx(LoadResString(27293)), pictures, wxEmptyString, Wx(LoadResString(27294)),
+                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (dialog.ShowModal() == wxID_OK)
+            chosen = dialog.GetPath().utf8_string();
+    }
+    // The copy into the closing folder is a change too: the lock question first.
+    if (chosen.empty() || !OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    wxImage image;
+    {
+        wxLogNull quiet; // an unreadable file is refused below with our own message
+        image.LoadFile(wxString::FromUTF8(chosen));
+    }
+    std::string newText, message;
+    if (!InsertPictureFile(m_closingFolder, cellText, chosen, image.IsOk(), image.IsOk() ? image.GetWidth() : 0,
+                           image.IsOk() ? image.GetHeight() : 0, newText, message))
+    {
+        if (!message.empty())
+            ShowInfoBox(message);
+        return false;
+    }
+    CReportRub* heading = m_lines[m_selected].heading;
+    CReportAlt* alt = heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
+    if (!part || !part->IsTable())
+        return false;
+    m_grid->SetCellValue(row, col, ToBox(newText));
+    WriteCell(static_cast<CRepTabell*>(part), row, col, newText);
     return true;
 }

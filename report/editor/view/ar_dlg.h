@@ -54,6 +54,7 @@ public:
     static constexpr int kCmdImportDocument = 45022;
     static constexpr int kCmdSuperscript = 45012;
     static constexpr int kCmdTraceAccount = 45009;
+    static constexpr int kCmdInsertPicture = 45026;
     static constexpr int kCmdFields = 9836;
     static constexpr int kCmdFieldsMenu = 45017;
 
@@ -103,6 +104,10 @@ public:
     // "Spåra konto" over the grid's current cell; the formula is written
     // back after the lock question.
     bool TraceAccount();
+    // A picture file into the grid's current, empty cell: copied into the
+    // closing folder under a free picture name, referred to from the cell.
+    bool InsertPicture();
+    void SetClosingFolder(const std::string& folder) { m_closingFolder = folder; }
 
     // The modal dialogs of the commands; tests put their own in place.
     struct CDocumentDialogs
@@ -112,6 +117,7 @@ public:
         std::function<bool(CArCtrl&)> standardDocs;    // true after "Skapa"
         std::function<int(bool textTarget, std::string& name)> fields; // the field dialog's result
         std::function<bool(std::string& formula)> trace;               // true after OK
+        std::function<std::string()> choosePicture;                    // empty: cancelled
     };
     void SetDocumentDialogs(CDocumentDialogs dialogs) { m_dialogs = std::move(dialogs); }
     // The file dialogs of the export and import (null: the program's own).
@@ -136,7 +142,8 @@ public:
                id == kCmdDeleteDocument || id == kCmdCopyBalance || id == kCmdCreateDocument ||
                id == kCmdModifyDocument || id == kCmdModifyDocumentKey || id == kCmdExportDocument ||
                id == kCmdImportDocument || id == kCmdFields || id == kCmdFieldsMenu ||
-               id == kCmdSuperscript || id == kCmdTraceAccount;
+               id == kCmdSuperscript || id == kCmdTraceAccount ||
+               id == kCmdInsertPicture;
     }
 
     bool OnKillActive() override;
@@ -176,4 +183,5 @@ private:
     std::vector<int> m_columnPercent;
     CDocumentDialogs m_dialogs;
     IDocumentFileChooser* m_files = nullptr;
+    std::string m_closingFolder;
 };

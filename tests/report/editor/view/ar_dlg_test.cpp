@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include <wx/checkbox.h>
@@ -9,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/spinctrl.h>
 #include <wx/grid.h>
+#include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/listbox.h>
 #include <wx/button.h>
@@ -637,4 +639,52 @@ TEST_F(ArDlgTest, TracedFormulaIsWrittenOnlyAfterTheLockQuestion)
     }
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetCellText(1, 0), "#B1910..1979#");
+}
+
+TEST_F(ArDlgTest, PictureGoesIntoAnEmptyCellAsAReference)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ar_dlg_pictures_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string picture = (folder / "logga.bmp").string();
+    wxImage image(4, 3);
+    ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_BMP));
+    const std::string broken = (folder / "trasig.bmp").string();
+    std::ofstream(broken) << "ingen bild";
+
+    dialog->SetClosingFolder(folder.string() + "/");
+    CArDlg::CDocumentDialogs dialogs;
+    std::string chosen = broken;
+    dialogs.choosePicture = [&chosen] { return chosen; };
+    dialog->SetDocumentDialogs(dialogs);
+    wxGrid* grid = dialog->GetGrid();
+    int emptyRow = -1, emptyCol = -1;
+    for (int r = 0; r < grid->GetNumberRows() && emptyRow < 0; ++r)
+    {
+        for (int c = 0; c < grid->GetNumberCols() && emptyRow < 0; ++c)
+        {
+            if (grid->GetCellValue(r, c).empty())
+            {
+                emptyRow = r;
+                emptyCol = c;
+            }
+        }
+    }
+    ASSERT_GE(emptyRow, 0);
+    grid->SetGridCursor(emptyRow, emptyCol);
+    // A file that is no picture is refused and nothing is copied.
+    EXPECT_FALSE(dialog->InsertPicture());
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_TRUE(grid->GetCellValue(emptyRow, emptyCol).empty());
+
+    chosen = picture;
+    ASSERT_TRUE(dialog->InsertPicture());
+    EXPECT_EQ(grid->GetCellValue(emptyRow, emptyCol).utf8_string(), "#Bild1b#,100");
+    EXPECT_TRUE(std::filesystem::exists(folder / "Bild1b.bmp"));
+    // A cell with text takes no picture.
+    presenter.boxes.clear();
+    EXPECT_FALSE(dialog->InsertPicture());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Bilder kan endast infogas i tomma celler.");
+    std::filesystem::remove_all(folder);
 }
