@@ -28,6 +28,9 @@
 #include "report/editor/modify_doc_model.h"
 #include "report/editor/view/ar_field_dlg.h"
 #include "report/editor/view/ar_s_dlg.h"
+#include "print/print_handler.h"
+#include "print/view/preview_dialog.h"
+#include "report/print/visitor/annual_report_printable.h"
 #include "report/editor/view/trace_account_dlg.h"
 #include "report/editor/field_picker.h"
 #include "report/editor/picture_ref.h"
@@ -462,6 +465,10 @@ bool CArDlg::RunCommand(int command)
     case kCmdInsertPicture:
         InsertPicture();
         return true;
+    case kCmdPreviewSwedish:
+    case kCmdPreviewEnglish:
+        PreviewReport(command == kCmdPreviewSwedish);
+        return true;
     case kCmdFields:
     case kCmdFieldsMenu:
     {
@@ -854,5 +861,33 @@ bool CArDlg::InsertPicture()
         return false;
     m_grid->SetCellValue(row, col, ToBox(newText));
     WriteCell(static_cast<CRepTabell*>(part), row, col, newText);
+    return true;
+}
+
+bool CArDlg::PreviewReport(bool swedish)
+{
+    if (!m_report || !m_report->GetDataDoc() || !StoreShown())
+        return false;
+    CAnnualReportPrintSource source;
+    if (!GetAnnualReportPrintSource(source))
+    {
+        source.report = m_report;
+        source.fields = &m_report->GetFieldManager();
+    }
+    CReportRub* top = nullptr;
+    for (int i = m_selected; i >= 0 && !top; --i)
+    {
+        if (m_lines[i].depth == 0)
+            top = m_lines[i].heading;
+    }
+    auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, source.settings);
+    visitor->SetSwedish(swedish);
+    visitor->SetHeadingToPrint(top);
+    auto job = std::make_unique<CPrintHandler>();
+    job->AddOwnedPrintData(std::move(visitor), 0);
+    if (m_dialogs.preview)
+        m_dialogs.preview(std::move(job));
+    else
+        ShowPrintPreview(this, std::move(job));
     return true;
 }

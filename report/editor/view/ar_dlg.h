@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "report/editor/ar_doc_tree.h"
 
 class CArCtrl;
+class CPrintHandler;
 class CModifyDocModel;
 class IDocumentFileChooser;
 class CReportCtrl;
@@ -55,6 +57,8 @@ public:
     static constexpr int kCmdSuperscript = 45012;
     static constexpr int kCmdTraceAccount = 45009;
     static constexpr int kCmdInsertPicture = 45026;
+    static constexpr int kCmdPreviewSwedish = 9840;
+    static constexpr int kCmdPreviewEnglish = 9842;
     static constexpr int kCmdFields = 9836;
     static constexpr int kCmdFieldsMenu = 45017;
 
@@ -107,6 +111,9 @@ public:
     // A picture file into the grid's current, empty cell: copied into the
     // closing folder under a free picture name, referred to from the cell.
     bool InsertPicture();
+    // The print preview of the document that holds the shown heading (the
+    // whole report when none is shown), in Swedish or English.
+    bool PreviewReport(bool swedish);
     void SetClosingFolder(const std::string& folder) { m_closingFolder = folder; }
 
     // The modal dialogs of the commands; tests put their own in place.
@@ -118,6 +125,7 @@ public:
         std::function<int(bool textTarget, std::string& name)> fields; // the field dialog's result
         std::function<bool(std::string& formula)> trace;               // true after OK
         std::function<std::string()> choosePicture;                    // empty: cancelled
+        std::function<void(std::unique_ptr<CPrintHandler>)> preview;   // shows the print job
     };
     void SetDocumentDialogs(CDocumentDialogs dialogs) { m_dialogs = std::move(dialogs); }
     // The file dialogs of the export and import (null: the program's own).
@@ -143,7 +151,7 @@ public:
                id == kCmdModifyDocument || id == kCmdModifyDocumentKey || id == kCmdExportDocument ||
                id == kCmdImportDocument || id == kCmdFields || id == kCmdFieldsMenu ||
                id == kCmdSuperscript || id == kCmdTraceAccount ||
-               id == kCmdInsertPicture;
+               id == kCmdInsertPicture || id == kCmdPreviewSwedish || id == kCmdPreviewEnglish;
     }
 
     bool OnKillActive() override;

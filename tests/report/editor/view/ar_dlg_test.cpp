@@ -25,6 +25,7 @@
 #include "report/editor/view/ar_s_dlg.h"
 #include "report/editor/view/ar_field_dlg.h"
 #include "report/editor/view/trace_account_dlg.h"
+#include "print/print_handler.h"
 #include "report/ctrl/rep_diff_doc.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/document_commands.h"
@@ -687,4 +688,22 @@ TEST_F(ArDlgTest, PictureGoesIntoAnEmptyCellAsAReference)
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text, "Bilder kan endast infogas i tomma celler.");
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(ArDlgTest, PreviewPrintsTheShownDocumentWithTheEditedText)
+{
+    CArDlg::CDocumentDialogs dialogs;
+    int pages = -1;
+    dialogs.preview = [&pages](std::unique_ptr<CPrintHandler> job) {
+        ASSERT_TRUE(job->PreparePrinterPages(1, 10000));
+        pages = job->GetPageStore().GetPageCount();
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    CReportRub* first = report.GetDataDoc()->GetHeading(0);
+    dialog->GetBodyBox()->SetMarkup("Texten som skrivs ut");
+    dialog->GetBodyBox()->MarkDirty();
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdPreviewSwedish));
+    // The edited text was stored before the printout was made.
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), "Texten som skrivs ut");
+    EXPECT_GT(pages, 0);
 }
