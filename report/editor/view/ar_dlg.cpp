@@ -29,6 +29,7 @@
 #include "report/editor/view/ar_field_dlg.h"
 #include "report/editor/view/ar_s_dlg.h"
 #include "print/print_handler.h"
+#include "print/view/preview_ctrl.h"
 #include "print/view/preview_dialog.h"
 #include "report/print/visitor/annual_report_printable.h"
 #include "report/editor/view/trace_account_dlg.h"
@@ -113,7 +114,12 @@ CArDlg::CArDlg(CReportCtrl* report, bool reviewMode)
 {
 }
 
-CArDlg::~CArDlg() = default;
+CArDlg::~CArDlg()
+{
+    // The preview shows the review job's pages: let go of them first.
+    if (m_preview)
+        m_preview->SetPageStore(nullptr);
+}
 
 void CArDlg::CreateControls()
 {
@@ -157,11 +163,13 @@ void CArDlg::CreateControls()
                             wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
     auto* right = new wxPanel(splitter);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(new wxStaticText(right, wxID_ANY, Wx(LoadResString(26019))), 0, wxLEFT | wxTOP, 5);
+    m_headingLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26019)));
+    column->Add(m_headingLabel, 0, wxLEFT | wxTOP, 5);
     m_heading = new wxTextCtrl(right, kIdHeading, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
     m_heading->SetMinSize(FromDIP(wxSize(-1, 40)));
     column->Add(m_heading, 0, wxEXPAND | wxALL, 5);
-    column->Add(new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020))), 0, wxLEFT, 5);
+    m_bodyLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020)));
+    column->Add(m_bodyLabel, 0, wxLEFT, 5);
     m_body = new CRichMarkupTextBox(right, kIdBody);
     const ArFontSettings& fonts = GetReportFontSettings();
     m_body->SetTextFont(fonts.bodyFace, fonts.bodySize);
@@ -172,6 +180,12 @@ void CArDlg::CreateControls()
     m_grid->SetRowLabelSize(0);
     m_grid->SetMinSize(FromDIP(wxSize(-1, 160)));
     column->Add(m_grid, 1, wxEXPAND | wxALL, 5);
+    // Review mode shows the document as it prints in place of the edit controls.
+    m_preview = new CPreviewCtrlMeta();
+    m_preview->Create(right, kIdPreview);
+    m_preview->Hide();
+    column->Add(m_preview, 3, wxEXPAND | wxALL, 5);
+    m_preview->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { RunCommand(kCmdEdit); });
     right->SetSizer(column);
     splitter->SplitVertically(m_tree, right, FromDIP(280));
     splitter->SetMinimumPaneSize(FromDIP(120));
@@ -283,6 +297,8 @@ void CArDlg::ShowHeading()
     m_body->SetMarkup(m_shown.bodyMarkup);
     m_body->Enable(m_shown.bodyPart >= 0);
     ShowTable(ShownTable());
+    if (m_review)
+        RenderReview();
 }
 
 CRepTabell* CArDlg::ShownTable() const
@@ -329,7 +345,7 @@ void CArDlg::ShowTable(CRepTabell* table)
     if (table)
         m_grid->AutoSizeRows(false);
     m_grid->EndBatch();
-    m_grid->Show(table != nullptr);
+    m_grid->Show(table != nullptr && !m_review);
     m_grid->GetParent()->Layout();
 }
 
@@ -353,6 +369,13 @@ void CArDlg::UpdateEditable()
     }
     if (m_editButton)
         m_editButton->SetValue(editable);
+    for (wxWindow* window : std::initializer_list<wxWindow*>{m_headingLabel, m_heading, m_bodyLabel, m_body})
+        window->Show(editable);
+    m_grid->Show(editable && ShownTable() != nullptr);
+    m_preview->Show(!editable);
+    if (!editable)
+        RenderReview();
+    m_preview->GetParent()->Layout();
 }
 
 void CArDlg::SetReviewMode(bool review)
@@ -890,4 +913,35 @@ bool CArDlg::PreviewReport(bool swedish)
     else
         ShowPrintPreview(this, std::move(job));
     return true;
+}
+
+void CArDlg::RenderReview()
+{
+    m_preview->SetPageStore(nullptr);
+    m_reviewJob.reset();
+    if (!m_report || !m_report->GetDataDoc())
+        return;
+    CAnnualReportPrintSource source;
+    if (!GetAnnualReportPrintSource(source))
+    {
+        source.report = m_report;
+        source.fields = &m_report->GetFieldManager();
+    }
+    auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, source.settings);
+    visitor->SetSwedish(!m_english);
+    // A deep sub-document is shown within its document of level 2.
+    CReportRub* element = nullptr;
+    for (int i = m_selected; i >= 0 && !element; --i)
+    {
+        if (m_lines[i].depth <= 1 && (i == m_selected || m_lines[i].depth < m_lines[m_selected].depth))
+            element = m_lines[i].heading;
+    }
+    visitor->SetHeadingToPrint(element);
+    m_reviewJob = std::make_unique<CPrintHandler>();
+    m_reviewJob->AddOwnedPrintData(std::move(visitor), 0);
+    if (!m_reviewJob->PreparePrinterPages(1, 10000))
+        return;
+    m_preview->SetPageStore(&m_reviewJob->GetPageStore());
+    m_preview->GoToPage(0);
+    m_preview->Refresh();
 }

@@ -11,6 +11,7 @@
 #include "report/editor/ar_doc_tree.h"
 
 class CArCtrl;
+class CPreviewCtrlMeta;
 class CPrintHandler;
 class CModifyDocModel;
 class IDocumentFileChooser;
@@ -38,6 +39,7 @@ public:
     static constexpr int kIdHeading = 9725;
     static constexpr int kIdBody = 9828;
     static constexpr int kIdGrid = 9830;
+    static constexpr int kIdPreview = 7008;
     static constexpr int kCmdBold = 45010;
     static constexpr int kCmdItalic = 45011;
     static constexpr int kCmdUnderline = 45016;
@@ -140,6 +142,9 @@ public:
     wxTextCtrl* GetHeadingBox() const { return m_heading; }
     CRichMarkupTextBox* GetBodyBox() const { return m_body; }
     wxGrid* GetGrid() const { return m_grid; }
+    CPreviewCtrlMeta* GetPreview() const { return m_preview; }
+    // The pages review mode shows (null outside review mode).
+    CPrintHandler* GetReviewJob() const { return m_reviewJob.get(); }
 
     // The page's commands (bold, italic, underline, edit/review, language).
     bool RunCommand(int command);
@@ -170,6 +175,7 @@ private:
     void OnTreeSelection(wxTreeEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void ShowAfterStructureChange(CReportRub* select);
+    void RenderReview();
     void WriteCell(CRepTabell* table, int row, int col, const std::string& text);
     static constexpr int kBasicDataPageId = 11003;
 
@@ -187,6 +193,10 @@ private:
     CRichMarkupTextBox* m_body = nullptr;
     wxGrid* m_grid = nullptr;
     wxToggleButton* m_editButton = nullptr;
+    wxWindow* m_headingLabel = nullptr;
+    wxWindow* m_bodyLabel = nullptr;
+    CPreviewCtrlMeta* m_preview = nullptr;
+    std::unique_ptr<CPrintHandler> m_reviewJob;
     std::vector<std::pair<int, wxWindow*>> m_buttons;
     std::vector<int> m_columnPercent;
     CDocumentDialogs m_dialogs;

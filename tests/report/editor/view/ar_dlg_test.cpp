@@ -26,6 +26,7 @@
 #include "report/editor/view/ar_field_dlg.h"
 #include "report/editor/view/trace_account_dlg.h"
 #include "print/print_handler.h"
+#include "print/view/preview_ctrl.h"
 #include "report/ctrl/rep_diff_doc.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/document_commands.h"
@@ -162,6 +163,11 @@ TEST_F(ArDlgTest, ReviewModeChangesNothing)
     EXPECT_FALSE(dialog->GetHeadingBox()->IsEditable());
     EXPECT_FALSE(dialog->GetBodyBox()->IsEditable());
     EXPECT_FALSE(dialog->GetGrid()->IsEditable());
+    // The document shows as it prints in place of the edit controls.
+    EXPECT_FALSE(dialog->GetBodyBox()->IsShown());
+    EXPECT_TRUE(dialog->GetPreview()->IsShown());
+    ASSERT_NE(dialog->GetReviewJob(), nullptr);
+    EXPECT_GT(dialog->GetReviewJob()->GetPageStore().GetPageCount(), 0);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_review").empty());
     CReportRub* first = report.GetDataDoc()->GetHeading(0);
     const std::string before = FirstText(first)->GetSwedishText();
