@@ -1,5 +1,7 @@
 #include "report/editor/view/ar_dlg.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
@@ -193,6 +195,29 @@ void CArDlg::CreateControls()
     SetSizer(top);
 
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CArDlg::OnTreeSelection, this);
+    m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent& event) {
+        m_grid->SetGridCursor(event.GetRow(), event.GetCol());
+        static const std::pair<int, int> kCaptions[] = {{kCmdInsertRow, 27295},     {kCmdDeleteRow, 27296},
+                                                        {kCmdTraceAccount, 27297},  {kCmdFields, 27298},
+                                                        {kCmdInsertPicture, 27299}};
+        const std::vector<int> commands = GridMenuCommands();
+        wxMenu menu;
+        for (std::size_t i = 0; i < commands.size(); ++i)
+        {
+            for (const auto& [command, caption] : kCaptions)
+            {
+                if (command == commands[i])
+                    menu.Append(static_cast<int>(i) + 1, Wx(LoadResString(caption)));
+            }
+        }
+        const int chosen = m_grid->GetPopupMenuSelectionFromUser(menu, event.GetPosition());
+        if (chosen < 1 || chosen > static_cast<int>(commands.size()))
+            return;
+        if (commands[chosen - 1] == kCmdFields)
+            InsertField(true);
+        else
+            RunCommand(commands[chosen - 1]);
+    });
     m_tree->Bind(wxEVT_TREE_ITEM_MENU, [this](wxTreeEvent& event) {
         if (auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(event.GetItem())))
             SelectLine(data->line);
@@ -487,6 +512,10 @@ bool CArDlg::RunCommand(int command)
         return true;
     case kCmdInsertPicture:
         InsertPicture();
+        return true;
+    case kCmdInsertRow:
+    case kCmdDeleteRow:
+        InsertOrDeleteRow(command == kCmdInsertRow);
         return true;
     case kCmdPreviewSwedish:
     case kCmdPreviewEnglish:
@@ -944,4 +973,47 @@ void CArDlg::RenderReview()
     m_preview->SetPageStore(&m_reviewJob->GetPageStore());
     m_preview->GoToPage(0);
     m_preview->Refresh();
+}
+
+std::vector<int> CArDlg::GridMenuCommands() const
+{
+    std::vector<int> commands;
+    const bool rowsMayChange = !m_digitalFiling || (m_selected >= 0 &&
+                                                    IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId()));
+    if (rowsMayChange)
+    {
+        commands.push_back(kCmdInsertRow);
+        commands.push_back(kCmdDeleteRow);
+    }
+    commands.push_back(kCmdTraceAccount);
+    commands.push_back(kCmdFields);
+    if (m_grid->GetGridCursorRow() >= 0)
+        commands.push_back(kCmdInsertPicture);
+    return commands;
+}
+
+bool CArDlg::InsertOrDeleteRow(bool insert)
+{
+    const int row = m_grid->GetGridCursorRow();
+    if (m_review || m_selected < 0 || !ShownTable() || (!insert && row < 0))
+        return false;
+    if (m_digitalFiling && !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId()))
+        return false;
+    if (!OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    CReportAlt* alt = heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
+    if (!part || !part->IsTable())
+        return false;
+    auto* table = static_cast<CRepTabell*>(part);
+    if (insert)
+        table->InsertRow(row);
+    else
+        table->DeleteRow(row);
+    heading->MarkActiveAltModified();
+    ShowTable(table);
+    if (m_grid->GetNumberRows() > 0)
+        m_grid->SetGridCursor(std::clamp(row, 0, m_grid->GetNumberRows() - 1), std::max(0, m_grid->GetGridCursorCol()));
+    return true;
 }

@@ -60,6 +60,8 @@ public:
     static constexpr int kCmdTraceAccount = 45009;
     static constexpr int kCmdInsertPicture = 45026;
     static constexpr int kCmdPreviewSwedish = 9840;
+    static constexpr int kCmdDeleteRow = 505;
+    static constexpr int kCmdInsertRow = 506;
     static constexpr int kCmdPreviewEnglish = 9842;
     static constexpr int kCmdFields = 9836;
     static constexpr int kCmdFieldsMenu = 45017;
@@ -116,6 +118,12 @@ public:
     // The print preview of the document that holds the shown heading (the
     // whole report when none is shown), in Swedish or English.
     bool PreviewReport(bool swedish);
+    // A new row above the grid's current row, or the current row removed,
+    // after the lock question; with digital filing only in the free-text
+    // documents.
+    bool InsertOrDeleteRow(bool insert);
+    // The commands of the grid's menu, in their order.
+    std::vector<int> GridMenuCommands() const;
     void SetClosingFolder(const std::string& folder) { m_closingFolder = folder; }
 
     // The modal dialogs of the commands; tests put their own in place.
@@ -156,7 +164,8 @@ public:
                id == kCmdModifyDocument || id == kCmdModifyDocumentKey || id == kCmdExportDocument ||
                id == kCmdImportDocument || id == kCmdFields || id == kCmdFieldsMenu ||
                id == kCmdSuperscript || id == kCmdTraceAccount ||
-               id == kCmdInsertPicture || id == kCmdPreviewSwedish || id == kCmdPreviewEnglish;
+               id == kCmdInsertPicture || id == kCmdPreviewSwedish || id == kCmdPreviewEnglish ||
+               id == kCmdDeleteRow || id == kCmdInsertRow;
     }
 
     bool OnKillActive() override;

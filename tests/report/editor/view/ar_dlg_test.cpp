@@ -713,3 +713,30 @@ TEST_F(ArDlgTest, PreviewPrintsTheShownDocumentWithTheEditedText)
     EXPECT_EQ(FirstText(first)->GetSwedishText(), "Texten som skrivs ut");
     EXPECT_GT(pages, 0);
 }
+
+TEST_F(ArDlgTest, RowsAreInsertedAndDeletedAfterTheLockQuestion)
+{
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    wxGrid* grid = dialog->GetGrid();
+    const int rows = grid->GetNumberRows();
+    ASSERT_GT(rows, 1);
+    grid->SetGridCursor(1, 0);
+    const wxString second = grid->GetCellValue(1, 0);
+    EXPECT_FALSE(dialog->InsertOrDeleteRow(true));
+    EXPECT_EQ(grid->GetNumberRows(), rows);
+    lock.answer = true;
+    ASSERT_TRUE(dialog->InsertOrDeleteRow(true));
+    EXPECT_EQ(grid->GetNumberRows(), rows + 1);
+    EXPECT_TRUE(grid->GetCellValue(1, 0).empty());
+    EXPECT_EQ(grid->GetCellValue(2, 0), second);
+    grid->SetGridCursor(1, 0);
+    ASSERT_TRUE(dialog->InsertOrDeleteRow(false));
+    EXPECT_EQ(grid->GetNumberRows(), rows);
+    EXPECT_EQ(grid->GetCellValue(1, 0), second);
+
+    // With digital filing rows change only in the free-text documents.
+    dialog->SetDigitalFiling(true);
+    EXPECT_EQ(dialog->GridMenuCommands().front(), CArDlg::kCmdTraceAccount);
+    EXPECT_FALSE(dialog->InsertOrDeleteRow(true));
+}
