@@ -25,6 +25,9 @@
 #include "report/editor/view/ar_s_dlg.h"
 #include "report/editor/view/ar_field_dlg.h"
 #include "report/editor/view/trace_account_dlg.h"
+#include "report/editor/view/note_link_dlg.h"
+#include "report/templates/brrr_mall_node_info.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "print/print_handler.h"
 #include "print/view/preview_ctrl.h"
 #include "report/ctrl/rep_diff_doc.h"
@@ -739,4 +742,51 @@ TEST_F(ArDlgTest, RowsAreInsertedAndDeletedAfterTheLockQuestion)
     dialog->SetDigitalFiling(true);
     EXPECT_EQ(dialog->GridMenuCommands().front(), CArDlg::kCmdTraceAccount);
     EXPECT_FALSE(dialog->InsertOrDeleteRow(true));
+}
+
+TEST_F(ArDlgTest, NoteLinkDialogNumbersTheNoteAndLinksItsRows)
+{
+    auto addRow = [](int kind, int id, const std::string& text) {
+        auto row = std::make_unique<CBrRrMallNodeInfo>();
+        row->m_kind = kind;
+        row->m_id = id;
+        row->m_text = text;
+        BrRr().balanceSheet.Append(std::move(row));
+    };
+    addRow(kNodeRoot, 1, "TILLGÅNGAR");
+    addRow(kNodeFolder, 2, "Varulager");
+    addRow(kNodeSum, 3, "Summa tillgångar");
+    addRow(kNodeEnd, 4, "");
+
+    CReportRub note("Varulager");
+    auto* page = new CKopplaNot2BrRr(note, true);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    ASSERT_EQ(page->GetRows().size(), 3u);
+    EXPECT_FALSE(page->GetList()->IsEnabled());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "note_link_dlg").empty());
+    // With digital filing a note is numbered only when its heading begins with "Not ".
+    EXPECT_FALSE(page->SetNumbered(true));
+    note.SetName("not varulager");
+    ASSERT_TRUE(page->SetNumbered(true));
+    EXPECT_TRUE(page->GetList()->IsEnabled());
+
+    // No row chosen: the question; "Avbryt" keeps the dialog open.
+    presenter.answers = {2};
+    EXPECT_FALSE(page->Confirm());
+    page->CheckRow(1, true);
+    ASSERT_TRUE(page->Confirm());
+    EXPECT_EQ(note.GetNoteFlag(), 1);
+    EXPECT_TRUE(note.GetNoteDefinition().HasReference(2));
+    EXPECT_FALSE(note.GetNoteDefinition().HasReference(3));
+
+    // Made unnumbered, the note keeps its references.
+    page->SetNumbered(false);
+    ASSERT_TRUE(page->Confirm());
+    EXPECT_EQ(note.GetNoteFlag(), 0);
+    EXPECT_TRUE(note.GetNoteDefinition().HasReference(2));
+    ResetBrRrState();
 }
