@@ -195,6 +195,8 @@ void CArDlg::CreateControls()
     SetSizer(top);
 
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CArDlg::OnTreeSelection, this);
+    // A double click in the document list switches between editing and review.
+    m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent&) { RunCommand(kCmdEdit); });
     m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent& event) {
         m_grid->SetGridCursor(event.GetRow(), event.GetCol());
         static const std::pair<int, int> kCaptions[] = {{kCmdInsertRow, 27295},     {kCmdDeleteRow, 27296},
@@ -512,6 +514,24 @@ bool CArDlg::RunCommand(int command)
         return true;
     case kCmdInsertPicture:
         InsertPicture();
+        return true;
+    case kCmdExpandAll:
+        m_tree->ExpandAll();
+        return true;
+    case kCmdCollapseAll:
+        // The top-level documents stay in sight (the report line is hidden).
+        m_tree->CollapseAll();
+        return true;
+    case kCmdOpenBranch:
+        if (m_selected >= 0)
+        {
+            // The branch of the document of level 2 (or 1) that holds the line.
+            wxTreeItemId item = m_tree->GetSelection();
+            for (int depth = m_lines[m_selected].depth; depth > 1 && item.IsOk(); --depth)
+                item = m_tree->GetItemParent(item);
+            if (item.IsOk())
+                m_tree->ExpandAllChildren(item);
+        }
         return true;
     case kCmdInsertRow:
     case kCmdDeleteRow:

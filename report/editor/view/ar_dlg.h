@@ -61,6 +61,9 @@ public:
     static constexpr int kCmdInsertPicture = 45026;
     static constexpr int kCmdPreviewSwedish = 9840;
     static constexpr int kCmdDeleteRow = 505;
+    static constexpr int kCmdCollapseAll = 9833;
+    static constexpr int kCmdOpenBranch = 9834;
+    static constexpr int kCmdExpandAll = 9835;
     static constexpr int kCmdInsertRow = 506;
     static constexpr int kCmdPreviewEnglish = 9842;
     static constexpr int kCmdFields = 9836;
@@ -165,7 +168,8 @@ public:
                id == kCmdImportDocument || id == kCmdFields || id == kCmdFieldsMenu ||
                id == kCmdSuperscript || id == kCmdTraceAccount ||
                id == kCmdInsertPicture || id == kCmdPreviewSwedish || id == kCmdPreviewEnglish ||
-               id == kCmdDeleteRow || id == kCmdInsertRow;
+               id == kCmdDeleteRow || id == kCmdInsertRow || id == kCmdCollapseAll || id == kCmdOpenBranch ||
+               id == kCmdExpandAll;
     }
 
     bool OnKillActive() override;

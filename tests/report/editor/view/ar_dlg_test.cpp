@@ -790,3 +790,19 @@ TEST_F(ArDlgTest, NoteLinkDialogNumbersTheNoteAndLinksItsRows)
     EXPECT_TRUE(note.GetNoteDefinition().HasReference(2));
     ResetBrRrState();
 }
+
+TEST_F(ArDlgTest, TreeCommandsOpenAndCloseTheDocumentList)
+{
+    wxTreeCtrl* tree = dialog->GetTree();
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdExpandAll));
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId first = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    ASSERT_TRUE(first.IsOk());
+    ASSERT_TRUE(tree->ItemHasChildren(first));
+    EXPECT_TRUE(tree->IsExpanded(first));
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdCollapseAll));
+    EXPECT_FALSE(tree->IsExpanded(first));
+    dialog->SelectLine(0);
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdOpenBranch));
+    EXPECT_TRUE(tree->IsExpanded(first));
+}
