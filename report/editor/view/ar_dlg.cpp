@@ -362,11 +362,33 @@ void CArDlg::ShowTable(CRepTabell* table)
         for (int i = 0; i < table->GetColumnCount(); ++i)
             m_grid->SetColLabelValue(i, ToBox(table->GetColumnHeading(i, !m_english)));
         SizeColumns();
+        // Each cell in the look it prints in: the report's fonts for its row's
+        // kind, then the row's and the cell's own settings.
+        const ArFontSettings& fonts = GetReportFontSettings();
+        const wxFont base = m_grid->GetDefaultCellFont();
         for (int j = 0; j < table->GetRowCount(); ++j)
         {
+            const int kind = GetRowKind(*table, j);
             for (int i = 0; i < table->GetColumnCount(); ++i)
+            {
                 m_grid->SetCellValue(j, i,
                                      ToBox(m_english ? table->GetCellTextEnglish(i, j) : table->GetCellText(i, j)));
+                CTextFormatInfo format;
+                format.Init(false);
+                if (!fonts.FormatTableCell(format, *table, j, i, kind, false))
+                    continue;
+                wxFont font = base;
+                font.SetWeight(format.bold == 1 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+                font.SetStyle(format.italic == 1 ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
+                font.SetUnderlined(format.underline == 1);
+                m_grid->SetCellFont(j, i, font);
+                const int type = table->GetColumnType(i);
+                const bool textColumn =
+                    type == RepType::kText || type == RepType::kDate || type == RepType::kChoiceList;
+                const int code = format.GetAlignmentCode(textColumn ? 0 : 2);
+                m_grid->SetCellAlignment(j, i, code == 2 ? wxALIGN_RIGHT : code == 1 ? wxALIGN_CENTRE : wxALIGN_LEFT,
+                                         wxALIGN_TOP);
+            }
         }
     }
     if (table)

@@ -127,6 +127,8 @@ TEST_F(ArDlgTest, ShowsTreeHeadingTextAndTableOfTheReport)
     EXPECT_EQ(dialog->GetGrid()->GetNumberCols(), 4);
     EXPECT_EQ(dialog->GetGrid()->GetColLabelValue(0).utf8_string(), "Post");
     EXPECT_EQ(dialog->GetGrid()->GetCellValue(1, 1).utf8_string(), "#SUM#");
+    // A sum row shows in the sum row's font of the report (bold by default).
+    EXPECT_EQ(dialog->GetGrid()->GetCellFont(1, 1).GetWeight(), wxFONTWEIGHT_BOLD);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_edit").empty());
 
     dialog->SetEnglish(true);
