@@ -630,6 +630,19 @@ TEST_F(MainFrameWindowTest, TheAppendixWindowMarksReadySearchesAndSelectsBilagor
 
     auto* block = dynamic_cast<CBlkData2*>(&window->GetBlock());
     ASSERT_NE(block, nullptr);
+    // The value help (33064) reads the cells of the appendix in front.
+    const SCellLookup cells = GetGuideFrameHooks().activeAppendixCells();
+    ASSERT_TRUE(cells.cellValue);
+    int someCell = 0;
+    block->Cells().ForEach([&someCell](int id, const auto&) {
+        if (someCell == 0)
+            someCell = id;
+    });
+    ASSERT_NE(someCell, 0);
+    std::string value = "x";
+    EXPECT_TRUE(cells.cellValue(someCell, value));
+    EXPECT_EQ(value, block->GetCellText(someCell));
+    EXPECT_FALSE(cells.cellValue(987654, value));
     for (const auto& [before, after] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 1}})
     {
         block->Status().SetStateQuiet(before);
