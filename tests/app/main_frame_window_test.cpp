@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -650,6 +651,15 @@ TEST_F(MainFrameWindowTest, TheAppendixWindowMarksReadySearchesAndSelectsBilagor
         EXPECT_EQ(block->Status().GetState(), after) << before;
     }
     EXPECT_TRUE(GetClosing().IsModified());
+    // The band's ready-mark button runs the same command.
+    auto* readyButton = dynamic_cast<wxButton*>(band->FindWindow(WxCommandId(appendixframe::kCmdReady)));
+    ASSERT_NE(readyButton, nullptr);
+    EXPECT_NE(band->FindWindow(WxCommandId(40800)), nullptr);
+    EXPECT_EQ(band->FindWindow(WxCommandId(33124)), nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, readyButton->GetId());
+    click.SetEventObject(readyButton);
+    readyButton->ProcessWindowEvent(click);
+    EXPECT_EQ(block->Status().GetState(), 0);
     EXPECT_FALSE(windowtest::SaveScreenshot(window, "appendix_window_frame").empty());
 
     // The search box: a number that is no appendix's or no number clears
