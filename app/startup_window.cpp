@@ -35,6 +35,7 @@ constexpr int kTextScreenButtons = 20503;
 constexpr int kTextAlreadyRunning = 20504;
 constexpr int kChannelPollMs = 300;
 constexpr int kCmdWelcome = 33150;
+constexpr int kPageMinSida = 46000;
 } // namespace
 
 CProgramStartup::CProgramStartup(bool installWindowServices) : m_installWindowServices(installWindowServices)
@@ -140,6 +141,10 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
         return window;
     window->Show();
     ListenForLaterStarts(window);
+    // The program's own start shows "Min sida" first; it stays while
+    // closings are opened and closed.
+    if (m_installWindowServices)
+        window->ShowPage(kPageMinSida);
 
     if (!m_start.closingPath.empty())
     {

@@ -9,6 +9,7 @@
 #include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/aui/auibook.h>
 #include <wx/treectrl.h>
 
 #include "app/appendix_window_frame.h"
@@ -553,6 +554,19 @@ TEST_F(MainFrameWindowTest, MinSidaShowsItsNoticeAndRecordsTheVisit)
     EXPECT_EQ(CAppSettings::Get().GetSettingString(minsida::kVisitDateKey), today);
     EXPECT_EQ(today.size(), 10u);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_min_sida").empty());
+
+    // It belongs to no closing: opening one closes the other pages only.
+    CWorkRegistry::Get().RegisterPage(11001, [](const SWorkContext& context) -> CBaseDialog2* {
+        return new CTestFirstPage(context);
+    });
+    ASSERT_TRUE(frame->ShowPage(11001));
+    windowtest::ProcessEvents();
+    CDialogView* minSida = frame->GetMinSidaView();
+    ASSERT_NE(minSida, nullptr);
+    ASSERT_TRUE(frame->OpenClosing(m_company.ClosingFolder(), std::string()));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(frame->GetMinSidaView(), minSida);
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
