@@ -30,30 +30,8 @@ int CClosingKontoEnvironment::GetCompanyType() const
     const IStartDataSection* startData = m_closing.Hooks().startData;
     if (startData && startData->GetCompanyForm() != 0)
         return startData->GetCompanyForm();
-    // Without a form in the closing's start data the company file's form is
-    // the closing's; read again only when the file changed.
-    const std::string& folder = m_closing.Environment().companyFolder;
-    if (folder.empty())
-        return 0;
-    struct CCached
-    {
-        std::string folder;
-        std::filesystem::file_time_type written;
-        int type = 0;
-    };
-    static CCached cached;
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(std::filesystem::path(folder) / kCompanyFileName, error);
-    if (error)
-        return 0;
-    if (cached.folder != folder || cached.written != written)
-    {
-        const std::string text = ReadCompanyType(folder);
-        cached = CCached{folder, written, 0};
-        const int type = std::atoi(text.c_str());
-        cached.type = type >= 1 && type <= 4 ? type : 0;
-    }
-    return cached.type;
+    // Without a start-data section the company file's form is the closing's.
+    return ReadCompanyFormCached(m_closing.Environment().companyFolder);
 }
 
 int CClosingKontoEnvironment::GetPeriodCode() const

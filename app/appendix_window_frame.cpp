@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -23,6 +24,23 @@
 
 namespace appendixframe
 {
+const SHeaderButton* HeaderButtons(int& count)
+{
+    static const SHeaderButton kButtons[] = {
+        {40800, "&Ny bilaga", "Ny bilaga", 71, 10},
+        {40801, "&Ändra", "Ändra bilaga", 65, 10},
+        {40827, "Visa lista", "Visa lista (Ctrl+L)", 90, 40},
+        {33124, "", "", 0, 40},
+        {kIdSearch, "", "", 100, 10},
+        {33125, "", "Senaste bilagan", 25, 10},
+        {32883, "Åtgärder", "Åtgärder balans- och resultatkonton", 80, 10},
+        {45002, "", "Föreslå transaktion", 25, 10},
+        {kCmdReady, "", "Klarmarkera bilaga (Ctrl+Skift+K)", 25, 10},
+    };
+    count = static_cast<int>(std::size(kButtons));
+    return kButtons;
+}
+
 int SearchNumber(const std::string& text)
 {
     if (text.empty())
@@ -83,21 +101,45 @@ CAppendixHeaderBand::CAppendixHeaderBand(wxWindow* parent)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->AddStretchSpacer();
-    auto* ready = new wxButton(this, WxCommandId(appendixframe::kCmdReady), wxString::FromUTF8("K&larmarkera"),
-                               wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    ready->SetToolTip(wxString::FromUTF8("Markera bilagan som klar eller inte klar"));
-    sizer->Add(ready, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_search = new wxComboBox(this, appendixframe::kIdSearch, wxEmptyString, wxDefaultPosition, wxSize(90, -1),
-                              0, nullptr, wxTE_PROCESS_ENTER);
-    m_search->SetToolTip(wxString::FromUTF8("Bilagans nummer"));
-    sizer->Add(m_search, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    // Room for the title, then the buttons in their order.
+    sizer->AddSpacer(FromDIP(80));
+    int count = 0;
+    const appendixframe::SHeaderButton* buttons = appendixframe::HeaderButtons(count);
+    for (int i = 0; i < count; ++i)
+    {
+        const appendixframe::SHeaderButton& entry = buttons[i];
+        if (entry.command == appendixframe::kIdSearch)
+        {
+            m_search = new wxComboBox(this, appendixframe::kIdSearch, wxEmptyString, wxDefaultPosition,
+                                      wxSize(FromDIP(entry.width), -1), 0, nullptr, wxTE_PROCESS_ENTER);
+            m_search->SetToolTip(wxString::FromUTF8("Bilagans nummer"));
+            sizer->Add(m_search, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, entry.gap);
+            continue;
+        }
+        if (entry.width == 0)
+            continue; // made hidden: nothing to show
+        // A button without its own caption shows its tip without the key.
+        std::string label = *entry.caption ? entry.caption : entry.tip;
+        if (const size_t key = label.find(" ("); !*entry.caption && key != std::string::npos)
+            label.erase(key);
+        auto* button = new wxButton(this, WxCommandId(entry.command), wxString::FromUTF8(label), wxDefaultPosition,
+                                    wxDefaultSize, wxBU_EXACTFIT);
+        button->SetToolTip(wxString::FromUTF8(entry.tip));
+        sizer->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, entry.gap);
+        const int command = entry.command;
+        button->Bind(wxEVT_BUTTON, [command](wxCommandEvent&) {
+            auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame());
+            if (!frame)
+                return;
+            // "Visa lista" goes to the appendix page.
+            if (command == 40827)
+                frame->ShowPage(appendixframe::kPageAppendices);
+            else
+                frame->RunCommand(command);
+        });
+    }
     SetSizer(sizer);
     Bind(wxEVT_PAINT, &CAppendixHeaderBand::OnPaint, this);
-    ready->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        if (auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame()))
-            frame->RunCommand(appendixframe::kCmdReady);
-    });
     m_search->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnSearchChoice(); });
     m_search->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSearchChoice(); });
 }

@@ -23,6 +23,18 @@ inline constexpr int kPageAppendices = 12002;
 // Tree entries of this kind are never opened from the search box.
 inline constexpr int kKindNotOpened = 6;
 
+// The header buttons of an appendix window, in their order; the search box
+// stands at 8031's place, 33124 is made hidden.
+struct SHeaderButton
+{
+    int command;
+    const char* caption; // empty: the tip is shown
+    const char* tip;
+    int width;           // pixels at 96 dpi
+    int gap;             // after the control
+};
+const SHeaderButton* HeaderButtons(int& count);
+
 // The number the search box's text names: its decimal value when that is
 // 1 or more, else 0 (nothing is opened).
 int SearchNumber(const std::string& text);

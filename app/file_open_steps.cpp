@@ -41,7 +41,8 @@ void CProgramFileOpenSteps::SetBusy(bool busy)
 
 bool CProgramFileOpenSteps::CloseWorkWindows()
 {
-    return !m_frame || m_frame->CloseAllChildrenExcept(nullptr);
+    // "Min sida" belongs to no closing: it stays.
+    return !m_frame || m_frame->CloseAllChildrenExcept(m_frame->GetMinSidaView());
 }
 
 bool CProgramFileOpenSteps::SaveIfModified()

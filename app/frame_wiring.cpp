@@ -4,6 +4,10 @@
 #include "app/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/main_window.h"
+#include "blocks/blk_cell_map.h"
+#include "blocks/blk_data.h"
+#include "blocks/view/blk_view.h"
+#include "blocks/view/blocks_work.h"
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_open.h"
@@ -62,6 +66,28 @@ void InstallFrameWiring()
             return false;
         CountClosingCheckFindings(closing, false, errors, warnings);
         return true;
+    };
+    hooks.activeAppendixCells = [] {
+        SCellLookup lookup;
+        if (!GetActiveBlockWindow())
+            return lookup;
+        // The window is looked up at each call: it may have gone meanwhile.
+        lookup.cellValue = [](int cellId, std::string& value) {
+            CBlkFrame* window = GetActiveBlockWindow();
+            if (!window || !window->GetBlock().Cells().Lookup(cellId))
+                return false;
+            value = window->GetBlock().GetCellText(cellId);
+            return true;
+        };
+        lookup.focusCell = [](int cellId) {
+            if (CBlkFrame* window = GetActiveBlockWindow(); window && window->GetView())
+            {
+                window->GetView()->SetCurrentCell(cellId);
+                window->GetView()->Refresh();
+                window->Raise();
+            }
+        };
+        return lookup;
     };
     SetGuideFrameHooks(std::move(hooks));
 }

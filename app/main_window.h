@@ -60,6 +60,10 @@ public:
     // The backup before a conversion goes where `settings` say.
     bool DoFileOpen(const std::string& closingFolder, const std::string& companyFolder, CAppSettings& settings);
 
+    // The "Min sida" page's view while it is open (it stays when another
+    // closing is opened or the open one closed), else null.
+    CDialogView* GetMinSidaView() const;
+
     // Opens the About box modally.
     void ShowAbout();
     // The delete dialog for the open closing's company (closingsMode) or

@@ -9,7 +9,9 @@
 #include "app/backup/conversion_backup.h"
 #include "app/file_open_steps.h"
 #include "app/frame/frame_commands.h"
+#include "app/frame/dialog_view.h"
 #include "app/frame/navigate_bar.h"
+#include "app/frame/page_table.h"
 #include "app/lifecycle/closing_save.h"
 #include "app/lifecycle/folder_ops.h"
 #include "app/lifecycle/frame_settings.h"
@@ -37,9 +39,15 @@ bool MayWrite()
 }
 } // namespace
 
+CDialogView* CMainFrame::GetMinSidaView() const
+{
+    auto* view = dynamic_cast<CDialogView*>(GetPageTable().GetWindow(kViewKvittra));
+    return view && IsViewAlive(view) ? view : nullptr;
+}
+
 bool CMainFrame::CloseClosing()
 {
-    if (!CloseAllChildrenExcept(nullptr))
+    if (!CloseAllChildrenExcept(GetMinSidaView()))
         return false;
     CloseAllBlockWindows();
     CBokfData& closing = GetClosing();

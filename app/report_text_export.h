@@ -18,7 +18,7 @@ bool ExportAnnualReportDocuments(const CAnnualReportPrintSource* source, const s
                                  bool showMessage, bool swedish, bool automation,
                                  const std::vector<std::string>& installedFonts);
 
-// Commands 33034 (Swedish) and 33049 (English): the file chosen in a save
-// dialog, then the export of the open closing's annual report.
-void RunReportTextExport(bool swedish);
-void RegisterReportTextExportCommands();
+// The same for the open closing's annual report (the program's report
+// source); no source gives the no-report text.
+bool ExportAnnualReportDocuments(const std::string& path, std::string& errorText, bool showMessage, bool swedish,
+                                 bool automation);

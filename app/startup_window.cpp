@@ -36,6 +36,7 @@ constexpr int kTextScreenButtons = 20503;
 constexpr int kTextAlreadyRunning = 20504;
 constexpr int kChannelPollMs = 300;
 constexpr int kCmdWelcome = 33150;
+constexpr int kPageMinSida = 46000;
 } // namespace
 
 CProgramStartup::CProgramStartup(bool installWindowServices) : m_installWindowServices(installWindowServices)
@@ -147,6 +148,10 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
         return window;
     window->Show();
     ListenForLaterStarts(window);
+    // The program's own start shows "Min sida" first; it stays while
+    // closings are opened and closed.
+    if (m_installWindowServices)
+        window->ShowPage(kPageMinSida);
 
     if (!m_start.closingPath.empty())
     {

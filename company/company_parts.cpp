@@ -38,6 +38,7 @@ bool AttachCompanyParts(CBokfData& closing, CCompanyParts& parts)
     CClosingHooks& hooks = closing.Hooks();
     hooks.oldBoardList = &parts.oldBoardList;
     hooks.startData = &parts.startData;
+    parts.startData.SetCompanyFormFallback([&closing] { return CompanyFileForm(closing); });
     for (IClosingSideFile*& slot : hooks.sideFiles)
     {
         if (slot == &parts.keyFile)

@@ -1,7 +1,10 @@
 #include "company/start_data_section.h"
 
 #include <array>
+#include <memory>
 
+#include "closing/bokf_data.h"
+#include "closing/company_file.h"
 #include "closing/record_io.h"
 #include "closing/settings/start_data.h"
 #include "company/styrelse_kontakt.h"
@@ -100,6 +103,55 @@ int OldBoardTextCount(int version)
 }
 
 constexpr int kMaxUserValues = 10000;
+
+// A person of an old board text: with a blank the first word is the first
+// name and the second the last name, without one the text is the last name.
+std::unique_ptr<CStyrelseKontakt> PersonOfText(const std::string& text)
+{
+    auto person = std::make_unique<CStyrelseKontakt>();
+    const size_t blank = text.find(' ');
+    if (blank == std::string::npos)
+        person->SetLastName(text);
+    else
+    {
+        person->SetFirstName(text.substr(0, blank));
+        const size_t second = text.find_first_not_of(' ', blank);
+        const size_t end = second == std::string::npos ? std::string::npos : text.find(' ', second);
+        person->SetLastName(second == std::string::npos ? std::string() : text.substr(second, end - second));
+    }
+    return person;
+}
+
+// Files before 111 kept the board as texts: the managing director, the
+// annual-report roles 1, 5, 6, 4 and 7 (texts 1-4, 7, 8), and members and
+// deputies among the further fields.
+void BoardOfOldTexts(const CKHAppData& data, CStyrelseKontaktLista& board)
+{
+    const int roles[8] = {0, 1, 5, 6, -1, -1, 4, 7};
+    for (size_t i = 0; i < data.m_oldBoardTexts.size() && i < 8; ++i)
+    {
+        const std::string& text = data.m_oldBoardTexts[i];
+        if (text.empty() || roles[i] < 0)
+            continue;
+        std::unique_ptr<CStyrelseKontakt> person = PersonOfText(text);
+        if (i == 0)
+            person->SetRoll(kRollManagingDirector, 1);
+        else
+            person->SetArRoll(roles[i]);
+        board.Add(std::move(person), false);
+    }
+    for (const auto& [name, value] : data.m_userValues)
+    {
+        const int role = name.find("Styrelseledamot") != std::string::npos     ? 2
+                         : name.find("Styrelsesuppleant") != std::string::npos ? 3
+                                                                               : 0;
+        if (role == 0 || value.empty())
+            continue;
+        std::unique_ptr<CStyrelseKontakt> person = PersonOfText(value);
+        person->SetArRoll(role);
+        board.Add(std::move(person), false);
+    }
+}
 } // namespace
 
 CCompanyStartData::CCompanyStartData(CKHAppData& current, CStyrelseKontaktLista& board, const CKHAppData* parameter)
@@ -197,6 +249,8 @@ bool CCompanyStartData::Load(CPCacheFile& file)
         m_problem = file.GetFilePath();
         return false;
     }
+    if (version < 111)
+        BoardOfOldTexts(data, board);
     *m_current = data;
     m_board.CopyFrom(board);
     return true;
@@ -252,7 +306,14 @@ std::string CCompanyStartData::GetReportCompanyName(bool whole) const
 
 int CCompanyStartData::GetCompanyForm() const
 {
+    if (m_current->m_companyForm <= 0 && m_formFallback)
+        return m_formFallback();
     return m_current->m_companyForm;
+}
+
+int CompanyFileForm(const CBokfData& closing)
+{
+    return ReadCompanyFormCached(closing.Environment().companyFolder);
 }
 
 void CCompanyStartData::SetCompanyForm(int form)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "closing/closing_hooks.h"
@@ -21,6 +22,9 @@ public:
     CCompanyStartData(CKHAppData& current, CStyrelseKontaktLista& board, const CKHAppData* parameter = nullptr);
 
     void SetRecords(CKHAppData& current, const CKHAppData* parameter);
+    // The company form when the record names none (the section does not
+    // store the form's code): a stand-alone closing's company file knows it.
+    void SetCompanyFormFallback(std::function<int()> fallback) { m_formFallback = std::move(fallback); }
 
     void Clear() override;
     bool Save(CPCacheFile& file) override;
@@ -50,4 +54,10 @@ private:
     CStyrelseKontaktLista& m_board;
     const CKHAppData* m_parameter;
     std::string m_problem;
+    std::function<int()> m_formFallback;
 };
+
+class CBokfData;
+// The form of the closing's company file ("BOLAG.BIN" in its company
+// folder), read again only when the file changed; 0 without one.
+int CompanyFileForm(const CBokfData& closing);

@@ -160,6 +160,7 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
         m_parts->converter.AddOldTableOwner(&m_parts->actions);
         hooks.oldBoardList = &m_parts->oldBoardList;
         hooks.startData = &m_parts->ownStartData;
+        m_parts->ownStartData.SetCompanyFormFallback([&closing] { return CompanyFileForm(closing); });
     }
     m_parts->readyMarks =
         std::make_unique<CReadyMarkSection>(m_parts->program ? GetReadyMarks() : m_parts->ownMarks);

@@ -33,6 +33,8 @@ public:
     CModifyDocForm Load();
     const std::vector<CArPlaceEntry>& GetPlaces() const { return m_places; }
     bool IsCreate() const { return m_create; }
+    // The heading being edited (the heading manager's working copy).
+    CReportRub& GetWorkingHeading() { return m_manager.GetWorkingHeading(); }
     // The report itself is edited: heading text, place and print settings are off.
     bool IsRootEdit() const { return m_rootEdit; }
     // Page header, page number and new numbering apply to top-level documents.

@@ -5,9 +5,11 @@
 
 #include <sys/resource.h>
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/aui/auibook.h>
 #include <wx/treectrl.h>
 
 #include "app/appendix_window_frame.h"
@@ -552,6 +554,19 @@ TEST_F(MainFrameWindowTest, MinSidaShowsItsNoticeAndRecordsTheVisit)
     EXPECT_EQ(CAppSettings::Get().GetSettingString(minsida::kVisitDateKey), today);
     EXPECT_EQ(today.size(), 10u);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_min_sida").empty());
+
+    // It belongs to no closing: opening one closes the other pages only.
+    CWorkRegistry::Get().RegisterPage(11001, [](const SWorkContext& context) -> CBaseDialog2* {
+        return new CTestFirstPage(context);
+    });
+    ASSERT_TRUE(frame->ShowPage(11001));
+    windowtest::ProcessEvents();
+    CDialogView* minSida = frame->GetMinSidaView();
+    ASSERT_NE(minSida, nullptr);
+    ASSERT_TRUE(frame->OpenClosing(m_company.ClosingFolder(), std::string()));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(frame->GetMinSidaView(), minSida);
+    EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 1u);
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
@@ -630,6 +645,19 @@ TEST_F(MainFrameWindowTest, TheAppendixWindowMarksReadySearchesAndSelectsBilagor
 
     auto* block = dynamic_cast<CBlkData2*>(&window->GetBlock());
     ASSERT_NE(block, nullptr);
+    // The value help (33064) reads the cells of the appendix in front.
+    const SCellLookup cells = GetGuideFrameHooks().activeAppendixCells();
+    ASSERT_TRUE(cells.cellValue);
+    int someCell = 0;
+    block->Cells().ForEach([&someCell](int id, const auto&) {
+        if (someCell == 0)
+            someCell = id;
+    });
+    ASSERT_NE(someCell, 0);
+    std::string value = "x";
+    EXPECT_TRUE(cells.cellValue(someCell, value));
+    EXPECT_EQ(value, block->GetCellText(someCell));
+    EXPECT_FALSE(cells.cellValue(987654, value));
     for (const auto& [before, after] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 1}})
     {
         block->Status().SetStateQuiet(before);
@@ -637,6 +665,15 @@ TEST_F(MainFrameWindowTest, TheAppendixWindowMarksReadySearchesAndSelectsBilagor
         EXPECT_EQ(block->Status().GetState(), after) << before;
     }
     EXPECT_TRUE(GetClosing().IsModified());
+    // The band's ready-mark button runs the same command.
+    auto* readyButton = dynamic_cast<wxButton*>(band->FindWindow(WxCommandId(appendixframe::kCmdReady)));
+    ASSERT_NE(readyButton, nullptr);
+    EXPECT_NE(band->FindWindow(WxCommandId(40800)), nullptr);
+    EXPECT_EQ(band->FindWindow(WxCommandId(33124)), nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, readyButton->GetId());
+    click.SetEventObject(readyButton);
+    readyButton->ProcessWindowEvent(click);
+    EXPECT_EQ(block->Status().GetState(), 0);
     EXPECT_FALSE(windowtest::SaveScreenshot(window, "appendix_window_frame").empty());
 
     // The search box: a number that is no appendix's or no number clears

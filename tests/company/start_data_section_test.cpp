@@ -49,7 +49,9 @@ struct Fixture
         OpenBytes(tmp, bytes + CBytes().Int(0x7777).Get(), file);
         const bool ok = section.Load(file);
         if (ok)
+        {
             EXPECT_EQ(file.ReadInt(), 0x7777) << "the section is read exactly, version " << version;
+        }
         return ok;
     }
     CPCacheFile file;
@@ -131,9 +133,10 @@ TEST(CompanyStartData, VersionGates)
         bool group;
         bool userValues;
         bool logo;
-    } cases[] = {{60, 4, false, false, false},  {72, 5, false, false, false}, {85, 6, false, true, false},
-                 {100, 8, false, true, false},  {113, 8, false, true, false}, {114, 0, true, true, false},
-                 {125, 0, true, true, false},   {126, 0, true, true, true},   {280, 0, true, true, true}};
+        int members; // made of the old texts before 111 (texts 5 and 6 name nobody)
+    } cases[] = {{60, 4, false, false, false, 4},  {72, 5, false, false, false, 4}, {85, 6, false, true, false, 4},
+                 {100, 8, false, true, false, 6},  {113, 8, false, true, false, 0}, {114, 0, true, true, false, 0},
+                 {125, 0, true, true, false, 0},   {126, 0, true, true, true, 0},   {280, 0, true, true, true, 0}};
     for (const auto& c : cases)
     {
         CBytes bytes;
@@ -156,7 +159,7 @@ TEST(CompanyStartData, VersionGates)
         EXPECT_EQ(f.record.m_oldBoardTexts[0], c.oldTexts > 0 ? "Styr0" : "") << c.version;
         EXPECT_EQ(f.record.m_logoExtension, c.logo ? ".jpg" : "") << c.version;
         EXPECT_EQ(f.record.m_userValues.size(), c.userValues ? 1u : 0u) << c.version;
-        EXPECT_EQ(f.board.GetCount(), 0) << "the board comes from the file only, version " << c.version;
+        EXPECT_EQ(f.board.GetCount(), c.members) << "the board comes from the file only, version " << c.version;
     }
 }
 
@@ -193,4 +196,56 @@ TEST(CompanyStartData, AResetTakesTheParameterRecordAndKeepsTheSignature)
     EXPECT_EQ(f.record.m_signature, "AB");
     EXPECT_EQ(f.board.GetCount(), 0);
     EXPECT_EQ(f.section.GetCompanyName(), "Från klientprogrammet");
+}
+
+// Before 111 the board was a set of texts; each becomes a person with its
+// role, and the further fields name members and deputies.
+TEST(CompanyStartData, OldBoardTextsBecomeMembers)
+{
+    CBytes bytes;
+    AppendTexts(bytes, 100);
+    for (const char* text : {"Anna Berg", "Bo Ek", "", "Cecilia", "Ulf Udda", "X Y", "Dan Fors", "Eva Gran"})
+        bytes.Text(text);
+    bytes.Text("Rapportnamn").Int(3).Text("Styrelseledamot 1").Text("Fia Holm").Text("Styrelsesuppleant 1")
+        .Text("Gustav").Text("Bransch").Text("Bygg");
+    Fixture f;
+    ASSERT_TRUE(f.Read(bytes.Get(), 100));
+    const struct
+    {
+        const char* first;
+        const char* last;
+        int arRole;
+        int managingDirector;
+    } expected[] = {{"Anna", "Berg", 0, 1}, {"Bo", "Ek", 1, 0},     {"", "Cecilia", 6, 0}, {"Dan", "Fors", 4, 0},
+                    {"Eva", "Gran", 7, 0},  {"Fia", "Holm", 2, 0}, {"", "Gustav", 3, 0}};
+    ASSERT_EQ(f.board.GetCount(), 7);
+    for (int i = 0; i < 7; ++i)
+    {
+        const CStyrelseKontakt& p = *f.board.GetAt(i);
+        EXPECT_EQ(p.GetFirstName(), expected[i].first) << i;
+        EXPECT_EQ(p.GetLastName(), expected[i].last) << i;
+        EXPECT_EQ(p.GetArRoll(), expected[i].arRole) << i;
+        EXPECT_EQ(p.GetRollValue(kRollManagingDirector), expected[i].managingDirector) << i;
+    }
+}
+
+#include "closing/bokf_data.h"
+#include "closing/company_file.h"
+
+// The section stores no form code: a record without one answers the form of
+// the closing's company file, a chosen form is kept.
+TEST(CompanyStartData, TheCompanyFormFallsBackToTheCompanyFile)
+{
+    CTmpDirectory tmp;
+    CBokfData closing;
+    closing.Environment().companyFolder = tmp.Create();
+    EXPECT_EQ(CompanyFileForm(closing), 0) << "no company file";
+    ASSERT_TRUE(WriteCompanyFile(closing.Environment().companyFolder, "Handelsbolaget", 3));
+    EXPECT_EQ(CompanyFileForm(closing), 3);
+
+    Fixture f;
+    f.section.SetCompanyFormFallback([&closing] { return CompanyFileForm(closing); });
+    EXPECT_EQ(f.section.GetCompanyForm(), 3);
+    f.section.SetCompanyForm(1);
+    EXPECT_EQ(f.section.GetCompanyForm(), 1);
 }

@@ -15,6 +15,7 @@
 #include "blocks/blk000/blk000.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "company/view/company_view_host.h"
 #include "closing/settings/app_settings.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/program/trans_program.h"
@@ -311,6 +312,34 @@ void BookYearResultFromWindow(wxWindow* parent)
         AfterTransChange(closing);
 }
 
+// Series and number of every imported ledger voucher of the program's
+// closing.
+std::vector<std::pair<std::string, int>> ImportedVouchersOfProgram()
+{
+    std::vector<std::pair<std::string, int>> vouchers;
+    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
+    if (!section)
+        return vouchers;
+    const CTransHanterare& imported = section->ImportedVouchers();
+    for (int i = 0; i < imported.GetCount(); ++i)
+        if (const CTrans* trans = imported.GetTransAt(i))
+            vouchers.emplace_back(trans->series, trans->number);
+    return vouchers;
+}
+
+int ImportedVoucherCount()
+{
+    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
+    return section ? section->ImportedVouchers().GetCount() : 0;
+}
+
+// A closing transaction is being made or changed on its page.
+bool IsTransactionBeingEdited()
+{
+    CTransPage* page = ShownTransPage().get();
+    return page && !page->Model().IsListMode() && page->Model().HasSomethingToSave();
+}
+
 void ShowPageOfFrame(int pageId)
 {
     if (CAppMainFrame* frame = GetAppMainFrame())
@@ -377,4 +406,10 @@ void RegisterTransactionsWork()
     };
     SetKontoAnalysisHooks(std::move(hooks));
     SetBookResultHandler(BookYearResultFromWindow);
+    // The company pages count and check the series of the imported vouchers,
+    // and keep the series while a closing transaction is edited; the closing
+    // knows whether it has voucher data.
+    CCompanyViewHost::SetImportedVoucherSource(ImportedVouchersOfProgram);
+    CCompanyViewHost::SetTransactionEditingQuery(IsTransactionBeingEdited);
+    GetClosing().m_voucherCount = ImportedVoucherCount;
 }

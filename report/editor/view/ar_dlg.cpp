@@ -1,7 +1,12 @@
 #include "report/editor/view/ar_dlg.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
 #include <wx/menu.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
@@ -11,6 +16,7 @@
 #include <wx/tglbtn.h>
 #include <wx/treectrl.h>
 
+#include "app/frame/app_main_frame.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/editor_keys.h"
@@ -18,10 +24,19 @@
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
 #include "report/editor/text_translate_item.h"
+#include "report/editor/alt_grid_data.h"
 #include "report/editor/ar_font_settings.h"
 #include "report/editor/document_commands.h"
 #include "report/editor/modify_doc_model.h"
+#include "report/editor/view/ar_field_dlg.h"
 #include "report/editor/view/ar_s_dlg.h"
+#include "print/print_handler.h"
+#include "print/view/preview_ctrl.h"
+#include "print/view/preview_dialog.h"
+#include "report/print/visitor/annual_report_printable.h"
+#include "report/editor/view/trace_account_dlg.h"
+#include "report/editor/field_picker.h"
+#include "report/editor/picture_ref.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/rich_markup_text_box.h"
 #include "report/editor/view/translate_dlg.h"
@@ -101,7 +116,12 @@ CArDlg::CArDlg(CReportCtrl* report, bool reviewMode)
 {
 }
 
-CArDlg::~CArDlg() = default;
+CArDlg::~CArDlg()
+{
+    // The preview shows the review job's pages: let go of them first.
+    if (m_preview)
+        m_preview->SetPageStore(nullptr);
+}
 
 void CArDlg::CreateControls()
 {
@@ -145,11 +165,13 @@ void CArDlg::CreateControls()
                             wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
     auto* right = new wxPanel(splitter);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(new wxStaticText(right, wxID_ANY, Wx(LoadResString(26019))), 0, wxLEFT | wxTOP, 5);
+    m_headingLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26019)));
+    column->Add(m_headingLabel, 0, wxLEFT | wxTOP, 5);
     m_heading = new wxTextCtrl(right, kIdHeading, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
     m_heading->SetMinSize(FromDIP(wxSize(-1, 40)));
     column->Add(m_heading, 0, wxEXPAND | wxALL, 5);
-    column->Add(new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020))), 0, wxLEFT, 5);
+    m_bodyLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020)));
+    column->Add(m_bodyLabel, 0, wxLEFT, 5);
     m_body = new CRichMarkupTextBox(right, kIdBody);
     const ArFontSettings& fonts = GetReportFontSettings();
     m_body->SetTextFont(fonts.bodyFace, fonts.bodySize);
@@ -160,6 +182,12 @@ void CArDlg::CreateControls()
     m_grid->SetRowLabelSize(0);
     m_grid->SetMinSize(FromDIP(wxSize(-1, 160)));
     column->Add(m_grid, 1, wxEXPAND | wxALL, 5);
+    // Review mode shows the document as it prints in place of the edit controls.
+    m_preview = new CPreviewCtrlMeta();
+    m_preview->Create(right, kIdPreview);
+    m_preview->Hide();
+    column->Add(m_preview, 3, wxEXPAND | wxALL, 5);
+    m_preview->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { RunCommand(kCmdEdit); });
     right->SetSizer(column);
     splitter->SplitVertically(m_tree, right, FromDIP(280));
     splitter->SetMinimumPaneSize(FromDIP(120));
@@ -167,6 +195,31 @@ void CArDlg::CreateControls()
     SetSizer(top);
 
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CArDlg::OnTreeSelection, this);
+    // A double click in the document list switches between editing and review.
+    m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent&) { RunCommand(kCmdEdit); });
+    m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent& event) {
+        m_grid->SetGridCursor(event.GetRow(), event.GetCol());
+        static const std::pair<int, int> kCaptions[] = {{kCmdInsertRow, 27295},     {kCmdDeleteRow, 27296},
+                                                        {kCmdTraceAccount, 27297},  {kCmdFields, 27298},
+                                                        {kCmdInsertPicture, 27299}};
+        const std::vector<int> commands = GridMenuCommands();
+        wxMenu menu;
+        for (std::size_t i = 0; i < commands.size(); ++i)
+        {
+            for (const auto& [command, caption] : kCaptions)
+            {
+                if (command == commands[i])
+                    menu.Append(static_cast<int>(i) + 1, Wx(LoadResString(caption)));
+            }
+        }
+        const int chosen = m_grid->GetPopupMenuSelectionFromUser(menu, event.GetPosition());
+        if (chosen < 1 || chosen > static_cast<int>(commands.size()))
+            return;
+        if (commands[chosen - 1] == kCmdFields)
+            InsertField(true);
+        else
+            RunCommand(commands[chosen - 1]);
+    });
     m_tree->Bind(wxEVT_TREE_ITEM_MENU, [this](wxTreeEvent& event) {
         if (auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(event.GetItem())))
             SelectLine(data->line);
@@ -271,6 +324,8 @@ void CArDlg::ShowHeading()
     m_body->SetMarkup(m_shown.bodyMarkup);
     m_body->Enable(m_shown.bodyPart >= 0);
     ShowTable(ShownTable());
+    if (m_review)
+        RenderReview();
 }
 
 CRepTabell* CArDlg::ShownTable() const
@@ -307,17 +362,39 @@ void CArDlg::ShowTable(CRepTabell* table)
         for (int i = 0; i < table->GetColumnCount(); ++i)
             m_grid->SetColLabelValue(i, ToBox(table->GetColumnHeading(i, !m_english)));
         SizeColumns();
+        // Each cell in the look it prints in: the report's fonts for its row's
+        // kind, then the row's and the cell's own settings.
+        const ArFontSettings& fonts = GetReportFontSettings();
+        const wxFont base = m_grid->GetDefaultCellFont();
         for (int j = 0; j < table->GetRowCount(); ++j)
         {
+            const int kind = GetRowKind(*table, j);
             for (int i = 0; i < table->GetColumnCount(); ++i)
+            {
                 m_grid->SetCellValue(j, i,
                                      ToBox(m_english ? table->GetCellTextEnglish(i, j) : table->GetCellText(i, j)));
+                CTextFormatInfo format;
+                format.Init(false);
+                if (!fonts.FormatTableCell(format, *table, j, i, kind, false))
+                    continue;
+                wxFont font = base;
+                font.SetWeight(format.bold == 1 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+                font.SetStyle(format.italic == 1 ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
+                font.SetUnderlined(format.underline == 1);
+                m_grid->SetCellFont(j, i, font);
+                const int type = table->GetColumnType(i);
+                const bool textColumn =
+                    type == RepType::kText || type == RepType::kDate || type == RepType::kChoiceList;
+                const int code = format.GetAlignmentCode(textColumn ? 0 : 2);
+                m_grid->SetCellAlignment(j, i, code == 2 ? wxALIGN_RIGHT : code == 1 ? wxALIGN_CENTRE : wxALIGN_LEFT,
+                                         wxALIGN_TOP);
+            }
         }
     }
     if (table)
         m_grid->AutoSizeRows(false);
     m_grid->EndBatch();
-    m_grid->Show(table != nullptr);
+    m_grid->Show(table != nullptr && !m_review);
     m_grid->GetParent()->Layout();
 }
 
@@ -341,6 +418,13 @@ void CArDlg::UpdateEditable()
     }
     if (m_editButton)
         m_editButton->SetValue(editable);
+    for (wxWindow* window : std::initializer_list<wxWindow*>{m_headingLabel, m_heading, m_bodyLabel, m_body})
+        window->Show(editable);
+    m_grid->Show(editable && ShownTable() != nullptr);
+    m_preview->Show(!editable);
+    if (!editable)
+        RenderReview();
+    m_preview->GetParent()->Layout();
 }
 
 void CArDlg::SetReviewMode(bool review)
@@ -413,13 +497,10 @@ bool CArDlg::RunCommand(int command)
     switch (command)
     {
     case kCmdBold:
-        m_body->ToggleStyle(IMarkupTextBox::EStyle::Bold);
-        return true;
     case kCmdItalic:
-        m_body->ToggleStyle(IMarkupTextBox::EStyle::Italic);
-        return true;
     case kCmdUnderline:
-        m_body->ToggleStyle(IMarkupTextBox::EStyle::Underline);
+    case kCmdSuperscript:
+        ToggleBodyStyle(command);
         return true;
     case kCmdEdit:
         SetReviewMode(!m_review);
@@ -450,6 +531,46 @@ bool CArDlg::RunCommand(int command)
     case kCmdModifyDocumentKey:
         OpenModifyDocumentDialog(false, false);
         return true;
+    case kCmdTraceAccount:
+        TraceAccount();
+        return true;
+    case kCmdInsertPicture:
+        InsertPicture();
+        return true;
+    case kCmdExpandAll:
+        m_tree->ExpandAll();
+        return true;
+    case kCmdCollapseAll:
+        // The top-level documents stay in sight (the report line is hidden).
+        m_tree->CollapseAll();
+        return true;
+    case kCmdOpenBranch:
+        if (m_selected >= 0)
+        {
+            // The branch of the document of level 2 (or 1) that holds the line.
+            wxTreeItemId item = m_tree->GetSelection();
+            for (int depth = m_lines[m_selected].depth; depth > 1 && item.IsOk(); --depth)
+                item = m_tree->GetItemParent(item);
+            if (item.IsOk())
+                m_tree->ExpandAllChildren(item);
+        }
+        return true;
+    case kCmdInsertRow:
+    case kCmdDeleteRow:
+        InsertOrDeleteRow(command == kCmdInsertRow);
+        return true;
+    case kCmdPreviewSwedish:
+    case kCmdPreviewEnglish:
+        PreviewReport(command == kCmdPreviewSwedish);
+        return true;
+    case kCmdFields:
+    case kCmdFieldsMenu:
+    {
+        wxWindow* focus = FindFocus();
+        const bool grid = focus && (focus == m_grid || m_grid->IsDescendant(focus));
+        InsertField(grid);
+        return true;
+    }
     case kCmdExportDocument:
         ExportShownDocument();
         return true;
@@ -520,6 +641,12 @@ void CArDlg::OnCellChanged(wxGridEvent& event)
         return;
     table = static_cast<CRepTabell*>(part);
     const std::string text = FromBox(m_grid->GetCellValue(row, col));
+    WriteCell(table, row, col, text);
+}
+
+void CArDlg::WriteCell(CRepTabell* table, int row, int col, const std::string& text)
+{
+    CReportRub* heading = m_lines[m_selected].heading;
     if (m_english)
         table->SetCellTextEnglish(col, row, text);
     else
@@ -697,5 +824,238 @@ bool CArDlg::CreateStandardDocuments()
     if (!confirmed || !ctrl.ApplyChosenStructure())
         return false;
     ShowAfterStructureChange(shown);
+    return true;
+}
+
+bool CArDlg::InsertField(bool intoGrid)
+{
+    if (!m_report || m_selected < 0)
+        return false;
+    const bool textTarget = !intoGrid;
+    std::string name;
+    const int code = m_dialogs.fields ? m_dialogs.fields(textTarget, name)
+                                      : RunFieldDialog(this, *m_report, m_review, textTarget, m_digitalFiling, name);
+    if (code == CArFieldDlg::kResultBasicData)
+    {
+        if (CAppMainFrame* frame = dynamic_cast<CAppMainFrame*>(wxGetTopLevelParent(this)))
+            frame->ShowPage(kBasicDataPageId);
+        return false;
+    }
+    if ((code != CArFieldDlg::kResultTransfer && code != CArFieldDlg::kResultAmount) || name.empty() || m_review)
+        return false;
+    const std::string placeholder = FieldPlaceholder(name, code == CArFieldDlg::kResultAmount);
+    if (textTarget)
+    {
+        if (m_shown.bodyPart < 0 || !OnCtrlMayInput(kIdBody, 0))
+            return false;
+        if (m_body->HasSelection())
+            m_body->DeleteSelection();
+        m_body->WriteText(Wx(placeholder));
+        m_body->MarkDirty();
+        return StoreShown();
+    }
+    CRepTabell* shownTable = ShownTable();
+    const int row = m_grid->GetGridCursorRow();
+    const int col = m_grid->GetGridCursorCol();
+    if (!shownTable || row < 0 || col < 0 || !OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    CReportAlt* alt = heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
+    if (!part || !part->IsTable())
+        return false;
+    const std::string text = FromBox(m_grid->GetCellValue(row, col)) + placeholder;
+    m_grid->SetCellValue(row, col, ToBox(text));
+    WriteCell(static_cast<CRepTabell*>(part), row, col, text);
+    return true;
+}
+
+bool CArDlg::ToggleBodyStyle(int command)
+{
+    if (m_review || m_selected < 0 || m_shown.bodyPart < 0)
+        return false;
+    if (command != kCmdSuperscript && m_digitalFiling &&
+        !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId()))
+        return false;
+    if (!OnCtrlMayInput(kIdBody, 0))
+        return false;
+    const IMarkupTextBox::EStyle style = command == kCmdBold        ? IMarkupTextBox::EStyle::Bold
+                                         : command == kCmdItalic    ? IMarkupTextBox::EStyle::Italic
+                                         : command == kCmdUnderline ? IMarkupTextBox::EStyle::Underline
+                                                                    : IMarkupTextBox::EStyle::Superscript;
+    m_body->ToggleStyle(style);
+    m_body->MarkDirty();
+    return true;
+}
+
+bool CArDlg::TraceAccount()
+{
+    const int row = m_grid->GetGridCursorRow();
+    const int col = m_grid->GetGridCursorCol();
+    if (m_review || m_selected < 0 || !ShownTable() || row < 0 || col < 0)
+        return false;
+    std::string formula = FromBox(m_grid->GetCellValue(row, col));
+    const bool confirmed = m_dialogs.trace ? m_dialogs.trace(formula) : RunTraceAccountDialog(this, formula);
+    // Writing the formula is a change of the report: the lock question first.
+    if (!confirmed || !OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    CReportAlt* alt = heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
+    if (!part || !part->IsTable())
+        return false;
+    m_grid->SetCellValue(row, col, ToBox(formula));
+    WriteCell(static_cast<CRepTabell*>(part), row, col, formula);
+    return true;
+}
+
+bool CArDlg::InsertPicture()
+{
+    const int row = m_grid->GetGridCursorRow();
+    const int col = m_grid->GetGridCursorCol();
+    if (m_review || m_selected < 0 || !ShownTable() || row < 0 || col < 0 || m_closingFolder.empty())
+        return false;
+    const std::string cellText = FromBox(m_grid->GetCellValue(row, col));
+    if (!cellText.empty())
+    {
+        ShowInfoBox(LoadResString(26003));
+        return false;
+    }
+    std::string chosen;
+    if (m_dialogs.choosePicture)
+        chosen = m_dialogs.choosePicture();
+    else
+    {
+        const wxString pictures = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Pictures);
+        wxFileDialog dialog(this, Wx(LoadResString(27293)), pictures, wxEmptyString, Wx(LoadResString(27294)),
+                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (dialog.ShowModal() == wxID_OK)
+            chosen = dialog.GetPath().utf8_string();
+    }
+    // The copy into the closing folder is a change too: the lock question first.
+    if (chosen.empty() || !OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    wxImage image;
+    {
+        wxLogNull quiet; // an unreadable file is refused below with our own message
+        image.LoadFile(wxString::FromUTF8(chosen));
+    }
+    std::string newText, message;
+    if (!InsertPictureFile(m_closingFolder, cellText, chosen, image.IsOk(), image.IsOk() ? image.GetWidth() : 0,
+                           image.IsOk() ? image.GetHeight() : 0, newText, message))
+    {
+        if (!message.empty())
+            ShowInfoBox(message);
+        return false;
+    }
+    CReportRub* heading = m_lines[m_selected].heading;
+    CReportAlt* alt = heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
+    if (!part || !part->IsTable())
+        return false;
+    m_grid->SetCellValue(row, col, ToBox(newText));
+    WriteCell(static_cast<CRepTabell*>(part), row, col, newText);
+    return true;
+}
+
+bool CArDlg::PreviewReport(bool swedish)
+{
+    if (!m_report || !m_report->GetDataDoc() || !StoreShown())
+        return false;
+    CAnnualReportPrintSource source;
+    if (!GetAnnualReportPrintSource(source))
+    {
+        source.report = m_report;
+        source.fields = &m_report->GetFieldManager();
+    }
+    CReportRub* top = nullptr;
+    for (int i = m_selected; i >= 0 && !top; --i)
+    {
+        if (m_lines[i].depth == 0)
+            top = m_lines[i].heading;
+    }
+    auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, source.settings);
+    visitor->SetSwedish(swedish);
+    visitor->SetHeadingToPrint(top);
+    auto job = std::make_unique<CPrintHandler>();
+    job->AddOwnedPrintData(std::move(visitor), 0);
+    if (m_dialogs.preview)
+        m_dialogs.preview(std::move(job));
+    else
+        ShowPrintPreview(this, std::move(job));
+    return true;
+}
+
+void CArDlg::RenderReview()
+{
+    m_preview->SetPageStore(nullptr);
+    m_reviewJob.reset();
+    if (!m_report || !m_report->GetDataDoc())
+        return;
+    CAnnualReportPrintSource source;
+    if (!GetAnnualReportPrintSource(source))
+    {
+        source.report = m_report;
+        source.fields = &m_report->GetFieldManager();
+    }
+    auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, source.settings);
+    visitor->SetSwedish(!m_english);
+    // A deep sub-document is shown within its document of level 2.
+    CReportRub* element = nullptr;
+    for (int i = m_selected; i >= 0 && !element; --i)
+    {
+        if (m_lines[i].depth <= 1 && (i == m_selected || m_lines[i].depth < m_lines[m_selected].depth))
+            element = m_lines[i].heading;
+    }
+    visitor->SetHeadingToPrint(element);
+    m_reviewJob = std::make_unique<CPrintHandler>();
+    m_reviewJob->AddOwnedPrintData(std::move(visitor), 0);
+    if (!m_reviewJob->PreparePrinterPages(1, 10000))
+        return;
+    m_preview->SetPageStore(&m_reviewJob->GetPageStore());
+    m_preview->GoToPage(0);
+    m_preview->Refresh();
+}
+
+std::vector<int> CArDlg::GridMenuCommands() const
+{
+    std::vector<int> commands;
+    const bool rowsMayChange = !m_digitalFiling || (m_selected >= 0 &&
+                                                    IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId()));
+    if (rowsMayChange)
+    {
+        commands.push_back(kCmdInsertRow);
+        commands.push_back(kCmdDeleteRow);
+    }
+    commands.push_back(kCmdTraceAccount);
+    commands.push_back(kCmdFields);
+    if (m_grid->GetGridCursorRow() >= 0)
+        commands.push_back(kCmdInsertPicture);
+    return commands;
+}
+
+bool CArDlg::InsertOrDeleteRow(bool insert)
+{
+    const int row = m_grid->GetGridCursorRow();
+    if (m_review || m_selected < 0 || !ShownTable() || (!insert && row < 0))
+        return false;
+    if (m_digitalFiling && !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId()))
+        return false;
+    if (!OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    CReportAlt* alt = heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
+    if (!part || !part->IsTable())
+        return false;
+    auto* table = static_cast<CRepTabell*>(part);
+    if (insert)
+        table->InsertRow(row);
+    else
+        table->DeleteRow(row);
+    heading->MarkActiveAltModified();
+    ShowTable(table);
+    if (m_grid->GetNumberRows() > 0)
+        m_grid->SetGridCursor(std::clamp(row, 0, m_grid->GetNumberRows() - 1), std::max(0, m_grid->GetGridCursorCol()));
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <string>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "report/editor/ar_doc_tree.h"
 
 class CArCtrl;
+class CPreviewCtrlMeta;
+class CPrintHandler;
 class CModifyDocModel;
 class IDocumentFileChooser;
 class CReportCtrl;
@@ -36,6 +39,7 @@ public:
     static constexpr int kIdHeading = 9725;
     static constexpr int kIdBody = 9828;
     static constexpr int kIdGrid = 9830;
+    static constexpr int kIdPreview = 7008;
     static constexpr int kCmdBold = 45010;
     static constexpr int kCmdItalic = 45011;
     static constexpr int kCmdUnderline = 45016;
@@ -52,6 +56,18 @@ public:
     static constexpr int kCmdModifyDocumentKey = 40801;
     static constexpr int kCmdExportDocument = 45021;
     static constexpr int kCmdImportDocument = 45022;
+    static constexpr int kCmdSuperscript = 45012;
+    static constexpr int kCmdTraceAccount = 45009;
+    static constexpr int kCmdInsertPicture = 45026;
+    static constexpr int kCmdPreviewSwedish = 9840;
+    static constexpr int kCmdDeleteRow = 505;
+    static constexpr int kCmdCollapseAll = 9833;
+    static constexpr int kCmdOpenBranch = 9834;
+    static constexpr int kCmdExpandAll = 9835;
+    static constexpr int kCmdInsertRow = 506;
+    static constexpr int kCmdPreviewEnglish = 9842;
+    static constexpr int kCmdFields = 9836;
+    static constexpr int kCmdFieldsMenu = 45017;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -89,6 +105,29 @@ public:
     // "Skapa standarddokument" in add mode; the chosen template headings are
     // added to the report and the tree is filled again.
     bool CreateStandardDocuments();
+    // "Hämta grunduppgifter": the picked field goes in as "#name#" at the
+    // body text's insertion point, or into the grid's current cell.
+    bool InsertField(bool intoGrid);
+    // A style of the body text's selection, after the lock question; with
+    // digital filing bold, italic and underline only in the free-text
+    // documents.
+    bool ToggleBodyStyle(int command);
+    // "Spåra konto" over the grid's current cell; the formula is written
+    // back after the lock question.
+    bool TraceAccount();
+    // A picture file into the grid's current, empty cell: copied into the
+    // closing folder under a free picture name, referred to from the cell.
+    bool InsertPicture();
+    // The print preview of the document that holds the shown heading (the
+    // whole report when none is shown), in Swedish or English.
+    bool PreviewReport(bool swedish);
+    // A new row above the grid's current row, or the current row removed,
+    // after the lock question; with digital filing only in the free-text
+    // documents.
+    bool InsertOrDeleteRow(bool insert);
+    // The commands of the grid's menu, in their order.
+    std::vector<int> GridMenuCommands() const;
+    void SetClosingFolder(const std::string& folder) { m_closingFolder = folder; }
 
     // The modal dialogs of the commands; tests put their own in place.
     struct CDocumentDialogs
@@ -96,6 +135,10 @@ public:
         std::function<int()> chooseNew;                // 9518, 1007, 9519 or 0
         std::function<bool(CModifyDocModel&)> modify;  // true after OK
         std::function<bool(CArCtrl&)> standardDocs;    // true after "Skapa"
+        std::function<int(bool textTarget, std::string& name)> fields; // the field dialog's result
+        std::function<bool(std::string& formula)> trace;               // true after OK
+        std::function<std::string()> choosePicture;                    // empty: cancelled
+        std::function<void(std::unique_ptr<CPrintHandler>)> preview;   // shows the print job
     };
     void SetDocumentDialogs(CDocumentDialogs dialogs) { m_dialogs = std::move(dialogs); }
     // The file dialogs of the export and import (null: the program's own).
@@ -110,6 +153,9 @@ public:
     wxTextCtrl* GetHeadingBox() const { return m_heading; }
     CRichMarkupTextBox* GetBodyBox() const { return m_body; }
     wxGrid* GetGrid() const { return m_grid; }
+    CPreviewCtrlMeta* GetPreview() const { return m_preview; }
+    // The pages review mode shows (null outside review mode).
+    CPrintHandler* GetReviewJob() const { return m_reviewJob.get(); }
 
     // The page's commands (bold, italic, underline, edit/review, language).
     bool RunCommand(int command);
@@ -119,7 +165,11 @@ public:
                id == kCmdSwedish || id == kCmdTranslate || id == kCmdMoveDown || id == kCmdMoveUp ||
                id == kCmdDeleteDocument || id == kCmdCopyBalance || id == kCmdCreateDocument ||
                id == kCmdModifyDocument || id == kCmdModifyDocumentKey || id == kCmdExportDocument ||
-               id == kCmdImportDocument;
+               id == kCmdImportDocument || id == kCmdFields || id == kCmdFieldsMenu ||
+               id == kCmdSuperscript || id == kCmdTraceAccount ||
+               id == kCmdInsertPicture || id == kCmdPreviewSwedish || id == kCmdPreviewEnglish ||
+               id == kCmdDeleteRow || id == kCmdInsertRow || id == kCmdCollapseAll || id == kCmdOpenBranch ||
+               id == kCmdExpandAll;
     }
 
     bool OnKillActive() override;
@@ -138,6 +188,9 @@ private:
     void OnTreeSelection(wxTreeEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void ShowAfterStructureChange(CReportRub* select);
+    void RenderReview();
+    void WriteCell(CRepTabell* table, int row, int col, const std::string& text);
+    static constexpr int kBasicDataPageId = 11003;
 
     CReportCtrl* m_report;
     bool m_review;
@@ -153,8 +206,13 @@ private:
     CRichMarkupTextBox* m_body = nullptr;
     wxGrid* m_grid = nullptr;
     wxToggleButton* m_editButton = nullptr;
+    wxWindow* m_headingLabel = nullptr;
+    wxWindow* m_bodyLabel = nullptr;
+    CPreviewCtrlMeta* m_preview = nullptr;
+    std::unique_ptr<CPrintHandler> m_reviewJob;
     std::vector<std::pair<int, wxWindow*>> m_buttons;
     std::vector<int> m_columnPercent;
     CDocumentDialogs m_dialogs;
     IDocumentFileChooser* m_files = nullptr;
+    std::string m_closingFolder;
 };

@@ -88,6 +88,7 @@ void RegisterEditorWork()
         auto* dialog = new CArDlg(report);
         dialog->SetEnglishReportOn(context.closing->m_englishReport.GetValue() == 1);
         dialog->SetDigitalFiling(context.closing->m_eFiling.GetValue() == 1);
+        dialog->SetClosingFolder(context.closing->Environment().closingFolder);
         return dialog;
     });
     registry.RegisterCommand(

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 
+#include "report/editor/view/note_link_dlg.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -67,6 +68,9 @@ void CModifyDocDlg::CreateControls()
     m_place = new wxChoice(this, CModifyDocModel::kIdPlace);
     fields->Add(m_place, 1, wxEXPAND);
     tree->Add(fields, 0, wxEXPAND | wxALL, 5);
+    auto* noteLink = new wxButton(this, 1005, Res(27267));
+    tree->Add(noteLink, 0, wxLEFT | wxBOTTOM, 5);
+    noteLink->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenNoteLinks(); });
     top->Add(tree, 0, wxEXPAND | wxALL, 8);
 
     auto addCheck = [this](wxSizer* sizer, int id, int caption) {
@@ -324,4 +328,11 @@ bool RunModifyDocumentDialog(wxWindow* parent, CModifyDocModel& model, bool digi
     return CBaseDialog::RunModal(parent, [&model, digitalFiling]() -> CBaseDialog* {
                return new CModifyDocDlg(model, digitalFiling);
            }) == wxID_OK;
+}
+
+bool CModifyDocDlg::OpenNoteLinks()
+{
+    if (m_model.IsRootEdit() || !OnCtrlMayInput(1005, 0))
+        return false;
+    return RunNoteLinkDialog(this, m_model.GetWorkingHeading(), m_digitalFiling);
 }

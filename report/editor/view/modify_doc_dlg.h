@@ -34,6 +34,8 @@ public:
     // The column count as typed: kept within 1..10, the grid follows and a
     // table is then wanted.
     void SetColumnCount(int count);
+    // "Koppla not ...": the note-link dialog over the document being edited.
+    bool OpenNoteLinks();
 
     wxTextCtrl* GetHeadingBox() const { return m_text; }
     wxChoice* GetPlaceBox() const { return m_place; }

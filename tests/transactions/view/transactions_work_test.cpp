@@ -333,3 +333,32 @@ TEST_F(TransactionsWorkTest, TheResultWindowBooksTheYearsResult)
     GetClosing().Hooks().actions = nullptr;
 }
 }
+
+#include "company/view/company_view_host.h"
+
+namespace
+{
+// The company pages see the imported ledger vouchers of the program's
+// closing, and the closing counts them as voucher data.
+TEST_F(TransactionsWorkTest, TheImportedVouchersReachTheCompanyPagesAndTheVoucherCount)
+{
+    RegisterTransactionSections(GetClosing());
+    EXPECT_TRUE(CCompanyViewHost::GetImportedVouchers().empty());
+    EXPECT_FALSE(GetClosing().HasVoucherData());
+    CTransHanterare& imported = GetTransactionsSection().ImportedVouchers();
+    for (auto [series, number] : {std::pair{"V", 7}, std::pair{"L", 12}})
+    {
+        CTrans* trans = imported.NewTrans(series);
+        trans->series = series; // an import sets both
+        trans->number = number;
+    }
+    const auto vouchers = CCompanyViewHost::GetImportedVouchers();
+    ASSERT_EQ(vouchers.size(), 2u);
+    EXPECT_EQ(vouchers[0], (std::pair<std::string, int>{"V", 7}));
+    EXPECT_EQ(vouchers[1], (std::pair<std::string, int>{"L", 12}));
+    EXPECT_TRUE(GetClosing().HasVoucherData());
+    EXPECT_FALSE(CCompanyViewHost::IsTransactionBeingEdited()) << "no page shown";
+    GetClosing().Hooks().transactions = nullptr;
+    GetClosing().Hooks().actions = nullptr;
+}
+} // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include <wx/checkbox.h>
@@ -9,6 +10,10 @@
 #include <wx/frame.h>
 #include <wx/spinctrl.h>
 #include <wx/grid.h>
+#include <wx/image.h>
+#include <wx/listctrl.h>
+#include <wx/listbox.h>
+#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -18,6 +23,13 @@
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/ar_s_dlg.h"
+#include "report/editor/view/ar_field_dlg.h"
+#include "report/editor/view/trace_account_dlg.h"
+#include "report/editor/view/note_link_dlg.h"
+#include "report/templates/brrr_mall_node_info.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "print/print_handler.h"
+#include "print/view/preview_ctrl.h"
 #include "report/ctrl/rep_diff_doc.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/document_commands.h"
@@ -115,6 +127,8 @@ TEST_F(ArDlgTest, ShowsTreeHeadingTextAndTableOfTheReport)
     EXPECT_EQ(dialog->GetGrid()->GetNumberCols(), 4);
     EXPECT_EQ(dialog->GetGrid()->GetColLabelValue(0).utf8_string(), "Post");
     EXPECT_EQ(dialog->GetGrid()->GetCellValue(1, 1).utf8_string(), "#SUM#");
+    // A sum row shows in the sum row's font of the report (bold by default).
+    EXPECT_EQ(dialog->GetGrid()->GetCellFont(1, 1).GetWeight(), wxFONTWEIGHT_BOLD);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_edit").empty());
 
     dialog->SetEnglish(true);
@@ -154,6 +168,11 @@ TEST_F(ArDlgTest, ReviewModeChangesNothing)
     EXPECT_FALSE(dialog->GetHeadingBox()->IsEditable());
     EXPECT_FALSE(dialog->GetBodyBox()->IsEditable());
     EXPECT_FALSE(dialog->GetGrid()->IsEditable());
+    // The document shows as it prints in place of the edit controls.
+    EXPECT_FALSE(dialog->GetBodyBox()->IsShown());
+    EXPECT_TRUE(dialog->GetPreview()->IsShown());
+    ASSERT_NE(dialog->GetReviewJob(), nullptr);
+    EXPECT_GT(dialog->GetReviewJob()->GetPageStore().GetPageCount(), 0);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_review").empty());
     CReportRub* first = report.GetDataDoc()->GetHeading(0);
     const std::string before = FirstText(first)->GetSwedishText();
@@ -498,4 +517,294 @@ TEST_F(ArDlgTest, StandardDocumentDialogListsChecksAndSearches)
     EXPECT_EQ(d->m_chosen, 1);
     EXPECT_EQ(c->m_chosen, 1);
     EXPECT_EQ(b->m_chosen, 0);
+}
+
+TEST_F(ArDlgTest, PickedFieldGoesIntoTheBodyText)
+{
+    CReportRub* first = report.GetDataDoc()->GetHeading(0);
+    CArDlg::CDocumentDialogs dialogs;
+    bool askedForText = false;
+    dialogs.fields = [&](bool textTarget, std::string& name) {
+        askedForText = textTarget;
+        name = "Företagsnamn";
+        return CArFieldDlg::kResultTransfer;
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    dialog->GetBodyBox()->SetMarkup("Bolaget ");
+    dialog->GetBodyBox()->MarkDirty();
+    ASSERT_TRUE(dialog->StoreShown());
+    dialog->GetBodyBox()->SetInsertionPointEnd();
+    ASSERT_TRUE(dialog->InsertField(false));
+    EXPECT_TRUE(askedForText);
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), "Bolaget #Företagsnamn#");
+
+    // "&Stäng" inserts nothing.
+    dialogs.fields = [](bool, std::string& name) {
+        name.clear();
+        return CArFieldDlg::kResultClose;
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    EXPECT_FALSE(dialog->InsertField(false));
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), "Bolaget #Företagsnamn#");
+}
+
+TEST_F(ArDlgTest, FieldDialogListsTheFieldsAndAsksBeforeStoringOnClose)
+{
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    std::string picked;
+    auto* page = new CArFieldDlg(report, false, true, false, &picked);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    // Without an installed field source only the officers are listed.
+    ASSERT_GE(page->GetLines().size(), 2u);
+    EXPECT_EQ(page->GetList()->GetItemCount(), static_cast<int>(page->GetLines().size()));
+    // A locked report that is not unlocked offers no transfer.
+    EXPECT_FALSE(page->GetTransferButton(false)->IsEnabled());
+    EXPECT_FALSE(page->Transfer(false));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_field_dlg").empty());
+    // "&Stäng" asks the lock question before the field values are stored.
+    page->CloseStoring();
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(page->GetResultCode(), CArFieldDlg::kResultClose);
+    EXPECT_TRUE(picked.empty());
+}
+
+TEST_F(ArDlgTest, StylesAskTheLockQuestionAndFollowTheFilingRule)
+{
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CRichMarkupTextBox* body = dialog->GetBodyBox();
+    body->SetMarkup("Tio upphöjt till tre");
+    body->SetSelection(0, 3);
+    // Refused unlock: the text keeps its look.
+    EXPECT_FALSE(dialog->ToggleBodyStyle(CArDlg::kCmdSuperscript));
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(body->GetMarkup(), "Tio upphöjt till tre");
+    lock.answer = true;
+    EXPECT_TRUE(dialog->ToggleBodyStyle(CArDlg::kCmdSuperscript));
+    EXPECT_EQ(body->GetMarkup().substr(0, 2), "@u");
+
+    // With digital filing, bold only in the free-text documents; superscript anywhere.
+    dialog->SetDigitalFiling(true);
+    report.GetDataDoc()->GetHeading(0)->m_docId = "S0010";
+    EXPECT_FALSE(dialog->ToggleBodyStyle(CArDlg::kCmdBold));
+    report.GetDataDoc()->GetHeading(0)->m_docId = "S1900";
+    EXPECT_TRUE(dialog->ToggleBodyStyle(CArDlg::kCmdBold));
+}
+
+TEST_F(ArDlgTest, TraceDialogChangesOnlyTheTermsFlags)
+{
+    auto* page = new CARSparaKontoDlg("#BF3000..3999,4010#");
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(page->GetIntervalList()->GetCount(), 3u); // two intervals and "Lägg till nytt intervall"
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "trace_account_dlg").empty());
+    page->ChooseBaseAccounts(false);
+    EXPECT_EQ(page->GetFormula(), "#KF3000..3999,4010#");
+    page->SetReverseSign(true);
+    EXPECT_EQ(page->GetFormula(), "#KF-3000..3999,4010#");
+    page->ChoosePreviousYear(false);
+    EXPECT_EQ(page->GetFormula(), "#K-3000..3999,4010#");
+    page->SelectInterval(1);
+    ASSERT_TRUE(page->AddInterval("4010", "4020"));
+    EXPECT_EQ(page->GetFormula(), "#K-3000..3999,4010..4020#");
+    page->SelectInterval(0);
+    ASSERT_TRUE(page->RemoveSelectedInterval());
+    EXPECT_EQ(page->GetFormula(), "#K-4010..4020#");
+    EXPECT_EQ(page->GetFormulaBox()->GetValue().utf8_string(), page->GetFormula());
+    EXPECT_FALSE(page->AddInterval("abc", ""));
+}
+
+TEST_F(ArDlgTest, TracedFormulaIsWrittenOnlyAfterTheLockQuestion)
+{
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.trace = [](std::string& formula) {
+        formula = "#B1910..1979#";
+        return true;
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    wxGrid* grid = dialog->GetGrid();
+    ASSERT_GT(grid->GetNumberRows(), 0);
+    grid->SetGridCursor(0, 1);
+    const wxString before = grid->GetCellValue(0, 1);
+    EXPECT_FALSE(dialog->TraceAccount());
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(grid->GetCellValue(0, 1), before);
+    lock.answer = true;
+    EXPECT_TRUE(dialog->TraceAccount());
+    EXPECT_EQ(grid->GetCellValue(0, 1).utf8_string(), "#B1910..1979#");
+    CReportAlt* alt = report.GetDataDoc()->GetHeading(0)->GetActiveAlt();
+    const CRepTabell* table = nullptr;
+    for (int i = 0; alt && i < alt->GetPartCount() && !table; ++i)
+    {
+        if (alt->GetPart(i)->IsTable())
+            table = static_cast<const CRepTabell*>(alt->GetPart(i));
+    }
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetCellText(1, 0), "#B1910..1979#");
+}
+
+TEST_F(ArDlgTest, PictureGoesIntoAnEmptyCellAsAReference)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ar_dlg_pictures_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string picture = (folder / "logga.bmp").string();
+    wxImage image(4, 3);
+    ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_BMP));
+    const std::string broken = (folder / "trasig.bmp").string();
+    std::ofstream(broken) << "ingen bild";
+
+    dialog->SetClosingFolder(folder.string() + "/");
+    CArDlg::CDocumentDialogs dialogs;
+    std::string chosen = broken;
+    dialogs.choosePicture = [&chosen] { return chosen; };
+    dialog->SetDocumentDialogs(dialogs);
+    wxGrid* grid = dialog->GetGrid();
+    int emptyRow = -1, emptyCol = -1;
+    for (int r = 0; r < grid->GetNumberRows() && emptyRow < 0; ++r)
+    {
+        for (int c = 0; c < grid->GetNumberCols() && emptyRow < 0; ++c)
+        {
+            if (grid->GetCellValue(r, c).empty())
+            {
+                emptyRow = r;
+                emptyCol = c;
+            }
+        }
+    }
+    ASSERT_GE(emptyRow, 0);
+    grid->SetGridCursor(emptyRow, emptyCol);
+    // A file that is no picture is refused and nothing is copied.
+    EXPECT_FALSE(dialog->InsertPicture());
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_TRUE(grid->GetCellValue(emptyRow, emptyCol).empty());
+
+    chosen = picture;
+    ASSERT_TRUE(dialog->InsertPicture());
+    EXPECT_EQ(grid->GetCellValue(emptyRow, emptyCol).utf8_string(), "#Bild1b#,100");
+    EXPECT_TRUE(std::filesystem::exists(folder / "Bild1b.bmp"));
+    // A cell with text takes no picture.
+    presenter.boxes.clear();
+    EXPECT_FALSE(dialog->InsertPicture());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Bilder kan endast infogas i tomma celler.");
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ArDlgTest, PreviewPrintsTheShownDocumentWithTheEditedText)
+{
+    CArDlg::CDocumentDialogs dialogs;
+    int pages = -1;
+    dialogs.preview = [&pages](std::unique_ptr<CPrintHandler> job) {
+        ASSERT_TRUE(job->PreparePrinterPages(1, 10000));
+        pages = job->GetPageStore().GetPageCount();
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    CReportRub* first = report.GetDataDoc()->GetHeading(0);
+    dialog->GetBodyBox()->SetMarkup("Texten som skrivs ut");
+    dialog->GetBodyBox()->MarkDirty();
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdPreviewSwedish));
+    // The edited text was stored before the printout was made.
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), "Texten som skrivs ut");
+    EXPECT_GT(pages, 0);
+}
+
+TEST_F(ArDlgTest, RowsAreInsertedAndDeletedAfterTheLockQuestion)
+{
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    wxGrid* grid = dialog->GetGrid();
+    const int rows = grid->GetNumberRows();
+    ASSERT_GT(rows, 1);
+    grid->SetGridCursor(1, 0);
+    const wxString second = grid->GetCellValue(1, 0);
+    EXPECT_FALSE(dialog->InsertOrDeleteRow(true));
+    EXPECT_EQ(grid->GetNumberRows(), rows);
+    lock.answer = true;
+    ASSERT_TRUE(dialog->InsertOrDeleteRow(true));
+    EXPECT_EQ(grid->GetNumberRows(), rows + 1);
+    EXPECT_TRUE(grid->GetCellValue(1, 0).empty());
+    EXPECT_EQ(grid->GetCellValue(2, 0), second);
+    grid->SetGridCursor(1, 0);
+    ASSERT_TRUE(dialog->InsertOrDeleteRow(false));
+    EXPECT_EQ(grid->GetNumberRows(), rows);
+    EXPECT_EQ(grid->GetCellValue(1, 0), second);
+
+    // With digital filing rows change only in the free-text documents.
+    dialog->SetDigitalFiling(true);
+    EXPECT_EQ(dialog->GridMenuCommands().front(), CArDlg::kCmdTraceAccount);
+    EXPECT_FALSE(dialog->InsertOrDeleteRow(true));
+}
+
+TEST_F(ArDlgTest, NoteLinkDialogNumbersTheNoteAndLinksItsRows)
+{
+    auto addRow = [](int kind, int id, const std::string& text) {
+        auto row = std::make_unique<CBrRrMallNodeInfo>();
+        row->m_kind = kind;
+        row->m_id = id;
+        row->m_text = text;
+        BrRr().balanceSheet.Append(std::move(row));
+    };
+    addRow(kNodeRoot, 1, "TILLGÅNGAR");
+    addRow(kNodeFolder, 2, "Varulager");
+    addRow(kNodeSum, 3, "Summa tillgångar");
+    addRow(kNodeEnd, 4, "");
+
+    CReportRub note("Varulager");
+    auto* page = new CKopplaNot2BrRr(note, true);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    ASSERT_EQ(page->GetRows().size(), 3u);
+    EXPECT_FALSE(page->GetList()->IsEnabled());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "note_link_dlg").empty());
+    // With digital filing a note is numbered only when its heading begins with "Not ".
+    EXPECT_FALSE(page->SetNumbered(true));
+    note.SetName("not varulager");
+    ASSERT_TRUE(page->SetNumbered(true));
+    EXPECT_TRUE(page->GetList()->IsEnabled());
+
+    // No row chosen: the question; "Avbryt" keeps the dialog open.
+    presenter.answers = {2};
+    EXPECT_FALSE(page->Confirm());
+    page->CheckRow(1, true);
+    ASSERT_TRUE(page->Confirm());
+    EXPECT_EQ(note.GetNoteFlag(), 1);
+    EXPECT_TRUE(note.GetNoteDefinition().HasReference(2));
+    EXPECT_FALSE(note.GetNoteDefinition().HasReference(3));
+
+    // Made unnumbered, the note keeps its references.
+    page->SetNumbered(false);
+    ASSERT_TRUE(page->Confirm());
+    EXPECT_EQ(note.GetNoteFlag(), 0);
+    EXPECT_TRUE(note.GetNoteDefinition().HasReference(2));
+    ResetBrRrState();
+}
+
+TEST_F(ArDlgTest, TreeCommandsOpenAndCloseTheDocumentList)
+{
+    wxTreeCtrl* tree = dialog->GetTree();
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdExpandAll));
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId first = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    ASSERT_TRUE(first.IsOk());
+    ASSERT_TRUE(tree->ItemHasChildren(first));
+    EXPECT_TRUE(tree->IsExpanded(first));
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdCollapseAll));
+    EXPECT_FALSE(tree->IsExpanded(first));
+    dialog->SelectLine(0);
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdOpenBranch));
+    EXPECT_TRUE(tree->IsExpanded(first));
 }

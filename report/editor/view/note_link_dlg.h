@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "app/frame/base_dialog.h"
+#include "report/editor/note_link.h"
+
+class CReportRub;
+class wxCheckBox;
+class wxCheckListBox;
+class wxRadioButton;
+
+// "Koppla notreferens": whether a note is numbered and the statement rows
+// it belongs to.
+class CKopplaNot2BrRr : public CTamrellBaseDialog
+{
+public:
+    static constexpr int kTemplateId = 297;
+
+    CKopplaNot2BrRr(CReportRub& note, bool digitalFiling);
+
+    // The controls' work, as their events do it; false when refused.
+    bool SetNumbered(bool numbered);
+    void ListAll(bool all);
+    void CheckRow(int index, bool checked);
+    // OK: false while the dialog stays open.
+    bool Confirm();
+
+    const std::vector<CNoteLinkRow>& GetRows() const { return m_rows; }
+    wxCheckListBox* GetList() const { return m_list; }
+    wxCheckBox* GetNumberedBox() const { return m_numbered; }
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
+
+private:
+    void FillRows();
+
+    CReportRub& m_note;
+    bool m_digitalFiling;
+    bool m_listAll = false;
+    std::vector<CNoteLinkRow> m_rows;
+    wxCheckBox* m_numbered = nullptr;
+    wxRadioButton* m_all = nullptr;
+    wxRadioButton* m_used = nullptr;
+    wxCheckListBox* m_list = nullptr;
+};
+
+// Runs the dialog modally; true after OK.
+bool RunNoteLinkDialog(wxWindow* parent, CReportRub& note, bool digitalFiling);
