@@ -4,6 +4,7 @@
 #include "app/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/main_window.h"
+#include "app/report_text_export.h"
 #include "blocks/blk_cell_map.h"
 #include "blocks/blk_data.h"
 #include "blocks/view/blk_view.h"
@@ -88,6 +89,11 @@ void InstallFrameWiring()
             }
         };
         return lookup;
+    };
+    // The copy of an annual report about to be deleted: the report's RTF
+    // export, its error given back rather than shown.
+    hooks.writeReportRtf = [](const std::string& path, std::string& error) {
+        return ExportAnnualReportDocuments(path, error, false, true, true);
     };
     SetGuideFrameHooks(std::move(hooks));
 }

@@ -29,6 +29,7 @@
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/work_registry.h"
+#include "app/guide/guide_work.h"
 #include "app/lifecycle/command_table.h"
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
@@ -595,6 +596,37 @@ TEST_F(ReachWindowTest, ToolBarButtonsNobodyRegisteredAreDisabled)
     EXPECT_EQ(runs, 1);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_NE(m_presenter.boxes[0].text.find("inte tillgänglig ännu"), std::string::npos) << m_presenter.boxes[0].text;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The annual report's RTF exports ("Årsredovisning till textfil", in
+// Swedish and English) are registered with the program's start, and the
+// frame hands the guide its export for the copy kept when a report is
+// deleted. The test company has no annual report: both say so.
+TEST_F(ReachWindowTest, TheAnnualReportsRtfExportsAreWired)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    const std::string noReport = "Årsredovisningshandlingarna har inte skapats i detta företag ännu.";
+    for (int command : {33034, 33049})
+    {
+        SCOPED_TRACE(command);
+        EXPECT_NE(CWorkRegistry::Get().FindCommand(command), nullptr);
+        m_presenter.boxes.clear();
+        frame->RunCommand(command);
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].text, noReport);
+    }
+    const auto& write = GetGuideFrameHooks().writeReportRtf;
+    ASSERT_TRUE(write);
+    std::string error;
+    EXPECT_FALSE(write((m_company.Root() / "copy.rtf").string(), error));
+    EXPECT_EQ(error, noReport);
+    EXPECT_FALSE(fs::exists(m_company.Root() / "copy.rtf"));
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
