@@ -1,6 +1,7 @@
 #include "app/frame_wiring.h"
 
 #include "app/appendix_window_frame.h"
+#include "app/backup/backup_dlg.h"
 #include "app/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/main_window.h"
@@ -41,6 +42,8 @@ bool OpenChosenClosing(const SWorkContext& context, const std::string& closingFo
 void InstallFrameWiring()
 {
     InstallAppendixWindowFrame();
+    // A backup asks which companies to back up.
+    InstallBackupCompanyDialog();
     SetSieOpenClosingHandler(OpenChosenClosing);
 
     SGuideFrameHooks hooks;

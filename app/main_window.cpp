@@ -10,6 +10,7 @@
 #include "app/auto_save.h"
 #include "app/delete_dlg.h"
 #include "app/frame_wiring.h"
+#include "app/guide/menu_adjust.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/navigate_container.h"
@@ -84,6 +85,8 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
     RegisterWorkPages();
     BindAppendixLines();
     InstallFrameWiring();
+    // The file and help menus follow the open closing each time one opens.
+    InstallGuideMenuAdjustment(*this);
     RefreshNavigation();
 }
 

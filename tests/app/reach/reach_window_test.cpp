@@ -630,3 +630,32 @@ TEST_F(ReachWindowTest, TheAnnualReportsRtfExportsAreWired)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+// What the frame installs beside its menus: the file menu follows the open
+// closing as it opens (the English export only with the English report),
+// and a backup first asks which companies to back up.
+TEST_F(ReachWindowTest, TheFrameInstallsTheMenuAdjustmentAndTheBackupDialog)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    wxMenuBar* bar = frame->GetMenuBar();
+    for (int english : {0, 1, 0})
+    {
+        SCOPED_TRACE(english);
+        GetClosing().m_englishReport = english;
+        wxMenuEvent open(wxEVT_MENU_OPEN, 0, bar->GetMenu(0));
+        frame->ProcessWindowEvent(open);
+        EXPECT_EQ(bar->FindItem(WxCommandId(33049)) != nullptr, english == 1);
+    }
+
+    m_closer.Start("reach_backup");
+    frame->RunCommand(33086);
+    windowtest::ProcessEvents();
+    m_closer.Stop();
+    EXPECT_EQ(m_closer.shown.size(), 1u);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
