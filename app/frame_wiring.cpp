@@ -4,6 +4,7 @@
 #include "app/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/main_window.h"
+#include "app/report_text_export.h"
 #include "blocks/blk_cell_map.h"
 #include "blocks/blk_data.h"
 #include "blocks/view/blk_view.h"
@@ -88,6 +89,15 @@ void InstallFrameWiring()
             }
         };
         return lookup;
+    };
+    hooks.refreshNavigation = [] {
+        if (CMainFrame* frame = ProgramFrame())
+            frame->RefreshNavigation();
+    };
+    // A report that needs its RTF copy before it is deleted gets it from the
+    // frame's export of the open closing's report.
+    hooks.writeReportRtf = [](const std::string& path, std::string& error) {
+        return ExportAnnualReportDocuments(path, error, false, true, false);
     };
     SetGuideFrameHooks(std::move(hooks));
 }

@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "app/frame/work_registry.h"
 #include "app/lifecycle/report_export.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "print/rtf/font_name_collection.h"
 #include "report/print/visitor/annual_report_printable.h"
+#include "util/file/file_dialog.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -14,6 +17,8 @@ namespace
 {
 constexpr int kTextNoReport = 27020;
 constexpr int kTextCannotCreate = 21500; // "Kan ej skapa '%s'."
+constexpr int kCmdSwedish = 33034;
+constexpr int kCmdEnglish = 33049;
 } // namespace
 
 bool ExportAnnualReportDocuments(const CAnnualReportPrintSource* source, const std::string& companyName,
@@ -74,4 +79,35 @@ bool ExportAnnualReportDocuments(const std::string& path, std::string& errorText
     return ExportAnnualReportDocuments(hasReport ? &source : nullptr, closing.GetCompanyName(),
                                        closing.GetOrganisationNumber(), path, errorText, showMessage, swedish,
                                        automation, CFontNameCollection::InstalledFamilies());
+}
+
+void RunReportTextExport(bool swedish)
+{
+    CBokfData& closing = GetClosing();
+    if (!closing.IsOpen())
+        return;
+    CAnnualReportPrintSource source;
+    if (!GetAnnualReportPrintSource(source))
+    {
+        PMessageBoxWarning(LoadResString(kTextNoReport), std::string("OK"));
+        return;
+    }
+    IFileDialogPresenter* chooser = GetFileDialogPresenter();
+    if (!chooser)
+        return;
+    CFileDialogRequest request = MakeFileDialogRequest(
+        false, "rtf", CTextOrId(std::string(swedish ? "Arsredovisning.rtf" : "AnnualReport.rtf")),
+        "RTF-filer (*.rtf)|*.rtf||", CAppSettings::Get().GetUserDocumentsFolder());
+    if (!chooser->ChooseFile(request) || request.path.empty())
+        return;
+    std::string error;
+    ExportAnnualReportDocuments(&source, closing.GetCompanyName(), closing.GetOrganisationNumber(), request.path,
+                                error, true, swedish, false, CFontNameCollection::InstalledFamilies());
+}
+
+void RegisterReportTextExportCommands()
+{
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterCommand(kCmdSwedish, [](const SWorkContext&) { RunReportTextExport(true); });
+    registry.RegisterCommand(kCmdEnglish, [](const SWorkContext&) { RunReportTextExport(false); });
 }

@@ -22,3 +22,8 @@ bool ExportAnnualReportDocuments(const CAnnualReportPrintSource* source, const s
 // source); no source gives the no-report text.
 bool ExportAnnualReportDocuments(const std::string& path, std::string& errorText, bool showMessage, bool swedish,
                                  bool automation);
+
+// Commands 33034 (Swedish) and 33049 (English): the file chosen in a save
+// dialog, then the export of the open closing's annual report.
+void RunReportTextExport(bool swedish);
+void RegisterReportTextExportCommands();

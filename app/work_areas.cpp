@@ -4,6 +4,7 @@
 #include "app/mainframe/frame_work_commands.h"
 #include "app/guide/guide_work.h"
 #include "app/appendix_window_frame.h"
+#include "app/report_text_export.h"
 
 #include "accounts/view/accounts_work.h"
 #include "blocks/view/blocks_work.h"
@@ -22,6 +23,7 @@ void RegisterWorkAreas()
     RegisterFirstPages();
     RegisterFrameWorkCommands();
     RegisterAppendixWindowCommands();
+    RegisterReportTextExportCommands();
     RegisterAccountsWork();
     RegisterTransactionsWork();
     RegisterCompanyWork();
