@@ -202,6 +202,10 @@ void InstallTemplateClosingHooks(const std::string& templateFolder)
         PrintClosingPageHeader(print, false, title);
     };
     CBrRrMallDlg::SetTemplateCheck(&CheckTemplateOnOk);
+    CBrRrMallDlg::SetLeaveFindings([](bool balanceSheet) {
+        CBokfData& closing = GetClosing();
+        return closing.IsOpen() ? TemplateCheckFindings(closing, balanceSheet) : std::vector<std::string>();
+    });
     CBrRrSkapaRad::SetCreateAccount(&CreateAccount);
     AddClosingReadObserver(GetClosing().Hooks(), &AfterClosingRead);
 }
