@@ -65,6 +65,7 @@ TEST(TemplateClosingState, ChangesGoBackIntoTheClosingsFields)
 {
     StateGuard guard;
     CBokfData closing;
+    TakeTemplateStateFromClosing(closing, {});
     CBrRrState& s = BrRr();
     s.abridged.m_text = "Brutto\tNetto";
     s.abridged.m_english = "Gross\tNet";
@@ -84,11 +85,19 @@ TEST(TemplateClosingState, ChangesGoBackIntoTheClosingsFields)
     EXPECT_EQ(closing.m_abbreviatedRows[0].swedish, "Brutto\tNetto");
     EXPECT_EQ(closing.m_abbreviatedRows[0].english, "Gross\tNet");
     EXPECT_EQ(closing.m_abbreviatedRows[0].accounts, "3000-3799");
+    // The statement by function chose its own row for this year's income
+    // statement; a later template change elsewhere leaves that choice.
+    closing.m_roundingRows[2] = 500;
+    s.brRoundCur = 12;
+    StoreTemplateStateInClosing(closing);
+    EXPECT_EQ(closing.m_roundingRows[0], 12);
+    EXPECT_EQ(closing.m_roundingRows[2], 500);
     // And back: the same ids come out.
     TakeTemplateStateFromClosing(closing, {});
     EXPECT_EQ(s.brRoundCurOther, 0);
     EXPECT_EQ(s.brRoundPrevOther, 66);
     EXPECT_EQ(s.rrRoundPrev, 55);
+    EXPECT_EQ(s.rrRoundCur, 500);
 }
 
 // The heading that holds an account's row in the K2 balance sheet.
