@@ -5,6 +5,7 @@
 #include "report/model/rep_tabell.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/upgrade_name_maps.h"
 #include "util/value/char_case.h"
 
@@ -110,19 +111,7 @@ std::string StripBeforeHash(const std::string& text)
 
 std::string ExpandLineBreaks(const std::string& text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-    {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n')
-        {
-            out += "\r\n";
-            ++i;
-        }
-        else
-            out += text[i];
-    }
-    return out;
+    return UnescapeTemplateText(text);
 }
 
 std::string GetRowValueKey(const CRepTabellRad& row, int rowIndex, const CRepTabell& table, int& kind)
