@@ -24,9 +24,6 @@ int* RoundingIds(CBrRrState& s, int slot)
     return ids[slot];
 }
 
-// The rounding-row ids as the closing's fields and the state last agreed.
-int g_syncedRounding[6] = {0, 0, 0, 0, 0, 0};
-
 // The mappings the balance sheet's and income statement's rows were built from.
 unsigned long long g_builtFingerprint[2] = {0, 0};
 
@@ -65,8 +62,7 @@ void TakeTemplateStateFromClosing(CBokfData& closing, const CTemplateStateSource
     s.abridged.m_english = abridged.english;
     s.abridged.m_intervals = abridged.accounts;
     for (int slot = 0; slot < 6; ++slot)
-        g_syncedRounding[slot] = *RoundingIds(s, slot) =
-            closing.m_roundingRows[slot] > 0 ? closing.m_roundingRows[slot] : 0;
+        *RoundingIds(s, slot) = closing.m_roundingRows[slot] > 0 ? closing.m_roundingRows[slot] : 0;
 }
 
 void StoreTemplateStateInClosing(CBokfData& closing)
@@ -76,15 +72,10 @@ void StoreTemplateStateInClosing(CBokfData& closing)
     abridged.swedish = s.abridged.m_text;
     abridged.english = s.abridged.m_english;
     abridged.accounts = s.abridged.m_intervals;
-    // Only the ids the templates changed: the statement by function keeps
-    // its own choice of the income statement's rows in the same fields.
     for (int slot = 0; slot < 6; ++slot)
     {
         const int id = *RoundingIds(s, slot);
-        if (id == g_syncedRounding[slot])
-            continue;
         closing.m_roundingRows[slot] = id > 0 ? id : -1;
-        g_syncedRounding[slot] = id;
     }
 }
 

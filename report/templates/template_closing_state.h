@@ -22,9 +22,8 @@ struct CTemplateStateSources
 // unit, default template names, lock state, the abridged income statement's
 // definition (the closing's first abridged row) and the rounding-row ids.
 void TakeTemplateStateFromClosing(CBokfData& closing, const CTemplateStateSources& sources);
-// The abridged definition's texts and intervals, and the rounding-row ids
-// (F39-F44; -1 for none) the templates changed since the last take or
-// store, into the closing.
+// The abridged definition's texts and intervals and the rounding-row ids
+// (F39-F44; -1 for none) into the closing.
 void StoreTemplateStateInClosing(CBokfData& closing);
 
 // A fingerprint of the register's accounts and their base accounts: account

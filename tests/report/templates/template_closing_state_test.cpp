@@ -85,19 +85,12 @@ TEST(TemplateClosingState, ChangesGoBackIntoTheClosingsFields)
     EXPECT_EQ(closing.m_abbreviatedRows[0].swedish, "Brutto\tNetto");
     EXPECT_EQ(closing.m_abbreviatedRows[0].english, "Gross\tNet");
     EXPECT_EQ(closing.m_abbreviatedRows[0].accounts, "3000-3799");
-    // The statement by function chose its own row for this year's income
-    // statement; a later template change elsewhere leaves that choice.
-    closing.m_roundingRows[2] = 500;
-    s.brRoundCur = 12;
-    StoreTemplateStateInClosing(closing);
-    EXPECT_EQ(closing.m_roundingRows[0], 12);
-    EXPECT_EQ(closing.m_roundingRows[2], 500);
     // And back: the same ids come out.
     TakeTemplateStateFromClosing(closing, {});
     EXPECT_EQ(s.brRoundCurOther, 0);
     EXPECT_EQ(s.brRoundPrevOther, 66);
     EXPECT_EQ(s.rrRoundPrev, 55);
-    EXPECT_EQ(s.rrRoundCur, 500);
+    EXPECT_EQ(s.rrRoundCur, 33);
 }
 
 // The heading that holds an account's row in the K2 balance sheet.
