@@ -1,13 +1,17 @@
 #include "accounts/account_hooks.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "accounts/field_codes.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "accounts/local_mapping_service.h"
+#include "accounts/mapping_service.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_converter.h"
+#include "closing/company_file.h"
 #include "util/file/log_file.h"
 
 CKontoHanterare& GetKontoHanterare()
@@ -24,7 +28,10 @@ int CClosingKontoEnvironment::GetChartType() const
 int CClosingKontoEnvironment::GetCompanyType() const
 {
     const IStartDataSection* startData = m_closing.Hooks().startData;
-    return startData ? startData->GetCompanyForm() : 0;
+    if (startData && startData->GetCompanyForm() != 0)
+        return startData->GetCompanyForm();
+    // Without a start-data section the company file's form is the closing's.
+    return ReadCompanyFormCached(m_closing.Environment().companyFolder);
 }
 
 int CClosingKontoEnvironment::GetPeriodCode() const
@@ -38,9 +45,46 @@ bool CClosingKontoEnvironment::HasNoPreviousYearDates() const
     return !m_closing.m_yearStart[1].HasValue() || !m_closing.m_yearEnd[1].HasValue();
 }
 
+namespace
+{
+std::unique_ptr<CKopplingsTabellData>& ProgramMappingTable()
+{
+    static std::unique_ptr<CKopplingsTabellData> table;
+    return table;
+}
+// The service the program's table was made over.
+IMappingService*& ProgramMappingTableService()
+{
+    static IMappingService* service = nullptr;
+    return service;
+}
+} // namespace
+
 CKopplingsTabellData* CClosingKontoEnvironment::GetMappingTable() const
 {
-    return g_pKopplingsTabellData;
+    // A table put in place from outside is used as it is.
+    std::unique_ptr<CKopplingsTabellData>& own = ProgramMappingTable();
+    if (g_pKopplingsTabellData && g_pKopplingsTabellData != own.get())
+        return g_pKopplingsTabellData;
+    IMappingService* service = GetMappingService();
+    if (!service)
+        return g_pKopplingsTabellData;
+    // The program's table over its mapping service, for the open closing's
+    // company type, chart and fiscal year; made again when they change.
+    CMappingContext context;
+    context.companyType = GetCompanyType();
+    context.chartType = GetChartType();
+    context.periodCode = GetPeriodCode();
+    if (!own || ProgramMappingTableService() != service || own->GetContext().companyType != context.companyType ||
+        own->GetContext().chartType != context.chartType || own->GetContext().periodCode != context.periodCode)
+    {
+        g_pKopplingsTabellData = nullptr;
+        own = std::make_unique<CKopplingsTabellData>(true, context, service);
+        ProgramMappingTableService() = service;
+        own->LoadBaseAccounts();
+    }
+    g_pKopplingsTabellData = own.get();
+    return own.get();
 }
 
 namespace

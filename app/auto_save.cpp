@@ -4,6 +4,7 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_texts.h"
+#include "closing/settings/app_settings.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -17,7 +18,10 @@ constexpr int kTextAutoSaveFailed = 20589;
 bool ClosingNeedsSave()
 {
     const CBokfData& closing = GetClosing();
-    return closing.IsOpen() && closing.IsModified() && !closing.Environment().closingFolder.empty();
+    // Only a closing this program holds the lock of and may write: any other
+    // write could overwrite someone else's work.
+    return closing.IsOpen() && closing.IsModified() && !closing.Environment().closingFolder.empty() &&
+           closing.IsLockHeld() && CAppSettings::Get().GetStartData().m_readWrite != 0;
 }
 
 bool SaveClosing()

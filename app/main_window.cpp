@@ -9,6 +9,7 @@
 #include "app/about_dlg.h"
 #include "app/auto_save.h"
 #include "app/delete_dlg.h"
+#include "app/frame_wiring.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/navigate_container.h"
@@ -78,6 +79,8 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
     AddAccountsMenu();
     AddProgramUpdateCommand(*this);
     RegisterWorkPages();
+    BindAppendixLines();
+    InstallFrameWiring();
     RefreshNavigation();
 }
 
@@ -222,6 +225,7 @@ void CMainFrame::RefreshNavigation()
     entries.reserve(m_nodes.size());
     for (const SNavigationNode& node : m_nodes)
         entries.push_back({node.pageId, node.text, node.parentId});
+    AddAppendixLines(entries);
     SetNavigateEntries(entries);
     // Top entries and groups in bold.
     wxTreeCtrl* tree = GetNavigateBar()->GetTree();
@@ -244,6 +248,8 @@ int CMainFrame::GetNodeCommand(int pageId) const
     const SNavigationNode* node = navigation::FindNode(m_nodes, pageId);
     if (pageId == navigation::kPagePrints)
         return navigation::kCmdPrintCentre;
+    if (pageId >= kAppendixLineBase && pageId < kAppendixLineBase + kAppendixLineLimit)
+        return pageId; // opens the line's appendix
     return node && node->kind == ENavigationNodeKind::Link ? pageId : 0;
 }
 
@@ -302,6 +308,21 @@ void CMainFrame::RunCommand(int commandId)
         ShowPage(pageId);
         return;
     }
+    // A page that takes the command itself (its own list's ready mark, say)
+    // gets it before the frame's handler.
+    if (auto* view = dynamic_cast<CWorkPageView*>(GetActiveView()))
+        if (CBaseDialog2* page = view->GetDialog(); page && page->WantsCommand(commandId))
+        {
+            wxCommandEvent menu(wxEVT_MENU, WxCommandId(commandId));
+            menu.SetEventObject(page);
+            if (!page->ProcessWindowEvent(menu))
+            {
+                wxCommandEvent button(wxEVT_COMMAND_BUTTON_CLICKED, WxCommandId(commandId));
+                button.SetEventObject(page);
+                page->ProcessWindowEvent(button);
+            }
+            return;
+        }
     const SWorkContext context{GetClosing().IsOpen() ? &GetClosing() : nullptr, this};
     if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(commandId))
     {
@@ -329,6 +350,17 @@ void CMainFrame::ShowDeleteDialog(bool closingsMode)
     const std::string folder = closingsMode ? GetClosing().Environment().companyFolder : settings.GetDataFolder();
     if (folder.empty())
         return;
+    // The work windows go and an open closing is saved first; a window that
+    // refuses or a save that fails stops the command (the open closing
+    // itself is never deleted).
+    if (!CloseAllChildrenExcept(nullptr))
+        return;
+    if (GetClosing().IsOpen())
+    {
+        const ESaveOutcome saved = SaveIfModified(GetClosing(), settings.GetStartData().m_readWrite != 0);
+        if (saved == ESaveOutcome::Failed || saved == ESaveOutcome::Refused)
+            return;
+    }
     CDeleteDlg dialog(this, folder, settings.GetStartData().m_companyName, closingsMode);
     dialog.ShowModal();
 }
@@ -385,6 +417,7 @@ bool CMainFrame::SaveBeforeClose()
             return false;
     }
     m_autoSave->Stop();
+    WriteCloseSettings(CAppSettings::Get());
     return true;
 }
 

@@ -7,7 +7,9 @@
 #include "app/frame/app_main_frame.h"
 #include "app/lifecycle/command_table.h"
 #include "app/lifecycle/navigation_table.h"
+#include "blocks/tree/appendix_tree.h"
 
+class CAppSettings;
 class CAutoSaveTimer;
 class CBokfData;
 class wxUpdateUIEvent;
@@ -34,8 +36,29 @@ public:
     // Builds the navigation tree again for the open closing (after an open,
     // a new closing or a close); the page shown stays selected while it is
     // still in the tree.
-    void RefreshNavigation();
+    void RefreshNavigation() override;
     const std::vector<SNavigationNode>& GetNavigationNodes() const { return m_nodes; }
+
+    // Opens a closing folder of a company folder in place of the open
+    // closing (which is closed first, see CloseClosing); the names of the
+    // company and closing opened are remembered for the next start. False
+    // when the open closing stays or the chosen one could not be opened.
+    bool OpenClosing(const std::string& closingFolder, const std::string& companyFolder);
+    // Closes the work windows, saves a changed closing and empties it. A
+    // window that refuses or a save that fails keeps the closing open with
+    // all its changes (false).
+    bool CloseClosing();
+    // The company and closing chosen last in the open or new-closing
+    // dialogs; written to the settings when the program ends.
+    void SetLastCompanyAndClosing(const std::string& company, const std::string& closing);
+    // Started for automation: the last names and the signature stay unwritten.
+    void SetAutomation(bool on) { m_automation = on; }
+    // Writes the settings the frame keeps when the program ends.
+    void WriteCloseSettings(CAppSettings& settings);
+    // Opens the closing of a folder, without closing the open one first and
+    // without remembering its names (the start's closing of the command line).
+    // The backup before a conversion goes where `settings` say.
+    bool DoFileOpen(const std::string& closingFolder, const std::string& companyFolder, CAppSettings& settings);
 
     // Opens the About box modally.
     void ShowAbout();
@@ -62,6 +85,12 @@ public:
     // ---- CAppMainFrame ----
     int GetNodeCommand(int pageId) const override;
     int ResolveChosenPage(int pageId) override;
+    // The navigation lines of the appendices below "Bilagor" have ids from
+    // kAppendixLineBase; choosing one opens its appendix.
+    static constexpr int kAppendixLineBase = 1000000;
+    static constexpr int kAppendixLineLimit = 20000;
+    const std::vector<CAppendixNavItem>& GetAppendixLines() const { return m_appendixLines; }
+    bool OpenAppendixLine(int lineId);
     bool SaveBeforeClose() override;
     // The pop-up menu of a work page's kind at the cursor; kinds without a
     // menu of their own get the frame base's list of shortcut keys.
@@ -88,6 +117,8 @@ private:
     void AddCommandMenus();
     void RegisterWorkPages();
     void BindCommand(int commandId);
+    void AddAppendixLines(std::vector<SNavigateEntry>& entries);
+    void BindAppendixLines();
     void OnUpdateCommand(wxUpdateUIEvent& event);
     bool IsOwnCommand(int commandId) const;
 
@@ -95,4 +126,7 @@ private:
     std::vector<SNavigationNode> m_nodes;
     CNavigationMemory m_memory;
     std::vector<int> m_boundCommands;
+    // The navigation lines of the open closing's appendices, by line id.
+    std::vector<CAppendixNavItem> m_appendixLines;
+    bool m_automation = false;
 };

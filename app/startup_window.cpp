@@ -18,11 +18,13 @@
 #include "app/main_window.h"
 #include "app/program_update_command.h"
 #include "app/sections/closing_sections.h"
+#include "company/company_parts.h"
 #include "app/startup_instance.h"
 #include "closing/settings/app_settings.h"
 #include "closing/settings/color_warning.h"
 #include "app/tamrell_color.h"
 #include "print/print_content_data.h"
+#include "sie/sie_preview.h"
 #include "ui/sys/window_services.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -33,13 +35,18 @@ constexpr int kTextScreenTooSmall = 20502;
 constexpr int kTextScreenButtons = 20503;
 constexpr int kTextAlreadyRunning = 20504;
 constexpr int kChannelPollMs = 300;
+constexpr int kCmdWelcome = 33150;
 } // namespace
 
 CProgramStartup::CProgramStartup(bool installWindowServices) : m_installWindowServices(installWindowServices)
 {
 }
 
-CProgramStartup::~CProgramStartup() = default;
+CProgramStartup::~CProgramStartup()
+{
+    if (GetCompanyParts().companyRecord == &m_start.startData)
+        GetCompanyParts().SetStartRecords(nullptr, nullptr);
+}
 
 bool CProgramStartup::CheckScreen() const
 {
@@ -122,8 +129,13 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     startup::ApplyLibrarySwitches(settings);
     // Every section of the closing is in place before a closing is read.
     RegisterProgramClosingSections(settings);
+    // The company pages and the closing's start-data section work on the start data.
+    GetCompanyParts().SetStartRecords(&m_start.startData, &m_start.parameterRecord);
+    if (m_beforeWindow)
+        m_beforeWindow();
 
     auto* window = new CMainFrame();
+    window->SetAutomation(m_start.automation);
     window->ApplySettings();
     RenewSharedDialogColors();
     if (RunStartupUpdate(settings, m_start.automation))
@@ -138,21 +150,18 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
 
     if (!m_start.closingPath.empty())
     {
-        CConversionBackup backup(CBackupEnvironment::FromSettings(settings));
-        CBokfData& closing = GetClosing();
-        closing.Environment().standAlone = m_start.flags.standAlone;
-        closing.Environment().automationServer = m_start.automation;
-        // What an interrupted save left is offered in a message box.
-        CMessageBoxOpenPrompt prompt;
-        CProgramFileOpenSteps steps(closing, window, &backup, &prompt, false);
-        SFileOpenRequest request;
-        request.folder = m_start.closingPath;
-        AddTrailingSlash(request.folder);
-        request.companyFolder = GetParentFolder(request.folder);
-        request.interactive = true;
-        request.offerCrashCopy = true;
-        request.standAlone = m_start.flags.standAlone;
-        m_openResult = DoFileOpen(request, steps) ? 0 : -1;
+        GetClosing().Environment().standAlone = m_start.flags.standAlone;
+        std::string folder = m_start.closingPath;
+        AddTrailingSlash(folder);
+        m_openResult = window->DoFileOpen(folder, GetParentFolder(folder), settings) ? 0 : -1;
+    }
+    else
+    {
+        // Without a closing to open the program starts with the welcome
+        // dialog, once the window is up.
+        m_startCommand = kCmdWelcome;
+        if (m_installWindowServices)
+            window->CallAfter([window] { window->RunCommand(kCmdWelcome); });
     }
     window->RefreshNavigation();
     window->ShowClosingCaption(startup::GetOpenClosingCaption(GetClosing()));
@@ -163,6 +172,9 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
 void CProgramStartup::CloseOpenClosing()
 {
     CBokfData& closing = GetClosing();
+    // The previews hold personal data: they go with the closing.
+    if (closing.IsOpen() && !closing.Environment().closingFolder.empty())
+        RemovePreviewFiles(closing.Environment().closingFolder);
     closing.Clear();
     closing.UnlockFolder();
 }

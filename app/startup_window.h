@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,18 @@ public:
     // outlive the program's use of them.
     CMainFrame* Run(const std::vector<std::string>& args, CAppSettings& settings);
 
+    // Runs once the closing's sections are registered and before the main
+    // window is made: the program registers its work areas here, so that no
+    // area's start-up function finds the closing without its sections.
+    void SetBeforeWindow(std::function<void()> beforeWindow) { m_beforeWindow = std::move(beforeWindow); }
+
     const CProgramStart& GetStart() const { return m_start; }
     // The result of opening the command line's closing (0: opened; -2: none asked).
     int GetOpenResult() const { return m_openResult; }
+    // The command the start runs once the window is up (33150, the welcome
+    // dialog, when no closing was named; 0 for none). Only the program's own
+    // start (with the window services) runs it.
+    int GetStartCommand() const { return m_startCommand; }
 
     // Releases the open closing (its lock) when the program ends.
     static void CloseOpenClosing();
@@ -54,4 +64,6 @@ private:
     std::unique_ptr<wxTimer> m_channelTimer;
     std::string m_channelPath;
     int m_openResult = -2;
+    int m_startCommand = 0;
+    std::function<void()> m_beforeWindow;
 };

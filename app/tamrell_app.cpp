@@ -12,6 +12,7 @@
 #include "app/startup_window.h"
 #include "app/tamrell_color.h"
 #include "app/work_areas.h"
+#include "print/view/pdf_save_ui.h"
 #include "app/frame/base_dialog.h"
 #include "report/editor/view/editor_work.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -29,8 +30,10 @@ bool CTamrellApp::OnInit()
     // wxApp's own option parser is not used: the program's switches
     // ("-sim", "-k", ...) are read by the start itself.
     // The closing's sections are registered by the start, before any
-    // closing is read (RegisterProgramClosingSections).
-    RegisterWorkAreas();
+    // closing is read (RegisterProgramClosingSections), and the work areas
+    // right after them: the sections are the one place that gives the
+    // program's closing its parts.
+    m_startup->SetBeforeWindow(RegisterWorkAreas);
     // Dialogs that change the closing ask its lock first; the key ratios
     // read the templates' amounts as the templates compute them.
     CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
@@ -45,6 +48,8 @@ bool CTamrellApp::OnInit()
     // The mapping service's data files lie beside the program's folder.
     StartMappingService(GetFolderPart(GetModuleFileNameText()) + "../mapping",
                         CAppSettings::Get().GetMappingTableFolder());
+    // Previews save their PDF files through the save dialog of the frame.
+    InstallPrintWindows(window);
     SetTopWindow(window);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "closing/bokf_data.h"
 #include "closing/constants/constant_handler.h"
 #include "closing/settings/app_settings.h"
+#include "transactions/analysis/proc_table.h"
 #include "transactions/view/proc_dlg.h"
 #include "transactions/view/report_setup_dlg.h"
 
@@ -32,7 +33,8 @@ void RunRates(wxWindow* parent)
         CCurlFetcher fetcher;
         return fetcher.Get(url, body, error);
     };
-    setup.editable = !(closing.IsOpen() && closing.m_closingLocked.GetValue() != 0);
+    setup.editable = MayChangeRates(settings.IsStandAlone(), settings.GetStartData().m_readWrite, closing.IsOpen(),
+                                    closing.m_closingLocked.GetValue() != 0);
     setup.afterWrite = [] { CConstantHandler::GetProgramStore().ReadRatesFile(); };
     CProcDlg dialog(parent, std::move(setup));
     dialog.ShowModal();

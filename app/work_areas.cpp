@@ -3,6 +3,9 @@
 #include "app/mainframe/first_pages.h"
 #include "app/mainframe/frame_work_commands.h"
 #include "app/guide/guide_work.h"
+#include "app/appendix_window_frame.h"
+#include "app/new_closing_command.h"
+#include "app/report_text_export.h"
 
 #include "accounts/view/accounts_work.h"
 #include "blocks/view/blocks_work.h"
@@ -20,6 +23,9 @@ void RegisterWorkAreas()
     // The main frame's own pages first; an area may register its own in their place.
     RegisterFirstPages();
     RegisterFrameWorkCommands();
+    RegisterNewClosingCommand();
+    RegisterAppendixWindowCommands();
+    RegisterReportTextExportCommands();
     RegisterAccountsWork();
     RegisterTransactionsWork();
     RegisterCompanyWork();

@@ -6,6 +6,8 @@
 #include "blocks/blk_row_info.h"
 
 class CBlkData2;
+class CCheckList;
+class IAppendixRuleContext;
 
 // The ready mark of an appendix: 0 none, 1 ready ("Klar"), 2 changed since
 // ("Ändrad").
@@ -134,6 +136,10 @@ public:
     virtual void RemoveChildRow(int childType, int childIndex, int childId);
     virtual void ClearChildRow(int /*childType*/, int /*childIndex*/, int /*row*/) {}
     virtual void Clear();
+    // The block's own closing-check findings; the appendix section of the
+    // closing check calls it for every block of the appendix tree. The
+    // block finds itself in `context` by its type and index.
+    virtual void AddClosingChecks(CCheckList& /*list*/, const IAppendixRuleContext& /*context*/) {}
 
     std::string GetCode() const;
 

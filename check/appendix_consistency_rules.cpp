@@ -234,7 +234,7 @@ void CheckStandardIncomeRateShare(CCheckList* list, const ICheckedBlock* block, 
         return;
     Add(*list, 67, check_text::kRateShare,
         FormatArgs(LoadResString(check_text::kRateShareText), block->GetAppendixNumber(), block->GetName()),
-        check_text::kAdviceRateShare, block->GetBlockType(), 0, 0, 44);
+        check_text::kAdviceRateShare, block->GetBlockType(), block->GetBlockIndex(), 0, 44);
 }
 
 void CheckTaxAllocationReserve(CCheckList* list, const ICheckedBlock* block, const IAppendixRuleContext& context)
@@ -247,7 +247,7 @@ void CheckTaxAllocationReserve(CCheckList* list, const ICheckedBlock* block, con
     const CNum2 allocation = b.GetCellAmount(10017);
     if (maximum.IsValue() && allocation.IsValue() && maximum < allocation)
         Add(*list, 45, check_text::kAllocationTooLarge, text(check_text::kAllocationTooLargeText),
-            check_text::kAdviceAllocationTooLarge, b.GetBlockType(), 0, 0, 29, kCheckError);
+            check_text::kAdviceAllocationTooLarge, b.GetBlockType(), b.GetBlockIndex(), 0, 29, kCheckError);
     if (!b.IsCellEmpty(10020) && !b.IsCellEmpty(10017))
     {
         const int account = context.FindAccountByBaseAccount(8810);
@@ -257,7 +257,7 @@ void CheckTaxAllocationReserve(CCheckList* list, const ICheckedBlock* block, con
         };
         if (holds(12010) || holds(920))
             Add(*list, 39, check_text::kAccount8810Used, text(check_text::kAccount8810UsedText),
-                check_text::kAdviceAccount8810Used, b.GetBlockType(), 0, 0, 24, kCheckError);
+                check_text::kAdviceAccount8810Used, b.GetBlockType(), b.GetBlockIndex(), 0, 24, kCheckError);
     }
     const CNum2 addition = b.GetCellAmount(10030);
     if (StartYear(context) > 2018 && addition.IsValue() && addition > CNum2(0) && !HasOtherTaxAdjustmentAppendix(context))

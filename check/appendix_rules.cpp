@@ -75,7 +75,7 @@ void LedgerRuleForAccountCell(CCheckList& list, const ICheckedBlock& block, int 
     if (!account.IsValue())
         return;
     SAppendixAmount appendix{block.GetName(), block.GetBlockType(), AccountAmount(block, negatedCell, plainCell),
-                             block.GetAppendixNumber()};
+                             block.GetAppendixNumber(), block.GetBlockIndex()};
     CNum2 whole = account;
     whole.Round(0);
     AddBilageKontoDiffChecks(list, static_cast<int>(whole.GetRaw() / 1000000), appendix, context);
@@ -87,7 +87,19 @@ void AddTransferFinding(CCheckList& list, const ICheckedBlock& block, const IChe
         kCheckWarning, 43, "\t" + LoadResString(check_text::kAppendicesDiffer),
         FormatArgs(LoadResString(check_text::kAppendicesDifferText), block.GetAppendixNumber(), block.GetHeading(),
                    source.GetAppendixNumber(), source.GetHeading()),
-        check_text::kAdviceAppendicesDiffer, block.GetBlockType(), 0, 0, 26));
+        check_text::kAdviceAppendicesDiffer, block.GetBlockType(), block.GetBlockIndex(), 0, 26));
+}
+
+// The values taken over cannot be compared: the appendix they come from is
+// missing, or there is more than one to take them from.
+void AddUncheckedTransferFinding(CCheckList& list, const ICheckedBlock& block, bool ambiguous)
+{
+    list.AddCheck(std::make_unique<CBilageCheck>(
+        kCheckWarning, 43, "\t" + LoadResString(check_text::kTransferUnchecked),
+        FormatArgs(LoadResString(ambiguous ? check_text::kTransferSourceAmbiguousText
+                                           : check_text::kTransferSourceMissingText),
+                   block.GetAppendixNumber(), block.GetHeading()),
+        check_text::kAdviceAppendicesDiffer, block.GetBlockType(), block.GetBlockIndex(), 0, 26));
 }
 
 // The source of the values a payroll-tax appendix takes over: the first
@@ -186,7 +198,14 @@ void LedgerRule(CCheckList& list, int account, const SAppendixAmount& appendix, 
     if (balance.IsEmpty())
         balance = CNum2(0);
     if (amount.IsInvalid() || balance.IsInvalid())
+    {
+        list.AddCheck(std::make_unique<CBilageCheck>(
+            kCheckWarning, 38, "\t" + LoadResString(check_text::kAppendixLedgerUnchecked),
+            FormatArgs(LoadResString(check_text::kAppendixLedgerUncheckedText), appendix.appendixNumber, appendix.name,
+                       account),
+            advice, appendix.blockType, appendix.blockIndex, 0, group));
         return;
+    }
     const CNum2 shown = amount.IsEmpty() ? CNum2(0) : amount;
     if (shown == balance)
         return;
@@ -195,7 +214,7 @@ void LedgerRule(CCheckList& list, int account, const SAppendixAmount& appendix, 
         kCheckWarning, 38, "\t" + LoadResString(check_text::kAppendixLedgerDiffers),
         FormatArgs(LoadResString(check_text::kAppendixAccountDifferenceText), appendix.appendixNumber, appendix.name,
                    account, difference),
-        advice, appendix.blockType, 0, 0, group));
+        advice, appendix.blockType, appendix.blockIndex, 0, group));
 }
 } // namespace
 
@@ -230,7 +249,10 @@ void CheckPayrollTaxTransfersNH2011(CCheckList* list, const ICheckedBlock* block
     bool newer = false;
     const ICheckedBlock* source = TransferSource(context, 124, 116, newer);
     if (!source)
+    {
+        AddUncheckedTransferFinding(*list, *block, context.GetBlockCount(124) + context.GetBlockCount(116) > 0);
         return;
+    }
     const ICheckedBlock& b = *block;
     const ICheckedBlock& s = *source;
     bool differs = false;
@@ -262,7 +284,10 @@ void CheckPayrollTaxTransfersNB2011(CCheckList* list, const ICheckedBlock* block
     bool newer = false;
     const ICheckedBlock* source = TransferSource(context, 125, 118, newer);
     if (!source)
+    {
+        AddUncheckedTransferFinding(*list, *block, context.GetBlockCount(125) + context.GetBlockCount(118) > 0);
         return;
+    }
     const ICheckedBlock& b = *block;
     const ICheckedBlock& s = *source;
     std::vector<std::pair<CNum2, CNum2>> pairs;
@@ -289,11 +314,12 @@ void CheckPayrollTaxTransfersNH2025(CCheckList* list, const ICheckedBlock* block
     if (!list || !block)
         return;
     LedgerRuleForAccountCell(*list, *block, 1280, 1321, 1320, context);
-    if (context.GetBlockCount(138) != 1)
-        return;
-    const ICheckedBlock* fora = context.GetBlock(138, 0);
+    const ICheckedBlock* fora = context.GetBlockCount(138) == 1 ? context.GetBlock(138, 0) : nullptr;
     if (!fora)
+    {
+        AddUncheckedTransferFinding(*list, *block, context.GetBlockCount(138) > 1);
         return;
+    }
     const CNum2 s1 = Sum(*fora, {1470, 1520, 1570, 1730, 1780, 1830, 1880});
     const CNum2 s2 = Sum(*fora, {4550, 4560, 4570, 4610, 4620, 4630, 4640});
     const bool agreement = fora->IsCellSet(1040);

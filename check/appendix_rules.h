@@ -68,6 +68,7 @@ struct SAppendixAmount
     int blockType = 0;
     CNum2 amount; // whole kronor, may be empty
     std::string appendixNumber;
+    int blockIndex = 0; // among the blocks of its type, for the go-to-fix
 };
 void AddBilageKontoDiffChecks(CCheckList& list, int account, const SAppendixAmount& appendix,
                               const IAppendixRuleContext& context);

@@ -10,6 +10,7 @@
 #include "check/cash_flow_rules.h"
 #include "check/check.h"
 #include "check/check_texts.h"
+#include "check/note_rules.h"
 #include "check/ready_marks.h"
 #include "check/report_rules.h"
 #include "check/template_rules.h"
@@ -128,11 +129,8 @@ void CCheckRunner::CheckDigitalFiling()
     const int version = m_context.GetTemplateVersion();
     if (collector && regime == 3)
         CheckOtherProvisionsNote(*collector, m_list, true,
-                                 m_context.IsDigitalTemplateInUse() && version == 33);
-    // A closing without a regime cannot use the digital templates.
-    if (regime == 0 && m_context.IsDigitalTemplateInUse())
-        m_context.ClearDigitalTemplateMark();
-    else if (collector && m_context.IsDigitalTemplateInUse() && (version == 21 || version == 33))
+                                 DigitalTemplate() && version == 33);
+    if (collector && DigitalTemplate() && (version == 21 || version == 33))
     {
         CheckCashFlowNegativeRows(*collector, m_list, regime);
         CheckCashFlowPositiveRows(*collector, m_list, regime);
@@ -196,7 +194,7 @@ void CCheckRunner::CheckBalanceAndIncome(bool balanceSheet, bool incomeStatement
     if (balanceSheet)
         CheckResultBooked(m_list, facts);
     CheckBaseAccountOverlaps(m_list, balanceSheet, incomeStatement);
-    const bool k3Digital = m_context.GetRegime() == 3 && m_context.IsDigitalTemplateInUse();
+    const bool k3Digital = m_context.GetRegime() == 3 && DigitalTemplate();
     if (!k3Digital && m_context.GetEnglishTranslation() == 1)
     {
         if (balanceSheet)
@@ -230,19 +228,27 @@ void CCheckRunner::CheckAnnualReport()
 {
     AddHeading(check_text::kSectionAnnualReport);
     CReportDoc* report = m_context.GetReportDataDoc();
+    if (INoteCheckFacts* notes = m_context.NoteFacts(); notes && report)
+    {
+        SNoteCheckSettings settings;
+        settings.digitalFiling = m_context.IsDigitalFilingChosen();
+        settings.regime = m_context.GetRegime();
+        settings.digitalTemplate = DigitalTemplate();
+        settings.templateVersion = m_context.GetTemplateVersion();
+        settings.incomeStatementLayout = m_context.GetIncomeStatementLayout();
+        CheckNotesAgainstBrRr(m_list, *report, settings, *notes);
+    }
     const SSigningFacts dates = m_context.GetSigningFacts();
     const bool from2013 = !dates.fiscalYearEnd.IsEmpty() && dates.fiscalYearEnd.IsValid() &&
                           CPDate::DaysBetween(dates.fiscalYearEnd, CPDateEx(2013, 1, 31)) >= 0;
     CheckTaxeringText(m_list, report, from2013);
-    CheckResultDispositionInLiquidation(m_list, report, m_context.GetRegime(), m_context.IsDigitalTemplateInUse(),
+    CheckResultDispositionInLiquidation(m_list, report, m_context.GetRegime(), DigitalTemplate(),
                                         m_context.HasLiquidator());
-    if (m_context.GetRegime() == 3 && m_context.IsDigitalTemplateInUse())
+    if (m_context.GetRegime() == 3 && DigitalTemplate())
         return;
     if (m_context.GetEnglishTranslation() == 1)
         RunTranslationCheck(m_list, report);
-    if (m_context.GetRegime() == 0 && m_context.IsDigitalTemplateInUse())
-        m_context.ClearDigitalTemplateMark();
-    if (m_context.GetRegime() != 0 && m_context.IsDigitalTemplateInUse())
+    if (m_context.GetRegime() != 0 && DigitalTemplate())
         return;
     const ISignatureDocument& document = DocumentOf(m_context);
     if (!document.HasDocument())

@@ -17,6 +17,7 @@ class IActionCheckFacts;
 class IAppendixRuleContext;
 class IBalanceCheckFacts;
 class IMainAppendixFacts;
+class INoteCheckFacts;
 
 // The closing values that decide which rules of a check run apply, and the
 // services the sections call.
@@ -27,8 +28,10 @@ public:
     virtual bool IsDigitalFilingChosen() const = 0;
     // 2 K2, 3 K3, 0 none.
     virtual int GetRegime() const = 0;
+    // The closing's digital-template mark as it is stored; a closing
+    // without a regime cannot use the digital templates, so the runner reads
+    // the mark as off there (and leaves it as it is: a check only reads).
     virtual bool IsDigitalTemplateInUse() const = 0;
-    virtual void ClearDigitalTemplateMark() = 0;
     // 21 the K2 template of 2021-10-31, 33 the K3 one.
     virtual int GetTemplateVersion() const = 0;
     // 0 by nature of expense, 1 by function, 2 abbreviated.
@@ -66,6 +69,9 @@ public:
     // The appendix blocks with their cells (null: not known, the appendix
     // rules of the runner are left out).
     virtual const IAppendixRuleContext* AppendixRules() = 0;
+    // The statements' rows and the note tables' values the note rule
+    // compares (null: the rule is left out).
+    virtual INoteCheckFacts* NoteFacts() { return nullptr; }
 };
 
 // Fills a check list with the findings of one closing check, section by
@@ -91,6 +97,7 @@ public:
 
 private:
     void AddHeading(int titleId);
+    bool DigitalTemplate() const { return m_context.GetRegime() != 0 && m_context.IsDigitalTemplateInUse(); }
 
     ICheckRunContext& m_context;
     CCheckList& m_list;

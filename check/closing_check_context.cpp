@@ -33,11 +33,6 @@ bool CClosingCheckContext::IsDigitalTemplateInUse() const
     return m_closing.m_digitalReport;
 }
 
-void CClosingCheckContext::ClearDigitalTemplateMark()
-{
-    m_closing.m_digitalReport = false;
-}
-
 int CClosingCheckContext::GetTemplateVersion() const
 {
     return m_closing.GetTemplateVersion();
@@ -59,21 +54,36 @@ void CClosingCheckContext::AddAppendixBlockChecks(CCheckList& list)
         m_appendixBlockChecks(list);
 }
 
+CClosingCheckContext::~CClosingCheckContext() = default;
+
+CBrRrTreeNodePtrList& CClosingCheckContext::ComputedBalanceSheet()
+{
+    if (!m_balanceSheet)
+    {
+        m_balanceSheet = std::make_unique<CBrRrTreeNodePtrList>();
+        m_balanceSheet->CopyFrom(BrRr().balanceSheet);
+        // The rounding computation ends with the rows in the report unit,
+        // which is what the totals read; when it cannot run, the rows are
+        // computed in that unit alone.
+        m_balanceRoundingComputed = m_balanceSheet->CalculateBalanceSheetRoundingDifferences();
+        if (!m_balanceRoundingComputed && !m_balanceSheet->IsEmpty())
+            m_balanceSheet->CalculateRowAmounts(kCalcReportUnit | 2);
+    }
+    return *m_balanceSheet;
+}
+
 SBalanceSheetTotals CClosingCheckContext::GetBalanceSheetTotals()
 {
-    // A copy, so that the closing's own rows keep their amounts.
-    CBrRrTreeNodePtrList copy;
-    copy.CopyFrom(BrRr().balanceSheet);
+    CBrRrTreeNodePtrList& sheet = ComputedBalanceSheet();
     SBalanceSheetTotals totals;
-    if (copy.IsEmpty())
+    if (sheet.IsEmpty())
         return totals;
-    copy.CalculateRowAmounts(kCalcReportUnit | 2);
-    if (const CBrRrMallNodeInfo* row = copy.FindAssetTotalRow())
+    if (const CBrRrMallNodeInfo* row = sheet.FindAssetTotalRow())
     {
         totals.assetsCurrent = row->m_current;
         totals.assetsPrevious = row->m_previous;
     }
-    if (const CBrRrMallNodeInfo* row = copy.FindEquityAndLiabilitiesTotalRow())
+    if (const CBrRrMallNodeInfo* row = sheet.FindEquityAndLiabilitiesTotalRow())
     {
         totals.liabilitiesCurrent = row->m_current;
         totals.liabilitiesPrevious = row->m_previous;
@@ -83,10 +93,9 @@ SBalanceSheetTotals CClosingCheckContext::GetBalanceSheetTotals()
 
 SRoundingDifferences CClosingCheckContext::GetBalanceSheetRoundingDifferences()
 {
-    CBrRrTreeNodePtrList copy;
-    copy.CopyFrom(BrRr().balanceSheet);
+    ComputedBalanceSheet();
     SRoundingDifferences result;
-    result.computed = copy.CalculateBalanceSheetRoundingDifferences();
+    result.computed = m_balanceRoundingComputed;
     result.current = BrRr().diffCur;
     result.previous = BrRr().diffPrev;
     return result;
@@ -252,7 +261,7 @@ SSigningFacts CClosingCheckContext::GetSigningFacts() const
     facts.digitalFiling = IsDigitalFilingChosen();
     facts.closingFrom20240701 = IsClosingFrom20240701(m_closing.m_yearStart[0]);
     facts.regime = GetRegime();
-    facts.digitalTemplate = IsDigitalTemplateInUse();
+    facts.digitalTemplate = GetRegime() != 0 && IsDigitalTemplateInUse();
     facts.templateVersion = GetTemplateVersion();
     return facts;
 }
@@ -330,7 +339,7 @@ SReportDocumentFacts CClosingCheckContext::GetReportDocumentFacts() const
     facts.reportLoaded = m_closing.HasReportData();
     facts.digitalFiling = IsDigitalFilingChosen();
     facts.regime = GetRegime();
-    facts.digitalTemplate = IsDigitalTemplateInUse();
+    facts.digitalTemplate = GetRegime() != 0 && IsDigitalTemplateInUse();
     facts.templateVersion = GetTemplateVersion();
     facts.hasAuditor = m_closing.m_hasAuditor.GetValue();
     facts.auditReportDate = CPDateEx(m_closing.m_auditReportDate);

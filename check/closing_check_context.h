@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "check/account_rules.h"
@@ -13,6 +14,7 @@ class CBokfData;
 class CKontoHanterare;
 class CActionsSection;
 class CTransHanterare;
+class CBrRrTreeNodePtrList;
 
 // The closing check over the open closing: its fields, its templates, its
 // account store and its closing transactions.
@@ -24,6 +26,7 @@ class CClosingCheckContext : public ICheckRunContext,
 public:
     // `closingTransactions` may be null (a closing without a voucher store).
     CClosingCheckContext(CBokfData& closing, CKontoHanterare& accounts, CTransHanterare* closingTransactions);
+    ~CClosingCheckContext() override;
 
     // The appendix blocks' own findings (the block collection's check hook).
     std::function<void(CCheckList&)> m_appendixBlockChecks;
@@ -52,6 +55,9 @@ public:
     std::function<CReportDoc*()> m_reportDataDoc;
     std::function<std::vector<std::string>()> m_functionRowTexts;
     bool m_hasLiquidator = false;
+    // The statements and note tables the note rule compares, when a report
+    // is loaded.
+    INoteCheckFacts* m_noteFacts = nullptr;
     // The digital-filing data collector, when the program has one.
     const IReportCollector* m_collector = nullptr;
 
@@ -59,7 +65,6 @@ public:
     bool IsDigitalFilingChosen() const override;
     int GetRegime() const override;
     bool IsDigitalTemplateInUse() const override;
-    void ClearDigitalTemplateMark() override;
     int GetTemplateVersion() const override;
     int GetIncomeStatementLayout() const override;
     int GetEnglishTranslation() const override;
@@ -84,6 +89,7 @@ public:
     const ISignatureDocument* SignatureDocument() override { return m_signatures; }
     const IMainAppendixFacts* MainAppendixFacts() override { return m_mainAppendices; }
     const IAppendixRuleContext* AppendixRules() override { return m_appendixRules; }
+    INoteCheckFacts* NoteFacts() override { return m_noteFacts; }
 
     // ---- IAccountCheckFacts ----
     void ForEachTemplateAccountRow(bool balanceSheet,
@@ -108,7 +114,14 @@ public:
     void ForEachClosingTransaction(const std::function<void(const SCheckedTransaction&)>& visit) override;
 
 private:
+    // The balance sheet computed once per run, on a copy so that the
+    // closing's own rows keep their amounts: its totals and its rounding
+    // differences both come from this computation.
+    CBrRrTreeNodePtrList& ComputedBalanceSheet();
+
     CBokfData& m_closing;
+    std::unique_ptr<CBrRrTreeNodePtrList> m_balanceSheet;
+    bool m_balanceRoundingComputed = false;
     CKontoHanterare& m_accounts;
     CTransHanterare* m_transactions;
 };

@@ -10,22 +10,17 @@
 #include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "util/value/str_fields.h"
 
 namespace
 {
 constexpr const char kSignaturesDocument[] = "UndertecknandeForetradareRevisionspateckningAbstract";
 
+// The tab-separated fields of an entry, empty ones where they stand.
 std::vector<std::string> Split(const std::string& entry)
 {
     std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t tab = entry.find('\t'); ; tab = entry.find('\t', start))
-    {
-        fields.push_back(entry.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos)
-            break;
-        start = tab + 1;
-    }
+    SplitByChar(entry, fields, '	', true);
     return fields;
 }
 
@@ -81,9 +76,11 @@ void CheckMandatoryDocuments(const IReportCollector& collector, CCheckList& list
             found = found || TextEqualsNoCase(have, id);
         if (found || id.empty())
             continue;
-        const std::string title = facts.templateTitle ? facts.templateTitle(id) : std::string();
-        if (!title.empty())
-            titles += (titles.empty() ? "" : ", ") + title;
+        // A document the template lacks is named by its id.
+        std::string title = facts.templateTitle ? facts.templateTitle(id) : std::string();
+        if (title.empty())
+            title = id;
+        titles += (titles.empty() ? "" : ", ") + title;
     }
     if (!titles.empty())
         AddReport(list, kCheckError, 86, check_text::kMandatoryDocuments,

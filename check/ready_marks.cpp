@@ -66,9 +66,12 @@ bool CReadyMarks::Read(CPCacheFile& file)
     const int count = file.ReadInt();
     if (!file.IsOk())
         return false;
-    // A count out of range reads as no marks, as older files may hold.
-    if (count <= 0 || count > kMaxMarks)
+    // 0 is no marks; a count below 0 or above the limit is a damaged
+    // section, which fails the read rather than dropping the marks unseen.
+    if (count == 0)
         return true;
+    if (count < 0 || count > kMaxMarks)
+        return false;
     std::vector<CKlarCheckDekl> marks;
     for (int i = 0; i < count; ++i)
     {

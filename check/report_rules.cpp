@@ -13,17 +13,10 @@
 #include "util/value/format.h"
 #include "util/value/num.h"
 #include "util/value/res_string.h"
+#include "util/value/str_util.h"
 
 namespace
 {
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 bool Contains(const std::string& text, const std::string& part)
 {
     return FindNoCase(text, part) != std::string::npos;
@@ -181,8 +174,8 @@ bool IsNumberText(const std::string& text)
 bool FindMissingTranslation(const std::string& swedish, const std::string& english, std::string& text,
                             int& swedishMissingEnglish)
 {
-    const std::string sv = Trimmed(swedish);
-    const std::string en = Trimmed(english);
+    const std::string sv = TrimWhite(swedish);
+    const std::string en = TrimWhite(english);
     text.clear();
     swedishMissingEnglish = 0;
     if (!sv.empty() && en.empty() && !IsNumberText(sv))
@@ -292,8 +285,8 @@ bool CheckBrRrTemplateTranslation(CCheckList& list, const CBrRrTreeNodePtrList& 
             break;
         if ((row.m_kind != kNodeRoot && row.m_kind != kNodeFolder && row.m_kind != kNodeSum) || row.m_noContent)
             continue;
-        const std::string sv = Trimmed(row.m_text);
-        const std::string en = Trimmed(row.m_english);
+        const std::string sv = TrimWhite(row.m_text);
+        const std::string en = TrimWhite(row.m_english);
         if (!sv.empty() && en.empty())
             swedishOnly.Add(sv);
         else if (sv.empty() && !en.empty())

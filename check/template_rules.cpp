@@ -10,21 +10,13 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "util/value/str_util.h"
 
 namespace
 {
 std::string Reference(int textId)
 {
     return "\t" + LoadResString(textId);
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return std::string();
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
 }
 
 std::vector<std::string> Fields(const std::string& text)
@@ -92,8 +84,11 @@ public:
     {
         for (const std::string& raw : Fields(definition))
         {
-            const std::string field = Trimmed(raw);
-            if (field.empty() || (field.size() != 4 && field.size() < 10))
+            // An empty field hides none of the fields after it.
+            const std::string field = TrimWhite(raw);
+            if (field.empty())
+                continue;
+            if (field.size() != 4 && field.size() < 10)
                 break;
             const int start = FourDigits(field, 0);
             const int end = field.size() == 4 ? start : FourDigits(field, field.size() - 4);
@@ -274,7 +269,7 @@ bool ValidateAccountInterval(bool shortMessages, const std::string& text, std::s
     }
     for (const std::string& raw : Fields(text))
     {
-        const std::string field = Trimmed(raw);
+        const std::string field = TrimWhite(raw);
         if (field.empty())
             return true;
         if (field.size() == 4)
@@ -348,7 +343,7 @@ void AppendFindingsToMessages(std::vector<std::string>& messages, const CCheckLi
             continue;
         if (withHeading)
         {
-            messages.push_back(Trimmed(spaced(item->GetReferens())));
+            messages.push_back(TrimWhite(spaced(item->GetReferens())));
             withHeading = false;
         }
         for (const CCheck* finding = item; finding; finding = finding->GetNext())

@@ -1,6 +1,9 @@
 #include "closing/company_file.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "closing/closing_texts.h"
 #include "util/file/file_ops.h"
@@ -109,4 +112,28 @@ bool ReplaceCompanyType(const std::string& companyFolder, int oldType, int newTy
     }
     result.append(bytes, start, std::string::npos);
     return WriteFileAtomically(path, result);
+}
+
+int ReadCompanyFormCached(const std::string& companyFolder)
+{
+    if (companyFolder.empty())
+        return 0;
+    struct CCached
+    {
+        std::string folder;
+        std::filesystem::file_time_type written;
+        int form = 0;
+    };
+    static CCached cached;
+    std::error_code error;
+    const auto written =
+        std::filesystem::last_write_time(std::filesystem::path(companyFolder) / kCompanyFileName, error);
+    if (error)
+        return 0;
+    if (cached.folder != companyFolder || cached.written != written)
+    {
+        const int form = std::atoi(ReadCompanyType(companyFolder).c_str());
+        cached = CCached{companyFolder, written, form >= 1 && form <= 4 ? form : 0};
+    }
+    return cached.form;
 }

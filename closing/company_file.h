@@ -10,6 +10,9 @@
 
 inline constexpr char kCompanyFileName[] = "BOLAG.BIN";
 
+// The company form of the company file in `companyFolder` (1-4; 0 without
+// a file or a form), read again only when the file changed.
+int ReadCompanyFormCached(const std::string& companyFolder);
 // Writes the whole file anew (through a temporary file); false when it could
 // not be written.
 bool WriteCompanyFile(const std::string& companyFolder, const std::string& companyName, int companyType,

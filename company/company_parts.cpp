@@ -13,10 +13,32 @@ CCompanyParts& GetCompanyParts()
     return parts;
 }
 
+void CCompanyParts::SetStartRecords(CKHAppData* current, const CKHAppData* parameter)
+{
+    companyRecord = current;
+    startData.SetRecords(Record(), parameter);
+}
+
+bool UsesAllocationKeys(const CBokfData& closing)
+{
+    return closing.m_reportFlag.GetValue() == 1;
+}
+
+bool SetUsesAllocationKeys(CBokfData& closing, bool use)
+{
+    if (UsesAllocationKeys(closing) == use)
+        return false;
+    closing.m_reportFlag = use ? 1 : 0;
+    closing.SetModified(true);
+    return true;
+}
+
 bool AttachCompanyParts(CBokfData& closing, CCompanyParts& parts)
 {
     CClosingHooks& hooks = closing.Hooks();
     hooks.oldBoardList = &parts.oldBoardList;
+    hooks.startData = &parts.startData;
+    parts.startData.SetCompanyFormFallback([&closing] { return CompanyFileForm(closing); });
     for (IClosingSideFile*& slot : hooks.sideFiles)
     {
         if (slot == &parts.keyFile)

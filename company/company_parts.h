@@ -5,6 +5,7 @@
 
 #include "closing/settings/start_data.h"
 #include "company/fordelnings_nyckel.h"
+#include "company/start_data_section.h"
 #include "company/styrelse_kontakt.h"
 #include "report/fields/ar_field_man.h"
 
@@ -19,9 +20,6 @@ struct CCompanyParts
     CFordelningsNyckelLista keys;
     CKeySideFile keyFile{keys};
     COldBoardListReader oldBoardList;
-    // Whether the closing uses its allocation keys ("Använd
-    // fördelningsnycklar").
-    bool useKeys = false;
     // The company record; null uses a record of this set's own.
     CKHAppData* companyRecord = nullptr;
     CKHAppData ownRecord;
@@ -39,16 +37,31 @@ struct CCompanyParts
     // The client-manager program's link (the default answers nothing).
     class IClientManagerLink* clientManager = nullptr;
 
+    // The record file's start-data section over the company record and the
+    // board list.
+    CCompanyStartData startData{ownRecord, board};
+
     CKHAppData& Record() { return companyRecord ? *companyRecord : ownRecord; }
     CArFieldMan& FieldMan() { return fieldMan ? *fieldMan : ownFieldMan; }
+    // Points the company record at the program's current start data, and
+    // the start-data section's resets at its parameter record.
+    void SetStartRecords(CKHAppData* current, const CKHAppData* parameter);
 };
 
 CCompanyParts& GetCompanyParts();
 
 class CBokfData;
+// The closing's allocation-key setting ("Använd fördelningsnycklar"), kept
+// in the closing's fields so that it is saved with it: 1 the closing uses
+// its allocation keys.
+bool UsesAllocationKeys(const CBokfData& closing);
+// Sets it; a change marks the closing changed. True when it changed.
+bool SetUsesAllocationKeys(CBokfData& closing, bool use);
+
 // Makes the parts the closing's own: the key file becomes one of its side
-// files (once) and the old board list its reader of files 111-113. False
-// when every side-file place is taken.
+// files (once), the old board list its reader of files 111-113 and the
+// start data its start-data section. False when every side-file place is
+// taken.
 bool AttachCompanyParts(CBokfData& closing, CCompanyParts& parts);
 
 // Re-marks the annual-report headings that print a field; the report area

@@ -12,12 +12,13 @@
 // closing). --books, the default, is still accepted. The closing folder is
 // printed on standard output for scripts that start the program on it.
 //
-//   make_test_company <data folder> [--force] [--books | --no-books]
+//   make_test_company <data folder> [--force] [--books | --no-books] [--year YYYY]
 //
 // An existing test closing is kept unless --force is given (a user's changes
 // made in test mode survive a rebuild); a closing that an instance holds open
 // is never written.
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -48,8 +49,12 @@ namespace
 // The company of test mode and its fiscal year "0101-1231".
 constexpr char kCompanyName[] = "Testab";
 constexpr int kCompanyFormLimited = 1; // aktiebolag
-constexpr char kClosingName[] = "Bokslut 2025";
-constexpr int kFiscalYear = 2025;
+// --year gives another calendar year (the closing is then "Bokslut <year>").
+int g_fiscalYear = 2025;
+std::string ClosingName()
+{
+    return "Bokslut " + std::to_string(g_fiscalYear);
+}
 // Nine digits of an organisation number of a limited company (group number
 // 5); the tenth is the check digit.
 constexpr char kOrgNoDigits[] = "556677889";
@@ -163,8 +168,8 @@ std::string SieText(const std::string& orgNo)
     for (const CTestVoucher& voucher : Vouchers())
         for (const CTestRow& row : voucher.rows)
             moved[row.account] += row.ore;
-    const std::string year = std::to_string(kFiscalYear);
-    const std::string previous = std::to_string(kFiscalYear - 1);
+    const std::string year = std::to_string(g_fiscalYear);
+    const std::string previous = std::to_string(g_fiscalYear - 1);
     std::string text = "#FLAGGA 0\r\n#FORMAT PC8\r\n#SIETYP 4\r\n#PROGRAM \"make_test_company\" 1\r\n"
                        "#FNAMN \"" + std::string(kCompanyName) + "\"\r\n#ORGNR " + orgNo + "\r\n"
                        "#RAR 0 " + year + "0101 " + year + "1231\r\n"
@@ -185,7 +190,7 @@ std::string SieText(const std::string& orgNo)
     for (const CTestVoucher& voucher : Vouchers())
     {
         char date[16];
-        std::snprintf(date, sizeof date, "%d%02d%02d", kFiscalYear, voucher.month, voucher.day);
+        std::snprintf(date, sizeof date, "%d%02d%02d", g_fiscalYear, voucher.month, voucher.day);
         text += "#VER A " + std::to_string(voucher.number) + " " + date + " \"" + voucher.text + "\"\r\n{\r\n";
         for (const CTestRow& row : voucher.rows)
             text += "#TRANS " + std::to_string(row.account) + " {} " + Amount(row.ore) + "\r\n";
@@ -259,11 +264,11 @@ bool LoadDefaultTemplates(std::string& error)
 
 void FillClosing(CBokfData& closing)
 {
-    closing.m_closingName = kClosingName;
+    closing.m_closingName = ClosingName();
     // The current and the previous fiscal year, both calendar years.
     for (int back = 0; back < 2; ++back)
     {
-        const int year = kFiscalYear - back;
+        const int year = g_fiscalYear - back;
         closing.m_yearStart[back].SetDate(Date(year, 1, 1));
         closing.m_periodEnd[back].SetDate(Date(year, 12, 31));
         closing.m_yearEnd[back].SetDate(Date(year, 12, 31));
@@ -302,9 +307,13 @@ int main(int argc, char** argv)
     bool force = false;
     bool books = true;
     std::string dataFolder;
-    for (const std::string& arg : args)
+    for (size_t i = 0; i < args.size(); ++i)
     {
-        if (arg == "--force")
+        const std::string& arg = args[i];
+        if (arg == "--year" && i + 1 < args.size() && args[i + 1].size() == 4 &&
+            std::all_of(args[i + 1].begin(), args[i + 1].end(), [](char c) { return c >= '0' && c <= '9'; }))
+            g_fiscalYear = std::stoi(args[++i]);
+        else if (arg == "--force")
             force = true;
         else if (arg == "--books")
             books = true;
@@ -313,10 +322,10 @@ int main(int argc, char** argv)
         else if (dataFolder.empty() && !arg.empty() && arg[0] != '-')
             dataFolder = arg;
         else
-            return Fail("usage: make_test_company <data folder> [--force] [--books | --no-books]");
+            return Fail("usage: make_test_company <data folder> [--force] [--books | --no-books] [--year YYYY]");
     }
     if (dataFolder.empty())
-        return Fail("usage: make_test_company <data folder> [--force] [--books | --no-books]");
+        return Fail("usage: make_test_company <data folder> [--force] [--books | --no-books] [--year YYYY]");
 
     CConsolePresenter presenter;
     CScopedMessagePresenter scopedPresenter(&presenter);
@@ -326,7 +335,7 @@ int main(int argc, char** argv)
         return Fail("the organisation number of the test company is not valid");
     AddTrailingSlash(dataFolder);
     const std::string companyFolder = MakeCompanyFolderPath(dataFolder, orgNo);
-    const std::string closingFolder = MakeClosingFolderPath(companyFolder, kClosingName);
+    const std::string closingFolder = MakeClosingFolderPath(companyFolder, ClosingName());
 
     if (!force && IsCompanyFolder(companyFolder) && IsClosingFolder(closingFolder))
     {

@@ -1,5 +1,8 @@
 #include "accounts/view/konto_menu.h"
 
+#include "report/templates/template_closing_state.h"
+#include "report/templates/template_loading.h"
+
 #include <wx/frame.h>
 #include <wx/menu.h>
 
@@ -123,6 +126,13 @@ bool RunKopplingDlg(wxWindow* parent)
     if (dialog.ShowModal() != wxID_OK)
         return false;
     closing.SetModified(true);
+    // The statements' account rows follow the new mapping.
+    if (BrRr().accounts == &store)
+    {
+        RebuildAccountRows(BrRr().balanceSheet);
+        RebuildAccountRows(BrRr().incomeStatement);
+        NoteAccountRowsBuilt();
+    }
     if (g_page)
         g_page->GetPage()->RebuildRows();
     return true;

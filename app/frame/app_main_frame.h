@@ -45,6 +45,9 @@ public:
     // Closes every work page but the one showing `keep` (may be null); false
     // when a page refused to close, or when a closing loop already runs.
     bool CloseAllChildrenExcept(CDialogView* keep);
+    // Builds the navigation tree again from the open closing (the program's
+    // frame knows its entries; this frame keeps the ones it was given).
+    virtual void RefreshNavigation() {}
     // Places the window by the start rule of the settings.
     void ApplyStartPlacement(const SStartPlacement& placement);
     // Reads the settings: tool bar and status bar shown or not, and the

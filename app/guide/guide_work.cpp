@@ -2,6 +2,7 @@
 
 #include "app/frame/app_main_frame.h"
 #include "app/frame/frame_commands.h"
+#include "app/frame/help_request.h"
 #include "app/frame/work_registry.h"
 #include "app/backup/backup.h"
 #include "app/backup/backup_environment.h"
@@ -9,12 +10,15 @@
 #include "app/guide/model/guide_texts.h"
 #include "app/guide/model/received_closing.h"
 #include "app/guide/model/start_page_model.h"
+#include "app/guide/new_closing_guide.h"
+#include "app/guide/report_file_commands.h"
 #include "app/guide/small_dialogs.h"
 #include "app/guide/start_sida_dlg.h"
 #include "app/guide/welcome_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
+#include "sie/view/sie_work.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -31,6 +35,9 @@ constexpr int kCmdReceive = 33085;
 constexpr int kCmdBackup = 33086;
 constexpr int kCmdValueHelp = 33064;
 constexpr int kCmdRestore = 33087;
+constexpr int kCmdWorkflowHelp = 33055;
+constexpr int kCmdChecklistHelp = 33161;
+constexpr unsigned long kHelpTopicBase = 0x10000;
 constexpr const char* kProgramName = "Larnex Tamrell";
 
 SGuideFrameHooks& Hooks()
@@ -204,6 +211,14 @@ void RunRestore()
     restore.DoBackupOrRestore(answer == 1);
 }
 
+void NewClosing(const SWorkContext& context, const std::string& preset)
+{
+    // The command runs with no closing open as well: the guide fills the
+    // program's closing object.
+    const SWorkContext work{context.closing ? context.closing : &GetClosing(), context.parent};
+    RunNewClosingGuide(work, preset);
+}
+
 void Welcome(const SWorkContext& context)
 {
     const int choice = RunWelcomeDialog(context.parent);
@@ -269,6 +284,22 @@ void RegisterGuideWork()
     registry.RegisterPage(kStartPageId,
                           [](const SWorkContext& context) -> CBaseDialog2* { return new CStartSidaDlg(context.closing); });
     registry.RegisterCommand(kCmdWelcome, Welcome);
+    // The frame may run the guide's pages with steps of its own; then its
+    // command stays and the open dialog's "Skapa nytt ..." runs it.
+    const bool frameRunsNewClosing = registry.FindCommand(kCmdNewClosing) != nullptr;
+    if (!frameRunsNewClosing)
+        registry.RegisterCommand(kCmdNewClosing,
+                                 [](const SWorkContext& context) { NewClosing(context, std::string()); });
+    // "Skapa nytt ..." of the open dialog (33061) leads into the guide with the chosen company.
+    SetSieNewClosingHandler([frameRunsNewClosing](const SWorkContext& context, const std::string& preset) {
+        if (!frameRunsNewClosing)
+        {
+            NewClosing(context, preset);
+            return;
+        }
+        if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(kCmdNewClosing))
+            (*handler)(context);
+    });
     registry.RegisterCommand(kCmdSend, [](const SWorkContext&) { SendClosing(); });
     registry.RegisterCommand(kCmdReceive, [](const SWorkContext&) { ReceiveClosing(); });
     registry.RegisterCommand(kCmdBackup, RunBackup);
@@ -278,4 +309,11 @@ void RegisterGuideWork()
         CBaseDialog::RunModal(context.parent, [&] { return new CBlkVerdeHelpDlg(lookup); });
     });
     registry.RegisterCommand(kCmdRestore, [](const SWorkContext&) { RunRestore(); });
+    RegisterReportFileCommands();
+    // The help topics of "Arbetsgången i Larnex Tamrell" and "Checklista för tamrell".
+    for (int command : {kCmdWorkflowHelp, kCmdChecklistHelp})
+        registry.RegisterCommand(command, [command](const SWorkContext&) {
+            if (CAppMainFrame* frame = MainFrame())
+                frame->ShowHelp(kHelpTopicBase + static_cast<unsigned long>(command), kHelpContext);
+        });
 }

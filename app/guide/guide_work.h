@@ -28,6 +28,27 @@ struct SGuideFrameHooks
     // The cells of the appendix in the active work window, for the value
     // help (command 33064); empty answers when no appendix is shown.
     std::function<SCellLookup()> activeAppendixCells;
+
+    // The new-closing guide's work of other areas; each may be left empty.
+    // Builds the navigation tree again after a closing was made or dropped.
+    std::function<void()> refreshNavigation;
+    // Reads the chart and balances of the new closing from SIE files or the
+    // accounting program; false leads back to the chart-source page.
+    std::function<bool(bool fromProgram)> importChart;
+    // The chart-of-accounts dialog of the guide; false goes back a page.
+    // Empty: the registered chart page is shown.
+    std::function<bool(wxWindow* parent)> editChart;
+    // The mapping-table dialog of the guide; true when it ended with OK.
+    std::function<bool(wxWindow* parent)> editMapping;
+    // The base chart the accounts themselves tell (1 BAS 95/96, 2 BAS 2025,
+    // 3 NE 2025), 0 when they do not.
+    std::function<int()> baseChartFromAccounts;
+    // Whether accounts with a balance still lack a base account.
+    std::function<bool()> accountsLackMapping;
+    // Writes the open closing's annual report in Swedish as RTF (the copy
+    // kept when the report is deleted); false with the reason in `error`.
+    // Without it a report that needs a copy is not deleted.
+    std::function<bool(const std::string& path, std::string& error)> writeReportRtf;
 };
 void SetGuideFrameHooks(SGuideFrameHooks hooks);
 const SGuideFrameHooks& GetGuideFrameHooks();

@@ -3,6 +3,7 @@
 #include "app/guide/folder_scan.h"
 #include "app/guide/model/company_page_rules.h"
 #include "app/guide/model/guide_texts.h"
+#include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "sie/open_folders.h"
 #include "util/file/message_box.h"
@@ -21,6 +22,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace basic_data;
@@ -152,15 +154,37 @@ void CStartGuideBolag::CreateBody(wxWindow* parent, wxSizer* body)
     else
     {
         m_existing->SetValue(true);
+        // A preselection names the company by its folder (before a tab) or
+        // by its list text; none selects the first company, or the last
+        // opened one when it is listed. A preselection that matches nothing
+        // leaves the list without a selection.
+        const auto sameText = [](const std::string& a, const std::string& b) {
+            return wxString::FromUTF8(a).IsSameAs(wxString::FromUTF8(b), false);
+        };
         int selection = 0;
+        std::string wanted;
+        bool byPreset = false;
         if (!preselectedCompany.empty())
         {
-            const int found = m_list->FindString(W(preselectedCompany));
-            if (found != wxNOT_FOUND)
-                selection = found;
+            wanted = preselectedCompany.substr(0, preselectedCompany.find('\t'));
+            byPreset = true;
+            selection = m_list->FindString(W(preselectedCompany));
             preselectedCompany.clear();
         }
-        m_list->SetSelection(selection);
+        else
+        {
+            std::string closing;
+            CAppSettings::Get().GetLastOpened(wanted, closing);
+        }
+        if (!byPreset || selection == wxNOT_FOUND)
+            for (size_t i = 0; i < m_keys.size() && !wanted.empty(); ++i)
+                if (sameText(m_keys[i], wanted))
+                {
+                    selection = static_cast<int>(i);
+                    break;
+                }
+        if (selection != wxNOT_FOUND)
+            m_list->SetSelection(selection);
     }
     m_new->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateControls(); });
     m_existing->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateControls(); });
@@ -490,12 +514,76 @@ void CStartGuide1::OnNext()
         ShowMessage(problem, m_choices.reportType == kInterimReport ? FindWindow(2751) : nullptr);
         return;
     }
+    m_regimeChange = SRegimeChange{};
+    m_regimeChange.recreateStatements = m_choices.basedOnEarlier;
+    if (m_choices.basedOnEarlier)
+    {
+        const bool newDigital = m_choices.digital == kDigital;
+        if (m_choices.earlierRegime != m_choices.regime || m_choices.earlierDigital != newDigital)
+        {
+            const auto ask = [](const std::string& question, const std::string& buttons) {
+                // Escape answers the last button, Avbryt.
+                const int last = 1 + static_cast<int>(std::count(buttons.begin(), buttons.end(), ';'));
+                return PMessageBoxQuestion(question, buttons, 1, last);
+            };
+            const SRegimeChange change = ConfirmRegimeChange(m_choices.earlierRegime, m_choices.regime,
+                                                             m_choices.earlierDigital, newDigital, m_reportExists, ask);
+            if (!change.accepted)
+                return;
+            m_regimeChange.removeReport = change.removeReport;
+            m_regimeChange.recreateReport = change.recreateReport;
+            m_regimeChange.recreateStatements = m_regimeChange.recreateStatements || change.recreateStatements;
+        }
+    }
     name = closingName;
     Find<wxTextCtrl>(this, 1697)->ChangeValue(W(name));
     appendicesForIncomeStatement = Find<wxCheckBox>(this, 2937)->GetValue();
     dropExternalAppendices = Find<wxCheckBox>(this, 2938)->GetValue();
     m_choices.english = Find<wxCheckBox>(this, 9610)->GetValue();
+    if (m_closing && m_version)
+        ApplyBasicData(*m_closing, *m_version, GetValues());
     EndDialog(wxID_OK);
+}
+
+void CStartGuide1::SetClosing(CBokfData* closing, ArTemplateVersion* version, bool reportExists)
+{
+    m_closing = closing;
+    m_version = version;
+    m_reportExists = reportExists;
+    if (closing)
+    {
+        m_oldElectronicFilingWasOn = closing->m_eFiling.GetValue() == 1;
+        m_earlierRegimeWasK2Small = closing->m_framework == kRegimeK2Small;
+        m_incomeAfterBalanceAppendices = closing->m_appendixListFlags[3];
+    }
+}
+
+SBasicDataValues CStartGuide1::GetValues() const
+{
+    SBasicDataValues values;
+    values.name = name;
+    values.start = GetPeriodStartText();
+    values.fiscalEnd = GetFiscalYearEndText();
+    values.periodEnd = GetPeriodEndText();
+    values.interim = m_choices.reportType == kInterimReport;
+    const int months = std::atoi(m_choices.months.c_str());
+    for (int k = 0; k < 3; ++k)
+    {
+        values.previousStart[k] = m_previous.start[k];
+        values.previousEnd[k] = m_previous.end[k];
+        values.previousPeriodEnd[k] =
+            values.interim ? InterimEnd(m_previous.start[k], m_previous.end[k], months) : m_previous.end[k];
+    }
+    values.regime = m_choices.regime;
+    values.digital = m_choices.digital;
+    values.basedOnEarlier = m_choices.basedOnEarlier;
+    values.appendicesForIncomeStatement = appendicesForIncomeStatement;
+    values.dropExternalAppendices = dropExternalAppendices;
+    values.incomeAfterBalanceAppendices = m_incomeAfterBalanceAppendices;
+    values.english = m_choices.english;
+    values.oldElectronicFilingWasOn = m_oldElectronicFilingWasOn;
+    values.earlierRegimeWasK2Small = m_earlierRegimeWasK2Small;
+    return values;
 }
 
 // ---- CStartGuide2 -----------------------------------------------------------

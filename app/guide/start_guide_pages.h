@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/base_dialog.h"
+#include "app/guide/model/basic_data_apply.h"
 #include "app/guide/model/basic_data_rules.h"
 
 #include <functional>
@@ -14,6 +15,8 @@ class wxComboBox;
 class wxChoice;
 class wxCheckBox;
 class wxSizer;
+class ArTemplateVersion;
+class CBokfData;
 
 // The pages of the new-closing guide. Each page is a dialog of its own that
 // the new-closing command shows one after the other; a page ends with
@@ -123,6 +126,16 @@ public:
     std::string GetPreviousEndText(int k) const { return m_previous.end[k]; }
     bool appendicesForIncomeStatement = false;
     bool dropExternalAppendices = false;
+    // What Next decided for the annual report and the statements of a
+    // closing based on an earlier one.
+    const basic_data::SRegimeChange& GetRegimeChange() const { return m_regimeChange; }
+    // The values Next wrote into the closing.
+    basic_data::SBasicDataValues GetValues() const;
+
+    // When set, Next writes the page's values into this closing and its
+    // template version; `reportExists` says whether the closing the new one
+    // is based on holds an annual report.
+    void SetClosing(CBokfData* closing, ArTemplateVersion* version, bool reportExists);
 
     void SetStartText(const std::string& start);
     // A click on a regime, submission or report-type button (by its id).
@@ -137,6 +150,13 @@ private:
     basic_data::CChoices m_choices;
     basic_data::CPreviousYears m_previous;
     bool m_showing = false;
+    basic_data::SRegimeChange m_regimeChange;
+    CBokfData* m_closing = nullptr;
+    ArTemplateVersion* m_version = nullptr;
+    bool m_reportExists = false;
+    bool m_oldElectronicFilingWasOn = false;
+    bool m_earlierRegimeWasK2Small = false;
+    bool m_incomeAfterBalanceAppendices = true;
 };
 
 // "steg 2: Kontoplan enligt bokföringen" (122): where the chart comes from.

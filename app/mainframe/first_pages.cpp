@@ -1,4 +1,5 @@
 #include "app/mainframe/first_pages.h"
+#include "app/mainframe/min_sida_page.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -206,4 +207,5 @@ void RegisterFirstPages()
     registry.RegisterPage(12001, [](const SWorkContext& context) -> CBaseDialog2* {
         return new CTamrellStartSidaDlg(context.closing);
     });
+    RegisterMinSidaPage();
 }

@@ -17,9 +17,12 @@
 #include "company/company_parts.h"
 #include "transactions/program/trans_program.h"
 #include "company/fordelnings_nyckel.h"
+#include "company/start_data_section.h"
+#include "closing/settings/start_data.h"
 #include "company/styrelse_kontakt.h"
 #include "report/convert/report_conversion_hook.h"
 #include "report/ctrl/report_closing_link.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "report/values/values_conversion.h"
 #include "transactions/actions/actions_section.h"
@@ -104,6 +107,11 @@ struct CClosingSections::SParts
     CFordelningsNyckelLista keys;
     CKeySideFile keySideFile;
     COldBoardListReader oldBoardList;
+    // Another closing's start data and board; a reset empties them.
+    CKHAppData ownStart;
+    const CKHAppData emptyStart;
+    CStyrelseKontaktLista ownBoard;
+    CCompanyStartData ownStartData{ownStart, ownBoard, &emptyStart};
     CReportClosingLink report;
     CReportConversionHook reportConversion;
     CReportSideFile reportSideFile{report};
@@ -140,6 +148,8 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
         // The program's windows work on the program's voucher stores, action
         // lists, keys and board list: the closing reads and writes those.
         RegisterTransactionSections(closing, &m_parts->converter);
+        // The statements' account rows and amounts come from the same store.
+        BrRr().accounts = &m_parts->accounts;
     }
     else
     {
@@ -149,6 +159,8 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
         m_parts->converter.AddOldTableOwner(&m_parts->transactions);
         m_parts->converter.AddOldTableOwner(&m_parts->actions);
         hooks.oldBoardList = &m_parts->oldBoardList;
+        hooks.startData = &m_parts->ownStartData;
+        m_parts->ownStartData.SetCompanyFormFallback([&closing] { return CompanyFileForm(closing); });
     }
     m_parts->readyMarks =
         std::make_unique<CReadyMarkSection>(m_parts->program ? GetReadyMarks() : m_parts->ownMarks);
@@ -197,6 +209,8 @@ CClosingSections::~CClosingSections()
         hooks.actions = nullptr;
     if (hooks.oldBoardList == &m_parts->oldBoardList)
         hooks.oldBoardList = nullptr;
+    if (hooks.startData == &m_parts->ownStartData)
+        hooks.startData = nullptr;
     if (hooks.conversion == &m_parts->converter)
         hooks.conversion = nullptr;
     if (hooks.checkList == m_parts->readyMarks.get())

@@ -10,6 +10,7 @@
 #include "blocks/blk_accounts.h"
 #include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
+#include "check/appendix_rules.h"
 #include "blocks/blk_texts.h"
 #include "util/file/xml_writer.h"
 #include "util/value/format.h"
@@ -830,6 +831,12 @@ int CBlk000::CollectBookingProposals(BookingProposals& out)
         ++n;
     }
     return n;
+}
+
+void CBlk000::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)
+{
+    if (const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex()))
+        AddBilageSaldoDiffCheck(list, *self);
 }
 
 bool CBlk000::FindTextRow(int cellId, CBlk000RadKonto*& account, int& index)

@@ -138,6 +138,9 @@ public:
     // One proposal per account with a difference row whose amount is a value
     // other than 0.
     int CollectBookingProposals(BookingProposals& out);
+    // A difference row that proposes a closing transaction is a finding:
+    // the appendix does not agree with the ledger.
+    void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
     // The block's element of the appendix export; nothing for an appendix
     // without action items.
     void WriteExportXml(std::string& out) const;

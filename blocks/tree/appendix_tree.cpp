@@ -1,5 +1,7 @@
 #include "blocks/tree/appendix_tree.h"
 
+#include "util/file/cache_file.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -64,6 +66,7 @@ bool CAppendixTree::Save(CPCacheFile& file)
 
 bool CAppendixTree::Load(CPCacheFile& file)
 {
+    m_readVersion = file.GetVersion();
     return m_nodes.Read(file, [] { return std::make_unique<CBilageNodeInfo>(); });
 }
 

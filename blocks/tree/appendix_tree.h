@@ -19,15 +19,23 @@ public:
     CTreeNodePtrList& Nodes() { return m_nodes; }
     const CTreeNodePtrList& Nodes() const { return m_nodes; }
 
-    void Clear() override { m_nodes.DeleteAll(); }
+    void Clear() override
+    {
+        m_nodes.DeleteAll();
+        m_readVersion = 0;
+    }
     bool Save(CPCacheFile& file) override;
     bool Load(CPCacheFile& file) override;
+    // The record-file version the tree was last read from; 0 for a tree
+    // that was not read.
+    int GetReadVersion() const { return m_readVersion; }
 
     // Runs before the nodes are written (the blocks hand back their links).
     std::function<void()> m_beforeSave;
 
 private:
     CTreeNodePtrList m_nodes;
+    int m_readVersion = 0;
 };
 
 // What building the tree from the templates needs: the two templates, the

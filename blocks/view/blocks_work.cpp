@@ -1,5 +1,7 @@
 #include "blocks/view/blocks_work.h"
 
+#include "blocks/checks/appendix_layout_notices.h"
+
 #include <wx/app.h>
 #include <wx/filedlg.h>
 
@@ -33,6 +35,12 @@ std::vector<CBlkFrame*>& OpenFrames()
 
 CBlkFrame* g_activeFrame = nullptr;
 
+std::function<void(CBlkFrame&)>& BlockWindowHook()
+{
+    static std::function<void(CBlkFrame&)> hook;
+    return hook;
+}
+
 // The block's document: a window of its own, parented on the main window.
 IBlkDocument* OpenBlockWindow(CBlkData& block, bool show)
 {
@@ -54,6 +62,8 @@ IBlkDocument* OpenBlockWindow(CBlkData& block, bool show)
         event.Skip();
     });
     g_activeFrame = frame;
+    if (BlockWindowHook())
+        BlockWindowHook()(*frame);
     if (show)
     {
         frame->Show();
@@ -104,6 +114,11 @@ bool MayStep(int command)
     }
 }
 } // namespace
+
+void SetBlockWindowHook(std::function<void(CBlkFrame&)> hook)
+{
+    BlockWindowHook() = std::move(hook);
+}
 
 int DeleteSelectedAppendix(CBokfData& closing, bool ask)
 {
@@ -193,6 +208,19 @@ bool OpenLinkedDocument(const CBlkLinkBilaga& appendix)
         return false;
     }
     return ShellOpenFile(path) == kShellOpenOk;
+}
+
+bool ShowAppendixLayoutNotices()
+{
+    CAppendixWork* work = GetAppendixWork();
+    const std::vector<std::string> lines = work ? CollectAppendixLayoutNotices(*work) : std::vector<std::string>();
+    if (lines.empty())
+        return false;
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\r\n") + line;
+    ShowInfoBox(text);
+    return true;
 }
 
 bool OpenAppendixBlock(int blockType, int blockId)

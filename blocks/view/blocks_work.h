@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ std::vector<CAppendixNavItem> GetAppendixNavItems(class CBokfData* closing = nul
 // Opens (or brings forward) the window of a navigation line's block; false
 // when the closing has no such block.
 bool OpenAppendixBlock(int blockType, int blockId);
+// After a closing was opened: shows the appendices of an older file that
+// exist in a newer layout or were changed slightly, one line each under
+// their headings; nothing when there are none. False when nothing was shown.
+bool ShowAppendixLayoutNotices();
 // Hands an external document's file to the desktop's program, only after
 // its path was checked (a plain name inside the closing's "LinkedDoc", of
 // an allowed kind); otherwise the user is told and nothing is opened.
@@ -58,3 +63,6 @@ bool MayChangePagesOfActiveBlock(bool add);
 void CloseAllBlockWindows();
 // The open window of a block, or null.
 CBlkFrame* FindBlockWindow(const CBlkData& block);
+// Called for every block window made, before it is shown: the main frame
+// adds its part of the window (header band, search box, ready mark).
+void SetBlockWindowHook(std::function<void(CBlkFrame&)> hook);

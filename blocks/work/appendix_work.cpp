@@ -8,6 +8,8 @@
 #include "blocks/blk_data2.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
 #include "closing/bokf_data.h"
+#include "transactions/actions/actions_section.h"
+#include "transactions/actions/atgard_post.h"
 #include "util/value/collate.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -103,6 +105,12 @@ CAppendixWork::CAppendixWork(CBokfData& closing, CBlkCollection& blocks, CKontoH
     m_host.takeRowLinks = [this](CBlkData& block, const int* links, int count) { TakeRowLinks(block, links, count); };
     m_host.hasTakenRowLinks = [this](CBlkData& block) { return m_links.count(block.GetId()) != 0; };
     m_tree.m_beforeSave = [this] { StoreLinksInNodes(); };
+    // The appendix actions live in the closing's action store.
+    m_host.actions = [this](int blockId) { return CountAppendixActions(blockId); };
+    m_removeLinkedActions = [this](int blockId) {
+        if (auto* actions = dynamic_cast<CActionsSection*>(m_closing.Hooks().actions))
+            actions->Appendix().RemovePostsForAppendix(blockId);
+    };
     m_closing.Hooks().appendixTree = &m_tree;
     m_closing.Hooks().appendixList = this;
     m_blkAccounts.SetAssetSide(AssetSideOfRow, const_cast<CBrRrTreeNodePtrList*>(m_brList));
@@ -174,6 +182,9 @@ void CAppendixWork::RefreshTemplates()
 
 void CAppendixWork::Fill()
 {
+    // The tree follows the templates as they are now (an import or a new
+    // mapping changes their account rows after the work was made).
+    RefreshTemplates();
     CTreeNodePtrList& nodes = m_tree.Nodes();
     for (CBlk000* main : GetMainAppendices())
         main->SetContext(this);
@@ -411,6 +422,20 @@ void CAppendixWork::EnsureOleDocument()
 void CAppendixWork::ReleaseOleItem(int blockId)
 {
     m_ole.DeleteItem(static_cast<std::uint32_t>(blockId));
+}
+
+std::pair<int, int> CAppendixWork::CountAppendixActions(int blockId) const
+{
+    auto* actions = dynamic_cast<CActionsSection*>(m_closing.Hooks().actions);
+    if (!actions || blockId < 0)
+        return {0, 0};
+    const CBilageAtgardHanterare& store = actions->Appendix();
+    const int total = store.CountPostsForAppendix(blockId);
+    int done = 0;
+    for (int n = 0; n < total; ++n)
+        if (const CAtgardPost* post = store.GetPostForAppendix(blockId, n); post && post->ready == 1)
+            ++done;
+    return {total, done};
 }
 
 void CAppendixWork::RemoveLinkedActions(int blockId)

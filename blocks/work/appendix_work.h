@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "blocks/blk000/blk000.h"
@@ -78,8 +79,12 @@ public:
     // Whether the main appendix has no row link and no sub-appendix (the last
     // node of the tree counts when it is a main appendix).
     bool IsUnlinkedLeaf(const CBlk000& block) const override;
-    // Drops the appendix actions of a block id (the action store installs it).
+    // Drops the appendix actions of a block id; the closing's action store
+    // unless replaced.
     std::function<void(int blockId)> m_removeLinkedActions;
+    // The appendix actions of a block id in the closing's action store: how
+    // many, and how many are done.
+    std::pair<int, int> CountAppendixActions(int blockId) const;
 
     // ---- IAppendixList: the tree's nodes as the lines of the appendix list --
     int GetEntryCount() const override { return m_tree.Nodes().GetCount(); }

@@ -16,6 +16,7 @@
 #include "util/file/message_box.h"
 #include "util/value/date.h"
 #include "util/value/res_string.h"
+#include "util/value/str_fields.h"
 
 namespace
 {
@@ -23,16 +24,13 @@ int g_lastFilter = 0;
 
 constexpr const char kWarningSetting[] = "DeklKollWarning";
 
+// The columns of a list row; an empty row has one empty column.
 std::vector<std::string> SplitTabs(const std::string& text)
 {
     std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t tab = text.find('\t'); tab != std::string::npos; tab = text.find('\t', start))
-    {
-        fields.push_back(text.substr(start, tab - start));
-        start = tab + 1;
-    }
-    fields.push_back(text.substr(start));
+    SplitByChar(text, fields, '	', true);
+    if (fields.empty())
+        fields.emplace_back();
     return fields;
 }
 
@@ -123,9 +121,8 @@ void CCheckDeklDlg::CreateControls()
         const int selection = m_filter->GetSelection();
         if (selection == m_model.m_filter)
             return;
+        // What the list shows is no change of the closing.
         m_model.m_filter = selection;
-        if (m_setup.changed)
-            m_setup.changed();
         BuildListBox();
     });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleReady(); }, kIdReady);

@@ -71,6 +71,7 @@ public:
     CCheckList& GetCheckList() { return m_list; }
     CCheckListModel& Model() { return m_model; }
     wxListCtrl* GetListCtrl() const { return m_listCtrl; }
+    wxChoice* GetFilterChoice() const { return m_filter; }
     const std::string& GetAdviceText() const { return m_adviceText; }
 
     // The page may always be left: the marks are stored on the way.

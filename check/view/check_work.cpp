@@ -9,6 +9,8 @@
 #include "accounts/account_hooks.h"
 #include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
+#include "blocks/checks/appendix_check_facts.h"
+#include "blocks/work/appendix_work.h"
 #include "check/check_texts.h"
 #include "check/closing_check_context.h"
 #include "check/ready_marks.h"
@@ -16,6 +18,8 @@
 #include "check/view/check_navigator.h"
 #include "check/view/kontroll_balans_dlg.h"
 #include "check/kontroll_balans_data.h"
+#include "check/note_rules.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "company/company_parts.h"
 #include "company/styrelse_kontakt.h"
 #include "closing/bokf_data.h"
@@ -67,6 +71,7 @@ CKontrollBalansDlg* MakeKontrollBalansPage(CBokfData& closing, wxWindow* parent)
     setup.organisationNumber = closing.GetOrganisationNumber();
     setup.board = BoardMembers;
     setup.changed = [&closing] { closing.SetModified(true); };
+    setup.mayChange = [&closing] { return closing.ConfirmUnlockForChange(CBokfData::kPartClosing); };
     setup.showAll = &g_showAllRows;
     setup.preview = [parent](CPrintKBR& document) {
         auto job = std::make_unique<CPrintHandler>();
@@ -83,7 +88,51 @@ CTransHanterare* ClosingTransactionsOf(CBokfData& closing)
     return section ? &section->ClosingTransactions() : nullptr;
 }
 
-// One run of the whole check over the program's closing.
+// The appendices of the closing for one check run, installed in its
+// context; null while the closing has no appendix side.
+std::unique_ptr<CAppendixCheckFacts> InstallAppendices(CBokfData& closing, CClosingCheckContext& context)
+{
+    CAppendixWork* work = GetAppendixWork();
+    if (!work || &work->Closing() != &closing)
+        return nullptr;
+    auto facts = std::make_unique<CAppendixCheckFacts>(*work);
+    InstallAppendixCheckFacts(context, *facts);
+    return facts;
+}
+
+// The rows of the income statement by function with their amounts.
+std::vector<SFunctionRowAmounts> FunctionRowAmounts()
+{
+    CRRFunkSettings settings;
+    CRRFunkData statement(&settings, &GetKontoHanterare());
+    statement.BuildDefaultLayout();
+    statement.Recalculate(4, true);
+    std::vector<SFunctionRowAmounts> rows;
+    for (int i = 0; i < statement.GetRowCount(); ++i)
+    {
+        const CCellContent* row = statement.GetRow(i);
+        if (!row || row->IsHeaderRow() || !(row->IsSumRow() || row->IsInputRow() || !row->AccountSet().empty()))
+            continue;
+        rows.push_back({row->m_id, statement.GetRowText(i, 4, true, false), statement.GetRowText(i, 7, true, false)});
+    }
+    return rows;
+}
+
+// The statements and the report's fields for the note rule, installed in
+// the context; null while no report is loaded.
+std::unique_ptr<CTemplateNoteFacts> InstallNoteFacts(CBokfData& closing, CClosingCheckContext& context)
+{
+    auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
+    if (!link || !link->Ctrl().GetDataDoc())
+        return nullptr;
+    const int layout = context.GetIncomeStatementLayout();
+    auto facts = std::make_unique<CTemplateNoteFacts>(
+        BrRr().balanceSheet, BrRr().incomeStatement, layout, &link->Ctrl().RefreshFieldManager(),
+        layout == 1 ? FunctionRowAmounts() : std::vector<SFunctionRowAmounts>());
+    context.m_noteFacts = facts.get();
+    return facts;
+}
+
 std::vector<SDigitalSigner> DigitalSigners()
 {
     std::vector<SDigitalSigner> signers;
@@ -106,6 +155,8 @@ std::vector<SDigitalSigner> DigitalSigners()
 void RunClosingCheck(CBokfData& closing, CCheckList& list)
 {
     CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
+    const std::unique_ptr<CAppendixCheckFacts> appendices = InstallAppendices(closing, context);
+    const std::unique_ptr<CTemplateNoteFacts> notes = InstallNoteFacts(closing, context);
     context.m_actions = dynamic_cast<CActionsSection*>(closing.Hooks().actions);
     context.m_standAlone = CAppSettings::Get().IsStandAlone();
     context.m_board = DigitalSigners;
@@ -168,6 +219,7 @@ bool RunTemplateCheck(CBokfData& closing, wxWindow* parent, bool balanceSheet, b
         setup.templateCheck = true;
         setup.run = [&closing, balanceSheet, incomeStatement](CCheckList& list) {
             CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
+            const std::unique_ptr<CAppendixCheckFacts> appendices = InstallAppendices(closing, context);
             CCheckRunner(context, list).CheckBalanceAndIncome(balanceSheet, incomeStatement);
         };
         return new CCheckDeklDlg(std::move(setup));
@@ -181,6 +233,7 @@ int CountClosingCheckFindings(CBokfData& closing, bool digitalOnly, int& errors,
     if (digitalOnly)
     {
         CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
+        const std::unique_ptr<CAppendixCheckFacts> appendices = InstallAppendices(closing, context);
         CCheckRunner(context, list).RunAllSections(true);
     }
     else
@@ -193,8 +246,8 @@ static void ExportKontrollBalansRtf(CBokfData& closing, wxWindow* parent)
 {
     const std::string folder = CAppSettings::Get().GetCompanyFolder() + "Dokument/";
     CreateFolderTree(folder); // the dialog still opens there when this fails
-    wxFileDialog dialog(parent, wxString::FromUTF8("Export av kontrollbalalansräkning"), wxString::FromUTF8(folder),
-                        wxString::FromUTF8("Kontrollbalalansräkning.rtf"),
+    wxFileDialog dialog(parent, wxString::FromUTF8("Export av kontrollbalansräkning"), wxString::FromUTF8(folder),
+                        wxString::FromUTF8("Kontrollbalansräkning.rtf"),
                         wxString::FromUTF8("RTF-filer (*.rtf)|*.rtf|Alla filer (*.*)|*.*"),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)

@@ -332,6 +332,8 @@ void CKontrollBalansDlg::OnPrintPreview()
 
 void CKontrollBalansDlg::ImportSigners()
 {
+    if (m_setup.mayChange && !m_setup.mayChange())
+        return;
     if (!m_data.m_boardSigners.empty() || !m_data.m_auditorSigners.empty())
     {
         const int answer = PMessageBox("Personerna som redan är inlagda kommer att tas bort vid import.\r\n\r\n"

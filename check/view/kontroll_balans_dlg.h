@@ -55,6 +55,9 @@ public:
         std::function<void(CPrintKBR&)> preview;
         // Marks the closing changed.
         std::function<void()> changed;
+        // Whether the closing may be changed (a locked closing asks to be
+        // unlocked); none: always.
+        std::function<bool()> mayChange;
         // The "A&lla" choice; kept by the closing for the run.
         bool* showAll = nullptr;
     };

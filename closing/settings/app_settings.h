@@ -68,6 +68,7 @@ public:
     // A text of the program's section; empty when absent.
     std::string GetSettingString(const char* key) const { return GetString(key); }
     bool WriteSettingInt(const char* key, int value);
+    bool WriteSettingString(const char* key, const std::string& value) { return WriteString(key, value); }
 
     // ---- folders -------------------------------------------------------
     // Created when missing; empty (and a warning naming it) when it cannot

@@ -382,8 +382,9 @@ bool CReportCtrl::ImportFile(const std::string& path, bool& fileIsK2, bool& file
     CReportBuilder builder;
     builder.Reset(CReportBuilder::kNoteListsAsNames);
     const bool parsed = ReadReportDefinition(bytes, path, builder, !silent);
-    fileIsK2 = builder.HasK2Mark();
-    fileIsK3 = builder.HasK3Mark();
+    // The digital templates' marks are regime marks too.
+    fileIsK2 = builder.HasK2Mark() || builder.HasK2Mark21();
+    fileIsK3 = builder.HasK3Mark() || builder.HasK3Mark21();
     std::unique_ptr<CReportDoc> document = builder.TakeDocument();
 
     // A file that does not read hands no regime marks to the builder, so its

@@ -66,6 +66,10 @@ public:
     void CreateDataFromTemplate();
     void ApplyTemplate();
     void DeleteData() { m_data.reset(); }
+    // Makes `document` this owner's data document (a private owner of an export).
+    void AdoptDataDocument(std::unique_ptr<CReportDoc> document) { MakeDataDocument(std::move(document)); }
+    // Hands the data document over, leaving none.
+    std::unique_ptr<CReportDoc> ReleaseDataDocument() { return std::move(m_data); }
     bool OpenReportData();
     bool LoadDefaultData();
     bool SaveDataFile(const std::string& path);

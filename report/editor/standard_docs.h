@@ -13,6 +13,7 @@ struct CStandardDocLine
     bool markedStandard = false;
     bool present = false;        // already in the data document
     bool checked = false;
+    int item = -1;               // the index of its structure-tree item
 };
 
 struct CStandardDocContext

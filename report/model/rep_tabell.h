@@ -248,6 +248,11 @@ public:
     int SetCellTextEnglish(int i, int j, const std::string& text);
 
     int GetLines() const { return m_lines; }
+    void SetLines(int lines)
+    {
+        m_lines = lines;
+        SetModified();
+    }
     const std::string& GetTupleName() const { return m_tupleName; }
     const std::string& GetPeriod() const { return m_period; }
     void SetTupleName(const std::string& name) { m_tupleName = name; }

@@ -10,6 +10,7 @@ namespace print_centre
 namespace
 {
 constexpr int kFirstCaption = 21600;
+constexpr int kTextCheckResult = 27300;
 
 int IntValue(const std::string& text)
 {
@@ -85,5 +86,21 @@ void StoreRange(PrintOptionSet& options, bool allPages, const std::string& first
     options.FromPage = IntValue(firstPage);
     options.ToPage = IntValue(lastPage);
     options.Copies = IntValue(copies);
+}
+
+CClosingCheckArea MakeClosingCheckArea(bool checkBeforePrint, const ClosingCheckCounter& count)
+{
+    CClosingCheckArea area;
+    if (!checkBeforePrint || !count)
+        return area;
+    area.showsResult = true;
+    int errors = 0;
+    int warnings = 0;
+    count(errors, warnings);
+    area.errors = errors < 0 ? 0 : errors;
+    area.warnings = warnings < 0 ? 0 : warnings;
+    area.canShowFindings = area.errors + area.warnings > 0;
+    area.resultText = FormatResArgs(kTextCheckResult, area.errors, area.warnings);
+    return area;
 }
 } // namespace print_centre

@@ -2,6 +2,7 @@
 
 #include "report/print/print_option_set.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,4 +55,21 @@ bool RangeChosen(const std::string& firstPage, const std::string& lastPage);
 // no digits give 0).
 void StoreRange(PrintOptionSet& options, bool allPages, const std::string& firstPage, const std::string& lastPage,
                 const std::string& copies);
+
+// The closing-check area: with the setting "CheckBeforePrint" on, the
+// check runs silently as the print centre opens and the area shows what it
+// found, with "Vis&a..." enabled only when it found anything; with the
+// setting off (or no check to run) the area offers the button that runs the
+// check instead.
+struct CClosingCheckArea
+{
+    bool showsResult = false;
+    bool canShowFindings = false;
+    int errors = 0;
+    int warnings = 0;
+    std::string resultText;
+};
+// Counts the findings not marked ready: answers errors + warnings.
+using ClosingCheckCounter = std::function<int(int& errors, int& warnings)>;
+CClosingCheckArea MakeClosingCheckArea(bool checkBeforePrint, const ClosingCheckCounter& count);
 } // namespace print_centre

@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include <wx/button.h>
+#include <wx/utils.h>
 #include <wx/checklst.h>
 #include <wx/filedlg.h>
 #include <wx/panel.h>
@@ -51,12 +53,13 @@ constexpr int kTextNothing = 23418;
 constexpr int kTextDocuments = 23419;
 constexpr int kTextSavePdfTitle = 23421;
 constexpr int kTextPdfFilter = 23422;
-constexpr int kTextNoSigning = 23423;
 constexpr int kTextPrinterSetup = 23427;
 constexpr int kTextSelectAll = 23429;
 constexpr int kTextSelectNone = 23469;
 constexpr int kTextMissing = 23424;
 constexpr int kTextCannotShow = 23426;
+constexpr int kTextRunCheck = 27301;
+constexpr int kTextShowCheck = 27302;
 
 wxString Res(int id) { return wxString::FromUTF8(LoadResString(id)); }
 
@@ -164,6 +167,26 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
     printerRow->Add(m_printerName, 1, wxALIGN_CENTER_VERTICAL);
     top->Add(printerRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
 
+    // The closing check: what the silent run found and "Vis&a...", or the
+    // button that runs it, by the setting.
+    {
+        wxBusyCursor wait;
+        m_checkArea = print_centre::MakeClosingCheckArea(m_context.checkBeforePrint, m_context.countClosingCheck);
+    }
+    auto* checkRow = new wxBoxSizer(wxHORIZONTAL);
+    auto* runCheck = new wxButton(this, kIdRunCheck, Res(kTextRunCheck));
+    auto* checkResult = new wxStaticText(this, kIdCheckResult, wxString::FromUTF8(m_checkArea.resultText));
+    auto* showCheck = new wxButton(this, kIdShowCheck, Res(kTextShowCheck));
+    checkRow->Add(runCheck, 0, wxRIGHT, 8);
+    checkRow->Add(checkResult, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    checkRow->Add(showCheck, 0);
+    runCheck->Show(!m_checkArea.showsResult);
+    runCheck->Enable(!m_checkArea.showsResult);
+    checkResult->Show(m_checkArea.showsResult);
+    showCheck->Show(m_checkArea.showsResult);
+    showCheck->Enable(m_checkArea.canShowFindings);
+    top->Add(checkRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* print = new wxButton(this, kIdPrint, Res(kTextPrint));
     print->Hide();
@@ -227,6 +250,8 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrinterSetup(); }, kIdPrinterSetup);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveList(); }, kIdSaveList);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLoadList(); }, kIdLoadList);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClosingCheck(); }, kIdRunCheck);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClosingCheck(); }, kIdShowCheck);
 
     CPrinterNames names;
     CPrinterMode mode;
@@ -414,17 +439,14 @@ void CPrintCentralDlg::StoreOptions()
 bool CPrintCentralDlg::RunPrint(int id)
 {
     StoreOptions();
-    if (id == kIdSign)
-    {
-        PMessageBoxInfo(LoadResString(kTextNoSigning));
-        return false;
-    }
     const std::vector<CPrintRunRow> rows = PlanPrintRun(m_options, m_context.run);
     if (rows.empty())
     {
         PMessageBoxInfo(LoadResString(kTextNothing));
         return false;
     }
+    if (id == kIdSign)
+        return RunSigning(rows);
     int first = 1, last = 1;
     GetPrintPageRange(m_options, first, last);
     const CPrintRunFlags flags(m_options);
@@ -477,6 +499,48 @@ bool CPrintCentralDlg::RunPrint(int id)
         return false;
     }
     return FinishPrintJob(std::move(document), this, kind, first, last, m_options.Copies);
+}
+
+bool CPrintCentralDlg::RunSigning(const std::vector<CPrintRunRow>& rows)
+{
+    std::string title = GetPrintTitle(m_options, m_context.run);
+    if (title.empty())
+        title = "Utskrift";
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string name =
+        MakeDatedPdfName(title, m_context.yearStart, m_context.yearEnd, m_context.companyName, local);
+    const std::string proposed = (std::filesystem::path(m_context.documentFolder) / name).string();
+    std::string target;
+    if (m_context.askSigningPath)
+        target = m_context.askSigningPath(proposed);
+    else
+    {
+        wxFileDialog dialog(this, Res(kTextSavePdfTitle), wxString::FromUTF8(m_context.documentFolder),
+                            wxString::FromUTF8(name), Res(kTextPdfFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (dialog.ShowModal() == wxID_OK)
+            target = dialog.GetPath().utf8_string();
+    }
+    if (target.empty())
+        return false;
+    const CPrintRunFlags flags(m_options);
+    CShellESigningDesk shell;
+    IESigningDesk& desk = m_context.esigningDesk ? *m_context.esigningDesk : shell;
+    const CESigningResult result = RunESigning(rows, m_options, Registry(), target, m_context.esigning, desk);
+    if (!result.message.empty())
+        PMessageBoxInfo(result.message);
+    return result.run.merged;
+}
+
+void CPrintCentralDlg::OnClosingCheck()
+{
+    if (!m_context.showClosingCheck || !m_context.showClosingCheck())
+        return;
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+    else
+        Close();
 }
 
 void CPrintCentralDlg::OnPrinterSetup()

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "report/print/esigning.h"
 #include "report/print/print_centre_model.h"
 #include "report/print/print_list_commands.h"
 #include "report/print/print_option_set.h"
 #include "report/print/print_run.h"
 #include "report/print/print_tab_rules.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,24 @@ struct CPrintCentreContext
     const CPrintRunRegistry* registry = nullptr; // null: the program's
     // Where print lists are kept.
     CPrintListPlace listPlace;
+    // The closing check: the setting "CheckBeforePrint", the silent count
+    // of its findings, and showing them (true when the user went on to a
+    // finding: the print centre then closes).
+    bool checkBeforePrint = false;
+    print_centre::ClosingCheckCounter countClosingCheck;
+    std::function<bool()> showClosingCheck;
+    // Digital signing: the signing service, the folder the signed copy is
+    // proposed in, and what its file name is made of.
+    CESigningSettings esigning;
+    std::string documentFolder;
+    std::string companyName;
+    std::string yearStart;
+    std::string yearEnd;
+    // The desktop the signing step hands over to; null: the program's.
+    IESigningDesk* esigningDesk = nullptr;
+    // Asks where the signed copy goes (proposed path in, empty: cancelled);
+    // null: the file dialog.
+    std::function<std::string(const std::string& proposed)> askSigningPath;
 };
 
 // "Utskriftscentral": the reports to print ticked in a check list, each
@@ -74,6 +94,9 @@ public:
     static constexpr int kIdDocumentCounts = 9526;
     static constexpr int kIdSelectAll = 9528;
     static constexpr int kIdSelectNone = 9529;
+    static constexpr int kIdRunCheck = 2888;
+    static constexpr int kIdCheckResult = 2887;
+    static constexpr int kIdShowCheck = 2740;
 
     CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CPrintCentreContext context);
 
@@ -96,12 +119,16 @@ public:
     int GetShownPage() const;
     // Checks or clears a line as the user's click does.
     void SetLineChecked(int line, bool checked);
+    const print_centre::CClosingCheckArea& GetClosingCheckArea() const { return m_checkArea; }
+    // "Vis&a..." and "Gör tamrellskontroll ...": the findings shown.
+    void OnClosingCheck();
 
 private:
     wxWindow* MakePage(wxWindow* parent, print_centre::EPrintTab tab);
     void StoreDocuments(bool english);
     void EnablePage(int index, bool enable);
     void OnPrinterSetup();
+    bool RunSigning(const std::vector<CPrintRunRow>& rows);
     void OnSaveList();
     void OnLoadList();
     std::string ActionStandard() const { return m_context.run.actionStandard; }
@@ -125,6 +152,7 @@ private:
     wxStaticText* m_counts = nullptr;
     wxStaticText* m_countsEnglish = nullptr;
     std::vector<print_centre::EPrintTab> m_pageTabs;
+    print_centre::CClosingCheckArea m_checkArea;
     bool m_filling = false;
 };
 

@@ -1,19 +1,45 @@
 #include "report/view/report_work.h"
 
+#include "app/frame/app_base_settings.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/page_table.h"
 #include "app/frame/work_registry.h"
+#include "check/view/check_work.h"
 #include "closing/bokf_data.h"
+#include "accounts/account_hooks.h"
 #include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/model/report_doc.h"
 #include "report/print/visitor/annual_report_printable.h"
 #include "report/print/vouchers/verifikations_lista.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_loading.h"
+#include "report/values/table_values.h"
+#include "util/file/path.h"
+
+#include <wx/stdpaths.h>
 #include "report/view/print_central_dlg.h"
+#include "report/view/rich_edit_ctrl.h"
 
 namespace
 {
 CBokfData* g_printClosing = nullptr;
+// The closing check's own command, which shows its findings.
+constexpr int kClosingCheckCommand = 33046;
+
+// The statements inside the report print from the closing's templates: on
+// the program's account register, the default templates while none are
+// loaded yet.
+void PrepareStatementTemplates()
+{
+    CBrRrState& s = BrRr();
+    if (!s.accounts)
+        s.accounts = &GetKontoHanterare();
+    if (s.templateFolder.empty())
+        s.templateFolder = MakeFolderPath(CAppSettings::Get().GetProgramDataFolder(), "mall");
+    if (s.balanceSheet.IsEmpty() && s.incomeStatement.IsEmpty())
+        LoadBrRrTemplates(true, true, true);
+}
 
 // The annual report of the closing the print centre was opened on: the
 // report link the closing's hooks hold, with the fiscal years.
@@ -32,6 +58,17 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     out.settings.previousYearStart = g_printClosing->m_yearStart[1].ToText(2, '-');
     out.settings.previousYearEnd = g_printClosing->m_yearEnd[1].ToText(2, '-');
     out.settings.closingFolder = g_printClosing->Environment().closingFolder;
+    out.settings.amountUnit = g_printClosing->m_units[0];
+    // 1 by function, 2 abridged; the balance sheet 2 abridged.
+    out.settings.incomeLayout = g_printClosing->m_incomeStatementForm.GetValue();
+    out.settings.balanceLayout = g_printClosing->m_balanceSheetForm.GetValue();
+    const auto companyField = [](const char* name) {
+        const int index = g_printClosing->FindCompanyField(name);
+        return index >= 0 ? g_printClosing->GetCompanyFieldValue(index, false) : std::string();
+    };
+    out.settings.shareCount = companyField("Antal A-aktier");
+    out.settings.shareCountB = companyField("Antal B-aktier");
+    PrepareStatementTemplates();
     return true;
 }
 
@@ -65,8 +102,33 @@ CPrintCentreContext MakePrintCentreContext()
 void RunPrintCentre(const SWorkContext& work)
 {
     g_printClosing = work.closing;
-    OpenPrintCentre(work.parent, work.closing != nullptr, MakePrintCentreContext());
+    CPrintCentreContext context = MakePrintCentreContext();
+    bool showCheck = false;
+    if (work.closing)
+    {
+        CReportSettings report;
+        report.Load();
+        context.checkBeforePrint = report.checkBeforePrint;
+        // Zero amounts of the printed statements and tables.
+        SetZeroText(report.zeroText);
+        CBokfData* closing = work.closing;
+        context.countClosingCheck = [closing](int& errors, int& warnings) {
+            return CountClosingCheckFindings(*closing, false, errors, warnings);
+        };
+        // The findings are shown on the closing check's page, behind the
+        // print centre: it closes first.
+        context.showClosingCheck = [&showCheck] { return showCheck = true; };
+        context.esigning.Load(kAppIniFile, kAppIniSection);
+        context.documentFolder = wxStandardPaths::Get().GetDocumentsDir().utf8_string();
+        context.companyName = closing->GetReportCompanyName(false);
+        context.yearStart = closing->m_yearStart[0].ToText(2, '-');
+        context.yearEnd = closing->m_yearEnd[0].ToText(2, '-');
+    }
+    OpenPrintCentre(work.parent, work.closing != nullptr, context);
     g_printClosing = nullptr;
+    if (showCheck)
+        if (const WorkCommandHandler* command = CWorkRegistry::Get().FindCommand(kClosingCheckCommand))
+            (*command)(work);
 }
 } // namespace
 
@@ -75,6 +137,12 @@ void RegisterReportWork()
     RegisterAnnualReportPrinting(CPrintRunRegistry::Instance());
     SetAnnualReportPrintSource(ClosingAnnualReport);
     RegisterVoucherListPrinting(CPrintRunRegistry::Instance());
+    // The report's rich text boxes take edits only while the open closing
+    // and its annual report may be changed.
+    CPRichEditCtrl::SetEditableRule([] {
+        const CBokfData& closing = GetClosing();
+        return !closing.IsLocked(CBaseBokfData::kPartClosing) && !closing.IsLocked(CBaseBokfData::kPartAnnualReport);
+    });
     CWorkRegistry& registry = CWorkRegistry::Get();
     // Arkiv > "&Utskriftscentral...".
     registry.RegisterCommand(cmd::kPrintCentre, RunPrintCentre,

@@ -1,5 +1,8 @@
 #include "sie/view/sie_work.h"
 
+#include "report/templates/template_closing_state.h"
+#include "report/templates/template_loading.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -89,6 +92,12 @@ SieOpenClosingHandler& OpenHandler()
     return handler;
 }
 
+SieNewClosingHandler& NewClosingHandler()
+{
+    static SieNewClosingHandler handler;
+    return handler;
+}
+
 bool OpenIntoContext(const SWorkContext& context, const std::string& closingFolder, const std::string& companyFolder)
 {
     if (!context.closing)
@@ -115,6 +124,11 @@ void SetSieOpenClosingHandler(SieOpenClosingHandler handler)
     OpenHandler() = std::move(handler);
 }
 
+void SetSieNewClosingHandler(SieNewClosingHandler handler)
+{
+    NewClosingHandler() = std::move(handler);
+}
+
 void RunOpenClosingCommand(const SWorkContext& context)
 {
     CAppSettings& settings = CAppSettings::Get();
@@ -126,7 +140,14 @@ void RunOpenClosingCommand(const SWorkContext& context)
         settings.GetLastOpened(lastCompany, lastClosing);
         CFOpenDlg dialog(context.parent, settings.GetDataFilesFolder(), settings.GetSignature(), lastCompany,
                          lastClosing);
-        if (RunSieDialog(dialog) != wxID_OK)
+        const int result = RunSieDialog(dialog);
+        if (result == kOpenIdNew && NewClosingHandler())
+        {
+            settings.SetSignature(dialog.GetSignature());
+            NewClosingHandler()(context, dialog.GetCurrentCompanyFolderName() + '\t' + dialog.GetCurrentCompanyName());
+            return;
+        }
+        if (result != wxID_OK)
             return;
         settings.SetSignature(dialog.GetSignature());
         closingFolder = dialog.GetClosingFolder();
@@ -137,7 +158,13 @@ void RunOpenClosingCommand(const SWorkContext& context)
         companyFolder = WithSlash(settings.GetCompanyFolder());
         const std::string companyName = ReadCompanyName(companyFolder);
         COpenDlg dialog(context.parent, companyFolder, companyName.empty() ? LastFolderName(companyFolder) : companyName);
-        if (RunSieDialog(dialog) != wxID_OK)
+        const int result = RunSieDialog(dialog);
+        if (result == kOpenIdNew && NewClosingHandler())
+        {
+            NewClosingHandler()(context, std::string());
+            return;
+        }
+        if (result != wxID_OK)
             return;
         closingFolder = dialog.GetCompanyFolder();
     }
@@ -192,6 +219,14 @@ void RunSieImportCommand(const SWorkContext& context)
                        choice.GetSie2Path(), choice.GetSie4Path(), ui, result);
     }
     progress.DestroyWindow();
+    // The statements' account rows follow the chart the import changed (when
+    // the templates are those of this closing's accounts).
+    if (result.balancesApplied && BrRr().accounts == parts.accounts)
+    {
+        RebuildAccountRows(BrRr().balanceSheet);
+        RebuildAccountRows(BrRr().incomeStatement);
+        NoteAccountRowsBuilt();
+    }
     if (result.applied || !result.files.empty())
     {
         CSieImportResultDlg window(context.parent, FormatSieImportResult(result));

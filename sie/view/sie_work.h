@@ -21,3 +21,10 @@ void RunSieExportCommand(const SWorkContext& context, int command);
 using SieOpenClosingHandler =
     std::function<bool(const SWorkContext&, const std::string& closingFolder, const std::string& companyFolder)>;
 void SetSieOpenClosingHandler(SieOpenClosingHandler handler);
+
+// What "Skapa nytt ..." of the open dialog leads to: the new-closing command
+// with the company chosen in the dialog ("<folder name>\t<company name>";
+// empty under the client-manager program). Without one the button only
+// closes the dialog.
+using SieNewClosingHandler = std::function<void(const SWorkContext&, const std::string& preset)>;
+void SetSieNewClosingHandler(SieNewClosingHandler handler);

@@ -9,6 +9,7 @@
 #include "tests/closing/closing_test_support.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 
 TEST(AutoSaveTimer, RepeatedFailuresShowOneMessageUntilASaveWorks)
@@ -131,4 +132,34 @@ TEST(AutoSaveTimer, AnOpenUnderWayIsNotSaved)
     steps.SetBusy(false);
     EXPECT_TRUE(timer.SaveNow());
     EXPECT_EQ(saves, 1);
+}
+
+// The timer writes only a closing whose folder lock this program holds and
+// that the start data lets the user change.
+TEST(AutoSaveTimer, OnlyALockedWritableClosingIsSaved)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    CTmpDirectory tmp;
+    const std::string folder = tmp.Create() + "/Bokslut/";
+    ASSERT_TRUE(CreateFolderTree(folder + "bin"));
+    CBokfData closing;
+    CScopedClosing program(closing);
+    closing.Environment().closingFolder = folder;
+    closing.SetOpen(true);
+    closing.m_closingName = "Bokslut";
+    closing.SetModified(true);
+    const std::string record = folder + "bin/BlkData.bin";
+
+    CAutoSaveTimer timer;
+    EXPECT_TRUE(timer.SaveNow()); // no lock held: nothing to do
+    EXPECT_FALSE(FileExists(record));
+    EXPECT_TRUE(closing.IsModified());
+
+    ASSERT_TRUE(closing.LockFolder());
+    EXPECT_TRUE(timer.SaveNow());
+    EXPECT_TRUE(FileExists(record));
+    EXPECT_FALSE(closing.IsModified());
+    EXPECT_TRUE(presenter.boxes.empty());
+    closing.Clear();
 }

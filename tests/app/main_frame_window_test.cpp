@@ -1,22 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
+#include <sys/resource.h>
+
+#include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
+#include "app/appendix_window_frame.h"
+#include "app/backup/backup_paths.h"
 #include "app/frame/base_dialog.h"
+#include "app/guide/guide_work.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/work_registry.h"
 #include "app/main_window.h"
 #include "app/mainframe/first_pages.h"
+#include "app/mainframe/min_sida_page.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/prev_next_buttons.h"
 #include "app/startup_window.h"
 #include "app/work_page_steps.h"
+#include "blocks/blk_data2.h"
+#include "blocks/tree/bilage_node_info.h"
+#include "blocks/view/blk_view.h"
+#include "blocks/view/blocks_work.h"
+#include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "util/value/date.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_loading.h"
+#include "sie/sie_preview.h"
 #include "closing/settings/app_settings.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
@@ -348,4 +365,314 @@ TEST_F(MainFrameWindowTest, RulesReadTheOpenClosing)
     EXPECT_FALSE(EvaluateRule(commands::FindFrameCommand(33041)->rule, state).enabled); // booking orders to the program
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
+}
+
+// The guide's and the open dialog's road to another closing: the open
+// closing is saved with its changes and its previews go; the company and
+// closing opened are remembered and written for the next start, which
+// offers them again.
+TEST_F(MainFrameWindowTest, AnotherOpenSavesTheOpenClosingAndIsRememberedForTheNextStart)
+{
+    ASSERT_TRUE(m_company.Written());
+    ResetLastPaths();
+    SetLastPathsSettings(m_settings.get());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(GetClosing().IsOpen());
+    GetClosing().m_shareText = "2500 aktier";
+    GetClosing().SetModified(true);
+    const std::string preview = WriteTempXhtml(m_company.ClosingFolder() + "/", "<html/>");
+    ASSERT_FALSE(preview.empty());
+
+    const std::string companyFolder = m_company.DataFolder() + "/556677-8899/";
+    ASSERT_TRUE(GetGuideFrameHooks().openClosing(m_company.ClosingFolder() + "/", companyFolder));
+    EXPECT_TRUE(GetClosing().IsOpen());
+    EXPECT_TRUE(GetClosing().IsLockHeld());
+    EXPECT_EQ(GetClosing().m_shareText, "2500 aktier"); // read back from the save
+    EXPECT_FALSE(GetClosing().IsModified());
+    EXPECT_FALSE(fs::exists(preview));
+    std::string company, closing;
+    GetLastOpenedCompanyAndClosing(company, closing);
+    EXPECT_EQ(company, "556677-8899");
+    EXPECT_EQ(closing, "Bokslut 2025");
+
+    m_settings->SetStandAlone(true);
+    frame->WriteCloseSettings(*m_settings);
+    CAppSettings nextStart(CAppFolderRoots{}, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
+    nextStart.SetStandAlone(true);
+    nextStart.GetLastOpened(company, closing);
+    EXPECT_EQ(company, "556677-8899");
+    EXPECT_EQ(closing, "Bokslut 2025");
+
+    // Closing through the guide's hook empties the closing and the tree.
+    ASSERT_TRUE(GetGuideFrameHooks().closeAndSave());
+    EXPECT_FALSE(GetClosing().IsOpen());
+    EXPECT_EQ(navigation::FindNode(frame->GetNavigationNodes(), 12001), nullptr);
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    SetLastPathsSettings(nullptr);
+    ResetLastPaths();
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// A closing whose save fails stays open with its changes when another
+// closing or none is asked for; once the disk takes the files again the
+// same request saves them and goes on.
+TEST_F(MainFrameWindowTest, AFailedSaveKeepsTheClosingOpenWithItsChanges)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(GetClosing().IsOpen());
+    GetClosing().m_shareText = "2500 aktier";
+    GetClosing().SetModified(true);
+
+    // A file-size limit stands in for a full or read-only disk.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = saved;
+    tiny.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool closed = frame->CloseClosing();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(closed);
+    ASSERT_FALSE(m_presenter.boxes.empty());
+    EXPECT_NE(m_presenter.boxes[0].text.find("Spara"), std::string::npos) << m_presenter.boxes[0].text;
+    EXPECT_TRUE(GetClosing().IsOpen());
+    EXPECT_TRUE(GetClosing().IsModified());
+    EXPECT_EQ(GetClosing().m_shareText, "2500 aktier");
+    EXPECT_NE(navigation::FindNode(frame->GetNavigationNodes(), 12001), nullptr);
+
+    ASSERT_TRUE(frame->OpenClosing(m_company.ClosingFolder(), std::string()));
+    EXPECT_EQ(GetClosing().m_shareText, "2500 aktier");
+    EXPECT_FALSE(GetClosing().IsModified());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The appendices of the open closing hang below "Bilagor" in the tree, in
+// the order of the appendix tree; choosing a numbered one opens its window,
+// a heading opens nothing.
+TEST_F(MainFrameWindowTest, TheAppendixLinesHangBelowBilagorAndOpenTheirAppendix)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    RegisterBlocksWork(); // the block windows
+    // The templates give the tree a main appendix per account row.
+    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
+    ASSERT_NE(GetAppendixWork(), nullptr);
+    GetAppendixWork()->Tree().Nodes().DeleteAll();
+    AppendixSelection = 0; // every appendix, used or not
+    GetAppendixWork()->RefreshTemplates();
+    GetAppendixWork()->Fill();
+    frame->RefreshNavigation();
+
+    const std::vector<CAppendixNavItem>& lines = frame->GetAppendixLines();
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines[0].heading, "BR Tamrellsbilagor");
+    EXPECT_EQ(lines[0].blockType, -1);
+    // The tree: "Bilagor" > "BR Tamrellsbilagor" > its first appendix.
+    wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
+    const auto findText = [&](const std::string& text) {
+        std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
+                 child = tree->GetNextChild(from, cookie))
+            {
+                if (tree->GetItemText(child).utf8_string() == text)
+                    return child;
+                if (wxTreeItemId found = find(child); found.IsOk())
+                    return found;
+            }
+            return {};
+        };
+        return find(tree->GetRootItem());
+    };
+    const wxTreeItemId heading = findText("BR Tamrellsbilagor");
+    ASSERT_TRUE(heading.IsOk());
+    EXPECT_EQ(tree->GetItemText(tree->GetItemParent(heading)).utf8_string(), "Bilagor");
+    size_t first = 1;
+    while (first < lines.size() && lines[first].blockType < 0)
+        ++first;
+    ASSERT_LT(first, lines.size());
+    const wxTreeItemId appendix = findText(lines[first].number + " " + lines[first].heading);
+    ASSERT_TRUE(appendix.IsOk());
+    EXPECT_NE(tree->GetItemParent(appendix), tree->GetRootItem());
+
+    EXPECT_FALSE(frame->OpenAppendixLine(CMainFrame::kAppendixLineBase)); // a heading
+    EXPECT_EQ(GetActiveBlockWindow(), nullptr);
+    // Chosen in the tree, as a click chooses it.
+    EXPECT_EQ(frame->GetNodeCommand(CMainFrame::kAppendixLineBase + static_cast<int>(first)),
+              CMainFrame::kAppendixLineBase + static_cast<int>(first));
+    tree->SelectItem(appendix);
+    windowtest::ProcessEvents();
+    CBlkFrame* window = GetActiveBlockWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetBlock().GetType(), lines[first].blockType);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_appendix_lines").empty());
+    CloseAllBlockWindows();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Min sida": without the service's address the page shows its notice and
+// loads nothing; every showing writes the day of the visit.
+TEST_F(MainFrameWindowTest, MinSidaShowsItsNoticeAndRecordsTheVisit)
+{
+    ASSERT_TRUE(m_company.Written());
+    RegisterMinSidaPage();
+    CAppSettings::Get().WriteSettingString(minsida::kAddressKey, "");
+    CAppSettings::Get().WriteSettingString(minsida::kVisitDateKey, "2000-01-01");
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(frame->ShowPage(minsida::kPageId));
+    windowtest::ProcessEvents();
+    CWorkPageView* view = ActivePage(*frame);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetShownPageId(), minsida::kPageId);
+    auto* page = dynamic_cast<CMinSidaPage*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->GetAddress().empty());
+    EXPECT_EQ(page->GetBrowser(), nullptr);
+    const std::string today = minsida::VisitDateText(CPDate::TodayYear(), CPDate::TodayMonth(), CPDate::TodayDay());
+    EXPECT_EQ(CAppSettings::Get().GetSettingString(minsida::kVisitDateKey), today);
+    EXPECT_EQ(today.size(), 10u);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_min_sida").empty());
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The address of "Min sida": the program's code and version go along
+// URL-encoded, the version up to its last blank; only web addresses load.
+TEST(MinSidaAddress, CodeVersionAndClientManagerMark)
+{
+    struct SCase
+    {
+        const char* address;
+        const char* version;
+        bool clientManager;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {"https://min.example/sida", "25.1.0 beta", false, "https://min.example/sida?ref=TMRL&ver=25.1.0"},
+        {"https://min.example/sida?a=1", "25.1.0", true, "https://min.example/sida?a=1&ref=TMRL&ver=25.1.0&cm=1"},
+        {"http://min.example/", "2025 R1 x", false, "http://min.example/?ref=TMRL&ver=2025%20R1"},
+        {"file:///etc/passwd", "1", false, ""},
+        {"javascript:alert(1)", "1", false, ""},
+        {"", "1", false, ""},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(minsida::MakeAddress(c.address, minsida::kProductCode, c.version, c.clientManager), c.expected)
+            << c.address;
+}
+
+// The appendix window's frame: its header band with the search box, the
+// ready mark of command 33033 (none or changed become ready, ready is
+// cleared), and "Bilagor" made current in the tree when the window comes
+// forward while another page stays shown.
+TEST_F(MainFrameWindowTest, TheAppendixWindowMarksReadySearchesAndSelectsBilagor)
+{
+    ASSERT_TRUE(m_company.Written());
+    CWorkRegistry::Get().RegisterPage(11001, [](const SWorkContext& context) -> CBaseDialog2* {
+        return new CTestFirstPage(context);
+    });
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    RegisterBlocksWork();
+    RegisterAppendixWindowCommands();
+    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
+    GetAppendixWork()->Tree().Nodes().DeleteAll();
+    AppendixSelection = 0;
+    GetAppendixWork()->RefreshTemplates();
+    GetAppendixWork()->Fill();
+    frame->RefreshNavigation();
+    std::vector<const CAppendixNavItem*> numbered;
+    for (const CAppendixNavItem& line : frame->GetAppendixLines())
+        if (line.blockType >= 0)
+            numbered.push_back(&line);
+    ASSERT_GE(numbered.size(), 2u);
+
+    ASSERT_TRUE(frame->ShowPage(11001));
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(OpenAppendixBlock(numbered[0]->blockType, numbered[0]->blockId));
+    windowtest::ProcessEvents();
+    CBlkFrame* window = GetActiveBlockWindow();
+    ASSERT_NE(window, nullptr);
+    auto* search = dynamic_cast<wxComboBox*>(window->FindWindow(appendixframe::kIdSearch));
+    ASSERT_NE(search, nullptr);
+    auto* band = dynamic_cast<CAppendixHeaderBand*>(search->GetParent());
+    ASSERT_NE(band, nullptr);
+
+    // Coming forward: "Bilagor" is the tree's node, the page shown stays.
+    wxActivateEvent activate(wxEVT_ACTIVATE, true, window->GetId());
+    activate.SetEventObject(window);
+    window->ProcessWindowEvent(activate);
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 12002);
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 11001);
+
+    auto* block = dynamic_cast<CBlkData2*>(&window->GetBlock());
+    ASSERT_NE(block, nullptr);
+    for (const auto& [before, after] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 1}})
+    {
+        block->Status().SetStateQuiet(before);
+        frame->RunCommand(appendixframe::kCmdReady);
+        EXPECT_EQ(block->Status().GetState(), after) << before;
+    }
+    EXPECT_TRUE(GetClosing().IsModified());
+    EXPECT_FALSE(windowtest::SaveScreenshot(window, "appendix_window_frame").empty());
+
+    // The search box: a number that is no appendix's or no number clears
+    // the box and opens nothing; an appendix's number opens its window.
+    for (const char* text : {"0", "abc", "999999"})
+    {
+        search->ChangeValue(wxString::FromUTF8(text));
+        band->OnSearchChoice();
+        EXPECT_TRUE(search->GetValue().empty()) << text;
+        EXPECT_EQ(GetActiveBlockWindow(), window) << text;
+    }
+    const CBlkData* other = GetAppendixWork()->FindBlock(numbered[1]->blockType, numbered[1]->blockId);
+    ASSERT_NE(other, nullptr);
+    search->ChangeValue(wxString::Format("%d", numbered[1]->blockId));
+    band->OnSearchChoice();
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(search->GetValue().empty());
+    EXPECT_NE(FindBlockWindow(*other), nullptr);
+
+    CloseAllBlockWindows();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+TEST(AppendixWindowFrame, SearchNumbersAndReadyMarks)
+{
+    const std::pair<const char*, int> numbers[] = {{"12", 12}, {"1", 1}, {"0", 0}, {"-3", 0},
+                                                   {"12a", 0}, {"abc", 0}, {"", 0}, {"99999999999", 0}};
+    for (const auto& [text, number] : numbers)
+        EXPECT_EQ(appendixframe::SearchNumber(text), number) << text;
+    for (const auto& [before, after] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 1}})
+    {
+        CStatus status;
+        status.SetStateQuiet(before);
+        appendixframe::ToggleReady(status);
+        EXPECT_EQ(status.GetState(), after) << before;
+    }
 }

@@ -143,3 +143,45 @@ TEST_F(StartupWindowTest, AnInterruptedSavesCompleteSetIsOfferedAtTheOpen)
     }
 }
 
+
+// A start that names no closing leads to the welcome dialog (33150); one
+// that opens a closing goes straight to it.
+TEST_F(StartupWindowTest, OnlyAStartWithoutAClosingLeadsToTheWelcomeDialog)
+{
+    ASSERT_TRUE(m_company.Written());
+    for (const bool withClosing : {true, false})
+    {
+        SCOPED_TRACE(withClosing);
+        CProgramStartup startup(false);
+        CMainFrame* window = withClosing ? Start(startup, m_company.ClosingFolder())
+                                         : startup.Run({"-sim", m_company.DataFolder(), "-k"}, *m_settings);
+        ASSERT_NE(window, nullptr);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(startup.GetStartCommand(), withClosing ? 0 : 33150);
+        EXPECT_EQ(GetClosing().IsOpen(), withClosing);
+        CloseWindow(window);
+        CProgramStartup::CloseOpenClosing();
+    }
+}
+
+// The work areas register after the closing's sections: an area's start-up
+// function finds the program's closing with its voucher and action sections
+// in place and has no reason to give it parts of its own.
+TEST_F(StartupWindowTest, TheWorkAreasFindTheClosingsSectionsInPlace)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    bool sectionsInPlace = false;
+    bool ran = false;
+    startup.SetBeforeWindow([&] {
+        ran = true;
+        sectionsInPlace = GetClosing().Hooks().transactions && GetClosing().Hooks().actions &&
+                          GetClosing().Hooks().accounts && GetAppMainFrame() == nullptr;
+    });
+    CMainFrame* window = Start(startup, m_company.ClosingFolder());
+    ASSERT_NE(window, nullptr);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(sectionsInPlace);
+    CloseWindow(window);
+}

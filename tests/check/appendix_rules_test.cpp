@@ -14,7 +14,7 @@ class CBlock : public ICheckedBlock
 public:
     CBlock(int type, std::string number, std::string name) : m_type(type), m_number(std::move(number)), m_name(std::move(name)) {}
     int GetBlockType() const override { return m_type; }
-    int GetBlockIndex() const override { return 0; }
+    int GetBlockIndex() const override { return index; }
     std::string GetAppendixNumber() const override { return m_number; }
     std::string GetHeading() const override { return m_name; }
     std::string GetName() const override { return m_name; }
@@ -34,6 +34,7 @@ public:
     std::map<int, CNum2> cells;
     std::map<int, bool> yes;
     std::vector<CNum2> proposals;
+    int index = 0;
 
 private:
     int m_type;
@@ -149,6 +150,15 @@ TEST(AppendixRules, AnAppendixAmountAgainstItsAccount)
     appendix.amount = CNum2(-1000);
     AddBilageKontoDiffChecksNegated(negated, 2510, appendix, context);
     EXPECT_EQ(negated.GetSize(), 0);
+
+    // An amount that cannot be read is named as unchecked, with the block's index.
+    CCheckList unreadable;
+    appendix.amount.SetInvalid();
+    appendix.blockIndex = 3;
+    AddBilageKontoDiffChecks(unreadable, 2510, appendix, context);
+    EXPECT_EQ(Texts(unreadable), std::vector<std::string>{"7 Skatteskuld: beloppet för konto 2510 kan inte läsas."});
+    ASSERT_EQ(unreadable.GetSize(), 1);
+    EXPECT_EQ(dynamic_cast<const CBilageCheck*>(unreadable.GetAt(0))->GetBlockNumber(), 3);
 }
 
 TEST(AppendixRules, PayrollTaxTakesItsValuesFromTheFeeAppendix)
@@ -163,14 +173,25 @@ TEST(AppendixRules, PayrollTaxTakesItsValuesFromTheFeeAppendix)
     CheckPayrollTaxTransfersNH2011(&list, &tax, context);
     EXPECT_EQ(list.GetSize(), 0);
     fee.cells[3720] = CNum2(8);
+    tax.index = 2;
     CheckPayrollTaxTransfersNH2011(&list, &tax, context);
     EXPECT_EQ(Texts(list), std::vector<std::string>{"12 Särskild löneskatt och  9 Upplupna avgifter."});
+    ASSERT_EQ(list.GetSize(), 1);
+    EXPECT_EQ(dynamic_cast<const CBilageCheck*>(list.GetAt(0))->GetBlockNumber(), 2) << "the go-to-fix finds the block";
 
+    // Values that cannot be compared are named, not passed over.
     CBlock older(116, "8", "Äldre");
     context.blocks.push_back(&older);
     CCheckList ambiguous;
     CheckPayrollTaxTransfersNH2011(&ambiguous, &tax, context);
-    EXPECT_EQ(ambiguous.GetSize(), 0) << "both an older and a newer fee appendix: no transfer check";
+    EXPECT_EQ(Texts(ambiguous),
+              std::vector<std::string>{"12 Särskild löneskatt: det finns flera bilagor som värdena kan hämtas från."})
+        << "both an older and a newer fee appendix";
+    CContext alone;
+    alone.blocks = {&tax};
+    CCheckList missing;
+    CheckPayrollTaxTransfersNH2011(&missing, &tax, alone);
+    EXPECT_EQ(Texts(missing), std::vector<std::string>{"12 Särskild löneskatt: bilagan som värdena hämtas från saknas."});
     CheckPayrollTaxTransfersNH2011(nullptr, &tax, context);
 
     CBlock tax2025(139, "13", "Löneskatt 2025");

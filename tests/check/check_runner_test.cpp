@@ -94,7 +94,6 @@ public:
     bool IsDigitalFilingChosen() const override { return digital; }
     int GetRegime() const override { return regime; }
     bool IsDigitalTemplateInUse() const override { return digitalTemplate; }
-    void ClearDigitalTemplateMark() override { digitalTemplate = false; }
     int GetTemplateVersion() const override { return 21; }
     int GetIncomeStatementLayout() const override { return 0; }
     int GetEnglishTranslation() const override { return 0; }
@@ -161,5 +160,5 @@ TEST(CheckRunner, TheDigitalSectionRunsOnlyWhenDigitalFilingIsChosen)
     EXPECT_EQ(Outline(list), (std::vector<std::string>{"Digital inlämning",
                                                        "- Grunduppgifter - Företagsnamn måste vara angivet.",
                                                        "- Grunduppgifter årsredovisning - Datum för årsstämma saknas."}));
-    EXPECT_FALSE(context.digitalTemplate) << "a closing without a regime loses the digital-template mark";
+    EXPECT_TRUE(context.digitalTemplate) << "the check only reads the digital-template mark";
 }

@@ -85,6 +85,13 @@ TEST(DocumentRules, MandatoryDocumentsByRegime)
     facts.regime = 2;
     CheckMandatoryDocuments(collector, list, facts);
     EXPECT_EQ(Texts(list), std::vector<std::string>{"Följande dokument måste skapas Allmänt om verksamheten"});
+
+    // A mandatory document the template has no heading for is named by its id.
+    std::erase(collector.ids, std::string("Flerarsoversikt2"));
+    CCheckList absent;
+    CheckMandatoryDocuments(collector, absent, facts);
+    EXPECT_EQ(Texts(absent),
+              std::vector<std::string>{"Följande dokument måste skapas Allmänt om verksamheten, Flerarsoversikt2"});
 }
 
 TEST(DocumentRules, CollectorEntriesBecomeFindings)

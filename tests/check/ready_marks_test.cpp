@@ -81,7 +81,7 @@ TEST(ReadyMarks, AMarkReadiesTheFirstMatchInEachGroupWithoutRegardToCase)
     EXPECT_FALSE(list.GetAt(4)->m_ready) << "errors are never marked";
 }
 
-TEST(ReadyMarks, TheSectionHasItsLayoutAndAnOutOfRangeCountReadsAsNoMarks)
+TEST(ReadyMarks, TheSectionHasItsLayoutAndAnOutOfRangeCountFailsTheRead)
 {
     CReadyMarks marks;
     CCheckList source;
@@ -108,11 +108,12 @@ TEST(ReadyMarks, TheSectionHasItsLayoutAndAnOutOfRangeCountReadsAsNoMarks)
     EXPECT_EQ(read.GetMarks()[1].text, "Förråd");
     EXPECT_TRUE(read.GetMarks()[1].date.IsEmpty());
 
-    for (int count : {0, -3, 100001})
+    // 0 is no marks; a count out of range is a damaged section.
+    for (const auto& [count, good] : {std::pair{0, true}, std::pair{-3, false}, std::pair{100001, false}})
     {
         CPCacheFile bad;
         OpenBytes(tmp, CBytes().Int(count).Int(27).Get(), bad);
-        ASSERT_TRUE(read.Read(bad)) << count;
+        EXPECT_EQ(read.Read(bad), good) << count;
         EXPECT_TRUE(read.GetMarks().empty()) << count;
     }
 

@@ -137,6 +137,16 @@ TEST(TemplateRules, OverlappingBaseAccounts)
                                                   "2990..3000 Rad fem", "3500..3599 Rad nio"}));
 }
 
+TEST(TemplateRules, AnEmptyFieldDoesNotEndARowsBaseAccounts)
+{
+    Templates t("#VERSION 1\r\n" + Heading("TILLGÅNGAR", 10, 0) + "#FILSLUT\r\n",
+                "#VERSION 1\r\n" + Heading("Intäkter", 2, 0) + Heading("A", 3, 1, "3000,,3100") +
+                    Heading("B", 4, 1, "3100") + "#FILSLUT\r\n");
+    CCheckList all;
+    CheckBaseAccountOverlaps(all, true, true);
+    EXPECT_EQ(Texts(all), std::vector<std::string>{"3100 Baskontot ingår i definitionen för raderna 'A' och 'B'"});
+}
+
 TEST(TemplateRules, AccountsMappedAcrossTheStatements)
 {
     class CAccounts : public IAccountCheckFacts

@@ -90,8 +90,54 @@ TEST(CompanyParts, AttachTakesOneSideFilePlaceOnce)
     EXPECT_EQ(closing.Hooks().sideFiles[1], &parts.keyFile);
     EXPECT_EQ(closing.Hooks().sideFiles[2], nullptr);
     EXPECT_EQ(closing.Hooks().oldBoardList, &parts.oldBoardList);
+    EXPECT_EQ(closing.Hooks().startData, &parts.startData);
     for (IClosingSideFile*& slot : closing.Hooks().sideFiles)
         slot = &other;
     CCompanyParts second;
     EXPECT_FALSE(AttachCompanyParts(closing, second));
+}
+
+// The allocation-key setting is a field of the closing: set, it marks the
+// closing changed and comes back from the saved closing.
+TEST_F(KeySideFileClosingTest, TheAllocationKeySettingIsSavedWithTheClosing)
+{
+    closing.SetModified(false);
+    EXPECT_FALSE(UsesAllocationKeys(closing));
+    EXPECT_FALSE(SetUsesAllocationKeys(closing, false)) << "no change";
+    EXPECT_FALSE(closing.IsModified());
+    EXPECT_TRUE(SetUsesAllocationKeys(closing, true));
+    EXPECT_TRUE(closing.IsModified());
+    ASSERT_TRUE(closing.Save(CStandardGetBin(m_closingFolder)));
+
+    CFordelningsNyckelLista readKeys;
+    CKeySideFile readSide(readKeys);
+    CBokfData read;
+    Prepare(read, readSide);
+    ASSERT_EQ(Reopen(read), kReadOk);
+    EXPECT_TRUE(UsesAllocationKeys(read));
+    EXPECT_TRUE(SetUsesAllocationKeys(read, false));
+    EXPECT_FALSE(UsesAllocationKeys(read));
+}
+
+// The company record and the board list are the closing's start data: they
+// are saved with it and come back on reading.
+TEST_F(KeySideFileClosingTest, TheCompanyRecordAndTheBoardAreSavedWithTheClosing)
+{
+    CCompanyParts parts;
+    closing.Hooks().sideFiles[0] = nullptr;
+    ASSERT_TRUE(AttachCompanyParts(closing, parts));
+    parts.Record().m_companyName = "Styrelsebolaget AB";
+    auto person = std::make_unique<CStyrelseKontakt>();
+    person->SetFirstName("Eva");
+    person->SetLastName("Ek");
+    parts.board.Add(std::move(person), false);
+    EXPECT_EQ(closing.GetCompanyName(), "Styrelsebolaget AB");
+    ASSERT_TRUE(closing.Save(CStandardGetBin(m_closingFolder)));
+
+    parts.board.Clear();
+    parts.Record().m_companyName.clear();
+    ASSERT_EQ(Reopen(closing), kReadOk);
+    EXPECT_EQ(parts.Record().m_companyName, "Styrelsebolaget AB");
+    ASSERT_EQ(parts.board.GetCount(), 1);
+    EXPECT_EQ(parts.board.GetAt(0)->GetFullName(), "Eva Ek");
 }

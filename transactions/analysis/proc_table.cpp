@@ -197,3 +197,10 @@ bool DownloadRatesFile(const FetchFunc& fetch, const std::string& address, const
     }
     return true;
 }
+
+bool MayChangeRates(bool standAlone, int readWrite, bool closingOpen, bool closingLocked)
+{
+    if (!standAlone && readWrite != 1)
+        return false;
+    return !(closingOpen && closingLocked);
+}

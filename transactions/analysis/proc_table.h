@@ -70,4 +70,9 @@ bool DownloadRatesFile(const FetchFunc& fetch, const std::string& address, const
 
 // Whether a rates file's text reads whole with years 2000-2100 and values
 // from 0 up to 100 000 000; `error` names the first problem.
+// Whether the user may change the rates: the program's write permission
+// (always in stand-alone mode, else the start data's "LasSkriv" given as
+// "W") and, with a closing open, the closing not locked.
+bool MayChangeRates(bool standAlone, int readWrite, bool closingOpen, bool closingLocked);
+
 bool CheckRatesText(const std::string& text, const std::string& scratchPath, std::string& error);

@@ -13,15 +13,19 @@
 #include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
 #include "blocks/blk000/blk000.h"
+#include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "company/view/company_view_host.h"
 #include "closing/settings/app_settings.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/program/trans_program.h"
 #include "transactions/transactions_texts.h"
+#include "transactions/view/appendix_sel_source.h"
 #include "transactions/view/atgards_dlg.h"
 #include "transactions/view/panel_page_dialog.h"
 #include "transactions/view/res_atgards_page.h"
 #include "transactions/view/rr_funk_dlg.h"
+#include "transactions/view/rr_funk_statement.h"
 #include "transactions/view/track_konto_dlg.h"
 #include "transactions/view/trans_booking_dlg.h"
 #include "ui/grid/grid_window.h"
@@ -203,7 +207,10 @@ CBaseDialog2* MakeActionsPage(const SWorkContext& context, bool annualReport)
             auto* list = dynamic_cast<CResAtgardsPage*>(page.GetPanel());
             if (!list)
                 return;
-            CResStandardAtgardsDlg picker(&page, store, CAppSettings::Get().GetSettingString("RekoRex"), nullptr);
+            CResStandardAtgardsDlg picker(&page, store, CAppSettings::Get().GetSettingString("RekoRex"),
+                                          [](const std::string& choice) {
+                                              CAppSettings::Get().WriteSettingString("RekoRex", choice);
+                                          });
             if (annualReport)
                 picker.SetTitle(wxString::FromUTF8("Åtgärder årsredovisning, Reko/Rex"));
             // "OK" takes the ticked entries into the list.
@@ -305,6 +312,34 @@ void BookYearResultFromWindow(wxWindow* parent)
         AfterTransChange(closing);
 }
 
+// Series and number of every imported ledger voucher of the program's
+// closing.
+std::vector<std::pair<std::string, int>> ImportedVouchersOfProgram()
+{
+    std::vector<std::pair<std::string, int>> vouchers;
+    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
+    if (!section)
+        return vouchers;
+    const CTransHanterare& imported = section->ImportedVouchers();
+    for (int i = 0; i < imported.GetCount(); ++i)
+        if (const CTrans* trans = imported.GetTransAt(i))
+            vouchers.emplace_back(trans->series, trans->number);
+    return vouchers;
+}
+
+int ImportedVoucherCount()
+{
+    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
+    return section ? section->ImportedVouchers().GetCount() : 0;
+}
+
+// A closing transaction is being made or changed on its page.
+bool IsTransactionBeingEdited()
+{
+    CTransPage* page = ShownTransPage().get();
+    return page && !page->Model().IsListMode() && page->Model().HasSomethingToSave();
+}
+
 void ShowPageOfFrame(int pageId)
 {
     if (CAppMainFrame* frame = GetAppMainFrame())
@@ -324,14 +359,20 @@ void SetRRFunkStatementSource(RRFunkStatementSource statement, RRFunkContextSour
 
 void RegisterTransactionsWork()
 {
-    // The program's closing gets the voucher and action sections unless the
-    // program registered its own before.
-    CBokfData& programClosing = GetClosing();
-    if (!programClosing.Hooks().transactions && !programClosing.Hooks().actions)
-        RegisterTransactionSections(programClosing);
+    // The voucher and action sections are parts of the program's closing
+    // through the closing's sections (RegisterTransactionSections), not here.
     CWorkRegistry& registry = CWorkRegistry::Get();
+    // The appendix actions work on the appendix list's chosen main appendix
+    // unless the appendix view set another source.
+    if (!SelectedAppendix())
+        SetSelectedMainAppendixSource([] { return GetSelectedMainAppendix(GetAppendixWork()); });
     registry.RegisterPage(kTransPageId, MakeTransPage);
     registry.RegisterPage(kGeneralActionsPageId, [](const SWorkContext& context) { return MakeActionsPage(context, false); });
+    // The income statement by function of the report values, unless the
+    // program set another source.
+    if (!RRFunkSources().statement)
+        SetRRFunkStatementSource([](CBokfData&) { return std::make_unique<CRRFunkStatement>(); },
+                                 MakeRRFunkPageContext);
     registry.RegisterPage(kRRFunkPageId, MakeRRFunkPage);
     registry.RegisterPage(kAnnualActionsPageId, [](const SWorkContext& context) { return MakeActionsPage(context, true); });
 
@@ -365,4 +406,10 @@ void RegisterTransactionsWork()
     };
     SetKontoAnalysisHooks(std::move(hooks));
     SetBookResultHandler(BookYearResultFromWindow);
+    // The company pages count and check the series of the imported vouchers,
+    // and keep the series while a closing transaction is edited; the closing
+    // knows whether it has voucher data.
+    CCompanyViewHost::SetImportedVoucherSource(ImportedVouchersOfProgram);
+    CCompanyViewHost::SetTransactionEditingQuery(IsTransactionBeingEdited);
+    GetClosing().m_voucherCount = ImportedVoucherCount;
 }

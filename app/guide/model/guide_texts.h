@@ -88,3 +88,69 @@ constexpr int kCannotRenameRetry = 26357;
 constexpr int kRetryCancelButtons = 26358;
 
 } // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kOkCancelButtons = 27100;
+constexpr int kToDigitalWithReport = 27101;
+constexpr int kToDigitalStatements = 27102;
+constexpr int kOtherRegimeWithReport = 27103;
+constexpr int kOtherRegimeStatements = 27104;
+constexpr int kOtherRegimeKeepReport = 27105;
+constexpr int kKeepRemoveCancelButtons = 27106;
+
+} // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kChartImportMissing = 27107;
+constexpr int kCompanyExists = 27108;
+constexpr int kCannotCreateCompany = 27109;
+
+} // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kAskDeleteReport = 27110;
+constexpr int kAskDeleteReportWithCopy = 27111;
+constexpr int kOkCancelPlain = 27112;
+constexpr int kReportKeptCopyFailed = 27113;
+constexpr int kNoReportYet = 27114;
+constexpr int kAskTemplateExport = 27119;
+constexpr int kContinueCancelButtons = 27120;
+constexpr int kTemplateExportTitle = 27121;
+constexpr int kTemplateFilter = 27122;
+constexpr int kExportDonePictures = 27123;
+constexpr int kExportDone = 27124;
+constexpr int kExportFailed = 27125;
+constexpr int kNoImportWhenDigital = 27126;
+constexpr int kAskReplaceReport = 27127;
+constexpr int kTemplateImportTitle = 27128;
+constexpr int kImportDone = 27129;
+
+} // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kActionExportTitle = 27130;
+constexpr int kActionImportTitle = 27131;
+constexpr int kActionFilter = 27132;
+constexpr int kActionExportDone = 27133;
+constexpr int kCannotCreateFile = 27134;
+constexpr int kNotAnActionFile = 27135;
+constexpr int kActionsNotPlaced = 27136;
+
+} // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kCannotSaveOpenClosing = 27137;
+
+} // namespace guide_texts
+
+namespace guide_texts {
+
+constexpr int kAskReplaceChart = 27138;
+constexpr int kYesNoCancelButtons = 27139;
+
+} // namespace guide_texts

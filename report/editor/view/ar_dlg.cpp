@@ -1,6 +1,8 @@
 #include "report/editor/view/ar_dlg.h"
 
 #include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -10,14 +12,24 @@
 #include <wx/treectrl.h>
 
 #include "report/ctrl/report_ctrl.h"
+#include "report/editor/ar_ctrl.h"
+#include "report/editor/editor_keys.h"
+#include "report/editor/report_lookups.h"
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
 #include "report/editor/text_translate_item.h"
+#include "report/editor/ar_font_settings.h"
+#include "report/editor/document_commands.h"
+#include "report/editor/modify_doc_model.h"
+#include "report/editor/view/ar_s_dlg.h"
+#include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/rich_markup_text_box.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "ui/sys/clipboard.h"
+#include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -45,6 +57,29 @@ wxString ToBox(const std::string& text)
     }
     return Wx(plain);
 }
+
+// The program's file dialogs for the document files.
+class CWxDocumentFiles : public IDocumentFileChooser
+{
+public:
+    explicit CWxDocumentFiles(wxWindow* parent) : m_parent(parent) {}
+    std::string ChooseExportPath(const std::string& defaultName) override
+    {
+        wxFileDialog dialog(m_parent, Wx(LoadResString(27252)), wxEmptyString, Wx(defaultName), Filter(),
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
+    }
+    std::string ChooseImportPath() override
+    {
+        wxFileDialog dialog(m_parent, Wx(LoadResString(27253)), wxEmptyString, "*.usd", Filter(),
+                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
+    }
+
+private:
+    static wxString Filter() { return Wx(LoadResString(27254)); }
+    wxWindow* m_parent;
+};
 
 std::string FromBox(const wxString& text)
 {
@@ -116,6 +151,8 @@ void CArDlg::CreateControls()
     column->Add(m_heading, 0, wxEXPAND | wxALL, 5);
     column->Add(new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020))), 0, wxLEFT, 5);
     m_body = new CRichMarkupTextBox(right, kIdBody);
+    const ArFontSettings& fonts = GetReportFontSettings();
+    m_body->SetTextFont(fonts.bodyFace, fonts.bodySize);
     m_body->SetMinSize(FromDIP(wxSize(-1, 160)));
     column->Add(m_body, 1, wxEXPAND | wxALL, 5);
     m_grid = new wxGrid(right, kIdGrid);
@@ -130,6 +167,33 @@ void CArDlg::CreateControls()
     SetSizer(top);
 
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CArDlg::OnTreeSelection, this);
+    m_tree->Bind(wxEVT_TREE_ITEM_MENU, [this](wxTreeEvent& event) {
+        if (auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(event.GetItem())))
+            SelectLine(data->line);
+        static const int kCaptions[] = {27255, 27256, 27257, 27258, 27259};
+        static const int kCommands[] = {kCmdCreateDocument, kCmdModifyDocument, kCmdExportDocument,
+                                        kCmdDeleteDocument, kCmdImportDocument};
+        wxMenu menu;
+        const std::vector<int> commands = DocumentMenuCommands();
+        for (std::size_t i = 0; i < commands.size(); ++i)
+        {
+            for (std::size_t k = 0; k < std::size(kCommands); ++k)
+            {
+                if (kCommands[k] == commands[i])
+                    menu.Append(static_cast<int>(i) + 1, Wx(LoadResString(kCaptions[k])));
+            }
+        }
+        const int chosen = m_tree->GetPopupMenuSelectionFromUser(menu, event.GetPoint());
+        if (chosen >= 1 && chosen <= static_cast<int>(commands.size()))
+            RunCommand(commands[chosen - 1]);
+    });
+    // Ctrl+Ö and Ctrl+Ä, by the letter the key gives on the user's layout.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const int command = editor_keys::CommandForKey(static_cast<int>(event.GetUnicodeKey()), event.RawControlDown(),
+                                                       event.AltDown(), event.ShiftDown());
+        if (command == 0 || !RunCommand(command))
+            event.Skip();
+    });
     m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CArDlg::OnCellChanged, this);
     m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
@@ -369,6 +433,29 @@ bool CArDlg::RunCommand(int command)
     case kCmdTranslate:
         TranslateShown();
         return true;
+    case kCmdMoveDown:
+    case kCmdMoveUp:
+        MoveShownDocument(command == kCmdMoveDown);
+        return true;
+    case kCmdDeleteDocument:
+        DeleteShownDocument();
+        return true;
+    case kCmdCopyBalance:
+        CopyBalanceToClipboard();
+        return true;
+    case kCmdCreateDocument:
+        CreateDocument();
+        return true;
+    case kCmdModifyDocument:
+    case kCmdModifyDocumentKey:
+        OpenModifyDocumentDialog(false, false);
+        return true;
+    case kCmdExportDocument:
+        ExportShownDocument();
+        return true;
+    case kCmdImportDocument:
+        ImportDocument();
+        return true;
     default:
         return false;
     }
@@ -438,4 +525,177 @@ void CArDlg::OnCellChanged(wxGridEvent& event)
     else
         table->SetCellText(col, row, text);
     heading->MarkActiveAltModified();
+}
+
+void CArDlg::ShowAfterStructureChange(CReportRub* select)
+{
+    m_selected = -1;
+    FillTree();
+    int line = m_lines.empty() ? -1 : 0;
+    for (int i = 0; i < static_cast<int>(m_lines.size()); ++i)
+    {
+        if (m_lines[i].heading == select)
+            line = i;
+    }
+    if (line >= 0)
+    {
+        SelectLine(line);
+        return;
+    }
+    m_shown = CArHeadingView();
+    m_heading->ChangeValue(wxEmptyString);
+    m_body->SetMarkup(std::string());
+    ShowTable(nullptr);
+}
+
+bool CArDlg::MoveShownDocument(bool down)
+{
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (m_selected < 0 || m_review || !document || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+        return false;
+    CArCtrl ctrl;
+    ctrl.Attach(document);
+    ctrl.SelectNode(m_selected);
+    if (down)
+        ctrl.MoveDocumentDown();
+    else
+        ctrl.MoveDocumentUp();
+    ShowAfterStructureChange(ctrl.GetSelectedHeading());
+    return true;
+}
+
+bool CArDlg::DeleteShownDocument()
+{
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (m_selected < 0 || m_review || !document || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    const std::string refusal =
+        DocumentDeleteRefusal(heading->GetDocId(), CurrentDigitalDocContext(), m_digitalFiling, document);
+    if (!refusal.empty())
+    {
+        ShowInfoBox(refusal);
+        return false;
+    }
+    const std::string title = m_lines[m_selected].title;
+    std::string question = LoadResString(title.empty() ? 59424 : 59421);
+    if (const std::size_t at = question.find("%1"); at != std::string::npos)
+        question.replace(at, 2, title);
+    if (PMessageBoxQuestion(question, std::string("&Ja;&Nej"), 2, 2) != 1)
+        return false;
+    CArCtrl ctrl;
+    ctrl.Attach(document);
+    ctrl.SelectNode(m_selected);
+    ctrl.DeleteCurrentDocument();
+    ShowAfterStructureChange(ctrl.GetSelectedHeading());
+    return true;
+}
+
+bool CArDlg::CopyBalanceToClipboard()
+{
+    std::string& text = BalanceClipboardText();
+    CPClipboard clipboard;
+    const bool copied = !text.empty() && clipboard.SetText(text);
+    text.clear();
+    return copied;
+}
+
+bool CArDlg::CreateDocument()
+{
+    if (m_review || !m_report || !m_report->GetDataDoc())
+        return false;
+    if (m_digitalFiling)
+        return CreateStandardDocuments();
+    const int choice = m_dialogs.chooseNew ? m_dialogs.chooseNew() : RunNewDocumentDialog(this);
+    if (choice == CARNewDokumentDlg::kIdFromTemplate)
+        return CreateStandardDocuments();
+    if (choice == CARNewDokumentDlg::kIdOwnNote || choice == CARNewDokumentDlg::kIdOwnDocument)
+        return OpenModifyDocumentDialog(true, choice == CARNewDokumentDlg::kIdOwnNote);
+    return false;
+}
+
+bool CArDlg::OpenModifyDocumentDialog(bool create, bool ownNote)
+{
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (m_review || !document || (!create && m_selected < 0))
+        return false;
+    if (!StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+        return false;
+    CArCtrl ctrl;
+    ctrl.Attach(m_report);
+    ctrl.SelectNode(m_selected);
+    CArRubMan manager;
+    ctrl.PrepareHeadingManager(manager);
+    manager.SetSource(create);
+    if (create && ownNote)
+        manager.SetNoteFlag(1);
+    CModifyDocModel model(ctrl, manager, create, ownNote);
+    const bool confirmed =
+        m_dialogs.modify ? m_dialogs.modify(model) : RunModifyDocumentDialog(this, model, m_digitalFiling);
+    if (!confirmed)
+        return false;
+    CReportRub* heading = ctrl.ApplyHeadingEdit(manager);
+    ctrl.StoreDocParts();
+    ShowAfterStructureChange(heading ? heading : ctrl.GetSelectedHeading());
+    return true;
+}
+
+std::vector<int> CArDlg::DocumentMenuCommands() const
+{
+    std::vector<int> commands{kCmdCreateDocument, kCmdModifyDocument, kCmdExportDocument, kCmdDeleteDocument};
+    if (!m_digitalFiling)
+        commands.push_back(kCmdImportDocument);
+    return commands;
+}
+
+bool CArDlg::ExportShownDocument()
+{
+    if (m_selected < 0 || !m_report || !StoreShown())
+        return false;
+    CReportRub* top = nullptr;
+    for (int i = m_selected; i >= 0 && !top; --i)
+    {
+        if (m_lines[i].depth == 0)
+            top = m_lines[i].heading;
+    }
+    if (!top)
+        return false;
+    CWxDocumentFiles own(this);
+    return ExportReportDocument(*m_report, *m_lines[m_selected].heading, *top, m_digitalFiling,
+                                m_files ? *m_files : own);
+}
+
+bool CArDlg::ImportDocument()
+{
+    if (m_review || !m_report || !m_report->GetDataDoc() || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+        return false;
+    CWxDocumentFiles own(this);
+    CReportRub* placed = ImportReportDocument(*m_report, m_englishReportOn, m_files ? *m_files : own);
+    if (!placed)
+        return false;
+    ShowAfterStructureChange(placed);
+    return true;
+}
+
+bool CArDlg::CreateStandardDocuments()
+{
+    if (m_review || !m_report || !m_report->GetDataDoc() || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+        return false;
+    CArCtrl ctrl;
+    ctrl.Attach(m_report);
+    ctrl.SelectNode(m_selected);
+    CReportRub* shown = ctrl.GetSelectedHeading();
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    CStandardDocContext context;
+    context.regime = version.GetRegime();
+    context.digital = version.IsDigital();
+    context.templateVersion = version.GetVersion();
+    context.digitalFiling = m_digitalFiling;
+    context.signaturesDocId = GetSignaturesDocumentId(CurrentDigitalDocContext());
+    const bool confirmed = m_dialogs.standardDocs ? m_dialogs.standardDocs(ctrl)
+                                                  : RunStandardDocumentsDialog(this, ctrl, context);
+    if (!confirmed || !ctrl.ApplyChosenStructure())
+        return false;
+    ShowAfterStructureChange(shown);
+    return true;
 }

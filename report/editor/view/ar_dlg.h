@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +9,9 @@
 #include "app/frame/base_dialog.h"
 #include "report/editor/ar_doc_tree.h"
 
+class CArCtrl;
+class CModifyDocModel;
+class IDocumentFileChooser;
 class CReportCtrl;
 class CReportDoc;
 class CRichMarkupTextBox;
@@ -38,6 +43,15 @@ public:
     static constexpr int kCmdEnglish = 45024;
     static constexpr int kCmdSwedish = 45025;
     static constexpr int kCmdTranslate = 45023;
+    static constexpr int kCmdMoveDown = 9831;
+    static constexpr int kCmdMoveUp = 9832;
+    static constexpr int kCmdDeleteDocument = 45028;
+    static constexpr int kCmdCopyBalance = 45031;
+    static constexpr int kCmdCreateDocument = 40800;
+    static constexpr int kCmdModifyDocument = 45000;
+    static constexpr int kCmdModifyDocumentKey = 40801;
+    static constexpr int kCmdExportDocument = 45021;
+    static constexpr int kCmdImportDocument = 45022;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -58,6 +72,38 @@ public:
     bool StoreShown();
     // Opens the translation dialog for the shown body text (else the heading).
     bool TranslateShown();
+    // Moves the shown document one place among its siblings, or deletes it
+    // after the refusal rules and the question; the tree is filled again
+    // and the document (or the one in its place) shown.
+    bool MoveShownDocument(bool down);
+    bool DeleteShownDocument();
+    // Puts the balance text the grid's menu prepared on the clipboard.
+    bool CopyBalanceToClipboard();
+    // "Skapa ny not/dokument" and then the document dialog; the new
+    // document is shown afterwards. Documents from the template come from
+    // the standard-document dialog (not here).
+    bool CreateDocument();
+    // The document dialog over the shown document (create: a new one under
+    // it); after OK its heading, place and parts are applied and it is shown.
+    bool OpenModifyDocumentDialog(bool create, bool ownNote);
+    // "Skapa standarddokument" in add mode; the chosen template headings are
+    // added to the report and the tree is filled again.
+    bool CreateStandardDocuments();
+
+    // The modal dialogs of the commands; tests put their own in place.
+    struct CDocumentDialogs
+    {
+        std::function<int()> chooseNew;                // 9518, 1007, 9519 or 0
+        std::function<bool(CModifyDocModel&)> modify;  // true after OK
+        std::function<bool(CArCtrl&)> standardDocs;    // true after "Skapa"
+    };
+    void SetDocumentDialogs(CDocumentDialogs dialogs) { m_dialogs = std::move(dialogs); }
+    // The file dialogs of the export and import (null: the program's own).
+    void SetFileChooser(IDocumentFileChooser* files) { m_files = files; }
+    bool ExportShownDocument();
+    bool ImportDocument();
+    // The commands of the document list's menu, in their order.
+    std::vector<int> DocumentMenuCommands() const;
 
     const std::vector<CArTreeLine>& GetLines() const { return m_lines; }
     wxTreeCtrl* GetTree() const { return m_tree; }
@@ -70,7 +116,10 @@ public:
     bool WantsCommand(int id) override
     {
         return id == kCmdBold || id == kCmdItalic || id == kCmdUnderline || id == kCmdEdit || id == kCmdEnglish ||
-               id == kCmdSwedish || id == kCmdTranslate;
+               id == kCmdSwedish || id == kCmdTranslate || id == kCmdMoveDown || id == kCmdMoveUp ||
+               id == kCmdDeleteDocument || id == kCmdCopyBalance || id == kCmdCreateDocument ||
+               id == kCmdModifyDocument || id == kCmdModifyDocumentKey || id == kCmdExportDocument ||
+               id == kCmdImportDocument;
     }
 
     bool OnKillActive() override;
@@ -88,6 +137,7 @@ private:
     CRepTabell* ShownTable() const;
     void OnTreeSelection(wxTreeEvent& event);
     void OnCellChanged(wxGridEvent& event);
+    void ShowAfterStructureChange(CReportRub* select);
 
     CReportCtrl* m_report;
     bool m_review;
@@ -105,4 +155,6 @@ private:
     wxToggleButton* m_editButton = nullptr;
     std::vector<std::pair<int, wxWindow*>> m_buttons;
     std::vector<int> m_columnPercent;
+    CDocumentDialogs m_dialogs;
+    IDocumentFileChooser* m_files = nullptr;
 };

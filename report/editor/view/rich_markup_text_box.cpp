@@ -1,5 +1,7 @@
 #include "report/editor/view/rich_markup_text_box.h"
 
+#include "print/font_map.h"
+
 #include <wx/richtext/richtextbuffer.h>
 
 namespace
@@ -48,6 +50,20 @@ CRichMarkupTextBox::CRichMarkupTextBox(wxWindow* parent, wxWindowID id)
     : wxRichTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                      wxRE_MULTILINE | wxBORDER_SUNKEN | wxWANTS_CHARS)
 {
+}
+
+void CRichMarkupTextBox::SetTextFont(const std::string& face, int pointSize)
+{
+    wxFont font = GetFont();
+    if (!face.empty())
+        font.SetFaceName(wxString::FromUTF8(print_fonts::MapFontFace(face)));
+    if (pointSize > 0)
+        font.SetPointSize(pointSize);
+    SetFont(font);
+    wxRichTextAttr attr;
+    attr.SetFont(font);
+    SetBasicStyle(attr);
+    SetDefaultStyle(attr);
 }
 
 void CRichMarkupTextBox::SetMarkup(const std::string& markup)

@@ -19,6 +19,9 @@ public:
     void ToggleStyle(EStyle style) override;
     wxWindow* GetControl() override { return this; }
 
+    // The face and size the text is written in: a face of the printout is
+    // drawn by the installed font that prints it, so screen and paper agree.
+    void SetTextFont(const std::string& face, int pointSize);
     // The runs as the control holds them (for tests).
     CMarkupRuns GetRuns() const;
 

@@ -1,6 +1,8 @@
 #include "report/print/visitor/annual_report_printable.h"
 
 #include "report/model/report_doc.h"
+#include "report/print/esigning.h"
+#include "report/print/visitor/statement_printer.h"
 
 namespace
 {
@@ -33,7 +35,10 @@ std::unique_ptr<CRepVisitorPrint> MakeAnnualReportPrintable(const CAnnualReportP
 {
     if (!source.report || !source.report->GetDataDoc())
         return nullptr;
-    auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, source.settings);
+    CReportPrintSettings settings = source.settings;
+    settings.eSignPrint = settings.eSignPrint || ESigningPrintFlag();
+    InstallReportStatementPrinter(settings);
+    auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, std::move(settings));
     visitor->SetSwedish(swedish);
     visitor->RemoveUnselectedFromContents(SelectionFromDocumentList(source.report->GetDataDoc(), documents));
     return visitor;

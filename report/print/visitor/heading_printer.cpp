@@ -111,7 +111,10 @@ void CRepVisitorPrint::PrintHeading(CReportRub& heading)
                                                : 4;
         if (!m_swedish)
             mode += 64;
-        const bool withTitle = kind != kDocShortBalance && kind != kDocFunctionIncome;
+        // Every statement prints the heading's title over its columns (the
+        // function-divided one prints it itself); the abridged balance sheet
+        // too, which would otherwise stand on its page without a title.
+        const bool withTitle = kind != kDocFunctionIncome;
         if (m_settings.printStatement)
         {
             m_inStatement = true;

@@ -9,6 +9,7 @@
 #include "report/model/report_doc.h"
 #include "report/print/visitor/report_print_state.h"
 #include "report/print/visitor/report_print_texts.h"
+#include "report/print/visitor/statement_printer.h"
 #include "report/values/table_values.h"
 #include "util/value/char_case.h"
 #include "util/value/str_util.h"
@@ -231,6 +232,8 @@ int CRepVisitorPrint::OnPageTop(int headerMode, int pageInGroup)
     if (m_inStatement)
     {
         (void)headerMode;
+        // A statement that goes on: its amount column headings again.
+        PrintStatementPageHeadings(*this, m_statementHeaderMode);
         SetFont(face.c_str(), kSwiss, 8);
         NewLine(100);
     }

@@ -86,6 +86,11 @@ struct CReportPrintSettings
     int balanceLayout = 0;        // 2 abbreviated
     int incomeLayout = 0;         // 1 function-divided, 2 abbreviated
 
+    // The company's share counts (the number of shares or of A shares, and
+    // of B shares) for the statement rows' "xx aktier".
+    std::string shareCount;
+    std::string shareCountB;
+
     std::string closingFolder;    // pictures and the logo live here
     std::string logoFile;         // bare name of the company's logo; empty: none
 

@@ -366,6 +366,9 @@ void CBrRrMallDlg::RunCommand(int id)
         auto print = std::make_unique<CBrRrTreeListPrint>(m_editor->Tree());
         job->AddHeaderHookA(print.get(), 0);
         job->AddOwnedPrintData(std::move(print), 0);
+        job->SetPreview(1);
+        if (!job->PreparePrinterPages(job->GetFirstPage(), job->GetLastPage()))
+            return;
         CModalPreviewDlg dialog(this, std::move(job));
         dialog.ShowModal();
         return;
@@ -404,8 +407,13 @@ void CBrRrMallDlg::Preview()
     auto print = std::make_unique<CBrRrPrint>(*copy, flags);
     job->AddHeaderHookA(print.get(), 0);
     job->AddOwnedPrintData(std::move(print), 0);
-    CModalPreviewDlg dialog(this, std::move(job));
-    dialog.ShowModal();
+    // The pages are laid out before the preview shows them.
+    job->SetPreview(1);
+    if (job->PreparePrinterPages(job->GetFirstPage(), job->GetLastPage()))
+    {
+        CModalPreviewDlg dialog(this, std::move(job));
+        dialog.ShowModal();
+    }
     BrRrPrintContext().editorPreview = false;
     m_editor->RefillLines();
     Sync();

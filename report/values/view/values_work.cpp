@@ -5,7 +5,6 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_read_observers.h"
 #include "closing/settings/app_settings.h"
-#include "company/company_parts.h"
 #include "print/print_handler.h"
 #include "print/view/preview_dialog.h"
 #include "report/ctrl/report_closing_link.h"
@@ -78,10 +77,8 @@ IChangeLock& GetClosingChangeLock()
 
 void InstallValuesHooks()
 {
-    // The statement by function allocates with the company's keys when the
-    // closing uses them.
-    static CFunkKeyList keys(GetCompanyParts().keys, [] { return GetCompanyParts().useKeys; });
-    SetFunkAllocationKeys(&keys);
+    // The statement by function's allocation keys are installed by the
+    // company area, which owns the keys and the closing's use of them.
     // A moved key ratio marks the report headings that show it.
     SetFieldChangedHandler([](const std::string& name, CSaldoFromRadID&) {
         if (CReportCtrl* report = ClosingReport(); report && report->GetDataDoc())

@@ -2,9 +2,14 @@
 
 #include <filesystem>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "app/lifecycle/closing_save.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
+#include "closing/closing_open.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/util/file/temp_folder_fixture.h"
 
@@ -54,4 +59,54 @@ TEST_F(ClosingSaveTest, OnlyALockedWritableClosingIsWritten)
         closing.Clear();
         closing.UnlockFolder();
     }
+}
+
+// A save that cannot write its files says so in Swedish and keeps the
+// closing as it was in memory: still changed, nothing lost, the earlier
+// record file untouched; once the folder takes files again the next save
+// writes the work that was kept.
+TEST_F(ClosingSaveTest, AFailedSaveKeepsTheWorkForALaterSave)
+{
+    CBokfData closing;
+    Prepare(closing);
+    ASSERT_TRUE(closing.LockFolder());
+    ASSERT_EQ(SaveClosing(closing, true), ESaveOutcome::Saved);
+    const auto firstSave = fs::file_size(Record());
+
+    closing.m_shareText = "2500 aktier";
+    closing.SetModified(true);
+    m_presenter.boxes.clear();
+    // The disk takes no more bytes (a file-size limit stands in for a full
+    // or read-only disk, which the super-user's tests cannot make).
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = saved;
+    tiny.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    EXPECT_EQ(SaveIfModified(closing, true), ESaveOutcome::Failed);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_NE(m_presenter.boxes[0].text.find("Spara"), std::string::npos)
+        << m_presenter.boxes[0].text;
+    EXPECT_TRUE(closing.IsOpen());
+    EXPECT_TRUE(closing.IsModified());
+    EXPECT_EQ(closing.m_shareText, "2500 aktier");
+    EXPECT_EQ(fs::file_size(Record()), firstSave);
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(SaveIfModified(closing, true), ESaveOutcome::Saved);
+    EXPECT_FALSE(closing.IsModified());
+    closing.Clear();
+    closing.UnlockFolder();
+
+    CBokfData reread;
+    CClosingOpenRequest request;
+    request.closingFolder = Folder();
+    request.companyFolder = Path("");
+    request.silent = true;
+    ASSERT_EQ(OpenClosingFolder(reread, request), kReadOk);
+    EXPECT_EQ(reread.m_shareText, "2500 aktier");
+    reread.Clear();
+    reread.UnlockFolder();
 }

@@ -29,6 +29,8 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "util/file/cache_file.h"
+#include "transactions/actions/actions_section.h"
+#include "transactions/actions/atgard_post.h"
 
 namespace
 {
@@ -120,6 +122,22 @@ TEST_F(AppendixWorkTest, TheTreeIsBuiltFromTheClosingsTemplates)
     work.Fill();
     EXPECT_EQ(work.Tree().Nodes().GetCount(), 5);
     EXPECT_EQ(blocks.GetBlockCount(kMainAppendixType), 3);
+}
+
+// The program makes its appendix work before any closing's templates are
+// read; rows the templates get later reach the tree when it is filled.
+TEST_F(AppendixWorkTest, TemplateRowsAddedAfterTheWorkWasMadeReachTheTree)
+{
+    CBrRrTreeNodePtrList laterBr, laterRr;
+    CAppendixWork work(closing, blocks, store, &laterBr, &laterRr);
+    laterBr.CopyFrom(br);
+    laterRr.CopyFrom(rr);
+    work.Fill();
+    std::vector<std::string> lines;
+    for (const CAppendixNavItem& item : work.NavItems())
+        lines.push_back(item.number + " " + item.heading);
+    EXPECT_EQ(lines, (std::vector<std::string>{" BR Tamrellsbilagor", "1 Kassa och bank", "2 Kundfordringar",
+                                               " RR Tamrellsbilagor", "3 Nettoomsättning"}));
 }
 
 TEST_F(AppendixWorkTest, LinksTheBlocksChangeAreSavedWithTheTree)
@@ -525,5 +543,42 @@ TEST_F(AppendixWorkTest, TheSideOfAMainAppendixFollowsItsFirstRow)
         node.m_rowLinks[0] = c.firstLink;
         EXPECT_EQ(work.Host().isBalanceSheetNode(node), c.balanceSheet) << c.text << " " << c.firstLink;
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppendixWorkTest, TheActionMarksAndDeletingComeFromTheActionStore)
+{
+    CActionsSection actions;
+    closing.Hooks().actions = &actions;
+    closing.Hooks().blockCollection = &blocks;
+    CAppendixWork work(closing, blocks, store, &br, &rr);
+    work.m_createIncomeStatementAppendices = false;
+    work.Fill();
+    const int cashId = blocks.GetBlockData(kMainAppendixType, 0)->GetId();
+    const int customersId = blocks.GetBlockData(kMainAppendixType, 1)->GetId();
+    const auto add = [&](int blockId, int ready) {
+        auto post = std::make_unique<CAtgardPost>();
+        post->code = blockId;
+        post->ready = ready;
+        actions.Appendix().AddPost(std::move(post));
+    };
+    add(cashId, 1);
+    add(cashId, 0);
+    add(customersId, 1);
+
+    EXPECT_EQ(work.CountAppendixActions(cashId), (std::pair<int, int>{2, 1}));
+    const std::vector<CAppendixNavItem> items = work.NavItems();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[1].actionIcon, 279) << "an action left to do";
+    EXPECT_EQ(items[2].actionIcon, 955) << "every action done";
+    EXPECT_EQ(items[0].actionIcon, 0) << "a heading has no actions";
+
+    // Deleting the cash appendix drops its actions and keeps the others'.
+    EXPECT_EQ(AskAndDeleteAppendixEntry(closing, 1, false), 1);
+    EXPECT_EQ(actions.Appendix().CountPostsForAppendix(cashId), 0);
+    EXPECT_EQ(actions.Appendix().CountPostsForAppendix(customersId), 1);
+    closing.Hooks().actions = nullptr;
 }
 } // namespace

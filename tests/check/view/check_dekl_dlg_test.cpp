@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
@@ -114,6 +115,19 @@ TEST_F(CheckDeklDlgTest, ListsFindingsMarksAWarningReadyAndKeepsTheMarkForTheNex
     dialog->Model().m_filter = CCheckListModel::kShowActive;
     dialog->BuildListBox();
     EXPECT_EQ(list->GetItemCount(), 2);
+
+    // Choosing what the list shows changes nothing in the closing.
+    wxChoice* filter = dialog->GetFilterChoice();
+    ASSERT_NE(filter, nullptr);
+    const int changesBefore = changes;
+    filter->SetSelection(0);
+    wxCommandEvent chosen(wxEVT_CHOICE, filter->GetId());
+    chosen.SetEventObject(filter);
+    chosen.SetInt(0);
+    filter->ProcessWindowEvent(chosen);
+    EXPECT_EQ(dialog->Model().m_filter, 0);
+    EXPECT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(changes, changesBefore);
 }
 
 TEST_F(CheckDeklDlgTest, GoToLeadsToTheVoucher)

@@ -63,6 +63,7 @@ protected:
                                                        {"Dan", "Revisor", false, 5, "Auktoriserad revisor", false}};
         };
         setup.changed = [this] { ++changes; };
+        setup.mayChange = [this] { return unlocked; };
         setup.showAll = &showAll;
         auto* dialog = new CKontrollBalansDlg(std::move(setup));
         EXPECT_TRUE(dialog->Create(frame));
@@ -81,6 +82,7 @@ protected:
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope{&presenter};
     bool showAll = true;
+    bool unlocked = true;
     int changes = 0;
     wxFrame* frame = nullptr;
 };
@@ -120,4 +122,17 @@ TEST_F(KontrollBalansDlgTest, TheBoardComesInAnAdjustmentMovesTheTotalsAndTheChe
     dialog->ImportSigners();
     EXPECT_EQ(presenter.boxes.size(), 2u) << "existing signers: the question first";
     EXPECT_EQ(data.m_boardSigners.size(), 1u) << "Nej changes nothing";
+
+    // A closing that stays locked is not changed by the import.
+    unlocked = false;
+    data.m_boardSigners.clear();
+    const int before = changes;
+    dialog->ImportSigners();
+    EXPECT_TRUE(data.m_boardSigners.empty());
+    EXPECT_EQ(changes, before);
+    unlocked = true;
+    presenter.answers = {1}; // the auditor is still there: "Ja" to the question
+    dialog->ImportSigners();
+    EXPECT_EQ(data.m_boardSigners.size(), 1u);
+    EXPECT_GT(changes, before) << "the import marks the closing changed";
 }

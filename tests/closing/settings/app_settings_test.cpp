@@ -132,6 +132,10 @@ TEST_F(AppSettingsTest, UserValuesFollowTheRunMode)
     EXPECT_TRUE(settings.IsRekoVariant());
     settings.SetRekoVariant(false);
     EXPECT_FALSE(settings.IsRekoVariant());
+    // Any text of the section, written as typed and read back.
+    EXPECT_TRUE(settings.WriteSettingString("RekoRex", "Reko"));
+    EXPECT_EQ(settings.GetSettingString("RekoRex"), "Reko");
+    EXPECT_TRUE(settings.IsRekoVariant());
 
     EXPECT_EQ(Folder("klienter"), settings.GetCompanyFolder());
     EXPECT_EQ("Bygg & Co NorrSyd", settings.GetCompanyNameForFileName());

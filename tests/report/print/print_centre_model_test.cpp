@@ -49,4 +49,41 @@ TEST(PrintCentreModel, PageRangeChoiceAndStoredValues)
     EXPECT_EQ(o.ToPage, 0);
     EXPECT_EQ(o.Copies, 2);
 }
+
+TEST(PrintCentreModel, TheClosingCheckAreaShowsWhatTheSilentCheckFound)
+{
+    struct Case
+    {
+        bool checkBeforePrint;
+        int errors;
+        int warnings;
+        bool showsResult;
+        bool canShow;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, 2, 1, true, true, "Tamrellskontrollen innehåller 2 fel och 1 varningar"},
+        {true, 0, 3, true, true, "Tamrellskontrollen innehåller 0 fel och 3 varningar"},
+        // A clean check leaves "Visa..." disabled.
+        {true, 0, 0, true, false, "Tamrellskontrollen innehåller 0 fel och 0 varningar"},
+        // With the setting off the check does not run.
+        {false, 5, 5, false, false, ""},
+    };
+    for (const Case& c : cases)
+    {
+        int runs = 0;
+        const CClosingCheckArea area = MakeClosingCheckArea(c.checkBeforePrint, [&](int& errors, int& warnings) {
+            ++runs;
+            errors = c.errors;
+            warnings = c.warnings;
+            return errors + warnings;
+        });
+        EXPECT_EQ(runs, c.checkBeforePrint ? 1 : 0);
+        EXPECT_EQ(area.showsResult, c.showsResult) << c.text;
+        EXPECT_EQ(area.canShowFindings, c.canShow) << c.text;
+        EXPECT_EQ(area.resultText, c.text);
+    }
+    // Without a check to run the area offers the button that runs it.
+    EXPECT_FALSE(MakeClosingCheckArea(true, nullptr).showsResult);
+}
 } // namespace

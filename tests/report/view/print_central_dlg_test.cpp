@@ -15,6 +15,7 @@
 #include "report/view/preview_mdi.h"
 #include "report/view/report_work.h"
 #include "tests/report/print/visitor/report_fixture.h"
+#include "tests/report/print/visitor/statement_fixture.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
@@ -247,4 +248,144 @@ TEST_F(PrintCentralDlgTest, MarkAllAndNoneOfTheDocuments)
     wxWindow::FindWindowById(CPrintCentralDlg::kIdSelectAll, &dialog)->ProcessWindowEvent(all);
     EXPECT_EQ(options.ArsRedovisning.DocumentList.selected, (std::vector<bool>{true, true}));
     EXPECT_TRUE(dialog.FindWindow(CPrintCentralDlg::kIdPreview)->IsEnabled());
+}
+
+TEST_F(PrintCentralDlgTest, TheClosingCheckAreaShowsTheSilentChecksFindings)
+{
+    context.checkBeforePrint = true;
+    int counted = 0;
+    context.countClosingCheck = [&counted](int& errors, int& warnings) {
+        ++counted;
+        errors = 2;
+        warnings = 1;
+        return 3;
+    };
+    int shown = 0;
+    context.showClosingCheck = [&shown] {
+        ++shown;
+        return true; // the user went on to a finding
+    };
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(counted, 1);
+    auto* result = dynamic_cast<wxStaticText*>(dialog.FindWindow(CPrintCentralDlg::kIdCheckResult));
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->IsShown());
+    EXPECT_EQ(result->GetLabel().utf8_string(), "Tamrellskontrollen innehåller 2 fel och 1 varningar");
+    EXPECT_FALSE(dialog.FindWindow(CPrintCentralDlg::kIdRunCheck)->IsShown());
+    wxWindow* show = dialog.FindWindow(CPrintCentralDlg::kIdShowCheck);
+    EXPECT_TRUE(show->IsShown());
+    EXPECT_TRUE(show->IsEnabled());
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "print_centre_closing_check").empty());
+    wxCommandEvent click(wxEVT_BUTTON, CPrintCentralDlg::kIdShowCheck);
+    show->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(dialog.IsShown()); // the print centre closed for the finding
+}
+
+TEST_F(PrintCentralDlgTest, WithoutCheckBeforePrintTheAreaOffersToRunTheCheck)
+{
+    context.checkBeforePrint = false;
+    int counted = 0;
+    context.countClosingCheck = [&counted](int&, int&) { return ++counted; };
+    int shown = 0;
+    context.showClosingCheck = [&shown] {
+        ++shown;
+        return false; // left the check without going to a finding
+    };
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(counted, 0);
+    EXPECT_FALSE(dialog.FindWindow(CPrintCentralDlg::kIdCheckResult)->IsShown());
+    EXPECT_FALSE(dialog.FindWindow(CPrintCentralDlg::kIdShowCheck)->IsShown());
+    wxWindow* run = dialog.FindWindow(CPrintCentralDlg::kIdRunCheck);
+    EXPECT_TRUE(run->IsShown());
+    wxCommandEvent click(wxEVT_BUTTON, CPrintCentralDlg::kIdRunCheck);
+    run->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(dialog.IsShown());
+}
+
+// "Signera digitalt ...": the signing copy of the report in the file the
+// user named, its folder and the service's login page handed to the desktop.
+TEST_F(PrintCentralDlgTest, DigitalSigningMakesTheSigningCopyAndOpensTheService)
+{
+    if (RunCommand("command -v qpdf").empty())
+        GTEST_SKIP() << "qpdf is not installed";
+    struct Desk : IESigningDesk
+    {
+        bool OpenFolder(const std::string& folder) override
+        {
+            opened.push_back(folder);
+            return true;
+        }
+        bool OpenPage(const std::string& url) override
+        {
+            opened.push_back(url);
+            return true;
+        }
+        std::vector<std::string> opened;
+    } desk;
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    const auto folder = TempFolder("signing");
+    std::string proposed;
+    context.askSigningPath = [&](const std::string& path) {
+        proposed = path;
+        return (folder / "signera.pdf").string();
+    };
+    context.esigningDesk = &desk;
+    context.esigning = {"https://sign.example.test", "TRV1"};
+    context.documentFolder = folder.string();
+    context.companyName = "Provbolaget AB";
+    context.yearStart = "2025-01-01";
+    context.yearEnd = "2025-12-31";
+    options.ArsRedovisning.DocumentList.selected = {true, true};
+    CPrintCentralDlg dialog(nullptr, options, context);
+    EXPECT_TRUE(dialog.RunPrint(CPrintCentralDlg::kIdSign));
+    EXPECT_EQ(proposed.rfind(folder.string() + "/Årsredovisning 2025 Provbolaget AB (", 0), 0u) << proposed;
+    EXPECT_EQ(desk.opened, (std::vector<std::string>{folder.string(),
+                                                     "https://sign.example.test/sv/login?affiliate=TRV1"}));
+    const std::string text = RunCommand("pdftotext -layout '" + (folder / "signera.pdf").string() + "' -");
+    EXPECT_NE(text.find("Förvaltningsberättelse"), std::string::npos) << text;
+    EXPECT_TRUE(presenter.boxes.empty());
+    std::filesystem::remove_all(folder);
+}
+
+// The report's preview with the balance sheet printed from the closing's
+// templates.
+TEST_F(PrintCentralDlgTest, ThePreviewShowsTheBalanceSheetFromTheTemplates)
+{
+    CSmallClosingStatements closing;
+    ASSERT_TRUE(closing.read);
+    CReportRub& balance = report.Heading("Balansräkning", "Balansräkning", 1, "S2010");
+    balance.m_pageBreak = 1;
+    SetAnnualReportPrintSource([this](CAnnualReportPrintSource& out) {
+        out.report = &report;
+        out.fields = &fields;
+        out.settings.yearStart = "2025-01-01";
+        out.settings.yearEnd = "2025-12-31";
+        out.settings.previousYearStart = "2024-01-01";
+        out.settings.previousYearEnd = "2024-12-31";
+        return true;
+    });
+    auto job = std::make_unique<CPrintHandler>();
+    ASSERT_TRUE(AddPlannedReports(*job, PlanPrintRun(options, context.run), options, registry).added);
+    ASSERT_TRUE(job->PreparePrinterPages(0, 0));
+    const int pages = job->GetPageStore().GetPageCount();
+    EXPECT_GE(pages, 3);
+    auto* preview = new CPreviewDlg(nullptr, std::move(job));
+    preview->SetSize(900, 1100);
+    preview->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    // The balance sheet is the report's last page.
+    preview->GetPreview()->GoToPage(pages - 1);
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(preview, "print_centre_balance_sheet_preview").empty());
+    preview->Destroy();
+    windowtest::ProcessEvents();
 }

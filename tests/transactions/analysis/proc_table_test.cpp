@@ -134,3 +134,25 @@ TEST_F(ProcTableTest, DownloadsAreCheckedBeforeTheyAreKept)
     EXPECT_EQ(std::filesystem::directory_iterator(bin)->path().filename(), "procent.mal");
 }
 }
+
+// Write permission and the closing's lock decide whether the rates may be
+// typed: stand-alone always permits, a client-manager start only with
+// "LasSkriv" = "W" (1), and a locked open closing never.
+TEST(RatesPermission, WritePermissionAndTheLock)
+{
+    const struct
+    {
+        bool standAlone;
+        int readWrite;
+        bool open;
+        bool locked;
+        bool may;
+    } cases[] = {
+        {true, 0, false, false, true},  {true, 0, true, false, true},   {true, 1, true, true, false},
+        {false, 1, false, false, true}, {false, 1, true, false, true},  {false, 0, false, false, false},
+        {false, 0, true, false, false}, {false, 1, true, true, false},  {false, 1, false, true, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MayChangeRates(c.standAlone, c.readWrite, c.open, c.locked), c.may)
+            << c.standAlone << c.readWrite << c.open << c.locked;
+}

@@ -82,9 +82,10 @@ protected:
 
 TEST_F(TransactionsWorkTest, TheRegistryHoldsThePagesAndCommands)
 {
-    // The program's closing got the sections at start-up.
-    EXPECT_EQ(FindTransactionsSection(&GetClosing()), &GetTransactionsSection());
-    EXPECT_EQ(FindActionsSection(&GetClosing()), &GetActionsSection());
+    // The start-up function registers pages and commands only: the program's
+    // closing gets its sections once, from the closing's sections.
+    EXPECT_EQ(GetClosing().Hooks().transactions, nullptr);
+    EXPECT_EQ(GetClosing().Hooks().actions, nullptr);
     CWorkRegistry& registry = CWorkRegistry::Get();
     for (int page : {kTransPageId, kGeneralActionsPageId, kAnnualActionsPageId})
         EXPECT_NE(registry.FindPage(page), nullptr) << page;
@@ -288,6 +289,9 @@ TEST_F(TransactionsWorkTest, TheResultWindowBooksTheYearsResult)
     } environment;
     CKontoHanterare& store = GetKontoHanterare();
     store.SetEnvironment(&environment);
+    // The result window books on the program's closing, which has the
+    // sections the program's closing sections give it.
+    RegisterTransactionSections(GetClosing());
     for (auto [number, name, balance] : {std::tuple{2099, "Årets resultat", 0}, std::tuple{3010, "Försäljning", -90000},
                                          std::tuple{5010, "Lokalhyra", 45000}, std::tuple{8999, "Årets resultat", 0}})
     {
@@ -325,5 +329,36 @@ TEST_F(TransactionsWorkTest, TheResultWindowBooksTheYearsResult)
     CloseResultWindow();
     windowtest::ProcessEvents();
     store.SetEnvironment(nullptr);
+    GetClosing().Hooks().transactions = nullptr;
+    GetClosing().Hooks().actions = nullptr;
 }
 }
+
+#include "company/view/company_view_host.h"
+
+namespace
+{
+// The company pages see the imported ledger vouchers of the program's
+// closing, and the closing counts them as voucher data.
+TEST_F(TransactionsWorkTest, TheImportedVouchersReachTheCompanyPagesAndTheVoucherCount)
+{
+    RegisterTransactionSections(GetClosing());
+    EXPECT_TRUE(CCompanyViewHost::GetImportedVouchers().empty());
+    EXPECT_FALSE(GetClosing().HasVoucherData());
+    CTransHanterare& imported = GetTransactionsSection().ImportedVouchers();
+    for (auto [series, number] : {std::pair{"V", 7}, std::pair{"L", 12}})
+    {
+        CTrans* trans = imported.NewTrans(series);
+        trans->series = series; // an import sets both
+        trans->number = number;
+    }
+    const auto vouchers = CCompanyViewHost::GetImportedVouchers();
+    ASSERT_EQ(vouchers.size(), 2u);
+    EXPECT_EQ(vouchers[0], (std::pair<std::string, int>{"V", 7}));
+    EXPECT_EQ(vouchers[1], (std::pair<std::string, int>{"L", 12}));
+    EXPECT_TRUE(GetClosing().HasVoucherData());
+    EXPECT_FALSE(CCompanyViewHost::IsTransactionBeingEdited()) << "no page shown";
+    GetClosing().Hooks().transactions = nullptr;
+    GetClosing().Hooks().actions = nullptr;
+}
+} // namespace

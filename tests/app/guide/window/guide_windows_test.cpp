@@ -122,8 +122,21 @@ TEST_F(GuideWindowTest, StartPageIsRegistered)
     CWorkRegistry::Get().Clear();
     RegisterGuideWork();
     EXPECT_NE(CWorkRegistry::Get().FindPage(10000), nullptr);
-    for (int command : {33150, 33084, 33085, 33086, 33087, 33064})
+    for (int command : {33150, 33062, 33084, 33085, 33086, 33087, 33064, 33123, 33035, 33036, 33124, 33131, 33092, 33093, 33055, 33161})
         EXPECT_NE(CWorkRegistry::Get().FindCommand(command), nullptr) << command;
+    CWorkRegistry::Get().Clear();
+}
+
+// A new-closing command the frame registered before stays; the guide's own
+// is there only without one.
+TEST_F(GuideWindowTest, FramesNewClosingCommandIsKept)
+{
+    CWorkRegistry::Get().Clear();
+    int framesRuns = 0;
+    CWorkRegistry::Get().RegisterCommand(33062, [&](const SWorkContext&) { ++framesRuns; });
+    RegisterGuideWork();
+    (*CWorkRegistry::Get().FindCommand(33062))(SWorkContext{});
+    EXPECT_EQ(framesRuns, 1);
     CWorkRegistry::Get().Clear();
 }
 

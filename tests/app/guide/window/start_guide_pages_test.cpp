@@ -91,6 +91,27 @@ TEST_F(StartGuidePagesTest, CompanyPageListsTheDataFolder)
     EXPECT_NE(boxes.texts[0].find("siffror"), std::string::npos);
 }
 
+// The company chosen in the open dialog ("<folder>\t<name>") is selected;
+// one that is not in the data folder leaves the list without a selection.
+TEST_F(StartGuidePagesTest, CompanyPagePreselectsTheOpenDialogsCompany)
+{
+    Company("556000-0001", "Alfa AB", 1);
+    Company("556000-0002", "Beta AB", 1);
+    const std::pair<const char*, int> cases[] = {
+        {"556000-0002\tBeta AB", 1}, {"556000-0001\tAlfa AB", 0}, {"559999-9999\tOkänt AB", wxNOT_FOUND}};
+    for (const auto& [preset, selection] : cases)
+    {
+        auto* page = new CStartGuideBolag(Path("data/"));
+        page->preselectedCompany = preset;
+        Show(page);
+        EXPECT_EQ(page->GetList()->GetSelection(), selection) << preset;
+        EXPECT_TRUE(page->preselectedCompany.empty());
+        frame->SetSizer(nullptr);
+        page->Destroy();
+        windowtest::ProcessEvents();
+    }
+}
+
 TEST_F(StartGuidePagesTest, CompanyPageWithoutCompaniesOffersOnlyANewOne)
 {
     std::filesystem::create_directories(Path("data"));

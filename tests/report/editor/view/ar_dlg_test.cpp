@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/spinctrl.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -9,6 +16,11 @@
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_start_page.h"
+#include "report/editor/view/modify_doc_dlg.h"
+#include "report/editor/view/ar_s_dlg.h"
+#include "report/ctrl/rep_diff_doc.h"
+#include "report/editor/ar_ctrl.h"
+#include "report/editor/document_commands.h"
 #include "report/editor/view/rich_markup_text_box.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
@@ -171,6 +183,13 @@ TEST(RichMarkupTextBox, RoundTripsMarkupThroughTheControl)
         EXPECT_EQ(box->GetMarkup(), text);
         EXPECT_FALSE(box->IsTextModified());
     }
+    // The printout's face is drawn by the installed font of the same metrics;
+    // the markup still round-trips in it.
+    box->SetTextFont("Arial", 12);
+    EXPECT_EQ(box->GetFont().GetFaceName().utf8_string(), "Liberation Sans");
+    EXPECT_EQ(box->GetFont().GetPointSize(), 12);
+    box->SetMarkup(texts[1]);
+    EXPECT_EQ(box->GetMarkup(), texts[1]);
     frame->Destroy();
     windowtest::ProcessEvents();
 }
@@ -221,4 +240,262 @@ TEST(ArStartPage, LinksNeedAClosingAndASetAddress)
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/mallar"});
     frame->Destroy();
     windowtest::ProcessEvents();
+}
+
+TEST_F(ArDlgTest, DeletingADocumentAsksAndShowsTheOneInItsPlace)
+{
+    CReportDoc* document = report.GetDataDoc();
+    const int count = document->GetHeadingCount();
+    ASSERT_GE(count, 2);
+    CReportRub* second = document->GetHeading(1);
+    const std::string title = dialog->GetLines()[0].title;
+
+    presenter.answers = {2}; // "&Nej"
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdDeleteDocument)); // the command is the page's
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Ska '" + title + "' tas bort?");
+    EXPECT_EQ(document->GetHeadingCount(), count);
+
+    presenter.answers = {1}; // "&Ja"
+    EXPECT_TRUE(dialog->DeleteShownDocument());
+    EXPECT_EQ(document->GetHeadingCount(), count - 1);
+    EXPECT_EQ(document->GetHeading(0), second);
+    ASSERT_GE(dialog->GetSelectedLine(), 0);
+    EXPECT_EQ(dialog->GetLines()[dialog->GetSelectedLine()].heading, second);
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), second->GetSwedishText());
+    EXPECT_EQ(dialog->GetTree()->GetCount(), dialog->GetLines().size());
+}
+
+TEST_F(ArDlgTest, MandatoryDocumentsOfADigitalFilingStay)
+{
+    CReportDoc* document = report.GetDataDoc();
+    const int count = document->GetHeadingCount();
+    document->GetHeading(0)->m_docId = "NoterAbstract";
+    dialog->SetDigitalFiling(true);
+    EXPECT_FALSE(dialog->DeleteShownDocument());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Dokumentet är obligatoriskt och får inte tas bort.");
+    EXPECT_EQ(document->GetHeadingCount(), count);
+}
+
+TEST_F(ArDlgTest, MovingADocumentKeepsItShown)
+{
+    CReportDoc* document = report.GetDataDoc();
+    ASSERT_GE(document->GetHeadingCount(), 2);
+    CReportRub* first = document->GetHeading(0);
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    // Refused unlock: nothing moves.
+    EXPECT_FALSE(dialog->MoveShownDocument(true));
+    EXPECT_EQ(document->GetHeading(0), first);
+    lock.answer = true;
+    EXPECT_TRUE(dialog->MoveShownDocument(true));
+    EXPECT_EQ(document->GetHeading(1), first);
+    EXPECT_EQ(dialog->GetLines()[dialog->GetSelectedLine()].heading, first);
+    EXPECT_TRUE(dialog->MoveShownDocument(false));
+    EXPECT_EQ(document->GetHeading(0), first);
+}
+
+TEST_F(ArDlgTest, CreatingAnOwnDocumentThroughTheDocumentDialog)
+{
+    CReportDoc* document = report.GetDataDoc();
+    const int count = document->GetHeadingCount();
+    const std::size_t lines = dialog->GetLines().size();
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.chooseNew = [] { return CARNewDokumentDlg::kIdOwnDocument; };
+    dialogs.modify = [](CModifyDocModel& model) {
+        CModifyDocForm form = model.Load();
+        EXPECT_EQ(form.headingText, "Ny Rubrik");
+        form.headingText = "Miljöarbete";
+        form.placeEntry = 0; // the report itself
+        form.textBefore = true;
+        int focus = 0;
+        return model.Confirm(form, focus).empty();
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdCreateDocument));
+    ASSERT_EQ(document->GetHeadingCount(), count + 1);
+    CReportRub* created = document->GetHeading(count);
+    EXPECT_EQ(created->GetName(), "Miljöarbete");
+    EXPECT_EQ(created->GetDocId().substr(0, 1), "E");
+    ASSERT_NE(FirstText(created), nullptr);
+    EXPECT_EQ(dialog->GetLines().size(), lines + 1);
+    EXPECT_EQ(dialog->GetLines()[dialog->GetSelectedLine()].heading, created);
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), "Miljöarbete");
+    EXPECT_TRUE(dialog->GetBodyBox()->IsEnabled());
+
+    // The new document's text is written like any other.
+    dialog->GetBodyBox()->SetMarkup("Bolaget @farbetar@n med miljön.");
+    dialog->GetBodyBox()->MarkDirty();
+    EXPECT_TRUE(dialog->StoreShown());
+    EXPECT_EQ(FirstText(created)->GetSwedishText(), "Bolaget @farbetar@n med miljön.");
+
+    // Cancel in the first dialog creates nothing.
+    dialogs.chooseNew = [] { return 0; };
+    dialog->SetDocumentDialogs(dialogs);
+    EXPECT_FALSE(dialog->CreateDocument());
+    EXPECT_EQ(document->GetHeadingCount(), count + 1);
+}
+
+TEST_F(ArDlgTest, DocumentDialogShowsTheDocumentAndRefusesWideColumns)
+{
+    CArCtrl ctrl;
+    ctrl.Attach(&report);
+    ctrl.SelectNode(0);
+    CArRubMan manager;
+    ctrl.PrepareHeadingManager(manager);
+    manager.SetSource(false);
+    CModifyDocModel model(ctrl, manager, false, false);
+    auto* page = new CModifyDocDlg(model, false);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    CReportRub* first = report.GetDataDoc()->GetHeading(0);
+    EXPECT_EQ(page->GetHeadingBox()->GetValue().utf8_string(), first->GetName());
+    EXPECT_EQ(page->GetPlaceBox()->GetStringSelection().utf8_string(), "Årsredovisning");
+    EXPECT_TRUE(page->GetCheck(CModifyDocDlg::kIdTable)->GetValue());
+    EXPECT_EQ(page->GetColumnGrid()->GetNumberRows(), 4);
+    EXPECT_TRUE(page->GetCheck(CModifyDocDlg::kIdPageHeader)->IsEnabled()); // a top-level document
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "modify_doc_dlg").empty());
+
+    page->SetColumnCount(15);
+    EXPECT_EQ(page->GetColumnGrid()->GetNumberRows(), 10);
+    EXPECT_EQ(page->GetColumnCountBox()->GetValue(), 10);
+    page->SetColumnCount(2);
+    page->GetColumnGrid()->SetCellValue(0, 3, "60");
+    page->GetColumnGrid()->SetCellValue(1, 3, "60");
+    EXPECT_FALSE(page->Confirm());
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text, "Summan av kolumnbredderna (120) får inte vara större än 100.");
+    page->GetColumnGrid()->SetCellValue(1, 3, "40");
+    EXPECT_TRUE(page->Confirm());
+    EXPECT_TRUE(ctrl.GetDocParts().changed);
+    EXPECT_EQ(ctrl.GetDocParts().columns.size(), 2u);
+}
+
+namespace
+{
+class CTempFiles : public IDocumentFileChooser
+{
+public:
+    std::string ChooseExportPath(const std::string&) override { return path; }
+    std::string ChooseImportPath() override { return path; }
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("ar_dlg_document_" + std::to_string(getpid()) + ".usd"))
+                           .string();
+};
+} // namespace
+
+TEST_F(ArDlgTest, ExportedDocumentComesBackAsACopy)
+{
+    EXPECT_EQ(dialog->DocumentMenuCommands().back(), CArDlg::kCmdImportDocument);
+    CTempFiles files;
+    dialog->SetFileChooser(&files);
+    CReportDoc* document = report.GetDataDoc();
+    const int count = document->GetHeadingCount();
+    // A heading text is needed: one without is taken for a statement.
+    const int top = 0;
+    document->GetHeading(top)->SetSwedishText("Försättsblad");
+    const std::string text = document->GetHeading(top)->GetSwedishText();
+    presenter.answers = {1, 1}; // "Fortsätt...", "OK"
+    ASSERT_TRUE(dialog->ExportShownDocument());
+    presenter.answers = {2, 1, 1}; // "&Nej, skapa kopia", then the two notices
+    // (the closing is a digital K2 one: its file carries the digital K2 mark)
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdImportDocument));
+    std::filesystem::remove(files.path);
+    ASSERT_EQ(document->GetHeadingCount(), count + 1);
+    EXPECT_EQ(document->GetHeading(top + 1)->GetSwedishText(), text + " Kopia");
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), text + " Kopia");
+
+    // With digital filing the list offers no import.
+    dialog->SetDigitalFiling(true);
+    EXPECT_NE(dialog->DocumentMenuCommands().back(), CArDlg::kCmdImportDocument);
+}
+
+TEST_F(ArDlgTest, StandardDocumentsFromTheTemplateJoinTheReport)
+{
+    closing.m_version.SetRegime(0); // the test template is written for no regime
+    ASSERT_TRUE(report.LoadTemplate(TAMRELL_TEST_DATA_DIR "/report/template_k1.txt"));
+    // Its one alternative is marked for digital filing only, which a report
+    // without a regime does not list; left out of the filing, it is listed.
+    report.GetTemplateDoc()->GetHeading(0)->GetAlternative(0)->m_xbrlNoExport = 1;
+    CReportDoc* document = report.GetDataDoc();
+    ASSERT_EQ(document->FindHeadingByName("Resultaträkning"), nullptr);
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.chooseNew = [] { return CARNewDokumentDlg::kIdFromTemplate; };
+    dialogs.standardDocs = [](CArCtrl& ctrl) {
+        CArSTree& tree = ctrl.BuildStructureTree();
+        for (int i = 0; i < tree.GetCount(); ++i)
+        {
+            if (tree.GetName(i) == "Resultaträkning")
+                tree.CheckItemAndParents(i);
+        }
+        return tree.HasChoice();
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    const std::size_t lines = dialog->GetLines().size();
+    ASSERT_TRUE(dialog->CreateDocument());
+    EXPECT_NE(document->FindHeadingByName("Resultaträkning"), nullptr);
+    EXPECT_GT(dialog->GetLines().size(), lines);
+}
+
+TEST_F(ArDlgTest, StandardDocumentDialogListsChecksAndSearches)
+{
+    // Template: Förvaltningsberättelse (in the report) { Verksamheten }, Noter { Not Personal }.
+    CReportRub fb("Förvaltningsberättelse"), verksamhet("Verksamheten"), noter("Noter"), personal("Not Personal");
+    const std::pair<CReportRub*, const char*> ids[] = {
+        {&fb, "S1100"}, {&verksamhet, "S1101"}, {&noter, "S1000"}, {&personal, "NotPersonal"}};
+    for (const auto& [heading, id] : ids)
+    {
+        heading->m_docId = id;
+        heading->AddAlternative(std::make_unique<CReportAlt>("Standard"));
+    }
+    CRepDiffDoc comparison;
+    CRepDiffRub* a = comparison.AddItem();
+    a->m_heading = &fb;
+    a->m_found = 1;
+    CRepDiffRub* b = a->AddChild();
+    b->m_heading = &verksamhet;
+    b->m_parent = a;
+    b->m_missing = 1;
+    CRepDiffRub* c = comparison.AddItem();
+    c->m_heading = &noter;
+    c->m_missing = 1;
+    CRepDiffRub* d = c->AddChild();
+    d->m_heading = &personal;
+    d->m_parent = c;
+    d->m_missing = 1;
+    closing.m_version.SetRegime(0);
+    CArCtrl ctrl;
+    ctrl.BuildStructureTree(comparison, 0);
+
+    auto* page = new CArSDlg(ctrl, CStandardDocContext(), false);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    ASSERT_EQ(page->GetList()->GetCount(), 4u);
+    EXPECT_TRUE(page->GetList()->IsChecked(0));
+    EXPECT_FALSE(page->GetList()->IsChecked(1));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_s_dlg").empty());
+
+    EXPECT_FALSE(page->ToggleLine(0, false)); // in the report: stays
+    EXPECT_TRUE(page->GetList()->IsChecked(0));
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text, "Du kan inte ta bort skapade standarddokument i dialogen.");
+
+    EXPECT_TRUE(page->ToggleLine(3, true)); // the note checks its notes heading
+    EXPECT_TRUE(page->GetList()->IsChecked(2));
+    page->GetSearchBox()->SetValue("not");
+    EXPECT_EQ(page->GetList()->GetSelection(), 2);
+    EXPECT_TRUE(page->SearchNext(true));
+    EXPECT_EQ(page->GetList()->GetSelection(), 3);
+
+    ASSERT_TRUE(page->ConfirmCreate());
+    EXPECT_EQ(d->m_chosen, 1);
+    EXPECT_EQ(c->m_chosen, 1);
+    EXPECT_EQ(b->m_chosen, 0);
 }

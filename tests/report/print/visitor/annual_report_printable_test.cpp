@@ -1,5 +1,6 @@
 #include "report/print/visitor/annual_report_printable.h"
 
+#include "report/print/esigning.h"
 #include "tests/report/print/visitor/report_fixture.h"
 
 #include <gtest/gtest.h>
@@ -78,4 +79,22 @@ TEST_F(AnnualReportRun, NothingWithoutALoadedReport)
     const CPrintRunResult result = AddPlannedReports(job, PlanPrintRun(options, context), options, registry);
     EXPECT_FALSE(result.added);
     EXPECT_EQ(result.missing.size(), 2u); // both languages named
+}
+
+// The copy for electronic signing: the signing flag of the run reaches the
+// report, whose signatures then carry no dates of their own.
+TEST(AnnualReportPrintable, TheSigningCopyPrintsAsOne)
+{
+    CScopedRules rules{2, -1, false};
+    CTestReport report;
+    CArFieldMan fields;
+    CAnnualReportPrintSource source;
+    source.report = &report;
+    source.fields = &fields;
+    report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0100");
+    CPrintDocumentList documents;
+    documents.selected = {true};
+    EXPECT_FALSE(MakeAnnualReportPrintable(source, documents, true)->Settings().eSignPrint);
+    const CESigningPrintScope signing;
+    EXPECT_TRUE(MakeAnnualReportPrintable(source, documents, true)->Settings().eSignPrint);
 }

@@ -4,8 +4,10 @@
 
 #include "report/templates/view/brrr_mall_dlg.h"
 
+#include <wx/app.h>
 #include <wx/choice.h>
 
+#include "print/view/preview_dialog.h"
 #include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
 #include "report/templates/view/konto_koppla_rad_dlg.h"
@@ -403,4 +405,26 @@ TEST_F(TemplatePageWindow, LeavingAChangedPageListsTheChecksFindings)
     presenter.answers = {1};
     EXPECT_TRUE(page->AskLeaveAnyway());
     CBrRrMallDlg::SetLeaveFindings(nullptr);
+}
+
+// "Förhandsgranska ..." and "Skriv ut" show their pages laid out: the
+// statement with its amounts and the tree list.
+TEST_F(TemplatePageWindow, PreviewAndPrintShowTheirPages)
+{
+    CBrRrMallDlg* page = Open(true);
+    for (int command : {CBrRrMallDlg::kPreviewId, CBrRrMallDlg::kPrintId})
+    {
+        int pages = -1;
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* preview = dynamic_cast<CPreviewDlg*>(window); preview && preview->IsShown())
+                {
+                    pages = preview->GetJob()->GetPageStore().GetPageCount();
+                    preview->EndModal(wxID_CANCEL);
+                }
+        });
+        page->RunCommand(command);
+        windowtest::ProcessEvents();
+        EXPECT_GT(pages, 0) << command;
+    }
 }

@@ -1,0 +1,48 @@
+#include "app/guide/model/annual_report_commands.h"
+
+#include "closing/bokf_data.h"
+#include "report/ctrl/report_ctrl.h"
+#include "util/file/file_ops.h"
+
+#include <filesystem>
+
+std::string AnnualReportTemplateFileName(const std::string& programDataFolder, int regime)
+{
+    std::string folder = programDataFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    const char* name = regime == 2 ? "K2ArDok.usr" : regime == 3 ? "K3ArDok.usr" : "ArDok.usr";
+    return folder + "mall/" + name;
+}
+
+std::string DeletedReportCopyPath(const std::string& companyFolder, const std::string& orgNo,
+                                  const std::string& yearEnd)
+{
+    std::string folder = companyFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder + "Dokument/Årsredovisning " + orgNo + " " + yearEnd + " Elektronisk inlämning.rtf";
+}
+
+bool DeleteAnnualReport(CBokfData& closing, CReportCtrl& report, const std::string& copyPath,
+                        const std::function<bool(const std::string& path)>& writeCopy)
+{
+    const bool markerSet = closing.m_startGuideA.GetValue() == 1 || closing.m_startGuideB.GetValue() == 1;
+    if (!copyPath.empty() && markerSet && report.GetDataDoc())
+    {
+        // The copy is what the user keeps of the report: without it nothing goes.
+        if (!writeCopy || !writeCopy(copyPath))
+            return false;
+    }
+    report.DeleteData();
+    if (const IReportFileLocations* locations = report.GetLocations())
+    {
+        std::error_code error;
+        std::filesystem::remove(locations->GetBinFilePath(CReportCtrl::kDataFileName), error);
+    }
+    closing.m_startGuideA = 0;
+    closing.m_startGuideB = 0;
+    report.ReloadTemplate();
+    closing.SetModified(true);
+    return true;
+}

@@ -1,0 +1,573 @@
+#include "app/guide/new_closing_guide.h"
+
+#include "app/frame/app_main_frame.h"
+#include "app/frame/dialog_keys.h"
+#include "app/frame/modal_container_dlg.h"
+#include "app/frame/work_registry.h"
+#include "app/guide/guide_work.h"
+#include "app/guide/model/guide_texts.h"
+#include "app/guide/start_guide_pages.h"
+#include "app/lifecycle/folder_ops.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
+#include "closing/closing_open.h"
+#include "closing/company_file.h"
+#include "closing/settings/app_settings.h"
+#include "report/model/report_closing.h"
+#include "sie/open_folders.h"
+#include "sie/view/sie_work.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_grid_data.h"
+#include "util/file/file_ops.h"
+#include "util/file/message_box.h"
+#include "util/file/path.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+#include "util/value/str_fields.h"
+
+#include <wx/app.h>
+
+#include <ctime>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace startguide;
+
+constexpr int kCmdOpen = 33061;
+constexpr int kPageChart = 11004;
+constexpr int kCmdMappingTable = 32853;
+
+GuidePageRunner& Runner()
+{
+    static GuidePageRunner runner;
+    return runner;
+}
+
+int RunModalPage(wxWindow* parent, CStartGuidePage* page, const std::function<void(CStartGuidePage&)>& read)
+{
+    CModalContainerDlg container(parent, [&](wxWindow* host) -> CContainerPage* {
+        page->SetPageFlags(page->GetPageFlags() | kPageInContainer);
+        if (!page->Create(host))
+        {
+            delete page;
+            page = nullptr;
+        }
+        return page;
+    });
+    if (!page)
+        return wxID_CANCEL;
+    container.CentreOnParent();
+    const int result = container.ShowModal();
+    read(*page);
+    return result;
+}
+
+int ShowPage(wxWindow* parent, CStartGuidePage* page, const std::function<void(CStartGuidePage&)>& read)
+{
+    const GuidePageRunner& runner = Runner();
+    const int result = runner ? runner(parent, page, read) : RunModalPage(parent, page, read);
+    if (result == wxID_OK)
+        return kOk;
+    if (result == CStartGuidePage::kPrevious)
+        return kBack;
+    return kCancel;
+}
+
+std::string WithSlash(std::string path)
+{
+    AddTrailingSlash(path);
+    return path;
+}
+
+bool Exists(const std::string& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+// The guide's steps over the guide's pages and the context's closing. Each
+// page is made anew for every showing and keeps its choices here.
+class CGuideSteps : public IStartGuideSteps
+{
+public:
+    CGuideSteps(const SWorkContext& context, std::string preset) : m_context(context), m_preset(std::move(preset))
+    {
+        CAppSettings& settings = CAppSettings::Get();
+        m_standAlone = settings.IsStandAlone();
+        m_dataFolder = WithSlash(settings.GetDataFilesFolder());
+        if (!m_standAlone)
+            m_companyFolder = WithSlash(settings.GetCompanyFolder());
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        const SDefaultYear year = DefaultFiscalYear(local.tm_year + 1900, local.tm_mon + 1, std::string());
+        m_start = year.start;
+        m_end = year.end;
+        m_name = year.name;
+    }
+
+    bool PrepareForNewClosing() override
+    {
+        const auto& close = GetGuideFrameHooks().closeAndSave;
+        if (close && !close())
+            return false;
+        CBokfData& closing = Closing();
+        // Without the frame's step the work windows are closed and the open
+        // closing's changes saved here; nothing unsaved is dropped.
+        if (!close)
+        {
+            auto* frame = wxTheApp ? dynamic_cast<CAppMainFrame*>(wxTheApp->GetTopWindow()) : nullptr;
+            if (frame && !frame->CloseAllChildrenExcept(nullptr))
+                return false;
+        }
+        if (!close && closing.IsOpen() && closing.IsModified() &&
+            !closing.Save(CStandardGetBin(closing.Environment().closingFolder)))
+        {
+            PMessageBoxWarning(FormatArgs(LoadResString(guide_texts::kCannotSaveOpenClosing),
+                                          closing.Environment().closingFolder),
+                               std::string("OK"));
+            return false;
+        }
+        closing.UnlockFolder();
+        Closing().Clear();
+        return true;
+    }
+
+    int ShowDialog(int step) override
+    {
+        switch (step)
+        {
+        case kCompany: return ShowCompanyPage();
+        case kSource: return ShowSourcePage();
+        case kBasicData: return ShowBasicDataPage();
+        case kChartSource: return ShowChartSourcePage();
+        case kManualBaseChart:
+        case kBaseChart: return ShowBaseChartPage(step);
+        case kCheckChart:
+        case kMapping: return ShowButtonPage(step);
+        default: return kCancel;
+        }
+    }
+
+    int GetChoice(int step) override
+    {
+        if (step == kSource)
+            return m_basedOnEarlier ? kFromEarlier : kNewClosing;
+        if (step == kChartSource)
+            return m_chartSource;
+        return 0;
+    }
+
+    std::string GetCompanyFolder() override { return m_companyFolder; }
+
+    bool CompanyHasClosings() override { return !ListClosingFolders(m_companyFolder).empty(); }
+
+    bool LockFolder(const std::string& folder) override
+    {
+        CBokfData& closing = Closing();
+        closing.UnlockFolder();
+        closing.Environment().standAlone = m_standAlone;
+        closing.Environment().closingFolder = WithSlash(folder);
+        closing.Environment().companyFolder = m_companyFolder;
+        if (!closing.LockFolder())
+            return false;
+        StartEmptyClosing();
+        return true;
+    }
+
+    bool TakeEarlierClosing(const std::string& tempFolder, std::string& failed) override
+    {
+        if (!folderops::CopyClosingFiles(m_earlierFolder, tempFolder, failed))
+            return false;
+        CBokfData& closing = Closing();
+        closing.UnlockFolder();
+        CClosingOpenRequest request;
+        request.closingFolder = WithSlash(tempFolder);
+        request.companyFolder = m_companyFolder;
+        request.interactive = true;
+        if (OpenClosingFolder(closing, request) != 0)
+        {
+            failed = folderops::ClosingNameFromFolder(m_earlierFolder);
+            closing.Environment().closingFolder = WithSlash(tempFolder);
+            closing.LockFolder();
+            StartEmptyClosing();
+            return false;
+        }
+        // The basic-data page starts from the year after the earlier one.
+        const std::string previousStart[2] = {DateText(closing.m_yearStart[1]), DateText(closing.m_yearStart[2])};
+        const std::string previousEnd[2] = {DateText(closing.m_yearEnd[1]), DateText(closing.m_yearEnd[2])};
+        const basic_data::CShiftedYears shifted = basic_data::ShiftFromEarlierClosing(
+            DateText(closing.m_yearStart[0]), DateText(closing.m_yearEnd[0]), previousStart, previousEnd);
+        if (!shifted.start.empty())
+        {
+            m_start = shifted.start;
+            m_end = shifted.end;
+            m_name = shifted.name;
+        }
+        m_choices.basedOnEarlier = true;
+        m_choices.earlierRegime = closing.m_framework;
+        m_choices.earlierDigital = closing.m_kFrameworkReport;
+        m_choices.regime = closing.m_framework == 0 || closing.m_framework == 3 ? closing.m_framework : 2;
+        m_choices.digital = closing.m_kFrameworkReport ? basic_data::kDigital : basic_data::kPaper;
+        m_choices.reportType = closing.m_closingType == 2 ? basic_data::kInterimReport : basic_data::kAnnualClosing;
+        return true;
+    }
+
+    std::string GetClosingName() override { return m_name; }
+
+    int ConfirmReplaceChart() override
+    {
+        auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts);
+        if (!accounts || accounts->GetKontoCount() == 0)
+            return 0;
+        const int answer = PMessageBoxQuestion(LoadResString(guide_texts::kAskReplaceChart),
+                                               LoadResString(guide_texts::kYesNoCancelButtons), 1, 3);
+        if (answer == kReplaceYes)
+            accounts->Clear();
+        return answer == kReplaceYes || answer == kReplaceNo ? answer : kReplaceCancel;
+    }
+
+    bool ImportSie(bool fromProgram) override
+    {
+        const auto& import = GetGuideFrameHooks().importChart;
+        if (import)
+            return import(fromProgram);
+        auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts);
+        if (fromProgram || !accounts)
+        {
+            PMessageBoxInfo(LoadResString(guide_texts::kChartImportMissing), std::string("OK"));
+            return false;
+        }
+        // The SIE import of the closing: an empty register takes the file's chart.
+        RunSieImportCommand(SWorkContext{&Closing(), m_context.parent});
+        return accounts->GetKontoCount() > 0;
+    }
+
+    bool ImportFromClientManager() override { return ImportSie(true); }
+
+    int EditManualChart() override
+    {
+        const auto& edit = GetGuideFrameHooks().editChart;
+        if (edit)
+            return edit(m_context.parent) ? kOk : kCancel;
+        if (const PageDialogFactory* factory = CWorkRegistry::Get().FindPage(kPageChart))
+        {
+            const SWorkContext context{&Closing(), m_context.parent};
+            CBaseDialog::RunModal(m_context.parent, [&]() -> CBaseDialog* { return (*factory)(context); });
+        }
+        return kOk;
+    }
+
+    bool BaseChartRecognised() override
+    {
+        const auto& recognise = GetGuideFrameHooks().baseChartFromAccounts;
+        int kind = 0;
+        if (recognise)
+            kind = recognise();
+        else if (auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts))
+        {
+            // The chart's own marks, from the kind chosen or read so far.
+            int chartType = m_baseChart;
+            if (CheckChartKind(*accounts, chartType))
+                kind = chartType;
+        }
+        if (kind < 1 || kind > 3)
+            return false;
+        m_baseChart = kind;
+        Closing().m_baseChartOfAccounts = kind;
+        return true;
+    }
+
+    bool AccountsLackMapping() override
+    {
+        const auto& lack = GetGuideFrameHooks().accountsLackMapping;
+        if (lack)
+            return lack();
+        auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts);
+        if (!accounts || m_baseChart < 1 || m_baseChart > 3)
+            return false;
+        // An account with a balance this year or last that no base account maps.
+        const auto nonZero = [](const CNum& n) { return n.IsValue() && n.GetRaw() != 0; };
+        for (const auto& konto : accounts->GetKonton())
+            if (konto->m_baskonto == 0 && (nonZero(konto->m_bokfSaldo) || nonZero(konto->m_fgSaldo)))
+                return true;
+        return false;
+    }
+
+    bool AskYesNo(int textId) override
+    {
+        return PMessageBoxQuestion(LoadResString(textId), LoadResString(guide_texts::kYesNoButtons), 1, 2) == 1;
+    }
+
+    void Warn(int textId, const std::string& argument) override
+    {
+        PMessageBoxWarning(FormatArgs(LoadResString(textId), argument), std::string("OK"));
+    }
+
+    bool RenameFolder(const std::string& from, const std::string& to) override
+    {
+        CBokfData& closing = Closing();
+        if (WithSlash(from) != closing.Environment().closingFolder)
+            return false;
+        return closing.MoveClosingFolder(WithSlash(to), false);
+    }
+
+    bool SaveNewClosing() override
+    {
+        CBokfData& closing = Closing();
+        closing.m_closingName = m_name;
+        SetCompanyFields();
+        const bool saved = closing.Save(CStandardGetBin(closing.Environment().closingFolder));
+        if (saved)
+        {
+            closing.SetModified(false);
+            if (m_standAlone)
+                CAppSettings::Get().SetLastOpened(m_companyKey, m_name);
+        }
+        return saved;
+    }
+
+    void ResetClosing() override
+    {
+        CBokfData& closing = Closing();
+        closing.Clear();
+        closing.UnlockFolder();
+        if (m_createdCompanyFolder)
+            RemoveFolderTree(m_companyFolder);
+        else if (m_formChosenHere)
+            WriteCompanyFile(m_companyFolder, m_companyName, 0);
+    }
+
+    void RunOpenCommand() override
+    {
+        if (const auto& run = GetGuideFrameHooks().runCommand)
+            run(kCmdOpen);
+    }
+
+    void RefreshNavigation() override
+    {
+        if (const auto& refresh = GetGuideFrameHooks().refreshNavigation)
+            refresh();
+    }
+
+private:
+    CBokfData& Closing() { return *m_context.closing; }
+
+    static std::string DateText(const CPDate& date)
+    {
+        std::string out;
+        if (date.IsValid())
+            date.FormatText(out, 2, '-');
+        return out;
+    }
+
+    // A new closing is open from its temporary folder on, so the pages and
+    // the chart dialog work on it.
+    void StartEmptyClosing()
+    {
+        CBokfData& closing = Closing();
+        closing.SetOpen(true);
+        closing.m_baseChartOfAccounts = m_baseChart;
+        SetCompanyFields();
+    }
+
+    void SetCompanyFields()
+    {
+        CBokfData& closing = Closing();
+        const int orgNo = closing.FindCompanyField("Orgnr");
+        if (orgNo >= 0 && !m_companyKey.empty())
+            closing.SetCompanyField(orgNo, m_companyKey);
+        const int name = closing.FindCompanyField("Företagsnamn");
+        if (name >= 0 && !m_companyName.empty())
+            closing.SetCompanyField(name, m_companyName);
+        if (IStartDataSection* startData = closing.Hooks().startData; startData && m_companyForm > 0)
+            startData->SetCompanyForm(m_companyForm);
+    }
+
+    int ShowCompanyPage()
+    {
+        for (;;)
+        {
+            auto* page = new CStartGuideBolag(m_dataFolder);
+            page->preselectedCompany = m_preset;
+            m_preset.clear();
+            const int result = ShowPage(m_context.parent, page, [this](CStartGuidePage& shown) {
+                auto& company = static_cast<CStartGuideBolag&>(shown);
+                m_newCompany = company.newCompany;
+                m_companyKey = company.companyKey;
+                m_companyName = company.companyName;
+                m_companyForm = company.companyForm;
+            });
+            if (result != kOk)
+                return result;
+            m_companyFolder = m_dataFolder + m_companyKey + '/';
+            if (m_newCompany)
+            {
+                if (m_companyKey == "." || m_companyKey == ".." || Exists(m_companyFolder))
+                {
+                    PMessageBoxWarning(FormatArgs(LoadResString(guide_texts::kCompanyExists), m_companyKey),
+                                       std::string("OK"));
+                    continue;
+                }
+                if (!CreateFolderTree(m_companyFolder) || !WriteCompanyFile(m_companyFolder, m_companyName,
+                                                                            m_companyForm))
+                {
+                    RemoveFolderTree(m_companyFolder);
+                    PMessageBoxWarning(FormatArgs(LoadResString(guide_texts::kCannotCreateCompany), m_companyFolder),
+                                       std::string("OK"));
+                    continue;
+                }
+                m_createdCompanyFolder = true;
+            }
+            else
+                m_createdCompanyFolder = false;
+            m_formChosenHere = false;
+            if (m_companyForm == 0)
+            {
+                auto* form = new CSelectCompanyTypeDlg(1, m_dataFolder, m_companyKey, m_companyName);
+                int chosen = 0;
+                const int formResult = ShowPage(m_context.parent, form, [&](CStartGuidePage& shown) {
+                    chosen = static_cast<CSelectCompanyTypeDlg&>(shown).form;
+                });
+                if (formResult != kOk)
+                    continue;
+                m_companyForm = chosen;
+                m_formChosenHere = true;
+            }
+            m_choices.companyForm = m_companyForm;
+            return kOk;
+        }
+    }
+
+    int ShowSourcePage()
+    {
+        auto* page = new CStartGuide0(m_companyFolder);
+        return ShowPage(m_context.parent, page, [this](CStartGuidePage& shown) {
+            auto& source = static_cast<CStartGuide0&>(shown);
+            m_basedOnEarlier = source.basedOnEarlier;
+            m_earlierFolder = source.path;
+        });
+    }
+
+    int ShowBasicDataPage()
+    {
+        m_choices.companyForm = m_companyForm > 0 ? m_companyForm : m_choices.companyForm;
+        auto* page = new CStartGuide1(m_choices);
+        page->name = m_name;
+        page->presetStart = m_start;
+        page->presetEnd = m_end;
+        page->startMonthDay = m_start.size() == 10 ? m_start.substr(5) : "01-01";
+        page->endMonthDay = m_end.size() == 10 ? m_end.substr(5) : "12-31";
+        page->proposalYear = m_end.size() == 10 ? std::atoi(m_end.substr(0, 4).c_str()) : 0;
+        page->orgNo = m_companyKey;
+        // The version record of the closing: the report layer's when it is
+        // installed over this closing, else the closing's own fields.
+        ArTemplateVersion own(&Closing().m_digitalReport);
+        own.AttachRegime(&Closing().m_framework);
+        ArTemplateVersion& version = &Closing() == &GetClosing() ? GetReportClosing().TemplateVersion() : own;
+        page->SetClosing(&Closing(), &version, Closing().HasReportData());
+        return ShowPage(m_context.parent, page, [this](CStartGuidePage& shown) {
+            auto& basic = static_cast<CStartGuide1&>(shown);
+            m_choices = basic.GetChoices();
+            m_name = basic.name;
+            const std::string start = basic.GetPeriodStartText();
+            if (!start.empty())
+                m_start = start;
+            const std::string end = basic.GetFiscalYearEndText();
+            if (!end.empty())
+                m_end = end;
+        });
+    }
+
+    int ShowChartSourcePage()
+    {
+        auto* page = new CStartGuide2();
+        page->source = m_chartSource;
+        return ShowPage(m_context.parent, page, [this](CStartGuidePage& shown) {
+            m_chartSource = static_cast<CStartGuide2&>(shown).source;
+        });
+    }
+
+    int ShowBaseChartPage(int step)
+    {
+        static constexpr int kIds[] = {2053, 2605, 2053, 2054};
+        auto* page = new CStartGuideBPL(step, m_basedOnEarlier);
+        page->baseChart = kIds[m_baseChart >= 0 && m_baseChart <= 3 ? m_baseChart : 0];
+        int chosen = page->baseChart;
+        const int result = ShowPage(m_context.parent, page, [&](CStartGuidePage& shown) {
+            chosen = static_cast<CStartGuideBPL&>(shown).baseChart;
+        });
+        if (result == kOk)
+        {
+            m_baseChart = chosen == 2605 ? 1 : chosen == 2054 ? 3 : 2;
+            Closing().m_baseChartOfAccounts = m_baseChart;
+        }
+        return result;
+    }
+
+    int ShowButtonPage(int step)
+    {
+        auto* page = new CStartGuideKnapp(step);
+        page->unmappedAccounts = step == kMapping && AccountsLackMapping();
+        page->openDialog = [this, step]() {
+            if (step == kCheckChart)
+                return EditManualChart() == kOk;
+            const auto& mapping = GetGuideFrameHooks().editMapping;
+            if (mapping)
+                return mapping(m_context.parent);
+            if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(kCmdMappingTable))
+                (*handler)(SWorkContext{&Closing(), m_context.parent});
+            return true;
+        };
+        return ShowPage(m_context.parent, page, [](CStartGuidePage&) {});
+    }
+
+    SWorkContext m_context;
+    std::string m_preset;
+    bool m_standAlone = true;
+    std::string m_dataFolder;
+    std::string m_companyFolder;
+    std::string m_companyKey, m_companyName;
+    int m_companyForm = 0;
+    bool m_newCompany = false;
+    bool m_createdCompanyFolder = false;
+    bool m_formChosenHere = false;
+    bool m_basedOnEarlier = false;
+    std::string m_earlierFolder;
+    std::string m_start, m_end, m_name;
+    basic_data::CChoices m_choices;
+    int m_chartSource = kFromSie;
+    int m_baseChart = 0;
+};
+
+} // namespace
+
+void SetGuidePageRunner(GuidePageRunner runner)
+{
+    Runner() = std::move(runner);
+}
+
+EStartGuideResult RunNewClosingGuide(const SWorkContext& context, const std::string& preset)
+{
+    if (!context.closing)
+        return EStartGuideResult::NotStarted;
+    CAppSettings& settings = CAppSettings::Get();
+    SStartGuideRun run;
+    run.standAlone = settings.IsStandAlone();
+    run.readOnly = settings.GetStartData().m_readWrite == 0;
+    CGuideSteps steps(context, preset);
+    const EStartGuideResult result = RunStartGuide(run, steps);
+    // A frame that cannot refresh its tree over the new closing opens it
+    // instead, as any closing is opened.
+    const SGuideFrameHooks& hooks = GetGuideFrameHooks();
+    if (result == EStartGuideResult::Created && !hooks.refreshNavigation && hooks.openClosing &&
+        !context.closing->IsModified())
+    {
+        const CClosingEnvironment where = context.closing->Environment();
+        context.closing->UnlockFolder();
+        hooks.openClosing(where.closingFolder, where.companyFolder);
+    }
+    return result;
+}

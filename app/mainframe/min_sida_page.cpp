@@ -1,0 +1,89 @@
+#include "app/mainframe/min_sida_page.h"
+
+#include <cstdio>
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/webview.h>
+
+#include "app/frame/app_base_settings.h"
+#include "app/frame/app_main_frame.h"
+#include "app/frame/work_registry.h"
+#include "closing/settings/app_settings.h"
+#include "util/value/date.h"
+#include "util/value/format.h"
+
+namespace
+{
+constexpr int kTextNoAddress = 27010;
+
+bool IsWebAddress(const std::string& address)
+{
+    return address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
+}
+} // namespace
+
+namespace minsida
+{
+std::string MakeAddress(const std::string& address, const std::string& productCode, const std::string& fileVersion,
+                        bool clientManager)
+{
+    if (!IsWebAddress(address))
+        return std::string();
+    const size_t blank = fileVersion.find_last_of(' ');
+    const std::string version = blank == std::string::npos ? fileVersion : fileVersion.substr(0, blank);
+    std::string query = MakeWebQuery(productCode, version);
+    if (clientManager)
+        query += query.empty() ? "cm=1" : "&cm=1";
+    if (query.empty())
+        return address;
+    return address + (address.find('?') == std::string::npos ? "?" : "&") + query;
+}
+
+std::string VisitDateText(int year, int month, int day)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+} // namespace minsida
+
+CMinSidaPage::CMinSidaPage(std::string address) : CBaseDialog2(0), m_address(std::move(address)) {}
+
+void CMinSidaPage::CreateControls()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    if (m_address.empty() || !wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+    {
+        auto* text = new wxStaticText(this, wxID_ANY,
+                                      wxString::FromUTF8(FormatResArgs(kTextNoAddress, std::string(minsida::kAddressKey))));
+        sizer->Add(text, 0, wxALL, 24);
+    }
+    else
+    {
+        m_browser = wxWebView::New(this, wxID_ANY, wxString::FromUTF8(m_address));
+        sizer->Add(m_browser, 1, wxEXPAND);
+    }
+    SetSizer(sizer);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Reload(); }, minsida::kCmdReload);
+}
+
+void CMinSidaPage::Reload()
+{
+    if (m_browser)
+        m_browser->Reload();
+}
+
+void RegisterMinSidaPage()
+{
+    CWorkRegistry::Get().RegisterPage(minsida::kPageId, [](const SWorkContext&) -> CBaseDialog2* {
+        CAppSettings& settings = CAppSettings::Get();
+        settings.WriteSettingString(minsida::kVisitDateKey,
+                                    minsida::VisitDateText(CPDate::TodayYear(), CPDate::TodayMonth(), CPDate::TodayDay()));
+        CAppMainFrame* frame = GetAppMainFrame();
+        return new CMinSidaPage(minsida::MakeAddress(settings.GetSettingString(minsida::kAddressKey),
+                                                     minsida::kProductCode,
+                                                     frame ? frame->GetProgramVersion() : std::string(),
+                                                     !settings.IsStandAlone()));
+    });
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "app/frame/base_dialog.h"
+
+class wxWebView;
+
+// "Min sida" (page 46000): the web page for the user, the customer and the
+// program, shown in an embedded browser from the address the setting
+// "MinSidaAddress" holds; while that is empty the page says so and loads
+// nothing. Each showing records the day of the visit ("LastKvittraDate").
+namespace minsida
+{
+inline constexpr int kPageId = 46000;
+inline constexpr int kCmdReload = 516;
+inline constexpr const char* kAddressKey = "MinSidaAddress";
+inline constexpr const char* kVisitDateKey = "LastKvittraDate";
+// The program's code towards the web service.
+inline constexpr const char* kProductCode = "TMRL";
+
+// The page's address: the setting's address with "ref=<code>&ver=<version>"
+// (URL-encoded, the version up to its last blank) and "cm=1" when the
+// program runs under the client-manager program, after "?" or "&". Only
+// http and https addresses are used; any other gives "".
+std::string MakeAddress(const std::string& address, const std::string& productCode, const std::string& fileVersion,
+                        bool clientManager);
+// The visit day as the setting keeps it: "YYYY-MM-DD".
+std::string VisitDateText(int year, int month, int day);
+} // namespace minsida
+
+class CMinSidaPage : public CBaseDialog2
+{
+public:
+    // `address`: the whole address to load; empty shows the notice.
+    explicit CMinSidaPage(std::string address);
+
+    const std::string& GetAddress() const { return m_address; }
+    wxWebView* GetBrowser() const { return m_browser; }
+    // Command 516: loads the page again.
+    void Reload();
+
+protected:
+    void CreateControls() override;
+
+private:
+    std::string m_address;
+    wxWebView* m_browser = nullptr;
+};
+
+// Registers page 46000: each showing makes a new page and writes the visit day.
+void RegisterMinSidaPage();

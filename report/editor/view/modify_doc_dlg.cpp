@@ -1,0 +1,327 @@
+#include "report/editor/view/modify_doc_dlg.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cstdlib>
+
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+wxString Wx(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+wxString Res(int id)
+{
+    return Wx(LoadResString(id));
+}
+
+enum EColumn
+{
+    kColHeading,
+    kColPeriod,
+    kColType,
+    kColWidth,
+    kColCount,
+};
+} // namespace
+
+CModifyDocDlg::CModifyDocDlg(CModifyDocModel& model, bool digitalFiling)
+    : CTamrellBaseDialog(kTemplateId, true), m_model(model), m_digitalFiling(digitalFiling)
+{
+}
+
+wxCheckBox* CModifyDocDlg::GetCheck(int id) const
+{
+    for (const auto& [checkId, box] : m_checks)
+    {
+        if (checkId == id)
+            return box;
+    }
+    return nullptr;
+}
+
+void CModifyDocDlg::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* tree = new wxStaticBoxSizer(wxVERTICAL, this, wxEmptyString);
+    auto* fields = new wxFlexGridSizer(2, FromDIP(wxSize(8, 6)));
+    fields->AddGrowableCol(1);
+    fields->Add(new wxStaticText(this, wxID_ANY, Res(27219)), 0, wxALIGN_CENTER_VERTICAL);
+    m_text = new wxTextCtrl(this, CModifyDocModel::kIdHeadingText, wxEmptyString, wxDefaultPosition,
+                            FromDIP(wxSize(320, -1)));
+    fields->Add(m_text, 1, wxEXPAND);
+    fields->Add(new wxStaticText(this, wxID_ANY, Res(27220)), 0, wxALIGN_CENTER_VERTICAL);
+    m_place = new wxChoice(this, CModifyDocModel::kIdPlace);
+    fields->Add(m_place, 1, wxEXPAND);
+    tree->Add(fields, 0, wxEXPAND | wxALL, 5);
+    top->Add(tree, 0, wxEXPAND | wxALL, 8);
+
+    auto addCheck = [this](wxSizer* sizer, int id, int caption) {
+        auto* box = new wxCheckBox(this, id, Res(caption));
+        sizer->Add(box, 0, wxALL, 3);
+        m_checks.emplace_back(id, box);
+        box->Bind(wxEVT_CHECKBOX, [this, box, id](wxCommandEvent&) { OnCheck(box, id); });
+        return box;
+    };
+
+    auto* parts = new wxStaticBoxSizer(wxVERTICAL, this, wxEmptyString);
+    auto* partRow = new wxBoxSizer(wxHORIZONTAL);
+    addCheck(partRow, kIdTextBefore, 27227);
+    addCheck(partRow, kIdTable, 27228);
+    addCheck(partRow, kIdTextAfter, 27229);
+    parts->Add(partRow, 0, wxALL, 3);
+    auto* countRow = new wxBoxSizer(wxHORIZONTAL);
+    countRow->Add(new wxStaticText(this, wxID_ANY, Res(27226)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_count = new wxSpinCtrl(this, kIdColumnCount, "0", wxDefaultPosition, FromDIP(wxSize(70, -1)), wxSP_ARROW_KEYS,
+                             0, 99, 0);
+    countRow->Add(m_count, 0, wxRIGHT, 12);
+    addCheck(countRow, kIdHeadingLine, 27225);
+    parts->Add(countRow, 0, wxALL, 3);
+    m_grid = new wxGrid(this, CModifyDocModel::kIdColumns);
+    m_grid->CreateGrid(0, kColCount);
+    m_grid->SetRowLabelSize(FromDIP(30));
+    for (int c = 0; c < kColCount; ++c)
+        m_grid->SetColLabelValue(c, Res(27236 + c));
+    m_grid->SetColSize(kColHeading, FromDIP(180));
+    m_grid->SetMinSize(FromDIP(wxSize(-1, 140)));
+    parts->Add(m_grid, 1, wxEXPAND | wxALL, 3);
+    top->Add(parts, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
+
+    auto* print = new wxStaticBoxSizer(wxVERTICAL, this, wxEmptyString);
+    auto* printGrid = new wxGridSizer(2);
+    addCheck(printGrid, kIdPageHeader, 27221);
+    addCheck(printGrid, CModifyDocModel::kIdNewPage, 27222);
+    addCheck(printGrid, kIdPageNumber, 27223);
+    addCheck(printGrid, kIdNewNumbering, 27224);
+    print->Add(printGrid, 0, wxALL, 3);
+    top->Add(print, 0, wxEXPAND | wxALL, 8);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* ok = new wxButton(this, wxID_OK, "&OK");
+    buttons->Add(ok, 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, wxID_CANCEL, Wx(LoadResString(26053))));
+    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
+    SetSizer(top);
+
+    ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (!IsChangeAllowed())
+            EndDialog(wxID_CANCEL);
+        else if (Confirm())
+            EndDialog(wxID_OK);
+    });
+    m_text->Bind(wxEVT_CHAR, [this](wxKeyEvent& event) {
+        if (MayChange(CModifyDocModel::kIdHeadingText))
+            event.Skip();
+    });
+    m_place->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        if (MayChange(CModifyDocModel::kIdPlace))
+            m_lastPlace = m_place->GetSelection();
+        else
+            m_place->SetSelection(m_lastPlace);
+    });
+    m_count->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) {
+        if (MayChange(kIdColumnCount))
+            SetColumnCount(m_count->GetValue());
+        else
+            m_count->SetValue(m_grid->GetNumberRows());
+    });
+    m_grid->Bind(wxEVT_GRID_EDITOR_SHOWN, [this](wxGridEvent& event) {
+        if (!MayChange(CModifyDocModel::kIdColumns))
+            event.Veto();
+    });
+}
+
+bool CModifyDocDlg::OnInitDialog()
+{
+    if (!CTamrellBaseDialog::OnInitDialog())
+        return false;
+    const CModifyDocForm form = m_model.Load();
+    SetPageCaption(nullptr, false, LoadResString(m_model.IsCreate() ? 27218 : 27217));
+    m_text->ChangeValue(Wx(form.headingText));
+    for (const CArPlaceEntry& entry : m_model.GetPlaces())
+        m_place->Append(Wx(entry.text));
+    m_place->SetSelection(form.placeEntry);
+    m_lastPlace = form.placeEntry;
+    GetCheck(kIdTextBefore)->SetValue(form.textBefore);
+    GetCheck(kIdTable)->SetValue(form.table);
+    GetCheck(kIdTextAfter)->SetValue(form.textAfter);
+    GetCheck(kIdHeadingLine)->SetValue(form.headingLine);
+    GetCheck(CModifyDocModel::kIdNewPage)->SetValue(form.newPage);
+    GetCheck(kIdPageHeader)->SetValue(form.pageHeader);
+    GetCheck(kIdPageNumber)->SetValue(form.pageNumber);
+    GetCheck(kIdNewNumbering)->SetValue(form.newNumbering);
+    m_grid->AppendRows(static_cast<int>(form.columns.size()));
+    for (int r = 0; r < static_cast<int>(form.columns.size()); ++r)
+    {
+        const CArPartColumn& column = form.columns[r];
+        m_grid->SetCellValue(r, kColHeading, Wx(column.heading));
+        m_grid->SetCellValue(r, kColPeriod, Wx(column.period));
+        m_grid->SetCellValue(r, kColType, wxString::Format("%u", column.type));
+        m_grid->SetCellValue(r, kColWidth, wxString::Format("%u", column.width));
+    }
+    m_count->SetValue(form.table ? m_grid->GetNumberRows() : 0);
+    if (m_grid->GetNumberRows() > 0)
+        m_grid->SetGridCursor(0, 0);
+
+    const bool root = m_model.IsRootEdit();
+    m_text->Enable(!root);
+    m_place->Enable(!root);
+    GetCheck(CModifyDocModel::kIdNewPage)->Enable(!root);
+    for (int id : {kIdPageHeader, kIdPageNumber, kIdNewNumbering})
+        GetCheck(id)->Enable(!root && m_model.PrintSettingsApply());
+    return true;
+}
+
+bool CModifyDocDlg::MayChange(int ctrlId)
+{
+    std::string notice;
+    const std::string refusal = m_model.ChangeRefusal(ctrlId, m_digitalFiling, notice);
+    if (!refusal.empty())
+    {
+        ShowWarningBox(refusal);
+        return false;
+    }
+    if (!notice.empty())
+        ShowInfoBox(notice);
+    return OnCtrlMayInput(ctrlId, 0);
+}
+
+void CModifyDocDlg::OnCheck(wxCheckBox* box, int id)
+{
+    if (!MayChange(id))
+        box->SetValue(!box->GetValue());
+}
+
+void CModifyDocDlg::SetColumnCount(int count)
+{
+    count = CModifyDocModel::ClampColumnCount(count);
+    m_count->SetValue(count);
+    const int rows = m_grid->GetNumberRows();
+    if (rows < count)
+    {
+        m_grid->AppendRows(count - rows);
+        for (int r = rows; r < count; ++r)
+        {
+            m_grid->SetCellValue(r, kColType, "63040");
+            m_grid->SetCellValue(r, kColWidth, "0");
+        }
+    }
+    else if (rows > count)
+    {
+        m_grid->DeleteRows(count, rows - count);
+    }
+    GetCheck(kIdTable)->SetValue(true);
+}
+
+CModifyDocForm CModifyDocDlg::ReadForm() const
+{
+    CModifyDocForm form;
+    form.headingText = m_text->GetValue().utf8_string();
+    form.placeEntry = m_place->GetSelection();
+    form.textBefore = GetCheck(kIdTextBefore)->GetValue();
+    form.table = GetCheck(kIdTable)->GetValue();
+    form.textAfter = GetCheck(kIdTextAfter)->GetValue();
+    form.headingLine = GetCheck(kIdHeadingLine)->GetValue();
+    form.newPage = GetCheck(CModifyDocModel::kIdNewPage)->GetValue();
+    form.pageHeader = GetCheck(kIdPageHeader)->GetValue();
+    form.pageNumber = GetCheck(kIdPageNumber)->GetValue();
+    form.newNumbering = GetCheck(kIdNewNumbering)->GetValue();
+    for (int r = 0; r < m_grid->GetNumberRows(); ++r)
+    {
+        CArPartColumn column;
+        column.heading = m_grid->GetCellValue(r, kColHeading).utf8_string();
+        column.period = m_grid->GetCellValue(r, kColPeriod).utf8_string();
+        column.type = static_cast<unsigned>(std::strtoul(m_grid->GetCellValue(r, kColType).utf8_string().c_str(), nullptr, 10));
+        column.width =
+            static_cast<unsigned>(std::strtoul(m_grid->GetCellValue(r, kColWidth).utf8_string().c_str(), nullptr, 10));
+        form.columns.push_back(column);
+    }
+    return form;
+}
+
+bool CModifyDocDlg::Confirm()
+{
+    if (m_grid->IsCellEditControlEnabled())
+        m_grid->SaveEditControlValue();
+    int focus = 0;
+    const std::string refusal = m_model.Confirm(ReadForm(), focus);
+    if (refusal.empty())
+        return true;
+    ShowWarningBox(refusal);
+    if (wxWindow* control = FindWindow(focus); control && control->IsShownOnScreen() && control->IsEnabled())
+        control->SetFocus();
+    return false;
+}
+
+void CARNewDokumentDlg::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(new wxStaticText(this, wxID_ANY, Res(27234)), 0, wxALL, 8);
+    m_radios[0] = new wxRadioButton(this, kIdFromTemplate, Res(27231), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    top->Add(m_radios[0], 0, wxLEFT | wxBOTTOM, 16);
+    top->Add(new wxStaticText(this, wxID_ANY, Res(27235)), 0, wxALL, 8);
+    m_radios[1] = new wxRadioButton(this, kIdOwnNote, Res(27232));
+    top->Add(m_radios[1], 0, wxLEFT | wxBOTTOM, 16);
+    m_radios[2] = new wxRadioButton(this, kIdOwnDocument, Res(27233));
+    top->Add(m_radios[2], 0, wxLEFT | wxBOTTOM, 16);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, wxID_OK, "&OK"), 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, wxID_CANCEL, Wx(LoadResString(26053))));
+    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
+    SetSizer(top);
+    SetPageCaption(nullptr, false, LoadResString(27230));
+}
+
+int CARNewDokumentDlg::GetChoice() const
+{
+    for (wxRadioButton* radio : m_radios)
+    {
+        if (radio && radio->GetValue())
+            return radio->GetId();
+    }
+    return 0;
+}
+
+void CARNewDokumentDlg::SetChoice(int id)
+{
+    for (wxRadioButton* radio : m_radios)
+    {
+        if (radio && radio->GetId() == id)
+            radio->SetValue(true);
+    }
+}
+
+int RunNewDocumentDialog(wxWindow* parent)
+{
+    int choice = 0;
+    const int code = CBaseDialog::RunModal(parent, [&choice]() -> CBaseDialog* {
+        auto* dialog = new CARNewDokumentDlg();
+        dialog->Bind(wxEVT_BUTTON, [dialog, &choice](wxCommandEvent& event) {
+            if (event.GetId() == wxID_OK)
+                choice = dialog->GetChoice();
+            event.Skip();
+        });
+        return dialog;
+    });
+    return code == wxID_OK ? choice : 0;
+}
+
+bool RunModifyDocumentDialog(wxWindow* parent, CModifyDocModel& model, bool digitalFiling)
+{
+    return CBaseDialog::RunModal(parent, [&model, digitalFiling]() -> CBaseDialog* {
+               return new CModifyDocDlg(model, digitalFiling);
+           }) == wxID_OK;
+}

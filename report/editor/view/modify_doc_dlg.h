@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/frame/base_dialog.h"
+#include "report/editor/modify_doc_model.h"
+
+class wxCheckBox;
+class wxChoice;
+class wxGrid;
+class wxRadioButton;
+class wxSpinCtrl;
+class wxTextCtrl;
+
+// "Ändra dokument" ("Skapa dokument" when creating): a document's heading
+// text, its place in the tree, its print settings and its parts.
+class CModifyDocDlg : public CTamrellBaseDialog
+{
+public:
+    static constexpr int kTemplateId = 821;
+    static constexpr int kIdTextBefore = 1265;
+    static constexpr int kIdTable = 9600;
+    static constexpr int kIdTextAfter = 9603;
+    static constexpr int kIdColumnCount = 9601;
+    static constexpr int kIdPageHeader = 9715;
+    static constexpr int kIdPageNumber = 9717;
+    static constexpr int kIdNewNumbering = 9517;
+    static constexpr int kIdHeadingLine = 9605;
+
+    CModifyDocDlg(CModifyDocModel& model, bool digitalFiling);
+
+    CModifyDocForm ReadForm() const;
+    // OK: false (with the message shown and the control focused) while the
+    // form is refused.
+    bool Confirm();
+    // The column count as typed: kept within 1..10, the grid follows and a
+    // table is then wanted.
+    void SetColumnCount(int count);
+
+    wxTextCtrl* GetHeadingBox() const { return m_text; }
+    wxChoice* GetPlaceBox() const { return m_place; }
+    wxCheckBox* GetCheck(int id) const;
+    wxSpinCtrl* GetColumnCountBox() const { return m_count; }
+    wxGrid* GetColumnGrid() const { return m_grid; }
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
+
+private:
+    // The change permission; true when the change may stand.
+    bool MayChange(int ctrlId);
+    void OnCheck(wxCheckBox* box, int id);
+
+    CModifyDocModel& m_model;
+    bool m_digitalFiling;
+    int m_lastPlace = -1;
+    wxTextCtrl* m_text = nullptr;
+    wxChoice* m_place = nullptr;
+    std::vector<std::pair<int, wxCheckBox*>> m_checks;
+    wxSpinCtrl* m_count = nullptr;
+    wxGrid* m_grid = nullptr;
+};
+
+// "Skapa ny not/dokument": which kind of document to create.
+class CARNewDokumentDlg : public CBaseDialog2
+{
+public:
+    static constexpr int kTemplateId = 804;
+    static constexpr int kIdFromTemplate = 9518;
+    static constexpr int kIdOwnNote = 1007;
+    static constexpr int kIdOwnDocument = 9519;
+
+    CARNewDokumentDlg() : CBaseDialog2(kTemplateId) {}
+    int GetChoice() const;
+    void SetChoice(int id);
+
+protected:
+    void CreateControls() override;
+
+private:
+    wxRadioButton* m_radios[3] = {};
+};
+
+// The modal runs; 0 or false after Cancel.
+int RunNewDocumentDialog(wxWindow* parent);
+bool RunModifyDocumentDialog(wxWindow* parent, CModifyDocModel& model, bool digitalFiling);

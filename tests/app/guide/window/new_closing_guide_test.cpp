@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <map>
+
+#include "app/frame/work_registry.h"
+#include "app/guide/guide_work.h"
+#include "app/guide/new_closing_guide.h"
+#include "app/guide/start_guide_pages.h"
+#include "closing/bokf_data.h"
+#include "closing/company_file.h"
+#include "closing/settings/app_settings.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/temp_folder_fixture.h"
+#include "util/file/message_box.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CBoxes : public IMessagePresenter
+{
+public:
+    void Beep() override {}
+    int ShowMessageBox(CMessageBoxRequest& request) override
+    {
+        texts.push_back(request.text);
+        return answer;
+    }
+    int ShowTextDialog(const CTextDialogRequest&) override { return 1; }
+    std::vector<std::string> texts;
+    int answer = 1;
+};
+
+// A page's script: what the user does on it and how the page ends.
+using PageScript = std::function<int(CStartGuidePage& page)>;
+
+class NewClosingGuideTest : public CTempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CTempFolderTest::SetUp();
+        frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(900, 700));
+        frame->Show();
+        CAppSettings& settings = CAppSettings::Get();
+        oldDataFolder = settings.GetSettingString("DataFiler");
+        settings.SetStandAlone(true);
+        fs::create_directories(Path("data"));
+        ASSERT_TRUE(settings.SetDataFilesFolder(Path("data")));
+        SGuideFrameHooks hooks;
+        hooks.runCommand = [this](int command) { commands.push_back(command); };
+        SetGuideFrameHooks(hooks);
+        SetGuidePageRunner([this](wxWindow*, CStartGuidePage* page,
+                                  const std::function<void(CStartGuidePage&)>& read) {
+            shown.push_back(page->GetTemplateId());
+            EXPECT_TRUE(page->Create(frame));
+            auto* sizer = new wxBoxSizer(wxVERTICAL);
+            sizer->Add(page, 1, wxEXPAND);
+            frame->SetSizer(sizer);
+            frame->Layout();
+            windowtest::ProcessEvents();
+            const auto script = scripts.find(page->GetTemplateId());
+            const int result = script == scripts.end() ? wxID_CANCEL : script->second(*page);
+            read(*page);
+            frame->SetSizer(nullptr);
+            page->Destroy();
+            windowtest::ProcessEvents();
+            return result;
+        });
+    }
+    void TearDown() override
+    {
+        SetGuidePageRunner({});
+        SetGuideFrameHooks({});
+        closing.UnlockFolder();
+        CAppSettings::Get().SetDataFilesFolder(oldDataFolder);
+        frame->Destroy();
+        windowtest::ProcessEvents();
+        CTempFolderTest::TearDown();
+    }
+    static void Click(wxWindow& page, int id)
+    {
+        auto* button = dynamic_cast<wxButton*>(page.FindWindow(id));
+        ASSERT_NE(button, nullptr) << id;
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(button);
+        button->ProcessWindowEvent(event);
+    }
+    static void Radio(wxWindow& page, int id)
+    {
+        auto* radio = dynamic_cast<wxRadioButton*>(page.FindWindow(id));
+        ASSERT_NE(radio, nullptr) << id;
+        radio->SetValue(true);
+    }
+    // Next, and the page ended with OK when no message stopped it.
+    PageScript Next(std::function<void(CStartGuidePage&)> before = {})
+    {
+        return [this, before](CStartGuidePage& page) {
+            if (before)
+                before(page);
+            const size_t messages = boxes.texts.size();
+            Click(page, CStartGuidePage::kNext);
+            return boxes.texts.size() == messages ? wxID_OK : wxID_CANCEL;
+        };
+    }
+    void NewCompanyPage(const std::string& orgNo, const std::string& name, int form)
+    {
+        scripts[203] = Next([=](CStartGuidePage& page) {
+            static_cast<CStartGuideBolag&>(page).SetNewCompany(true);
+            static_cast<wxTextCtrl*>(page.FindWindow(1264))->ChangeValue(orgNo);
+            static_cast<wxTextCtrl*>(page.FindWindow(1697))->ChangeValue(wxString::FromUTF8(name));
+            static_cast<wxChoice*>(page.FindWindow(2502))->SetSelection(form);
+        });
+    }
+
+    wxFrame* frame = nullptr;
+    CBoxes boxes;
+    CScopedMessagePresenter presenter{&boxes};
+    std::string oldDataFolder;
+    std::map<int, PageScript> scripts;
+    std::vector<int> shown;
+    std::vector<int> commands;
+    CBokfData closing;
+};
+
+} // namespace
+
+// The main road: a new company, its first closing with a manual chart.
+TEST_F(NewClosingGuideTest, NewCompanyAndClosingWithManualChart)
+{
+    NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+    scripts[121] = Next([&](CStartGuidePage& page) {
+        auto& basic = static_cast<CStartGuide1&>(page);
+        static_cast<wxTextCtrl*>(page.FindWindow(1697))->ChangeValue("2024");
+        basic.SetStartText("2024-01-01");
+        EXPECT_TRUE(basic.ChooseButton(8191)); // on paper
+        EXPECT_FALSE(windowtest::SaveScreenshot(frame, "guide_new_closing_121").empty());
+    });
+    scripts[122] = Next([](CStartGuidePage& page) { Radio(page, 2611); });
+    scripts[123] = Next([](CStartGuidePage& page) { Radio(page, 2605); });
+    scripts[124] = Next([](CStartGuidePage& page) { Radio(page, 2053); });
+    scripts[127] = Next();
+
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+    // A company folder has no closings yet: no source page.
+    EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 123, 124, 127}));
+
+    const std::string company = Path("data/556677-8899/");
+    EXPECT_EQ(ReadCompanyName(company), "Testbolaget AB");
+    EXPECT_EQ(ReadCompanyType(company), "1");
+    EXPECT_TRUE(fs::exists(company + "2024/bin/BlkData.bin"));
+    EXPECT_FALSE(fs::exists(company + "~tmp #1"));
+    EXPECT_EQ(closing.Environment().closingFolder, company + "2024/");
+    EXPECT_EQ(static_cast<const std::string&>(closing.m_closingName), "2024");
+    EXPECT_EQ(closing.m_framework, 2);
+    EXPECT_FALSE(closing.m_kFrameworkReport);
+    EXPECT_EQ(closing.m_closingType, 1);
+    // The base chart chosen on page 124 (BAS 2025) replaces the one of 123.
+    EXPECT_EQ(closing.m_baseChartOfAccounts, 2);
+    std::string text;
+    EXPECT_EQ(closing.m_yearEnd[0].FormatText(text, 2, '-'), "2024-12-31");
+    EXPECT_EQ(closing.m_yearStart[1].FormatText(text, 2, '-'), "2023-01-01");
+    std::string lastCompany, lastClosing;
+    CAppSettings::Get().GetLastOpened(lastCompany, lastClosing);
+    EXPECT_EQ(lastCompany, "556677-8899");
+    EXPECT_EQ(lastClosing, "2024");
+    EXPECT_TRUE(commands.empty());
+}
+
+// Cancelling after a company was made removes it with the temporary
+// closing folder and leads to the open command.
+TEST_F(NewClosingGuideTest, CancelRemovesWhatTheGuideMade)
+{
+    NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+    scripts[121] = [](CStartGuidePage&) { return wxID_CANCEL; };
+    boxes.answer = 1; // "Vill du avbryta skapandet av Tamrellet?" Ja
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Cancelled);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_FALSE(fs::exists(Path("data/556677-8899")));
+    EXPECT_EQ(commands, (std::vector<int>{33061}));
+    EXPECT_FALSE(closing.IsLockHeld());
+}
+
+// An existing company without a form asks for it; a company that has a
+// closing offers the earlier closing; cancelling the company page runs the
+// open command instead.
+TEST_F(NewClosingGuideTest, ExistingCompanyPages)
+{
+    fs::create_directories(Path("data/556000-0001/2023/BIN"));
+    ASSERT_TRUE(WriteCompanyFile(Path("data/556000-0001/"), "Alfa AB", 0));
+    { std::ofstream(Path("data/556000-0001/2023/BIN/BLKDATA.BIN")) << "x"; }
+    scripts[203] = Next();
+    scripts[326] = Next([](CStartGuidePage& page) { Radio(page, 8115); });
+    scripts[120] = [](CStartGuidePage&) { return wxID_CANCEL; };
+    boxes.answer = 1;
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Cancelled);
+    EXPECT_EQ(shown, (std::vector<int>{203, 326, 120}));
+    // The form chosen in this run is taken back; the company and its closing stay.
+    EXPECT_EQ(ReadCompanyType(Path("data/556000-0001/")), "0");
+    EXPECT_TRUE(fs::exists(Path("data/556000-0001/2023/BIN/BLKDATA.BIN")));
+    EXPECT_FALSE(fs::exists(Path("data/556000-0001/~tmp #1")));
+
+    shown.clear();
+    commands.clear();
+    scripts[203] = [](CStartGuidePage&) { return wxID_CANCEL; };
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::NotStarted);
+    EXPECT_EQ(shown, (std::vector<int>{203}));
+    EXPECT_EQ(commands, (std::vector<int>{33061}));
+}
+
+// A second closing based on the first: the earlier closing is copied into
+// the temporary folder and opened, and the basic-data page starts from the
+// year after it.
+TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOne)
+{
+    NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+    scripts[121] = Next([&](CStartGuidePage& page) {
+        static_cast<wxTextCtrl*>(page.FindWindow(1697))->ChangeValue("2024");
+        static_cast<CStartGuide1&>(page).SetStartText("2024-01-01");
+        EXPECT_TRUE(static_cast<CStartGuide1&>(page).ChooseButton(8191));
+    });
+    scripts[122] = Next([](CStartGuidePage& page) { Radio(page, 2611); });
+    scripts[123] = Next();
+    scripts[124] = Next();
+    scripts[127] = Next();
+    ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    closing.UnlockFolder();
+    closing.Clear();
+
+    shown.clear();
+    scripts[203] = Next(); // the company is listed now
+    scripts[120] = Next([](CStartGuidePage& page) {
+        EXPECT_TRUE(static_cast<wxRadioButton*>(page.FindWindow(2711))->GetValue());
+        auto* list = static_cast<wxListBox*>(page.FindWindow(1965));
+        ASSERT_EQ(list->GetCount(), 1u);
+        list->SetSelection(0);
+    });
+    std::string proposedName, proposedStart;
+    scripts[121] = Next([&](CStartGuidePage& page) {
+        proposedName = static_cast<wxTextCtrl*>(page.FindWindow(1697))->GetValue().utf8_string();
+        proposedStart = static_cast<CStartGuide1&>(page).GetPeriodStartText();
+    });
+    ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+    EXPECT_EQ(shown, (std::vector<int>{203, 120, 121, 122, 123, 124, 127}));
+    EXPECT_EQ(proposedName, "2025-12-31");
+    EXPECT_EQ(proposedStart, "2025-01-01");
+    const std::string company = Path("data/556677-8899/");
+    EXPECT_TRUE(fs::exists(company + "2025-12-31/bin/BlkData.bin"));
+    EXPECT_TRUE(fs::exists(company + "2024/bin/BlkData.bin"));
+    std::string text;
+    EXPECT_EQ(closing.m_yearStart[1].FormatText(text, 2, '-'), "2024-01-01");
+}
+
+// The company page comes back when the company-form dialog is cancelled
+// and when a new company's number is taken already.
+TEST_F(NewClosingGuideTest, CompanyPageComesBack)
+{
+    fs::create_directories(Path("data/556000-0001"));
+    ASSERT_TRUE(WriteCompanyFile(Path("data/556000-0001/"), "Alfa AB", 0));
+    int companyPages = 0;
+    scripts[203] = [&](CStartGuidePage& page) {
+        return ++companyPages == 1 ? Next()(page) : wxID_CANCEL;
+    };
+    scripts[326] = [](CStartGuidePage&) { return wxID_CANCEL; };
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::NotStarted);
+    EXPECT_EQ(shown, (std::vector<int>{203, 326, 203}));
+    EXPECT_EQ(ReadCompanyType(Path("data/556000-0001/")), "0");
+    EXPECT_EQ(commands, (std::vector<int>{33061}));
+
+    shown.clear();
+    companyPages = 0;
+    NewCompanyPage("556000-0001", "Dubblett AB", 1);
+    const PageScript newCompany = scripts[203];
+    scripts[203] = [&](CStartGuidePage& page) { return ++companyPages == 1 ? newCompany(page) : wxID_CANCEL; };
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::NotStarted);
+    EXPECT_EQ(shown, (std::vector<int>{203, 203}));
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("556000-0001"), std::string::npos);
+    // The company that was there keeps its file.
+    EXPECT_EQ(ReadCompanyName(Path("data/556000-0001/")), "Alfa AB");
+}

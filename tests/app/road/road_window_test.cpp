@@ -1,0 +1,776 @@
+// One year-end closing through the program's own windows, for public SIE 4
+// files written by different accounting programs: the program starts on an
+// empty closing of the file's fiscal year; the file is imported through the
+// import command's dialogs; the chart of accounts, the mapping table, the
+// closing check and the statement pages are opened from the tree and menus;
+// the year's result is booked from the result window; the statements are
+// previewed and saved as PDF; the books are exported as SIE 4; the closing
+// is saved and opened again. Expected values come from the SIE file itself
+// (its #UB, #RES and #VER lines, read here with a parser of its own) and
+// from the PDF read back with pdftotext. The windows are worked with
+// synthesised events only; the closing is read only to compare results.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include "accounts/account_hooks.h"
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/view/koppling_dlg.h"
+#include "accounts/view/konto_menu.h"
+#include "accounts/view/resultat_dlg.h"
+#include "app/frame/base_dialog.h"
+#include "app/frame/frame_commands.h"
+#include "app/frame/navigate_bar.h"
+#include "app/frame/work_registry.h"
+#include "app/main_window.h"
+#include "app/mainframe/work_page_view.h"
+#include "app/sections/closing_sections.h"
+#include "app/startup_window.h"
+#include "app/work_areas.h"
+#include "blocks/view/appendix_dialog.h"
+#include "blocks/view/blocks_work.h"
+#include "check/view/check_dekl_dlg.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "print/print_handler.h"
+#include "print/view/preview_dialog.h"
+#include "report/templates/view/brrr_mall_dlg.h"
+#include "report/values/view/values_work.h"
+#include "sie/sie_import_run.h"
+#include "sie/view/sie_dialog_runner.h"
+#include "sie/view/sie_file_choice.h"
+#include "sie/view/sie_small_dlgs.h"
+#include "tests/support/window_test.h"
+#include "transactions/view/trans_booking_dlg.h"
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_hanterare.h"
+#include "transactions/vouchers/trans_section.h"
+#include "util/file/file_dialog.h"
+#include "util/file/message_box.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const std::string kData = TAMRELL_TEST_DATA_DIR "/sie/";
+constexpr int kBookingSaveId = 1618;        // "&Spara" of the booking dialog
+constexpr int kAppendixExpandAllId = 1946; // "Expandera alla" of the appendix page
+
+// ---- What the SIE file says, read without the program's reader ------------
+
+// An amount of the file ("-1234.5", "17") in öre.
+long long Ore(const std::string& text)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string digits = negative ? text.substr(1) : text;
+    const size_t point = digits.find('.');
+    long long kronor = std::stoll(point == std::string::npos ? digits : digits.substr(0, point));
+    std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+    fraction = (fraction + "00").substr(0, 2);
+    const long long ore = kronor * 100 + std::stoll(fraction);
+    return negative ? -ore : ore;
+}
+
+// Öre rounded to whole kronor (half away from zero), in öre.
+long long Kronor(long long ore)
+{
+    const long long whole = (ore >= 0 ? ore + 50 : ore - 50) / 100;
+    return whole * 100;
+}
+
+struct SSieFacts
+{
+    int year = 0;                        // of "#RAR 0"
+    std::map<int, long long> closing;    // "#UB 0": account -> öre
+    std::map<int, long long> result;     // "#RES 0"
+    int vouchers = 0;                    // "#VER" lines
+    long long ClassSum(int firstDigit) const
+    {
+        long long sum = 0;
+        for (const auto& [account, ore] : closing)
+            if (std::to_string(account)[0] == '0' + firstDigit)
+                sum += ore;
+        return sum;
+    }
+    long long ResultSum() const
+    {
+        long long sum = 0;
+        for (const auto& [account, ore] : result)
+            sum += ore;
+        return sum;
+    }
+};
+
+SSieFacts ReadFacts(const std::string& path)
+{
+    SSieFacts facts;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        std::istringstream fields(line);
+        std::string keyword;
+        fields >> keyword;
+        if (keyword == "#VER")
+            ++facts.vouchers;
+        std::string year, a, b;
+        if (keyword == "#RAR" && (fields >> year >> a) && year == "0")
+            facts.year = std::stoi(a.substr(0, 4));
+        if ((keyword == "#UB" || keyword == "#RES") && (fields >> year >> a >> b) && year == "0")
+            (keyword == "#UB" ? facts.closing : facts.result)[std::stoi(a)] = Ore(b);
+    }
+    return facts;
+}
+
+// ---- The stand-ins for what the desktop would show -------------------------
+
+// Answers every box with its first button, the chart question with the
+// current BAS chart, and records what was shown.
+class CRoadPresenter : public IMessagePresenter
+{
+public:
+    void Beep() override {}
+    int ShowMessageBox(CMessageBoxRequest& request) override
+    {
+        texts.push_back(request.text);
+        if (request.text.find("Vilken baskontoplan") != std::string::npos)
+            return 2;
+        return 1;
+    }
+    int ShowTextDialog(const CTextDialogRequest& request) override
+    {
+        texts.push_back(request.text);
+        return 1;
+    }
+    std::string All() const
+    {
+        std::string all;
+        for (const std::string& text : texts)
+            all += text + "\n---\n";
+        return all;
+    }
+    std::vector<std::string> texts;
+};
+
+// The file and folder choosers: answer the path the test has put in.
+class CRoadFileDialogs : public IFileDialogPresenter
+{
+public:
+    bool ChooseFile(CFileDialogRequest& request) override
+    {
+        request.path = answer;
+        return !answer.empty();
+    }
+    bool ChooseFolder(const std::string&, const std::string&, std::string& chosen) override
+    {
+        chosen = fs::path(answer).parent_path().string();
+        return !answer.empty();
+    }
+    std::string answer;
+};
+
+class CRoadPdfSave : public IPdfSaveUi
+{
+public:
+    bool ChooseSaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
+                        std::string& chosenPath) override
+    {
+        chosenPath = answer;
+        return !answer.empty();
+    }
+    int SendMailWithAttachment(const std::string&, bool&) override { return 2; }
+    std::string answer;
+};
+
+// A voucher's date, text and rows (account and signed amount), in account order.
+std::string VoucherContent(const CTrans& voucher)
+{
+    std::vector<std::string> rows;
+    for (const auto& row : voucher.Rows())
+        if (!row->IsRemoved())
+        {
+            CNum2 amount;
+            amount = CNum(0);
+            if (row->debit.IsValue())
+                amount += row->debit;
+            if (row->credit.IsValue())
+                amount -= row->credit;
+            rows.push_back(std::to_string(row->account) + " " + amount.FormatText(2, U'.', kNumSepNone));
+        }
+    std::sort(rows.begin(), rows.end());
+    std::string text = voucher.date.ToText() + " " + voucher.text;
+    for (const std::string& row : rows)
+        text += "; " + row;
+    return text;
+}
+
+// ---- Synthesised input --------------------------------------------------------
+
+void Click(wxWindow* top, int id)
+{
+    wxWindow* button = top ? top->FindWindow(id) : nullptr;
+    ASSERT_NE(button, nullptr) << "no control " << id;
+    ASSERT_TRUE(button->IsEnabled()) << "control " << id << " is disabled";
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+}
+
+void Menu(wxWindow* frame, int command)
+{
+    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+    windowtest::ProcessEvents();
+}
+
+// Every SIE dialog is shown rather than run modally, and worked by the test.
+class CScopedSieDialogs
+{
+public:
+    explicit CScopedSieDialogs(std::function<void(wxDialog&)> work)
+    {
+        SetSieDialogRunner([work = std::move(work)](wxDialog& dialog) {
+            dialog.SetReturnCode(wxID_CANCEL);
+            dialog.Show();
+            windowtest::ProcessEvents();
+            work(dialog);
+            return dialog.GetReturnCode();
+        });
+    }
+    ~CScopedSieDialogs() { SetSieDialogRunner({}); }
+};
+
+// Works the next modal dialog of type T once it is up (inside its own
+// event loop).
+template <class T>
+void WhenShown(std::function<void(T&)> work, int triesLeft = 200)
+{
+    wxTheApp->CallAfter([work = std::move(work), triesLeft] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+            {
+                windowtest::ProcessEvents();
+                work(*dialog);
+                return;
+            }
+        if (triesLeft > 0)
+            WhenShown<T>(work, triesLeft - 1);
+    });
+}
+
+std::string PdfText(const std::string& path)
+{
+    std::string out;
+    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r"))
+    {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+// The amounts of the first line that starts with `label` ("1 234 567,89",
+// "-12,00"), in öre; empty when no such line.
+std::vector<long long> AmountsOnLine(const std::string& text, const std::string& label)
+{
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        const size_t at = line.find(label);
+        if (at == std::string::npos || line.find_first_not_of(' ') != at)
+            continue;
+        std::vector<long long> amounts;
+        std::string rest = line.substr(at + label.size());
+        // Columns are two or more spaces apart; a thousands gap is one.
+        std::string cell;
+        auto flush = [&] {
+            std::string digits;
+            for (char c : cell)
+                if (c != ' ')
+                    digits += c == ',' ? '.' : c;
+            if (!digits.empty() && (std::isdigit(static_cast<unsigned char>(digits.back()))))
+                amounts.push_back(Ore(digits));
+            cell.clear();
+        };
+        for (size_t i = 0; i < rest.size(); ++i)
+        {
+            if (rest[i] == ' ' && i + 1 < rest.size() && rest[i + 1] == ' ')
+            {
+                flush();
+                continue;
+            }
+            cell += rest[i];
+        }
+        flush();
+        return amounts;
+    }
+    return {};
+}
+
+// ---- The road ------------------------------------------------------------------
+
+struct SRoadFile
+{
+    const char* file;
+    const char* tag; // names the screenshots
+};
+void PrintTo(const SRoadFile& file, std::ostream* out)
+{
+    *out << file.file;
+}
+
+class CRoadFixture
+{
+protected:
+    void StartRoad(const SRoadFile& road)
+    {
+        m_road = road;
+        m_savedFolder = fs::current_path();
+        m_root = fs::temp_directory_path() / ("tamrell-road-" + std::to_string(::getpid()) + "-" + m_road.tag);
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "data");
+        fs::create_directories(m_root / "work");
+        m_sie = (m_root / "work" / m_road.file).string();
+        fs::copy_file(kData + m_road.file, m_sie);
+        m_facts = ReadFacts(m_sie);
+        ASSERT_GT(m_facts.year, 2000);
+        // Step 1: the company and an empty closing of the file's year, made by
+        // the program's own tool (the new-closing guide does not write a
+        // closing yet).
+        const std::string command = std::string("\"") + TAMRELL_MAKE_TEST_COMPANY + "\" \"" + DataFolder() +
+                                    "\" --no-books --year " + std::to_string(m_facts.year) + " >/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        CAppFolderRoots roots;
+        roots.commonData = (m_root / "common").string() + "/";
+        roots.userSettings = (m_root / "config").string() + "/";
+        roots.documents = (m_root / "dok").string() + "/";
+        m_settings = std::make_unique<CAppSettings>(roots, (m_root / "s.ini").string(), "TRVX Tamrell");
+        // What the program's start installs beside the frame (the work areas
+        // once the closing's sections are in place, see Start).
+        CWorkRegistry::Get().Clear();
+        CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
+        StartMappingService(TAMRELL_MAPPING_DATA_DIR, (m_root / "mapping").string() + "/");
+        SetFileDialogPresenter(&m_files);
+        CPrintHandler::SetPdfSaveUi(&m_pdf);
+    }
+    void EndRoad()
+    {
+        CPrintHandler::SetPdfSaveUi(nullptr);
+        SetFileDialogPresenter(nullptr);
+        CWorkRegistry::Get().Clear();
+        CProgramStartup::CloseOpenClosing();
+        fs::current_path(m_savedFolder);
+        std::error_code ignored;
+        fs::remove_all(m_root, ignored);
+    }
+
+    std::string DataFolder() const { return (m_root / "data").string(); }
+    std::string ClosingFolder() const
+    {
+        return DataFolder() + "/556677-8899/Bokslut " + std::to_string(m_facts.year);
+    }
+    std::string Shot(const std::string& step) const { return std::string("road_") + m_road.tag + "_" + step; }
+
+    CMainFrame* Start(CProgramStartup& startup)
+    {
+        startup.SetBeforeWindow([] {
+            CWorkRegistry::Get().Clear();
+            RegisterWorkAreas();
+        });
+        return startup.Run({"-sim", DataFolder(), ClosingFolder(), "-k"}, *m_settings);
+    }
+
+    // A click on the page's node in the navigation tree.
+    static bool ChooseInTree(CMainFrame& frame, int pageId)
+    {
+        wxTreeCtrl* tree = frame.GetNavigateBar()->GetTree();
+        const SNavigationNode* node = navigation::FindNode(frame.GetNavigationNodes(), pageId);
+        if (!node)
+            return false;
+        // A group and its page may share a text: the parent tells them apart.
+        const SNavigationNode* parent =
+            node->parentId != 0 ? navigation::FindNode(frame.GetNavigationNodes(), node->parentId) : nullptr;
+        auto IsUnder = [&](const wxTreeItemId& item) {
+            const wxTreeItemId above = tree->GetItemParent(item);
+            if (!parent)
+                return above == tree->GetRootItem() || !above.IsOk();
+            return above.IsOk() && above != tree->GetRootItem() &&
+                   tree->GetItemText(above).utf8_string() == parent->text;
+        };
+        std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
+                 child = tree->GetNextChild(from, cookie))
+            {
+                if (tree->GetItemText(child).utf8_string() == node->text && IsUnder(child))
+                    return child;
+                if (wxTreeItemId found = find(child); found.IsOk())
+                    return found;
+            }
+            return {};
+        };
+        const wxTreeItemId item = find(tree->GetRootItem());
+        if (!item.IsOk())
+            return false;
+        tree->SelectItem(item);
+        windowtest::ProcessEvents();
+        auto* view = dynamic_cast<CWorkPageView*>(frame.GetActiveView());
+        return view && view->GetShownPageId() == pageId;
+    }
+    static CBaseDialog2* PageDialog(CMainFrame& frame)
+    {
+        auto* view = dynamic_cast<CWorkPageView*>(frame.GetActiveView());
+        return view ? view->GetDialog() : nullptr;
+    }
+
+    // Opens the closing check's page from the tree; answers its list, one
+    // finding a line.
+    std::string CheckListText(CMainFrame& frame, const std::string& shot)
+    {
+        EXPECT_TRUE(ChooseInTree(frame, CCheckDeklDlg::kPageId));
+        auto* page = dynamic_cast<CCheckDeklDlg*>(PageDialog(frame));
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return {};
+        EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot(shot)).empty());
+        std::string text;
+        wxListCtrl* list = page->GetListCtrl();
+        for (long row = 0; row < list->GetItemCount(); ++row)
+        {
+            for (int column = 0; column < list->GetColumnCount(); ++column)
+                text += list->GetItemText(row, column).utf8_string() + "\t";
+            text += "\n";
+        }
+        return text;
+    }
+
+    // Runs the import command on `path` through the file list and the
+    // result window; answers the result window's text (empty: none shown).
+    std::string ImportThroughTheWindows(wxWindow* frame, const std::string& path, const std::string& shots)
+    {
+        std::string resultText;
+        CScopedSieDialogs dialogs([&](wxDialog& dialog) {
+            if (auto* list = dynamic_cast<CSieImportFileListDlg2*>(&dialog))
+            {
+                m_files.answer = path;
+                Click(list, CSieImportFileListDlg2::kIdBrowse);
+                windowtest::ProcessEvents();
+                EXPECT_FALSE(windowtest::SaveScreenshot(list, Shot(shots + "_choose_file")).empty());
+                Click(list, CSieImportFileListDlg2::kIdOk);
+            }
+            else if (auto* result = dynamic_cast<CSieImportResultDlg*>(&dialog))
+            {
+                resultText = result->GetText()->GetValue().utf8_string();
+                EXPECT_FALSE(windowtest::SaveScreenshot(result, Shot(shots + "_import_result")).empty());
+                Click(result, wxID_OK);
+            }
+        });
+        Menu(frame, 33040);
+        return resultText;
+    }
+
+    // Opens a statement page, previews it and saves the preview as PDF;
+    // answers the PDF's text.
+    std::string StatementPdf(CMainFrame& frame, int pageId, const std::string& step)
+    {
+        EXPECT_TRUE(ChooseInTree(frame, pageId)) << pageId;
+        CBaseDialog2* page = PageDialog(frame);
+        EXPECT_NE(dynamic_cast<CBrRrMallDlg*>(page), nullptr) << pageId;
+        if (!page)
+            return {};
+        EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot(step + "_page")).empty());
+        const std::string pdf = (m_root / "work" / (step + ".pdf")).string();
+        m_pdf.answer = pdf;
+        bool worked = false;
+        WhenShown<CPreviewDlg>([&](CPreviewDlg& preview) {
+            EXPECT_FALSE(windowtest::SaveScreenshot(&preview, Shot(step + "_preview")).empty());
+            Click(&preview, CPreviewDlgBase::kPdfId);
+            windowtest::ProcessEvents();
+            if (preview.IsShown())
+                Click(&preview, CPreviewDlgBase::kCloseId);
+            worked = true;
+        });
+        Click(page, CBrRrMallDlg::kPreviewId);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(worked) << "no preview of page " << pageId;
+        EXPECT_TRUE(fs::exists(pdf)) << m_presenter.All();
+        return PdfText(pdf);
+    }
+
+    SRoadFile m_road{};
+    fs::path m_root;
+    fs::path m_savedFolder;
+    std::string m_sie;
+    SSieFacts m_facts;
+    std::unique_ptr<CAppSettings> m_settings;
+    CRoadPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    CRoadFileDialogs m_files;
+    CRoadPdfSave m_pdf;
+};
+
+class RoadWindowTest : public ::testing::TestWithParam<SRoadFile>, protected CRoadFixture
+{
+protected:
+    void SetUp() override { StartRoad(GetParam()); }
+    void TearDown() override { EndRoad(); }
+};
+
+TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(startup.GetOpenResult(), 0) << m_presenter.All();
+    ASSERT_TRUE(GetClosing().IsOpen());
+    CClosingSections* sections = GetProgramClosingSections();
+    ASSERT_NE(sections, nullptr);
+    CKontoHanterare& accounts = sections->Accounts();
+    EXPECT_TRUE(accounts.GetKonton().empty()) << "the closing starts without books";
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("1_closing")).empty());
+
+    // Step 2: the import through the menu, the file list and the result window.
+    const std::string resultText = ImportThroughTheWindows(frame, m_sie, "2");
+    EXPECT_NE(resultText.find(m_road.file), std::string::npos) << resultText;
+    EXPECT_NE(resultText.find("Verifikationer: " + std::to_string(m_facts.vouchers)), std::string::npos)
+        << resultText;
+    ASSERT_FALSE(accounts.GetKonton().empty()) << resultText << m_presenter.All();
+    for (const auto& [number, ore] : m_facts.closing)
+    {
+        const CKonto* konto = accounts.FindKonto(number);
+        ASSERT_NE(konto, nullptr) << number;
+        EXPECT_EQ(Ore(konto->m_bokfSaldo.FormatText(2, U'.', kNumSepNone)), ore) << number;
+    }
+    CTransactionsSection& transactions = sections->Transactions();
+    EXPECT_EQ(transactions.ImportedVouchers().GetCount(), m_facts.vouchers);
+
+    // Step 3: the chart of accounts; the mapping table proposes a base
+    // account for every account, and is saved.
+    ASSERT_TRUE(ChooseInTree(*frame, 11004));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("4_chart_of_accounts")).empty());
+    bool mapped = false;
+    WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+        windowtest::ProcessEvents();
+        EXPECT_FALSE(windowtest::SaveScreenshot(&mapping, Shot("4_mapping")).empty());
+        Click(&mapping, CKopplingDlg::kIdSave);
+        mapped = true;
+    });
+    Menu(frame, kCmdKopplingstabell);
+    EXPECT_TRUE(mapped);
+    for (const auto& [number, ore] : m_facts.closing)
+        EXPECT_GT(accounts.FindKonto(number)->m_baskonto, 0) << number << " has no base account";
+
+    // Step 4: the appendix page lists the appendices of the mapped rows.
+    ASSERT_TRUE(ChooseInTree(*frame, kAppendixPageId));
+    auto* appendices = dynamic_cast<CTamrellBilDlg*>(PageDialog(*frame));
+    ASSERT_NE(appendices, nullptr);
+    Click(appendices, kAppendixExpandAllId);
+    windowtest::ProcessEvents();
+    EXPECT_GT(appendices->GetListBox()->GetItemCount(), 2u);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("4_appendices")).empty());
+
+    // Step 6 before step 5: the closing check lists its findings by section
+    // and finds the balance sheet out of balance while the year's result is
+    // not booked.
+    const std::string findings = CheckListText(*frame, "5_check_unbooked");
+    EXPECT_NE(findings.find("Balans- och resultaträkningen"), std::string::npos) << findings;
+    EXPECT_NE(findings.find("Balansräkningens tillgångs- och skuldsida balanserar inte. Boka upp resultatet."),
+              std::string::npos)
+        << findings;
+
+    // Step 5: the year's result booked as a closing transaction from the
+    // result window.
+    Menu(frame, kCmdVisaResultat);
+    CKontostellningDlg* resultWindow = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<CKontostellningDlg*>(window))
+            resultWindow = found;
+    ASSERT_NE(resultWindow, nullptr);
+    EXPECT_FALSE(windowtest::SaveScreenshot(resultWindow, Shot("5_result_window")).empty());
+    bool booked = false;
+    WhenShown<CTransBookingDlg>([&](CTransBookingDlg& booking) {
+        EXPECT_FALSE(windowtest::SaveScreenshot(&booking, Shot("5_book_result")).empty());
+        Click(&booking, kBookingSaveId);
+        booked = true;
+    });
+    Click(resultWindow, CKontostellningDlg::kIdBoka);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(booked);
+    EXPECT_EQ(transactions.ClosingTransactions().GetCount(), 1) << m_presenter.All();
+    resultWindow->Close();
+    windowtest::ProcessEvents();
+
+    // The statements, previewed and saved as PDF from their pages.
+    const std::string balance = StatementPdf(*frame, 11005, "6_balance_sheet");
+    const std::vector<long long> assets = AmountsOnLine(balance, "SUMMA TILLGÅNGAR");
+    const std::vector<long long> equity = AmountsOnLine(balance, "SUMMA EGET KAPITAL OCH SKULDER");
+    ASSERT_FALSE(assets.empty()) << balance;
+    ASSERT_FALSE(equity.empty()) << balance;
+    // Whole kronor, as the report shows them.
+    EXPECT_EQ(assets[0], Kronor(m_facts.ClassSum(1))) << balance;
+    EXPECT_EQ(assets[0], equity[0]) << "the balance sheet balances\n" << balance;
+    EXPECT_EQ(equity[0], Kronor(-m_facts.ClassSum(2) - m_facts.ResultSum())) << balance;
+
+    const std::string income = StatementPdf(*frame, 11006, "7_income_statement");
+    const std::vector<long long> result = AmountsOnLine(income, "Årets resultat");
+    ASSERT_FALSE(result.empty()) << income;
+    EXPECT_EQ(result[0], Kronor(-m_facts.ResultSum())) << income;
+
+    // Step 9: the books exported as SIE 4 import again to the same accounts,
+    // balances and vouchers.
+    const std::string exported = (m_root / "work" / "export.se").string();
+    m_files.answer = exported;
+    Menu(frame, 32888);
+    ASSERT_TRUE(fs::exists(exported)) << m_presenter.All();
+    {
+        CBokfData again;
+        again.m_closingType = GetClosing().m_closingType;
+        for (int i = 0; i < 2; ++i)
+        {
+            again.m_yearStart[i] = GetClosing().m_yearStart[i];
+            again.m_yearEnd[i] = GetClosing().m_yearEnd[i];
+            again.m_periodEnd[i] = GetClosing().m_periodEnd[i];
+        }
+        CKontoHanterare reread;
+        CTransHanterare vouchers(true);
+        CTransHanterare closingTransactions(true);
+        CSieImportResult rereadResult;
+        ASSERT_TRUE(ImportSieFiles(CSieImportTarget{&again, &reread, &vouchers, &closingTransactions}, exported,
+                                   exported, CSieImportUi{}, rereadResult))
+            << rereadResult.error;
+        ASSERT_EQ(reread.GetKonton().size(), accounts.GetKonton().size());
+        for (const auto& konto : accounts.GetKonton())
+        {
+            const CKonto* other = reread.FindKonto(konto->m_nummer);
+            ASSERT_NE(other, nullptr) << konto->m_nummer;
+            EXPECT_EQ(other->m_namn, konto->m_namn) << konto->m_nummer;
+            // The exported closing balance holds the closing transactions.
+            EXPECT_TRUE(other->m_bokfSaldo == accounts.GetSaldo(konto->m_nummer, false)) << konto->m_nummer;
+            EXPECT_TRUE(other->m_fgSaldo == konto->m_fgSaldo) << konto->m_nummer;
+        }
+        // Every voucher of the file and the booked closing transaction.
+        const CTransHanterare& imported = transactions.ImportedVouchers();
+        const CTransHanterare& booked = transactions.ClosingTransactions();
+        ASSERT_EQ(vouchers.GetCount(), imported.GetCount() + booked.GetCount());
+        for (const auto& voucher : imported.Vouchers())
+        {
+            bool found = false;
+            for (const auto& other : vouchers.Vouchers())
+                found = found || other->IsEqual(*voucher);
+            EXPECT_TRUE(found) << voucher->FormatVerNr() << " " << voucher->text;
+        }
+        // The closing transaction comes back as a voucher of the file: its
+        // date, text and rows.
+        for (const auto& voucher : booked.Vouchers())
+        {
+            bool found = false;
+            for (const auto& other : vouchers.Vouchers())
+                found = found || VoucherContent(*other) == VoucherContent(*voucher);
+            EXPECT_TRUE(found) << VoucherContent(*voucher);
+        }
+    }
+    // The closing is saved as the frame closes and opens again with the
+    // same statements.
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    CProgramStartup::CloseOpenClosing();
+    {
+        CProgramStartup again(false);
+        CMainFrame* reopened = Start(again);
+        ASSERT_NE(reopened, nullptr);
+        windowtest::ProcessEvents();
+        ASSERT_EQ(again.GetOpenResult(), 0) << m_presenter.All();
+        EXPECT_EQ(StatementPdf(*reopened, 11005, "9_reopened_balance_sheet"), balance);
+        EXPECT_EQ(StatementPdf(*reopened, 11006, "9_reopened_income_statement"), income);
+        EXPECT_TRUE(reopened->Close());
+        windowtest::ProcessEvents();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadWindowTest,
+                         ::testing::Values(SRoadFile{"magenta_bokföring_SIE4E.se", "magenta"}, SRoadFile{"CC2-foretaget.SE", "cc2"}),
+                         [](const ::testing::TestParamInfo<SRoadFile>& info) { return std::string(info.param.tag); });
+} // namespace
+
+namespace
+{
+class RoadBadInputTest : public ::testing::Test, protected CRoadFixture
+{
+protected:
+    void SetUp() override { StartRoad(SRoadFile{"magenta_bokföring_SIE4E.se", "refused"}); }
+    void TearDown() override { EndRoad(); }
+};
+
+// The closing's books as text: every account's balances, then the vouchers.
+std::string BooksText(CKontoHanterare& accounts, CTransactionsSection& transactions)
+{
+    std::string text;
+    for (const auto& konto : accounts.GetKonton())
+        text += std::to_string(konto->m_nummer) + " " + konto->m_bokfSaldo.FormatText(2, U'.', kNumSepNone) + " " +
+                konto->m_fgSaldo.FormatText(2, U'.', kNumSepNone) + "\n";
+    for (const auto& voucher : transactions.ImportedVouchers().Vouchers())
+        text += VoucherContent(*voucher) + "\n";
+    return text;
+}
+} // namespace
+
+// A file that the import refuses (binary data in a voucher line): the result
+// window names the file, the line and the reason, and the closing keeps the
+// books it had.
+TEST_F(RoadBadInputTest, ARefusedFileIsNamedWithItsLineAndTheClosingKeepsItsBooks)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(startup.GetOpenResult(), 0) << m_presenter.All();
+    CClosingSections* sections = GetProgramClosingSections();
+    ASSERT_NE(sections, nullptr);
+    ImportThroughTheWindows(frame, m_sie, "1");
+    ASSERT_EQ(sections->Transactions().ImportedVouchers().GetCount(), m_facts.vouchers);
+    const std::string before = BooksText(sections->Accounts(), sections->Transactions());
+    const std::string readBefore = GetClosing().m_sieFileRead;
+
+    // The same books as another program might write them, with a NUL byte in
+    // the first voucher row.
+    std::ifstream in(m_sie, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t row = bytes.find("#TRANS");
+    ASSERT_NE(row, std::string::npos);
+    const long line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<long>(row), '\n');
+    bytes.insert(row + 7, 1, '\0');
+    const std::string damaged = (m_root / "work" / "annat_program.se").string();
+    std::ofstream(damaged, std::ios::binary) << bytes;
+
+    m_presenter.texts.clear();
+    const std::string text = ImportThroughTheWindows(frame, damaged, "8_refused");
+    EXPECT_NE(text.find("annat_program.se"), std::string::npos) << text;
+    EXPECT_NE(text.find("rad " + std::to_string(line) + " "), std::string::npos) << text;
+    EXPECT_NE(text.find("binära data"), std::string::npos) << text;
+    EXPECT_EQ(BooksText(sections->Accounts(), sections->Transactions()), before);
+    EXPECT_EQ(GetClosing().m_sieFileRead, readBefore);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}

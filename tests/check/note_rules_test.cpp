@@ -1,0 +1,241 @@
+// Notes against the rows of the balance sheet and income statement: the
+// marked amounts of a note's tables against its linked rows, and notes
+// linked to no row of the statements in use.
+
+#include "check/note_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "check/check.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
+
+namespace
+{
+CNum2 Amount(const char* text)
+{
+    CNum2 n;
+    n.Parse(text, '.', kNumSepNone);
+    return n;
+}
+
+// Balance-sheet rows 12 (1 200 / 900) and 15 (300 / 250), income-statement
+// row 40 (5 000 / 4 000).
+class CFacts : public INoteCheckFacts
+{
+public:
+    bool GetRowAmount(const std::string& reference, bool currentYear, CNum& amount) const override
+    {
+        const auto it = rows.find(reference);
+        if (it == rows.end())
+            return false;
+        amount = currentYear ? it->second.first : it->second.second;
+        return true;
+    }
+    bool IsBalanceSheetRow(int id) const override { return balanceSheet.count(id) != 0; }
+    bool IsIncomeStatementRow(int id) const override { return incomeStatement.count(id) != 0; }
+    void CalculateTable(CRepTabell&) override { ++tablesCalculated; }
+    std::string GetUnitText() const override { return "kr"; }
+
+    std::map<std::string, std::pair<CNum2, CNum2>> rows{{"12", {Amount("1200"), Amount("900")}},
+                                                        {"15", {Amount("300"), Amount("250")}},
+                                                        {"40", {Amount("5000"), Amount("4000")}}};
+    std::set<int> balanceSheet{12, 15};
+    std::set<int> incomeStatement{40};
+    int tablesCalculated = 0;
+};
+
+std::unique_ptr<CReportRub> Document(const char* name)
+{
+    auto heading = std::make_unique<CReportRub>(name);
+    heading->SetSwedishText(name);
+    heading->m_level = 1;
+    return heading;
+}
+
+// A table of one row per amount: the amount reconciled with the current
+// year (column 1) or the previous year (column 2).
+std::unique_ptr<CRepTabell> Table(const std::vector<std::pair<std::string, std::string>>& amounts)
+{
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Post", RepType::kText, 0, "");
+    table->AddColumn("Belopp", RepType::kAmount, 0, "");
+    table->AddColumn("Fg år", RepType::kAmount, 0, "");
+    for (size_t j = 0; j < amounts.size(); ++j)
+    {
+        table->AddRow();
+        CRepTabellCell* current = table->GetCell(1, static_cast<int>(j));
+        CRepTabellCell* previous = table->GetCell(2, static_cast<int>(j));
+        current->value = amounts[j].first;
+        previous->value = amounts[j].second;
+        current->noteReconcile = amounts[j].first.empty() ? -1 : 1;
+        previous->previousNoteReconcile = amounts[j].second.empty() ? -1 : 1;
+    }
+    return table;
+}
+
+CReportRub& AddNote(CReportDoc& doc, const char* name, const char* docId, const char* rows,
+                    std::unique_ptr<CRepTabell> table = nullptr)
+{
+    auto note = std::make_unique<CReportRub>(name);
+    note->SetSwedishText(name);
+    note->m_level = 1;
+    note->m_noteFlag = 1;
+    note->m_docId = docId;
+    note->m_noteNumber = doc.GetHeadingCount(); // "Noter" comes first: notes number from 1
+    note->SetNoteIds(rows);
+    if (table)
+    {
+        auto alt = std::make_unique<CReportAlt>("Alt");
+        alt->AddTable(std::move(table));
+        note->SetActiveAlt(std::move(alt));
+    }
+    CReportRub& added = *note;
+    doc.AppendHeading(std::move(note));
+    return added;
+}
+
+struct SFinding
+{
+    int code;
+    std::string text;
+    bool operator==(const SFinding&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SFinding& f)
+{
+    return out << f.code << " " << f.text;
+}
+
+std::vector<SFinding> RunRule(CReportDoc& doc, CFacts& facts, SNoteCheckSettings settings = {})
+{
+    CCheckList list;
+    CheckNotesAgainstBrRr(list, doc, settings, facts);
+    std::vector<SFinding> out;
+    for (int i = 0; i < list.GetSize(); ++i)
+        for (const CCheck* f = list.GetAt(i); f; f = f->GetNext())
+            out.push_back({f->GetCheckCode(), f->GetText()});
+    return out;
+}
+} // namespace
+
+TEST(NoteRules, MarkedAmountsAgainstTheLinkedRows)
+{
+    CFacts facts;
+    CReportDoc doc("Årsredovisning");
+    doc.AppendHeading(Document("Balansräkning"));
+    // Signs do not matter: -1 200 agrees with the row's 1 200.
+    AddNote(doc, "Varulager", "", "12", Table({{"-1 000", "600"}, {"-200", "300"}}));
+    // Both years differ: 1 500 against 1 200 + 300 = 1 500 agrees, 0 against 550.
+    AddNote(doc, "Fordringar", "", "12, 15", Table({{"1 500", ""}, {"", "0"}}));
+    // 4 000 against 5 000, and 4 100 against 4 000 for the previous year.
+    AddNote(doc, "Intäkter", "", "40", Table({{"4 000", "4 100"}}));
+
+    EXPECT_EQ(RunRule(doc, facts),
+              (std::vector<SFinding>{{4, "'Not 2  Fordringar' fg års differens : 1\u00a0150 kr."},
+                                     {4, "'Not 3  Intäkter' differens : 1\u00a0000 kr.  Fg års differens : 100 kr."}}))
+        << "differences are grouped with the locale's separator";
+    EXPECT_EQ(facts.tablesCalculated, 3);
+
+    // With digital filing nothing is compared.
+    EXPECT_TRUE(RunRule(doc, facts, SNoteCheckSettings{true}).empty());
+}
+
+TEST(NoteRules, NotesLinkedToNoRowOfTheStatementsInUse)
+{
+    struct Case
+    {
+        const char* name;
+        const char* rows;
+        bool withBalanceSheet;
+        int layout;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"balance-sheet row with the document", "12,15", true, 0, false},
+        {"balance-sheet row without the document", "12,15", false, 0, true},
+        {"income-statement row, by nature", "99,40", false, 0, false},
+        {"income-statement row, abbreviated", "40", false, 2, false},
+        {"income-statement row, by function", "40", false, 1, true},
+        {"statement by function, first row", "2000000001", false, 1, false},
+        {"statement by function, last row", "2000000100", false, 1, false},
+        {"just above the statement by function", "2000000101", false, 1, true},
+        {"no rows", "", true, 0, true},
+        // Every field is read: an empty field does not hide the rows after it.
+        {"an empty field before a row", "99,,12", true, 0, false},
+        {"unknown rows only", "99, 98", true, 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        CFacts facts;
+        CReportDoc doc("Årsredovisning");
+        if (c.withBalanceSheet)
+            doc.AppendHeading(Document("Balansräkning"));
+        AddNote(doc, "Lager", "", c.rows);
+        SNoteCheckSettings settings;
+        settings.incomeStatementLayout = c.layout;
+        const std::vector<SFinding> found = RunRule(doc, facts, settings);
+        if (c.reported)
+            EXPECT_EQ(found, (std::vector<SFinding>{{5, "Not 1  Lager"}}))
+                << c.name;
+        else
+            EXPECT_TRUE(found.empty()) << c.name;
+    }
+}
+
+TEST(NoteRules, AnEmptyFieldInTheRowListDoesNotEndTheSum)
+{
+    CFacts facts;
+    CReportDoc doc("Årsredovisning");
+    doc.AppendHeading(Document("Balansräkning"));
+    AddNote(doc, "Fordringar", "", "12,,15", Table({{"1 500", ""}}));
+    EXPECT_TRUE(RunRule(doc, facts).empty()) << "1 200 + 300 agrees with the note's 1 500";
+}
+
+TEST(NoteRules, NoteKindsThatAreNeverReportedAreWholeDocumentIds)
+{
+    struct Case
+    {
+        const char* docId;
+        int regime;
+        bool digitalTemplate;
+        int version;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"S0208", 3, false, 0, false},
+        {"s0208", 2, false, 0, false},
+        {"S020", 2, false, 0, true}, // only a part of a listed id
+        {"S0161", 3, false, 0, false},
+        {"S0161", 2, false, 0, true},
+        {"S1091", 2, false, 0, false},
+        {"S1091", 0, false, 0, false},
+        {"S1091", 3, false, 0, true},
+        {"RedovisningsprinciperAbstract", 2, true, 21, false},
+        {"RedovisningsprinciperAbstract", 2, true, 20, true},
+        {"RedovisningsprinciperAbstract", 3, false, 0, true},
+        // Without a regime the digital-template mark reads as off.
+        {"RedovisningsprinciperAbstract", 0, true, 21, true},
+        {"_NotRapportOmArsredovisningen", 3, false, 0, false},
+        {"", 2, false, 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        CFacts facts;
+        CReportDoc doc("Årsredovisning");
+        AddNote(doc, "Not", c.docId, "");
+        SNoteCheckSettings settings;
+        settings.regime = c.regime;
+        settings.digitalTemplate = c.digitalTemplate;
+        settings.templateVersion = c.version;
+        EXPECT_EQ(RunRule(doc, facts, settings).size(), c.reported ? 1u : 0u)
+            << c.docId << " regime " << c.regime << " version " << c.version;
+    }
+}
