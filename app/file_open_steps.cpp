@@ -1,5 +1,7 @@
 #include "app/file_open_steps.h"
 
+#include "blocks/view/blocks_work.h"
+
 #include "app/lifecycle/closing_save.h"
 #include "app/main_window.h"
 #include "closing/bokf_data.h"
@@ -113,4 +115,10 @@ void CProgramFileOpenSteps::Warn(int textId, const std::string& argument)
     if (m_silent)
         return;
     PMessageBoxWarning(argument.empty() ? LoadResString(textId) : FormatResArgs(textId, argument), std::string("OK"));
+}
+
+void CProgramFileOpenSteps::ShowTemplateWarnings()
+{
+    if (GetClosing().IsOpen())
+        ShowAppendixLayoutNotices();
 }

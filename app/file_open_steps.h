@@ -45,7 +45,8 @@ public:
     void RefreshNavigation() override;
     bool OfferCrashCopy(const std::string& folder) override;
     bool FinishCrashCopy(const std::string& folder, bool succeeded) override;
-    void ShowTemplateWarnings() override {}
+    // After an older closing is read: the appendices whose layout changed.
+    void ShowTemplateWarnings() override;
     void Warn(int textId, const std::string& argument) override;
 
     // Whether an open is under way (the autosave waits meanwhile).

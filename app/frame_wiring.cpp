@@ -93,10 +93,14 @@ void InstallFrameWiring()
         };
         return lookup;
     };
-    // The copy of an annual report about to be deleted: the report's RTF
-    // export, its error given back rather than shown.
+    hooks.refreshNavigation = [] {
+        if (CMainFrame* frame = ProgramFrame())
+            frame->RefreshNavigation();
+    };
+    // A report that needs its RTF copy before it is deleted gets it from the
+    // frame's export of the open closing's report.
     hooks.writeReportRtf = [](const std::string& path, std::string& error) {
-        return ExportAnnualReportDocuments(path, error, false, true, true);
+        return ExportAnnualReportDocuments(path, error, false, true, false);
     };
     SetGuideFrameHooks(std::move(hooks));
 }

@@ -1,5 +1,7 @@
 #include "report/templates/page/brrr_tree_list_print.h"
 
+#include "report/templates/print/brrr_print.h"
+
 #include "report/templates/page/brrr_tree_list.h"
 #include "report/templates/row_text_format.h"
 #include "util/value/res_string.h"
@@ -23,9 +25,17 @@ std::string Blanks(std::string text)
 
 int CBrRrTreeListPrint::OnPageTop(int, int pageInGroup)
 {
+    const std::string title = LoadResString(m_tree.IsBalanceSheet() ? kBalanceTitleId : kIncomeTitleId);
+    if (const auto& header = BrRrPrintContext().pageHeader)
+    {
+        // The closing's own page header, when the program installed it.
+        header(*this, title);
+        NewLine(100);
+        return 1;
+    }
     const CReportFonts& fonts = ReportFonts();
     SetFont(fonts.tableFace.c_str(), 32, fonts.heading1Size, true);
-    PrintAt(0, LoadResString(m_tree.IsBalanceSheet() ? kBalanceTitleId : kIncomeTitleId), 0);
+    PrintAt(0, title, 0);
     PrintRight(100, "Sida " + std::to_string(pageInGroup + 1), 0);
     NewLine(100);
     NewLine(100);

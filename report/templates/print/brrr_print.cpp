@@ -799,27 +799,3 @@ void CBrRrPrint::PrintPageHeading(int flags, int)
     header(title);
     PrintColumnHeadings(flags, std::string(), true);
 }
-
-bool PrintTemplateStatement(CPrintDataRTF& out, int kind, int mode, const std::string& title, bool withTitle)
-{
-    CBrRrState& s = BrRr();
-    CBrRrTreeNodePtrList* list = nullptr;
-    switch (kind)
-    {
-    case 1:
-    case 7: list = &s.incomeStatement; break;
-    case 2:
-    case 12: list = &s.balanceSheet; break;
-    default: return false;
-    }
-    if (list->IsEmpty())
-        return false;
-    const std::string savedTitle = list->m_title;
-    list->m_title = withTitle ? title : std::string();
-    CBrRrPrint printer(*list, mode);
-    printer.ShareOutput(out, mode);
-    const bool printed = printer.PrintBody(mode);
-    printer.DetachOutput();
-    list->m_title = savedTitle;
-    return printed;
-}

@@ -104,12 +104,3 @@ private:
     CBrRrTreeNodePtrList& m_list;
     int m_flags;
 };
-
-// An embedded statement of the annual report printed into the report's own
-// output (its engine or RTF file): kind 1 the income statement, 7 the
-// abridged one, 2 the balance sheet, 12 the abridged one, with the report's
-// print flags (`mode`) and, when `withTitle`, the heading's title as the
-// statement's. False for any other kind and for an empty template: the
-// report then prints the title alone. For the report printer's
-// `printStatement` (report/print/visitor/report_print_settings.h).
-bool PrintTemplateStatement(CPrintDataRTF& out, int kind, int mode, const std::string& title, bool withTitle);

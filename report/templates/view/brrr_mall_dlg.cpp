@@ -24,6 +24,7 @@
 #include "report/templates/print/brrr_print.h"
 #include "util/file/message_box.h"
 #include "report/view/modal_preview_dlg.h"
+#include "util/value/format.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -425,7 +426,41 @@ CBrRrMallDlg::TemplateCheck& InstalledTemplateCheck()
     static CBrRrMallDlg::TemplateCheck check;
     return check;
 }
+
+CBrRrMallDlg::LeaveFindings& InstalledLeaveFindings()
+{
+    static CBrRrMallDlg::LeaveFindings findings;
+    return findings;
+}
+
+constexpr int kLeaveQuestionId = 27403;
 } // namespace
+
+void CBrRrMallDlg::SetLeaveFindings(LeaveFindings findings)
+{
+    InstalledLeaveFindings() = std::move(findings);
+}
+
+int CBrRrMallDlg::CheckPage()
+{
+    m_leaveFindings.clear();
+    const LeaveFindings& findings = InstalledLeaveFindings();
+    if (!findings || m_editor->viewState != 20)
+        return 0;
+    wxBusyCursor wait;
+    m_leaveFindings = findings(m_balanceSheet);
+    return m_leaveFindings.empty() ? 0 : 1;
+}
+
+bool CBrRrMallDlg::AskLeaveAnyway()
+{
+    if (m_leaveFindings.empty())
+        return true;
+    std::string text;
+    for (const std::string& finding : m_leaveFindings)
+        text += (text.empty() ? "" : "\r\n") + finding;
+    return AskWarningBox(FormatResArgs(kLeaveQuestionId, text), MB_YESNO) == IDYES;
+}
 
 void CBrRrMallDlg::SetTemplateCheck(TemplateCheck check)
 {

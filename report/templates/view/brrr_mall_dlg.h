@@ -4,6 +4,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/frame/base_dialog.h"
 #include "report/templates/page/brrr_mall_editor.h"
@@ -96,7 +98,15 @@ public:
     // OK only when the template check allows it; then the main appendix's
     // links follow the template.
     void OnOK() override;
-    int CheckPage() override { return 0; }
+    // Leaving a changed page runs the template check: its findings are
+    // listed and the user decides whether to leave anyway.
+    int CheckPage() override;
+    bool AskLeaveAnyway() override;
+
+    // The findings of the leave check for the page's list; none installed:
+    // the page is left without a check.
+    using LeaveFindings = std::function<std::vector<std::string>(bool balanceSheet)>;
+    static void SetLeaveFindings(LeaveFindings findings);
 
     // The check OK asks (the page's balance-sheet flag, the page); none
     // installed: OK is not checked.
@@ -121,4 +131,5 @@ private:
     wxRadioButton* m_all = nullptr;
     wxRadioButton* m_used = nullptr;
     std::map<int, wxButton*> m_buttons;
+    std::vector<std::string> m_leaveFindings;
 };

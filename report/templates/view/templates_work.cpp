@@ -11,6 +11,7 @@
 #include "check/closing_check_context.h"
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
 #include "closing/closing_read_observers.h"
 #include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"
@@ -44,12 +45,19 @@ std::string g_templateFolder;
 // Before the closing's template files are read: the state follows it.
 void BeforeTemplateRead(const std::string& path, int fileVersion)
 {
+    // Another closing read beside the program's (an earlier year, a copy)
+    // leaves the program's facts alone.
+    CBokfData& closing = GetClosing();
+    const std::string programBin =
+        GetFolderPart(CStandardGetBin(closing.Environment().closingFolder).GetBinFilePath("Br.bin"));
+    if (closing.Environment().closingFolder.empty() || GetFolderPart(path) != programBin)
+        return;
     CTemplateStateSources sources;
     sources.accounts = &GetKontoHanterare();
     sources.templateFolder = g_templateFolder;
     sources.binFolder = GetFolderPart(path);
     sources.fileVersion = fileVersion;
-    TakeTemplateStateFromClosing(GetClosing(), sources);
+    TakeTemplateStateFromClosing(closing, sources);
     BrRr().closingOpen = false;
 }
 
@@ -202,6 +210,10 @@ void InstallTemplateClosingHooks(const std::string& templateFolder)
         PrintClosingPageHeader(print, false, title);
     };
     CBrRrMallDlg::SetTemplateCheck(&CheckTemplateOnOk);
+    CBrRrMallDlg::SetLeaveFindings([](bool balanceSheet) {
+        CBokfData& closing = GetClosing();
+        return closing.IsOpen() ? TemplateCheckFindings(closing, balanceSheet) : std::vector<std::string>();
+    });
     CBrRrSkapaRad::SetCreateAccount(&CreateAccount);
     AddClosingReadObserver(GetClosing().Hooks(), &AfterClosingRead);
 }

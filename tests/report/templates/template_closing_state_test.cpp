@@ -65,6 +65,7 @@ TEST(TemplateClosingState, ChangesGoBackIntoTheClosingsFields)
 {
     StateGuard guard;
     CBokfData closing;
+    TakeTemplateStateFromClosing(closing, {});
     CBrRrState& s = BrRr();
     s.abridged.m_text = "Brutto\tNetto";
     s.abridged.m_english = "Gross\tNet";
@@ -89,6 +90,7 @@ TEST(TemplateClosingState, ChangesGoBackIntoTheClosingsFields)
     EXPECT_EQ(s.brRoundCurOther, 0);
     EXPECT_EQ(s.brRoundPrevOther, 66);
     EXPECT_EQ(s.rrRoundPrev, 55);
+    EXPECT_EQ(s.rrRoundCur, 33);
 }
 
 // The heading that holds an account's row in the K2 balance sheet.

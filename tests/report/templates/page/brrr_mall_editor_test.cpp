@@ -8,6 +8,7 @@
 
 #include "print/print_handler.h"
 #include "report/templates/page/brrr_tree_list_print.h"
+#include "report/templates/print/brrr_print.h"
 
 #include <gtest/gtest.h>
 
@@ -318,4 +319,25 @@ TEST(TemplatePage, DropsAreRefusedUnderDigitalFilingAndByTheLock)
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(p.Intervals(12), "1510,1511");
     EXPECT_EQ(p.editor->viewState, 1);
+}
+
+// With the closing's page header installed, every page of the printout
+// starts with it, titled after the template.
+TEST(TemplatePage, PrintoutPagesStartWithTheClosingsPageHeader)
+{
+    Page p;
+    std::vector<std::string> titles;
+    BrRrPrintContext().pageHeader = [&](CPrintData& print, const std::string& title) {
+        titles.push_back(title);
+        print.PrintAt(0, "Sidhuvud " + title, 1);
+    };
+    CBrRrTreeListPrint print(p.editor->Tree());
+    CPrintHandler handler;
+    handler.AddHeaderHookA(&print, 0);
+    handler.AddPrintData(&print, 0);
+    ASSERT_TRUE(handler.PreparePrinterPages(0, 0));
+    BrRrPrintContext().pageHeader = nullptr;
+    ASSERT_FALSE(titles.empty());
+    for (const std::string& title : titles)
+        EXPECT_EQ(title, "Balansräkningsmall");
 }

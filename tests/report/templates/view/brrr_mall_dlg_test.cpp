@@ -379,6 +379,34 @@ TEST_F(TemplatePageWindow, CreateAccountIsOfferedForAccountRowsOnly)
     CBrRrSkapaRad::SetCreateAccount(nullptr);
 }
 
+// Leaving a changed page checks the template; its findings are shown and the
+// user may stay. An unchanged page is left without a check.
+TEST_F(TemplatePageWindow, LeavingAChangedPageListsTheChecksFindings)
+{
+    CBrRrMallDlg* page = Open(true);
+    int runs = 0;
+    CBrRrMallDlg::SetLeaveFindings([&](bool) {
+        ++runs;
+        return std::vector<std::string>{"Balansräkningen innevarande år balanserar inte"};
+    });
+    EXPECT_EQ(page->CheckPage(), 0);
+    EXPECT_TRUE(page->AskLeaveAnyway());
+    EXPECT_EQ(runs, 0);
+    page->Editor().RecordChange();
+    EXPECT_EQ(page->CheckPage(), 1);
+    EXPECT_EQ(runs, 1);
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    presenter.answers = {2}; // "Nej": stay
+    EXPECT_FALSE(page->AskLeaveAnyway());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("balanserar inte"), std::string::npos);
+    EXPECT_NE(presenter.boxes[0].text.find("Vill du lämna sidan ändå?"), std::string::npos);
+    presenter.answers = {1};
+    EXPECT_TRUE(page->AskLeaveAnyway());
+    CBrRrMallDlg::SetLeaveFindings(nullptr);
+}
+
 // "Förhandsgranska ..." and "Skriv ut" show their pages laid out: the
 // statement with its amounts and the tree list.
 TEST_F(TemplatePageWindow, PreviewAndPrintShowTheirPages)

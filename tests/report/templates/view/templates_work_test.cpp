@@ -145,6 +145,30 @@ TEST_F(ProgramClosingTemplates, AReadClosingShowsBothYearsAndFollowsAMappingChan
                 Amount(s.balanceSheet.FindRowById(154)->m_current) == "0.00");
 }
 
+// Another closing read beside the program's (an earlier year's) leaves the
+// program's template facts alone.
+TEST_F(ProgramClosingTemplates, AnotherClosingsReadLeavesTheProgramsFacts)
+{
+    SaveK2Closing();
+    ASSERT_EQ(Open(), kReadOk);
+    const std::string other = Path("Bokslut 2024") + "/";
+    std::filesystem::copy(Folder(), other, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(other + "TrLock.dat");
+    CBokfData earlier;
+    CClosingSections sections(earlier, kMall);
+    CClosingOpenRequest request;
+    request.closingFolder = other;
+    request.interactive = false;
+    request.silent = true;
+    request.allowOtherMode = true;
+    ASSERT_EQ(OpenClosingFolder(earlier, request), kReadOk);
+    EXPECT_TRUE(BrRr().closingOpen);
+    EXPECT_EQ(BrRr().binFolder, Folder() + "bin/");
+    EXPECT_EQ(BrRr().accounts, &GetKontoHanterare());
+    earlier.Clear();
+    earlier.UnlockFolder();
+}
+
 TEST_F(ProgramClosingTemplates, ATemplateChangeMarksTheClosingAndStoresItsRows)
 {
     SaveK2Closing();
