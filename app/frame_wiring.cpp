@@ -1,6 +1,7 @@
 #include "app/frame_wiring.h"
 
 #include "app/appendix_window_frame.h"
+#include "app/backup/backup_dlg.h"
 #include "app/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/main_window.h"
@@ -41,6 +42,8 @@ bool OpenChosenClosing(const SWorkContext& context, const std::string& closingFo
 void InstallFrameWiring()
 {
     InstallAppendixWindowFrame();
+    // A backup asks which companies to back up.
+    InstallBackupCompanyDialog();
     SetSieOpenClosingHandler(OpenChosenClosing);
 
     SGuideFrameHooks hooks;
@@ -94,10 +97,10 @@ void InstallFrameWiring()
         if (CMainFrame* frame = ProgramFrame())
             frame->RefreshNavigation();
     };
-    // A report that needs its RTF copy before it is deleted gets it from the
-    // frame's export of the open closing's report.
+    // The copy of an annual report about to be deleted: the report's RTF
+    // export, its error given back rather than shown.
     hooks.writeReportRtf = [](const std::string& path, std::string& error) {
-        return ExportAnnualReportDocuments(path, error, false, true, false);
+        return ExportAnnualReportDocuments(path, error, false, true, true);
     };
     SetGuideFrameHooks(std::move(hooks));
 }

@@ -10,9 +10,11 @@
 #include "app/auto_save.h"
 #include "app/delete_dlg.h"
 #include "app/frame_wiring.h"
+#include "app/guide/menu_adjust.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/navigate_container.h"
+#include "app/frame/record_navigation.h"
 #include "app/frame/work_registry.h"
 #include "app/lifecycle/closing_save.h"
 #include "app/lifecycle/context_menu.h"
@@ -21,7 +23,9 @@
 #include "app/program_update_command.h"
 #include "app/sections/closing_sections.h"
 #include "app/work_page_steps.h"
+#include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "closing/appendix_hooks.h"
 #include "closing/closing_hooks.h"
 #include "closing/company_file.h"
 #include "transactions/vouchers/trans_section.h"
@@ -81,6 +85,8 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
     RegisterWorkPages();
     BindAppendixLines();
     InstallFrameWiring();
+    // The file and help menus follow the open closing each time one opens.
+    InstallGuideMenuAdjustment(*this);
     RefreshNavigation();
 }
 
@@ -117,7 +123,8 @@ void CMainFrame::BindCommand(int commandId)
         return;
     m_boundCommands.push_back(commandId);
     Bind(wxEVT_MENU, [this, commandId](wxCommandEvent&) { RunCommand(commandId); }, WxCommandId(commandId));
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, WxCommandId(commandId));
+    Bind(wxEVT_UPDATE_UI, [this, commandId](wxUpdateUIEvent& event) { OnUpdateCommand(event, commandId); },
+         WxCommandId(commandId));
 }
 
 void CMainFrame::AddCommandMenus()
@@ -173,11 +180,16 @@ void CMainFrame::AddCommandMenus()
     const size_t after = fileIndex == wxNOT_FOUND ? 0 : static_cast<size_t>(fileIndex) + 1;
     bar->Insert(after, workWith, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::WorkWith)));
     bar->Insert(after + 1, command, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::Command)));
-    // The tool bar's buttons run through the same road.
+    // The tool bar's buttons run through the same road, so a button nobody
+    // registered is disabled as its menu item would be; the record commands
+    // go to the active record view (the frame base binds them).
+    constexpr int kRecordCommands[] = {CRecordNavigation::kCmdDelete, CRecordNavigation::kCmdFirst,
+                                       CRecordNavigation::kCmdPrevious, CRecordNavigation::kCmdNext,
+                                       CRecordNavigation::kCmdLast};
     for (int id : kToolBarButtons)
     {
         if (id != 0 && id != cmd::kSearchBox && !commands::FindFrameCommand(id) &&
-            CWorkRegistry::Get().FindCommand(id))
+            std::find(std::begin(kRecordCommands), std::end(kRecordCommands), id) == std::end(kRecordCommands))
             BindCommand(id);
     }
 }
@@ -272,6 +284,10 @@ SFrameState CMainFrame::GetFrameState() const
     state.navigationShown = GetNavigateContainer() && GetNavigateContainer()->IsShownOnScreen();
     state.accountingProgram = CAppSettings::Get().GetAccountingProgramKind();
     state.regime = closing.m_framework;
+    // The appendix list's selected line holds a block: the block's actions
+    // and its ready mark can run.
+    if (const CAppendixWork* work = GetAppendixWork(); work && state.closingOpen)
+        state.actionsReady = work->GetEntry(work->GetSelectedLine()).entryKind == kAppendixEntryBlock;
     CClosingHooks& hooks = GetClosing().Hooks();
     if (const IReportDocumentHook* report = hooks.report)
     {
@@ -285,11 +301,12 @@ SFrameState CMainFrame::GetFrameState() const
     return state;
 }
 
-void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event, int commandId)
 {
-    const int commandId = CommandFromWxId(event.GetId());
     const SWorkContext context{GetClosing().IsOpen() ? &GetClosing() : nullptr, this};
-    bool enabled = CWorkRegistry::Get().IsCommandEnabled(commandId, context);
+    // A page command shows its page (see RunCommand): its rule alone decides.
+    const bool pageCommand = commands::PageOfCommand(commandId, GetClosing().m_incomeStatementForm.GetValue()) != 0;
+    bool enabled = pageCommand || CWorkRegistry::Get().IsCommandEnabled(commandId, context);
     if (const SFrameCommand* entry = commands::FindFrameCommand(commandId))
     {
         const SRuleResult rule = EvaluateRule(entry->rule, GetFrameState());

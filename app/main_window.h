@@ -123,7 +123,9 @@ private:
     void BindCommand(int commandId);
     void AddAppendixLines(std::vector<SNavigateEntry>& entries);
     void BindAppendixLines();
-    void OnUpdateCommand(wxUpdateUIEvent& event);
+    // `commandId` as bound: a command numbered below the window-id range
+    // keeps its number as its id, which CommandFromWxId cannot tell back.
+    void OnUpdateCommand(wxUpdateUIEvent& event, int commandId);
     bool IsOwnCommand(int commandId) const;
 
     std::unique_ptr<CAutoSaveTimer> m_autoSave;

@@ -1,0 +1,661 @@
+// Every page of the navigation tree and every enabled menu command, opened
+// in the running program on the test company: nothing may crash, a page or
+// command its work area registered must open (never the "not available
+// yet" notice), and the pages and commands still unbuilt are listed in
+// <build>/screenshots/reach_<test>.txt. Dialogs the commands open are
+// closed by a synthesised close (Cancel); windows they leave open are
+// closed after each command.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/toolbar.h>
+
+#include <gtk/gtk.h>
+
+#include "accounts/account_hooks.h"
+#include "app/frame/base_dialog.h"
+#include "app/frame/frame_commands.h"
+#include "app/frame/navigate_bar.h"
+#include "app/frame/work_registry.h"
+#include "app/guide/guide_work.h"
+#include "app/lifecycle/command_table.h"
+#include "app/main_window.h"
+#include "app/mainframe/work_page_view.h"
+#include "app/program_update_command.h"
+#include "app/startup_window.h"
+#include "app/work_areas.h"
+#include "blocks/work/appendix_work.h"
+#include "closing/appendix_hooks.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "print/print_handler.h"
+#include "report/editor/view/editor_work.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/values/rows/template_key_ratio_rows.h"
+#include "report/values/view/values_work.h"
+#include "tests/app/startup/test_company.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "util/file/file_dialog.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// Commands the walk does not run, and why. Everything else that is enabled
+// is run once.
+struct SSkipped
+{
+    int id;
+    const char* why;
+};
+constexpr SSkipped kSkipped[] = {
+    {cmd::kExit, "ends the program"},
+    {CMainFrame::kCmdDeleteClosing, "deletes a closing folder"},
+    {CMainFrame::kCmdDeleteCompany, "deletes a company folder"},
+    {33123, "deletes the annual report from the closing"},
+    {33084, "sends the closing by mail"},
+    {33039, "reads balances from a linked accounting program"},
+    {33041, "writes vouchers to a linked accounting program"},
+    {33153, "reads ledgers from a linked accounting program"},
+    {33088, "starts an outside program"},
+    {33066, "fetches rates over the internet"},
+    {33096, "fetches templates over the internet"},
+    {33095, "fetches the latest template over the internet"},
+    {cmd::kUpdateViaInternet, "asks the update server; answers in a system message box"},
+    {cmd::kUpdateFromCd, "answers in a system message box"},
+    {kCmdUpdateProgramVersion, "starts the installer"},
+    {cmd::kManual, "opens the browser"},
+    {cmd::kHomePage, "opens the browser"},
+    {cmd::kSupport, "opens the browser"},
+    {33055, "opens the browser"},
+    {33161, "opens the browser"},
+};
+
+const char* SkipReason(int id)
+{
+    for (const SSkipped& skipped : kSkipped)
+        if (skipped.id == id)
+            return skipped.why;
+    return nullptr;
+}
+
+// Closes every modal dialog as it comes up: first by a synthesised close
+// (the dialog's own Cancel), then, if it stays, by ending its loop. Each
+// dialog is saved as a screenshot once.
+class CDialogCloser : public wxTimer
+{
+public:
+    void Start(const std::string& shotPrefix)
+    {
+        m_prefix = shotPrefix;
+        m_tries.clear();
+        wxTimer::Start(40);
+    }
+    void Notify() override
+    {
+        // The toolkit's own dialogs (a file chooser, a message box) are no
+        // top-level windows of wx: they are answered Cancel through GTK.
+        GList* windows = gtk_window_list_toplevels();
+        bool native = false;
+        for (GList* at = windows; at; at = at->next)
+        {
+            GtkWidget* widget = GTK_WIDGET(at->data);
+            if (GTK_IS_DIALOG(widget) && gtk_widget_get_visible(widget))
+            {
+                const char* title = gtk_window_get_title(GTK_WINDOW(widget));
+                shown.push_back(std::string("(GTK) ") + (title ? title : ""));
+                gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_CANCEL);
+                native = true;
+                break;
+            }
+        }
+        g_list_free(windows);
+        if (native)
+            return;
+        // The innermost modal dialog: the last one shown.
+        for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it)
+        {
+            auto* dialog = dynamic_cast<wxDialog*>(*it);
+            if (!dialog || !dialog->IsModal())
+                continue;
+            int& tries = m_tries[dialog];
+            if (tries == 0)
+            {
+                const std::string name = m_prefix + "_dialog" + std::to_string(++m_count);
+                windowtest::SaveScreenshot(dialog, name);
+                shown.push_back(dialog->GetTitle().utf8_string());
+                dialog->Close();
+            }
+            else if (tries >= 5 && dialog->IsModal())
+                dialog->EndModal(wxID_CANCEL);
+            ++tries;
+            return;
+        }
+        // No modal dialog is up: a later one may reuse a closed one's address.
+        m_tries.clear();
+    }
+    std::vector<std::string> shown;
+
+private:
+    std::string m_prefix;
+    std::map<wxDialog*, int> m_tries;
+    int m_count = 0;
+};
+
+// The choosers of files, folders and PDF names: always cancelled.
+class CCancelFiles : public IFileDialogPresenter
+{
+public:
+    bool ChooseFile(CFileDialogRequest&) override { return false; }
+    bool ChooseFolder(const std::string&, const std::string&, std::string&) override { return false; }
+};
+class CCancelPdf : public IPdfSaveUi
+{
+public:
+    bool ChooseSaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
+                        std::string&) override
+    {
+        return false;
+    }
+    int SendMailWithAttachment(const std::string&, bool&) override { return 2; }
+};
+
+struct SMenuCommand
+{
+    int id;
+    std::string text;
+};
+
+void CollectMenu(wxMenu* menu, const std::string& path, std::vector<SMenuCommand>& out)
+{
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        if (item->IsSeparator())
+            continue;
+        const std::string text = path + " > " + wxMenuItem::GetLabelText(item->GetItemLabel()).utf8_string();
+        if (wxMenu* sub = item->GetSubMenu())
+            CollectMenu(sub, text, out);
+        else
+        {
+            // A command numbered below the window-id range keeps its number as its id.
+            const int id = item->GetId();
+            const bool own = id < 0x8000 && commands::FindFrameCommand(id) != nullptr;
+            out.push_back({own ? id : CommandFromWxId(id), text});
+        }
+    }
+}
+
+class ReachWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedFolder = fs::current_path();
+        CAppFolderRoots roots;
+        roots.commonData = (m_company.Root() / "data").string() + "/";
+        roots.userSettings = (m_company.Root() / "config").string() + "/";
+        roots.documents = (m_company.Root() / "dok").string() + "/";
+        m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
+        // What the program's start installs beside the frame.
+        CWorkRegistry::Get().Clear();
+        RegisterWorkAreas();
+        CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
+        InstallEditorReportHooks(m_settings->GetTemplateFilePath(std::string()));
+        InstallTemplateKeyRatioRows(
+            [](CBrRrTreeNodePtrList& list, int flags) { return list.CalculateRowAmounts(flags); });
+        StartMappingService(TAMRELL_MAPPING_DATA_DIR, (m_company.Root() / "mapping").string() + "/");
+        SetFileDialogPresenter(&m_files);
+        CPrintHandler::SetPdfSaveUi(&m_pdf);
+    }
+    void TearDown() override
+    {
+        m_closer.Stop();
+        CPrintHandler::SetPdfSaveUi(nullptr);
+        SetFileDialogPresenter(nullptr);
+        CWorkRegistry::Get().Clear();
+        CProgramStartup::CloseOpenClosing();
+        fs::current_path(m_savedFolder);
+    }
+
+    CMainFrame* Start(CProgramStartup& startup)
+    {
+        CMainFrame* frame =
+            startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+        windowtest::ProcessEvents();
+        return frame;
+    }
+
+    // A click on the page's line in the navigation tree.
+    static void Click(CMainFrame& frame, int pageId)
+    {
+        CNavigateBar* bar = frame.GetNavigateBar();
+        if (!bar->SelectPageId(pageId))
+            return;
+        const wxTreeItemId item = bar->GetTree()->GetSelection();
+        bar->ClearSelection();
+        bar->GetTree()->SelectItem(item);
+        windowtest::ProcessEvents();
+    }
+
+    // Closes the top-level windows that were not there before.
+    static void CloseNewWindows(const std::set<wxWindow*>& before)
+    {
+        std::vector<wxWindow*> added;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (!before.count(window) && window->IsShown())
+                added.push_back(window);
+        for (wxWindow* window : added)
+            window->Close(true);
+        windowtest::ProcessEvents();
+    }
+    static std::set<wxWindow*> TopWindows()
+    {
+        return {wxTopLevelWindows.begin(), wxTopLevelWindows.end()};
+    }
+
+    bool SaidNotAvailable(size_t fromBox) const
+    {
+        for (size_t i = fromBox; i < m_presenter.boxes.size(); ++i)
+            if (m_presenter.boxes[i].text.find("inte tillgänglig ännu") != std::string::npos)
+                return true;
+        return false;
+    }
+
+    static void Report(const std::string& title, const std::vector<std::string>& lines)
+    {
+        // One file a test: ctest runs each test in a process of its own.
+        static bool first = true;
+        const fs::path folder = TAMRELL_SCREENSHOT_DIR;
+        fs::create_directories(folder);
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ofstream out(folder / ("reach_" + test + ".txt"), first ? std::ios::trunc : std::ios::app);
+        first = false;
+        out << "== " << title << "\n";
+        for (const std::string& line : lines)
+            out << line << "\n";
+        std::cout << "== " << title << "\n";
+        for (const std::string& line : lines)
+            std::cout << line << "\n";
+    }
+
+    CTestCompanyFolder m_company;
+    fs::path m_savedFolder;
+    std::unique_ptr<CAppSettings> m_settings;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    CCancelFiles m_files;
+    CCancelPdf m_pdf;
+    CDialogCloser m_closer;
+};
+} // namespace
+
+// Every line of the navigation tree, chosen as a click chooses it.
+TEST_F(ReachWindowTest, EveryPageOfTheTreeOpens)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    std::vector<int> pages;
+    for (const SNavigationNode& node : frame->GetNavigationNodes())
+        if (node.kind != ENavigationNodeKind::Link) // the links open the browser
+            pages.push_back(node.pageId);
+    for (size_t i = 0; i < frame->GetAppendixLines().size(); ++i)
+        pages.push_back(CMainFrame::kAppendixLineBase + static_cast<int>(i));
+    ASSERT_GT(pages.size(), 20u);
+
+    std::vector<std::string> unbuilt, opened, refused;
+    for (int pageId : pages)
+    {
+        SCOPED_TRACE("page " + std::to_string(pageId));
+        const std::set<wxWindow*> before = TopWindows();
+        const size_t boxes = m_presenter.boxes.size();
+        m_closer.Start("reach_page_" + std::to_string(pageId));
+        Click(*frame, pageId);
+        m_closer.Stop();
+        const bool group = navigation::IsGroup(pageId);
+        const auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+        const bool registered = CWorkRegistry::Get().FindPage(pageId) != nullptr;
+        const bool appendixLine = pageId >= CMainFrame::kAppendixLineBase;
+        if (!group && !appendixLine && pageId != navigation::kPagePrints)
+        {
+            ASSERT_NE(view, nullptr);
+            if (view->GetShownPageId() != pageId)
+            {
+                // A page that cannot be shown now stays away only after
+                // telling the user why.
+                ASSERT_GT(m_presenter.boxes.size(), boxes) << "the page did not open and nothing said why";
+                refused.push_back(std::to_string(pageId) + "\t" + m_presenter.boxes.back().text);
+            }
+            else if (view->IsShowingNotice())
+            {
+                EXPECT_FALSE(registered) << "a registered page shows the not-available notice";
+                unbuilt.push_back(std::to_string(pageId));
+            }
+            else
+            {
+                EXPECT_NE(view->GetDialog(), nullptr);
+                opened.push_back(std::to_string(pageId));
+            }
+        }
+        EXPECT_FALSE(SaidNotAvailable(boxes) && registered);
+        EXPECT_FALSE(windowtest::SaveScreenshot(frame, "reach_page_" + std::to_string(pageId)).empty());
+        // An appendix line opens its appendix in a window of its own.
+        int windows = 0;
+        for (wxWindow* window : wxTopLevelWindows)
+        {
+            if (!before.count(window) && window->IsShown())
+            {
+                const std::string name = "reach_page_" + std::to_string(pageId) + "_window" + std::to_string(++windows);
+                EXPECT_FALSE(windowtest::SaveScreenshot(window, name).empty());
+            }
+        }
+        if (appendixLine)
+            opened.push_back(std::to_string(pageId) + "\twindows: " + std::to_string(windows));
+        CloseNewWindows(before);
+    }
+    Report("pages opened", opened);
+    Report("pages not available yet", unbuilt);
+    Report("pages not shown on the test company, with the reason given", refused);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Every menu command its rule enables, run from the menu bar.
+TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+
+    std::vector<SMenuCommand> commands;
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        CollectMenu(bar->GetMenu(i), wxMenuItem::GetLabelText(bar->GetMenuLabel(i)).utf8_string(), commands);
+    ASSERT_GT(commands.size(), 30u);
+    // The tool bar's buttons without a menu item.
+    wxToolBar* tools = frame->GetToolBar();
+    ASSERT_NE(tools, nullptr);
+    for (size_t i = 0; i < tools->GetToolsCount(); ++i)
+    {
+        const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(i));
+        if (!tool || !tool->IsButton() || bar->FindItem(tool->GetId()))
+            continue;
+        const int id = tool->GetId();
+        const bool own = id < 0x8000 && commands::FindFrameCommand(id) != nullptr;
+        commands.push_back({own ? id : CommandFromWxId(id), "Verktygsfält > " + tool->GetShortHelp().utf8_string()});
+    }
+
+    std::vector<std::string> unbuilt, skipped, disabled, unregistered, ran, closedIt;
+    for (const SMenuCommand& command : commands)
+    {
+        SCOPED_TRACE(command.text + " (" + std::to_string(command.id) + ")");
+        const std::string line = std::to_string(command.id) + "\t" + command.text;
+        if (const char* why = SkipReason(command.id))
+        {
+            skipped.push_back(line + "\t" + why);
+            continue;
+        }
+        // As a menu is opened: its items ask the frame whether they are enabled.
+        bool enabled = false;
+        wxMenu* menu = nullptr;
+        if (wxMenuItem* item = bar->FindItem(WxCommandId(command.id), &menu))
+        {
+            menu->UpdateUI(frame);
+            enabled = item->IsEnabled();
+        }
+        else
+        {
+            tools->UpdateWindowUI();
+            enabled = tools->GetToolEnabled(WxCommandId(command.id));
+        }
+        if (!enabled)
+        {
+            const bool known = CWorkRegistry::Get().FindCommand(command.id) ||
+                               commands::PageOfCommand(command.id, GetClosing().m_incomeStatementForm.GetValue());
+            (known ? disabled : unregistered).push_back(line);
+            continue;
+        }
+        const std::set<wxWindow*> before = TopWindows();
+        const size_t boxes = m_presenter.boxes.size();
+        const std::string shot = "reach_command_" + std::to_string(command.id);
+        const size_t dialogs = m_closer.shown.size();
+        m_closer.Start(shot);
+        wxCommandEvent event(wxEVT_MENU, WxCommandId(command.id));
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        windowtest::ProcessEvents();
+        m_closer.Stop();
+        if (SaidNotAvailable(boxes))
+        {
+            EXPECT_EQ(CWorkRegistry::Get().FindCommand(command.id), nullptr)
+                << "a registered command says it is not available";
+            unbuilt.push_back(line);
+        }
+        else
+        {
+            std::string titles;
+            for (size_t i = dialogs; i < m_closer.shown.size(); ++i)
+                titles += (titles.empty() ? "\tdialogs: " : " | ") + m_closer.shown[i];
+            ran.push_back(line + titles);
+        }
+        for (wxWindow* window : wxTopLevelWindows)
+        {
+            if (!before.count(window) && window->IsShown())
+            {
+                EXPECT_FALSE(windowtest::SaveScreenshot(window, shot).empty());
+            }
+        }
+        CloseNewWindows(before);
+        // The new-closing and open commands close the open closing before
+        // they ask; cancelled, they leave none open. The walk goes on in the
+        // test company's closing.
+        if (!GetClosing().IsOpen())
+        {
+            closedIt.push_back(line);
+            ASSERT_TRUE(frame->DoFileOpen(m_company.ClosingFolder(), m_company.DataFolder() + "/556677-8899",
+                                          *m_settings));
+            frame->RefreshNavigation();
+            windowtest::ProcessEvents();
+        }
+    }
+    Report("commands run", ran);
+    Report("commands that left no closing open when cancelled", closedIt);
+    Report("commands not available yet", unbuilt);
+    Report("commands disabled on the test company", disabled);
+    Report("commands disabled, in no work area's registry (the frame's own, or not built)", unregistered);
+    Report("commands skipped", skipped);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The commands of the menus and their shortcut keys are enabled on an open
+// closing by their rules: a page command (no work area registers it as a
+// command) shows its page; a command numbered below the window-id range
+// ("Funktionsindelad resultatrapport") is asked by its own number.
+TEST_F(ReachWindowTest, MenuCommandsAreEnabledByTheirRules)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    struct SCase
+    {
+        int command;
+        int page; // shown by the command; 0: not run here
+    };
+    // "Startsida" (F2), "Förstasida", "Kontoplan och saldon" (Ctrl+A),
+    // "Kontosammanställning", "Tamrellskontroll" (F11), the income
+    // statement by function.
+    constexpr SCase kCases[] = {{32803, 10000}, {33101, 11001}, {33104, 11004},
+                                {33113, 12006}, {33117, 14002}, {23350, 0}};
+    wxMenuBar* bar = frame->GetMenuBar();
+    for (const SCase& c : kCases)
+    {
+        SCOPED_TRACE(c.command);
+        wxMenu* menu = nullptr;
+        wxMenuItem* item = bar->FindItem(WxCommandId(c.command), &menu);
+        ASSERT_NE(item, nullptr);
+        menu->UpdateUI(frame);
+        EXPECT_TRUE(item->IsEnabled());
+        if (c.page == 0)
+            continue;
+        wxCommandEvent event(wxEVT_MENU, WxCommandId(c.command));
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        windowtest::ProcessEvents();
+        const auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetShownPageId(), c.page);
+    }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Åtgärder balans- och resultatkonton" (Ctrl+Å) is enabled while the
+// appendix list's selected line holds a block, and only then.
+TEST_F(ReachWindowTest, TheAppendixListsSelectionEnablesTheAppendixActions)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    Click(*frame, 12002);
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    int blockLine = -1;
+    int otherLine = -1;
+    for (int line = 0; line < work->GetEntryCount(); ++line)
+    {
+        int& first = work->GetEntry(line).entryKind == kAppendixEntryBlock ? blockLine : otherLine;
+        if (first < 0)
+            first = line;
+    }
+    ASSERT_GE(blockLine, 0);
+    ASSERT_GE(otherLine, 0);
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(WxCommandId(33053), &menu);
+    ASSERT_NE(item, nullptr);
+    for (const auto& [line, enabled] : {std::pair{blockLine, true}, std::pair{otherLine, false}, std::pair{-1, false}})
+    {
+        SCOPED_TRACE(line);
+        work->SetSelectedLine(line);
+        menu->UpdateUI(frame);
+        EXPECT_EQ(item->IsEnabled(), enabled);
+    }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// A tool-bar button no work area registered is disabled, as its menu item
+// would be, and run anyway it says that it is not there yet; a registered
+// one runs.
+TEST_F(ReachWindowTest, ToolBarButtonsNobodyRegisteredAreDisabled)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    CWorkRegistry::Get().Clear();
+    int runs = 0;
+    CWorkRegistry::Get().RegisterCommand(33141, [&runs](const SWorkContext&) { ++runs; });
+    wxToolBar* tools = frame->GetToolBar();
+    ASSERT_NE(tools, nullptr);
+    tools->UpdateWindowUI();
+    EXPECT_TRUE(tools->GetToolEnabled(WxCommandId(33141)));
+    // The help button (57670) has no work area's command now.
+    EXPECT_FALSE(tools->GetToolEnabled(WxCommandId(57670)));
+    for (int id : {33141, 57670})
+    {
+        wxCommandEvent event(wxEVT_TOOL, WxCommandId(id));
+        event.SetEventObject(tools);
+        tools->ProcessWindowEvent(event);
+    }
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_NE(m_presenter.boxes[0].text.find("inte tillgänglig ännu"), std::string::npos) << m_presenter.boxes[0].text;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The annual report's RTF exports ("Årsredovisning till textfil", in
+// Swedish and English) are registered with the program's start, and the
+// frame hands the guide its export for the copy kept when a report is
+// deleted. The test company has no annual report: both say so.
+TEST_F(ReachWindowTest, TheAnnualReportsRtfExportsAreWired)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    const std::string noReport = "Årsredovisningshandlingarna har inte skapats i detta företag ännu.";
+    for (int command : {33034, 33049})
+    {
+        SCOPED_TRACE(command);
+        EXPECT_NE(CWorkRegistry::Get().FindCommand(command), nullptr);
+        m_presenter.boxes.clear();
+        frame->RunCommand(command);
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].text, noReport);
+    }
+    const auto& write = GetGuideFrameHooks().writeReportRtf;
+    ASSERT_TRUE(write);
+    std::string error;
+    EXPECT_FALSE(write((m_company.Root() / "copy.rtf").string(), error));
+    EXPECT_EQ(error, noReport);
+    EXPECT_FALSE(fs::exists(m_company.Root() / "copy.rtf"));
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// What the frame installs beside its menus: the file menu follows the open
+// closing as it opens (the English export only with the English report),
+// and a backup first asks which companies to back up.
+TEST_F(ReachWindowTest, TheFrameInstallsTheMenuAdjustmentAndTheBackupDialog)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    wxMenuBar* bar = frame->GetMenuBar();
+    for (int english : {0, 1, 0})
+    {
+        SCOPED_TRACE(english);
+        GetClosing().m_englishReport = english;
+        wxMenuEvent open(wxEVT_MENU_OPEN, 0, bar->GetMenu(0));
+        frame->ProcessWindowEvent(open);
+        EXPECT_EQ(bar->FindItem(WxCommandId(33049)) != nullptr, english == 1);
+    }
+
+    m_closer.Start("reach_backup");
+    frame->RunCommand(33086);
+    windowtest::ProcessEvents();
+    m_closer.Stop();
+    EXPECT_EQ(m_closer.shown.size(), 1u);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
