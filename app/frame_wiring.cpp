@@ -97,10 +97,10 @@ void InstallFrameWiring()
         if (CMainFrame* frame = ProgramFrame())
             frame->RefreshNavigation();
     };
-    // A report that needs its RTF copy before it is deleted gets it from the
-    // frame's export of the open closing's report.
+    // The copy of an annual report about to be deleted: the report's RTF
+    // export, its error given back rather than shown.
     hooks.writeReportRtf = [](const std::string& path, std::string& error) {
-        return ExportAnnualReportDocuments(path, error, false, true, false);
+        return ExportAnnualReportDocuments(path, error, false, true, true);
     };
     SetGuideFrameHooks(std::move(hooks));
 }
