@@ -8,7 +8,8 @@
 // closing is always one that this version reads. Its chart of accounts,
 // balances and vouchers come from a small SIE 4 file that the tool writes
 // into the closing folder (SIE-Lager/imp1.se) and reads with the program's
-// SIE import, as a user's import would; --no-books leaves them out (an empty
+// SIE import, as a user's import would, and its accounts are mapped with
+// the mapping dialog's proposal; --no-books leaves them out (an empty
 // closing). --books, the default, is still accepted. The closing folder is
 // printed on standard output for scripts that start the program on it.
 //
@@ -27,6 +28,8 @@
 
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_grid_data.h"
+#include "accounts/kopplings_tabell_data.h"
 #include "app/sections/closing_sections.h"
 #include "closing/bokf_data.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -246,6 +249,29 @@ bool ImportBooks(CBokfData& closing, CKontoHanterare& accounts, CTransactionsSec
     return true;
 }
 
+// Gives the imported accounts the base accounts and field codes that the
+// mapping dialog proposes, from the program's own mapping service over the
+// build's mapping data, and stores them as the dialog's save does.
+bool MapAccounts(CKontoHanterare& accounts, const std::string& mappingFolder, std::string& error)
+{
+    StartMappingService(TAMRELL_MAPPING_DATA_DIR, mappingFolder);
+    CKopplingsTabellData* table = accounts.GetEnvironment().GetMappingTable();
+    if (!table)
+    {
+        error = std::string("no mapping table over the mapping data in ") + TAMRELL_MAPPING_DATA_DIR;
+        return false;
+    }
+    CKopplingsGridData grid(accounts, table);
+    grid.Load(-1, true);
+    if (grid.ProposeMapping() <= 0 || !grid.SaveToKontoHanterare(false))
+    {
+        error = std::string("the test company's accounts cannot be mapped with the data in ") +
+                TAMRELL_MAPPING_DATA_DIR;
+        return false;
+    }
+    return true;
+}
+
 // The balance-sheet and income-statement templates a new annual report
 // starts from, out of the repository's template folder.
 bool LoadDefaultTemplates(std::string& error)
@@ -372,7 +398,8 @@ int main(int argc, char** argv)
         closing.UnlockFolder();
         return Fail(error);
     }
-    if (books && !ImportBooks(closing, sections.Accounts(), sections.Transactions(), closingFolder, orgNo, error))
+    if (books && (!ImportBooks(closing, sections.Accounts(), sections.Transactions(), closingFolder, orgNo, error) ||
+                  !MapAccounts(sections.Accounts(), dataFolder + "Kopplingstabeller/", error)))
     {
         closing.UnlockFolder();
         return Fail(error);

@@ -167,6 +167,9 @@ public:
     virtual void OnEditStateChanged(int /*oldState*/, int /*newState*/) {}
     // The first (false) or last (true) control of the page's own Tab cycle.
     virtual wxWindow* GetTabCycleControl(bool /*last*/) { return nullptr; }
+    // The page is chosen again while it is shown: a page that shows
+    // computed results computes them again. The base shows nothing computed.
+    virtual void RefreshPage() {}
     unsigned long GetHelpId() const override;
 
     // ---- ILeavePage ----

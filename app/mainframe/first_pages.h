@@ -41,6 +41,7 @@ public:
     void FollowLink(int control);
     // Recomputes the page's texts (at creation and whenever its view comes forward).
     virtual void Refresh() {}
+    void RefreshPage() override { Refresh(); }
     wxWindow* GetLink(int control) const;
 
 protected:

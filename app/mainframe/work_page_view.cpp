@@ -60,8 +60,8 @@ bool CWorkPageView::ShowPagePath(const NavigatePagePath& path)
         return true;
     if (pageId == m_shownPageId && GetDialog())
     {
-        // The page is shown already; a first page recomputes its texts.
-        OnPagesUpdated();
+        // The page is shown already: it recomputes what it shows.
+        GetDialog()->RefreshPage();
         return true;
     }
     CBokfData* closing = WorkClosing() ? WorkClosing() : &GetClosing();

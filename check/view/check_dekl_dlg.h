@@ -62,6 +62,7 @@ public:
 
     // Runs the check again and rebuilds the list.
     void Refresh();
+    void RefreshPage() override { Refresh(); }
     void BuildListBox();
     void StoreReadyMarks();
     void ToggleReady();

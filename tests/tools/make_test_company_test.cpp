@@ -229,6 +229,37 @@ TEST_F(MakeTestCompanyTest, TheBooksComeFromItsSieFile)
     EXPECT_EQ(transactions.ImportedVouchers().GetCount(), vouchers);
 }
 
+// The statements of "make run" have amounts only when every account with a
+// balance is mapped: each gets a base account of its own BAS class.
+TEST_F(MakeTestCompanyTest, TheAccountsAreMappedToBaseAccountsOfTheirClass)
+{
+    const std::string closingFolder = RunTool("'" + m_dataFolder + "'").output;
+    CBokfData closing;
+    CClosingSections sections(closing, std::string());
+    ASSERT_EQ(Open(closing, closingFolder), kReadOk);
+    const CKontoList& konton = sections.Accounts().GetKonton();
+    ASSERT_GE(konton.size(), 10u);
+    for (const auto& konto : konton)
+    {
+        ASSERT_GT(konto->m_baskonto, 0) << konto->m_nummer << " has no base account";
+        EXPECT_EQ(std::to_string(konto->m_baskonto)[0], std::to_string(konto->m_nummer)[0]) << konto->m_nummer;
+    }
+    // A plain BAS account is its own base account.
+    ASSERT_NE(sections.Accounts().FindKonto(1930), nullptr);
+    EXPECT_EQ(sections.Accounts().FindKonto(1930)->m_baskonto, 1930);
+}
+
+// An empty closing has nothing to map.
+TEST_F(MakeTestCompanyTest, AClosingWithoutBooksIsWrittenWithoutMapping)
+{
+    const auto run = RunTool("'" + m_dataFolder + "' --no-books");
+    ASSERT_EQ(run.exitCode, 0);
+    CBokfData closing;
+    CClosingSections sections(closing, std::string());
+    ASSERT_EQ(Open(closing, run.output), kReadOk);
+    EXPECT_TRUE(sections.Accounts().GetKonton().empty());
+}
+
 TEST_F(MakeTestCompanyTest, RefusesAMissingOrUnknownArgument)
 {
     EXPECT_NE(RunTool("").exitCode, 0);
