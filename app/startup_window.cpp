@@ -45,8 +45,6 @@ CProgramStartup::CProgramStartup(bool installWindowServices) : m_installWindowSe
 
 CProgramStartup::~CProgramStartup()
 {
-    if (m_programSettings && CAppSettings::HasProgramSettings() && &CAppSettings::Get() == m_programSettings)
-        CAppSettings::SetProgramSettings(nullptr);
     if (GetCompanyParts().companyRecord == &m_start.startData)
         GetCompanyParts().SetStartRecords(nullptr, nullptr);
 }
@@ -113,10 +111,6 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args)
 
 CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSettings& settings)
 {
-    // Everything that asks for the program's settings later (commands,
-    // pages, backups) finds the ones the program started with.
-    m_programSettings = &settings;
-    CAppSettings::SetProgramSettings(&settings);
     if (m_installWindowServices)
         InstallWindowServices();
     InstallAppKeyFilter();
