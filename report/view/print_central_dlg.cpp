@@ -7,6 +7,7 @@
 #include "report/view/print_tab_page.h"
 #include "print/printer_settings.h"
 #include "print/printer_system.h"
+#include "util/file/file_dialog.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
 #include "util/value/res_string.h"
@@ -455,11 +456,28 @@ bool CPrintCentralDlg::RunPrint(int id)
         std::string target;
         if (id == kIdSavePdf)
         {
-            wxFileDialog dialog(this, Res(kTextSavePdfTitle), wxString(), "Utskrift.pdf", Res(kTextPdfFilter),
-                                wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-            if (dialog.ShowModal() != wxID_OK)
-                return false;
-            target = dialog.GetPath().utf8_string();
+            // The program's file chooser (the one every save command uses);
+            // the toolkit's own dialog only where none is installed.
+            if (IFileDialogPresenter* chooser = GetFileDialogPresenter())
+            {
+                CFileDialogRequest request;
+                request.open = false;
+                request.caption = LoadResString(kTextSavePdfTitle);
+                request.defaultExtension = "pdf";
+                request.fileName = "Utskrift.pdf";
+                request.filter = LoadResString(kTextPdfFilter);
+                if (!chooser->ChooseFile(request) || request.path.empty())
+                    return false;
+                target = request.path;
+            }
+            else
+            {
+                wxFileDialog dialog(this, Res(kTextSavePdfTitle), wxString(), "Utskrift.pdf", Res(kTextPdfFilter),
+                                    wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                if (dialog.ShowModal() != wxID_OK)
+                    return false;
+                target = dialog.GetPath().utf8_string();
+            }
         }
         else
         {

@@ -41,30 +41,34 @@ void PrepareStatementTemplates()
         LoadBrRrTemplates(true, true, true);
 }
 
-// The annual report of the closing the print centre was opened on: the
-// report link the closing's hooks hold, with the fiscal years.
+// The annual report of the closing the print centre was opened on (else of
+// the open closing): the report link the closing's hooks hold, with the
+// fiscal years.
 bool ClosingAnnualReport(CAnnualReportPrintSource& out)
 {
-    if (!g_printClosing)
+    // Outside the print centre (the RTF export, the preview) the report is
+    // the open closing's.
+    CBokfData* closing = g_printClosing ? g_printClosing : (GetClosing().IsOpen() ? &GetClosing() : nullptr);
+    if (!closing)
         return false;
-    auto* link = dynamic_cast<CReportClosingLink*>(g_printClosing->Hooks().report);
+    auto* link = dynamic_cast<CReportClosingLink*>(closing->Hooks().report);
     if (!link || !link->Ctrl().GetDataDoc())
         return false;
     out.report = &link->Ctrl();
     out.fields = &link->Ctrl().GetFieldManager();
-    out.settings.yearStart = g_printClosing->m_yearStart[0].ToText(2, '-');
-    out.settings.yearEnd = g_printClosing->m_yearEnd[0].ToText(2, '-');
-    out.settings.hasPreviousYear = g_printClosing->m_yearStart[1].HasValue();
-    out.settings.previousYearStart = g_printClosing->m_yearStart[1].ToText(2, '-');
-    out.settings.previousYearEnd = g_printClosing->m_yearEnd[1].ToText(2, '-');
-    out.settings.closingFolder = g_printClosing->Environment().closingFolder;
-    out.settings.amountUnit = g_printClosing->m_units[0];
+    out.settings.yearStart = closing->m_yearStart[0].ToText(2, '-');
+    out.settings.yearEnd = closing->m_yearEnd[0].ToText(2, '-');
+    out.settings.hasPreviousYear = closing->m_yearStart[1].HasValue();
+    out.settings.previousYearStart = closing->m_yearStart[1].ToText(2, '-');
+    out.settings.previousYearEnd = closing->m_yearEnd[1].ToText(2, '-');
+    out.settings.closingFolder = closing->Environment().closingFolder;
+    out.settings.amountUnit = closing->m_units[0];
     // 1 by function, 2 abridged; the balance sheet 2 abridged.
-    out.settings.incomeLayout = g_printClosing->m_incomeStatementForm.GetValue();
-    out.settings.balanceLayout = g_printClosing->m_balanceSheetForm.GetValue();
-    const auto companyField = [](const char* name) {
-        const int index = g_printClosing->FindCompanyField(name);
-        return index >= 0 ? g_printClosing->GetCompanyFieldValue(index, false) : std::string();
+    out.settings.incomeLayout = closing->m_incomeStatementForm.GetValue();
+    out.settings.balanceLayout = closing->m_balanceSheetForm.GetValue();
+    const auto companyField = [closing](const char* name) {
+        const int index = closing->FindCompanyField(name);
+        return index >= 0 ? closing->GetCompanyFieldValue(index, false) : std::string();
     };
     out.settings.shareCount = companyField("Antal A-aktier");
     out.settings.shareCountB = companyField("Antal B-aktier");

@@ -21,6 +21,7 @@
 namespace
 {
 constexpr int kCmdAnnualReport = 33115;
+constexpr int kStrAskCreateReport = 28000;
 
 CAppMainFrame* FrameOf(wxWindow* parent)
 {
@@ -55,6 +56,23 @@ void InstallEditorReportHooks(const std::string& templateFolder)
     };
 }
 
+bool CreateReportFromTemplate(CReportCtrl& report)
+{
+    if (report.GetDataDoc())
+        return true;
+    if (!report.HasTemplateDoc())
+        report.LoadTemplateForClosing();
+    if (!report.HasTemplateDoc())
+        return false;
+    if (PMessageBox(LoadResString(kStrAskCreateReport), "&Ja;&Nej", MB_ICONQUESTION) != 1)
+        return false;
+    // Every heading of the template becomes a heading of the new report, its
+    // notes numbered; the report is marked changed so that it is saved with
+    // the closing.
+    report.ApplyTemplate();
+    return report.GetDataDoc() != nullptr;
+}
+
 CReportCtrl* FindClosingReport(CBokfData& closing)
 {
     auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
@@ -80,6 +98,12 @@ void RegisterEditorWork()
         if (!context.closing)
             return nullptr;
         CReportCtrl* report = FindClosingReport(*context.closing);
+        // A locked or read-only closing gets no new report unless unlocked.
+        CBokfData& closing = *context.closing;
+        if (report && !report->GetDataDoc() &&
+            (!closing.IsLocked(CBokfData::kPartAnnualReport) ||
+             closing.ConfirmUnlockForChange(CBokfData::kPartAnnualReport)))
+            CreateReportFromTemplate(*report);
         if (!report || !report->GetDataDoc())
         {
             ShowInfoBox(LoadResString(26034));

@@ -15,5 +15,10 @@ void RegisterEditorWork();
 // trailing '/').
 void InstallEditorReportHooks(const std::string& templateFolder);
 
+// A closing without an annual report gets one from its template (the K2 or
+// K3 template of its regime) once the user says yes; true when the report
+// has a data document afterwards. False without a template or after no.
+bool CreateReportFromTemplate(CReportCtrl& report);
+
 // The annual report of an open closing (null when it has none).
 CReportCtrl* FindClosingReport(CBokfData& closing);

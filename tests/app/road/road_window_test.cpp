@@ -49,7 +49,14 @@
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
+#include "report/ctrl/report_ctrl.h"
+#include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/editor_work.h"
+#include "report/editor/view/rich_markup_text_box.h"
+#include "report/print/print_centre_model.h"
+#include "report/view/print_central_dlg.h"
 #include "print/view/preview_dialog.h"
+#include "report/templates/template_closing_state.h"
 #include "report/templates/view/brrr_mall_dlg.h"
 #include "report/values/view/values_work.h"
 #include "sie/sie_import_run.h"
@@ -394,7 +401,13 @@ protected:
 
     CMainFrame* Start(CProgramStartup& startup)
     {
-        startup.SetBeforeWindow([] {
+        startup.SetBeforeWindow([this] {
+            // The templates an installation ships beside the program (the
+            // test program has no such folder beside it).
+            std::string failed;
+            EXPECT_TRUE(InstallShippedTemplates(TAMRELL_SHIPPED_TEMPLATE_DIR,
+                                                m_settings->GetTemplateFilePath(std::string()), &failed))
+                << failed;
             CWorkRegistry::Get().Clear();
             RegisterWorkAreas();
         });
@@ -518,6 +531,75 @@ protected:
         return PdfText(pdf);
     }
 
+    // Opens the annual report's page (the report is made from the template
+    // once the question is answered yes), edits the first body text, and
+    // writes the report as PDF through the print centre and as RTF.
+    void AnnualReport(CMainFrame& frame, const std::string& step)
+    {
+        ASSERT_TRUE(ChooseInTree(frame, CArDlg::kPageId)) << m_presenter.All();
+        auto* editor = dynamic_cast<CArDlg*>(PageDialog(frame));
+        ASSERT_NE(editor, nullptr) << m_presenter.All();
+        CReportCtrl* report = FindClosingReport(GetClosing());
+        ASSERT_NE(report, nullptr);
+        ASSERT_NE(report->GetDataDoc(), nullptr);
+        ASSERT_FALSE(editor->GetLines().empty());
+        EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot(step + "_editor")).empty());
+
+        // Edit mode, a new text in the first heading's body, stored as the
+        // next heading is chosen.
+        editor->SetReviewMode(false);
+        windowtest::ProcessEvents();
+        const std::string edited = "Styrelsen har under året haft tolv sammanträden.";
+        int shown = -1;
+        for (int line = 0; line < static_cast<int>(editor->GetLines().size()) && shown < 0; ++line)
+            if (editor->SelectLine(line) && editor->GetBodyBox()->IsEnabled())
+                shown = line;
+        ASSERT_GE(shown, 0) << "no document with a body text";
+        editor->GetBodyBox()->SetMarkup(edited);
+        editor->GetBodyBox()->MarkDirty();
+        ASSERT_TRUE(editor->StoreShown()) << m_presenter.All();
+        EXPECT_NE(report->DataFileBytes().find("haft tolv sammantr"), std::string::npos)
+            << "the edited text is in the report";
+        EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot(step + "_edited")).empty());
+
+        // The print centre: the annual report alone, saved as PDF.
+        const std::string pdf = (m_root / "work" / (step + ".pdf")).string();
+        bool printed = false;
+        WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+            const auto& lines = centre.GetLines();
+            for (int line = 0; line < static_cast<int>(lines.size()); ++line)
+                centre.SetLineChecked(line, lines[line].tab == print_centre::EPrintTab::AnnualReport);
+            windowtest::ProcessEvents();
+            EXPECT_FALSE(windowtest::SaveScreenshot(&centre, Shot(step + "_print_centre")).empty());
+            m_files.answer = pdf;
+            printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+            centre.EndModal(wxID_CANCEL);
+        });
+        Menu(&frame, 33056);
+        EXPECT_TRUE(printed) << m_presenter.All();
+        ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
+        const std::string text = PdfText(pdf);
+        EXPECT_NE(text.find(edited), std::string::npos) << text;
+        // The report's balance sheet balances and equals the class sums.
+        const std::vector<long long> assets = AmountsOnLine(text, "SUMMA TILLGÅNGAR");
+        const std::vector<long long> equity = AmountsOnLine(text, "SUMMA EGET KAPITAL OCH SKULDER");
+        ASSERT_FALSE(assets.empty()) << text;
+        ASSERT_FALSE(equity.empty()) << text;
+        EXPECT_EQ(assets[0], Kronor(m_facts.ClassSum(1))) << text;
+        EXPECT_EQ(assets[0], equity[0]) << text;
+
+        // The RTF copy from the menu.
+        const std::string rtf = (m_root / "work" / (step + ".rtf")).string();
+        m_files.answer = rtf;
+        Menu(&frame, 33034);
+        ASSERT_TRUE(fs::exists(rtf)) << m_presenter.All();
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.rfind("{\\rtf", 0), 0u);
+        // The edited text in the RTF's own escapes stays plain in its ASCII run.
+        EXPECT_NE(bytes.find("haft tolv sammantr"), std::string::npos) << "the RTF holds the edited text";
+    }
+
     SRoadFile m_road{};
     fs::path m_root;
     fs::path m_savedFolder;
@@ -637,6 +719,11 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     const std::vector<long long> result = AmountsOnLine(income, "Årets resultat");
     ASSERT_FALSE(result.empty()) << income;
     EXPECT_EQ(result[0], Kronor(-m_facts.ResultSum())) << income;
+
+    // Steps 7 and 8: the annual report made from the closing's template when
+    // its page is first opened, a text edited in the editor, then the whole
+    // report written as PDF from the print centre and as RTF from the menu.
+    AnnualReport(*frame, "8_annual_report");
 
     // Step 9: the books exported as SIE 4 import again to the same accounts,
     // balances and vouchers.

@@ -8,6 +8,11 @@
 #include <wx/stattext.h>
 
 #include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "report/ctrl/report_closing_link.h"
+#include "tests/report/ctrl/report_ctrl_test_support.h"
+#include "util/file/file_dialog.h"
+#include "util/file/file_ops.h"
 #include "print/view/preview_dialog.h"
 #include "report/print/print_centre_opening.h"
 #include "report/print/visitor/annual_report_printable.h"
@@ -149,6 +154,36 @@ TEST(ReportWork, ThePrintCentreIsReachableByItsCommandAndItsPage)
     // Without an open closing the command is disabled and the page shows nothing.
     EXPECT_FALSE(registry.IsCommandEnabled(33056, SWorkContext{}));
     EXPECT_EQ((*registry.FindPage(15000))(SWorkContext{}), nullptr);
+    CWorkRegistry::Get().Clear();
+}
+
+// The RTF export and the preview ask for the report outside the print
+// centre: it is the open closing's report then, and none without an open
+// closing.
+TEST(ReportWork, TheOpenClosingsReportIsThePrintSourceOutsideThePrintCentre)
+{
+    CWorkRegistry::Get().Clear();
+    RegisterReportWork();
+    CTestLocations where;
+    WriteFileAtomically(where.GetTemplateFilePath("ardokk2.mal"),
+                        DefinitionText("\\MALLFIL", "\\K2TAMRELL", Heading("A", "Std", "Text A", "\\K2ALT")));
+    CBokfData& closing = GetClosing();
+    closing.Environment().closingFolder = where.root + "/";
+    {
+        CReportClosingLink link(closing, where.root + "/mall/");
+        ASSERT_TRUE(link.Attach());
+        link.Ctrl().LoadTemplate(where.GetTemplateFilePath("ardokk2.mal"));
+        link.Ctrl().ApplyTemplate();
+        ASSERT_NE(link.Ctrl().GetDataDoc(), nullptr);
+        CAnnualReportPrintSource source;
+        EXPECT_FALSE(GetAnnualReportPrintSource(source)) << "no open closing";
+        closing.SetOpen(true);
+        ASSERT_TRUE(GetAnnualReportPrintSource(source));
+        EXPECT_EQ(source.report, &link.Ctrl());
+        EXPECT_EQ(source.settings.closingFolder, where.root + "/");
+        closing.SetOpen(false);
+    }
+    closing.Environment().closingFolder.clear();
     CWorkRegistry::Get().Clear();
 }
 
@@ -358,6 +393,43 @@ TEST_F(PrintCentralDlgTest, DigitalSigningMakesTheSigningCopyAndOpensTheService)
 
 // The report's preview with the balance sheet printed from the closing's
 // templates.
+// "Spara PDF" asks the program's file chooser for the file (a cancel
+// writes nothing) and writes the chosen reports into it.
+TEST_F(PrintCentralDlgTest, SavePdfWritesTheFileTheChooserAnswers)
+{
+    class CChooser : public IFileDialogPresenter
+    {
+    public:
+        bool ChooseFile(CFileDialogRequest& request) override
+        {
+            asked = request;
+            request.path = answer;
+            return !answer.empty();
+        }
+        bool ChooseFolder(const std::string&, const std::string&, std::string&) override { return false; }
+        std::string answer;
+        CFileDialogRequest asked;
+    } chooser;
+    SetFileDialogPresenter(&chooser);
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CTestLocations where;
+    const std::string pdf = where.root + "/utskrift.pdf";
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(dialog.RunPrint(CPrintCentralDlg::kIdSavePdf));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_FALSE(chooser.asked.open);
+    EXPECT_EQ(chooser.asked.fileName, "Utskrift.pdf");
+    chooser.answer = pdf;
+    EXPECT_TRUE(dialog.RunPrint(CPrintCentralDlg::kIdSavePdf));
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(ReadBytes(pdf).rfind("%PDF-", 0), 0u);
+    SetFileDialogPresenter(nullptr);
+    dialog.Hide();
+}
+
 TEST_F(PrintCentralDlgTest, ThePreviewShowsTheBalanceSheetFromTheTemplates)
 {
     CSmallClosingStatements closing;
