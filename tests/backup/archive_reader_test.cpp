@@ -350,7 +350,9 @@ TEST(ArchiveRestore, RefusesNewerVersionsAndOtherSignatures)
 TEST(ArchiveRestore, HostileNamesRestoreNothing)
 {
     const char* names[] = {"..\\escaped.txt", "a\\..\\..\\escaped.txt", "C:\\escaped.txt", "a\\\\b.txt",
-                           "link\\escaped.txt"};
+                           "link\\escaped.txt",
+                           // names holding the restore's own temporary and set-aside marks
+                           "2~PBTMP~BOLAG.BIN~PBT", "a\\x~pbold~"};
     for (const char* hostile : names) {
         SCOPED_TRACE(hostile);
         CTempDir dir;
