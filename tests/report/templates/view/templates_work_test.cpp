@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -235,16 +237,29 @@ TEST_F(ProgramClosingTemplates, TheTestCompanysBalanceSheetPage)
     fs::remove(Folder() + "TrLock.dat");
     ASSERT_EQ(Open(), kReadOk);
     EXPECT_EQ(BrRr().regime, 2);
-    // The books come from an SIE file read without a mapping table: no
-    // account has a base account yet, so the statements hold no amounts.
+    // The tool maps the test company's accounts with the mapping proposal,
+    // so the statements hold the bank's amounts at once.
     const CBrRrMallNodeInfo* cash = BrRr().balanceSheet.FindRowById(154);
     ASSERT_NE(cash, nullptr);
     ASSERT_TRUE(BrRr().balanceSheet.CalculateRowAmounts(0));
-    EXPECT_TRUE(cash->m_current.IsEmpty() || Amount(cash->m_current) == "0.00");
-    // The user maps every account to the base account of its own number;
-    // the page made after it shows the mapping.
+    EXPECT_EQ(Amount(cash->m_current), "73600.00");
+    // Taking the cash and bank accounts out of the mapping empties the row;
+    // the page made after the mapping is given back shows it again.
+    std::map<CKonto*, int> mapped;
     for (const auto& konto : GetKontoHanterare().GetKonton())
-        konto->m_baskonto = konto->m_nummer;
+        if (konto->m_nummer >= 1900 && konto->m_nummer <= 1999)
+        {
+            mapped[konto.get()] = konto->m_baskonto;
+            konto->m_baskonto = 0;
+        }
+    ASSERT_FALSE(mapped.empty());
+    EXPECT_TRUE(RefreshAccountRowsIfMappingChanged(true));
+    cash = BrRr().balanceSheet.FindRowById(154);
+    ASSERT_NE(cash, nullptr);
+    ASSERT_TRUE(BrRr().balanceSheet.CalculateRowAmounts(0));
+    EXPECT_TRUE(cash->m_current.IsEmpty() || Amount(cash->m_current) == "0.00");
+    for (const auto& [konto, base] : mapped)
+        konto->m_baskonto = base;
     EXPECT_TRUE(RefreshAccountRowsIfMappingChanged(true));
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("Balansräkningsmall"), wxDefaultPosition,
                               wxSize(1000, 700));
