@@ -18,6 +18,7 @@
 #include "util/file/path.h"
 
 #include <wx/stdpaths.h>
+#include "report/view/convert_ar_dlg.h"
 #include "report/view/print_central_dlg.h"
 #include "report/view/rich_edit_ctrl.h"
 
@@ -26,6 +27,8 @@ namespace
 CBokfData* g_printClosing = nullptr;
 // The closing check's own command, which shows its findings.
 constexpr int kClosingCheckCommand = 33046;
+// Arkiv > Uppdatera > "&Uppdatera till senaste årsredovisningsmallen...".
+constexpr int kUpgradeReportTemplateCommand = 33095;
 
 // The statements inside the report print from the closing's templates: on
 // the program's account register, the default templates while none are
@@ -151,6 +154,7 @@ void RegisterReportWork()
     // Arkiv > "&Utskriftscentral...".
     registry.RegisterCommand(cmd::kPrintCentre, RunPrintCentre,
                              [](const SWorkContext& work) { return work.closing != nullptr; });
+    registry.RegisterCommand(kUpgradeReportTemplateCommand, RunArTemplateUpgrade, CanRunArTemplateUpgrade);
     // The navigation page "Utskrifter" opens the print centre instead of a page.
     registry.RegisterPage(kPageIdPrintCentre, [](const SWorkContext& work) -> CBaseDialog2* {
         RunPrintCentre(work);

@@ -59,7 +59,8 @@ enum class EArUpgradeOutcome
     kNotDigital,        // the report is not filed digitally
     kNoRegime,          // neither K2 nor K3
     kNoReport,          // the closing has no annual report yet
-    kTemplateUnreadable // the newest template could not be read
+    kTemplateUnreadable, // the newest template could not be read
+    kCancelled           // the user did not go on (never from UpgradeArTemplate)
 };
 
 // The upgrade template of the regime: "ardokk2digital21.mal" (K2),
