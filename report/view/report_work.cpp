@@ -18,6 +18,9 @@
 #include "util/file/path.h"
 
 #include <wx/stdpaths.h>
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_rad.h"
+#include "transactions/vouchers/trans_section.h"
 #include "report/view/convert_ar_dlg.h"
 #include "report/view/print_central_dlg.h"
 #include "report/view/rich_edit_ctrl.h"
@@ -76,6 +79,31 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     out.settings.shareCount = companyField("Antal A-aktier");
     out.settings.shareCountB = companyField("Antal B-aktier");
     PrepareStatementTemplates();
+    return true;
+}
+
+// The voucher lists print the closing's two voucher stores (the closing of
+// the print centre, else the open one); the dimension columns show when a
+// row of either store uses them.
+bool ClosingVoucherLists(CVoucherListSource& out)
+{
+    CBokfData* closing = g_printClosing ? g_printClosing : (GetClosing().IsOpen() ? &GetClosing() : nullptr);
+    auto* vouchers = closing ? dynamic_cast<CTransactionsSection*>(closing->Hooks().transactions) : nullptr;
+    if (!vouchers)
+        return false;
+    out.ledger = &vouchers->ImportedVouchers();
+    out.closing = &vouchers->ClosingTransactions();
+    out.accounts = &GetKontoHanterare();
+    for (const CTransHanterare* store : {out.ledger, out.closing})
+        for (const auto& voucher : store->Vouchers())
+            for (const auto& row : voucher->Rows())
+            {
+                out.resultUnits = out.resultUnits || !row->resultUnit.empty();
+                out.projects = out.projects || !row->project.empty();
+                out.subAccounts = out.subAccounts || !row->subAccount.empty();
+            }
+    out.companyName = closing->GetReportCompanyName(false);
+    out.voucherDate = closing->m_yearEnd[0].ToText(2, '-');
     return true;
 }
 
@@ -144,6 +172,7 @@ void RegisterReportWork()
     RegisterAnnualReportPrinting(CPrintRunRegistry::Instance());
     SetAnnualReportPrintSource(ClosingAnnualReport);
     RegisterVoucherListPrinting(CPrintRunRegistry::Instance());
+    SetVoucherListSource(ClosingVoucherLists);
     // The report's rich text boxes take edits only while the open closing
     // and its annual report may be changed.
     CPRichEditCtrl::SetEditableRule([] {
