@@ -29,11 +29,9 @@ constexpr int kDays[3] = {7, 14, 30};
 const char* const kValidityTexts[3] = {"7 dagar (Påminnelse dag 3, 5, 7)", "14 dagar (Påminnelse dag 3, 7, 14)",
                                        "30 dagar (Påminnelse dag 7, 14, 21, 28, 30)"};
 
-wxFont Bold(wxWindow* window, int points)
+wxFont Bold(wxWindow* window)
 {
     wxFont font = window->GetFont();
-    if (points > 0)
-        font.SetPointSize(points);
     font.SetWeight(wxFONTWEIGHT_BOLD);
     return font;
 }
@@ -41,7 +39,7 @@ wxFont Bold(wxWindow* window, int points)
 wxStaticText* Paragraph(wxWindow* parent, int textId)
 {
     auto* text = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(LoadResString(textId)));
-    text->Wrap(640);
+    text->Wrap(560);
     return text;
 }
 } // namespace
@@ -65,9 +63,8 @@ void CDigitalInlDlg::CreateControls()
 {
     SetTitle("Digital signering och inlämning");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* heading = new wxStaticText(this, kHeaderTextId, wxString::FromUTF8("Digital signering och inlämning"));
-    heading->SetFont(Bold(heading, 20));
-    sizer->Add(heading, 0, wxALL, 12);
+    // The header band above the page carries its heading.
+    sizer->AddSpacer(8);
     if (!GetDigitalSubmission().IsAvailable())
     {
         m_notice = new wxStaticText(this, kNoticeId, wxString::FromUTF8(LoadResString(kTextNotice)));
@@ -80,28 +77,33 @@ void CDigitalInlDlg::CreateControls()
         return b;
     };
 
-    auto* submitter = new wxStaticBoxSizer(wxHORIZONTAL, this, wxString::FromUTF8("Inlämnare"));
+    auto* submitter = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("Inlämnare"));
     submitter->Add(new wxStaticText(submitter->GetStaticBox(), wxID_ANY, wxString::FromUTF8("Ange ditt personnummer:")),
-                   0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+                   0, wxALL, 6);
     m_personalNumber = new wxTextCtrl(submitter->GetStaticBox(), kPersonalNumber, "", wxDefaultPosition,
                                       wxSize(160, -1));
-    submitter->Add(m_personalNumber, 0);
-    sizer->Add(submitter, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+    submitter->Add(m_personalNumber, 0, wxALL, 6);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(submitter, 0, wxEXPAND | wxRIGHT, 12);
 
     auto* check = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("1. Kontrollera uppgifter"));
     check->Add(Paragraph(check->GetStaticBox(), kTextCheckIntro), 0, wxALL, 6);
     check->Add(button(check->GetStaticBox(), kValidate, "&Kontroll mot Bolagsverket ..."), 0, wxALL, 6);
-    sizer->Add(check, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+    top->Add(check, 1, wxEXPAND);
+    sizer->Add(top, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
 
     auto* sign = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("2. Signera årsredovisning/årsstämmoprotokoll"));
     wxWindow* signBox = sign->GetStaticBox();
     sign->Add(Paragraph(signBox, kTextSignIntro), 0, wxALL, 6);
     const char* documents[2] = {"Årsredovisning", "Årsstämmoprotokoll"};
+    // The two documents side by side.
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
     for (int doc = 0; doc < 2; ++doc)
     {
+        auto* column = new wxBoxSizer(wxVERTICAL);
         auto* title = new wxStaticText(signBox, wxID_ANY, wxString::FromUTF8(documents[doc]));
-        title->SetFont(Bold(title, 0));
-        sign->Add(title, 0, wxLEFT | wxTOP, 6);
+        title->SetFont(Bold(title));
+        column->Add(title, 0, wxLEFT | wxTOP, 6);
         auto* settings = new wxFlexGridSizer(2, 4, 8);
         settings->AddGrowableCol(1);
         settings->Add(new wxStaticText(signBox, wxID_ANY, wxString::FromUTF8("Signeras inom:")), 0,
@@ -118,12 +120,11 @@ void CDigitalInlDlg::CreateControls()
         m_sendAfter[doc] = new wxCheckBox(signBox, kSendAfter[doc],
                                           wxString::FromUTF8("Dokumentet skickas till undertecknare efter signering"));
         settings->Add(m_sendAfter[doc], 0);
-        settings->Add(new wxStaticText(signBox, wxID_ANY, wxString::FromUTF8("Personligt meddelande:")), 0);
-        m_message[doc] = new wxTextCtrl(signBox, kMessage[doc], "", wxDefaultPosition, wxSize(-1, 60),
+        settings->Add(new wxStaticText(signBox, wxID_ANY, wxString::FromUTF8("Personligt\nmeddelande:")), 0);
+        m_message[doc] = new wxTextCtrl(signBox, kMessage[doc], "", wxDefaultPosition, wxSize(-1, 50),
                                         wxTE_MULTILINE);
-        m_message[doc]->SetMaxLength(kMessageLimit);
         settings->Add(m_message[doc], 1, wxEXPAND);
-        sign->Add(settings, 0, wxEXPAND | wxALL, 6);
+        column->Add(settings, 0, wxEXPAND | wxALL, 6);
         m_validity[doc]->Bind(wxEVT_CHOICE, [this, doc](wxCommandEvent&) { StoreSigningSettings(doc); });
         m_readFirst[doc]->Bind(wxEVT_CHECKBOX, [this, doc](wxCommandEvent&) { StoreSigningSettings(doc); });
         m_sendAfter[doc]->Bind(wxEVT_CHECKBOX, [this, doc](wxCommandEvent&) { StoreSigningSettings(doc); });
@@ -135,8 +136,10 @@ void CDigitalInlDlg::CreateControls()
                      0, wxRIGHT, 6);
         if (doc == 0)
             buttons->Add(button(signBox, kSigningStatus, "Uppdatera status"), 0);
-        sign->Add(buttons, 0, wxALL, 6);
+        column->Add(buttons, 0, wxALL, 6);
+        columns->Add(column, 1, wxEXPAND);
     }
+    sign->Add(columns, 0, wxEXPAND);
     sizer->Add(sign, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
 
     auto* submit = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("3. Lämna in årsredovisningen"));
@@ -155,7 +158,12 @@ void CDigitalInlDlg::CreateControls()
 
 std::string CDigitalInlDlg::GetNotice() const
 {
-    return m_notice ? m_notice->GetLabel().utf8_string() : std::string();
+    if (!m_notice)
+        return std::string();
+    // Wrapping put line breaks where blanks were.
+    wxString text = m_notice->GetLabel();
+    text.Replace("\n", " ");
+    return text.utf8_string();
 }
 
 void CDigitalInlDlg::ShowSigningSettings()
@@ -181,7 +189,17 @@ void CDigitalInlDlg::StoreSigningSettings(int document)
         settings.daysValid = ValidityDays(m_validity[document]->GetSelection());
     settings.option1 = m_readFirst[document]->GetValue() ? 1 : 0;
     settings.option2 = m_sendAfter[document]->GetValue() ? 1 : 0;
-    settings.text = m_message[document]->GetValue().utf8_string();
+    // The toolkit has no length limit for a multi-line box: the text is cut here.
+    wxString message = m_message[document]->GetValue();
+    if (message.length() > static_cast<size_t>(kMessageLimit))
+    {
+        message.Truncate(kMessageLimit);
+        m_showing = true;
+        m_message[document]->ChangeValue(message);
+        m_message[document]->SetInsertionPointEnd();
+        m_showing = false;
+    }
+    settings.text = message.utf8_string();
     m_closing.SetModified(true);
 }
 

@@ -88,7 +88,8 @@ void CLockDlg::CreateControls()
 {
     SetTitle("Lås & Exportera");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* heading = new wxStaticText(this, kHeaderTextId, wxString::FromUTF8("Lås && Exportera"));
+    auto* heading = new wxStaticText(this, wxID_ANY, "");
+    heading->SetLabelText(wxString::FromUTF8("Lås & Exportera"));
     heading->SetFont(Bold(heading, 20));
     sizer->Add(heading, 0, wxALL, 12);
 
