@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/scrolwin.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -11,6 +12,9 @@
 
 #include "app/frame/app_main_frame.h"
 #include "closing/bokf_data.h"
+#include "company/company_parts.h"
+#include "company/styrelse_kontakt.h"
+#include "ui/grid/grid_window.h"
 #include "online/finish_texts.h"
 #include "online/view/finish_work.h"
 #include "util/file/message_box.h"
@@ -46,6 +50,36 @@ wxStaticText* Paragraph(wxWindow* parent, int textId)
 
 CDigitalInlDlg::CDigitalInlDlg(CBokfData& closing) : CBaseDialog2(kTemplateId), m_closing(closing) {}
 
+CDigitalInlDlg::~CDigitalInlDlg()
+{
+    // The grids outlive the page's members: they let go of their data first.
+    for (CPGrid* grid : m_signerGrids)
+        if (grid)
+            grid->AttachData(nullptr);
+}
+
+void CDigitalInlDlg::RefreshPage()
+{
+    FillSigners();
+    ShowSigningSettings();
+    UpdateEnabling();
+}
+
+void CDigitalInlDlg::FillSigners()
+{
+    const CStyrelseKontaktLista& board = GetCompanyParts().board;
+    const bool auditorIsFirm = !m_closing.m_auditFirm.Text().empty();
+    m_signers[0].Model().SetLists(BoardSigners(board), AuditorSigners(board, auditorIsFirm));
+    m_signers[1].Model().SetLists(MeetingSigners(board));
+    // Bound anew: the column count and widths change with the persons.
+    for (int doc = 0; doc < 2; ++doc)
+        if (m_signerGrids[doc])
+        {
+            m_signerGrids[doc]->AttachData(nullptr);
+            m_signerGrids[doc]->AttachData(&m_signers[doc]);
+        }
+}
+
 int CDigitalInlDlg::ValidityDays(int selection)
 {
     return selection >= 0 && selection < 3 ? kDays[selection] : 14;
@@ -62,12 +96,15 @@ int CDigitalInlDlg::ValiditySelection(int days)
 void CDigitalInlDlg::CreateControls()
 {
     SetTitle("Digital signering och inlämning");
+    // The page scrolls where the view is lower than its groups.
+    auto* area = new wxScrolledWindow(this, wxID_ANY);
+    area->SetScrollRate(12, 12);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     // The header band above the page carries its heading.
     sizer->AddSpacer(8);
     if (!GetDigitalSubmission().IsAvailable())
     {
-        m_notice = new wxStaticText(this, kNoticeId, wxString::FromUTF8(LoadResString(kTextNotice)));
+        m_notice = new wxStaticText(area, kNoticeId, wxString::FromUTF8(LoadResString(kTextNotice)));
         m_notice->Wrap(640);
         sizer->Add(m_notice, 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
     }
@@ -77,7 +114,7 @@ void CDigitalInlDlg::CreateControls()
         return b;
     };
 
-    auto* submitter = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("Inlämnare"));
+    auto* submitter = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("Inlämnare"));
     submitter->Add(new wxStaticText(submitter->GetStaticBox(), wxID_ANY, wxString::FromUTF8("Ange ditt personnummer:")),
                    0, wxALL, 6);
     m_personalNumber = new wxTextCtrl(submitter->GetStaticBox(), kPersonalNumber, "", wxDefaultPosition,
@@ -86,13 +123,13 @@ void CDigitalInlDlg::CreateControls()
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(submitter, 0, wxEXPAND | wxRIGHT, 12);
 
-    auto* check = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("1. Kontrollera uppgifter"));
+    auto* check = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("1. Kontrollera uppgifter"));
     check->Add(Paragraph(check->GetStaticBox(), kTextCheckIntro), 0, wxALL, 6);
     check->Add(button(check->GetStaticBox(), kValidate, "&Kontroll mot Bolagsverket ..."), 0, wxALL, 6);
     top->Add(check, 1, wxEXPAND);
     sizer->Add(top, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
 
-    auto* sign = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("2. Signera årsredovisning/årsstämmoprotokoll"));
+    auto* sign = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("2. Signera årsredovisning/årsstämmoprotokoll"));
     wxWindow* signBox = sign->GetStaticBox();
     sign->Add(Paragraph(signBox, kTextSignIntro), 0, wxALL, 6);
     const char* documents[2] = {"Årsredovisning", "Årsstämmoprotokoll"};
@@ -104,6 +141,8 @@ void CDigitalInlDlg::CreateControls()
         auto* title = new wxStaticText(signBox, wxID_ANY, wxString::FromUTF8(documents[doc]));
         title->SetFont(Bold(title));
         column->Add(title, 0, wxLEFT | wxTOP, 6);
+        m_signerGrids[doc] = new CPGrid(signBox, kSignerGrid[doc], wxDefaultPosition, wxSize(360, 80));
+        column->Add(m_signerGrids[doc], 0, wxEXPAND | wxALL, 6);
         auto* settings = new wxFlexGridSizer(2, 4, 8);
         settings->AddGrowableCol(1);
         settings->Add(new wxStaticText(signBox, wxID_ANY, wxString::FromUTF8("Signeras inom:")), 0,
@@ -121,7 +160,7 @@ void CDigitalInlDlg::CreateControls()
                                           wxString::FromUTF8("Dokumentet skickas till undertecknare efter signering"));
         settings->Add(m_sendAfter[doc], 0);
         settings->Add(new wxStaticText(signBox, wxID_ANY, wxString::FromUTF8("Personligt\nmeddelande:")), 0);
-        m_message[doc] = new wxTextCtrl(signBox, kMessage[doc], "", wxDefaultPosition, wxSize(-1, 50),
+        m_message[doc] = new wxTextCtrl(signBox, kMessage[doc], "", wxDefaultPosition, wxSize(-1, 40),
                                         wxTE_MULTILINE);
         settings->Add(m_message[doc], 1, wxEXPAND);
         column->Add(settings, 0, wxEXPAND | wxALL, 6);
@@ -142,7 +181,7 @@ void CDigitalInlDlg::CreateControls()
     sign->Add(columns, 0, wxEXPAND);
     sizer->Add(sign, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
 
-    auto* submit = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("3. Lämna in årsredovisningen"));
+    auto* submit = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("3. Lämna in årsredovisningen"));
     submit->Add(Paragraph(submit->GetStaticBox(), kTextSubmitIntro), 0, wxALL, 6);
     auto* submitButtons = new wxBoxSizer(wxHORIZONTAL);
     submitButtons->Add(button(submit->GetStaticBox(), kPreviewFile, "&Granska digital fil ..."), 0, wxRIGHT, 6);
@@ -151,7 +190,11 @@ void CDigitalInlDlg::CreateControls()
     submit->Add(submitButtons, 0, wxALL, 6);
     sizer->Add(submit, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
 
-    SetSizer(sizer);
+    area->SetSizer(sizer);
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    outer->Add(area, 1, wxEXPAND);
+    SetSizer(outer);
+    FillSigners();
     ShowSigningSettings();
     UpdateEnabling();
 }

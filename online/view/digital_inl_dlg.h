@@ -5,12 +5,14 @@
 
 #include "app/frame/base_dialog.h"
 #include "online/digital_submission.h"
+#include "online/view/signer_grid_data.h"
 
 class CBokfData;
 class wxCheckBox;
 class wxChoice;
 class wxStaticText;
 class wxTextCtrl;
+class CPGrid;
 
 // Page 14004 "Digital signering och inlämning": the checks against the
 // registration office, the signing of the annual report and the meeting
@@ -41,6 +43,7 @@ public:
     static constexpr int kSendAfter[2] = {8195, 8199};
     static constexpr int kMessage[2] = {8198, 8202};
     static constexpr int kMessageLimit = 2000;
+    static constexpr int kSignerGrid[2] = {8193, 8194};
 
     explicit CDigitalInlDlg(CBokfData& closing);
 
@@ -56,6 +59,12 @@ public:
     static int ValiditySelection(int days);
 
     std::string GetNotice() const;
+    // Chosen again: the signers and settings as the closing has them now.
+    void RefreshPage() override;
+    // The signers of the board list into the two grids.
+    void FillSigners();
+    CGridDataSigners& SignerGrid(int document) { return m_signers[document]; }
+    ~CDigitalInlDlg() override;
 
 protected:
     void CreateControls() override;
@@ -71,5 +80,7 @@ private:
     wxCheckBox* m_readFirst[2] = {};
     wxCheckBox* m_sendAfter[2] = {};
     wxTextCtrl* m_message[2] = {};
+    CGridDataSigners m_signers[2];
+    CPGrid* m_signerGrids[2] = {};
     bool m_showing = false;
 };

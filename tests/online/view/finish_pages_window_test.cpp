@@ -16,6 +16,8 @@
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "company/company_parts.h"
+#include "company/styrelse_kontakt.h"
 #include "online/view/avsluta_start_sida_dlg.h"
 #include "online/view/digital_inl_dlg.h"
 #include "online/view/finish_work.h"
@@ -196,6 +198,38 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     digital->Press(CDigitalInlDlg::kSubmit);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].text, "Endast för tamrell som ska lämnas in digitalt");
+    // The signer grids: the board signers and then the auditors; the
+    // meeting signers beside them.
+    CStyrelseKontaktLista& board = GetCompanyParts().board;
+    CStyrelseKontaktLista saved;
+    saved.CopyFrom(board);
+    board.Clear();
+    const auto person = [&board](const char* first, int ar, int meeting) {
+        auto member = std::make_unique<CStyrelseKontakt>();
+        member->SetFirstName(first);
+        member->SetLastName("Test");
+        member->SetEmail(std::string(first) + "@exempel.se");
+        member->SetSignsAnnualReport(ar != 0 ? 1 : 0);
+        member->SetArRoll(ar);
+        member->SetStammaRoll(meeting);
+        board.Add(std::move(member), false);
+    };
+    person("Cecilia", 5, kStammaNone); // an auditor, entered first
+    person("Anna", 1, kStammaNone);    // the chairman of the board
+    person("Dan", 0, kStammaChairman); // chairs the meeting only
+    digital->RefreshPage();
+    CSignerGridModel& report = digital->SignerGrid(0).Model();
+    ASSERT_EQ(report.GetRowCount(), 2);
+    EXPECT_EQ(report.GetCellText(0, 0), "Anna Test");
+    EXPECT_EQ(report.GetCellText(1, 0), "Cecilia Test");
+    EXPECT_EQ(report.GetCellText(1, 1), "Cecilia@exempel.se");
+    CSignerGridModel& minutes = digital->SignerGrid(1).Model();
+    ASSERT_EQ(minutes.GetRowCount(), 1);
+    EXPECT_EQ(minutes.GetCellText(0, 0), "Dan Test");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "finish_digital_page_signers").empty());
+    board.CopyFrom(saved);
+    digital->RefreshPage();
+
     // The signing settings are the closing's.
     auto* validity = dynamic_cast<wxChoice*>(digital->FindWindow(CDigitalInlDlg::kValidity[1]));
     ASSERT_NE(validity, nullptr);
