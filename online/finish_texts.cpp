@@ -15,6 +15,23 @@ constexpr int kTextWarningsOnly = 28537;
 
 namespace finish
 {
+SPageStepNames FinishPageStepNames(int pageId)
+{
+    switch (pageId)
+    {
+    case kPageStart:
+        return {true, "", "Tamrellskontroll"};
+    case kPageClosingCheck:
+        return {true, "Förstasida Färdigställ", "Signera årsredovisning digitalt"};
+    case kPageLock:
+        return {true, "Digital inlämning av årsredovisning", ""};
+    case kPageDigital:
+        return {true, "Signera årsredovisning digitalt", "Lås & Exportera"};
+    default:
+        return {};
+    }
+}
+
 std::string StartPageCheckText(int errors, int warnings)
 {
     return FormatResArgs(kTextStartCheck, errors, warnings);

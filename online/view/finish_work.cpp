@@ -13,6 +13,17 @@
 namespace
 {
 constexpr int kTextNotThereYet = 28538;
+// "Det finns inget tamrell inläst. ..." of the main frame's first pages.
+constexpr int kTextNoClosing = 23074;
+
+// A page that needs the open closing tells the user when there is none.
+bool HasClosing(const SWorkContext& context)
+{
+    if (context.closing)
+        return true;
+    PMessageBoxInfo(LoadResString(kTextNoClosing), std::string("OK"));
+    return false;
+}
 } // namespace
 
 SFinishSources& GetFinishSources()
@@ -48,12 +59,12 @@ void RegisterFinishWork()
         return new CAvslutaStartSidaDlg(context.closing);
     });
     registry.RegisterPage(finish::kPageLock, [](const SWorkContext& context) -> CBaseDialog2* {
-        if (!context.closing)
+        if (!HasClosing(context))
             return nullptr;
         return new CLockDlg(*context.closing, MakeLockPageServices(*context.closing, context.parent));
     });
     registry.RegisterPage(finish::kPageDigital, [](const SWorkContext& context) -> CBaseDialog2* {
-        if (!context.closing)
+        if (!HasClosing(context))
             return nullptr;
         return new CDigitalInlDlg(*context.closing);
     });

@@ -125,6 +125,32 @@ TEST(DigitalSubmission, WithoutAServiceEveryCallSaysItIsNotThereYet)
     EXPECT_EQ(presenter.boxes[0].text, "Funktionen finns inte i programmet ännu.");
 }
 
+TEST(FinishTexts, StepButtonsNameTheNeighbouringPages)
+{
+    struct SCase
+    {
+        int page;
+        bool known;
+        const char* previous;
+        const char* next;
+    };
+    const SCase cases[] = {
+        {14001, true, "", "Tamrellskontroll"},
+        {14002, true, "Förstasida Färdigställ", "Signera årsredovisning digitalt"},
+        {14003, true, "Digital inlämning av årsredovisning", ""},
+        {14004, true, "Signera årsredovisning digitalt", "Lås & Exportera"},
+        {15000, false, "", ""},
+        {14000, false, "", ""},
+    };
+    for (const SCase& c : cases)
+    {
+        const finish::SPageStepNames names = finish::FinishPageStepNames(c.page);
+        EXPECT_EQ(names.known, c.known) << c.page;
+        EXPECT_EQ(names.previous, c.previous) << c.page;
+        EXPECT_EQ(names.next, c.next) << c.page;
+    }
+}
+
 TEST(FinishTexts, CheckSummaries)
 {
     EXPECT_EQ(finish::StartPageCheckText(0, 0), "innehåller 0 fel och 0 varningar");

@@ -6,6 +6,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/frame.h>
 #include <wx/treectrl.h>
 
 #include "app/frame/navigate_bar.h"
@@ -280,5 +281,39 @@ TEST_F(FinishPagesWindowTest, ALockChangedOnThePageIsSavedWithTheClosing)
     EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 1);
     EXPECT_EQ(GetClosing().m_stamps[1].Text(), Today());
     EXPECT_TRUE(second->Close());
+    windowtest::ProcessEvents();
+}
+
+// Without an open closing the start page's links only tell the user so.
+TEST(FinishStartPageWindow, WithoutAClosingTheLinksOnlyTellWhy)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(900, 600));
+    auto* page = new CAvslutaStartSidaDlg(nullptr);
+    ASSERT_TRUE(page->Create(frame));
+    frame->Show();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(page->GetCheckText(), "") << "no closing, no check";
+    for (int link : {1842, 1843, 8096, CAvslutaStartSidaDlg::kCheckButton})
+        page->FollowLink(link);
+    ASSERT_EQ(presenter.boxes.size(), 4u);
+    for (const CMessageBoxRequest& box : presenter.boxes)
+        EXPECT_EQ(box.text, "Det finns inget tamrell inläst. Öppna eller skapa ett nytt tamrell under Arkivmenyn");
+
+    // The pages that work on the closing are not made without one, and say why.
+    presenter.boxes.clear();
+    CWorkRegistry::Get().Clear();
+    RegisterFinishWork();
+    for (int pageId : {14003, 14004})
+    {
+        const PageDialogFactory* factory = CWorkRegistry::Get().FindPage(pageId);
+        ASSERT_NE(factory, nullptr) << pageId;
+        EXPECT_EQ((*factory)(SWorkContext{nullptr, frame}), nullptr) << pageId;
+    }
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_EQ(presenter.boxes[1].text, "Det finns inget tamrell inläst. Öppna eller skapa ett nytt tamrell under Arkivmenyn");
+    CWorkRegistry::Get().Clear();
+    frame->Destroy();
     windowtest::ProcessEvents();
 }
