@@ -13,6 +13,7 @@
 namespace
 {
 constexpr int kTextNotThereYet = 28538;
+constexpr int kTextNotForThisClosing = 28550;
 // "Det finns inget tamrell inläst. ..." of the main frame's first pages.
 constexpr int kTextNoClosing = 23074;
 
@@ -42,13 +43,18 @@ void RunFinishCommand(int commandId, CBokfData* closing, wxWindow* parent)
 {
     const SWorkContext context{closing && closing->IsOpen() ? closing : nullptr, parent};
     CWorkRegistry& registry = CWorkRegistry::Get();
-    if (const WorkCommandHandler* handler = registry.FindCommand(commandId);
-        handler && registry.IsCommandEnabled(commandId, context))
+    const WorkCommandHandler* handler = registry.FindCommand(commandId);
+    if (!handler)
     {
-        (*handler)(context);
+        PMessageBoxInfo(LoadResString(kTextNotThereYet), std::string("OK"));
         return;
     }
-    PMessageBoxInfo(LoadResString(kTextNotThereYet), std::string("OK"));
+    if (!registry.IsCommandEnabled(commandId, context))
+    {
+        PMessageBoxInfo(LoadResString(kTextNotForThisClosing), std::string("OK"));
+        return;
+    }
+    (*handler)(context);
 }
 
 void RegisterFinishWork()

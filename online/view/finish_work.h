@@ -16,7 +16,7 @@ struct SFinishSources
 SFinishSources& GetFinishSources();
 
 // Runs a main-frame command through the work registry; a command nobody
-// registered says so.
+// registered, or one that cannot run on this closing, says so.
 void RunFinishCommand(int commandId, CBokfData* closing, class wxWindow* parent);
 
 // Registers the finishing group's pages: 14001 "Förstasida", 14003

@@ -176,6 +176,20 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     lock->Press(8084);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].text, "Funktionen finns inte i programmet ännu.");
+    // A registered export runs on the open closing when it may.
+    bool mayRun = false;
+    CBokfData* ranOn = nullptr;
+    CWorkRegistry::Get().RegisterCommand(
+        33042, [&ranOn](const SWorkContext& context) { ranOn = context.closing; },
+        [&mayRun](const SWorkContext&) { return mayRun; });
+    lock->Press(8084);
+    ASSERT_EQ(m_presenter.boxes.size(), 2u);
+    EXPECT_EQ(m_presenter.boxes[1].text, "Funktionen kan inte användas för det här tamrellet.");
+    EXPECT_EQ(ranOn, nullptr);
+    mayRun = true;
+    lock->Press(8084);
+    EXPECT_EQ(ranOn, &closing);
+    EXPECT_EQ(m_presenter.boxes.size(), 2u);
 
     // Unlocking the closing on the page opens both again.
     lock->GetLockBox(9573)->SetValue(false);
