@@ -255,6 +255,15 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     EXPECT_EQ(closing.m_signingSettings[1].daysValid, 30);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "finish_digital_page_14004").empty());
 
+    // The page commands show their pages; 33043 is the lock page's.
+    for (const auto& [command, page] : {std::pair{33116, 14001}, {33119, 14003}, {33135, 14004}, {33043, 14003}})
+    {
+        frame->RunCommand(command);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), page) << command;
+    }
+    ASSERT_TRUE(frame->ShowPage(14004));
+
     // The group node comes back to its remembered page.
     ASSERT_TRUE(frame->ShowPage(14000));
     EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 14004);
