@@ -104,8 +104,14 @@ void CLockPage::OnChanged(int ctrlId)
             LockClosing();
         return;
     }
-    if (ctrlId != lockpage::kCtrlLockReport || m_closing.m_reportLocked.GetValue() == 0)
+    if (ctrlId != lockpage::kCtrlLockReport)
         return;
+    if (m_closing.m_reportLocked.GetValue() == 0)
+    {
+        // The annual report alone is opened again; the closing stays locked.
+        m_closing.SetModified(true);
+        return;
+    }
     if (m_closing.m_closingLocked.GetValue() == 0)
     {
         m_closing.m_closingLocked = 1;

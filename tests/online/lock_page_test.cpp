@@ -80,6 +80,26 @@ TEST_F(LockPageTest, UnlockingTheClosingUnlocksTheReportAndClearsBothLockStamps)
     EXPECT_EQ(texts.reportLock, "");
 }
 
+TEST_F(LockPageTest, UnlockingTheReportAloneKeepsTheClosingLockedAndIsSaved)
+{
+    closing.m_closingLocked = 1;
+    closing.m_reportLocked = 1;
+    closing.m_stamps[lockpage::kStampClosing] = "anna";
+    closing.m_stamps[lockpage::kStampClosing + 1] = "2025-03-01";
+    closing.SetModified(false);
+    CLockPage page(closing, services);
+    page.Open();
+
+    Click(page, lockpage::kCtrlLockReport, 0);
+
+    EXPECT_EQ(closing.m_closingLocked.GetValue(), 1);
+    EXPECT_TRUE(closing.IsModified());
+    EXPECT_TRUE(presenter.boxes.empty());
+    const SLockPageTexts texts = page.GetTexts();
+    EXPECT_EQ(texts.closingLock, "Låst av: anna 2025-03-01");
+    EXPECT_EQ(texts.reportLock, "");
+}
+
 TEST_F(LockPageTest, LockingTheReportAsksAboutTheCheckFirstAndFollowsTheAnswer)
 {
     struct SCase
