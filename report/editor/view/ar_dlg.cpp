@@ -337,6 +337,15 @@ CRepTabell* CArDlg::ShownTable() const
     return part && part->IsTable() ? static_cast<CRepTabell*>(part) : nullptr;
 }
 
+CRepTabell* CArDlg::ShownTablePart()
+{
+    if (m_selected < 0 || m_shown.tablePart < 0)
+        return nullptr;
+    CReportAlt* alt = m_lines[m_selected].heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
+    return part && part->IsTable() ? static_cast<CRepTabell*>(part) : nullptr;
+}
+
 void CArDlg::ShowTable(CRepTabell* table)
 {
     m_grid->BeginBatch();
@@ -634,12 +643,9 @@ void CArDlg::OnCellChanged(wxGridEvent& event)
         return;
     }
     // Writing makes the heading's own alternative; its table is then the one to change.
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    table = ShownTablePart();
+    if (!table)
         return;
-    table = static_cast<CRepTabell*>(part);
     const std::string text = FromBox(m_grid->GetCellValue(row, col));
     WriteCell(table, row, col, text);
 }
@@ -859,14 +865,12 @@ bool CArDlg::InsertField(bool intoGrid)
     const int col = m_grid->GetGridCursorCol();
     if (!shownTable || row < 0 || col < 0 || !OnCtrlMayInput(kIdGrid, 0))
         return false;
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    CRepTabell* table = ShownTablePart();
+    if (!table)
         return false;
     const std::string text = FromBox(m_grid->GetCellValue(row, col)) + placeholder;
     m_grid->SetCellValue(row, col, ToBox(text));
-    WriteCell(static_cast<CRepTabell*>(part), row, col, text);
+    WriteCell(table, row, col, text);
     return true;
 }
 
@@ -899,13 +903,11 @@ bool CArDlg::TraceAccount()
     // Writing the formula is a change of the report: the lock question first.
     if (!confirmed || !OnCtrlMayInput(kIdGrid, 0))
         return false;
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    CRepTabell* table = ShownTablePart();
+    if (!table)
         return false;
     m_grid->SetCellValue(row, col, ToBox(formula));
-    WriteCell(static_cast<CRepTabell*>(part), row, col, formula);
+    WriteCell(table, row, col, formula);
     return true;
 }
 
@@ -948,13 +950,11 @@ bool CArDlg::InsertPicture()
             ShowInfoBox(message);
         return false;
     }
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    CRepTabell* table = ShownTablePart();
+    if (!table)
         return false;
     m_grid->SetCellValue(row, col, ToBox(newText));
-    WriteCell(static_cast<CRepTabell*>(part), row, col, newText);
+    WriteCell(table, row, col, newText);
     return true;
 }
 
@@ -1043,12 +1043,10 @@ bool CArDlg::InsertOrDeleteRow(bool insert)
         return false;
     if (!OnCtrlMayInput(kIdGrid, 0))
         return false;
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    CRepTabell* table = ShownTablePart();
+    if (!table)
         return false;
-    auto* table = static_cast<CRepTabell*>(part);
+    CReportRub* heading = m_lines[m_selected].heading;
     if (insert)
         table->InsertRow(row);
     else

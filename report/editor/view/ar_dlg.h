@@ -184,7 +184,10 @@ private:
     void ShowTable(CRepTabell* table);
     void UpdateEditable();
     void SizeColumns();
+    // The shown table as the report holds it (read only).
     CRepTabell* ShownTable() const;
+    // The shown table to change: the heading gets its own alternative first.
+    CRepTabell* ShownTablePart();
     void OnTreeSelection(wxTreeEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void ShowAfterStructureChange(CReportRub* select);
