@@ -29,6 +29,8 @@
 #include "report/editor/document_commands.h"
 #include "report/editor/modify_doc_model.h"
 #include "report/editor/view/ar_field_dlg.h"
+#include "report/editor/view/element_props_dlg.h"
+#include "report/editor/properties_model.h"
 #include "report/editor/view/ar_s_dlg.h"
 #include "print/print_handler.h"
 #include "print/view/preview_ctrl.h"
@@ -201,7 +203,8 @@ void CArDlg::CreateControls()
         m_grid->SetGridCursor(event.GetRow(), event.GetCol());
         static const std::pair<int, int> kCaptions[] = {{kCmdInsertRow, 27295},     {kCmdDeleteRow, 27296},
                                                         {kCmdTraceAccount, 27297},  {kCmdFields, 27298},
-                                                        {kCmdInsertPicture, 27299}};
+                                                        {kCmdInsertPicture, 27299}, {kCmdRowProperties, 28332},
+                                                        {kCmdCellProperties, 28333}};
         const std::vector<int> commands = GridMenuCommands();
         wxMenu menu;
         for (std::size_t i = 0; i < commands.size(); ++i)
@@ -240,8 +243,27 @@ void CArDlg::CreateControls()
         if (chosen >= 1 && chosen <= static_cast<int>(commands.size()))
             RunCommand(commands[chosen - 1]);
     });
+    // A column heading's own format.
+    m_grid->Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, [this](wxGridEvent& event) {
+        if (event.GetCol() < 0 || event.GetRow() >= 0)
+            return;
+        m_grid->SetGridCursor(std::max(0, m_grid->GetGridCursorRow()), event.GetCol());
+        wxMenu menu;
+        menu.Append(1, Wx(LoadResString(28333)));
+        if (m_grid->GetPopupMenuSelectionFromUser(menu, event.GetPosition()) == 1)
+            OpenCellProperties(true);
+    });
+    m_body->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(true); });
+    m_heading->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(false); });
     // Ctrl+Ö and Ctrl+Ä, by the letter the key gives on the user's layout.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        // Alt+Enter: the properties of the focused element; with Shift those of the row.
+        if ((event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) && event.AltDown() &&
+            !event.RawControlDown())
+        {
+            RunCommand(event.ShiftDown() ? kCmdRowProperties : kCmdPropertiesOfFocus);
+            return;
+        }
         const int command = editor_keys::CommandForKey(static_cast<int>(event.GetUnicodeKey()), event.RawControlDown(),
                                                        event.AltDown(), event.ShiftDown());
         if (command == 0 || !RunCommand(command))
@@ -585,6 +607,21 @@ bool CArDlg::RunCommand(int command)
         return true;
     case kCmdImportDocument:
         ImportDocument();
+        return true;
+    case kCmdRowProperties:
+        OpenRowProperties();
+        return true;
+    case kCmdCellProperties:
+        OpenCellProperties();
+        return true;
+    case kCmdTextProperties:
+        OpenTextProperties();
+        return true;
+    case kCmdHeadingProperties:
+        OpenHeadingProperties();
+        return true;
+    case kCmdPropertiesOfFocus:
+        OpenPropertiesOfFocus();
         return true;
     default:
         return false;
@@ -1030,7 +1067,11 @@ std::vector<int> CArDlg::GridMenuCommands() const
     commands.push_back(kCmdTraceAccount);
     commands.push_back(kCmdFields);
     if (m_grid->GetGridCursorRow() >= 0)
+    {
         commands.push_back(kCmdInsertPicture);
+        commands.push_back(kCmdRowProperties);
+        commands.push_back(kCmdCellProperties);
+    }
     return commands;
 }
 
@@ -1056,4 +1097,121 @@ bool CArDlg::InsertOrDeleteRow(bool insert)
     if (m_grid->GetNumberRows() > 0)
         m_grid->SetGridCursor(std::clamp(row, 0, m_grid->GetNumberRows() - 1), std::max(0, m_grid->GetGridCursorCol()));
     return true;
+}
+
+bool CArDlg::RunProperties(const CElementProps& props, bool readOnly)
+{
+    return m_dialogs.properties ? m_dialogs.properties(props, readOnly) : RunElementPropsDialog(this, props, readOnly);
+}
+
+bool CArDlg::OpenRowProperties()
+{
+    const int row = m_grid->GetGridCursorRow();
+    const int col = m_grid->GetGridCursorCol();
+    if (m_review || m_selected < 0 || !ShownTable() || row < 0 || !OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    CRepTabell* table = ShownTablePart();
+    if (!table)
+        return false;
+    const CElementProps props = CElementProps::MakeRow(GetReportFontSettings(), *table, row);
+    if (!RunProperties(props, m_digitalFiling))
+        return false;
+    m_lines[m_selected].heading->MarkActiveAltModified();
+    ShowTable(table);
+    if (row < m_grid->GetNumberRows() && col >= 0 && col < m_grid->GetNumberCols())
+        m_grid->SetGridCursor(row, col);
+    return true;
+}
+
+bool CArDlg::OpenCellProperties(bool columnHeading)
+{
+    const int row = m_grid->GetGridCursorRow();
+    const int col = m_grid->GetGridCursorCol();
+    if (m_review || m_selected < 0 || !ShownTable() || col < 0 || (!columnHeading && row < 0) ||
+        !OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    CRepTabell* table = ShownTablePart();
+    if (!table)
+        return false;
+    const CElementProps props = CElementProps::MakeCell(GetReportFontSettings(), *table, columnHeading ? -1 : row, col);
+    if (!RunProperties(props, m_digitalFiling))
+        return false;
+    m_lines[m_selected].heading->MarkActiveAltModified();
+    ShowTable(table);
+    if (row >= 0 && row < m_grid->GetNumberRows() && col < m_grid->GetNumberCols())
+        m_grid->SetGridCursor(row, col);
+    return true;
+}
+
+bool CArDlg::OpenTextProperties()
+{
+    if (m_review || m_selected < 0 || m_shown.bodyPart < 0 || !StoreShown() || !OnCtrlMayInput(kIdBody, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    CReportAlt* alt = heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.bodyPart) : nullptr;
+    if (!part || part->IsTable())
+        return false;
+    const CElementProps props = CElementProps::MakeText(GetReportFontSettings(), *static_cast<CRepText*>(part));
+    if (!RunProperties(props, false))
+        return false;
+    heading->MarkActiveAltModified();
+    return true;
+}
+
+bool CArDlg::OpenHeadingProperties()
+{
+    if (m_review || m_selected < 0 || !StoreShown() || !OnCtrlMayInput(kIdHeading, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    const CElementProps props = CElementProps::MakeHeading(GetReportFontSettings(), *heading);
+    if (!RunProperties(props, false))
+        return false;
+    ShowHeading();
+    return true;
+}
+
+bool CArDlg::OpenPropertiesOfFocus()
+{
+    wxWindow* focus = FindFocus();
+    auto within = [focus](wxWindow* window) { return focus && (focus == window || window->IsDescendant(focus)); };
+    if (within(m_body))
+        return OpenTextProperties();
+    if (within(m_grid))
+        return OpenCellProperties();
+    if (within(m_heading))
+        return OpenHeadingProperties();
+    if (within(m_tree))
+        return OpenModifyDocumentDialog(false, false);
+    return false;
+}
+
+void CArDlg::ShowBoxMenu(bool body)
+{
+    if (m_review)
+        return;
+    wxMenu menu;
+    menu.Append(kCmdFieldsMenu - 45000 + 1, Wx(LoadResString(27298)));
+    menu.AppendSeparator();
+    menu.Append(100, Wx(LoadResString(body ? 28334 : 28335)));
+    if (body)
+    {
+        menu.AppendSeparator();
+        const bool selection = m_body->HasSelection();
+        const std::pair<int, int> styles[] = {{kCmdBold, 28336}, {kCmdItalic, 28337}, {kCmdUnderline, 28338},
+                                              {kCmdSuperscript, 28339}};
+        for (const auto& [command, caption] : styles)
+        {
+            menu.Append(command - 45000 + 1, Wx(LoadResString(caption)));
+            menu.Enable(command - 45000 + 1, selection);
+        }
+    }
+    wxWindow* box = body ? static_cast<wxWindow*>(m_body) : m_heading;
+    const int chosen = box->GetPopupMenuSelectionFromUser(menu);
+    if (chosen == 100)
+        RunCommand(body ? kCmdTextProperties : kCmdHeadingProperties);
+    else if (chosen == kCmdFieldsMenu - 45000 + 1)
+        InsertField(false);
+    else if (chosen > 0 && chosen < 100)
+        RunCommand(chosen + 45000 - 1);
 }

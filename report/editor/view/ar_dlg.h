@@ -11,6 +11,7 @@
 #include "report/editor/ar_doc_tree.h"
 
 class CArCtrl;
+class CElementProps;
 class CPreviewCtrlMeta;
 class CPrintHandler;
 class CModifyDocModel;
@@ -68,6 +69,11 @@ public:
     static constexpr int kCmdPreviewEnglish = 9842;
     static constexpr int kCmdFields = 9836;
     static constexpr int kCmdFieldsMenu = 45017;
+    static constexpr int kCmdRowProperties = 45003;
+    static constexpr int kCmdCellProperties = 45004;
+    static constexpr int kCmdTextProperties = 45005;
+    static constexpr int kCmdHeadingProperties = 45006;
+    static constexpr int kCmdPropertiesOfFocus = 33063;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -127,6 +133,17 @@ public:
     bool InsertOrDeleteRow(bool insert);
     // The commands of the grid's menu, in their order.
     std::vector<int> GridMenuCommands() const;
+    // The properties dialogs, after the lock question: of the grid's current
+    // row, of its current cell (row -1: the heading of the current column),
+    // of the body text and of the heading. With digital filing the row and
+    // cell formats are only shown.
+    bool OpenRowProperties();
+    bool OpenCellProperties(bool columnHeading = false);
+    bool OpenTextProperties();
+    bool OpenHeadingProperties();
+    // The properties of whatever has the focus (the document list: the
+    // document dialog).
+    bool OpenPropertiesOfFocus();
     void SetClosingFolder(const std::string& folder) { m_closingFolder = folder; }
 
     // The modal dialogs of the commands; tests put their own in place.
@@ -139,6 +156,7 @@ public:
         std::function<bool(std::string& formula)> trace;               // true after OK
         std::function<std::string()> choosePicture;                    // empty: cancelled
         std::function<void(std::unique_ptr<CPrintHandler>)> preview;   // shows the print job
+        std::function<bool(const CElementProps&, bool readOnly)> properties; // true after OK
     };
     void SetDocumentDialogs(CDocumentDialogs dialogs) { m_dialogs = std::move(dialogs); }
     // The file dialogs of the export and import (null: the program's own).
@@ -169,7 +187,8 @@ public:
                id == kCmdSuperscript || id == kCmdTraceAccount ||
                id == kCmdInsertPicture || id == kCmdPreviewSwedish || id == kCmdPreviewEnglish ||
                id == kCmdDeleteRow || id == kCmdInsertRow || id == kCmdCollapseAll || id == kCmdOpenBranch ||
-               id == kCmdExpandAll;
+               id == kCmdExpandAll || id == kCmdRowProperties || id == kCmdCellProperties ||
+               id == kCmdTextProperties || id == kCmdHeadingProperties || id == kCmdPropertiesOfFocus;
     }
 
     bool OnKillActive() override;
@@ -193,6 +212,8 @@ private:
     void ShowAfterStructureChange(CReportRub* select);
     void RenderReview();
     void WriteCell(CRepTabell* table, int row, int col, const std::string& text);
+    bool RunProperties(const CElementProps& props, bool readOnly);
+    void ShowBoxMenu(bool body);
     static constexpr int kBasicDataPageId = 11003;
 
     CReportCtrl* m_report;
