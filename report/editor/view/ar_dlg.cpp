@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/dcscreen.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -190,6 +191,11 @@ void CArDlg::CreateControls()
     m_preview->Hide();
     column->Add(m_preview, 3, wxEXPAND | wxALL, 5);
     m_preview->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { RunCommand(kCmdEdit); });
+    // The preview hands a right click on to its parent, in the parent's coordinates.
+    right->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+        if (m_preview->IsShown() && m_preview->GetRect().Contains(event.GetPosition()))
+            SelectDocumentAtPreviewPoint(event.GetPosition() - m_preview->GetPosition());
+    });
     right->SetSizer(column);
     splitter->SplitVertically(m_tree, right, FromDIP(280));
     splitter->SetMinimumPaneSize(FromDIP(120));
@@ -1045,7 +1051,7 @@ void CArDlg::RenderReview()
             element = m_lines[i].heading;
     }
     visitor->SetHeadingToPrint(element);
-    m_reviewJob = std::make_unique<CPrintHandler>();
+    m_reviewJob = std::make_unique<CPrintHandlerClick>(wxScreenDC().GetPPI().y);
     m_reviewJob->AddOwnedPrintData(std::move(visitor), 0);
     if (!m_reviewJob->PreparePrinterPages(1, 10000))
         return;
@@ -1214,4 +1220,41 @@ void CArDlg::ShowBoxMenu(bool body)
         InsertField(false);
     else if (chosen > 0 && chosen < 100)
         RunCommand(chosen + 45000 - 1);
+}
+
+bool CArDlg::SelectDocumentAtPreviewPoint(const wxPoint& point)
+{
+    if (!m_review || !m_reviewJob)
+        return false;
+    int page = -1;
+    if (!m_preview->HitTest(point, page))
+        return false;
+    const CMetaPage* shown = m_reviewJob->GetPageStore().GetPage(page);
+    if (!shown || !shown->page)
+        return false;
+    const wxRect rect = m_preview->GetPageRect(page);
+    const int y = PositionOnPage(point.y - rect.GetTop(), rect.GetHeight(), shown->page->GetFrameHeight(),
+                                 m_reviewJob->GetDpi());
+    const std::vector<HeadingMarkerPosition>& records = m_reviewJob->GetRecords();
+    const int found = FindHeadingRecordAt(records, page, y);
+    CReportRub* heading = found >= 0 ? records[static_cast<std::size_t>(found)].heading : nullptr;
+    if (!heading)
+        return false;
+    // The printed heading is the report's own, or one with the same document id.
+    int line = -1;
+    for (int i = 0; i < static_cast<int>(m_lines.size()) && line < 0; ++i)
+    {
+        if (m_lines[i].heading == heading)
+            line = i;
+    }
+    for (int i = 0; i < static_cast<int>(m_lines.size()) && line < 0 && !heading->GetDocId().empty(); ++i)
+    {
+        if (m_lines[i].heading->GetDocId() == heading->GetDocId())
+            line = i;
+    }
+    if (line < 0)
+        return false;
+    SetReviewMode(false);
+    SelectLine(line);
+    return true;
 }

@@ -9,6 +9,7 @@
 
 #include "app/frame/base_dialog.h"
 #include "report/editor/ar_doc_tree.h"
+#include "report/editor/review_click.h"
 
 class CArCtrl;
 class CElementProps;
@@ -27,6 +28,7 @@ class wxTreeCtrl;
 class wxTreeEvent;
 class wxWindow;
 class wxToggleButton;
+class wxPoint;
 
 // The annual-report page: the document tree on the left; the heading, its
 // body text and its first table on the right. In review mode nothing can be
@@ -173,7 +175,11 @@ public:
     wxGrid* GetGrid() const { return m_grid; }
     CPreviewCtrlMeta* GetPreview() const { return m_preview; }
     // The pages review mode shows (null outside review mode).
-    CPrintHandler* GetReviewJob() const { return m_reviewJob.get(); }
+    CPrintHandlerClick* GetReviewJob() const { return m_reviewJob.get(); }
+    // A right click at `point` of the review preview: the document whose
+    // heading the page shows there (or last showed above it) is selected
+    // and editing goes on there. False off the pages or without a heading.
+    bool SelectDocumentAtPreviewPoint(const wxPoint& point);
 
     // The page's commands (bold, italic, underline, edit/review, language).
     bool RunCommand(int command);
@@ -233,7 +239,7 @@ private:
     wxWindow* m_headingLabel = nullptr;
     wxWindow* m_bodyLabel = nullptr;
     CPreviewCtrlMeta* m_preview = nullptr;
-    std::unique_ptr<CPrintHandler> m_reviewJob;
+    std::unique_ptr<CPrintHandlerClick> m_reviewJob;
     std::vector<std::pair<int, wxWindow*>> m_buttons;
     std::vector<int> m_columnPercent;
     CDocumentDialogs m_dialogs;

@@ -31,6 +31,7 @@
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "print/print_handler.h"
+#include "print/page_store.h"
 #include "print/view/preview_ctrl.h"
 #include "report/ctrl/rep_diff_doc.h"
 #include "report/editor/ar_ctrl.h"
@@ -983,4 +984,49 @@ TEST_F(ArDlgTest, HeadingAndTextPropertiesKeepWhatTheyDoNotShow)
     EXPECT_EQ(text->GetPlacement(), "HÖGER");
     EXPECT_EQ(heading->m_size, 16);
     EXPECT_EQ(heading->m_underline, 1);
+}
+
+TEST_F(ArDlgTest, RightClickInTheReviewSelectsTheDocumentUnderTheMouse)
+{
+    ASSERT_TRUE(dialog->SelectLine(0));
+    dialog->SetReviewMode(true);
+    windowtest::ProcessEvents();
+    CPrintHandlerClick* job = dialog->GetReviewJob();
+    ASSERT_NE(job, nullptr);
+    const std::vector<HeadingMarkerPosition> records = job->GetRecords();
+    ASSERT_GE(records.size(), 2u) << "the document and its sub-documents print their headings";
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_review_click").empty());
+
+    // Just below a later heading, in the preview's coordinates: the last one
+    // that is in sight on its page.
+    CPreviewCtrlMeta* preview = dialog->GetPreview();
+    const HeadingMarkerPosition* target = nullptr;
+    wxRect page;
+    int y = 0;
+    for (std::size_t i = records.size() - 1; i > 0 && !target; --i)
+    {
+        preview->GoToPage(records[i].page);
+        windowtest::ProcessEvents();
+        page = preview->GetPageRect(records[i].page);
+        const CMetaPage* shown = job->GetPageStore().GetPage(records[i].page);
+        ASSERT_NE(shown, nullptr);
+        const double fullHeight = shown->page->GetFrameHeight() * static_cast<double>(job->GetDpi()) / 2540.0;
+        y = page.GetTop() + static_cast<int>((records[i].y + 3) * page.GetHeight() / fullHeight);
+        const bool lastOnPage = i + 1 == records.size() || records[i + 1].page != records[i].page ||
+                                records[i + 1].y > records[i].y + 3;
+        if (y > 0 && y < preview->GetClientSize().y && lastOnPage)
+            target = &records[i];
+    }
+    ASSERT_NE(target, nullptr) << "a heading in sight";
+    const HeadingMarkerPosition& last = *target;
+
+    // Off the pages nothing happens.
+    EXPECT_FALSE(dialog->SelectDocumentAtPreviewPoint(wxPoint(1, 1)));
+    EXPECT_TRUE(dialog->IsReviewMode());
+
+    ASSERT_TRUE(dialog->SelectDocumentAtPreviewPoint(wxPoint(page.GetLeft() + page.GetWidth() / 2, y)));
+    EXPECT_FALSE(dialog->IsReviewMode());
+    ASSERT_GE(dialog->GetSelectedLine(), 0);
+    EXPECT_EQ(dialog->GetLines()[dialog->GetSelectedLine()].heading, last.heading);
+    EXPECT_NE(dialog->GetSelectedLine(), 0);
 }
