@@ -42,6 +42,7 @@
 #include "report/editor/picture_ref.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/rich_markup_text_box.h"
+#include "report/view/rich_edit_ctrl.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
@@ -175,7 +176,9 @@ void CArDlg::CreateControls()
     column->Add(m_heading, 0, wxEXPAND | wxALL, 5);
     m_bodyLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020)));
     column->Add(m_bodyLabel, 0, wxLEFT, 5);
-    m_body = new CRichMarkupTextBox(right, kIdBody);
+    // The report's rich text box: it asks the page before each change and is
+    // read-only while the report may not be changed.
+    m_body = new CPRichEditCtrl(right, kIdBody);
     const ArFontSettings& fonts = GetReportFontSettings();
     m_body->SetTextFont(fonts.bodyFace, fonts.bodySize);
     m_body->SetMinSize(FromDIP(wxSize(-1, 160)));
@@ -349,7 +352,8 @@ void CArDlg::ShowHeading()
     CReportRub* heading = m_lines[m_selected].heading;
     m_shown = DescribeHeading(*heading, m_english);
     m_heading->ChangeValue(ToBox(m_shown.headingText));
-    m_body->SetMarkup(m_shown.bodyMarkup);
+    CRichEditTxtConverter(m_body).SetMarkup(m_shown.bodyMarkup);
+    m_body->SetEditable(!m_review && CPRichEditCtrl::MayEditReport());
     m_body->Enable(m_shown.bodyPart >= 0);
     ShowTable(ShownTable());
     if (m_review)
@@ -516,7 +520,7 @@ bool CArDlg::StoreShown()
         if (part && !part->IsTable())
         {
             auto* text = static_cast<CRepText*>(part);
-            const std::string markup = m_body->GetMarkup();
+            const std::string markup = CRichEditTxtConverter(m_body).GetMarkup();
             if (m_english)
                 text->SetEnglishText(markup);
             else
@@ -720,7 +724,7 @@ void CArDlg::ShowAfterStructureChange(CReportRub* select)
     }
     m_shown = CArHeadingView();
     m_heading->ChangeValue(wxEmptyString);
-    m_body->SetMarkup(std::string());
+    CRichEditTxtConverter(m_body).SetMarkup(std::string());
     ShowTable(nullptr);
 }
 
@@ -926,11 +930,15 @@ bool CArDlg::ToggleBodyStyle(int command)
         return false;
     if (!OnCtrlMayInput(kIdBody, 0))
         return false;
-    const IMarkupTextBox::EStyle style = command == kCmdBold        ? IMarkupTextBox::EStyle::Bold
-                                         : command == kCmdItalic    ? IMarkupTextBox::EStyle::Italic
-                                         : command == kCmdUnderline ? IMarkupTextBox::EStyle::Underline
-                                                                    : IMarkupTextBox::EStyle::Superscript;
-    m_body->ToggleStyle(style);
+    CRichEditTxtConverter converter(m_body);
+    if (command == kCmdBold)
+        converter.ToggleBold();
+    else if (command == kCmdItalic)
+        converter.ToggleItalic();
+    else if (command == kCmdUnderline)
+        converter.ToggleUnderline();
+    else
+        converter.ToggleSuperscript();
     m_body->MarkDirty();
     return true;
 }
@@ -1202,6 +1210,13 @@ void CArDlg::ShowBoxMenu(bool body)
     menu.Append(100, Wx(LoadResString(body ? 28334 : 28335)));
     if (body)
     {
+        // The box's own edit commands, with its checks.
+        const bool editable = m_body->IsEditable() && !m_body->RefusesAll();
+        menu.AppendSeparator();
+        menu.Append(wxID_UNDO)->Enable(editable && m_body->CanUndo());
+        menu.Append(wxID_CUT)->Enable(editable && m_body->HasSelection());
+        menu.Append(wxID_COPY)->Enable(m_body->HasSelection());
+        menu.Append(wxID_PASTE)->Enable(editable);
         menu.AppendSeparator();
         const bool selection = m_body->HasSelection();
         const std::pair<int, int> styles[] = {{kCmdBold, 28336}, {kCmdItalic, 28337}, {kCmdUnderline, 28338},
@@ -1214,7 +1229,15 @@ void CArDlg::ShowBoxMenu(bool body)
     }
     wxWindow* box = body ? static_cast<wxWindow*>(m_body) : m_heading;
     const int chosen = box->GetPopupMenuSelectionFromUser(menu);
-    if (chosen == 100)
+    if (chosen == wxID_UNDO)
+        m_body->DoUndo();
+    else if (chosen == wxID_CUT)
+        m_body->DoCut();
+    else if (chosen == wxID_COPY)
+        m_body->DoCopy();
+    else if (chosen == wxID_PASTE)
+        m_body->DoPaste();
+    else if (chosen == 100)
         RunCommand(body ? kCmdTextProperties : kCmdHeadingProperties);
     else if (chosen == kCmdFieldsMenu - 45000 + 1)
         InsertField(false);

@@ -10,6 +10,7 @@
 #include "app/frame/base_dialog.h"
 #include "report/editor/ar_doc_tree.h"
 #include "report/editor/review_click.h"
+#include "report/view/rich_edit_ctrl.h"
 
 class CArCtrl;
 class CElementProps;
@@ -19,7 +20,6 @@ class CModifyDocModel;
 class IDocumentFileChooser;
 class CReportCtrl;
 class CReportDoc;
-class CRichMarkupTextBox;
 class CRepTabell;
 class wxGrid;
 class wxGridEvent;
@@ -171,7 +171,7 @@ public:
     const std::vector<CArTreeLine>& GetLines() const { return m_lines; }
     wxTreeCtrl* GetTree() const { return m_tree; }
     wxTextCtrl* GetHeadingBox() const { return m_heading; }
-    CRichMarkupTextBox* GetBodyBox() const { return m_body; }
+    CPRichEditCtrl* GetBodyBox() const { return m_body; }
     wxGrid* GetGrid() const { return m_grid; }
     CPreviewCtrlMeta* GetPreview() const { return m_preview; }
     // The pages review mode shows (null outside review mode).
@@ -233,7 +233,7 @@ private:
     CArHeadingView m_shown;
     wxTreeCtrl* m_tree = nullptr;
     wxTextCtrl* m_heading = nullptr;
-    CRichMarkupTextBox* m_body = nullptr;
+    CPRichEditCtrl* m_body = nullptr;
     wxGrid* m_grid = nullptr;
     wxToggleButton* m_editButton = nullptr;
     wxWindow* m_headingLabel = nullptr;

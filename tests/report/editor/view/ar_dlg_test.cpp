@@ -1030,3 +1030,24 @@ TEST_F(ArDlgTest, RightClickInTheReviewSelectsTheDocumentUnderTheMouse)
     EXPECT_EQ(dialog->GetLines()[dialog->GetSelectedLine()].heading, last.heading);
     EXPECT_NE(dialog->GetSelectedLine(), 0);
 }
+
+TEST_F(ArDlgTest, TheBodyBoxAsksThePageBeforeItChanges)
+{
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CPRichEditCtrl* box = dialog->GetBodyBox();
+    const std::string before = box->GetMarkup();
+    ASSERT_FALSE(before.empty());
+    box->SelectAll();
+    box->DoClear();
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(box->GetMarkup(), before);
+    EXPECT_FALSE(box->IsTextModified());
+
+    lock.answer = true;
+    box->SelectAll();
+    box->DoClear();
+    EXPECT_EQ(lock.questions, 2);
+    EXPECT_TRUE(box->GetMarkup().empty());
+    EXPECT_TRUE(box->IsTextModified());
+}
