@@ -671,3 +671,41 @@ std::vector<CAltMenuItem> CAltGridData::BuildContextMenu(const CAltMenuRequest& 
         item(28414, AltGridCommand::kCreateJson, true);
     return menu;
 }
+
+std::string CAltGridData::GetStoredText(int row, int column) const
+{
+    const int tableRow = row - 1;
+    if (!m_table || tableRow < 0 || tableRow >= m_table->GetRowCount() || !m_table->IsValidColumn(column))
+        return std::string();
+    return m_context.english ? m_table->GetCellTextEnglish(column, tableRow) : m_table->GetCellText(column, tableRow);
+}
+
+bool CAltGridData::ToggleCellStyle(int row, int column, int command)
+{
+    if (!m_table || row < 1 || row > m_table->GetRowCount() || !m_table->IsValidColumn(column) ||
+        !RowsMayChange(row) || IsCellReadOnly(row, column))
+        return false;
+    if (command != AltGridCommand::kBold && command != AltGridCommand::kItalic &&
+        command != AltGridCommand::kUnderline)
+        return false;
+    CTextFormatInfo format;
+    format.Init(false);
+    ResolveCellFormat(format, row - 1, column, false);
+    if (!BeginChange())
+        return false;
+    CRepTabellCell* cell = m_table->GetCell(column, row - 1);
+    if (!cell)
+        return false;
+    if (command == AltGridCommand::kBold)
+        cell->bold = format.bold == 1 ? 0 : 1;
+    else if (command == AltGridCommand::kItalic)
+        cell->italic = format.italic == 1 ? 0 : 1;
+    else
+        cell->underline = format.underline == 1 ? 0 : 1;
+    if (CRepTabellRad* tableRow = m_table->GetRow(row - 1))
+        tableRow->SetModified();
+    m_table->SetModified();
+    if (m_context.changed)
+        m_context.changed(false);
+    return true;
+}

@@ -180,6 +180,11 @@ public:
     bool IsTupleTable() const { return m_context.digital && m_context.tupleTable; }
     bool IsSumRowInTupleTable(int row) const;
     CRepTabell* GetTable() const { return m_table; }
+    // The stored text of a grid cell (a formula as typed), empty outside the table.
+    std::string GetStoredText(int row, int column) const;
+    // Bold, italic or underline (the menu's commands) of the cell toggled as
+    // the cell's own setting; false when refused.
+    bool ToggleCellStyle(int row, int column, int command);
     const std::string& GetHeadingDocId() const { return m_context.docId; }
 
 private:

@@ -9,6 +9,7 @@
 
 #include "app/frame/base_dialog.h"
 #include "report/editor/ar_doc_tree.h"
+#include "report/editor/view/alt_grid.h"
 
 class CArCtrl;
 class CPreviewCtrlMeta;
@@ -152,7 +153,7 @@ public:
     wxTreeCtrl* GetTree() const { return m_tree; }
     wxTextCtrl* GetHeadingBox() const { return m_heading; }
     CRichMarkupTextBox* GetBodyBox() const { return m_body; }
-    wxGrid* GetGrid() const { return m_grid; }
+    CAltGrid* GetGrid() const { return m_grid; }
     CPreviewCtrlMeta* GetPreview() const { return m_preview; }
     // The pages review mode shows (null outside review mode).
     CPrintHandler* GetReviewJob() const { return m_reviewJob.get(); }
@@ -204,7 +205,8 @@ private:
     wxTreeCtrl* m_tree = nullptr;
     wxTextCtrl* m_heading = nullptr;
     CRichMarkupTextBox* m_body = nullptr;
-    wxGrid* m_grid = nullptr;
+    CAltGrid* m_grid = nullptr;
+    std::unique_ptr<CAltGridData> m_gridData;
     wxToggleButton* m_editButton = nullptr;
     wxWindow* m_headingLabel = nullptr;
     wxWindow* m_bodyLabel = nullptr;
