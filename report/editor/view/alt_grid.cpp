@@ -344,9 +344,21 @@ void CAltGrid::OnCharHook(wxKeyEvent& event)
         }
         return;
     }
-    // An Escape with no cell being edited is nobody's.
-    if (key == WXK_ESCAPE && !IsCellEditControlEnabled())
+    if (key == WXK_ESCAPE)
+    {
+        // The cell being edited takes the Escape: its edit is dropped. With
+        // no cell being edited the key is nobody's.
+        if (IsCellEditControlEnabled())
+        {
+            if (wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol()))
+            {
+                editor->Reset();
+                editor->DecRef();
+            }
+            DisableCellEditControl();
+        }
         return;
+    }
     event.Skip();
 }
 
@@ -398,17 +410,18 @@ void CAltGrid::OnRightClick(wxGridEvent& event)
         return;
     SetGridCursor(event.GetRow(), event.GetCol());
     const std::vector<CAltMenuItem> items = MenuItems(event.GetRow());
+    // The command numbers lie above the menu-id range: items are numbered.
     wxMenu menu;
-    for (const CAltMenuItem& item : items)
+    for (std::size_t i = 0; i < items.size(); ++i)
     {
-        if (item.separator)
+        if (items[i].separator)
             menu.AppendSeparator();
         else
-            menu.Append(item.command, Wx(item.text))->Enable(item.enabled);
+            menu.Append(static_cast<int>(i) + 1, Wx(items[i].text))->Enable(items[i].enabled);
     }
     const int chosen = GetPopupMenuSelectionFromUser(menu, event.GetPosition());
-    if (chosen != wxID_NONE)
-        RunMenuCommand(chosen);
+    if (chosen >= 1 && chosen <= static_cast<int>(items.size()))
+        RunMenuCommand(items[chosen - 1].command);
 }
 
 bool CAltGrid::RunMenuCommand(int command)
