@@ -5,6 +5,21 @@
 #include "report/model/report_closing.h"
 #include "report/model/report_rub.h"
 
+namespace
+{
+ISignatureData* g_signatures = nullptr;
+} // namespace
+
+void SetEditorSignatureData(ISignatureData* data)
+{
+    g_signatures = data;
+}
+
+ISignatureData* GetEditorSignatureData()
+{
+    return g_signatures;
+}
+
 CAltGridContext MakeEditorGridContext(CReportCtrl* report, CReportRub& heading, int tablePart, bool english,
                                       bool digitalFiling)
 {
@@ -18,6 +33,7 @@ CAltGridContext MakeEditorGridContext(CReportCtrl* report, CReportRub& heading, 
     context.digital = digitalFiling;
     context.english = english;
     context.docId = heading.GetDocId();
+    context.signatures = g_signatures;
     if (CReportAlt* alt = heading.PeekActiveAlt())
     {
         context.alternativeName = alt->GetTitle(false);

@@ -12,3 +12,9 @@ class CReportRub;
 // changed).
 CAltGridContext MakeEditorGridContext(CReportCtrl* report, CReportRub& heading, int tablePart, bool english,
                                       bool digitalFiling);
+
+// The closing's signatories, auditors and dates that the signatures page
+// shows (the company data installs them; none: the page shows the table's
+// own rows only).
+void SetEditorSignatureData(ISignatureData* data);
+ISignatureData* GetEditorSignatureData();

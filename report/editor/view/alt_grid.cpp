@@ -6,7 +6,10 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
+#include "report/editor/alt_grid_translate.h"
+#include "report/editor/editor_keys.h"
 #include "report/editor/report_lookups.h"
+#include "report/editor/view/translate_dlg.h"
 #include "ui/grid/ar_grid_rules.h"
 
 namespace
@@ -44,6 +47,22 @@ std::string ToModel(const std::string& text)
 wxColour ToColour(AltColor c)
 {
     return wxColour(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// The item's text as the toolkit reads it: the part after the tab is an
+// accelerator, so the copy item's placeholder name stays in the text and
+// the Swedish modifier name is given in the toolkit's spelling.
+std::string MenuLabel(const CAltMenuItem& item)
+{
+    std::string text = item.text;
+    const std::size_t tab = text.find('\t');
+    if (tab == std::string::npos)
+        return text;
+    if (item.command == AltGridCommand::kCopyBalance)
+        return text.replace(tab, 1, "   ");
+    if (const std::size_t at = text.find("Skift", tab); at != std::string::npos)
+        text.replace(at, 5, "Shift");
+    return text;
 }
 
 bool IsListControl(int control)
@@ -243,6 +262,12 @@ std::string CAltGrid::GetTableCellText(int row, int column) const
     return m_alt ? m_alt->GetStoredText(row + 1, column) : std::string();
 }
 
+std::string CAltGrid::GetCurrentCellElementName() const
+{
+    const int row = GetGridCursorRow(), col = GetGridCursorCol();
+    return m_alt && row >= 0 && col >= 0 ? m_alt->GetCellElementName(row, col) : std::string();
+}
+
 bool CAltGrid::MayChange()
 {
     return !m_mayInput || m_mayInput();
@@ -327,9 +352,13 @@ void CAltGrid::OnCharHook(wxKeyEvent& event)
         return;
     }
     const int key = event.GetKeyCode();
-    // Line breaks are the editor's command (the menu's item).
-    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && event.RawControlDown())
+    // The menu's keys; Ctrl+Enter (the line break) never reaches the kit.
+    if (const int command = CommandOfKey(event))
+    {
+        if (IsCommandEnabled(command))
+            RunMenuCommand(command);
         return;
+    }
     const bool undo = (key == WXK_BACK && event.AltDown()) || ((key == 'Z' || key == 'z') && event.RawControlDown());
     if (undo)
     {
@@ -360,6 +389,69 @@ void CAltGrid::OnCharHook(wxKeyEvent& event)
         return;
     }
     event.Skip();
+}
+
+int CAltGrid::CommandOfKey(const wxKeyEvent& event) const
+{
+    const int key = event.GetKeyCode();
+    const bool ctrl = event.RawControlDown() && !event.AltDown();
+    const bool alt = event.AltDown() && !event.RawControlDown();
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && ctrl)
+        return AltGridCommand::kLineBreak;
+    // The others only while no cell is being edited (the edit keeps its keys).
+    if (IsCellEditControlEnabled())
+        return 0;
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && alt)
+        return event.ShiftDown() ? AltGridCommand::kRowProperties : AltGridCommand::kCellProperties;
+    if (!ctrl || event.ShiftDown())
+        return 0;
+    switch (key)
+    {
+    case WXK_INSERT:
+    case WXK_NUMPAD_INSERT:
+        return AltGridCommand::kInsertRow;
+    case WXK_DELETE:
+    case WXK_NUMPAD_DELETE:
+        return AltGridCommand::kDeleteRow;
+    case 'O':
+        return AltGridCommand::kLinkReferences;
+    case 'M':
+        return AltGridCommand::kTraceAccount;
+    case 'F':
+        return AltGridCommand::kBold;
+    case 'E':
+        return AltGridCommand::kItalic;
+    case 'U':
+        return AltGridCommand::kUnderline;
+    default:
+        // Ctrl+Ö by the letter the key gives on the user's layout.
+        return editor_keys::CommandForKey(static_cast<int>(event.GetUnicodeKey()), true, false, false) ==
+                       AltGridCommand::kTranslate
+                   ? AltGridCommand::kTranslate
+                   : 0;
+    }
+}
+
+bool CAltGrid::IsCommandEnabled(int command)
+{
+    if (!m_alt)
+        return false;
+    CAltMenuRequest request;
+    int r = -1, c = -1;
+    if (GetCurCell(r, c))
+    {
+        request.clickedRow = request.currentRow = r + 1;
+        request.currentColumn = c;
+    }
+    request.englishTranslation = m_englishTranslation;
+    request.showCreateJson = m_showCreateJson;
+    std::string unused;
+    for (const CAltMenuItem& item : m_alt->BuildContextMenu(request, unused))
+    {
+        if (!item.separator && item.command == command)
+            return item.enabled;
+    }
+    return false;
 }
 
 void CAltGrid::OnNotify(CGridNotifyEvent& event)
@@ -417,7 +509,7 @@ void CAltGrid::OnRightClick(wxGridEvent& event)
         if (items[i].separator)
             menu.AppendSeparator();
         else
-            menu.Append(static_cast<int>(i) + 1, Wx(items[i].text))->Enable(items[i].enabled);
+            menu.Append(static_cast<int>(i) + 1, Wx(MenuLabel(items[i])))->Enable(items[i].enabled);
     }
     const int chosen = GetPopupMenuSelectionFromUser(menu, event.GetPosition());
     if (chosen >= 1 && chosen <= static_cast<int>(items.size()))
@@ -447,6 +539,17 @@ bool CAltGrid::RunMenuCommand(int command)
             return false;
         RefreshGrid();
         return true;
+    }
+    case AltGridCommand::kTranslate:
+    {
+        if (!m_alt || !current || !CommitCurrentCell())
+            return false;
+        CAltGridTranslateItem item(*m_alt, r + 1, c);
+        if (!item.CanTranslate())
+            return false;
+        const bool changed = m_translate ? m_translate(item) : RunTranslateDialog(&item, this, m_englishTranslation == 1);
+        RefreshGrid();
+        return changed;
     }
     default:
         return m_runCommand && m_runCommand(command);

@@ -9,6 +9,7 @@
 #include "ui/grid/grid_window.h"
 
 class CAltGridTable;
+class CTranslateInterface;
 class wxTextCtrl;
 
 // The grid in which the annual-report editor shows one table of the chosen
@@ -32,6 +33,8 @@ public:
 
     // The stored text of a cell of table row `row` (the grid's own row).
     std::string GetTableCellText(int row, int column) const;
+    // The element name of the current cell, empty without one.
+    std::string GetCurrentCellElementName() const;
     // Opens the editor of a column title; false when the title is read-only
     // or the editor says no.
     bool EditColumnTitle(int column);
@@ -45,6 +48,8 @@ public:
     // A command of the menu: the cell styles and the line break are the
     // grid's own, every other command goes to the editor.
     bool RunMenuCommand(int command);
+    // Whether the menu of the current cell offers the command enabled.
+    bool IsCommandEnabled(int command);
 
     // Whether the report may change now (the lock question); null: yes.
     std::function<bool()> m_mayInput;
@@ -52,6 +57,8 @@ public:
     std::function<bool(int command)> m_runCommand;
     // The result of a cell formula for the copy-balance item.
     std::function<std::string(const std::string& formula)> m_evaluate;
+    // The translation dialog over a cell (null: the program's own).
+    std::function<bool(CTranslateInterface& item)> m_translate;
     int m_englishTranslation = 1;
     bool m_showCreateJson = false;
 
@@ -59,6 +66,8 @@ public:
 
 private:
     void OnCharHook(wxKeyEvent& event);
+    // The command of a menu key pressed in the grid, 0 for none.
+    int CommandOfKey(const wxKeyEvent& event) const;
     void OnRightClick(wxGridEvent& event);
     void OnLabelDoubleClick(wxGridEvent& event);
     void OnNotify(CGridNotifyEvent& event);

@@ -1,5 +1,6 @@
 #include "report/editor/alt_grid_data.h"
 
+#include "report/editor/alt_grid_translate.h"
 #include "report/editor/ar_font_settings.h"
 #include "report/model/rep_tabell.h"
 
@@ -550,4 +551,51 @@ TEST(AltGridData, ChangesGoToTheTableTheEditorHandsOut)
     refuse = true;
     EXPECT_FALSE(grid.StoreCellText(1, 0, "Nej"));
     EXPECT_EQ(own->GetCellText(0, 0), "Rörelsens intäkter");
+}
+
+TEST(AltGridTranslateItem, CellTextsAndTheFirstColumnRule)
+{
+    auto table = ThreeColumnTable();
+    table->GetCell(0, 0)->english = "Income";
+    const struct
+    {
+        int regime;
+        bool submission;
+        bool newest;
+        int column;
+        int mayChange;
+    } cases[] = {
+        {2, false, false, 0, 1}, {3, false, false, 0, 0}, {3, false, false, 1, 1},
+        {2, true, true, 0, 0},   {2, true, false, 0, 1},
+    };
+    for (const auto& c : cases)
+    {
+        CAltGridContext context;
+        context.regime = c.regime;
+        context.digitalSubmission = c.submission;
+        context.newestTemplate = c.newest;
+        CAltGridData grid(table.get(), context);
+        CAltGridTranslateItem item(grid, 1, c.column);
+        EXPECT_EQ(item.MayChange(), c.mayChange) << c.regime << c.submission << c.newest << c.column;
+    }
+    CAltGridContext plain;
+    CAltGridData grid(table.get(), plain);
+    CAltGridTranslateItem first(grid, 1, 0);
+    std::string swedish, english;
+    int kind = 0;
+    first.GetTexts(swedish, english, kind);
+    EXPECT_EQ(swedish, "Intäkter");
+    EXPECT_EQ(english, "Income");
+    EXPECT_EQ(kind, 1);
+    EXPECT_TRUE(first.SetEnglishText("Revenue"));
+    EXPECT_EQ(table->GetCellTextEnglish(0, 0), "Revenue");
+    // An amount given back as shown keeps its stored form.
+    table->SetCellText(1, 0, "1234");
+    CAltGridTranslateItem amount(grid, 1, 1);
+    amount.GetTexts(swedish, english, kind);
+    EXPECT_EQ(swedish, "1" + kNbsp + "234");
+    EXPECT_TRUE(amount.SetSwedishText(swedish));
+    EXPECT_EQ(table->GetCellText(1, 0), "1234");
+    EXPECT_FALSE(CAltGridTranslateItem(grid, 0, 0).CanTranslate());
+    EXPECT_FALSE(CAltGridTranslateItem(grid, 3, 0).CanTranslate());
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+
 #include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
@@ -10,6 +15,7 @@
 
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/report_lookups.h"
+#include "report/templates/translate_interface.h"
 #include "report/editor/view/alt_grid.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/model/rep_tabell.h"
@@ -42,6 +48,20 @@ public:
 };
 
 const std::string kNbsp = "\xC2\xA0";
+
+// What the screen shows over the rectangle, open menus included.
+void SaveScreenArea(const wxRect& rect, const std::string& name)
+{
+    wxScreenDC screen;
+    wxBitmap bitmap(rect.width, rect.height, 24);
+    {
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    const std::filesystem::path folder = TAMRELL_SCREENSHOT_DIR;
+    std::filesystem::create_directories(folder);
+    bitmap.SaveFile(wxString::FromUTF8((folder / (name + ".png")).string()), wxBITMAP_TYPE_PNG);
+}
 
 // The note on the auditors' fees: a choice-list column of services, an
 // amount column and the sum row.
@@ -215,11 +235,17 @@ TEST_F(AltGridWindowTest, ChoiceListKeysAndTheTitleRow)
     sim.Char(WXK_ESCAPE);
     windowtest::WaitFor([&] { return !grid->IsCellEditControlShown(); });
     EXPECT_FALSE(grid->IsCellEditControlShown());
-    // Ctrl+Enter in the grid does nothing at all.
-    sim.Char(WXK_RETURN, wxMOD_CONTROL);
-    windowtest::ProcessEvents();
-    EXPECT_FALSE(grid->IsCellEditControlShown());
     EXPECT_EQ(NoteTable()->GetCellText(1, 0), "45000");
+    // Ctrl+Enter is the line break: it goes into the cell, never to the
+    // grid as an Enter.
+    grid->SetGridCursor(0, 0);
+    grid->SetFocus();
+    windowtest::ProcessEvents();
+    sim.Char(WXK_RETURN, wxMOD_CONTROL);
+    windowtest::WaitFor([&] { return NoteTable()->GetCellText(0, 0) != "Revisionsuppdrag"; });
+    EXPECT_EQ(NoteTable()->GetCellText(0, 0), "Revisionsuppdrag\r\n");
+    EXPECT_FALSE(grid->IsCellEditControlShown());
+    EXPECT_EQ(grid->GetGridCursorRow(), 0);
 
     // A double click on a title edits the column's heading.
     const wxRect rect = grid->CellToRect(0, 1);
@@ -251,7 +277,11 @@ TEST_F(AltGridWindowTest, ContextMenuOffersTheBalanceAndStylesTheCell)
     bool closed = false;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        windowtest::SaveScreenshot(frame, "alt_grid_menu");
+        // The menu opens at the click and may reach beyond the frame.
+        wxRect area = frame->GetScreenRect();
+        area.width += 450;
+        area.height += 250;
+        SaveScreenArea(area.Intersect(wxRect(wxPoint(0, 0), wxGetDisplaySize())), "alt_grid_menu");
         wxUIActionSimulator keys;
         keys.Char(WXK_ESCAPE);
         closed = true;
@@ -279,6 +309,31 @@ TEST_F(AltGridWindowTest, ContextMenuOffersTheBalanceAndStylesTheCell)
     EXPECT_GT(lock.questions, before);
     EXPECT_EQ(NoteTable()->GetCell(2, 0)->bold, 1);
     EXPECT_EQ(grid->GetCellFont(0, 2).GetWeight(), wxFONTWEIGHT_BOLD);
+    // Ctrl+U from the keyboard underlines the cell the same way.
+    grid->SetFocus();
+    windowtest::ProcessEvents();
+    sim.Char('u', wxMOD_CONTROL);
+    windowtest::WaitFor([&] { return NoteTable()->GetCell(2, 0)->underline == 1; });
+    EXPECT_EQ(NoteTable()->GetCell(2, 0)->underline, 1);
+    EXPECT_TRUE(grid->GetCellFont(0, 2).GetUnderlined());
+    // Ctrl+Insert puts a new row above the current one (the editor's command).
+    sim.Char(WXK_INSERT, wxMOD_CONTROL);
+    windowtest::WaitFor([&] { return NoteTable()->GetRowCount() == 3; });
+    EXPECT_EQ(NoteTable()->GetRowCount(), 3);
+    EXPECT_EQ(NoteTable()->GetCellText(0, 1), "Revisionsuppdrag");
+
+    // The translation of the current cell goes through the grid's model.
+    grid->SetGridCursor(1, 0);
+    grid->m_translate = [](CTranslateInterface& item) {
+        std::string swedish, english;
+        int kind = 0;
+        item.GetTexts(swedish, english, kind);
+        EXPECT_EQ(swedish, "Revisionsuppdrag");
+        return item.SetEnglishText("Audit assignment");
+    };
+    EXPECT_TRUE(grid->RunMenuCommand(45023));
+    EXPECT_EQ(NoteTable()->GetCellTextEnglish(0, 1), "Audit assignment");
+
     lock.answer = false;
     EXPECT_FALSE(grid->RunMenuCommand(45011));
     EXPECT_EQ(NoteTable()->GetCell(2, 0)->italic, -1);
