@@ -10,6 +10,7 @@
 #include "app/auto_save.h"
 #include "app/delete_dlg.h"
 #include "app/frame_wiring.h"
+#include "app/guide/frame_link_commands.h"
 #include "app/guide/mall_dialog_view.h"
 #include "app/guide/menu_adjust.h"
 #include "app/frame/frame_commands.h"
@@ -88,6 +89,7 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
     InstallFrameWiring();
     // The file and help menus follow the open closing each time one opens.
     InstallGuideMenuAdjustment(*this);
+    InstallGuideFrameKeys(*this);
     RefreshNavigation();
 }
 
