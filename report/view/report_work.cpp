@@ -1,6 +1,8 @@
 #include "report/view/report_work.h"
 
 #include "app/frame/app_base_settings.h"
+#include "app/frame/app_main_frame.h"
+#include "app/guide/model/print_preselection.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/page_table.h"
 #include "app/frame/work_registry.h"
@@ -30,6 +32,7 @@ namespace
 CBokfData* g_printClosing = nullptr;
 // The closing check's own command, which shows its findings.
 constexpr int kClosingCheckCommand = 33046;
+constexpr int kPrintCentreFromPageCommand = 33141;
 // Arkiv > Uppdatera > "&Uppdatera till senaste årsredovisningsmallen...".
 constexpr int kUpgradeReportTemplateCommand = 33095;
 
@@ -134,7 +137,7 @@ CPrintCentreContext MakePrintCentreContext()
     return context;
 }
 
-void RunPrintCentre(const SWorkContext& work)
+void RunPrintCentre(const SWorkContext& work, const SPreselectPage* page = nullptr)
 {
     g_printClosing = work.closing;
     CPrintCentreContext context = MakePrintCentreContext();
@@ -159,13 +162,57 @@ void RunPrintCentre(const SWorkContext& work)
         context.yearStart = closing->m_yearStart[0].ToText(2, '-');
         context.yearEnd = closing->m_yearEnd[0].ToText(2, '-');
     }
-    OpenPrintCentre(work.parent, work.closing != nullptr, context);
+    // The report the page offers is chosen and its tab shown.
+    std::optional<print_centre::EPrintTab> tab;
+    SPreselectPage shown;
+    if (page)
+    {
+        shown = *page;
+        shown.documentCount = static_cast<int>(context.documents.size());
+        PrintOptionSet scratch;
+        tab = ApplyPrintPreselection(scratch, shown);
+    }
+    OpenPrintCentre(work.parent, work.closing != nullptr, context, tab ? &*tab : nullptr,
+                    [&shown](PrintOptionSet& options) { ApplyPrintPreselection(options, shown); });
     g_printClosing = nullptr;
     if (showCheck)
         if (const WorkCommandHandler* command = CWorkRegistry::Get().FindCommand(kClosingCheckCommand))
             (*command)(work);
 }
+// The tool bar's print centre: with the choice of the page in front.
+void RunPrintCentreFromPage(const SWorkContext& work)
+{
+    const CAppMainFrame* frame = GetAppMainFrame();
+    const SPreselectPage page = PreselectionOfPage(frame ? frame->GetCurrentPageId() : 0);
+    RunPrintCentre(work, &page);
+}
 } // namespace
+
+SPreselectPage PreselectionOfPage(int pageId)
+{
+    SPreselectPage page;
+    using V = EPreselectView;
+    using D = EPreselectDialog;
+    switch (pageId)
+    {
+    case 11004: page.view = V::BasicData, page.dialog = D::Accounts; break;
+    case 11005:
+    case 11006:
+        page.view = V::Template, page.dialog = D::BrRrTemplate;
+        page.balanceSheetTemplate = pageId == 11005;
+        break;
+    case 11007: page.view = V::BasicData, page.dialog = D::FunctionStatement; break;
+    case 12002: page.view = V::AppendixList; break;
+    case 12003: page.view = V::Transactions, page.dialog = D::TransactionList; break;
+    case 12004: page.view = V::Dialog, page.dialog = D::Actions; break;
+    case 12006: page.view = V::Dialog, page.dialog = D::AccountSummary; break;
+    case 13002: page.view = V::AnnualReport, page.dialog = D::AnnualReportEditor; break;
+    case 13003: page.view = V::AnnualReport, page.dialog = D::Actions; break;
+    case 14002: page.view = V::ClosingCheck, page.dialog = D::CheckList; break;
+    default: break;
+    }
+    return page;
+}
 
 void RegisterReportWork()
 {
@@ -181,7 +228,11 @@ void RegisterReportWork()
     });
     CWorkRegistry& registry = CWorkRegistry::Get();
     // Arkiv > "&Utskriftscentral...".
-    registry.RegisterCommand(cmd::kPrintCentre, RunPrintCentre,
+    registry.RegisterCommand(cmd::kPrintCentre, [](const SWorkContext& work) { RunPrintCentre(work); },
+                             [](const SWorkContext& work) { return work.closing != nullptr; });
+    // The tool bar's "Utskriftscentral" (Ctrl+P): the print centre with the
+    // report of the page in front chosen.
+    registry.RegisterCommand(kPrintCentreFromPageCommand, RunPrintCentreFromPage,
                              [](const SWorkContext& work) { return work.closing != nullptr; });
     registry.RegisterCommand(kUpgradeReportTemplateCommand, RunArTemplateUpgrade, CanRunArTemplateUpgrade);
     // The navigation page "Utskrifter" opens the print centre instead of a page.
