@@ -23,7 +23,12 @@
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_rad.h"
 #include "transactions/vouchers/trans_section.h"
+#include "transactions/printouts/blk_sel.h"
+#include "transactions/view/appendix_sel_source.h"
+#include "transactions/view/pr_dekl_sel.h"
+#include "report/print/print_centre_opening.h"
 #include "report/view/convert_ar_dlg.h"
+#include "report/view/print_tab_page.h"
 #include "report/view/print_central_dlg.h"
 #include "report/view/rich_edit_ctrl.h"
 
@@ -108,6 +113,51 @@ bool ClosingVoucherLists(CVoucherListSource& out)
     out.companyName = closing->GetReportCompanyName(false);
     out.voucherDate = closing->m_yearEnd[0].ToText(2, '-');
     return true;
+}
+
+// The appendices the print centre's "selected appendices" prints: the
+// printable appendices of the open closing's appendix tree with the marks
+// the user set in "Skriv ut utvalda bilagor".
+class CProgramAppendixSelection : public IAppendixSelection
+{
+public:
+    void ClearSelected() override
+    {
+        for (CBlkSel::CItem& item : m_list.Items())
+            item.selected = false;
+    }
+    // The list of the tree as it is now; the marks stay while the printable
+    // appendices are the same.
+    CBlkSel& Refreshed()
+    {
+        CBlkSel fresh(&GetProgramAppendixSelSource());
+        fresh.Rebuild(true);
+        bool same = fresh.GetCount() == m_list.GetCount();
+        for (int i = 0; same && i < fresh.GetCount(); ++i)
+            same = fresh.GetItem(i).node.blockId == m_list.GetItem(i).node.blockId &&
+                   fresh.GetItem(i).node.blockType == m_list.GetItem(i).node.blockType;
+        if (!same)
+            m_list = fresh;
+        return m_list;
+    }
+
+private:
+    CBlkSel m_list{&GetProgramAppendixSelSource()};
+};
+
+CProgramAppendixSelection& ProgramAppendixSelection()
+{
+    static CProgramAppendixSelection selection;
+    return selection;
+}
+
+bool ChooseProgramAppendices(wxWindow* parent, IAppendixSelection& selection)
+{
+    auto* program = dynamic_cast<CProgramAppendixSelection*>(&selection);
+    if (!program)
+        return false;
+    CPrDeklSel dialog(parent, program->Refreshed());
+    return dialog.ShowModal() == wxID_OK;
 }
 
 // What the print centre is told of the open closing.
@@ -220,6 +270,8 @@ void RegisterReportWork()
     SetAnnualReportPrintSource(ClosingAnnualReport);
     RegisterVoucherListPrinting(CPrintRunRegistry::Instance());
     SetVoucherListSource(ClosingVoucherLists);
+    ProgramPrintOptions().Bilage.AppendixSelection = &ProgramAppendixSelection();
+    SetAppendixChooser(ChooseProgramAppendices);
     // The report's rich text boxes take edits only while the open closing
     // and its annual report may be changed.
     CPRichEditCtrl::SetEditableRule([] {
