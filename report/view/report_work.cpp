@@ -2,6 +2,7 @@
 
 #include "app/frame/app_base_settings.h"
 #include "app/frame/app_main_frame.h"
+#include "app/lifecycle/equity_carry.h"
 #include "app/guide/model/print_preselection.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/page_table.h"
@@ -17,6 +18,7 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "report/values/table_values.h"
+#include "report/values/values_state.h"
 #include "util/file/path.h"
 
 #include <wx/stdpaths.h>
@@ -270,6 +272,9 @@ void RegisterReportWork()
     SetAnnualReportPrintSource(ClosingAnnualReport);
     RegisterVoucherListPrinting(CPrintRunRegistry::Instance());
     SetVoucherListSource(ClosingVoucherLists);
+    // "#Balanseras i ny räkning#" reads the total the printout's table step
+    // works out from the statement of changes in equity.
+    SetCarriedForwardTextSource([] { return equity::CarriedForwardText(); });
     ProgramPrintOptions().Bilage.AppendixSelection = &ProgramAppendixSelection();
     SetAppendixChooser(ChooseProgramAppendices);
     // The report's rich text boxes take edits only while the open closing

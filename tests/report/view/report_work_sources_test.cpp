@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "app/frame/work_registry.h"
+#include "app/lifecycle/equity_carry.h"
+#include "report/values/values_state.h"
 #include "app/guide/model/print_preselection.h"
 #include "closing/bokf_data.h"
 #include "print/print_handler.h"
@@ -132,5 +134,21 @@ TEST(ReportWorkSources, ThePrintCentreFromAPageChoosesThatPagesReport)
     EXPECT_EQ(balance.Rapport.BalansR.GetValue(), 1);
     EXPECT_EQ(balance.Rapport.ResultatR.GetValue(), 0);
     EXPECT_EQ(income.Rapport.ResultatR.GetValue(), 1);
+}
+} // namespace
+
+namespace
+{
+// The cell formulas read the carried-forward total the printout's table
+// step leaves in the program's store.
+TEST(ReportWorkSources, TheCellFormulasReadTheCarriedForwardTotal)
+{
+    CWorkRegistry::Get().Clear();
+    RegisterReportWork();
+    equity::CarriedForwardText() = "12 500,00";
+    EXPECT_EQ(CarriedForwardText(), "12 500,00");
+    equity::ResetTableContext();
+    EXPECT_EQ(CarriedForwardText(), "");
+    CWorkRegistry::Get().Clear();
 }
 } // namespace
