@@ -61,8 +61,26 @@ CDigitalInlDlg::~CDigitalInlDlg()
 void CDigitalInlDlg::RefreshPage()
 {
     FillSigners();
+    FillAdoptionSigner();
     ShowSigningSettings();
     UpdateEnabling();
+}
+
+void CDigitalInlDlg::FillAdoptionSigner()
+{
+    const CStyrelseKontakt* signer = GetCompanyParts().board.FindSignsCertificate();
+    const std::string values[3] = {signer ? signer->GetFullName() : std::string(),
+                                   signer ? signer->GetPersonalIdNumberText() : std::string(),
+                                   signer ? signer->GetEmail() : std::string()};
+    for (int i = 0; i < 3; ++i)
+        if (m_adoption[i])
+            m_adoption[i]->ChangeValue(wxString::FromUTF8(values[i]));
+}
+
+std::string CDigitalInlDlg::GetFieldText(int ctrlId) const
+{
+    const auto* field = dynamic_cast<const wxTextCtrl*>(FindWindow(ctrlId));
+    return field ? field->GetValue().utf8_string() : std::string();
 }
 
 void CDigitalInlDlg::FillSigners()
@@ -183,6 +201,22 @@ void CDigitalInlDlg::CreateControls()
 
     auto* submit = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("3. Lämna in årsredovisningen"));
     submit->Add(Paragraph(submit->GetStaticBox(), kTextSubmitIntro), 0, wxALL, 6);
+    auto* adoptionTitle = new wxStaticText(submit->GetStaticBox(), wxID_ANY,
+                                           wxString::FromUTF8("Undertecknare av fastställelseintyg:"));
+    submit->Add(adoptionTitle, 0, wxLEFT | wxRIGHT, 6);
+    auto* adoption = new wxFlexGridSizer(6, 4, 8);
+    const char* adoptionLabels[3] = {"Namn:", "Personnummer:", "E-postadress:"};
+    const int adoptionIds[3] = {kAdoptionName, kAdoptionNumber, kAdoptionEmail};
+    for (int i = 0; i < 3; ++i)
+    {
+        adoption->Add(new wxStaticText(submit->GetStaticBox(), wxID_ANY, wxString::FromUTF8(adoptionLabels[i])), 0,
+                      wxALIGN_CENTER_VERTICAL);
+        // Filled from the board list, not edited here.
+        m_adoption[i] = new wxTextCtrl(submit->GetStaticBox(), adoptionIds[i], "", wxDefaultPosition,
+                                       wxSize(i == 1 ? 130 : 180, -1), wxTE_READONLY);
+        adoption->Add(m_adoption[i], 0);
+    }
+    submit->Add(adoption, 0, wxALL, 6);
     auto* submitButtons = new wxBoxSizer(wxHORIZONTAL);
     submitButtons->Add(button(submit->GetStaticBox(), kPreviewFile, "&Granska digital fil ..."), 0, wxRIGHT, 6);
     submitButtons->Add(button(submit->GetStaticBox(), kSubmit, "&Lämna in"), 0, wxRIGHT, 6);
@@ -195,6 +229,7 @@ void CDigitalInlDlg::CreateControls()
     outer->Add(area, 1, wxEXPAND);
     SetSizer(outer);
     FillSigners();
+    FillAdoptionSigner();
     ShowSigningSettings();
     UpdateEnabling();
 }

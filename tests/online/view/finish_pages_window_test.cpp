@@ -232,7 +232,14 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     person("Cecilia", 5, kStammaNone); // an auditor, entered first
     person("Anna", 1, kStammaNone);    // the chairman of the board
     person("Dan", 0, kStammaChairman); // chairs the meeting only
+    EXPECT_EQ(digital->GetFieldText(CDigitalInlDlg::kAdoptionName), "");
+    // Anna also signs the adoption certificate.
+    board.GetAt(1)->SetRoll(kRollSignsCertificate, 1);
+    board.GetAt(1)->SetPersonalIdNumber("198112289874");
     digital->RefreshPage();
+    EXPECT_EQ(digital->GetFieldText(CDigitalInlDlg::kAdoptionName), "Anna Test");
+    EXPECT_EQ(digital->GetFieldText(CDigitalInlDlg::kAdoptionNumber), "19811228-9874");
+    EXPECT_EQ(digital->GetFieldText(CDigitalInlDlg::kAdoptionEmail), "Anna@exempel.se");
     CSignerGridModel& report = digital->SignerGrid(0).Model();
     ASSERT_EQ(report.GetRowCount(), 2);
     EXPECT_EQ(report.GetCellText(0, 0), "Anna Test");
