@@ -12,6 +12,7 @@
 
 #include "app/frame/app_main_frame.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "company/company_parts.h"
 #include "company/styrelse_kontakt.h"
 #include "ui/grid/grid_window.h"
@@ -30,6 +31,8 @@ constexpr int kTextCheckIntro = 28544;
 constexpr int kTextSignIntro = 28545;
 constexpr int kTextSubmitIntro = 28546;
 constexpr int kDays[3] = {7, 14, 30};
+constexpr int kCmdProgramSettings = 33057;
+constexpr int kPageReportBasicData = 11003;
 const char* const kValidityTexts[3] = {"7 dagar (Påminnelse dag 3, 5, 7)", "14 dagar (Påminnelse dag 3, 7, 14)",
                                        "30 dagar (Påminnelse dag 7, 14, 21, 28, 30)"};
 
@@ -337,6 +340,31 @@ void CDigitalInlDlg::RunChecked(EDigitalAction action)
         service.Submit();
 }
 
+void CDigitalInlDlg::SendForSigning(ESigningDocument document)
+{
+    SSigningFacts facts;
+    CollectSigningPersons(GetCompanyParts().board, document, !m_closing.m_auditFirm.Text().empty(), facts);
+    facts.loginEmail = [] { return CAppSettings::Get().GetKvittraEmail(); };
+    facts.countFindings = Facts().countFindings;
+    SSigningCheckResult result = CheckBeforeSigning(document, facts);
+    if (result.openSettings)
+    {
+        RunFinishCommand(kCmdProgramSettings, &m_closing, this);
+        // Filled in meanwhile: the checks run once more; still empty: nothing more.
+        if (CAppSettings::Get().GetKvittraEmail().empty())
+            return;
+        result = CheckBeforeSigning(document, facts);
+    }
+    if (result.openBasicData || result.openCheck)
+    {
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowPage(result.openBasicData ? kPageReportBasicData : finish::kPageClosingCheck);
+        return;
+    }
+    if (result.mayGoOn)
+        GetDigitalSubmission().SendForSigning(static_cast<int>(document));
+}
+
 void CDigitalInlDlg::Press(int ctrlId)
 {
     IDigitalSubmission& service = GetDigitalSubmission();
@@ -366,10 +394,10 @@ void CDigitalInlDlg::Press(int ctrlId)
         if (!m_closing.HasReportData())
             PMessageBoxInfo(LoadResString(kTextNoReportToSign), std::string("OK"));
         else
-            service.SendForSigning(0);
+            SendForSigning(ESigningDocument::AnnualReport);
         break;
     case kSignMinutes:
-        service.SendForSigning(1);
+        SendForSigning(ESigningDocument::MeetingMinutes);
         break;
     case kSigningStatus:
         service.UpdateSigningStatus();

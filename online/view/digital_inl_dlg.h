@@ -79,6 +79,7 @@ protected:
 private:
     SDigitalFacts Facts() const;
     void RunChecked(EDigitalAction action);
+    void SendForSigning(ESigningDocument document);
 
     CBokfData& m_closing;
     wxStaticText* m_notice = nullptr;

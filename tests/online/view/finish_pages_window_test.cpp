@@ -249,6 +249,18 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     ASSERT_EQ(minutes.GetRowCount(), 1);
     EXPECT_EQ(minutes.GetCellText(0, 0), "Dan Test");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "finish_digital_page_signers").empty());
+    // The minutes need a secretary too: the page says so and can lead to
+    // the annual report's basic data.
+    m_presenter.boxes.clear();
+    m_presenter.answers = {1};
+    digital->Press(CDigitalInlDlg::kSignMinutes);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text.rfind("Det måste minst finnas en ordförande och en protokollförare", 0), 0u);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 11003);
+    ASSERT_TRUE(ChooseInTree(*frame, 14004));
+    digital = Shown<CDigitalInlDlg>(*frame);
+    ASSERT_NE(digital, nullptr);
     board.CopyFrom(saved);
     digital->RefreshPage();
 
