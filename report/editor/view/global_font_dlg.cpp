@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "report/editor/view/ok_cancel_buttons.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -60,16 +61,8 @@ void CGlobalFontDlg::CreateControls()
     m_spacing = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(60, -1)));
     spacing->Add(m_spacing);
     top->Add(spacing, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    buttons->Add(ok, 0, wxRIGHT, 8);
-    buttons->Add(new wxButton(this, wxID_CANCEL, Wx(LoadResString(26053))));
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
+    AddOkCancelButtons(*this, *top, [this] { return Store(); });
     SetSizer(top);
-    ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (Store())
-            EndDialog(wxID_OK);
-    });
 }
 
 bool CGlobalFontDlg::OnInitDialog()
