@@ -25,7 +25,8 @@
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
 #include "report/editor/text_translate_item.h"
-#include "report/editor/alt_grid_data.h"
+#include "report/editor/alt_grid_context.h"
+#include "report/values/table_values.h"
 #include "report/editor/ar_font_settings.h"
 #include "report/editor/document_commands.h"
 #include "report/editor/modify_doc_model.h"
@@ -183,9 +184,15 @@ void CArDlg::CreateControls()
     m_body->SetTextFont(fonts.bodyFace, fonts.bodySize);
     m_body->SetMinSize(FromDIP(wxSize(-1, 160)));
     column->Add(m_body, 1, wxEXPAND | wxALL, 5);
-    m_grid = new wxGrid(right, kIdGrid);
-    m_grid->CreateGrid(0, 0);
-    m_grid->SetRowLabelSize(0);
+    m_gridData = std::make_unique<CAltGridData>();
+    m_grid = new CAltGrid(right, kIdGrid);
+    m_grid->m_mayInput = [this] { return !m_review && OnCtrlMayInput(kIdGrid, 0); };
+    m_grid->m_runCommand = [this](int command) {
+        return command == AltGridCommand::kBasicData ? InsertField(true) : RunCommand(command);
+    };
+    m_grid->m_evaluate = [this](const std::string& formula) {
+        return m_report ? EvaluateFormulaText(*m_report, formula) : std::string();
+    };
     m_grid->SetMinSize(FromDIP(wxSize(-1, 160)));
     column->Add(m_grid, 1, wxEXPAND | wxALL, 5);
     // Review mode shows the document as it prints in place of the edit controls.
@@ -208,30 +215,6 @@ void CArDlg::CreateControls()
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CArDlg::OnTreeSelection, this);
     // A double click in the document list switches between editing and review.
     m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent&) { RunCommand(kCmdEdit); });
-    m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent& event) {
-        m_grid->SetGridCursor(event.GetRow(), event.GetCol());
-        static const std::pair<int, int> kCaptions[] = {{kCmdInsertRow, 27295},     {kCmdDeleteRow, 27296},
-                                                        {kCmdTraceAccount, 27297},  {kCmdFields, 27298},
-                                                        {kCmdInsertPicture, 27299}, {kCmdRowProperties, 28332},
-                                                        {kCmdCellProperties, 28333}};
-        const std::vector<int> commands = GridMenuCommands();
-        wxMenu menu;
-        for (std::size_t i = 0; i < commands.size(); ++i)
-        {
-            for (const auto& [command, caption] : kCaptions)
-            {
-                if (command == commands[i])
-                    menu.Append(static_cast<int>(i) + 1, Wx(LoadResString(caption)));
-            }
-        }
-        const int chosen = m_grid->GetPopupMenuSelectionFromUser(menu, event.GetPosition());
-        if (chosen < 1 || chosen > static_cast<int>(commands.size()))
-            return;
-        if (commands[chosen - 1] == kCmdFields)
-            InsertField(true);
-        else
-            RunCommand(commands[chosen - 1]);
-    });
     m_tree->Bind(wxEVT_TREE_ITEM_MENU, [this](wxTreeEvent& event) {
         if (auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(event.GetItem())))
             SelectLine(data->line);
@@ -277,11 +260,6 @@ void CArDlg::CreateControls()
                                                        event.AltDown(), event.ShiftDown());
         if (command == 0 || !RunCommand(command))
             event.Skip();
-    });
-    m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CArDlg::OnCellChanged, this);
-    m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        CallAfter([this] { SizeColumns(); });
     });
 }
 
@@ -380,61 +358,14 @@ CRepTabell* CArDlg::ShownTablePart()
 
 void CArDlg::ShowTable(CRepTabell* table)
 {
-    m_grid->BeginBatch();
-    if (m_grid->GetNumberRows() > 0)
-        m_grid->DeleteRows(0, m_grid->GetNumberRows());
-    if (m_grid->GetNumberCols() > 0)
-        m_grid->DeleteCols(0, m_grid->GetNumberCols());
-    if (table)
-    {
-        m_grid->AppendCols(table->GetColumnCount());
-        m_grid->AppendRows(table->GetRowCount());
-        // Stored widths are hundredths of a per cent; missing ones are completed.
-        std::vector<int> widths;
-        std::vector<int> types;
-        for (int i = 0; i < table->GetColumnCount(); ++i)
-        {
-            widths.push_back(table->GetColumnWidth(i) / 100);
-            types.push_back(table->GetColumnType(i));
-        }
-        ArTemplateVersion& version = GetReportClosing().TemplateVersion();
-        NormaliseColumnWidths(widths, types, version.GetRegime(), version.IsDigital());
-        m_columnPercent = widths;
-        for (int i = 0; i < table->GetColumnCount(); ++i)
-            m_grid->SetColLabelValue(i, ToBox(table->GetColumnHeading(i, !m_english)));
-        SizeColumns();
-        // Each cell in the look it prints in: the report's fonts for its row's
-        // kind, then the row's and the cell's own settings.
-        const ArFontSettings& fonts = GetReportFontSettings();
-        const wxFont base = m_grid->GetDefaultCellFont();
-        for (int j = 0; j < table->GetRowCount(); ++j)
-        {
-            const int kind = GetRowKind(*table, j);
-            for (int i = 0; i < table->GetColumnCount(); ++i)
-            {
-                m_grid->SetCellValue(j, i,
-                                     ToBox(m_english ? table->GetCellTextEnglish(i, j) : table->GetCellText(i, j)));
-                CTextFormatInfo format;
-                format.Init(false);
-                if (!fonts.FormatTableCell(format, *table, j, i, kind, false))
-                    continue;
-                wxFont font = base;
-                font.SetWeight(format.bold == 1 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
-                font.SetStyle(format.italic == 1 ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
-                font.SetUnderlined(format.underline == 1);
-                m_grid->SetCellFont(j, i, font);
-                const int type = table->GetColumnType(i);
-                const bool textColumn =
-                    type == RepType::kText || type == RepType::kDate || type == RepType::kChoiceList;
-                const int code = format.GetAlignmentCode(textColumn ? 0 : 2);
-                m_grid->SetCellAlignment(j, i, code == 2 ? wxALIGN_RIGHT : code == 1 ? wxALIGN_CENTRE : wxALIGN_LEFT,
-                                         wxALIGN_TOP);
-            }
-        }
-    }
-    if (table)
-        m_grid->AutoSizeRows(false);
-    m_grid->EndBatch();
+    // The grid reads the table through its model, in the look it prints in.
+    if (table && m_selected >= 0)
+        m_gridData->SetSource(table, MakeEditorGridContext(m_report, *m_lines[m_selected].heading, m_shown.tablePart,
+                                                           m_english, m_digitalFiling));
+    else
+        m_gridData->SetSource(nullptr, CAltGridContext());
+    m_grid->m_englishTranslation = m_englishReportOn ? 1 : 0;
+    m_grid->BindData(m_gridData.get());
     m_grid->Show(table != nullptr && !m_review);
     m_grid->GetParent()->Layout();
 }
@@ -693,7 +624,7 @@ void CArDlg::OnCellChanged(wxGridEvent& event)
     table = ShownTablePart();
     if (!table)
         return;
-    const std::string text = FromBox(m_grid->GetCellValue(row, col));
+    const std::string text = m_grid->GetTableCellText(row, col);
     WriteCell(table, row, col, text);
 }
 
@@ -705,6 +636,7 @@ void CArDlg::WriteCell(CRepTabell* table, int row, int col, const std::string& t
     else
         table->SetCellText(col, row, text);
     heading->MarkActiveAltModified();
+    ShowTable(table);
 }
 
 void CArDlg::ShowAfterStructureChange(CReportRub* select)
@@ -915,7 +847,7 @@ bool CArDlg::InsertField(bool intoGrid)
     CRepTabell* table = ShownTablePart();
     if (!table)
         return false;
-    const std::string text = FromBox(m_grid->GetCellValue(row, col)) + placeholder;
+    const std::string text = m_grid->GetTableCellText(row, col) + placeholder;
     m_grid->SetCellValue(row, col, ToBox(text));
     WriteCell(table, row, col, text);
     return true;
@@ -949,7 +881,7 @@ bool CArDlg::TraceAccount()
     const int col = m_grid->GetGridCursorCol();
     if (m_review || m_selected < 0 || !ShownTable() || row < 0 || col < 0)
         return false;
-    std::string formula = FromBox(m_grid->GetCellValue(row, col));
+    std::string formula = m_grid->GetTableCellText(row, col);
     const bool confirmed = m_dialogs.trace ? m_dialogs.trace(formula) : RunTraceAccountDialog(this, formula);
     // Writing the formula is a change of the report: the lock question first.
     if (!confirmed || !OnCtrlMayInput(kIdGrid, 0))
@@ -968,7 +900,7 @@ bool CArDlg::InsertPicture()
     const int col = m_grid->GetGridCursorCol();
     if (m_review || m_selected < 0 || !ShownTable() || row < 0 || col < 0 || m_closingFolder.empty())
         return false;
-    const std::string cellText = FromBox(m_grid->GetCellValue(row, col));
+    const std::string cellText = m_grid->GetTableCellText(row, col);
     if (!cellText.empty())
     {
         ShowInfoBox(LoadResString(26003));

@@ -11,6 +11,7 @@
 #include "report/editor/ar_doc_tree.h"
 #include "report/editor/review_click.h"
 #include "report/view/rich_edit_ctrl.h"
+#include "report/editor/view/alt_grid.h"
 
 class CArCtrl;
 class CElementProps;
@@ -172,7 +173,7 @@ public:
     wxTreeCtrl* GetTree() const { return m_tree; }
     wxTextCtrl* GetHeadingBox() const { return m_heading; }
     CPRichEditCtrl* GetBodyBox() const { return m_body; }
-    wxGrid* GetGrid() const { return m_grid; }
+    CAltGrid* GetGrid() const { return m_grid; }
     CPreviewCtrlMeta* GetPreview() const { return m_preview; }
     // The pages review mode shows (null outside review mode).
     CPrintHandlerClick* GetReviewJob() const { return m_reviewJob.get(); }
@@ -234,7 +235,8 @@ private:
     wxTreeCtrl* m_tree = nullptr;
     wxTextCtrl* m_heading = nullptr;
     CPRichEditCtrl* m_body = nullptr;
-    wxGrid* m_grid = nullptr;
+    CAltGrid* m_grid = nullptr;
+    std::unique_ptr<CAltGridData> m_gridData;
     wxToggleButton* m_editButton = nullptr;
     wxWindow* m_headingLabel = nullptr;
     wxWindow* m_bodyLabel = nullptr;

@@ -655,7 +655,7 @@ TEST_F(ArDlgTest, TracedFormulaIsWrittenOnlyAfterTheLockQuestion)
     EXPECT_EQ(grid->GetCellValue(0, 1), before);
     lock.answer = true;
     EXPECT_TRUE(dialog->TraceAccount());
-    EXPECT_EQ(grid->GetCellValue(0, 1).utf8_string(), "#B1910..1979#");
+    EXPECT_EQ(dialog->GetGrid()->GetTableCellText(0, 1), "#B1910..1979#");
     CReportAlt* alt = report.GetDataDoc()->GetHeading(0)->GetActiveAlt();
     const CRepTabell* table = nullptr;
     for (int i = 0; alt && i < alt->GetPartCount() && !table; ++i)
@@ -689,7 +689,7 @@ TEST_F(ArDlgTest, PictureGoesIntoAnEmptyCellAsAReference)
     {
         for (int c = 0; c < grid->GetNumberCols() && emptyRow < 0; ++c)
         {
-            if (grid->GetCellValue(r, c).empty())
+            if (dialog->GetGrid()->GetTableCellText(r, c).empty())
             {
                 emptyRow = r;
                 emptyCol = c;
@@ -705,7 +705,7 @@ TEST_F(ArDlgTest, PictureGoesIntoAnEmptyCellAsAReference)
 
     chosen = picture;
     ASSERT_TRUE(dialog->InsertPicture());
-    EXPECT_EQ(grid->GetCellValue(emptyRow, emptyCol).utf8_string(), "#Bild1b#,100");
+    EXPECT_EQ(dialog->GetGrid()->GetTableCellText(emptyRow, emptyCol), "#Bild1b#,100");
     EXPECT_TRUE(std::filesystem::exists(folder / "Bild1b.bmp"));
     // A cell with text takes no picture.
     presenter.boxes.clear();
