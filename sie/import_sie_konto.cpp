@@ -237,7 +237,7 @@ bool IsEmptyObjectList(const std::string& field)
     return trimmed.empty() || trimmed == "\xC3\xA4\xC3\xA5" || trimmed == "\xCE\xA3\xCF\x83";
 }
 
-std::string UpperSeries(const std::string& series)
+std::string UpperSeries(std::string_view series)
 {
     return UpperText(TrimWhite(series));
 }
@@ -594,6 +594,11 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     size_t n = 0;
     std::vector<std::string_view> rf;
     std::string rowScratch;
+    // A #VER line's fields as views: used before the voucher's rows are read.
+    std::vector<std::string_view> vf;
+    std::string verScratch;
+    size_t vn = 0;
+    auto verField = [&](size_t i) { return i < vn ? vf[i] : std::string_view(); };
     size_t rn = 0;
     size_t keywordLength = 0;
     std::string previousRtrans; // the fields of the last #RTRANS taken
@@ -631,7 +636,10 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
         sawRecord = true;
         if (kind == kOtherSie || kind == kFormat || kind == kProgram)
             continue;
-        SplitSieFields(line, f, n);
+        if (kind == kVer)
+            SplitSieFieldViews(line, vf, vn, verScratch);
+        else
+            SplitSieFields(line, f, n);
         switch (kind)
         {
         case kKonto:
@@ -826,9 +834,9 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
         }
         case kVer:
         {
-            const std::string series = UpperSeries(field(1));
+            const std::string series = UpperSeries(verField(1));
             int number = 0;
-            const bool hasNumber = ParseWhole(field(2), number);
+            const bool hasNumber = ParseWhole(verField(2), number);
             const long verLineNumber = file.GetLineNumber();
             std::unique_ptr<CTrans> trans;
             // The first value of the voucher that does not parse.
@@ -853,14 +861,14 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             else
             {
                 CPDateEx date;
-                if (!ParseDate(field(3), date) || date.IsEmpty())
-                    setError(kStrSieBadDate, verLineNumber, field(3));
+                if (!ParseDate(verField(3), date) || date.IsEmpty())
+                    setError(kStrSieBadDate, verLineNumber, std::string(verField(3)));
                 else if (const int month = date.GetYear() * 100 + date.GetMonth();
                          month < BoundValue(yearStart, 0) || month > BoundValue(yearEndBound, INT32_MAX))
                 {
                     ++m_outOfYearCount;
                     if (outOfYear.size() < 10)
-                        outOfYear.push_back(series + " " + std::to_string(number) + " (" + field(3) + ")");
+                        outOfYear.push_back(series + " " + std::to_string(number) + " (" + std::string(verField(3)) + ")");
                 }
                 else
                 {
@@ -868,11 +876,11 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                     trans->series = series;
                     trans->number = number;
                     trans->date = date;
-                    trans->text = field(4);
+                    trans->text = verField(4);
                     CPDateEx registered;
-                    if (ParseDate(field(5), registered))
+                    if (ParseDate(verField(5), registered))
                         trans->registrationDate = registered;
-                    trans->signature = field(6);
+                    trans->signature = verField(6);
                     trans->Rows().reserve(4);
                 }
             }
