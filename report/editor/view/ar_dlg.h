@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "report/editor/view/alt_grid.h"
+
 #include "app/frame/base_dialog.h"
 #include "report/editor/ar_doc_tree.h"
-#include "report/editor/view/alt_grid.h"
 
 class CArCtrl;
 class CPreviewCtrlMeta;
@@ -129,6 +130,8 @@ public:
     // The commands of the grid's menu, in their order.
     std::vector<int> GridMenuCommands() const;
     void SetClosingFolder(const std::string& folder) { m_closingFolder = folder; }
+    // The grid of the shown table (the same window as GetGrid()).
+    CAltGrid* GetAltGrid() const { return m_altGrid; }
 
     // The modal dialogs of the commands; tests put their own in place.
     struct CDocumentDialogs
@@ -153,7 +156,7 @@ public:
     wxTreeCtrl* GetTree() const { return m_tree; }
     wxTextCtrl* GetHeadingBox() const { return m_heading; }
     CRichMarkupTextBox* GetBodyBox() const { return m_body; }
-    CAltGrid* GetGrid() const { return m_grid; }
+    wxGrid* GetGrid() const { return m_grid; }
     CPreviewCtrlMeta* GetPreview() const { return m_preview; }
     // The pages review mode shows (null outside review mode).
     CPrintHandler* GetReviewJob() const { return m_reviewJob.get(); }
@@ -205,8 +208,7 @@ private:
     wxTreeCtrl* m_tree = nullptr;
     wxTextCtrl* m_heading = nullptr;
     CRichMarkupTextBox* m_body = nullptr;
-    CAltGrid* m_grid = nullptr;
-    std::unique_ptr<CAltGridData> m_gridData;
+    wxGrid* m_grid = nullptr;
     wxToggleButton* m_editButton = nullptr;
     wxWindow* m_headingLabel = nullptr;
     wxWindow* m_bodyLabel = nullptr;
@@ -216,5 +218,7 @@ private:
     std::vector<int> m_columnPercent;
     CDocumentDialogs m_dialogs;
     IDocumentFileChooser* m_files = nullptr;
+    CAltGrid* m_altGrid = nullptr;
+    std::unique_ptr<CAltGridData> m_gridData;
     std::string m_closingFolder;
 };

@@ -149,7 +149,7 @@ protected:
         frame->Show();
         windowtest::ProcessEvents();
         Show(note);
-        grid = dialog->GetGrid();
+        grid = dialog->GetAltGrid();
     }
     void Show(CReportRub* heading)
     {
