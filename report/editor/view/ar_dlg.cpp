@@ -179,13 +179,12 @@ void CArDlg::CreateControls()
     m_body->SetMinSize(FromDIP(wxSize(-1, 160)));
     column->Add(m_body, 1, wxEXPAND | wxALL, 5);
     m_gridData = std::make_unique<CAltGridData>();
-    m_altGrid = new CAltGrid(right, kIdGrid);
-    m_grid = m_altGrid;
-    m_altGrid->m_mayInput = [this] { return !m_review && OnCtrlMayInput(kIdGrid, 0); };
-    m_altGrid->m_runCommand = [this](int command) {
+    m_grid = new CAltGrid(right, kIdGrid);
+    m_grid->m_mayInput = [this] { return !m_review && OnCtrlMayInput(kIdGrid, 0); };
+    m_grid->m_runCommand = [this](int command) {
         return command == AltGridCommand::kBasicData ? InsertField(true) : RunCommand(command);
     };
-    m_altGrid->m_evaluate = [this](const std::string& formula) {
+    m_grid->m_evaluate = [this](const std::string& formula) {
         return m_report ? EvaluateFormulaText(*m_report, formula) : std::string();
     };
     m_grid->SetMinSize(FromDIP(wxSize(-1, 160)));
@@ -325,8 +324,8 @@ void CArDlg::ShowTable(CRepTabell* table)
                                                            m_english, m_digitalFiling));
     else
         m_gridData->SetSource(nullptr, CAltGridContext());
-    m_altGrid->m_englishTranslation = m_englishReportOn ? 1 : 0;
-    m_altGrid->BindData(m_gridData.get());
+    m_grid->m_englishTranslation = m_englishReportOn ? 1 : 0;
+    m_grid->BindData(m_gridData.get());
     m_grid->Show(table != nullptr && !m_review);
     m_grid->GetParent()->Layout();
 }
@@ -573,7 +572,7 @@ void CArDlg::OnCellChanged(wxGridEvent& event)
     if (!part || !part->IsTable())
         return;
     table = static_cast<CRepTabell*>(part);
-    const std::string text = FromBox(m_grid->GetCellValue(row, col));
+    const std::string text = m_grid->GetTableCellText(row, col);
     WriteCell(table, row, col, text);
 }
 
@@ -798,7 +797,7 @@ bool CArDlg::InsertField(bool intoGrid)
     CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
     if (!part || !part->IsTable())
         return false;
-    const std::string text = m_altGrid->GetTableCellText(row, col) + placeholder;
+    const std::string text = m_grid->GetTableCellText(row, col) + placeholder;
     m_grid->SetCellValue(row, col, ToBox(text));
     WriteCell(static_cast<CRepTabell*>(part), row, col, text);
     return true;
@@ -828,7 +827,7 @@ bool CArDlg::TraceAccount()
     const int col = m_grid->GetGridCursorCol();
     if (m_review || m_selected < 0 || !ShownTable() || row < 0 || col < 0)
         return false;
-    std::string formula = m_altGrid->GetTableCellText(row, col);
+    std::string formula = m_grid->GetTableCellText(row, col);
     const bool confirmed = m_dialogs.trace ? m_dialogs.trace(formula) : RunTraceAccountDialog(this, formula);
     // Writing the formula is a change of the report: the lock question first.
     if (!confirmed || !OnCtrlMayInput(kIdGrid, 0))
@@ -849,7 +848,7 @@ bool CArDlg::InsertPicture()
     const int col = m_grid->GetGridCursorCol();
     if (m_review || m_selected < 0 || !ShownTable() || row < 0 || col < 0 || m_closingFolder.empty())
         return false;
-    const std::string cellText = m_altGrid->GetTableCellText(row, col);
+    const std::string cellText = m_grid->GetTableCellText(row, col);
     if (!cellText.empty())
     {
         ShowInfoBox(LoadResString(26003));

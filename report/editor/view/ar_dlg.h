@@ -7,10 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "report/editor/view/alt_grid.h"
-
 #include "app/frame/base_dialog.h"
 #include "report/editor/ar_doc_tree.h"
+#include "report/editor/view/alt_grid.h"
 
 class CArCtrl;
 class CPreviewCtrlMeta;
@@ -130,8 +129,6 @@ public:
     // The commands of the grid's menu, in their order.
     std::vector<int> GridMenuCommands() const;
     void SetClosingFolder(const std::string& folder) { m_closingFolder = folder; }
-    // The grid of the shown table (the same window as GetGrid()).
-    CAltGrid* GetAltGrid() const { return m_altGrid; }
 
     // The modal dialogs of the commands; tests put their own in place.
     struct CDocumentDialogs
@@ -156,7 +153,7 @@ public:
     wxTreeCtrl* GetTree() const { return m_tree; }
     wxTextCtrl* GetHeadingBox() const { return m_heading; }
     CRichMarkupTextBox* GetBodyBox() const { return m_body; }
-    wxGrid* GetGrid() const { return m_grid; }
+    CAltGrid* GetGrid() const { return m_grid; }
     CPreviewCtrlMeta* GetPreview() const { return m_preview; }
     // The pages review mode shows (null outside review mode).
     CPrintHandler* GetReviewJob() const { return m_reviewJob.get(); }
@@ -208,7 +205,8 @@ private:
     wxTreeCtrl* m_tree = nullptr;
     wxTextCtrl* m_heading = nullptr;
     CRichMarkupTextBox* m_body = nullptr;
-    wxGrid* m_grid = nullptr;
+    CAltGrid* m_grid = nullptr;
+    std::unique_ptr<CAltGridData> m_gridData;
     wxToggleButton* m_editButton = nullptr;
     wxWindow* m_headingLabel = nullptr;
     wxWindow* m_bodyLabel = nullptr;
@@ -218,7 +216,5 @@ private:
     std::vector<int> m_columnPercent;
     CDocumentDialogs m_dialogs;
     IDocumentFileChooser* m_files = nullptr;
-    CAltGrid* m_altGrid = nullptr;
-    std::unique_ptr<CAltGridData> m_gridData;
     std::string m_closingFolder;
 };

@@ -149,7 +149,7 @@ protected:
         frame->Show();
         windowtest::ProcessEvents();
         Show(note);
-        grid = dialog->GetAltGrid();
+        grid = dialog->GetGrid();
     }
     void Show(CReportRub* heading)
     {

@@ -124,11 +124,11 @@ TEST_F(ArDlgTest, ShowsTreeHeadingTextAndTableOfTheReport)
     ASSERT_NE(FirstText(first), nullptr);
     // The body box gives back exactly the stored markup text.
     EXPECT_EQ(dialog->GetBodyBox()->GetMarkup(), FirstText(first)->GetSwedishText());
-    EXPECT_EQ(dialog->GetAltGrid()->GetNumberCols(), 4);
-    EXPECT_EQ(dialog->GetAltGrid()->GetColLabelValue(0).utf8_string(), "Post");
-    EXPECT_EQ(dialog->GetAltGrid()->GetCellValue(1, 1).utf8_string(), "#SUM#");
+    EXPECT_EQ(dialog->GetGrid()->GetNumberCols(), 4);
+    EXPECT_EQ(dialog->GetGrid()->GetColLabelValue(0).utf8_string(), "Post");
+    EXPECT_EQ(dialog->GetGrid()->GetCellValue(1, 1).utf8_string(), "#SUM#");
     // A sum row shows in the sum row's font of the report (bold by default).
-    EXPECT_EQ(dialog->GetAltGrid()->GetCellFont(1, 1).GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(dialog->GetGrid()->GetCellFont(1, 1).GetWeight(), wxFONTWEIGHT_BOLD);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_edit").empty());
 
     dialog->SetEnglish(true);
@@ -167,7 +167,7 @@ TEST_F(ArDlgTest, ReviewModeChangesNothing)
     windowtest::ProcessEvents();
     EXPECT_FALSE(dialog->GetHeadingBox()->IsEditable());
     EXPECT_FALSE(dialog->GetBodyBox()->IsEditable());
-    EXPECT_FALSE(dialog->GetAltGrid()->IsEditable());
+    EXPECT_FALSE(dialog->GetGrid()->IsEditable());
     // The document shows as it prints in place of the edit controls.
     EXPECT_FALSE(dialog->GetBodyBox()->IsShown());
     EXPECT_TRUE(dialog->GetPreview()->IsShown());
@@ -632,7 +632,7 @@ TEST_F(ArDlgTest, TracedFormulaIsWrittenOnlyAfterTheLockQuestion)
         return true;
     };
     dialog->SetDocumentDialogs(dialogs);
-    wxGrid* grid = dialog->GetAltGrid();
+    wxGrid* grid = dialog->GetGrid();
     ASSERT_GT(grid->GetNumberRows(), 0);
     grid->SetGridCursor(0, 1);
     const wxString before = grid->GetCellValue(0, 1);
@@ -641,7 +641,7 @@ TEST_F(ArDlgTest, TracedFormulaIsWrittenOnlyAfterTheLockQuestion)
     EXPECT_EQ(grid->GetCellValue(0, 1), before);
     lock.answer = true;
     EXPECT_TRUE(dialog->TraceAccount());
-    EXPECT_EQ(dialog->GetAltGrid()->GetTableCellText(0, 1), "#B1910..1979#");
+    EXPECT_EQ(dialog->GetGrid()->GetTableCellText(0, 1), "#B1910..1979#");
     CReportAlt* alt = report.GetDataDoc()->GetHeading(0)->GetActiveAlt();
     const CRepTabell* table = nullptr;
     for (int i = 0; alt && i < alt->GetPartCount() && !table; ++i)
@@ -669,13 +669,13 @@ TEST_F(ArDlgTest, PictureGoesIntoAnEmptyCellAsAReference)
     std::string chosen = broken;
     dialogs.choosePicture = [&chosen] { return chosen; };
     dialog->SetDocumentDialogs(dialogs);
-    wxGrid* grid = dialog->GetAltGrid();
+    wxGrid* grid = dialog->GetGrid();
     int emptyRow = -1, emptyCol = -1;
     for (int r = 0; r < grid->GetNumberRows() && emptyRow < 0; ++r)
     {
         for (int c = 0; c < grid->GetNumberCols() && emptyRow < 0; ++c)
         {
-            if (dialog->GetAltGrid()->GetTableCellText(r, c).empty())
+            if (dialog->GetGrid()->GetTableCellText(r, c).empty())
             {
                 emptyRow = r;
                 emptyCol = c;
@@ -691,7 +691,7 @@ TEST_F(ArDlgTest, PictureGoesIntoAnEmptyCellAsAReference)
 
     chosen = picture;
     ASSERT_TRUE(dialog->InsertPicture());
-    EXPECT_EQ(dialog->GetAltGrid()->GetTableCellText(emptyRow, emptyCol), "#Bild1b#,100");
+    EXPECT_EQ(dialog->GetGrid()->GetTableCellText(emptyRow, emptyCol), "#Bild1b#,100");
     EXPECT_TRUE(std::filesystem::exists(folder / "Bild1b.bmp"));
     // A cell with text takes no picture.
     presenter.boxes.clear();
@@ -723,7 +723,7 @@ TEST_F(ArDlgTest, RowsAreInsertedAndDeletedAfterTheLockQuestion)
 {
     CFixedLock lock;
     CTamrellBaseDialog::SetChangeLock(&lock);
-    wxGrid* grid = dialog->GetAltGrid();
+    wxGrid* grid = dialog->GetGrid();
     const int rows = grid->GetNumberRows();
     ASSERT_GT(rows, 1);
     grid->SetGridCursor(1, 0);
