@@ -708,3 +708,21 @@ bool CAltGridData::ToggleCellStyle(int row, int column, int command)
         m_context.changed(false);
     return true;
 }
+
+bool CAltGridData::RestoreStoredText(int row, int column, const std::string& text, bool removeRow)
+{
+    const int tableRow = row - 1;
+    if (!m_table || tableRow < 0 || tableRow >= m_table->GetRowCount() || !m_table->IsValidColumn(column) ||
+        !BeginChange())
+        return false;
+    if (removeRow && tableRow == m_table->GetRowCount() - 1)
+        m_table->DeleteRow(tableRow);
+    else if (m_context.english)
+        m_table->SetCellTextEnglish(column, tableRow, text);
+    else
+        m_table->SetCellText(column, tableRow, text);
+    m_table->SetModified();
+    if (m_context.changed)
+        m_context.changed(removeRow);
+    return true;
+}

@@ -236,6 +236,13 @@ TEST_F(AltGridWindowTest, TypedCellsAreStoredAfterTheLockQuestionAndTheNewRowLin
     EXPECT_EQ(NoteTable()->GetCellText(1, 0), "52000");
     EXPECT_EQ(Shown(0, 1), "52" + kNbsp + "000");
     EXPECT_TRUE(note->PeekActiveAlt()->IsModified());
+    // With no edit pending Ctrl+Z takes the last stored edit back.
+    grid->SetFocus();
+    windowtest::ProcessEvents();
+    sim.Char('z', wxMOD_CONTROL);
+    windowtest::WaitFor([&] { return NoteTable()->GetCellText(1, 0) == "45000"; });
+    EXPECT_EQ(NoteTable()->GetCellText(1, 0), "45000");
+    EXPECT_EQ(Shown(0, 1), "45" + kNbsp + "000");
 
     // Typing into the new-row line appends a row with the text in it.
     Click(2, 1);
@@ -247,6 +254,15 @@ TEST_F(AltGridWindowTest, TypedCellsAreStoredAfterTheLockQuestionAndTheNewRowLin
     EXPECT_EQ(NoteTable()->GetCellText(1, 2), "100");
     windowtest::WaitFor([&] { return grid->GetNumberRows() == 4; });
     EXPECT_EQ(grid->GetNumberRows(), 4);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "alt_grid_new_row").empty());
+    // Undoing the typed new row takes the row away again.
+    grid->SetFocus();
+    windowtest::ProcessEvents();
+    sim.Char('z', wxMOD_CONTROL);
+    windowtest::WaitFor([&] { return NoteTable()->GetRowCount() == 2; });
+    EXPECT_EQ(NoteTable()->GetRowCount(), 2);
+    windowtest::WaitFor([&] { return grid->GetNumberRows() == 3; });
+    EXPECT_EQ(grid->GetNumberRows(), 3);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "alt_grid_edit").empty());
 }
 
