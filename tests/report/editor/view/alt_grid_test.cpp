@@ -483,5 +483,8 @@ TEST_F(AltGridWindowTest, DigitalFilingColoursTheCells)
     EXPECT_EQ(grid->GetLabelBackgroundColour(), wxColour(227, 227, 227));
     // Read-only cells keep black text with digital filing.
     EXPECT_EQ(grid->GetCellTextColour(0, 0), wxColour(0, 0, 0));
+    // The titles of a filed table stay as they are.
+    EXPECT_FALSE(grid->EditColumnTitle(1));
+    EXPECT_EQ(grid->GetTitleEditor(), nullptr);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "alt_grid_digital").empty());
 }
