@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/dcscreen.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -30,6 +31,8 @@
 #include "report/editor/document_commands.h"
 #include "report/editor/modify_doc_model.h"
 #include "report/editor/view/ar_field_dlg.h"
+#include "report/editor/view/element_props_dlg.h"
+#include "report/editor/properties_model.h"
 #include "report/editor/view/ar_s_dlg.h"
 #include "print/print_handler.h"
 #include "print/view/preview_ctrl.h"
@@ -40,6 +43,7 @@
 #include "report/editor/picture_ref.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/rich_markup_text_box.h"
+#include "report/view/rich_edit_ctrl.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
@@ -173,7 +177,9 @@ void CArDlg::CreateControls()
     column->Add(m_heading, 0, wxEXPAND | wxALL, 5);
     m_bodyLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020)));
     column->Add(m_bodyLabel, 0, wxLEFT, 5);
-    m_body = new CRichMarkupTextBox(right, kIdBody);
+    // The report's rich text box: it asks the page before each change and is
+    // read-only while the report may not be changed.
+    m_body = new CPRichEditCtrl(right, kIdBody);
     const ArFontSettings& fonts = GetReportFontSettings();
     m_body->SetTextFont(fonts.bodyFace, fonts.bodySize);
     m_body->SetMinSize(FromDIP(wxSize(-1, 160)));
@@ -195,6 +201,11 @@ void CArDlg::CreateControls()
     m_preview->Hide();
     column->Add(m_preview, 3, wxEXPAND | wxALL, 5);
     m_preview->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { RunCommand(kCmdEdit); });
+    // The preview hands a right click on to its parent, in the parent's coordinates.
+    right->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+        if (m_preview->IsShown() && m_preview->GetRect().Contains(event.GetPosition()))
+            SelectDocumentAtPreviewPoint(event.GetPosition() - m_preview->GetPosition());
+    });
     right->SetSizer(column);
     splitter->SplitVertically(m_tree, right, FromDIP(280));
     splitter->SetMinimumPaneSize(FromDIP(120));
@@ -224,8 +235,27 @@ void CArDlg::CreateControls()
         if (chosen >= 1 && chosen <= static_cast<int>(commands.size()))
             RunCommand(commands[chosen - 1]);
     });
+    // A column heading's own format.
+    m_grid->Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, [this](wxGridEvent& event) {
+        if (event.GetCol() < 0 || event.GetRow() >= 0)
+            return;
+        m_grid->SetGridCursor(std::max(0, m_grid->GetGridCursorRow()), event.GetCol());
+        wxMenu menu;
+        menu.Append(1, Wx(LoadResString(28333)));
+        if (m_grid->GetPopupMenuSelectionFromUser(menu, event.GetPosition()) == 1)
+            OpenCellProperties(true);
+    });
+    m_body->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(true); });
+    m_heading->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(false); });
     // Ctrl+Ö and Ctrl+Ä, by the letter the key gives on the user's layout.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        // Alt+Enter: the properties of the focused element; with Shift those of the row.
+        if ((event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) && event.AltDown() &&
+            !event.RawControlDown())
+        {
+            RunCommand(event.ShiftDown() ? kCmdRowProperties : kCmdPropertiesOfFocus);
+            return;
+        }
         const int command = editor_keys::CommandForKey(static_cast<int>(event.GetUnicodeKey()), event.RawControlDown(),
                                                        event.AltDown(), event.ShiftDown());
         if (command == 0 || !RunCommand(command))
@@ -300,7 +330,8 @@ void CArDlg::ShowHeading()
     CReportRub* heading = m_lines[m_selected].heading;
     m_shown = DescribeHeading(*heading, m_english);
     m_heading->ChangeValue(ToBox(m_shown.headingText));
-    m_body->SetMarkup(m_shown.bodyMarkup);
+    CRichEditTxtConverter(m_body).SetMarkup(m_shown.bodyMarkup);
+    m_body->SetEditable(!m_review && CPRichEditCtrl::MayEditReport());
     m_body->Enable(m_shown.bodyPart >= 0);
     ShowTable(ShownTable());
     if (m_review)
@@ -312,6 +343,15 @@ CRepTabell* CArDlg::ShownTable() const
     if (m_selected < 0 || m_shown.tablePart < 0)
         return nullptr;
     const CReportAlt* alt = m_lines[m_selected].heading->PeekActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
+    return part && part->IsTable() ? static_cast<CRepTabell*>(part) : nullptr;
+}
+
+CRepTabell* CArDlg::ShownTablePart()
+{
+    if (m_selected < 0 || m_shown.tablePart < 0)
+        return nullptr;
+    CReportAlt* alt = m_lines[m_selected].heading->GetActiveAlt();
     CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
     return part && part->IsTable() ? static_cast<CRepTabell*>(part) : nullptr;
 }
@@ -411,7 +451,7 @@ bool CArDlg::StoreShown()
         if (part && !part->IsTable())
         {
             auto* text = static_cast<CRepText*>(part);
-            const std::string markup = m_body->GetMarkup();
+            const std::string markup = CRichEditTxtConverter(m_body).GetMarkup();
             if (m_english)
                 text->SetEnglishText(markup);
             else
@@ -509,6 +549,21 @@ bool CArDlg::RunCommand(int command)
     case kCmdImportDocument:
         ImportDocument();
         return true;
+    case kCmdRowProperties:
+        OpenRowProperties();
+        return true;
+    case kCmdCellProperties:
+        OpenCellProperties();
+        return true;
+    case kCmdTextProperties:
+        OpenTextProperties();
+        return true;
+    case kCmdHeadingProperties:
+        OpenHeadingProperties();
+        return true;
+    case kCmdPropertiesOfFocus:
+        OpenPropertiesOfFocus();
+        return true;
     default:
         return false;
     }
@@ -566,12 +621,9 @@ void CArDlg::OnCellChanged(wxGridEvent& event)
         return;
     }
     // Writing makes the heading's own alternative; its table is then the one to change.
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    table = ShownTablePart();
+    if (!table)
         return;
-    table = static_cast<CRepTabell*>(part);
     const std::string text = m_grid->GetTableCellText(row, col);
     WriteCell(table, row, col, text);
 }
@@ -604,7 +656,7 @@ void CArDlg::ShowAfterStructureChange(CReportRub* select)
     }
     m_shown = CArHeadingView();
     m_heading->ChangeValue(wxEmptyString);
-    m_body->SetMarkup(std::string());
+    CRichEditTxtConverter(m_body).SetMarkup(std::string());
     ShowTable(nullptr);
 }
 
@@ -792,14 +844,12 @@ bool CArDlg::InsertField(bool intoGrid)
     const int col = m_grid->GetGridCursorCol();
     if (!shownTable || row < 0 || col < 0 || !OnCtrlMayInput(kIdGrid, 0))
         return false;
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    CRepTabell* table = ShownTablePart();
+    if (!table)
         return false;
     const std::string text = m_grid->GetTableCellText(row, col) + placeholder;
     m_grid->SetCellValue(row, col, ToBox(text));
-    WriteCell(static_cast<CRepTabell*>(part), row, col, text);
+    WriteCell(table, row, col, text);
     return true;
 }
 
@@ -812,11 +862,15 @@ bool CArDlg::ToggleBodyStyle(int command)
         return false;
     if (!OnCtrlMayInput(kIdBody, 0))
         return false;
-    const IMarkupTextBox::EStyle style = command == kCmdBold        ? IMarkupTextBox::EStyle::Bold
-                                         : command == kCmdItalic    ? IMarkupTextBox::EStyle::Italic
-                                         : command == kCmdUnderline ? IMarkupTextBox::EStyle::Underline
-                                                                    : IMarkupTextBox::EStyle::Superscript;
-    m_body->ToggleStyle(style);
+    CRichEditTxtConverter converter(m_body);
+    if (command == kCmdBold)
+        converter.ToggleBold();
+    else if (command == kCmdItalic)
+        converter.ToggleItalic();
+    else if (command == kCmdUnderline)
+        converter.ToggleUnderline();
+    else
+        converter.ToggleSuperscript();
     m_body->MarkDirty();
     return true;
 }
@@ -832,13 +886,11 @@ bool CArDlg::TraceAccount()
     // Writing the formula is a change of the report: the lock question first.
     if (!confirmed || !OnCtrlMayInput(kIdGrid, 0))
         return false;
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    CRepTabell* table = ShownTablePart();
+    if (!table)
         return false;
     m_grid->SetCellValue(row, col, ToBox(formula));
-    WriteCell(static_cast<CRepTabell*>(part), row, col, formula);
+    WriteCell(table, row, col, formula);
     return true;
 }
 
@@ -881,13 +933,11 @@ bool CArDlg::InsertPicture()
             ShowInfoBox(message);
         return false;
     }
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    CRepTabell* table = ShownTablePart();
+    if (!table)
         return false;
     m_grid->SetCellValue(row, col, ToBox(newText));
-    WriteCell(static_cast<CRepTabell*>(part), row, col, newText);
+    WriteCell(table, row, col, newText);
     return true;
 }
 
@@ -941,7 +991,7 @@ void CArDlg::RenderReview()
             element = m_lines[i].heading;
     }
     visitor->SetHeadingToPrint(element);
-    m_reviewJob = std::make_unique<CPrintHandler>();
+    m_reviewJob = std::make_unique<CPrintHandlerClick>(wxScreenDC().GetPPI().y);
     m_reviewJob->AddOwnedPrintData(std::move(visitor), 0);
     if (!m_reviewJob->PreparePrinterPages(1, 10000))
         return;
@@ -963,7 +1013,11 @@ std::vector<int> CArDlg::GridMenuCommands() const
     commands.push_back(kCmdTraceAccount);
     commands.push_back(kCmdFields);
     if (m_grid->GetGridCursorRow() >= 0)
+    {
         commands.push_back(kCmdInsertPicture);
+        commands.push_back(kCmdRowProperties);
+        commands.push_back(kCmdCellProperties);
+    }
     return commands;
 }
 
@@ -976,12 +1030,10 @@ bool CArDlg::InsertOrDeleteRow(bool insert)
         return false;
     if (!OnCtrlMayInput(kIdGrid, 0))
         return false;
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    CRepTabell* table = ShownTablePart();
+    if (!table)
         return false;
-    auto* table = static_cast<CRepTabell*>(part);
+    CReportRub* heading = m_lines[m_selected].heading;
     if (insert)
         table->InsertRow(row);
     else
@@ -990,5 +1042,174 @@ bool CArDlg::InsertOrDeleteRow(bool insert)
     ShowTable(table);
     if (m_grid->GetNumberRows() > 0)
         m_grid->SetGridCursor(std::clamp(row, 0, m_grid->GetNumberRows() - 1), std::max(0, m_grid->GetGridCursorCol()));
+    return true;
+}
+
+bool CArDlg::RunProperties(const CElementProps& props, bool readOnly)
+{
+    return m_dialogs.properties ? m_dialogs.properties(props, readOnly) : RunElementPropsDialog(this, props, readOnly);
+}
+
+bool CArDlg::OpenRowProperties()
+{
+    const int row = m_grid->GetGridCursorRow();
+    const int col = m_grid->GetGridCursorCol();
+    if (m_review || m_selected < 0 || !ShownTable() || row < 0 || !OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    CRepTabell* table = ShownTablePart();
+    if (!table)
+        return false;
+    const CElementProps props = CElementProps::MakeRow(GetReportFontSettings(), *table, row);
+    if (!RunProperties(props, m_digitalFiling))
+        return false;
+    m_lines[m_selected].heading->MarkActiveAltModified();
+    ShowTable(table);
+    if (row < m_grid->GetNumberRows() && col >= 0 && col < m_grid->GetNumberCols())
+        m_grid->SetGridCursor(row, col);
+    return true;
+}
+
+bool CArDlg::OpenCellProperties(bool columnHeading)
+{
+    const int row = m_grid->GetGridCursorRow();
+    const int col = m_grid->GetGridCursorCol();
+    if (m_review || m_selected < 0 || !ShownTable() || col < 0 || (!columnHeading && row < 0) ||
+        !OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    CRepTabell* table = ShownTablePart();
+    if (!table)
+        return false;
+    const CElementProps props = CElementProps::MakeCell(GetReportFontSettings(), *table, columnHeading ? -1 : row, col);
+    if (!RunProperties(props, m_digitalFiling))
+        return false;
+    m_lines[m_selected].heading->MarkActiveAltModified();
+    ShowTable(table);
+    if (row >= 0 && row < m_grid->GetNumberRows() && col < m_grid->GetNumberCols())
+        m_grid->SetGridCursor(row, col);
+    return true;
+}
+
+bool CArDlg::OpenTextProperties()
+{
+    if (m_review || m_selected < 0 || m_shown.bodyPart < 0 || !StoreShown() || !OnCtrlMayInput(kIdBody, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    CReportAlt* alt = heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.bodyPart) : nullptr;
+    if (!part || part->IsTable())
+        return false;
+    const CElementProps props = CElementProps::MakeText(GetReportFontSettings(), *static_cast<CRepText*>(part));
+    if (!RunProperties(props, false))
+        return false;
+    heading->MarkActiveAltModified();
+    return true;
+}
+
+bool CArDlg::OpenHeadingProperties()
+{
+    if (m_review || m_selected < 0 || !StoreShown() || !OnCtrlMayInput(kIdHeading, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    const CElementProps props = CElementProps::MakeHeading(GetReportFontSettings(), *heading);
+    if (!RunProperties(props, false))
+        return false;
+    ShowHeading();
+    return true;
+}
+
+bool CArDlg::OpenPropertiesOfFocus()
+{
+    wxWindow* focus = FindFocus();
+    auto within = [focus](wxWindow* window) { return focus && (focus == window || window->IsDescendant(focus)); };
+    if (within(m_body))
+        return OpenTextProperties();
+    if (within(m_grid))
+        return OpenCellProperties();
+    if (within(m_heading))
+        return OpenHeadingProperties();
+    if (within(m_tree))
+        return OpenModifyDocumentDialog(false, false);
+    return false;
+}
+
+void CArDlg::ShowBoxMenu(bool body)
+{
+    if (m_review)
+        return;
+    wxMenu menu;
+    menu.Append(kCmdFieldsMenu - 45000 + 1, Wx(LoadResString(27298)));
+    menu.AppendSeparator();
+    menu.Append(100, Wx(LoadResString(body ? 28334 : 28335)));
+    if (body)
+    {
+        // The box's own edit commands, with its checks.
+        const bool editable = m_body->IsEditable() && !m_body->RefusesAll();
+        menu.AppendSeparator();
+        menu.Append(wxID_UNDO)->Enable(editable && m_body->CanUndo());
+        menu.Append(wxID_CUT)->Enable(editable && m_body->HasSelection());
+        menu.Append(wxID_COPY)->Enable(m_body->HasSelection());
+        menu.Append(wxID_PASTE)->Enable(editable);
+        menu.AppendSeparator();
+        const bool selection = m_body->HasSelection();
+        const std::pair<int, int> styles[] = {{kCmdBold, 28336}, {kCmdItalic, 28337}, {kCmdUnderline, 28338},
+                                              {kCmdSuperscript, 28339}};
+        for (const auto& [command, caption] : styles)
+        {
+            menu.Append(command - 45000 + 1, Wx(LoadResString(caption)));
+            menu.Enable(command - 45000 + 1, selection);
+        }
+    }
+    wxWindow* box = body ? static_cast<wxWindow*>(m_body) : m_heading;
+    const int chosen = box->GetPopupMenuSelectionFromUser(menu);
+    if (chosen == wxID_UNDO)
+        m_body->DoUndo();
+    else if (chosen == wxID_CUT)
+        m_body->DoCut();
+    else if (chosen == wxID_COPY)
+        m_body->DoCopy();
+    else if (chosen == wxID_PASTE)
+        m_body->DoPaste();
+    else if (chosen == 100)
+        RunCommand(body ? kCmdTextProperties : kCmdHeadingProperties);
+    else if (chosen == kCmdFieldsMenu - 45000 + 1)
+        InsertField(false);
+    else if (chosen > 0 && chosen < 100)
+        RunCommand(chosen + 45000 - 1);
+}
+
+bool CArDlg::SelectDocumentAtPreviewPoint(const wxPoint& point)
+{
+    if (!m_review || !m_reviewJob)
+        return false;
+    int page = -1;
+    if (!m_preview->HitTest(point, page))
+        return false;
+    const CMetaPage* shown = m_reviewJob->GetPageStore().GetPage(page);
+    if (!shown || !shown->page)
+        return false;
+    const wxRect rect = m_preview->GetPageRect(page);
+    const int y = PositionOnPage(point.y - rect.GetTop(), rect.GetHeight(), shown->page->GetFrameHeight(),
+                                 m_reviewJob->GetDpi());
+    const std::vector<HeadingMarkerPosition>& records = m_reviewJob->GetRecords();
+    const int found = FindHeadingRecordAt(records, page, y);
+    CReportRub* heading = found >= 0 ? records[static_cast<std::size_t>(found)].heading : nullptr;
+    if (!heading)
+        return false;
+    // The printed heading is the report's own, or one with the same document id.
+    int line = -1;
+    for (int i = 0; i < static_cast<int>(m_lines.size()) && line < 0; ++i)
+    {
+        if (m_lines[i].heading == heading)
+            line = i;
+    }
+    for (int i = 0; i < static_cast<int>(m_lines.size()) && line < 0 && !heading->GetDocId().empty(); ++i)
+    {
+        if (m_lines[i].heading->GetDocId() == heading->GetDocId())
+            line = i;
+    }
+    if (line < 0)
+        return false;
+    SetReviewMode(false);
+    SelectLine(line);
     return true;
 }
