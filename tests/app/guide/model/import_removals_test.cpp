@@ -8,6 +8,7 @@
 #include "blocks/blk_registry.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "closing/tree/tree_node_list.h"
+#include "tests/util/file/scripted_presenter.h"
 
 namespace
 {
@@ -98,6 +99,27 @@ TEST_F(ImportRemovalsTest, NodesThatAreNoBlockAppendicesAreSkipped)
     ASSERT_NE(orphan, nullptr);
     orphan->m_blockId = 9999;
     EXPECT_TRUE(ImportRemovalLines(tree, blocks, ESource::AssetRegister).empty());
+}
+
+TEST_F(ImportRemovalsTest, TheProgramsListAsksWithOkAndCancel)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    g_fromAssets = {Add(2, "4.1", "Maskiner")};
+    g_fromLedgers = {Add(kSupplierLedgerType, "12", "Leverantörsskuld m momsspec")};
+    // Nothing goes for the customer ledger: no question.
+    EXPECT_TRUE(ConfirmLedgerImportRemovals(tree, blocks, true, false));
+    EXPECT_TRUE(presenter.boxes.empty());
+    presenter.answers = {3}; // "OK", "Skriv ut", "Avbryt"
+    EXPECT_FALSE(ConfirmAssetImportRemovals(tree, blocks));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("Bilagor som kommer att tas bort vid import från Larnex Ormaro"),
+              std::string::npos);
+    EXPECT_NE(presenter.boxes[0].text.find("4.1 Maskiner"), std::string::npos);
+    presenter.answers = {1};
+    EXPECT_TRUE(ConfirmLedgerImportRemovals(tree, blocks, false, true));
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_NE(presenter.boxes[1].text.find("12 Leverantörsskuld m momsspec"), std::string::npos);
 }
 
 TEST(ImportRemovalConfirmation, AsksOnlyWhenSomethingGoes)
