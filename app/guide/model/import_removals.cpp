@@ -19,7 +19,8 @@ std::vector<std::string> ImportRemovalLines(const CTreeNodePtrList& tree, const 
     for (CNodeInfo* node = tree.GetFirst(); node; node = tree.GetNext(node))
     {
         const auto* appendix = dynamic_cast<const CBilageNodeInfo*>(node);
-        if (!appendix || appendix->m_kind != kAppendixKindBlock || appendix->m_blockType <= 0)
+        // Group headings hold no block.
+        if (!appendix || appendix->m_blockType <= 0)
             continue;
         if (ledger && !((customer && appendix->m_blockType == kCustomerLedgerType) ||
                         (supplier && appendix->m_blockType == kSupplierLedgerType)))
