@@ -49,11 +49,16 @@
 #include "app/sections/closing_sections.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"
+#include "blocks/view/appendix_create_dialog.h"
 #include "blocks/view/appendix_dialog.h"
+#include "blocks/blk_data.h"
+#include "blocks/view/blk_view.h"
+#include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blocks_work.h"
 #include "check/view/check_dekl_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "print/print_content_data.h"
 #include "print/print_handler.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/ar_dlg.h"
@@ -88,6 +93,8 @@ const std::string kData = TAMRELL_TEST_DATA_DIR "/sie/";
 // one of the files does not).
 const std::string kCompanyName = "Bergslagens Bokslut AB";
 const std::string kOrgNo = "556677-8899";
+// The appendix the road links a document under.
+const std::string kLinkedHeading = "Hyresavtal";
 constexpr int kBookingSaveId = 1618;        // "&Spara" of the booking dialog
 constexpr int kAppendixExpandAllId = 1946; // "Expandera alla" of the appendix page
 
@@ -552,6 +559,101 @@ protected:
         choice->ProcessWindowEvent(event);
     }
 
+    // The line of the appendix page's tree whose text starts with `text`
+    // (-1: none), with every line shown.
+    static int FindAppendixLine(CMainFrame& frame, const std::string& text)
+    {
+        auto* page = dynamic_cast<CTamrellBilDlg*>(PageDialog(frame));
+        if (!page)
+            return -1;
+        Click(page, kAppendixExpandAllId);
+        windowtest::ProcessEvents();
+        CPTreeList& list = page->GetTreeList();
+        for (int line = 0; line < list.GetLineCount(); ++line)
+            if (const CNodeInfo* node = list.GetNodeAtLine(line); node && node->m_text.rfind(text, 0) == 0)
+                return line;
+        return -1;
+    }
+
+    // Selects the first main appendix of the page's tree and opens its block
+    // as a double click does; then makes a small PDF with the program's own
+    // writer and links it under that appendix through "Skapa ny bilaga".
+    // Answers the document's name in the closing's "LinkedDoc".
+    std::string LinkDocumentUnderAMainAppendix(CMainFrame& frame, CTamrellBilDlg& page)
+    {
+        CPTreeList& list = page.GetTreeList();
+        int mainLine = -1;
+        for (int line = 0; line < list.GetLineCount() && mainLine < 0; ++line)
+            if (auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(line));
+                node && node->m_blockType == 1)
+                mainLine = line;
+        EXPECT_GE(mainLine, 0) << "no main appendix in the tree";
+        if (mainLine < 0)
+            return {};
+        CTamrellsBilListBox* box = page.GetListBox();
+        box->SetSelection(mainLine);
+        wxCommandEvent select(wxEVT_LISTBOX, box->GetId());
+        select.SetEventObject(box);
+        select.SetInt(mainLine);
+        box->ProcessWindowEvent(select);
+        box->ActivateSelected();
+        windowtest::ProcessEvents();
+        CBlkFrame* window = GetActiveBlockWindow();
+        EXPECT_NE(window, nullptr) << "the main appendix did not open";
+        if (window)
+        {
+            EXPECT_EQ(window->GetBlock().GetType(), 1);
+            EXPECT_FALSE(windowtest::SaveScreenshot(window, Shot("4_main_appendix")).empty());
+            window->Close();
+            windowtest::ProcessEvents();
+        }
+
+        // The document: one page written through a print job.
+        const std::string document = (m_root / "work" / "hyresavtal.pdf").string();
+        {
+            struct CContract : CPrintContent
+            {
+                int PrintContent() override
+                {
+                    PrintTextBlock("Hyresavtal för lokalen i Mora", "Arial", 12, 0, 100);
+                    return 1;
+                }
+            } contract;
+            CPrintContentData data(contract);
+            CPrintHandler job;
+            job.AddPrintData(&data, 0);
+            EXPECT_TRUE(job.PreparePrinterPages(0, 0));
+            std::string path = document;
+            EXPECT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""));
+        }
+        EXPECT_NE(PdfText(document).find("Hyresavtal"), std::string::npos);
+
+        bool made = false;
+        WhenShown<CBilagaSkapa>([&](CBilagaSkapa& create) {
+            create.SetKind(kCreateExternal);
+            create.Heading()->SetValue(wxString::FromUTF8(kLinkedHeading));
+            create.Path()->SetValue(wxString::FromUTF8(document));
+            windowtest::ProcessEvents();
+            EXPECT_FALSE(windowtest::SaveScreenshot(&create, Shot("4_link_document")).empty());
+            Click(&create, wxID_OK);
+            made = !create.IsModal() || !create.IsShown();
+            if (create.IsModal())
+                create.EndModal(wxID_CANCEL);
+        });
+        // The page's "Ny bilaga" button (the command of its context menu).
+        wxButton* create = nullptr;
+        for (wxWindow* child : page.GetChildren())
+            if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "&Ny bilaga")
+                create = button;
+        EXPECT_NE(create, nullptr) << "no \"Ny bilaga\" on the appendix page";
+        if (create)
+            Click(&page, create->GetId());
+        EXPECT_TRUE(made) << m_presenter.All();
+        EXPECT_NE(FindAppendixLine(frame, kLinkedHeading), -1) << "no linked appendix in the tree";
+        EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot("4_linked_document")).empty());
+        return "hyresavtal.pdf";
+    }
+
     // A click on the page's node in the navigation tree.
     static bool ChooseInTree(CMainFrame& frame, int pageId)
     {
@@ -826,6 +928,10 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     windowtest::ProcessEvents();
     EXPECT_GT(appendices->GetListBox()->GetItemCount(), 2u);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("4_appendices")).empty());
+    // A main appendix (block 000) opened from the tree, and a PDF document
+    // linked under it through "Skapa ny bilaga".
+    const std::string linked = LinkDocumentUnderAMainAppendix(*frame, *appendices);
+    EXPECT_TRUE(fs::exists(ClosingFolder() + "/bin/LinkedDoc/" + linked)) << linked;
 
     // Step 6 before step 5: the closing check lists its findings by section
     // and finds the balance sheet out of balance while the year's result is
@@ -943,6 +1049,10 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
         ASSERT_NE(reopened, nullptr);
         windowtest::ProcessEvents();
         ASSERT_EQ(again.GetOpenResult(), 0) << m_presenter.All();
+        // The linked document stays with the closing and under its appendix.
+        EXPECT_TRUE(fs::exists(ClosingFolder() + "/bin/LinkedDoc/" + linked)) << linked;
+        ASSERT_TRUE(ChooseInTree(*reopened, kAppendixPageId));
+        EXPECT_NE(FindAppendixLine(*reopened, kLinkedHeading), -1) << "the linked appendix is kept";
         EXPECT_EQ(StatementPdf(*reopened, 11005, "9_reopened_balance_sheet"), balance);
         EXPECT_EQ(StatementPdf(*reopened, 11006, "9_reopened_income_statement"), income);
         EXPECT_TRUE(reopened->Close());
