@@ -805,6 +805,8 @@ protected:
 
         // The print centre: the annual report alone, saved as PDF.
         const std::string pdf = (m_root / "work" / (step + ".pdf")).string();
+        const std::string previewPdf = (m_root / "work" / (step + "_preview.pdf")).string();
+        int previewPages = 0;
         bool printed = false;
         WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
             const auto& lines = centre.GetLines();
@@ -812,12 +814,30 @@ protected:
                 centre.SetLineChecked(line, lines[line].tab == print_centre::EPrintTab::AnnualReport);
             windowtest::ProcessEvents();
             EXPECT_FALSE(windowtest::SaveScreenshot(&centre, Shot(step + "_print_centre")).empty());
+            // The preview of the whole report: its pages, saved from the
+            // preview as PDF to read their texts.
+            WhenShown<CPreviewDlg>([&](CPreviewDlg& preview) {
+                EXPECT_FALSE(windowtest::SaveScreenshot(&preview, Shot(step + "_preview")).empty());
+                previewPages = preview.GetJob() ? preview.GetJob()->GetPageStore().GetPageCount() : 0;
+                m_pdf.answer = previewPdf;
+                Click(&preview, CPreviewDlgBase::kPdfId);
+                windowtest::ProcessEvents();
+                if (preview.IsShown())
+                    Click(&preview, CPreviewDlgBase::kCloseId);
+            });
+            centre.RunPrint(CPrintCentralDlg::kIdPreview);
+            windowtest::ProcessEvents();
             m_files.answer = pdf;
             printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
             centre.EndModal(wxID_CANCEL);
         });
         Menu(&frame, 33056);
         EXPECT_TRUE(printed) << m_presenter.All();
+        EXPECT_GE(previewPages, 3) << "the preview shows the report's pages";
+        const std::string previewed = PdfText(previewPdf);
+        EXPECT_NE(previewed.find(edited), std::string::npos) << previewed;
+        EXPECT_NE(previewed.find("SUMMA TILLGÅNGAR"), std::string::npos) << previewed;
+        EXPECT_NE(previewed.find(kCompanyName), std::string::npos) << previewed;
         ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
         const std::string text = PdfText(pdf);
         EXPECT_NE(text.find(edited), std::string::npos) << text;
