@@ -30,6 +30,7 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "accounts/account_hooks.h"
 #include "accounts/konto.h"
@@ -51,7 +52,9 @@
 #include "app/work_areas.h"
 #include "blocks/view/appendix_create_dialog.h"
 #include "blocks/view/appendix_dialog.h"
+#include "blocks/blk000/blk000.h"
 #include "blocks/blk_data.h"
+#include "blocks/blk_descr.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blocks_work.h"
@@ -95,6 +98,8 @@ const std::string kCompanyName = "Bergslagens Bokslut AB";
 const std::string kOrgNo = "556677-8899";
 // The appendix the road links a document under.
 const std::string kLinkedHeading = "Hyresavtal";
+// The comment typed under a main appendix's account.
+const char kAccountComment[] = "Avstamd mot kontoutdrag";
 constexpr int kBookingSaveId = 1618;        // "&Spara" of the booking dialog
 constexpr int kAppendixExpandAllId = 1946; // "Expandera alla" of the appendix page
 
@@ -575,19 +580,54 @@ protected:
         return -1;
     }
 
-    // Selects the first main appendix of the page's tree and opens its block
+    // Types a comment on the entry line under the main appendix's first
+    // account and leaves the cell with Tab: the account's comment.
+    void CommentUnderTheFirstAccount(CBlkFrame& window)
+    {
+        auto* block = dynamic_cast<CBlk000*>(&window.GetBlock());
+        ASSERT_NE(block, nullptr);
+        ASSERT_FALSE(block->GetAccountRows().empty());
+        const CBlk000RadKonto& first = *block->GetAccountRows().front();
+        ASSERT_FALSE(first.textRows.empty());
+        // The rows are built again as the text is stored.
+        const int account = first.account;
+        const int pageRow = first.textRows.front()->pageRow;
+        ASSERT_GE(pageRow, 0);
+        const int cell = (pageRow / 100) * 100000 + 2000 + pageRow % 100;
+        const BlkPageItem* item = block->GetDescr()->GetItemByCell(cell);
+        ASSERT_NE(item, nullptr) << cell;
+        CBlkView* view = window.GetView();
+        view->ClickAt((item->left + item->right) / 2, (item->top + item->bottom) / 2);
+        const int edited = view->CellEdit().GetCell();
+        ASSERT_EQ(edited, cell) << "the click opens the text row's own cell";
+        wxUIActionSimulator typing;
+        view->CellEdit().SetFocus();
+        windowtest::ProcessEvents();
+        typing.Text(kAccountComment);
+        windowtest::ProcessEvents();
+        typing.Char(WXK_TAB);
+        windowtest::WaitFor([&] { return view->CellEdit().GetCell() != edited; });
+        m_commentedAccount = account;
+        EXPECT_NE(GetKontoHanterare().GetKontoKommentar(account).find(kAccountComment), std::string::npos)
+            << "the text is the account's comment: " << block->GetCellText(cell) << " / "
+            << view->CellEdit().GetText();
+    }
+
+    // Selects a main appendix of the page's tree and opens its block
     // as a double click does; then makes a small PDF with the program's own
     // writer and links it under that appendix through "Skapa ny bilaga".
     // Answers the document's name in the closing's "LinkedDoc".
     std::string LinkDocumentUnderAMainAppendix(CMainFrame& frame, CTamrellBilDlg& page)
     {
+        // The main appendix of the cash and bank row: both files have
+        // balances there.
         CPTreeList& list = page.GetTreeList();
         int mainLine = -1;
         for (int line = 0; line < list.GetLineCount() && mainLine < 0; ++line)
             if (auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(line));
-                node && node->m_blockType == 1)
+                node && node->m_blockType == 1 && node->m_text.rfind("Kassa och bank", 0) == 0)
                 mainLine = line;
-        EXPECT_GE(mainLine, 0) << "no main appendix in the tree";
+        EXPECT_GE(mainLine, 0) << "no main appendix of the cash and bank row in the tree";
         if (mainLine < 0)
             return {};
         CTamrellsBilListBox* box = page.GetListBox();
@@ -603,6 +643,7 @@ protected:
         if (window)
         {
             EXPECT_EQ(window->GetBlock().GetType(), 1);
+            CommentUnderTheFirstAccount(*window);
             EXPECT_FALSE(windowtest::SaveScreenshot(window, Shot("4_main_appendix")).empty());
             window->Close();
             windowtest::ProcessEvents();
@@ -874,6 +915,7 @@ protected:
     SSieFacts m_facts;
     std::unique_ptr<CAppSettings> m_settings;
     std::string m_sharedDataFolder, m_sharedLastCompany, m_sharedLastClosing;
+    int m_commentedAccount = 0;
     bool m_sharedStandAlone = false;
     CRoadPresenter m_presenter;
     CScopedMessagePresenter m_scoped{&m_presenter};
@@ -1073,6 +1115,10 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
         EXPECT_TRUE(fs::exists(ClosingFolder() + "/bin/LinkedDoc/" + linked)) << linked;
         ASSERT_TRUE(ChooseInTree(*reopened, kAppendixPageId));
         EXPECT_NE(FindAppendixLine(*reopened, kLinkedHeading), -1) << "the linked appendix is kept";
+        // The comment typed in the main appendix stays with its account.
+        EXPECT_NE(m_commentedAccount, 0);
+        EXPECT_NE(GetKontoHanterare().GetKontoKommentar(m_commentedAccount).find(kAccountComment), std::string::npos)
+            << m_commentedAccount;
         EXPECT_EQ(StatementPdf(*reopened, 11005, "9_reopened_balance_sheet"), balance);
         EXPECT_EQ(StatementPdf(*reopened, 11006, "9_reopened_income_statement"), income);
         EXPECT_TRUE(reopened->Close());
