@@ -77,6 +77,8 @@ constexpr SSkipped kSkipped[] = {
     {cmd::kSupport, "opens the browser"},
     {33055, "opens the browser"},
     {33161, "opens the browser"},
+    {33159, "opens the browser"},
+    {33160, "opens the browser"},
 };
 
 const char* SkipReason(int id)
