@@ -30,9 +30,16 @@ public:
     // ini layer); section: the program's section.
     CAppSettings(CAppFolderRoots roots, std::string iniFile, std::string section);
 
-    // The program-wide settings (XDG folders, the application's settings
-    // file and section).
+    // The program-wide settings: the ones the program started with (see
+    // SetProgramSettings), else the XDG folders with the application's
+    // settings file and section.
     static CAppSettings& Get();
+    // The settings the program runs on from now on (null: the XDG ones
+    // again). Not owned; they must outlive their use by Get().
+    static void SetProgramSettings(CAppSettings* settings);
+    static bool HasProgramSettings();
+
+    const CAppFolderRoots& GetFolderRoots() const { return m_roots; }
 
     // ---- run mode and the current start data ----------------------------
     void SetStandAlone(bool standAlone) { m_standAlone = standAlone; }
