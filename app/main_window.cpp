@@ -10,6 +10,8 @@
 #include "app/auto_save.h"
 #include "app/delete_dlg.h"
 #include "app/frame_wiring.h"
+#include "app/guide/frame_link_commands.h"
+#include "app/guide/mall_dialog_view.h"
 #include "app/guide/menu_adjust.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar.h"
@@ -87,6 +89,7 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
     InstallFrameWiring();
     // The file and help menus follow the open closing each time one opens.
     InstallGuideMenuAdjustment(*this);
+    InstallGuideFrameKeys(*this);
     RefreshNavigation();
 }
 
@@ -223,6 +226,8 @@ void CMainFrame::RegisterWorkPages()
     {
         const std::string title = kViewTitles[view];
         CAppMainFrame::RegisterPage(view, [view, title](wxWindow* parent) -> CDialogView* {
+            if (view == kViewMall)
+                return MakeMallDialogView(parent, view, title);
             return new CSteppedWorkPageView(parent, view, title);
         });
     }

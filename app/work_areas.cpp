@@ -10,6 +10,7 @@
 #include "blocks/view/blocks_work.h"
 #include "check/view/check_work.h"
 #include "company/view/company_work.h"
+#include "online/view/finish_work.h"
 #include "report/editor/view/editor_work.h"
 #include "report/templates/view/templates_work.h"
 #include "report/values/view/values_work.h"
@@ -35,4 +36,5 @@ void RegisterWorkAreas()
     RegisterValuesWork();
     RegisterEditorWork();
     RegisterGuideWork();
+    RegisterFinishWork();
 }

@@ -140,6 +140,15 @@ public:
     // closing check calls it for every block of the appendix tree. The
     // block finds itself in `context` by its type and index.
     virtual void AddClosingChecks(CCheckList& /*list*/, const IAppendixRuleContext& /*context*/) {}
+    // Whether an import from the fixed-asset register or a ledger import
+    // from the accounting program filled this block (a new import of that
+    // kind replaces it); the base was filled by none.
+    enum class EImportSource
+    {
+        AssetRegister,
+        Ledger,
+    };
+    virtual bool IsFilledByImport(EImportSource /*source*/) const { return false; }
 
     std::string GetCode() const;
 

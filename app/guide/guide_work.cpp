@@ -6,6 +6,7 @@
 #include "app/frame/work_registry.h"
 #include "app/backup/backup.h"
 #include "app/backup/backup_environment.h"
+#include "app/guide/frame_link_commands.h"
 #include "app/guide/model/exchange_service.h"
 #include "app/guide/model/guide_texts.h"
 #include "app/guide/model/received_closing.h"
@@ -310,6 +311,7 @@ void RegisterGuideWork()
     });
     registry.RegisterCommand(kCmdRestore, [](const SWorkContext&) { RunRestore(); });
     RegisterReportFileCommands();
+    RegisterFrameLinkCommands();
     // The help topics of "Arbetsgången i Larnex Tamrell" and "Checklista för tamrell".
     for (int command : {kCmdWorkflowHelp, kCmdChecklistHelp})
         registry.RegisterCommand(command, [command](const SWorkContext&) {

@@ -6,6 +6,7 @@
 #include "app/guide/model/annual_report_commands.h"
 #include "app/guide/model/appendix_intervals.h"
 #include "app/guide/guide_work.h"
+#include "app/guide/mall_dialog_view.h"
 #include "app/guide/model/guide_texts.h"
 #include "app/sections/closing_sections.h"
 #include "blocks/work/appendix_work.h"
@@ -262,30 +263,16 @@ void ActionsFromFile(const SWorkContext& context)
     }
 }
 
-// The balance-sheet template page of the active work window, when shown.
-CBrRrMallDlg* FindTemplatePage(wxWindow* window)
-{
-    if (!window)
-        return nullptr;
-    if (auto* page = dynamic_cast<CBrRrMallDlg*>(window))
-        return page;
-    for (wxWindow* child : window->GetChildren())
-        if (CBrRrMallDlg* page = FindTemplatePage(child))
-            return page;
-    return nullptr;
-}
-
-// 33092 and 33093 run the template page's export and import on the
-// balance-sheet template page.
+// 33092 and 33093 run the template page's export and import: the
+// balance-sheet template page is shown and the template view gets the
+// command.
 void TemplatePageCommand(int command)
 {
     const auto& show = GetGuideFrameHooks().showPage;
     if (!show || !show(kBalanceSheetTemplatePage))
         return;
-    auto* frame = wxTheApp ? dynamic_cast<CAppMainFrame*>(wxTheApp->GetTopWindow()) : nullptr;
-    wxWindow* view = frame ? static_cast<wxWindow*>(frame->GetActiveView()) : nullptr;
-    if (CBrRrMallDlg* page = FindTemplatePage(view))
-        page->RunCommand(command);
+    if (auto* view = dynamic_cast<CMallDialogView*>(GetPageTable().GetWindow(kViewMall)))
+        view->RunViewCommand(command);
 }
 
 } // namespace

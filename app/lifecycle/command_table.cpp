@@ -113,6 +113,8 @@ const std::vector<SFrameCommand> kCommands = {
     {33098, M::Window, "Visa &navigeringsfönster", R::Nav, 0, true},
     {33055, M::Help, "Arbetsgången i Larnex &Tamrell", R::Always, 0, true},
     {33161, M::Help, "&Checklista för tamrell", R::Always},
+    {33159, M::Help, "Hämta tamrellsrapport från F&AR", R::Always},
+    {33160, M::Help, "Hämta tamrellsrapport från &Srf konsulterna", R::Always},
     // Without a menu item
     {32852, M::None, "", R::Open, 11004},
     {32860, M::None, "", R::Open},

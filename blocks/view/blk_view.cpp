@@ -20,6 +20,8 @@
 #include "print/cairo_dc.h"
 #include "app/frame/app_main_frame.h"
 #include "app/frame/help_request.h"
+#include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
 #include "blocks/view/blocks_texts.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -431,7 +433,17 @@ void CBlkView::RunMenuCommand(int command)
         if (!m_block.HandleInsertRow(m_current))
             m_document.InsertOrDeleteRow(*this, m_current, false);
         break;
-    default: m_block.OnMenuCommand(command); break;
+    default:
+        // The frame's commands in the cell menu (choosing or creating an
+        // account) run as the frame runs them.
+        if (!m_block.OnMenuCommand(command))
+            if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(command))
+            {
+                const SWorkContext context{GetClosing().IsOpen() ? &GetClosing() : nullptr, this};
+                if (CWorkRegistry::Get().IsCommandEnabled(command, context))
+                    (*handler)(context);
+            }
+        break;
     }
 }
 

@@ -1,7 +1,11 @@
 #include "report/editor/alt_grid_data.h"
 
+#include <algorithm>
+
+#include "report/editor/ar_font_settings.h"
 #include "report/editor/column_widths.h"
 #include "report/model/rep_tabell.h"
+#include "util/value/res_string.h"
 #include "util/value/char_case.h"
 #include "util/value/date.h"
 #include "util/value/num_types.h"
@@ -42,27 +46,50 @@ bool IsFixedStatementDocId(const std::string& docId)
 }
 
 CAltGridData::CAltGridData(CRepTabell* table, CAltGridContext context)
-    : m_table(table), m_context(std::move(context))
 {
+    SetSource(table, std::move(context));
+}
+
+CAltGridData::CAltGridData() = default;
+
+CAltGridData::~CAltGridData() = default;
+
+void CAltGridData::SetSource(CRepTabell* table, CAltGridContext context)
+{
+    m_table = table;
+    m_context = std::move(context);
+    m_signature.reset();
+    // Digital submission counts only with a regime.
+    const bool submission = m_context.digitalSubmission && m_context.regime != 0;
     if (m_table && m_context.signatures &&
-        IsSignatureDocId(m_context.docId, m_context.regime, m_context.digital, m_context.templateVersion))
+        IsSignatureDocId(m_context.docId, m_context.regime, submission, m_context.templateVersion))
         m_signature = std::make_unique<CSignatureTable>(*m_context.signatures, m_table->GetColumnCount(),
                                                         m_context.alternativeName);
     RefreshColumnWidths();
 }
 
-CAltGridData::~CAltGridData() = default;
-
 void CAltGridData::RefreshColumnWidths()
 {
+    // The report keeps widths in hundredths of a per cent.
     m_widths.clear();
     std::vector<int> types;
     for (int i = 0; m_table && i < m_table->GetColumnCount(); ++i)
     {
-        m_widths.push_back(m_table->GetColumnWidth(i));
+        m_widths.push_back(m_table->GetColumnWidth(i) / 100);
         types.push_back(m_table->GetColumnType(i));
     }
-    NormaliseColumnWidths(m_widths, types, m_context.regime, m_context.digital);
+    NormaliseColumnWidths(m_widths, types, m_context.regime, m_context.digitalSubmission);
+}
+
+bool CAltGridData::BeginChange()
+{
+    if (!m_context.beginChange)
+        return m_table != nullptr;
+    CRepTabell* writable = m_context.beginChange();
+    if (!writable)
+        return false;
+    m_table = writable;
+    return true;
 }
 
 bool CAltGridData::IsSignatureLike() const
@@ -85,11 +112,6 @@ int CAltGridData::GetRowCount() const
 int CAltGridData::GetColCount() const
 {
     return m_table ? m_table->GetColumnCount() : 0;
-}
-
-std::string CAltGridData::OwnCellText(int tableRow, int column, bool english) const
-{
-    return FormatCellText(tableRow + 1, column, english);
 }
 
 std::string CAltGridData::FormatCellText(int row, int column, bool english) const
@@ -157,35 +179,54 @@ bool CAltGridData::StoreCellTextEx(int row, int column, const std::string& input
         return false;
     if (m_signature && m_context.signatures)
     {
+        // The generated cells store into the closing's values; the table's
+        // own rows go the ordinary way.
         return m_signature->StoreCellText(*m_context.signatures, row, column, input,
                                           [&](int tableRow, int col, const std::string& text) {
-                                              return StoreCellTextEx(tableRow + 1, col, text, english);
+                                              return StoreOwnCell(tableRow + 1, col, text, english);
                                           });
     }
+    return StoreOwnCell(row, column, input, english);
+}
+
+bool CAltGridData::StoreOwnCell(int row, int column, const std::string& input, bool english)
+{
+    if (!m_table || row < 0 || !m_table->IsValidColumn(column))
+        return false;
+    if (!BeginChange())
+        return false;
     if (row == 0)
     {
-        if (!m_table->IsValidColumn(column))
-            return false;
         std::string title = input;
         if (TextEqualsNoCase(m_context.docId, "S4003") && title.size() >= 13 && title.size() % 2 == 1 &&
             title[title.size() / 2] == '-')
             title.replace(title.size() / 2, 1, "\r\n");
         m_table->SetColumnHeading(column, title, !english);
+        if (CRepTabellKol* col = m_table->GetColumn(column))
+            col->SetModified();
         m_table->SetModified();
+        if (m_context.changed)
+            m_context.changed(false);
         return true;
     }
     const int rows = m_table->GetRowCount();
     const int lastGridRow = rows; // grid row of the last table row
+    bool rowAdded = false;
     if (m_context.digital && m_context.tupleTable && rows > 0 && IsSumRowInTupleTable(lastGridRow) &&
         row == lastGridRow - 1)
     {
+        // An empty row stays between the edited row and the sum row.
         m_table->InsertRow(rows - 1);
+        rowAdded = true;
     }
     else if (row == rows + 1)
     {
         m_table->AddRow();
         m_table->SetModified();
+        rowAdded = true;
     }
+    if (row - 1 >= m_table->GetRowCount())
+        return false;
     std::string text = input;
     if (m_table->GetCellType(column, row - 1) == RepType::kNoteRef)
     {
@@ -207,15 +248,19 @@ bool CAltGridData::StoreCellTextEx(int row, int column, const std::string& input
         if (TextEqualsNoCase(text, "#SUM#") || TextEqualsNoCase(text, "#DELSUM#"))
             text.clear();
     }
+    bool stored = false;
     if (!english)
-        return m_table->SetCellText(column, row - 1, text) != 0;
-    CRepTabellCell* cell = m_table->GetCell(column, row - 1);
-    if (!cell)
-        return false;
-    cell->english = text;
-    if (CRepTabellRad* tableRow = m_table->GetRow(row - 1))
-        tableRow->SetModified();
-    return true;
+        stored = m_table->SetCellText(column, row - 1, text) != 0;
+    else if (CRepTabellCell* cell = m_table->GetCell(column, row - 1))
+    {
+        cell->english = text;
+        if (CRepTabellRad* tableRow = m_table->GetRow(row - 1))
+            tableRow->SetModified();
+        stored = true;
+    }
+    if ((stored || rowAdded) && m_context.changed)
+        m_context.changed(rowAdded);
+    return stored;
 }
 
 bool CAltGridData::IsCellReadOnly(int row, int column) const
@@ -303,4 +348,364 @@ std::string CAltGridData::GetCellElementName(int tableRow, int column) const
     if (const CRepTabellKol* col = m_table->GetColumn(column))
         return col->m_xbrlElement;
     return std::string();
+}
+
+// ---- look, controls and lists ----------------------------------------------------------
+
+bool CAltGridData::IsColoured() const
+{
+    return IsSignatureLike() || m_context.digital || (m_context.regime == 3 && m_context.digitalSubmission);
+}
+
+AltColor CAltGridData::GetCellTextColor(int row, int column) const
+{
+    if (!IsCellReadOnly(row, column))
+        return kAltBaseText;
+    return IsSignatureLike() || m_context.digital ? kAltBaseText : kAltGreyText;
+}
+
+AltColor CAltGridData::GetEditableCellBackColor(int row, int) const
+{
+    return row == 0 ? kAltTitleBack : kAltBaseBack;
+}
+
+bool CAltGridData::IsDeviationCell(int row, int column) const
+{
+    return m_signature && m_signature->IsDeviationCell(row, column);
+}
+
+int CAltGridData::GetCellControl(int row, int column) const
+{
+    if (m_context.regime == 3 && m_context.digitalSubmission)
+    {
+        if (IsCellReadOnly(row, column))
+            return AltGridControl::kPlain;
+        if (column == 1 && row != 1)
+        {
+            for (const char* id : {"OvrigaAvsattningar_Typ_0", "OvrigaAvsattningar_Typ_1", "OvrigaAvsattningar_Typ_2",
+                                   "OvrigaAvsattningar_Typ_3"})
+            {
+                if (TextEqualsNoCase(m_context.docId, id))
+                    return AltGridControl::kPlain;
+            }
+        }
+    }
+    const bool inTable = m_table && row >= 1 && row - 1 < m_table->GetRowCount();
+    const int kind = inTable ? m_table->GetCellType(column, row - 1) : (m_table ? m_table->GetColumnType(column) : -1);
+    if (row >= 1 && kind == RepType::kChoiceList)
+        return AltGridControl::kChoiceList;
+    if (row == 0)
+        return IsDeviationCell(row, column) ? AltGridControl::kDeviationList : AltGridControl::kEdit;
+    if (kind == RepType::kNoteRef)
+        return AltGridControl::kNoteList;
+    return IsDeviationCell(row, column) ? AltGridControl::kDeviationList : AltGridControl::kEdit;
+}
+
+std::vector<std::string> CAltGridData::GetDeviationTexts() const
+{
+    std::vector<std::string> texts;
+    if (!m_context.signatures)
+        return texts;
+    const bool single = m_context.signatures->GetAuditors(false).size() == 1 && !m_context.signatures->IsAuditFirm();
+    const bool latest = m_context.digitalSubmission && ((m_context.regime == 2 && m_context.templateVersion == 21) ||
+                                                        (m_context.regime == 3 && m_context.templateVersion == 33));
+    for (const auto& entry : DeviationTexts(single, latest))
+        texts.push_back(entry.second);
+    return texts;
+}
+
+std::string CAltGridData::GetListEntries(int row, int column) const
+{
+    std::string list;
+    auto add = [&list](const std::string& entry, bool first) {
+        if (!first)
+            list += '\n';
+        list += entry;
+    };
+    switch (GetCellControl(row, column))
+    {
+    case AltGridControl::kNoteList:
+        for (std::size_t i = 0; i < m_context.notes.size(); ++i)
+            add(m_context.notes[i].text, i == 0);
+        return list;
+    case AltGridControl::kDeviationList:
+    {
+        const std::vector<std::string> texts = GetDeviationTexts();
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            add(texts[i], i == 0);
+        return list;
+    }
+    case AltGridControl::kChoiceList:
+        return GetChoiceList(row - 1, column);
+    default:
+        return list;
+    }
+}
+
+std::string CAltGridData::GetChoiceList(int, int column) const
+{
+    const std::string& id = m_context.docId;
+    if (id.empty() || !m_table)
+        return std::string();
+    if (m_context.digitalSubmission && m_context.regime != 0 && m_context.newestTemplate)
+    {
+        // The element's own choices, after an empty entry.
+        std::string list;
+        if (m_context.elementChoices)
+        {
+            for (const std::string& choice : m_context.elementChoices(GetCellElementName(0, column)))
+                list += "\n" + choice;
+        }
+        return list;
+    }
+    // The lists count their columns from 1.
+    const int listColumn = column + 1;
+    if (TextEqualsNoCase(id, "NotErsattningRevisorer"))
+        return LoadResString(28420);
+    if (TextEqualsNoCase(id, "StalldaSakerheterEgnaSkulderAvsattningarTuple"))
+        return listColumn == 1 ? LoadResString(28421) : listColumn == 2 ? LoadResString(28422) : std::string();
+    for (const char* securities : {"OvrigaStalldaSakerheterEgnaSkulderAvsattningarTuple",
+                                   "StalldaSakerheterFormanKoncernIntresseGemensamtStyrdaForetagTuple",
+                                   "StalldaSakerheterFormanAndraTuple"})
+    {
+        if (TextEqualsNoCase(id, securities))
+            return LoadResString(28422);
+    }
+    if (TextEqualsNoCase(id, "NotTillgangarAvsattningarSkulderAvserFleraPoster"))
+        return LoadResString(28423);
+    if (TextEqualsNoCase(id, "UpplysningModerforetagTuple"))
+        return LoadResString(28424);
+    for (const char* provisions : {"OvrigaAvsattningar_Typ_0", "OvrigaAvsattningar_Typ_1", "OvrigaAvsattningar_Typ_2",
+                                   "OvrigaAvsattningar_Typ_3"})
+    {
+        if (TextEqualsNoCase(id, provisions))
+            return LoadResString(28425);
+    }
+    return std::string();
+}
+
+bool CAltGridData::ResolveCellFormat(CTextFormatInfo& format, int tableRow, int column, bool keep) const
+{
+    if (!m_table)
+        return false;
+    const ArFontSettings& fonts = m_context.fonts ? *m_context.fonts : GetReportFontSettings();
+    if (!IsSignatureLike())
+        fonts.FormatTableCell(format, *m_table, tableRow, column, GetRowKind(*m_table, tableRow), keep);
+    if (m_context.regime == 3 && m_context.digitalSubmission && m_context.templateVersion == 33 &&
+        TextEqualsNoCase(m_context.docId, "NotPagaendeArbetenAnnansRakning") && tableRow >= 1 &&
+        tableRow < m_table->GetRowCount() && m_table->RowHasDelSum(tableRow))
+        format.bold = fonts.tableSumBold;
+    return true;
+}
+
+CAltCellLook CAltGridData::GetCellLook(int row, int column, bool current) const
+{
+    CAltCellLook look;
+    if (!m_table || row < 0 || column < 0 || column >= GetColCount())
+        return look;
+    const bool readOnly = IsCellReadOnly(row, column);
+    look.background = readOnly ? GetReadOnlyCellBackColor(row, column) : GetEditableCellBackColor(row, column);
+    look.text = GetCellTextColor(row, column);
+    const int tableRows = m_table->GetRowCount();
+    if (row <= tableRows)
+    {
+        CTextFormatInfo format;
+        format.Init(false);
+        ResolveCellFormat(format, row - 1, column, false);
+        look.bold = format.bold == 1;
+        look.italic = format.italic == 1;
+        look.underline = format.underline == 1;
+        if (!current && !IsSignatureLike())
+        {
+            const std::string& alignment = format.alignment;
+            if (TextEqualsNoCase(alignment, "VÄNSTER"))
+                look.alignment = 0;
+            else if (TextEqualsNoCase(alignment, "CENTRERAD"))
+                look.alignment = 1;
+            else if (TextEqualsNoCase(alignment, "HÖGER"))
+                look.alignment = 2;
+            else if (TextEqualsNoCase(alignment, kAlignByColumnType))
+            {
+                const int type = m_table->GetColumnType(column);
+                look.alignment =
+                    type == RepType::kText || type == RepType::kDate || type == RepType::kChoiceList ? 0 : 2;
+            }
+        }
+        // Format marks: the row (the table's level for the title row) and the cell.
+        CTextFormatInfo marks;
+        marks.Init(false);
+        look.rowMark = ResolveTableCellFormat(marks, *m_table, row - 1);
+        look.cellMark = ApplyCellFormat(marks, *m_table, row - 1, column);
+        if (row >= 1)
+        {
+            const CRepTabellRad* tableRow = m_table->GetRow(row - 1);
+            look.indent = tableRow && tableRow->m_subSubHeading == 1 ? 8 : 0;
+        }
+    }
+    if (IsColoured())
+    {
+        look.coloured = true;
+        look.hasBorders = true;
+        if (row == 0)
+        {
+            look.background = kAltColouredTitle;
+            look.borderTop = look.borderLeft = look.borderBottom = look.borderRight = kAltColouredTitle;
+        }
+        else if (readOnly)
+        {
+            look.borderTop = look.borderLeft = look.borderBottom = look.borderRight = kAltBaseBack;
+        }
+        else
+        {
+            look.background = kAltEditableBack;
+            look.borderTop = look.borderLeft = look.borderBottom = look.borderRight = kAltEditableBack;
+            if (row + 1 < GetRowCount() && IsCellReadOnly(row + 1, column))
+            {
+                look.bottomEdge = true;
+                look.borderBottom = kAltEdgeGrey;
+            }
+            if (column + 1 < GetColCount() && IsCellReadOnly(row, column + 1))
+            {
+                look.rightEdge = true;
+                look.borderRight = kAltEdgeGrey;
+            }
+        }
+    }
+    return look;
+}
+
+// ---- context menu ----------------------------------------------------------------------
+
+std::string CopyBalanceAmount(const std::string& result)
+{
+    // The zero text "-" stays as it is (no balance to copy).
+    if (TrimWhite(result) == "-")
+        return "-";
+    CNum2 amount;
+    if (!amount.Parse(TrimWhite(result), kNumSepLocale, kNumSepLocale) || !amount.IsValue())
+        return TrimWhite(result).empty() ? std::string() : "#";
+    std::string text = amount.FormatText(1, kNumSepLocale, kNumSepLocale);
+    if (text.size() >= 3 && text.compare(text.size() - 2, 2, "00") == 0 &&
+        (text[text.size() - 3] == ',' || text[text.size() - 3] == '.'))
+        text.resize(text.size() - 3);
+    return text;
+}
+
+bool CAltGridData::RowsMayChange(int clickedRow) const
+{
+    if (IsSignatureLike())
+        return false;
+    if (!m_context.digital)
+        return true;
+    if (IsTupleTable())
+        return !(m_table && clickedRow == m_table->GetRowCount() && IsSumRowInTupleTable(clickedRow));
+    return IsFixedStatementDocId(m_context.docId);
+}
+
+std::vector<CAltMenuItem> CAltGridData::BuildContextMenu(const CAltMenuRequest& request,
+                                                          std::string& copiedBalance) const
+{
+    std::vector<CAltMenuItem> menu;
+    auto separator = [&menu] {
+        if (!menu.empty())
+            menu.push_back({std::string(), 0, false, true});
+    };
+    auto item = [&menu](int textId, int command, bool enabled) {
+        menu.push_back({LoadResString(textId), command, enabled, false});
+    };
+    const bool rows = RowsMayChange(request.clickedRow);
+    separator();
+    item(28400, AltGridCommand::kInsertRow, rows);
+    item(28401, AltGridCommand::kDeleteRow, rows);
+    item(28402, AltGridCommand::kLineBreak, rows);
+    separator();
+    item(28403, AltGridCommand::kLinkReferences, true);
+    item(28404, AltGridCommand::kTraceAccount, true);
+    item(28405, AltGridCommand::kBasicData, true);
+    if (request.currentRow >= 0 && request.currentColumn >= 0)
+    {
+        // The balance of a placeholder cell, offered for copying.
+        const int tableRow = request.currentRow - 1;
+        const std::string cellText =
+            m_table && tableRow >= 0 && tableRow < m_table->GetRowCount()
+                ? (m_context.english ? m_table->GetCellTextEnglish(request.currentColumn, tableRow)
+                                     : m_table->GetCellText(request.currentColumn, tableRow))
+                : std::string();
+        if (cellText.find('#') != std::string::npos && FindNoCase(cellText, "Sum") == std::string::npos &&
+            request.evaluate)
+        {
+            const std::string result = CopyBalanceAmount(request.evaluate(cellText));
+            if (!result.empty() && result != "-")
+            {
+                std::string name = cellText;
+                name.erase(std::remove(name.begin(), name.end(), '#'), name.end());
+                std::string caption = LoadResString(28406);
+                if (const std::size_t at = caption.find("%s"); at != std::string::npos)
+                    caption.replace(at, 2, result);
+                if (const std::size_t at = caption.rfind("%s"); at != std::string::npos)
+                    caption.replace(at, 2, name);
+                menu.push_back({caption, AltGridCommand::kCopyBalance, true, false});
+                std::string plain;
+                for (std::size_t i = 0; i < result.size(); ++i)
+                {
+                    if (result.compare(i, 2, "\xC2\xA0") == 0)
+                        ++i;
+                    else
+                        plain += result[i];
+                }
+                copiedBalance = plain;
+            }
+        }
+        item(28407, AltGridCommand::kInsertPicture, request.currentRow >= 1 && !IsSignatureLike());
+        separator();
+        item(28408, AltGridCommand::kRowProperties, true);
+        item(28409, AltGridCommand::kCellProperties, true);
+        separator();
+        item(28410, AltGridCommand::kBold, rows);
+        item(28411, AltGridCommand::kItalic, rows);
+        item(28412, AltGridCommand::kUnderline, rows);
+        if (request.englishTranslation == 1 && !(m_context.regime == 3 && m_context.digitalSubmission))
+            item(28413, AltGridCommand::kTranslate, true);
+    }
+    if (m_context.digital && request.showCreateJson)
+        item(28414, AltGridCommand::kCreateJson, true);
+    return menu;
+}
+
+std::string CAltGridData::GetStoredText(int row, int column) const
+{
+    const int tableRow = row - 1;
+    if (!m_table || tableRow < 0 || tableRow >= m_table->GetRowCount() || !m_table->IsValidColumn(column))
+        return std::string();
+    return m_context.english ? m_table->GetCellTextEnglish(column, tableRow) : m_table->GetCellText(column, tableRow);
+}
+
+bool CAltGridData::ToggleCellStyle(int row, int column, int command)
+{
+    if (!m_table || row < 1 || row > m_table->GetRowCount() || !m_table->IsValidColumn(column) ||
+        !RowsMayChange(row) || IsCellReadOnly(row, column))
+        return false;
+    if (command != AltGridCommand::kBold && command != AltGridCommand::kItalic &&
+        command != AltGridCommand::kUnderline)
+        return false;
+    CTextFormatInfo format;
+    format.Init(false);
+    ResolveCellFormat(format, row - 1, column, false);
+    if (!BeginChange())
+        return false;
+    CRepTabellCell* cell = m_table->GetCell(column, row - 1);
+    if (!cell)
+        return false;
+    if (command == AltGridCommand::kBold)
+        cell->bold = format.bold == 1 ? 0 : 1;
+    else if (command == AltGridCommand::kItalic)
+        cell->italic = format.italic == 1 ? 0 : 1;
+    else
+        cell->underline = format.underline == 1 ? 0 : 1;
+    if (CRepTabellRad* tableRow = m_table->GetRow(row - 1))
+        tableRow->SetModified();
+    m_table->SetModified();
+    if (m_context.changed)
+        m_context.changed(false);
+    return true;
 }

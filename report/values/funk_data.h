@@ -263,6 +263,7 @@ private:
 // none when unset.
 using FunkNoteRefsSource = std::function<std::vector<unsigned>(int rowId)>;
 void SetFunkNoteRefsSource(FunkNoteRefsSource source);
+std::vector<unsigned> FunkNoteRefs(int rowId);
 
 // The two rounding differences of a default statement in the report unit.
 void ComputeFunkRoundingDifferences(CNum2& current, CNum2& previous);

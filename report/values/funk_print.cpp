@@ -45,6 +45,8 @@ std::string PrintedAmount(const CNum2& value)
 
 void SetFunkNoteRefsSource(FunkNoteRefsSource source) { g_notes = std::move(source); }
 
+std::vector<unsigned> FunkNoteRefs(int rowId) { return g_notes ? g_notes(rowId) : std::vector<unsigned>(); }
+
 int CRRFunkData::PrintContents(unsigned flags)
 {
     const int f = static_cast<int>(flags);
@@ -145,9 +147,9 @@ bool CRRFunkData::PrintRows(int flags)
         }
         else
             PrintAt(0, text, 0);
-        if (inReport && g_notes)
+        if (inReport)
         {
-            const std::string notes = FormatNoteRefs(g_notes(row.m_id), true);
+            const std::string notes = FormatNoteRefs(FunkNoteRefs(row.m_id), true);
             if (!notes.empty())
             {
                 SetFont(kFace, 32, kBodySize, false, true);

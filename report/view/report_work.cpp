@@ -18,6 +18,10 @@
 #include "util/file/path.h"
 
 #include <wx/stdpaths.h>
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_rad.h"
+#include "transactions/vouchers/trans_section.h"
+#include "report/view/convert_ar_dlg.h"
 #include "report/view/print_central_dlg.h"
 #include "report/view/rich_edit_ctrl.h"
 
@@ -26,6 +30,8 @@ namespace
 CBokfData* g_printClosing = nullptr;
 // The closing check's own command, which shows its findings.
 constexpr int kClosingCheckCommand = 33046;
+// Arkiv > Uppdatera > "&Uppdatera till senaste årsredovisningsmallen...".
+constexpr int kUpgradeReportTemplateCommand = 33095;
 
 // The statements inside the report print from the closing's templates: on
 // the program's account register, the default templates while none are
@@ -73,6 +79,31 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     out.settings.shareCount = companyField("Antal A-aktier");
     out.settings.shareCountB = companyField("Antal B-aktier");
     PrepareStatementTemplates();
+    return true;
+}
+
+// The voucher lists print the closing's two voucher stores (the closing of
+// the print centre, else the open one); the dimension columns show when a
+// row of either store uses them.
+bool ClosingVoucherLists(CVoucherListSource& out)
+{
+    CBokfData* closing = g_printClosing ? g_printClosing : (GetClosing().IsOpen() ? &GetClosing() : nullptr);
+    auto* vouchers = closing ? dynamic_cast<CTransactionsSection*>(closing->Hooks().transactions) : nullptr;
+    if (!vouchers)
+        return false;
+    out.ledger = &vouchers->ImportedVouchers();
+    out.closing = &vouchers->ClosingTransactions();
+    out.accounts = &GetKontoHanterare();
+    for (const CTransHanterare* store : {out.ledger, out.closing})
+        for (const auto& voucher : store->Vouchers())
+            for (const auto& row : voucher->Rows())
+            {
+                out.resultUnits = out.resultUnits || !row->resultUnit.empty();
+                out.projects = out.projects || !row->project.empty();
+                out.subAccounts = out.subAccounts || !row->subAccount.empty();
+            }
+    out.companyName = closing->GetReportCompanyName(false);
+    out.voucherDate = closing->m_yearEnd[0].ToText(2, '-');
     return true;
 }
 
@@ -141,6 +172,7 @@ void RegisterReportWork()
     RegisterAnnualReportPrinting(CPrintRunRegistry::Instance());
     SetAnnualReportPrintSource(ClosingAnnualReport);
     RegisterVoucherListPrinting(CPrintRunRegistry::Instance());
+    SetVoucherListSource(ClosingVoucherLists);
     // The report's rich text boxes take edits only while the open closing
     // and its annual report may be changed.
     CPRichEditCtrl::SetEditableRule([] {
@@ -151,6 +183,7 @@ void RegisterReportWork()
     // Arkiv > "&Utskriftscentral...".
     registry.RegisterCommand(cmd::kPrintCentre, RunPrintCentre,
                              [](const SWorkContext& work) { return work.closing != nullptr; });
+    registry.RegisterCommand(kUpgradeReportTemplateCommand, RunArTemplateUpgrade, CanRunArTemplateUpgrade);
     // The navigation page "Utskrifter" opens the print centre instead of a page.
     registry.RegisterPage(kPageIdPrintCentre, [](const SWorkContext& work) -> CBaseDialog2* {
         RunPrintCentre(work);

@@ -12,6 +12,7 @@ enum ELedgerTextId : int
     kStrLedgerNotInstalled = 24070,
     kStrLedgerCustomersFailed = 24071,
     kStrLedgerSuppliersFailed = 24072,
+    kStrLedgerAborted = 28202,
 };
 } // namespace
 
@@ -23,11 +24,21 @@ bool CNotInstalledInvoiceReader::Prepare(std::string& error)
 
 bool ReadOpenInvoices(CGetInvoicesFromAccounting& reader, const CPDate& closingDate,
                       std::vector<CCustomerInvoice>& customers, std::vector<CSupplierInvoice>& suppliers,
-                      std::string& error)
+                      std::string& error, const std::function<bool()>& goOn)
 {
     customers.clear();
     suppliers.clear();
     error.clear();
+    const auto stopped = [&] {
+        if (!goOn || goOn())
+            return false;
+        customers.clear();
+        suppliers.clear();
+        error = LoadResString(kStrLedgerAborted);
+        return true;
+    };
+    if (stopped())
+        return false;
     if (!reader.Prepare(error))
         return false;
     if (reader.WantsCustomers())
@@ -38,8 +49,9 @@ bool ReadOpenInvoices(CGetInvoicesFromAccounting& reader, const CPDate& closingD
             error = FormatResArgs(kStrLedgerCustomersFailed, reader.GetProgramName());
             return false;
         }
-        std::erase_if(customers, [&](CCustomerInvoice& invoice) { return !invoice.IsOpenAt(closingDate); });
     }
+    if (stopped())
+        return false;
     if (reader.WantsSuppliers())
     {
         if (!reader.ReadSupplierInvoices(suppliers))
@@ -49,7 +61,12 @@ bool ReadOpenInvoices(CGetInvoicesFromAccounting& reader, const CPDate& closingD
             error = FormatResArgs(kStrLedgerSuppliersFailed, reader.GetProgramName());
             return false;
         }
-        std::erase_if(suppliers, [&](CSupplierInvoice& invoice) { return !invoice.IsOpenAt(closingDate); });
     }
-    return true;
+    if (stopped())
+        return false;
+    std::erase_if(customers, [&](CCustomerInvoice& invoice) { return !invoice.IsOpenAt(closingDate); });
+    if (stopped())
+        return false;
+    std::erase_if(suppliers, [&](CSupplierInvoice& invoice) { return !invoice.IsOpenAt(closingDate); });
+    return !stopped();
 }

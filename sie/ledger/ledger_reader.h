@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,7 +54,8 @@ private:
 // The open invoices at the closing date, read in the import's order:
 // Prepare, the customer ledger when wanted, the supplier ledger when wanted,
 // then the open test on every invoice read. False when a step failed;
-// `error` then names the ledger that failed.
+// `error` then names the ledger that failed. `goOn`, when given, is asked
+// after each step; false stops the run with "Hämtningen avbröts.".
 bool ReadOpenInvoices(CGetInvoicesFromAccounting& reader, const CPDate& closingDate,
                       std::vector<CCustomerInvoice>& customers, std::vector<CSupplierInvoice>& suppliers,
-                      std::string& error);
+                      std::string& error, const std::function<bool()>& goOn = {});

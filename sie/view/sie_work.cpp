@@ -11,6 +11,8 @@
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/update_changed_dlg.h"
 #include "app/frame/work_registry.h"
+#include "blocks/ledger/imported_invoice_block.h"
+#include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_hooks.h"
@@ -18,6 +20,7 @@
 #include "closing/closing_open.h"
 #include "closing/settings/app_settings.h"
 #include "sie/import_sie_konto.h"
+#include "sie/ledger/ledger_import.h"
 #include "sie/sie_export_run.h"
 #include "sie/sie_import_run.h"
 #include "sie/sie_texts.h"
@@ -91,6 +94,26 @@ SieOpenClosingHandler& OpenHandler()
     static SieOpenClosingHandler handler;
     return handler;
 }
+
+LedgerReaderFactory& ReaderFactory()
+{
+    static LedgerReaderFactory factory;
+    return factory;
+}
+
+std::unique_ptr<CGetInvoicesFromAccounting> MakeLedgerReader(int program, bool customers, bool suppliers)
+{
+    if (ReaderFactory())
+        return ReaderFactory()(program, customers, suppliers);
+    return std::make_unique<CNotInstalledInvoiceReader>(program == 2 ? "Larnex Pyldra" : "Larnex Fendral", customers,
+                                                        suppliers);
+}
+
+enum ELedgerCommandTextId : int
+{
+    kStrLedgerRemovedHeading = 28210,
+    kStrLedgerGoOnButtons = 28211,
+};
 
 SieNewClosingHandler& NewClosingHandler()
 {
@@ -259,9 +282,66 @@ void RunSieExportCommand(const SWorkContext& context, int command)
     RunSieExport(plan, source, request.path, &closingTransactions, false);
 }
 
+void SetLedgerReaderFactory(LedgerReaderFactory factory)
+{
+    ReaderFactory() = std::move(factory);
+}
+
+void RunLedgerImportCommand(const SWorkContext& context)
+{
+    CAppendixWork* work = GetAppendixWork();
+    if (!context.closing || !work)
+        return;
+    CImportFendralDlg choice(context.parent);
+    if (RunSieDialog(choice) != wxID_OK)
+        return;
+    const bool customers = choice.WantsCustomers();
+    const bool suppliers = choice.WantsSuppliers();
+    if (!customers && !suppliers)
+        return;
+    // The appendices an earlier import made go when the new ones stand.
+    const std::vector<std::pair<int, int>> earlier = FindImportedLedgerAppendices(*work, customers, suppliers);
+    if (!earlier.empty())
+    {
+        std::string text = LoadResString(kStrLedgerRemovedHeading) + "\n";
+        for (const auto& [type, id] : earlier)
+            if (CBlkData* block = work->FindBlock(type, id))
+            {
+                auto* appendix = dynamic_cast<CBlkData2*>(block);
+                const std::string number = appendix ? appendix->AppendixNumber().GetText() : std::string();
+                text += "\n" + (number.empty() ? std::string() : number + " ") + block->GetTreeHeading();
+            }
+        if (PMessageBoxQuestion(text, LoadResString(kStrLedgerGoOnButtons), 1, 2) != 1)
+            return;
+    }
+    int program = context.closing->m_integrationChoice.GetValue();
+    if (program != 1 && program != 2)
+    {
+        CSelectAccountingPrgDlg select(context.parent, 0, true);
+        if (RunSieDialog(select) != wxID_OK)
+            return;
+        program = select.GetChoice();
+        if (program != 1 && program != 2)
+            return;
+        context.closing->m_integrationChoice.SetValue(program);
+    }
+    std::unique_ptr<CGetInvoicesFromAccounting> reader = MakeLedgerReader(program, customers, suppliers);
+    std::string error;
+    bool done = false;
+    {
+        wxBusyCursor busy;
+        done = ImportLedgers(*reader, *work, context.closing->m_yearEnd[0], error);
+    }
+    if (!done)
+        PMessageBoxWarning(error, std::string("OK"));
+}
+
 void RegisterSieWork()
 {
+    RegisterLedgerBlockClasses();
     CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterCommand(33153, RunLedgerImportCommand,
+                             [](const SWorkContext& context) { return IsOpen(context) && GetAppendixWork(); });
     registry.RegisterCommand(33061, RunOpenClosingCommand);
     registry.RegisterCommand(33040, RunSieImportCommand,
                              [](const SWorkContext& context) { return PartsOf(context).Complete() && IsOpen(context); });

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 struct SWorkContext;
+class CGetInvoicesFromAccounting;
 
 // Registers the pages and commands of the SIE import and export with the main frame's work
 // registry (app/frame/work_registry.h); the program calls it once at start-up.
@@ -14,6 +16,18 @@ void RegisterSieWork();
 void RunOpenClosingCommand(const SWorkContext& context);
 void RunSieImportCommand(const SWorkContext& context);
 void RunSieExportCommand(const SWorkContext& context, int command);
+// 33153: the customer and supplier ledgers of the accounting program into
+// the appendices "Kundfordringar m momsspec" and "Leverantörsskuld m momsspec".
+void RunLedgerImportCommand(const SWorkContext& context);
+
+// The reader of the ledger import for the chosen accounting program (1 the
+// program linked through its development kit, 2 the small program). Neither
+// can be linked on this desktop: the default reader says the program is not
+// installed. Tests install readers of their own; an empty function restores
+// the default.
+using LedgerReaderFactory =
+    std::function<std::unique_ptr<CGetInvoicesFromAccounting>(int program, bool customers, bool suppliers)>;
+void SetLedgerReaderFactory(LedgerReaderFactory factory);
 
 // How a closing chosen in the open dialog is opened. The main frame installs
 // its own (it closes the open closing and shows the new one); the default

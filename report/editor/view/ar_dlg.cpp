@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/dcscreen.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -24,11 +25,14 @@
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
 #include "report/editor/text_translate_item.h"
-#include "report/editor/alt_grid_data.h"
+#include "report/editor/alt_grid_context.h"
+#include "report/values/table_values.h"
 #include "report/editor/ar_font_settings.h"
 #include "report/editor/document_commands.h"
 #include "report/editor/modify_doc_model.h"
 #include "report/editor/view/ar_field_dlg.h"
+#include "report/editor/view/element_props_dlg.h"
+#include "report/editor/properties_model.h"
 #include "report/editor/view/ar_s_dlg.h"
 #include "print/print_handler.h"
 #include "print/view/preview_ctrl.h"
@@ -39,6 +43,7 @@
 #include "report/editor/picture_ref.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/rich_markup_text_box.h"
+#include "report/view/rich_edit_ctrl.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
@@ -172,14 +177,22 @@ void CArDlg::CreateControls()
     column->Add(m_heading, 0, wxEXPAND | wxALL, 5);
     m_bodyLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020)));
     column->Add(m_bodyLabel, 0, wxLEFT, 5);
-    m_body = new CRichMarkupTextBox(right, kIdBody);
+    // The report's rich text box: it asks the page before each change and is
+    // read-only while the report may not be changed.
+    m_body = new CPRichEditCtrl(right, kIdBody);
     const ArFontSettings& fonts = GetReportFontSettings();
     m_body->SetTextFont(fonts.bodyFace, fonts.bodySize);
     m_body->SetMinSize(FromDIP(wxSize(-1, 160)));
     column->Add(m_body, 1, wxEXPAND | wxALL, 5);
-    m_grid = new wxGrid(right, kIdGrid);
-    m_grid->CreateGrid(0, 0);
-    m_grid->SetRowLabelSize(0);
+    m_gridData = std::make_unique<CAltGridData>();
+    m_grid = new CAltGrid(right, kIdGrid);
+    m_grid->m_mayInput = [this] { return !m_review && OnCtrlMayInput(kIdGrid, 0); };
+    m_grid->m_runCommand = [this](int command) {
+        return command == AltGridCommand::kBasicData ? InsertField(true) : RunCommand(command);
+    };
+    m_grid->m_evaluate = [this](const std::string& formula) {
+        return m_report ? EvaluateFormulaText(*m_report, formula) : std::string();
+    };
     m_grid->SetMinSize(FromDIP(wxSize(-1, 160)));
     column->Add(m_grid, 1, wxEXPAND | wxALL, 5);
     // Review mode shows the document as it prints in place of the edit controls.
@@ -188,6 +201,11 @@ void CArDlg::CreateControls()
     m_preview->Hide();
     column->Add(m_preview, 3, wxEXPAND | wxALL, 5);
     m_preview->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { RunCommand(kCmdEdit); });
+    // The preview hands a right click on to its parent, in the parent's coordinates.
+    right->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+        if (m_preview->IsShown() && m_preview->GetRect().Contains(event.GetPosition()))
+            SelectDocumentAtPreviewPoint(event.GetPosition() - m_preview->GetPosition());
+    });
     right->SetSizer(column);
     splitter->SplitVertically(m_tree, right, FromDIP(280));
     splitter->SetMinimumPaneSize(FromDIP(120));
@@ -197,29 +215,6 @@ void CArDlg::CreateControls()
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CArDlg::OnTreeSelection, this);
     // A double click in the document list switches between editing and review.
     m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent&) { RunCommand(kCmdEdit); });
-    m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent& event) {
-        m_grid->SetGridCursor(event.GetRow(), event.GetCol());
-        static const std::pair<int, int> kCaptions[] = {{kCmdInsertRow, 27295},     {kCmdDeleteRow, 27296},
-                                                        {kCmdTraceAccount, 27297},  {kCmdFields, 27298},
-                                                        {kCmdInsertPicture, 27299}};
-        const std::vector<int> commands = GridMenuCommands();
-        wxMenu menu;
-        for (std::size_t i = 0; i < commands.size(); ++i)
-        {
-            for (const auto& [command, caption] : kCaptions)
-            {
-                if (command == commands[i])
-                    menu.Append(static_cast<int>(i) + 1, Wx(LoadResString(caption)));
-            }
-        }
-        const int chosen = m_grid->GetPopupMenuSelectionFromUser(menu, event.GetPosition());
-        if (chosen < 1 || chosen > static_cast<int>(commands.size()))
-            return;
-        if (commands[chosen - 1] == kCmdFields)
-            InsertField(true);
-        else
-            RunCommand(commands[chosen - 1]);
-    });
     m_tree->Bind(wxEVT_TREE_ITEM_MENU, [this](wxTreeEvent& event) {
         if (auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(event.GetItem())))
             SelectLine(data->line);
@@ -240,17 +235,31 @@ void CArDlg::CreateControls()
         if (chosen >= 1 && chosen <= static_cast<int>(commands.size()))
             RunCommand(commands[chosen - 1]);
     });
+    // A column heading's own format.
+    m_grid->Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, [this](wxGridEvent& event) {
+        if (event.GetCol() < 0 || event.GetRow() >= 0)
+            return;
+        m_grid->SetGridCursor(std::max(0, m_grid->GetGridCursorRow()), event.GetCol());
+        wxMenu menu;
+        menu.Append(1, Wx(LoadResString(28333)));
+        if (m_grid->GetPopupMenuSelectionFromUser(menu, event.GetPosition()) == 1)
+            OpenCellProperties(true);
+    });
+    m_body->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(true); });
+    m_heading->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(false); });
     // Ctrl+Ö and Ctrl+Ä, by the letter the key gives on the user's layout.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        // Alt+Enter: the properties of the focused element; with Shift those of the row.
+        if ((event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) && event.AltDown() &&
+            !event.RawControlDown())
+        {
+            RunCommand(event.ShiftDown() ? kCmdRowProperties : kCmdPropertiesOfFocus);
+            return;
+        }
         const int command = editor_keys::CommandForKey(static_cast<int>(event.GetUnicodeKey()), event.RawControlDown(),
                                                        event.AltDown(), event.ShiftDown());
         if (command == 0 || !RunCommand(command))
             event.Skip();
-    });
-    m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CArDlg::OnCellChanged, this);
-    m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        CallAfter([this] { SizeColumns(); });
     });
 }
 
@@ -321,7 +330,8 @@ void CArDlg::ShowHeading()
     CReportRub* heading = m_lines[m_selected].heading;
     m_shown = DescribeHeading(*heading, m_english);
     m_heading->ChangeValue(ToBox(m_shown.headingText));
-    m_body->SetMarkup(m_shown.bodyMarkup);
+    CRichEditTxtConverter(m_body).SetMarkup(m_shown.bodyMarkup);
+    m_body->SetEditable(!m_review && CPRichEditCtrl::MayEditReport());
     m_body->Enable(m_shown.bodyPart >= 0);
     ShowTable(ShownTable());
     if (m_review)
@@ -337,63 +347,25 @@ CRepTabell* CArDlg::ShownTable() const
     return part && part->IsTable() ? static_cast<CRepTabell*>(part) : nullptr;
 }
 
+CRepTabell* CArDlg::ShownTablePart()
+{
+    if (m_selected < 0 || m_shown.tablePart < 0)
+        return nullptr;
+    CReportAlt* alt = m_lines[m_selected].heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
+    return part && part->IsTable() ? static_cast<CRepTabell*>(part) : nullptr;
+}
+
 void CArDlg::ShowTable(CRepTabell* table)
 {
-    m_grid->BeginBatch();
-    if (m_grid->GetNumberRows() > 0)
-        m_grid->DeleteRows(0, m_grid->GetNumberRows());
-    if (m_grid->GetNumberCols() > 0)
-        m_grid->DeleteCols(0, m_grid->GetNumberCols());
-    if (table)
-    {
-        m_grid->AppendCols(table->GetColumnCount());
-        m_grid->AppendRows(table->GetRowCount());
-        // Stored widths are hundredths of a per cent; missing ones are completed.
-        std::vector<int> widths;
-        std::vector<int> types;
-        for (int i = 0; i < table->GetColumnCount(); ++i)
-        {
-            widths.push_back(table->GetColumnWidth(i) / 100);
-            types.push_back(table->GetColumnType(i));
-        }
-        ArTemplateVersion& version = GetReportClosing().TemplateVersion();
-        NormaliseColumnWidths(widths, types, version.GetRegime(), version.IsDigital());
-        m_columnPercent = widths;
-        for (int i = 0; i < table->GetColumnCount(); ++i)
-            m_grid->SetColLabelValue(i, ToBox(table->GetColumnHeading(i, !m_english)));
-        SizeColumns();
-        // Each cell in the look it prints in: the report's fonts for its row's
-        // kind, then the row's and the cell's own settings.
-        const ArFontSettings& fonts = GetReportFontSettings();
-        const wxFont base = m_grid->GetDefaultCellFont();
-        for (int j = 0; j < table->GetRowCount(); ++j)
-        {
-            const int kind = GetRowKind(*table, j);
-            for (int i = 0; i < table->GetColumnCount(); ++i)
-            {
-                m_grid->SetCellValue(j, i,
-                                     ToBox(m_english ? table->GetCellTextEnglish(i, j) : table->GetCellText(i, j)));
-                CTextFormatInfo format;
-                format.Init(false);
-                if (!fonts.FormatTableCell(format, *table, j, i, kind, false))
-                    continue;
-                wxFont font = base;
-                font.SetWeight(format.bold == 1 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
-                font.SetStyle(format.italic == 1 ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
-                font.SetUnderlined(format.underline == 1);
-                m_grid->SetCellFont(j, i, font);
-                const int type = table->GetColumnType(i);
-                const bool textColumn =
-                    type == RepType::kText || type == RepType::kDate || type == RepType::kChoiceList;
-                const int code = format.GetAlignmentCode(textColumn ? 0 : 2);
-                m_grid->SetCellAlignment(j, i, code == 2 ? wxALIGN_RIGHT : code == 1 ? wxALIGN_CENTRE : wxALIGN_LEFT,
-                                         wxALIGN_TOP);
-            }
-        }
-    }
-    if (table)
-        m_grid->AutoSizeRows(false);
-    m_grid->EndBatch();
+    // The grid reads the table through its model, in the look it prints in.
+    if (table && m_selected >= 0)
+        m_gridData->SetSource(table, MakeEditorGridContext(m_report, *m_lines[m_selected].heading, m_shown.tablePart,
+                                                           m_english, m_digitalFiling));
+    else
+        m_gridData->SetSource(nullptr, CAltGridContext());
+    m_grid->m_englishTranslation = m_englishReportOn ? 1 : 0;
+    m_grid->BindData(m_gridData.get());
     m_grid->Show(table != nullptr && !m_review);
     m_grid->GetParent()->Layout();
 }
@@ -479,7 +451,7 @@ bool CArDlg::StoreShown()
         if (part && !part->IsTable())
         {
             auto* text = static_cast<CRepText*>(part);
-            const std::string markup = m_body->GetMarkup();
+            const std::string markup = CRichEditTxtConverter(m_body).GetMarkup();
             if (m_english)
                 text->SetEnglishText(markup);
             else
@@ -577,6 +549,21 @@ bool CArDlg::RunCommand(int command)
     case kCmdImportDocument:
         ImportDocument();
         return true;
+    case kCmdRowProperties:
+        OpenRowProperties();
+        return true;
+    case kCmdCellProperties:
+        OpenCellProperties();
+        return true;
+    case kCmdTextProperties:
+        OpenTextProperties();
+        return true;
+    case kCmdHeadingProperties:
+        OpenHeadingProperties();
+        return true;
+    case kCmdPropertiesOfFocus:
+        OpenPropertiesOfFocus();
+        return true;
     default:
         return false;
     }
@@ -634,13 +621,10 @@ void CArDlg::OnCellChanged(wxGridEvent& event)
         return;
     }
     // Writing makes the heading's own alternative; its table is then the one to change.
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    table = ShownTablePart();
+    if (!table)
         return;
-    table = static_cast<CRepTabell*>(part);
-    const std::string text = FromBox(m_grid->GetCellValue(row, col));
+    const std::string text = m_grid->GetTableCellText(row, col);
     WriteCell(table, row, col, text);
 }
 
@@ -652,6 +636,7 @@ void CArDlg::WriteCell(CRepTabell* table, int row, int col, const std::string& t
     else
         table->SetCellText(col, row, text);
     heading->MarkActiveAltModified();
+    ShowTable(table);
 }
 
 void CArDlg::ShowAfterStructureChange(CReportRub* select)
@@ -671,7 +656,7 @@ void CArDlg::ShowAfterStructureChange(CReportRub* select)
     }
     m_shown = CArHeadingView();
     m_heading->ChangeValue(wxEmptyString);
-    m_body->SetMarkup(std::string());
+    CRichEditTxtConverter(m_body).SetMarkup(std::string());
     ShowTable(nullptr);
 }
 
@@ -859,14 +844,12 @@ bool CArDlg::InsertField(bool intoGrid)
     const int col = m_grid->GetGridCursorCol();
     if (!shownTable || row < 0 || col < 0 || !OnCtrlMayInput(kIdGrid, 0))
         return false;
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    CRepTabell* table = ShownTablePart();
+    if (!table)
         return false;
-    const std::string text = FromBox(m_grid->GetCellValue(row, col)) + placeholder;
+    const std::string text = m_grid->GetTableCellText(row, col) + placeholder;
     m_grid->SetCellValue(row, col, ToBox(text));
-    WriteCell(static_cast<CRepTabell*>(part), row, col, text);
+    WriteCell(table, row, col, text);
     return true;
 }
 
@@ -879,11 +862,15 @@ bool CArDlg::ToggleBodyStyle(int command)
         return false;
     if (!OnCtrlMayInput(kIdBody, 0))
         return false;
-    const IMarkupTextBox::EStyle style = command == kCmdBold        ? IMarkupTextBox::EStyle::Bold
-                                         : command == kCmdItalic    ? IMarkupTextBox::EStyle::Italic
-                                         : command == kCmdUnderline ? IMarkupTextBox::EStyle::Underline
-                                                                    : IMarkupTextBox::EStyle::Superscript;
-    m_body->ToggleStyle(style);
+    CRichEditTxtConverter converter(m_body);
+    if (command == kCmdBold)
+        converter.ToggleBold();
+    else if (command == kCmdItalic)
+        converter.ToggleItalic();
+    else if (command == kCmdUnderline)
+        converter.ToggleUnderline();
+    else
+        converter.ToggleSuperscript();
     m_body->MarkDirty();
     return true;
 }
@@ -894,18 +881,16 @@ bool CArDlg::TraceAccount()
     const int col = m_grid->GetGridCursorCol();
     if (m_review || m_selected < 0 || !ShownTable() || row < 0 || col < 0)
         return false;
-    std::string formula = FromBox(m_grid->GetCellValue(row, col));
+    std::string formula = m_grid->GetTableCellText(row, col);
     const bool confirmed = m_dialogs.trace ? m_dialogs.trace(formula) : RunTraceAccountDialog(this, formula);
     // Writing the formula is a change of the report: the lock question first.
     if (!confirmed || !OnCtrlMayInput(kIdGrid, 0))
         return false;
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    CRepTabell* table = ShownTablePart();
+    if (!table)
         return false;
     m_grid->SetCellValue(row, col, ToBox(formula));
-    WriteCell(static_cast<CRepTabell*>(part), row, col, formula);
+    WriteCell(table, row, col, formula);
     return true;
 }
 
@@ -915,7 +900,7 @@ bool CArDlg::InsertPicture()
     const int col = m_grid->GetGridCursorCol();
     if (m_review || m_selected < 0 || !ShownTable() || row < 0 || col < 0 || m_closingFolder.empty())
         return false;
-    const std::string cellText = FromBox(m_grid->GetCellValue(row, col));
+    const std::string cellText = m_grid->GetTableCellText(row, col);
     if (!cellText.empty())
     {
         ShowInfoBox(LoadResString(26003));
@@ -948,13 +933,11 @@ bool CArDlg::InsertPicture()
             ShowInfoBox(message);
         return false;
     }
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    CRepTabell* table = ShownTablePart();
+    if (!table)
         return false;
     m_grid->SetCellValue(row, col, ToBox(newText));
-    WriteCell(static_cast<CRepTabell*>(part), row, col, newText);
+    WriteCell(table, row, col, newText);
     return true;
 }
 
@@ -1008,7 +991,7 @@ void CArDlg::RenderReview()
             element = m_lines[i].heading;
     }
     visitor->SetHeadingToPrint(element);
-    m_reviewJob = std::make_unique<CPrintHandler>();
+    m_reviewJob = std::make_unique<CPrintHandlerClick>(wxScreenDC().GetPPI().y);
     m_reviewJob->AddOwnedPrintData(std::move(visitor), 0);
     if (!m_reviewJob->PreparePrinterPages(1, 10000))
         return;
@@ -1030,7 +1013,11 @@ std::vector<int> CArDlg::GridMenuCommands() const
     commands.push_back(kCmdTraceAccount);
     commands.push_back(kCmdFields);
     if (m_grid->GetGridCursorRow() >= 0)
+    {
         commands.push_back(kCmdInsertPicture);
+        commands.push_back(kCmdRowProperties);
+        commands.push_back(kCmdCellProperties);
+    }
     return commands;
 }
 
@@ -1043,12 +1030,10 @@ bool CArDlg::InsertOrDeleteRow(bool insert)
         return false;
     if (!OnCtrlMayInput(kIdGrid, 0))
         return false;
-    CReportRub* heading = m_lines[m_selected].heading;
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.tablePart) : nullptr;
-    if (!part || !part->IsTable())
+    CRepTabell* table = ShownTablePart();
+    if (!table)
         return false;
-    auto* table = static_cast<CRepTabell*>(part);
+    CReportRub* heading = m_lines[m_selected].heading;
     if (insert)
         table->InsertRow(row);
     else
@@ -1057,5 +1042,174 @@ bool CArDlg::InsertOrDeleteRow(bool insert)
     ShowTable(table);
     if (m_grid->GetNumberRows() > 0)
         m_grid->SetGridCursor(std::clamp(row, 0, m_grid->GetNumberRows() - 1), std::max(0, m_grid->GetGridCursorCol()));
+    return true;
+}
+
+bool CArDlg::RunProperties(const CElementProps& props, bool readOnly)
+{
+    return m_dialogs.properties ? m_dialogs.properties(props, readOnly) : RunElementPropsDialog(this, props, readOnly);
+}
+
+bool CArDlg::OpenRowProperties()
+{
+    const int row = m_grid->GetGridCursorRow();
+    const int col = m_grid->GetGridCursorCol();
+    if (m_review || m_selected < 0 || !ShownTable() || row < 0 || !OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    CRepTabell* table = ShownTablePart();
+    if (!table)
+        return false;
+    const CElementProps props = CElementProps::MakeRow(GetReportFontSettings(), *table, row);
+    if (!RunProperties(props, m_digitalFiling))
+        return false;
+    m_lines[m_selected].heading->MarkActiveAltModified();
+    ShowTable(table);
+    if (row < m_grid->GetNumberRows() && col >= 0 && col < m_grid->GetNumberCols())
+        m_grid->SetGridCursor(row, col);
+    return true;
+}
+
+bool CArDlg::OpenCellProperties(bool columnHeading)
+{
+    const int row = m_grid->GetGridCursorRow();
+    const int col = m_grid->GetGridCursorCol();
+    if (m_review || m_selected < 0 || !ShownTable() || col < 0 || (!columnHeading && row < 0) ||
+        !OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    CRepTabell* table = ShownTablePart();
+    if (!table)
+        return false;
+    const CElementProps props = CElementProps::MakeCell(GetReportFontSettings(), *table, columnHeading ? -1 : row, col);
+    if (!RunProperties(props, m_digitalFiling))
+        return false;
+    m_lines[m_selected].heading->MarkActiveAltModified();
+    ShowTable(table);
+    if (row >= 0 && row < m_grid->GetNumberRows() && col < m_grid->GetNumberCols())
+        m_grid->SetGridCursor(row, col);
+    return true;
+}
+
+bool CArDlg::OpenTextProperties()
+{
+    if (m_review || m_selected < 0 || m_shown.bodyPart < 0 || !StoreShown() || !OnCtrlMayInput(kIdBody, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    CReportAlt* alt = heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.bodyPart) : nullptr;
+    if (!part || part->IsTable())
+        return false;
+    const CElementProps props = CElementProps::MakeText(GetReportFontSettings(), *static_cast<CRepText*>(part));
+    if (!RunProperties(props, false))
+        return false;
+    heading->MarkActiveAltModified();
+    return true;
+}
+
+bool CArDlg::OpenHeadingProperties()
+{
+    if (m_review || m_selected < 0 || !StoreShown() || !OnCtrlMayInput(kIdHeading, 0))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    const CElementProps props = CElementProps::MakeHeading(GetReportFontSettings(), *heading);
+    if (!RunProperties(props, false))
+        return false;
+    ShowHeading();
+    return true;
+}
+
+bool CArDlg::OpenPropertiesOfFocus()
+{
+    wxWindow* focus = FindFocus();
+    auto within = [focus](wxWindow* window) { return focus && (focus == window || window->IsDescendant(focus)); };
+    if (within(m_body))
+        return OpenTextProperties();
+    if (within(m_grid))
+        return OpenCellProperties();
+    if (within(m_heading))
+        return OpenHeadingProperties();
+    if (within(m_tree))
+        return OpenModifyDocumentDialog(false, false);
+    return false;
+}
+
+void CArDlg::ShowBoxMenu(bool body)
+{
+    if (m_review)
+        return;
+    wxMenu menu;
+    menu.Append(kCmdFieldsMenu - 45000 + 1, Wx(LoadResString(27298)));
+    menu.AppendSeparator();
+    menu.Append(100, Wx(LoadResString(body ? 28334 : 28335)));
+    if (body)
+    {
+        // The box's own edit commands, with its checks.
+        const bool editable = m_body->IsEditable() && !m_body->RefusesAll();
+        menu.AppendSeparator();
+        menu.Append(wxID_UNDO)->Enable(editable && m_body->CanUndo());
+        menu.Append(wxID_CUT)->Enable(editable && m_body->HasSelection());
+        menu.Append(wxID_COPY)->Enable(m_body->HasSelection());
+        menu.Append(wxID_PASTE)->Enable(editable);
+        menu.AppendSeparator();
+        const bool selection = m_body->HasSelection();
+        const std::pair<int, int> styles[] = {{kCmdBold, 28336}, {kCmdItalic, 28337}, {kCmdUnderline, 28338},
+                                              {kCmdSuperscript, 28339}};
+        for (const auto& [command, caption] : styles)
+        {
+            menu.Append(command - 45000 + 1, Wx(LoadResString(caption)));
+            menu.Enable(command - 45000 + 1, selection);
+        }
+    }
+    wxWindow* box = body ? static_cast<wxWindow*>(m_body) : m_heading;
+    const int chosen = box->GetPopupMenuSelectionFromUser(menu);
+    if (chosen == wxID_UNDO)
+        m_body->DoUndo();
+    else if (chosen == wxID_CUT)
+        m_body->DoCut();
+    else if (chosen == wxID_COPY)
+        m_body->DoCopy();
+    else if (chosen == wxID_PASTE)
+        m_body->DoPaste();
+    else if (chosen == 100)
+        RunCommand(body ? kCmdTextProperties : kCmdHeadingProperties);
+    else if (chosen == kCmdFieldsMenu - 45000 + 1)
+        InsertField(false);
+    else if (chosen > 0 && chosen < 100)
+        RunCommand(chosen + 45000 - 1);
+}
+
+bool CArDlg::SelectDocumentAtPreviewPoint(const wxPoint& point)
+{
+    if (!m_review || !m_reviewJob)
+        return false;
+    int page = -1;
+    if (!m_preview->HitTest(point, page))
+        return false;
+    const CMetaPage* shown = m_reviewJob->GetPageStore().GetPage(page);
+    if (!shown || !shown->page)
+        return false;
+    const wxRect rect = m_preview->GetPageRect(page);
+    const int y = PositionOnPage(point.y - rect.GetTop(), rect.GetHeight(), shown->page->GetFrameHeight(),
+                                 m_reviewJob->GetDpi());
+    const std::vector<HeadingMarkerPosition>& records = m_reviewJob->GetRecords();
+    const int found = FindHeadingRecordAt(records, page, y);
+    CReportRub* heading = found >= 0 ? records[static_cast<std::size_t>(found)].heading : nullptr;
+    if (!heading)
+        return false;
+    // The printed heading is the report's own, or one with the same document id.
+    int line = -1;
+    for (int i = 0; i < static_cast<int>(m_lines.size()) && line < 0; ++i)
+    {
+        if (m_lines[i].heading == heading)
+            line = i;
+    }
+    for (int i = 0; i < static_cast<int>(m_lines.size()) && line < 0 && !heading->GetDocId().empty(); ++i)
+    {
+        if (m_lines[i].heading->GetDocId() == heading->GetDocId())
+            line = i;
+    }
+    if (line < 0)
+        return false;
+    SetReviewMode(false);
+    SelectLine(line);
     return true;
 }

@@ -9,15 +9,18 @@
 
 #include "app/frame/base_dialog.h"
 #include "report/editor/ar_doc_tree.h"
+#include "report/editor/review_click.h"
+#include "report/view/rich_edit_ctrl.h"
+#include "report/editor/view/alt_grid.h"
 
 class CArCtrl;
+class CElementProps;
 class CPreviewCtrlMeta;
 class CPrintHandler;
 class CModifyDocModel;
 class IDocumentFileChooser;
 class CReportCtrl;
 class CReportDoc;
-class CRichMarkupTextBox;
 class CRepTabell;
 class wxGrid;
 class wxGridEvent;
@@ -26,6 +29,7 @@ class wxTreeCtrl;
 class wxTreeEvent;
 class wxWindow;
 class wxToggleButton;
+class wxPoint;
 
 // The annual-report page: the document tree on the left; the heading, its
 // body text and its first table on the right. In review mode nothing can be
@@ -68,6 +72,11 @@ public:
     static constexpr int kCmdPreviewEnglish = 9842;
     static constexpr int kCmdFields = 9836;
     static constexpr int kCmdFieldsMenu = 45017;
+    static constexpr int kCmdRowProperties = 45003;
+    static constexpr int kCmdCellProperties = 45004;
+    static constexpr int kCmdTextProperties = 45005;
+    static constexpr int kCmdHeadingProperties = 45006;
+    static constexpr int kCmdPropertiesOfFocus = 33063;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -127,6 +136,17 @@ public:
     bool InsertOrDeleteRow(bool insert);
     // The commands of the grid's menu, in their order.
     std::vector<int> GridMenuCommands() const;
+    // The properties dialogs, after the lock question: of the grid's current
+    // row, of its current cell (row -1: the heading of the current column),
+    // of the body text and of the heading. With digital filing the row and
+    // cell formats are only shown.
+    bool OpenRowProperties();
+    bool OpenCellProperties(bool columnHeading = false);
+    bool OpenTextProperties();
+    bool OpenHeadingProperties();
+    // The properties of whatever has the focus (the document list: the
+    // document dialog).
+    bool OpenPropertiesOfFocus();
     void SetClosingFolder(const std::string& folder) { m_closingFolder = folder; }
 
     // The modal dialogs of the commands; tests put their own in place.
@@ -139,6 +159,7 @@ public:
         std::function<bool(std::string& formula)> trace;               // true after OK
         std::function<std::string()> choosePicture;                    // empty: cancelled
         std::function<void(std::unique_ptr<CPrintHandler>)> preview;   // shows the print job
+        std::function<bool(const CElementProps&, bool readOnly)> properties; // true after OK
     };
     void SetDocumentDialogs(CDocumentDialogs dialogs) { m_dialogs = std::move(dialogs); }
     // The file dialogs of the export and import (null: the program's own).
@@ -151,11 +172,15 @@ public:
     const std::vector<CArTreeLine>& GetLines() const { return m_lines; }
     wxTreeCtrl* GetTree() const { return m_tree; }
     wxTextCtrl* GetHeadingBox() const { return m_heading; }
-    CRichMarkupTextBox* GetBodyBox() const { return m_body; }
-    wxGrid* GetGrid() const { return m_grid; }
+    CPRichEditCtrl* GetBodyBox() const { return m_body; }
+    CAltGrid* GetGrid() const { return m_grid; }
     CPreviewCtrlMeta* GetPreview() const { return m_preview; }
     // The pages review mode shows (null outside review mode).
-    CPrintHandler* GetReviewJob() const { return m_reviewJob.get(); }
+    CPrintHandlerClick* GetReviewJob() const { return m_reviewJob.get(); }
+    // A right click at `point` of the review preview: the document whose
+    // heading the page shows there (or last showed above it) is selected
+    // and editing goes on there. False off the pages or without a heading.
+    bool SelectDocumentAtPreviewPoint(const wxPoint& point);
 
     // The page's commands (bold, italic, underline, edit/review, language).
     bool RunCommand(int command);
@@ -169,7 +194,8 @@ public:
                id == kCmdSuperscript || id == kCmdTraceAccount ||
                id == kCmdInsertPicture || id == kCmdPreviewSwedish || id == kCmdPreviewEnglish ||
                id == kCmdDeleteRow || id == kCmdInsertRow || id == kCmdCollapseAll || id == kCmdOpenBranch ||
-               id == kCmdExpandAll;
+               id == kCmdExpandAll || id == kCmdRowProperties || id == kCmdCellProperties ||
+               id == kCmdTextProperties || id == kCmdHeadingProperties || id == kCmdPropertiesOfFocus;
     }
 
     bool OnKillActive() override;
@@ -184,12 +210,17 @@ private:
     void ShowTable(CRepTabell* table);
     void UpdateEditable();
     void SizeColumns();
+    // The shown table as the report holds it (read only).
     CRepTabell* ShownTable() const;
+    // The shown table to change: the heading gets its own alternative first.
+    CRepTabell* ShownTablePart();
     void OnTreeSelection(wxTreeEvent& event);
     void OnCellChanged(wxGridEvent& event);
     void ShowAfterStructureChange(CReportRub* select);
     void RenderReview();
     void WriteCell(CRepTabell* table, int row, int col, const std::string& text);
+    bool RunProperties(const CElementProps& props, bool readOnly);
+    void ShowBoxMenu(bool body);
     static constexpr int kBasicDataPageId = 11003;
 
     CReportCtrl* m_report;
@@ -203,13 +234,14 @@ private:
     CArHeadingView m_shown;
     wxTreeCtrl* m_tree = nullptr;
     wxTextCtrl* m_heading = nullptr;
-    CRichMarkupTextBox* m_body = nullptr;
-    wxGrid* m_grid = nullptr;
+    CPRichEditCtrl* m_body = nullptr;
+    CAltGrid* m_grid = nullptr;
+    std::unique_ptr<CAltGridData> m_gridData;
     wxToggleButton* m_editButton = nullptr;
     wxWindow* m_headingLabel = nullptr;
     wxWindow* m_bodyLabel = nullptr;
     CPreviewCtrlMeta* m_preview = nullptr;
-    std::unique_ptr<CPrintHandler> m_reviewJob;
+    std::unique_ptr<CPrintHandlerClick> m_reviewJob;
     std::vector<std::pair<int, wxWindow*>> m_buttons;
     std::vector<int> m_columnPercent;
     CDocumentDialogs m_dialogs;

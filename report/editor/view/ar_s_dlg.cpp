@@ -68,8 +68,15 @@ bool CArSDlg::OnInitDialog()
 {
     if (!CTamrellBaseDialog::OnInitDialog())
         return false;
+    // Digital submission counts only with a regime.
+    if (m_context.regime == 0)
+        m_context.digital = false;
+    if (m_createReport && !m_createReport(m_context))
+        return false;
     CArSTree& tree = m_buildTree ? m_ctrl.BuildStructureTree() : m_ctrl.GetStructureTree();
     m_lines = FilterStandardDocLines(StandardDocLinesOfTree(tree, GetReportClosing()), m_context);
+    if (m_createReport)
+        PreselectStandardDocs(m_lines, m_context);
     for (const CStandardDocLine& line : m_lines)
         m_list->Append(wxString::FromUTF8(StandardDocLineText(line)));
     ShowChecks();
@@ -119,9 +126,13 @@ bool CArSDlg::ConfirmCreate()
     return true;
 }
 
-bool RunStandardDocumentsDialog(wxWindow* parent, CArCtrl& ctrl, const CStandardDocContext& context)
+bool RunStandardDocumentsDialog(wxWindow* parent, CArCtrl& ctrl, const CStandardDocContext& context,
+                                std::function<bool(CStandardDocContext&)> createReport)
 {
-    return CBaseDialog::RunModal(parent, [&ctrl, &context]() -> CBaseDialog* {
-               return new CArSDlg(ctrl, context);
+    return CBaseDialog::RunModal(parent, [&ctrl, &context, &createReport]() -> CBaseDialog* {
+               auto* dialog = new CArSDlg(ctrl, context);
+               if (createReport)
+                   dialog->SetCreateMode(createReport);
+               return dialog;
            }) == wxID_OK;
 }

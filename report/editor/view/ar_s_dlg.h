@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "app/frame/base_dialog.h"
@@ -23,6 +24,16 @@ public:
     // the tree the control holds is listed).
     CArSDlg(CArCtrl& ctrl, const CStandardDocContext& context, bool buildTree = true);
 
+    // Create mode: on opening `createReport` lets the closing create the
+    // report (it may update the context: report kind, company size); when it
+    // answers false the dialog does not open. The lines are then checked by
+    // the proposal for a new report instead of by what the report holds.
+    void SetCreateMode(std::function<bool(CStandardDocContext&)> createReport)
+    {
+        m_createReport = std::move(createReport);
+    }
+    bool IsCreateMode() const { return static_cast<bool>(m_createReport); }
+
     // The user's check of a line, with the rules; false when refused.
     bool ToggleLine(int index, bool checked);
     // Selects the next line holding the search text; false for none.
@@ -44,11 +55,13 @@ private:
     CArCtrl& m_ctrl;
     CStandardDocContext m_context;
     bool m_buildTree;
+    std::function<bool(CStandardDocContext&)> m_createReport;
     std::vector<CStandardDocLine> m_lines;
     wxTextCtrl* m_search = nullptr;
     wxCheckListBox* m_list = nullptr;
     wxWindow* m_create = nullptr;
 };
 
-// Runs the dialog modally; true after "Skapa".
-bool RunStandardDocumentsDialog(wxWindow* parent, CArCtrl& ctrl, const CStandardDocContext& context);
+// Runs the dialog modally; true after "Skapa". With `createReport` in create mode.
+bool RunStandardDocumentsDialog(wxWindow* parent, CArCtrl& ctrl, const CStandardDocContext& context,
+                                std::function<bool(CStandardDocContext&)> createReport = {});

@@ -12,6 +12,7 @@
 #include "report/model/report_doc.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_start_page.h"
+#include "report/editor/view/create_report_dlg.h"
 #include "util/file/ini_file.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
@@ -86,7 +87,19 @@ void RegisterEditorWork()
         CArStartPage::CSetup setup;
         setup.closingOpen = context.closing != nullptr;
         wxWindow* parent = context.parent;
-        setup.showPage = [parent](int pageId) {
+        CBokfData* closing = context.closing;
+        setup.showPage = [parent, closing](int pageId) {
+            // The report link of a closing without a report creates it first,
+            // with the choices of the create dialogs.
+            CReportCtrl* report = closing && pageId == CArDlg::kPageId ? FindClosingReport(*closing) : nullptr;
+            if (report && !report->GetDataDoc())
+            {
+                if (closing->IsLocked(CBokfData::kPartAnnualReport) &&
+                    !closing->ConfirmUnlockForChange(CBokfData::kPartAnnualReport))
+                    return;
+                if (!CreateReportWithChoices(parent, *report, *closing))
+                    return;
+            }
             if (CAppMainFrame* frame = FrameOf(parent))
                 frame->ShowPage(pageId);
         };

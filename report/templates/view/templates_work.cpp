@@ -21,7 +21,10 @@
 #include "report/templates/template_loading.h"
 #include "report/templates/view/brrr_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
+#include "report/values/funk_data.h"
+#include "report/values/key_ratios.h"
 #include "report/values/statement_headings.h"
+#include "report/values/values_state.h"
 #include "report/values/table_values.h"
 #include "util/file/log_file.h"
 #include "util/file/path.h"
@@ -107,17 +110,23 @@ void RefreshAppendixLinks(int /*rowId*/)
         work->RefreshTemplates();
 }
 
-// The notes of the annual report that refer to the row, "3,5".
-std::string NoteNumbersForId(int rowId)
+// The numbers of the open closing's annual-report notes that refer to the row.
+std::vector<unsigned> NoteNumbersOfRow(int rowId)
 {
     auto* link = dynamic_cast<CReportClosingLink*>(GetClosing().Hooks().report);
     CReportDoc* document = link ? link->Ctrl().GetDataDoc() : nullptr;
     if (!document)
-        return std::string();
+        return {};
     CRepNotMan notes;
     notes.SetDocument(document);
     notes.Renumber();
-    return FormatNoteRefs(notes.CollectNotesForId(rowId), true);
+    return notes.CollectNotesForId(rowId);
+}
+
+// The notes of the annual report that refer to the row, "3,5".
+std::string NoteNumbersForId(int rowId)
+{
+    return FormatNoteRefs(NoteNumbersOfRow(rowId), true);
 }
 
 // OK on a template page: the balance-sheet and income-statement rules of
@@ -206,6 +215,9 @@ void InstallTemplateClosingHooks(const std::string& templateFolder)
     s.onChanged = &TemplatesChanged;
     s.refreshAppendixLinks = &RefreshAppendixLinks;
     s.noteNumbersForId = &NoteNumbersForId;
+    // The statement by function and the key ratios read the same closing.
+    SetFunkNoteRefsSource(&NoteNumbersOfRow);
+    SetKeyRatioInputsSource(&ProgramKeyRatioInputs);
     BrRrPrintContext().pageHeader = [](CPrintData& print, const std::string& title) {
         PrintClosingPageHeader(print, false, title);
     };

@@ -24,7 +24,6 @@
 
 #include <gtk/gtk.h>
 
-#include "accounts/account_hooks.h"
 #include "app/frame/base_dialog.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar.h"
@@ -34,17 +33,13 @@
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/program_update_command.h"
+#include "app/program_wiring.h"
 #include "app/startup_window.h"
-#include "app/work_areas.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/appendix_hooks.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
-#include "report/editor/view/editor_work.h"
-#include "report/templates/brrr_tree_node_ptr_list.h"
-#include "report/values/rows/template_key_ratio_rows.h"
-#include "report/values/view/values_work.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -83,6 +78,8 @@ constexpr SSkipped kSkipped[] = {
     {33055, "opens the browser"},
     {33161, "opens the browser"},
     {57670, "opens the browser (the shown page's help)"},
+    {33159, "opens the browser"},
+    {33160, "opens the browser"},
 };
 
 const char* SkipReason(int id)
@@ -227,14 +224,7 @@ protected:
         roots.userSettings = (m_company.Root() / "config").string() + "/";
         roots.documents = (m_company.Root() / "dok").string() + "/";
         m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
-        // What the program's start installs beside the frame.
         CWorkRegistry::Get().Clear();
-        RegisterWorkAreas();
-        CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
-        InstallEditorReportHooks(m_settings->GetTemplateFilePath(std::string()));
-        InstallTemplateKeyRatioRows(
-            [](CBrRrTreeNodePtrList& list, int flags) { return list.CalculateRowAmounts(flags); });
-        StartMappingService(TAMRELL_MAPPING_DATA_DIR, (m_company.Root() / "mapping").string() + "/");
         SetFileDialogPresenter(&m_files);
         CPrintHandler::SetPdfSaveUi(&m_pdf);
     }
@@ -250,6 +240,10 @@ protected:
 
     CMainFrame* Start(CProgramStartup& startup)
     {
+        // What the program's start installs beside the frame.
+        SProgramWiring wiring;
+        wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+        WireProgramStart(startup, *m_settings, std::move(wiring));
         CMainFrame* frame =
             startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
         windowtest::ProcessEvents();

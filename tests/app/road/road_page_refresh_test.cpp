@@ -14,7 +14,7 @@
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/startup_window.h"
-#include "app/work_areas.h"
+#include "app/program_wiring.h"
 #include "check/view/check_dekl_dlg.h"
 #include "closing/settings/app_settings.h"
 #include "tests/app/startup/test_company.h"
@@ -62,12 +62,10 @@ protected:
     }
     CMainFrame* Start(std::function<void()> afterAreas = {})
     {
-        m_startup.SetBeforeWindow([afterAreas] {
-            CWorkRegistry::Get().Clear();
-            RegisterWorkAreas();
-            if (afterAreas)
-                afterAreas();
-        });
+        SProgramWiring wiring;
+        wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+        wiring.afterWorkAreas = std::move(afterAreas);
+        WireProgramStart(m_startup, *m_settings, std::move(wiring));
         m_frame = m_startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
         windowtest::ProcessEvents();
         return m_frame;

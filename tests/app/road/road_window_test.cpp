@@ -39,6 +39,7 @@
 #include "app/frame/navigate_bar.h"
 #include "app/frame/work_registry.h"
 #include "app/main_window.h"
+#include "app/program_wiring.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/sections/closing_sections.h"
 #include "app/startup_window.h"
@@ -373,11 +374,7 @@ protected:
         roots.userSettings = (m_root / "config").string() + "/";
         roots.documents = (m_root / "dok").string() + "/";
         m_settings = std::make_unique<CAppSettings>(roots, (m_root / "s.ini").string(), "TRVX Tamrell");
-        // What the program's start installs beside the frame (the work areas
-        // once the closing's sections are in place, see Start).
         CWorkRegistry::Get().Clear();
-        CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
-        StartMappingService(TAMRELL_MAPPING_DATA_DIR, (m_root / "mapping").string() + "/");
         SetFileDialogPresenter(&m_files);
         CPrintHandler::SetPdfSaveUi(&m_pdf);
     }
@@ -401,16 +398,18 @@ protected:
 
     CMainFrame* Start(CProgramStartup& startup)
     {
-        startup.SetBeforeWindow([this] {
-            // The templates an installation ships beside the program (the
-            // test program has no such folder beside it).
+        // The program's own start wiring, and the templates an installation
+        // ships beside the program (the test program has no such folder
+        // beside it).
+        SProgramWiring wiring;
+        wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+        wiring.afterWorkAreas = [this] {
             std::string failed;
             EXPECT_TRUE(InstallShippedTemplates(TAMRELL_SHIPPED_TEMPLATE_DIR,
                                                 m_settings->GetTemplateFilePath(std::string()), &failed))
                 << failed;
-            CWorkRegistry::Get().Clear();
-            RegisterWorkAreas();
-        });
+        };
+        WireProgramStart(startup, *m_settings, std::move(wiring));
         return startup.Run({"-sim", DataFolder(), ClosingFolder(), "-k"}, *m_settings);
     }
 

@@ -1,6 +1,10 @@
 #include "report/editor/alt_grid_data.h"
 
+#include "report/editor/alt_grid_translate.h"
+#include "report/editor/ar_font_settings.h"
 #include "report/model/rep_tabell.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -132,4 +136,466 @@ TEST(AltGridData, WidthsAreCompletedWithoutTouchingTheTable)
     // the remaining 49 (16 each).
     EXPECT_EQ(grid.GetColumnWidths(), (std::vector<int>{16, 17, 17, 17, 16, 16}));
     EXPECT_EQ(table->GetColumnWidth(0), 0);
+}
+
+namespace
+{
+class CFakeSignatures : public ISignatureData
+{
+public:
+    std::vector<CPerson> GetSigners(bool) const override { return {}; }
+    std::vector<CPerson> GetAuditors(bool) const override { return auditors; }
+    int GetAuditorSetting() const override { return 1; }
+    bool IsAuditFirm() const override { return false; }
+    std::string GetAuditFirmName() const override { return {}; }
+    std::string GetAuditReportDate() const override { return {}; }
+    std::string GetDeviationText() const override { return deviation; }
+    bool IsDatedFromJuly2024() const override { return true; }
+    void SetDeviationText(const std::string& text) override { deviation = text; }
+    bool SetSignerDate(int, const std::string&) override { return true; }
+    bool SetAuditReportDate(const std::string&) override { return true; }
+
+    std::vector<CPerson> auditors{{"Dan Lind", "Revisor", ""}};
+    std::string deviation;
+};
+
+// Text, amount and choice-list columns; rows "Intäkter", "Summa" (sum row).
+std::unique_ptr<CRepTabell> ThreeColumnTable()
+{
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Post", RepType::kText, 0, "");
+    table->AddColumn("Belopp", RepType::kAmount, 0, "");
+    table->AddColumn("Val", RepType::kChoiceList, 0, "");
+    table->AddRow();
+    table->SetCellText(0, 0, "Intäkter");
+    table->SetCellText(1, 0, "#KF3000#");
+    table->AddRow();
+    table->SetCellText(0, 1, "Summa");
+    table->SetCellText(1, 1, "#SUM#");
+    return table;
+}
+
+std::vector<int> Commands(const std::vector<CAltMenuItem>& menu)
+{
+    std::vector<int> commands;
+    for (const CAltMenuItem& item : menu)
+        commands.push_back(item.separator ? 0 : item.command);
+    return commands;
+}
+
+bool Enabled(const std::vector<CAltMenuItem>& menu, int command)
+{
+    for (const CAltMenuItem& item : menu)
+    {
+        if (!item.separator && item.command == command)
+            return item.enabled;
+    }
+    ADD_FAILURE() << "no item " << command;
+    return false;
+}
+
+const std::string kSecurities =
+    "Företagsinteckningar\nFastighetsinteckningar\nTomträttsinteckningar\nSkeppsinteckningar\n"
+    "Luftfartygsinteckningar\nAndra inteckningar\nTillgångar med äganderättsförbehåll\n"
+    "Transportfordon med äganderättsförbehåll\nMaskiner och inventarier med äganderättsförbehåll\n"
+    "Aktier i dotterbolag\nAktier i annat än dotterbolag\nObligationer och andra värdepapper\nVärdepapper\n"
+    "Belånade fordringar\nKundfordringar\nBankräkningar\nSpärrade bankmedel\nVarulager\nAndra ställda säkerheter";
+} // namespace
+
+TEST(AltGridData, ChoiceListsFollowTheDocument)
+{
+    auto table = ThreeColumnTable();
+    const struct
+    {
+        const char* docId;
+        int column;
+        std::string list;
+    } cases[] = {
+        {"NotErsattningRevisorer", 0,
+         "Revisionsuppdrag\nÖvriga tjänster\nRevsionsverksamhet utöver revsionsuppdraget\nSkatterådgivning"},
+        {"noterSATTNINGrevisorer", 2,
+         "Revisionsuppdrag\nÖvriga tjänster\nRevsionsverksamhet utöver revsionsuppdraget\nSkatterådgivning"},
+        {"StalldaSakerheterEgnaSkulderAvsattningarTuple", 0,
+         "Avsättning för pensioner\nÖvriga skulder\nCheckräkningskredit\nÖvriga avsättningar\n"
+         "Övriga skulder till kreditinstitut\nObligationslån"},
+        {"StalldaSakerheterEgnaSkulderAvsattningarTuple", 1, kSecurities},
+        {"StalldaSakerheterEgnaSkulderAvsattningarTuple", 2, ""},
+        {"StalldaSakerheterFormanAndraTuple", 2, kSecurities},
+        {"NotTillgangarAvsattningarSkulderAvserFleraPoster", 1, "Kortfristig\nLångfristig"},
+        {"UpplysningModerforetagTuple", 0, "Moderföretag i den största koncernen\nModerföretag"},
+        {"OvrigaAvsattningar_Typ_3", 1,
+         "Förlustkontrakt\nAndra övriga avsättningar\nTvister\nGarantiåtaganden\nOmstruktureringsåtgärder\n"
+         "Ersättning till anställda"},
+        {"S1900", 2, ""},
+        {"", 2, ""},
+    };
+    for (const auto& c : cases)
+    {
+        CAltGridContext context;
+        context.docId = c.docId;
+        CAltGridData grid(table.get(), context);
+        EXPECT_EQ(grid.GetChoiceList(0, c.column), c.list) << c.docId << " " << c.column;
+    }
+
+    // Digital submission with the newest template: the element's own choices
+    // after an empty entry.
+    table->GetCell(2, 0)->elementName = "se:Valet";
+    CAltGridContext digital;
+    digital.docId = "NotErsattningRevisorer";
+    digital.regime = 2;
+    digital.digitalSubmission = true;
+    digital.newestTemplate = true;
+    std::string asked;
+    digital.elementChoices = [&asked](const std::string& element) {
+        asked = element;
+        return std::vector<std::string>{"Ja", "Nej"};
+    };
+    CAltGridData grid(table.get(), digital);
+    EXPECT_EQ(grid.GetChoiceList(1, 2), "\nJa\nNej");
+    EXPECT_EQ(asked, "se:Valet");
+    EXPECT_EQ(grid.GetListEntries(1, 2), "\nJa\nNej");
+}
+
+TEST(AltGridData, CellControlsByKindRowAndSetting)
+{
+    auto table = KindsTable();
+    table->AddColumn("Val", RepType::kChoiceList, 0, "");
+    table->PadRows();
+    CAltGridContext plain;
+    CAltGridContext k3Digital;
+    k3Digital.regime = 3;
+    k3Digital.digitalSubmission = true;
+    k3Digital.digital = true; // every cell without an element is read-only
+    CAltGridContext provisions;
+    provisions.regime = 3;
+    provisions.digitalSubmission = true;
+    provisions.docId = "OvrigaAvsattningar_Typ_1";
+    const struct
+    {
+        const CAltGridContext* context;
+        int row;
+        int column;
+        int control;
+    } cases[] = {
+        {&plain, 0, 0, AltGridControl::kEdit},       // the title row
+        {&plain, 0, 5, AltGridControl::kEdit},       // a title over notes is typed
+        {&plain, 1, 0, AltGridControl::kEdit},
+        {&plain, 1, 5, AltGridControl::kNoteList},
+        {&plain, 1, 6, AltGridControl::kChoiceList},
+        {&plain, 2, 6, AltGridControl::kChoiceList}, // the new-row line takes the column's kind
+        {&k3Digital, 1, 0, AltGridControl::kPlain},  // read-only
+        {&provisions, 1, 1, AltGridControl::kEdit},
+        {&provisions, 2, 1, AltGridControl::kPlain},
+        {&provisions, 2, 0, AltGridControl::kEdit},
+    };
+    for (const auto& c : cases)
+    {
+        CAltGridData grid(table.get(), *c.context);
+        EXPECT_EQ(grid.GetCellControl(c.row, c.column), c.control) << c.row << " " << c.column;
+    }
+
+    // The signatures page: the deviation cell is a list of the phrases.
+    auto signatures = std::make_unique<CRepTabell>(0);
+    signatures->AddColumn("", RepType::kText, 0, "");
+    signatures->AddColumn("", RepType::kText, 0, "");
+    CFakeSignatures data;
+    CAltGridContext page;
+    page.docId = "UndertecknandeForetradareRevisionspateckningAbstract";
+    page.alternativeName = "Underskrifter, årsredovisning vid avvikelse revisorspåteckning";
+    page.signatures = &data;
+    CAltGridData grid(signatures.get(), page);
+    ASSERT_TRUE(grid.IsSignatureTable());
+    EXPECT_EQ(grid.GetCellControl(11, 0), AltGridControl::kDeviationList);
+    const std::string list = grid.GetListEntries(11, 0);
+    EXPECT_EQ(list.substr(0, list.find('\n')), "Jag har i denna avstyrkt att resultaträkningen och balansräkningen fastställs.");
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 5); // six phrases outside the newest templates
+    EXPECT_TRUE(grid.StoreCellText(11, 0, "Jag har i denna avstyrkt att balansräkningen fastställs."));
+    EXPECT_EQ(data.deviation, "Jag har i denna avstyrkt att balansräkningen fastställs.");
+    // A cell of the table's own rows is stored into the table.
+    signatures->AddRow();
+    signatures->GetCell(1, 0)->elementName = "se:Ort";
+    EXPECT_TRUE(grid.StoreCellText(1, 1, "Stad"));
+    EXPECT_EQ(signatures->GetCellText(1, 0), "Stad");
+}
+
+TEST(AltGridData, CellsAreColouredInDigitalAndSignatureTables)
+{
+    auto table = ThreeColumnTable();
+    table->GetCell(1, 0)->elementName = "se:Intakter";
+    const struct
+    {
+        int regime;
+        bool submission;
+        bool filing;
+        const char* docId;
+        bool coloured;
+    } cases[] = {
+        {2, false, false, "S1000", false}, {2, true, false, "S1000", false}, {3, true, false, "S1000", true},
+        {2, false, true, "S1000", true},   {0, false, false, "s1880Stem", true},
+    };
+    for (const auto& c : cases)
+    {
+        CAltGridContext context;
+        context.regime = c.regime;
+        context.digitalSubmission = c.submission;
+        context.digital = c.filing;
+        context.docId = c.docId;
+        CAltGridData grid(table.get(), context);
+        const CAltCellLook look = grid.GetCellLook(1, 1, false);
+        EXPECT_EQ(look.coloured, c.coloured) << c.regime << c.submission << c.filing << c.docId;
+        EXPECT_EQ(grid.GetCellLook(0, 0, false).background,
+                  c.coloured ? AltRgb(227, 227, 227) : AltRgb(210, 210, 210));
+    }
+
+    // Digital filing: the one editable cell is light yellow with grey edges
+    // towards its read-only neighbours below and to the right.
+    CAltGridContext digital;
+    digital.regime = 2;
+    digital.digital = true;
+    CAltGridData grid(table.get(), digital);
+    ASSERT_FALSE(grid.IsCellReadOnly(1, 1));
+    ASSERT_TRUE(grid.IsCellReadOnly(2, 1));
+    const CAltCellLook editable = grid.GetCellLook(1, 1, false);
+    EXPECT_EQ(editable.background, AltRgb(255, 255, 224));
+    EXPECT_TRUE(editable.bottomEdge);
+    EXPECT_TRUE(editable.rightEdge);
+    EXPECT_EQ(editable.borderBottom, AltRgb(192, 192, 192));
+    const CAltCellLook readOnly = grid.GetCellLook(2, 0, false);
+    EXPECT_EQ(readOnly.background, AltRgb(255, 255, 255));
+    EXPECT_EQ(readOnly.borderTop, AltRgb(255, 255, 255));
+    EXPECT_EQ(grid.GetCellTextColor(2, 0), 0u); // black, not grey, with digital filing
+}
+
+TEST(AltGridData, FontsAlignmentMarksAndIndentFromTheFormats)
+{
+    auto table = ThreeColumnTable();
+    table->AddRow();
+    table->GetRow(2)->m_subSubHeading = 1;
+    table->GetCell(0, 0)->placement = "Höger";
+    table->GetCell(0, 0)->bold = 1;
+    table->GetRow(0)->m_italic = 1;
+    ArFontSettings fonts; // sum rows bold, heading row italic
+    CAltGridContext context;
+    context.fonts = &fonts;
+    CAltGridData grid(table.get(), context);
+
+    const CAltCellLook title = grid.GetCellLook(0, 1, false);
+    EXPECT_TRUE(title.italic);
+    EXPECT_FALSE(title.bold);
+    EXPECT_FALSE(title.rowMark);
+    const CAltCellLook own = grid.GetCellLook(1, 0, false);
+    EXPECT_TRUE(own.bold);
+    EXPECT_TRUE(own.italic); // the row's own setting
+    EXPECT_EQ(own.alignment, 2);
+    EXPECT_TRUE(own.cellMark);
+    EXPECT_TRUE(own.rowMark);
+    EXPECT_EQ(grid.GetCellLook(1, 0, true).alignment, 0); // the current cell is edited from the left
+    EXPECT_FALSE(grid.GetCellLook(1, 1, false).cellMark);
+    // By column type: amounts right, text and choice lists left.
+    EXPECT_EQ(grid.GetCellLook(2, 1, false).alignment, 2);
+    EXPECT_EQ(grid.GetCellLook(2, 2, false).alignment, 0);
+    EXPECT_TRUE(grid.GetCellLook(2, 1, false).bold); // the sum row
+    EXPECT_EQ(grid.GetCellLook(3, 0, false).indent, 8);
+    EXPECT_EQ(grid.GetCellLook(2, 0, false).indent, 0);
+
+    // Signature-like tables keep the plain look and left alignment.
+    context.docId = "s1880Stem";
+    CAltGridData stem(table.get(), context);
+    EXPECT_FALSE(stem.GetCellLook(1, 0, false).bold);
+    EXPECT_EQ(stem.GetCellLook(1, 0, false).alignment, 0);
+}
+
+TEST(AltGridData, ContextMenuItemsAndTheirEnabling)
+{
+    auto table = ThreeColumnTable();
+    CAltMenuRequest request;
+    request.clickedRow = 1;
+    request.currentRow = 1;
+    request.currentColumn = 0;
+    request.englishTranslation = 1;
+    std::string copied;
+    {
+        CAltGridContext plain;
+        CAltGridData grid(table.get(), plain);
+        const std::vector<CAltMenuItem> menu = grid.BuildContextMenu(request, copied);
+        EXPECT_EQ(Commands(menu), (std::vector<int>{506, 505, 45014, 0, 45008, 45009, 45015, 45026, 0, 45003, 45004, 0,
+                                                    45010, 45011, 45016, 45023}));
+        EXPECT_EQ(menu[0].text, "Skjut &in rad ...\tCtrl+Ins");
+        EXPECT_EQ(menu.back().text, "Översätt ...\tCtrl+Ö");
+        EXPECT_TRUE(Enabled(menu, 506));
+        EXPECT_TRUE(copied.empty());
+    }
+    // Row commands and styles with digital filing.
+    const struct
+    {
+        const char* docId;
+        bool tuple;
+        int clickedRow;
+        bool enabled;
+    } cases[] = {
+        {"NotX", true, 2, false},  // the closing sum row of a tuple table
+        {"NotX", true, 1, true},
+        {"NotY", false, 1, false}, // neither a tuple table nor a fixed statement
+        {"S1900", false, 1, true},
+    };
+    for (const auto& c : cases)
+    {
+        CAltGridContext digital;
+        digital.regime = 2;
+        digital.digital = true;
+        digital.docId = c.docId;
+        digital.tupleTable = c.tuple;
+        CAltGridData grid(table.get(), digital);
+        CAltMenuRequest at = request;
+        at.clickedRow = c.clickedRow;
+        const std::vector<CAltMenuItem> menu = grid.BuildContextMenu(at, copied);
+        for (int command : {506, 505, 45014, 45010, 45011, 45016})
+            EXPECT_EQ(Enabled(menu, command), c.enabled) << c.docId << " " << c.clickedRow << " " << command;
+    }
+    // Signature-like tables: no row commands, no picture.
+    CAltGridContext stem;
+    stem.docId = "s1880Stem";
+    CAltGridData stemGrid(table.get(), stem);
+    const std::vector<CAltMenuItem> stemMenu = stemGrid.BuildContextMenu(request, copied);
+    EXPECT_FALSE(Enabled(stemMenu, 506));
+    EXPECT_FALSE(Enabled(stemMenu, 45026));
+    // Without a current cell: the first two groups only; no translation in
+    // K3 with digital submission; the JSON item only with its setting.
+    CAltGridContext k3;
+    k3.regime = 3;
+    k3.digitalSubmission = true;
+    k3.digital = true;
+    CAltGridData k3Grid(table.get(), k3);
+    CAltMenuRequest none = request;
+    none.currentRow = none.currentColumn = -1;
+    none.showCreateJson = true;
+    EXPECT_EQ(Commands(k3Grid.BuildContextMenu(none, copied)),
+              (std::vector<int>{506, 505, 45014, 0, 45008, 45009, 45015, 45030}));
+    const std::vector<int> k3Commands = Commands(k3Grid.BuildContextMenu(request, copied));
+    EXPECT_EQ(std::count(k3Commands.begin(), k3Commands.end(), 45023), 0);
+}
+
+TEST(AltGridData, CopyBalanceItemFromTheEvaluatedPlaceholder)
+{
+    auto table = ThreeColumnTable();
+    CAltGridContext context;
+    CAltGridData grid(table.get(), context);
+    CAltMenuRequest request;
+    request.clickedRow = request.currentRow = 1;
+    request.currentColumn = 1; // "#KF3000#"
+    std::string evaluated;
+    std::string answer;
+    request.evaluate = [&](const std::string& formula) {
+        evaluated = formula;
+        return answer;
+    };
+    const struct
+    {
+        const char* result;
+        std::string shown; // empty: no item
+    } cases[] = {
+        {"1234567,5", "1" + kNbsp + "234" + kNbsp + "567,50"},
+        {"12000", "12" + kNbsp + "000"},
+        {"0", "0"},
+        {"-250,25", "-250,25"},
+        {"-", ""},
+        {"", ""},
+        {"ingen siffra", "#"},
+    };
+    for (const auto& c : cases)
+    {
+        answer = c.result;
+        std::string copied = "kvar";
+        const std::vector<CAltMenuItem> menu = grid.BuildContextMenu(request, copied);
+        const auto item = std::find_if(menu.begin(), menu.end(), [](const CAltMenuItem& i) { return i.command == 45031; });
+        EXPECT_EQ(evaluated, "#KF3000#");
+        if (c.shown.empty())
+        {
+            EXPECT_EQ(item, menu.end()) << c.result;
+            EXPECT_EQ(copied, "kvar");
+            continue;
+        }
+        ASSERT_NE(item, menu.end()) << c.result;
+        EXPECT_EQ(item->text, c.shown + " (kopiera saldo genom att klicka på raden)\tKF3000");
+        std::string plain = c.shown;
+        for (std::size_t at; (at = plain.find(kNbsp)) != std::string::npos;)
+            plain.erase(at, kNbsp.size());
+        EXPECT_EQ(copied, plain);
+    }
+    // A placeholder naming a sum, in any case, is never offered.
+    table->SetCellText(1, 0, "#summaIntakter#");
+    evaluated.clear();
+    std::string copied;
+    const std::vector<int> commands = Commands(grid.BuildContextMenu(request, copied));
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), 45031), 0);
+    EXPECT_TRUE(evaluated.empty());
+}
+
+TEST(AltGridData, ChangesGoToTheTableTheEditorHandsOut)
+{
+    auto shown = ThreeColumnTable();
+    auto own = std::make_unique<CRepTabell>(*shown);
+    bool refuse = false;
+    std::vector<bool> changes;
+    CAltGridContext context;
+    context.beginChange = [&]() -> CRepTabell* { return refuse ? nullptr : own.get(); };
+    context.changed = [&](bool rowAdded) { changes.push_back(rowAdded); };
+    CAltGridData grid(shown.get(), context);
+    EXPECT_TRUE(grid.StoreCellText(1, 0, "Rörelsens intäkter"));
+    EXPECT_EQ(own->GetCellText(0, 0), "Rörelsens intäkter");
+    EXPECT_EQ(shown->GetCellText(0, 0), "Intäkter");
+    EXPECT_EQ(grid.GetTable(), own.get());
+    EXPECT_TRUE(grid.StoreCellText(3, 0, "Ny"));
+    EXPECT_EQ(own->GetRowCount(), 3);
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+    refuse = true;
+    EXPECT_FALSE(grid.StoreCellText(1, 0, "Nej"));
+    EXPECT_EQ(own->GetCellText(0, 0), "Rörelsens intäkter");
+}
+
+TEST(AltGridTranslateItem, CellTextsAndTheFirstColumnRule)
+{
+    auto table = ThreeColumnTable();
+    table->GetCell(0, 0)->english = "Income";
+    const struct
+    {
+        int regime;
+        bool submission;
+        bool newest;
+        int column;
+        int mayChange;
+    } cases[] = {
+        {2, false, false, 0, 1}, {3, false, false, 0, 0}, {3, false, false, 1, 1},
+        {2, true, true, 0, 0},   {2, true, false, 0, 1},
+    };
+    for (const auto& c : cases)
+    {
+        CAltGridContext context;
+        context.regime = c.regime;
+        context.digitalSubmission = c.submission;
+        context.newestTemplate = c.newest;
+        CAltGridData grid(table.get(), context);
+        CAltGridTranslateItem item(grid, 1, c.column);
+        EXPECT_EQ(item.MayChange(), c.mayChange) << c.regime << c.submission << c.newest << c.column;
+    }
+    CAltGridContext plain;
+    CAltGridData grid(table.get(), plain);
+    CAltGridTranslateItem first(grid, 1, 0);
+    std::string swedish, english;
+    int kind = 0;
+    first.GetTexts(swedish, english, kind);
+    EXPECT_EQ(swedish, "Intäkter");
+    EXPECT_EQ(english, "Income");
+    EXPECT_EQ(kind, 1);
+    EXPECT_TRUE(first.SetEnglishText("Revenue"));
+    EXPECT_EQ(table->GetCellTextEnglish(0, 0), "Revenue");
+    // An amount given back as shown keeps its stored form.
+    table->SetCellText(1, 0, "1234");
+    CAltGridTranslateItem amount(grid, 1, 1);
+    amount.GetTexts(swedish, english, kind);
+    EXPECT_EQ(swedish, "1" + kNbsp + "234");
+    EXPECT_TRUE(amount.SetSwedishText(swedish));
+    EXPECT_EQ(table->GetCellText(1, 0), "1234");
+    EXPECT_FALSE(CAltGridTranslateItem(grid, 0, 0).CanTranslate());
+    EXPECT_FALSE(CAltGridTranslateItem(grid, 3, 0).CanTranslate());
 }

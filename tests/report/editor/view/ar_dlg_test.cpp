@@ -24,11 +24,14 @@
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/ar_s_dlg.h"
 #include "report/editor/view/ar_field_dlg.h"
+#include "report/editor/view/element_props_dlg.h"
+#include <wx/combobox.h>
 #include "report/editor/view/trace_account_dlg.h"
 #include "report/editor/view/note_link_dlg.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "print/print_handler.h"
+#include "print/page_store.h"
 #include "print/view/preview_ctrl.h"
 #include "report/ctrl/rep_diff_doc.h"
 #include "report/editor/ar_ctrl.h"
@@ -98,6 +101,17 @@ protected:
         {
             if (!alt->GetPart(i)->IsTable())
                 return static_cast<CRepText*>(alt->GetPart(i));
+        }
+        return nullptr;
+    }
+
+    CRepTabell* FirstTable(CReportRub* heading)
+    {
+        CReportAlt* alt = heading->GetActiveAlt();
+        for (int i = 0; alt && i < alt->GetPartCount(); ++i)
+        {
+            if (alt->GetPart(i)->IsTable())
+                return static_cast<CRepTabell*>(alt->GetPart(i));
         }
         return nullptr;
     }
@@ -641,7 +655,7 @@ TEST_F(ArDlgTest, TracedFormulaIsWrittenOnlyAfterTheLockQuestion)
     EXPECT_EQ(grid->GetCellValue(0, 1), before);
     lock.answer = true;
     EXPECT_TRUE(dialog->TraceAccount());
-    EXPECT_EQ(grid->GetCellValue(0, 1).utf8_string(), "#B1910..1979#");
+    EXPECT_EQ(dialog->GetGrid()->GetTableCellText(0, 1), "#B1910..1979#");
     CReportAlt* alt = report.GetDataDoc()->GetHeading(0)->GetActiveAlt();
     const CRepTabell* table = nullptr;
     for (int i = 0; alt && i < alt->GetPartCount() && !table; ++i)
@@ -675,7 +689,7 @@ TEST_F(ArDlgTest, PictureGoesIntoAnEmptyCellAsAReference)
     {
         for (int c = 0; c < grid->GetNumberCols() && emptyRow < 0; ++c)
         {
-            if (grid->GetCellValue(r, c).empty())
+            if (dialog->GetGrid()->GetTableCellText(r, c).empty())
             {
                 emptyRow = r;
                 emptyCol = c;
@@ -691,7 +705,7 @@ TEST_F(ArDlgTest, PictureGoesIntoAnEmptyCellAsAReference)
 
     chosen = picture;
     ASSERT_TRUE(dialog->InsertPicture());
-    EXPECT_EQ(grid->GetCellValue(emptyRow, emptyCol).utf8_string(), "#Bild1b#,100");
+    EXPECT_EQ(dialog->GetGrid()->GetTableCellText(emptyRow, emptyCol), "#Bild1b#,100");
     EXPECT_TRUE(std::filesystem::exists(folder / "Bild1b.bmp"));
     // A cell with text takes no picture.
     presenter.boxes.clear();
@@ -807,4 +821,233 @@ TEST_F(ArDlgTest, TreeCommandsOpenAndCloseTheDocumentList)
     dialog->SelectLine(0);
     ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdOpenBranch));
     EXPECT_TRUE(tree->IsExpanded(first));
+}
+
+namespace
+{
+// Shows the properties dialog in a frame of its own, lets `work` fill it in
+// and answers what OK did.
+bool RunPropsInFrame(const CElementProps& props, bool readOnly, const std::string& shot,
+                     const std::function<void(CElementPropsDlg&)>& work)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Egenskaper", wxDefaultPosition, wxSize(460, 460));
+    auto* dialog = new CElementPropsDlg(props, readOnly);
+    EXPECT_TRUE(dialog->Create(frame));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(dialog, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Show();
+    windowtest::ProcessEvents();
+    if (!shot.empty())
+    {
+        EXPECT_FALSE(windowtest::SaveScreenshot(frame, shot).empty());
+    }
+    work(*dialog);
+    const bool stored = dialog->Store();
+    frame->Destroy();
+    windowtest::ProcessEvents();
+    return stored;
+}
+} // namespace
+
+TEST_F(ArDlgTest, CellPropertiesAskTheLockQuestionAndRestyleTheGrid)
+{
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    int opened = 0;
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.properties = [&](const CElementProps& props, bool readOnly) {
+        ++opened;
+        EXPECT_FALSE(readOnly);
+        EXPECT_EQ(props.Kind(), CElementProps::EKind::Cell);
+        return RunPropsInFrame(props, readOnly, "element_props_cell", [](CElementPropsDlg& dlg) {
+            // A plain row inherits the table's report-wide style.
+            EXPECT_EQ(dlg.GetCombo(CElementPropsDlg::kIdBold)->GetValue().utf8_string(), "Standard (Nej)");
+            EXPECT_EQ(dlg.GetTypeChoice()->GetSelection(), 0);
+            dlg.GetCombo(CElementPropsDlg::kIdBold)->SetValue("Ja");
+            dlg.GetTypeChoice()->SetSelection(10);
+        });
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    wxGrid* grid = dialog->GetGrid();
+    // The third row sets nothing of its own.
+    grid->SetGridCursor(2, 0);
+    EXPECT_EQ(grid->GetCellFont(2, 0).GetWeight(), wxFONTWEIGHT_NORMAL);
+    const std::vector<int> menu = dialog->GridMenuCommands();
+    EXPECT_EQ(std::count(menu.begin(), menu.end(), CArDlg::kCmdCellProperties), 1);
+    EXPECT_EQ(std::count(menu.begin(), menu.end(), CArDlg::kCmdRowProperties), 1);
+
+    EXPECT_FALSE(dialog->OpenCellProperties());
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(opened, 0);
+
+    lock.answer = true;
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdCellProperties));
+    EXPECT_EQ(opened, 1);
+    CRepTabell* table = FirstTable(report.GetDataDoc()->GetHeading(0));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->GetCell(0, 2), nullptr);
+    EXPECT_EQ(table->GetCell(0, 2)->bold, 1);
+    EXPECT_EQ(table->GetCell(0, 2)->type, RepType::kDate);
+    EXPECT_EQ(grid->GetCellFont(2, 0).GetWeight(), wxFONTWEIGHT_BOLD);
+}
+
+TEST_F(ArDlgTest, RowPropertiesRefuseAMissingSizeAndStoreTheInheritedOne)
+{
+    CFixedLock lock;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.properties = [&](const CElementProps& props, bool readOnly) {
+        EXPECT_EQ(props.Kind(), CElementProps::EKind::Row);
+        bool refused = false;
+        const bool stored = RunPropsInFrame(props, readOnly, "element_props_row", [&](CElementPropsDlg& dlg) {
+            wxComboBox* size = dlg.GetCombo(CElementPropsDlg::kIdSize);
+            EXPECT_EQ(size->GetValue().utf8_string(), "Standard (10)");
+            EXPECT_NE(dlg.GetCombo(CElementPropsDlg::kIdLineSpacing), nullptr);
+            size->SetValue("0");
+            refused = !dlg.Store();
+            size->SetValue("14");
+            dlg.GetCheck(CElementPropsDlg::kIdNotInSum)->SetValue(true);
+        });
+        EXPECT_TRUE(refused);
+        return stored;
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    dialog->GetGrid()->SetGridCursor(2, 1);
+    ASSERT_TRUE(dialog->OpenRowProperties());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Storlek på font saknas.");
+    CRepTabell* table = FirstTable(report.GetDataDoc()->GetHeading(0));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetRow(2)->m_size, 14);
+    EXPECT_EQ(table->GetRow(2)->m_notInSum, 1);
+    EXPECT_EQ(table->GetRow(2)->m_bold, -1); // left at the inherited item
+}
+
+TEST_F(ArDlgTest, WithDigitalFilingTheCellFormatIsOnlyShown)
+{
+    CFixedLock lock;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    dialog->SetDigitalFiling(true);
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.properties = [&](const CElementProps& props, bool readOnly) {
+        EXPECT_TRUE(readOnly);
+        return RunPropsInFrame(props, readOnly, "", [](CElementPropsDlg& dlg) {
+            for (int id : {CElementPropsDlg::kIdFace, CElementPropsDlg::kIdSize, CElementPropsDlg::kIdBold,
+                           CElementPropsDlg::kIdPlacement})
+            {
+                EXPECT_FALSE(dlg.GetCombo(id)->IsEnabled()) << id;
+            }
+            EXPECT_FALSE(dlg.GetCheck(CElementPropsDlg::kIdUnderline)->IsEnabled());
+            EXPECT_FALSE(dlg.GetTypeChoice()->IsEnabled());
+        });
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    dialog->GetGrid()->SetGridCursor(1, 1);
+    const wxFont before = dialog->GetGrid()->GetCellFont(1, 1);
+    ASSERT_TRUE(dialog->OpenCellProperties());
+    // The values shown are stored as they were: the sum row stays bold.
+    EXPECT_EQ(dialog->GetGrid()->GetCellFont(1, 1).GetWeight(), before.GetWeight());
+    CRepTabell* table = FirstTable(report.GetDataDoc()->GetHeading(0));
+    EXPECT_EQ(table->GetCell(1, 1)->bold, -1);
+    EXPECT_EQ(table->GetCell(1, 1)->size, -1);
+}
+
+TEST_F(ArDlgTest, HeadingAndTextPropertiesKeepWhatTheyDoNotShow)
+{
+    CFixedLock lock;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    std::vector<CElementProps::EKind> kinds;
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.properties = [&](const CElementProps& props, bool readOnly) {
+        kinds.push_back(props.Kind());
+        const std::string shot = props.Kind() == CElementProps::EKind::Text ? "element_props_text" : "";
+        return RunPropsInFrame(props, readOnly, shot, [](CElementPropsDlg& dlg) {
+            dlg.GetCombo(CElementPropsDlg::kIdSize)->SetValue("16");
+            dlg.GetCheck(CElementPropsDlg::kIdUnderline)->SetValue(true);
+        });
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    CReportRub* heading = report.GetDataDoc()->GetHeading(0);
+    FirstText(heading)->SetFormat("", -1, -1, -1, -1, "HÖGER");
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdTextProperties));
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdHeadingProperties));
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(kinds[0], CElementProps::EKind::Text);
+    EXPECT_EQ(kinds[1], CElementProps::EKind::Heading);
+    CRepText* text = FirstText(heading);
+    EXPECT_EQ(text->GetSize(), 16);
+    EXPECT_EQ(text->GetUnderline(), 1);
+    EXPECT_EQ(text->GetPlacement(), "HÖGER");
+    EXPECT_EQ(heading->m_size, 16);
+    EXPECT_EQ(heading->m_underline, 1);
+}
+
+TEST_F(ArDlgTest, RightClickInTheReviewSelectsTheDocumentUnderTheMouse)
+{
+    ASSERT_TRUE(dialog->SelectLine(0));
+    dialog->SetReviewMode(true);
+    windowtest::ProcessEvents();
+    CPrintHandlerClick* job = dialog->GetReviewJob();
+    ASSERT_NE(job, nullptr);
+    const std::vector<HeadingMarkerPosition> records = job->GetRecords();
+    ASSERT_GE(records.size(), 2u) << "the document and its sub-documents print their headings";
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_review_click").empty());
+
+    // Just below a later heading, in the preview's coordinates: the last one
+    // that is in sight on its page.
+    CPreviewCtrlMeta* preview = dialog->GetPreview();
+    const HeadingMarkerPosition* target = nullptr;
+    wxRect page;
+    int y = 0;
+    for (std::size_t i = records.size() - 1; i > 0 && !target; --i)
+    {
+        preview->GoToPage(records[i].page);
+        windowtest::ProcessEvents();
+        page = preview->GetPageRect(records[i].page);
+        const CMetaPage* shown = job->GetPageStore().GetPage(records[i].page);
+        ASSERT_NE(shown, nullptr);
+        const double fullHeight = shown->page->GetFrameHeight() * static_cast<double>(job->GetDpi()) / 2540.0;
+        y = page.GetTop() + static_cast<int>((records[i].y + 3) * page.GetHeight() / fullHeight);
+        const bool lastOnPage = i + 1 == records.size() || records[i + 1].page != records[i].page ||
+                                records[i + 1].y > records[i].y + 3;
+        if (y > 0 && y < preview->GetClientSize().y && lastOnPage)
+            target = &records[i];
+    }
+    ASSERT_NE(target, nullptr) << "a heading in sight";
+    const HeadingMarkerPosition& last = *target;
+
+    // Off the pages nothing happens.
+    EXPECT_FALSE(dialog->SelectDocumentAtPreviewPoint(wxPoint(1, 1)));
+    EXPECT_TRUE(dialog->IsReviewMode());
+
+    ASSERT_TRUE(dialog->SelectDocumentAtPreviewPoint(wxPoint(page.GetLeft() + page.GetWidth() / 2, y)));
+    EXPECT_FALSE(dialog->IsReviewMode());
+    ASSERT_GE(dialog->GetSelectedLine(), 0);
+    EXPECT_EQ(dialog->GetLines()[dialog->GetSelectedLine()].heading, last.heading);
+    EXPECT_NE(dialog->GetSelectedLine(), 0);
+}
+
+TEST_F(ArDlgTest, TheBodyBoxAsksThePageBeforeItChanges)
+{
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CPRichEditCtrl* box = dialog->GetBodyBox();
+    const std::string before = box->GetMarkup();
+    ASSERT_FALSE(before.empty());
+    box->SelectAll();
+    box->DoClear();
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(box->GetMarkup(), before);
+    EXPECT_FALSE(box->IsTextModified());
+
+    lock.answer = true;
+    box->SelectAll();
+    box->DoClear();
+    EXPECT_EQ(lock.questions, 2);
+    EXPECT_TRUE(box->GetMarkup().empty());
+    EXPECT_TRUE(box->IsTextModified());
 }

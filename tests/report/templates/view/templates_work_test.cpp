@@ -19,7 +19,11 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
 #include "report/templates/template_closing_state.h"
+#include "report/values/funk_data.h"
 #include "report/templates/template_loading.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/util/file/temp_folder_fixture.h"
@@ -113,6 +117,27 @@ protected:
     CScriptedPresenter m_presenter;
     CScopedMessagePresenter m_scope{&m_presenter};
 };
+
+// The statement by function takes the note references of its rows from the
+// open closing's annual report, as the templates do: the second note refers
+// to row 300.
+TEST_F(ProgramClosingTemplates, TheStatementByFunctionFindsTheNotesOfTheOpenReport)
+{
+    EXPECT_TRUE(FunkNoteRefs(300).empty()) << "no report yet";
+    auto data = std::make_unique<CReportDoc>("Data");
+    for (int id : {100, 300})
+    {
+        auto note = std::make_unique<CReportRub>("Not " + std::to_string(id));
+        note->m_noteFlag = 1;
+        note->GetNoteDefinition().AddReference(id);
+        data->AppendHeading(std::move(note));
+    }
+    m_sections->Report().Ctrl().AdoptDataDocument(std::move(data));
+    EXPECT_EQ(FunkNoteRefs(300), std::vector<unsigned>{2});
+    EXPECT_TRUE(FunkNoteRefs(200).empty());
+    ASSERT_NE(BrRr().noteNumbersForId, nullptr);
+    EXPECT_EQ(BrRr().noteNumbersForId(300), "2");
+}
 
 TEST_F(ProgramClosingTemplates, AReadClosingShowsBothYearsAndFollowsAMappingChange)
 {

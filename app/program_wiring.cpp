@@ -1,0 +1,34 @@
+#include "app/program_wiring.h"
+
+#include <utility>
+
+#include "accounts/account_hooks.h"
+#include "app/frame/base_dialog.h"
+#include "app/frame/work_registry.h"
+#include "app/startup_window.h"
+#include "app/work_areas.h"
+#include "closing/settings/app_settings.h"
+#include "report/editor/view/editor_work.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/values/rows/template_key_ratio_rows.h"
+#include "report/values/view/values_work.h"
+
+void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgramWiring wiring)
+{
+    // Dialogs that change the closing ask its lock first; the key ratios
+    // read the templates' amounts as the templates compute them.
+    CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
+    InstallEditorReportHooks(settings.GetTemplateFilePath(std::string()));
+    InstallTemplateKeyRatioRows([](CBrRrTreeNodePtrList& list, int flags) { return list.CalculateRowAmounts(flags); });
+    // The closing's sections are registered by the start before any closing
+    // is read, and the work areas right after them: the sections are the one
+    // place that gives the program's closing its parts. The run mode is
+    // known by then, and with it the mapping tables' folder.
+    startup.SetBeforeWindow([&settings, wiring = std::move(wiring)] {
+        CWorkRegistry::Get().Clear();
+        RegisterWorkAreas();
+        StartMappingService(wiring.mappingDataFolder, settings.GetMappingTableFolder());
+        if (wiring.afterWorkAreas)
+            wiring.afterWorkAreas();
+    });
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "blocks/ledger/imported_invoice_block.h"
+
+inline constexpr int kBlk031Type = 40;
+
+// "Leverantörsskuld m momsspec": the open supplier invoices of one account
+// with their net, VAT, öre adjustment and gross amounts.
+class CBlk031 : public CImportedInvoiceBlock
+{
+public:
+    CBlk031();
+    static const CInvoicePageLayout& Layout();
+
+    // One invoice of the ledger import at the running row number `row`. True
+    // when the row went one line down past a carried row.
+    bool ImportInvoiceRow(int row, const std::string& supplier, const std::string& invoiceNumber,
+                          const CPDate& invoiceDate, const CPDate& paymentDay, const CNum& net, const CNum& vat,
+                          const CNum& adjustment, const CNum& gross);
+    void SetImportedFromLedger(bool imported) { SetImportMarker(imported); }
+    bool IsImportedFromLedger() const { return HasImportMarker(); }
+    void RecalcImportedTotals() { FinishImportedRows(); }
+};

@@ -1,0 +1,203 @@
+#include "blocks/ledger/imported_invoice_block.h"
+
+#include "blocks/blk_registry.h"
+#include "blocks/ledger/blk006.h"
+#include "blocks/ledger/blk031.h"
+
+namespace
+{
+constexpr int kTextLength = 50;
+constexpr int kAmountLimit = 99999999;
+constexpr char kCarriedRowText[] = "TRANSPORTSUMMA";
+constexpr char kImportedNote[] = "Bilagan är uppdaterad från Larnex Fendral/Pyldra";
+} // namespace
+
+CInvoicePage::CInvoicePage(CBlkData2Multi& block, const CInvoicePageLayout& layout)
+    : CBlkVariabler(block), m_layout(layout)
+{
+    m_sumLabel = &label;
+}
+
+void CInvoicePage::RegisterCells(int page)
+{
+    CBlkVariabler::RegisterCells(page);
+    const CInvoicePageLayout& l = m_layout;
+    for (int id : l.order)
+        for (int i = 0; i < kInvoiceRowsPerPage; ++i)
+        {
+            const int cell = id + i;
+            if (id == l.party)
+                party[i].Bind(m_block, Register(page, cell), 0, kTextLength);
+            else if (id == l.number)
+                number[i].Bind(m_block, Register(page, cell), 0, l.numberLength);
+            else if (id == l.invoiceDate)
+                invoiceDate[i].Bind(m_block, Register(page, cell));
+            else if (id == l.paymentDay)
+                paymentDay[i].Bind(m_block, Register(page, cell));
+            else if (id == l.net)
+                net[i].Bind(m_block, Register(page, cell), 0, kAmountLimit);
+            else if (id == l.vat)
+                vat[i].Bind(m_block, Register(page, cell), 0, kAmountLimit);
+            else if (id == l.rounding)
+                rounding[i].Bind(m_block, Register(page, cell), 0, kAmountLimit);
+            else if (id == l.gross)
+                gross[i].Bind(m_block, Register(page, cell), 0, kAmountLimit);
+            else
+            {
+                // A single cell, not a column.
+                if (id == l.netTotal)
+                    netTotal.Bind(m_block, Register(page, id), 0, kAmountLimit);
+                else if (id == l.vatTotal)
+                    vatTotal.Bind(m_block, Register(page, id), 0, kAmountLimit);
+                else if (id == l.roundingTotal)
+                    roundingTotal.Bind(m_block, Register(page, id), 0, kAmountLimit);
+                else if (id == l.grossTotal)
+                    grossTotal.Bind(m_block, Register(page, id), 0, kAmountLimit);
+                else if (id == l.label)
+                    label.Bind(m_block, Register(page, id), 0, kTextLength);
+                else if (id == kImportNoteCell)
+                    note.Bind(m_block, Register(page, id), 0, kTextLength);
+                else if (id == kImportMarkCell)
+                {
+                    mark.Bind(m_block, Register(page, id), 0, 1);
+                    if (l.markStartsZero)
+                        mark = 0;
+                }
+                break;
+            }
+        }
+}
+
+void CInvoicePage::InitPage(int page)
+{
+    CBlkVariabler::InitPage(page);
+    if (page == 0)
+        return;
+    const CInvoicePageLayout& l = m_layout;
+    for (int id : {l.party, l.number, l.invoiceDate, l.paymentDay, l.net, l.vat, l.rounding, l.gross})
+        m_block.SetCellEditable(page * kPageIdStep + id, false);
+    party[0].SetText(kCarriedRowText);
+}
+
+void CInvoicePage::CarryFrom(CBlkVariabler& previous)
+{
+    auto& before = static_cast<CInvoicePage&>(previous);
+    net[0] = before.netTotal;
+    vat[0] = before.vatTotal;
+    rounding[0] = before.roundingTotal;
+    gross[0] = before.grossTotal;
+}
+
+CImportedInvoiceRow CImportedInvoiceBlock::MakeRow(const std::string& party, const std::string& number,
+                                                   const CPDate& invoiceDate, const CPDate& paymentDay,
+                                                   const CNum& net, const CNum& vat, const CNum& rounding,
+                                                   const CNum& gross)
+{
+    CImportedInvoiceRow row;
+    row.party = party;
+    row.invoiceNumber = number;
+    row.invoiceDate = invoiceDate;
+    row.paymentDay = paymentDay;
+    row.net = net;
+    row.vat = vat;
+    row.rounding = rounding;
+    row.gross = gross;
+    return row;
+}
+
+bool CImportedInvoiceBlock::AddImportedRow(int row, const CImportedInvoiceRow& values)
+{
+    if (row < 0)
+        return false;
+    const int pageIndex = row / kInvoiceRowsPerPage;
+    int line = row % kInvoiceRowsPerPage;
+    while (GetPageCount() <= pageIndex)
+        if (!AddPage(false))
+            return false;
+    const bool skipped = pageIndex > 0 && line == 0;
+    if (skipped)
+        line = 1;
+    CInvoicePage& page = PageAt(pageIndex);
+    page.party[line].SetText(values.party);
+    page.number[line].SetText(values.invoiceNumber);
+    page.invoiceDate[line] = values.invoiceDate;
+    page.paymentDay[line] = values.paymentDay;
+    page.net[line] = values.net;
+    page.vat[line] = values.vat;
+    page.rounding[line] = values.rounding;
+    page.gross[line] = values.gross;
+    return skipped;
+}
+
+void CImportedInvoiceBlock::SumPage(int index)
+{
+    CInvoicePage& page = PageAt(index);
+    SetCellDrawn(index * kPageIdStep + kImportMarkCell, false);
+    if (page.mark.IsValue() && page.mark == CNum0(1))
+    {
+        SetCellDrawn(index * kPageIdStep + kImportNoteCell, true);
+        page.note.SetText(kImportedNote);
+    }
+    else
+    {
+        SetCellDrawn(index * kPageIdStep + kImportNoteCell, false);
+        page.note.SetText("");
+    }
+    LinkCarriedSum(index);
+    CNum2 net, vat, rounding, gross;
+    for (int i = 0; i < kInvoiceRowsPerPage; ++i)
+    {
+        net += page.net[i];
+        vat += page.vat[i];
+        rounding += page.rounding[i];
+        gross += page.gross[i];
+    }
+    page.netTotal = net;
+    page.vatTotal = vat;
+    page.roundingTotal = rounding;
+    page.grossTotal = gross;
+}
+
+void CImportedInvoiceBlock::FinishImportedRows()
+{
+    for (int i = 0; i < GetPageCount(); ++i)
+        SumPage(i);
+}
+
+void CImportedInvoiceBlock::Recalculate(int calcKey, int cellId)
+{
+    const int first = cellId / kPageIdStep;
+    const int local = cellId % kPageIdStep;
+    if (local == kCellAccount || (calcKey == 0 && local == 0))
+        CheckAccountCell(kCellAccount);
+    for (int i = first; i < GetPageCount(); ++i)
+        SumPage(i);
+}
+
+void CImportedInvoiceBlock::SetImportMarker(bool imported)
+{
+    for (int i = 0; i < GetPageCount(); ++i)
+        PageAt(i).mark = imported ? 1 : 0;
+}
+
+bool CImportedInvoiceBlock::HasImportMarker() const
+{
+    if (GetPageCount() == 0)
+        return false;
+    const CBlkNum0E& mark = PageAt(0).mark;
+    return mark.IsValue() && mark == CNum0(1);
+}
+
+CNum2 CImportedInvoiceBlock::GetLastGrossTotal() const
+{
+    CNum2 total;
+    if (GetPageCount() > 0)
+        total = PageAt(GetPageCount() - 1).grossTotal;
+    return total;
+}
+
+void RegisterLedgerBlockClasses()
+{
+    RegisterBlockFactory(kBlk006Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk006>(); });
+    RegisterBlockFactory(kBlk031Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk031>(); });
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "blocks/blk_data2_multi.h"
+
+// The invoice appendices the ledger import fills (customer invoices, block
+// "006"; supplier invoices, block "031"): 35 rows a page, row 0 of every
+// page after the first carrying the totals of the page before it. What the
+// import relies on is here; the blocks' own editing rules (the VAT split,
+// the edit question of an imported block) are still to come.
+
+inline constexpr int kInvoiceRowsPerPage = 35;
+inline constexpr int kImportMarkCell = 16000;
+inline constexpr int kImportNoteCell = 16010;
+
+// One invoice row as the import writes it.
+struct CImportedInvoiceRow
+{
+    std::string party;         // customer or supplier
+    std::string invoiceNumber; // as shown
+    CPDate invoiceDate{EDateInit::Unset};
+    CPDate paymentDay{EDateInit::Unset};
+    CNum2E net, vat, rounding, gross;
+};
+
+// The page-relative cell ids of an invoice page: the first cell of each row
+// column, the totals and the label of the total row.
+struct CInvoicePageLayout
+{
+    int party, number, invoiceDate, paymentDay, net, vat, rounding, gross;
+    int netTotal, vatTotal, roundingTotal, grossTotal, label;
+    int numberLength;
+    // The marker of a new page is a valid 0 (else it starts empty).
+    bool markStartsZero;
+    // The registration order of the cells (the order they are stored in);
+    // a column is named by its first id.
+    std::vector<int> order;
+};
+
+class CInvoicePage : public CBlkVariabler
+{
+public:
+    CInvoicePage(CBlkData2Multi& block, const CInvoicePageLayout& layout);
+    void RegisterCells(int page) override;
+    void InitPage(int page) override;
+    void CarryFrom(CBlkVariabler& previous) override;
+
+    const CInvoicePageLayout& m_layout;
+    CBlkString party[kInvoiceRowsPerPage], number[kInvoiceRowsPerPage];
+    CBlkDate invoiceDate[kInvoiceRowsPerPage], paymentDay[kInvoiceRowsPerPage];
+    CBlkNum2E net[kInvoiceRowsPerPage], vat[kInvoiceRowsPerPage], rounding[kInvoiceRowsPerPage],
+        gross[kInvoiceRowsPerPage];
+    CBlkNum2E netTotal, vatTotal, roundingTotal, grossTotal;
+    CBlkString label;
+    CBlkNum0E mark;
+    CBlkString note;
+};
+
+class CImportedInvoiceBlock : public CBlkData2Multi
+{
+public:
+    CImportedInvoiceBlock(int type, const CInvoicePageLayout& layout) : CBlkData2Multi(type), m_layout(layout) {}
+
+    // Writes the row at the running row number `row` (35 a page), adding the
+    // page it needs. Row 0 of a page after the first is the carried row: the
+    // invoice goes one row down and the answer is true, so that the caller
+    // skips a number. False also when nothing could be written (a negative
+    // number, the page limit).
+    bool AddImportedRow(int row, const CImportedInvoiceRow& values);
+    static CImportedInvoiceRow MakeRow(const std::string& party, const std::string& number,
+                                       const CPDate& invoiceDate, const CPDate& paymentDay, const CNum& net,
+                                       const CNum& vat, const CNum& rounding, const CNum& gross);
+    // The page totals after the rows were written (no row is re-derived).
+    void FinishImportedRows();
+    // The import marker of the first page, copied to every page.
+    void SetImportMarker(bool imported);
+    bool HasImportMarker() const;
+
+    CInvoicePage& PageAt(int index) const { return *static_cast<CInvoicePage*>(GetPage(index)); }
+    // The gross total of the last page: the amount reconciled with the account.
+    CNum2 GetLastGrossTotal() const;
+
+    // Checks the account cell on a full pass, then per page from the changed
+    // one: marker and note, the carried row and the column totals.
+    void Recalculate(int calcKey, int cellId) override;
+    void Recalc(bool /*markModified*/) override { Recalculate(0, m_layout.paymentDay); }
+    std::unique_ptr<CBlkVariabler> CreatePage() override { return std::make_unique<CInvoicePage>(*this, m_layout); }
+
+private:
+    void SumPage(int index);
+    const CInvoicePageLayout& m_layout;
+};
+
+// Makes the block registry create these classes for types 7 ("006") and
+// 40 ("031").
+void RegisterLedgerBlockClasses();

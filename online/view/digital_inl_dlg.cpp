@@ -1,0 +1,345 @@
+#include "online/view/digital_inl_dlg.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/scrolwin.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "app/frame/app_main_frame.h"
+#include "closing/bokf_data.h"
+#include "company/company_parts.h"
+#include "company/styrelse_kontakt.h"
+#include "ui/grid/grid_window.h"
+#include "online/finish_texts.h"
+#include "online/view/finish_work.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr int kTextNotice = 28532;
+constexpr int kTextNoReportToPreview = 28541;
+constexpr int kTextNoMinutesToPreview = 28542;
+constexpr int kTextNoReportToSign = 28543;
+constexpr int kTextCheckIntro = 28544;
+constexpr int kTextSignIntro = 28545;
+constexpr int kTextSubmitIntro = 28546;
+constexpr int kDays[3] = {7, 14, 30};
+const char* const kValidityTexts[3] = {"7 dagar (Påminnelse dag 3, 5, 7)", "14 dagar (Påminnelse dag 3, 7, 14)",
+                                       "30 dagar (Påminnelse dag 7, 14, 21, 28, 30)"};
+
+wxFont Bold(wxWindow* window)
+{
+    wxFont font = window->GetFont();
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    return font;
+}
+
+wxStaticText* Paragraph(wxWindow* parent, int textId)
+{
+    auto* text = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(LoadResString(textId)));
+    text->Wrap(560);
+    return text;
+}
+} // namespace
+
+CDigitalInlDlg::CDigitalInlDlg(CBokfData& closing) : CBaseDialog2(kTemplateId), m_closing(closing) {}
+
+CDigitalInlDlg::~CDigitalInlDlg()
+{
+    // The grids outlive the page's members: they let go of their data first.
+    for (CPGrid* grid : m_signerGrids)
+        if (grid)
+            grid->AttachData(nullptr);
+}
+
+void CDigitalInlDlg::RefreshPage()
+{
+    FillSigners();
+    ShowSigningSettings();
+    UpdateEnabling();
+}
+
+void CDigitalInlDlg::FillSigners()
+{
+    const CStyrelseKontaktLista& board = GetCompanyParts().board;
+    const bool auditorIsFirm = !m_closing.m_auditFirm.Text().empty();
+    m_signers[0].Model().SetLists(BoardSigners(board), AuditorSigners(board, auditorIsFirm));
+    m_signers[1].Model().SetLists(MeetingSigners(board));
+    // Bound anew: the column count and widths change with the persons.
+    for (int doc = 0; doc < 2; ++doc)
+        if (m_signerGrids[doc])
+        {
+            m_signerGrids[doc]->AttachData(nullptr);
+            m_signerGrids[doc]->AttachData(&m_signers[doc]);
+        }
+}
+
+int CDigitalInlDlg::ValidityDays(int selection)
+{
+    return selection >= 0 && selection < 3 ? kDays[selection] : 14;
+}
+
+int CDigitalInlDlg::ValiditySelection(int days)
+{
+    for (int i = 0; i < 3; ++i)
+        if (kDays[i] == days)
+            return i;
+    return -1;
+}
+
+void CDigitalInlDlg::CreateControls()
+{
+    SetTitle("Digital signering och inlämning");
+    // The page scrolls where the view is lower than its groups.
+    auto* area = new wxScrolledWindow(this, wxID_ANY);
+    area->SetScrollRate(12, 12);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    // The header band above the page carries its heading.
+    sizer->AddSpacer(8);
+    if (!GetDigitalSubmission().IsAvailable())
+    {
+        m_notice = new wxStaticText(area, kNoticeId, wxString::FromUTF8(LoadResString(kTextNotice)));
+        m_notice->Wrap(640);
+        sizer->Add(m_notice, 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
+    }
+    const auto button = [this](wxWindow* parent, int id, const char* text) {
+        auto* b = new wxButton(parent, id, wxString::FromUTF8(text));
+        b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { Press(id); });
+        return b;
+    };
+
+    auto* submitter = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("Inlämnare"));
+    submitter->Add(new wxStaticText(submitter->GetStaticBox(), wxID_ANY, wxString::FromUTF8("Ange ditt personnummer:")),
+                   0, wxALL, 6);
+    m_personalNumber = new wxTextCtrl(submitter->GetStaticBox(), kPersonalNumber, "", wxDefaultPosition,
+                                      wxSize(160, -1));
+    submitter->Add(m_personalNumber, 0, wxALL, 6);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(submitter, 0, wxEXPAND | wxRIGHT, 12);
+
+    auto* check = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("1. Kontrollera uppgifter"));
+    check->Add(Paragraph(check->GetStaticBox(), kTextCheckIntro), 0, wxALL, 6);
+    check->Add(button(check->GetStaticBox(), kValidate, "&Kontroll mot Bolagsverket ..."), 0, wxALL, 6);
+    top->Add(check, 1, wxEXPAND);
+    sizer->Add(top, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+
+    auto* sign = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("2. Signera årsredovisning/årsstämmoprotokoll"));
+    wxWindow* signBox = sign->GetStaticBox();
+    sign->Add(Paragraph(signBox, kTextSignIntro), 0, wxALL, 6);
+    const char* documents[2] = {"Årsredovisning", "Årsstämmoprotokoll"};
+    // The two documents side by side.
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    for (int doc = 0; doc < 2; ++doc)
+    {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        auto* title = new wxStaticText(signBox, wxID_ANY, wxString::FromUTF8(documents[doc]));
+        title->SetFont(Bold(title));
+        column->Add(title, 0, wxLEFT | wxTOP, 6);
+        m_signerGrids[doc] = new CPGrid(signBox, kSignerGrid[doc], wxDefaultPosition, wxSize(360, 80));
+        column->Add(m_signerGrids[doc], 0, wxEXPAND | wxALL, 6);
+        auto* settings = new wxFlexGridSizer(2, 4, 8);
+        settings->AddGrowableCol(1);
+        settings->Add(new wxStaticText(signBox, wxID_ANY, wxString::FromUTF8("Signeras inom:")), 0,
+                      wxALIGN_CENTER_VERTICAL);
+        m_validity[doc] = new wxChoice(signBox, kValidity[doc]);
+        for (const char* text : kValidityTexts)
+            m_validity[doc]->Append(wxString::FromUTF8(text));
+        settings->Add(m_validity[doc], 0);
+        settings->AddSpacer(0);
+        m_readFirst[doc] = new wxCheckBox(signBox, kReadFirst[doc],
+                                          wxString::FromUTF8("Mottagaren måste läsa dokumentet före signering"));
+        settings->Add(m_readFirst[doc], 0);
+        settings->AddSpacer(0);
+        m_sendAfter[doc] = new wxCheckBox(signBox, kSendAfter[doc],
+                                          wxString::FromUTF8("Dokumentet skickas till undertecknare efter signering"));
+        settings->Add(m_sendAfter[doc], 0);
+        settings->Add(new wxStaticText(signBox, wxID_ANY, wxString::FromUTF8("Personligt\nmeddelande:")), 0);
+        m_message[doc] = new wxTextCtrl(signBox, kMessage[doc], "", wxDefaultPosition, wxSize(-1, 40),
+                                        wxTE_MULTILINE);
+        settings->Add(m_message[doc], 1, wxEXPAND);
+        column->Add(settings, 0, wxEXPAND | wxALL, 6);
+        m_validity[doc]->Bind(wxEVT_CHOICE, [this, doc](wxCommandEvent&) { StoreSigningSettings(doc); });
+        m_readFirst[doc]->Bind(wxEVT_CHECKBOX, [this, doc](wxCommandEvent&) { StoreSigningSettings(doc); });
+        m_sendAfter[doc]->Bind(wxEVT_CHECKBOX, [this, doc](wxCommandEvent&) { StoreSigningSettings(doc); });
+        m_message[doc]->Bind(wxEVT_TEXT, [this, doc](wxCommandEvent&) { StoreSigningSettings(doc); });
+        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+        buttons->Add(button(signBox, doc == 0 ? kPreviewReport : kPreviewMinutes, "Förhandsgranska"), 0, wxRIGHT, 6);
+        buttons->Add(button(signBox, doc == 0 ? kSignReport : kSignMinutes,
+                            doc == 0 ? "Signera årsredovisningen" : "Signera årsstämmoprotokoll"),
+                     0, wxRIGHT, 6);
+        if (doc == 0)
+            buttons->Add(button(signBox, kSigningStatus, "Uppdatera status"), 0);
+        column->Add(buttons, 0, wxALL, 6);
+        columns->Add(column, 1, wxEXPAND);
+    }
+    sign->Add(columns, 0, wxEXPAND);
+    sizer->Add(sign, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+
+    auto* submit = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("3. Lämna in årsredovisningen"));
+    submit->Add(Paragraph(submit->GetStaticBox(), kTextSubmitIntro), 0, wxALL, 6);
+    auto* submitButtons = new wxBoxSizer(wxHORIZONTAL);
+    submitButtons->Add(button(submit->GetStaticBox(), kPreviewFile, "&Granska digital fil ..."), 0, wxRIGHT, 6);
+    submitButtons->Add(button(submit->GetStaticBox(), kSubmit, "&Lämna in"), 0, wxRIGHT, 6);
+    submitButtons->Add(button(submit->GetStaticBox(), kSubmitStatus, "Uppdatera status"), 0);
+    submit->Add(submitButtons, 0, wxALL, 6);
+    sizer->Add(submit, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+
+    area->SetSizer(sizer);
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    outer->Add(area, 1, wxEXPAND);
+    SetSizer(outer);
+    FillSigners();
+    ShowSigningSettings();
+    UpdateEnabling();
+}
+
+std::string CDigitalInlDlg::GetNotice() const
+{
+    if (!m_notice)
+        return std::string();
+    // Wrapping put line breaks where blanks were.
+    wxString text = m_notice->GetLabel();
+    text.Replace("\n", " ");
+    return text.utf8_string();
+}
+
+void CDigitalInlDlg::ShowSigningSettings()
+{
+    m_showing = true;
+    for (int doc = 0; doc < 2; ++doc)
+    {
+        const CSigningSettings& settings = m_closing.m_signingSettings[doc];
+        m_validity[doc]->SetSelection(ValiditySelection(settings.daysValid));
+        m_readFirst[doc]->SetValue(settings.option1.GetValue() != 0);
+        m_sendAfter[doc]->SetValue(settings.option2.GetValue() != 0);
+        m_message[doc]->ChangeValue(wxString::FromUTF8(settings.text.Text()));
+    }
+    m_showing = false;
+}
+
+void CDigitalInlDlg::StoreSigningSettings(int document)
+{
+    if (m_showing || document < 0 || document > 1)
+        return;
+    CSigningSettings& settings = m_closing.m_signingSettings[document];
+    if (m_validity[document]->GetSelection() >= 0)
+        settings.daysValid = ValidityDays(m_validity[document]->GetSelection());
+    settings.option1 = m_readFirst[document]->GetValue() ? 1 : 0;
+    settings.option2 = m_sendAfter[document]->GetValue() ? 1 : 0;
+    // The toolkit has no length limit for a multi-line box: the text is cut here.
+    wxString message = m_message[document]->GetValue();
+    if (message.length() > static_cast<size_t>(kMessageLimit))
+    {
+        message.Truncate(kMessageLimit);
+        m_showing = true;
+        m_message[document]->ChangeValue(message);
+        m_message[document]->SetInsertionPointEnd();
+        m_showing = false;
+    }
+    settings.text = message.utf8_string();
+    m_closing.SetModified(true);
+}
+
+void CDigitalInlDlg::UpdateEnabling()
+{
+    const bool digital = m_closing.m_eFiling.GetValue() == 1;
+    for (int id : {kPersonalNumber, kConfirmationEmail, kPreviewFile, kValidate, kSubmit})
+        if (wxWindow* window = FindWindow(id))
+            window->Enable(digital);
+    // Nothing has been sent for signing while the service is not there.
+    if (wxWindow* status = FindWindow(kSigningStatus))
+        status->Enable(GetDigitalSubmission().IsAvailable());
+    const bool writable = m_closing.m_writeAccess;
+    for (int doc = 0; doc < 2; ++doc)
+        for (wxWindow* window : {static_cast<wxWindow*>(m_validity[doc]), static_cast<wxWindow*>(m_readFirst[doc]),
+                                 static_cast<wxWindow*>(m_sendAfter[doc]), static_cast<wxWindow*>(m_message[doc])})
+            window->Enable(writable);
+}
+
+SDigitalFacts CDigitalInlDlg::Facts() const
+{
+    SDigitalFacts facts;
+    facts.digitalFiling = m_closing.m_eFiling.GetValue() == 1;
+    facts.hasAnnualReport = m_closing.HasReportData();
+    facts.personalNumber = m_personalNumber ? m_personalNumber->GetValue().utf8_string() : std::string();
+    CBokfData* closing = &m_closing;
+    facts.countFindings = [closing](int& errors, int& warnings) {
+        errors = warnings = 0;
+        if (GetFinishSources().countFindings)
+        {
+            wxBusyCursor wait;
+            GetFinishSources().countFindings(*closing, errors, warnings);
+        }
+    };
+    return facts;
+}
+
+void CDigitalInlDlg::RunChecked(EDigitalAction action)
+{
+    const SPreconditionResult result = CheckDigitalPreconditions(action, Facts());
+    if (result.focusPersonalNumber && m_personalNumber)
+        m_personalNumber->SetFocus();
+    if (result.openCheck)
+    {
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowPage(finish::kPageClosingCheck);
+        return;
+    }
+    if (!result.mayGoOn)
+        return;
+    IDigitalSubmission& service = GetDigitalSubmission();
+    if (action == EDigitalAction::Validate)
+        service.Validate();
+    else if (action == EDigitalAction::Preview)
+        service.PreviewDigitalFile();
+    else
+        service.Submit();
+}
+
+void CDigitalInlDlg::Press(int ctrlId)
+{
+    IDigitalSubmission& service = GetDigitalSubmission();
+    switch (ctrlId)
+    {
+    case kValidate:
+        RunChecked(EDigitalAction::Validate);
+        break;
+    case kPreviewFile:
+        RunChecked(EDigitalAction::Preview);
+        break;
+    case kSubmit:
+        RunChecked(EDigitalAction::Submit);
+        break;
+    case kSubmitStatus:
+        service.UpdateSubmissionStatus();
+        break;
+    case kPreviewReport:
+    case kPreviewMinutes:
+        if (!m_closing.HasReportData())
+            PMessageBoxInfo(LoadResString(ctrlId == kPreviewReport ? kTextNoReportToPreview : kTextNoMinutesToPreview),
+                            std::string("OK"));
+        else
+            service.PreviewSigningDocument(ctrlId == kPreviewReport ? 0 : 1);
+        break;
+    case kSignReport:
+        if (!m_closing.HasReportData())
+            PMessageBoxInfo(LoadResString(kTextNoReportToSign), std::string("OK"));
+        else
+            service.SendForSigning(0);
+        break;
+    case kSignMinutes:
+        service.SendForSigning(1);
+        break;
+    case kSigningStatus:
+        service.UpdateSigningStatus();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "app/frame/base_dialog.h"
+#include "online/digital_submission.h"
+#include "online/view/signer_grid_data.h"
+
+class CBokfData;
+class wxCheckBox;
+class wxChoice;
+class wxStaticText;
+class wxTextCtrl;
+class CPGrid;
+
+// Page 14004 "Digital signering och inlämning": the checks against the
+// registration office, the signing of the annual report and the meeting
+// minutes with their settings, and the submission of the annual report.
+// The page checks what it can itself and hands each service call to the
+// digital-submission service (GetDigitalSubmission); the signing settings
+// are the closing's and are saved with it.
+class CDigitalInlDlg : public CBaseDialog2
+{
+public:
+    static constexpr int kTemplateId = 170;
+    static constexpr int kNoticeId = 8190;
+    static constexpr int kPersonalNumber = 8180;
+    static constexpr int kConfirmationEmail = 8182;
+    static constexpr int kValidate = 2748;
+    static constexpr int kPreviewFile = 9840;
+    static constexpr int kSubmit = 8170;
+    static constexpr int kSubmitStatus = 2741;
+    static constexpr int kPreviewReport = 8179;
+    static constexpr int kSignReport = 8171;
+    static constexpr int kSigningStatus = 8174;
+    static constexpr int kPreviewMinutes = 8181;
+    static constexpr int kSignMinutes = 8178;
+    // Per document (0 annual report, 1 meeting minutes): validity, read
+    // before signing, send after signing, personal message.
+    static constexpr int kValidity[2] = {8197, 8201};
+    static constexpr int kReadFirst[2] = {8196, 8200};
+    static constexpr int kSendAfter[2] = {8195, 8199};
+    static constexpr int kMessage[2] = {8198, 8202};
+    static constexpr int kMessageLimit = 2000;
+    static constexpr int kSignerGrid[2] = {8193, 8194};
+
+    explicit CDigitalInlDlg(CBokfData& closing);
+
+    // What a click on one of the page's buttons does.
+    void Press(int ctrlId);
+    // The enabled state of the controls that need the digital-filing choice.
+    void UpdateEnabling();
+    // The signing settings of the closing into the controls, and back.
+    void ShowSigningSettings();
+    void StoreSigningSettings(int document);
+    // The days of a validity choice (7, 14, 30), from its position.
+    static int ValidityDays(int selection);
+    static int ValiditySelection(int days);
+
+    std::string GetNotice() const;
+    // Chosen again: the signers and settings as the closing has them now.
+    void RefreshPage() override;
+    // The signers of the board list into the two grids.
+    void FillSigners();
+    CGridDataSigners& SignerGrid(int document) { return m_signers[document]; }
+    ~CDigitalInlDlg() override;
+
+protected:
+    void CreateControls() override;
+
+private:
+    SDigitalFacts Facts() const;
+    void RunChecked(EDigitalAction action);
+
+    CBokfData& m_closing;
+    wxStaticText* m_notice = nullptr;
+    wxTextCtrl* m_personalNumber = nullptr;
+    wxChoice* m_validity[2] = {};
+    wxCheckBox* m_readFirst[2] = {};
+    wxCheckBox* m_sendAfter[2] = {};
+    wxTextCtrl* m_message[2] = {};
+    CGridDataSigners m_signers[2];
+    CPGrid* m_signerGrids[2] = {};
+    bool m_showing = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+class CBokfData;
+
+// Where the finishing pages take what other areas do: the silent closing
+// check, and the exports of subsystems that are not in the program yet
+// (unset: the page says the export is not there yet).
+struct SFinishSources
+{
+    std::function<void(CBokfData&, int& errors, int& warnings)> countFindings;
+    std::function<void(CBokfData&)> exportToOtherPrograms;
+    std::function<void(CBokfData&)> exportAuditFile;
+};
+SFinishSources& GetFinishSources();
+
+// Runs a main-frame command through the work registry; a command nobody
+// registered, or one that cannot run on this closing, says so.
+void RunFinishCommand(int commandId, CBokfData* closing, class wxWindow* parent);
+
+// Registers the finishing group's pages: 14001 "Förstasida", 14003
+// "Lås & Exportera" and 14004 "Digital signering och inlämning" (14002, the
+// closing check, is the check area's). The program calls it once at start-up.
+void RegisterFinishWork();

@@ -1,0 +1,231 @@
+#include "online/view/lock_dlg.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/hyperlink.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include "app/frame/app_main_frame.h"
+#include "app/lifecycle/client_manager.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "online/view/finish_work.h"
+#include "util/file/message_box.h"
+#include "util/value/date.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr int kTextExportDone = 28506;
+constexpr int kTextOtherProgramsMissing = 28539;
+constexpr int kTextAuditFileMissing = 28540;
+// The closing program's activity code in the client-manager program.
+constexpr char kActivityCode[] = "TR";
+
+wxFont Bold(wxWindow* window, int points)
+{
+    wxFont font = window->GetFont();
+    font.SetPointSize(points);
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    return font;
+}
+} // namespace
+
+SLockPageServices MakeLockPageServices(CBokfData& closing, wxWindow* parent)
+{
+    SLockPageServices services;
+    services.checkBeforeLock = [] {
+        // The settings dialog saves the report settings at once, so the file holds the current choice.
+        CReportSettings report;
+        report.Load();
+        return report.checkBeforeLockExport;
+    };
+    services.countFindings = [&closing](int& errors, int& warnings) {
+        errors = warnings = 0;
+        if (GetFinishSources().countFindings)
+        {
+            wxBusyCursor wait;
+            GetFinishSources().countFindings(closing, errors, warnings);
+        }
+    };
+    services.showPage = [](int pageId) {
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowPage(pageId);
+    };
+    services.runCommand = [&closing, parent](int command) { RunFinishCommand(command, &closing, parent); };
+    services.clientManagerMode = [] { return !CAppSettings::Get().IsStandAlone(); };
+    services.statusReporting = [] { return true; };
+    services.clientManagerName = clientmanager::kProgramName;
+    services.companyId = CAppSettings::Get().GetStartData().m_customerNumber;
+    services.activityCode = kActivityCode;
+    services.reportStatus = [](const SClosingStatusReport& report) {
+        // Kind 1 records a status; the link tells the user when it cannot.
+        clientmanager::Get().Call(1, FormatArgs("%s\t%s\t%s\t%s\t%s\t%d", report.companyId, report.yearStart,
+                                                report.yearEnd, report.user, report.activity, report.status));
+    };
+    services.userName = [] {
+        const CKHAppData& start = CAppSettings::Get().GetStartData();
+        if (!start.m_userName.empty())
+            return start.m_userName;
+        const std::string signature = CAppSettings::Get().GetSignature();
+        return signature.empty() ? wxGetUserId().utf8_string() : signature;
+    };
+    services.today = [] { return CPDate().ToText(2, '-'); };
+    return services;
+}
+
+CLockDlg::CLockDlg(CBokfData& closing, SLockPageServices services)
+    : CBaseDialog2(kTemplateId), m_closing(closing), m_model(closing, std::move(services))
+{
+    m_model.Open();
+}
+
+void CLockDlg::CreateControls()
+{
+    SetTitle("Lås & Exportera");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* heading = new wxStaticText(this, wxID_ANY, "");
+    heading->SetLabelText(wxString::FromUTF8("Lås & Exportera"));
+    heading->SetFont(Bold(heading, 20));
+    sizer->Add(heading, 0, wxALL, 12);
+
+    auto* locks = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("Lås"));
+    const auto addLock = [&](int id, const char* text, int stampId) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        auto* box = new wxCheckBox(locks->GetStaticBox(), id, wxString::FromUTF8(text));
+        box->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent& event) { ClickLock(id, event.IsChecked()); });
+        box->Enable(m_model.IsControlEnabled(id));
+        row->Add(box, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, 16);
+        auto* stamp = new wxStaticText(locks->GetStaticBox(), stampId, "");
+        row->Add(stamp, 1, wxALIGN_CENTER_VERTICAL);
+        m_statics[stampId] = stamp;
+        locks->Add(row, 0, wxALL, 6);
+        return box;
+    };
+    m_lockClosing = addLock(lockpage::kCtrlLockClosing, "Lås &Tamrell", 9575);
+    m_lockReport = addLock(lockpage::kCtrlLockReport, "Lås &Årsredovisningen", 9576);
+    sizer->Add(locks, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+
+    auto* exports = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("Exportera"));
+    auto* grid = new wxFlexGridSizer(2, 6, 16);
+    grid->AddGrowableCol(1);
+    const auto addExport = [&](int id, const char* text, int stampId) {
+        auto* button = new wxButton(exports->GetStaticBox(), id, wxString::FromUTF8(text));
+        button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { Press(id); });
+        grid->Add(button, 0, wxEXPAND);
+        auto* stamp = new wxStaticText(exports->GetStaticBox(), stampId, "");
+        grid->Add(stamp, 1, wxALIGN_CENTER_VERTICAL);
+        m_statics[stampId] = stamp;
+    };
+    addExport(lockpage::kCtrlSieFile, "Bokföringsorder till SIE-fil ...", 9578);
+    addExport(lockpage::kCtrlAccountingProgram, "Bokföringsorder till Larnex Fendral/Pyldra ...", 9579);
+    addExport(lockpage::kCtrlOtherPrograms, "Export till skatte-, koncern- och analysprogram ...", 9577);
+    addExport(lockpage::kCtrlAuditFile, "Revisionsdata till revisionsprogram ...", 9580);
+    addExport(lockpage::kCtrlSend, "Skicka ...", 9581);
+    exports->Add(grid, 0, wxEXPAND | wxALL, 6);
+    sizer->Add(exports, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+
+    if (m_model.IsAreaVisible(lockpage::kAreaStatusLink))
+    {
+        auto* link = new wxHyperlinkCtrl(this, lockpage::kCtrlStatusLink,
+                                         wxString::FromUTF8("Tamrellsstatus i Larnex Gelvik"), "");
+        link->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { Press(lockpage::kCtrlStatusLink); });
+        sizer->Add(link, 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
+    }
+    SetSizer(sizer);
+    UpdateTexts();
+}
+
+void CLockDlg::ClickLock(int ctrlId, bool checked)
+{
+    (ctrlId == lockpage::kCtrlLockClosing ? m_closing.m_closingLocked : m_closing.m_reportLocked) = checked ? 1 : 0;
+    m_model.OnChanged(ctrlId);
+    UpdateTexts();
+}
+
+void CLockDlg::Press(int ctrlId)
+{
+    const SFinishSources& sources = GetFinishSources();
+    switch (ctrlId)
+    {
+    case lockpage::kCtrlSieFile:
+        RunFinishCommand(lockpage::kCmdClosingTransactionsToSie, &m_closing, this);
+        break;
+    case lockpage::kCtrlAccountingProgram:
+        RunFinishCommand(lockpage::kCmdClosingTransactionsToProgram, &m_closing, this);
+        break;
+    case lockpage::kCtrlOtherPrograms:
+        if (sources.exportToOtherPrograms)
+            sources.exportToOtherPrograms(m_closing);
+        else
+            PMessageBoxInfo(LoadResString(kTextOtherProgramsMissing), std::string("OK"));
+        break;
+    case lockpage::kCtrlAuditFile:
+        if (sources.exportAuditFile)
+            sources.exportAuditFile(m_closing);
+        else
+            PMessageBoxInfo(LoadResString(kTextAuditFileMissing), std::string("OK"));
+        break;
+    case lockpage::kCtrlSend:
+        RunFinishCommand(lockpage::kCmdSendClosing, &m_closing, this);
+        break;
+    case lockpage::kCtrlCombinedExport:
+        if (CAppSettings::Get().IsStandAlone())
+            break;
+        if (sources.exportAuditFile)
+            sources.exportAuditFile(m_closing);
+        if (sources.exportToOtherPrograms)
+            sources.exportToOtherPrograms(m_closing);
+        PMessageBoxInfo(LoadResString(kTextExportDone), std::string("OK"));
+        break;
+    case lockpage::kCtrlStatusLink:
+        RunFinishCommand(lockpage::kCmdShowActivity, &m_closing, this);
+        break;
+    default:
+        return;
+    }
+    // The exports stamp the closing; the page shows their stamps anew.
+    UpdateTexts();
+}
+
+void CLockDlg::UpdateTexts()
+{
+    if (!m_lockClosing)
+        return;
+    m_lockClosing->SetValue(m_closing.m_closingLocked.GetValue() != 0);
+    m_lockReport->SetValue(m_closing.m_reportLocked.GetValue() != 0);
+    const SLockPageTexts texts = m_model.GetTexts();
+    const std::pair<int, const std::string*> shown[] = {
+        {9575, &texts.closingLock}, {9576, &texts.reportLock}, {9577, &texts.exports[0]},
+        {9578, &texts.exports[1]},  {9579, &texts.exports[2]}, {9580, &texts.exports[3]},
+        {9581, &texts.sent}};
+    for (const auto& [id, text] : shown)
+        if (wxStaticText* label = m_statics[id])
+            label->SetLabelText(wxString::FromUTF8(*text));
+    Layout();
+}
+
+std::string CLockDlg::GetStaticText(int ctrlId) const
+{
+    const auto found = m_statics.find(ctrlId);
+    return found != m_statics.end() && found->second ? found->second->GetLabel().utf8_string() : std::string();
+}
+
+wxCheckBox* CLockDlg::GetLockBox(int ctrlId) const
+{
+    return ctrlId == lockpage::kCtrlLockClosing ? m_lockClosing
+           : ctrlId == lockpage::kCtrlLockReport ? m_lockReport
+                                                 : nullptr;
+}
+
+int CLockDlg::GetLeaveVerdict()
+{
+    if (m_model.Leave())
+        if (CAppMainFrame* frame = GetAppMainFrame(); frame && !CAppMainFrame::IsClosingWindows())
+            frame->OnUpdatePages();
+    return 0;
+}

@@ -1,0 +1,45 @@
+#include "online/view/signer_grid_data.h"
+
+#include "app/frame/app_main_frame.h"
+#include "company/styrelse_kontakt.h"
+
+namespace
+{
+std::vector<SSignerRow> Rows(const CStyrelseKontaktLista& board, const std::vector<unsigned>& ids, bool forReport)
+{
+    std::vector<SSignerRow> rows;
+    for (unsigned id : ids)
+        if (const CStyrelseKontakt* person = board.FindById(static_cast<int>(id)))
+            rows.push_back({person->GetFullName(), person->GetEmail(), person->GetSignStatusText(forReport, false)});
+    return rows;
+}
+} // namespace
+
+bool CGridDataSigners::OnCellDoubleClicked(int, int)
+{
+    if (CSignerGridModel::AskOpenBasicData())
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowPage(CSignerGridModel::kPageReportBasicData);
+    return true;
+}
+
+std::vector<SSignerRow> BoardSigners(const CStyrelseKontaktLista& board)
+{
+    std::vector<unsigned> ids;
+    board.CollectBoardSignerIds(ids);
+    return Rows(board, ids, true);
+}
+
+std::vector<SSignerRow> AuditorSigners(const CStyrelseKontaktLista& board, bool auditorIsFirm)
+{
+    std::vector<unsigned> ids;
+    board.GetSignerIds(ids, auditorIsFirm);
+    return Rows(board, ids, true);
+}
+
+std::vector<SSignerRow> MeetingSigners(const CStyrelseKontaktLista& board)
+{
+    std::vector<unsigned> ids;
+    board.CollectMeetingSignerIds(ids);
+    return Rows(board, ids, false);
+}

@@ -1,0 +1,557 @@
+#include "report/editor/view/alt_grid.h"
+
+#include <algorithm>
+
+#include <wx/dc.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+#include "report/editor/alt_grid_translate.h"
+#include "report/editor/editor_keys.h"
+#include "report/editor/report_lookups.h"
+#include "report/editor/view/translate_dlg.h"
+#include "ui/grid/ar_grid_rules.h"
+
+namespace
+{
+wxString Wx(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+// CR LF in the report, LF in the grid's cells.
+std::string ToGrid(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            out += text[i];
+    }
+    return out;
+}
+
+std::string ToModel(const std::string& text)
+{
+    std::string out;
+    for (char c : ToGrid(text))
+    {
+        if (c == '\n')
+            out += "\r\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+wxColour ToColour(AltColor c)
+{
+    return wxColour(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// The item's text as the toolkit reads it: the part after the tab is an
+// accelerator, so the copy item's placeholder name stays in the text and
+// the Swedish modifier name is given in the toolkit's spelling.
+std::string MenuLabel(const CAltMenuItem& item)
+{
+    std::string text = item.text;
+    const std::size_t tab = text.find('\t');
+    if (tab == std::string::npos)
+        return text;
+    if (item.command == AltGridCommand::kCopyBalance)
+        return text.replace(tab, 1, "   ");
+    if (const std::size_t at = text.find("Skift", tab); at != std::string::npos)
+        text.replace(at, 5, "Shift");
+    return text;
+}
+
+bool IsListControl(int control)
+{
+    return control == AltGridControl::kNoteList || control == AltGridControl::kDeviationList ||
+           control == AltGridControl::kChoiceList;
+}
+} // namespace
+
+// The model seen by the grid layer: the grid's row r is the model's row
+// r + 1 (the model's row 0, the column titles, is the grid's title row).
+class CAltGridTable : public CPGridData
+{
+public:
+    explicit CAltGridTable(CAltGridData& data) : m_data(data) { m_zebra = false; }
+
+    int GetRowCount() override { return std::max(0, m_data.GetRowCount() - 1); }
+    int GetColCount() override { return m_data.GetColCount(); }
+    void GetCellText(std::string& out, int r, int c) override { out = ToGrid(m_data.GetCellText(r + 1, c)); }
+    bool StoreCellText(int r, int c, const std::string& text) override
+    {
+        return m_data.StoreCellText(r + 1, c, ToModel(text));
+    }
+    bool HasColumnTitles() override { return true; }
+    void GetColumnTitle(std::string& out, int c) override { out = ToGrid(m_data.GetCellText(0, c)); }
+    bool IsCellReadOnly(int r, int c) override { return m_data.IsCellReadOnly(r + 1, c); }
+    int GetColumnWidthMode() override { return 3; }
+    int GetColumnPercent(int c) override
+    {
+        const std::vector<int>& widths = m_data.GetColumnWidths();
+        return c >= 0 && c < static_cast<int>(widths.size()) ? widths[c] : 0;
+    }
+    GridColor GetCellTextColor(int r, int c) override { return m_data.GetCellTextColor(r + 1, c); }
+    GridColor GetEditableCellBackColor(int r, int c) override { return m_data.GetEditableCellBackColor(r + 1, c); }
+    GridColor GetReadOnlyCellBackColor(int r, int c) override { return m_data.GetReadOnlyCellBackColor(r + 1, c); }
+    GridColor GetTitleBackColor() override { return m_data.GetCellLook(0, 0, false).background; }
+    int GetCellControl(int r, int c) override
+    {
+        return IsListControl(m_data.GetCellControl(r + 1, c)) ? GRIDCTRL_COMBO_LIST : GRIDCTRL_EDIT;
+    }
+    void GetChoiceList(std::string& out, int r, int c) override { out = m_data.GetListEntries(r + 1, c); }
+    void StyleHook(CGridCellStyle& style, int r, int c) override
+    {
+        const CAltCellLook look = m_data.GetCellLook(r + 1, c, IsCurrentCell(r, c));
+        style.bold = look.bold;
+        style.italic = look.italic;
+        style.horzAlignment = look.alignment;
+        style.interior = look.background;
+        style.textColor = look.text;
+    }
+    bool WrapCellText(int, int) override { return true; }
+    bool AutoFitRowHeights() override { return true; }
+    bool SortsOnTitleClick() override { return false; }
+    bool CanResetColumnWidths() override { return false; }
+
+    CAltGridData& m_data;
+};
+
+namespace
+{
+// The cell's text after its indentation, then the format marks and the
+// edges of the coloured tables.
+class CAltCellRenderer : public wxGridCellAutoWrapStringRenderer
+{
+public:
+    explicit CAltCellRenderer(CAltGrid& grid) : m_grid(grid) {}
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+              bool isSelected) override
+    {
+        CAltGridData* data = m_grid.GetAltData();
+        if (!data)
+        {
+            wxGridCellAutoWrapStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+            return;
+        }
+        const CAltCellLook look = data->GetCellLook(row + 1, col, false);
+        wxRect text = rect;
+        if (look.indent > 0)
+        {
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(wxBrush(attr.GetBackgroundColour()));
+            dc.DrawRectangle(rect.x, rect.y, std::min(look.indent, rect.width), rect.height);
+            text.x += look.indent;
+            text.width = std::max(0, text.width - look.indent);
+        }
+        wxGridCellAutoWrapStringRenderer::Draw(grid, attr, dc, text, row, col, isSelected);
+        if (look.hasBorders && !isSelected)
+        {
+            auto edge = [&dc](AltColor colour, int x1, int y1, int x2, int y2) {
+                dc.SetPen(wxPen(ToColour(colour), 1));
+                dc.DrawLine(x1, y1, x2, y2);
+            };
+            edge(look.borderTop, rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetTop());
+            edge(look.borderLeft, rect.GetLeft(), rect.GetTop(), rect.GetLeft(), rect.GetBottom() + 1);
+            edge(look.borderBottom, rect.GetLeft(), rect.GetBottom(), rect.GetRight() + 1, rect.GetBottom());
+            edge(look.borderRight, rect.GetRight(), rect.GetTop(), rect.GetRight(), rect.GetBottom() + 1);
+        }
+        if (look.cellMark || (look.rowMark && col == 0))
+        {
+            dc.SetPen(wxPen(*wxBLUE, 1));
+            for (const CMarkLine& line : CornerMarkLines(rect.GetLeft(), rect.GetTop(), rect.GetRight(), look.cellMark,
+                                                         look.rowMark, col == 0))
+                dc.DrawLine(line.x1, line.y1, line.x2 + (line.x2 >= line.x1 ? 1 : -1), line.y2);
+        }
+    }
+    wxGridCellRenderer* Clone() const override { return new CAltCellRenderer(m_grid); }
+
+private:
+    CAltGrid& m_grid;
+};
+} // namespace
+
+CAltGrid::CAltGrid(wxWindow* parent, wxWindowID id) : CPGrid(parent, id)
+{
+    m_renderer = new CAltCellRenderer(*this);
+    SetRowLabelSize(0);
+    DisableDragRowSize();
+    DisableDragColMove();
+    Bind(wxEVT_CHAR_HOOK, &CAltGrid::OnCharHook, this);
+    // Bound after the layer's own handler, so called before it.
+    Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CAltGrid::OnRightClick, this);
+    Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, &CAltGrid::OnLabelDoubleClick, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { LayoutColumns(); });
+    });
+    if (parent)
+        parent->Bind(EVT_GRID_NOTIFY, &CAltGrid::OnNotify, this, id);
+}
+
+CAltGrid::~CAltGrid()
+{
+    if (GetParent())
+        GetParent()->Unbind(EVT_GRID_NOTIFY, &CAltGrid::OnNotify, this, GetId());
+    CloseTitleEditor(false);
+    SetData(nullptr);
+    m_renderer->DecRef();
+}
+
+void CAltGrid::BindData(CAltGridData* data)
+{
+    CloseTitleEditor(false);
+    if (IsCellEditControlEnabled())
+    {
+        HideCellEditControl();
+        m_cellEditCtrlEnabled = false;
+    }
+    const int row = GetGridCursorRow(), col = GetGridCursorCol();
+    if (data != m_alt || !m_table)
+    {
+        m_alt = data;
+        auto table = data ? std::make_unique<CAltGridTable>(*data) : nullptr;
+        SetData(table.get());
+        m_table = std::move(table);
+    }
+    RefreshGrid();
+    if (row >= 0 && col >= 0 && row < GetNumberRows() && col < GetNumberCols())
+        SetGridCursor(row, col);
+}
+
+void CAltGrid::RefreshGrid()
+{
+    if (m_alt)
+        m_alt->RefreshColumnWidths();
+    RefreshFromData();
+    ApplyTitleLook();
+    LayoutColumns();
+    AutoSizeRows(false);
+    ForceRefresh();
+}
+
+void CAltGrid::ApplyTitleLook()
+{
+    if (!m_alt || GetNumberCols() == 0)
+        return;
+    const CAltCellLook look = m_alt->GetCellLook(0, 0, false);
+    wxFont font = GetDefaultCellFont();
+    font.SetWeight(look.bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    font.SetStyle(look.italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
+    font.SetUnderlined(look.underline);
+    SetLabelFont(font);
+    SetLabelBackgroundColour(ToColour(look.background));
+    // Titles of several lines get the height they need.
+    int lines = 1;
+    for (int c = 0; c < GetNumberCols(); ++c)
+    {
+        const std::string title = ToGrid(m_alt->GetCellText(0, c));
+        lines = std::max(lines, 1 + static_cast<int>(std::count(title.begin(), title.end(), '\n')));
+    }
+    SetColLabelSize(std::max(22, lines * (GetCharHeight() + 2) + 6));
+    const int align = look.alignment == 1 ? wxALIGN_CENTRE : look.alignment == 2 ? wxALIGN_RIGHT : wxALIGN_LEFT;
+    SetColLabelAlignment(align, wxALIGN_CENTRE);
+}
+
+std::string CAltGrid::GetTableCellText(int row, int column) const
+{
+    return m_alt ? m_alt->GetStoredText(row + 1, column) : std::string();
+}
+
+std::string CAltGrid::GetCurrentCellElementName() const
+{
+    const int row = GetGridCursorRow(), col = GetGridCursorCol();
+    return m_alt && row >= 0 && col >= 0 ? m_alt->GetCellElementName(row, col) : std::string();
+}
+
+bool CAltGrid::MayChange()
+{
+    return !m_mayInput || m_mayInput();
+}
+
+void CAltGrid::AdjustCellAttr(wxGridCellAttr& attr, int row, int col)
+{
+    if (!m_alt)
+        return;
+    const CAltCellLook look = m_alt->GetCellLook(row + 1, col, row == GetGridCursorRow() && col == GetGridCursorCol());
+    if (look.underline)
+    {
+        wxFont font = attr.HasFont() ? attr.GetFont() : GetDefaultCellFont();
+        font.SetUnderlined(true);
+        attr.SetFont(font);
+    }
+    if (!attr.HasRenderer())
+    {
+        m_renderer->IncRef();
+        attr.SetRenderer(m_renderer);
+    }
+}
+
+// ---- the title row ----------------------------------------------------------------------
+
+bool CAltGrid::EditColumnTitle(int column)
+{
+    CloseTitleEditor(true);
+    if (!m_alt || column < 0 || column >= GetNumberCols() || !IsEditable() || m_alt->IsCellReadOnly(0, column))
+        return false;
+    if (!MayChange())
+        return false;
+    const wxRect cell = CellToRect(0, column);
+    const int x = CalcScrolledPosition(wxPoint(cell.GetLeft(), 0)).x;
+    m_titleColumn = column;
+    m_titleEdit = new wxTextCtrl(GetGridColLabelWindow(), wxID_ANY, Wx(ToGrid(m_alt->GetCellText(0, column))),
+                                 wxPoint(x, 0), wxSize(GetColSize(column), GetColLabelSize()),
+                                 wxTE_MULTILINE | wxTE_PROCESS_ENTER);
+    m_titleEdit->SetInsertionPointEnd();
+    m_titleEdit->SetFocus();
+    m_titleEdit->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            CallAfter([this] { CloseTitleEditor(false); });
+        else if ((event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) && !event.ShiftDown())
+            CallAfter([this] { CloseTitleEditor(true); });
+        else
+            event.Skip();
+    });
+    m_titleEdit->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        CallAfter([this] { CloseTitleEditor(true); });
+    });
+    return true;
+}
+
+void CAltGrid::CloseTitleEditor(bool keep)
+{
+    if (!m_titleEdit)
+        return;
+    wxTextCtrl* edit = m_titleEdit;
+    m_titleEdit = nullptr;
+    const std::string text = ToModel(edit->GetValue().utf8_string());
+    edit->Destroy();
+    if (keep && m_alt && text != m_alt->GetCellText(0, m_titleColumn) && m_alt->StoreCellText(0, m_titleColumn, text))
+        RefreshGrid();
+    m_titleColumn = -1;
+}
+
+void CAltGrid::OnLabelDoubleClick(wxGridEvent& event)
+{
+    if (event.GetRow() == -1 && event.GetCol() >= 0)
+        EditColumnTitle(event.GetCol());
+}
+
+// ---- keys --------------------------------------------------------------------------------
+
+void CAltGrid::OnCharHook(wxKeyEvent& event)
+{
+    if (m_titleEdit)
+    {
+        event.Skip();
+        return;
+    }
+    const int key = event.GetKeyCode();
+    // The menu's keys; Ctrl+Enter (the line break) never reaches the kit.
+    if (const int command = CommandOfKey(event))
+    {
+        if (IsCommandEnabled(command))
+            RunMenuCommand(command);
+        return;
+    }
+    const bool undo = (key == WXK_BACK && event.AltDown()) || ((key == 'Z' || key == 'z') && event.RawControlDown());
+    if (undo)
+    {
+        // A pending change of the cell is put back to what the cell holds.
+        if (IsCellEditControlEnabled())
+        {
+            if (wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol()))
+            {
+                editor->Reset();
+                editor->DecRef();
+            }
+        }
+        return;
+    }
+    if (key == WXK_ESCAPE)
+    {
+        // The cell being edited takes the Escape: its edit is dropped. With
+        // no cell being edited the key is nobody's.
+        if (IsCellEditControlEnabled())
+        {
+            if (wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol()))
+            {
+                editor->Reset();
+                editor->DecRef();
+            }
+            DisableCellEditControl();
+        }
+        return;
+    }
+    event.Skip();
+}
+
+int CAltGrid::CommandOfKey(const wxKeyEvent& event) const
+{
+    const int key = event.GetKeyCode();
+    const bool ctrl = event.RawControlDown() && !event.AltDown();
+    const bool alt = event.AltDown() && !event.RawControlDown();
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && ctrl)
+        return AltGridCommand::kLineBreak;
+    // The others only while no cell is being edited (the edit keeps its keys).
+    if (IsCellEditControlEnabled())
+        return 0;
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && alt)
+        return event.ShiftDown() ? AltGridCommand::kRowProperties : AltGridCommand::kCellProperties;
+    if (!ctrl || event.ShiftDown())
+        return 0;
+    switch (key)
+    {
+    case WXK_INSERT:
+    case WXK_NUMPAD_INSERT:
+        return AltGridCommand::kInsertRow;
+    case WXK_DELETE:
+    case WXK_NUMPAD_DELETE:
+        return AltGridCommand::kDeleteRow;
+    case 'O':
+        return AltGridCommand::kLinkReferences;
+    case 'M':
+        return AltGridCommand::kTraceAccount;
+    case 'F':
+        return AltGridCommand::kBold;
+    case 'E':
+        return AltGridCommand::kItalic;
+    case 'U':
+        return AltGridCommand::kUnderline;
+    default:
+        // Ctrl+Ö by the letter the key gives on the user's layout.
+        return editor_keys::CommandForKey(static_cast<int>(event.GetUnicodeKey()), true, false, false) ==
+                       AltGridCommand::kTranslate
+                   ? AltGridCommand::kTranslate
+                   : 0;
+    }
+}
+
+bool CAltGrid::IsCommandEnabled(int command)
+{
+    if (!m_alt)
+        return false;
+    CAltMenuRequest request;
+    int r = -1, c = -1;
+    if (GetCurCell(r, c))
+    {
+        request.clickedRow = request.currentRow = r + 1;
+        request.currentColumn = c;
+    }
+    request.englishTranslation = m_englishTranslation;
+    request.showCreateJson = m_showCreateJson;
+    std::string unused;
+    for (const CAltMenuItem& item : m_alt->BuildContextMenu(request, unused))
+    {
+        if (!item.separator && item.command == command)
+            return item.enabled;
+    }
+    return false;
+}
+
+void CAltGrid::OnNotify(CGridNotifyEvent& event)
+{
+    if (event.GetEventObject() != this)
+    {
+        event.Skip();
+        return;
+    }
+    if (event.message == UM_CTRLMAYINPUT)
+        event.answer = MayChange() ? 1 : 0;
+    else
+        event.Skip();
+}
+
+// ---- context menu ------------------------------------------------------------------------
+
+std::vector<CAltMenuItem> CAltGrid::MenuItems(int row)
+{
+    if (!m_alt)
+        return {};
+    CAltMenuRequest request;
+    request.clickedRow = row + 1;
+    int r = -1, c = -1;
+    if (GetCurCell(r, c))
+    {
+        request.currentRow = r + 1;
+        request.currentColumn = c;
+    }
+    request.englishTranslation = m_englishTranslation;
+    request.showCreateJson = m_showCreateJson;
+    request.evaluate = m_evaluate;
+    std::string copied;
+    std::vector<CAltMenuItem> items = m_alt->BuildContextMenu(request, copied);
+    if (!copied.empty())
+        BalanceClipboardText() = copied;
+    return items;
+}
+
+void CAltGrid::OnRightClick(wxGridEvent& event)
+{
+    if (!m_alt)
+    {
+        event.Skip();
+        return;
+    }
+    if (IsCellEditControlEnabled() && !CommitCurrentCell())
+        return;
+    SetGridCursor(event.GetRow(), event.GetCol());
+    const std::vector<CAltMenuItem> items = MenuItems(event.GetRow());
+    // The command numbers lie above the menu-id range: items are numbered.
+    wxMenu menu;
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        if (items[i].separator)
+            menu.AppendSeparator();
+        else
+            menu.Append(static_cast<int>(i) + 1, Wx(MenuLabel(items[i])))->Enable(items[i].enabled);
+    }
+    const int chosen = GetPopupMenuSelectionFromUser(menu, event.GetPosition());
+    if (chosen >= 1 && chosen <= static_cast<int>(items.size()))
+        RunMenuCommand(items[chosen - 1].command);
+}
+
+bool CAltGrid::RunMenuCommand(int command)
+{
+    int r = -1, c = -1;
+    const bool current = GetCurCell(r, c);
+    switch (command)
+    {
+    case AltGridCommand::kBold:
+    case AltGridCommand::kItalic:
+    case AltGridCommand::kUnderline:
+        if (!m_alt || !current || !IsEditable() || !MayChange() || !m_alt->ToggleCellStyle(r + 1, c, command))
+            return false;
+        RefreshGrid();
+        return true;
+    case AltGridCommand::kLineBreak:
+    {
+        if (!m_alt || !current || !IsEditable() || m_alt->IsCellReadOnly(r + 1, c) || !CommitCurrentCell() ||
+            !MayChange())
+            return false;
+        const std::string text = m_alt->GetStoredText(r + 1, c) + "\r\n";
+        if (!m_alt->StoreCellText(r + 1, c, text))
+            return false;
+        RefreshGrid();
+        return true;
+    }
+    case AltGridCommand::kTranslate:
+    {
+        if (!m_alt || !current || !CommitCurrentCell())
+            return false;
+        CAltGridTranslateItem item(*m_alt, r + 1, c);
+        if (!item.CanTranslate())
+            return false;
+        const bool changed = m_translate ? m_translate(item) : RunTranslateDialog(&item, this, m_englishTranslation == 1);
+        RefreshGrid();
+        return changed;
+    }
+    default:
+        return m_runCommand && m_runCommand(command);
+    }
+}

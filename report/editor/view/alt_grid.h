@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "report/editor/alt_grid_data.h"
+#include "ui/grid/grid_window.h"
+
+class CAltGridTable;
+class CTranslateInterface;
+class wxTextCtrl;
+
+// The grid in which the annual-report editor shows one table of the chosen
+// alternative. Its rows are the table's rows and the new-row line; the
+// table's column titles are the grid's title row (edited by a double click
+// on a title). The model answers texts, controls, looks and the context
+// menu; the window adds the cell drawing (format marks, indentation,
+// edges), the keys and the menu's own commands, and asks the editor before
+// anything changes.
+class CAltGrid : public CPGrid
+{
+public:
+    CAltGrid(wxWindow* parent, wxWindowID id);
+    ~CAltGrid() override;
+
+    // Binds the model (not owned: the editor owns it) and shows its table.
+    void BindData(CAltGridData* data);
+    CAltGridData* GetAltData() const { return m_alt; }
+    // Rows, columns, widths and looks read again from the model.
+    void RefreshGrid();
+
+    // The stored text of a cell of table row `row` (the grid's own row).
+    std::string GetTableCellText(int row, int column) const;
+    // The element name of the current cell, empty without one.
+    std::string GetCurrentCellElementName() const;
+    // Opens the editor of a column title; false when the title is read-only
+    // or the editor says no.
+    bool EditColumnTitle(int column);
+    wxTextCtrl* GetTitleEditor() const { return m_titleEdit; }
+    // Stores and closes an open title editor (`keep` false: discards it).
+    void CloseTitleEditor(bool keep);
+
+    // The context menu of a right click on grid row `row` (-1 the titles);
+    // the copy-balance text is prepared on the way.
+    std::vector<CAltMenuItem> MenuItems(int row);
+    // A command of the menu: the cell styles and the line break are the
+    // grid's own, every other command goes to the editor.
+    bool RunMenuCommand(int command);
+    // Whether the menu of the current cell offers the command enabled.
+    bool IsCommandEnabled(int command);
+
+    // Whether the report may change now (the lock question); null: yes.
+    std::function<bool()> m_mayInput;
+    // The editor's commands; answers whether it carried the command out.
+    std::function<bool(int command)> m_runCommand;
+    // The result of a cell formula for the copy-balance item.
+    std::function<std::string(const std::string& formula)> m_evaluate;
+    // The translation dialog over a cell (null: the program's own).
+    std::function<bool(CTranslateInterface& item)> m_translate;
+    int m_englishTranslation = 1;
+    bool m_showCreateJson = false;
+
+    void AdjustCellAttr(wxGridCellAttr& attr, int row, int col) override;
+
+private:
+    void OnCharHook(wxKeyEvent& event);
+    // The command of a menu key pressed in the grid, 0 for none.
+    int CommandOfKey(const wxKeyEvent& event) const;
+    void OnRightClick(wxGridEvent& event);
+    void OnLabelDoubleClick(wxGridEvent& event);
+    void OnNotify(CGridNotifyEvent& event);
+    bool MayChange();
+    void ApplyTitleLook();
+
+    CAltGridData* m_alt = nullptr;
+    std::unique_ptr<CAltGridTable> m_table;
+    wxGridCellRenderer* m_renderer = nullptr;
+    wxTextCtrl* m_titleEdit = nullptr;
+    int m_titleColumn = -1;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+class CBrRrTreeNodePtrList;
+
+// Brings the rows of a balance-sheet (`balanceSheet`) or income-statement
+// template list up to the newest annual-report template of the regime (2
+// K2, 3 K3): the taxonomy's new texts of some rows and its added rows. With
+// `repair`, a row text with lone CRs gets CR LF for each of them.
+void UpgradeStatementTemplateRows(CBrRrTreeNodePtrList& rows, bool balanceSheet, bool repair, int regime);

@@ -1,0 +1,226 @@
+#include "report/values/visitor_get_data.h"
+
+#include "report/ctrl/report_ctrl.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_element.h"
+#include "report/model/report_rub.h"
+#include "util/value/char_case.h"
+
+namespace
+{
+constexpr const char* kOpeningSuffix = "_Ingaende";
+const char* const kPeriods[] = {"Aktuellt", "Föregående", "FFöregående", "FFFöregående", "FFFFöregående"};
+
+// The year a column's period names; -1 for a column without one.
+int YearOfPeriod(const std::string& period)
+{
+    for (int y = 0; y < 5; ++y)
+        if (TextEqualsNoCase(period, kPeriods[y]))
+            return y;
+    return -1;
+}
+
+bool IsRowBlockDocument(const std::string& id)
+{
+    return TextEqualsNoCase(id, "S1900") || TextEqualsNoCase(id, "S1910");
+}
+
+// Line breaks of a stored value as backslash and "n", so that a value is
+// one line of a row block.
+std::string EscapeLineBreaks(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+        {
+            out += "\\n";
+            ++i;
+        }
+        else if (text[i] == '\n' || text[i] == '\r')
+            out += "\\n";
+        else if (text[i] == '\t')
+            out += ' ';
+        else
+            out += text[i];
+    }
+    return out;
+}
+
+std::string RemoveNoCase(std::string text, std::string_view part)
+{
+    for (size_t at = FindNoCase(text, part); at != std::string::npos; at = FindNoCase(text, part, at))
+        text.erase(at, part.size());
+    return text;
+}
+
+bool EndsWithNoCase(const std::string& text, std::string_view suffix)
+{
+    return text.size() >= suffix.size() &&
+           TextEqualsNoCase(std::string_view(text).substr(text.size() - suffix.size()), suffix);
+}
+
+std::string StripBeforeHash(const std::string& text)
+{
+    const size_t hash = text.find('#');
+    return hash == std::string::npos ? text : text.substr(hash + 1);
+}
+} // namespace
+
+void CVisitorGetData::SetValue(const std::string& documentId, const std::string& key, int year,
+                               const std::string& value)
+{
+    if (key.empty())
+        return;
+    const std::string id = LowerText(documentId);
+    m_documents.insert(id);
+    m_values[{id, LowerText(key), year}] = value;
+    // An opening balance is also the year before's closing value.
+    if (EndsWithNoCase(key, kOpeningSuffix))
+    {
+        const std::string name = key.substr(0, key.size() - std::string_view(kOpeningSuffix).size());
+        m_values[{id, LowerText(name), year + 1}] = value;
+    }
+}
+
+void CVisitorGetData::VisitRub(CReportRub& heading)
+{
+    const std::string outer = m_documentId;
+    m_documentId = heading.GetDocId();
+    if (!m_documentId.empty())
+    {
+        m_documents.insert(LowerText(m_documentId));
+        if (CReportAlt* alt = heading.PeekActiveAlt())
+            SetValue(m_documentId, "SelectedAlternativ" + m_documentId, 0, alt->GetName());
+    }
+    CRepVisitorAllData::VisitRub(heading);
+    m_documentId = outer;
+}
+
+void CVisitorGetData::VisitText(CRepText& text)
+{
+    if (m_documentId.empty())
+        return;
+    std::string key = text.GetElementName();
+    if (key.empty() && IsRowBlockDocument(m_documentId))
+        key = "_" + m_documentId + "Txt";
+    const std::string& value = m_swedish ? text.GetSwedishText() : text.GetEnglishText();
+    if (!key.empty() && !value.empty())
+        SetValue(m_documentId, key, 0, EscapeLineBreaks(value));
+}
+
+void CVisitorGetData::AddRowBlock(CRepTabell& table)
+{
+    std::string block;
+    std::string stored;
+    const std::string key = "Values" + m_documentId;
+    if (GetDocumentValue(m_documentId, key, stored))
+        block = stored;
+    for (int i = 0; i < table.GetRowCount(); ++i)
+    {
+        const CRepTabellRad* row = table.GetRow(i);
+        std::string line;
+        for (int k = 0; row && k < row->GetCellCount(); ++k)
+        {
+            const CRepTabellCell* cell = row->GetCell(k);
+            if (k > 0)
+                line += '\t';
+            if (cell)
+                line += EscapeLineBreaks(m_swedish ? cell->text : cell->english);
+        }
+        if (!block.empty())
+            block += '\n';
+        block += line;
+    }
+    if (!block.empty())
+        SetValue(m_documentId, key, 0, block);
+}
+
+void CVisitorGetData::VisitTabell(CRepTabell& table)
+{
+    if (m_documentId.empty())
+        return;
+    if (IsRowBlockDocument(m_documentId))
+    {
+        AddRowBlock(table);
+        return;
+    }
+    for (int i = 0; i < table.GetRowCount(); ++i)
+    {
+        const CRepTabellRad* row = table.GetRow(i);
+        if (!row)
+            continue;
+        for (int k = 0; k < row->GetCellCount(); ++k)
+        {
+            const CRepTabellCell* cell = row->GetCell(k);
+            const CRepTabellKol* column = table.GetColumn(k);
+            if (!cell)
+                continue;
+            const std::string value = EscapeLineBreaks(m_swedish ? cell->text : cell->english);
+            // Sums are the report's own arithmetic, not a value of the user.
+            if (value.empty() || TextEqualsNoCase(value, "#SUM#") || TextEqualsNoCase(value, "#DELSUM#"))
+                continue;
+            const int year = column ? YearOfPeriod(column->GetPeriod()) : -1;
+            if (!cell->elementName.empty())
+                SetValue(m_documentId, cell->elementName, year < 0 ? 0 : year, value);
+            else if (!row->m_elementName.empty())
+            {
+                // A named row keeps its values by period; its texts are labels.
+                if (year >= 0)
+                    SetValue(m_documentId, row->m_elementName, year, value);
+            }
+            else if (column && !column->m_xbrlElement.empty())
+                SetValue(m_documentId, StripBeforeHash(column->m_xbrlElement + ":" + std::to_string(i)), 0, value);
+        }
+    }
+}
+
+bool CVisitorGetData::HasDocument(const std::string& documentId) const
+{
+    return m_documents.count(LowerText(documentId)) > 0;
+}
+
+bool CVisitorGetData::GetDocumentValue(const std::string& documentId, const std::string& key,
+                                       std::string& value) const
+{
+    const auto found = m_values.find({LowerText(documentId), LowerText(key), 0});
+    if (found == m_values.end())
+        return false;
+    value = found->second;
+    return true;
+}
+
+bool CVisitorGetData::GetDocumentValueForYear(const std::string& documentId, const std::string& key, int year,
+                                              std::string& value) const
+{
+    const std::string id = LowerText(documentId);
+    const std::string name = LowerText(key);
+    const auto found = m_values.find({id, name, year});
+    if (found != m_values.end())
+    {
+        value = found->second;
+        return true;
+    }
+    for (auto it = m_values.lower_bound({id, std::string(), -2147483647 - 1});
+         it != m_values.end() && std::get<0>(it->first) == id; ++it)
+    {
+        if (std::get<2>(it->first) == year && RemoveNoCase(std::get<1>(it->first), "belopp") == name)
+        {
+            value = it->second;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<CVisitorGetData> CollectReportValues(CReportCtrl& report, bool swedish)
+{
+    CReportDoc* data = report.GetDataDoc();
+    if (!data)
+        return nullptr;
+    auto collected = std::make_unique<CVisitorGetData>(swedish);
+    collected->VisitDoc(*data);
+    return collected;
+}

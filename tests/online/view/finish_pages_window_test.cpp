@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/treectrl.h>
+
+#include "app/frame/navigate_bar.h"
+#include "app/frame/work_registry.h"
+#include "app/lifecycle/navigation_table.h"
+#include "app/main_window.h"
+#include "app/mainframe/work_page_view.h"
+#include "app/startup_window.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "company/company_parts.h"
+#include "company/styrelse_kontakt.h"
+#include "online/view/avsluta_start_sida_dlg.h"
+#include "online/view/digital_inl_dlg.h"
+#include "online/view/finish_work.h"
+#include "online/view/lock_dlg.h"
+#include "tests/app/startup/test_company.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// Today as YYYY-MM-DD from the C library's clock.
+std::string Today()
+{
+    const std::time_t now = std::time(nullptr);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
+    return text;
+}
+
+class FinishPagesWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedFolder = fs::current_path();
+        CAppFolderRoots roots;
+        roots.commonData = (m_company.Root() / "data").string() + "/";
+        roots.userSettings = (m_company.Root() / "config").string() + "/";
+        roots.documents = (m_company.Root() / "dok").string() + "/";
+        m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
+        CWorkRegistry::Get().Clear();
+        RegisterFinishWork();
+        m_savedSources = GetFinishSources();
+        GetFinishSources().countFindings = [this](CBokfData&, int& e, int& w) {
+            e = errors;
+            w = warnings;
+        };
+    }
+    void TearDown() override
+    {
+        GetFinishSources() = m_savedSources;
+        CWorkRegistry::Get().Clear();
+        CProgramStartup::CloseOpenClosing();
+        fs::current_path(m_savedFolder);
+    }
+
+    CMainFrame* Start(CProgramStartup& startup)
+    {
+        return startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+    }
+
+    // A click on the page's node in the navigation tree (below its group's
+    // node: the groups' first pages share one name).
+    static bool ChooseInTree(CMainFrame& frame, int pageId)
+    {
+        const SNavigationNode* node = navigation::FindNode(frame.GetNavigationNodes(), pageId);
+        if (!node)
+            return false;
+        const SNavigationNode* parent =
+            node->parentId ? navigation::FindNode(frame.GetNavigationNodes(), node->parentId) : nullptr;
+        wxTreeCtrl* tree = frame.GetNavigateBar()->GetTree();
+        const auto childNamed = [tree](const wxTreeItemId& from, const std::string& text) -> wxTreeItemId {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
+                 child = tree->GetNextChild(from, cookie))
+                if (tree->GetItemText(child).utf8_string() == text)
+                    return child;
+            return {};
+        };
+        wxTreeItemId item;
+        if (parent)
+        {
+            const wxTreeItemId group = childNamed(tree->GetRootItem(), parent->text);
+            if (group.IsOk())
+                item = childNamed(group, node->text);
+        }
+        else
+            item = childNamed(tree->GetRootItem(), node->text);
+        if (!item.IsOk())
+            return false;
+        tree->SelectItem(item);
+        windowtest::ProcessEvents();
+        return true;
+    }
+    static CWorkPageView* ActivePage(CMainFrame& frame) { return dynamic_cast<CWorkPageView*>(frame.GetActiveView()); }
+    template <class T>
+    static T* Shown(CMainFrame& frame)
+    {
+        CWorkPageView* view = ActivePage(frame);
+        return view ? dynamic_cast<T*>(view->GetDialog()) : nullptr;
+    }
+
+    CTestCompanyFolder m_company;
+    fs::path m_savedFolder;
+    std::unique_ptr<CAppSettings> m_settings;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    SFinishSources m_savedSources;
+    int errors = 0;
+    int warnings = 0;
+};
+} // namespace
+
+// The three pages by the tree on the test company: the start page counts
+// the closing check and links on, the lock page locks and stamps, and the
+// digital page shows its frame with the notice.
+TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CBokfData& closing = GetClosing();
+    ASSERT_TRUE(closing.IsOpen());
+
+    ASSERT_TRUE(ChooseInTree(*frame, 14001));
+    auto* start = Shown<CAvslutaStartSidaDlg>(*frame);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->GetCheckText(), "innehåller 0 fel och 0 varningar");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "finish_start_page_14001").empty());
+
+    // The third link goes to the lock page.
+    start->FollowLink(8096);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 14003);
+    auto* lock = Shown<CLockDlg>(*frame);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->GetStaticText(9575), "");
+
+    // Locking the annual report locks the closing too, after the check's question.
+    errors = 1;
+    warnings = 2;
+    m_presenter.answers = {1};
+    lock->GetLockBox(9574)->SetValue(true);
+    lock->ClickLock(9574, true);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Tamrellskontrollen innehåller 1 fel och 2 varningar.\n\nVill du ändå låsa?");
+    EXPECT_TRUE(lock->GetLockBox(9573)->GetValue());
+    EXPECT_TRUE(lock->GetLockBox(9574)->GetValue());
+    EXPECT_EQ(closing.m_closingLocked.GetValue(), 1);
+    EXPECT_EQ(closing.m_reportLocked.GetValue(), 1);
+    const std::string stamp = lock->GetStaticText(9575);
+    EXPECT_EQ(stamp.rfind("Låst av: ", 0), 0u) << stamp;
+    EXPECT_EQ(stamp.substr(stamp.size() - 10), Today()) << stamp;
+    EXPECT_EQ(lock->GetStaticText(9576), stamp);
+    EXPECT_TRUE(closing.IsModified());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "finish_lock_page_14003").empty());
+
+    // An export nobody registered yet says so.
+    m_presenter.boxes.clear();
+    lock->Press(8084);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Funktionen finns inte i programmet ännu.");
+    // A registered export runs on the open closing when it may.
+    bool mayRun = false;
+    CBokfData* ranOn = nullptr;
+    CWorkRegistry::Get().RegisterCommand(
+        33042, [&ranOn](const SWorkContext& context) { ranOn = context.closing; },
+        [&mayRun](const SWorkContext&) { return mayRun; });
+    lock->Press(8084);
+    ASSERT_EQ(m_presenter.boxes.size(), 2u);
+    EXPECT_EQ(m_presenter.boxes[1].text, "Funktionen kan inte användas för det här tamrellet.");
+    EXPECT_EQ(ranOn, nullptr);
+    mayRun = true;
+    lock->Press(8084);
+    EXPECT_EQ(ranOn, &closing);
+    EXPECT_EQ(m_presenter.boxes.size(), 2u);
+
+    // Unlocking the closing on the page opens both again.
+    lock->GetLockBox(9573)->SetValue(false);
+    lock->ClickLock(9573, false);
+    EXPECT_FALSE(lock->GetLockBox(9574)->GetValue());
+    EXPECT_EQ(closing.m_reportLocked.GetValue(), 0);
+    EXPECT_EQ(lock->GetStaticText(9575), "");
+
+    ASSERT_TRUE(ChooseInTree(*frame, 14004));
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 14004);
+    auto* digital = Shown<CDigitalInlDlg>(*frame);
+    ASSERT_NE(digital, nullptr);
+    EXPECT_NE(digital->GetNotice().find("finns inte i programmet ännu"), std::string::npos);
+    // A closing not filed digitally: the submission's controls are off, and
+    // the submission says why if it is reached.
+    closing.m_eFiling = 0;
+    digital->UpdateEnabling();
+    EXPECT_FALSE(digital->FindWindow(CDigitalInlDlg::kSubmit)->IsEnabled());
+    EXPECT_TRUE(digital->FindWindow(CDigitalInlDlg::kSignReport)->IsEnabled());
+    m_presenter.boxes.clear();
+    digital->Press(CDigitalInlDlg::kSubmit);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Endast för tamrell som ska lämnas in digitalt");
+    // The signer grids: the board signers and then the auditors; the
+    // meeting signers beside them.
+    CStyrelseKontaktLista& board = GetCompanyParts().board;
+    CStyrelseKontaktLista saved;
+    saved.CopyFrom(board);
+    board.Clear();
+    const auto person = [&board](const char* first, int ar, int meeting) {
+        auto member = std::make_unique<CStyrelseKontakt>();
+        member->SetFirstName(first);
+        member->SetLastName("Test");
+        member->SetEmail(std::string(first) + "@exempel.se");
+        member->SetSignsAnnualReport(ar != 0 ? 1 : 0);
+        member->SetArRoll(ar);
+        member->SetStammaRoll(meeting);
+        board.Add(std::move(member), false);
+    };
+    person("Cecilia", 5, kStammaNone); // an auditor, entered first
+    person("Anna", 1, kStammaNone);    // the chairman of the board
+    person("Dan", 0, kStammaChairman); // chairs the meeting only
+    digital->RefreshPage();
+    CSignerGridModel& report = digital->SignerGrid(0).Model();
+    ASSERT_EQ(report.GetRowCount(), 2);
+    EXPECT_EQ(report.GetCellText(0, 0), "Anna Test");
+    EXPECT_EQ(report.GetCellText(1, 0), "Cecilia Test");
+    EXPECT_EQ(report.GetCellText(1, 1), "Cecilia@exempel.se");
+    CSignerGridModel& minutes = digital->SignerGrid(1).Model();
+    ASSERT_EQ(minutes.GetRowCount(), 1);
+    EXPECT_EQ(minutes.GetCellText(0, 0), "Dan Test");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "finish_digital_page_signers").empty());
+    board.CopyFrom(saved);
+    digital->RefreshPage();
+
+    // The signing settings are the closing's.
+    auto* validity = dynamic_cast<wxChoice*>(digital->FindWindow(CDigitalInlDlg::kValidity[1]));
+    ASSERT_NE(validity, nullptr);
+    validity->SetSelection(2);
+    wxCommandEvent chosen(wxEVT_CHOICE, validity->GetId());
+    chosen.SetEventObject(validity);
+    validity->ProcessWindowEvent(chosen);
+    EXPECT_EQ(closing.m_signingSettings[1].daysValid, 30);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "finish_digital_page_14004").empty());
+
+    // The page commands show their pages; 33043 is the lock page's.
+    for (const auto& [command, page] : {std::pair{33116, 14001}, {33119, 14003}, {33135, 14004}, {33043, 14003}})
+    {
+        frame->RunCommand(command);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), page) << command;
+    }
+    ASSERT_TRUE(frame->ShowPage(14004));
+
+    // The group node comes back to its remembered page.
+    ASSERT_TRUE(frame->ShowPage(14000));
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 14004);
+    closing.SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Leaving the lock page after a lock changed marks the closing changed, so
+// the lock is saved with it.
+TEST_F(FinishPagesWindowTest, ALockChangedOnThePageIsSavedWithTheClosing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CBokfData& closing = GetClosing();
+
+    ASSERT_TRUE(ChooseInTree(*frame, 14003));
+    auto* lock = Shown<CLockDlg>(*frame);
+    ASSERT_NE(lock, nullptr);
+    lock->GetLockBox(9573)->SetValue(true);
+    lock->ClickLock(9573, true);
+    EXPECT_TRUE(m_presenter.boxes.empty()) << "no findings: no question";
+    ASSERT_TRUE(ChooseInTree(*frame, 14001));
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 14001);
+    EXPECT_TRUE(closing.IsModified());
+
+    // Closing the frame saves; the reopened closing is locked with its stamp.
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    CProgramStartup::CloseOpenClosing();
+    CProgramStartup again(false);
+    CMainFrame* second = Start(again);
+    ASSERT_NE(second, nullptr);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 1);
+    EXPECT_EQ(GetClosing().m_stamps[1].Text(), Today());
+    EXPECT_TRUE(second->Close());
+    windowtest::ProcessEvents();
+}
+
+// Without an open closing the start page's links only tell the user so.
+TEST(FinishStartPageWindow, WithoutAClosingTheLinksOnlyTellWhy)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(900, 600));
+    auto* page = new CAvslutaStartSidaDlg(nullptr);
+    ASSERT_TRUE(page->Create(frame));
+    frame->Show();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(page->GetCheckText(), "") << "no closing, no check";
+    for (int link : {1842, 1843, 8096, CAvslutaStartSidaDlg::kCheckButton})
+        page->FollowLink(link);
+    ASSERT_EQ(presenter.boxes.size(), 4u);
+    for (const CMessageBoxRequest& box : presenter.boxes)
+        EXPECT_EQ(box.text, "Det finns inget tamrell inläst. Öppna eller skapa ett nytt tamrell under Arkivmenyn");
+
+    // The pages that work on the closing are not made without one, and say why.
+    presenter.boxes.clear();
+    CWorkRegistry::Get().Clear();
+    RegisterFinishWork();
+    for (int pageId : {14003, 14004})
+    {
+        const PageDialogFactory* factory = CWorkRegistry::Get().FindPage(pageId);
+        ASSERT_NE(factory, nullptr) << pageId;
+        EXPECT_EQ((*factory)(SWorkContext{nullptr, frame}), nullptr) << pageId;
+    }
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_EQ(presenter.boxes[1].text, "Det finns inget tamrell inläst. Öppna eller skapa ett nytt tamrell under Arkivmenyn");
+    CWorkRegistry::Get().Clear();
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+
+#include <wx/combobox.h>
+#include <wx/frame.h>
+#include <wx/grid.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "report/ctrl/report_ctrl.h"
+#include "report/editor/report_lookups.h"
+#include "report/templates/translate_interface.h"
+#include "report/editor/view/alt_grid.h"
+#include "report/editor/view/ar_dlg.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/report_closing.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+
+namespace
+{
+class CK2Closing : public CNeutralReportClosing
+{
+public:
+    CK2Closing() { m_version.SetRegime(2); }
+};
+
+class CAnsweringLock : public IChangeLock
+{
+public:
+    bool IsLocked() const override { return true; }
+    bool WasUnlocked(bool) const override { return false; }
+    bool ConfirmUnlockForChange(bool) override
+    {
+        ++questions;
+        return answer;
+    }
+    bool answer = false;
+    int questions = 0;
+};
+
+const std::string kNbsp = "\xC2\xA0";
+
+// What the screen shows over the rectangle, open menus included.
+void SaveScreenArea(const wxRect& rect, const std::string& name)
+{
+    wxScreenDC screen;
+    wxBitmap bitmap(rect.width, rect.height, 24);
+    {
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    const std::filesystem::path folder = TAMRELL_SCREENSHOT_DIR;
+    std::filesystem::create_directories(folder);
+    bitmap.SaveFile(wxString::FromUTF8((folder / (name + ".png")).string()), wxBITMAP_TYPE_PNG);
+}
+
+// The note on the auditors' fees: a choice-list column of services, an
+// amount column and the sum row.
+std::unique_ptr<CReportRub> AuditFeeNote()
+{
+    auto heading = std::make_unique<CReportRub>("Ersättning till revisorer");
+    heading->m_docId = "NotErsattningRevisorer";
+    auto alt = std::make_unique<CReportAlt>("Standard");
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Tjänst^^Service", RepType::kChoiceList, 6000, "");
+    table->AddColumn("Belopp^^Amount", RepType::kAmount, 2000, "Aktuellt");
+    table->AddColumn("Saldo", RepType::kAmount, 2000, "");
+    table->AddRow();
+    table->SetCellText(0, 0, "Revisionsuppdrag");
+    table->SetCellText(1, 0, "45000");
+    table->SetCellText(2, 0, "#KF1930#");
+    table->AddRow();
+    table->SetCellText(0, 1, "Summa");
+    table->SetCellText(1, 1, "#SUM#");
+    alt->AddTable(std::move(table));
+    heading->SetActiveAlt(std::move(alt));
+    return heading;
+}
+
+class AltGridWindowTest : public ::testing::Test
+{
+protected:
+    AltGridWindowTest()
+    {
+        EXPECT_TRUE(report.LoadDataFile(TAMRELL_TEST_DATA_DIR "/report/data_k2.txt"));
+        CReportDoc* document = report.GetDataDoc();
+        document->InsertHeading(document->GetHeadingCount(), AuditFeeNote());
+        note = document->GetHeading(document->GetHeadingCount() - 1);
+        note->PeekActiveAlt()->StartTracking();
+        CTamrellBaseDialog::SetChangeLock(&lock);
+        frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1100, 760));
+        dialog = new CArDlg(&report);
+        EXPECT_TRUE(dialog->Create(frame));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(dialog, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        frame->Show();
+        windowtest::ProcessEvents();
+        for (int i = 0; i < static_cast<int>(dialog->GetLines().size()); ++i)
+        {
+            if (dialog->GetLines()[i].heading == note)
+                EXPECT_TRUE(dialog->SelectLine(i));
+        }
+        grid = dialog->GetGrid();
+        windowtest::ProcessEvents();
+    }
+    ~AltGridWindowTest() override
+    {
+        CTamrellBaseDialog::SetChangeLock(nullptr);
+        frame->Destroy();
+        windowtest::ProcessEvents();
+    }
+    CRepTabell* NoteTable() const
+    {
+        CReportAlt* alt = note->PeekActiveAlt();
+        return alt ? static_cast<CRepTabell*>(alt->GetPart(0)) : nullptr;
+    }
+    wxPoint CellPoint(int row, int col) const
+    {
+        const wxRect rect = grid->CellToRect(row, col);
+        const wxPoint centre = grid->CalcScrolledPosition(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        return grid->GetGridWindow()->ClientToScreen(centre);
+    }
+    void Click(int row, int col, int button = wxMOUSE_BTN_LEFT)
+    {
+        sim.MouseMove(CellPoint(row, col));
+        windowtest::ProcessEvents();
+        sim.MouseClick(button);
+        windowtest::ProcessEvents();
+    }
+    std::string Shown(int row, int col) const { return grid->GetCellValue(row, col).utf8_string(); }
+
+    CK2Closing closing;
+    CScopedReportClosing scopeClosing{&closing};
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CAnsweringLock lock;
+    CReportCtrl report;
+    CReportRub* note = nullptr;
+    wxFrame* frame = nullptr;
+    CArDlg* dialog = nullptr;
+    CAltGrid* grid = nullptr;
+    wxUIActionSimulator sim;
+};
+} // namespace
+
+TEST_F(AltGridWindowTest, TypedCellsAreStoredAfterTheLockQuestionAndTheNewRowLineGrows)
+{
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->IsShown());
+    ASSERT_EQ(grid->GetNumberCols(), 3);
+    EXPECT_EQ(grid->GetNumberRows(), 3); // two rows and the new-row line
+    EXPECT_EQ(grid->GetColLabelValue(0).utf8_string(), "Tjänst");
+    EXPECT_EQ(Shown(0, 1), "45" + kNbsp + "000");
+    // The sum row prints bold, and so it shows.
+    EXPECT_EQ(grid->GetCellFont(1, 0).GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(grid->GetCellFont(0, 0).GetWeight(), wxFONTWEIGHT_NORMAL);
+    // The widths follow the table's per cent: 60, 20, 20.
+    const int total = grid->GetColSize(0) + grid->GetColSize(1) + grid->GetColSize(2);
+    EXPECT_NEAR(grid->GetColSize(0) * 100.0 / total, 60.0, 2.0);
+
+    // The locked report: typing asks, and the no keeps everything.
+    Click(0, 1);
+    sim.Text("52000");
+    windowtest::ProcessEvents();
+    sim.Char(WXK_RETURN);
+    windowtest::ProcessEvents();
+    EXPECT_GE(lock.questions, 1);
+    EXPECT_EQ(NoteTable()->GetCellText(1, 0), "45000");
+
+    lock.answer = true;
+    Click(0, 1);
+    sim.Text("52000");
+    windowtest::ProcessEvents();
+    sim.Char(WXK_RETURN);
+    windowtest::WaitFor([&] { return NoteTable()->GetCellText(1, 0) == "52000"; });
+    EXPECT_EQ(NoteTable()->GetCellText(1, 0), "52000");
+    EXPECT_EQ(Shown(0, 1), "52" + kNbsp + "000");
+    EXPECT_TRUE(note->PeekActiveAlt()->IsModified());
+
+    // Typing into the new-row line appends a row with the text in it.
+    Click(2, 1);
+    sim.Text("100");
+    windowtest::ProcessEvents();
+    sim.Char(WXK_RETURN);
+    windowtest::WaitFor([&] { return NoteTable()->GetRowCount() == 3; });
+    ASSERT_EQ(NoteTable()->GetRowCount(), 3);
+    EXPECT_EQ(NoteTable()->GetCellText(1, 2), "100");
+    windowtest::WaitFor([&] { return grid->GetNumberRows() == 4; });
+    EXPECT_EQ(grid->GetNumberRows(), 4);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "alt_grid_edit").empty());
+}
+
+TEST_F(AltGridWindowTest, ChoiceListKeysAndTheTitleRow)
+{
+    lock.answer = true;
+    // F4 opens the list of the services this note offers.
+    Click(0, 0);
+    sim.Char(WXK_F4);
+    windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); });
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+    wxGridCellEditor* editor = grid->GetCellEditor(0, 0);
+    auto* combo = dynamic_cast<wxComboBox*>(editor->GetControl());
+    editor->DecRef();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->GetCount(), 4u);
+    EXPECT_EQ(combo->GetString(0).utf8_string(), "Revisionsuppdrag");
+    EXPECT_EQ(combo->GetString(2).utf8_string(), "Revsionsverksamhet utöver revsionsuppdraget");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "alt_grid_list").empty());
+    sim.Char(WXK_ESCAPE);
+    windowtest::WaitFor([&] { return !grid->IsCellEditControlShown(); });
+    EXPECT_EQ(NoteTable()->GetCellText(0, 0), "Revisionsuppdrag");
+
+    // Ctrl+Z puts a pending edit back to what the cell holds.
+    Click(0, 1);
+    sim.Text("7");
+    windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); });
+    editor = grid->GetCellEditor(0, 1);
+    auto* text = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    editor->DecRef();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetValue(), "7");
+    sim.Char('z', wxMOD_CONTROL);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(text->GetValue().utf8_string(), "45" + kNbsp + "000");
+    sim.Char(WXK_ESCAPE);
+    windowtest::WaitFor([&] { return !grid->IsCellEditControlShown(); });
+    EXPECT_FALSE(grid->IsCellEditControlShown());
+    EXPECT_EQ(NoteTable()->GetCellText(1, 0), "45000");
+    // Ctrl+Enter is the line break: it goes into the cell, never to the
+    // grid as an Enter.
+    grid->SetGridCursor(0, 0);
+    grid->SetFocus();
+    windowtest::ProcessEvents();
+    sim.Char(WXK_RETURN, wxMOD_CONTROL);
+    windowtest::WaitFor([&] { return NoteTable()->GetCellText(0, 0) != "Revisionsuppdrag"; });
+    EXPECT_EQ(NoteTable()->GetCellText(0, 0), "Revisionsuppdrag\r\n");
+    EXPECT_FALSE(grid->IsCellEditControlShown());
+    EXPECT_EQ(grid->GetGridCursorRow(), 0);
+
+    // A double click on a title edits the column's heading.
+    const wxRect rect = grid->CellToRect(0, 1);
+    const int x = grid->CalcScrolledPosition(wxPoint(rect.x + rect.width / 2, 0)).x;
+    sim.MouseMove(grid->GetGridColLabelWindow()->ClientToScreen(wxPoint(x, grid->GetColLabelSize() / 2)));
+    windowtest::ProcessEvents();
+    sim.MouseDblClick();
+    windowtest::WaitFor([&] { return grid->GetTitleEditor() != nullptr; });
+    ASSERT_NE(grid->GetTitleEditor(), nullptr);
+    grid->GetTitleEditor()->SelectAll();
+    sim.Text("Arvode");
+    windowtest::ProcessEvents();
+    sim.Char(WXK_RETURN);
+    windowtest::WaitFor([&] { return grid->GetTitleEditor() == nullptr; });
+    EXPECT_EQ(NoteTable()->GetColumnHeading(1, true), "Arvode");
+    EXPECT_EQ(grid->GetColLabelValue(1).utf8_string(), "Arvode");
+}
+
+TEST_F(AltGridWindowTest, ContextMenuOffersTheBalanceAndStylesTheCell)
+{
+    lock.answer = true;
+    std::string asked;
+    grid->m_evaluate = [&asked](const std::string& formula) {
+        asked = formula;
+        return std::string("12000");
+    };
+    // A real right click on the placeholder cell opens the menu; it is
+    // pictured and closed again.
+    bool closed = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        // The menu opens at the click and may reach beyond the frame.
+        wxRect area = frame->GetScreenRect();
+        area.width += 450;
+        area.height += 250;
+        SaveScreenArea(area.Intersect(wxRect(wxPoint(0, 0), wxGetDisplaySize())), "alt_grid_menu");
+        wxUIActionSimulator keys;
+        keys.Char(WXK_ESCAPE);
+        closed = true;
+    });
+    timer.StartOnce(700);
+    Click(0, 2, wxMOUSE_BTN_RIGHT);
+    windowtest::WaitFor([&] { return closed; });
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_EQ(asked, "#KF1930#");
+    EXPECT_EQ(BalanceClipboardText(), "12000");
+    EXPECT_EQ(grid->GetGridCursorRow(), 0);
+    EXPECT_EQ(grid->GetGridCursorCol(), 2);
+
+    const std::vector<CAltMenuItem> items = grid->MenuItems(0);
+    const auto copy = std::find_if(items.begin(), items.end(), [](const CAltMenuItem& i) { return i.command == 45031; });
+    ASSERT_NE(copy, items.end());
+    EXPECT_EQ(copy->text, "12" + kNbsp + "000 (kopiera saldo genom att klicka på raden)\tKF1930");
+    // The copy command empties the prepared text.
+    EXPECT_TRUE(grid->RunMenuCommand(45031));
+    EXPECT_TRUE(BalanceClipboardText().empty());
+
+    // Bold from the menu becomes the cell's own setting, after the question.
+    const int before = lock.questions;
+    EXPECT_TRUE(grid->RunMenuCommand(45010));
+    EXPECT_GT(lock.questions, before);
+    EXPECT_EQ(NoteTable()->GetCell(2, 0)->bold, 1);
+    EXPECT_EQ(grid->GetCellFont(0, 2).GetWeight(), wxFONTWEIGHT_BOLD);
+    // Ctrl+U from the keyboard underlines the cell the same way.
+    grid->SetFocus();
+    windowtest::ProcessEvents();
+    sim.Char('u', wxMOD_CONTROL);
+    windowtest::WaitFor([&] { return NoteTable()->GetCell(2, 0)->underline == 1; });
+    EXPECT_EQ(NoteTable()->GetCell(2, 0)->underline, 1);
+    EXPECT_TRUE(grid->GetCellFont(0, 2).GetUnderlined());
+    // Ctrl+Insert puts a new row above the current one (the editor's command).
+    sim.Char(WXK_INSERT, wxMOD_CONTROL);
+    windowtest::WaitFor([&] { return NoteTable()->GetRowCount() == 3; });
+    EXPECT_EQ(NoteTable()->GetRowCount(), 3);
+    EXPECT_EQ(NoteTable()->GetCellText(0, 1), "Revisionsuppdrag");
+
+    // The translation of the current cell goes through the grid's model.
+    grid->SetGridCursor(1, 0);
+    grid->m_translate = [](CTranslateInterface& item) {
+        std::string swedish, english;
+        int kind = 0;
+        item.GetTexts(swedish, english, kind);
+        EXPECT_EQ(swedish, "Revisionsuppdrag");
+        return item.SetEnglishText("Audit assignment");
+    };
+    EXPECT_TRUE(grid->RunMenuCommand(45023));
+    EXPECT_EQ(NoteTable()->GetCellTextEnglish(0, 1), "Audit assignment");
+
+    lock.answer = false;
+    EXPECT_FALSE(grid->RunMenuCommand(45011));
+    EXPECT_EQ(NoteTable()->GetCell(2, 0)->italic, -1);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "alt_grid_bold").empty());
+}

@@ -1,0 +1,131 @@
+// The digital annual-report templates the program ships: each reads as a
+// template and reads again as the program writes it, and the names of the values
+// in the newest ones are published taxonomy names.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "report/ctrl/report_ctrl.h"
+#include "report/definition/report_file.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_element.h"
+#include "report/model/report_rub.h"
+#include "tests/report/report_test_support.h"
+#include "util/file/file_ops.h"
+#include "util/value/char_case.h"
+
+namespace
+{
+const std::string kRoot = std::string(TAMRELL_TEST_DATA_DIR) + "/../../";
+
+std::set<std::string> TaxonomyNames(const std::string& table)
+{
+    std::set<std::string> names;
+    std::ifstream in(kRoot + "resources/tables/" + table);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line))
+        names.insert(LowerText(line.substr(0, line.find('\t'))));
+    return names;
+}
+
+// The name to look up: own names ("_...") and empty ones are skipped, an
+// opening-balance suffix and list parts are left out.
+std::string CheckedName(std::string name)
+{
+    if (name.empty() || name[0] == '_')
+        return std::string();
+    name = name.substr(0, name.find_first_of("#:"));
+    const std::string suffix = "_Ingaende";
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        name.erase(name.size() - suffix.size());
+    return name;
+}
+
+// The names of every alternative's values, or of the active alternative's
+// alone (the one the writer writes).
+void CollectNames(CReportRub& heading, std::vector<std::string>& names, bool everyAlternative = true)
+{
+    for (int a = 0; a < heading.GetAlternativeCount(); ++a)
+    {
+        CReportAlt* alt = everyAlternative ? heading.GetAlternative(a) : heading.GetActiveAlt();
+        if (!everyAlternative && a > 0)
+            break;
+        if (!alt)
+            continue;
+        for (int p = 0; p < alt->GetPartCount(); ++p)
+        {
+            if (auto* text = dynamic_cast<CRepText*>(alt->GetPart(p)))
+                names.push_back(text->GetElementName());
+            else if (auto* table = dynamic_cast<CRepTabell*>(alt->GetPart(p)))
+            {
+                for (int c = 0; c < table->GetColumnCount(); ++c)
+                    names.push_back(table->GetColumn(c)->m_xbrlElement);
+                for (int r = 0; r < table->GetRowCount(); ++r)
+                {
+                    names.push_back(table->GetRow(r)->m_elementName);
+                    for (int c = 0; c < table->GetRow(r)->GetCellCount(); ++c)
+                        names.push_back(table->GetRow(r)->GetCell(c)->elementName);
+                }
+            }
+        }
+    }
+    for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
+        CollectNames(*heading.GetSubHeading(i), names, everyAlternative);
+}
+
+TEST(ShippedArTemplates, ReadAgainAsWrittenAndNameTaxonomyElements)
+{
+    // file, regime, version, taxonomy tables (empty: the older names are not checked)
+    const std::tuple<const char*, int, int, std::vector<const char*>> cases[] = {
+        {"ardokk2digital21.mal", 2, 21, {"taxonomy-names.tsv"}},
+        {"ardokk3digital21.mal", 3, 33, {"taxonomy-names-k3.tsv", "taxonomy-names.tsv"}},
+        {"ardokk2digital.mal", 2, 20, {}},
+    };
+    for (const auto& [file, regime, version, tables] : cases)
+    {
+        CReportTestScope scope;
+        scope.closing.SetRegime(regime, true, version);
+        const std::string path = kRoot + "resources/mall/" + file;
+        CReportCtrl report;
+        ASSERT_TRUE(report.LoadTemplate(path)) << file;
+        // Written and read again, the headings keep their ids and names
+        // (the writer writes the active alternative of each heading).
+        std::vector<std::string> activeNames;
+        for (int i = 0; i < report.GetTemplateDoc()->GetHeadingCount(); ++i)
+            CollectNames(*report.GetTemplateDoc()->GetHeading(i), activeNames, false);
+        const std::string written = WriteReportDefinition(*report.GetTemplateDoc());
+        const std::string copy = testing::TempDir() + "ardok_copy.mal";
+        ASSERT_TRUE(WriteFileAtomically(copy, written));
+        CReportCtrl again;
+        ASSERT_TRUE(again.LoadTemplate(copy)) << file;
+        EXPECT_EQ(WriteReportDefinition(*again.GetTemplateDoc()), written) << file;
+        std::vector<std::string> namesAgain;
+        for (int i = 0; i < again.GetTemplateDoc()->GetHeadingCount(); ++i)
+            CollectNames(*again.GetTemplateDoc()->GetHeading(i), namesAgain, false);
+        EXPECT_EQ(namesAgain, activeNames) << file;
+
+        std::set<std::string> known;
+        for (const char* table : tables)
+            known.merge(TaxonomyNames(table));
+        if (known.empty())
+            continue;
+        std::vector<std::string> names;
+        for (int i = 0; i < report.GetTemplateDoc()->GetHeadingCount(); ++i)
+            CollectNames(*report.GetTemplateDoc()->GetHeading(i), names);
+        int checked = 0;
+        for (const std::string& name : names)
+        {
+            const std::string lookup = CheckedName(name);
+            if (lookup.empty())
+                continue;
+            ++checked;
+            EXPECT_TRUE(known.count(LowerText(lookup))) << file << ": " << name;
+        }
+        EXPECT_GT(checked, 10) << file;
+    }
+}
+} // namespace

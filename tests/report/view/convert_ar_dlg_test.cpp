@@ -1,0 +1,166 @@
+// The annual-report template upgrade through its dialog: what the dialog
+// says, that "Uppdatera årsredovisningen" goes on and "Avbryt" does not, and
+// that the user is told what came of it.
+
+#include "report/view/convert_ar_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/stattext.h>
+
+#include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/ctrl/report_ctrl.h"
+#include "report/view/report_work.h"
+#include "report/model/report_doc.h"
+#include "tests/report/ctrl/report_ctrl_test_support.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+
+namespace
+{
+const std::string kShippedTemplates = std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/";
+
+std::string LabelOf(wxWindow& dialog, int id)
+{
+    wxWindow* control = dialog.FindWindow(id);
+    return control ? control->GetLabel().utf8_string() : std::string("<none>");
+}
+
+TEST(ConvertArDlg, TellsWhatTheUpgradeDoesAndGoesOnOnlyByItsButton)
+{
+    CConvertARDlg dialog(nullptr);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(dialog.GetTitle().utf8_string(), "Uppdatera till senaste årsredovisningsmallen");
+    EXPECT_EQ(LabelOf(dialog, CConvertARDlg::kIdUpgrade), "Uppdatera årsredovisningen");
+    EXPECT_EQ(LabelOf(dialog, wxID_CANCEL), "Avbryt");
+    const std::string info = LabelOf(dialog, CConvertARDlg::kIdInfo);
+    for (const char* part : {"bör följande dokument stämmas av", "   - Förändringar i eget kapital",
+                             "   - Upplysning om moderföretag", "manuellt kopplade noter"})
+        EXPECT_NE(info.find(part), std::string::npos) << part;
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "convert_ar_dlg").empty());
+    dialog.Hide();
+
+    // button, answer of the modal dialog
+    for (const auto& [button, expected] : {std::pair{int(CConvertARDlg::kIdUpgrade), true}, {int(wxID_CANCEL), false}})
+    {
+        CConvertARDlg modal(nullptr);
+        modal.CallAfter([&modal, id = button] {
+            wxCommandEvent click(wxEVT_BUTTON, id);
+            click.SetEventObject(modal.FindWindow(id));
+            modal.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+        });
+        EXPECT_EQ(modal.ShowModal() == wxID_OK, expected) << button;
+    }
+}
+
+class ArUpgradeCommand : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        closing.SetRegime(2, true, 20);
+        for (const char* name : {"ardokk2digital.mal", "ardokk2digital21.mal"})
+            std::filesystem::copy_file(kShippedTemplates + name, where.GetTemplateFilePath(name));
+        where.templateName = "ardokk2digital.mal";
+        ASSERT_TRUE(report.LoadTemplateAndCreateData());
+    }
+
+    CTestLocations where;
+    CFakeReportClosing closing;
+    CScopedReportClosing installed{&closing};
+    CReportCtrl report{&where};
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+};
+
+TEST_F(ArUpgradeCommand, TheUserIsToldWhatCameOfIt)
+{
+    const CReportDoc* old = report.GetDataDoc();
+    const auto no = [](wxWindow*) { return false; };
+    const auto yes = [](wxWindow*) { return true; };
+    EXPECT_EQ(RunArTemplateUpgradeOn(nullptr, report, closing, nullptr, nullptr, no), EArUpgradeOutcome::kCancelled);
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(report.GetDataDoc(), old);
+
+    // A report filed on paper is not upgraded, and the user hears so.
+    closing.SetRegime(2, false, 20);
+    EXPECT_EQ(RunArTemplateUpgradeOn(nullptr, report, closing, nullptr, nullptr, yes), EArUpgradeOutcome::kNotDigital);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("inte in digitalt"), std::string::npos);
+    EXPECT_EQ(report.GetDataDoc(), old);
+
+    closing.SetRegime(2, true, 20);
+    EXPECT_EQ(RunArTemplateUpgradeOn(nullptr, report, closing, nullptr, nullptr, yes), EArUpgradeOutcome::kDone);
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_EQ(presenter.boxes[1].text, "Uppdatering av årsredovisningsmall är klar. ");
+    EXPECT_NE(report.GetDataDoc(), old);
+    EXPECT_EQ(closing.TemplateVersion().GetStoredVersion(), 21);
+}
+// Arkiv's 33095 runs on the open closing's report: enabled for a digitally
+// filed K2 report on the older templates, and once the dialog is answered
+// the report is the newest template's and the closing is changed.
+TEST(ReportWork, TheTemplateUpgradeCommandWorksOnTheOpenClosingsReport)
+{
+    CWorkRegistry::Get().Clear();
+    RegisterReportWork();
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    ASSERT_NE(registry.FindCommand(33095), nullptr);
+    EXPECT_FALSE(registry.IsCommandEnabled(33095, SWorkContext{}));
+
+    CTestLocations where;
+    for (const char* name : {"ardokk2digital.mal", "ardokk2digital21.mal"})
+        std::filesystem::copy_file(kShippedTemplates + name, where.GetTemplateFilePath(name));
+    CBokfData& closing = GetClosing();
+    closing.Environment().closingFolder = where.root + "/";
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    {
+        CReportClosingLink link(closing, where.root + "/mall/");
+        ASSERT_TRUE(link.Attach());
+        ArTemplateVersion& version = link.TemplateVersion();
+        version.SetRegime(2);
+        version.SetDigital(true);
+        version.SetVersion(20);
+        ASSERT_TRUE(link.Ctrl().LoadTemplate(where.GetTemplateFilePath("ardokk2digital.mal")));
+        link.Ctrl().CreateDataFromTemplate();
+        const CReportDoc* old = link.Ctrl().GetDataDoc();
+        ASSERT_NE(old, nullptr);
+        const SWorkContext work{&closing, nullptr};
+        EXPECT_TRUE(registry.IsCommandEnabled(33095, work));
+        closing.SetModified(false);
+
+        // The dialog is answered with "Uppdatera årsredovisningen" once it shows.
+        bool answered = false;
+        wxTheApp->CallAfter([&answered] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<CConvertARDlg*>(window))
+                {
+                    EXPECT_FALSE(windowtest::SaveScreenshot(dialog, "convert_ar_dlg_from_command").empty());
+                    wxCommandEvent click(wxEVT_BUTTON, CConvertARDlg::kIdUpgrade);
+                    dialog->FindWindow(CConvertARDlg::kIdUpgrade)->GetEventHandler()->ProcessEvent(click);
+                    answered = true;
+                }
+        });
+        (*registry.FindCommand(33095))(work);
+        EXPECT_TRUE(answered);
+        EXPECT_NE(link.Ctrl().GetDataDoc(), old);
+        EXPECT_EQ(version.GetStoredVersion(), 21);
+        EXPECT_TRUE(closing.IsModified());
+        EXPECT_FALSE(registry.IsCommandEnabled(33095, work)) << "the report is on the newest template now";
+        ASSERT_FALSE(presenter.boxes.empty());
+        EXPECT_EQ(presenter.boxes.back().text, "Uppdatering av årsredovisningsmall är klar. ");
+        closing.SetModified(false);
+    }
+    closing.m_digitalReport = false;
+    closing.m_framework = 2;
+    closing.Environment().closingFolder.clear();
+    CWorkRegistry::Get().Clear();
+}
+} // namespace

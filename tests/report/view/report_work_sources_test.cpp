@@ -1,0 +1,97 @@
+// What the report area installs at start-up answers from the open closing:
+// the voucher lists print the closing's own vouchers.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "print/print_handler.h"
+#include "report/print/print_run.h"
+#include "report/view/report_work.h"
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_rad.h"
+#include "transactions/vouchers/trans_section.h"
+#include "util/value/num_text.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string PdfText(const std::string& path)
+{
+    std::string out;
+    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' -").c_str(), "r"))
+    {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+CNum2E Amount(const char* text)
+{
+    CNum2E value;
+    value.Parse(text, U'.', kNumSepNone);
+    return value;
+}
+
+TEST(ReportWorkSources, TheVoucherListsPrintTheOpenClosingsVouchers)
+{
+    CWorkRegistry::Get().Clear();
+    RegisterReportWork();
+    CTransactionsSection vouchers;
+    CTrans* rent = vouchers.ImportedVouchers().NewTrans("A");
+    rent->series = "A";
+    rent->number = 7;
+    rent->date = CPDateEx(2025, 3, 1);
+    rent->text = "Hyra mars";
+    CTransRad& debit = rent->AddRow();
+    debit.account = 5010;
+    debit.debit = Amount("800");
+    debit.project = "P17";
+    CTransRad& credit = rent->AddRow();
+    credit.account = 1930;
+    credit.credit = Amount("800");
+    CTrans* accrual = vouchers.ClosingTransactions().NewTrans(nullptr);
+    accrual->number = 1;
+    accrual->date = CPDateEx(2025, 12, 31);
+    accrual->text = "Upplupen hyra";
+    accrual->stored = true;
+
+    CBokfData& closing = GetClosing();
+    ITransactionsSection* previous = closing.Hooks().transactions;
+    closing.Hooks().transactions = &vouchers;
+    closing.SetOpen(true);
+
+    PrintOptionSet options;
+    options.Verifikationslista.Vald = true;
+    options.Transaktioner.Vald = true;
+    CPrintHandler job;
+    const CPrintRunResult result =
+        AddPlannedReports(job, PlanPrintRun(options, CPrintRunContext()), options, CPrintRunRegistry::Instance());
+    closing.SetOpen(false);
+    closing.Hooks().transactions = previous;
+    CWorkRegistry::Get().Clear();
+
+    ASSERT_TRUE(result.added);
+    EXPECT_TRUE(result.missing.empty());
+    ASSERT_TRUE(job.PreparePrinterPages(0, 0));
+    const fs::path folder = fs::temp_directory_path() / ("report_work_sources_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    std::string path = (folder / "vouchers.pdf").string();
+    ASSERT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "vouchers.pdf"));
+    const std::string text = PdfText(path);
+    fs::remove_all(folder);
+    EXPECT_NE(text.find("Hyra mars"), std::string::npos) << text;
+    EXPECT_NE(text.find("P17"), std::string::npos) << "the project column shows: " << text;
+    EXPECT_NE(text.find("Upplupen hyra"), std::string::npos) << text;
+}
+} // namespace

@@ -1,0 +1,261 @@
+#!/usr/bin/env python3
+"""Writes the digital annual-report templates into resources/mall/.
+
+    tools/gen_ardok_templates.py [TABLES_FOLDER] [OUTPUT_FOLDER]
+
+Three templates of the digital annual report, each with the same documents:
+cover page, adoption certificate, directors' report (business, significant
+events, multi-year overview, changes in equity, proposed appropriation),
+income statement, balance sheet, the abridged net-turnover document, notes
+(accounting principles, average number of employees, parent company), two
+free-text documents and the signatures.
+
+- "ardokk2digital21.mal": K2 on the 2021-10-31 taxonomy;
+- "ardokk3digital21.mal": K3 on the 2021-10-31 taxonomy;
+- "ardokk2digital.mal": K2 on the older digital template, whose documents
+  and cells carry the names under which the older taxonomy stored them (the
+  names the template upgrade maps back to).
+
+Element names of the 2021 templates are the published taxonomy names of
+resources/tables/taxonomy-names.tsv (K2) and taxonomy-names-k3.tsv with the
+general names of taxonomy-names.tsv (K3); the
+script refuses to write a template with a name missing there. Names that
+begin with "_" are the program's own, "_Ingaende" marks the opening balance
+of a name and "#"/":" parts belong to list columns; those are not checked,
+nor are document ids (the template's own where the taxonomy has none).
+The files are report definitions in code page 1252 with CR LF line ends.
+"""
+
+import csv
+import sys
+from pathlib import Path
+
+# Column types and period codes of the definition text.
+TEXT, AMOUNT = "TEXT", "BELOPP"
+PERIODS = {"A": "A", "F": "F", "FF": "FF", "FFF": "FFF"}
+
+
+def q(text):
+    return '"' + text.replace('"', '\\"') + '"'
+
+
+class Doc:
+    """One heading: level, text, document id, alternatives of parts."""
+
+    def __init__(self, level, text, docid, alts=None, subs=None):
+        self.level, self.text, self.docid = level, text, docid
+        self.alts = alts or [("Standard", [])]
+        self.subs = subs or []
+
+
+def text_part(body, element=""):
+    return ("text", body, element)
+
+
+def table_part(columns, rows):
+    # columns: (type, heading, period code or "", taxonomy element or "")
+    # rows: (row element or "", [cell text or (cell text, cell element)])
+    return ("table", columns, rows)
+
+
+CRLF = "\r\n"
+
+
+def write_doc(doc, regime_flag, out):
+    """Appends one heading with its alternatives and sub-headings, laid out
+    as the program's own report writer lays them out."""
+    out.append(CRLF * (3 if doc.level == 1 else 2))
+    line = f"\\RUB{doc.level} {q(doc.text)} \"\" "
+    if doc.level == 1:
+        line += '\\VISASIDHUVUD "Ja" \\VISASIDNUM "Ja" \\PÅBÖRJASIDNUM "Nej" '
+    if doc.docid:
+        line += f"\\DOCID {q(doc.docid)} "
+    out.append(line + '\\KOPPLINGRADNIVA "Ja" \\STATUS "0" ' + CRLF)
+    for name, parts in doc.alts:
+        out.append(CRLF + f"\\ALT {q(name)} {regime_flag} \\VERSIONALT \"0\" " + CRLF)
+        for part in parts:
+            if part[0] == "text":
+                _, body, element = part
+                out.append("\\BRÖDTEXT" + CRLF + body + "\\TEXTSLUT" + CRLF)
+                if element:
+                    out.append(f"\\ELEMENTNAMN {q(element)} ")
+            else:
+                _, columns, rows = part
+                out.append("\\TABELL" + CRLF)
+                for ctype, heading, period, element in columns:
+                    line = f"\\KOLUMN \\{ctype} {q(heading)}" + CRLF
+                    if element:
+                        line += f"\\XBRLTAX {q(element)} "
+                    if period:
+                        line += f"\\ARINFO {q(PERIODS[period])} "
+                    out.append(line + CRLF)
+                for i, (element, cells) in enumerate(rows):
+                    line = CRLF if i > 0 else ""
+                    line += "\\RAD "
+                    if element:
+                        line += f"\\ELEMENTNAMN {q(element)} "
+                    for cell in cells:
+                        if isinstance(cell, tuple):
+                            line += f"{q(cell[0])} \\CELLELEMENTNAMN {q(cell[1])} "
+                        else:
+                            line += f"{q(cell)} "
+                    out.append(line)
+                out.append(CRLF)
+    for sub in doc.subs:
+        write_doc(sub, regime_flag, out)
+
+
+def template_bytes(regime_keyword, regime_flag, docs):
+    out = [CRLF.join(['\\FORMATVERSION "1"', "\\MALLFIL", "", regime_keyword, "", "\\SIDFOT", "\\TEXTSLUT", "",
+                      "\\SIDRUBRIK", "\\TEXTSLUT", ""])]
+    for doc in docs:
+        write_doc(doc, regime_flag, out)
+    return "".join(out).encode("cp1252")
+
+
+YEARS = [(AMOUNT, "", "A", ""), (AMOUNT, "", "F", "")]
+FOUR_YEARS = [(AMOUNT, "", p, "") for p in ("A", "F", "FF", "FFF")]
+
+
+def documents(names):
+    """The documents of one template; `names` gives the ids and element
+    names that differ between the older and the newer taxonomy."""
+    n = names
+    equity_rows = [
+        ("", ["Belopp vid årets ingång", ("", n["share_capital_open"]), ("", n["retained_open"])]),
+        ("", [n["contribution_text"], "", ("", n["contribution"])]),
+        ("", [n["repayment_text"], ("", n["repayment"]), ""]),
+    ]
+    equity_columns = [(TEXT, "", "", ""), (AMOUNT, "Aktiekapital", "", ""), (AMOUNT, "Balanserat resultat", "", "")]
+    docs = [
+        Doc(1, "Försättsblad årsredovisning", n["cover"], [("Standard", [text_part("Årsredovisning för #Företagsnamn#")])]),
+        Doc(1, "Fastställelseintyg", n["adoption"], [("Standard", [text_part("Undertecknad styrelseledamot intygar")])]),
+        Doc(1, "Förvaltningsberättelse", "ForvaltningsberattelseAbstract", subs=[
+            Doc(2, "Allmänt om verksamheten", "_AllmantVerksamhet",
+                [("Standard", [text_part("", "AllmantVerksamheten")])]),
+            Doc(2, "Väsentliga händelser under räkenskapsåret", "_VasentligaHandelser",
+                [("Standard", [text_part("", "VasentligaHandelserRakenskapsaret")])]),
+            Doc(2, "Flerårsöversikt", n["multi_year"], [("Standard", [table_part(
+                [(TEXT, "", "", "")] + FOUR_YEARS,
+                [(n["turnover"], ["Nettoomsättning", "", "", "", ""]),
+                 (n["total_assets"], ["Balansomslutning", "", "", "", ""])])])]),
+            Doc(2, "Förändringar i eget kapital", n["equity"],
+                [("Standard", [table_part(equity_columns, equity_rows)])]),
+            Doc(2, "Resultatdisposition", "ForslagDispositionAbstract", [("Standard", [table_part(
+                [(TEXT, "", "", ""), (AMOUNT, "", "A", "")],
+                [(n["dividend"], ["Utdelning", ""]),
+                 ("ForslagDispositionBalanserasINyRakning", ["Balanseras i ny räkning", ""])])])]),
+        ]),
+        Doc(1, "Resultaträkning", "ResultatrakningKostnadsslagsindeladAbstract",
+            [("Kostnadsslagsindelad", [text_part("")])]),
+        Doc(1, "Balansräkning", "BalansrakningAbstract", [("Standard", [text_part("")])], subs=[
+            Doc(2, "Eget kapital och skulder", "EgetKapitalSkulderAbstract", [("Standard", [text_part("")])]),
+        ]),
+        Doc(1, "Nettoomsättning i resultaträkning i förkortad form", "NotResultatrakningForkortadForm",
+            [("Standard", [text_part("")])]),
+        # The notes' heading only groups them: it has no document of its own.
+        Doc(1, "Noter", "", [("Standard", [])], subs=[
+            Doc(2, "Redovisningsprinciper", n["principles"],
+                [("Standard", [text_part("Årsredovisningen är upprättad enligt BFNAR 2016:10.", n["principles_text"])])]),
+            Doc(2, "Medelantalet anställda", "NotMedelantaletAnstallda", [("Standard", [table_part(
+                [(TEXT, "", "", "")] + YEARS, [("MedelantaletAnstallda", ["Medelantalet anställda", "", ""])])])]),
+            Doc(2, "Upplysning om moderföretag", n["parent"],
+                [("Standard", [text_part("", n["parent_text"])])]),
+        ]),
+        Doc(1, "Övriga upplysningar", "S1900", [("Standard", [
+            text_part(""),
+            table_part([(TEXT, "Upplysning", "", ""), (TEXT, "Text", "", "")], [("", ["", ""])])])]),
+        Doc(1, "Händelser efter räkenskapsårets slut", "S1910", [
+            ("Inga väsentliga händelser", [text_part("Inga väsentliga händelser har inträffat.")]),
+            ("Väsentliga händelser", [text_part(""),
+                                      table_part([(TEXT, "Händelse", "", ""), (TEXT, "Text", "", "")],
+                                                 [("", ["", ""])])])]),
+        Doc(1, "Underskrifter", n["signatures"], [("Standard", [text_part("", "UndertecknandeArsredovisningOrt")])]),
+    ]
+    return docs
+
+
+NEW_K2 = {
+    "cover": "_Forsattsblad", "adoption": "FaststallelseintygAbstract",
+    "signatures": "UndertecknandeForetradareRevisionspateckningAbstract",
+    "multi_year": "Flerarsoversikt2", "turnover": "Nettoomsattning", "total_assets": "Balansomslutning",
+    "equity": "ForandringEgetKapital",
+    "share_capital_open": "Aktiekapital_Ingaende", "retained_open": "BalanseratResultat_Ingaende",
+    "contribution_text": "Erhållna aktieägartillskott",
+    "contribution": "ForandringEgetKapitalBalanseratResultatErhallnaAktieagartillskott",
+    "repayment_text": "Återbetalning till aktieägare",
+    "repayment": "ForandringEgetKapitalAktiekapitalOverforingFrittEgetKapitalAterbetalningAktieagare",
+    "dividend": "ForslagDispositionUtdelningAnnanUtdelning",
+    "principles": "RedovisningsprinciperAbstract", "principles_text": "RedovisningsVarderingsprinciper",
+    "parent": "UppgiftNarmasteModerforetagTuple", "parent_text": "NotUpplysningModerforetagKommentar",
+}
+# The older K2 template: the names the upgrade maps the new ones back to.
+OLD_K2 = dict(NEW_K2, **{
+    "cover": "S0010", "adoption": "S1890", "signatures": "S1880",
+    "multi_year": "Flerarsoversikt", "equity": "ForandringEgetKapitalAbstract",
+    "share_capital_open": "Aktiekapital_Ingaende", "retained_open": "BalanseratResultat_Ingaende",
+    "contribution": "ForandringEgetKapitalBalanseratResultatErhalletAktieagartillskott",
+    "repayment": "ForandringEgetKapitalAktiekapitalMinskningAktiekapital",
+    "dividend": "_ForslagDispositionAktieutdelning",
+    "principles": "Redovisningsprinciper", "principles_text": "Redovisningsprinciper",
+    "parent": "NotUpplysningModerforetag", "parent_text": "NotUpplysningModerforetag",
+})
+# K3 on the 2021 taxonomy: the multi-year overview names total assets "Tillgangar".
+NEW_K3 = dict(NEW_K2, **{"total_assets": "Tillgangar", "parent": "UppgiftModerforetagTuple"})
+
+
+def element_names(docs):
+    # Document ids are the template's own where the taxonomy has no
+    # document of that kind, so only the values' names are checked.
+    for doc in docs:
+        for _, parts in doc.alts:
+            for part in parts:
+                if part[0] == "text":
+                    yield part[2]
+                else:
+                    for column in part[1]:
+                        yield column[3]
+                    for element, cells in part[2]:
+                        yield element
+                        for cell in cells:
+                            if isinstance(cell, tuple):
+                                yield cell[1]
+        yield from element_names(doc.subs)
+
+
+def checked_name(name):
+    """The taxonomy name to look up, or None for names that are not checked."""
+    if not name or name.startswith("_") or (name[0] == "S" and name[1:].isdigit()):
+        return None
+    name = name.split("#")[0].split(":")[0]
+    if name.endswith("_Ingaende"):
+        name = name[: -len("_Ingaende")]
+    return name
+
+
+def check_names(docs, tables, label):
+    known = set()
+    for table in tables:
+        with open(table, encoding="utf-8", newline="") as f:
+            known |= {row["name"].lower() for row in csv.DictReader(f, delimiter="\t")}
+    missing = sorted({n for n in map(checked_name, element_names(docs)) if n and n.lower() not in known})
+    if missing:
+        sys.exit(f"{label}: names not in {', '.join(t.name for t in tables)}: {', '.join(missing)}")
+
+
+def main():
+    root = Path(__file__).resolve().parent.parent
+    tables = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "resources" / "tables"
+    out = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "resources" / "mall"
+    k2_new, k2_old, k3_new = documents(NEW_K2), documents(OLD_K2), documents(NEW_K3)
+    check_names(k2_new, [tables / "taxonomy-names.tsv"], "ardokk2digital21.mal")
+    # The K3 list holds the names particular to K3; the general ones of the
+    # directors' report and the signatures are in the K2 list.
+    check_names(k3_new, [tables / "taxonomy-names-k3.tsv", tables / "taxonomy-names.tsv"], "ardokk3digital21.mal")
+    (out / "ardokk2digital21.mal").write_bytes(template_bytes("\\K2_21TAMRELL", "\\K2ALT", k2_new))
+    (out / "ardokk3digital21.mal").write_bytes(template_bytes("\\K3_21TAMRELL", "\\K3ALT", k3_new))
+    (out / "ardokk2digital.mal").write_bytes(template_bytes("\\K2TAMRELL", "\\K2ALT", k2_old))
+
+
+if __name__ == "__main__":
+    main()
