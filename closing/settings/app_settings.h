@@ -44,6 +44,12 @@ public:
     // ---- run mode and the current start data ----------------------------
     void SetStandAlone(bool standAlone) { m_standAlone = standAlone; }
     bool IsStandAlone() const { return m_standAlone; }
+    // Test mode ("-sim"): not stand-alone, yet no client-manager program
+    // started the program.
+    void SetTestMode(bool testMode) { m_testMode = testMode; }
+    bool IsTestMode() const { return m_testMode; }
+    // Started by the client-manager program itself.
+    bool IsClientManagerStart() const { return !m_standAlone && !m_testMode; }
     // Not owned; null counts as empty start data.
     void SetStartData(const CKHAppData* startData) { m_startData = startData; }
     const CKHAppData& GetStartData() const;
@@ -143,6 +149,7 @@ private:
     std::string m_iniFile;
     std::string m_section;
     bool m_standAlone = true;
+    bool m_testMode = false;
     const CKHAppData* m_startData = nullptr;
     std::string m_dataFolder;
     std::string m_clientSieFolder;

@@ -67,6 +67,8 @@ TEST_F(StartupTest, TestModeNeedsABareKAfterTheFolder)
     // The settings of the start find the test company's folder above its
     // closings folder, and the closing in the data folder.
     startup::ApplyRunMode(start, *m_settings);
+    EXPECT_TRUE(m_settings->IsTestMode());
+    EXPECT_FALSE(m_settings->IsClientManagerStart());
     EXPECT_EQ(m_settings->GetCompanyFolder(), m_company.CompanyFolder());
     EXPECT_TRUE(m_settings->HasClosingInDataFolder());
     m_settings->SetStartData(nullptr);
