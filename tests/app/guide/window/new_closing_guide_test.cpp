@@ -122,6 +122,21 @@ protected:
         });
     }
 
+    // The pages of a closing "2024" for the calendar year, on paper, with
+    // the pages after the basic data taken as they come.
+    void CalendarYear2024Pages()
+    {
+        scripts[121] = Next([](CStartGuidePage& page) {
+            static_cast<wxTextCtrl*>(page.FindWindow(1697))->ChangeValue("2024");
+            static_cast<CStartGuide1&>(page).SetStartText("2024-01-01");
+            EXPECT_TRUE(static_cast<CStartGuide1&>(page).ChooseButton(8191));
+        });
+        scripts[122] = Next([](CStartGuidePage& page) { Radio(page, 2611); });
+        scripts[123] = Next();
+        scripts[124] = Next();
+        scripts[127] = Next();
+    }
+
     wxFrame* frame = nullptr;
     CBoxes boxes;
     CScopedMessagePresenter presenter{&boxes};
@@ -190,15 +205,7 @@ TEST_F(NewClosingGuideTest, AClientsClosingIsMadeInItsTamrellFolder)
     CAppSettings& settings = CAppSettings::Get();
     settings.SetStandAlone(false);
     settings.SetStartData(&start);
-    scripts[121] = Next([&](CStartGuidePage& page) {
-        static_cast<wxTextCtrl*>(page.FindWindow(1697))->ChangeValue("2024");
-        static_cast<CStartGuide1&>(page).SetStartText("2024-01-01");
-        EXPECT_TRUE(static_cast<CStartGuide1&>(page).ChooseButton(8191));
-    });
-    scripts[122] = Next([](CStartGuidePage& page) { Radio(page, 2611); });
-    scripts[123] = Next();
-    scripts[124] = Next();
-    scripts[127] = Next();
+    CalendarYear2024Pages();
     const EStartGuideResult result = RunNewClosingGuide(SWorkContext{&closing, frame});
     settings.SetStartData(nullptr);
     settings.SetStandAlone(true);
@@ -256,15 +263,7 @@ TEST_F(NewClosingGuideTest, ExistingCompanyPages)
 TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOne)
 {
     NewCompanyPage("556677-8899", "Testbolaget AB", 1);
-    scripts[121] = Next([&](CStartGuidePage& page) {
-        static_cast<wxTextCtrl*>(page.FindWindow(1697))->ChangeValue("2024");
-        static_cast<CStartGuide1&>(page).SetStartText("2024-01-01");
-        EXPECT_TRUE(static_cast<CStartGuide1&>(page).ChooseButton(8191));
-    });
-    scripts[122] = Next([](CStartGuidePage& page) { Radio(page, 2611); });
-    scripts[123] = Next();
-    scripts[124] = Next();
-    scripts[127] = Next();
+    CalendarYear2024Pages();
     ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
     closing.UnlockFolder();
     closing.Clear();
