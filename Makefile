@@ -21,7 +21,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	scripts/run-program $(BUILD_DIR)/bin/Tamrell2025 -sim $(CURDIR)/$(BUILD_DIR)/testdata "$(CURDIR)/$(BUILD_DIR)/testdata/556677-8899/Bokslut 2025" -k
+	scripts/run-program $(BUILD_DIR)/bin/Tamrell2025 -sim "$(CURDIR)/$(BUILD_DIR)/testdata/556677-8899/Tamrell" "$(CURDIR)/$(BUILD_DIR)/testdata/556677-8899/Tamrell/Bokslut 2025" -k
 
 test: build
 	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1600x1200x24" \

@@ -21,6 +21,7 @@
 #include "ui/ctrl/combo.h"
 #include "ui/ctrl/spin_button.h"
 #include "ui/dialog/edit_ctrl.h"
+#include "util/file/message_box.h"
 #include "util/file/shell.h"
 #include "util/value/res_string.h"
 
@@ -54,6 +55,9 @@ constexpr int kTextRates = 20584;
 constexpr int kTextOk = 20585;
 constexpr int kTextCancel = 20586;
 constexpr int kTextHelp = 20587;
+constexpr int kTextESignGroup = 28602;
+constexpr int kTextESignAddress = 28603;
+constexpr int kTextESignAffiliate = 28604;
 
 // The picture of the "Min sida" group, described as the owner-drawn buttons are.
 constexpr const char* kPictureDesc = "s_CC_MENU_KVITTRA:";
@@ -91,6 +95,8 @@ void CAppSetup::SetValues(const appsetup::SSetupValues& values)
     m_marginBottom = values.marginBottom;
     m_zeroText = values.zeroAsDigit ? kZeroDigit : kZeroDash;
     m_email = values.email;
+    m_esignAddress = values.esignAddress;
+    m_esignAffiliate = values.esignAffiliate;
     m_hideNavigate = values.hideNavigateBarInAR ? 1 : 0;
     m_autoSave = values.autoSave;
     if (m_autoSaveList)
@@ -114,6 +120,8 @@ appsetup::SSetupValues CAppSetup::GetValues() const
     values.zeroAsDigit = m_zeroText.GetValue() == kZeroDigit;
     values.autoSave = m_autoSave;
     values.email = m_email.Text();
+    values.esignAddress = m_esignAddress.Text();
+    values.esignAffiliate = m_esignAffiliate.Text();
     values.hideNavigateBarInAR = m_hideNavigate.GetValue() != 0;
     return values;
 }
@@ -213,6 +221,19 @@ void CAppSetup::CreateControls()
     });
     myPage->Add(link, 0, wxALL, 3);
     right->Add(myPage, 0, wxEXPAND | wxBOTTOM, 10);
+    auto* esign = new wxStaticBoxSizer(wxVERTICAL, this, Text(kTextESignGroup));
+    esign->Add(new wxStaticText(this, wxID_ANY, Text(kTextESignAddress)), 0, wxLEFT | wxRIGHT | wxTOP, 3);
+    m_esignAddressEdit = new CPEdit();
+    m_esignAddressEdit->CreateEdit(this, kIdESignAddress, EDITSTYLE_EDITABLE | static_cast<unsigned>(EDITKIND_TEXT),
+                                   wxDefaultPosition, wxSize(260, -1));
+    esign->Add(m_esignAddressEdit, 0, wxEXPAND | wxALL, 3);
+    esign->Add(new wxStaticText(this, wxID_ANY, Text(kTextESignAffiliate)), 0, wxLEFT | wxRIGHT | wxTOP, 3);
+    m_esignAffiliateEdit = new CPEdit();
+    m_esignAffiliateEdit->CreateEdit(this, kIdESignAffiliate,
+                                     EDITSTYLE_EDITABLE | static_cast<unsigned>(EDITKIND_TEXT), wxDefaultPosition,
+                                     wxSize(260, -1));
+    esign->Add(m_esignAffiliateEdit, 0, wxEXPAND | wxALL, 3);
+    right->Add(esign, 0, wxEXPAND | wxBOTTOM, 10);
     right->Add(new wxButton(this, kIdAnnualReport, Text(kTextAnnualReport)), 0, wxEXPAND | wxBOTTOM, 4);
     right->Add(new wxButton(this, kIdReportSetup, Text(kTextReportSetup)), 0, wxEXPAND | wxBOTTOM, 4);
     right->Add(new wxButton(this, kIdRates, Text(kTextRates)), 0, wxEXPAND | wxBOTTOM, 4);
@@ -292,6 +313,8 @@ bool CAppSetup::OnInitDialog()
     // with the start data and cannot be changed here.
     m_emailEdit->SetMaxLength(kMaxEmailLength);
     m_email.Connect(m_emailEdit);
+    m_esignAddress.Connect(m_esignAddressEdit);
+    m_esignAffiliate.Connect(m_esignAffiliateEdit);
     if (!CAppSettings::Get().IsStandAlone())
     {
         m_emailEdit->Disable();
@@ -338,6 +361,13 @@ void CAppSetup::OnCtrlInputDone(int ctrlId, int /*code*/)
 void CAppSetup::OnOK()
 {
     m_autoSave = appsetup::ChosenAutoSave(m_autoSaveItems, m_autoSaveList ? m_autoSaveList->GetCurSel() : -1);
+    if (const std::string bad = appsetup::CheckESignAddress(m_esignAddress.Text()); !bad.empty())
+    {
+        PMessageBoxWarning(bad, std::string("OK"));
+        if (m_esignAddressEdit)
+            m_esignAddressEdit->SetFocus();
+        return;
+    }
     if (IsChildPage())
         return;
     if (m_result)

@@ -38,6 +38,8 @@ public:
     static constexpr int kIdAutoSave = 2038;
     static constexpr int kIdEmail = 1634;
     static constexpr int kIdHideNavigate = 1415;
+    static constexpr int kIdESignAddress = 2881;
+    static constexpr int kIdESignAffiliate = 2882;
     static constexpr int kIdSignupLink = 9583;
     static constexpr int kIdPicture = 8045;
     static constexpr int kIdAnnualReport = 1784;
@@ -66,7 +68,8 @@ public:
     void SetOnReportSetupTaken(std::function<void()> taken) { m_onReportTaken = std::move(taken); }
 
     // The OK rule: the interval from the chosen item, then the dialog ends
-    // (a child page of another dialog stays).
+    // (a child page of another dialog stays); a signing-service address
+    // that cannot be used is named and the dialog stays.
     void OnOK() override;
     // A click on a link text; only the sign-up link does anything.
     void OnLinkClicked(int ctrlId);
@@ -85,6 +88,8 @@ public:
     CDInt m_marginBottom{0};
     CDInt m_zeroText{kZeroDash};
     CDString m_email;
+    CDString m_esignAddress;
+    CDString m_esignAffiliate;
     CDInt m_hideNavigate{1};
     // The auto-save interval in minutes.
     int m_autoSave = appsetup::kDefaultAutoSave;
@@ -108,6 +113,8 @@ private:
     CPCombo* m_autoSaveList = nullptr;
     CPEdit* m_margins[4] = {}; // top, left, right, bottom
     CPEdit* m_emailEdit = nullptr;
+    CPEdit* m_esignAddressEdit = nullptr;
+    CPEdit* m_esignAffiliateEdit = nullptr;
     std::unique_ptr<CPRadio> m_zeroRadio;
     appsetup::SSetupValues* m_result = nullptr;
     CReportSettings* m_report = nullptr;

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "closing/settings/app_settings.h"
+#include "report/print/esigning.h"
 #include "ui/dialog/edit_model.h"
 #include "util/file/ini_file.h"
 #include "util/value/char_case.h"
@@ -146,5 +147,43 @@ bool CAutoSaveReporter::OnSaveResult(bool saved)
     const bool show = !m_failing;
     m_failing = true;
     return show;
+}
+namespace
+{
+constexpr int kTextBadESignAddress = 28605;
+constexpr const char* kESignAddressKey = "ESignAddress";
+constexpr const char* kESignAffiliateKey = "ESignAffiliate";
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    const size_t last = text.find_last_not_of(" \t");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+} // namespace
+
+void LoadESigningValues(SSetupValues& values, const char* file, const char* section)
+{
+    CESigningSettings settings;
+    settings.Load(file, section);
+    values.esignAddress = settings.serviceAddress;
+    values.esignAffiliate = settings.affiliateCode;
+}
+
+bool SaveESigningValues(const SSetupValues& values, const char* file, const char* section)
+{
+    const bool address = IniWriteString(section, kESignAddressKey, Trimmed(values.esignAddress).c_str(), file);
+    const bool affiliate = IniWriteString(section, kESignAffiliateKey, Trimmed(values.esignAffiliate).c_str(), file);
+    return address && affiliate;
+}
+
+std::string CheckESignAddress(const std::string& address)
+{
+    const std::string text = Trimmed(address);
+    if (text.empty())
+        return std::string();
+    CESigningSettings settings;
+    settings.serviceAddress = text;
+    return ESigningLoginPage(settings).empty() ? LoadResString(kTextBadESignAddress) : std::string();
 }
 } // namespace appsetup

@@ -46,8 +46,20 @@ struct SSetupValues
     int autoSave = kDefaultAutoSave;
     std::string email;
     bool hideNavigateBarInAR = true;
+    // The digital signing service ("ESignAddress", "ESignAffiliate").
+    std::string esignAddress;
+    std::string esignAffiliate;
     bool operator==(const SSetupValues&) const = default;
 };
+
+// The signing service's settings into the values, and back.
+void LoadESigningValues(SSetupValues& values, const char* file = kAppIniFile, const char* section = kAppIniSection);
+bool SaveESigningValues(const SSetupValues& values, const char* file = kAppIniFile,
+                        const char* section = kAppIniSection);
+// Why the signing service's address cannot be taken (it is used for the
+// service's login page: an http or https address without a query or
+// fragment); empty when it can, or when it is empty (no service).
+std::string CheckESignAddress(const std::string& address);
 
 // The values of the stored settings. While the closing is a K-framework
 // report the zero text shows as "0 (nolla)", whatever is stored.

@@ -1,5 +1,6 @@
 #include "app/appendix_window_frame.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/dcbuffer.h>
+#include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
@@ -14,6 +16,7 @@
 #include "app/frame/navigate_bar.h"
 #include "app/frame/work_registry.h"
 #include "app/main_window.h"
+#include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/appendix_dialog.h"
@@ -21,6 +24,7 @@
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "transactions/view/track_konto_dlg.h"
 
 namespace appendixframe
 {
@@ -92,7 +96,93 @@ bool MarkCurrentAppendixReady()
         return false;
     ToggleReady(block->Status());
     closing.SetModified(true);
+    // The account analysis lists the appendices with their marks.
+    if (CTrackKontoDlg* analysis = GetKontoAnalysisDlg(); analysis && analysis->GetCurrentAccount() != 0)
+        analysis->RefreshKonto();
+    RefreshAppendixListSelection();
     return true;
+}
+
+void RefreshAppendixListSelection()
+{
+    CTamrellBilDlg* page = GetAppendixDialog();
+    if (!page)
+        return;
+    CPTreeList& list = page->GetTreeList();
+    const int line = list.GetSelectedLine();
+    list.SetSelectedLine(-1);
+    list.SetSelectedLine(line);
+    if (CTamrellsBilListBox* box = page->GetListBox())
+    {
+        box->SyncFromList();
+        box->Refresh();
+    }
+}
+
+std::vector<SLatestAppendix> LatestAppendices(const CBokfData& closing)
+{
+    std::vector<SLatestAppendix> latest;
+    CAppendixWork* work = GetAppendixWork();
+    const int count = std::min(closing.GetActivationHistoryLength(), kLatestAppendices);
+    for (int position = 0; position < count; ++position)
+    {
+        SLatestAppendix entry;
+        entry.position = position;
+        closing.GetActivationHistoryEntry(position, entry.blockType, entry.blockIndex);
+        CBlkData* block = work ? work->Blocks().GetBlockData(entry.blockType, entry.blockIndex) : nullptr;
+        if (!block)
+            continue; // deleted since
+        std::string number;
+        std::string name;
+        if (auto* appendix = dynamic_cast<CBlkData2*>(block))
+        {
+            number = appendix->AppendixNumber().GetText();
+            name = appendix->Heading().GetText();
+        }
+        entry.text = number + "\t" + (name.empty() ? block->GetTitle() : name);
+        latest.push_back(entry);
+    }
+    return latest;
+}
+
+bool OpenLatestAppendix(CBokfData& closing, int position)
+{
+    if (position < 0 || position >= closing.GetActivationHistoryLength())
+        return false;
+    int type = -1;
+    int index = -1;
+    closing.GetActivationHistoryEntry(position, type, index);
+    CAppendixWork* work = GetAppendixWork();
+    CBlkData* block = work && type != -1 ? work->Blocks().GetBlockData(type, index) : nullptr;
+    if (!block)
+        return false;
+    // The window's activation puts the appendix first again; a linked
+    // document or an embedded object has no window of its own.
+    closing.AddToActivationHistory(type, index);
+    return OpenAppendixBlock(type, block->GetId());
+}
+
+void ShowLatestAppendixMenu(wxWindow* parent)
+{
+    CBokfData& closing = GetClosing();
+    if (!closing.IsOpen())
+        return;
+    const std::vector<SLatestAppendix> latest = LatestAppendices(closing);
+    if (latest.empty())
+        return;
+    if (latest.size() == 1)
+    {
+        OpenLatestAppendix(closing, latest.front().position);
+        return;
+    }
+    if (!parent)
+        return;
+    wxMenu menu;
+    for (const SLatestAppendix& entry : latest)
+        menu.Append(WxCommandId(kCmdFirstLatest + entry.position), wxString::FromUTF8(entry.text));
+    const int chosen = parent->GetPopupMenuSelectionFromUser(menu);
+    if (chosen != wxID_NONE)
+        OpenLatestAppendix(closing, CommandFromWxId(chosen) - kCmdFirstLatest);
 }
 } // namespace appendixframe
 
@@ -196,11 +286,18 @@ void InstallAppendixWindowFrame()
             sizer->Insert(0, band, 0, wxEXPAND);
             window.Layout();
         }
-        window.Bind(wxEVT_ACTIVATE, [](wxActivateEvent& event) {
-            // "Bilagor" becomes the current node; the work area stays.
+        window.Bind(wxEVT_ACTIVATE, [&window](wxActivateEvent& event) {
             if (event.GetActive())
+            {
+                // "Bilagor" becomes the current node; the work area stays.
                 if (auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame()))
                     frame->GetNavigateBar()->SelectPageId(appendixframe::kPageAppendices);
+                // The appendix goes first among the latest ones, and the
+                // appendix page selects its line.
+                const CBlkData& block = window.GetBlock();
+                if (GetClosing().IsOpen())
+                    GetClosing().OnBlockActivated(block.GetType(), block.GetIndex());
+            }
             event.Skip();
         });
     });
@@ -208,7 +305,15 @@ void InstallAppendixWindowFrame()
 
 void RegisterAppendixWindowCommands()
 {
-    CWorkRegistry::Get().RegisterCommand(
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterCommand(
         appendixframe::kCmdReady, [](const SWorkContext&) { appendixframe::MarkCurrentAppendixReady(); },
         [](const SWorkContext&) { return appendixframe::GetCurrentAppendixBlock() != nullptr; });
+    registry.RegisterCommand(appendixframe::kCmdLatestMenu, [](const SWorkContext& context) {
+        appendixframe::ShowLatestAppendixMenu(context.parent);
+    });
+    for (int position = 0; position < appendixframe::kLatestAppendices; ++position)
+        registry.RegisterCommand(appendixframe::kCmdFirstLatest + position, [position](const SWorkContext&) {
+            appendixframe::OpenLatestAppendix(GetClosing(), position);
+        });
 }

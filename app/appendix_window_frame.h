@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <wx/panel.h>
 
 class CBlkData2;
+class CBokfData;
 class CBlkFrame;
 class CStatus;
 class wxComboBox;
@@ -48,8 +50,33 @@ bool OpenBySearch(int number);
 // else the block of the line selected on the appendix page; null for none.
 CBlkData2* GetCurrentAppendixBlock();
 // Command 33033 on the current appendix, after the closing's consent to a
-// change; false when nothing changed.
+// change; false when nothing changed. An open account analysis showing an
+// account and the appendix page show the new mark.
 bool MarkCurrentAppendixReady();
+// Selects the appendix page's line again, so that it is drawn anew.
+void RefreshAppendixListSelection();
+
+// The latest appendices: the closing's most recently activated blocks,
+// newest first, at most five; 33125 offers them in a menu, 33126-33130
+// open the one at that place.
+inline constexpr int kCmdLatestMenu = 33125;
+inline constexpr int kCmdFirstLatest = 33126;
+inline constexpr int kLatestAppendices = 5;
+struct SLatestAppendix
+{
+    int position = 0; // in the closing's activation history
+    int blockType = -1;
+    int blockIndex = -1;
+    std::string text; // the appendix number, a tab and the appendix's heading
+};
+// The entries whose blocks still exist.
+std::vector<SLatestAppendix> LatestAppendices(const CBokfData& closing);
+// Opens the block at that place of the history (and puts it first); false
+// when there is none.
+bool OpenLatestAppendix(CBokfData& closing, int position);
+// With one latest appendix it is opened at once, with more a menu of them
+// is shown at the mouse over `parent`.
+void ShowLatestAppendixMenu(wxWindow* parent);
 } // namespace appendixframe
 
 class CAppendixHeaderBand : public wxPanel

@@ -52,9 +52,10 @@ void CMainFrame::ShowSettingsDialog()
 {
     CReportSettings& report = GetReportSettings();
     wxStatusBar* bar = GetStatusBar();
-    const appsetup::SSetupValues shown =
+    appsetup::SSetupValues shown =
         appsetup::MakeSetupValues(report, bar && bar->IsShown(), appsetup::ReadAutoSaveSetting(),
                                   CAppSettings::Get().GetKvittraEmail(), GetClosing().m_kFrameworkReport);
+    appsetup::LoadESigningValues(shown);
     appsetup::SSetupValues confirmed;
     const int code = CBaseDialog::RunModal(this, [&]() -> CBaseDialog* {
         auto* dialog = new CAppSetup();
@@ -76,6 +77,7 @@ void CMainFrame::ApplySettingsDialog(const appsetup::SSetupValues& values)
     SaveReportSettingsLogged();
 
     appsetup::WriteAutoSaveSetting(values.autoSave);
+    appsetup::SaveESigningValues(values);
     m_autoSave->Restart(values.autoSave);
 
     if (changes.hideNavigateChanged)

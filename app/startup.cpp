@@ -102,6 +102,7 @@ bool DecideStart(const std::vector<std::string>& args, const CAppSettings& setti
 void ApplyRunMode(const CProgramStart& start, CAppSettings& settings)
 {
     settings.SetStandAlone(start.flags.standAlone);
+    settings.SetTestMode(start.mode == EStartMode::Test);
     settings.SetStartData(&start.startData);
     settings.SetDataFolder(start.dataFolder);
 }

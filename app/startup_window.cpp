@@ -45,6 +45,8 @@ CProgramStartup::CProgramStartup(bool installWindowServices) : m_installWindowSe
 
 CProgramStartup::~CProgramStartup()
 {
+    if (m_programSettings && CAppSettings::HasProgramSettings() && &CAppSettings::Get() == m_programSettings)
+        CAppSettings::SetProgramSettings(nullptr);
     if (GetCompanyParts().companyRecord == &m_start.startData)
         GetCompanyParts().SetStartRecords(nullptr, nullptr);
 }
@@ -111,6 +113,10 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args)
 
 CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSettings& settings)
 {
+    // Everything that asks for the program's settings later (commands,
+    // pages, backups) finds the ones the program started with.
+    m_programSettings = &settings;
+    CAppSettings::SetProgramSettings(&settings);
     if (m_installWindowServices)
         InstallWindowServices();
     InstallAppKeyFilter();

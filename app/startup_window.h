@@ -32,7 +32,8 @@ public:
     // without a closing.
     CMainFrame* Run(const std::vector<std::string>& args);
     // The same on other settings than the program-wide ones; they must
-    // outlive the program's use of them.
+    // outlive the program's use of them. They are the program's settings
+    // (CAppSettings::Get) until this start is destroyed.
     CMainFrame* Run(const std::vector<std::string>& args, CAppSettings& settings);
 
     // Runs once the closing's sections are registered and before the main
@@ -66,4 +67,5 @@ private:
     int m_openResult = -2;
     int m_startCommand = 0;
     std::function<void()> m_beforeWindow;
+    CAppSettings* m_programSettings = nullptr; // installed by Run
 };

@@ -34,11 +34,6 @@ constexpr const char* kOldFileMark = "~PBOLD~";
 constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::size_t kMaxPathBytes = 4095;
 
-bool ContainsNoCase(const std::string& text, const char* part)
-{
-    return FindNoCase(text, part) != std::string_view::npos;
-}
-
 bool IsRealFolder(const std::string& path)
 {
     struct stat st {};
@@ -655,7 +650,8 @@ int CPBackup::CreateTempTarget(const CPModuleInfo& module, const std::string& na
     const auto relative = ToSafeRelativePath(name);
     // A stored name holding the restore's own marks would be taken for one of
     // its temporary or set-aside files when they are renamed or cleared.
-    if (!relative || ContainsNoCase(*relative, kTempMark) || ContainsNoCase(*relative, kOldFileMark)) {
+    if (!relative || FindNoCase(*relative, kTempMark) != std::string_view::npos ||
+        FindNoCase(*relative, kOldFileMark) != std::string_view::npos) {
         WriteAppLog("Refused file name in backup archive: " + name);
         OnRefusedFileName(name);
         throw CBackupCancelled();

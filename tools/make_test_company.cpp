@@ -3,6 +3,14 @@
 //   <data folder>/<organisation number>/BOLAG.BIN
 //   <data folder>/<organisation number>/Bokslut 2025/bin/BlkData.bin
 //
+// With --client the closing lies in the company's "Tamrell" folder, where
+// the client-manager program's companies keep their closings; test mode is
+// then started on that folder ("-sim <data folder>/<organisation
+// number>/Tamrell"), so the company folder of its start data is the test
+// company's own:
+//
+//   <data folder>/<organisation number>/Tamrell/Bokslut 2025/bin/BlkData.bin
+//
 // Everything is written through the program's own closing and company-file
 // code and with the program's own set of closing sections, so the test
 // closing is always one that this version reads. Its chart of accounts,
@@ -13,7 +21,7 @@
 // closing). --books, the default, is still accepted. The closing folder is
 // printed on standard output for scripts that start the program on it.
 //
-//   make_test_company <data folder> [--force] [--books | --no-books] [--year YYYY]
+//   make_test_company <data folder> [--force] [--client] [--books | --no-books] [--year YYYY]
 //
 // An existing test closing is kept unless --force is given (a user's changes
 // made in test mode survive a rebuild); a closing that an instance holds open
@@ -327,11 +335,17 @@ bool OpensWithThisVersion(const std::string& companyFolder, const std::string& c
 }
 } // namespace
 
+constexpr char kUsage[] =
+    "usage: make_test_company <data folder> [--force] [--client] [--books | --no-books] [--year YYYY]";
+// The client-manager program's companies keep their closings in this folder.
+constexpr char kClientClosingsFolder[] = "Tamrell";
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     bool force = false;
     bool books = true;
+    bool client = false;
     std::string dataFolder;
     for (size_t i = 0; i < args.size(); ++i)
     {
@@ -341,6 +355,8 @@ int main(int argc, char** argv)
             g_fiscalYear = std::stoi(args[++i]);
         else if (arg == "--force")
             force = true;
+        else if (arg == "--client")
+            client = true;
         else if (arg == "--books")
             books = true;
         else if (arg == "--no-books")
@@ -348,10 +364,10 @@ int main(int argc, char** argv)
         else if (dataFolder.empty() && !arg.empty() && arg[0] != '-')
             dataFolder = arg;
         else
-            return Fail("usage: make_test_company <data folder> [--force] [--books | --no-books] [--year YYYY]");
+            return Fail(kUsage);
     }
     if (dataFolder.empty())
-        return Fail("usage: make_test_company <data folder> [--force] [--books | --no-books] [--year YYYY]");
+        return Fail(kUsage);
 
     CConsolePresenter presenter;
     CScopedMessagePresenter scopedPresenter(&presenter);
@@ -361,7 +377,8 @@ int main(int argc, char** argv)
         return Fail("the organisation number of the test company is not valid");
     AddTrailingSlash(dataFolder);
     const std::string companyFolder = MakeCompanyFolderPath(dataFolder, orgNo);
-    const std::string closingFolder = MakeClosingFolderPath(companyFolder, ClosingName());
+    const std::string closingFolder = MakeClosingFolderPath(
+        client ? MakeFolderPath(companyFolder, kClientClosingsFolder) : companyFolder, ClosingName());
 
     if (!force && IsCompanyFolder(companyFolder) && IsClosingFolder(closingFolder))
     {
@@ -392,6 +409,9 @@ int main(int argc, char** argv)
     if (!closing.LockFolder())
         return Fail("the test closing is open in another instance: " + closingFolder);
     FillClosing(closing);
+    // The start data test mode gives, as a test-mode session stores them.
+    if (IStartDataSection* startData = closing.Hooks().startData)
+        startData->SetOldHeaderTexts(std::string(), orgNo, kCompanyName);
     std::string error;
     if (!LoadDefaultTemplates(error))
     {

@@ -33,6 +33,7 @@ constexpr int kProgressTemplate = 107;
 constexpr int kProgressStatusCtrl = 1487;
 constexpr int kAutoProgressSubmodules = 30;
 constexpr const char* kClientClosingsFolder = "Tamrell";
+constexpr const char* kBackupPathKey = "BackupPath";
 constexpr const char* kStagingEnd = ".restore~";
 constexpr const char* kRestoreTempMark = CPBackup::kTempMark;
 
@@ -115,6 +116,19 @@ std::string CBackup::ClosingsFolderOf(const std::string& moduleFolder) const
 }
 
 // ---- Backup and restore ---------------------------------------------------
+
+std::string CBackup::ReadBackupPathSetting()
+{
+    return m_env.settings ? m_env.settings->GetSettingString(kBackupPathKey) : CPBackupEx::ReadBackupPathSetting();
+}
+
+void CBackup::WriteBackupPathSetting(const std::string& path)
+{
+    if (m_env.settings)
+        m_env.settings->WriteSettingString(kBackupPathKey, path);
+    else
+        CPBackupEx::WriteBackupPathSetting(path);
+}
 
 bool CBackup::DoBackupOrRestore(bool all)
 {

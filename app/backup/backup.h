@@ -85,6 +85,10 @@ protected:
     bool AcceptSignature(int found, int expected) override;
     std::string GetVolumeFolder(int volume) override;
     bool PrepareDestination(const std::string& folder) override;
+    // "BackupPath" of the environment's settings (the program's), else of
+    // the program's settings file.
+    std::string ReadBackupPathSetting() override;
+    void WriteBackupPathSetting(const std::string& path) override;
 
 private:
     // A closing being restored into its staging folder.

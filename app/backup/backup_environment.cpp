@@ -22,7 +22,7 @@ CBackupEnvironment CBackupEnvironment::FromSettings(CAppSettings& settings)
     CBackupEnvironment environment;
     environment.standAlone = settings.IsStandAlone();
     environment.settings = &settings;
-    environment.autoBackupBase = CAppFolderRoots::FromXdg().commonData;
+    environment.autoBackupBase = settings.GetFolderRoots().commonData;
     environment.chooseCompanies = Chooser();
     if (environment.standAlone)
     {

@@ -99,8 +99,10 @@ public:
         CAppSettings& settings = CAppSettings::Get();
         m_standAlone = settings.IsStandAlone();
         m_dataFolder = WithSlash(settings.GetDataFilesFolder());
+        // The client's closings lie in the start data's data folder, the
+        // company folder's "Tamrell".
         if (!m_standAlone)
-            m_companyFolder = WithSlash(settings.GetCompanyFolder());
+            m_companyFolder = WithSlash(settings.GetStartData().m_dataFolder);
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 // Registers the main frame's own commands that have no work area: the
 // client-manager program's commands (33023, 33088, 33045; its link says it
 // is not installed), the remote support (40821: the program the setting
-// names, else a message) and the download of the template files (33096).
+// names, else a message), the links to the outside programs (33076 the
+// fixed-asset register, 33044 the audit program, 33067 and 33090 the tax,
+// group and analysis programs: the program the setting names, started on
+// the open closing's folder, else a message) and the download of the
+// template files (33096).
 void RegisterFrameWorkCommands();
 
 // The setting that names the HTTPS address the templates are fetched from
@@ -12,3 +20,31 @@ inline constexpr char kTemplatesAddressKey[] = "LarnexTemplatesAddress";
 
 // The setting that names the remote-support program (an absolute path); empty: none.
 inline constexpr char kRemoteSupportKey[] = "RemoteSupportProgram";
+
+// An outside program a command hands the open closing to: the setting that
+// names it (an absolute path; empty: none) and its name in the messages.
+struct SLinkedProgram
+{
+    int command;
+    const char* settingKey;
+    const char* name;
+};
+// 33076, 33044, 33067 and 33090, in that order.
+const std::vector<SLinkedProgram>& LinkedPrograms();
+
+// Starts the program of the link's setting on the arguments (each one word
+// as it is, no shell). None set: the user is told which setting names it;
+// a program that is no absolute path or cannot be started: the user is
+// told too. True when it was started.
+bool RunLinkedProgram(const SLinkedProgram& link, const std::vector<std::string>& arguments);
+
+// The report of 32860 (balance) or 32861 (income): the open closing's
+// balance sheet or income statement with the accounts of each row, laid out
+// for the preview; null when there is nothing to print.
+class CPrintHandler;
+std::unique_ptr<CPrintHandler> MakeStatementReportJob(bool balance);
+
+// The help of the tool bar's help button (57670): the help id of the page
+// the frame shows (0: none, the help's contents are shown).
+class CAppMainFrame;
+unsigned long ShownPageHelpId(const CAppMainFrame& frame);

@@ -82,8 +82,29 @@ CAppSettings::CAppSettings(CAppFolderRoots roots, std::string iniFile, std::stri
 {
 }
 
+namespace
+{
+CAppSettings*& ProgramSettingsSlot()
+{
+    static CAppSettings* settings = nullptr;
+    return settings;
+}
+}
+
+void CAppSettings::SetProgramSettings(CAppSettings* settings)
+{
+    ProgramSettingsSlot() = settings;
+}
+
+bool CAppSettings::HasProgramSettings()
+{
+    return ProgramSettingsSlot() != nullptr;
+}
+
 CAppSettings& CAppSettings::Get()
 {
+    if (CAppSettings* program = ProgramSettingsSlot())
+        return *program;
     static CAppSettings settings = [] {
         // The one settings file of the program, shared with the frame's settings.
         std::string file = "TAMRELL.INI";

@@ -30,13 +30,26 @@ public:
     // ini layer); section: the program's section.
     CAppSettings(CAppFolderRoots roots, std::string iniFile, std::string section);
 
-    // The program-wide settings (XDG folders, the application's settings
-    // file and section).
+    // The program-wide settings: the ones the program started with (see
+    // SetProgramSettings), else the XDG folders with the application's
+    // settings file and section.
     static CAppSettings& Get();
+    // The settings the program runs on from now on (null: the XDG ones
+    // again). Not owned; they must outlive their use by Get().
+    static void SetProgramSettings(CAppSettings* settings);
+    static bool HasProgramSettings();
+
+    const CAppFolderRoots& GetFolderRoots() const { return m_roots; }
 
     // ---- run mode and the current start data ----------------------------
     void SetStandAlone(bool standAlone) { m_standAlone = standAlone; }
     bool IsStandAlone() const { return m_standAlone; }
+    // Test mode ("-sim"): not stand-alone, yet no client-manager program
+    // started the program.
+    void SetTestMode(bool testMode) { m_testMode = testMode; }
+    bool IsTestMode() const { return m_testMode; }
+    // Started by the client-manager program itself.
+    bool IsClientManagerStart() const { return !m_standAlone && !m_testMode; }
     // Not owned; null counts as empty start data.
     void SetStartData(const CKHAppData* startData) { m_startData = startData; }
     const CKHAppData& GetStartData() const;
@@ -136,6 +149,7 @@ private:
     std::string m_iniFile;
     std::string m_section;
     bool m_standAlone = true;
+    bool m_testMode = false;
     const CKHAppData* m_startData = nullptr;
     std::string m_dataFolder;
     std::string m_clientSieFolder;

@@ -57,7 +57,7 @@ SLockPageServices MakeLockPageServices(CBokfData& closing, wxWindow* parent)
             frame->ShowPage(pageId);
     };
     services.runCommand = [&closing, parent](int command) { RunFinishCommand(command, &closing, parent); };
-    services.clientManagerMode = [] { return !CAppSettings::Get().IsStandAlone(); };
+    services.clientManagerMode = [] { return CAppSettings::Get().IsClientManagerStart(); };
     services.statusReporting = [] { return true; };
     services.clientManagerName = clientmanager::kProgramName;
     services.companyId = CAppSettings::Get().GetStartData().m_customerNumber;

@@ -178,8 +178,10 @@ void RunOpenClosingCommand(const SWorkContext& context)
     }
     else
     {
-        companyFolder = WithSlash(settings.GetCompanyFolder());
-        const std::string companyName = ReadCompanyName(companyFolder);
+        // The client's closings lie in the start data's data folder (the
+        // company folder's "Tamrell"); the company's name is the start data's.
+        companyFolder = WithSlash(settings.GetStartData().m_dataFolder);
+        const std::string companyName = settings.GetStartData().m_companyName;
         COpenDlg dialog(context.parent, companyFolder, companyName.empty() ? LastFolderName(companyFolder) : companyName);
         const int result = RunSieDialog(dialog);
         if (result == kOpenIdNew && NewClosingHandler())

@@ -20,6 +20,7 @@
 #include "app/frame/modal_container_dlg.h"
 #include "closing/settings/app_settings.h"
 #include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
 #include "ui/ctrl/combo.h"
 #include "ui/dialog/edit_ctrl.h"
 
@@ -133,6 +134,37 @@ TEST_F(AppSetupWindowTest, ClientManagerModeAndKFrameworkReportGreyTheirControls
     EXPECT_TRUE(digit->GetValue());
     EXPECT_TRUE(Enabled(CAppSetup::kIdMarginTop));
     EXPECT_FALSE(windowtest::SaveScreenshot(container, "app_setup_dialog").empty());
+}
+
+// The signing service's fields show the stored values; OK with an address
+// that gives no login page names the problem and keeps the dialog open.
+TEST_F(AppSetupWindowTest, TheSigningServiceFieldsRefuseAnAddressWithoutLoginPage)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    appsetup::SSetupValues values = Values(5);
+    values.esignAddress = "https://sign.example.se";
+    values.esignAffiliate = "AB12";
+    Open(values);
+    auto* address = dynamic_cast<CPEdit*>(dialog->FindWindow(CAppSetup::kIdESignAddress));
+    auto* affiliate = dynamic_cast<CPEdit*>(dialog->FindWindow(CAppSetup::kIdESignAffiliate));
+    ASSERT_NE(address, nullptr);
+    ASSERT_NE(affiliate, nullptr);
+    EXPECT_EQ(address->GetValue().utf8_string(), "https://sign.example.se");
+    EXPECT_EQ(affiliate->GetValue().utf8_string(), "AB12");
+
+    dialog->m_esignAddress = "sign.example.se";
+    dialog->OnOK();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("https://"), std::string::npos) << presenter.boxes[0].text;
+    EXPECT_EQ(result.esignAddress, "");
+    EXPECT_TRUE(container->IsShown());
+
+    dialog->m_esignAddress = "https://annan.example.se";
+    dialog->OnOK();
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(result.esignAddress, "https://annan.example.se");
+    EXPECT_EQ(result.esignAffiliate, "AB12");
 }
 
 TEST_F(AppSetupWindowTest, ReportSettingsButtonTakesBackFontAndSize)

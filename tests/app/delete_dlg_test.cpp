@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 TEST(DeleteDlg, DeletingAClosingEmptiesTheListAndKeepsTheDialogOpen)
 {
-    CTestCompanyFolder company;
+    CTestCompanyFolder company(CTestCompanyFolder::ELayout::StandAlone);
     ASSERT_TRUE(company.Written());
     CScriptedPresenter presenter;
     CScopedMessagePresenter scoped(&presenter);
@@ -46,7 +46,7 @@ TEST(DeleteDlg, DeletingAClosingEmptiesTheListAndKeepsTheDialogOpen)
 
 TEST(DeleteDlg, CompaniesModeShowsNameAndOrganisationNumber)
 {
-    CTestCompanyFolder company;
+    CTestCompanyFolder company(CTestCompanyFolder::ELayout::StandAlone);
     ASSERT_TRUE(company.Written());
     CDeleteDlg dialog(nullptr, company.DataFolder(), "Testab", false);
     EXPECT_EQ(dialog.FindWindow(CDeleteDlg::kIdLabel)->GetLabel().utf8_string(), "&Företag:");

@@ -36,6 +36,7 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "sie/sie_preview.h"
+#include "transactions/view/track_konto_dlg.h"
 #include "closing/settings/app_settings.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
@@ -388,7 +389,7 @@ TEST_F(MainFrameWindowTest, AnotherOpenSavesTheOpenClosingAndIsRememberedForTheN
     const std::string preview = WriteTempXhtml(m_company.ClosingFolder() + "/", "<html/>");
     ASSERT_FALSE(preview.empty());
 
-    const std::string companyFolder = m_company.DataFolder() + "/556677-8899/";
+    const std::string companyFolder = m_company.CompanyFolder();
     ASSERT_TRUE(GetGuideFrameHooks().openClosing(m_company.ClosingFolder() + "/", companyFolder));
     EXPECT_TRUE(GetClosing().IsOpen());
     EXPECT_TRUE(GetClosing().IsLockHeld());
@@ -712,4 +713,104 @@ TEST(AppendixWindowFrame, SearchNumbersAndReadyMarks)
         appendixframe::ToggleReady(status);
         EXPECT_EQ(status.GetState(), after) << before;
     }
+}
+
+// The latest appendices follow the appendix windows as they come forward,
+// newest first, without the ones whose block is gone; 33125 opens the only
+// one at once, 33126.. open the one at their place. The ready mark fills an
+// open account analysis again.
+TEST_F(MainFrameWindowTest, TheLatestAppendicesAndTheReadyMarkFollowTheAppendixWindows)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    RegisterBlocksWork();
+    RegisterAppendixWindowCommands();
+    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
+    GetAppendixWork()->Tree().Nodes().DeleteAll();
+    AppendixSelection = 0;
+    GetAppendixWork()->RefreshTemplates();
+    GetAppendixWork()->Fill();
+    frame->RefreshNavigation();
+    std::vector<const CAppendixNavItem*> numbered;
+    for (const CAppendixNavItem& line : frame->GetAppendixLines())
+        if (line.blockType >= 0 && !line.number.empty())
+            numbered.push_back(&line);
+    ASSERT_GE(numbered.size(), 2u);
+    CBokfData& closing = GetClosing();
+    EXPECT_TRUE(appendixframe::LatestAppendices(closing).empty());
+
+    auto WindowOf = [](const CAppendixNavItem& line) -> CBlkFrame* {
+        const CBlkData* block = GetAppendixWork()->FindBlock(line.blockType, line.blockId);
+        return block ? FindBlockWindow(*block) : nullptr;
+    };
+    auto BringForward = [&WindowOf](const CAppendixNavItem& line) {
+        EXPECT_TRUE(OpenAppendixBlock(line.blockType, line.blockId));
+        windowtest::ProcessEvents();
+        CBlkFrame* window = WindowOf(line);
+        if (!window)
+            return static_cast<CBlkFrame*>(nullptr);
+        wxActivateEvent activate(wxEVT_ACTIVATE, true, window->GetId());
+        activate.SetEventObject(window);
+        window->ProcessWindowEvent(activate);
+        return window;
+    };
+    CBlkFrame* first = BringForward(*numbered[0]);
+    CBlkFrame* second = BringForward(*numbered[1]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, second);
+    // A pair whose block does not exist is left out of the menu.
+    closing.AddToActivationHistory(numbered[0]->blockType, 9999);
+
+    std::vector<appendixframe::SLatestAppendix> latest = appendixframe::LatestAppendices(closing);
+    ASSERT_EQ(latest.size(), 2u);
+    EXPECT_EQ(latest[0].position, 1);
+    EXPECT_EQ(latest[0].blockIndex, second->GetBlock().GetIndex());
+    EXPECT_EQ(latest[1].blockIndex, first->GetBlock().GetIndex());
+    EXPECT_EQ(latest[0].text.substr(0, numbered[1]->number.size() + 1), numbered[1]->number + "\t");
+    EXPECT_GT(latest[0].text.size(), numbered[1]->number.size() + 1);
+
+    // 33128 (the third place: the first window's) brings it first again.
+    frame->RunCommand(appendixframe::kCmdFirstLatest + 2);
+    windowtest::ProcessEvents();
+    latest = appendixframe::LatestAppendices(closing);
+    ASSERT_FALSE(latest.empty());
+    EXPECT_EQ(latest[0].blockIndex, first->GetBlock().GetIndex());
+    EXPECT_FALSE(appendixframe::OpenLatestAppendix(closing, 7));
+
+    // With one latest appendix 33125 opens it without a menu.
+    CloseAllBlockWindows();
+    windowtest::ProcessEvents();
+    closing.RemoveIdPair(numbered[0]->blockType, 9999);
+    closing.RemoveIdPair(first->GetBlock().GetType(), first->GetBlock().GetIndex());
+    ASSERT_EQ(appendixframe::LatestAppendices(closing).size(), 1u);
+    frame->RunCommand(appendixframe::kCmdLatestMenu);
+    windowtest::ProcessEvents();
+    EXPECT_NE(WindowOf(*numbered[1]), nullptr);
+    EXPECT_EQ(WindowOf(*numbered[0]), nullptr);
+
+    // The ready mark fills the account analysis's lists again.
+    int filled = 0;
+    CKontoAnalysisSource source;
+    source.accounts = [] { return std::vector<std::pair<int, std::string>>{{1930, "Företagskonto"}}; };
+    source.appendices = [&filled](int) {
+        ++filled;
+        return std::vector<std::pair<std::string, std::string>>{};
+    };
+    ASSERT_NE(ShowKontoAnalysisDlg(frame, source, false), nullptr);
+    SelectKontoForAnalysis(1930);
+    windowtest::ProcessEvents();
+    const int before = filled;
+    frame->RunCommand(appendixframe::kCmdReady);
+    EXPECT_EQ(filled, before + 1);
+    CloseKontoAnalysisDlg();
+
+    CloseAllBlockWindows();
+    closing.SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
 }

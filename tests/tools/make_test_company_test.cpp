@@ -84,6 +84,25 @@ protected:
     std::string m_dataFolder;
 };
 
+// With --client the closing lies in the company's "Tamrell" folder, the
+// company file stays in the company folder, and the closing carries the
+// test company's name in its start data.
+TEST_F(MakeTestCompanyTest, TheClientLayoutKeepsTheClosingInTheTamrellFolder)
+{
+    const CRunResult run = RunTool("'" + m_dataFolder + "' --client");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, m_dataFolder + "556677-8899/Tamrell/Bokslut 2025/");
+    EXPECT_TRUE(IsClosingFolder(run.output));
+    EXPECT_TRUE(IsCompanyFolder(m_dataFolder + "556677-8899/"));
+    EXPECT_FALSE(IsClosingFolder(m_dataFolder + "556677-8899/Bokslut 2025/"));
+
+    CBokfData closing;
+    CClosingSections sections(closing, std::string());
+    ASSERT_EQ(Open(closing, run.output), kReadOk);
+    EXPECT_EQ(closing.GetCompanyName(), "Testab");
+    EXPECT_EQ(closing.GetOrganisationNumber(), "556677-8899");
+}
+
 TEST_F(MakeTestCompanyTest, WritesACompanyWhoseClosingOpens)
 {
     const CRunResult run = RunTool("'" + m_dataFolder + "'");

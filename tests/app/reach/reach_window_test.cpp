@@ -77,6 +77,7 @@ constexpr SSkipped kSkipped[] = {
     {cmd::kSupport, "opens the browser"},
     {33055, "opens the browser"},
     {33161, "opens the browser"},
+    {57670, "opens the browser (the shown page's help)"},
     {33159, "opens the browser"},
     {33160, "opens the browser"},
 };
@@ -168,6 +169,23 @@ public:
         return false;
     }
     int SendMailWithAttachment(const std::string&, bool&) override { return 2; }
+};
+
+// The message boxes are answered with their cancel answer, as the dialogs
+// are closed with Cancel; a question whether to cancel what a command
+// started is answered yes, so that the cancel goes through.
+class CReachPresenter : public CScriptedPresenter
+{
+public:
+    int ShowMessageBox(CMessageBoxRequest& request) override
+    {
+        if (answers.empty() && request.text.rfind("Vill du avbryta", 0) == 0)
+        {
+            boxes.push_back(request);
+            return 1;
+        }
+        return CScriptedPresenter::ShowMessageBox(request);
+    }
 };
 
 struct SMenuCommand
@@ -288,7 +306,7 @@ protected:
     CTestCompanyFolder m_company;
     fs::path m_savedFolder;
     std::unique_ptr<CAppSettings> m_settings;
-    CScriptedPresenter m_presenter;
+    CReachPresenter m_presenter;
     CScopedMessagePresenter m_scoped{&m_presenter};
     CCancelFiles m_files;
     CCancelPdf m_pdf;
@@ -466,7 +484,7 @@ TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
         if (!GetClosing().IsOpen())
         {
             closedIt.push_back(line);
-            ASSERT_TRUE(frame->DoFileOpen(m_company.ClosingFolder(), m_company.DataFolder() + "/556677-8899",
+            ASSERT_TRUE(frame->DoFileOpen(m_company.ClosingFolder(), m_company.CompanyFolder(),
                                           *m_settings));
             frame->RefreshNavigation();
             windowtest::ProcessEvents();
@@ -579,7 +597,7 @@ TEST_F(ReachWindowTest, ToolBarButtonsNobodyRegisteredAreDisabled)
     ASSERT_NE(tools, nullptr);
     tools->UpdateWindowUI();
     EXPECT_TRUE(tools->GetToolEnabled(WxCommandId(33141)));
-    // The help button (57670) has no work area's command now.
+    // With the registry emptied the help button (57670) has no command.
     EXPECT_FALSE(tools->GetToolEnabled(WxCommandId(57670)));
     for (int id : {33141, 57670})
     {
@@ -627,7 +645,7 @@ TEST_F(ReachWindowTest, TheAnnualReportsRtfExportsAreWired)
 
 // What the frame installs beside its menus: the file menu follows the open
 // closing as it opens (the English export only with the English report),
-// and a backup first asks which companies to back up.
+// and a stand-alone backup first asks which companies to back up.
 TEST_F(ReachWindowTest, TheFrameInstallsTheMenuAdjustmentAndTheBackupDialog)
 {
     ASSERT_TRUE(m_company.Written());
@@ -645,10 +663,21 @@ TEST_F(ReachWindowTest, TheFrameInstallsTheMenuAdjustmentAndTheBackupDialog)
         EXPECT_EQ(bar->FindItem(WxCommandId(33049)) != nullptr, english == 1);
     }
 
+    // Test mode backs up the company it was started on: nothing to choose
+    // (the archive chooser is cancelled).
+    m_closer.Start("reach_backup_test_mode");
+    frame->RunCommand(33086);
+    windowtest::ProcessEvents();
+    m_closer.Stop();
+    EXPECT_TRUE(m_closer.shown.empty());
+    // Stand-alone, the companies of the data folder are offered first.
+    m_settings->SetStandAlone(true);
+    ASSERT_TRUE(m_settings->SetDataFilesFolder(m_company.ClientDataFolder()));
     m_closer.Start("reach_backup");
     frame->RunCommand(33086);
     windowtest::ProcessEvents();
     m_closer.Stop();
+    m_settings->SetStandAlone(false);
     EXPECT_EQ(m_closer.shown.size(), 1u);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();

@@ -7,6 +7,7 @@
 
 #include "app/app_setup_model.h"
 #include "closing/settings/app_settings.h"
+#include "report/print/esigning.h"
 
 namespace fs = std::filesystem;
 
@@ -173,4 +174,46 @@ TEST(AppSetupModel, AutoSavePeriodsAndFailureReports)
     EXPECT_FALSE(reporter.OnSaveResult(false));
     EXPECT_FALSE(reporter.OnSaveResult(true));
     EXPECT_TRUE(reporter.OnSaveResult(false));
+}
+
+TEST(AppSetupModel, TheSigningServiceAddressMustGiveALoginPage)
+{
+    const struct
+    {
+        const char* address;
+        bool accepted;
+    } cases[] = {
+        {"", true},
+        {"  ", true},
+        {"https://sign.example.se", true},
+        {" https://sign.example.se/ ", true},
+        {"http://sign.example.se", true},
+        {"ftp://sign.example.se", false},
+        {"sign.example.se", false},
+        {"https://sign.example.se/?next=x", false},
+        {"https://sign.example.se/#top", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(appsetup::CheckESignAddress(c.address).empty(), c.accepted) << c.address;
+    EXPECT_EQ(appsetup::CheckESignAddress("sign.example.se"),
+              "Adressen till tjänsten för digital signering ska börja med https:// eller http:// och får inte "
+              "innehålla ? eller #.");
+}
+
+TEST(AppSetupModel, TheSigningServiceSettingsAreStoredWhereThePrintCentreReadsThem)
+{
+    const fs::path file = fs::temp_directory_path() / ("esign-" + std::to_string(::getpid()) + ".ini");
+    appsetup::SSetupValues values;
+    values.esignAddress = " https://sign.example.se ";
+    values.esignAffiliate = "AB12";
+    ASSERT_TRUE(appsetup::SaveESigningValues(values, file.c_str(), "TRVX Tamrell"));
+    CESigningSettings read;
+    read.Load(file.c_str(), "TRVX Tamrell");
+    EXPECT_EQ(read.serviceAddress, "https://sign.example.se");
+    EXPECT_EQ(read.affiliateCode, "AB12");
+    appsetup::SSetupValues loaded;
+    appsetup::LoadESigningValues(loaded, file.c_str(), "TRVX Tamrell");
+    EXPECT_EQ(loaded.esignAddress, "https://sign.example.se");
+    EXPECT_EQ(loaded.esignAffiliate, "AB12");
+    fs::remove(file);
 }

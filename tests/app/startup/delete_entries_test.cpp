@@ -33,7 +33,7 @@ protected:
         return false;
     }
 
-    CTestCompanyFolder m_company;
+    CTestCompanyFolder m_company{CTestCompanyFolder::ELayout::StandAlone};
     CScriptedPresenter m_presenter;
     CScopedMessagePresenter m_scoped{&m_presenter};
     CBokfData m_noneOpen;

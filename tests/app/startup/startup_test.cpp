@@ -64,6 +64,14 @@ TEST_F(StartupTest, TestModeNeedsABareKAfterTheFolder)
     EXPECT_EQ(start.startData.m_fiscalYear, "0101-1231");
     EXPECT_EQ(start.closingPath, m_company.ClosingFolder());
     EXPECT_TRUE(m_presenter.boxes.empty());
+    // The settings of the start find the test company's folder above its
+    // closings folder, and the closing in the data folder.
+    startup::ApplyRunMode(start, *m_settings);
+    EXPECT_TRUE(m_settings->IsTestMode());
+    EXPECT_FALSE(m_settings->IsClientManagerStart());
+    EXPECT_EQ(m_settings->GetCompanyFolder(), m_company.CompanyFolder());
+    EXPECT_TRUE(m_settings->HasClosingInDataFolder());
+    m_settings->SetStartData(nullptr);
 
     // Without the "-k" the same words are a stand-alone start: the
     // closings then live in the user's data-files folder.

@@ -7,18 +7,35 @@
 #include <unistd.h>
 
 // A temporary data folder with the test company written by the program's
-// own tool; removed again at the end.
+// own tool; removed again at the end. The closing lies in the company's
+// "Tamrell" folder, the folder test mode is started on (DataFolder), as the
+// client-manager program's companies keep their closings:
+//
+//   <root>/testdata/556677-8899/BOLAG.BIN
+//   <root>/testdata/556677-8899/Tamrell/Bokslut 2025/
+//
+// The stand-alone layout keeps the closing in the company folder, and the
+// data folder is the one the company folders lie in:
+//
+//   <root>/testdata/556677-8899/Bokslut 2025/
 class CTestCompanyFolder
 {
 public:
-    CTestCompanyFolder()
+    enum class ELayout
+    {
+        TestMode,
+        StandAlone,
+    };
+
+    explicit CTestCompanyFolder(ELayout layout = ELayout::TestMode) : m_layout(layout)
     {
         m_root = std::filesystem::temp_directory_path() /
                  ("tamrell-start-" + std::to_string(::getpid()) + "-" + std::to_string(++s_count));
         std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root / "testdata");
+        std::filesystem::create_directories(ClientDataFolder());
         const std::string command = std::string("\"") + TAMRELL_MAKE_TEST_COMPANY + "\" \"" +
-                                    DataFolder() + "\" >/dev/null";
+                                    ClientDataFolder() + "\"" +
+                                    (m_layout == ELayout::TestMode ? " --client" : "") + " >/dev/null";
         m_written = std::system(command.c_str()) == 0;
     }
     ~CTestCompanyFolder()
@@ -32,10 +49,20 @@ public:
 
     bool Written() const { return m_written; }
     std::filesystem::path Root() const { return m_root; }
-    std::string DataFolder() const { return (m_root / "testdata").string(); }
-    std::string ClosingFolder() const { return DataFolder() + "/556677-8899/Bokslut 2025"; }
+    // The folder the company folders lie in.
+    std::string ClientDataFolder() const { return (m_root / "testdata").string(); }
+    // The test company's folder, with a final '/'.
+    std::string CompanyFolder() const { return ClientDataFolder() + "/556677-8899/"; }
+    // The data folder: test mode's ("-sim"), the company's closings folder;
+    // stand-alone, the folder the company folders lie in.
+    std::string DataFolder() const
+    {
+        return m_layout == ELayout::TestMode ? CompanyFolder() + "Tamrell" : ClientDataFolder();
+    }
+    std::string ClosingFolder() const { return DataFolder() + "/Bokslut 2025"; }
 
 private:
+    ELayout m_layout;
     std::filesystem::path m_root;
     bool m_written = false;
     static inline int s_count = 0;

@@ -122,6 +122,21 @@ protected:
         });
     }
 
+    // The pages of a closing "2024" for the calendar year, on paper, with
+    // the pages after the basic data taken as they come.
+    void CalendarYear2024Pages()
+    {
+        scripts[121] = Next([](CStartGuidePage& page) {
+            static_cast<wxTextCtrl*>(page.FindWindow(1697))->ChangeValue("2024");
+            static_cast<CStartGuide1&>(page).SetStartText("2024-01-01");
+            EXPECT_TRUE(static_cast<CStartGuide1&>(page).ChooseButton(8191));
+        });
+        scripts[122] = Next([](CStartGuidePage& page) { Radio(page, 2611); });
+        scripts[123] = Next();
+        scripts[124] = Next();
+        scripts[127] = Next();
+    }
+
     wxFrame* frame = nullptr;
     CBoxes boxes;
     CScopedMessagePresenter presenter{&boxes};
@@ -177,6 +192,30 @@ TEST_F(NewClosingGuideTest, NewCompanyAndClosingWithManualChart)
     EXPECT_TRUE(commands.empty());
 }
 
+// Outside stand-alone mode the company is the start data's: no company
+// page, and the new closing goes where the client's closings lie, the
+// company folder's "Tamrell".
+TEST_F(NewClosingGuideTest, AClientsClosingIsMadeInItsTamrellFolder)
+{
+    const std::string closings = Path("data/556677-8899/Tamrell/");
+    fs::create_directories(closings);
+    CKHAppData start;
+    start.m_dataFolder = closings;
+    start.m_companyName = "Testab";
+    CAppSettings& settings = CAppSettings::Get();
+    settings.SetStandAlone(false);
+    settings.SetStartData(&start);
+    CalendarYear2024Pages();
+    const EStartGuideResult result = RunNewClosingGuide(SWorkContext{&closing, frame});
+    settings.SetStartData(nullptr);
+    settings.SetStandAlone(true);
+    ASSERT_EQ(result, EStartGuideResult::Created) << (boxes.texts.empty() ? "" : boxes.texts.front());
+    EXPECT_EQ(shown.front(), 121);
+    EXPECT_TRUE(fs::exists(closings + "2024/bin/BlkData.bin"));
+    EXPECT_FALSE(fs::exists(Path("data/556677-8899/2024")));
+    EXPECT_EQ(closing.Environment().closingFolder, closings + "2024/");
+}
+
 // Cancelling after a company was made removes it with the temporary
 // closing folder and leads to the open command.
 TEST_F(NewClosingGuideTest, CancelRemovesWhatTheGuideMade)
@@ -224,15 +263,7 @@ TEST_F(NewClosingGuideTest, ExistingCompanyPages)
 TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOne)
 {
     NewCompanyPage("556677-8899", "Testbolaget AB", 1);
-    scripts[121] = Next([&](CStartGuidePage& page) {
-        static_cast<wxTextCtrl*>(page.FindWindow(1697))->ChangeValue("2024");
-        static_cast<CStartGuide1&>(page).SetStartText("2024-01-01");
-        EXPECT_TRUE(static_cast<CStartGuide1&>(page).ChooseButton(8191));
-    });
-    scripts[122] = Next([](CStartGuidePage& page) { Radio(page, 2611); });
-    scripts[123] = Next();
-    scripts[124] = Next();
-    scripts[127] = Next();
+    CalendarYear2024Pages();
     ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
     closing.UnlockFolder();
     closing.Clear();

@@ -1,0 +1,174 @@
+// The main frame's own commands on the test company's closing: the links to
+// the outside programs, the balance and income reports' preview and the
+// tool bar's help.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "app/frame/base_dialog.h"
+#include "app/frame/work_registry.h"
+#include "app/main_window.h"
+#include "app/mainframe/frame_work_commands.h"
+#include "app/startup_window.h"
+#include "app/work_areas.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "print/print_handler.h"
+#include "tests/app/startup/test_company.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string PdfText(const std::string& path)
+{
+    std::string out;
+    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r"))
+    {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+// A page with a help id of its own.
+class CHelpPage : public CBaseDialog2
+{
+public:
+    CHelpPage() : CBaseDialog2(0) {}
+    unsigned long GetHelpId() const override { return 4711; }
+};
+
+class FrameWorkCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_company.Written());
+        m_savedFolder = fs::current_path();
+        CAppFolderRoots roots;
+        roots.commonData = (m_company.Root() / "common").string() + "/";
+        roots.userSettings = (m_company.Root() / "config").string() + "/";
+        roots.documents = (m_company.Root() / "dok").string() + "/";
+        m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
+        CWorkRegistry::Get().Clear();
+        m_startup.SetBeforeWindow([] {
+            CWorkRegistry::Get().Clear();
+            RegisterWorkAreas();
+        });
+        m_frame = m_startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+        ASSERT_NE(m_frame, nullptr);
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(GetClosing().IsOpen()) << (m_presenter.boxes.empty() ? "" : m_presenter.boxes[0].text);
+    }
+    void TearDown() override
+    {
+        CProgramStartup::CloseOpenClosing();
+        if (m_frame)
+            m_frame->Destroy();
+        windowtest::ProcessEvents();
+        CWorkRegistry::Get().Clear();
+        fs::current_path(m_savedFolder);
+    }
+
+    CTestCompanyFolder m_company;
+    fs::path m_savedFolder;
+    std::unique_ptr<CAppSettings> m_settings;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    CProgramStartup m_startup{false};
+    CMainFrame* m_frame = nullptr;
+};
+
+TEST_F(FrameWorkCommandsTest, ALinkedProgramStartsOnTheClosingOrTheUserIsToldWhatToSet)
+{
+    ASSERT_EQ(LinkedPrograms().size(), 4u);
+    const fs::path script = m_company.Root() / "program.sh";
+    const fs::path seen = m_company.Root() / "arguments.txt";
+    {
+        std::ofstream out(script);
+        out << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << seen.string() << "'\n";
+    }
+    ::chmod(script.c_str(), 0755);
+
+    for (const SLinkedProgram& link : LinkedPrograms())
+    {
+        SCOPED_TRACE(link.command);
+        // None set: the message names the program and the setting.
+        m_settings->WriteSettingString(link.settingKey, "");
+        m_presenter.boxes.clear();
+        m_frame->RunCommand(link.command);
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].text, std::string("Inget program för ") + link.name +
+                                                 " är inställt. Ange programmet under inställningen \"" +
+                                                 link.settingKey + "\".");
+
+        // Set: it starts with the closing's folder as its one argument.
+        m_settings->WriteSettingString(link.settingKey, script.string());
+        fs::remove(seen);
+        m_presenter.boxes.clear();
+        m_frame->RunCommand(link.command);
+        EXPECT_TRUE(m_presenter.boxes.empty());
+        EXPECT_TRUE(windowtest::WaitFor([&] { return fs::exists(seen) && !ReadAll(seen).empty(); }));
+        EXPECT_EQ(ReadAll(seen), GetClosing().Environment().closingFolder + "\n");
+    }
+
+    // Only an absolute path is started; anything else is refused by name.
+    const SLinkedProgram& audit = LinkedPrograms()[1];
+    m_settings->WriteSettingString(audit.settingKey, "program.sh");
+    m_presenter.boxes.clear();
+    EXPECT_FALSE(RunLinkedProgram(audit, {}));
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Programmet \"program.sh\" kunde inte startas.");
+}
+
+// The reports with accounts: the test company's bank account stands in the
+// balance report, its rent account in the income report only.
+TEST_F(FrameWorkCommandsTest, TheReportsPreviewTheStatementsWithTheirAccounts)
+{
+    std::unique_ptr<CPrintHandler> balance = MakeStatementReportJob(true);
+    std::unique_ptr<CPrintHandler> income = MakeStatementReportJob(false);
+    ASSERT_NE(balance, nullptr);
+    ASSERT_NE(income, nullptr);
+    std::string balancePdf = (m_company.Root() / "balans.pdf").string();
+    std::string incomePdf = (m_company.Root() / "resultat.pdf").string();
+    ASSERT_TRUE(balance->SaveAsPdf(false, false, &balancePdf, nullptr, true, 0, 0, "balans.pdf"));
+    ASSERT_TRUE(income->SaveAsPdf(false, false, &incomePdf, nullptr, true, 0, 0, "resultat.pdf"));
+    const std::string balanceText = PdfText(balancePdf);
+    const std::string incomeText = PdfText(incomePdf);
+    EXPECT_NE(balanceText.find("1930"), std::string::npos) << balanceText;
+    EXPECT_EQ(balanceText.find("5010"), std::string::npos) << balanceText;
+    EXPECT_NE(incomeText.find("5010"), std::string::npos) << incomeText;
+    EXPECT_EQ(incomeText.find("1930"), std::string::npos) << incomeText;
+
+    CProgramStartup::CloseOpenClosing();
+    EXPECT_EQ(MakeStatementReportJob(true), nullptr);
+}
+
+TEST_F(FrameWorkCommandsTest, TheHelpButtonAsksForTheShownPagesHelp)
+{
+    CWorkRegistry::Get().RegisterPage(11001, [](const SWorkContext&) -> CBaseDialog2* { return new CHelpPage(); });
+    ASSERT_TRUE(m_frame->ShowPage(11001));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(ShownPageHelpId(*m_frame), 4711u);
+    EXPECT_NE(CWorkRegistry::Get().FindCommand(57670), nullptr);
+}
+} // namespace
