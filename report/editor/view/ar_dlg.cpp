@@ -16,11 +16,14 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/treectrl.h>
+#include <wx/utils.h>
 
 #include "app/frame/app_main_frame.h"
+#include "app/frame/frame_commands.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/editor_keys.h"
+#include "report/editor/editor_links.h"
 #include "report/editor/report_lookups.h"
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
@@ -247,6 +250,16 @@ void CArDlg::CreateControls()
     });
     m_body->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(true); });
     m_heading->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(false); });
+    // The frame hands its menu commands for this page on as menu events.
+    Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+        const int command = CommandFromWxId(event.GetId());
+        if (WantsCommand(command) && command != event.GetId())
+            RunCommand(command);
+        else if (WantsCommand(event.GetId()))
+            RunCommand(event.GetId());
+        else
+            event.Skip();
+    });
     // Ctrl+Ö and Ctrl+Ä, by the letter the key gives on the user's layout.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         // Alt+Enter: the properties of the focused element; with Shift those of the row.
@@ -564,6 +577,12 @@ bool CArDlg::RunCommand(int command)
     case kCmdPropertiesOfFocus:
         OpenPropertiesOfFocus();
         return true;
+    case kCmdLinkReferences:
+        LinkReferences();
+        return true;
+    case kCmdCreateJson:
+        CopySubmissionDataToClipboard();
+        return true;
     default:
         return false;
     }
@@ -700,6 +719,63 @@ bool CArDlg::DeleteShownDocument()
     ctrl.SelectNode(m_selected);
     ctrl.DeleteCurrentDocument();
     ShowAfterStructureChange(ctrl.GetSelectedHeading());
+    return true;
+}
+
+bool CArDlg::LinkReferences(bool focusChecked)
+{
+    if (!focusChecked)
+    {
+        wxWindow* focus = FindFocus();
+        const bool inGrid = focus && (focus == m_grid || m_grid->IsDescendant(focus));
+        const bool inList = focus && (focus == m_tree || m_tree->IsDescendant(focus));
+        if (!inGrid && !inList)
+            return false;
+    }
+    CRepTabell* table = ShownTable();
+    if (!table || m_selected < 0)
+        return false;
+    // A cell being edited goes into the table first.
+    if (m_grid->IsCellEditControlEnabled())
+    {
+        m_grid->SaveEditControlValue();
+        m_grid->DisableCellEditControl();
+    }
+    const ReferenceLinkDialog& dialog = GetReferenceLinkDialog();
+    if (!dialog)
+    {
+        ShowInfoBox(LoadResString(29000));
+        return false;
+    }
+    wxBusyCursor wait;
+    dialog(CReferenceLinkData{m_lines[m_selected].heading, table, m_shown.tablePart});
+    return true;
+}
+
+bool CArDlg::CopySubmissionDataToClipboard()
+{
+    const SubmissionDataBuilder& builder = GetSubmissionDataBuilder();
+    if (!builder)
+    {
+        ShowInfoBox(LoadResString(29002));
+        return false;
+    }
+    StoreShown();
+    CSubmissionDataText data;
+    {
+        wxBusyCursor wait;
+        data = builder();
+    }
+    if (!data.built)
+    {
+        if (!data.message.empty())
+            ShowInfoBox(data.message);
+        return false;
+    }
+    CPClipboard clipboard;
+    if (!clipboard.SetText(data.text))
+        return false;
+    ShowInfoBox(SubmissionCopiedMessage(data.message));
     return true;
 }
 

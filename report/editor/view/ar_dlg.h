@@ -77,6 +77,8 @@ public:
     static constexpr int kCmdTextProperties = 45005;
     static constexpr int kCmdHeadingProperties = 45006;
     static constexpr int kCmdPropertiesOfFocus = 33063;
+    static constexpr int kCmdLinkReferences = 45008;
+    static constexpr int kCmdCreateJson = 45030;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -148,6 +150,13 @@ public:
     // document dialog).
     bool OpenPropertiesOfFocus();
     void SetClosingFolder(const std::string& folder) { m_closingFolder = folder; }
+    // "Koppla referenser": the reference-mapping dialog over the shown
+    // heading and its table, while the grid or the document list has the
+    // focus (or `focusChecked` says the caller has made sure of it). A cell
+    // being edited is stored first.
+    bool LinkReferences(bool focusChecked = false);
+    // The digital-submission data text of the report onto the clipboard.
+    bool CopySubmissionDataToClipboard();
 
     // The modal dialogs of the commands; tests put their own in place.
     struct CDocumentDialogs
@@ -195,7 +204,8 @@ public:
                id == kCmdInsertPicture || id == kCmdPreviewSwedish || id == kCmdPreviewEnglish ||
                id == kCmdDeleteRow || id == kCmdInsertRow || id == kCmdCollapseAll || id == kCmdOpenBranch ||
                id == kCmdExpandAll || id == kCmdRowProperties || id == kCmdCellProperties ||
-               id == kCmdTextProperties || id == kCmdHeadingProperties || id == kCmdPropertiesOfFocus;
+               id == kCmdTextProperties || id == kCmdHeadingProperties || id == kCmdPropertiesOfFocus ||
+               id == kCmdLinkReferences || id == kCmdCreateJson;
     }
 
     bool OnKillActive() override;
