@@ -383,13 +383,6 @@ void CArDlg::ShowTable(CRepTabell* table)
     m_grid->GetParent()->Layout();
 }
 
-void CArDlg::SizeColumns()
-{
-    const int client = std::max(FromDIP(300), m_grid->GetClientSize().GetWidth() - FromDIP(4));
-    for (int i = 0; i < m_grid->GetNumberCols() && i < static_cast<int>(m_columnPercent.size()); ++i)
-        m_grid->SetColSize(i, std::max(FromDIP(40), client * m_columnPercent[i] / 100));
-}
-
 void CArDlg::UpdateEditable()
 {
     const bool editable = !m_review;
@@ -626,25 +619,6 @@ void CArDlg::OnTreeSelection(wxTreeEvent& event)
     auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(event.GetItem()));
     if (data)
         SelectLine(data->line);
-}
-
-void CArDlg::OnCellChanged(wxGridEvent& event)
-{
-    CRepTabell* table = ShownTable();
-    const int row = event.GetRow();
-    const int col = event.GetCol();
-    if (!table || m_review || !OnCtrlMayInput(kIdGrid, 0))
-    {
-        ShowTable(table);
-        event.Veto();
-        return;
-    }
-    // Writing makes the heading's own alternative; its table is then the one to change.
-    table = ShownTablePart();
-    if (!table)
-        return;
-    const std::string text = m_grid->GetTableCellText(row, col);
-    WriteCell(table, row, col, text);
 }
 
 void CArDlg::WriteCell(CRepTabell* table, int row, int col, const std::string& text)

@@ -23,7 +23,6 @@ class CReportCtrl;
 class CReportDoc;
 class CRepTabell;
 class wxGrid;
-class wxGridEvent;
 class wxTextCtrl;
 class wxTreeCtrl;
 class wxTreeEvent;
@@ -219,13 +218,11 @@ private:
     void ShowHeading();
     void ShowTable(CRepTabell* table);
     void UpdateEditable();
-    void SizeColumns();
     // The shown table as the report holds it (read only).
     CRepTabell* ShownTable() const;
     // The shown table to change: the heading gets its own alternative first.
     CRepTabell* ShownTablePart();
     void OnTreeSelection(wxTreeEvent& event);
-    void OnCellChanged(wxGridEvent& event);
     void ShowAfterStructureChange(CReportRub* select);
     void RenderReview();
     void WriteCell(CRepTabell* table, int row, int col, const std::string& text);
@@ -253,7 +250,6 @@ private:
     CPreviewCtrlMeta* m_preview = nullptr;
     std::unique_ptr<CPrintHandlerClick> m_reviewJob;
     std::vector<std::pair<int, wxWindow*>> m_buttons;
-    std::vector<int> m_columnPercent;
     CDocumentDialogs m_dialogs;
     IDocumentFileChooser* m_files = nullptr;
     std::string m_closingFolder;
