@@ -16,6 +16,8 @@
 #include "company/rep_visitor_check_field.h"
 #include "company/view/company_view_host.h"
 #include "report/ctrl/report_closing_link.h"
+#include "report/editor/alt_grid_context.h"
+#include "report/editor/company_signature_data.h"
 #include "util/file/message_box.h"
 #include "company/view/company_work_commands.h"
 #include "company/view/ford_dlg.h"
@@ -130,6 +132,13 @@ void RegisterCompanyWork()
     SetFunkAllocationKeys(&statementKeys);
     static CProgramFieldMarks fieldMarks;
     SetFieldMarkService(&fieldMarks);
+    // The annual report's signatures page shows the open closing's board and
+    // auditors.
+    static CCompanySignatureData signatures(GetCompanyParts().board, []() -> CBaseBokfData* {
+        CBokfData& closing = GetClosing();
+        return closing.IsOpen() ? &closing : nullptr;
+    });
+    SetEditorSignatureData(&signatures);
     CCompanyViewHost::SetFrameEventHandler(OnCompanyFrameEvent);
     CWorkRegistry& registry = CWorkRegistry::Get();
     // "Start > Grunduppgifter".

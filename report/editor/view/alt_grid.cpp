@@ -6,11 +6,15 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
+#include "app/lifecycle/equity_carry.h"
 #include "report/editor/alt_grid_translate.h"
 #include "report/editor/editor_keys.h"
 #include "report/editor/report_lookups.h"
 #include "report/editor/view/translate_dlg.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/report_closing.h"
 #include "ui/grid/ar_grid_rules.h"
+#include "util/value/char_case.h"
 
 namespace
 {
@@ -516,6 +520,37 @@ std::vector<CAltMenuItem> CAltGrid::MenuItems(int row)
     request.englishTranslation = m_englishTranslation;
     request.showCreateJson = m_showCreateJson;
     request.evaluate = m_evaluate;
+    // "#Balanseras i ny räkning#" evaluates to what the statement of changes
+    // in equity carries forward, while this table's menu is made.
+    struct CCarriedForward
+    {
+        ~CCarriedForward() { equity::ResetTableContext(); }
+    } carriedForward;
+    if (CRepTabell* table = m_alt->GetTable(); table && m_evaluate)
+    {
+        ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+        bool digital = version.IsDigital(); // the closing's flag stays as it is
+        std::vector<equity::SEquityCell> lastColumn;
+        const int last = table->GetColumnCount() - 1;
+        for (int j = 0; last >= 0 && j < table->GetRowCount(); ++j)
+        {
+            const CRepTabellRad* tableRow = table->GetRow(j);
+            const CRepTabellCell* cell = tableRow ? tableRow->GetCell(last) : nullptr;
+            equity::SEquityCell entry;
+            entry.present = cell != nullptr;
+            if (cell)
+            {
+                entry.text = cell->text;
+                entry.element = cell->elementName;
+            }
+            lastColumn.push_back(entry);
+        }
+        const std::string& docId = m_alt->GetHeadingDocId();
+        const bool equityChange = TextEqualsNoCase(docId, "ForandringEgetKapital") ||
+                                  TextEqualsNoCase(docId, "ForandringEgetKapitalAbstract");
+        equity::SetTableContext(docId, equityChange ? docId : std::string("ForandringEgetKapital"),
+                                version.GetRegime(), digital, version.GetStoredVersion(), lastColumn, m_evaluate);
+    }
     std::string copied;
     std::vector<CAltMenuItem> items = m_alt->BuildContextMenu(request, copied);
     if (!copied.empty())

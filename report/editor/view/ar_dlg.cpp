@@ -16,11 +16,14 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/treectrl.h>
+#include <wx/utils.h>
 
 #include "app/frame/app_main_frame.h"
+#include "app/frame/frame_commands.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/editor_keys.h"
+#include "report/editor/editor_links.h"
 #include "report/editor/report_lookups.h"
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
@@ -247,6 +250,16 @@ void CArDlg::CreateControls()
     });
     m_body->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(true); });
     m_heading->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(false); });
+    // The frame hands its menu commands for this page on as menu events.
+    Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+        const int command = CommandFromWxId(event.GetId());
+        if (WantsCommand(command) && command != event.GetId())
+            RunCommand(command);
+        else if (WantsCommand(event.GetId()))
+            RunCommand(event.GetId());
+        else
+            event.Skip();
+    });
     // Ctrl+Ö and Ctrl+Ä, by the letter the key gives on the user's layout.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         // Alt+Enter: the properties of the focused element; with Shift those of the row.
@@ -368,13 +381,6 @@ void CArDlg::ShowTable(CRepTabell* table)
     m_grid->BindData(m_gridData.get());
     m_grid->Show(table != nullptr && !m_review);
     m_grid->GetParent()->Layout();
-}
-
-void CArDlg::SizeColumns()
-{
-    const int client = std::max(FromDIP(300), m_grid->GetClientSize().GetWidth() - FromDIP(4));
-    for (int i = 0; i < m_grid->GetNumberCols() && i < static_cast<int>(m_columnPercent.size()); ++i)
-        m_grid->SetColSize(i, std::max(FromDIP(40), client * m_columnPercent[i] / 100));
 }
 
 void CArDlg::UpdateEditable()
@@ -564,6 +570,12 @@ bool CArDlg::RunCommand(int command)
     case kCmdPropertiesOfFocus:
         OpenPropertiesOfFocus();
         return true;
+    case kCmdLinkReferences:
+        LinkReferences();
+        return true;
+    case kCmdCreateJson:
+        CopySubmissionDataToClipboard();
+        return true;
     default:
         return false;
     }
@@ -607,25 +619,6 @@ void CArDlg::OnTreeSelection(wxTreeEvent& event)
     auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(event.GetItem()));
     if (data)
         SelectLine(data->line);
-}
-
-void CArDlg::OnCellChanged(wxGridEvent& event)
-{
-    CRepTabell* table = ShownTable();
-    const int row = event.GetRow();
-    const int col = event.GetCol();
-    if (!table || m_review || !OnCtrlMayInput(kIdGrid, 0))
-    {
-        ShowTable(table);
-        event.Veto();
-        return;
-    }
-    // Writing makes the heading's own alternative; its table is then the one to change.
-    table = ShownTablePart();
-    if (!table)
-        return;
-    const std::string text = m_grid->GetTableCellText(row, col);
-    WriteCell(table, row, col, text);
 }
 
 void CArDlg::WriteCell(CRepTabell* table, int row, int col, const std::string& text)
@@ -700,6 +693,63 @@ bool CArDlg::DeleteShownDocument()
     ctrl.SelectNode(m_selected);
     ctrl.DeleteCurrentDocument();
     ShowAfterStructureChange(ctrl.GetSelectedHeading());
+    return true;
+}
+
+bool CArDlg::LinkReferences(bool focusChecked)
+{
+    if (!focusChecked)
+    {
+        wxWindow* focus = FindFocus();
+        const bool inGrid = focus && (focus == m_grid || m_grid->IsDescendant(focus));
+        const bool inList = focus && (focus == m_tree || m_tree->IsDescendant(focus));
+        if (!inGrid && !inList)
+            return false;
+    }
+    CRepTabell* table = ShownTable();
+    if (!table || m_selected < 0)
+        return false;
+    // A cell being edited goes into the table first.
+    if (m_grid->IsCellEditControlEnabled())
+    {
+        m_grid->SaveEditControlValue();
+        m_grid->DisableCellEditControl();
+    }
+    const ReferenceLinkDialog& dialog = GetReferenceLinkDialog();
+    if (!dialog)
+    {
+        ShowInfoBox(LoadResString(29000));
+        return false;
+    }
+    wxBusyCursor wait;
+    dialog(CReferenceLinkData{m_lines[m_selected].heading, table, m_shown.tablePart});
+    return true;
+}
+
+bool CArDlg::CopySubmissionDataToClipboard()
+{
+    const SubmissionDataBuilder& builder = GetSubmissionDataBuilder();
+    if (!builder)
+    {
+        ShowInfoBox(LoadResString(29002));
+        return false;
+    }
+    StoreShown();
+    CSubmissionDataText data;
+    {
+        wxBusyCursor wait;
+        data = builder();
+    }
+    if (!data.built)
+    {
+        if (!data.message.empty())
+            ShowInfoBox(data.message);
+        return false;
+    }
+    CPClipboard clipboard;
+    if (!clipboard.SetText(data.text))
+        return false;
+    ShowInfoBox(SubmissionCopiedMessage(data.message));
     return true;
 }
 

@@ -23,7 +23,6 @@ class CReportCtrl;
 class CReportDoc;
 class CRepTabell;
 class wxGrid;
-class wxGridEvent;
 class wxTextCtrl;
 class wxTreeCtrl;
 class wxTreeEvent;
@@ -77,6 +76,8 @@ public:
     static constexpr int kCmdTextProperties = 45005;
     static constexpr int kCmdHeadingProperties = 45006;
     static constexpr int kCmdPropertiesOfFocus = 33063;
+    static constexpr int kCmdLinkReferences = 45008;
+    static constexpr int kCmdCreateJson = 45030;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -148,6 +149,13 @@ public:
     // document dialog).
     bool OpenPropertiesOfFocus();
     void SetClosingFolder(const std::string& folder) { m_closingFolder = folder; }
+    // "Koppla referenser": the reference-mapping dialog over the shown
+    // heading and its table, while the grid or the document list has the
+    // focus (or `focusChecked` says the caller has made sure of it). A cell
+    // being edited is stored first.
+    bool LinkReferences(bool focusChecked = false);
+    // The digital-submission data text of the report onto the clipboard.
+    bool CopySubmissionDataToClipboard();
 
     // The modal dialogs of the commands; tests put their own in place.
     struct CDocumentDialogs
@@ -195,7 +203,8 @@ public:
                id == kCmdInsertPicture || id == kCmdPreviewSwedish || id == kCmdPreviewEnglish ||
                id == kCmdDeleteRow || id == kCmdInsertRow || id == kCmdCollapseAll || id == kCmdOpenBranch ||
                id == kCmdExpandAll || id == kCmdRowProperties || id == kCmdCellProperties ||
-               id == kCmdTextProperties || id == kCmdHeadingProperties || id == kCmdPropertiesOfFocus;
+               id == kCmdTextProperties || id == kCmdHeadingProperties || id == kCmdPropertiesOfFocus ||
+               id == kCmdLinkReferences || id == kCmdCreateJson;
     }
 
     bool OnKillActive() override;
@@ -209,13 +218,11 @@ private:
     void ShowHeading();
     void ShowTable(CRepTabell* table);
     void UpdateEditable();
-    void SizeColumns();
     // The shown table as the report holds it (read only).
     CRepTabell* ShownTable() const;
     // The shown table to change: the heading gets its own alternative first.
     CRepTabell* ShownTablePart();
     void OnTreeSelection(wxTreeEvent& event);
-    void OnCellChanged(wxGridEvent& event);
     void ShowAfterStructureChange(CReportRub* select);
     void RenderReview();
     void WriteCell(CRepTabell* table, int row, int col, const std::string& text);
@@ -243,7 +250,6 @@ private:
     CPreviewCtrlMeta* m_preview = nullptr;
     std::unique_ptr<CPrintHandlerClick> m_reviewJob;
     std::vector<std::pair<int, wxWindow*>> m_buttons;
-    std::vector<int> m_columnPercent;
     CDocumentDialogs m_dialogs;
     IDocumentFileChooser* m_files = nullptr;
     std::string m_closingFolder;

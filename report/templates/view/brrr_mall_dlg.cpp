@@ -377,9 +377,20 @@ void CBrRrMallDlg::RunCommand(int id)
     case kCreateId: RunRowDialog(this, *m_editor, nullptr); break;
     case kLinkRowId: RunRowLinkDialog(this, *m_editor); break;
     case kAbridgedId:
-        if (IsChangeAllowed() && CBaseDialog::RunModal(this, [] { return new CForkortadRRDlg; }) == wxID_OK)
+    {
+        if (!IsChangeAllowed())
+            break;
+        // The print format is stored at once and stays when the dialog is cancelled.
+        bool printChanged = false;
+        const int result = CBaseDialog::RunModal(this, [&printChanged] {
+            auto* dialog = new CForkortadRRDlg;
+            dialog->TellPrintChangeTo(&printChanged);
+            return dialog;
+        });
+        if (result == wxID_OK || printChanged)
             m_editor->RecordChange();
         break;
+    }
     case kChangeId:
         if (CBrRrMallNodeInfo* row = m_editor->Selected(); row && row->m_kind != kNodeDocument && row->m_kind != kNodeEnd)
             RunRowDialog(this, *m_editor, row);

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "report/editor/view/template_row_props_dlg.h"
 #include "report/templates/page/brrr_mall_editor.h"
 #include "util/value/res_string.h"
 #include "util/value/str_fields.h"
@@ -22,6 +23,7 @@ constexpr int kCreateSumTextId = 22793;
 constexpr int kAssetSideTextId = 22794;
 constexpr int kIntervalsLabelId = 22795;
 constexpr int kCreateAccountTextId = 27400;
+constexpr int kPrintPropertiesTextId = 29010;
 
 CBrRrSkapaRad::CreateAccount& CreateAccountHandler()
 {
@@ -95,6 +97,10 @@ void CBrRrSkapaRad::CreateControls()
         m_createAccount = create;
         buttons->Add(create, 0, wxALL, 4);
     }
+    auto* print = new wxButton(this, kPrintPropertiesId, Field(kPrintPropertiesTextId, 0));
+    print->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrintProperties(); });
+    m_printProperties = print;
+    buttons->Add(print, 0, wxALL, 4);
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 4);
     SetSizer(sizer);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
@@ -149,6 +155,7 @@ void CBrRrSkapaRad::Refresh()
     m_text->Enable(textual);
     m_placement->Enable(type != kRowAccount && !(m_edit.Row() && m_edit.Row()->m_level == 0));
     m_createSum->Enable(heading && m_edit.IsCreate());
+    m_printProperties->Show(textual);
     if (BrRr().digitalFiling)
     {
         m_placement->Enable(false);
@@ -170,6 +177,17 @@ void CBrRrSkapaRad::OnCreateAccount()
         EndDialog(wxID_OK);
 }
 
+bool CBrRrSkapaRad::OnPrintProperties()
+{
+    CBrRrMallNodeInfo* row = m_edit.Row() ? m_edit.Row() : &m_edit.Prototype();
+    if (!IsChangeAllowed() || !RunTemplateRowPropsDialog(this, row, m_editor.IsBalanceSheet(), &m_editor.List()))
+        return false;
+    m_printChanged = true;
+    if (m_printChangeOut)
+        *m_printChangeOut = true;
+    return true;
+}
+
 void CBrRrSkapaRad::OnOK()
 {
     if (m_edit.Apply(Input()))
@@ -180,12 +198,20 @@ bool RunRowDialog(wxWindow* parent, CBrRrMallEditor& editor, CBrRrMallNodeInfo* 
 {
     if (!row && editor.digitalClosing)
         return false;
-    const int result =
-        CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* { return new CBrRrSkapaRad(editor, row); });
+    bool printChanged = false;
+    const int result = CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
+        auto* dialog = new CBrRrSkapaRad(editor, row);
+        dialog->TellPrintChangeTo(&printChanged);
+        return dialog;
+    });
     if (result != wxID_OK)
     {
+        // A changed row's print format stays even when the row dialog is
+        // cancelled (a prototype's goes with it).
+        if (printChanged && row)
+            editor.RecordChange();
         editor.RefillLines();
-        return false;
+        return printChanged && row;
     }
     editor.RecordChange();
     editor.RebuildAndRefill();

@@ -26,6 +26,7 @@ public:
     static constexpr int kAssetSideId = 2860;
     static constexpr int kIntervalsId = 1950;
     static constexpr int kCreateAccountId = 2742;
+    static constexpr int kPrintPropertiesId = 2859;
 
     // "Skapa konto": opens the account register's create dialog; true when
     // an account was created. None installed: the button is not shown.
@@ -42,6 +43,14 @@ public:
     // The button's command: an account created ends the dialog with OK and
     // no row (the caller's rebuild places the account).
     void OnCreateAccount();
+    // "Utskriftsegenskaper ...": the print format of the row (in create mode
+    // of the prototype the new row takes over), after the lock question.
+    // True when it was changed.
+    bool OnPrintProperties();
+    bool PrintPropertiesChanged() const { return m_printChanged; }
+    // Also sets `*changed` when the print format is changed (it outlives the
+    // dialog).
+    void TellPrintChangeTo(bool* changed) { m_printChangeOut = changed; }
 
 protected:
     void CreateControls() override;
@@ -61,6 +70,9 @@ private:
     wxStaticText* m_intervalsLabel = nullptr;
     wxWindow* m_ok = nullptr;
     wxWindow* m_createAccount = nullptr;
+    wxWindow* m_printProperties = nullptr;
+    bool m_printChanged = false;
+    bool* m_printChangeOut = nullptr;
 };
 
 // Create (no row) or change a row on the page: OK rebuilds the account rows

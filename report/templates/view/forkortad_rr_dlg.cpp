@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "report/editor/view/template_row_props_dlg.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "util/value/res_string.h"
 
@@ -18,6 +19,7 @@ constexpr int kLossLabelId = 23605;
 constexpr int kIntervalsLabelId = 23606;
 constexpr int kRowsLabelId = 23607;
 constexpr int kShowAccountsId = 23608;
+constexpr int kPrintPropertiesTextId = 29011;
 
 wxString Res(int id)
 {
@@ -46,6 +48,9 @@ void CForkortadRRDlg::CreateControls()
     m_intervals = new wxTextCtrl(this, 2867, wxString::FromUTF8(m_settings->Intervals()));
     grid->Add(m_intervals, 1, wxEXPAND);
     sizer->Add(grid, 0, wxEXPAND | wxALL, 6);
+    auto* print = new wxButton(this, 2859, Res(kPrintPropertiesTextId));
+    print->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrintProperties(); });
+    sizer->Add(print, 0, wxLEFT, 6);
     m_profit->SetEditable(m_settings->LabelsEditable());
     m_loss->SetEditable(m_settings->LabelsEditable());
     sizer->Add(new wxStaticText(this, wxID_ANY, Res(kRowsLabelId)), 0, wxLEFT | wxTOP, 6);
@@ -75,6 +80,15 @@ void CForkortadRRDlg::FillAffectedRows()
     for (const std::string& line :
          m_settings->AffectedRows(m_intervals->GetValue().utf8_string(), m_showAccounts->GetValue()))
         m_rows->Append(wxString::FromUTF8(line));
+}
+
+bool CForkortadRRDlg::OnPrintProperties()
+{
+    if (!RunTemplateRowPropsDialog(this, &BrRr().abridged, false, &BrRr().incomeStatement))
+        return false;
+    if (m_printChangeOut)
+        *m_printChangeOut = true;
+    return true;
 }
 
 void CForkortadRRDlg::OnOK()

@@ -23,6 +23,11 @@ public:
     wxTextCtrl* GetIntervals() const { return m_intervals; }
     void FillAffectedRows();
     void OnOK() override;
+    // "Utskriftsegenskaper ....": the print format of the abridged
+    // statement's definition row, stored into it at once. True when changed.
+    bool OnPrintProperties();
+    // Also sets `*changed` when the print format is changed.
+    void TellPrintChangeTo(bool* changed) { m_printChangeOut = changed; }
 
 protected:
     void CreateControls() override;
@@ -34,4 +39,5 @@ private:
     wxTextCtrl* m_intervals = nullptr;
     wxListBox* m_rows = nullptr;
     wxCheckBox* m_showAccounts = nullptr;
+    bool* m_printChangeOut = nullptr;
 };

@@ -196,3 +196,34 @@ TEST_F(CompanyFrameEventTest, ChangedLayoutsCloseTheTemplatesAndChangedReportDat
     EXPECT_EQ(frame->refreshes, 1);
 }
 } // namespace
+
+#include "closing/bokf_data.h"
+#include "report/editor/alt_grid_context.h"
+
+TEST_F(CompanyWorkTest, SignaturesPageReadsTheProgramsBoard)
+{
+    ISignatureData* signatures = GetEditorSignatureData();
+    ASSERT_NE(signatures, nullptr);
+
+    CBokfData& program = GetClosing();
+    const bool wasOpen = program.IsOpen();
+    CStyrelseKontaktLista& board = GetCompanyParts().board;
+    auto person = std::make_unique<CStyrelseKontakt>();
+    person->SetFirstName("Greta");
+    person->SetLastName("Nord");
+    person->SetArRoll(1);
+    person->SetSignsAnnualReport(1);
+    board.Add(std::move(person), false);
+    const int added = board.GetCount() - 1;
+
+    program.SetOpen(false);
+    EXPECT_TRUE(signatures->GetSigners(false).empty());
+    program.SetOpen(true);
+    const auto signers = signatures->GetSigners(false);
+    ASSERT_FALSE(signers.empty());
+    EXPECT_EQ(signers.back().name, "Greta Nord");
+    EXPECT_EQ(signers.back().title, "Styrelseordförande");
+
+    board.RemoveAt(added);
+    program.SetOpen(wasOpen);
+}

@@ -488,3 +488,55 @@ TEST_F(AltGridWindowTest, DigitalFilingColoursTheCells)
     EXPECT_EQ(grid->GetTitleEditor(), nullptr);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "alt_grid_digital").empty());
 }
+
+#include "app/lifecycle/equity_carry.h"
+
+TEST_F(AltGridWindowTest, EquityStatementsMenuCarriesItsTotalForward)
+{
+    // Regime 1 with digital submission takes every row of the last column.
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    version.SetRegime(1);
+    version.SetDigital(true);
+    auto heading = std::make_unique<CReportRub>("Förändring av eget kapital");
+    heading->m_docId = "ForandringEgetKapital";
+    auto alt = std::make_unique<CReportAlt>("Standard");
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Post", RepType::kText, 6000, "");
+    table->AddColumn("Belopp", RepType::kAmount, 2000, "Aktuellt");
+    const char* rows[][2] = {{"Årets resultat", "100"}, {"Utdelning", "250"}, {"Balanseras", "#Balanseras i ny räkning#"}};
+    for (int r = 0; r < 3; ++r)
+    {
+        table->AddRow();
+        table->SetCellText(0, r, rows[r][0]);
+        table->SetCellText(1, r, rows[r][1]);
+    }
+    alt->AddTable(std::move(table));
+    heading->SetActiveAlt(std::move(alt));
+    CReportDoc* document = report.GetDataDoc();
+    document->InsertHeading(document->GetHeadingCount(), std::move(heading));
+    CReportRub* equityHeading = document->GetHeading(document->GetHeadingCount() - 1);
+
+    std::string carriedWhileEvaluating;
+    grid->m_evaluate = [&](const std::string& formula) {
+        if (formula == "#Balanseras i ny räkning#")
+        {
+            carriedWhileEvaluating = equity::CarriedForwardText();
+            return carriedWhileEvaluating;
+        }
+        return formula;
+    };
+    CAltGridData data(static_cast<CRepTabell*>(equityHeading->PeekActiveAlt()->GetPart(0)),
+                      MakeEditorGridContext(&report, *equityHeading, 0, false, true));
+    grid->BindData(&data);
+    windowtest::ProcessEvents();
+    grid->SetGridCursor(2, 1);
+    grid->MenuItems(2);
+    // 100 + 250 in the locale's form with two decimals.
+    EXPECT_EQ(carriedWhileEvaluating.rfind("350", 0), 0u) << carriedWhileEvaluating;
+    EXPECT_NE(carriedWhileEvaluating.find("00"), std::string::npos);
+    // Only while the menu is made.
+    EXPECT_TRUE(equity::CarriedForwardText().empty());
+    grid->BindData(nullptr);
+    version.SetDigital(false);
+    version.SetRegime(2);
+}

@@ -1078,3 +1078,77 @@ TEST_F(ArDlgTest, AltEnterOpensThePropertiesOfTheFocusedBox)
     }
     EXPECT_EQ(kinds, (std::vector<CElementProps::EKind>{CElementProps::EKind::Text, CElementProps::EKind::Heading}));
 }
+
+#include "app/frame/frame_commands.h"
+#include "report/editor/editor_links.h"
+#include "ui/sys/clipboard.h"
+
+namespace
+{
+// Sends a command as the main frame hands it to the page.
+void SendFrameCommand(wxWindow* page, int command)
+{
+    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+    event.SetEventObject(page);
+    page->ProcessWindowEvent(event);
+}
+} // namespace
+
+TEST_F(ArDlgTest, LinkReferencesRunsOnTheShownTableFromTheGridOrTheList)
+{
+    std::vector<CReferenceLinkData> runs;
+    SetReferenceLinkDialog([&](const CReferenceLinkData& data) { runs.push_back(data); });
+    CReportRub* heading = dialog->GetLines()[static_cast<size_t>(dialog->GetSelectedLine())].heading;
+    ASSERT_NE(FirstTable(heading), nullptr);
+
+    // From the grid, through the frame's menu command.
+    frame->Raise();
+    dialog->GetGrid()->GetGridWindow()->SetFocus();
+    windowtest::ProcessEvents();
+    if (wxWindow::FindFocus() == dialog->GetGrid()->GetGridWindow())
+    {
+        SendFrameCommand(dialog, CArDlg::kCmdLinkReferences);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].heading, heading);
+        EXPECT_EQ(runs[0].table, FirstTable(heading));
+
+        // Not from the heading box.
+        dialog->GetHeadingBox()->SetFocus();
+        windowtest::ProcessEvents();
+        EXPECT_FALSE(dialog->LinkReferences());
+        EXPECT_EQ(runs.size(), 1u);
+    }
+    // The grid's own menu says where the command came from.
+    runs.clear();
+    EXPECT_TRUE(dialog->LinkReferences(true));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].table, FirstTable(heading));
+
+    // Without the mapping dialog the user is told so.
+    SetReferenceLinkDialog(nullptr);
+    EXPECT_FALSE(dialog->LinkReferences(true));
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text, "Funktionen \"Koppla referenser\" är inte tillgänglig ännu.");
+}
+
+TEST_F(ArDlgTest, SubmissionDataGoesToTheClipboardWithTheBuildersMessage)
+{
+    SetSubmissionDataBuilder(nullptr);
+    SendFrameCommand(dialog, CArDlg::kCmdCreateJson);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Funktionen \"Skapa datafil för digitalinlämning\" är inte tillgänglig ännu.");
+
+    SetSubmissionDataBuilder([] { return CSubmissionDataText{true, "{\"orgnr\":\"5560000000\"}", "Ett värde saknas."}; });
+    EXPECT_TRUE(dialog->CopySubmissionDataToClipboard());
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_EQ(presenter.boxes[1].text, "Ett värde saknas.\r\n\r\nTexten ligger i clipbordet.");
+    CPClipboard clipboard;
+    EXPECT_EQ(clipboard.GetText(), "{\"orgnr\":\"5560000000\"}");
+
+    // A builder that could make no text: its message only, the clipboard untouched.
+    SetSubmissionDataBuilder([] { return CSubmissionDataText{false, "", "Årsredovisningen saknas."}; });
+    EXPECT_FALSE(dialog->CopySubmissionDataToClipboard());
+    EXPECT_EQ(presenter.boxes.back().text, "Årsredovisningen saknas.");
+    EXPECT_EQ(clipboard.GetText(), "{\"orgnr\":\"5560000000\"}");
+    SetSubmissionDataBuilder(nullptr);
+}

@@ -428,3 +428,94 @@ TEST_F(TemplatePageWindow, PreviewAndPrintShowTheirPages)
         EXPECT_GT(pages, 0) << command;
     }
 }
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+
+#include "report/editor/view/template_row_props_dlg.h"
+
+namespace
+{
+CEgenskapBrRrRad* FindRowPropsDialog(wxWindow* window)
+{
+    if (auto* dialog = dynamic_cast<CEgenskapBrRrRad*>(window))
+        return dialog;
+    for (wxWindow* child : window->GetChildren())
+        if (CEgenskapBrRrRad* found = FindRowPropsDialog(child))
+            return found;
+    return nullptr;
+}
+
+// Answers the row print-format dialog once it shows: `size` typed into the
+// size box, then OK. `seen` tells whether it was shown.
+void AnswerRowPropsDialog(const std::string& size, bool* seen)
+{
+    wxTheApp->CallAfter([size, seen] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (CEgenskapBrRrRad* dialog = FindRowPropsDialog(top); dialog && dialog->IsShownOnScreen())
+            {
+                *seen = true;
+                dialog->GetCombo(CEgenskapBrRrRad::kIdSize)->SetValue(wxString::FromUTF8(size));
+                wxWindow* ok = dialog->FindWindow(wxID_OK);
+                wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+                click.SetEventObject(ok);
+                ok->GetEventHandler()->ProcessEvent(click);
+                return;
+            }
+    });
+}
+} // namespace
+
+TEST_F(TemplatePageWindow, RowDialogsPrintPropertiesChangeTheRowsFormat)
+{
+    BrRr().showAllRows = true;
+    CBrRrMallEditor editor(true);
+    CBrRrMallNodeInfo* heading = BrRr().balanceSheet.FindRowByText("Anläggningstillgångar");
+    ASSERT_NE(heading, nullptr);
+    heading->m_fontSize = -1;
+    auto* dialog = new CBrRrSkapaRad(editor, heading);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    wxWindow* button = dialog->FindWindow(CBrRrSkapaRad::kPrintPropertiesId);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsShown()); // a heading has a print format
+    EXPECT_EQ(static_cast<wxButton*>(button)->GetLabel().utf8_string(), "Utskriftsegenskaper ...");
+
+    bool seen = false;
+    AnswerRowPropsDialog("14", &seen);
+    EXPECT_TRUE(dialog->OnPrintProperties());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(heading->m_fontSize, 14);
+    EXPECT_TRUE(dialog->PrintPropertiesChanged());
+
+    // A rule has none.
+    SRowEditInput input = dialog->Input();
+    input.type = kRowRule;
+    dialog->SetInput(input);
+    EXPECT_FALSE(button->IsShown());
+}
+
+TEST_F(TemplatePageWindow, AbridgedStatementsPrintPropertiesAreStoredAtOnce)
+{
+    BrRr().regime = 2;
+    BrRr().abridged.m_fontSize = -1;
+    auto* dialog = new CForkortadRRDlg;
+    bool changed = false;
+    dialog->TellPrintChangeTo(&changed);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    ASSERT_NE(dialog->FindWindow(2859), nullptr);
+
+    bool seen = false;
+    AnswerRowPropsDialog("12", &seen);
+    EXPECT_TRUE(dialog->OnPrintProperties());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(BrRr().abridged.m_fontSize, 12);
+    EXPECT_TRUE(changed); // the page records the change even after Avbryt
+}
