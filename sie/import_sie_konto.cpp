@@ -1,6 +1,7 @@
 #include "sie/import_sie_konto.h"
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <cstring>
 #include <cstdint>
@@ -594,6 +595,9 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     size_t n = 0;
     std::vector<std::string_view> rf;
     std::string rowScratch;
+    // A voucher's rows as they are read; the voucher gets them in a vector of
+    // their exact count, as most vouchers have only a few.
+    std::vector<CTransRad> rows;
     // A #VER line's fields as views: used before the voucher's rows are read.
     std::vector<std::string_view> vf;
     std::string verScratch;
@@ -839,6 +843,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             const bool hasNumber = ParseWhole(verField(2), number);
             const long verLineNumber = file.GetLineNumber();
             std::unique_ptr<CTrans> trans;
+            rows.clear();
             // The first value of the voucher that does not parse.
             int errorId = 0;
             long errorLine = 0;
@@ -881,7 +886,6 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                     if (ParseDate(verField(5), registered))
                         trans->registrationDate = registered;
                     trans->signature = verField(6);
-                    trans->Rows().reserve(4);
                 }
             }
             // The block: up to the closing brace; a line other than "{"
@@ -941,7 +945,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                             setError(kStrSieBadAmount, at, std::string(rowField(3)));
                             continue;
                         }
-                        CTransRad& row = trans->AddRow();
+                        CTransRad& row = rows.emplace_back();
                         row.voucherNumber = number;
                         row.kind = rowKind == kTrans    ? CTransRad::kOrdinary
                                    : rowKind == kRtrans ? CTransRad::kAdded
@@ -968,7 +972,10 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                 ++m_badVoucherCount;
             }
             if (trans)
+            {
+                trans->Rows().assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
                 m_store.AppendTrans(std::move(trans));
+            }
             break;
         }
         default:
