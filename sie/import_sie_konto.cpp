@@ -56,7 +56,7 @@ ERecord RecordKind(std::string_view k)
 {
     struct CEntry
     {
-        const char* keyword;
+        std::string_view keyword;
         ERecord kind;
     };
     static constexpr CEntry kEntries[] = {
@@ -70,6 +70,9 @@ ERecord RecordKind(std::string_view k)
         {"FTYP", kOtherSie},   {"TAXAR", kOtherSie},  {"OMFATTN", kOtherSie}, {"VALUTA", kOtherSie},
         {"BKOD", kOtherSie},   {"OIB", kOtherSie},    {"OUB", kOtherSie},    {"KSUMMA", kOtherSie},
     };
+    // Voucher rows are most of a file: they are told before the table.
+    if (k == "TRANS")
+        return kTrans;
     for (const CEntry& entry : kEntries)
         if (k == entry.keyword)
             return entry.kind;
