@@ -194,7 +194,8 @@ bool ParseDate(std::string_view text, CPDateEx& date)
         const int day = value % 100;
         if (!CPDate::IsValidDate(year, month, day, kDateRangeFull))
             return false;
-        date = CPDateEx(year, month, day);
+        // Set in place, as a date made of the three numbers would be.
+        date.SetDate(year, month, day, kDateRangeCurrent);
         return true;
     }
     CPDate parsed;
@@ -427,8 +428,8 @@ void SplitSieFieldViews(const std::string& line, std::vector<std::string_view>& 
         else
         {
             const size_t start = pos;
-            while (pos < size && data[pos] != ' ')
-                ++pos;
+            const void* blank = std::memchr(data + pos, ' ', size - pos);
+            pos = blank ? static_cast<size_t>(static_cast<const char*>(blank) - data) : size;
             field = std::string_view(data + start, pos - start);
         }
     }

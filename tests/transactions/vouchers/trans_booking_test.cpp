@@ -138,8 +138,9 @@ TEST_F(BookingTest, SumsCountEveryRowAndFlagUnknownAccounts)
     EXPECT_EQ(sums.credit.FormatText(0, '.'), "100.00");
     EXPECT_EQ(sums.difference.FormatText(0, '.'), "0.00");
     EXPECT_EQ(sums.unknownAccounts, std::vector<int>{1999});
-    // Without the unknown row's credit the voucher does not balance.
-    unknown.credit.SetEmpty();
+    // Without the unknown row's credit the voucher does not balance (the
+    // row is taken afresh: adding rows may have moved it).
+    trans.Rows()[1].credit.SetEmpty();
     EXPECT_EQ(ComputeTransSums(trans, &accounts).difference.FormatText(0, '.'), "100.00");
 }
 
