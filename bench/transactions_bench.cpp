@@ -76,10 +76,10 @@ void BM_PlainRowPass(benchmark::State& state)
         {
             for (const auto& row : trans->Rows())
             {
-                if (row->IsRemoved())
+                if (row.IsRemoved())
                     continue;
-                debit[static_cast<size_t>(row->account)] += Raw(row->debit);
-                credit[static_cast<size_t>(row->account)] += Raw(row->credit);
+                debit[static_cast<size_t>(row.account)] += Raw(row.debit);
+                credit[static_cast<size_t>(row.account)] += Raw(row.credit);
             }
         }
         benchmark::DoNotOptimize(debit.data());

@@ -184,15 +184,15 @@ bool CExpSIE::WriteDimensions(CTransHanterare& store, bool leaveOut)
             if (m_kind == 1 || trans->state == CTrans::kNotExported)
                 for (const auto& row : trans->Rows())
                 {
-                    if (!row->resultUnit.empty())
+                    if (!row.resultUnit.empty())
                     {
                         store.AddDim(1, -1, "#DIM 1 Resultatenhet");
-                        store.AddObjekt(1, row->resultUnit, row->resultUnit);
+                        store.AddObjekt(1, row.resultUnit, row.resultUnit);
                     }
-                    if (!row->project.empty())
+                    if (!row.project.empty())
                     {
                         store.AddDim(6, -1, "#DIM 6 Projekt");
-                        store.AddObjekt(6, row->project, row->project);
+                        store.AddObjekt(6, row.project, row.project);
                     }
                 }
             auto copy = std::make_unique<CTrans>(&store);
@@ -267,32 +267,30 @@ bool CExpSIE::WriteVouchers(const CTransHanterare& store, int& count)
         std::vector<std::string> rows;
         for (const auto& row : trans->Rows())
         {
-            if (!row)
-                continue;
             CNum2 amount;
-            EmptyToZero(row->debit).Subtract(EmptyToZero(row->credit), amount);
-            if (amount.IsInvalid() || row->quantity.IsInvalid())
-                return Refuse(FormatResArgs(kStrSieInvalidVoucherAmount, trans->FormatVerNr(), row->account));
-            if (!IsValidObjectList(row->objectList))
-                return Refuse(FormatResArgs(kStrSieInvalidObjectList, trans->FormatVerNr(), row->account));
-            std::string objects = row->objectList;
+            EmptyToZero(row.debit).Subtract(EmptyToZero(row.credit), amount);
+            if (amount.IsInvalid() || row.quantity.IsInvalid())
+                return Refuse(FormatResArgs(kStrSieInvalidVoucherAmount, trans->FormatVerNr(), row.account));
+            if (!IsValidObjectList(row.objectList))
+                return Refuse(FormatResArgs(kStrSieInvalidObjectList, trans->FormatVerNr(), row.account));
+            std::string objects = row.objectList;
             if (objects.empty())
             {
-                if (!row->resultUnit.empty())
-                    objects += " 1 " + SieQuoted(row->resultUnit) + " ";
-                if (!row->project.empty())
-                    objects += " 6 " + SieQuoted(row->project) + " ";
+                if (!row.resultUnit.empty())
+                    objects += " 1 " + SieQuoted(row.resultUnit) + " ";
+                if (!row.project.empty())
+                    objects += " 6 " + SieQuoted(row.project) + " ";
             }
-            const std::string fields = std::to_string(row->account) + " {" + objects + "} " + SieAmount(amount) +
-                                       " " + Positional(Date8(row->transDate)) + " " + SieQuoted(row->transText) +
-                                       " " + Positional(Quantity(row->quantity)) + " " + SieQuoted(row->signature);
-            if (row->kind == CTransRad::kAdded)
+            const std::string fields = std::to_string(row.account) + " {" + objects + "} " + SieAmount(amount) +
+                                       " " + Positional(Date8(row.transDate)) + " " + SieQuoted(row.transText) +
+                                       " " + Positional(Quantity(row.quantity)) + " " + SieQuoted(row.signature);
+            if (row.kind == CTransRad::kAdded)
             {
                 rows.push_back("#RTRANS " + fields);
                 rows.push_back("#TRANS " + fields);
             }
             else
-                rows.push_back((row->kind == CTransRad::kRemoved ? "#BTRANS " : "#TRANS ") + fields);
+                rows.push_back((row.kind == CTransRad::kRemoved ? "#BTRANS " : "#TRANS ") + fields);
         }
         ++count;
         const std::string series = trans->series.empty() ? std::string("A") : trans->series;

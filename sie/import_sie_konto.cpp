@@ -1,6 +1,7 @@
 #include "sie/import_sie_konto.h"
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <cstring>
 #include <cstdint>
@@ -55,7 +56,7 @@ ERecord RecordKind(std::string_view k)
 {
     struct CEntry
     {
-        const char* keyword;
+        std::string_view keyword;
         ERecord kind;
     };
     static constexpr CEntry kEntries[] = {
@@ -69,6 +70,9 @@ ERecord RecordKind(std::string_view k)
         {"FTYP", kOtherSie},   {"TAXAR", kOtherSie},  {"OMFATTN", kOtherSie}, {"VALUTA", kOtherSie},
         {"BKOD", kOtherSie},   {"OIB", kOtherSie},    {"OUB", kOtherSie},    {"KSUMMA", kOtherSie},
     };
+    // Voucher rows are most of a file: they are told before the table.
+    if (k == "TRANS")
+        return kTrans;
     for (const CEntry& entry : kEntries)
         if (k == entry.keyword)
             return entry.kind;
@@ -190,7 +194,8 @@ bool ParseDate(std::string_view text, CPDateEx& date)
         const int day = value % 100;
         if (!CPDate::IsValidDate(year, month, day, kDateRangeFull))
             return false;
-        date = CPDateEx(year, month, day);
+        // Set in place, as a date made of the three numbers would be.
+        date.SetDate(year, month, day, kDateRangeCurrent);
         return true;
     }
     CPDate parsed;
@@ -423,8 +428,8 @@ void SplitSieFieldViews(const std::string& line, std::vector<std::string_view>& 
         else
         {
             const size_t start = pos;
-            while (pos < size && data[pos] != ' ')
-                ++pos;
+            const void* blank = std::memchr(data + pos, ' ', size - pos);
+            pos = blank ? static_cast<size_t>(static_cast<const char*>(blank) - data) : size;
             field = std::string_view(data + start, pos - start);
         }
     }
@@ -594,6 +599,9 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     size_t n = 0;
     std::vector<std::string_view> rf;
     std::string rowScratch;
+    // A voucher's rows as they are read; the voucher gets them in a vector of
+    // their exact count, as most vouchers have only a few.
+    std::vector<CTransRad> rows;
     // A #VER line's fields as views: used before the voucher's rows are read.
     std::vector<std::string_view> vf;
     std::string verScratch;
@@ -839,6 +847,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             const bool hasNumber = ParseWhole(verField(2), number);
             const long verLineNumber = file.GetLineNumber();
             std::unique_ptr<CTrans> trans;
+            rows.clear();
             // The first value of the voucher that does not parse.
             int errorId = 0;
             long errorLine = 0;
@@ -881,7 +890,6 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                     if (ParseDate(verField(5), registered))
                         trans->registrationDate = registered;
                     trans->signature = verField(6);
-                    trans->Rows().reserve(4);
                 }
             }
             // The block: up to the closing brace; a line other than "{"
@@ -941,7 +949,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                             setError(kStrSieBadAmount, at, std::string(rowField(3)));
                             continue;
                         }
-                        CTransRad& row = trans->AddRow();
+                        CTransRad& row = rows.emplace_back();
                         row.voucherNumber = number;
                         row.kind = rowKind == kTrans    ? CTransRad::kOrdinary
                                    : rowKind == kRtrans ? CTransRad::kAdded
@@ -968,7 +976,10 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                 ++m_badVoucherCount;
             }
             if (trans)
+            {
+                trans->Rows().assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
                 m_store.AppendTrans(std::move(trans));
+            }
             break;
         }
         default:

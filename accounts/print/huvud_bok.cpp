@@ -123,13 +123,13 @@ int CHuvudBok::PrintContents(unsigned)
             line.verNr = trans.FormatVerNr();
             line.date = trans.date.ToText(2, '-');
             line.text = trans.text;
-            if (!row->transText.empty())
-                line.text += (trans.text.empty() ? "" : "/") + row->transText;
-            line.debit = row->debit;
-            line.credit = row->credit;
+            if (!row.transText.empty())
+                line.text += (trans.text.empty() ? "" : "/") + row.transText;
+            line.debit = row.debit;
+            line.credit = row.credit;
             line.notBooked = !ref.ledgerCopy && trans.state == CTrans::kNotBooked;
-            line.kind = row->kind;
-            rows[row->account].push_back(line);
+            line.kind = row.kind;
+            rows[row.account].push_back(line);
         }
     }
 

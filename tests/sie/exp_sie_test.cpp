@@ -176,9 +176,9 @@ TEST(SieExport, Kind2WritesTheTransactionsToBeBookedAsBlocks)
     const CTrans& trans = *reader.GetStore().Vouchers()[0];
     ASSERT_EQ(trans.GetRowCount(), 3);
     // The list is kept as the text between the braces (blank runs shrunk).
-    EXPECT_EQ(trans.Rows()[0]->objectList, " 1 \"100\" 6 \"P1\" ");
-    EXPECT_EQ(trans.Rows()[1]->kind, CTransRad::kAdded);
-    EXPECT_EQ(trans.Rows()[2]->kind, CTransRad::kRemoved);
+    EXPECT_EQ(trans.Rows()[0].objectList, " 1 \"100\" 6 \"P1\" ");
+    EXPECT_EQ(trans.Rows()[1].kind, CTransRad::kAdded);
+    EXPECT_EQ(trans.Rows()[2].kind, CTransRad::kRemoved);
     EXPECT_EQ(reader.FindImpKonto(1930)->name, "Bank \"X\"");
 }
 
@@ -213,7 +213,7 @@ TEST(SieExport, InvalidAmountsRefuseTheExportAndKeepTheOldFile)
     }
     {
         CSmallClosing c;
-        c.closing.Vouchers()[0]->Rows()[0]->credit.SetInvalid();
+        c.closing.Vouchers()[0]->Rows()[0].credit.SetInvalid();
         CExpSIE exporter(c.source);
         int count = 0;
         EXPECT_FALSE(exporter.Export(path, 2, count, false));
@@ -258,10 +258,10 @@ std::vector<std::string> VoucherTexts(const CTransHanterare& store, bool pc8)
                            "|" + t(trans->text) + "|" + DateText(trans->registrationDate) + "|" +
                            t(trans->signature);
         for (const auto& row : trans->Rows())
-            text += "\n" + std::to_string(row->kind) + " " + std::to_string(row->account) + " " +
-                    std::to_string(Ore(row->debit) - Ore(row->credit)) + " {" + t(row->objectList) + "} " +
-                    DateText(row->transDate) + " " + t(row->transText) + " " +
-                    row->quantity.FormatText(2, U'.', kNumSepNone) + " " + t(row->signature);
+            text += "\n" + std::to_string(row.kind) + " " + std::to_string(row.account) + " " +
+                    std::to_string(Ore(row.debit) - Ore(row.credit)) + " {" + t(row.objectList) + "} " +
+                    DateText(row.transDate) + " " + t(row.transText) + " " +
+                    row.quantity.FormatText(2, U'.', kNumSepNone) + " " + t(row.signature);
         out.push_back(text);
     }
     std::sort(out.begin(), out.end());

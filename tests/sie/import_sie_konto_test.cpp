@@ -178,7 +178,7 @@ TEST(SieImport, VoucherRowsWithTheirFieldsAndKinds)
     EXPECT_EQ(first.signature, "KL");
     EXPECT_EQ(first.registrationDate.GetDay(), 1);
     ASSERT_EQ(first.GetRowCount(), 3);
-    const CTransRad& sale = *first.Rows()[0];
+    const CTransRad& sale = first.Rows()[0];
     EXPECT_EQ(sale.account, 3010);
     EXPECT_EQ(sale.objectList, "1 \"100\" 6 \"P1\"");
     EXPECT_EQ(Cents(sale.credit), "1500.00");
@@ -189,14 +189,14 @@ TEST(SieImport, VoucherRowsWithTheirFieldsAndKinds)
     EXPECT_EQ(sale.transText, "Försäljning");
     EXPECT_EQ(sale.quantity.FormatText(2, U'.', kNumSepNone), "2");
     EXPECT_EQ(sale.signature, "AB");
-    EXPECT_EQ(first.Rows()[1]->kind, CTransRad::kAdded);
-    EXPECT_EQ(Cents(first.Rows()[1]->debit), "1500.00");
-    EXPECT_EQ(first.Rows()[2]->kind, CTransRad::kRemoved);
+    EXPECT_EQ(first.Rows()[1].kind, CTransRad::kAdded);
+    EXPECT_EQ(Cents(first.Rows()[1].debit), "1500.00");
+    EXPECT_EQ(first.Rows()[2].kind, CTransRad::kRemoved);
     // Two equal #TRANS rows are two rows; a #TRANS after an #RTRANS that is
     // not its copy is a row of its own.
     EXPECT_EQ(vouchers[1]->GetRowCount(), 3);
     ASSERT_EQ(vouchers[2]->GetRowCount(), 3);
-    EXPECT_EQ(vouchers[2]->Rows()[1]->kind, CTransRad::kOrdinary);
+    EXPECT_EQ(vouchers[2]->Rows()[1].kind, CTransRad::kOrdinary);
 }
 
 TEST(SieImport, BadValuesNameFileAndLineAndLeaveTheVoucherOut)

@@ -172,12 +172,12 @@ TEST(SiePublicFiles, EveryFileImportsWithBalancesThatSum)
             long long sum = 0;
             for (const auto& row : trans->Rows())
             {
-                if (row->IsRemoved())
+                if (row.IsRemoved())
                     continue;
-                const long long amount = OreOf(row->debit) - OreOf(row->credit);
+                const long long amount = OreOf(row.debit) - OreOf(row.credit);
                 sum += amount;
-                if (row->kind == CTransRad::kOrdinary)
-                    moved[row->account] += amount;
+                if (row.kind == CTransRad::kOrdinary)
+                    moved[row.account] += amount;
             }
             EXPECT_EQ(sum, 0) << trans->FormatVerNr();
         }

@@ -36,7 +36,7 @@ int CPrintTrack::PrintContents(unsigned)
         NewLine(100);
         for (const auto& row : item.trans->Rows())
         {
-            if (row->IsRemoved())
+            if (row.IsRemoved())
             {
                 // The row is struck through.
                 int x = 0, y = 0, page = 0;
@@ -45,11 +45,11 @@ int CPrintTrack::PrintContents(unsigned)
                 DrawHorizontalLine(0, 100, 0);
                 MoveTo(x, y, page);
             }
-            const std::string name = m_account.nameOf ? m_account.nameOf(row->account) : std::string();
-            PrintAt(0, std::to_string(row->account) + " " + name, 0);
-            PrintAt(40, row->transText, 0);
-            PrintRight(90, AmountText(row->debit, m_decimalSign), 0);
-            PrintRight(100, AmountText(row->credit, m_decimalSign), 0);
+            const std::string name = m_account.nameOf ? m_account.nameOf(row.account) : std::string();
+            PrintAt(0, std::to_string(row.account) + " " + name, 0);
+            PrintAt(40, row.transText, 0);
+            PrintRight(90, AmountText(row.debit, m_decimalSign), 0);
+            PrintRight(100, AmountText(row.credit, m_decimalSign), 0);
             NewLine(100);
         }
     }

@@ -221,16 +221,16 @@ void CTrackKontoDlg::SelectVoucher(int index)
         std::string name;
         for (const auto& entry : names)
         {
-            if (entry.first == row->account)
+            if (entry.first == row.account)
                 name = entry.second;
         }
-        std::string text = std::to_string(row->account) + " " + name;
-        if (row->IsRemoved())
+        std::string text = std::to_string(row.account) + " " + name;
+        if (row.IsRemoved())
             text += " (struken)";
         const long line = m_card->InsertItem(m_card->GetItemCount(), U(text));
-        m_card->SetItem(line, 1, U(row->transText));
-        m_card->SetItem(line, 2, U(AmountText(row->debit, m_source.decimalSign)));
-        m_card->SetItem(line, 3, U(AmountText(row->credit, m_source.decimalSign)));
+        m_card->SetItem(line, 1, U(row.transText));
+        m_card->SetItem(line, 2, U(AmountText(row.debit, m_source.decimalSign)));
+        m_card->SetItem(line, 3, U(AmountText(row.credit, m_source.decimalSign)));
     }
     UpdateGoTo();
 }

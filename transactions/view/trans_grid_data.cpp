@@ -88,7 +88,7 @@ void CTransGridData::GetCellText(std::string& out, int r, int c)
             out = Amount(MissingAmount(*m_trans, false), m_decimalSign);
         return;
     }
-    const CTransRad& row = *m_trans->Rows()[static_cast<size_t>(r)];
+    const CTransRad& row = m_trans->Rows()[static_cast<size_t>(r)];
     switch (kind)
     {
     case kAccount:
@@ -170,7 +170,7 @@ bool CTransGridData::StoreCellText(int r, int c, const std::string& text)
         if (!StoreRowAmount(probe, kind == kDebit, text, m_decimalSign))
             return false;
     }
-    CTransRad& row = r == m_trans->GetRowCount() ? AppendEditRow(*m_trans) : *m_trans->Rows()[static_cast<size_t>(r)];
+    CTransRad& row = r == m_trans->GetRowCount() ? AppendEditRow(*m_trans) : m_trans->Rows()[static_cast<size_t>(r)];
     switch (kind)
     {
     case kAccount:

@@ -78,10 +78,7 @@ void CTrans::CopyFrom(const CTrans& other)
     state = other.state;
     stored = other.stored;
     difference = other.difference;
-    m_rows.clear();
-    m_rows.reserve(other.m_rows.size());
-    for (const auto& row : other.m_rows)
-        m_rows.push_back(std::make_unique<CTransRad>(*row));
+    m_rows = other.m_rows;
 }
 
 bool CTrans::IsEqual(const CTrans& other) const
@@ -93,7 +90,7 @@ bool CTrans::IsEqual(const CTrans& other) const
         return false;
     for (size_t i = 0; i < m_rows.size(); ++i)
     {
-        if (!m_rows[i]->IsEqual(*other.m_rows[i]))
+        if (!m_rows[i].IsEqual(other.m_rows[i]))
             return false;
     }
     return true;
@@ -116,7 +113,7 @@ void CTrans::ClearContent()
 
 void CTrans::RemoveZeroKontoRows()
 {
-    std::erase_if(m_rows, [](const std::unique_ptr<CTransRad>& row) { return row->account == 0; });
+    std::erase_if(m_rows, [](const CTransRad& row) { return row.account == 0; });
 }
 
 CInt CTrans::GetSignedNumber() const
@@ -136,17 +133,17 @@ bool CTrans::SumKontoRows(int account, CNum2E& debitSum, CNum2E& creditSum, CNum
     bool any = false;
     for (const auto& row : m_rows)
     {
-        if (row->account != account)
+        if (row.account != account)
             continue;
         any = true;
-        if (row->IsRemoved())
+        if (row.IsRemoved())
             continue;
-        if (row->debit.IsValue() && row->debit.GetRaw() != 0)
-            debitSum += row->debit;
-        if (row->credit.IsValue() && row->credit.GetRaw() != 0)
-            creditSum += row->credit;
-        if (row->balanceAfter.IsValue() && row->balanceAfter.GetRaw() != 0)
-            balance = row->balanceAfter;
+        if (row.debit.IsValue() && row.debit.GetRaw() != 0)
+            debitSum += row.debit;
+        if (row.credit.IsValue() && row.credit.GetRaw() != 0)
+            creditSum += row.credit;
+        if (row.balanceAfter.IsValue() && row.balanceAfter.GetRaw() != 0)
+            balance = row.balanceAfter;
     }
     return any;
 }
@@ -158,7 +155,7 @@ void CTrans::RecalcBalances()
     std::int64_t creditTotal = 0;
     for (size_t i = 0; i < m_rows.size(); ++i)
     {
-        CTransRad& row = *m_rows[i];
+        CTransRad& row = m_rows[i];
         if (row.IsRemoved())
             continue;
         debitTotal += RawOf(row.debit);
@@ -175,14 +172,14 @@ void CTrans::RecalcBalances()
                     break;
                 for (const auto& other : earlier->Rows())
                 {
-                    if (other->account == row.account && !other->IsRemoved())
-                        balance += RawOf(other->debit) - RawOf(other->credit);
+                    if (other.account == row.account && !other.IsRemoved())
+                        balance += RawOf(other.debit) - RawOf(other.credit);
                 }
             }
         }
         for (size_t j = 0; j <= i; ++j)
         {
-            const CTransRad& other = *m_rows[j];
+            const CTransRad& other = m_rows[j];
             if (other.account == row.account && !other.IsRemoved())
                 balance += RawOf(other.debit) - RawOf(other.credit);
         }
@@ -201,16 +198,15 @@ std::set<int> CTrans::GetAccounts() const
     std::set<int> result;
     for (const auto& row : m_rows)
     {
-        if (row->account != 0)
-            result.insert(row->account);
+        if (row.account != 0)
+            result.insert(row.account);
     }
     return result;
 }
 
 CTransRad& CTrans::AddRow()
 {
-    m_rows.push_back(std::make_unique<CTransRad>());
-    return *m_rows.back();
+    return m_rows.emplace_back();
 }
 
 std::string FormatVerNr(const std::string& series, int number)

@@ -57,9 +57,12 @@ public:
     // The distinct accounts of the rows, ascending.
     std::set<int> GetAccounts() const;
 
+    // A new empty row at the end. The rows are kept by value, one after the
+    // other: adding or removing a row may move the others, so a reference to
+    // a row holds only until the rows change.
     CTransRad& AddRow();
-    std::vector<std::unique_ptr<CTransRad>>& Rows() { return m_rows; }
-    const std::vector<std::unique_ptr<CTransRad>>& Rows() const { return m_rows; }
+    std::vector<CTransRad>& Rows() { return m_rows; }
+    const std::vector<CTransRad>& Rows() const { return m_rows; }
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
 
     std::string series;
@@ -77,7 +80,7 @@ public:
 
 private:
     CTransHanterare* m_owner = nullptr;
-    std::vector<std::unique_ptr<CTransRad>> m_rows;
+    std::vector<CTransRad> m_rows;
 };
 
 // Splits a voucher id into series and number: "A 15" or "2 15" at the blank,

@@ -56,12 +56,12 @@ CTransSums ComputeTransSums(const CTrans& trans, const ITransAccounts* accounts)
     std::set<int> unknown;
     for (const auto& row : trans.Rows())
     {
-        if (row->IsRemoved())
+        if (row.IsRemoved())
             continue;
-        debit += RawOf(row->debit);
-        credit += RawOf(row->credit);
-        if (row->account != 0 && (!accounts || !accounts->IsKnownAccount(row->account)))
-            unknown.insert(row->account);
+        debit += RawOf(row.debit);
+        credit += RawOf(row.credit);
+        if (row.account != 0 && (!accounts || !accounts->IsKnownAccount(row.account)))
+            unknown.insert(row.account);
     }
     sums.debit.SetRaw(debit, false, 2);
     sums.credit.SetRaw(credit, false, 2);
@@ -147,8 +147,8 @@ CTrans* SaveBookingAsNew(CTransHanterare& store, CTrans& working)
     created->CopyFrom(working);
     created->series = keptSeries;
     created->number = keptNumber;
-    for (const auto& row : created->Rows())
-        row->voucherNumber = keptNumber;
+    for (auto& row : created->Rows())
+        row.voucherNumber = keptNumber;
     store.RecalcAllBalances();
     return created;
 }
@@ -163,7 +163,7 @@ bool AddBookingRowsTo(CTransHanterare& store, CTrans& target, CTrans& working)
     for (const auto& row : working.Rows())
     {
         CTransRad& copy = target.AddRow();
-        copy = *row;
+        copy = row;
         copy.voucherNumber = target.number;
     }
     store.RecalcAllBalances();

@@ -436,11 +436,11 @@ void CTransHanterare::BuildSumCache() const
     {
         for (const auto& row : trans->Rows())
         {
-            if (row->IsRemoved())
+            if (row.IsRemoved())
                 continue;
-            auto& sums = m_sumCache[row->account];
-            sums.first += RawOf(row->debit);
-            sums.second += RawOf(row->credit);
+            auto& sums = m_sumCache[row.account];
+            sums.first += RawOf(row.debit);
+            sums.second += RawOf(row.credit);
         }
     }
     m_sumCacheValid = true;
@@ -467,10 +467,10 @@ void CTransHanterare::SumKontoTrans(int account, CNum2E& debit, CNum2E& credit) 
         {
             for (const auto& row : trans->Rows())
             {
-                if (row->account == account && !row->IsRemoved())
+                if (row.account == account && !row.IsRemoved())
                 {
-                    debitRaw += RawOf(row->debit);
-                    creditRaw += RawOf(row->credit);
+                    debitRaw += RawOf(row.debit);
+                    creditRaw += RawOf(row.credit);
                 }
             }
         }
@@ -593,22 +593,22 @@ bool CTransHanterare::SaveToStream(CPCacheFile& file) const
         file.WriteInt(trans->GetRowCount());
         for (const auto& row : trans->Rows())
         {
-            file.WriteInt(row->voucherNumber);
-            file.WriteInt(row->rowNumber);
-            file.WriteInt(row->account);
-            file.WriteString(row->resultUnit);
-            file.WriteString(row->project);
-            file.WriteString(row->employee);
-            file.WriteString(row->subAccount);
-            file.WriteNumber(row->debit);
-            file.WriteNumber(row->credit);
-            file.WriteNumber(row->balanceAfter);
-            file.WriteInt(row->kind);
-            file.WriteString(row->objectList);
-            WriteDateField(file, row->transDate);
-            file.WriteString(row->transText);
-            file.WriteNumber(row->quantity);
-            file.WriteString(row->signature);
+            file.WriteInt(row.voucherNumber);
+            file.WriteInt(row.rowNumber);
+            file.WriteInt(row.account);
+            file.WriteString(row.resultUnit);
+            file.WriteString(row.project);
+            file.WriteString(row.employee);
+            file.WriteString(row.subAccount);
+            file.WriteNumber(row.debit);
+            file.WriteNumber(row.credit);
+            file.WriteNumber(row.balanceAfter);
+            file.WriteInt(row.kind);
+            file.WriteString(row.objectList);
+            WriteDateField(file, row.transDate);
+            file.WriteString(row.transText);
+            file.WriteNumber(row.quantity);
+            file.WriteString(row.signature);
         }
     }
     int dims = 0;

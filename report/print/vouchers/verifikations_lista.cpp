@@ -154,9 +154,7 @@ int CVerifikationsLista::PrintWithOptions(const CVerListPrintInfoStruct& options
         NewLine(100);
         for (const auto& row : trans->Rows())
         {
-            if (!row)
-                continue;
-            if (row->kind == CTransRad::kAdded || row->kind == CTransRad::kRemoved)
+            if (row.kind == CTransRad::kAdded || row.kind == CTransRad::kRemoved)
             {
                 // A rule below the row's line; the output position stays.
                 CLinePrint* engine = GetEngine();
@@ -164,27 +162,27 @@ int CVerifikationsLista::PrintWithOptions(const CVerListPrintInfoStruct& options
                 {
                     const int x = engine->GetX();
                     const int y = engine->GetY();
-                    NewLine(row->kind == CTransRad::kRemoved ? 50 : 100);
+                    NewLine(row.kind == CTransRad::kRemoved ? 50 : 100);
                     DrawHorizontalLine(10, 100, 0);
                     engine->SetX(x);
                     engine->SetY(y);
                 }
             }
-            PrintAt(10, std::to_string(row->account), 0);
-            PrintAt(20, m_source.accounts ? m_source.accounts->GetKontoNamn(row->account) : std::string(), 0);
+            PrintAt(10, std::to_string(row.account), 0);
+            PrintAt(20, m_source.accounts ? m_source.accounts->GetKontoNamn(row.account) : std::string(), 0);
             if (m_source.resultUnits)
-                PrintAt(54, row->resultUnit, 0);
+                PrintAt(54, row.resultUnit, 0);
             if (m_source.projects)
-                PrintAt(67, row->project, 0);
+                PrintAt(67, row.project, 0);
             if (m_source.subAccounts)
-                PrintAt(75, row->subAccount, 0);
-            PrintRight(89, VoucherListAmountText(row->debit), 0);
-            PrintRight(100, VoucherListAmountText(row->credit), 0);
-            if (!row->transText.empty())
+                PrintAt(75, row.subAccount, 0);
+            PrintRight(89, VoucherListAmountText(row.debit), 0);
+            PrintRight(100, VoucherListAmountText(row.credit), 0);
+            if (!row.transText.empty())
             {
                 NewLine(100);
                 Font(true);
-                PrintAt(17, row->transText, 0);
+                PrintAt(17, row.transText, 0);
                 Font();
             }
             NewLine(100);

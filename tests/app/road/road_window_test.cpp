@@ -234,15 +234,15 @@ std::string VoucherContent(const CTrans& voucher)
 {
     std::vector<std::string> rows;
     for (const auto& row : voucher.Rows())
-        if (!row->IsRemoved())
+        if (!row.IsRemoved())
         {
             CNum2 amount;
             amount = CNum(0);
-            if (row->debit.IsValue())
-                amount += row->debit;
-            if (row->credit.IsValue())
-                amount -= row->credit;
-            rows.push_back(std::to_string(row->account) + " " + amount.FormatText(2, U'.', kNumSepNone));
+            if (row.debit.IsValue())
+                amount += row.debit;
+            if (row.credit.IsValue())
+                amount -= row.credit;
+            rows.push_back(std::to_string(row.account) + " " + amount.FormatText(2, U'.', kNumSepNone));
         }
     std::sort(rows.begin(), rows.end());
     std::string text = voucher.date.ToText() + " " + voucher.text;

@@ -24,7 +24,7 @@ TEST(AccountAnalysisTest, VouchersOfTheAccountFromBothStores)
     CTrans* own = closing.NewTrans("A");
     own->text = "Bokslut";
     own->AddRow().account = 1930;
-    own->Rows()[0]->credit = 40;
+    own->Rows()[0].credit = 40;
 
     const std::vector<CKontoTransItem> items = BuildKontoTransList(closing, imported, 1930);
     ASSERT_EQ(items.size(), 2u);

@@ -73,9 +73,9 @@ TEST_F(TransProgramTest, ClosingTransactionsReachTheAccountBalancesAndTheYearRes
     CTransHanterare& vouchers = GetTransactionsSection().ClosingTransactions();
     CTrans* trans = vouchers.NewTrans("A");
     trans->AddRow().account = 8999;
-    trans->Rows()[0]->debit = 45000;
+    trans->Rows()[0].debit = 45000;
     trans->AddRow().account = 2099;
-    trans->Rows()[1]->credit = 45000;
+    trans->Rows()[1].credit = 45000;
     vouchers.RecalcAllBalances();
     vouchers.ForgetSums();
     store.InvalidateResultat();

@@ -21,9 +21,9 @@ protected:
         CTrans* trans = store.NewTrans("A");
         trans->text = "Inköp av papper";
         trans->AddRow().account = 6110;
-        trans->Rows()[0]->debit = 1250;
+        trans->Rows()[0].debit = 1250;
         trans->AddRow().account = 1930;
-        trans->Rows()[1]->credit = 1250;
+        trans->Rows()[1].credit = 1250;
         store.RecalcAllBalances();
     }
 

@@ -126,9 +126,9 @@ TEST_F(TransPageTest, EditingSavingAndTheYearsResult)
     ASSERT_EQ(store.GetCount(), 2);
     const CTrans& booked = *store.GetTransAt(1);
     EXPECT_EQ(booked.text, "Årets resultat");
-    EXPECT_EQ(booked.Rows()[0]->account, 8999);
-    EXPECT_EQ(booked.Rows()[0]->debit.FormatText(0, '.'), "120000.00");
-    EXPECT_EQ(booked.Rows()[1]->credit.FormatText(0, '.'), "120000.00");
+    EXPECT_EQ(booked.Rows()[0].account, 8999);
+    EXPECT_EQ(booked.Rows()[0].debit.FormatText(0, '.'), "120000.00");
+    EXPECT_EQ(booked.Rows()[1].credit.FormatText(0, '.'), "120000.00");
     EXPECT_FALSE(page->Model().IsListMode()) << "the booking is shown";
     EXPECT_EQ(bookingTargets, 1u);
 

@@ -44,9 +44,9 @@ protected:
         CTrans* trans = GetTransactionsSection().ClosingTransactions().NewTrans("A");
         trans->text = "Periodisering av hyra";
         trans->AddRow().account = 6110;
-        trans->Rows()[0]->debit = 1250;
+        trans->Rows()[0].debit = 1250;
         trans->AddRow().account = 1930;
-        trans->Rows()[1]->credit = 1250;
+        trans->Rows()[1].credit = 1250;
         GetTransactionsSection().ClosingTransactions().RecalcAllBalances();
         auto post = std::make_unique<CAtgardPost>();
         post->number = 1;

@@ -102,8 +102,8 @@ TEST_F(BookingTest, ProposalSavedAsANewBalancedTransaction)
     EXPECT_EQ(working.text, "Årets resultat");
     const CTransSums sums = ComputeTransSums(working, &accounts);
     EXPECT_EQ(sums.difference.FormatText(0, '.'), "0.00");
-    EXPECT_EQ(working.Rows()[0]->balanceAfter.FormatText(0, '.'), "125000.00");
-    EXPECT_EQ(working.Rows()[1]->balanceAfter.FormatText(0, '.'), "-124700.00");
+    EXPECT_EQ(working.Rows()[0].balanceAfter.FormatText(0, '.'), "125000.00");
+    EXPECT_EQ(working.Rows()[1].balanceAfter.FormatText(0, '.'), "-124700.00");
 
     CTrans* saved = SaveBookingAsNew(store, working);
     ASSERT_NE(saved, nullptr);
@@ -138,8 +138,9 @@ TEST_F(BookingTest, SumsCountEveryRowAndFlagUnknownAccounts)
     EXPECT_EQ(sums.credit.FormatText(0, '.'), "100.00");
     EXPECT_EQ(sums.difference.FormatText(0, '.'), "0.00");
     EXPECT_EQ(sums.unknownAccounts, std::vector<int>{1999});
-    // Without the unknown row's credit the voucher does not balance.
-    unknown.credit.SetEmpty();
+    // Without the unknown row's credit the voucher does not balance (the
+    // row is taken afresh: adding rows may have moved it).
+    trans.Rows()[1].credit.SetEmpty();
     EXPECT_EQ(ComputeTransSums(trans, &accounts).difference.FormatText(0, '.'), "100.00");
 }
 
@@ -158,7 +159,7 @@ TEST_F(BookingTest, RowsAreAddedToThePickedTransactionOnly)
     EXPECT_EQ(exported->GetRowCount(), 0);
     ASSERT_TRUE(AddBookingRowsTo(store, *open, working));
     ASSERT_EQ(open->GetRowCount(), 1);
-    EXPECT_EQ(open->Rows()[0]->voucherNumber, open->number);
+    EXPECT_EQ(open->Rows()[0].voucherNumber, open->number);
     EXPECT_EQ(open->registrationDate.ToText(2, '-'), "2025-03-14");
     CTrans outsider(&store);
     EXPECT_FALSE(AddBookingRowsTo(store, outsider, working));

@@ -287,11 +287,11 @@ TEST_F(VoucherStoreTest, RowBalancesLeaveRemovedRowsOut)
     Row(second, 4010, 1, 0); // unknown account: no balance
     closing.RecalcAllBalances();
     const auto& rows = second->Rows();
-    EXPECT_EQ(first->Rows()[0]->balanceAfter.FormatText(0, '.'), "1200.00");
-    EXPECT_EQ(rows[0]->balanceAfter.FormatText(0, '.'), "1150.00");
-    EXPECT_EQ(rows[2]->balanceAfter.FormatText(0, '.'), "1160.00");
-    EXPECT_EQ(rows[3]->balanceAfter.FormatText(0, '.'), "-5160.00");
-    EXPECT_TRUE(rows[4]->balanceAfter.IsEmpty());
+    EXPECT_EQ(first->Rows()[0].balanceAfter.FormatText(0, '.'), "1200.00");
+    EXPECT_EQ(rows[0].balanceAfter.FormatText(0, '.'), "1150.00");
+    EXPECT_EQ(rows[2].balanceAfter.FormatText(0, '.'), "1160.00");
+    EXPECT_EQ(rows[3].balanceAfter.FormatText(0, '.'), "-5160.00");
+    EXPECT_TRUE(rows[4].balanceAfter.IsEmpty());
     // 10 + 1 debit against 50 + 160 credit; the removed 999 does not count.
     EXPECT_EQ(second->difference.FormatText(0, '.'), "-199.00");
 }

@@ -56,7 +56,7 @@ TEST_F(TransPageModelTest, NewEditSaveAndUndo)
     EXPECT_EQ(created->GetRowCount(), 2);
     EXPECT_EQ(created->signature, "EB");
     EXPECT_EQ(created->registrationDate.ToText(2, '-'), "2025-03-14");
-    EXPECT_EQ(created->Rows()[1]->balanceAfter.FormatText(0, '.'), "750.00");
+    EXPECT_EQ(created->Rows()[1].balanceAfter.FormatText(0, '.'), "750.00");
 
     // A second new one, undone at once, leaves the first as it was.
     page.NewTrans();
@@ -80,7 +80,7 @@ TEST_F(TransPageModelTest, StateChangesMoveBetweenTheSeries)
     CTransPageModel page(store, true);
     page.NewTrans();
     page.Working().AddRow().account = 1930;
-    page.Working().Rows()[0]->debit = 1;
+    page.Working().Rows()[0].debit = 1;
     page.MarkEdited();
     ASSERT_TRUE(page.Save());
     page.NewTrans();
@@ -107,7 +107,7 @@ TEST_F(TransPageModelTest, JumpsAndDeletes)
     {
         page.NewTrans();
         page.Working().AddRow().account = 1930;
-        page.Working().Rows()[0]->debit = 10 + i;
+        page.Working().Rows()[0].debit = 10 + i;
         page.MarkEdited();
         ASSERT_TRUE(page.Save());
     }

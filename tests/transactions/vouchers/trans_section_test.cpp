@@ -167,7 +167,7 @@ TEST_F(VoucherSectionTest, EachVersionReadsItsOwnFields)
         EXPECT_EQ(trans.comment, "Rad ett\r\nRad två");
         EXPECT_EQ(trans.text, "Avskrivning");
         ASSERT_EQ(trans.GetRowCount(), 1);
-        const CTransRad& row = *trans.Rows()[0];
+        const CTransRad& row = trans.Rows()[0];
         EXPECT_EQ(row.account, 7832);
         EXPECT_EQ(row.rowNumber, 3);
         EXPECT_EQ(row.employee, c.employee) << c.version;
@@ -284,8 +284,8 @@ TEST_F(VoucherSectionTest, OldTablesBecomeClosingTransactions)
     EXPECT_EQ(first.comment, "Hyra jan");
     EXPECT_TRUE(first.stored);
     ASSERT_EQ(first.GetRowCount(), 2);
-    EXPECT_EQ(first.Rows()[0]->transText, "Hyra");
-    EXPECT_EQ(first.Rows()[1]->credit.FormatText(0, '.'), "8000.50");
+    EXPECT_EQ(first.Rows()[0].transText, "Hyra");
+    EXPECT_EQ(first.Rows()[1].credit.FormatText(0, '.'), "8000.50");
     EXPECT_EQ(store.GetTransByPosition(1)->state, CTrans::kNotBooked);
     EXPECT_EQ(store.GetTransByPosition(1)->FormatVerNr(), "BE1");
     EXPECT_EQ(store.GetTransByPosition(2)->state, CTrans::kExported);
