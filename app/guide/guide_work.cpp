@@ -10,9 +10,11 @@
 #include "app/guide/model/exchange_service.h"
 #include "app/guide/model/guide_texts.h"
 #include "app/guide/model/received_closing.h"
+#include "app/guide/model/send_closing.h"
 #include "app/guide/model/start_page_model.h"
 #include "app/guide/new_closing_guide.h"
 #include "app/guide/report_file_commands.h"
+#include "app/guide/send_closing_dlg.h"
 #include "app/guide/small_dialogs.h"
 #include "app/guide/start_sida_dlg.h"
 #include "app/guide/welcome_dlg.h"
@@ -139,41 +141,42 @@ void ReceiveClosing()
     OpenClosing(companyFolder + received.closing + '/', companyFolder);
 }
 
-void SendClosing()
+void OpenLastSaved();
+
+void SendClosing(const SWorkContext& context)
 {
-    std::unique_ptr<IExchangeService> service = CreateExchangeService();
-    if (!service)
-    {
-        Warn(ExchangeMissingText());
-        return;
-    }
     CAppSettings& settings = CAppSettings::Get();
-    std::string company, closing;
-    settings.GetLastOpened(company, closing);
-    if (company.empty())
+    const auto& hooks = GetGuideFrameHooks();
+    SSendEnvironment env;
+    env.standAlone = settings.IsStandAlone();
+    env.dataFolder = WithSlash(settings.GetDataFilesFolder());
+    env.lastDiskPath = settings.GetLastDiskPath();
+    if (!env.standAlone)
     {
-        Warn(LoadResString(guide_texts::kSendWithoutOrgNo));
-        return;
+        const CKHAppData& start = settings.GetStartData();
+        env.customerNo = start.m_customerNumber;
+        env.orgNo = start.m_orgNo.ToText(0);
+        env.name = start.m_companyName;
+        env.basDir = WithSlash(settings.GetCompanyFolder());
+        env.companyType = start.m_companyForm > 0 ? std::to_string(start.m_companyForm) : std::string();
     }
-    if (!CloseAndSave())
-        return;
-    const std::string dataDir = WithSlash(settings.GetDataFilesFolder());
-    SSendClosing send;
-    send.dataDir = dataDir + company + '/';
-    send.orgNo = company;
-    send.name = ReadCompanyName(send.dataDir);
-    send.companyType = ReadCompanyType(send.dataDir);
-    send.closing = closing;
-    send.savePathIn = settings.GetLastDiskPath();
-    send.standAlone = settings.IsStandAlone();
-    std::string savePathOut, error;
-    service->SetHeaderText(kProgramName);
-    if (!service->SendTamrell(send, savePathOut, error))
-        Warn(FormatArgs(LoadResString(guide_texts::kExchangeError).c_str(), error));
-    else if (!send.sendEmail && !savePathOut.empty())
-        settings.SetLastDiskPath(savePathOut);
-    if (settings.IsStandAlone() && !closing.empty())
-        OpenClosing(send.dataDir + closing + '/', send.dataDir);
+    env.closingOpen = context.closing ? context.closing->IsOpen() : GetClosing().IsOpen();
+    env.createService = [] { return CreateExchangeService(); };
+    env.closeAndSave = CloseAndSave;
+    env.clearClosing = [&hooks] {
+        if (hooks.refreshNavigation)
+            hooks.refreshNavigation();
+    };
+    env.choose = [&](SSendChoice& choice) {
+        return RunSendClosingDialog(context.parent, env.standAlone, env.dataFolder, env.basDir, choice);
+    };
+    env.openClosing = [&hooks](const std::string& closingFolder, const std::string& companyFolder) {
+        return hooks.openClosing && hooks.openClosing(closingFolder, companyFolder);
+    };
+    env.reopenLast = [] { OpenLastSaved(); };
+    env.setLastDiskPath = [&settings](const std::string& path) { settings.SetLastDiskPath(path); };
+    env.warn = Warn;
+    RunSendClosing(env);
 }
 
 void OpenLastSaved()
@@ -301,7 +304,7 @@ void RegisterGuideWork()
         if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(kCmdNewClosing))
             (*handler)(context);
     });
-    registry.RegisterCommand(kCmdSend, [](const SWorkContext&) { SendClosing(); });
+    registry.RegisterCommand(kCmdSend, SendClosing);
     registry.RegisterCommand(kCmdReceive, [](const SWorkContext&) { ReceiveClosing(); });
     registry.RegisterCommand(kCmdBackup, RunBackup);
     registry.RegisterCommand(kCmdValueHelp, [](const SWorkContext& context) {

@@ -655,18 +655,42 @@ void CStartGuideBPL::OnNext()
 
 // ---- CStartGuideKnapp -------------------------------------------------------
 
+namespace {
+
+const char* KnappCaption(int templateId)
+{
+    switch (templateId)
+    {
+    case 126:
+        return "Nytt Tamrell - steg 4: Kontrollera kontoplan";
+    case 127:
+        return "Nytt Tamrell - steg 5: Kopplingstabell";
+    default:
+        return "Nytt Tamrell - steg 6: Slutför";
+    }
+}
+
+int KnappInfoText(int templateId)
+{
+    if (templateId == 126)
+        return guide_texts::kInfoChartCheckPage;
+    return templateId == 127 ? guide_texts::kInfoMappingPage : 0;
+}
+
+} // namespace
+
 CStartGuideKnapp::CStartGuideKnapp(int templateId)
-    : CStartGuidePage(templateId,
-                      templateId == 126 ? "Nytt Tamrell - steg 4: Kontrollera kontoplan"
-                                        : "Nytt Tamrell - steg 5: Kopplingstabell",
-                      templateId == 126 ? guide_texts::kInfoChartCheckPage : guide_texts::kInfoMappingPage, true,
-                      templateId == 127 ? "&Slutför" : "&Nästa >>"),
+    : CStartGuidePage(templateId, KnappCaption(templateId), KnappInfoText(templateId), true,
+                      templateId == 126 ? "&Nästa >>" : "&Slutför"),
       m_templateId(templateId)
 {
 }
 
 void CStartGuideKnapp::CreateBody(wxWindow* parent, wxSizer* body)
 {
+    // The closing page (128) has no dialog to open; the guide never leads to it.
+    if (m_templateId != 126 && m_templateId != 127)
+        return;
     auto* button = new wxButton(parent, 2659, W(m_templateId == 126 ? "&Kontoplan ..." : "&Kopplingstabell ..."));
     button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (openDialog && openDialog() && m_templateId == 127)

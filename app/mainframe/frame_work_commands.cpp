@@ -142,7 +142,8 @@ unsigned long ShownPageHelpId(const CAppMainFrame& frame)
 void RegisterFrameWorkCommands()
 {
     CWorkRegistry& registry = CWorkRegistry::Get();
-    registry.RegisterCommand(33023, [](const SWorkContext&) { clientmanager::Get().Call(1, std::string()); });
+    // 33023 (bring the client-manager program forward) stays unregistered:
+    // no client-manager program is started from here.
     registry.RegisterCommand(33088, [](const SWorkContext&) { clientmanager::Get().Call(4, std::string()); });
     registry.RegisterCommand(33045, [](const SWorkContext&) { clientmanager::Get().Call(5, std::string()); });
     registry.RegisterCommand(40821, [](const SWorkContext&) { RunRemoteSupport(); });

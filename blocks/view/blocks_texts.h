@@ -20,3 +20,6 @@ inline constexpr int kStrPrintAppendixPdf = 23770;    // "Skriv ut bilaga (PDF)"
 inline constexpr int kStrPdfFilter = 23771;           // the file filter of PDF files
 inline constexpr int kStrPrintAppendixFailed = 23772; // the PDF could not be written
 inline constexpr int kStrHelpId = 23773;              // "HID: %ld"
+inline constexpr int kStrOleNotPrintable = 29310;     // an OLE appendix is printed from its own program
+inline constexpr int kStrPrintFailed = 29311;         // "Utskriften misslyckades."
+inline constexpr int kStrCannotOpenPdf = 29312;       // no program opened the PDF file

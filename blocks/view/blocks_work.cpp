@@ -21,6 +21,7 @@
 #include "blocks/work/appendix_pdf.h"
 #include "closing/appendix_delete.h"
 #include "blocks/work/appendix_work.h"
+#include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
 #include "util/value/res_string.h"
@@ -296,6 +297,33 @@ bool PrintSelectedAppendixToPdf(wxWindow* parent, const std::string& chosenPath)
     return false;
 }
 
+std::string ShowSelectedAppendixAsPdf()
+{
+    CAppendixWork* work = GetAppendixWork();
+    CTamrellBilDlg* page = GetAppendixDialog();
+    auto* node = page ? dynamic_cast<CBilageNodeInfo*>(page->GetTreeList().GetSelectedNode()) : nullptr;
+    CBlkData* block = node && work ? work->FindBlock(node->m_blockType, node->m_blockId) : nullptr;
+    if (!block)
+        return {};
+    if (node->m_blockType == kOleAppendixBlockType)
+    {
+        ShowWarningBox(LoadResString(kStrOleNotPrintable));
+        return {};
+    }
+    const std::string folder = CreateTempFolder("tamrell_bilaga_", kStrPrintAppendixFailed, false);
+    if (folder.empty())
+        return {};
+    const std::string target = folder + "Larnex Tamrell utskrift_1.pdf";
+    if (!SaveAppendixAsPdf(*block, target))
+    {
+        ShowWarningBox(LoadResString(kStrPrintFailed));
+        return {};
+    }
+    if (ShellOpenFile(target) != kShellOpenOk)
+        ShowWarningBox(LoadResString(kStrCannotOpenPdf));
+    return target;
+}
+
 void RegisterBlocksWork()
 {
     RegisterBlk000Class();
@@ -322,7 +350,7 @@ void RegisterBlocksWork()
         kCmdChangeAppendix, [](const SWorkContext& context) { RunCreateAppendixDialog(context.parent, false); },
         hasWork);
     registry.RegisterCommand(
-        kCmdPrintAppendixPdf, [](const SWorkContext& context) { PrintSelectedAppendixToPdf(context.parent, {}); },
+        kCmdPrintAppendixPdf, [](const SWorkContext&) { ShowSelectedAppendixAsPdf(); },
         [](const SWorkContext&) { return GetAppendixDialog() != nullptr; });
     registry.RegisterCommand(
         kCmdDeleteAppendix,

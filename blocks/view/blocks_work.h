@@ -50,6 +50,11 @@ int RunCreateAppendixDialog(class wxWindow* parent, bool create);
 // Prints the appendix selected on the appendix page into a PDF file (the
 // user chooses the file when `path` is empty); false when nothing was written.
 bool PrintSelectedAppendixToPdf(class wxWindow* parent, const std::string& path);
+// Command 33091: the appendix selected on the appendix page as a PDF file
+// "Larnex Tamrell utskrift_1.pdf" in a new private temporary folder (so no
+// file of anyone else is replaced), opened with its program. Answers the
+// file written, empty when none (no appendix, an OLE appendix, a failure).
+std::string ShowSelectedAppendixAsPdf();
 // Deletes the appendix selected on the appendix page with the appendices
 // below it, after asking; the lines removed (0 when nothing was deleted).
 int DeleteSelectedAppendix(class CBokfData& closing, bool ask);

@@ -28,6 +28,12 @@ enum : int
     kReceivedBadForm = 26317,
     kExchangeError = 26318,
     kCannotWrite = 26319,
+    kSendOnlyStandAlone = 29300,
+    kSendCaption = 29301,
+    kSendToFile = 29302,
+    kSendByEmail = 29303,
+    kSendChooseCompany = 29304,
+    kSendClosingList = 29305,
 
     // the start page and the welcome dialog
     kReportLocked = 26320,

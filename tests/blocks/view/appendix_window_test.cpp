@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
+#include <fstream>
 #include <string>
 
 #include "accounts/konto.h"
@@ -36,6 +38,7 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/support/window_test.h"
+#include "util/file/shell.h"
 #include "util/file/sie_file.h"
 
 namespace
@@ -313,6 +316,69 @@ TEST_F(AppendixWindowTest, TheSelectedAppendixPrintsToPdfFromThePage)
     EXPECT_NE(text.find("Tamrellsbilaga 2"), std::string::npos) << text;
     EXPECT_NE(text.find("1510"), std::string::npos) << text;
     fs::remove(pdf);
+}
+} // namespace
+
+namespace
+{
+// 33091 writes into a folder of its own, so a file of the fixed name in the
+// shared temporary folder (perhaps someone else's) is never replaced, and
+// hands the file to the opener.
+TEST_F(AppendixWindowTest, TheAppendixCommandWritesAPrivatePdfAndOpensIt)
+{
+    if (RunCommand("command -v pdftotext").empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const fs::path scratch = fs::temp_directory_path() / ("appendix_open_" + std::to_string(getpid()));
+    fs::create_directories(scratch);
+    const fs::path log = scratch / "opened";
+    const fs::path opener = scratch / "opener";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << log.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    SetShellOpenProgram(opener.string());
+    const fs::path shared = fs::temp_directory_path() / "Larnex Tamrell utskrift_1.pdf";
+    const bool sharedExisted = fs::exists(shared);
+    if (!sharedExisted)
+        std::ofstream(shared) << "not ours";
+
+    CBaseDialog2* page = (*CWorkRegistry::Get().FindPage(kAppendixPageId))(SWorkContext{&closing, host});
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Create(host));
+    auto* dialog = dynamic_cast<CTamrellBilDlg*>(page);
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetTreeList().SetSelectedLine(0);
+    EXPECT_EQ(ShowSelectedAppendixAsPdf(), "") << "a group heading has no block";
+    dialog->GetTreeList().SetSelectedLine(2);
+    const std::size_t boxesBefore = presenter.boxes.size();
+    (*CWorkRegistry::Get().FindCommand(kCmdPrintAppendixPdf))(SWorkContext{&closing, host});
+    const std::string first = ShowSelectedAppendixAsPdf();
+
+    std::ifstream in(log);
+    std::vector<std::string> opened;
+    for (std::string line; std::getline(in, line);)
+        opened.push_back(line);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], first);
+    EXPECT_NE(opened[0], opened[1]) << "each run has its own folder";
+    EXPECT_EQ(presenter.boxes.size(), boxesBefore) << "nothing to warn about";
+    for (const std::string& path : opened)
+    {
+        const fs::path pdf(path);
+        EXPECT_EQ(pdf.filename().string(), "Larnex Tamrell utskrift_1.pdf");
+        EXPECT_NE(pdf.parent_path(), fs::temp_directory_path());
+        EXPECT_EQ(fs::status(pdf.parent_path()).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                  fs::perms::none);
+        const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+        EXPECT_NE(text.find("Tamrellsbilaga 2"), std::string::npos) << text;
+        fs::remove_all(pdf.parent_path());
+    }
+    if (!sharedExisted)
+    {
+        std::ifstream kept(shared);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), "not ours");
+        fs::remove(shared);
+    }
+    SetShellOpenProgram({});
+    fs::remove_all(scratch);
 }
 } // namespace
 

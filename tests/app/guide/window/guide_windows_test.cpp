@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <tuple>
+
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -10,10 +13,12 @@
 #include "app/guide/guide_work.h"
 #include "app/guide/month_fora_dlg.h"
 #include "app/guide/program_info.h"
+#include "app/guide/send_closing_dlg.h"
 #include "app/guide/small_dialogs.h"
 #include "app/guide/start_sida_dlg.h"
 #include "app/guide/welcome_dlg.h"
 #include "closing/bokf_data.h"
+#include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/temp_folder_fixture.h"
@@ -217,4 +222,52 @@ TEST_F(GuideWindowTest, ValueHelpShowsTheCellAndJumps)
     dialog->SetIdText("720");
     dialog->OnJump();
     EXPECT_EQ(focused, 720);
+}
+
+TEST_F(GuideWindowTest, SendDialogAnswersTheChosenCompanyAndClosing)
+{
+    for (const auto& [folder, name, form] :
+         {std::tuple{"556000-0001", "Alfa AB", 1}, std::tuple{"556000-0002", "Beta HB", 3}})
+    {
+        std::filesystem::create_directories(Path(std::string("data/") + folder));
+        ASSERT_TRUE(WriteCompanyFile(Path(std::string("data/") + folder + "/"), name, form));
+    }
+    WriteFile("data/556000-0002/2023/bin/BlkData.bin", "x");
+    WriteFile("data/556000-0002/2024.1/bin/BlkData.bin", "x");
+    auto* dialog = Show(new CSkickaTamrellDlg(true, Path("data")));
+    SSendChoice answer;
+    dialog->SetAnswerTarget(&answer);
+    ASSERT_EQ(dialog->GetCompanyCount(), 2);
+    EXPECT_NE(dialog->FindWindow(CSkickaTamrellDlg::kCompanyCombo), nullptr);
+    EXPECT_EQ(Label(dialog, CSkickaTamrellDlg::kToFile), "&Spara på fil");
+    EXPECT_EQ(Label(dialog, CSkickaTamrellDlg::kByEmail), "&E-postmottagare");
+    EXPECT_TRUE(dialog->GetClosings().empty()) << "the first company has no closings";
+    dialog->OnOK();
+    EXPECT_TRUE(answer.closing.empty()) << "OK needs a closing";
+
+    dialog->SelectCompany(1);
+    EXPECT_EQ(dialog->GetClosings(), (std::vector<std::string>{"2024.1", "2023"}));
+    dialog->SelectClosing(0);
+    dialog->ChooseEmail(true);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "guide_send_dialog").empty());
+    dialog->OnOK();
+    EXPECT_EQ(answer.orgNo, "556000-0002");
+    EXPECT_EQ(answer.name, "Beta HB");
+    EXPECT_EQ(answer.companyType, "3");
+    EXPECT_EQ(answer.closing, "2024.1");
+    EXPECT_TRUE(answer.sendEmail);
+}
+
+TEST_F(GuideWindowTest, ClientManagerSendDialogHasNoCompanyChoice)
+{
+    WriteFile("klient/2025/bin/BlkData.bin", "x");
+    auto* dialog = Show(new CSkickaTamrellDlg(false, Path("data"), Path("klient/")));
+    SSendChoice answer;
+    dialog->SetAnswerTarget(&answer);
+    EXPECT_EQ(dialog->GetTemplateId(), 213);
+    EXPECT_EQ(dialog->FindWindow(CSkickaTamrellDlg::kCompanyCombo), nullptr);
+    dialog->OnOK();
+    EXPECT_EQ(answer.closing, "2025");
+    EXPECT_FALSE(answer.sendEmail);
+    EXPECT_TRUE(answer.orgNo.empty()) << "the start data give the company";
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -177,4 +181,47 @@ TEST_F(StartGuidePagesTest, SourcePageListsEarlierClosingsNewestFirst)
     list->SetSelection(0);
     page->OnNext();
     EXPECT_EQ(page->path, Path("data/556000-0001/2024/"));
+}
+
+// The pages without checks of their own: captions and buttons.
+TEST_F(StartGuidePagesTest, PagesWithoutChecksShowTheirCaptionsAndEndAtNext)
+{
+    struct Case
+    {
+        std::function<CStartGuidePage*()> make;
+        const char* caption;
+        const char* next;
+        bool previous;
+        int button2659; // 0: none
+        const char* button2659Label;
+    };
+    const Case cases[] = {
+        {[] { return new CStartGuide2(); }, "Nytt Tamrell - steg 2: Kontoplan enligt bokföringen", "&Nästa >>",
+         true, 0, ""},
+        {[] { return new CStartGuideBPL(123); }, "Nytt Tamrell - steg 3: Ange baskontoplan", "&Nästa >>", true, 0,
+         ""},
+        {[] { return new CStartGuideBPL(124); }, "Nytt Tamrell - Ange baskontoplan", "&Nästa >>", true, 0, ""},
+        {[] { return new CStartGuideKnapp(126); }, "Nytt Tamrell - steg 4: Kontrollera kontoplan", "&Nästa >>",
+         true, 2659, "&Kontoplan ..."},
+        {[] { return new CStartGuideKnapp(127); }, "Nytt Tamrell - steg 5: Kopplingstabell", "&Slutför", true,
+         2659, "&Kopplingstabell ..."},
+        {[] { return new CStartGuideKnapp(128); }, "Nytt Tamrell - steg 6: Slutför", "&Slutför", true, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        auto* holder = new wxPanel(frame);
+        CStartGuidePage* page = c.make();
+        ASSERT_TRUE(page->Create(holder)) << c.caption;
+        windowtest::ProcessEvents();
+        EXPECT_EQ(page->GetLabel().utf8_string(), c.caption);
+        auto* next = dynamic_cast<wxButton*>(page->FindWindow(CStartGuidePage::kNext));
+        ASSERT_NE(next, nullptr) << c.caption;
+        EXPECT_EQ(next->GetLabel().utf8_string(), c.next) << c.caption;
+        EXPECT_EQ(page->FindWindow(CStartGuidePage::kPrevious) != nullptr, c.previous) << c.caption;
+        wxWindow* extra = page->FindWindow(2659);
+        EXPECT_EQ(extra != nullptr, c.button2659 != 0) << c.caption;
+        if (extra)
+            EXPECT_EQ(extra->GetLabel().utf8_string(), c.button2659Label) << c.caption;
+        holder->Destroy();
+    }
 }
