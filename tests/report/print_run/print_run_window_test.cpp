@@ -33,6 +33,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
+// The PDF as text, page by page in layout.
 std::string PdfText(const std::string& path)
 {
     std::string out;
@@ -44,6 +45,8 @@ std::string PdfText(const std::string& path)
             out.append(buffer, n);
         pclose(pipe);
     }
+    // A page break starts a line too.
+    std::replace(out.begin(), out.end(), '\f', '\n');
     return out;
 }
 
@@ -260,16 +263,30 @@ TEST_F(PrintRunWindowTest, EveryReportWithAPrintoutIsInTheMergedPdf)
     // missing (the message lists the missing parts after its first line).
     const std::string missing = message.substr(message.find('\n') == std::string::npos ? message.size()
                                                                                          : message.find('\n'));
-    for (const char* title : {"Verifikationslista", "Tamrellstransaktioner", "Balansrapport", "Resultatrapport",
-                              "Balansräkningsmall", "Resultaträkningsmall", "Kontrollbalansräkning",
-                              "Kopplingstabell", "Tamrellskontroll", "Kontosammanställning"})
+    // Each with the heading its printout starts with.
+    const std::pair<const char*, const char*> headings[] = {
+        {"Verifikationslista", "Verifikationslista"},
+        {"Tamrellstransaktioner", "Verifikationslista"},
+        {"Huvudbok", "Huvudbok"},
+        {"Resultatanalys", "Resultatanalys"},
+        {"Balansrapport", "Balansrapport"},
+        {"Resultatrapport", "Resultatrapport"},
+        {"Funktionsindelad resultatrapport", "Resultaträkning"},
+        {"Balansräkningsmall", "Balansräkningsmall"},
+        {"Resultaträkningsmall", "Resultaträkningsmall"},
+        {"Kontrollbalansräkning", "Kontrollbalansräkning"},
+        {"Generella åtgärder, Reko", "Generella åtgärder"},
+        {"Åtgärder årsredovisning, Reko", "Åtgärder årsredovisning"},
+        {"Kopplingstabell", "Kopplingstabell"},
+        {"Tamrellskontroll", "Tamrellskontroll"},
+        {"Kontosammanställning", "Kontosammanställning"},
+    };
+    for (const auto& [title, heading] : headings)
     {
         SCOPED_TRACE(title);
         EXPECT_NE(std::find(chosen.begin(), chosen.end(), title), chosen.end());
         EXPECT_EQ(missing.find(title), std::string::npos) << message;
-        // The closing transactions print under the voucher list's heading.
-        if (std::string(title) != "Tamrellstransaktioner")
-            EXPECT_NE(text.find(title), std::string::npos) << "printed with its title";
+        EXPECT_NE(("\n" + text).find(std::string("\n") + heading), std::string::npos) << "printed with its heading";
     }
 
     // The figures are the test company's: the balance sheet's total is the
