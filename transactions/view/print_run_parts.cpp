@@ -5,13 +5,20 @@
 #include "accounts/konto_hanterare.h"
 #include "accounts/print/huvud_bok.h"
 #include "accounts/view/print_run_parts.h"
+#include "blocks/blk000/blk000.h"
+#include "blocks/blk000/blk000_print.h"
+#include "blocks/print/blk_print_source.h"
+#include "blocks/work/appendix_index_print.h"
+#include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "report/print/print_run.h"
 #include "report/values/funk_data.h"
 #include "report/values/values_state.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/analysis/resultat_analys_print.h"
+#include "transactions/printouts/blk_sel.h"
 #include "transactions/printouts/res_atgards_print.h"
+#include "transactions/view/appendix_sel_source.h"
 #include "transactions/vouchers/trans_section.h"
 
 #include <memory>
@@ -151,6 +158,116 @@ PrintRunPartFactory Actions(bool annualReport)
         return OnePart(row, std::make_unique<CResAtgardsPrint>(ActionFilter(chosen.Urval), list, annualReport ? 1 : 0));
     };
 }
+// The appendix types the print run cannot print: embedded documents are
+// printed from their own window, external documents only as their own
+// PDF. They are named among the missing parts.
+constexpr int kOleAppendix = 70;
+constexpr int kExternalDocumentAppendix = 134;
+
+// One appendix: a main closing appendix without and/or with its actions
+// (with the status line when asked for), any other block as the print
+// source of its layout; each part titled with the appendix's number and
+// name at its level in the appendix tree.
+void AddAppendixParts(std::vector<CPrintRunPart>& parts, CBlkData& block, const std::string& title, int level,
+                      const CBilagePrintInfoData& chosen)
+{
+    auto add = [&](std::unique_ptr<CPrintData> printable, bool ownPageHeader) {
+        CPrintRunPart part;
+        part.title = title;
+        part.level = level;
+        part.printable = std::move(printable);
+        part.ownPageHeader = ownPageHeader;
+        parts.push_back(std::move(part));
+    };
+    if (block.GetType() == kOleAppendix || block.GetType() == kExternalDocumentAppendix)
+    {
+        add(nullptr, false);
+        return;
+    }
+    if (auto* main = block.GetType() == kBlk000Type ? dynamic_cast<CBlk000*>(&block) : nullptr)
+    {
+        const bool withStatus = chosen.BilagorMedStatus.GetValue() == 1;
+        const bool withActions = chosen.BilagorMedAtg.GetValue() == 1;
+        // Mode 0/2 the accounts (2 with the status line), 1/3 with the actions.
+        if (chosen.BilagorUtanAtg.GetValue() == 1 || !withActions)
+            add(std::make_unique<CBlk000Print>(*main, withStatus ? 2 : 0), true);
+        if (withActions)
+            add(std::make_unique<CBlk000Print>(*main, withStatus ? 3 : 1), true);
+        return;
+    }
+    add(std::make_unique<CBlkPrintSource>(block), false);
+}
+
+std::string AppendixTitle(const CAppendixSelNode& node)
+{
+    return node.number.empty() ? node.name : node.number + " " + node.name;
+}
+
+// The appendix index, then the appendices of the choice: 0 the current
+// appendix, 2 every used appendix, 3 every appendix of the tree. The
+// print centre's own selection (1) has no list to print from yet.
+std::vector<CPrintRunPart> Appendices(const PrintOptionSet& options, const CPrintRunRow& row)
+{
+    CAppendixWork* work = OpenClosing() ? GetAppendixWork() : nullptr;
+    if (!work)
+        return OnePart(row, nullptr);
+    const CBilagePrintInfoData& chosen = options.Bilage;
+    const bool appendices = chosen.Bilagor.GetValue() != 0;
+    const bool index = chosen.BilageForteckning.GetValue() != 0;
+    if (appendices || index)
+        RefreshMainAppendixLinks(*work, -1);
+    std::vector<CPrintRunPart> parts;
+    if (index)
+    {
+        CPrintRunPart part;
+        part.title = "Bilageförteckning";
+        part.level = 1;
+        part.printable =
+            std::make_unique<CBilageForteckning>(*work, chosen.BilageForteckningMedUnder.GetValue() == 1 ? 1 : 0);
+        parts.push_back(std::move(part));
+    }
+    if (!appendices)
+        return parts;
+    const int choice = chosen.BlkUrval.GetValue();
+    if (choice == 0)
+    {
+        if (CBlkData* block = work->FindBlock(chosen.CurrentBlockType, chosen.CurrentBlockNumber))
+            AddAppendixParts(parts, *block, chosen.CurrentAppendixText.empty() ? row.title : chosen.CurrentAppendixText,
+                             1, chosen);
+        return parts;
+    }
+    if (choice == 1)
+    {
+        CPrintRunPart part;
+        part.title = row.title;
+        parts.push_back(std::move(part));
+        return parts;
+    }
+    const CAppendixWorkSelSource source([work] { return work; });
+    std::vector<CAppendixSelNode> nodes;
+    if (choice == 2)
+    {
+        CBlkSel used(&source);
+        used.Rebuild(true);
+        for (const CBlkSel::CItem& item : used.Items())
+            nodes.push_back(item.node);
+    }
+    else
+        nodes = source.GetNodes();
+    const bool external = chosen.OLE.GetValue() != 0;
+    for (const CAppendixSelNode& node : nodes)
+    {
+        CBlkData* block = work->FindBlock(node.blockType, node.blockId);
+        if (!block)
+            continue;
+        // Embedded and external documents only when they are asked for.
+        const bool document = block->GetType() == kOleAppendix || block->GetType() == kExternalDocumentAppendix;
+        if (document && !external)
+            continue;
+        AddAppendixParts(parts, *block, AppendixTitle(node), node.level > 0 ? node.level : 1, chosen);
+    }
+    return parts;
+}
 } // namespace
 
 void RegisterTransactionPrinting(CPrintRunRegistry& registry)
@@ -161,4 +278,5 @@ void RegisterTransactionPrinting(CPrintRunRegistry& registry)
     registry.Register(EPrintReport::FunctionIncomeEnglish, FunctionIncome(true));
     registry.Register(EPrintReport::GeneralActions, Actions(false));
     registry.Register(EPrintReport::AnnualReportActions, Actions(true));
+    registry.Register(EPrintReport::Appendices, Appendices);
 }

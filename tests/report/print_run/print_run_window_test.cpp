@@ -289,6 +289,23 @@ TEST_F(PrintRunWindowTest, EveryReportWithAPrintoutIsInTheMergedPdf)
         EXPECT_NE(("\n" + text).find(std::string("\n") + heading), std::string::npos) << "printed with its heading";
     }
 
+    // The appendices: the index, then every appendix it lists, each headed
+    // "Tamrellsbilaga <number>".
+    EXPECT_EQ(missing.find("Bilagor"), std::string::npos) << message;
+    std::vector<std::string> listed;
+    {
+        std::istringstream lines(text.substr(std::min(text.size(), text.find("Innehåll"))));
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line) && line.find_first_not_of(' ') != std::string::npos)
+            listed.push_back(line.substr(line.find_last_of(' ') + 1));
+    }
+    EXPECT_GE(listed.size(), 3u) << text;
+    size_t appendixPages = 0;
+    for (size_t at = text.find("Tamrellsbilaga "); at != std::string::npos; at = text.find("Tamrellsbilaga ", at + 1))
+        ++appendixPages;
+    EXPECT_EQ(appendixPages, listed.size()) << text;
+
     // The figures are the test company's: the balance sheet's total is the
     // sum of the SIE file's closing balances of class 1, on every statement
     // that prints it, and the mapping table lists a mapped account with its
