@@ -339,3 +339,110 @@ TEST_F(PrintRunWindowTest, EveryReportWithAPrintoutIsInTheMergedPdf)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+// Each area's factory on the test company's closing: every part has a
+// printable that lays out at least one page; with the closing closed the
+// parts that read it are named missing instead.
+TEST_F(PrintRunWindowTest, EachAreasFactoryGivesPagesForTheOpenClosing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    struct SCase
+    {
+        const char* area;
+        EPrintReport report;
+        std::function<void(PrintOptionSet&)> choose;
+        size_t parts; // 0: at least one
+    };
+    const SCase cases[] = {
+        {"accounts", EPrintReport::AccountSummary, [](PrintOptionSet& o) { o.Konto.Vald = true; }, 1},
+        {"accounts", EPrintReport::MappingTable,
+         [](PrintOptionSet& o) {
+             o.KopplingsTabell.Vald = true;
+             o.KopplingsTabell.Kopplingstabell.SetValue(1);
+             o.KopplingsTabell.SRUHuv.SetValue(1);
+         },
+         2},
+        {"templates", EPrintReport::BalanceReport,
+         [](PrintOptionSet& o) {
+             o.Rapport.Vald = true;
+             o.Rapport.BalansR.SetValue(1);
+         },
+         1},
+        {"templates", EPrintReport::IncomeTemplate,
+         [](PrintOptionSet& o) {
+             o.Rapport.Vald = true;
+             o.Rapport.ResultatRMall.SetValue(1);
+         },
+         1},
+        {"check", EPrintReport::ControlBalance, [](PrintOptionSet& o) { o.KontrollBalansrakning.Vald = true; }, 1},
+        {"check", EPrintReport::ClosingCheck, [](PrintOptionSet& o) { o.Kontroll.Vald = true; }, 1},
+        {"transactions", EPrintReport::GeneralLedger, [](PrintOptionSet& o) { o.Huvudbok.Vald = true; }, 1},
+        {"transactions", EPrintReport::ResultAnalysis,
+         [](PrintOptionSet& o) {
+             o.Rapport.Vald = true;
+             o.Rapport.ResultatAnalys.SetValue(1);
+         },
+         1},
+        {"transactions", EPrintReport::GeneralActions, [](PrintOptionSet& o) { o.Atgarder.Vald = true; }, 1},
+        {"appendices", EPrintReport::Appendices,
+         [](PrintOptionSet& o) {
+             o.Bilage.Vald = true;
+             o.Bilage.BilageForteckning.SetValue(1);
+             o.Bilage.Bilagor.SetValue(1);
+             o.Bilage.BlkUrval.SetValue(3);
+         },
+         0},
+    };
+    const CPrintRunRegistry& registry = CPrintRunRegistry::Instance();
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.area);
+        PrintOptionSet options;
+        c.choose(options);
+        const std::vector<CPrintRunRow> rows = PlanPrintRun(options, CPrintRunContext());
+        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_EQ(rows[0].report, c.report);
+        SCOPED_TRACE(rows[0].title);
+        const PrintRunPartFactory* factory = registry.Find(c.report);
+        ASSERT_NE(factory, nullptr);
+        std::vector<CPrintRunPart> parts = (*factory)(options, rows[0]);
+        if (c.parts)
+            EXPECT_EQ(parts.size(), c.parts);
+        else
+            EXPECT_GT(parts.size(), 2u) << "the index and the appendices";
+        for (CPrintRunPart& part : parts)
+        {
+            SCOPED_TRACE(part.title);
+            ASSERT_NE(part.printable, nullptr);
+            CPrintHandler job;
+            if (part.ownPageHeader)
+                job.AddHeaderHookA(part.printable.get(), 0);
+            job.AddOwnedPrintData(std::move(part.printable), rows[0].flags);
+            ASSERT_TRUE(job.PreparePrinterPages(1, 1000));
+            EXPECT_GT(job.GetPageStore().GetPageCount(), 0);
+        }
+    }
+
+    // Closed: the reports that read the closing are named, not printed.
+    CProgramStartup::CloseOpenClosing();
+    ASSERT_FALSE(GetClosing().IsOpen());
+    for (const SCase& c : cases)
+    {
+        if (std::string(c.area) == "templates")
+            continue; // the templates stay with the program
+        SCOPED_TRACE(c.area);
+        PrintOptionSet options;
+        c.choose(options);
+        const std::vector<CPrintRunRow> rows = PlanPrintRun(options, CPrintRunContext());
+        std::vector<CPrintRunPart> parts = (*registry.Find(c.report))(options, rows[0]);
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_EQ(parts[0].printable, nullptr);
+        EXPECT_EQ(parts[0].title, rows[0].title);
+    }
+    windowtest::ProcessEvents();
+}
