@@ -22,41 +22,25 @@ CKontoPrintSources MakeClosingKontoPrintSources(CBokfData& closing)
 
 namespace
 {
-// The account printouts draw their page header themselves.
-CPrintRunPart AccountPart(const CPrintRunRow& row, std::unique_ptr<CPrintData> printable)
-{
-    CPrintRunPart part;
-    part.title = row.title;
-    part.printable = std::move(printable);
-    part.ownPageHeader = true;
-    return part;
-}
-
 CBokfData* OpenClosing()
 {
     CBokfData& closing = GetClosing();
     return closing.IsOpen() ? &closing : nullptr;
 }
-
-std::vector<CPrintRunPart> Missing(const CPrintRunRow& row)
-{
-    std::vector<CPrintRunPart> parts(1);
-    parts.back().title = row.title;
-    return parts;
-}
 } // namespace
 
+// The account printouts draw their page header themselves.
 void RegisterAccountPrinting(CPrintRunRegistry& registry)
 {
     registry.Register(EPrintReport::AccountSummary, [](const PrintOptionSet& options, const CPrintRunRow& row) {
         CBokfData* closing = OpenClosing();
         if (!closing)
-            return Missing(row);
+            return OnePrintRunPart(row, nullptr);
         auto summary = std::make_unique<CKontoPr>(MakeClosingKontoPrintSources(*closing));
         summary->m_baraAnvanda = options.Konto.BaraAnvanda.GetValue() == 1;
         summary->m_printDebetKreditCol = options.Konto.PrintDebetKreditCol.GetValue() == 1;
         std::vector<CPrintRunPart> parts;
-        parts.push_back(AccountPart(row, std::move(summary)));
+        parts.push_back(MakePrintRunPart(row, std::move(summary)));
         return parts;
     });
     // By account, by base account, field code 1, field code 2: each chosen
@@ -64,18 +48,18 @@ void RegisterAccountPrinting(CPrintRunRegistry& registry)
     registry.Register(EPrintReport::MappingTable, [](const PrintOptionSet& options, const CPrintRunRow& row) {
         CBokfData* closing = OpenClosing();
         if (!closing)
-            return Missing(row);
+            return OnePrintRunPart(row, nullptr);
         const CKontoPrintSources sources = MakeClosingKontoPrintSources(*closing);
         const auto& kinds = options.KopplingsTabell;
         std::vector<CPrintRunPart> parts;
         if (kinds.Kopplingstabell.GetValue() != 0)
-            parts.push_back(AccountPart(row, std::make_unique<CKopplingPr>(sources)));
+            parts.push_back(MakePrintRunPart(row, std::make_unique<CKopplingPr>(sources)));
         if (kinds.KopplingstabellBasNummer.GetValue() != 0)
-            parts.push_back(AccountPart(row, std::make_unique<CKopplingPrBasNummer>(sources)));
+            parts.push_back(MakePrintRunPart(row, std::make_unique<CKopplingPrBasNummer>(sources)));
         if (kinds.SRURak.GetValue() != 0)
-            parts.push_back(AccountPart(row, std::make_unique<CSRUPr>(sources, true)));
+            parts.push_back(MakePrintRunPart(row, std::make_unique<CSRUPr>(sources, true)));
         if (kinds.SRUHuv.GetValue() != 0)
-            parts.push_back(AccountPart(row, std::make_unique<CSRUPr>(sources, false)));
+            parts.push_back(MakePrintRunPart(row, std::make_unique<CSRUPr>(sources, false)));
         return parts;
     });
 }

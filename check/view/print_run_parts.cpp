@@ -50,15 +50,6 @@ public:
     CCheckList& List() { return list; }
 };
 
-std::vector<CPrintRunPart> OnePart(const CPrintRunRow& row, std::unique_ptr<CPrintData> printable)
-{
-    std::vector<CPrintRunPart> parts(1);
-    parts.back().title = row.title;
-    parts.back().printable = std::move(printable);
-    parts.back().ownPageHeader = true;
-    return parts;
-}
-
 CBokfData* OpenClosing()
 {
     CBokfData& closing = GetClosing();
@@ -71,18 +62,18 @@ void RegisterCheckPrinting(CPrintRunRegistry& registry)
     registry.Register(EPrintReport::ControlBalance, [](const PrintOptionSet&, const CPrintRunRow& row) {
         CBokfData* closing = OpenClosing();
         if (!closing)
-            return OnePart(row, nullptr);
+            return OnePrintRunPart(row, nullptr);
         auto print = std::make_unique<COwnedControlBalancePrint>(GetKontrollBalansData(), *closing);
         // The printout takes no print settings (with them the job would ask
         // it for its settings-driven contents, which it does not have).
-        return OnePart(row, std::move(print));
+        return OnePrintRunPart(row, std::move(print));
     });
     registry.Register(EPrintReport::ClosingCheck, [](const PrintOptionSet&, const CPrintRunRow& row) {
         CBokfData* closing = OpenClosing();
         if (!closing)
-            return OnePart(row, nullptr);
+            return OnePrintRunPart(row, nullptr);
         auto print = std::make_unique<COwnedCheckListPrint>();
         RunClosingCheckList(*closing, print->List());
-        return OnePart(row, std::move(print));
+        return OnePrintRunPart(row, std::move(print));
     });
 }

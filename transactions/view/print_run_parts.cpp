@@ -31,22 +31,12 @@ CBokfData* OpenClosing()
     return closing.IsOpen() ? &closing : nullptr;
 }
 
-std::vector<CPrintRunPart> OnePart(const CPrintRunRow& row, std::unique_ptr<CPrintData> printable,
-                                   bool ownPageHeader = true)
-{
-    std::vector<CPrintRunPart> parts(1);
-    parts.back().title = row.title;
-    parts.back().printable = std::move(printable);
-    parts.back().ownPageHeader = ownPageHeader;
-    return parts;
-}
-
 std::vector<CPrintRunPart> GeneralLedger(const PrintOptionSet& options, const CPrintRunRow& row)
 {
     CBokfData* closing = OpenClosing();
     auto* vouchers = closing ? dynamic_cast<CTransactionsSection*>(closing->Hooks().transactions) : nullptr;
     if (!vouchers)
-        return OnePart(row, nullptr);
+        return OnePrintRunPart(row, nullptr);
     CKontoPrintSources sources = MakeClosingKontoPrintSources(*closing);
     sources.ledger = &vouchers->ImportedVouchers();
     sources.closing = &vouchers->ClosingTransactions();
@@ -56,7 +46,7 @@ std::vector<CPrintRunPart> GeneralLedger(const PrintOptionSet& options, const CP
     settings.endastBok = chosen.EndastBok.GetValue() != 0;
     settings.fromKonto = chosen.FromAccount.GetValue();
     settings.toKonto = chosen.ToAccount.GetValue();
-    return OnePart(row, std::make_unique<CHuvudBok>(std::move(sources), settings));
+    return OnePrintRunPart(row, std::make_unique<CHuvudBok>(std::move(sources), settings));
 }
 
 // The analysis a printout reads lives as long as the printout.
@@ -102,7 +92,7 @@ std::vector<CPrintRunPart> ResultAnalysis(const PrintOptionSet& options, const C
 {
     CBokfData* closing = OpenClosing();
     if (!closing)
-        return OnePart(row, nullptr);
+        return OnePrintRunPart(row, nullptr);
     CResultatAnalysPrint::CSettings settings;
     settings.budget = options.Rapport.RABudget.GetValue() != 0;
     settings.year = closing->m_yearEnd[0].GetYear();
@@ -110,7 +100,7 @@ std::vector<CPrintRunPart> ResultAnalysis(const PrintOptionSet& options, const C
     settings.companyName = closing->GetReportCompanyName(false);
     auto print = std::make_unique<COwnedAnalysisPrint>(settings);
     print->Analysis().Compute(AnalysisAccounts(GetKontoHanterare()));
-    return OnePart(row, std::move(print));
+    return OnePrintRunPart(row, std::move(print));
 }
 
 // The statement by function prints its amounts in the print sign while
@@ -134,8 +124,8 @@ PrintRunPartFactory FunctionIncome(bool english)
 {
     return [english](const PrintOptionSet&, const CPrintRunRow& row) {
         if (!OpenClosing())
-            return OnePart(row, nullptr);
-        return OnePart(row, std::make_unique<CPrintRunFunkData>(english), false);
+            return OnePrintRunPart(row, nullptr);
+        return OnePrintRunPart(row, std::make_unique<CPrintRunFunkData>(english), false);
     };
 }
 
@@ -152,10 +142,10 @@ PrintRunPartFactory Actions(bool annualReport)
         CBokfData* closing = OpenClosing();
         auto* actions = closing ? dynamic_cast<CActionsSection*>(closing->Hooks().actions) : nullptr;
         if (!actions)
-            return OnePart(row, nullptr);
+            return OnePrintRunPart(row, nullptr);
         const CAtgarderPrintInfoData& chosen = annualReport ? options.AtgarderAR : options.Atgarder;
         const CStandardAtgardHanterare& list = annualReport ? actions->AnnualReport() : actions->General();
-        return OnePart(row, std::make_unique<CResAtgardsPrint>(ActionFilter(chosen.Urval), list, annualReport ? 1 : 0));
+        return OnePrintRunPart(row, std::make_unique<CResAtgardsPrint>(ActionFilter(chosen.Urval), list, annualReport ? 1 : 0));
     };
 }
 // The appendix types the print run cannot print: embedded documents are
@@ -210,7 +200,7 @@ std::vector<CPrintRunPart> Appendices(const PrintOptionSet& options, const CPrin
 {
     CAppendixWork* work = OpenClosing() ? GetAppendixWork() : nullptr;
     if (!work)
-        return OnePart(row, nullptr);
+        return OnePrintRunPart(row, nullptr);
     const CBilagePrintInfoData& chosen = options.Bilage;
     const bool appendices = chosen.Bilagor.GetValue() != 0;
     const bool index = chosen.BilageForteckning.GetValue() != 0;

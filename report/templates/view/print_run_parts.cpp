@@ -25,15 +25,6 @@ public:
     CBrRrTreeList& Tree() { return tree; }
 };
 
-std::vector<CPrintRunPart> OnePart(const CPrintRunRow& row, std::unique_ptr<CPrintData> printable)
-{
-    std::vector<CPrintRunPart> parts(1);
-    parts.back().title = row.title;
-    parts.back().printable = std::move(printable);
-    parts.back().ownPageHeader = true;
-    return parts;
-}
-
 // Flags 1 (and 3) are the income statement, the others the balance sheet;
 // 2 leaves out the account rows, 64 prints in English.
 PrintRunPartFactory Statement()
@@ -43,7 +34,7 @@ PrintRunPartFactory Statement()
         CBrRrTreeNodePtrList& list = (row.flags & kPrintIncomeStatement) ? s.incomeStatement : s.balanceSheet;
         if (list.IsEmpty())
             return std::vector<CPrintRunPart>();
-        return OnePart(row, std::make_unique<CBrRrPrint>(list, static_cast<int>(row.flags)));
+        return OnePrintRunPart(row, std::make_unique<CBrRrPrint>(list, static_cast<int>(row.flags)));
     };
 }
 
@@ -62,7 +53,7 @@ PrintRunPartFactory TemplateList(bool balanceSheet)
         print->Tree().RecalculateAmounts(balanceSheet);
         print->Tree().RebuildLines();
         s.showAllRows = savedShowAll;
-        return OnePart(row, std::move(print));
+        return OnePrintRunPart(row, std::move(print));
     };
 }
 } // namespace
