@@ -685,7 +685,7 @@ const BlkPageItem* CBlkDescr::GetItemByCell(int cell) const
     return i < 0 ? nullptr : &GetPage(0)->items[static_cast<std::size_t>(i)];
 }
 
-int CBlkDescr::CellAtPoint(int x, int y) const
+int CBlkDescr::CellAtPoint(int x, int y, const CBlkData* block) const
 {
     const BlkPage* page = GetPage(0);
     if (!page)
@@ -693,7 +693,12 @@ int CBlkDescr::CellAtPoint(int x, int y) const
     for (const BlkPageItem& item : page->items)
         if (x >= item.left && x < item.right && y >= item.top && y < item.bottom && item.kind == kItemText
             && (item.content == 2 || item.content == 3 || item.content == 4 || item.content == 8))
+        {
+            const CBlkCellDesc* desc = block ? block->Cells().Lookup(item.cell) : nullptr;
+            if (desc && desc->status == kCellStatusHidden)
+                continue;
             return item.cell;
+        }
     return -1;
 }
 

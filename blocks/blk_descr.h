@@ -118,7 +118,9 @@ public:
     // Lookups on page 0.
     int FindItemByCell(int cell) const;
     const BlkPageItem* GetItemByCell(int cell) const;
-    int CellAtPoint(int x, int y) const;
+    // The input cell under a layout point; with a block, cells that it does
+    // not draw (hidden) are passed over, so an overlapping drawn cell wins.
+    int CellAtPoint(int x, int y, const CBlkData* block = nullptr) const;
     int NextCell(CBlkData* block, int fromCell, int mode) const;
     int CollectRowCells(int* buffer, int capacity, int firstCell, int lastCell, int cell, CBlkData* block) const;
     int GetPageCount() const;

@@ -96,22 +96,36 @@ bool ReplaceCompanyType(const std::string& companyFolder, int oldType, int newTy
     std::string bytes;
     if (!ReadWholeFile(path, bytes))
         return false;
-    // The keyword and code are plain ASCII, so the bytes are edited as they are.
-    const std::string from = "COMPANYTYPE " + std::to_string(oldType);
-    const std::string to = "COMPANYTYPE " + std::to_string(newType);
+    // Only the field of the form lines (the keyword as the reader takes it,
+    // in any case) is edited; the keyword and code are plain ASCII, so the
+    // bytes are edited as they are and a name holding the same text stays.
+    const std::string from = std::to_string(oldType);
+    const std::string to = std::to_string(newType);
     std::string result;
-    size_t start = 0;
-    for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + from.size()))
+    bool replaced = false;
+    for (size_t start = 0; start < bytes.size();)
     {
-        const size_t end = at + from.size();
-        if (end < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[end])))
-            continue; // another code that only begins with the old one
-        result.append(bytes, start, at - start);
-        result += to;
+        const size_t newline = bytes.find('\n', start);
+        const size_t end = newline == std::string::npos ? bytes.size() : newline + 1;
+        std::string line = bytes.substr(start, end - start);
         start = end;
+        std::string text = line;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        if (CSieFile::GetItemIndex(text, "COMPANYTYPE") == 0 && CSieFile::GetField(text, 1) == from)
+        {
+            // The field follows the keyword and its blanks.
+            size_t at = line.find_first_of(" \t");
+            at = at == std::string::npos ? std::string::npos : line.find_first_not_of(" \t", at);
+            if (at != std::string::npos && line.compare(at, from.size(), from) == 0)
+            {
+                line.replace(at, from.size(), to);
+                replaced = true;
+            }
+        }
+        result += line;
     }
-    result.append(bytes, start, std::string::npos);
-    return WriteFileAtomically(path, result);
+    return replaced && WriteFileAtomically(path, result);
 }
 
 int ReadCompanyFormCached(const std::string& companyFolder)

@@ -24,6 +24,8 @@ std::string ReadCompanyName(const std::string& companyFolder, const std::string&
 // The company form code as text; "0" or empty both mean no form chosen.
 std::string ReadCompanyType(const std::string& companyFolder, const std::string& fileName = kCompanyFileName,
                             bool* damaged = nullptr);
-// Puts another form code into an existing file; every other byte stays.
+// Puts another form code into an existing file's form lines that hold the
+// old one; every other byte stays. False when no form line held it or the
+// file could not be read or written.
 bool ReplaceCompanyType(const std::string& companyFolder, int oldType, int newType,
                         const std::string& fileName = kCompanyFileName);

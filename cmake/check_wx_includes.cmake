@@ -5,9 +5,10 @@
 # tests (tests/ui/, tests/app/, tests/.../view/) with the window-test harness
 # tests/support/. Every other source file (headless libraries, their tests,
 # tools, benchmarks, fuzz programs) must not include a wx header. The
-# program's headless core in app/lifecycle/ and app/sections/ is headless
-# code too: it includes no wx header, and headless code may include it. Headless
-# code and its tests must not include a header of a window file either, as
+# program's headless core in app/lifecycle/ and app/sections/, and the start
+# guide's models in app/guide/model/, is headless code too: it includes no wx
+# header, and headless code may include it. Headless code and its tests must
+# not include a header of a window file either, as
 # that brings wx in through the back door; benchmarks may, since some of
 # them measure window code.
 #
@@ -22,8 +23,8 @@ endif()
 set(window_path "^(ui|app|tests/ui|tests/app|tests/support)/|(^|/)view/")
 set(wx_include "^[ \t]*#[ \t]*include[ \t]*[<\"]wx/")
 set(window_include "^[ \t]*#[ \t]*include[ \t]*\"((ui|app|tests/ui|tests/app|tests/support)/|([^\"]*/)?view/)")
-set(headless_app_path "^app/(lifecycle|sections)/")
-set(headless_app_include "^[ \t]*#[ \t]*include[ \t]*\"app/(lifecycle|sections)/")
+set(headless_app_path "^app/(lifecycle|sections|guide/model)/")
+set(headless_app_include "^[ \t]*#[ \t]*include[ \t]*\"app/(lifecycle|sections|guide/model)/")
 
 # Build folders, the repository's own data and test fixtures are not code
 # of the program.

@@ -103,7 +103,7 @@ ERecord LineKind(const std::string& line, size_t& keywordLength)
 }
 
 // Strict decimal whole number; false for an empty or any other text.
-bool ParseWhole(const std::string& text, int& value)
+bool ParseWhole(std::string_view text, int& value)
 {
     if (text.empty() || text.size() > 10)
         return false;
@@ -126,7 +126,7 @@ bool ParseWhole(const std::string& text, int& value)
 }
 
 // An amount with '.' as decimal sign; an empty text gives an empty amount.
-bool ParseAmount(const std::string& text, CNum& amount)
+bool ParseAmount(std::string_view text, CNum& amount)
 {
     if (text.empty())
     {
@@ -164,7 +164,7 @@ bool ParseAmount(const std::string& text, CNum& amount)
             return amount.SetRaw(raw, false, amount.GetDecimals());
         }
     }
-    if (!amount.Parse(std::string_view(text), U'.', kNumSepNone) || !amount.IsValue())
+    if (!amount.Parse(text, U'.', kNumSepNone) || !amount.IsValue())
     {
         amount.SetInvalid();
         return false;
@@ -173,7 +173,7 @@ bool ParseAmount(const std::string& text, CNum& amount)
 }
 
 // A date of the format; an empty text gives an empty date.
-bool ParseDate(const std::string& text, CPDateEx& date)
+bool ParseDate(std::string_view text, CPDateEx& date)
 {
     if (text.empty())
     {
@@ -194,7 +194,7 @@ bool ParseDate(const std::string& text, CPDateEx& date)
         return true;
     }
     CPDate parsed;
-    if (!parsed.Parse(text, kDateRangeFull))
+    if (!parsed.Parse(text.data(), static_cast<int>(text.size()), kDateRangeFull))
         return false;
     date = parsed;
     return true;
@@ -237,7 +237,7 @@ bool IsEmptyObjectList(const std::string& field)
     return trimmed.empty() || trimmed == "\xC3\xA4\xC3\xA5" || trimmed == "\xCE\xA3\xCF\x83";
 }
 
-std::string UpperSeries(const std::string& series)
+std::string UpperSeries(std::string_view series)
 {
     return UpperText(TrimWhite(series));
 }
@@ -356,11 +356,15 @@ void AddNumberToList(std::vector<int>& list, int number)
         list.push_back(number);
 }
 
-void SplitSieFields(const std::string& line, std::vector<std::string>& fields, size_t& count)
+void SplitSieFieldViews(const std::string& line, std::vector<std::string_view>& fields, size_t& count,
+                        std::string& scratch)
 {
     count = 0;
     const char* const data = line.data();
     const size_t size = line.size();
+    // What is copied never outgrows the line: the views into it stay put.
+    scratch.clear();
+    scratch.reserve(size);
     size_t pos = 0;
     while (pos < size)
     {
@@ -370,32 +374,31 @@ void SplitSieFields(const std::string& line, std::vector<std::string>& fields, s
             break;
         if (count == fields.size())
             fields.emplace_back();
-        std::string& field = fields[count++];
+        std::string_view& field = fields[count++];
         const char first = data[pos];
         if (first == '"')
         {
             ++pos;
-            // Most quoted texts hold no backslash: one copy up to the quote.
+            // Most quoted texts hold no backslash and end at a blank: a view.
             const void* quote = std::memchr(data + pos, '"', size - pos);
             const size_t end = quote ? static_cast<size_t>(static_cast<const char*>(quote) - data) : size;
-            if (!std::memchr(data + pos, '\\', end - pos))
+            if (!std::memchr(data + pos, '\\', end - pos) && (end + 1 >= size || data[end + 1] == ' '))
             {
-                field.assign(data + pos, end - pos);
-                pos = end;
+                field = std::string_view(data + pos, end - pos);
+                pos = end + 1;
+                continue;
             }
-            else
+            const size_t begin = scratch.size();
+            while (pos < size && data[pos] != '"')
             {
-                field.clear();
-                while (pos < size && data[pos] != '"')
-                {
-                    if (data[pos] == '\\' && pos + 1 < size && (data[pos + 1] == '"' || data[pos + 1] == '\\'))
-                        ++pos;
-                    field += data[pos++];
-                }
+                if (data[pos] == '\\' && pos + 1 < size && (data[pos + 1] == '"' || data[pos + 1] == '\\'))
+                    ++pos;
+                scratch += data[pos++];
             }
             ++pos; // the closing quote
             while (pos < size && data[pos] != ' ')
-                field += data[pos++];
+                scratch += data[pos++];
+            field = std::string_view(scratch.data() + begin, scratch.size() - begin);
         }
         else if (first == '{')
         {
@@ -414,7 +417,7 @@ void SplitSieFields(const std::string& line, std::vector<std::string>& fields, s
                     inside = !inside;
                 ++pos;
             }
-            field.assign(data + start, std::min(pos, size) - start);
+            field = std::string_view(data + start, std::min(pos, size) - start);
             ++pos; // the closing brace
         }
         else
@@ -422,9 +425,20 @@ void SplitSieFields(const std::string& line, std::vector<std::string>& fields, s
             const size_t start = pos;
             while (pos < size && data[pos] != ' ')
                 ++pos;
-            field.assign(data + start, pos - start);
+            field = std::string_view(data + start, pos - start);
         }
     }
+}
+
+void SplitSieFields(const std::string& line, std::vector<std::string>& fields, size_t& count)
+{
+    thread_local std::vector<std::string_view> views;
+    thread_local std::string scratch;
+    SplitSieFieldViews(line, views, count, scratch);
+    if (fields.size() < count)
+        fields.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        fields[i].assign(views[i]);
 }
 
 // ---- The reader -------------------------------------------------------------
@@ -578,7 +592,13 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
 
     std::vector<std::string> f;
     size_t n = 0;
-    std::vector<std::string> rf;
+    std::vector<std::string_view> rf;
+    std::string rowScratch;
+    // A #VER line's fields as views: used before the voucher's rows are read.
+    std::vector<std::string_view> vf;
+    std::string verScratch;
+    size_t vn = 0;
+    auto verField = [&](size_t i) { return i < vn ? vf[i] : std::string_view(); };
     size_t rn = 0;
     size_t keywordLength = 0;
     std::string previousRtrans; // the fields of the last #RTRANS taken
@@ -616,7 +636,10 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
         sawRecord = true;
         if (kind == kOtherSie || kind == kFormat || kind == kProgram)
             continue;
-        SplitSieFields(line, f, n);
+        if (kind == kVer)
+            SplitSieFieldViews(line, vf, vn, verScratch);
+        else
+            SplitSieFields(line, f, n);
         switch (kind)
         {
         case kKonto:
@@ -811,9 +834,9 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
         }
         case kVer:
         {
-            const std::string series = UpperSeries(field(1));
+            const std::string series = UpperSeries(verField(1));
             int number = 0;
-            const bool hasNumber = ParseWhole(field(2), number);
+            const bool hasNumber = ParseWhole(verField(2), number);
             const long verLineNumber = file.GetLineNumber();
             std::unique_ptr<CTrans> trans;
             // The first value of the voucher that does not parse.
@@ -838,14 +861,14 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             else
             {
                 CPDateEx date;
-                if (!ParseDate(field(3), date) || date.IsEmpty())
-                    setError(kStrSieBadDate, verLineNumber, field(3));
+                if (!ParseDate(verField(3), date) || date.IsEmpty())
+                    setError(kStrSieBadDate, verLineNumber, std::string(verField(3)));
                 else if (const int month = date.GetYear() * 100 + date.GetMonth();
                          month < BoundValue(yearStart, 0) || month > BoundValue(yearEndBound, INT32_MAX))
                 {
                     ++m_outOfYearCount;
                     if (outOfYear.size() < 10)
-                        outOfYear.push_back(series + " " + std::to_string(number) + " (" + field(3) + ")");
+                        outOfYear.push_back(series + " " + std::to_string(number) + " (" + std::string(verField(3)) + ")");
                 }
                 else
                 {
@@ -853,11 +876,11 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                     trans->series = series;
                     trans->number = number;
                     trans->date = date;
-                    trans->text = field(4);
+                    trans->text = verField(4);
                     CPDateEx registered;
-                    if (ParseDate(field(5), registered))
+                    if (ParseDate(verField(5), registered))
                         trans->registrationDate = registered;
-                    trans->signature = field(6);
+                    trans->signature = verField(6);
                     trans->Rows().reserve(4);
                 }
             }
@@ -896,27 +919,26 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                         afterRtrans = rowKind == kRtrans;
                         if (afterRtrans)
                             previousRtrans.assign(rest);
-                        SplitSieFields(line, rf, rn);
-                        auto rowField = [&](size_t i) -> const std::string& {
-                            static const std::string empty;
-                            return i < rn ? rf[i] : empty;
+                        SplitSieFieldViews(line, rf, rn, rowScratch);
+                        auto rowField = [&](size_t i) -> std::string_view {
+                            return i < rn ? rf[i] : std::string_view();
                         };
                         const long at = file.GetLineNumber();
                         int account = 0;
                         if (!ParseWhole(rowField(1), account) || account <= 0)
                         {
-                            setError(kStrSieBadRowAccount, at, rowField(1));
+                            setError(kStrSieBadRowAccount, at, std::string(rowField(1)));
                             continue;
                         }
                         if (!IsValidObjectList(rowField(2)))
                         {
-                            setError(kStrSieBadObjectList, at, rowField(2));
+                            setError(kStrSieBadObjectList, at, std::string(rowField(2)));
                             continue;
                         }
                         CNum2E amount;
                         if (!ParseAmount(rowField(3), amount))
                         {
-                            setError(kStrSieBadAmount, at, rowField(3));
+                            setError(kStrSieBadAmount, at, std::string(rowField(3)));
                             continue;
                         }
                         CTransRad& row = trans->AddRow();
@@ -933,9 +955,9 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                         row.transText = rowField(5);
                         row.signature = rowField(7);
                         if (!ParseDate(rowField(4), row.transDate))
-                            setError(kStrSieBadDate, at, rowField(4));
+                            setError(kStrSieBadDate, at, std::string(rowField(4)));
                         else if (!ParseAmount(rowField(6), row.quantity))
-                            setError(kStrSieBadQuantity, at, rowField(6));
+                            setError(kStrSieBadQuantity, at, std::string(rowField(6)));
                     }
                 }
             }

@@ -112,6 +112,9 @@ bool RunKopplingDlg(wxWindow* parent)
     CKontoHanterare& store = GetKontoHanterare();
     CIktCompany company;
     company.companyName = closing.GetCompanyName();
+    // Outside the client manager the saved table is named by the number.
+    if (closing.Hooks().startData)
+        company.orgNo = closing.Hooks().startData->GetOrganisationNumber();
     company.yearStart = closing.m_yearStart[0];
     company.yearEnd = closing.m_yearEnd[0];
     company.chartType = store.GetEnvironment().GetChartType();

@@ -208,12 +208,12 @@ mallview::SViewState CMallDialogView::GetViewState() const
 {
     CBokfData& closing = Closing();
     SViewState state;
-    const CBrRrMallDlg* page = GetTemplatePage();
+    CBrRrMallDlg* page = GetTemplatePage();
     state.templateHosted = page != nullptr;
     state.byFunctionHosted = GetDialog() != nullptr && page == nullptr;
     state.digitalSubmission = closing.m_eFiling.GetValue() == 1;
     if (page)
-        if (const CBrRrMallNodeInfo* row = const_cast<CBrRrMallDlg*>(page)->Editor().Selected())
+        if (const CBrRrMallNodeInfo* row = page->Editor().Selected())
             state.selectedRowKind = row->m_kind;
     state.regime = closing.m_framework;
     state.digitalReport = closing.m_digitalReport;

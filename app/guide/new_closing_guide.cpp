@@ -14,6 +14,7 @@
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
 #include "report/model/report_closing.h"
+#include "report/templates/view/templates_work.h"
 #include "sie/open_folders.h"
 #include "sie/view/sie_work.h"
 #include "accounts/konto_hanterare.h"
@@ -22,6 +23,7 @@
 #include "util/file/message_box.h"
 #include "util/file/path.h"
 #include "util/value/format.h"
+#include "util/value/orgno.h"
 #include "util/value/res_string.h"
 #include "util/value/str_fields.h"
 
@@ -319,6 +321,9 @@ public:
         CBokfData& closing = Closing();
         closing.m_closingName = m_name;
         SetCompanyFields();
+        // A closing of its own starts from the default templates of its rules.
+        if (!m_basedOnEarlier)
+            LoadTemplatesOfNewClosing(closing);
         const bool saved = closing.Save(CStandardGetBin(closing.Environment().closingFolder));
         if (saved)
         {
@@ -376,13 +381,20 @@ private:
     void SetCompanyFields()
     {
         CBokfData& closing = Closing();
-        const int orgNo = closing.FindCompanyField("Orgnr");
-        if (orgNo >= 0 && !m_companyKey.empty())
-            closing.SetCompanyField(orgNo, m_companyKey);
-        const int name = closing.FindCompanyField("Företagsnamn");
-        if (name >= 0 && !m_companyName.empty())
-            closing.SetCompanyField(name, m_companyName);
-        if (IStartDataSection* startData = closing.Hooks().startData; startData && m_companyForm > 0)
+        IStartDataSection* startData = closing.Hooks().startData;
+        if (!startData)
+            return;
+        // On its own the program knows the company by its company file (the
+        // name) and its folder (the organisation number, taken when it is a
+        // valid one); the closing's start data takes them.
+        if (m_standAlone && !m_companyName.empty())
+        {
+            CPOrgNo number;
+            const bool valid = number.Parse(m_companyKey, false) && number.HasValue();
+            startData->SetOldHeaderTexts(startData->GetCustomerNumber(),
+                                         valid ? m_companyKey : startData->GetOrganisationNumber(), m_companyName);
+        }
+        if (m_companyForm > 0)
             startData->SetCompanyForm(m_companyForm);
     }
 

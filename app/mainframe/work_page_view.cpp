@@ -46,10 +46,11 @@ void CWorkPageView::SetWorkClosing(CBokfData* closing)
 
 std::string CWorkPageView::PageText(int pageId)
 {
-    const std::vector<SNavigationNode> nodes = navigation::BuildNavigationTable(true, 0);
+    // The by-function income statement is only in the table of that form;
+    // the table searched must outlive the node found in it.
+    const int form = pageId == navigation::kPageIncomeTemplateByFunction ? 1 : 0;
+    const std::vector<SNavigationNode> nodes = navigation::BuildNavigationTable(true, form);
     const SNavigationNode* node = navigation::FindNode(nodes, pageId);
-    if (!node && pageId == navigation::kPageIncomeTemplateByFunction)
-        node = navigation::FindNode(navigation::BuildNavigationTable(true, 1), pageId);
     return node ? node->text : std::string();
 }
 

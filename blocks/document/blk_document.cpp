@@ -563,7 +563,7 @@ std::vector<CBlkEditMenuEntry> CBlkDocument::ContextMenu(IBlkDocView& view, int 
     CBlkDescr* descr = Descr();
     if (!m_block || !descr)
         return menu;
-    const int cell = descr->CellAtPoint(x, y);
+    const int cell = descr->CellAtPoint(x, y, m_block);
     if (cell > 0)
     {
         const CBlkCellDesc* desc = m_block->Cells().Lookup(cell);

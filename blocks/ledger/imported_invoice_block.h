@@ -77,6 +77,11 @@ public:
     // The import marker of the first page, copied to every page.
     void SetImportMarker(bool imported);
     bool HasImportMarker() const;
+    // A ledger import filled the block while its import marker is set.
+    bool IsFilledByImport(EImportSource source) const override
+    {
+        return source == EImportSource::Ledger && HasImportMarker();
+    }
 
     CInvoicePage& PageAt(int index) const { return *static_cast<CInvoicePage*>(GetPage(index)); }
     // The gross total of the last page: the amount reconciled with the account.

@@ -520,7 +520,7 @@ void CBlkView::OnPaint(wxPaintEvent&)
 void CBlkView::ClickAt(int x, int y)
 {
     CBlkDescr* descr = m_block.GetDescr();
-    const int cell = descr ? descr->CellAtPoint(x, y) : -1;
+    const int cell = descr ? descr->CellAtPoint(x, y, &m_block) : -1;
     if (cell > 0)
     {
         PlaceEditor();

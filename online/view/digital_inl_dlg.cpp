@@ -12,6 +12,7 @@
 
 #include "app/frame/app_main_frame.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "company/company_parts.h"
 #include "company/styrelse_kontakt.h"
 #include "ui/grid/grid_window.h"
@@ -30,6 +31,8 @@ constexpr int kTextCheckIntro = 28544;
 constexpr int kTextSignIntro = 28545;
 constexpr int kTextSubmitIntro = 28546;
 constexpr int kDays[3] = {7, 14, 30};
+constexpr int kCmdProgramSettings = 33057;
+constexpr int kPageReportBasicData = 11003;
 const char* const kValidityTexts[3] = {"7 dagar (Påminnelse dag 3, 5, 7)", "14 dagar (Påminnelse dag 3, 7, 14)",
                                        "30 dagar (Påminnelse dag 7, 14, 21, 28, 30)"};
 
@@ -61,8 +64,26 @@ CDigitalInlDlg::~CDigitalInlDlg()
 void CDigitalInlDlg::RefreshPage()
 {
     FillSigners();
+    FillAdoptionSigner();
     ShowSigningSettings();
     UpdateEnabling();
+}
+
+void CDigitalInlDlg::FillAdoptionSigner()
+{
+    const CStyrelseKontakt* signer = GetCompanyParts().board.FindSignsCertificate();
+    const std::string values[3] = {signer ? signer->GetFullName() : std::string(),
+                                   signer ? signer->GetPersonalIdNumberText() : std::string(),
+                                   signer ? signer->GetEmail() : std::string()};
+    for (int i = 0; i < 3; ++i)
+        if (m_adoption[i])
+            m_adoption[i]->ChangeValue(wxString::FromUTF8(values[i]));
+}
+
+std::string CDigitalInlDlg::GetFieldText(int ctrlId) const
+{
+    const auto* field = dynamic_cast<const wxTextCtrl*>(FindWindow(ctrlId));
+    return field ? field->GetValue().utf8_string() : std::string();
 }
 
 void CDigitalInlDlg::FillSigners()
@@ -183,6 +204,22 @@ void CDigitalInlDlg::CreateControls()
 
     auto* submit = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("3. Lämna in årsredovisningen"));
     submit->Add(Paragraph(submit->GetStaticBox(), kTextSubmitIntro), 0, wxALL, 6);
+    auto* adoptionTitle = new wxStaticText(submit->GetStaticBox(), wxID_ANY,
+                                           wxString::FromUTF8("Undertecknare av fastställelseintyg:"));
+    submit->Add(adoptionTitle, 0, wxLEFT | wxRIGHT, 6);
+    auto* adoption = new wxFlexGridSizer(6, 4, 8);
+    const char* adoptionLabels[3] = {"Namn:", "Personnummer:", "E-postadress:"};
+    const int adoptionIds[3] = {kAdoptionName, kAdoptionNumber, kAdoptionEmail};
+    for (int i = 0; i < 3; ++i)
+    {
+        adoption->Add(new wxStaticText(submit->GetStaticBox(), wxID_ANY, wxString::FromUTF8(adoptionLabels[i])), 0,
+                      wxALIGN_CENTER_VERTICAL);
+        // Filled from the board list, not edited here.
+        m_adoption[i] = new wxTextCtrl(submit->GetStaticBox(), adoptionIds[i], "", wxDefaultPosition,
+                                       wxSize(i == 1 ? 130 : 180, -1), wxTE_READONLY);
+        adoption->Add(m_adoption[i], 0);
+    }
+    submit->Add(adoption, 0, wxALL, 6);
     auto* submitButtons = new wxBoxSizer(wxHORIZONTAL);
     submitButtons->Add(button(submit->GetStaticBox(), kPreviewFile, "&Granska digital fil ..."), 0, wxRIGHT, 6);
     submitButtons->Add(button(submit->GetStaticBox(), kSubmit, "&Lämna in"), 0, wxRIGHT, 6);
@@ -195,6 +232,7 @@ void CDigitalInlDlg::CreateControls()
     outer->Add(area, 1, wxEXPAND);
     SetSizer(outer);
     FillSigners();
+    FillAdoptionSigner();
     ShowSigningSettings();
     UpdateEnabling();
 }
@@ -302,6 +340,31 @@ void CDigitalInlDlg::RunChecked(EDigitalAction action)
         service.Submit();
 }
 
+void CDigitalInlDlg::SendForSigning(ESigningDocument document)
+{
+    SSigningFacts facts;
+    CollectSigningPersons(GetCompanyParts().board, document, !m_closing.m_auditFirm.Text().empty(), facts);
+    facts.loginEmail = [] { return CAppSettings::Get().GetKvittraEmail(); };
+    facts.countFindings = Facts().countFindings;
+    SSigningCheckResult result = CheckBeforeSigning(document, facts);
+    if (result.openSettings)
+    {
+        RunFinishCommand(kCmdProgramSettings, &m_closing, this);
+        // Filled in meanwhile: the checks run once more; still empty: nothing more.
+        if (CAppSettings::Get().GetKvittraEmail().empty())
+            return;
+        result = CheckBeforeSigning(document, facts);
+    }
+    if (result.openBasicData || result.openCheck)
+    {
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowPage(result.openBasicData ? kPageReportBasicData : finish::kPageClosingCheck);
+        return;
+    }
+    if (result.mayGoOn)
+        GetDigitalSubmission().SendForSigning(static_cast<int>(document));
+}
+
 void CDigitalInlDlg::Press(int ctrlId)
 {
     IDigitalSubmission& service = GetDigitalSubmission();
@@ -331,10 +394,10 @@ void CDigitalInlDlg::Press(int ctrlId)
         if (!m_closing.HasReportData())
             PMessageBoxInfo(LoadResString(kTextNoReportToSign), std::string("OK"));
         else
-            service.SendForSigning(0);
+            SendForSigning(ESigningDocument::AnnualReport);
         break;
     case kSignMinutes:
-        service.SendForSigning(1);
+        SendForSigning(ESigningDocument::MeetingMinutes);
         break;
     case kSigningStatus:
         service.UpdateSigningStatus();

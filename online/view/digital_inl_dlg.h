@@ -44,6 +44,10 @@ public:
     static constexpr int kMessage[2] = {8198, 8202};
     static constexpr int kMessageLimit = 2000;
     static constexpr int kSignerGrid[2] = {8193, 8194};
+    // The person who signs the adoption certificate: name, number, e-mail.
+    static constexpr int kAdoptionName = 1136;
+    static constexpr int kAdoptionNumber = 8175;
+    static constexpr int kAdoptionEmail = 8137;
 
     explicit CDigitalInlDlg(CBokfData& closing);
 
@@ -63,6 +67,9 @@ public:
     void RefreshPage() override;
     // The signers of the board list into the two grids.
     void FillSigners();
+    // The adoption certificate's signer from the board list into its fields.
+    void FillAdoptionSigner();
+    std::string GetFieldText(int ctrlId) const;
     CGridDataSigners& SignerGrid(int document) { return m_signers[document]; }
     ~CDigitalInlDlg() override;
 
@@ -72,6 +79,7 @@ protected:
 private:
     SDigitalFacts Facts() const;
     void RunChecked(EDigitalAction action);
+    void SendForSigning(ESigningDocument document);
 
     CBokfData& m_closing;
     wxStaticText* m_notice = nullptr;
@@ -82,5 +90,6 @@ private:
     wxTextCtrl* m_message[2] = {};
     CGridDataSigners m_signers[2];
     CPGrid* m_signerGrids[2] = {};
+    wxTextCtrl* m_adoption[3] = {};
     bool m_showing = false;
 };

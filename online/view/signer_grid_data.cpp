@@ -13,7 +13,31 @@ std::vector<SSignerRow> Rows(const CStyrelseKontaktLista& board, const std::vect
             rows.push_back({person->GetFullName(), person->GetEmail(), person->GetSignStatusText(forReport, false)});
     return rows;
 }
+std::vector<SSigningPerson> Persons(const CStyrelseKontaktLista& board, const std::vector<unsigned>& ids)
+{
+    std::vector<SSigningPerson> persons;
+    for (unsigned id : ids)
+        if (const CStyrelseKontakt* person = board.FindById(static_cast<int>(id)))
+            persons.push_back({person->GetFullName(), person->GetEmail(), person->GetStammaRoll()});
+    return persons;
+}
 } // namespace
+
+void CollectSigningPersons(const CStyrelseKontaktLista& board, ESigningDocument document, bool auditorIsFirm,
+                           SSigningFacts& facts)
+{
+    std::vector<unsigned> first;
+    std::vector<unsigned> second;
+    if (document == ESigningDocument::AnnualReport)
+    {
+        board.CollectBoardSignerIds(first);
+        board.GetSignerIds(second, auditorIsFirm);
+    }
+    else
+        board.CollectMeetingSignerIds(first);
+    facts.first = Persons(board, first);
+    facts.second = Persons(board, second);
+}
 
 bool CGridDataSigners::OnCellDoubleClicked(int, int)
 {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "online/signer_grid_model.h"
+#include "online/signing_checks.h"
 #include "ui/grid/grid_data.h"
 
 class CBokfData;
@@ -34,3 +35,7 @@ private:
 std::vector<SSignerRow> BoardSigners(const CStyrelseKontaktLista& board);
 std::vector<SSignerRow> AuditorSigners(const CStyrelseKontaktLista& board, bool auditorIsFirm);
 std::vector<SSignerRow> MeetingSigners(const CStyrelseKontaktLista& board);
+
+// The persons a send of `document` goes to, for the checks before it.
+void CollectSigningPersons(const CStyrelseKontaktLista& board, ESigningDocument document, bool auditorIsFirm,
+                           SSigningFacts& facts);

@@ -18,6 +18,18 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix)
     return text.size() >= prefix.size() && TextEqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
+// The four documents of other provisions ("OvrigaAvsattningar_Typ_0" to "_3").
+bool IsOtherProvisionsDocId(const std::string& docId)
+{
+    for (const char* id : {"OvrigaAvsattningar_Typ_0", "OvrigaAvsattningar_Typ_1", "OvrigaAvsattningar_Typ_2",
+                           "OvrigaAvsattningar_Typ_3"})
+    {
+        if (TextEqualsNoCase(docId, id))
+            return true;
+    }
+    return false;
+}
+
 std::string FormatDateCell(const std::string& text)
 {
     if (TrimWhite(text).empty())
@@ -380,15 +392,8 @@ int CAltGridData::GetCellControl(int row, int column) const
     {
         if (IsCellReadOnly(row, column))
             return AltGridControl::kPlain;
-        if (column == 1 && row != 1)
-        {
-            for (const char* id : {"OvrigaAvsattningar_Typ_0", "OvrigaAvsattningar_Typ_1", "OvrigaAvsattningar_Typ_2",
-                                   "OvrigaAvsattningar_Typ_3"})
-            {
-                if (TextEqualsNoCase(m_context.docId, id))
-                    return AltGridControl::kPlain;
-            }
-        }
+        if (column == 1 && row != 1 && IsOtherProvisionsDocId(m_context.docId))
+            return AltGridControl::kPlain;
     }
     const bool inTable = m_table && row >= 1 && row - 1 < m_table->GetRowCount();
     const int kind = inTable ? m_table->GetCellType(column, row - 1) : (m_table ? m_table->GetColumnType(column) : -1);
@@ -475,13 +480,7 @@ std::string CAltGridData::GetChoiceList(int, int column) const
         return LoadResString(28423);
     if (TextEqualsNoCase(id, "UpplysningModerforetagTuple"))
         return LoadResString(28424);
-    for (const char* provisions : {"OvrigaAvsattningar_Typ_0", "OvrigaAvsattningar_Typ_1", "OvrigaAvsattningar_Typ_2",
-                                   "OvrigaAvsattningar_Typ_3"})
-    {
-        if (TextEqualsNoCase(id, provisions))
-            return LoadResString(28425);
-    }
-    return std::string();
+    return IsOtherProvisionsDocId(id) ? LoadResString(28425) : std::string();
 }
 
 bool CAltGridData::ResolveCellFormat(CTextFormatInfo& format, int tableRow, int column, bool keep) const
@@ -707,5 +706,23 @@ bool CAltGridData::ToggleCellStyle(int row, int column, int command)
     m_table->SetModified();
     if (m_context.changed)
         m_context.changed(false);
+    return true;
+}
+
+bool CAltGridData::RestoreStoredText(int row, int column, const std::string& text, bool removeRow)
+{
+    const int tableRow = row - 1;
+    if (!m_table || tableRow < 0 || tableRow >= m_table->GetRowCount() || !m_table->IsValidColumn(column) ||
+        !BeginChange())
+        return false;
+    if (removeRow && tableRow == m_table->GetRowCount() - 1)
+        m_table->DeleteRow(tableRow);
+    else if (m_context.english)
+        m_table->SetCellTextEnglish(column, tableRow, text);
+    else
+        m_table->SetCellText(column, tableRow, text);
+    m_table->SetModified();
+    if (m_context.changed)
+        m_context.changed(removeRow);
     return true;
 }

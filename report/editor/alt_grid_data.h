@@ -182,6 +182,9 @@ public:
     CRepTabell* GetTable() const { return m_table; }
     // The stored text of a grid cell (a formula as typed), empty outside the table.
     std::string GetStoredText(int row, int column) const;
+    // A stored text put back as it was (the grid's undo); with `removeRow`
+    // the table's last row, appended by the change undone, goes again.
+    bool RestoreStoredText(int row, int column, const std::string& text, bool removeRow);
     // Bold, italic or underline (the menu's commands) of the cell toggled as
     // the cell's own setting; false when refused.
     bool ToggleCellStyle(int row, int column, int command);

@@ -82,14 +82,24 @@ bool IsRequiredDigitalDocument(const std::string& id, const CStandardDocContext&
            IdIn(id, {"MedelDisponeraAbstract", "ForslagDispositionAbstract", "StyrelsensYttrandeVinstutdelning"});
 }
 
+bool IsAbridgedBalanceSheetMember(const std::string& id)
+{
+    return IdIn(id, {"S1330", "S1340", "S1350", "S1360", "S1370", "S1390", "S1380", "S1410", "S1420", "S1430",
+                     "S1440", "S1450", "S1460", "S1470", "S1480", "S1490", "S1500", "S1540", "S1560"});
+}
+
 void PreselectStandardDocs(std::vector<CStandardDocLine>& lines, const CStandardDocContext& c)
 {
     const bool sections = SectionsApply(c);
     // The open section of this preselection only (-1: none).
     int sectionHeadLevel = -1;
     bool beforeNotes = true;
-    for (CStandardDocLine& line : lines)
+    // With the abbreviated balance sheet the notes of its rows are checked
+    // through the group line listed before them.
+    int groupLine = -1;
+    for (std::size_t index = 0; index < lines.size(); ++index)
     {
+        CStandardDocLine& line = lines[index];
         bool check = false;
         const bool fixed = IdIn(line.id, {"S1900", "s1880Stem", "S1910"});
         if (c.regime == 0)
@@ -123,6 +133,13 @@ void PreselectStandardDocs(std::vector<CStandardDocLine>& lines, const CStandard
         }
         if (TextEqualsNoCase(line.id, "NoterAbstract"))
             beforeNotes = false;
+        if (c.abridgedBalanceSheet && IdIn(line.id, {"S7001", "S7000"}))
+            groupLine = static_cast<int>(index);
+        if (check && c.abridgedBalanceSheet && groupLine >= 0 && IsAbridgedBalanceSheetMember(line.id))
+        {
+            lines[static_cast<std::size_t>(groupLine)].checked = true;
+            check = false;
+        }
         line.checked = line.present || check;
     }
 }

@@ -25,6 +25,7 @@ struct CStandardDocContext
     int reportKind = 0;        // 0 annual report, 1 annual closing, 2 interim report
     bool largerCompany = false;
     bool abridgedIncomeStatement = false;
+    bool abridgedBalanceSheet = false; // the company's balance-sheet type 2
     std::string signaturesDocId;
 };
 
@@ -34,6 +35,8 @@ std::vector<CStandardDocLine> FilterStandardDocLines(const std::vector<CStandard
 // Whether digital submission requires the document (`beforeNotes`: the line
 // "NoterAbstract" has not been passed yet).
 bool IsRequiredDigitalDocument(const std::string& id, const CStandardDocContext& context, bool beforeNotes);
+// The notes of the rows the abbreviated balance sheet joins in a group.
+bool IsAbridgedBalanceSheetMember(const std::string& id);
 // Checks the lines proposed when the report is created. The section of
 // sub-documents checked with their head lasts for this call only.
 void PreselectStandardDocs(std::vector<CStandardDocLine>& lines, const CStandardDocContext& context);

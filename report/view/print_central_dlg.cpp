@@ -588,7 +588,8 @@ void CPrintCentralDlg::OnLoadList()
     m_printListName->SetLabel(wxString::FromUTF8(title));
 }
 
-void OpenPrintCentre(wxWindow* parent, bool closingOpen, const CPrintCentreContext& context, const EPrintTab* preselect)
+void OpenPrintCentre(wxWindow* parent, bool closingOpen, const CPrintCentreContext& context, const EPrintTab* preselect,
+                     const std::function<void(PrintOptionSet&)>& preselectOptions)
 {
     if (!closingOpen)
         return;
@@ -601,6 +602,8 @@ void OpenPrintCentre(wxWindow* parent, bool closingOpen, const CPrintCentreConte
         opening.preselected = *preselect;
     }
     PreparePrintOptions(options, opening);
+    if (preselect && preselectOptions)
+        preselectOptions(options);
     CPrintCentralDlg dialog(parent, options, context);
     dialog.ShowModal();
 }

@@ -159,5 +159,8 @@ private:
 // The main frame's print command: readies the program's option set (with
 // `preselect` chosen in advance when given) and shows the print centre;
 // nothing without an open closing.
+// `preselectOptions` (when given) sets the chosen report's options once
+// the set is readied.
 void OpenPrintCentre(wxWindow* parent, bool closingOpen, const CPrintCentreContext& context,
-                     const print_centre::EPrintTab* preselect = nullptr);
+                     const print_centre::EPrintTab* preselect = nullptr,
+                     const std::function<void(PrintOptionSet&)>& preselectOptions = {});

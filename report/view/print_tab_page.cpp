@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -18,7 +19,18 @@ using print_centre::EPrintTab;
 namespace
 {
 wxString Res(int id) { return wxString::FromUTF8(LoadResString(id)); }
+
+constexpr int kIdChooseAppendices = 7021;
+constexpr int kTextChooseAppendices = 28112;
+
+AppendixChooser& Chooser()
+{
+    static AppendixChooser chooser;
+    return chooser;
+}
 } // namespace
+
+void SetAppendixChooser(AppendixChooser chooser) { Chooser() = std::move(chooser); }
 
 CPrintTabPage::CPrintTabPage(wxWindow* parent, IPrintArParantDlg& host, EPrintTab tab)
     : wxPanel(parent), m_host(host), m_tab(tab)
@@ -99,9 +111,19 @@ CPrintTabPage::CPrintTabPage(wxWindow* parent, IPrintArParantDlg& host, EPrintTa
         Radio(this, 7019, 23457, r.BlkUrval, 1, false);
         Radio(this, 7018, 23458, r.BlkUrval, 2, false);
         Radio(this, 7022, 23459, r.BlkUrval, 3, false);
+        // The selected appendices are marked in their own dialog; choosing
+        // them there selects "selected appendices".
+        auto* choose = new wxButton(this, kIdChooseAppendices, Res(kTextChooseAppendices));
+        sizer->Add(choose, 0, wxALL, 3);
+        choose->Bind(wxEVT_BUTTON, [this, &r](wxCommandEvent&) {
+            if (!r.AppendixSelection || !Chooser() || !Chooser()(this, *r.AppendixSelection))
+                return;
+            r.BlkUrval = 1;
+            OnValueStored(0);
+        });
         m_rule = [this, &r](int id) {
             const print_tab_rules::CAppendixEnables e = print_tab_rules::ApplyAppendixRules(r, id);
-            for (int control : {1793, 2665, 2666, 2922, 7019, 7018, 7022})
+            for (int control : {1793, 2665, 2666, 2922, 7019, 7018, 7022, kIdChooseAppendices})
                 SetEnabled(control, e.details);
             SetEnabled(2923, e.listWithSub);
             SetEnabled(7020, e.currentAppendix);

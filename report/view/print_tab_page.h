@@ -12,6 +12,14 @@
 class CDInt;
 class IPrintArParantDlg;
 
+class wxWindow;
+
+// "Välj ..." of the appendix tab: lets the user mark the appendices to print
+// in the selection; true when the user confirmed. The program installs it;
+// without one the button does nothing.
+using AppendixChooser = std::function<bool(wxWindow* parent, IAppendixSelection& selection)>;
+void SetAppendixChooser(AppendixChooser chooser);
+
 // The options page of one report of the print centre: its controls bound
 // to the fields of the report's option record. A change is stored in its
 // field at once; the page's rule then runs (ranges kept in order, dependent

@@ -1,6 +1,9 @@
 #include "report/view/report_work.h"
 
 #include "app/frame/app_base_settings.h"
+#include "app/frame/app_main_frame.h"
+#include "app/lifecycle/equity_carry.h"
+#include "app/guide/model/print_preselection.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/page_table.h"
 #include "app/frame/work_registry.h"
@@ -15,13 +18,19 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "report/values/table_values.h"
+#include "report/values/values_state.h"
 #include "util/file/path.h"
 
 #include <wx/stdpaths.h>
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_rad.h"
 #include "transactions/vouchers/trans_section.h"
+#include "transactions/printouts/blk_sel.h"
+#include "transactions/view/appendix_sel_source.h"
+#include "transactions/view/pr_dekl_sel.h"
+#include "report/print/print_centre_opening.h"
 #include "report/view/convert_ar_dlg.h"
+#include "report/view/print_tab_page.h"
 #include "report/view/print_central_dlg.h"
 #include "report/view/rich_edit_ctrl.h"
 
@@ -30,6 +39,7 @@ namespace
 CBokfData* g_printClosing = nullptr;
 // The closing check's own command, which shows its findings.
 constexpr int kClosingCheckCommand = 33046;
+constexpr int kPrintCentreFromPageCommand = 33141;
 // Arkiv > Uppdatera > "&Uppdatera till senaste årsredovisningsmallen...".
 constexpr int kUpgradeReportTemplateCommand = 33095;
 
@@ -107,6 +117,51 @@ bool ClosingVoucherLists(CVoucherListSource& out)
     return true;
 }
 
+// The appendices the print centre's "selected appendices" prints: the
+// printable appendices of the open closing's appendix tree with the marks
+// the user set in "Skriv ut utvalda bilagor".
+class CProgramAppendixSelection : public IAppendixSelection
+{
+public:
+    void ClearSelected() override
+    {
+        for (CBlkSel::CItem& item : m_list.Items())
+            item.selected = false;
+    }
+    // The list of the tree as it is now; the marks stay while the printable
+    // appendices are the same.
+    CBlkSel& Refreshed()
+    {
+        CBlkSel fresh(&GetProgramAppendixSelSource());
+        fresh.Rebuild(true);
+        bool same = fresh.GetCount() == m_list.GetCount();
+        for (int i = 0; same && i < fresh.GetCount(); ++i)
+            same = fresh.GetItem(i).node.blockId == m_list.GetItem(i).node.blockId &&
+                   fresh.GetItem(i).node.blockType == m_list.GetItem(i).node.blockType;
+        if (!same)
+            m_list = fresh;
+        return m_list;
+    }
+
+private:
+    CBlkSel m_list{&GetProgramAppendixSelSource()};
+};
+
+CProgramAppendixSelection& ProgramAppendixSelection()
+{
+    static CProgramAppendixSelection selection;
+    return selection;
+}
+
+bool ChooseProgramAppendices(wxWindow* parent, IAppendixSelection& selection)
+{
+    auto* program = dynamic_cast<CProgramAppendixSelection*>(&selection);
+    if (!program)
+        return false;
+    CPrDeklSel dialog(parent, program->Refreshed());
+    return dialog.ShowModal() == wxID_OK;
+}
+
 // What the print centre is told of the open closing.
 CPrintCentreContext MakePrintCentreContext()
 {
@@ -134,7 +189,7 @@ CPrintCentreContext MakePrintCentreContext()
     return context;
 }
 
-void RunPrintCentre(const SWorkContext& work)
+void RunPrintCentre(const SWorkContext& work, const SPreselectPage* page = nullptr)
 {
     g_printClosing = work.closing;
     CPrintCentreContext context = MakePrintCentreContext();
@@ -159,13 +214,57 @@ void RunPrintCentre(const SWorkContext& work)
         context.yearStart = closing->m_yearStart[0].ToText(2, '-');
         context.yearEnd = closing->m_yearEnd[0].ToText(2, '-');
     }
-    OpenPrintCentre(work.parent, work.closing != nullptr, context);
+    // The report the page offers is chosen and its tab shown.
+    std::optional<print_centre::EPrintTab> tab;
+    SPreselectPage shown;
+    if (page)
+    {
+        shown = *page;
+        shown.documentCount = static_cast<int>(context.documents.size());
+        PrintOptionSet scratch;
+        tab = ApplyPrintPreselection(scratch, shown);
+    }
+    OpenPrintCentre(work.parent, work.closing != nullptr, context, tab ? &*tab : nullptr,
+                    [&shown](PrintOptionSet& options) { ApplyPrintPreselection(options, shown); });
     g_printClosing = nullptr;
     if (showCheck)
         if (const WorkCommandHandler* command = CWorkRegistry::Get().FindCommand(kClosingCheckCommand))
             (*command)(work);
 }
+// The tool bar's print centre: with the choice of the page in front.
+void RunPrintCentreFromPage(const SWorkContext& work)
+{
+    const CAppMainFrame* frame = GetAppMainFrame();
+    const SPreselectPage page = PreselectionOfPage(frame ? frame->GetCurrentPageId() : 0);
+    RunPrintCentre(work, &page);
+}
 } // namespace
+
+SPreselectPage PreselectionOfPage(int pageId)
+{
+    SPreselectPage page;
+    using V = EPreselectView;
+    using D = EPreselectDialog;
+    switch (pageId)
+    {
+    case 11004: page.view = V::BasicData, page.dialog = D::Accounts; break;
+    case 11005:
+    case 11006:
+        page.view = V::Template, page.dialog = D::BrRrTemplate;
+        page.balanceSheetTemplate = pageId == 11005;
+        break;
+    case 11007: page.view = V::BasicData, page.dialog = D::FunctionStatement; break;
+    case 12002: page.view = V::AppendixList; break;
+    case 12003: page.view = V::Transactions, page.dialog = D::TransactionList; break;
+    case 12004: page.view = V::Dialog, page.dialog = D::Actions; break;
+    case 12006: page.view = V::Dialog, page.dialog = D::AccountSummary; break;
+    case 13002: page.view = V::AnnualReport, page.dialog = D::AnnualReportEditor; break;
+    case 13003: page.view = V::AnnualReport, page.dialog = D::Actions; break;
+    case 14002: page.view = V::ClosingCheck, page.dialog = D::CheckList; break;
+    default: break;
+    }
+    return page;
+}
 
 void RegisterReportWork()
 {
@@ -173,6 +272,11 @@ void RegisterReportWork()
     SetAnnualReportPrintSource(ClosingAnnualReport);
     RegisterVoucherListPrinting(CPrintRunRegistry::Instance());
     SetVoucherListSource(ClosingVoucherLists);
+    // "#Balanseras i ny räkning#" reads the total the printout's table step
+    // works out from the statement of changes in equity.
+    SetCarriedForwardTextSource([] { return equity::CarriedForwardText(); });
+    ProgramPrintOptions().Bilage.AppendixSelection = &ProgramAppendixSelection();
+    SetAppendixChooser(ChooseProgramAppendices);
     // The report's rich text boxes take edits only while the open closing
     // and its annual report may be changed.
     CPRichEditCtrl::SetEditableRule([] {
@@ -181,7 +285,11 @@ void RegisterReportWork()
     });
     CWorkRegistry& registry = CWorkRegistry::Get();
     // Arkiv > "&Utskriftscentral...".
-    registry.RegisterCommand(cmd::kPrintCentre, RunPrintCentre,
+    registry.RegisterCommand(cmd::kPrintCentre, [](const SWorkContext& work) { RunPrintCentre(work); },
+                             [](const SWorkContext& work) { return work.closing != nullptr; });
+    // The tool bar's "Utskriftscentral" (Ctrl+P): the print centre with the
+    // report of the page in front chosen.
+    registry.RegisterCommand(kPrintCentreFromPageCommand, RunPrintCentreFromPage,
                              [](const SWorkContext& work) { return work.closing != nullptr; });
     registry.RegisterCommand(kUpgradeReportTemplateCommand, RunArTemplateUpgrade, CanRunArTemplateUpgrade);
     // The navigation page "Utskrifter" opens the print centre instead of a page.

@@ -61,6 +61,20 @@ TEST_F(CompanyFileTest, ReplacingTheFormKeepsEveryOtherByte)
     EXPECT_FALSE(ReplaceCompanyType(m_folder + "saknas/", 3, 1));
 }
 
+// The form line is found as the reader finds it, whatever the keyword's
+// case; a name that holds the same text keeps it, and a file without the
+// old form is not reported as changed.
+TEST_F(CompanyFileTest, ReplacingTheFormTouchesOnlyTheFormLine)
+{
+    WriteFileAtomically(m_folder + "BOLAG.BIN", "#BOLAG \"COMPANYTYPE 3 AB\"\r\n#CompanyType 3\r\n");
+    ASSERT_TRUE(ReplaceCompanyType(m_folder, 3, 4));
+    EXPECT_EQ(FileBytes(m_folder + "BOLAG.BIN"), "#BOLAG \"COMPANYTYPE 3 AB\"\r\n#CompanyType 4\r\n");
+    EXPECT_EQ(ReadCompanyName(m_folder), "COMPANYTYPE 3 AB");
+    EXPECT_EQ(ReadCompanyType(m_folder), "4");
+    EXPECT_FALSE(ReplaceCompanyType(m_folder, 3, 1));
+    EXPECT_EQ(ReadCompanyType(m_folder), "4");
+}
+
 TEST_F(CompanyFileTest, AnUnreadableFileIsReportedByName)
 {
     // A folder where the file should be cannot be read as one.

@@ -65,10 +65,10 @@ public:
     std::string series;
     int number = 0;
     CPDateEx date;
-    std::string signature;
+    CRareText signature;
     CPDateEx registrationDate;
     CPDateEx exportDate;
-    std::string comment;
+    CRareText comment;
     std::string text;
     int state = kNotExported;
     // Read from a file or saved by the dialog; not written to the file.

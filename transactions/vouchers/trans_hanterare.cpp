@@ -389,8 +389,19 @@ void CTransHanterare::SortIndex(bool byDate)
                 ++rank;
             distinct[names[i]] = rank;
         }
+        // Vouchers of one series mostly follow each other.
+        const std::string* lastSeries = nullptr;
+        int lastRank = 0;
         for (size_t i = 0; i < n; ++i)
-            seriesRank[i] = distinct[m_trans[i]->series];
+        {
+            const std::string& series = m_trans[i]->series;
+            if (!lastSeries || *lastSeries != series)
+            {
+                lastSeries = &series;
+                lastRank = distinct[series];
+            }
+            seriesRank[i] = lastRank;
+        }
     }
     for (size_t i = 0; i < n; ++i)
     {
@@ -410,7 +421,9 @@ void CTransHanterare::SortIndex(bool byDate)
             return x.number < y.number;
         return x.position < y.position;
     };
-    std::sort(keys.begin(), keys.end(), less);
+    // A file or store in order already needs no sort.
+    if (!std::is_sorted(keys.begin(), keys.end(), less))
+        std::sort(keys.begin(), keys.end(), less);
     m_sortedIndex.resize(n);
     for (size_t i = 0; i < n; ++i)
         m_sortedIndex[i] = keys[i].position;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "transactions/vouchers/rare_text.h"
 #include "util/value/date.h"
 #include "util/value/num_types.h"
 
@@ -22,17 +23,18 @@ public:
     int voucherNumber = 0;
     int rowNumber = 0;    // from the old tables only
     int account = 0;      // 0: no account yet
-    std::string resultUnit;
-    std::string project;
-    std::string employee;
-    std::string subAccount;
+    int kind = kOrdinary;
+    // The old tables' dimensions, mostly empty.
+    CRareText resultUnit;
+    CRareText project;
+    CRareText employee;
+    CRareText subAccount;
     CNum2E debit;         // empty on a credit row
     CNum2E credit;        // empty on a debit row
     CNum2E balanceAfter;  // the account's balance after this row
-    std::string objectList;
+    CRareText objectList;
     CPDateEx transDate;
     std::string transText;
     CNum6E quantity;
-    std::string signature;
-    int kind = kOrdinary;
+    CRareText signature;
 };

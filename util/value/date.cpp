@@ -233,7 +233,7 @@ bool CPDate::Parse(const char* text, int length, int rangeFlag)
     // A failed parse keeps what was typed; a good one forgets it (the text
     // is stored only on failure, which is the same thing and cheaper).
     auto fail = [&] {
-        m_typedText.assign(text, static_cast<size_t>(length));
+        m_typedText = std::make_unique<std::string>(text, static_cast<size_t>(length));
         return BecomeInvalid();
     };
     if (length > 10)
@@ -265,7 +265,7 @@ bool CPDate::Parse(const char* text, int length, int rangeFlag)
 
     if (digitCount == 0)
     {
-        m_typedText.clear();
+        m_typedText.reset();
         SetFlags(false, true);
         if (!IsValid())
             return fail();
@@ -404,8 +404,14 @@ std::string& CPDate::GetEditText(std::string& out) const
 {
     if (m_valid || m_empty)
         return FormatText(out, 2, '-');
-    out = m_typedText.empty() ? std::string(kInvalidValueText) : m_typedText;
+    out = GetTypedText().empty() ? std::string(kInvalidValueText) : GetTypedText();
     return out;
+}
+
+const std::string& CPDate::GetTypedText() const
+{
+    static const std::string none;
+    return m_typedText ? *m_typedText : none;
 }
 
 // --- Calendar queries -------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "util/value/value_type.h"
@@ -88,7 +89,7 @@ public:
     int GetMonth() const { return m_month; }
     int GetDay() const { return m_day; }
     // What the last failed Parse was given.
-    const std::string& GetTypedText() const { return m_typedText; }
+    const std::string& GetTypedText() const;
     // Valid or empty: the display text; else what was typed, else "#".
     std::string& GetEditText(std::string& out) const;
 
@@ -163,7 +164,7 @@ protected:
     void StoreFields(int year, int month, int day);
     // valid 0, empty 0, OnChanged; returns false.
     bool BecomeInvalid();
-    void ClearTypedText() { m_typedText.clear(); }
+    void ClearTypedText() { m_typedText.reset(); }
     // Copies the fields when the source holds a date, and both flags.
     void CopyWithFlags(const CPDate& other);
     void SetFlags(bool valid, bool empty)
@@ -179,7 +180,9 @@ private:
     std::uint8_t m_day = 0;
     bool m_valid = false;
     bool m_empty = false;
-    std::string m_typedText;
+    // Set only by a failed parse (and never copied): most dates never hold
+    // one, and dates are many (every voucher row has one).
+    std::unique_ptr<std::string> m_typedText;
 };
 
 // A date that starts empty; empty counts as valid, its SQL literal is NULL,

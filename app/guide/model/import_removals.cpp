@@ -3,6 +3,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "closing/tree/tree_node_list.h"
+#include "util/file/log_message.h"
 
 namespace
 {
@@ -18,7 +19,8 @@ std::vector<std::string> ImportRemovalLines(const CTreeNodePtrList& tree, const 
     for (CNodeInfo* node = tree.GetFirst(); node; node = tree.GetNext(node))
     {
         const auto* appendix = dynamic_cast<const CBilageNodeInfo*>(node);
-        if (!appendix || appendix->m_kind != kAppendixKindBlock || appendix->m_blockType <= 0)
+        // Group headings hold no block.
+        if (!appendix || appendix->m_blockType <= 0)
             continue;
         if (ledger && !((customer && appendix->m_blockType == kCustomerLedgerType) ||
                         (supplier && appendix->m_blockType == kSupplierLedgerType)))
@@ -48,4 +50,28 @@ std::string AssetImportRemovalHeading()
 std::string LedgerImportRemovalHeading()
 {
     return "Bilagor som kommer att tas bort vid import från Larnex Fendral/Pyldra";
+}
+
+bool AskImportRemovals(const std::string& title, const std::string& heading, const std::vector<std::string>& lines)
+{
+    CLogMessage list;
+    list.m_title = title;
+    list.m_heading = heading;
+    for (const std::string& line : lines)
+        list.AddMessage(line);
+    return list.ShowInMessageBox(true) == 1;
+}
+
+bool ConfirmAssetImportRemovals(const CTreeNodePtrList& tree, const CBlkCollection& blocks)
+{
+    return ConfirmImportRemovals(ImportRemovalLines(tree, blocks, CBlkData2::EImportSource::AssetRegister),
+                                 AssetImportRemovalHeading(), AskImportRemovals);
+}
+
+bool ConfirmLedgerImportRemovals(const CTreeNodePtrList& tree, const CBlkCollection& blocks, bool customer,
+                                 bool supplier)
+{
+    return ConfirmImportRemovals(
+        ImportRemovalLines(tree, blocks, CBlkData2::EImportSource::Ledger, customer, supplier),
+        LedgerImportRemovalHeading(), AskImportRemovals);
 }

@@ -30,6 +30,17 @@ std::vector<std::string> ImportRemovalLines(const CTreeNodePtrList& tree, const 
 bool ConfirmImportRemovals(const std::vector<std::string>& lines, const std::string& heading,
                            const std::function<bool(const std::string& title, const std::string& heading,
                                                     const std::vector<std::string>& lines)>& ask);
+// The program's list: the log list in a message box with "OK" and
+// "Avbryt"; true for "OK".
+bool AskImportRemovals(const std::string& title, const std::string& heading, const std::vector<std::string>& lines);
+
+// Before an import from the fixed-asset register, and before a ledger
+// import (customer and supplier ledgers as chosen): the list of what goes,
+// and the user's answer; true when nothing goes.
+bool ConfirmAssetImportRemovals(const CTreeNodePtrList& tree, const CBlkCollection& blocks);
+bool ConfirmLedgerImportRemovals(const CTreeNodePtrList& tree, const CBlkCollection& blocks, bool customer,
+                                 bool supplier);
+
 // The headings of the two lists.
 std::string AssetImportRemovalHeading();
 std::string LedgerImportRemovalHeading();

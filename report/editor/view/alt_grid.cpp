@@ -77,14 +77,26 @@ bool IsListControl(int control)
 class CAltGridTable : public CPGridData
 {
 public:
-    explicit CAltGridTable(CAltGridData& data) : m_data(data) { m_zebra = false; }
+    CAltGridTable(CAltGridData& data, CAltGrid& grid) : m_data(data), m_window(grid) { m_zebra = false; }
 
     int GetRowCount() override { return std::max(0, m_data.GetRowCount() - 1); }
     int GetColCount() override { return m_data.GetColCount(); }
     void GetCellText(std::string& out, int r, int c) override { out = ToGrid(m_data.GetCellText(r + 1, c)); }
     bool StoreCellText(int r, int c, const std::string& text) override
     {
-        return m_data.StoreCellText(r + 1, c, ToModel(text));
+        const std::string before = m_data.GetStoredText(r + 1, c);
+        const int rowsBefore = m_data.GetRowCount();
+        if (!m_data.StoreCellText(r + 1, c, ToModel(text)))
+            return false;
+        // Kept for Ctrl+Z.
+        CAltGrid::CUndo& undo = m_window.m_undo;
+        undo.valid = true;
+        undo.table = m_data.GetTable();
+        undo.row = r + 1;
+        undo.column = c;
+        undo.text = before;
+        undo.appended = m_data.GetRowCount() > rowsBefore;
+        return true;
     }
     bool HasColumnTitles() override { return true; }
     void GetColumnTitle(std::string& out, int c) override { out = ToGrid(m_data.GetCellText(0, c)); }
@@ -119,6 +131,7 @@ public:
     bool CanResetColumnWidths() override { return false; }
 
     CAltGridData& m_data;
+    CAltGrid& m_window;
 };
 
 namespace
@@ -204,6 +217,8 @@ CAltGrid::~CAltGrid()
 
 void CAltGrid::BindData(CAltGridData* data)
 {
+    // Shown again after a change from outside the grid: nothing to undo.
+    m_undo = CUndo();
     CloseTitleEditor(false);
     if (IsCellEditControlEnabled())
     {
@@ -214,7 +229,7 @@ void CAltGrid::BindData(CAltGridData* data)
     if (data != m_alt || !m_table)
     {
         m_alt = data;
-        auto table = data ? std::make_unique<CAltGridTable>(*data) : nullptr;
+        auto table = data ? std::make_unique<CAltGridTable>(*data, *this) : nullptr;
         SetData(table.get());
         m_table = std::move(table);
     }
@@ -362,7 +377,8 @@ void CAltGrid::OnCharHook(wxKeyEvent& event)
     const bool undo = (key == WXK_BACK && event.AltDown()) || ((key == 'Z' || key == 'z') && event.RawControlDown());
     if (undo)
     {
-        // A pending change of the cell is put back to what the cell holds.
+        // A pending change of the cell is put back to what the cell holds;
+        // without one the last stored edit is undone.
         if (IsCellEditControlEnabled())
         {
             if (wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol()))
@@ -371,6 +387,8 @@ void CAltGrid::OnCharHook(wxKeyEvent& event)
                 editor->DecRef();
             }
         }
+        else
+            UndoLastEdit();
         return;
     }
     if (key == WXK_ESCAPE)
@@ -389,6 +407,20 @@ void CAltGrid::OnCharHook(wxKeyEvent& event)
         return;
     }
     event.Skip();
+}
+
+bool CAltGrid::UndoLastEdit()
+{
+    if (!m_undo.valid || !m_alt || m_undo.table != m_alt->GetTable() || !IsEditable() || !MayChange())
+        return false;
+    const CUndo undo = m_undo;
+    m_undo = CUndo();
+    if (!m_alt->RestoreStoredText(undo.row, undo.column, undo.text, undo.appended))
+        return false;
+    RefreshGrid();
+    if (undo.row - 1 < GetNumberRows() && undo.column < GetNumberCols())
+        SetGridCursor(undo.row - 1, undo.column);
+    return true;
 }
 
 int CAltGrid::CommandOfKey(const wxKeyEvent& event) const

@@ -10,6 +10,7 @@
 
 class CAltGridTable;
 class CTranslateInterface;
+class CRepTabell;
 class wxTextCtrl;
 
 // The grid in which the annual-report editor shows one table of the chosen
@@ -65,6 +66,7 @@ public:
     void AdjustCellAttr(wxGridCellAttr& attr, int row, int col) override;
 
 private:
+    friend class CAltGridTable;
     void OnCharHook(wxKeyEvent& event);
     // The command of a menu key pressed in the grid, 0 for none.
     int CommandOfKey(const wxKeyEvent& event) const;
@@ -74,6 +76,19 @@ private:
     bool MayChange();
     void ApplyTitleLook();
 
+    // The last cell edit, for Ctrl+Z when no edit is pending.
+    struct CUndo
+    {
+        bool valid = false;
+        const CRepTabell* table = nullptr;
+        int row = -1; // the model's row
+        int column = -1;
+        std::string text; // as stored before
+        bool appended = false;
+    };
+    bool UndoLastEdit();
+
+    CUndo m_undo;
     CAltGridData* m_alt = nullptr;
     std::unique_ptr<CAltGridTable> m_table;
     wxGridCellRenderer* m_renderer = nullptr;

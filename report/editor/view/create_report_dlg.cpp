@@ -290,6 +290,7 @@ bool CreateReportWithChoices(wxWindow* parent, CReportCtrl& report, CBokfData& c
     context.templateVersion = version.GetVersion();
     context.digitalFiling = closing.m_eFiling.GetValue() == 1;
     context.abridgedIncomeStatement = closing.m_incomeStatementForm.GetValue() == 2;
+    context.abridgedBalanceSheet = closing.m_balanceSheetForm.GetValue() == 2;
     context.signaturesDocId = GetSignaturesDocumentId(CurrentDigitalDocContext());
 
     CCreateReportSetup setup;

@@ -9,6 +9,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "report/editor/view/ok_cancel_buttons.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -150,17 +151,9 @@ void CElementPropsDlg::CreateControls()
     }
     top->Add(checks, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    buttons->Add(ok, 0, wxRIGHT, 8);
-    buttons->Add(new wxButton(this, wxID_CANCEL, Res(26053)));
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
+    AddOkCancelButtons(*this, *top, [this] { return Store(); });
     SetSizer(top);
     SetPageCaption(nullptr, false, LoadResString(CaptionOf(kind)));
-    ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (Store())
-            EndDialog(wxID_OK);
-    });
 }
 
 bool CElementPropsDlg::OnInitDialog()

@@ -6,6 +6,7 @@
 class wxCheckBox;
 class wxComboBox;
 class wxTextCtrl;
+class wxSpinEvent;
 
 // "Generella inställningar årsredovisning": the report-wide fonts. OK
 // stores only a form whose sizes and line spacing are whole numbers in range.
@@ -23,7 +24,11 @@ public:
 
     wxTextCtrl* GetSizeBox(int row) const { return m_sizes[row]; }
     wxComboBox* GetFaceBox(int face) const { return m_faces[face]; }
-    wxTextCtrl* GetSpacingBox() const { return m_spacing; }
+    wxComboBox* GetSpacingBox() const { return m_spacing; }
+    // The bold and italic boxes of rows 0-7 (5-7: the table's heading,
+    // sub-sum and sum rows, which have no size of their own).
+    wxCheckBox* GetBoldBox(int row) const { return m_bold[row]; }
+    wxCheckBox* GetItalicBox(int row) const { return m_italic[row]; }
 
 protected:
     void CreateControls() override;
@@ -33,9 +38,9 @@ private:
     ArFontSettings& m_settings;
     wxComboBox* m_faces[3] = {};
     wxTextCtrl* m_sizes[5] = {};
-    wxCheckBox* m_bold[5] = {};
-    wxCheckBox* m_italic[5] = {};
-    wxTextCtrl* m_spacing = nullptr;
+    wxCheckBox* m_bold[8] = {};
+    wxCheckBox* m_italic[8] = {};
+    wxComboBox* m_spacing = nullptr;
 };
 
 // Runs the dialog modally over the program's report fonts; true after OK.

@@ -42,7 +42,14 @@ CRepVisitorPrint::CRepVisitorPrint(CReportCtrlBase* report, CArFieldMan* fields,
     Construct();
 }
 
-void CRepVisitorPrint::Construct() { ResetPrintState(); }
+void CRepVisitorPrint::Construct()
+{
+    // Every printout of the report, the RTF document as well, prints its
+    // embedded statements from the closing's templates unless the caller
+    // gave a printer of its own.
+    InstallReportStatementPrinter(m_settings);
+    ResetPrintState();
+}
 
 CRepVisitorPrint::~CRepVisitorPrint() { GetReportPrintState().inNotes = false; }
 

@@ -5,6 +5,8 @@
 #include "report/print/visitor/rep_visitor_print.h"
 #include "report/print/visitor/report_print_state.h"
 #include "report/print/visitor/report_print_texts.h"
+#include "app/lifecycle/equity_carry.h"
+#include "report/values/report_formula.h"
 #include "report/values/table_values.h"
 #include "util/value/char_case.h"
 #include "util/value/str_util.h"
@@ -81,6 +83,42 @@ void CRepVisitorPrint::VisitTabell(CRepTabell& table)
         }
     } reset{state};
     ProcessedHeadingDocId() = name;
+    // "#Balanseras i ny räkning#" in the cells of this table: the total the
+    // statement of changes in equity carries forward, while this table is
+    // printed.
+    struct CCarriedForward
+    {
+        ~CCarriedForward() { equity::ResetTableContext(); }
+    } carriedForward;
+    if (m_fields)
+    {
+        ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+        // The printout leaves the closing's digital flag as it is.
+        bool digital = version.IsDigital();
+        std::vector<equity::SEquityCell> lastColumn;
+        const int last = table.GetColumnCount() - 1;
+        for (int j = 0; last >= 0 && j < table.GetRowCount(); ++j)
+        {
+            const CRepTabellRad* row = table.GetRow(j);
+            const CRepTabellCell* cell = row ? row->GetCell(last) : nullptr;
+            equity::SEquityCell entry;
+            entry.present = cell != nullptr;
+            if (cell)
+            {
+                entry.text = cell->text;
+                entry.element = cell->elementName;
+            }
+            lastColumn.push_back(entry);
+        }
+        CArFieldMan& fields = *m_fields;
+        equity::SetTableContext(name, IsEquityChange() ? name : std::string("ForandringEgetKapital"),
+                                version.GetRegime(), digital, version.GetStoredVersion(), lastColumn,
+                                [&fields](const std::string& formula) {
+                                    std::string copy = formula;
+                                    GetReportFormulaEvaluator().EvaluateInPlace(copy, fields);
+                                    return copy;
+                                });
+    }
 
     if (IsSignatureDocId(name))
     {

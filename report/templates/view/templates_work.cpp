@@ -206,6 +206,21 @@ std::vector<std::string> TemplateCheckFindings(CBokfData& closing, bool balanceS
     return findings;
 }
 
+void LoadTemplatesOfNewClosing(CBokfData& closing)
+{
+    if (&closing != &GetClosing())
+        return;
+    CTemplateStateSources sources;
+    sources.accounts = &GetKontoHanterare();
+    sources.templateFolder = g_templateFolder.empty() ? ProgramTemplateFolder() : g_templateFolder;
+    sources.binFolder =
+        GetFolderPart(CStandardGetBin(closing.Environment().closingFolder).GetBinFilePath("Br.bin"));
+    TakeTemplateStateFromClosing(closing, sources);
+    LoadBrRrTemplates(true, true, true);
+    AfterClosingRead(closing, -1);
+    RefreshAppendixLinks(-1);
+}
+
 void InstallTemplateClosingHooks(const std::string& templateFolder)
 {
     CBrRrState& s = BrRr();

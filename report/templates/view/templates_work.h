@@ -14,6 +14,11 @@ void RegisterTemplatesWork();
 void InstallTemplateClosingHooks(const std::string& templateFolder);
 
 class CBokfData;
+// A closing made new rather than read (the new-closing guide, without an
+// earlier closing): the template state follows it, its rules' default
+// templates are loaded and the appendix tree takes their rows. Nothing for
+// another closing than the program's.
+void LoadTemplatesOfNewClosing(CBokfData& closing);
 // The template check of a page's OK without a window: the texts of what the balance-sheet and income-statement
 // rules of the closing check find for the page's list (none: the check passes, only its heading was listed).
 std::vector<std::string> TemplateCheckFindings(CBokfData& closing, bool balanceSheet);

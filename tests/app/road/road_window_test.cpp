@@ -23,10 +23,14 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "accounts/account_hooks.h"
 #include "accounts/konto.h"
@@ -38,17 +42,26 @@
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/work_registry.h"
+#include "app/guide/new_closing_guide.h"
+#include "app/guide/start_guide_pages.h"
 #include "app/main_window.h"
 #include "app/program_wiring.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/sections/closing_sections.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"
+#include "blocks/view/appendix_create_dialog.h"
 #include "blocks/view/appendix_dialog.h"
+#include "blocks/blk000/blk000.h"
+#include "blocks/blk_data.h"
+#include "blocks/blk_descr.h"
+#include "blocks/view/blk_view.h"
+#include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blocks_work.h"
 #include "check/view/check_dekl_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "print/print_content_data.h"
 #include "print/print_handler.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/ar_dlg.h"
@@ -59,6 +72,7 @@
 #include "print/view/preview_dialog.h"
 #include "report/templates/template_closing_state.h"
 #include "report/templates/view/brrr_mall_dlg.h"
+#include "report/templates/view/templates_work.h"
 #include "report/values/view/values_work.h"
 #include "sie/sie_import_run.h"
 #include "sie/view/sie_dialog_runner.h"
@@ -77,6 +91,15 @@ namespace fs = std::filesystem;
 namespace
 {
 const std::string kData = TAMRELL_TEST_DATA_DIR "/sie/";
+// The company the road makes; plain letters, so the RTF holds it as it
+// stands; a number of its own that passes the check digit (the number in
+// one of the files does not).
+const std::string kCompanyName = "Bergslagens Bokslut AB";
+const std::string kOrgNo = "556677-8899";
+// The appendix the road links a document under.
+const std::string kLinkedHeading = "Hyresavtal";
+// The comment typed under a main appendix's account.
+const char kAccountComment[] = "Avstamd mot kontoutdrag";
 constexpr int kBookingSaveId = 1618;        // "&Spara" of the booking dialog
 constexpr int kAppendixExpandAllId = 1946; // "Expandera alla" of the appendix page
 
@@ -363,17 +386,21 @@ protected:
         fs::copy_file(kData + m_road.file, m_sie);
         m_facts = ReadFacts(m_sie);
         ASSERT_GT(m_facts.year, 2000);
-        // Step 1: the company and an empty closing of the file's year, made by
-        // the program's own tool (the new-closing guide does not write a
-        // closing yet).
-        const std::string command = std::string("\"") + TAMRELL_MAKE_TEST_COMPANY + "\" \"" + DataFolder() +
-                                    "\" --no-books --year " + std::to_string(m_facts.year) + " >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
         CAppFolderRoots roots;
         roots.commonData = (m_root / "common").string() + "/";
         roots.userSettings = (m_root / "config").string() + "/";
         roots.documents = (m_root / "dok").string() + "/";
         m_settings = std::make_unique<CAppSettings>(roots, (m_root / "s.ini").string(), "TRVX Tamrell");
+        // A start on its own (no client manager): the companies lie in the
+        // data folder. The new-closing guide works on the program-wide
+        // settings; what it changes there is put back at the end.
+        ASSERT_TRUE(m_settings->SetDataFilesFolder(DataFolder()));
+        CAppSettings& shared = CAppSettings::Get();
+        m_sharedDataFolder = shared.GetSettingString("DataFiler");
+        m_sharedStandAlone = shared.IsStandAlone();
+        shared.GetLastOpened(m_sharedLastCompany, m_sharedLastClosing);
+        shared.SetStandAlone(true);
+        ASSERT_TRUE(shared.SetDataFilesFolder(DataFolder()));
         CWorkRegistry::Get().Clear();
         SetFileDialogPresenter(&m_files);
         CPrintHandler::SetPdfSaveUi(&m_pdf);
@@ -384,19 +411,23 @@ protected:
         SetFileDialogPresenter(nullptr);
         CWorkRegistry::Get().Clear();
         CProgramStartup::CloseOpenClosing();
+        SetGuidePageRunner({});
+        CAppSettings& shared = CAppSettings::Get();
+        shared.SetDataFilesFolder(m_sharedDataFolder);
+        shared.SetStandAlone(m_sharedStandAlone);
+        shared.SetLastOpened(m_sharedLastCompany, m_sharedLastClosing);
         fs::current_path(m_savedFolder);
         std::error_code ignored;
         fs::remove_all(m_root, ignored);
     }
 
     std::string DataFolder() const { return (m_root / "data").string(); }
-    std::string ClosingFolder() const
-    {
-        return DataFolder() + "/556677-8899/Bokslut " + std::to_string(m_facts.year);
-    }
+    std::string ClosingName() const { return "Bokslut " + std::to_string(m_facts.year); }
+    std::string ClosingFolder() const { return DataFolder() + "/" + kOrgNo + "/" + ClosingName(); }
     std::string Shot(const std::string& step) const { return std::string("road_") + m_road.tag + "_" + step; }
 
-    CMainFrame* Start(CProgramStartup& startup)
+    // Starts the program on its own, on the closing folder or on none.
+    CMainFrame* Start(CProgramStartup& startup, bool onTheClosing)
     {
         // The program's own start wiring, and the templates an installation
         // ships beside the program (the test program has no such folder
@@ -405,12 +436,263 @@ protected:
         wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
         wiring.afterWorkAreas = [this] {
             std::string failed;
-            EXPECT_TRUE(InstallShippedTemplates(TAMRELL_SHIPPED_TEMPLATE_DIR,
-                                                m_settings->GetTemplateFilePath(std::string()), &failed))
-                << failed;
+            const std::string folder = m_settings->GetTemplateFilePath(std::string());
+            EXPECT_TRUE(InstallShippedTemplates(TAMRELL_SHIPPED_TEMPLATE_DIR, folder, &failed)) << failed;
+            // A new closing's statements start from the default templates of
+            // the folder of the settings the program runs on.
+            InstallTemplateClosingHooks(folder);
         };
         WireProgramStart(startup, *m_settings, std::move(wiring));
-        return startup.Run({"-sim", DataFolder(), ClosingFolder(), "-k"}, *m_settings);
+        std::vector<std::string> args;
+        if (onTheClosing)
+            args.push_back(ClosingFolder());
+        return startup.Run(args, *m_settings);
+    }
+
+    // Steps 1 and 2: "Nytt tamrell..." from the menu, its pages worked as a
+    // user would: a new company (the file's organisation number, a name,
+    // the form AB), a closing of the file's fiscal year on paper under K2,
+    // its chart and balances imported from the SIE file through the import's
+    // file list and result window. Answers the result window's text.
+    std::string NewClosingThroughTheGuide(CMainFrame& frame)
+    {
+        std::vector<int> shown;
+        bool mappedInTheGuide = false;
+        SetGuidePageRunner([&](wxWindow* parent, CStartGuidePage* page,
+                               const std::function<void(CStartGuidePage&)>& read) {
+            const int id = page->GetTemplateId();
+            shown.push_back(id);
+            wxDialog host(parent, wxID_ANY, "Nytt tamrell", wxDefaultPosition, wxSize(760, 620));
+            // The mapping page opens the mapping table by itself while
+            // accounts with balances lack a base account: its proposal is
+            // saved.
+            if (id == 127)
+                WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+                    EXPECT_FALSE(windowtest::SaveScreenshot(&mapping, Shot("1_guide_mapping")).empty());
+                    Click(&mapping, CKopplingDlg::kIdSave);
+                    mappedInTheGuide = true;
+                });
+            EXPECT_TRUE(page->Create(&host));
+            auto* sizer = new wxBoxSizer(wxVERTICAL);
+            sizer->Add(page, 1, wxEXPAND);
+            host.SetSizer(sizer);
+            host.Layout();
+            host.Show();
+            windowtest::ProcessEvents();
+            int result = wxID_CANCEL;
+            const std::string year = std::to_string(m_facts.year);
+            switch (id)
+            {
+            case 203: // the company
+                Radio(page, CStartGuideBolag::kNewCompany);
+                Type(page, 1264, kOrgNo);
+                Type(page, 1697, kCompanyName);
+                Choose(page, 2502, 1); // Aktiebolag
+                result = Next(*page);
+                break;
+            case 121: // the closing's basic data
+                Type(page, 1697, ClosingName());
+                static_cast<CStartGuide1*>(page)->SetStartText(year + "-01-01");
+                Radio(page, 8153); // K2
+                Radio(page, 8191); // on paper
+                result = Next(*page);
+                break;
+            case 122: // the chart and balances from an SIE file
+                Radio(page, 2608);
+                result = Next(*page);
+                break;
+            case 124: // the base chart, when the accounts do not tell it
+                Radio(page, 2053);
+                result = Next(*page);
+                break;
+            case 126: // the chart's check
+            case 127: // the mapping table (mapped later from the chart)
+                result = Next(*page);
+                break;
+            default:
+                ADD_FAILURE() << "the guide showed page " << id;
+            }
+            EXPECT_FALSE(windowtest::SaveScreenshot(&host, Shot("1_guide_" + std::to_string(id))).empty());
+            read(*page);
+            host.SetSizer(nullptr);
+            page->Destroy();
+            windowtest::ProcessEvents();
+            return result;
+        });
+        const std::string resultText = ImportThroughTheWindows(&frame, m_sie, "2", 33062);
+        SetGuidePageRunner({});
+        EXPECT_GE(shown.size(), 4u);
+        EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + std::min<size_t>(3, shown.size())),
+                  (std::vector<int>{203, 121, 122}))
+            << m_presenter.All();
+        EXPECT_EQ(shown.back(), 127);
+        EXPECT_TRUE(mappedInTheGuide);
+        return resultText;
+    }
+    // The page's Next; OK unless a message stopped it.
+    int Next(CStartGuidePage& page)
+    {
+        const size_t messages = m_presenter.texts.size();
+        Click(&page, CStartGuidePage::kNext);
+        EXPECT_EQ(m_presenter.texts.size(), messages) << m_presenter.All();
+        return m_presenter.texts.size() == messages ? wxID_OK : wxID_CANCEL;
+    }
+    static void Radio(wxWindow* top, int id)
+    {
+        auto* radio = dynamic_cast<wxRadioButton*>(top->FindWindow(id));
+        ASSERT_NE(radio, nullptr) << "no radio button " << id;
+        radio->SetValue(true);
+        wxCommandEvent event(wxEVT_RADIOBUTTON, id);
+        event.SetEventObject(radio);
+        event.SetInt(1);
+        radio->ProcessWindowEvent(event);
+    }
+    static void Type(wxWindow* top, int id, const std::string& text)
+    {
+        auto* edit = dynamic_cast<wxTextCtrl*>(top->FindWindow(id));
+        ASSERT_NE(edit, nullptr) << "no text box " << id;
+        edit->SetValue(wxString::FromUTF8(text));
+    }
+    static void Choose(wxWindow* top, int id, int index)
+    {
+        auto* choice = dynamic_cast<wxChoice*>(top->FindWindow(id));
+        ASSERT_NE(choice, nullptr) << "no choice " << id;
+        choice->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, id);
+        event.SetEventObject(choice);
+        event.SetInt(index);
+        choice->ProcessWindowEvent(event);
+    }
+
+    // The line of the appendix page's tree whose text starts with `text`
+    // (-1: none), with every line shown.
+    static int FindAppendixLine(CMainFrame& frame, const std::string& text)
+    {
+        auto* page = dynamic_cast<CTamrellBilDlg*>(PageDialog(frame));
+        if (!page)
+            return -1;
+        Click(page, kAppendixExpandAllId);
+        windowtest::ProcessEvents();
+        CPTreeList& list = page->GetTreeList();
+        for (int line = 0; line < list.GetLineCount(); ++line)
+            if (const CNodeInfo* node = list.GetNodeAtLine(line); node && node->m_text.rfind(text, 0) == 0)
+                return line;
+        return -1;
+    }
+
+    // Types a comment on the entry line under the main appendix's first
+    // account and leaves the cell with Tab: the account's comment.
+    void CommentUnderTheFirstAccount(CBlkFrame& window)
+    {
+        auto* block = dynamic_cast<CBlk000*>(&window.GetBlock());
+        ASSERT_NE(block, nullptr);
+        ASSERT_FALSE(block->GetAccountRows().empty());
+        const CBlk000RadKonto& first = *block->GetAccountRows().front();
+        ASSERT_FALSE(first.textRows.empty());
+        // The rows are built again as the text is stored.
+        const int account = first.account;
+        const int pageRow = first.textRows.front()->pageRow;
+        ASSERT_GE(pageRow, 0);
+        const int cell = (pageRow / 100) * 100000 + 2000 + pageRow % 100;
+        const BlkPageItem* item = block->GetDescr()->GetItemByCell(cell);
+        ASSERT_NE(item, nullptr) << cell;
+        CBlkView* view = window.GetView();
+        view->ClickAt((item->left + item->right) / 2, (item->top + item->bottom) / 2);
+        const int edited = view->CellEdit().GetCell();
+        ASSERT_EQ(edited, cell) << "the click opens the text row's own cell";
+        wxUIActionSimulator typing;
+        view->CellEdit().SetFocus();
+        windowtest::ProcessEvents();
+        typing.Text(kAccountComment);
+        windowtest::ProcessEvents();
+        typing.Char(WXK_TAB);
+        windowtest::WaitFor([&] { return view->CellEdit().GetCell() != edited; });
+        m_commentedAccount = account;
+        EXPECT_NE(GetKontoHanterare().GetKontoKommentar(account).find(kAccountComment), std::string::npos)
+            << "the text is the account's comment: " << block->GetCellText(cell) << " / "
+            << view->CellEdit().GetText();
+    }
+
+    // Selects a main appendix of the page's tree and opens its block
+    // as a double click does; then makes a small PDF with the program's own
+    // writer and links it under that appendix through "Skapa ny bilaga".
+    // Answers the document's name in the closing's "LinkedDoc".
+    std::string LinkDocumentUnderAMainAppendix(CMainFrame& frame, CTamrellBilDlg& page)
+    {
+        // The main appendix of the cash and bank row: both files have
+        // balances there.
+        CPTreeList& list = page.GetTreeList();
+        int mainLine = -1;
+        for (int line = 0; line < list.GetLineCount() && mainLine < 0; ++line)
+            if (auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(line));
+                node && node->m_blockType == 1 && node->m_text.rfind("Kassa och bank", 0) == 0)
+                mainLine = line;
+        EXPECT_GE(mainLine, 0) << "no main appendix of the cash and bank row in the tree";
+        if (mainLine < 0)
+            return {};
+        CTamrellsBilListBox* box = page.GetListBox();
+        box->SetSelection(mainLine);
+        wxCommandEvent select(wxEVT_LISTBOX, box->GetId());
+        select.SetEventObject(box);
+        select.SetInt(mainLine);
+        box->ProcessWindowEvent(select);
+        box->ActivateSelected();
+        windowtest::ProcessEvents();
+        CBlkFrame* window = GetActiveBlockWindow();
+        EXPECT_NE(window, nullptr) << "the main appendix did not open";
+        if (window)
+        {
+            EXPECT_EQ(window->GetBlock().GetType(), 1);
+            CommentUnderTheFirstAccount(*window);
+            EXPECT_FALSE(windowtest::SaveScreenshot(window, Shot("4_main_appendix")).empty());
+            window->Close();
+            windowtest::ProcessEvents();
+        }
+
+        // The document: one page written through a print job.
+        const std::string document = (m_root / "work" / "hyresavtal.pdf").string();
+        {
+            struct CContract : CPrintContent
+            {
+                int PrintContent() override
+                {
+                    PrintTextBlock("Hyresavtal för lokalen i Mora", "Arial", 12, 0, 100);
+                    return 1;
+                }
+            } contract;
+            CPrintContentData data(contract);
+            CPrintHandler job;
+            job.AddPrintData(&data, 0);
+            EXPECT_TRUE(job.PreparePrinterPages(0, 0));
+            std::string path = document;
+            EXPECT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""));
+        }
+        EXPECT_NE(PdfText(document).find("Hyresavtal"), std::string::npos);
+
+        bool made = false;
+        WhenShown<CBilagaSkapa>([&](CBilagaSkapa& create) {
+            create.SetKind(kCreateExternal);
+            create.Heading()->SetValue(wxString::FromUTF8(kLinkedHeading));
+            create.Path()->SetValue(wxString::FromUTF8(document));
+            windowtest::ProcessEvents();
+            EXPECT_FALSE(windowtest::SaveScreenshot(&create, Shot("4_link_document")).empty());
+            Click(&create, wxID_OK);
+            made = !create.IsModal() || !create.IsShown();
+            if (create.IsModal())
+                create.EndModal(wxID_CANCEL);
+        });
+        // The page's "Ny bilaga" button (the command of its context menu).
+        wxButton* create = nullptr;
+        for (wxWindow* child : page.GetChildren())
+            if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "&Ny bilaga")
+                create = button;
+        EXPECT_NE(create, nullptr) << "no \"Ny bilaga\" on the appendix page";
+        if (create)
+            Click(&page, create->GetId());
+        EXPECT_TRUE(made) << m_presenter.All();
+        EXPECT_NE(FindAppendixLine(frame, kLinkedHeading), -1) << "no linked appendix in the tree";
+        EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot("4_linked_document")).empty());
+        return "hyresavtal.pdf";
     }
 
     // A click on the page's node in the navigation tree.
@@ -477,9 +759,10 @@ protected:
         return text;
     }
 
-    // Runs the import command on `path` through the file list and the
-    // result window; answers the result window's text (empty: none shown).
-    std::string ImportThroughTheWindows(wxWindow* frame, const std::string& path, const std::string& shots)
+    // Runs the import command (or another that imports) on `path` through
+    // the file list and the result window; answers the result window's text (empty: none shown).
+    std::string ImportThroughTheWindows(wxWindow* frame, const std::string& path, const std::string& shots,
+                                        int command = 33040)
     {
         std::string resultText;
         CScopedSieDialogs dialogs([&](wxDialog& dialog) {
@@ -498,7 +781,7 @@ protected:
                 Click(result, wxID_OK);
             }
         });
-        Menu(frame, 33040);
+        Menu(frame, command);
         return resultText;
     }
 
@@ -563,6 +846,8 @@ protected:
 
         // The print centre: the annual report alone, saved as PDF.
         const std::string pdf = (m_root / "work" / (step + ".pdf")).string();
+        const std::string previewPdf = (m_root / "work" / (step + "_preview.pdf")).string();
+        int previewPages = 0;
         bool printed = false;
         WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
             const auto& lines = centre.GetLines();
@@ -570,15 +855,36 @@ protected:
                 centre.SetLineChecked(line, lines[line].tab == print_centre::EPrintTab::AnnualReport);
             windowtest::ProcessEvents();
             EXPECT_FALSE(windowtest::SaveScreenshot(&centre, Shot(step + "_print_centre")).empty());
+            // The preview of the whole report: its pages, saved from the
+            // preview as PDF to read their texts.
+            WhenShown<CPreviewDlg>([&](CPreviewDlg& preview) {
+                EXPECT_FALSE(windowtest::SaveScreenshot(&preview, Shot(step + "_preview")).empty());
+                previewPages = preview.GetJob() ? preview.GetJob()->GetPageStore().GetPageCount() : 0;
+                m_pdf.answer = previewPdf;
+                Click(&preview, CPreviewDlgBase::kPdfId);
+                windowtest::ProcessEvents();
+                if (preview.IsShown())
+                    Click(&preview, CPreviewDlgBase::kCloseId);
+            });
+            centre.RunPrint(CPrintCentralDlg::kIdPreview);
+            windowtest::ProcessEvents();
             m_files.answer = pdf;
             printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
             centre.EndModal(wxID_CANCEL);
         });
         Menu(&frame, 33056);
         EXPECT_TRUE(printed) << m_presenter.All();
+        EXPECT_GE(previewPages, 3) << "the preview shows the report's pages";
+        const std::string previewed = PdfText(previewPdf);
+        EXPECT_NE(previewed.find(edited), std::string::npos) << previewed;
+        EXPECT_NE(previewed.find("SUMMA TILLGÅNGAR"), std::string::npos) << previewed;
+        EXPECT_NE(previewed.find(kCompanyName), std::string::npos) << previewed;
         ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
         const std::string text = PdfText(pdf);
         EXPECT_NE(text.find(edited), std::string::npos) << text;
+        // The company the guide made heads the report.
+        EXPECT_NE(text.find(kCompanyName), std::string::npos) << text;
+        EXPECT_NE(text.find(kOrgNo), std::string::npos) << text;
         // The report's balance sheet balances and equals the class sums.
         const std::vector<long long> assets = AmountsOnLine(text, "SUMMA TILLGÅNGAR");
         const std::vector<long long> equity = AmountsOnLine(text, "SUMMA EGET KAPITAL OCH SKULDER");
@@ -597,6 +903,9 @@ protected:
         EXPECT_EQ(bytes.rfind("{\\rtf", 0), 0u);
         // The edited text in the RTF's own escapes stays plain in its ASCII run.
         EXPECT_NE(bytes.find("haft tolv sammantr"), std::string::npos) << "the RTF holds the edited text";
+        // The statements inside the report are in the RTF too: the income
+        // statement ends with the year's result.
+        EXPECT_NE(bytes.find("\\'c5rets resultat"), std::string::npos) << "the RTF holds the income statement";
     }
 
     SRoadFile m_road{};
@@ -605,6 +914,9 @@ protected:
     std::string m_sie;
     SSieFacts m_facts;
     std::unique_ptr<CAppSettings> m_settings;
+    std::string m_sharedDataFolder, m_sharedLastCompany, m_sharedLastClosing;
+    int m_commentedAccount = 0;
+    bool m_sharedStandAlone = false;
     CRoadPresenter m_presenter;
     CScopedMessagePresenter m_scoped{&m_presenter};
     CRoadFileDialogs m_files;
@@ -621,19 +933,19 @@ protected:
 TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
 {
     CProgramStartup startup(false);
-    CMainFrame* frame = Start(startup);
+    CMainFrame* frame = Start(startup, false);
     ASSERT_NE(frame, nullptr);
     windowtest::ProcessEvents();
-    ASSERT_EQ(startup.GetOpenResult(), 0) << m_presenter.All();
-    ASSERT_TRUE(GetClosing().IsOpen());
+    EXPECT_FALSE(GetClosing().IsOpen());
+    const std::string resultText = NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    EXPECT_EQ(GetClosing().Environment().closingFolder, ClosingFolder() + "/");
     CClosingSections* sections = GetProgramClosingSections();
     ASSERT_NE(sections, nullptr);
     CKontoHanterare& accounts = sections->Accounts();
-    EXPECT_TRUE(accounts.GetKonton().empty()) << "the closing starts without books";
-    EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("1_closing")).empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("2_closing")).empty());
 
-    // Step 2: the import through the menu, the file list and the result window.
-    const std::string resultText = ImportThroughTheWindows(frame, m_sie, "2");
+    // The import's result window and what arrived.
     EXPECT_NE(resultText.find(m_road.file), std::string::npos) << resultText;
     EXPECT_NE(resultText.find("Verifikationer: " + std::to_string(m_facts.vouchers)), std::string::npos)
         << resultText;
@@ -662,6 +974,13 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     EXPECT_TRUE(mapped);
     for (const auto& [number, ore] : m_facts.closing)
         EXPECT_GT(accounts.FindKonto(number)->m_baskonto, 0) << number << " has no base account";
+    // The saved table is kept under the company's number.
+    EXPECT_EQ(m_presenter.All().find("Kopplingstabellen sparas inte"), std::string::npos) << m_presenter.All();
+    bool tableSaved = false;
+    std::error_code noFolder;
+    for (const auto& entry : fs::directory_iterator(DataFolder() + "/Kopplingstabell", noFolder))
+        tableSaved = tableSaved || entry.path().filename().string().find(kOrgNo) != std::string::npos;
+    EXPECT_TRUE(tableSaved) << "no mapping table of " << kOrgNo;
 
     // Step 4: the appendix page lists the appendices of the mapped rows.
     ASSERT_TRUE(ChooseInTree(*frame, kAppendixPageId));
@@ -671,6 +990,10 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     windowtest::ProcessEvents();
     EXPECT_GT(appendices->GetListBox()->GetItemCount(), 2u);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("4_appendices")).empty());
+    // A main appendix (block 000) opened from the tree, and a PDF document
+    // linked under it through "Skapa ny bilaga".
+    const std::string linked = LinkDocumentUnderAMainAppendix(*frame, *appendices);
+    EXPECT_TRUE(fs::exists(ClosingFolder() + "/bin/LinkedDoc/" + linked)) << linked;
 
     // Step 6 before step 5: the closing check lists its findings by section
     // and finds the balance sheet out of balance while the year's result is
@@ -784,10 +1107,18 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     CProgramStartup::CloseOpenClosing();
     {
         CProgramStartup again(false);
-        CMainFrame* reopened = Start(again);
+        CMainFrame* reopened = Start(again, true);
         ASSERT_NE(reopened, nullptr);
         windowtest::ProcessEvents();
         ASSERT_EQ(again.GetOpenResult(), 0) << m_presenter.All();
+        // The linked document stays with the closing and under its appendix.
+        EXPECT_TRUE(fs::exists(ClosingFolder() + "/bin/LinkedDoc/" + linked)) << linked;
+        ASSERT_TRUE(ChooseInTree(*reopened, kAppendixPageId));
+        EXPECT_NE(FindAppendixLine(*reopened, kLinkedHeading), -1) << "the linked appendix is kept";
+        // The comment typed in the main appendix stays with its account.
+        EXPECT_NE(m_commentedAccount, 0);
+        EXPECT_NE(GetKontoHanterare().GetKontoKommentar(m_commentedAccount).find(kAccountComment), std::string::npos)
+            << m_commentedAccount;
         EXPECT_EQ(StatementPdf(*reopened, 11005, "9_reopened_balance_sheet"), balance);
         EXPECT_EQ(StatementPdf(*reopened, 11006, "9_reopened_income_statement"), income);
         EXPECT_TRUE(reopened->Close());
@@ -828,13 +1159,12 @@ std::string BooksText(CKontoHanterare& accounts, CTransactionsSection& transacti
 TEST_F(RoadBadInputTest, ARefusedFileIsNamedWithItsLineAndTheClosingKeepsItsBooks)
 {
     CProgramStartup startup(false);
-    CMainFrame* frame = Start(startup);
+    CMainFrame* frame = Start(startup, false);
     ASSERT_NE(frame, nullptr);
     windowtest::ProcessEvents();
-    ASSERT_EQ(startup.GetOpenResult(), 0) << m_presenter.All();
+    NewClosingThroughTheGuide(*frame);
     CClosingSections* sections = GetProgramClosingSections();
     ASSERT_NE(sections, nullptr);
-    ImportThroughTheWindows(frame, m_sie, "1");
     ASSERT_EQ(sections->Transactions().ImportedVouchers().GetCount(), m_facts.vouchers);
     const std::string before = BooksText(sections->Accounts(), sections->Transactions());
     const std::string readBefore = GetClosing().m_sieFileRead;

@@ -232,7 +232,14 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     person("Cecilia", 5, kStammaNone); // an auditor, entered first
     person("Anna", 1, kStammaNone);    // the chairman of the board
     person("Dan", 0, kStammaChairman); // chairs the meeting only
+    EXPECT_EQ(digital->GetFieldText(CDigitalInlDlg::kAdoptionName), "");
+    // Anna also signs the adoption certificate.
+    board.GetAt(1)->SetRoll(kRollSignsCertificate, 1);
+    board.GetAt(1)->SetPersonalIdNumber("198112289874");
     digital->RefreshPage();
+    EXPECT_EQ(digital->GetFieldText(CDigitalInlDlg::kAdoptionName), "Anna Test");
+    EXPECT_EQ(digital->GetFieldText(CDigitalInlDlg::kAdoptionNumber), "19811228-9874");
+    EXPECT_EQ(digital->GetFieldText(CDigitalInlDlg::kAdoptionEmail), "Anna@exempel.se");
     CSignerGridModel& report = digital->SignerGrid(0).Model();
     ASSERT_EQ(report.GetRowCount(), 2);
     EXPECT_EQ(report.GetCellText(0, 0), "Anna Test");
@@ -242,6 +249,18 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     ASSERT_EQ(minutes.GetRowCount(), 1);
     EXPECT_EQ(minutes.GetCellText(0, 0), "Dan Test");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "finish_digital_page_signers").empty());
+    // The minutes need a secretary too: the page says so and can lead to
+    // the annual report's basic data.
+    m_presenter.boxes.clear();
+    m_presenter.answers = {1};
+    digital->Press(CDigitalInlDlg::kSignMinutes);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text.rfind("Det måste minst finnas en ordförande och en protokollförare", 0), 0u);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 11003);
+    ASSERT_TRUE(ChooseInTree(*frame, 14004));
+    digital = Shown<CDigitalInlDlg>(*frame);
+    ASSERT_NE(digital, nullptr);
     board.CopyFrom(saved);
     digital->RefreshPage();
 

@@ -599,3 +599,14 @@ TEST(AltGridTranslateItem, CellTextsAndTheFirstColumnRule)
     EXPECT_FALSE(CAltGridTranslateItem(grid, 0, 0).CanTranslate());
     EXPECT_FALSE(CAltGridTranslateItem(grid, 3, 0).CanTranslate());
 }
+
+TEST(AltGridData, StoredWidthsAreHundredthsOfAPerCent)
+{
+    auto table = ThreeColumnTable();
+    table->SetColumnWidth(0, 6000);
+    table->SetColumnWidth(1, 2000);
+    table->SetColumnWidth(2, 2000);
+    CAltGridContext context;
+    CAltGridData grid(table.get(), context);
+    EXPECT_EQ(grid.GetColumnWidths(), (std::vector<int>{60, 20, 20}));
+}

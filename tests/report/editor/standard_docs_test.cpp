@@ -73,6 +73,30 @@ TEST(StandardDocs, PreselectionAndSectionsLastOneOpeningOnly)
     EXPECT_EQ(Checked(plain), (std::vector<std::string>{"Balansräkning", "s2018", "S1900"}));
 }
 
+TEST(StandardDocs, AbbreviatedBalanceSheetChecksTheGroupLineForItsNotes)
+{
+    // K2: a line is proposed when its condition holds.
+    const std::vector<CStandardDocLine> lines = {
+        {"S1330", "Immateriella tillgångar", 2, true},
+        {"S7001", "Tillgångar", 2},
+        {"S1340", "Byggnader", 3, true},
+        {"S1400", "Annan not", 3, true},
+        {"S7000", "Skulder", 2},
+        {"S1560", "Skulder", 3, true},
+    };
+    CStandardDocContext k2;
+    k2.regime = 2;
+    auto plain = lines;
+    PreselectStandardDocs(plain, k2);
+    EXPECT_EQ(Checked(plain), (std::vector<std::string>{"S1330", "S1340", "S1400", "S1560"}));
+
+    k2.abridgedBalanceSheet = true;
+    auto abridged = lines;
+    PreselectStandardDocs(abridged, k2);
+    // Before any group line a member keeps its own check.
+    EXPECT_EQ(Checked(abridged), (std::vector<std::string>{"S1330", "S7001", "S1400", "S7000"}));
+}
+
 TEST(StandardDocs, CheckingPropagatesDownAndUp)
 {
     auto lines = Lines();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/checklst.h>
 #include <wx/frame.h>
@@ -17,6 +18,7 @@
 #include "report/print/print_centre_opening.h"
 #include "report/print/visitor/annual_report_printable.h"
 #include "report/view/print_central_dlg.h"
+#include "report/view/print_tab_page.h"
 #include "report/view/preview_mdi.h"
 #include "report/view/report_work.h"
 #include "tests/report/print/visitor/report_fixture.h"
@@ -461,3 +463,89 @@ TEST_F(PrintCentralDlgTest, ThePreviewShowsTheBalanceSheetFromTheTemplates)
     preview->Destroy();
     windowtest::ProcessEvents();
 }
+
+namespace
+{
+class CMarkedAppendices : public IAppendixSelection
+{
+public:
+    void ClearSelected() override { cleared = true; }
+    bool cleared = false;
+};
+
+void ClickButton(wxWindow& parent, int id)
+{
+    wxWindow* button = wxWindow::FindWindowById(id, &parent);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsEnabled());
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+// "Välj ..." of the appendix tab marks the appendices in their own dialog;
+// once confirmed the tab prints the selected appendices, and a cancelled
+// choice leaves the tab's choice as it was.
+TEST_F(PrintCentralDlgTest, TheAppendixTabChoosesItsSelectedAppendices)
+{
+    CMarkedAppendices marked;
+    options.Bilage.AppendixSelection = &marked;
+    options.Bilage.Bilagor = 1;
+    options.Bilage.BlkUrval = 3;
+    bool confirm = false;
+    IAppendixSelection* asked = nullptr;
+    SetAppendixChooser([&](wxWindow*, IAppendixSelection& selection) {
+        asked = &selection;
+        return confirm;
+    });
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    dialog.SetLineChecked(LineOf(dialog, EPrintTab::Appendices), true);
+    windowtest::ProcessEvents();
+    ClickButton(dialog, 7021);
+    EXPECT_EQ(asked, &marked);
+    EXPECT_EQ(options.Bilage.BlkUrval.GetValue(), 3);
+    confirm = true;
+    ClickButton(dialog, 7021);
+    EXPECT_EQ(options.Bilage.BlkUrval.GetValue(), 1);
+    EXPECT_TRUE(dynamic_cast<wxRadioButton*>(wxWindow::FindWindowById(7019, &dialog))->GetValue());
+    dialog.Hide();
+    SetAppendixChooser(nullptr);
+    options.Bilage.AppendixSelection = nullptr;
+}
+
+// The program's print centre offers the open closing's appendices in
+// "Skriv ut utvalda bilagor".
+TEST(ReportWork, TheProgramsAppendixChoiceShowsTheSelectionDialog)
+{
+    CWorkRegistry::Get().Clear();
+    RegisterReportWork();
+    PrintOptionSet& program = ProgramPrintOptions();
+    ASSERT_NE(program.Bilage.AppendixSelection, nullptr);
+    program.Bilage.Vald = true;
+    program.Bilage.Bilagor = 1;
+    program.Bilage.BlkUrval = 3;
+    CPrintCentreContext context;
+    CPrintCentralDlg dialog(nullptr, program, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    dialog.SetLineChecked(LineOf(dialog, EPrintTab::Appendices), true);
+    windowtest::ProcessEvents();
+    std::string shown;
+    wxTheApp->CallAfter([&shown] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* choice = dynamic_cast<wxDialog*>(window); choice && choice->IsModal())
+            {
+                shown = choice->GetTitle().utf8_string();
+                choice->EndModal(wxID_CANCEL);
+            }
+    });
+    ClickButton(dialog, 7021);
+    EXPECT_EQ(shown, "Skriv ut utvalda bilagor");
+    EXPECT_EQ(program.Bilage.BlkUrval.GetValue(), 3) << "cancelled";
+    dialog.Hide();
+    program.Bilage.Vald = false;
+    CWorkRegistry::Get().Clear();
+}
+} // namespace

@@ -1,5 +1,6 @@
 // What the report area installs at start-up answers from the open closing:
-// the voucher lists print the closing's own vouchers.
+// the voucher lists print the closing's own vouchers; the tool bar's print
+// centre chooses the report of the page in front.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 #include <filesystem>
 
 #include "app/frame/work_registry.h"
+#include "app/lifecycle/equity_carry.h"
+#include "report/values/values_state.h"
+#include "app/guide/model/print_preselection.h"
 #include "closing/bokf_data.h"
 #include "print/print_handler.h"
 #include "report/print/print_run.h"
@@ -93,5 +97,58 @@ TEST(ReportWorkSources, TheVoucherListsPrintTheOpenClosingsVouchers)
     EXPECT_NE(text.find("Hyra mars"), std::string::npos) << text;
     EXPECT_NE(text.find("P17"), std::string::npos) << "the project column shows: " << text;
     EXPECT_NE(text.find("Upplupen hyra"), std::string::npos) << text;
+}
+} // namespace
+
+namespace
+{
+// The tool bar's print centre (33141) opens on the report of the page in
+// front: the template pages their statement, the report page the annual
+// report, the appendix page the appendices; a page without one chooses none.
+TEST(ReportWorkSources, ThePrintCentreFromAPageChoosesThatPagesReport)
+{
+    CWorkRegistry::Get().Clear();
+    RegisterReportWork();
+    ASSERT_NE(CWorkRegistry::Get().FindCommand(33141), nullptr);
+    EXPECT_FALSE(CWorkRegistry::Get().IsCommandEnabled(33141, SWorkContext{}));
+    CWorkRegistry::Get().Clear();
+
+    using print_centre::EPrintTab;
+    // page, tab chosen (none: no choice)
+    const std::pair<int, std::optional<EPrintTab>> cases[] = {
+        {11005, EPrintTab::Reports},        {11006, EPrintTab::Reports},
+        {11004, EPrintTab::AccountSummary}, {12002, EPrintTab::Appendices},
+        {12003, EPrintTab::ClosingTransactions}, {12006, EPrintTab::AccountSummary},
+        {13002, EPrintTab::AnnualReport},   {13003, EPrintTab::AnnualReportActions},
+        {14002, EPrintTab::ClosingCheck},   {11002, std::nullopt},
+        {0, std::nullopt},
+    };
+    for (const auto& [pageId, tab] : cases)
+    {
+        PrintOptionSet options;
+        EXPECT_EQ(ApplyPrintPreselection(options, PreselectionOfPage(pageId)), tab) << pageId;
+    }
+    PrintOptionSet balance, income;
+    ApplyPrintPreselection(balance, PreselectionOfPage(11005));
+    ApplyPrintPreselection(income, PreselectionOfPage(11006));
+    EXPECT_EQ(balance.Rapport.BalansR.GetValue(), 1);
+    EXPECT_EQ(balance.Rapport.ResultatR.GetValue(), 0);
+    EXPECT_EQ(income.Rapport.ResultatR.GetValue(), 1);
+}
+} // namespace
+
+namespace
+{
+// The cell formulas read the carried-forward total the printout's table
+// step leaves in the program's store.
+TEST(ReportWorkSources, TheCellFormulasReadTheCarriedForwardTotal)
+{
+    CWorkRegistry::Get().Clear();
+    RegisterReportWork();
+    equity::CarriedForwardText() = "12 500,00";
+    EXPECT_EQ(CarriedForwardText(), "12 500,00");
+    equity::ResetTableContext();
+    EXPECT_EQ(CarriedForwardText(), "");
+    CWorkRegistry::Get().Clear();
 }
 } // namespace

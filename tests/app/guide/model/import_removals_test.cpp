@@ -6,8 +6,10 @@
 
 #include "blocks/blk_collection.h"
 #include "blocks/blk_registry.h"
+#include "blocks/ledger/imported_invoice_block.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "closing/tree/tree_node_list.h"
+#include "tests/util/file/scripted_presenter.h"
 
 namespace
 {
@@ -47,7 +49,7 @@ protected:
         g_fromLedgers.clear();
     }
     // A block appendix of the type in the tree, numbered and named.
-    int Add(int type, const std::string& number, const std::string& name, int kind = kAppendixKindBlock)
+    int Add(int type, const std::string& number, const std::string& name)
     {
         const int index = blocks.CreateBlock(type, false, true);
         auto* block = dynamic_cast<CBlkData2*>(blocks.GetBlockData(type, index));
@@ -58,7 +60,6 @@ protected:
         auto node = std::make_unique<CBilageNodeInfo>(1, name, kNodeDocument, false, 1);
         node->m_blockType = type;
         node->m_blockId = block->GetId();
-        node->m_kind = kind;
         tree.Append(std::move(node));
         return block->GetId();
     }
@@ -88,16 +89,68 @@ TEST_F(ImportRemovalsTest, OnlyTheBlocksTheImportFilledAreListed)
     EXPECT_TRUE(ImportRemovalLines(tree, blocks, ESource::Ledger, false, false).empty());
 }
 
-TEST_F(ImportRemovalsTest, NodesThatAreNoBlockAppendicesAreSkipped)
+TEST_F(ImportRemovalsTest, HeadingsAndNodesWithoutTheirBlockAreSkipped)
 {
-    const int external = Add(2, "1", "Eget dokument", kAppendixKindExternal);
+    AddBrGroupNode(tree);
+    const int kept = Add(2, "1", "Maskiner");
     const int gone = Add(2, "2", "Borttagen");
-    g_fromAssets = {external, gone};
-    // The second node's block is no longer in the collection.
-    auto* orphan = dynamic_cast<CBilageNodeInfo*>(tree.GetAt(1));
+    g_fromAssets = {kept, gone};
+    // The third node's block is no longer in the collection.
+    auto* orphan = dynamic_cast<CBilageNodeInfo*>(tree.GetAt(2));
     ASSERT_NE(orphan, nullptr);
     orphan->m_blockId = 9999;
+    EXPECT_EQ(ImportRemovalLines(tree, blocks, ESource::AssetRegister), std::vector<std::string>{"1 Maskiner"});
+}
+
+TEST_F(ImportRemovalsTest, TheProgramsListAsksWithOkAndCancel)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    g_fromAssets = {Add(2, "4.1", "Maskiner")};
+    g_fromLedgers = {Add(kSupplierLedgerType, "12", "Leverantörsskuld m momsspec")};
+    // Nothing goes for the customer ledger: no question.
+    EXPECT_TRUE(ConfirmLedgerImportRemovals(tree, blocks, true, false));
+    EXPECT_TRUE(presenter.boxes.empty());
+    presenter.answers = {3}; // "OK", "Skriv ut", "Avbryt"
+    EXPECT_FALSE(ConfirmAssetImportRemovals(tree, blocks));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("Bilagor som kommer att tas bort vid import från Larnex Ormaro"),
+              std::string::npos);
+    EXPECT_NE(presenter.boxes[0].text.find("4.1 Maskiner"), std::string::npos);
+    presenter.answers = {1};
+    EXPECT_TRUE(ConfirmLedgerImportRemovals(tree, blocks, false, true));
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_NE(presenter.boxes[1].text.find("12 Leverantörsskuld m momsspec"), std::string::npos);
+}
+
+// The ledger blocks themselves: one with its import marker goes, one the
+// user keyed in stays.
+TEST(ImportRemovalLedgerBlocks, TheImportMarkerTellsTheImportedLedger)
+{
+    RegisterLedgerBlockClasses();
+    CBlkCollection blocks;
+    CTreeNodePtrList tree;
+    const auto add = [&](int type, const std::string& name, bool imported) {
+        const int index = blocks.CreateBlock(type, false, true);
+        auto* block = dynamic_cast<CImportedInvoiceBlock*>(blocks.GetBlockData(type, index));
+        ASSERT_NE(block, nullptr) << name;
+        if (block->GetPageCount() == 0)
+            ASSERT_TRUE(block->AddPage(false));
+        block->SetImportMarker(imported);
+        ASSERT_EQ(block->HasImportMarker(), imported);
+        block->SetAppendixNumber(imported ? "7" : "8");
+        auto node = std::make_unique<CBilageNodeInfo>(1, name, kNodeDocument, false, 1);
+        node->m_blockType = type;
+        node->m_blockId = block->GetId();
+        tree.Append(std::move(node));
+    };
+    add(kCustomerLedgerType, "Kundfordringar m momsspec", true);
+    add(kSupplierLedgerType, "Leverantörsskuld m momsspec", false);
+    EXPECT_EQ(ImportRemovalLines(tree, blocks, ESource::Ledger),
+              std::vector<std::string>{"7 Kundfordringar m momsspec"});
     EXPECT_TRUE(ImportRemovalLines(tree, blocks, ESource::AssetRegister).empty());
+    for (int type : {kCustomerLedgerType, kSupplierLedgerType})
+        RegisterBlockFactory(type, nullptr);
 }
 
 TEST(ImportRemovalConfirmation, AsksOnlyWhenSomethingGoes)

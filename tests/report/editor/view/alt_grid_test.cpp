@@ -14,6 +14,7 @@
 #include <wx/uiaction.h>
 
 #include "report/ctrl/report_ctrl.h"
+#include "report/editor/alt_grid_context.h"
 #include "report/editor/report_lookups.h"
 #include "report/templates/translate_interface.h"
 #include "report/editor/view/alt_grid.h"
@@ -63,6 +64,45 @@ void SaveScreenArea(const wxRect& rect, const std::string& name)
     bitmap.SaveFile(wxString::FromUTF8((folder / (name + ".png")).string()), wxBITMAP_TYPE_PNG);
 }
 
+class CBoardAndAuditor : public ISignatureData
+{
+public:
+    std::vector<CPerson> GetSigners(bool) const override { return signers; }
+    std::vector<CPerson> GetAuditors(bool) const override { return {{"Dan Lind", "Auktoriserad revisor", ""}}; }
+    int GetAuditorSetting() const override { return 1; }
+    bool IsAuditFirm() const override { return false; }
+    std::string GetAuditFirmName() const override { return {}; }
+    std::string GetAuditReportDate() const override { return "2025-04-02"; }
+    std::string GetDeviationText() const override { return deviation; }
+    bool IsDatedFromJuly2024() const override { return true; }
+    void SetDeviationText(const std::string& text) override { deviation = text; }
+    bool SetSignerDate(int index, const std::string& date) override
+    {
+        if (index < 0 || index >= static_cast<int>(signers.size()))
+            return false;
+        signers[index].signing = date;
+        return true;
+    }
+    bool SetAuditReportDate(const std::string&) override { return true; }
+
+    std::vector<CPerson> signers{{"Anna Berg", "Ordförande", ""}, {"Bo Ek", "Ledamot", ""}};
+    std::string deviation;
+};
+
+// The signatures page in its four-column layout.
+std::unique_ptr<CReportRub> SignaturesPage()
+{
+    auto heading = std::make_unique<CReportRub>("Underskrifter");
+    heading->m_docId = "UndertecknandeForetradareRevisionspateckningAbstract";
+    auto alt = std::make_unique<CReportAlt>("Underskrifter, årsredovisning vid avvikelse revisorspåteckning");
+    auto table = std::make_unique<CRepTabell>(0);
+    for (int i = 0; i < 4; ++i)
+        table->AddColumn("", RepType::kText, 2500, "");
+    alt->AddTable(std::move(table));
+    heading->SetActiveAlt(std::move(alt));
+    return heading;
+}
+
 // The note on the auditors' fees: a choice-list column of services, an
 // amount column and the sum row.
 std::unique_ptr<CReportRub> AuditFeeNote()
@@ -96,6 +136,9 @@ protected:
         document->InsertHeading(document->GetHeadingCount(), AuditFeeNote());
         note = document->GetHeading(document->GetHeadingCount() - 1);
         note->PeekActiveAlt()->StartTracking();
+        document->InsertHeading(document->GetHeadingCount(), SignaturesPage());
+        signatures = document->GetHeading(document->GetHeadingCount() - 1);
+        SetEditorSignatureData(&board);
         CTamrellBaseDialog::SetChangeLock(&lock);
         frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1100, 760));
         dialog = new CArDlg(&report);
@@ -105,17 +148,22 @@ protected:
         frame->SetSizer(sizer);
         frame->Show();
         windowtest::ProcessEvents();
+        Show(note);
+        grid = dialog->GetGrid();
+    }
+    void Show(CReportRub* heading)
+    {
         for (int i = 0; i < static_cast<int>(dialog->GetLines().size()); ++i)
         {
-            if (dialog->GetLines()[i].heading == note)
+            if (dialog->GetLines()[i].heading == heading)
                 EXPECT_TRUE(dialog->SelectLine(i));
         }
-        grid = dialog->GetGrid();
         windowtest::ProcessEvents();
     }
     ~AltGridWindowTest() override
     {
         CTamrellBaseDialog::SetChangeLock(nullptr);
+        SetEditorSignatureData(nullptr);
         frame->Destroy();
         windowtest::ProcessEvents();
     }
@@ -145,7 +193,9 @@ protected:
     CScopedMessagePresenter scope{&presenter};
     CAnsweringLock lock;
     CReportCtrl report;
+    CBoardAndAuditor board;
     CReportRub* note = nullptr;
+    CReportRub* signatures = nullptr;
     wxFrame* frame = nullptr;
     CArDlg* dialog = nullptr;
     CAltGrid* grid = nullptr;
@@ -186,6 +236,13 @@ TEST_F(AltGridWindowTest, TypedCellsAreStoredAfterTheLockQuestionAndTheNewRowLin
     EXPECT_EQ(NoteTable()->GetCellText(1, 0), "52000");
     EXPECT_EQ(Shown(0, 1), "52" + kNbsp + "000");
     EXPECT_TRUE(note->PeekActiveAlt()->IsModified());
+    // With no edit pending Ctrl+Z takes the last stored edit back.
+    grid->SetFocus();
+    windowtest::ProcessEvents();
+    sim.Char('z', wxMOD_CONTROL);
+    windowtest::WaitFor([&] { return NoteTable()->GetCellText(1, 0) == "45000"; });
+    EXPECT_EQ(NoteTable()->GetCellText(1, 0), "45000");
+    EXPECT_EQ(Shown(0, 1), "45" + kNbsp + "000");
 
     // Typing into the new-row line appends a row with the text in it.
     Click(2, 1);
@@ -197,6 +254,15 @@ TEST_F(AltGridWindowTest, TypedCellsAreStoredAfterTheLockQuestionAndTheNewRowLin
     EXPECT_EQ(NoteTable()->GetCellText(1, 2), "100");
     windowtest::WaitFor([&] { return grid->GetNumberRows() == 4; });
     EXPECT_EQ(grid->GetNumberRows(), 4);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "alt_grid_new_row").empty());
+    // Undoing the typed new row takes the row away again.
+    grid->SetFocus();
+    windowtest::ProcessEvents();
+    sim.Char('z', wxMOD_CONTROL);
+    windowtest::WaitFor([&] { return NoteTable()->GetRowCount() == 2; });
+    EXPECT_EQ(NoteTable()->GetRowCount(), 2);
+    windowtest::WaitFor([&] { return grid->GetNumberRows() == 3; });
+    EXPECT_EQ(grid->GetNumberRows(), 3);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "alt_grid_edit").empty());
 }
 
@@ -338,4 +404,87 @@ TEST_F(AltGridWindowTest, ContextMenuOffersTheBalanceAndStylesTheCell)
     EXPECT_FALSE(grid->RunMenuCommand(45011));
     EXPECT_EQ(NoteTable()->GetCell(2, 0)->italic, -1);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "alt_grid_bold").empty());
+}
+
+TEST_F(AltGridWindowTest, SignaturesPageIsLaidOutFromTheBoardAndTakesTheDates)
+{
+    lock.answer = true;
+    Show(signatures);
+    ASSERT_TRUE(grid->GetAltData()->IsSignatureTable());
+    // Two signers and one auditor: the statement on row 13, the last row 19.
+    ASSERT_EQ(grid->GetNumberRows(), 19);
+    const struct
+    {
+        int row; // the model's row
+        int col;
+        std::string text;
+    } cases[] = {
+        {3, 0, "Ort"},
+        {3, 3, "Årsredovisningens innehåll bestämdes"},
+        {6, 0, "Anna Berg"},
+        {7, 0, "Ordförande"},
+        {6, 2, "Bo Ek"},
+        {7, 1, "Datum"},
+        {13, 0, "Min revisionsberättelse har lämnats"},
+        {13, 1, "2025-04-02"},
+        {14, 0, "<Välj avvikelsetext genom att klicka här>"},
+        {14, 1, "Datum för revisionsberättelse"},
+        {16, 0, "Dan Lind"},
+        {19, 0, "Inställning för underskrift finns under Grunduppgifter årsredovisning."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Shown(c.row - 1, c.col), c.text) << c.row << " " << c.col;
+    // The signing date above "Datum" is typed in; a text that is no date is refused.
+    Click(5, 1);
+    sim.Text("20250315");
+    windowtest::ProcessEvents();
+    sim.Char(WXK_RETURN);
+    windowtest::WaitFor([&] { return board.signers[0].signing == "2025-03-15"; });
+    EXPECT_EQ(board.signers[0].signing, "2025-03-15");
+    EXPECT_EQ(Shown(5, 1), "2025-03-15");
+    Click(5, 3);
+    sim.Text("ingen dag");
+    windowtest::ProcessEvents();
+    sim.Char(WXK_RETURN);
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_TRUE(board.signers[1].signing.empty());
+    sim.Char(WXK_ESCAPE);
+    windowtest::ProcessEvents();
+    // The name cells are generated, not typed.
+    EXPECT_TRUE(grid->IsReadOnly(5, 0) || grid->GetAltData()->IsCellReadOnly(6, 0));
+    // The deviation cell offers the phrases of one auditor.
+    grid->SetGridCursor(13, 0);
+    grid->SetFocus();
+    windowtest::ProcessEvents();
+    sim.Char(WXK_F4);
+    windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); });
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+    wxGridCellEditor* editor = grid->GetCellEditor(13, 0);
+    auto* combo = dynamic_cast<wxComboBox*>(editor->GetControl());
+    editor->DecRef();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->GetCount(), 6u);
+    EXPECT_EQ(combo->GetString(0).utf8_string(),
+              "Jag har i denna avstyrkt att resultaträkningen och balansräkningen fastställs.");
+    sim.Char(WXK_ESCAPE);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "alt_grid_signatures").empty());
+}
+
+TEST_F(AltGridWindowTest, DigitalFilingColoursTheCells)
+{
+    NoteTable()->GetCell(1, 0)->elementName = "se:ArvodeRevisionsuppdrag";
+    dialog->SetDigitalFiling(true);
+    Show(signatures);
+    Show(note);
+    ASSERT_FALSE(grid->GetAltData()->IsCellReadOnly(1, 1));
+    EXPECT_EQ(grid->GetCellBackgroundColour(0, 1), wxColour(255, 255, 224));
+    EXPECT_EQ(grid->GetCellBackgroundColour(0, 0), wxColour(255, 255, 255));
+    EXPECT_EQ(grid->GetLabelBackgroundColour(), wxColour(227, 227, 227));
+    // Read-only cells keep black text with digital filing.
+    EXPECT_EQ(grid->GetCellTextColour(0, 0), wxColour(0, 0, 0));
+    // The titles of a filed table stay as they are.
+    EXPECT_FALSE(grid->EditColumnTitle(1));
+    EXPECT_EQ(grid->GetTitleEditor(), nullptr);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "alt_grid_digital").empty());
 }

@@ -17,6 +17,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/ar_dlg.h"
@@ -1050,4 +1051,30 @@ TEST_F(ArDlgTest, TheBodyBoxAsksThePageBeforeItChanges)
     EXPECT_EQ(lock.questions, 2);
     EXPECT_TRUE(box->GetMarkup().empty());
     EXPECT_TRUE(box->IsTextModified());
+}
+
+TEST_F(ArDlgTest, AltEnterOpensThePropertiesOfTheFocusedBox)
+{
+    CFixedLock lock;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    std::vector<CElementProps::EKind> kinds;
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.properties = [&](const CElementProps& props, bool) {
+        kinds.push_back(props.Kind());
+        return false;
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    frame->Raise();
+    wxUIActionSimulator sim;
+    for (wxWindow* box : std::initializer_list<wxWindow*>{dialog->GetBodyBox(), dialog->GetHeadingBox()})
+    {
+        sim.MouseMove(box->GetScreenRect().GetPosition() + wxPoint(20, 12));
+        windowtest::ProcessEvents();
+        sim.MouseClick();
+        windowtest::ProcessEvents();
+        sim.Char(WXK_RETURN, wxMOD_ALT);
+        windowtest::ProcessEvents();
+    }
+    EXPECT_EQ(kinds, (std::vector<CElementProps::EKind>{CElementProps::EKind::Text, CElementProps::EKind::Heading}));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
@@ -13,6 +14,8 @@
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/view/ar_s_dlg.h"
 #include "report/editor/view/create_report_dlg.h"
+#include "report/editor/view/template_row_props_dlg.h"
+#include "report/templates/brrr_mall_node_info.h"
 #include "tests/report/ctrl/report_ctrl_test_support.h"
 #include "tests/support/window_test.h"
 #include "util/file/file_ops.h"
@@ -195,4 +198,34 @@ TEST_F(CreateReportWithChoicesTest, CancellingEitherDialogLeavesNoReport)
     EXPECT_FALSE(CreateReportWithChoices(nullptr, report, closing, dialogs));
     EXPECT_EQ(listOpened, 1);
     EXPECT_EQ(report.GetDataDoc(), nullptr); // the empty report made for the list is dropped
+}
+
+TEST(TemplateRowPropsDlg, IncomeStatementRowShowsItsFormatAndRefusesAZeroSize)
+{
+    CRecordingPresenter boxes;
+    CScopedMessagePresenter shown{&boxes};
+    CBrRrMallNodeInfo row;
+    RowTextFormat format;
+    format.faceName = "Arial";
+    format.size = format.defaultSize = 10;
+    format.bold = format.defaultBold = 0;
+    format.lineSpacing = format.defaultLineSpacing = 100;
+    const CTemplateRowProps props(&row, format, false);
+    auto* dialog = new CEgenskapBrRrRad(props);
+    wxFrame* frame = ShowInFrame(dialog, wxSize(460, 380));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_row_props_dlg").empty());
+    EXPECT_EQ(props.Title(), "Egenskaper rad i resultaträkningen");
+    EXPECT_FALSE(dialog->GetFaceBox()->IsEditable());
+    EXPECT_EQ(dialog->GetCombo(CEgenskapBrRrRad::kIdSize)->GetValue().utf8_string(), "Standard (10)");
+    dialog->GetCombo(CEgenskapBrRrRad::kIdSize)->SetValue("0");
+    EXPECT_FALSE(dialog->Store());
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "Storlek på font saknas.");
+    dialog->GetCombo(CEgenskapBrRrRad::kIdSize)->SetValue("14");
+    dialog->GetCheck(CEgenskapBrRrRad::kIdHideAtZero)->SetValue(true);
+    EXPECT_TRUE(dialog->Store());
+    EXPECT_EQ(row.m_fontSize, 14);
+    EXPECT_EQ(row.m_hideZero, 1);
+    EXPECT_EQ(row.m_bold, -1);
+    Close(frame);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
@@ -15,7 +16,7 @@ TEST(GlobalFontDlg, ShowsTheFontsAndStoresOnlyValidSizes)
     CScopedMessagePresenter scope{&presenter};
     ArFontSettings settings;
     settings.headingFace = settings.bodyFace = settings.tableFace = "Arial";
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(560, 360));
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(620, 460));
     auto* dialog = new CGlobalFontDlg(settings);
     ASSERT_TRUE(dialog->Create(frame));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -39,7 +40,15 @@ TEST(GlobalFontDlg, ShowsTheFontsAndStoresOnlyValidSizes)
     EXPECT_TRUE(dialog->Store());
     EXPECT_EQ(settings.bodySize, 12);
     EXPECT_EQ(settings.tableLineSpacing, 150);
-    EXPECT_EQ(settings.tableHeadingRowItalic, 1); // not on the page: kept
+    EXPECT_EQ(settings.tableHeadingRowItalic, 1); // shown as it was: kept
+
+    // The table's heading, sub-sum and sum rows have bold and italic of their own.
+    EXPECT_TRUE(dialog->GetBoldBox(7)->GetValue()); // sum rows are bold by default
+    dialog->GetBoldBox(7)->SetValue(false);
+    dialog->GetItalicBox(6)->SetValue(true);
+    EXPECT_TRUE(dialog->Store());
+    EXPECT_EQ(settings.tableSumBold, 0);
+    EXPECT_EQ(settings.tableSubSumItalic, 1);
     frame->Destroy();
     windowtest::ProcessEvents();
 }

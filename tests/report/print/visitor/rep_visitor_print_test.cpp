@@ -1,3 +1,7 @@
+#include "app/lifecycle/equity_carry.h"
+#include "report/values/key_ratios.h"
+#include "report/values/report_formula.h"
+#include "report/values/values_state.h"
 #include "report/print/visitor/rep_visitor_print.h"
 
 #include "print/office_pdf.h"
@@ -555,3 +559,55 @@ TEST(RepVisitorPrint, LongCaptionsBreakWhereTheFormsDo)
         EXPECT_NE(text.find("5 000"), std::string::npos) << text;
     }
 }
+
+namespace
+{
+// In a digitally filed K2 report the statement of changes in equity carries
+// forward the total of its last column (the year's result at the start,
+// less the dividend); "#Balanseras i ny räkning#" shows it, negated with a
+// minus, while the table is printed, and nothing after it.
+TEST(RepVisitorPrint, TheEquityStatementCarriesItsLastColumnForward)
+{
+    CScopedRules rules(2, 21, true);
+    SetCarriedForwardTextSource([] { return equity::CarriedForwardText(); });
+    SetKeyRatioInputsSource([] {
+        CKeyRatioInputs inputs;
+        inputs.regime = 2;
+        inputs.digital = true;
+        return inputs;
+    });
+    CCellFormulaEvaluator cells;
+    IReportFormulaEvaluator* previous = SetReportFormulaEvaluator(&cells);
+    CTestReport report;
+    CReportRub& heading = report.Heading("EK", "Förändringar i eget kapital", 1, "ForandringEgetKapital");
+    CRepTabell& table = CTestReport::Table(heading, {"", "Balanserat resultat", "Årets resultat"},
+                                           {{"Belopp vid årets ingång", "500", "1000"},
+                                            {"Utdelning", "", "-200"},
+                                            {"Balanseras i ny räkning", "#Balanseras i ny räkning#",
+                                             "#-Balanseras i ny räkning#"}});
+    for (int i = 1; i < 3; ++i)
+        table.GetColumn(i)->SetPeriod("Aktuellt");
+    table.GetRow(0)->GetCell(2)->elementName = "AretsResultatEgetKapital_Ingaende";
+    table.GetRow(1)->GetCell(2)->elementName = "ForandringEgetKapitalAretsResultatUtdelning";
+    table.GetRow(2)->GetCell(2)->elementName = "ForandringEgetKapitalAretsResultatBalanserasNyRakning";
+    CReportRub& after = report.Heading("Disp", "Resultatdisposition", 1, "ForslagDispositionAbstract");
+    CRepTabell& proposal = CTestReport::Table(after, {"", "Belopp"}, {{"I ny räkning", "#Balanseras i ny räkning#"}});
+    proposal.GetColumn(1)->SetPeriod("Aktuellt");
+    CArFieldMan fields;
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    const std::string text = PrintToRtfText(visitor);
+    SetReportFormulaEvaluator(previous);
+    SetKeyRatioInputsSource(nullptr);
+    SetCarriedForwardTextSource(nullptr);
+    const std::size_t row = text.find("Balanseras i ny räkning");
+    ASSERT_NE(row, std::string::npos) << text;
+    const std::string line = text.substr(row, text.find('\n', row) - row);
+    EXPECT_NE(line.find("800"), std::string::npos) << line;
+    EXPECT_NE(line.find("-800"), std::string::npos) << line;
+    const std::size_t later = text.find("I ny räkning");
+    ASSERT_NE(later, std::string::npos);
+    EXPECT_EQ(text.substr(later, text.find('\n', later) - later).find("800"), std::string::npos)
+        << "another table has no carried-forward total: " << text.substr(later);
+    EXPECT_EQ(equity::CarriedForwardText(), "");
+}
+} // namespace

@@ -122,6 +122,17 @@ TEST_F(StatementPrinter, TheRtfCarriesTheStatementsInEnglish)
     EXPECT_TRUE(HasLine(text, {"Amounts in SEK"})) << text;
 }
 
+// The report's RTF export makes its visitor straight from the report's
+// source, without a statement printer of its own: the statements are there.
+TEST_F(StatementPrinter, AVisitorMadeWithoutAPrinterStillPrintsTheStatementsIntoTheRtf)
+{
+    ASSERT_FALSE(source.settings.printStatement);
+    CRepVisitorPrint visitor(source.report, source.fields, source.settings);
+    const std::string text = PrintToRtfText(visitor);
+    EXPECT_TRUE(HasLine(text, {"Nettoomsättning", "130 000", "65 000"})) << text;
+    EXPECT_TRUE(HasLine(text, {"SUMMA TILLGÅNGAR", "100 000", "60 000"})) << text;
+}
+
 TEST_F(StatementPrinter, AFirstFiscalYearPrintsOneAmountColumn)
 {
     source.settings.hasPreviousYear = false;

@@ -307,3 +307,36 @@ TEST_F(ProgramClosingTemplates, TheTestCompanysBalanceSheetPage)
     windowtest::ProcessEvents();
 }
 } // namespace
+
+namespace
+{
+// A closing made new, not read from its files (the new-closing guide): the
+// state follows its rules rather than those of the closing open before, and
+// the default templates are there, for the program's closing only.
+TEST_F(ProgramClosingTemplates, ANewClosingTakesTheDefaultTemplatesOfItsRules)
+{
+    CBrRrState& s = BrRr();
+    s.regime = 3;
+    s.defaultBrName = "brk3digital.mal";
+    ASSERT_TRUE(std::filesystem::create_directories(Folder() + "bin"));
+    m_closing.Environment().closingFolder = Folder();
+    m_closing.SetOpen(true);
+    m_closing.m_framework = 2;
+    m_closing.m_yearStart[0].Parse("2025-01-01");
+    m_closing.m_yearEnd[0].Parse("2025-12-31");
+
+    CBokfData other;
+    LoadTemplatesOfNewClosing(other);
+    EXPECT_TRUE(s.balanceSheet.IsEmpty()) << "another closing leaves the program's templates";
+    EXPECT_EQ(s.regime, 3);
+
+    LoadTemplatesOfNewClosing(m_closing);
+    EXPECT_EQ(s.regime, 2);
+    EXPECT_EQ(s.defaultBrName, "brk2.mal");
+    EXPECT_TRUE(s.closingOpen);
+    const CBrRrMallNodeInfo* cash = s.balanceSheet.FindRowById(154);
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->m_text, "Kassa och bank");
+    EXPECT_NE(s.incomeStatement.FindRowByText("Nettoomsättning"), nullptr);
+}
+} // namespace
