@@ -4,11 +4,13 @@
 #include "accounts/view/konto_dlg.h"
 #include "accounts/view/konto_menu.h"
 #include "accounts/view/konto_samman_dlg.h"
+#include "accounts/view/print_run_parts.h"
 #include "accounts/view/resultat_dlg.h"
 #include "accounts/view/template_placement.h"
 #include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
+#include "report/print/print_run.h"
 #include "util/file/message_box.h"
 
 namespace
@@ -34,6 +36,7 @@ void RegisterAccountsWork()
     // New base accounts are placed in the program's templates.
     static CTemplatePlacement placement([] { GetClosing().SetModified(true); });
     SetBaskontoPlacement(&placement);
+    RegisterAccountPrinting(CPrintRunRegistry::Instance());
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterPage(kPageKontoplan, [](const SWorkContext& context) -> CBaseDialog2* {
         if (!RequireClosing(context))

@@ -17,6 +17,8 @@
 #include "check/view/check_dekl_dlg.h"
 #include "check/view/check_navigator.h"
 #include "check/view/kontroll_balans_dlg.h"
+#include "check/view/print_run_parts.h"
+#include "report/print/print_run.h"
 #include "check/kontroll_balans_data.h"
 #include "check/note_rules.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -211,6 +213,12 @@ CCheckDeklDlg::CSetup MakeSetup(CBokfData& closing, wxWindow* parent)
 }
 } // namespace
 
+void RunClosingCheckList(CBokfData& closing, CCheckList& list)
+{
+    RunClosingCheck(closing, list);
+    GetReadyMarks().ApplyTo(list);
+}
+
 // Writes the control balance sheet as an RTF document the user names.
 bool RunTemplateCheck(CBokfData& closing, wxWindow* parent, bool balanceSheet, bool incomeStatement)
 {
@@ -286,6 +294,7 @@ static void ExportKontrollBalansRtf(CBokfData& closing, wxWindow* parent)
 
 void RegisterCheckWork()
 {
+    RegisterCheckPrinting(CPrintRunRegistry::Instance());
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterPage(CKontrollBalansDlg::kPageId, [](const SWorkContext& context) -> CBaseDialog2* {
         if (!context.closing)

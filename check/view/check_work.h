@@ -16,3 +16,8 @@ bool RunTemplateCheck(CBokfData& closing, wxWindow* parent, bool balanceSheet, b
 // Counts the findings of a silent closing check that are not marked ready;
 // the result is errors + warnings.
 int CountClosingCheckFindings(CBokfData& closing, bool digitalOnly, int& errors, int& warnings);
+
+class CCheckList;
+// The whole closing check without its window, into `list`, with the ready
+// marks applied (what the print run prints).
+void RunClosingCheckList(CBokfData& closing, CCheckList& list);

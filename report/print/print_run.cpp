@@ -172,6 +172,23 @@ void GetPrintPageRange(const PrintOptionSet& o, int& firstPage, int& lastPage)
     lastPage = o.ToPage > 0 ? o.ToPage : INT_MAX;
 }
 
+CPrintRunPart MakePrintRunPart(const CPrintRunRow& row, std::unique_ptr<CPrintData> printable, bool ownPageHeader)
+{
+    CPrintRunPart part;
+    part.title = row.title;
+    part.printable = std::move(printable);
+    part.ownPageHeader = ownPageHeader;
+    return part;
+}
+
+std::vector<CPrintRunPart> OnePrintRunPart(const CPrintRunRow& row, std::unique_ptr<CPrintData> printable,
+                                           bool ownPageHeader)
+{
+    std::vector<CPrintRunPart> parts;
+    parts.push_back(MakePrintRunPart(row, std::move(printable), ownPageHeader));
+    return parts;
+}
+
 const PrintRunPartFactory* CPrintRunRegistry::Find(EPrintReport report) const
 {
     const auto found = m_factories.find(report);

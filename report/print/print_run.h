@@ -89,6 +89,13 @@ struct CPrintRunPart
 // own. An empty result means the report had nothing to print; a part
 // without a printable (its data cannot be reached now) is named among the
 // missing parts.
+// A part with the report's title (a null printable is named missing), and
+// the report as that one part.
+CPrintRunPart MakePrintRunPart(const CPrintRunRow& row, std::unique_ptr<CPrintData> printable,
+                               bool ownPageHeader = true);
+std::vector<CPrintRunPart> OnePrintRunPart(const CPrintRunRow& row, std::unique_ptr<CPrintData> printable,
+                                           bool ownPageHeader = true);
+
 using PrintRunPartFactory =
     std::function<std::vector<CPrintRunPart>(const PrintOptionSet& options, const CPrintRunRow& row)>;
 

@@ -23,6 +23,8 @@
 #include "transactions/view/appendix_sel_source.h"
 #include "transactions/view/atgards_dlg.h"
 #include "transactions/view/panel_page_dialog.h"
+#include "transactions/view/print_run_parts.h"
+#include "report/print/print_run.h"
 #include "transactions/view/res_atgards_page.h"
 #include "transactions/view/rr_funk_dlg.h"
 #include "transactions/view/rr_funk_statement.h"
@@ -361,6 +363,7 @@ void RegisterTransactionsWork()
 {
     // The voucher and action sections are parts of the program's closing
     // through the closing's sections (RegisterTransactionSections), not here.
+    RegisterTransactionPrinting(CPrintRunRegistry::Instance());
     CWorkRegistry& registry = CWorkRegistry::Get();
     // The appendix actions work on the appendix list's chosen main appendix
     // unless the appendix view set another source.

@@ -21,6 +21,8 @@
 #include "report/templates/template_loading.h"
 #include "report/templates/view/brrr_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
+#include "report/templates/view/print_run_parts.h"
+#include "report/print/print_run.h"
 #include "report/values/funk_data.h"
 #include "report/values/key_ratios.h"
 #include "report/values/statement_headings.h"
@@ -249,6 +251,7 @@ void RegisterTemplatesWork()
 {
     InstallTemplatesBesideTheProgram();
     InstallTemplateClosingHooks(ProgramTemplateFolder());
+    RegisterTemplatePrinting(CPrintRunRegistry::Instance());
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterPage(kBalanceSheetPage, [](const SWorkContext&) { return MakePage(true); });
     registry.RegisterPage(kIncomeStatementPage, [](const SWorkContext&) { return MakePage(false); });

@@ -1,0 +1,79 @@
+#include "check/view/print_run_parts.h"
+
+#include "check/check.h"
+#include "check/check_list_model.h"
+#include "check/kb_print.h"
+#include "check/kbbr_handler.h"
+#include "check/kontroll_balans_data.h"
+#include "check/view/check_work.h"
+#include "closing/bokf_data.h"
+#include "report/print/print_run.h"
+
+#include <memory>
+
+namespace
+{
+// The parts of the control balance sheet live as long as its printout.
+struct CControlBalanceParts
+{
+    explicit CControlBalanceParts(CKontrollBalansData& data)
+        : handler(data), balance(handler, data), notes(data), board(data), auditors(data)
+    {
+        handler.Recalculate(-1);
+    }
+    CKBBRHandler handler;
+    CKbBalancePrint balance;
+    CKBNoterHandler notes;
+    CKBUnderSkriftHandler board;
+    CKBRevisionsHandler auditors;
+};
+
+class COwnedControlBalancePrint : private CControlBalanceParts, public CPrintKBR
+{
+public:
+    COwnedControlBalancePrint(CKontrollBalansData& data, const CBokfData& closing)
+        : CControlBalanceParts(data), CPrintKBR(balance, notes, board, auditors, data,
+                                                closing.GetReportCompanyName(true), closing.GetOrganisationNumber())
+    {
+    }
+};
+
+struct CCheckListHolder
+{
+    CCheckList list;
+};
+
+class COwnedCheckListPrint : private CCheckListHolder, public CCheckListPrint
+{
+public:
+    COwnedCheckListPrint() : CCheckListPrint(list) {}
+    CCheckList& List() { return list; }
+};
+
+CBokfData* OpenClosing()
+{
+    CBokfData& closing = GetClosing();
+    return closing.IsOpen() ? &closing : nullptr;
+}
+} // namespace
+
+void RegisterCheckPrinting(CPrintRunRegistry& registry)
+{
+    registry.Register(EPrintReport::ControlBalance, [](const PrintOptionSet&, const CPrintRunRow& row) {
+        CBokfData* closing = OpenClosing();
+        if (!closing)
+            return OnePrintRunPart(row, nullptr);
+        auto print = std::make_unique<COwnedControlBalancePrint>(GetKontrollBalansData(), *closing);
+        // The printout takes no print settings (with them the job would ask
+        // it for its settings-driven contents, which it does not have).
+        return OnePrintRunPart(row, std::move(print));
+    });
+    registry.Register(EPrintReport::ClosingCheck, [](const PrintOptionSet&, const CPrintRunRow& row) {
+        CBokfData* closing = OpenClosing();
+        if (!closing)
+            return OnePrintRunPart(row, nullptr);
+        auto print = std::make_unique<COwnedCheckListPrint>();
+        RunClosingCheckList(*closing, print->List());
+        return OnePrintRunPart(row, std::move(print));
+    });
+}

@@ -1,0 +1,448 @@
+// The print centre of the running program on the test company, every report
+// chosen, saved as one merged PDF: each report whose printout exists is in
+// it, none of them is named missing, and the printed figures are the test
+// company's own (read back with pdftotext).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/frame/work_registry.h"
+#include "app/main_window.h"
+#include "app/program_wiring.h"
+#include "app/startup_window.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "print/print_handler.h"
+#include "report/print/print_run.h"
+#include "report/view/print_central_dlg.h"
+#include "tests/app/startup/test_company.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "util/file/file_dialog.h"
+
+#include <wx/app.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// The PDF as text, page by page in layout.
+std::string PdfText(const std::string& path)
+{
+    std::string out;
+    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r"))
+    {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    // A page break starts a line too.
+    std::replace(out.begin(), out.end(), '\f', '\n');
+    return out;
+}
+
+// The file chooser answers the PDF's path.
+class CAnswerFiles : public IFileDialogPresenter
+{
+public:
+    bool ChooseFile(CFileDialogRequest& request) override
+    {
+        request.path = answer;
+        return !answer.empty();
+    }
+    bool ChooseFolder(const std::string&, const std::string&, std::string&) override { return false; }
+    std::string answer;
+};
+
+template <class T>
+void WhenShown(std::function<void(T&)> work, int triesLeft = 200)
+{
+    wxTheApp->CallAfter([work = std::move(work), triesLeft] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+            {
+                windowtest::ProcessEvents();
+                work(*dialog);
+                return;
+            }
+        if (triesLeft > 0)
+            WhenShown<T>(work, triesLeft - 1);
+    });
+}
+
+// The Swedish letters of an SIE file's PC8 (code page 437) text in UTF-8.
+std::string FromPc8(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text)
+        switch (c)
+        {
+        case 0x86: out += "å"; break;
+        case 0x84: out += "ä"; break;
+        case 0x94: out += "ö"; break;
+        case 0x8F: out += "Å"; break;
+        case 0x8E: out += "Ä"; break;
+        case 0x99: out += "Ö"; break;
+        case 0x82: out += "é"; break;
+        default: out += static_cast<char>(c); break;
+        }
+    return out;
+}
+
+// The SIE file the test company was read from: "#UB 0" closing balances and
+// "#KONTO" names by account.
+struct SSieFacts
+{
+    std::map<int, long long> closingOre;
+    std::map<int, std::string> names;
+};
+
+long long ParseOre(const std::string& text)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string digits = negative ? text.substr(1) : text;
+    const size_t dot = digits.find('.');
+    long long kronor = std::stoll(digits.substr(0, dot));
+    long long ore = 0;
+    if (dot != std::string::npos)
+    {
+        std::string fraction = digits.substr(dot + 1) + "00";
+        ore = std::stoll(fraction.substr(0, 2));
+    }
+    const long long value = kronor * 100 + ore;
+    return negative ? -value : value;
+}
+
+SSieFacts ReadSie(const std::string& path)
+{
+    SSieFacts facts;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        std::istringstream words(line);
+        std::string tag;
+        words >> tag;
+        if (tag == "#UB")
+        {
+            int year = 1, account = 0;
+            std::string amount;
+            words >> year >> account >> amount;
+            if (year == 0)
+                facts.closingOre[account] = ParseOre(amount);
+        }
+        else if (tag == "#KONTO")
+        {
+            int account = 0;
+            words >> account;
+            std::string rest;
+            std::getline(words, rest);
+            const size_t open = rest.find('"');
+            const size_t close = rest.rfind('"');
+            facts.names[account] = FromPc8(open != std::string::npos && close > open
+                                               ? rest.substr(open + 1, close - open - 1)
+                                               : rest);
+        }
+    }
+    return facts;
+}
+
+// "1 234 567,89" or "-12" as printed, in öre.
+std::string KronorText(long long ore)
+{
+    const bool negative = ore < 0;
+    long long kronor = (negative ? -ore : ore) / 100;
+    std::string digits = std::to_string(kronor);
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i)
+    {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ' ';
+        grouped += digits[i];
+    }
+    return (negative ? "-" : "") + grouped;
+}
+
+class PrintRunWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedFolder = fs::current_path();
+        CAppFolderRoots roots;
+        roots.commonData = (m_company.Root() / "data").string() + "/";
+        roots.userSettings = (m_company.Root() / "config").string() + "/";
+        roots.documents = (m_company.Root() / "dok").string() + "/";
+        m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
+        CWorkRegistry::Get().Clear();
+        SetFileDialogPresenter(&m_files);
+    }
+    void TearDown() override
+    {
+        SetFileDialogPresenter(nullptr);
+        CWorkRegistry::Get().Clear();
+        CProgramStartup::CloseOpenClosing();
+        fs::current_path(m_savedFolder);
+    }
+
+    CMainFrame* Start(CProgramStartup& startup)
+    {
+        SProgramWiring wiring;
+        wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+        WireProgramStart(startup, *m_settings, std::move(wiring));
+        CMainFrame* frame =
+            startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+        windowtest::ProcessEvents();
+        return frame;
+    }
+
+    CTestCompanyFolder m_company;
+    fs::path m_savedFolder;
+    std::unique_ptr<CAppSettings> m_settings;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    CAnswerFiles m_files;
+};
+
+// Every report of every tab with all its kinds.
+void ChooseEverything(PrintOptionSet& o)
+{
+    for (CDInt* kind : {&o.Rapport.BalansR, &o.Rapport.ResultatR, &o.Rapport.FunkResultatR, &o.Rapport.ResultatAnalys,
+                        &o.Rapport.BalansRMall, &o.Rapport.ResultatRMall, &o.RapportEng.BalansR,
+                        &o.RapportEng.ResultatR, &o.RapportEng.FunkResultatR, &o.KopplingsTabell.Kopplingstabell,
+                        &o.KopplingsTabell.KopplingstabellBasNummer, &o.KopplingsTabell.SRURak,
+                        &o.KopplingsTabell.SRUHuv, &o.Bilage.Bilagor, &o.Bilage.BilageForteckning})
+        kind->SetValue(1);
+    o.Rapport.MallEndastAnv.SetValue(1);
+    o.Bilage.BlkUrval.SetValue(2);
+}
+} // namespace
+
+TEST_F(PrintRunWindowTest, EveryReportWithAPrintoutIsInTheMergedPdf)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    const std::string pdf = (m_company.Root() / "alla.pdf").string();
+    m_files.answer = pdf;
+    bool printed = false;
+    std::vector<std::string> chosen;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        for (int line = 0; line < static_cast<int>(centre.GetLines().size()); ++line)
+            centre.SetLineChecked(line, true);
+        ChooseEverything(centre.GetOptions());
+        windowtest::ProcessEvents();
+        EXPECT_FALSE(windowtest::SaveScreenshot(&centre, "print_run_everything").empty());
+        for (const CPrintRunRow& row : PlanPrintRun(centre.GetOptions(), CPrintRunContext()))
+            chosen.push_back(row.title);
+        printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(printed);
+    ASSERT_TRUE(fs::exists(pdf));
+    ASSERT_FALSE(m_presenter.boxes.empty());
+    const std::string message = m_presenter.boxes.back().text;
+    EXPECT_EQ(message.rfind("Filen 'alla.pdf' är skapad.", 0), 0u) << message;
+    const std::string text = PdfText(pdf);
+
+    // The reports whose printouts exist: chosen, printed and never named
+    // missing (the message lists the missing parts after its first line).
+    const std::string missing = message.substr(message.find('\n') == std::string::npos ? message.size()
+                                                                                         : message.find('\n'));
+    // Each with the heading its printout starts with.
+    const std::pair<const char*, const char*> headings[] = {
+        {"Verifikationslista", "Verifikationslista"},
+        {"Tamrellstransaktioner", "Verifikationslista"},
+        {"Huvudbok", "Huvudbok"},
+        {"Resultatanalys", "Resultatanalys"},
+        {"Balansrapport", "Balansrapport"},
+        {"Resultatrapport", "Resultatrapport"},
+        {"Funktionsindelad resultatrapport", "Resultaträkning"},
+        {"Balansräkningsmall", "Balansräkningsmall"},
+        {"Resultaträkningsmall", "Resultaträkningsmall"},
+        {"Kontrollbalansräkning", "Kontrollbalansräkning"},
+        {"Generella åtgärder, Reko", "Generella åtgärder"},
+        {"Åtgärder årsredovisning, Reko", "Åtgärder årsredovisning"},
+        {"Kopplingstabell", "Kopplingstabell"},
+        {"Tamrellskontroll", "Tamrellskontroll"},
+        {"Kontosammanställning", "Kontosammanställning"},
+    };
+    for (const auto& [title, heading] : headings)
+    {
+        SCOPED_TRACE(title);
+        EXPECT_NE(std::find(chosen.begin(), chosen.end(), title), chosen.end());
+        EXPECT_EQ(missing.find(title), std::string::npos) << message;
+        EXPECT_NE(("\n" + text).find(std::string("\n") + heading), std::string::npos) << "printed with its heading";
+    }
+
+    // The appendices: the index, then every appendix it lists, each headed
+    // "Tamrellsbilaga <number>".
+    EXPECT_EQ(missing.find("Bilagor"), std::string::npos) << message;
+    std::vector<std::string> listed;
+    {
+        std::istringstream lines(text.substr(std::min(text.size(), text.find("Innehåll"))));
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line) && line.find_first_not_of(' ') != std::string::npos)
+            listed.push_back(line.substr(line.find_last_of(' ') + 1));
+    }
+    EXPECT_GE(listed.size(), 3u) << text;
+    size_t appendixPages = 0;
+    for (size_t at = text.find("Tamrellsbilaga "); at != std::string::npos; at = text.find("Tamrellsbilaga ", at + 1))
+        ++appendixPages;
+    EXPECT_EQ(appendixPages, listed.size()) << text;
+
+    // The figures are the test company's: the balance sheet's total is the
+    // sum of the SIE file's closing balances of class 1, on every statement
+    // that prints it, and the mapping table lists a mapped account with its
+    // name, base account and balance.
+    const SSieFacts sie = ReadSie(m_company.ClosingFolder() + "/SIE-Lager/imp1.se");
+    long long assets = 0;
+    for (const auto& [account, ore] : sie.closingOre)
+        if (account / 1000 == 1)
+            assets += ore;
+    ASSERT_NE(assets, 0);
+    ASSERT_TRUE(sie.names.count(1930));
+    const std::string total = KronorText(assets) + ",00";
+    int totals = 0;
+    std::istringstream lines(text);
+    std::string line;
+    bool mappedRow = false;
+    while (std::getline(lines, line))
+    {
+        const size_t start = line.find_first_not_of(' ');
+        if (start != std::string::npos && line.compare(start, std::string("SUMMA TILLGÅNGAR").size(), "SUMMA TILLGÅNGAR") == 0 &&
+            line.find(total) != std::string::npos)
+            ++totals;
+        // By account: "1930 <name>   1930 <base account name>   <field code>   <balance>".
+        if (line.rfind("1930 " + sie.names.at(1930), 0) == 0 && line.find("2.26") != std::string::npos &&
+            line.find(KronorText(sie.closingOre.at(1930)) + ",00") != std::string::npos)
+            mappedRow = true;
+    }
+    // The balance report and the balance-sheet template.
+    EXPECT_GE(totals, 2) << "SUMMA TILLGÅNGAR " << total << "\n" << text;
+    EXPECT_TRUE(mappedRow) << text;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Each area's factory on the test company's closing: every part has a
+// printable that lays out at least one page; with the closing closed the
+// parts that read it are named missing instead.
+TEST_F(PrintRunWindowTest, EachAreasFactoryGivesPagesForTheOpenClosing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    struct SCase
+    {
+        const char* area;
+        EPrintReport report;
+        std::function<void(PrintOptionSet&)> choose;
+        size_t parts; // 0: at least one
+    };
+    const SCase cases[] = {
+        {"accounts", EPrintReport::AccountSummary, [](PrintOptionSet& o) { o.Konto.Vald = true; }, 1},
+        {"accounts", EPrintReport::MappingTable,
+         [](PrintOptionSet& o) {
+             o.KopplingsTabell.Vald = true;
+             o.KopplingsTabell.Kopplingstabell.SetValue(1);
+             o.KopplingsTabell.SRUHuv.SetValue(1);
+         },
+         2},
+        {"templates", EPrintReport::BalanceReport,
+         [](PrintOptionSet& o) {
+             o.Rapport.Vald = true;
+             o.Rapport.BalansR.SetValue(1);
+         },
+         1},
+        {"templates", EPrintReport::IncomeTemplate,
+         [](PrintOptionSet& o) {
+             o.Rapport.Vald = true;
+             o.Rapport.ResultatRMall.SetValue(1);
+         },
+         1},
+        {"check", EPrintReport::ControlBalance, [](PrintOptionSet& o) { o.KontrollBalansrakning.Vald = true; }, 1},
+        {"check", EPrintReport::ClosingCheck, [](PrintOptionSet& o) { o.Kontroll.Vald = true; }, 1},
+        {"transactions", EPrintReport::GeneralLedger, [](PrintOptionSet& o) { o.Huvudbok.Vald = true; }, 1},
+        {"transactions", EPrintReport::ResultAnalysis,
+         [](PrintOptionSet& o) {
+             o.Rapport.Vald = true;
+             o.Rapport.ResultatAnalys.SetValue(1);
+         },
+         1},
+        {"transactions", EPrintReport::GeneralActions, [](PrintOptionSet& o) { o.Atgarder.Vald = true; }, 1},
+        {"appendices", EPrintReport::Appendices,
+         [](PrintOptionSet& o) {
+             o.Bilage.Vald = true;
+             o.Bilage.BilageForteckning.SetValue(1);
+             o.Bilage.Bilagor.SetValue(1);
+             o.Bilage.BlkUrval.SetValue(3);
+         },
+         0},
+    };
+    const CPrintRunRegistry& registry = CPrintRunRegistry::Instance();
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.area);
+        PrintOptionSet options;
+        c.choose(options);
+        const std::vector<CPrintRunRow> rows = PlanPrintRun(options, CPrintRunContext());
+        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_EQ(rows[0].report, c.report);
+        SCOPED_TRACE(rows[0].title);
+        const PrintRunPartFactory* factory = registry.Find(c.report);
+        ASSERT_NE(factory, nullptr);
+        std::vector<CPrintRunPart> parts = (*factory)(options, rows[0]);
+        if (c.parts)
+            EXPECT_EQ(parts.size(), c.parts);
+        else
+            EXPECT_GT(parts.size(), 2u) << "the index and the appendices";
+        for (CPrintRunPart& part : parts)
+        {
+            SCOPED_TRACE(part.title);
+            ASSERT_NE(part.printable, nullptr);
+            CPrintHandler job;
+            if (part.ownPageHeader)
+                job.AddHeaderHookA(part.printable.get(), 0);
+            job.AddOwnedPrintData(std::move(part.printable), rows[0].flags);
+            ASSERT_TRUE(job.PreparePrinterPages(1, 1000));
+            EXPECT_GT(job.GetPageStore().GetPageCount(), 0);
+        }
+    }
+
+    // Closed: the reports that read the closing are named, not printed.
+    CProgramStartup::CloseOpenClosing();
+    ASSERT_FALSE(GetClosing().IsOpen());
+    for (const SCase& c : cases)
+    {
+        if (std::string(c.area) == "templates")
+            continue; // the templates stay with the program
+        SCOPED_TRACE(c.area);
+        PrintOptionSet options;
+        c.choose(options);
+        const std::vector<CPrintRunRow> rows = PlanPrintRun(options, CPrintRunContext());
+        std::vector<CPrintRunPart> parts = (*registry.Find(c.report))(options, rows[0]);
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_EQ(parts[0].printable, nullptr);
+        EXPECT_EQ(parts[0].title, rows[0].title);
+    }
+    windowtest::ProcessEvents();
+}
