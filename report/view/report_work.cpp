@@ -108,9 +108,9 @@ bool ClosingVoucherLists(CVoucherListSource& out)
         for (const auto& voucher : store->Vouchers())
             for (const auto& row : voucher->Rows())
             {
-                out.resultUnits = out.resultUnits || !row->resultUnit.empty();
-                out.projects = out.projects || !row->project.empty();
-                out.subAccounts = out.subAccounts || !row->subAccount.empty();
+                out.resultUnits = out.resultUnits || !row.resultUnit.empty();
+                out.projects = out.projects || !row.project.empty();
+                out.subAccounts = out.subAccounts || !row.subAccount.empty();
             }
     out.companyName = closing->GetReportCompanyName(false);
     out.voucherDate = closing->m_yearEnd[0].ToText(2, '-');
