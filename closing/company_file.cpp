@@ -128,10 +128,22 @@ bool ReplaceCompanyType(const std::string& companyFolder, int oldType, int newTy
     return replaced && WriteFileAtomically(path, result);
 }
 
-int ReadCompanyFormCached(const std::string& companyFolder)
+int ReadCompanyFormCached(const std::string& folder)
 {
-    if (companyFolder.empty())
+    if (folder.empty())
         return 0;
+    // A client's closings lie in the company's "Tamrell" folder, so a
+    // closing opened there names that folder; the company file lies one
+    // level up.
+    std::string companyFolder = folder;
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::path(folder) / kCompanyFileName, missing))
+    {
+        const std::filesystem::path inner = std::filesystem::path(folder).lexically_normal();
+        const std::filesystem::path named = inner.filename().empty() ? inner.parent_path() : inner;
+        if (named.filename() == "Tamrell")
+            companyFolder = named.parent_path().string() + "/";
+    }
     struct CCached
     {
         std::string folder;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/closing/closing_test_support.h"
+#include "util/file/file_ops.h"
 #include "util/file/path.h"
 
 namespace
@@ -84,4 +85,20 @@ TEST_F(CompanyFileTest, AnUnreadableFileIsReportedByName)
     EXPECT_TRUE(damaged);
     EXPECT_TRUE(presenter.Saw("Företagsfilen '" + m_folder + "BOLAG.BIN' är skadad"));
 }
+}
+
+// A client's closing lies in the company's "Tamrell" folder: the form comes
+// from the company file one level up; any other folder without a company
+// file has no form.
+TEST_F(CompanyFileTest, TheFormOfAClientsClosingFolderIsTheCompanys)
+{
+    ASSERT_TRUE(WriteCompanyFile(m_folder, "Klientbolaget", 3));
+    const std::string clients = MakeFolderPath(m_folder, "Tamrell");
+    const std::string other = MakeFolderPath(m_folder, "Annat");
+    ASSERT_TRUE(CreateFolderTree(clients));
+    ASSERT_TRUE(CreateFolderTree(other));
+    EXPECT_EQ(ReadCompanyFormCached(m_folder), 3);
+    EXPECT_EQ(ReadCompanyFormCached(clients), 3);
+    EXPECT_EQ(ReadCompanyFormCached(clients.substr(0, clients.size() - 1)), 3) << "without its separator";
+    EXPECT_EQ(ReadCompanyFormCached(other), 0);
 }

@@ -50,6 +50,20 @@ std::string PdfText(const std::string& path)
     return out;
 }
 
+// Whether a line of the PDF's text starts with `start` after its indent.
+bool HasLineStartingWith(const std::string& text, const std::string& start)
+{
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        const size_t at = line.find_first_not_of(' ');
+        if (at != std::string::npos && line.compare(at, start.size(), start) == 0)
+            return true;
+    }
+    return false;
+}
+
 // The file chooser answers the PDF's path.
 class CAnswerFiles : public IFileDialogPresenter
 {
@@ -286,7 +300,7 @@ TEST_F(PrintRunWindowTest, EveryReportWithAPrintoutIsInTheMergedPdf)
         SCOPED_TRACE(title);
         EXPECT_NE(std::find(chosen.begin(), chosen.end(), title), chosen.end());
         EXPECT_EQ(missing.find(title), std::string::npos) << message;
-        EXPECT_NE(("\n" + text).find(std::string("\n") + heading), std::string::npos) << "printed with its heading";
+        EXPECT_TRUE(HasLineStartingWith(text, heading)) << "printed with its heading";
     }
 
     // The appendices: the index, then every appendix it lists, each headed
