@@ -179,7 +179,13 @@ bool CBrRrRowEdit::Apply(const SRowEditInput& input)
     }
     if (heading)
     {
+        std::string fault;
         std::vector<std::pair<int, int>> ranges;
+        if (!ValidateIntervalText(false, intervals, fault))
+        {
+            PMessageBoxWarning(fault, std::string("OK"));
+            return false;
+        }
         if (!IntervalAccounts(intervals, ranges))
         {
             PMessageBoxWarning(ReplaceText(LoadResString(kBadIntervalsId), "%s", intervals, true), std::string("OK"));

@@ -5,6 +5,7 @@
 
 #include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
+#include "report/templates/view/brrr_val_dlg.h"
 #include "report/templates/view/forkortad_rr_dlg.h"
 #include "report/templates/view/konto_koppla_rad_dlg.h"
 
@@ -50,6 +51,9 @@ constexpr int kExportTitleId = 22770;
 constexpr int kImportTitleId = 22771;
 constexpr int kImportTextId = 22772;
 constexpr int kExportTextId = 22773;
+constexpr int kFunctionDividedWarningId = 22756;
+constexpr int kExportQuestionId = 29105;
+constexpr int kExportButtonsId = 29106;
 constexpr int kFileFilterId = 22774;
 constexpr int kCreateTextId = 22796;
 constexpr int kChangeTextId = 22797;
@@ -494,13 +498,29 @@ void CBrRrMallDlg::Export()
 {
     if (!MayTransferTemplates(true))
         return;
-    const std::string name = DefaultExportFileName(true, !BrRr().functionDividedIncome, BrRr().companyFileName);
+    if (PMessageBoxWarning(LoadResString(kExportQuestionId), LoadResString(kExportButtonsId), 1, 2) != 1)
+        return;
+    bool br = false, rr = false;
+    if (!ChooseTemplates(this, true, br, rr))
+        return;
+    ExportChosenTemplates(br, rr);
+}
+
+void CBrRrMallDlg::ExportChosenTemplates(bool br, bool rr)
+{
+    // An income statement by function is not written to template files.
+    if (rr && BrRr().functionDividedIncome)
+    {
+        PMessageBoxWarning(LoadResString(kFunctionDividedWarningId), std::string("OK"));
+        rr = false;
+    }
+    const std::string name = DefaultExportFileName(br, rr, BrRr().companyFileName);
     if (name.empty())
         return;
     wxFileDialog dialog(this, Res(kExportTitleId), wxString::FromUTF8(CAppSettings::Get().GetCommonFilesFolder()),
                         wxString::FromUTF8(name), Res(kFileFilterId), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() == wxID_OK)
-        ExportTemplates(dialog.GetPath().utf8_string(), true, true);
+        ExportTemplates(dialog.GetPath().utf8_string(), br, rr);
 }
 
 void CBrRrMallDlg::Import()
@@ -526,5 +546,8 @@ void CBrRrMallDlg::Import()
     }
     bool br = false, rr = false;
     TemplateFileSections(path, br, rr);
+    // A file with both templates asks which of them to take.
+    if (br && rr && !ChooseTemplates(this, false, br, rr))
+        return;
     ImportTemplates(*m_editor, path, br, rr);
 }

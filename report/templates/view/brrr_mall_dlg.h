@@ -123,6 +123,7 @@ private:
     void Preview();
     void Import();
     void Export();
+    void ExportChosenTemplates(bool br, bool rr);
 
     std::unique_ptr<CBrRrMallEditor> m_editor;
     bool m_balanceSheet;

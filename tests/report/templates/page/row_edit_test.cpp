@@ -88,7 +88,8 @@ TEST(RowEdit, RefusedOksLeaveNoRowBehind)
         {"Kassa", true, "", "Rubriken 'Kassa' finns redan.\nVälj Urval - Alla i Balansräkningsmallen för att se vilka "
                             "rubriker som finns."},
         {"Ny", false, "", "Du måste ange var posten ska placeras"},
-        {"Ny", true, "19x0", nullptr},
+        {"Ny", true, "19x0", "Felaktigt konto (19x0)"},
+        {"Ny", true, "1910..1900", "Felaktigt kontointervall (1910 är större än 1900)"},
     };
     for (const Case& c : cases)
     {

@@ -18,12 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
 #include "accounts/konto_hanterare.h"
 #include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "report/templates/abridged_rows.h"
 #include "report/templates/template_loading.h"
 #include "report/templates/view/templates_work.h"
 #include "tests/support/window_test.h"
@@ -264,6 +267,76 @@ TEST_F(TemplatePageWindow, AbridgedSettingsDialogListsTheReplacedHeadings)
     dialog->OnOK();
     EXPECT_EQ(BrRr().abridged.m_intervals, before);
     EXPECT_EQ(presenter.boxes.size(), 1u);
+}
+
+// The translate buttons edit one label's Swedish and English text; the
+// definition changes only on OK.
+TEST_F(TemplatePageWindow, AbridgedLabelsAreTranslatedOneAtATime)
+{
+    BrRr().regime = 3;
+    BrRr().abridged.m_text = JoinGrossResultTexts("Bruttovinst", "Bruttoförlust");
+    BrRr().abridged.m_english = JoinGrossResultTexts("Gross profit", "Gross loss");
+    const std::string storedSwedish = BrRr().abridged.m_text;
+    const std::string storedEnglish = BrRr().abridged.m_english;
+    const int englishBefore = GetClosing().m_englishReport.GetValue();
+    struct SRestore
+    {
+        int value;
+        ~SRestore() { GetClosing().m_englishReport = value; }
+    } restore{englishBefore};
+
+    // Without an English report the buttons are not offered.
+    GetClosing().m_englishReport = 0;
+    {
+        auto* dialog = new CForkortadRRDlg;
+        ASSERT_TRUE(dialog->Create(frame));
+        EXPECT_FALSE(dialog->GetTranslateButton(true)->IsShown());
+        EXPECT_FALSE(dialog->GetTranslateButton(false)->IsEnabled());
+        dialog->Destroy();
+    }
+
+    GetClosing().m_englishReport = 1;
+    auto* dialog = new CForkortadRRDlg;
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(dialog->GetTranslateButton(true)->GetLabel().utf8_string(), "Översätt vinst");
+    EXPECT_EQ(dialog->GetTranslateButton(false)->GetLabel().utf8_string(), "Översätt förlust");
+    EXPECT_TRUE(dialog->GetTranslateButton(false)->IsShown());
+
+    std::string seenSwedish, seenEnglish;
+    bool change = false;
+    dialog->SetTranslator([&](CTranslateInterface& item) {
+        int kind = 0;
+        item.GetTexts(seenSwedish, seenEnglish, kind);
+        if (change)
+        {
+            item.SetSwedishText("Bruttounderskott");
+            item.SetEnglishText("Gross deficit");
+        }
+        return change;
+    });
+    // The dialog reporting no change leaves everything as it was.
+    dialog->OnTranslate(false);
+    EXPECT_EQ(seenSwedish, "Bruttoförlust");
+    EXPECT_EQ(seenEnglish, "Gross loss");
+    EXPECT_EQ(dialog->GetLabelEdit(false)->GetValue().utf8_string(), "Bruttoförlust");
+
+    change = true;
+    dialog->OnTranslate(false);
+    EXPECT_EQ(dialog->GetLabelEdit(false)->GetValue().utf8_string(), "Bruttounderskott");
+    EXPECT_EQ(dialog->GetLabelEdit(true)->GetValue().utf8_string(), "Bruttovinst");
+    EXPECT_EQ(dialog->Settings().Label(false, true), "Gross deficit");
+    EXPECT_EQ(dialog->Settings().Label(true, true), "Gross profit");
+    // Not stored before OK.
+    EXPECT_EQ(BrRr().abridged.m_text, storedSwedish);
+    EXPECT_EQ(BrRr().abridged.m_english, storedEnglish);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_abridged_translate").empty());
+    dialog->OnOK();
+    EXPECT_EQ(BrRr().abridged.m_text, JoinGrossResultTexts("Bruttovinst", "Bruttounderskott"));
+    EXPECT_EQ(BrRr().abridged.m_english, JoinGrossResultTexts("Gross profit", "Gross deficit"));
 }
 
 // A row dragged with the mouse: the target heading is highlighted while the
