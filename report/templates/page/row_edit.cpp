@@ -277,6 +277,8 @@ bool CBrRrRowEdit::Apply(const SRowEditInput& input)
     if (!m_row && row->m_kind == kNodeFolder)
         row->m_marked = 1;
     row->m_assetSide = row->m_level == 0 && input.assetSide ? 1 : 0;
+    if (m_row && heading && input.renameAppendix && BrRr().renameAppendixOfRow)
+        BrRr().renameAppendixOfRow(row->m_id, row->m_text);
     m_row = row;
     return true;
 }

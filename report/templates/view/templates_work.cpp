@@ -5,6 +5,7 @@
 #include "accounts/view/konto_skapa_dlg.h"
 #include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
+#include "blocks/tree/bilage_node_info.h"
 #include "blocks/work/appendix_work.h"
 #include "check/check.h"
 #include "check/check_runner.h"
@@ -108,6 +109,26 @@ void RefreshAppendixLinks(int /*rowId*/)
 {
     if (CAppendixWork* work = GetAppendixWork())
         work->RefreshTemplates();
+}
+
+// The first appendix of the open closing linked to the row takes the name.
+bool RenameAppendixOfRow(int rowId, const std::string& name)
+{
+    CAppendixWork* work = GetAppendixWork();
+    if (!work)
+        return false;
+    CTreeNodePtrList& nodes = work->Tree().Nodes();
+    for (int i = 0; i < nodes.GetCount(); ++i)
+    {
+        CBilageNodeInfo* node = AsAppendixNode(nodes.GetAt(i));
+        if (!node || node->m_blockId < 0 || !node->HasLink(rowId))
+            continue;
+        node->m_text = name;
+        GetClosing().SetModified(true);
+        work->RefreshTemplates();
+        return true;
+    }
+    return false;
 }
 
 // The numbers of the open closing's annual-report notes that refer to the row.
@@ -214,6 +235,7 @@ void InstallTemplateClosingHooks(const std::string& templateFolder)
     s.beforeRead = &BeforeTemplateRead;
     s.onChanged = &TemplatesChanged;
     s.refreshAppendixLinks = &RefreshAppendixLinks;
+    s.renameAppendixOfRow = &RenameAppendixOfRow;
     s.noteNumbersForId = &NoteNumbersForId;
     // The statement by function and the key ratios read the same closing.
     SetFunkNoteRefsSource(&NoteNumbersOfRow);

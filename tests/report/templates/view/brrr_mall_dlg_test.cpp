@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -224,6 +225,36 @@ TEST_F(TemplatePageWindow, RowDialogCreatesAHeadingWithItsSum)
     const CBrRrMallNodeInfo* row = BrRr().balanceSheet.FindRowByText("Biologiska tillgångar");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(BrRr().balanceSheet.GetParent(row), fixed);
+}
+
+// "Ändra även namn på tamrellsbilagan" is offered when a heading is changed,
+// and its tick reaches the change.
+TEST_F(TemplatePageWindow, RowDialogOffersTheAppendixRenameForAChangedHeading)
+{
+    BrRr().showAllRows = true;
+    CBrRrMallEditor editor(true);
+    editor.ExpandAll();
+    CBrRrMallNodeInfo* heading = BrRr().balanceSheet.FindRowByText("Anläggningstillgångar");
+    ASSERT_NE(heading, nullptr);
+    auto* create = new CBrRrSkapaRad(editor, nullptr);
+    ASSERT_TRUE(create->Create(frame));
+    EXPECT_FALSE(create->GetRenameAppendixBox()->IsShown());
+    create->Destroy();
+
+    auto* dialog = new CBrRrSkapaRad(editor, heading);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    wxCheckBox* rename = dialog->GetRenameAppendixBox();
+    EXPECT_TRUE(rename->IsShown());
+    EXPECT_EQ(rename->GetLabel().utf8_string(), "Ändra även");
+    EXPECT_FALSE(rename->GetValue());
+    EXPECT_FALSE(dialog->Input().renameAppendix);
+    rename->SetValue(true);
+    EXPECT_TRUE(dialog->Input().renameAppendix);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_row_dialog_change").empty());
 }
 
 TEST_F(TemplatePageWindow, RowLinkDialogChecksTheRowHoldingTheBaseAccount)
