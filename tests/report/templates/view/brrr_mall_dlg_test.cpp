@@ -29,6 +29,7 @@
 #include "closing/bokf_data.h"
 #include "report/templates/abridged_rows.h"
 #include "report/templates/template_loading.h"
+#include "report/values/funk_data.h"
 #include "report/templates/view/templates_work.h"
 #include "tests/support/window_test.h"
 #include "util/value/num_text.h"
@@ -190,6 +191,41 @@ TEST_F(TemplatePageWindow, RoundingDialogOffersTheRowsAndReturnsTheChoice)
     // The other side's row has no accounts in this company and is still kept.
     EXPECT_EQ(chosen[kSlotBrOtherCur], BrRr().brRoundCurOther);
     EXPECT_GT(chosen[kSlotBrOtherCur], 0);
+}
+
+// With an income statement by function the income-statement choices are the
+// input rows of that statement, and a chosen one keeps its id.
+TEST_F(TemplatePageWindow, RoundingDialogOffersTheFunctionStatementRows)
+{
+    BrRr().unitDivisor = 1000;
+    BrRr().functionDividedIncome = true;
+    BrRr().rrRoundPrev = 2000000006;
+    int chosen[kRoundingSlots] = {};
+    auto* dialog = new CAvrDiffMallDlg(false, chosen);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    for (const int slot : {kSlotRrCur, kSlotRrPrev})
+    {
+        wxChoice* rr = dialog->GetChoice(slot);
+        // the empty item and the statement's input rows
+        ASSERT_EQ(rr->GetCount(), FunkRoundingRowChoices(slot == kSlotRrPrev).rows.size() + 1) << slot;
+        ASSERT_GT(rr->GetCount(), 2u);
+        EXPECT_EQ(rr->GetString(0).utf8_string(), "");
+        EXPECT_EQ(rr->GetString(1).utf8_string(), "Nettoomsättning");
+    }
+    EXPECT_EQ(dialog->GetChoice(kSlotRrCur)->GetSelection(), 0);
+    EXPECT_GT(dialog->GetChoice(kSlotRrPrev)->GetSelection(), 0);
+    // The balance sheet keeps its template rows.
+    EXPECT_EQ(dialog->GetChoice(kSlotBrAssetCur)->GetStringSelection().utf8_string(), "Kassa och bank");
+    dialog->GetChoice(kSlotRrCur)->SetSelection(1);
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    dialog->OnOK();
+    EXPECT_EQ(chosen[kSlotRrCur], 2000000001);
+    EXPECT_EQ(chosen[kSlotRrPrev], 2000000006);
 }
 
 TEST_F(TemplatePageWindow, RowDialogCreatesAHeadingWithItsSum)
