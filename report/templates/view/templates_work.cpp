@@ -175,6 +175,21 @@ bool CreateAccount(wxWindow* parent)
     return true;
 }
 
+// The account of a template's account row in the account dialog.
+bool EditAccount(wxWindow* parent, int number)
+{
+    CKontoHanterare& store = GetKontoHanterare();
+    const CKonto* konto = store.FindKonto(number);
+    if (!konto)
+        return false;
+    CKontoSkapaDlg dialog(parent, store, konto, 0, store.GetEnvironment().GetCompanyType(),
+                          store.GetEnvironment().GetMappingTable());
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    GetClosing().SetModified(true);
+    return true;
+}
+
 // The templates beside the program go into the data folder's "mall", where
 // every part of the program looks for them.
 void InstallTemplatesBesideTheProgram()
@@ -249,6 +264,7 @@ void InstallTemplateClosingHooks(const std::string& templateFolder)
         return closing.IsOpen() ? TemplateCheckFindings(closing, balanceSheet) : std::vector<std::string>();
     });
     CBrRrSkapaRad::SetCreateAccount(&CreateAccount);
+    CBrRrMallDlg::SetEditAccount(&EditAccount);
     AddClosingReadObserver(GetClosing().Hooks(), &AfterClosingRead);
 }
 

@@ -293,6 +293,52 @@ TEST_F(TemplatePageWindow, RowDialogOffersTheAppendixRenameForAChangedHeading)
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_row_dialog_change").empty());
 }
 
+// The right-click entries follow the selected line; an account row's
+// translation is refused with a message, its account opens through the
+// installed handler.
+TEST_F(TemplatePageWindow, ContextMenuEntriesAndAccountRowCommands)
+{
+    BrRr().showAllRows = false;
+    CBrRrMallDlg* page = Open(true);
+    CBrRrTreeList& tree = page->Editor().Tree();
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    int bankLine = -1;
+    for (int i = 0; i < tree.GetLineCount() && bankLine < 0; ++i)
+        if (static_cast<const CBrRrMallNodeInfo*>(tree.GetNodeAtLine(i))->m_text.rfind("1930", 0) == 0)
+            bankLine = i;
+    ASSERT_GE(bankLine, 1);
+    page->GetTreeBox()->SetSelection(bankLine);
+    const std::vector<STemplateMenuItem> items = page->ContextMenuItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].text, "Koppla konto ...");
+    EXPECT_EQ(items[1].text, "Koppla rad ...");
+
+    int opened = 0;
+    CBrRrMallDlg::SetEditAccount([&](wxWindow*, int account) {
+        opened = account;
+        return false;
+    });
+    page->GetTreeBox()->SetSelection(bankLine);
+    page->RunCommand(kTemplateRowCommand);
+    EXPECT_EQ(opened, 1930);
+    CBrRrMallDlg::SetEditAccount(nullptr);
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    page->GetTreeBox()->SetSelection(bankLine);
+    page->RunCommand(kTemplateTranslateCommand);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Konton översätts inte.");
+
+    // A heading offers its properties.
+    page->GetTreeBox()->SetSelection(0);
+    const std::vector<STemplateMenuItem> heading = page->ContextMenuItems();
+    ASSERT_FALSE(heading.empty());
+    EXPECT_EQ(heading[0].text, "Egenskaper rad ...");
+    EXPECT_EQ(heading[0].command, kTemplateRowCommand);
+}
+
 TEST_F(TemplatePageWindow, RowLinkDialogChecksTheRowHoldingTheBaseAccount)
 {
     int chosen = 0;
