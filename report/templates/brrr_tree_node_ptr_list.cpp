@@ -64,6 +64,7 @@ void ResetBrRrState()
     s.onChanged = nullptr;
     s.refreshAppendixLinks = nullptr;
     s.renameAppendixOfRow = nullptr;
+    s.anyWronglyMappedAccount = nullptr;
     s.noteNumbersForId = nullptr;
     s.beforeRead = nullptr;
     SetAbridgedDefaults(s.abridged);

@@ -10,6 +10,7 @@
 #include "check/check.h"
 #include "check/check_runner.h"
 #include "check/closing_check_context.h"
+#include "check/template_rules.h"
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
@@ -175,6 +176,19 @@ bool CreateAccount(wxWindow* parent)
     return true;
 }
 
+// Whether the closing check finds an account mapped to a base account of
+// the other statement.
+bool AnyWronglyMappedAccount()
+{
+    CBokfData& closing = GetClosing();
+    if (!closing.IsOpen())
+        return false;
+    CClosingCheckContext context(closing, GetKontoHanterare(), nullptr);
+    CCheckList list;
+    CheckBaseAccountSides(list, context.AccountFacts());
+    return list.GetSize() > 0;
+}
+
 // The account of a template's account row in the account dialog.
 bool EditAccount(wxWindow* parent, int number)
 {
@@ -265,6 +279,7 @@ void InstallTemplateClosingHooks(const std::string& templateFolder)
     });
     CBrRrSkapaRad::SetCreateAccount(&CreateAccount);
     CBrRrMallDlg::SetEditAccount(&EditAccount);
+    s.anyWronglyMappedAccount = &AnyWronglyMappedAccount;
     AddClosingReadObserver(GetClosing().Hooks(), &AfterClosingRead);
 }
 
