@@ -1,7 +1,11 @@
 #include "report/templates/account_intervals.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
+
+#include "util/value/res_string.h"
+#include "util/value/str_search.h"
 
 namespace
 {
@@ -122,4 +126,85 @@ std::string AddIntervalAccount(const std::string& text, int account)
     if (IntervalsContainAccount(text, account))
         return text;
     return text + "," + std::to_string(account);
+}
+
+namespace
+{
+constexpr int kEmptyItemId = 29110;
+constexpr int kBadAccountId = 29111;
+constexpr int kBadRangeAccountsId = 29112;
+constexpr int kRangeReversedId = 29113;
+constexpr int kBadRangeLongId = 29114;
+constexpr int kBadRangeShortId = 29115;
+
+bool IsAccountText(const std::string& item)
+{
+    return item.size() == 4 && std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsAccountInRange(const std::string& item)
+{
+    const int account = std::atoi(item.c_str());
+    return account >= 1000 && account <= 9998;
+}
+
+std::string Fill(int id, const std::string& value)
+{
+    return ReplaceText(LoadResString(id), "%s", value, true, 1);
+}
+} // namespace
+
+bool ValidateIntervalText(bool shortMessage, const std::string& text, std::string& message)
+{
+    message.clear();
+    std::string compact;
+    for (char c : text)
+        if (c != ' ' && c != '\t')
+            compact += c;
+    if (compact.empty())
+        return true;
+    size_t at = 0;
+    while (true)
+    {
+        const size_t comma = std::min(compact.find(',', at), compact.size());
+        const std::string item = compact.substr(at, comma - at);
+        if (item.empty())
+        {
+            message = Fill(kEmptyItemId, text);
+            return false;
+        }
+        const size_t dots = item.find("..");
+        if (dots == std::string::npos)
+        {
+            if (!IsAccountText(item) || !IsAccountInRange(item))
+            {
+                message = Fill(kBadAccountId, item);
+                return false;
+            }
+        }
+        else
+        {
+            const std::string low = item.substr(0, dots);
+            const std::string high = item.substr(dots + 2);
+            if (!IsAccountText(low) || !IsAccountText(high))
+            {
+                message = Fill(shortMessage ? kBadRangeShortId : kBadRangeLongId, item);
+                return false;
+            }
+            if (!IsAccountInRange(low) || !IsAccountInRange(high))
+            {
+                message = Fill(kBadRangeAccountsId, item);
+                return false;
+            }
+            if (std::atoi(low.c_str()) > std::atoi(high.c_str()))
+            {
+                std::string reversed = Fill(kRangeReversedId, low);
+                message = ReplaceText(reversed, "%s", high, true, 1);
+                return false;
+            }
+        }
+        if (comma >= compact.size())
+            return true;
+        at = comma + 1;
+    }
 }

@@ -15,3 +15,10 @@ bool IntervalsContainAccount(const std::string& text, int account);
 std::string RemoveAccountFromIntervals(const std::string& text, int account);
 // Appends "," and the account unless the text already holds it.
 std::string AddIntervalAccount(const std::string& text, int account);
+// Checks a heading's base-account text: blanks are ignored, items separated
+// by ","; each item is an account 1000..9998 or a range "NNNN..MMMM" of such
+// accounts with the low end first. False with the message of the first
+// faulty item in `message`; `shortMessage` picks the shorter hint for a
+// malformed range. An empty (or all-blank) text is valid: a heading without
+// accounts.
+bool ValidateIntervalText(bool shortMessage, const std::string& text, std::string& message);

@@ -63,6 +63,8 @@ void ResetBrRrState()
     s.totalsGuard = false;
     s.onChanged = nullptr;
     s.refreshAppendixLinks = nullptr;
+    s.renameAppendixOfRow = nullptr;
+    s.anyWronglyMappedAccount = nullptr;
     s.noteNumbersForId = nullptr;
     s.beforeRead = nullptr;
     SetAbridgedDefaults(s.abridged);

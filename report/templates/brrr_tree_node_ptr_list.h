@@ -165,6 +165,13 @@ struct CBrRrState
     void (*onChanged)() = nullptr;
     // Refreshes the main appendix's links of a balance-sheet row id.
     void (*refreshAppendixLinks)(int rowId) = nullptr;
+    // Gives the appendix linked to a row the row's new text as its name;
+    // false when no appendix is linked to it.
+    bool (*renameAppendixOfRow)(int rowId, const std::string& name) = nullptr;
+    // Whether some account's base account lies on the other statement's
+    // side; then both lists take every base account 1000..8999, so that
+    // such accounts show under the heading that holds their base account.
+    bool (*anyWronglyMappedAccount)() = nullptr;
     // The note numbers of a row id in short form ("3,5"), for the abridged
     // statement's gross-result row.
     std::string (*noteNumbersForId)(int rowId) = nullptr;

@@ -292,8 +292,9 @@ void AddAccountRowWithId(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading,
 void RebuildAccountRows(CBrRrTreeNodePtrList& list)
 {
     const bool balanceSheet = &list == &BrRr().balanceSheet;
-    const int low = balanceSheet ? 1000 : 3000;
-    const int high = balanceSheet ? 2999 : 8999;
+    const bool wronglyMapped = BrRr().anyWronglyMappedAccount && BrRr().anyWronglyMappedAccount();
+    const int low = balanceSheet || wronglyMapped ? 1000 : 3000;
+    const int high = balanceSheet && !wronglyMapped ? 2999 : 8999;
     RemoveAccountRows(list);
     const CKontoHanterare* accounts = BrRr().accounts;
     if (!accounts)

@@ -2,6 +2,7 @@
 
 #include "report/templates/print/brrr_print.h"
 #include "util/value/num_text.h"
+#include "util/value/res_string.h"
 
 void CBrRrTreeList::RecalculateAmounts(bool balanceSheet)
 {
@@ -121,4 +122,25 @@ CBrRrMallNodeInfo* CBrRrTreeList::FindDropTarget(bool allowSame, bool& asChild, 
     }
     default: return nullptr;
     }
+}
+
+std::vector<STemplateMenuItem> TemplateContextMenuItems(const CBrRrMallNodeInfo* row, bool englishAvailable)
+{
+    constexpr int kLinkAccountTextId = 29116;
+    constexpr int kLinkRowTextId = 29117;
+    constexpr int kRowPropertiesTextId = 29118;
+    constexpr int kTranslateTextId = 29119;
+    std::vector<STemplateMenuItem> items;
+    if (!row)
+        return items;
+    if (row->m_kind == kNodeDocument)
+    {
+        items.push_back({LoadResString(kLinkAccountTextId), kTemplateRowCommand});
+        items.push_back({LoadResString(kLinkRowTextId), kTemplateLinkRowCommand});
+        return items;
+    }
+    items.push_back({LoadResString(kRowPropertiesTextId), kTemplateRowCommand});
+    if (englishAvailable)
+        items.push_back({LoadResString(kTranslateTextId), kTemplateTranslateCommand});
+    return items;
 }

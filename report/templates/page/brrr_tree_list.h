@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "closing/tree/tree_list.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -35,3 +36,17 @@ public:
 private:
     bool m_balanceSheet;
 };
+
+// One entry of the template lines' right-click menu.
+struct STemplateMenuItem
+{
+    std::string text;
+    int command = 0;
+};
+inline constexpr int kTemplateRowCommand = 64127;   // change the row, or open the account of an account row
+inline constexpr int kTemplateLinkRowCommand = 64135; // the heading that collects an account's base account
+inline constexpr int kTemplateTranslateCommand = 45023;
+// The entries for the selected row: an account row offers its account and
+// its heading; any other row its properties, and its translation when the
+// report may have English texts. None without a row.
+std::vector<STemplateMenuItem> TemplateContextMenuItems(const CBrRrMallNodeInfo* row, bool englishAvailable);

@@ -179,7 +179,13 @@ bool CBrRrRowEdit::Apply(const SRowEditInput& input)
     }
     if (heading)
     {
+        std::string fault;
         std::vector<std::pair<int, int>> ranges;
+        if (!ValidateIntervalText(false, intervals, fault))
+        {
+            PMessageBoxWarning(fault, std::string("OK"));
+            return false;
+        }
         if (!IntervalAccounts(intervals, ranges))
         {
             PMessageBoxWarning(ReplaceText(LoadResString(kBadIntervalsId), "%s", intervals, true), std::string("OK"));
@@ -271,6 +277,8 @@ bool CBrRrRowEdit::Apply(const SRowEditInput& input)
     if (!m_row && row->m_kind == kNodeFolder)
         row->m_marked = 1;
     row->m_assetSide = row->m_level == 0 && input.assetSide ? 1 : 0;
+    if (m_row && heading && input.renameAppendix && BrRr().renameAppendixOfRow)
+        BrRr().renameAppendixOfRow(row->m_id, row->m_text);
     m_row = row;
     return true;
 }

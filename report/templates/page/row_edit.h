@@ -27,6 +27,7 @@ struct SRowEditInput
     std::string intervals;                  // a heading's base accounts
     bool createSum = false;                 // a new heading gets a sum row
     bool assetSide = false;                 // a top heading starts the asset side
+    bool renameAppendix = false;            // a changed heading's appendix takes its text
 };
 
 // Creates a row (no row given) or changes one on the page's template. Every

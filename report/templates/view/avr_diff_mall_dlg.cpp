@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "report/templates/page/brrr_mall_editor.h"
+#include "report/values/funk_data.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -24,6 +25,23 @@ wxString Res(int id)
 {
     return wxString::FromUTF8(LoadResString(id));
 }
+
+bool IsIncomeSlot(int slot)
+{
+    return slot == kSlotRrCur || slot == kSlotRrPrev;
+}
+
+// With an income statement by function its own input rows take the income
+// statement's differences, not the template's rows.
+std::vector<std::pair<std::string, int>> RowsOfSlot(int slot, bool digitalClosing)
+{
+    if (!IsIncomeSlot(slot) || !BrRr().functionDividedIncome)
+        return OfferedRoundingRows(slot, digitalClosing);
+    std::vector<std::pair<std::string, int>> rows{{std::string(), -1}};
+    for (const auto& row : FunkRoundingRowChoices(slot == kSlotRrPrev).rows)
+        rows.emplace_back(row);
+    return rows;
+}
 } // namespace
 
 CAvrDiffMallDlg::CAvrDiffMallDlg(bool digitalClosing, int* out)
@@ -37,6 +55,8 @@ void CAvrDiffMallDlg::CreateControls()
 {
     CNum2 differences[kRoundingSlots];
     ComputeRoundingDifferences(differences);
+    if (BrRr().functionDividedIncome)
+        ComputeFunkRoundingDifferences(differences[kSlotRrCur], differences[kSlotRrPrev]);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(this, kHeaderTextId, Res(kTitleId)), 0, wxALL, 6);
     const std::pair<int, int> lines[] = {{kBrAssetsId, 0}, {kBrEquityId, 1}, {kRrId, 2}};
@@ -56,7 +76,7 @@ void CAvrDiffMallDlg::CreateControls()
             const std::string amount = differences[slot].FormatText(3, kNumSepLocale, kNumSepLocale);
             grid->Add(new wxStaticText(box, wxID_ANY, wxString::FromUTF8(amount)), 0,
                       wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL);
-            m_rows[slot] = OfferedRoundingRows(slot, m_digital);
+            m_rows[slot] = RowsOfSlot(slot, m_digital);
             auto* choice = new wxChoice(box, kChoiceIds[slot]);
             int selected = 0;
             for (size_t i = 0; i < m_rows[slot].size(); ++i)

@@ -1,10 +1,13 @@
 #include "report/templates/view/brrr_mall_dlg.h"
 
+#include <cstdlib>
+
 #include <wx/timer.h>
 #include <wx/utils.h>
 
 #include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
+#include "report/templates/view/brrr_val_dlg.h"
 #include "report/templates/view/forkortad_rr_dlg.h"
 #include "report/templates/view/konto_koppla_rad_dlg.h"
 
@@ -26,6 +29,9 @@
 #include "report/view/modal_preview_dlg.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "report/editor/view/translate_dlg.h"
+#include "report/values/report_conditions.h"
+#include "ui/ctrl/context_menu.h"
 
 namespace
 {
@@ -50,6 +56,10 @@ constexpr int kExportTitleId = 22770;
 constexpr int kImportTitleId = 22771;
 constexpr int kImportTextId = 22772;
 constexpr int kExportTextId = 22773;
+constexpr int kFunctionDividedWarningId = 22756;
+constexpr int kAccountsNotTranslatedId = 29120;
+constexpr int kExportQuestionId = 29105;
+constexpr int kExportButtonsId = 29106;
 constexpr int kFileFilterId = 22774;
 constexpr int kCreateTextId = 22796;
 constexpr int kChangeTextId = 22797;
@@ -317,6 +327,60 @@ void CBrRrMallDlg::CreateControls()
     sizer->Add(buttons, 0, wxEXPAND | wxALL, 2);
     SetSizer(sizer);
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) { RunCommand(event.GetId()); });
+    // Right-click on a line: that line's row commands.
+    m_box->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        wxPoint point = event.GetPosition();
+        point = point == wxDefaultPosition ? wxPoint(0, 0) : m_box->ScreenToClient(point);
+        const int line = m_box->VirtualHitTest(point.y);
+        if (line != wxNOT_FOUND)
+            m_box->SetSelection(line);
+        ShowContextMenu(point);
+    });
+    for (const int command : {kTemplateRowCommand, kTemplateLinkRowCommand, kTemplateTranslateCommand})
+        Bind(wxEVT_MENU, [this](wxCommandEvent& event) { RunCommand(event.GetId()); }, command);
+}
+
+std::vector<STemplateMenuItem> CBrRrMallDlg::ContextMenuItems()
+{
+    if (m_box && m_box->GetSelection() != wxNOT_FOUND)
+        m_editor->Tree().SetSelectedLine(m_box->GetSelection());
+    return TemplateContextMenuItems(m_editor->Selected(), IsEnglishTranslationAvailable());
+}
+
+void CBrRrMallDlg::ShowContextMenu(const wxPoint& point)
+{
+    CRButtonMenu& menu = BeginContextMenu(m_box, point.x, point.y);
+    for (const STemplateMenuItem& item : ContextMenuItems())
+        menu.AddItem(item.text, item.command, true, this);
+    if (menu.GetItemCount() > 0)
+        menu.TrackMenu();
+}
+
+void CBrRrMallDlg::SetEditAccount(EditAccount edit)
+{
+    EditAccountHandler() = std::move(edit);
+}
+
+CBrRrMallDlg::EditAccount& CBrRrMallDlg::EditAccountHandler()
+{
+    static EditAccount handler;
+    return handler;
+}
+
+void CBrRrMallDlg::TranslateSelected()
+{
+    CBrRrMallNodeInfo* row = m_editor->Selected();
+    if (!row)
+        return;
+    if (row->m_kind == kNodeDocument)
+    {
+        PMessageBoxInfo(LoadResString(kAccountsNotTranslatedId), std::string("OK"));
+        return;
+    }
+    if (!(row->IsHeading() || row->m_kind == kNodeSum))
+        return;
+    if (RunTranslateDialog(row, this, true))
+        m_editor->RecordChange();
 }
 
 bool CBrRrMallDlg::OnInitDialog()
@@ -391,11 +455,21 @@ void CBrRrMallDlg::RunCommand(int id)
             m_editor->RecordChange();
         break;
     }
+    case kTemplateRowCommand:
+        if (CBrRrMallNodeInfo* row = m_editor->Selected(); row && row->m_kind == kNodeDocument)
+        {
+            // An account row stands for its account.
+            if (EditAccountHandler() && EditAccountHandler()(this, std::atoi(row->m_text.c_str())))
+                m_editor->viewState = 20;
+            break;
+        }
+        [[fallthrough]];
     case kChangeId:
         if (CBrRrMallNodeInfo* row = m_editor->Selected(); row && row->m_kind != kNodeDocument && row->m_kind != kNodeEnd)
             RunRowDialog(this, *m_editor, row);
         break;
     case kExportId: Export(); return;
+    case kTemplateTranslateCommand: TranslateSelected(); break;
     case kRoundingId:
         RunRoundingDialog(this, *m_editor);
         m_editor->RefillLines();
@@ -505,13 +579,29 @@ void CBrRrMallDlg::Export()
 {
     if (!MayTransferTemplates(true))
         return;
-    const std::string name = DefaultExportFileName(true, !BrRr().functionDividedIncome, BrRr().companyFileName);
+    if (PMessageBoxWarning(LoadResString(kExportQuestionId), LoadResString(kExportButtonsId), 1, 2) != 1)
+        return;
+    bool br = false, rr = false;
+    if (!ChooseTemplates(this, true, br, rr))
+        return;
+    ExportChosenTemplates(br, rr);
+}
+
+void CBrRrMallDlg::ExportChosenTemplates(bool br, bool rr)
+{
+    // An income statement by function is not written to template files.
+    if (rr && BrRr().functionDividedIncome)
+    {
+        PMessageBoxWarning(LoadResString(kFunctionDividedWarningId), std::string("OK"));
+        rr = false;
+    }
+    const std::string name = DefaultExportFileName(br, rr, BrRr().companyFileName);
     if (name.empty())
         return;
     wxFileDialog dialog(this, Res(kExportTitleId), wxString::FromUTF8(CAppSettings::Get().GetCommonFilesFolder()),
                         wxString::FromUTF8(name), Res(kFileFilterId), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() == wxID_OK)
-        ExportTemplates(dialog.GetPath().utf8_string(), true, true);
+        ExportTemplates(dialog.GetPath().utf8_string(), br, rr);
 }
 
 void CBrRrMallDlg::Import()
@@ -537,5 +627,8 @@ void CBrRrMallDlg::Import()
     }
     bool br = false, rr = false;
     TemplateFileSections(path, br, rr);
+    // A file with both templates asks which of them to take.
+    if (br && rr && !ChooseTemplates(this, false, br, rr))
+        return;
     ImportTemplates(*m_editor, path, br, rr);
 }

@@ -9,6 +9,7 @@
 
 #include "app/frame/base_dialog.h"
 #include "report/templates/page/brrr_mall_editor.h"
+#include "report/templates/page/brrr_tree_list.h"
 #include "ui/ctrl/tree_list_box.h"
 
 class wxButton;
@@ -113,6 +114,13 @@ public:
     using TemplateCheck = std::function<bool(bool balanceSheet, wxWindow* parent)>;
     static void SetTemplateCheck(TemplateCheck check);
 
+    // Opens an account row's account (parent, account number); true when it
+    // changed. None installed: the command does nothing for account rows.
+    using EditAccount = std::function<bool(wxWindow* parent, int account)>;
+    static void SetEditAccount(EditAccount edit);
+    // The right-click entries of the selected line.
+    std::vector<STemplateMenuItem> ContextMenuItems();
+
 protected:
     void CreateControls() override;
     bool OnInitDialog() override;
@@ -123,6 +131,10 @@ private:
     void Preview();
     void Import();
     void Export();
+    void ExportChosenTemplates(bool br, bool rr);
+    void ShowContextMenu(const wxPoint& point);
+    void TranslateSelected();
+    static EditAccount& EditAccountHandler();
 
     std::unique_ptr<CBrRrMallEditor> m_editor;
     bool m_balanceSheet;

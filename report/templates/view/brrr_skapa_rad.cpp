@@ -24,6 +24,7 @@ constexpr int kAssetSideTextId = 22794;
 constexpr int kIntervalsLabelId = 22795;
 constexpr int kCreateAccountTextId = 27400;
 constexpr int kPrintPropertiesTextId = 29010;
+constexpr int kRenameTextId = 29109;
 
 CBrRrSkapaRad::CreateAccount& CreateAccountHandler()
 {
@@ -85,6 +86,16 @@ void CBrRrSkapaRad::CreateControls()
     m_assetSide = new wxCheckBox(this, kAssetSideId, Field(kAssetSideTextId, 0));
     sizer->Add(m_createSum, 0, wxALL, 4);
     sizer->Add(m_assetSide, 0, wxALL, 4);
+    // "Ändra även namn på tamrellsbilagan": a changed heading renames its
+    // appendix too.
+    auto* rename = new wxBoxSizer(wxHORIZONTAL);
+    m_renameAppendix = new wxCheckBox(this, kRenameAppendixId, Field(kRenameTextId, 0));
+    m_renameLabels[0] = new wxStaticText(this, 8045, Field(kRenameTextId, 1));
+    m_renameLabels[1] = new wxStaticText(this, 8046, Field(kRenameTextId, 2));
+    rename->Add(m_renameAppendix, 0, wxALIGN_CENTER_VERTICAL);
+    rename->Add(m_renameLabels[0], 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    rename->Add(m_renameLabels[1], 0, wxALIGN_CENTER_VERTICAL);
+    sizer->Add(rename, 0, wxALL, 4);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* ok = new wxButton(this, wxID_OK, "OK");
     m_ok = ok;
@@ -109,6 +120,11 @@ void CBrRrSkapaRad::CreateControls()
     const CBrRrMallNodeInfo* row = m_edit.Row();
     m_assetSide->Show(m_editor.IsBalanceSheet() && row && row->m_level == 0);
     m_placement->Enable(!(row && row->m_level == 0));
+    const bool renamable = row && !m_edit.IsCreate() && row->IsHeading();
+    m_renameAppendix->Show(renamable);
+    m_renameAppendix->Enable(renamable);
+    for (wxWindow* label : m_renameLabels)
+        label->Show(renamable);
     SetInput(m_edit.Initial());
 }
 
@@ -139,6 +155,7 @@ SRowEditInput CBrRrSkapaRad::Input() const
     input.placement = selected >= 0 ? m_placements[static_cast<size_t>(selected)] : nullptr;
     input.createSum = m_createSum->GetValue();
     input.assetSide = m_assetSide->IsShown() && m_assetSide->GetValue();
+    input.renameAppendix = m_renameAppendix->IsShown() && m_renameAppendix->GetValue();
     return input;
 }
 

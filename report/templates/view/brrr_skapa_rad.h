@@ -27,6 +27,7 @@ public:
     static constexpr int kIntervalsId = 1950;
     static constexpr int kCreateAccountId = 2742;
     static constexpr int kPrintPropertiesId = 2859;
+    static constexpr int kRenameAppendixId = 8044;
 
     // "Skapa konto": opens the account register's create dialog; true when
     // an account was created. None installed: the button is not shown.
@@ -67,6 +68,13 @@ private:
     wxCheckBox* m_createSum = nullptr;
     wxCheckBox* m_assetSide = nullptr;
     wxTextCtrl* m_intervals = nullptr;
+    wxCheckBox* m_renameAppendix = nullptr;
+    wxWindow* m_renameLabels[2] = {};
+
+public:
+    wxCheckBox* GetRenameAppendixBox() const { return m_renameAppendix; }
+
+private:
     wxStaticText* m_intervalsLabel = nullptr;
     wxWindow* m_ok = nullptr;
     wxWindow* m_createAccount = nullptr;

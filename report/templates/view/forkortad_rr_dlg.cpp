@@ -8,7 +8,10 @@
 #include <wx/textctrl.h>
 
 #include "report/editor/view/template_row_props_dlg.h"
+#include "report/editor/view/translate_dlg.h"
+#include "report/templates/abridged_rows.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/values/report_conditions.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -20,6 +23,8 @@ constexpr int kIntervalsLabelId = 23606;
 constexpr int kRowsLabelId = 23607;
 constexpr int kShowAccountsId = 23608;
 constexpr int kPrintPropertiesTextId = 29011;
+constexpr int kTranslateProfitId = 29107;
+constexpr int kTranslateLossId = 29108;
 
 wxString Res(int id)
 {
@@ -40,10 +45,18 @@ void CForkortadRRDlg::CreateControls()
     grid->AddGrowableCol(1, 1);
     grid->Add(new wxStaticText(this, 1958, Res(kProfitLabelId)), 0, wxALIGN_CENTER_VERTICAL);
     m_profit = new wxTextCtrl(this, 2869, wxString::FromUTF8(m_settings->Label(true, false)));
-    grid->Add(m_profit, 1, wxEXPAND);
+    m_translateProfit = new wxButton(this, 2860, Res(kTranslateProfitId));
+    auto* profitLine = new wxBoxSizer(wxHORIZONTAL);
+    profitLine->Add(m_profit, 1, wxEXPAND);
+    profitLine->Add(m_translateProfit, 0, wxLEFT, 6);
+    grid->Add(profitLine, 1, wxEXPAND);
     grid->Add(new wxStaticText(this, wxID_ANY, Res(kLossLabelId)), 0, wxALIGN_CENTER_VERTICAL);
     m_loss = new wxTextCtrl(this, 1488, wxString::FromUTF8(m_settings->Label(false, false)));
-    grid->Add(m_loss, 1, wxEXPAND);
+    m_translateLoss = new wxButton(this, 2866, Res(kTranslateLossId));
+    auto* lossLine = new wxBoxSizer(wxHORIZONTAL);
+    lossLine->Add(m_loss, 1, wxEXPAND);
+    lossLine->Add(m_translateLoss, 0, wxLEFT, 6);
+    grid->Add(lossLine, 1, wxEXPAND);
     grid->Add(new wxStaticText(this, wxID_ANY, Res(kIntervalsLabelId)), 0, wxALIGN_CENTER_VERTICAL);
     m_intervals = new wxTextCtrl(this, 2867, wxString::FromUTF8(m_settings->Intervals()));
     grid->Add(m_intervals, 1, wxEXPAND);
@@ -71,7 +84,33 @@ void CForkortadRRDlg::CreateControls()
         FillAffectedRows();
         event.Skip();
     });
+    // The labels have English twins only where the report may be in English.
+    const bool english = IsEnglishTranslationAvailable();
+    for (wxButton* button : {m_translateProfit, m_translateLoss})
+    {
+        button->Show(english);
+        button->Enable(english);
+    }
+    m_translateProfit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnTranslate(true); });
+    m_translateLoss->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnTranslate(false); });
     FillAffectedRows();
+}
+
+void CForkortadRRDlg::OnTranslate(bool profit)
+{
+    if (!GetTranslateButton(profit)->IsEnabled())
+        return;
+    CTranslateItem item;
+    item.m_swedish = m_settings->Label(profit, false);
+    item.m_english = m_settings->Label(profit, true);
+    const bool changed = m_translator ? m_translator(item) : RunTranslateDialog(&item, this, true);
+    if (!changed)
+        return;
+    GetLabelEdit(profit)->ChangeValue(wxString::FromUTF8(item.m_swedish));
+    m_settings->SetTranslation(profit, item.m_swedish, item.m_english);
+    // The Swedish pair is what the two edits hold now.
+    m_settings->Working().m_text =
+        JoinGrossResultTexts(m_profit->GetValue().utf8_string(), m_loss->GetValue().utf8_string());
 }
 
 void CForkortadRRDlg::FillAffectedRows()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/frame/base_dialog.h"
 #include "report/templates/page/abridged_settings.h"
 
+class wxButton;
 class wxCheckBox;
 class wxListBox;
 class wxTextCtrl;
@@ -21,6 +23,8 @@ public:
     CAbridgedSettings& Settings() { return *m_settings; }
     wxListBox* GetRows() const { return m_rows; }
     wxTextCtrl* GetIntervals() const { return m_intervals; }
+    wxTextCtrl* GetLabelEdit(bool profit) const { return profit ? m_profit : m_loss; }
+    wxButton* GetTranslateButton(bool profit) const { return profit ? m_translateProfit : m_translateLoss; }
     void FillAffectedRows();
     void OnOK() override;
     // "Utskriftsegenskaper ....": the print format of the abridged
@@ -28,6 +32,12 @@ public:
     bool OnPrintProperties();
     // Also sets `*changed` when the print format is changed.
     void TellPrintChangeTo(bool* changed) { m_printChangeOut = changed; }
+    // "Översätt vinst" / "Översätt förlust": the label's Swedish and English
+    // text edited together; the edit takes the Swedish text and the working
+    // definition both (kept until OK).
+    void OnTranslate(bool profit);
+    // The translation dialog the buttons run; true when the item changed.
+    void SetTranslator(std::function<bool(CTranslateInterface&)> translator) { m_translator = std::move(translator); }
 
 protected:
     void CreateControls() override;
@@ -40,4 +50,7 @@ private:
     wxListBox* m_rows = nullptr;
     wxCheckBox* m_showAccounts = nullptr;
     bool* m_printChangeOut = nullptr;
+    wxButton* m_translateProfit = nullptr;
+    wxButton* m_translateLoss = nullptr;
+    std::function<bool(CTranslateInterface&)> m_translator;
 };

@@ -5,10 +5,12 @@
 #include "accounts/view/konto_skapa_dlg.h"
 #include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
+#include "blocks/tree/bilage_node_info.h"
 #include "blocks/work/appendix_work.h"
 #include "check/check.h"
 #include "check/check_runner.h"
 #include "check/closing_check_context.h"
+#include "check/template_rules.h"
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
@@ -112,6 +114,26 @@ void RefreshAppendixLinks(int /*rowId*/)
         work->RefreshTemplates();
 }
 
+// The first appendix of the open closing linked to the row takes the name.
+bool RenameAppendixOfRow(int rowId, const std::string& name)
+{
+    CAppendixWork* work = GetAppendixWork();
+    if (!work)
+        return false;
+    CTreeNodePtrList& nodes = work->Tree().Nodes();
+    for (int i = 0; i < nodes.GetCount(); ++i)
+    {
+        CBilageNodeInfo* node = AsAppendixNode(nodes.GetAt(i));
+        if (!node || node->m_blockId < 0 || !node->HasLink(rowId))
+            continue;
+        node->m_text = name;
+        GetClosing().SetModified(true);
+        work->RefreshTemplates();
+        return true;
+    }
+    return false;
+}
+
 // The numbers of the open closing's annual-report notes that refer to the row.
 std::vector<unsigned> NoteNumbersOfRow(int rowId)
 {
@@ -151,6 +173,34 @@ bool CreateAccount(wxWindow* parent)
     CKontoSkapaDlg dialog(parent, store, nullptr, 0, store.GetEnvironment().GetCompanyType(),
                           store.GetEnvironment().GetMappingTable());
     if (dialog.ShowModal() != wxID_OK || dialog.GetSavedNumber() == 0)
+        return false;
+    GetClosing().SetModified(true);
+    return true;
+}
+
+// Whether the closing check finds an account mapped to a base account of
+// the other statement.
+bool AnyWronglyMappedAccount()
+{
+    CBokfData& closing = GetClosing();
+    if (!closing.IsOpen())
+        return false;
+    CClosingCheckContext context(closing, GetKontoHanterare(), nullptr);
+    CCheckList list;
+    CheckBaseAccountSides(list, context.AccountFacts());
+    return list.GetSize() > 0;
+}
+
+// The account of a template's account row in the account dialog.
+bool EditAccount(wxWindow* parent, int number)
+{
+    CKontoHanterare& store = GetKontoHanterare();
+    const CKonto* konto = store.FindKonto(number);
+    if (!konto)
+        return false;
+    CKontoSkapaDlg dialog(parent, store, konto, 0, store.GetEnvironment().GetCompanyType(),
+                          store.GetEnvironment().GetMappingTable());
+    if (dialog.ShowModal() != wxID_OK)
         return false;
     GetClosing().SetModified(true);
     return true;
@@ -231,6 +281,7 @@ void InstallTemplateClosingHooks(const std::string& templateFolder)
     s.beforeRead = &BeforeTemplateRead;
     s.onChanged = &TemplatesChanged;
     s.refreshAppendixLinks = &RefreshAppendixLinks;
+    s.renameAppendixOfRow = &RenameAppendixOfRow;
     s.noteNumbersForId = &NoteNumbersForId;
     // The statement by function and the key ratios read the same closing.
     SetFunkNoteRefsSource(&NoteNumbersOfRow);
@@ -244,6 +295,8 @@ void InstallTemplateClosingHooks(const std::string& templateFolder)
         return closing.IsOpen() ? TemplateCheckFindings(closing, balanceSheet) : std::vector<std::string>();
     });
     CBrRrSkapaRad::SetCreateAccount(&CreateAccount);
+    CBrRrMallDlg::SetEditAccount(&EditAccount);
+    s.anyWronglyMappedAccount = &AnyWronglyMappedAccount;
     AddClosingReadObserver(GetClosing().Hooks(), &AfterClosingRead);
 }
 

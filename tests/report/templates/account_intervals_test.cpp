@@ -49,3 +49,45 @@ TEST(AccountIntervals, RemoveNormaliseAndAdd)
     EXPECT_EQ(AddIntervalAccount("1910..1930", 1920), "1910..1930");
     EXPECT_EQ(AddIntervalAccount("1910..1930", 1940), "1910..1930,1940");
 }
+
+// A heading's base-account text as the row dialog checks it: the first
+// faulty item is named, with the messages the user reads.
+TEST(AccountIntervals, ValidationNamesTheFirstFaultyItem)
+{
+    const std::string rangeHint = "\n\nAnge ett eller flera konton eller kontointervall med kommatecken mellan, t ex "
+                                  "1010..1079,1085,1090..1099";
+    struct Case
+    {
+        const char* text;
+        bool valid;
+        std::string message;
+    } cases[] = {
+        {"", true, ""},
+        {"   ", true, ""},
+        {"1910", true, ""},
+        {" 1910 .. 1939 , 1000, 9998 ", true, ""},
+        {"1910..1910", true, ""},
+        {"1910,,1930", false, "Felaktigt (tomt) konto eller kontointervall (1910,,1930)."},
+        {"1910,", false, "Felaktigt (tomt) konto eller kontointervall (1910,)."},
+        {"0999", false, "Felaktigt konto (0999)"},
+        {"9999", false, "Felaktigt konto (9999)"},
+        {"191", false, "Felaktigt konto (191)"},
+        {"1910,19300", false, "Felaktigt konto (19300)"},
+        {"1910..9999", false, "Felaktiga konton i kontointervall (1910..9999)"},
+        {"1939..1910", false, "Felaktigt kontointervall (1939 är större än 1910)"},
+        {"1910..19x9", false, "Felaktigt kontointervall (1910..19x9)." + rangeHint},
+        {"1910....1939", false, "Felaktigt kontointervall (1910....1939)." + rangeHint},
+        // Only the first fault is told.
+        {"1939..1910,abcd", false, "Felaktigt kontointervall (1939 är större än 1910)"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string message = "stale";
+        EXPECT_EQ(ValidateIntervalText(false, c.text, message), c.valid) << c.text;
+        EXPECT_EQ(message, c.message) << c.text;
+    }
+    std::string message;
+    EXPECT_FALSE(ValidateIntervalText(true, "10..20", message));
+    EXPECT_EQ(message, "Felaktigt kontointervall (10..20).Ange konton med kommatecken mellan, t ex "
+                       "1010..1079,1085,1090..1099");
+}

@@ -81,6 +81,29 @@ TEST(TemplateLoading, AccountRowsGoUnderTheHeadingsHoldingTheirBaseAccounts)
     EXPECT_EQ(f.Texts(br), expected);
 }
 
+// When the closing check finds an account mapped across the statements,
+// the balance sheet takes every base account its headings hold, so the
+// account shows where its base account lies.
+TEST(TemplateLoading, WronglyMappedAccountsWidenTheRangeOfBaseAccounts)
+{
+    Fixture f;
+    CBrRrTreeNodePtrList& br = BrRr().balanceSheet;
+    ASSERT_EQ(LoadBrRrTemplates(false, true, false), 1);
+    static bool wrong = false;
+    BrRr().anyWronglyMappedAccount = [] { return wrong; };
+    for (const bool found : {false, true})
+    {
+        wrong = found;
+        RebuildAccountRows(br);
+        std::vector<std::string> expected = {"TILLGÅNGAR", "Kassa", "1930 Konto", "1910 Konto", "Tom", "SIDBRYT",
+                                             "SUMMA TILLGÅNGAR", "SKULDER", "Skulder", "1930 Konto"};
+        if (found)
+            expected.push_back("3010 Konto");
+        expected.insert(expected.end(), {"Summa", ""});
+        EXPECT_EQ(f.Texts(br), expected) << found;
+    }
+}
+
 TEST(TemplateLoading, VersionStepsOfOldClosings)
 {
     struct Case

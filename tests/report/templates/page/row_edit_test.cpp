@@ -88,7 +88,8 @@ TEST(RowEdit, RefusedOksLeaveNoRowBehind)
         {"Kassa", true, "", "Rubriken 'Kassa' finns redan.\nVälj Urval - Alla i Balansräkningsmallen för att se vilka "
                             "rubriker som finns."},
         {"Ny", false, "", "Du måste ange var posten ska placeras"},
-        {"Ny", true, "19x0", nullptr},
+        {"Ny", true, "19x0", "Felaktigt konto (19x0)"},
+        {"Ny", true, "1910..1900", "Felaktigt kontointervall (1910 är större än 1900)"},
     };
     for (const Case& c : cases)
     {
@@ -166,4 +167,52 @@ TEST(RowEdit, ChangingMovesTheRowAndRefusesAMoveIntoItself)
     ASSERT_TRUE(root.Apply(input));
     EXPECT_EQ(p.Row(10)->m_assetSide, 0);
     EXPECT_EQ(p.Row(10)->m_kind, kNodeRoot);
+}
+
+namespace
+{
+std::vector<std::pair<int, std::string>> g_renamed;
+bool RecordRename(int rowId, const std::string& name)
+{
+    g_renamed.emplace_back(rowId, name);
+    return true;
+}
+} // namespace
+
+// A changed heading renames its appendix only when asked to; creating a
+// row never does.
+TEST(RowEdit, AChangedHeadingRenamesItsAppendixWhenAsked)
+{
+    Page p;
+    g_renamed.clear();
+    BrRr().renameAppendixOfRow = &RecordRename;
+    struct Case
+    {
+        bool rename;
+        const char* text;
+        size_t renames;
+    } cases[] = {{false, "Kassa och bank", 0}, {true, "Likvida medel", 1}};
+    for (const Case& c : cases)
+    {
+        g_renamed.clear();
+        CBrRrRowEdit edit(*p.editor, p.Row(12));
+        SRowEditInput input = edit.Initial();
+        input.text = c.text;
+        input.intervals = "1910..1929"; // no account another row holds
+        input.renameAppendix = c.rename;
+        ASSERT_TRUE(edit.Apply(input)) << c.text;
+        EXPECT_EQ(p.Row(12)->m_text, c.text);
+        ASSERT_EQ(g_renamed.size(), c.renames) << c.text;
+        if (c.renames)
+            EXPECT_EQ(g_renamed[0], std::make_pair(12, std::string(c.text)));
+    }
+    g_renamed.clear();
+    CBrRrRowEdit create(*p.editor, nullptr);
+    SRowEditInput input;
+    input.type = kRowHeading;
+    input.text = "Varulager";
+    input.placement = p.Row(11);
+    input.renameAppendix = true;
+    ASSERT_TRUE(create.Apply(input));
+    EXPECT_TRUE(g_renamed.empty());
 }

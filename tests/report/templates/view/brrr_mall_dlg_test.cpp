@@ -18,13 +18,18 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
 #include "accounts/konto_hanterare.h"
 #include "app/frame/work_registry.h"
+#include "closing/bokf_data.h"
+#include "report/templates/abridged_rows.h"
 #include "report/templates/template_loading.h"
+#include "report/values/funk_data.h"
 #include "report/templates/view/templates_work.h"
 #include "tests/support/window_test.h"
 #include "util/value/num_text.h"
@@ -188,6 +193,41 @@ TEST_F(TemplatePageWindow, RoundingDialogOffersTheRowsAndReturnsTheChoice)
     EXPECT_GT(chosen[kSlotBrOtherCur], 0);
 }
 
+// With an income statement by function the income-statement choices are the
+// input rows of that statement, and a chosen one keeps its id.
+TEST_F(TemplatePageWindow, RoundingDialogOffersTheFunctionStatementRows)
+{
+    BrRr().unitDivisor = 1000;
+    BrRr().functionDividedIncome = true;
+    BrRr().rrRoundPrev = 2000000006;
+    int chosen[kRoundingSlots] = {};
+    auto* dialog = new CAvrDiffMallDlg(false, chosen);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    for (const int slot : {kSlotRrCur, kSlotRrPrev})
+    {
+        wxChoice* rr = dialog->GetChoice(slot);
+        // the empty item and the statement's input rows
+        ASSERT_EQ(rr->GetCount(), FunkRoundingRowChoices(slot == kSlotRrPrev).rows.size() + 1) << slot;
+        ASSERT_GT(rr->GetCount(), 2u);
+        EXPECT_EQ(rr->GetString(0).utf8_string(), "");
+        EXPECT_EQ(rr->GetString(1).utf8_string(), "Nettoomsättning");
+    }
+    EXPECT_EQ(dialog->GetChoice(kSlotRrCur)->GetSelection(), 0);
+    EXPECT_GT(dialog->GetChoice(kSlotRrPrev)->GetSelection(), 0);
+    // The balance sheet keeps its template rows.
+    EXPECT_EQ(dialog->GetChoice(kSlotBrAssetCur)->GetStringSelection().utf8_string(), "Kassa och bank");
+    dialog->GetChoice(kSlotRrCur)->SetSelection(1);
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    dialog->OnOK();
+    EXPECT_EQ(chosen[kSlotRrCur], 2000000001);
+    EXPECT_EQ(chosen[kSlotRrPrev], 2000000006);
+}
+
 TEST_F(TemplatePageWindow, RowDialogCreatesAHeadingWithItsSum)
 {
     BrRr().showAllRows = true;
@@ -221,6 +261,82 @@ TEST_F(TemplatePageWindow, RowDialogCreatesAHeadingWithItsSum)
     const CBrRrMallNodeInfo* row = BrRr().balanceSheet.FindRowByText("Biologiska tillgångar");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(BrRr().balanceSheet.GetParent(row), fixed);
+}
+
+// "Ändra även namn på tamrellsbilagan" is offered when a heading is changed,
+// and its tick reaches the change.
+TEST_F(TemplatePageWindow, RowDialogOffersTheAppendixRenameForAChangedHeading)
+{
+    BrRr().showAllRows = true;
+    CBrRrMallEditor editor(true);
+    editor.ExpandAll();
+    CBrRrMallNodeInfo* heading = BrRr().balanceSheet.FindRowByText("Anläggningstillgångar");
+    ASSERT_NE(heading, nullptr);
+    auto* create = new CBrRrSkapaRad(editor, nullptr);
+    ASSERT_TRUE(create->Create(frame));
+    EXPECT_FALSE(create->GetRenameAppendixBox()->IsShown());
+    create->Destroy();
+
+    auto* dialog = new CBrRrSkapaRad(editor, heading);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    wxCheckBox* rename = dialog->GetRenameAppendixBox();
+    EXPECT_TRUE(rename->IsShown());
+    EXPECT_EQ(rename->GetLabel().utf8_string(), "Ändra även");
+    EXPECT_FALSE(rename->GetValue());
+    EXPECT_FALSE(dialog->Input().renameAppendix);
+    rename->SetValue(true);
+    EXPECT_TRUE(dialog->Input().renameAppendix);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_row_dialog_change").empty());
+}
+
+// The right-click entries follow the selected line; an account row's
+// translation is refused with a message, its account opens through the
+// installed handler.
+TEST_F(TemplatePageWindow, ContextMenuEntriesAndAccountRowCommands)
+{
+    BrRr().showAllRows = false;
+    CBrRrMallDlg* page = Open(true);
+    CBrRrTreeList& tree = page->Editor().Tree();
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    int bankLine = -1;
+    for (int i = 0; i < tree.GetLineCount() && bankLine < 0; ++i)
+        if (static_cast<const CBrRrMallNodeInfo*>(tree.GetNodeAtLine(i))->m_text.rfind("1930", 0) == 0)
+            bankLine = i;
+    ASSERT_GE(bankLine, 1);
+    page->GetTreeBox()->SetSelection(bankLine);
+    const std::vector<STemplateMenuItem> items = page->ContextMenuItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].text, "Koppla konto ...");
+    EXPECT_EQ(items[1].text, "Koppla rad ...");
+
+    int opened = 0;
+    CBrRrMallDlg::SetEditAccount([&](wxWindow*, int account) {
+        opened = account;
+        return false;
+    });
+    page->GetTreeBox()->SetSelection(bankLine);
+    page->RunCommand(kTemplateRowCommand);
+    EXPECT_EQ(opened, 1930);
+    CBrRrMallDlg::SetEditAccount(nullptr);
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    page->GetTreeBox()->SetSelection(bankLine);
+    page->RunCommand(kTemplateTranslateCommand);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Konton översätts inte.");
+
+    // A heading offers its properties.
+    page->GetTreeBox()->SetSelection(0);
+    const std::vector<STemplateMenuItem> heading = page->ContextMenuItems();
+    ASSERT_FALSE(heading.empty());
+    EXPECT_EQ(heading[0].text, "Egenskaper rad ...");
+    EXPECT_EQ(heading[0].command, kTemplateRowCommand);
 }
 
 TEST_F(TemplatePageWindow, RowLinkDialogChecksTheRowHoldingTheBaseAccount)
@@ -264,6 +380,76 @@ TEST_F(TemplatePageWindow, AbridgedSettingsDialogListsTheReplacedHeadings)
     dialog->OnOK();
     EXPECT_EQ(BrRr().abridged.m_intervals, before);
     EXPECT_EQ(presenter.boxes.size(), 1u);
+}
+
+// The translate buttons edit one label's Swedish and English text; the
+// definition changes only on OK.
+TEST_F(TemplatePageWindow, AbridgedLabelsAreTranslatedOneAtATime)
+{
+    BrRr().regime = 3;
+    BrRr().abridged.m_text = JoinGrossResultTexts("Bruttovinst", "Bruttoförlust");
+    BrRr().abridged.m_english = JoinGrossResultTexts("Gross profit", "Gross loss");
+    const std::string storedSwedish = BrRr().abridged.m_text;
+    const std::string storedEnglish = BrRr().abridged.m_english;
+    const int englishBefore = GetClosing().m_englishReport.GetValue();
+    struct SRestore
+    {
+        int value;
+        ~SRestore() { GetClosing().m_englishReport = value; }
+    } restore{englishBefore};
+
+    // Without an English report the buttons are not offered.
+    GetClosing().m_englishReport = 0;
+    {
+        auto* dialog = new CForkortadRRDlg;
+        ASSERT_TRUE(dialog->Create(frame));
+        EXPECT_FALSE(dialog->GetTranslateButton(true)->IsShown());
+        EXPECT_FALSE(dialog->GetTranslateButton(false)->IsEnabled());
+        dialog->Destroy();
+    }
+
+    GetClosing().m_englishReport = 1;
+    auto* dialog = new CForkortadRRDlg;
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->GetSizer()->Add(dialog, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(dialog->GetTranslateButton(true)->GetLabel().utf8_string(), "Översätt vinst");
+    EXPECT_EQ(dialog->GetTranslateButton(false)->GetLabel().utf8_string(), "Översätt förlust");
+    EXPECT_TRUE(dialog->GetTranslateButton(false)->IsShown());
+
+    std::string seenSwedish, seenEnglish;
+    bool change = false;
+    dialog->SetTranslator([&](CTranslateInterface& item) {
+        int kind = 0;
+        item.GetTexts(seenSwedish, seenEnglish, kind);
+        if (change)
+        {
+            item.SetSwedishText("Bruttounderskott");
+            item.SetEnglishText("Gross deficit");
+        }
+        return change;
+    });
+    // The dialog reporting no change leaves everything as it was.
+    dialog->OnTranslate(false);
+    EXPECT_EQ(seenSwedish, "Bruttoförlust");
+    EXPECT_EQ(seenEnglish, "Gross loss");
+    EXPECT_EQ(dialog->GetLabelEdit(false)->GetValue().utf8_string(), "Bruttoförlust");
+
+    change = true;
+    dialog->OnTranslate(false);
+    EXPECT_EQ(dialog->GetLabelEdit(false)->GetValue().utf8_string(), "Bruttounderskott");
+    EXPECT_EQ(dialog->GetLabelEdit(true)->GetValue().utf8_string(), "Bruttovinst");
+    EXPECT_EQ(dialog->Settings().Label(false, true), "Gross deficit");
+    EXPECT_EQ(dialog->Settings().Label(true, true), "Gross profit");
+    // Not stored before OK.
+    EXPECT_EQ(BrRr().abridged.m_text, storedSwedish);
+    EXPECT_EQ(BrRr().abridged.m_english, storedEnglish);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "template_abridged_translate").empty());
+    dialog->OnOK();
+    EXPECT_EQ(BrRr().abridged.m_text, JoinGrossResultTexts("Bruttovinst", "Bruttounderskott"));
+    EXPECT_EQ(BrRr().abridged.m_english, JoinGrossResultTexts("Gross profit", "Gross deficit"));
 }
 
 // A row dragged with the mouse: the target heading is highlighted while the
