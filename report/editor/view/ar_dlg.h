@@ -77,6 +77,7 @@ public:
     static constexpr int kCmdTextProperties = 45005;
     static constexpr int kCmdHeadingProperties = 45006;
     static constexpr int kCmdPropertiesOfFocus = 33063;
+    static constexpr int kCmdDescription = 45019;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -195,10 +196,17 @@ public:
                id == kCmdInsertPicture || id == kCmdPreviewSwedish || id == kCmdPreviewEnglish ||
                id == kCmdDeleteRow || id == kCmdInsertRow || id == kCmdCollapseAll || id == kCmdOpenBranch ||
                id == kCmdExpandAll || id == kCmdRowProperties || id == kCmdCellProperties ||
-               id == kCmdTextProperties || id == kCmdHeadingProperties || id == kCmdPropertiesOfFocus;
+               id == kCmdTextProperties || id == kCmdHeadingProperties || id == kCmdPropertiesOfFocus ||
+               IsListStepCommand(id);
     }
 
     bool OnKillActive() override;
+
+    // The list steps 40806-40809 and the description window 45019
+    // (ar_dlg_steps.cpp).
+    static bool IsListStepCommand(int id);
+    bool RunListStep(int command);
+    bool IsListStepEnabled(int command) const;
 
 protected:
     void CreateControls() override;
@@ -221,6 +229,8 @@ private:
     void WriteCell(CRepTabell* table, int row, int col, const std::string& text);
     bool RunProperties(const CElementProps& props, bool readOnly);
     void ShowBoxMenu(bool body);
+    void BindListSteps();
+    void UpdateDescription();
     static constexpr int kBasicDataPageId = 11003;
 
     CReportCtrl* m_report;

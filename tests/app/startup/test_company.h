@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 // A temporary data folder with the test company written by the program's
-// own tool; removed again at the end.
+// own tool; removed again at the end. The programs these tests start have
+// no report templates installed, so the company is written without its
+// annual report.
 class CTestCompanyFolder
 {
 public:
@@ -18,7 +20,7 @@ public:
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root / "testdata");
         const std::string command = std::string("\"") + TAMRELL_MAKE_TEST_COMPANY + "\" \"" +
-                                    DataFolder() + "\" >/dev/null";
+                                    DataFolder() + "\" --no-report >/dev/null";
         m_written = std::system(command.c_str()) == 0;
     }
     ~CTestCompanyFolder()
