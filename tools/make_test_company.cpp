@@ -18,10 +18,13 @@
 // into the closing folder (SIE-Lager/imp1.se) and reads with the program's
 // SIE import, as a user's import would, and its accounts are mapped with
 // the mapping dialog's proposal; --no-books leaves them out (an empty
-// closing). --books, the default, is still accepted. The closing folder is
+// closing). --books, the default, is still accepted. The annual report is
+// made from the regime's template (K2) by the report page's own create step,
+// so the report page opens on it at once; --no-report leaves it out (for a
+// program run without installed templates, which could not show it). The closing folder is
 // printed on standard output for scripts that start the program on it.
 //
-//   make_test_company <data folder> [--force] [--client] [--books | --no-books] [--year YYYY]
+//   make_test_company <data folder> [--force] [--client] [--books | --no-books] [--no-report] [--year YYYY]
 //
 // An existing test closing is kept unless --force is given (a user's changes
 // made in test mode survive a rebuild); a closing that an instance holds open
@@ -40,6 +43,8 @@
 #include "accounts/kopplings_tabell_data.h"
 #include "app/sections/closing_sections.h"
 #include "closing/bokf_data.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/editor/report_from_template.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "closing/closing_folder.h"
@@ -336,7 +341,7 @@ bool OpensWithThisVersion(const std::string& companyFolder, const std::string& c
 } // namespace
 
 constexpr char kUsage[] =
-    "usage: make_test_company <data folder> [--force] [--client] [--books | --no-books] [--year YYYY]";
+    "usage: make_test_company <data folder> [--force] [--client] [--books | --no-books] [--no-report] [--year YYYY]";
 // The client-manager program's companies keep their closings in this folder.
 constexpr char kClientClosingsFolder[] = "Tamrell";
 
@@ -346,6 +351,7 @@ int main(int argc, char** argv)
     bool force = false;
     bool books = true;
     bool client = false;
+    bool report = true;
     std::string dataFolder;
     for (size_t i = 0; i < args.size(); ++i)
     {
@@ -361,6 +367,8 @@ int main(int argc, char** argv)
             books = true;
         else if (arg == "--no-books")
             books = false;
+        else if (arg == "--no-report")
+            report = false;
         else if (dataFolder.empty() && !arg.empty() && arg[0] != '-')
             dataFolder = arg;
         else
@@ -396,8 +404,13 @@ int main(int argc, char** argv)
         return Fail("cannot write the company file in " + companyFolder);
 
     CBokfData closing;
-    // Every section the program reads; the report has no templates here.
-    CClosingSections sections(closing, std::string());
+    // Every section the program reads; the report's template comes from the
+    // repository's template folder.
+    InstallEditorReportHooks(TAMRELL_TEMPLATE_FOLDER);
+    // The test company reports in Swedish only: its template needs no
+    // English texts.
+    ReportCtrlHooks().translateTexts = nullptr;
+    CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER);
     if (!sections.IsComplete())
         return Fail("the closing's sections cannot all be registered");
     // Test mode runs as the client-manager program's mode does: the closing
@@ -423,6 +436,11 @@ int main(int argc, char** argv)
     {
         closing.UnlockFolder();
         return Fail(error);
+    }
+    if (report && !MakeReportFromTemplate(sections.Report().Ctrl()))
+    {
+        closing.UnlockFolder();
+        return Fail(std::string("the annual report cannot be made from the template in ") + TAMRELL_TEMPLATE_FOLDER);
     }
     closing.SetOpen(true);
     const bool saved = closing.Save(CStandardGetBin(closingFolder));

@@ -10,6 +10,9 @@
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
 #include "closing/company_file.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
@@ -62,6 +65,8 @@ public:
     int boxes = 0;
 };
 
+// The closings are opened as the program opens them: with the report
+// templates of the repository, which the test closing's report is made of.
 class MakeTestCompanyTest : public ::testing::Test
 {
 protected:
@@ -124,7 +129,7 @@ TEST_F(MakeTestCompanyTest, WritesACompanyWhoseClosingOpens)
     EXPECT_EQ(ReadCompanyType(companyFolder), "1");
 
     CBokfData closing;
-    CClosingSections sections(closing, std::string());
+    CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER);
     ASSERT_EQ(Open(closing, closingFolder), kReadOk);
     EXPECT_TRUE(closing.IsOpen());
     EXPECT_EQ(closing.m_closingName.Text(), "Bokslut 2025");
@@ -140,7 +145,7 @@ TEST_F(MakeTestCompanyTest, KeepsAnExistingClosingUnlessForced)
     const std::string closingFolder = RunTool("'" + m_dataFolder + "'").output;
     {
         CBokfData closing;
-        CClosingSections sections(closing, std::string());
+        CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER);
         ASSERT_EQ(Open(closing, closingFolder), kReadOk);
         closing.m_shareText = "ändrad";
         ASSERT_TRUE(closing.Save(CStandardGetBin(closingFolder)));
@@ -148,13 +153,13 @@ TEST_F(MakeTestCompanyTest, KeepsAnExistingClosingUnlessForced)
     ASSERT_EQ(RunTool("'" + m_dataFolder + "'").exitCode, 0);
     {
         CBokfData closing;
-        CClosingSections sections(closing, std::string());
+        CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER);
         ASSERT_EQ(Open(closing, closingFolder), kReadOk);
         EXPECT_EQ(closing.m_shareText, "ändrad");
     }
     ASSERT_EQ(RunTool("'" + m_dataFolder + "' --force").exitCode, 0);
     CBokfData closing;
-    CClosingSections sections(closing, std::string());
+    CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER);
     ASSERT_EQ(Open(closing, closingFolder), kReadOk);
     EXPECT_EQ(closing.m_shareText, "1000 aktier");
 }
@@ -176,12 +181,12 @@ TEST_F(MakeTestCompanyTest, RewritesAClosingThisVersionCannotRead)
     }
     {
         CBokfData closing;
-        CClosingSections sections(closing, std::string());
+        CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER);
         ASSERT_NE(Open(closing, closingFolder), kReadOk);
     }
     ASSERT_EQ(RunTool("'" + m_dataFolder + "'").exitCode, 0);
     CBokfData closing;
-    CClosingSections sections(closing, std::string());
+    CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER);
     ASSERT_EQ(Open(closing, closingFolder), kReadOk);
     EXPECT_EQ(closing.m_shareText, "1000 aktier");
     EXPECT_NE(sections.Accounts().FindKonto(1930), nullptr);
@@ -192,7 +197,7 @@ TEST_F(MakeTestCompanyTest, NeverWritesAClosingThatIsOpen)
     const std::string closingFolder = RunTool("'" + m_dataFolder + "'").output;
     const std::string recordFile = CStandardGetBin(closingFolder).GetBinFilePath(kRecordFileName);
     CBokfData closing;
-    CClosingSections sections(closing, std::string());
+    CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER);
     ASSERT_EQ(Open(closing, closingFolder), kReadOk);
     std::string before;
     ASSERT_TRUE(ReadWholeFile(recordFile, before));
@@ -228,7 +233,7 @@ TEST_F(MakeTestCompanyTest, TheBooksComeFromItsSieFile)
     ASSERT_GT(vouchers, 0);
 
     CBokfData closing;
-    CClosingSections sections(closing, std::string());
+    CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER);
     CKontoHanterare& accounts = sections.Accounts();
     CTransactionsSection& transactions = sections.Transactions();
     ASSERT_EQ(Open(closing, closingFolder), kReadOk);
@@ -254,7 +259,7 @@ TEST_F(MakeTestCompanyTest, TheAccountsAreMappedToBaseAccountsOfTheirClass)
 {
     const std::string closingFolder = RunTool("'" + m_dataFolder + "'").output;
     CBokfData closing;
-    CClosingSections sections(closing, std::string());
+    CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER);
     ASSERT_EQ(Open(closing, closingFolder), kReadOk);
     const CKontoList& konton = sections.Accounts().GetKonton();
     ASSERT_GE(konton.size(), 10u);
@@ -274,7 +279,7 @@ TEST_F(MakeTestCompanyTest, AClosingWithoutBooksIsWrittenWithoutMapping)
     const auto run = RunTool("'" + m_dataFolder + "' --no-books");
     ASSERT_EQ(run.exitCode, 0);
     CBokfData closing;
-    CClosingSections sections(closing, std::string());
+    CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER);
     ASSERT_EQ(Open(closing, run.output), kReadOk);
     EXPECT_TRUE(sections.Accounts().GetKonton().empty());
 }
@@ -285,3 +290,45 @@ TEST_F(MakeTestCompanyTest, RefusesAMissingOrUnknownArgument)
     EXPECT_NE(RunTool("'" + m_dataFolder + "' --other").exitCode, 0);
 }
 } // namespace
+
+// The test closing carries an annual report made from the shipped K2
+// template: the report page opens on it without a create question. Its
+// documents are the four headings of "ardokk2from2016.mal" in file order,
+// with the template's body text, and the report is saved with the closing.
+TEST_F(MakeTestCompanyTest, TheClosingHasAnAnnualReportFromTheK2Template)
+{
+    const CRunResult run = RunTool("'" + m_dataFolder + "'");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(FileExists(CStandardGetBin(run.output).GetBinFilePath(CReportCtrl::kDataFileName)));
+
+    CBokfData closing;
+    CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER);
+    ASSERT_EQ(Open(closing, run.output), kReadOk);
+    EXPECT_EQ(closing.m_framework, 2);
+    CReportDoc* document = sections.Report().Ctrl().GetDataDoc();
+    ASSERT_NE(document, nullptr) << "the test closing has no annual report";
+    const std::vector<std::string> expected = {"Förvaltningsberättelse", "Resultaträkning", "Balansräkning",
+                                               "Underskrifter"};
+    ASSERT_EQ(document->GetHeadingCount(), static_cast<int>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(document->GetHeading(static_cast<int>(i))->GetName(), expected[i]) << i;
+    EXPECT_NE(sections.Report().Ctrl().DataFileBytes().find("rmed avge "), std::string::npos);
+    EXPECT_EQ(m_presenter.boxes, 0);
+
+    // A closing without books gets its report all the same.
+    CTmpDirectory other;
+    const CRunResult empty = RunTool("'" + other.Create() + "' --no-books");
+    ASSERT_EQ(empty.exitCode, 0);
+    EXPECT_TRUE(FileExists(CStandardGetBin(empty.output).GetBinFilePath(CReportCtrl::kDataFileName)));
+
+    // --no-report: the closing opens without a report, and quietly without
+    // templates.
+    CTmpDirectory third;
+    const CRunResult plain = RunTool("'" + third.Create() + "' --no-report");
+    ASSERT_EQ(plain.exitCode, 0);
+    CBokfData without;
+    CClosingSections withoutSections(without, std::string());
+    ASSERT_EQ(Open(without, plain.output), kReadOk);
+    EXPECT_EQ(withoutSections.Report().Ctrl().GetDataDoc(), nullptr);
+    EXPECT_EQ(m_presenter.boxes, 0);
+}

@@ -133,6 +133,7 @@ CArDlg::~CArDlg()
 
 void CArDlg::CreateControls()
 {
+    BindListSteps();
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     // The command ids lie above the window-id range, so the buttons get ids
@@ -342,6 +343,7 @@ void CArDlg::ShowHeading()
 {
     CReportRub* heading = m_lines[m_selected].heading;
     m_shown = DescribeHeading(*heading, m_english);
+    UpdateDescription();
     m_heading->ChangeValue(ToBox(m_shown.headingText));
     CRichEditTxtConverter(m_body).SetMarkup(m_shown.bodyMarkup);
     m_body->SetEditable(!m_review && CPRichEditCtrl::MayEditReport());

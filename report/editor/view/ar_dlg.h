@@ -78,6 +78,7 @@ public:
     static constexpr int kCmdPropertiesOfFocus = 33063;
     static constexpr int kCmdLinkReferences = 45008;
     static constexpr int kCmdCreateJson = 45030;
+    static constexpr int kCmdDescription = 45019;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -204,10 +205,17 @@ public:
                id == kCmdDeleteRow || id == kCmdInsertRow || id == kCmdCollapseAll || id == kCmdOpenBranch ||
                id == kCmdExpandAll || id == kCmdRowProperties || id == kCmdCellProperties ||
                id == kCmdTextProperties || id == kCmdHeadingProperties || id == kCmdPropertiesOfFocus ||
-               id == kCmdLinkReferences || id == kCmdCreateJson;
+               id == kCmdLinkReferences || id == kCmdCreateJson ||
+               IsListStepCommand(id);
     }
 
     bool OnKillActive() override;
+
+    // The list steps 40806-40809 and the description window 45019
+    // (ar_dlg_steps.cpp).
+    static bool IsListStepCommand(int id);
+    bool RunListStep(int command);
+    bool IsListStepEnabled(int command) const;
 
 protected:
     void CreateControls() override;
@@ -228,6 +236,8 @@ private:
     void WriteCell(CRepTabell* table, int row, int col, const std::string& text);
     bool RunProperties(const CElementProps& props, bool readOnly);
     void ShowBoxMenu(bool body);
+    void BindListSteps();
+    void UpdateDescription();
     static constexpr int kBasicDataPageId = 11003;
 
     CReportCtrl* m_report;

@@ -7,8 +7,7 @@
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_closing_link.h"
-#include "report/editor/rep_not_man.h"
-#include "report/editor/translate_all_ar.h"
+#include "report/editor/report_from_template.h"
 #include "report/model/report_doc.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_start_page.h"
@@ -42,21 +41,6 @@ std::string Setting(const char* key)
 }
 } // namespace
 
-void InstallEditorReportHooks(const std::string& templateFolder)
-{
-    CReportCtrlHooks& hooks = ReportCtrlHooks();
-    hooks.renumberNotes = [](CReportDoc& document) {
-        CRepNotMan notes;
-        notes.SetDocument(&document);
-        notes.Renumber();
-    };
-    const std::string path = templateFolder + kArdokTextsFileName;
-    hooks.translateTexts = [path](CReportDoc& document, int /*withTextTable*/) {
-        if (IsReportTranslatable())
-            TranslateReportDoc(document, true, path);
-    };
-}
-
 bool CreateReportFromTemplate(CReportCtrl& report)
 {
     if (report.GetDataDoc())
@@ -67,11 +51,7 @@ bool CreateReportFromTemplate(CReportCtrl& report)
         return false;
     if (PMessageBox(LoadResString(kStrAskCreateReport), "&Ja;&Nej", MB_ICONQUESTION) != 1)
         return false;
-    // Every heading of the template becomes a heading of the new report, its
-    // notes numbered; the report is marked changed so that it is saved with
-    // the closing.
-    report.ApplyTemplate();
-    return report.GetDataDoc() != nullptr;
+    return MakeReportFromTemplate(report);
 }
 
 CReportCtrl* FindClosingReport(CBokfData& closing)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "report/editor/report_from_template.h"
+
 class CBokfData;
 class CReportCtrl;
 
@@ -9,11 +11,6 @@ class CReportCtrl;
 // report 13002) and its command "Årsredovisning" (33115) with the main
 // frame's work registry; the program calls it once at start-up.
 void RegisterEditorWork();
-
-// Lets the report controller number notes and translate a template's texts
-// with the editor's steps; `templateFolder` holds "ardoctexts.mal" (with its
-// trailing '/').
-void InstallEditorReportHooks(const std::string& templateFolder);
 
 // A closing without an annual report gets one from its template (the K2 or
 // K3 template of its regime) once the user says yes; true when the report

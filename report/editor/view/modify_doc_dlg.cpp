@@ -1,5 +1,7 @@
 #include "report/editor/view/modify_doc_dlg.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -99,7 +101,17 @@ void CModifyDocDlg::CreateControls()
     m_grid->SetRowLabelSize(FromDIP(30));
     for (int c = 0; c < kColCount; ++c)
         m_grid->SetColLabelValue(c, Res(27236 + c));
+    // "År" 100, "Typ" 120 and "Bredd(%)" 70 pixels; the heading column takes
+    // the rest of the grid's width.
     m_grid->SetColSize(kColHeading, FromDIP(180));
+    m_grid->SetColSize(kColPeriod, FromDIP(100));
+    m_grid->SetColSize(kColType, FromDIP(120));
+    m_grid->SetColSize(kColWidth, FromDIP(70));
+    m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        const int rest = m_grid->GetClientSize().GetWidth() - FromDIP(291);
+        m_grid->SetColSize(kColHeading, std::max(FromDIP(80), rest));
+    });
     m_grid->SetMinSize(FromDIP(wxSize(-1, 140)));
     parts->Add(m_grid, 1, wxEXPAND | wxALL, 3);
     top->Add(parts, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);

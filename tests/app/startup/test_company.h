@@ -18,6 +18,9 @@
 // data folder is the one the company folders lie in:
 //
 //   <root>/testdata/556677-8899/Bokslut 2025/
+//
+// The programs these tests start have no report templates installed, so the
+// company is written without its annual report.
 class CTestCompanyFolder
 {
 public:
@@ -35,7 +38,7 @@ public:
         std::filesystem::create_directories(ClientDataFolder());
         const std::string command = std::string("\"") + TAMRELL_MAKE_TEST_COMPANY + "\" \"" +
                                     ClientDataFolder() + "\"" +
-                                    (m_layout == ELayout::TestMode ? " --client" : "") + " >/dev/null";
+                                    (m_layout == ELayout::TestMode ? " --client" : "") + " --no-report >/dev/null";
         m_written = std::system(command.c_str()) == 0;
     }
     ~CTestCompanyFolder()

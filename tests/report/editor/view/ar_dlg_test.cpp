@@ -391,6 +391,11 @@ TEST_F(ArDlgTest, DocumentDialogShowsTheDocumentAndRefusesWideColumns)
     EXPECT_EQ(page->GetPlaceBox()->GetStringSelection().utf8_string(), "Årsredovisning");
     EXPECT_TRUE(page->GetCheck(CModifyDocDlg::kIdTable)->GetValue());
     EXPECT_EQ(page->GetColumnGrid()->GetNumberRows(), 4);
+    // One grid row per table column, under the column-definition titles.
+    const char* titles[] = {"Kolumnrubrik", "År", "Typ", "Bredd(%)"};
+    ASSERT_EQ(page->GetColumnGrid()->GetNumberCols(), 4);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(page->GetColumnGrid()->GetColLabelValue(c).utf8_string(), titles[c]) << c;
     EXPECT_TRUE(page->GetCheck(CModifyDocDlg::kIdPageHeader)->IsEnabled()); // a top-level document
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "modify_doc_dlg").empty());
 
