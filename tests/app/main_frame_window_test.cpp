@@ -782,11 +782,14 @@ TEST_F(MainFrameWindowTest, TheLatestAppendicesAndTheReadyMarkFollowTheAppendixW
     EXPECT_EQ(latest[0].blockIndex, first->GetBlock().GetIndex());
     EXPECT_FALSE(appendixframe::OpenLatestAppendix(closing, 7));
 
-    // With one latest appendix 33125 opens it without a menu.
+    // With one latest appendix 33125 opens it without a menu. The windows
+    // are gone after the close: the first one's block is taken before.
+    const int firstType = first->GetBlock().GetType();
+    const int firstIndex = first->GetBlock().GetIndex();
     CloseAllBlockWindows();
     windowtest::ProcessEvents();
     closing.RemoveIdPair(numbered[0]->blockType, 9999);
-    closing.RemoveIdPair(first->GetBlock().GetType(), first->GetBlock().GetIndex());
+    closing.RemoveIdPair(firstType, firstIndex);
     ASSERT_EQ(appendixframe::LatestAppendices(closing).size(), 1u);
     frame->RunCommand(appendixframe::kCmdLatestMenu);
     windowtest::ProcessEvents();

@@ -474,6 +474,9 @@ bool CArDlg::StoreShown()
 
 bool CArDlg::RunCommand(int command)
 {
+    // The list steps and the description window have their own handling.
+    if (IsListStepCommand(command))
+        return RunListStep(command);
     switch (command)
     {
     case kCmdBold:
