@@ -1,14 +1,18 @@
 #include "accounts/view/template_placement.h"
 
 #include <wx/button.h>
-#include <wx/listbox.h>
+#include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "accounts/accounts_texts.h"
 #include "accounts/konto.h"
+#include "closing/tree/node_info.h"
 #include "report/templates/account_intervals.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "util/file/message_box.h"
+#include "util/file/sys_helpers.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
 
@@ -27,6 +31,17 @@ std::string OneLine(const std::string& text)
         if (c != '\r' && c != '\n' && c != '\t')
             out += c;
     return out;
+}
+
+// The digits the text starts with (the account number of "1930 Bank").
+std::string GetLeadingDigitsText(const std::string& text, int fallback)
+{
+    size_t n = 0;
+    while (n < text.size() && text[n] >= '0' && text[n] <= '9')
+        ++n;
+    if (n == 0 && fallback >= 0)
+        return std::to_string(fallback);
+    return text.substr(0, n);
 }
 
 const CBrRrMallNodeInfo* FindRowHolding(const CBrRrTreeNodePtrList& list, int base)
@@ -63,59 +78,119 @@ bool CTemplatePlacement::FindPlacement(int base, std::string& rowName, std::stri
     return false;
 }
 
+std::vector<int> PlacementRows(const CBrRrTreeNodePtrList& list)
+{
+    std::vector<int> rows;
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        const CBrRrMallNodeInfo* row = list.Row(i);
+        if (!row)
+            continue;
+        if (row->m_kind == kNodeEnd)
+            break;
+        if (row->m_kind == kNodeRoot || row->m_kind == kNodeFolder)
+            rows.push_back(i);
+    }
+    return rows;
+}
+
+std::string AppendPlacedAccount(const std::string& intervals, const std::string& account)
+{
+    return intervals.empty() ? account : intervals + ", " + account;
+}
+
 bool CTemplatePlacement::AskPlacement(int base, const std::string& baseText)
 {
     CBrRrState& state = BrRr();
-    const bool balanceSheet = GetMainAccountNumber(base) < 3000;
+    const bool balanceSheet = !baseText.empty() ? (baseText[0] == '1' || baseText[0] == '2')
+                                                : GetMainAccountNumber(base) < 3000;
     CBrRrTreeNodePtrList& list = balanceSheet ? state.balanceSheet : state.incomeStatement;
-    const std::vector<int> rows = TemplateHeadingRows(list);
-    std::vector<std::string> headings;
-    for (int index : rows)
-        headings.push_back(std::string(list.Row(index)->m_level > 0 ? "    " : "") + OneLine(list.Row(index)->m_text));
+    const std::vector<int> rows = PlacementRows(list);
     // A template without headings has no place to offer: nothing is asked.
     if (rows.empty())
         return true;
-    const std::string caption = FormatResPrintf(balanceSheet ? kStrPlaceBaskontoBr : kStrPlaceBaskontoRr, baseText.c_str());
-    int choice = -1;
     if (m_chooser)
-        choice = m_chooser(headings, caption);
+    {
+        std::vector<std::string> items;
+        for (int index : rows)
+            items.push_back(ReplaceLineBreaksWithSpaces(list.Row(index)->m_text));
+        const int choice = m_chooser(items, LoadResString(balanceSheet ? kStrPlaceCaptionBr : kStrPlaceCaptionRr));
+        if (choice < 0 || choice >= static_cast<int>(rows.size()))
+            return false;
+        CBrRrMallNodeInfo* row = list.Row(rows[static_cast<size_t>(choice)]);
+        row->m_intervals = AppendPlacedAccount(row->m_intervals, GetLeadingDigitsText(baseText, base));
+    }
     else
     {
-        CPlaceraBasKontoDlg dialog(nullptr, caption, headings);
-        if (dialog.ShowModal() == wxID_OK)
-            choice = dialog.GetChoice();
+        CPlaceraBasKontoDlg dialog(nullptr, baseText.empty() ? std::to_string(base) : baseText, list);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
     }
-    if (choice < 0 || choice >= static_cast<int>(rows.size()))
-        return false;
-    CBrRrMallNodeInfo* row = list.Row(rows[static_cast<size_t>(choice)]);
-    row->m_intervals = AddIntervalAccount(row->m_intervals, base);
     if (m_afterPlacing)
         m_afterPlacing();
     return true;
 }
 
-CPlaceraBasKontoDlg::CPlaceraBasKontoDlg(wxWindow* parent, const std::string& caption,
-                                         const std::vector<std::string>& headings)
-    : wxDialog(parent, wxID_ANY, W("Placera baskonto"), wxDefaultPosition, wxSize(520, 480),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+CPlaceraBasKontoDlg::CPlaceraBasKontoDlg(wxWindow* parent, const std::string& baseText, CBrRrTreeNodePtrList& list)
+    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
+      m_list(list),
+      m_balanceSheet(!baseText.empty() && (baseText[0] == '1' || baseText[0] == '2'))
 {
+    SetTitle(W(LoadResString(m_balanceSheet ? kStrPlaceCaptionBr : kStrPlaceCaptionRr)));
+    auto* grid = new wxFlexGridSizer(2, 8, 8);
+    grid->AddGrowableCol(1);
+    grid->Add(new wxStaticText(this, wxID_ANY, W(LoadResString(kStrPlaceBaskontoLabel))), 0, wxALIGN_CENTER_VERTICAL);
+    m_edit = new wxTextCtrl(this, wxID_ANY, W(baseText), wxDefaultPosition, wxSize(360, -1), wxTE_READONLY);
+    m_edit->SetCanFocus(false);
+    grid->Add(m_edit, 1, wxEXPAND);
+    grid->Add(new wxStaticText(this, wxID_ANY, W(LoadResString(m_balanceSheet ? kStrPlaceRowBr : kStrPlaceRowRr))), 0,
+              wxALIGN_CENTER_VERTICAL);
+    m_combo = new wxComboBox(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(360, -1), wxArrayString(),
+                             wxCB_DROPDOWN);
+    m_rows = PlacementRows(list);
+    for (int index : m_rows)
+        m_combo->Append(W(ReplaceLineBreaksWithSpaces(list.Row(index)->m_text)));
+    grid->Add(m_combo, 1, wxEXPAND);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* ok = new wxButton(this, wxID_OK, W("&OK"));
+    auto* cancel = new wxButton(this, wxID_CANCEL, W("Avbryt"));
+    auto* help = new wxButton(this, wxID_HELP, W("&Hjälp"));
+    buttons->Add(ok);
+    buttons->AddSpacer(8);
+    buttons->Add(cancel);
+    buttons->AddSpacer(8);
+    buttons->Add(help);
+    ok->SetDefault();
+    ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); });
+    help->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(187 + kHelpContextOffset); });
+
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* text = new wxStaticText(this, wxID_ANY, W(caption));
-    text->Wrap(480);
-    sizer->Add(text, 0, wxALL, 8);
-    wxArrayString lines;
-    for (const std::string& heading : headings)
-        lines.Add(W(heading));
-    m_list = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, lines);
-    if (!lines.empty())
-        m_list->SetSelection(0);
-    sizer->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
-    sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 8);
-    SetSizer(sizer);
-    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { EndModal(wxID_OK); });
+    sizer->Add(grid, 0, wxEXPAND | wxALL, 10);
+    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetSizerAndFit(sizer);
 }
 
-int CPlaceraBasKontoDlg::GetChoice() const
+void CPlaceraBasKontoDlg::OnOk()
 {
-    return m_list->GetSelection();
+    const std::string baseText = m_edit->GetValue().utf8_string();
+    // A typed text that is none of the items chooses no row.
+    int choice = m_combo->GetSelection();
+    if (choice == wxNOT_FOUND)
+        choice = m_combo->FindString(m_combo->GetValue(), true);
+    if (choice == wxNOT_FOUND || choice >= static_cast<int>(m_rows.size()))
+    {
+        PMessageBoxWarning(FormatResPrintf(m_balanceSheet ? kStrPlaceBaskontoBr : kStrPlaceBaskontoRr, baseText.c_str()),
+                           std::string("OK"));
+        return;
+    }
+    CBrRrMallNodeInfo* row = m_list.Row(m_rows[static_cast<size_t>(choice)]);
+    row->m_intervals = AppendPlacedAccount(row->m_intervals, GetLeadingDigitsText(baseText, -1));
+    if (IsModal())
+        EndModal(wxID_OK);
+    else
+    {
+        SetReturnCode(wxID_OK);
+        Hide();
+    }
 }

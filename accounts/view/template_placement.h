@@ -9,7 +9,8 @@
 #include "accounts/konto_skapa.h"
 
 class CBrRrTreeNodePtrList;
-class wxListBox;
+class wxComboBox;
+class wxTextCtrl;
 
 // The base accounts' places in the program's balance-sheet and
 // income-statement templates: a heading row whose intervals hold the base
@@ -24,8 +25,8 @@ public:
 
     bool FindPlacement(int base, std::string& rowName, std::string& intervals) const override;
     bool AskPlacement(int base, const std::string& baseText) override;
-    // How the question runs (tests answer it); answers the chosen heading's
-    // position in the list of headings offered, or -1.
+    // How the question runs (tests answer it): given the rows offered and the
+    // dialog's caption, answers the chosen row's position among them, or -1.
     void SetChooser(std::function<int(const std::vector<std::string>& headings, const std::string& caption)> chooser)
     {
         m_chooser = std::move(chooser);
@@ -36,17 +37,38 @@ private:
     std::function<int(const std::vector<std::string>&, const std::string&)> m_chooser;
 };
 
-// "Ange var baskonto '%s' ska ligga i …": the headings of one template to
-// choose from.
+// Asks under which row of the balance sheet (base account text starting
+// with 1 or 2) or of the income statement a base account is to be
+// collected; OK appends the account to the chosen row's interval text.
 class CPlaceraBasKontoDlg : public wxDialog
 {
 public:
-    CPlaceraBasKontoDlg(wxWindow* parent, const std::string& caption, const std::vector<std::string>& headings);
-    int GetChoice() const;
+    CPlaceraBasKontoDlg(wxWindow* parent, const std::string& baseText, CBrRrTreeNodePtrList& list);
+
+    bool IsBalanceSheet() const { return m_balanceSheet; }
+    // The rows offered, in the order of the drop-down's items.
+    const std::vector<int>& OfferedRows() const { return m_rows; }
+    wxComboBox* RowCombo() const { return m_combo; }
+    wxTextCtrl* BaseEdit() const { return m_edit; }
+    // OK: warns and stays open while no row is chosen; else appends the
+    // base account to the row and ends with OK.
+    void OnOk();
 
 private:
-    wxListBox* m_list = nullptr;
+    CBrRrTreeNodePtrList& m_list;
+    bool m_balanceSheet = true;
+    std::vector<int> m_rows;
+    wxTextCtrl* m_edit = nullptr;
+    wxComboBox* m_combo = nullptr;
 };
+
+// The rows a base account can be placed on: in list order up to the end
+// row, every first-level heading and folder.
+std::vector<int> PlacementRows(const CBrRrTreeNodePtrList& list);
+
+// The interval text with `account` appended after ", " (or the account
+// alone when the text is empty).
+std::string AppendPlacedAccount(const std::string& intervals, const std::string& account);
 
 // The heading rows of a template that carry account intervals, in list order.
 std::vector<int> TemplateHeadingRows(const CBrRrTreeNodePtrList& list);

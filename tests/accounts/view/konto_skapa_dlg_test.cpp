@@ -205,9 +205,9 @@ TEST(TemplatePlacementTest, FindsTheHeadingAndPlacesANewBaseAccount)
         return 1;
     });
     ASSERT_TRUE(placement.AskPlacement(3850, "3850 Fakturerade kostnader"));
-    EXPECT_EQ(caption, "Ange var baskonto '3850 Fakturerade kostnader' ska ligga i Resultaträkningen");
+    EXPECT_EQ(caption, "Bestäm var baskontot ska ligga i Resultaträkningen");
     EXPECT_EQ(offered, (std::vector<std::string>{"Nettoomsättning", "Övriga rörelseintäkter"}));
-    EXPECT_EQ(state.incomeStatement.Row(1)->m_intervals, "3900..3999,3850");
+    EXPECT_EQ(state.incomeStatement.Row(1)->m_intervals, "3900..3999, 3850");
     EXPECT_EQ(placed, 1);
     ASSERT_TRUE(placement.FindPlacement(3850, name, intervals));
     EXPECT_EQ(name, "Övriga rörelseintäkter");
