@@ -598,6 +598,8 @@ bool CArDlg::TranslateShown()
         CRepAltItem* part = alt ? alt->GetPart(m_shown.bodyPart) : nullptr;
         if (!part || part->IsTable())
             return false;
+        if (!m_english)
+            return TranslateBodyBox(*heading, *static_cast<CRepText*>(part));
         CRepTextTranslateItem item(*static_cast<CRepText*>(part), m_digitalFiling,
                                    [heading] { heading->MarkActiveAltModified(); });
         changed = RunTranslateDialog(&item, this, m_englishReportOn);

@@ -9,6 +9,7 @@
 
 #include "report/editor/text_translate_item.h"
 #include "report/editor/view/rich_markup_text_box.h"
+#include "report/editor/view/translate_rich_edit_converter.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -48,19 +49,33 @@ CTranslateDlg::CTranslateDlg(CTranslateInterface& item)
 {
 }
 
+CTranslateDlg::~CTranslateDlg() = default;
+
+CRichMarkupTextBox* CTranslateDlg::GetSwedishRich() const
+{
+    return m_swedishRich;
+}
+
+CRichMarkupTextBox* CTranslateDlg::GetEnglishRich() const
+{
+    return m_englishRich;
+}
+
 void CTranslateDlg::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(this, wxID_ANY, Wx(LoadResString(26050))), 0, wxLEFT | wxTOP, 8);
     m_swedishPlain = new wxTextCtrl(this, kIdSwedishPlain, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                     wxTE_MULTILINE);
-    m_swedishRich = new CRichMarkupTextBox(this, kIdSwedishRich);
+    m_swedishRich = new CPRichEditCtrl(this, kIdSwedishRich);
+    m_swedishConverter = std::make_unique<CTranslateRichEditTxtConverter>(m_swedishRich, nullptr, kIdSwedishRich);
     sizer->Add(m_swedishPlain, 1, wxEXPAND | wxALL, 8);
     sizer->Add(m_swedishRich, 1, wxEXPAND | wxALL, 8);
     sizer->Add(new wxStaticText(this, wxID_ANY, Wx(LoadResString(26051))), 0, wxLEFT, 8);
     m_englishPlain = new wxTextCtrl(this, kIdEnglishPlain, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                     wxTE_MULTILINE);
-    m_englishRich = new CRichMarkupTextBox(this, kIdEnglishRich);
+    m_englishRich = new CPRichEditCtrl(this, kIdEnglishRich);
+    m_englishConverter = std::make_unique<CTranslateRichEditTxtConverter>(m_englishRich, nullptr, kIdEnglishRich);
     sizer->Add(m_englishPlain, 1, wxEXPAND | wxALL, 8);
     sizer->Add(m_englishRich, 1, wxEXPAND | wxALL, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -71,9 +86,9 @@ void CTranslateDlg::CreateControls()
     SetSizer(sizer);
     SetMinSize(FromDIP(wxSize(450, 530)));
     save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); });
-    // Typing counts as an edit only after the lock question allowed it.
-    for (wxWindow* box : {static_cast<wxWindow*>(m_swedishPlain), static_cast<wxWindow*>(m_englishPlain),
-                          static_cast<wxWindow*>(m_swedishRich), static_cast<wxWindow*>(m_englishRich)})
+    // Typing counts as an edit only after the lock question allowed it (the
+    // rich boxes ask the dialog themselves).
+    for (wxTextCtrl* box : {m_swedishPlain, m_englishPlain})
     {
         box->Bind(wxEVT_CHAR, [this, box](wxKeyEvent& event) {
             if (OnCtrlMayInput(box->GetId(), 0))
@@ -103,9 +118,12 @@ bool CTranslateDlg::OnInitDialog()
     }
     else
     {
-        m_swedishRich->SetMarkup(swedish);
-        m_englishRich->SetMarkup(english);
-        m_swedishRich->SetEditable(!digital);
+        m_swedishConverter->SetDefaultFont();
+        m_englishConverter->SetDefaultFont();
+        m_swedishConverter->SetSwedishText(swedish);
+        m_englishConverter->SetSwedishText(english);
+        if (digital)
+            m_swedishRich->SetEditable(false);
     }
     Layout();
     return true;
@@ -129,8 +147,10 @@ void CTranslateDlg::Save()
     std::string english;
     if (m_kind == 2)
     {
-        swedish = m_swedishRich->GetMarkup();
-        english = m_englishRich->GetMarkup();
+        int kind = 0;
+        std::string unused;
+        m_swedishConverter->GetTexts(swedish, unused, kind);
+        m_englishConverter->GetTexts(english, unused, kind);
     }
     else
     {

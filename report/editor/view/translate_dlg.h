@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "app/frame/base_dialog.h"
 
 class CTranslateInterface;
+class CTranslateRichEditTxtConverter;
 class CRichMarkupTextBox;
+class CPRichEditCtrl;
 class wxTextCtrl;
 
 // The translation dialog: the Swedish text and its English twin side by
@@ -18,6 +22,7 @@ public:
     static constexpr int kIdEnglishRich = 9687;
 
     explicit CTranslateDlg(CTranslateInterface& item);
+    ~CTranslateDlg() override;
 
     // Writes both texts back and ends with OK.
     void Save();
@@ -26,8 +31,8 @@ public:
 
     wxTextCtrl* GetSwedishPlain() const { return m_swedishPlain; }
     wxTextCtrl* GetEnglishPlain() const { return m_englishPlain; }
-    CRichMarkupTextBox* GetSwedishRich() const { return m_swedishRich; }
-    CRichMarkupTextBox* GetEnglishRich() const { return m_englishRich; }
+    CRichMarkupTextBox* GetSwedishRich() const;
+    CRichMarkupTextBox* GetEnglishRich() const;
 
 protected:
     void CreateControls() override;
@@ -39,8 +44,12 @@ private:
     bool m_changed = false;
     wxTextCtrl* m_swedishPlain = nullptr;
     wxTextCtrl* m_englishPlain = nullptr;
-    CRichMarkupTextBox* m_swedishRich = nullptr;
-    CRichMarkupTextBox* m_englishRich = nullptr;
+    CPRichEditCtrl* m_swedishRich = nullptr;
+    CPRichEditCtrl* m_englishRich = nullptr;
+    // The rich texts are read and written in the report's markup through
+    // converters without owner.
+    std::unique_ptr<CTranslateRichEditTxtConverter> m_swedishConverter;
+    std::unique_ptr<CTranslateRichEditTxtConverter> m_englishConverter;
 };
 
 // Runs the dialog; true only when the user saved after at least one edit was allowed.

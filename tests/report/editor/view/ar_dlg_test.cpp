@@ -1157,3 +1157,56 @@ TEST_F(ArDlgTest, SubmissionDataGoesToTheClipboardWithTheBuildersMessage)
     EXPECT_EQ(clipboard.GetText(), "{\"orgnr\":\"5560000000\"}");
     SetSubmissionDataBuilder(nullptr);
 }
+
+#include <wx/app.h>
+
+#include "report/editor/view/translate_dlg.h"
+
+namespace
+{
+CTranslateDlg* FindTranslateDialog(wxWindow* window)
+{
+    if (auto* found = dynamic_cast<CTranslateDlg*>(window))
+        return found;
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (CTranslateDlg* found = FindTranslateDialog(child))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F(ArDlgTest, TranslatingTheBodyTextGoesThroughTheBodyBoxAndStoresBothTexts)
+{
+    CFixedLock lock;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CReportRub* first = report.GetDataDoc()->GetHeading(0);
+    const std::string swedish = FirstText(first)->GetSwedishText();
+    ASSERT_FALSE(swedish.empty());
+    FirstText(first)->SetEnglishText("Old @fEnglish@n");
+    bool seen = false;
+    wxTheApp->CallAfter([&] {
+        CTranslateDlg* translate = nullptr;
+        for (wxWindow* top : wxTopLevelWindows)
+        {
+            if (!translate)
+                translate = FindTranslateDialog(top);
+        }
+        ASSERT_NE(translate, nullptr);
+        seen = true;
+        // The dialog shows the body box's text and the English twin the page loaded.
+        EXPECT_EQ(translate->GetSwedishRich()->GetMarkup(), swedish);
+        EXPECT_EQ(translate->GetEnglishRich()->GetMarkup(), "Old @fEnglish@n");
+        EXPECT_TRUE(translate->OnCtrlMayInput(CTranslateDlg::kIdEnglishRich, 0));
+        translate->GetEnglishRich()->SetMarkup("New @fEnglish@n");
+        translate->Save();
+    });
+    EXPECT_TRUE(dialog->TranslateShown());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(FirstText(first)->GetEnglishText(), "New @fEnglish@n");
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), swedish);
+    EXPECT_EQ(dialog->GetBodyBox()->GetMarkup(), swedish);
+    EXPECT_FALSE(dialog->GetBodyBox()->IsTextModified());
+}
