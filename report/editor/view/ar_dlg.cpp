@@ -48,6 +48,8 @@
 #include "report/editor/view/rich_markup_text_box.h"
 #include "report/view/rich_edit_ctrl.h"
 #include "report/editor/view/translate_dlg.h"
+#include "report/editor/view/untranslated_texts.h"
+#include "report/values/report_conditions.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
@@ -1002,6 +1004,8 @@ bool CArDlg::PreviewReport(bool swedish)
 {
     if (!m_report || !m_report->GetDataDoc() || !StoreShown())
         return false;
+    if (!swedish)
+        WarnUntranslatedTexts(m_report->GetDataDoc(), IsEnglishTranslationAvailable());
     CAnnualReportPrintSource source;
     if (!GetAnnualReportPrintSource(source))
     {
