@@ -64,6 +64,7 @@ CRichMarkupTextBox* CTranslateDlg::GetEnglishRich() const
 void CTranslateDlg::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(CreateFormatButtons(), 0, wxLEFT | wxTOP, 8);
     sizer->Add(new wxStaticText(this, wxID_ANY, Wx(LoadResString(26050))), 0, wxLEFT | wxTOP, 8);
     m_swedishPlain = new wxTextCtrl(this, kIdSwedishPlain, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                     wxTE_MULTILINE);
@@ -94,7 +95,65 @@ void CTranslateDlg::CreateControls()
             if (OnCtrlMayInput(box->GetId(), 0))
                 event.Skip();
         });
+        box->Bind(wxEVT_SET_FOCUS, [this, box](wxFocusEvent& event) {
+            m_focusedText = box->GetId();
+            event.Skip();
+        });
     }
+}
+
+wxSizer* CTranslateDlg::CreateFormatButtons()
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    const int ids[3] = {kIdBold, kIdItalic, kIdUnderline};
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* button = new wxButton(this, ids[i], Wx(LoadResString(29653 + i)), wxDefaultPosition,
+                                    FromDIP(wxSize(28, 24)), wxBU_EXACTFIT);
+        wxFont font = button->GetFont();
+        if (i == 0)
+            font.MakeBold();
+        else if (i == 1)
+            font.MakeItalic();
+        else
+            font.MakeUnderlined();
+        button->SetFont(font);
+        button->SetToolTip(Wx(LoadResString(29656 + i)));
+        button->Bind(wxEVT_BUTTON, [this, id = ids[i]](wxCommandEvent&) { ToggleFormat(id); });
+        row->Add(button, 0, wxRIGHT, 4);
+        m_formatButtons[i] = button;
+    }
+    return row;
+}
+
+wxWindow* CTranslateDlg::GetFormatButton(int buttonId) const
+{
+    const int index = buttonId - kIdBold;
+    return index >= 0 && index < 3 ? m_formatButtons[index] : nullptr;
+}
+
+void CTranslateDlg::OnCtrlGotFocus(int ctrlId, int code)
+{
+    if (ctrlId == kIdSwedishPlain || ctrlId == kIdEnglishPlain || ctrlId == kIdSwedishRich ||
+        ctrlId == kIdEnglishRich)
+        m_focusedText = ctrlId;
+    CTamrellBaseDialog::OnCtrlGotFocus(ctrlId, code);
+}
+
+void CTranslateDlg::ToggleFormat(int buttonId)
+{
+    // Nothing for plain texts, nor before a rich box has had the focus.
+    if (m_kind != 2 || (m_focusedText != kIdSwedishRich && m_focusedText != kIdEnglishRich) ||
+        !OnCtrlMayInput(m_focusedText, 0))
+        return;
+    CTranslateRichEditTxtConverter& converter =
+        m_focusedText == kIdSwedishRich ? *m_swedishConverter : *m_englishConverter;
+    if (buttonId == kIdBold)
+        converter.ToggleBold();
+    else if (buttonId == kIdItalic)
+        converter.ToggleItalic();
+    else if (buttonId == kIdUnderline)
+        converter.ToggleUnderline();
 }
 
 bool CTranslateDlg::OnInitDialog()
@@ -109,6 +168,8 @@ bool CTranslateDlg::OnInitDialog()
     m_englishPlain->Show(plain);
     m_swedishRich->Show(!plain);
     m_englishRich->Show(!plain);
+    for (wxWindow* button : m_formatButtons)
+        button->Show(!plain);
     const bool digital = m_item.IsDigitalFiling();
     if (plain)
     {

@@ -9,6 +9,8 @@ class CTranslateRichEditTxtConverter;
 class CRichMarkupTextBox;
 class CPRichEditCtrl;
 class wxTextCtrl;
+class wxSizer;
+class wxWindow;
 
 // The translation dialog: the Swedish text and its English twin side by
 // side (plain or marked-up), saved together with "&Spara".
@@ -20,6 +22,9 @@ public:
     static constexpr int kIdEnglishPlain = 9585;
     static constexpr int kIdSwedishRich = 9686;
     static constexpr int kIdEnglishRich = 9687;
+    static constexpr int kIdBold = 1009;
+    static constexpr int kIdItalic = 1010;
+    static constexpr int kIdUnderline = 1011;
 
     explicit CTranslateDlg(CTranslateInterface& item);
     ~CTranslateDlg() override;
@@ -28,6 +33,14 @@ public:
     void Save();
     bool IsChanged() const { return m_changed; }
     bool OnCtrlMayInput(int ctrlId, int code) override;
+    // Remembers the text box that last had the focus.
+    void OnCtrlGotFocus(int ctrlId, int code) override;
+    int GetFocusedText() const { return m_focusedText; }
+    // The format buttons (kIdBold, kIdItalic, kIdUnderline): for marked-up
+    // texts only, on the selection of the rich box that last had the focus,
+    // after the may-input question.
+    void ToggleFormat(int buttonId);
+    wxWindow* GetFormatButton(int buttonId) const;
 
     wxTextCtrl* GetSwedishPlain() const { return m_swedishPlain; }
     wxTextCtrl* GetEnglishPlain() const { return m_englishPlain; }
@@ -37,6 +50,7 @@ public:
 protected:
     void CreateControls() override;
     bool OnInitDialog() override;
+    wxSizer* CreateFormatButtons();
 
 private:
     CTranslateInterface& m_item;
@@ -50,6 +64,8 @@ private:
     // converters without owner.
     std::unique_ptr<CTranslateRichEditTxtConverter> m_swedishConverter;
     std::unique_ptr<CTranslateRichEditTxtConverter> m_englishConverter;
+    int m_focusedText = -1;
+    wxWindow* m_formatButtons[3] = {nullptr, nullptr, nullptr};
 };
 
 // Runs the dialog; true only when the user saved after at least one edit was allowed.
