@@ -61,6 +61,18 @@ bool CAltGridTranslateItem::Store(const std::string& text, bool english)
     return MayChange() != 0 && m_data.StoreCellTextEx(m_row, m_column, text, english);
 }
 
+void CAltGridTranslateItem::GetText(std::string& text) const
+{
+    std::string english;
+    int kind = 0;
+    GetTexts(text, english, kind);
+}
+
+void CAltGridTranslateItem::GetElementName(std::string& name) const
+{
+    name = m_row >= 1 ? m_data.GetCellElementName(m_row - 1, m_column) : std::string();
+}
+
 bool CAltGridTranslateItem::SetSwedishText(const std::string& text)
 {
     return Store(text, false);

@@ -597,6 +597,18 @@ TEST(AltGridTranslateItem, CellTextsAndTheFirstColumnRule)
     EXPECT_EQ(swedish, "1" + kNbsp + "234");
     EXPECT_TRUE(amount.SetSwedishText(swedish));
     EXPECT_EQ(table->GetCellText(1, 0), "1234");
+    // The change-text side: the same Swedish text and the cell's element name.
+    table->GetCell(0, 0)->elementName = "se:Intakter";
+    ArChangeTextInterface::CArChangeTextInterface& change = first;
+    std::string name;
+    change.GetElementName(name);
+    EXPECT_EQ(name, "se:Intakter");
+    change.SetText("Rörelsens intäkter");
+    change.GetText(name);
+    EXPECT_EQ(name, "Rörelsens intäkter");
+    EXPECT_EQ(table->GetCellText(0, 0), "Rörelsens intäkter");
+    CAltGridTranslateItem(grid, 0, 0).GetElementName(name);
+    EXPECT_EQ(name, "");
     EXPECT_TRUE(CAltGridTranslateItem(grid, 0, 0).CanTranslate()); // a column title, without digital filing
     EXPECT_FALSE(CAltGridTranslateItem(grid, 3, 0).CanTranslate());
 }
