@@ -44,8 +44,8 @@ std::string FromBox(const wxString& text)
 }
 } // namespace
 
-CTranslateDlg::CTranslateDlg(CTranslateInterface& item)
-    : CTamrellBaseDialog(kTemplateId, item.IsAnnualReportText()), m_item(item)
+CTranslateDlg::CTranslateDlg(CTranslateInterface& item, wxWindow* owner)
+    : CTamrellBaseDialog(kTemplateId, item.IsAnnualReportText()), m_item(item), m_owner(owner)
 {
 }
 
@@ -229,7 +229,7 @@ void CTranslateDlg::Save()
     }
     m_item.SetSwedishText(swedish);
     m_item.SetEnglishText(english);
-    m_item.NotifyChanged(this);
+    m_item.NotifyChanged(m_owner);
     EndDialog(wxID_OK);
 }
 
@@ -240,7 +240,7 @@ bool RunTranslateDialog(CTranslateInterface* item, wxWindow* owner, bool english
     // The dialog may outlive this call's frame by a moment, so the flag is shared.
     auto changed = std::make_shared<bool>(false);
     const int result = CBaseDialog::RunModal(owner, [&]() -> CBaseDialog* {
-        auto* dialog = new CTranslateDlg(*item);
+        auto* dialog = new CTranslateDlg(*item, owner);
         dialog->Bind(wxEVT_DESTROY, [changed, dialog](wxWindowDestroyEvent& event) {
             if (event.GetWindow() == dialog)
                 *changed = dialog->IsChanged();

@@ -26,7 +26,8 @@ public:
     static constexpr int kIdItalic = 1010;
     static constexpr int kIdUnderline = 1011;
 
-    explicit CTranslateDlg(CTranslateInterface& item);
+    // `owner` is the calling editor, told of the change after saving (may be null).
+    explicit CTranslateDlg(CTranslateInterface& item, wxWindow* owner = nullptr);
     ~CTranslateDlg() override;
 
     // Writes both texts back and ends with OK.
@@ -54,6 +55,7 @@ protected:
 
 private:
     CTranslateInterface& m_item;
+    wxWindow* m_owner = nullptr;
     int m_kind = 1;
     bool m_changed = false;
     wxTextCtrl* m_swedishPlain = nullptr;

@@ -142,3 +142,36 @@ TEST_F(TranslateControlsTest, ConverterWithoutBoxStillTellsTheOwner)
     converter.NotifyChanged(owner);
     EXPECT_EQ(owner->told.size(), 2u);
 }
+
+#include <wx/sizer.h>
+
+#include "report/editor/view/translate_dlg.h"
+
+TEST_F(TranslateControlsTest, SavingTheTranslationTellsTheOwnerThroughTheTextBox)
+{
+    auto* box = new CPRichEditCtrl(owner, 9828);
+    CTranslateRichEditTxtConverter converter(box, owner);
+    converter.SetSwedishText("Verksamheten");
+    converter.SetEnglishText("The business");
+    auto* dialog = new CTranslateDlg(converter, owner);
+    ASSERT_TRUE(dialog->Create(frame));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(dialog, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Layout();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(dialog->GetSwedishRich()->GetMarkup(), "Verksamheten");
+    EXPECT_EQ(dialog->GetEnglishRich()->GetMarkup(), "The business");
+    // The box's owner answers the may-input question of the translation.
+    owner->answer = false;
+    EXPECT_FALSE(dialog->OnCtrlMayInput(CTranslateDlg::kIdEnglishRich, 0));
+    owner->answer = true;
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CTranslateDlg::kIdEnglishRich, 0));
+    dialog->GetSwedishRich()->SetMarkup("Verksamheten @fbedrivs@n");
+    dialog->GetEnglishRich()->SetMarkup("The business is @fcarried on@n");
+    dialog->Save();
+    EXPECT_EQ(box->GetMarkup(), "Verksamheten @fbedrivs@n");
+    EXPECT_EQ(converter.GetEnglish(), "The business is @fcarried on@n");
+    const std::vector<std::pair<std::string, int>> told = {{"changed", 9828}, {"done", 9828}};
+    EXPECT_EQ(owner->told, told);
+}
