@@ -221,6 +221,22 @@ TEST(PrintTexts, SignConditionAndShareCountTexts)
     ResetBrRrPrintContext();
 }
 
+// The template page's preview kinds: balance sheet 6, abridged 38; income
+// statement 7, abridged 15; the English preview adds 64.
+TEST(PrintTexts, PreviewKindsOfTheTemplatePage)
+{
+    struct Case
+    {
+        bool balanceSheet, abridged, english;
+        int flags;
+    } cases[] = {{true, false, false, 6},  {true, true, false, 38},  {false, false, false, 7},
+                 {false, true, false, 15}, {true, false, true, 70},  {true, true, true, 102},
+                 {false, false, true, 71}, {false, true, true, 79}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PreviewPrintFlags(c.balanceSheet, c.abridged, c.english), c.flags)
+            << c.balanceSheet << c.abridged << c.english;
+}
+
 TEST(RowFormat, DefaultsByKindLevelAndTheRowsOwnValues)
 {
     StateGuard guard;
