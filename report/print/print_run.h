@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CPPdfMerge;
 class CPrintData;
 class CPrintHandler;
 
@@ -83,6 +84,16 @@ struct CPrintRunPart
     // The printable draws its whole page header itself (its page hook only,
     // no title line and footer of the job).
     bool ownPageHeader = false;
+    // A part that adds itself (an appendix) in place of a printable: given
+    // the job, in merged output the run's merge (else null) and the part's
+    // bookmark level there.
+    enum class EAdded
+    {
+        kNothing, // named among the missing parts
+        kToJob,   // its pages are in the job
+        kToMerge, // it went into the merge as a document of its own
+    };
+    std::function<EAdded(CPrintHandler& job, CPPdfMerge* merge, int level)> addToJob;
 };
 
 // Makes the printables of one report; each report's subsystem registers its

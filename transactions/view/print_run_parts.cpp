@@ -6,11 +6,11 @@
 #include "accounts/print/huvud_bok.h"
 #include "accounts/view/print_run_parts.h"
 #include "blocks/blk000/blk000.h"
-#include "blocks/blk000/blk000_print.h"
-#include "blocks/print/blk_print_source.h"
 #include "blocks/work/appendix_index_print.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "print/print_handler.h"
+#include "report/print/appendices/appendix_job.h"
 #include "report/print/print_run.h"
 #include "report/values/funk_data.h"
 #include "report/values/values_state.h"
@@ -148,44 +148,38 @@ PrintRunPartFactory Actions(bool annualReport)
         return OnePrintRunPart(row, std::make_unique<CResAtgardsPrint>(ActionFilter(chosen.Urval), list, annualReport ? 1 : 0));
     };
 }
-// The appendix types the print run cannot print: embedded documents are
-// printed from their own window, external documents only as their own
-// PDF. They are named among the missing parts.
-constexpr int kOleAppendix = 70;
-constexpr int kExternalDocumentAppendix = 134;
-
-// One appendix: a main closing appendix without and/or with its actions
-// (with the status line when asked for), any other block as the print
-// source of its layout; each part titled with the appendix's number and
-// name at its level in the appendix tree.
+// One appendix as one part of the run, added by AddAppendixToPrintJob: a
+// main closing appendix without and/or with its actions (k 1: with the
+// status line), any other block as the print source of its layout. In
+// merged output external documents go into the merge as their own PDF and
+// embedded objects print as their block; without a merge both are named
+// among the missing parts. Each part is titled with the appendix's number
+// and name at its level in the appendix tree.
 void AddAppendixParts(std::vector<CPrintRunPart>& parts, CBlkData& block, const std::string& title, int level,
                       const CBilagePrintInfoData& chosen)
 {
-    auto add = [&](std::unique_ptr<CPrintData> printable, bool ownPageHeader) {
-        CPrintRunPart part;
-        part.title = title;
-        part.level = level;
-        part.printable = std::move(printable);
-        part.ownPageHeader = ownPageHeader;
-        parts.push_back(std::move(part));
+    const bool withActions = chosen.BilagorMedAtg.GetValue() == 1;
+    const bool withoutActions = chosen.BilagorUtanAtg.GetValue() == 1 || !withActions;
+    const int mode = withActions && withoutActions ? 1 : 0;
+    const int k = chosen.BilagorMedStatus.GetValue() == 1 ? 1 : 0;
+    CPrintRunPart part;
+    part.title = title;
+    part.level = level;
+    part.addToJob = [&block, mode, k, withActions](CPrintHandler& job, CPPdfMerge* merge, int bookmarkLevel) {
+        using EAdded = CPrintRunPart::EAdded;
+        if (!merge && block.GetType() == kLinkAppendixType)
+            return EAdded::kNothing;
+        std::unique_ptr<CMergeDocumentTarget> documents = merge ? std::make_unique<CMergeDocumentTarget>(*merge) : nullptr;
+        if (block.GetType() != kBlk000Type)
+            job.AddHeader("", "", "", true, true);
+        const int result = AddAppendixToPrintJob(job, &block, mode, withActions ? &JobOnlyTarget() : nullptr,
+                                                 documents.get(), k, bookmarkLevel);
+        if (result == kAppendixNone || result == kAppendixOleRefused)
+            return EAdded::kNothing;
+        // An external document that the merge took adds nothing to the job.
+        return block.GetType() == kLinkAppendixType ? EAdded::kToMerge : EAdded::kToJob;
     };
-    if (block.GetType() == kOleAppendix || block.GetType() == kExternalDocumentAppendix)
-    {
-        add(nullptr, false);
-        return;
-    }
-    if (auto* main = block.GetType() == kBlk000Type ? dynamic_cast<CBlk000*>(&block) : nullptr)
-    {
-        const bool withStatus = chosen.BilagorMedStatus.GetValue() == 1;
-        const bool withActions = chosen.BilagorMedAtg.GetValue() == 1;
-        // Mode 0/2 the accounts (2 with the status line), 1/3 with the actions.
-        if (chosen.BilagorUtanAtg.GetValue() == 1 || !withActions)
-            add(std::make_unique<CBlk000Print>(*main, withStatus ? 2 : 0), true);
-        if (withActions)
-            add(std::make_unique<CBlk000Print>(*main, withStatus ? 3 : 1), true);
-        return;
-    }
-    add(std::make_unique<CBlkPrintSource>(block), false);
+    parts.push_back(std::move(part));
 }
 
 std::string AppendixTitle(const CAppendixSelNode& node)
@@ -194,8 +188,8 @@ std::string AppendixTitle(const CAppendixSelNode& node)
 }
 
 // The appendix index, then the appendices of the choice: 0 the current
-// appendix, 2 every used appendix, 3 every appendix of the tree. The
-// print centre's own selection (1) has no list to print from yet.
+// appendix, 1 those marked in the print centre's selection, 2 every used
+// appendix, 3 every appendix of the tree.
 std::vector<CPrintRunPart> Appendices(const PrintOptionSet& options, const CPrintRunRow& row)
 {
     CAppendixWork* work = OpenClosing() ? GetAppendixWork() : nullptr;
@@ -226,11 +220,23 @@ std::vector<CPrintRunPart> Appendices(const PrintOptionSet& options, const CPrin
                              1, chosen);
         return parts;
     }
+    const bool external = chosen.OLE.GetValue() != 0;
+    // Embedded and external documents only when they are asked for.
+    const auto add = [&](int blockType, int blockId, const std::string& title, int level) {
+        CBlkData* block = work->FindBlock(blockType, blockId);
+        if (!block)
+            return;
+        const bool document = block->GetType() == kOleAppendixType || block->GetType() == kLinkAppendixType;
+        if (document && !external)
+            return;
+        AddAppendixParts(parts, *block, title, level > 0 ? level : 1, chosen);
+    };
     if (choice == 1)
     {
-        CPrintRunPart part;
-        part.title = row.title;
-        parts.push_back(std::move(part));
+        // The appendices marked in the print centre's own selection.
+        if (chosen.AppendixSelection)
+            for (const CChosenAppendix& appendix : chosen.AppendixSelection->GetSelected())
+                add(appendix.blockType, appendix.blockId, appendix.title, appendix.level);
         return parts;
     }
     const CAppendixWorkSelSource source([work] { return work; });
@@ -244,18 +250,8 @@ std::vector<CPrintRunPart> Appendices(const PrintOptionSet& options, const CPrin
     }
     else
         nodes = source.GetNodes();
-    const bool external = chosen.OLE.GetValue() != 0;
     for (const CAppendixSelNode& node : nodes)
-    {
-        CBlkData* block = work->FindBlock(node.blockType, node.blockId);
-        if (!block)
-            continue;
-        // Embedded and external documents only when they are asked for.
-        const bool document = block->GetType() == kOleAppendix || block->GetType() == kExternalDocumentAppendix;
-        if (document && !external)
-            continue;
-        AddAppendixParts(parts, *block, AppendixTitle(node), node.level > 0 ? node.level : 1, chosen);
-    }
+        add(node.blockType, node.blockId, AppendixTitle(node), node.level);
     return parts;
 }
 } // namespace

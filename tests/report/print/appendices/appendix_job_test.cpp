@@ -1,9 +1,71 @@
 #include "report/print/appendices/appendix_job.h"
 
+#include "blocks/blk000/blk000.h"
 #include "blocks/blk_data.h"
 #include "print/print_handler.h"
 
 #include <gtest/gtest.h>
+
+namespace
+{
+using Step = CAppendixJobStep;
+
+// A target that records the documents it was given and takes them or not.
+class CRecordingTarget : public IAppendixPdfTarget
+{
+public:
+    explicit CRecordingTarget(bool takes) : m_takes(takes) {}
+    bool AddDocument(CBlkData& appendix, int level) override
+    {
+        documents.push_back(appendix.GetType());
+        levels.push_back(level);
+        return m_takes;
+    }
+    std::vector<int> documents, levels;
+
+private:
+    bool m_takes;
+};
+
+std::string Describe(const std::vector<Step>& steps)
+{
+    std::string text;
+    for (const Step& step : steps)
+        text += step.kind == Step::kHeader ? "H " : step.kind == Step::kHeaderOff ? "E " : std::to_string(step.flags) + " ";
+    return text;
+}
+} // namespace
+
+// The flag values: a main closing appendix 2k (accounts) and 2k+1 (with the
+// actions) between a page header with empty titles and an empty header
+// record, any other appendix 1000k+1; an embedded-object appendix needs a
+// second target.
+TEST(AppendixJob, FlagValuesAndResultsByKindModeAndTargets)
+{
+    struct Case
+    {
+        int type, mode;
+        bool first, second;
+        int k;
+        int result;
+        const char* steps;
+    } cases[] = {
+        {1, 1, false, false, 0, 2, "H 0 E "},    {1, 1, true, false, 0, 2, "H 0 1 E "},
+        {1, 1, true, true, 1, 2, "H 2 3 E "},    {1, 0, false, false, 1, 2, "H 2 E "},
+        {1, 0, true, false, 1, 2, "H 3 E "},     {1, 2, true, false, 0, 2, "H 1 E "},
+        {1, 2, false, true, 0, 2, "H 0 E "},     {12, 1, true, true, 0, 2, "1 "},
+        {12, 0, false, false, 1, 2, "1001 "},    {134, 0, false, false, 2, 2, "2001 "},
+        {70, 0, true, false, 0, 3, ""},          {70, 1, false, true, 0, 1, "1 "},
+        {70, 0, false, true, 1, 1, "1001 "},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<Step> steps{{Step::kHeaderOff, 9}};
+        EXPECT_EQ(PlanAppendixJob(c.type, c.mode, c.first, c.second, c.k, steps), c.result)
+            << c.type << " mode " << c.mode << " k " << c.k;
+        EXPECT_EQ(Describe(steps), c.steps) << c.type << " mode " << c.mode << " k " << c.k;
+    }
+}
 
 TEST(AppendixJob, WhatIsAddedByKindOfBlock)
 {
@@ -12,15 +74,47 @@ TEST(AppendixJob, WhatIsAddedByKindOfBlock)
     ole.SetType(kOleAppendixType);
     CBlkData other;
     other.SetType(12);
+    CRecordingTarget documents(true);
     CPrintHandler job;
-    EXPECT_EQ(AddAppendixBlockToJob(job, nullptr, true, false, true, false), kAppendixNone);
+    EXPECT_EQ(AddAppendixToPrintJob(job, nullptr, 0, nullptr, &documents, 0), kAppendixNone);
 
-    EXPECT_EQ(AddAppendixBlockToJob(job, &ole, true, false, false, false), kAppendixOleRefused);
+    EXPECT_EQ(AddAppendixToPrintJob(job, &ole, 0, nullptr, nullptr, 0), kAppendixOleRefused);
     EXPECT_FALSE(job.ContainsOle());
-    EXPECT_EQ(AddAppendixBlockToJob(job, &ole, true, false, true, false), kAppendixOleAdded);
+    EXPECT_EQ(AddAppendixToPrintJob(job, &ole, 0, nullptr, &documents, 0), kAppendixOleAdded);
     EXPECT_TRUE(job.ContainsOle());
+    EXPECT_TRUE(documents.documents.empty()) << "an embedded object is printed, not handed over";
 
     CPrintHandler second;
-    EXPECT_EQ(AddAppendixBlockToJob(second, &other, true, false, false, true), kAppendixAdded);
+    EXPECT_EQ(AddAppendixToPrintJob(second, &other, 0, nullptr, nullptr, 1), kAppendixAdded);
     EXPECT_FALSE(second.ContainsOle());
+}
+
+// An external document goes to the second target when that takes it; a
+// target that takes none leaves it to the job as its layout.
+TEST(AppendixJob, ExternalDocumentsGoToTheSecondTarget)
+{
+    CBlkData linked;
+    linked.SetType(kLinkAppendixType);
+    for (const bool takes : {true, false})
+    {
+        CRecordingTarget documents(takes);
+        CPrintHandler job;
+        EXPECT_EQ(AddAppendixToPrintJob(job, &linked, 0, nullptr, &documents, 0, 2), kAppendixAdded);
+        EXPECT_EQ(documents.documents, std::vector<int>{kLinkAppendixType});
+        EXPECT_EQ(documents.levels, std::vector<int>{2});
+    }
+}
+
+// The main appendix's printouts lay out into pages.
+TEST(AppendixJob, TheMainAppendixPrintsBothPrintouts)
+{
+    CBlk000 main;
+    main.SetType(kBlk000Type);
+    main.SetTitleText("Kassa och bank");
+    CRecordingTarget actions(false);
+    CPrintHandler job;
+    EXPECT_EQ(AddAppendixToPrintJob(job, &main, 1, &actions, nullptr, 0), kAppendixAdded);
+    ASSERT_TRUE(job.PreparePrinterPages(1, 100));
+    EXPECT_GE(job.GetPageStore().GetPageCount(), 1);
+    EXPECT_TRUE(actions.documents.empty());
 }

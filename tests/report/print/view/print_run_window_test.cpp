@@ -432,11 +432,16 @@ TEST_F(PrintRunWindowTest, EachAreasFactoryGivesPagesForTheOpenClosing)
         for (CPrintRunPart& part : parts)
         {
             SCOPED_TRACE(part.title);
-            ASSERT_NE(part.printable, nullptr);
             CPrintHandler job;
-            if (part.ownPageHeader)
-                job.AddHeaderHookA(part.printable.get(), 0);
-            job.AddOwnedPrintData(std::move(part.printable), rows[0].flags);
+            if (part.addToJob)
+                ASSERT_EQ(part.addToJob(job, nullptr, 0), CPrintRunPart::EAdded::kToJob);
+            else
+            {
+                ASSERT_NE(part.printable, nullptr);
+                if (part.ownPageHeader)
+                    job.AddHeaderHookA(part.printable.get(), 0);
+                job.AddOwnedPrintData(std::move(part.printable), rows[0].flags);
+            }
             ASSERT_TRUE(job.PreparePrinterPages(1, 1000));
             EXPECT_GT(job.GetPageStore().GetPageCount(), 0);
         }
