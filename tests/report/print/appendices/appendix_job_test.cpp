@@ -2,9 +2,15 @@
 
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_data.h"
+#include "print/pdf_merge.h"
 #include "print/print_handler.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -117,4 +123,37 @@ TEST(AppendixJob, TheMainAppendixPrintsBothPrintouts)
     ASSERT_TRUE(job.PreparePrinterPages(1, 100));
     EXPECT_GE(job.GetPageStore().GetPageCount(), 1);
     EXPECT_TRUE(actions.documents.empty());
+}
+
+// A run's merge takes an external document's PDF copy under its bookmark;
+// anything else it leaves to the job. The job-only target takes nothing.
+TEST(AppendixJob, TheMergeTargetTakesExternalDocuments)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("appendix_job_merge_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const fs::path bin = root / "bin";
+    fs::create_directories(bin / "LinkedDoc");
+    std::ofstream(bin / "LinkedDoc" / "Protokoll.pdf", std::ios::binary) << "%PDF-1.4 protokoll";
+    SetLinkedDocBinFolder([bin] { return bin.string(); });
+    CBlkLinkBilaga linked;
+    linked.SetFileName("Protokoll.pdf");
+    linked.AppendixNumber().SetText("7");
+    linked.Heading().SetText("Styrelseprotokoll");
+    CBlkData other;
+    other.SetType(12);
+    {
+        CPPdfMerge merge((root / "merge").string());
+        ASSERT_TRUE(merge.AddBookmark("Bilagor"));
+        CMergeDocumentTarget target(merge);
+        EXPECT_FALSE(target.AddDocument(other, 1));
+        EXPECT_FALSE(JobOnlyTarget().AddDocument(linked, 1));
+        CPrintHandler job;
+        EXPECT_EQ(AddAppendixToPrintJob(job, &linked, 0, nullptr, &target, 0, 1), kAppendixAdded);
+        ASSERT_EQ(merge.GetParts().size(), 2u);
+        EXPECT_EQ(merge.GetParts()[1].title, "7 Styrelseprotokoll");
+        EXPECT_EQ(merge.GetParts()[1].level, 1);
+    }
+    SetLinkedDocBinFolder(nullptr);
+    fs::remove_all(root);
 }
