@@ -209,6 +209,11 @@ CPrintKBR::CPrintKBR(CKbBalancePrint& balance, CKBNoterHandler& notes, CKBUnderS
 {
 }
 
+int CPrintKBR::PrintContentsWithSettings(CPrintInfoStruct*)
+{
+    return PrintContents(0);
+}
+
 int CPrintKBR::PrintContents(unsigned flags)
 {
     const auto printPart = [&](CPrintDataRTF& part) {

@@ -77,6 +77,9 @@ public:
               CKBRevisionsHandler& auditors, const CKontrollBalansData& data, std::string companyName,
               std::string organisationNumber);
     int PrintContents(unsigned flags) override;
+    // With its print settings (margins, orientation, scale, applied by the
+    // job) the printout is the same.
+    int PrintContentsWithSettings(CPrintInfoStruct* settings) override;
     int OnPageTop(int argument, int pageInGroup) override;
 
 private:

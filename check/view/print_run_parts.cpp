@@ -59,14 +59,15 @@ CBokfData* OpenClosing()
 
 void RegisterCheckPrinting(CPrintRunRegistry& registry)
 {
-    registry.Register(EPrintReport::ControlBalance, [](const PrintOptionSet&, const CPrintRunRow& row) {
+    registry.Register(EPrintReport::ControlBalance, [](const PrintOptionSet& options, const CPrintRunRow& row) {
         CBokfData* closing = OpenClosing();
         if (!closing)
             return OnePrintRunPart(row, nullptr);
-        auto print = std::make_unique<COwnedControlBalancePrint>(GetKontrollBalansData(), *closing);
-        // The printout takes no print settings (with them the job would ask
-        // it for its settings-driven contents, which it does not have).
-        return OnePrintRunPart(row, std::move(print));
+        std::vector<CPrintRunPart> parts =
+            OnePrintRunPart(row, std::make_unique<COwnedControlBalancePrint>(GetKontrollBalansData(), *closing));
+        // Printed with the print centre's settings of the report.
+        parts.front().printInfo = std::make_unique<CKontrollBalansInfoData>(options.KontrollBalansrakning);
+        return parts;
     });
     registry.Register(EPrintReport::ClosingCheck, [](const PrintOptionSet&, const CPrintRunRow& row) {
         CBokfData* closing = OpenClosing();

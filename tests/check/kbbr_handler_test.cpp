@@ -9,6 +9,7 @@
 #include "check/kb_print.h"
 #include "check/kontroll_balans_data.h"
 #include "print/line_print.h"
+#include "print/print_handler.h"
 #include "print/rtf/font_name_collection.h"
 #include "report/templates/template_loading.h"
 #include "tests/print/fixed_metrics_dc.h"
@@ -296,4 +297,36 @@ TEST(KbPrint, TheDocumentPrintsItsPartsAndExportsAsRtf)
     const std::string rtf = ReadBytes(f.folder / "kb.rtf");
     for (const char* piece : {"Belopp i kr", "Kundfordringar", "Anna Berg", "Noter"})
         EXPECT_NE(rtf.find(piece), std::string::npos) << piece;
+}
+
+// Given its print settings, the job prints the control balance sheet itself
+// (before, the settings route printed nothing: a blank page).
+TEST(KbPrint, WithItsPrintSettingsTheJobPrintsTheSheet)
+{
+    Fixture f;
+    f.data.m_date = CPDateEx(2025, 6, 30);
+    CKBBRHandler handler(f.data);
+    handler.Recalculate(-1);
+    CKbBalancePrint balance(handler, f.data);
+    CKBNoterHandler notes(f.data);
+    CKBUnderSkriftHandler board(f.data);
+    CKBRevisionsHandler auditors(f.data);
+    CPrintKBR document(balance, notes, board, auditors, f.data, "Exempel AB", "556000-0000");
+    CPrintHandler job;
+    job.AddHeaderHookA(&document, 0);
+    job.AddPrintDataWithSettings(&document, std::make_unique<CPrintInfoStruct>());
+    ASSERT_TRUE(job.PreparePrinterPages(1, 100));
+    std::string path = f.folder / "kb.pdf";
+    ASSERT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "kb.pdf"));
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext '" + path + "' - 2>/dev/null").c_str(), "r"))
+    {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            text.append(buffer, n);
+        pclose(pipe);
+    }
+    for (const char* piece : {"Kontrollbalansräkning 2025-06-30", "Kundfordringar", "Noter"})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 }

@@ -440,7 +440,10 @@ TEST_F(PrintRunWindowTest, EachAreasFactoryGivesPagesForTheOpenClosing)
                 ASSERT_NE(part.printable, nullptr);
                 if (part.ownPageHeader)
                     job.AddHeaderHookA(part.printable.get(), 0);
-                job.AddOwnedPrintData(std::move(part.printable), rows[0].flags);
+                if (part.printInfo)
+                    job.AddOwnedPrintDataWithSettings(std::move(part.printable), std::move(part.printInfo));
+                else
+                    job.AddOwnedPrintData(std::move(part.printable), rows[0].flags);
             }
             ASSERT_TRUE(job.PreparePrinterPages(1, 1000));
             EXPECT_GT(job.GetPageStore().GetPageCount(), 0);
