@@ -13,31 +13,6 @@
 
 namespace
 {
-// The parts of the control balance sheet live as long as its printout.
-struct CControlBalanceParts
-{
-    explicit CControlBalanceParts(CKontrollBalansData& data)
-        : handler(data), balance(handler, data), notes(data), board(data), auditors(data)
-    {
-        handler.Recalculate(-1);
-    }
-    CKBBRHandler handler;
-    CKbBalancePrint balance;
-    CKBNoterHandler notes;
-    CKBUnderSkriftHandler board;
-    CKBRevisionsHandler auditors;
-};
-
-class COwnedControlBalancePrint : private CControlBalanceParts, public CPrintKBR
-{
-public:
-    COwnedControlBalancePrint(CKontrollBalansData& data, const CBokfData& closing)
-        : CControlBalanceParts(data), CPrintKBR(balance, notes, board, auditors, data,
-                                                closing.GetReportCompanyName(true), closing.GetOrganisationNumber())
-    {
-    }
-};
-
 struct CCheckListHolder
 {
     CCheckList list;
@@ -64,7 +39,8 @@ void RegisterCheckPrinting(CPrintRunRegistry& registry)
         if (!closing)
             return OnePrintRunPart(row, nullptr);
         std::vector<CPrintRunPart> parts =
-            OnePrintRunPart(row, std::make_unique<COwnedControlBalancePrint>(GetKontrollBalansData(), *closing));
+            OnePrintRunPart(row, std::make_unique<CKbDocumentPrint>(GetKontrollBalansData(), closing->GetReportCompanyName(true),
+                                                    closing->GetOrganisationNumber()));
         // Printed with the print centre's settings of the report.
         parts.front().printInfo = std::make_unique<CKontrollBalansInfoData>(options.KontrollBalansrakning);
         return parts;

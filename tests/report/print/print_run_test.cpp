@@ -3,6 +3,7 @@
 #include "print/page_store.h"
 #include "print/pdf_merge.h"
 #include "print/print_handler.h"
+#include "tests/support/command_output.h"
 
 #include <gtest/gtest.h>
 
@@ -187,19 +188,7 @@ PrintRunPartFactory Fake(const std::string& text, int pages)
     };
 }
 
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+const auto RunCommand = &testsupport::CommandOutput;
 
 TEST(PrintRun, OneJobHoldsTheReportsAndAReportWithoutPrinterIsNamed)
 {

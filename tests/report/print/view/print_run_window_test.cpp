@@ -24,6 +24,7 @@
 #include "report/view/print_central_dlg.h"
 #include "transactions/view/appendix_sel_source.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/support/command_output.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/file_dialog.h"
@@ -37,15 +38,7 @@ namespace
 // The PDF as text, page by page in layout.
 std::string PdfText(const std::string& path)
 {
-    std::string out;
-    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r"))
-    {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
+    std::string out = testsupport::CommandOutput("pdftotext -layout '" + path + "' - 2>/dev/null");
     // A page break starts a line too.
     std::replace(out.begin(), out.end(), '\f', '\n');
     return out;

@@ -13,24 +13,13 @@
 #include "report/templates/template_loading.h"
 #include "tests/report/templates/template_test_support.h"
 #include "util/value/num_text.h"
+#include "tests/support/command_output.h"
 
 using namespace tpl_test;
 
 namespace
 {
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+const auto RunCommand = &testsupport::CommandOutput;
 
 // The parts in this order on one line of the text.
 bool HasLine(const std::string& text, const std::vector<std::string>& parts)

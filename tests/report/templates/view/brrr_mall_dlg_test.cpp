@@ -593,26 +593,34 @@ TEST_F(TemplatePageWindow, LeavingAChangedPageListsTheChecksFindings)
     CBrRrMallDlg::SetLeaveFindings(nullptr);
 }
 
+namespace
+{
+// Runs a page command that shows the modal preview; the pages it showed
+// (-1: no preview came).
+int PreviewPagesOf(CBrRrMallDlg* page, int command)
+{
+    int pages = -1;
+    wxTheApp->CallAfter([&pages] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* preview = dynamic_cast<CPreviewDlg*>(window); preview && preview->IsShown())
+            {
+                pages = preview->GetJob()->GetPageStore().GetPageCount();
+                preview->EndModal(wxID_CANCEL);
+            }
+    });
+    page->RunCommand(command);
+    windowtest::ProcessEvents();
+    return pages;
+}
+} // namespace
+
 // "Förhandsgranska ..." and "Skriv ut" show their pages laid out: the
 // statement with its amounts and the tree list.
 TEST_F(TemplatePageWindow, PreviewAndPrintShowTheirPages)
 {
     CBrRrMallDlg* page = Open(true);
     for (int command : {CBrRrMallDlg::kPreviewId, CBrRrMallDlg::kPrintId})
-    {
-        int pages = -1;
-        wxTheApp->CallAfter([&] {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* preview = dynamic_cast<CPreviewDlg*>(window); preview && preview->IsShown())
-                {
-                    pages = preview->GetJob()->GetPageStore().GetPageCount();
-                    preview->EndModal(wxID_CANCEL);
-                }
-        });
-        page->RunCommand(command);
-        windowtest::ProcessEvents();
-        EXPECT_GT(pages, 0) << command;
-    }
+        EXPECT_GT(PreviewPagesOf(page, command), 0) << command;
 }
 
 #include <wx/button.h>
@@ -755,18 +763,7 @@ TEST_F(TemplatePageWindow, EnglishPreviewShowsItsPages)
     GetClosing().m_englishReport = 1;
     BrRr().abridgedIncome = true;
     CBrRrMallDlg* page = Open(false);
-    int pages = -1;
-    wxTheApp->CallAfter([&] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* preview = dynamic_cast<CPreviewDlg*>(window); preview && preview->IsShown())
-            {
-                pages = preview->GetJob()->GetPageStore().GetPageCount();
-                preview->EndModal(wxID_CANCEL);
-            }
-    });
-    page->RunCommand(CBrRrMallDlg::kEnglishPreviewId);
-    windowtest::ProcessEvents();
-    EXPECT_GT(pages, 0);
+    EXPECT_GT(PreviewPagesOf(page, CBrRrMallDlg::kEnglishPreviewId), 0);
     GetClosing().m_englishReport = englishBefore;
 }
 
