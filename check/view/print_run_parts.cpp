@@ -13,18 +13,6 @@
 
 namespace
 {
-struct CCheckListHolder
-{
-    CCheckList list;
-};
-
-class COwnedCheckListPrint : private CCheckListHolder, public CCheckListPrint
-{
-public:
-    COwnedCheckListPrint() : CCheckListPrint(list) {}
-    CCheckList& List() { return list; }
-};
-
 CBokfData* OpenClosing()
 {
     CBokfData& closing = GetClosing();
@@ -49,8 +37,8 @@ void RegisterCheckPrinting(CPrintRunRegistry& registry)
         CBokfData* closing = OpenClosing();
         if (!closing)
             return OnePrintRunPart(row, nullptr);
-        auto print = std::make_unique<COwnedCheckListPrint>();
-        RunClosingCheckList(*closing, print->List());
+        auto print = std::make_unique<CPrintoutWithData<CCheckList, CCheckListPrint>>(std::tuple<>());
+        RunClosingCheckList(*closing, print->GetData());
         return OnePrintRunPart(row, std::move(print));
     });
 }

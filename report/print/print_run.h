@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 class CPPdfMerge;
@@ -106,6 +108,33 @@ CPrintRunPart MakePrintRunPart(const CPrintRunRow& row, std::unique_ptr<CPrintDa
                                bool ownPageHeader = true);
 std::vector<CPrintRunPart> OnePrintRunPart(const CPrintRunRow& row, std::unique_ptr<CPrintData> printable,
                                            bool ownPageHeader = true);
+
+// The data a printout reads, made before the printout (a base of it).
+template <class Data>
+struct CPrintRunData
+{
+    template <class Tuple>
+    explicit CPrintRunData(Tuple&& arguments) : data(std::make_from_tuple<Data>(std::forward<Tuple>(arguments)))
+    {
+    }
+    Data data;
+};
+
+// A printout of the run that owns the data it reads: the data is made from
+// `dataArguments` first, then `Print` over it (the data, then
+// `printArguments`), and both go with the printout when the job is done.
+template <class Data, class Print>
+class CPrintoutWithData : private CPrintRunData<Data>, public Print
+{
+public:
+    template <class DataArguments, class... PrintArguments>
+    explicit CPrintoutWithData(DataArguments&& dataArguments, PrintArguments&&... printArguments)
+        : CPrintRunData<Data>(std::forward<DataArguments>(dataArguments)),
+          Print(this->data, std::forward<PrintArguments>(printArguments)...)
+    {
+    }
+    Data& GetData() { return this->data; }
+};
 
 using PrintRunPartFactory =
     std::function<std::vector<CPrintRunPart>(const PrintOptionSet& options, const CPrintRunRow& row)>;

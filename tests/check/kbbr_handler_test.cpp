@@ -13,7 +13,7 @@
 #include "print/rtf/font_name_collection.h"
 #include "report/templates/template_loading.h"
 #include "tests/print/fixed_metrics_dc.h"
-#include "tests/support/command_output.h"
+#include "tests/util/command_output.h"
 #include "tests/report/templates/template_test_support.h"
 
 using namespace tpl_test;

@@ -49,19 +49,6 @@ std::vector<CPrintRunPart> GeneralLedger(const PrintOptionSet& options, const CP
     return OnePrintRunPart(row, std::make_unique<CHuvudBok>(std::move(sources), settings));
 }
 
-// The analysis a printout reads lives as long as the printout.
-struct CAnalysisHolder
-{
-    CResultatAnalys analysis{1, "kr", ',', ' '};
-};
-
-class COwnedAnalysisPrint : private CAnalysisHolder, public CResultatAnalysPrint
-{
-public:
-    explicit COwnedAnalysisPrint(CSettings settings) : CResultatAnalysPrint(analysis, std::move(settings)) {}
-    CResultatAnalys& Analysis() { return analysis; }
-};
-
 CAnalysisAccount::CAmount AnalysisAmount(const CNum& amount)
 {
     CAnalysisAccount::CAmount out;
@@ -98,8 +85,9 @@ std::vector<CPrintRunPart> ResultAnalysis(const PrintOptionSet& options, const C
     settings.year = closing->m_yearEnd[0].GetYear();
     settings.unitText = "kr";
     settings.companyName = closing->GetReportCompanyName(false);
-    auto print = std::make_unique<COwnedAnalysisPrint>(settings);
-    print->Analysis().Compute(AnalysisAccounts(GetKontoHanterare()));
+    auto print = std::make_unique<CPrintoutWithData<CResultatAnalys, CResultatAnalysPrint>>(
+        std::make_tuple(1, "kr", ',', ' '), settings);
+    print->GetData().Compute(AnalysisAccounts(GetKontoHanterare()));
     return OnePrintRunPart(row, std::move(print));
 }
 

@@ -3,7 +3,7 @@
 #include "print/page_store.h"
 #include "print/pdf_merge.h"
 #include "print/print_handler.h"
-#include "tests/support/command_output.h"
+#include "tests/util/command_output.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@
 #include "report/view/print_central_dlg.h"
 #include "transactions/view/appendix_sel_source.h"
 #include "tests/app/startup/test_company.h"
-#include "tests/support/command_output.h"
+#include "tests/util/command_output.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/file_dialog.h"

@@ -5,7 +5,7 @@
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
 #include "util/value/num_text.h"
-#include "tests/support/command_output.h"
+#include "tests/util/command_output.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "report/templates/template_loading.h"
 #include "tests/report/templates/template_test_support.h"
 #include "util/value/num_text.h"
-#include "tests/support/command_output.h"
+#include "tests/util/command_output.h"
 
 using namespace tpl_test;
 
