@@ -136,15 +136,27 @@ PrintRunPartFactory Actions(bool annualReport)
         return OnePrintRunPart(row, std::make_unique<CResAtgardsPrint>(ActionFilter(chosen.Urval), list, annualReport ? 1 : 0));
     };
 }
+// Tells whether the target took the appendix's document.
+class CTakenDocument : public IAppendixPdfTarget
+{
+public:
+    explicit CTakenDocument(IAppendixPdfTarget& target) : m_target(target) {}
+    bool AddDocument(CBlkData& appendix, int level) override { return taken = m_target.AddDocument(appendix, level); }
+    bool taken = false;
+
+private:
+    IAppendixPdfTarget& m_target;
+};
+
 // One appendix as one part of the run, added by AddAppendixToPrintJob: a
 // main closing appendix without and/or with its actions (k 1: with the
 // status line), any other block as the print source of its layout. In
-// merged output external documents go into the merge as their own PDF and
-// embedded objects print as their block; without a merge both are named
-// among the missing parts. Each part is titled with the appendix's number
-// and name at its level in the appendix tree.
+// merged output external documents and the files of embedded objects go
+// into the merge as their own PDF; without a merge both are named among the
+// missing parts. Each part is titled with the appendix's number and name at
+// its level in the appendix tree.
 void AddAppendixParts(std::vector<CPrintRunPart>& parts, CBlkData& block, const std::string& title, int level,
-                      const CBilagePrintInfoData& chosen)
+                      const CBilagePrintInfoData& chosen, const COleHandler& embedded)
 {
     const bool withActions = chosen.BilagorMedAtg.GetValue() == 1;
     const bool withoutActions = chosen.BilagorUtanAtg.GetValue() == 1 || !withActions;
@@ -153,19 +165,25 @@ void AddAppendixParts(std::vector<CPrintRunPart>& parts, CBlkData& block, const 
     CPrintRunPart part;
     part.title = title;
     part.level = level;
-    part.addToJob = [&block, mode, k, withActions](CPrintHandler& job, CPPdfMerge* merge, int bookmarkLevel) {
+    part.addToJob = [&block, &embedded, mode, k, withActions](CPrintHandler& job, CPPdfMerge* merge,
+                                                              int bookmarkLevel) {
         using EAdded = CPrintRunPart::EAdded;
         if (!merge && block.GetType() == kLinkAppendixType)
             return EAdded::kNothing;
-        std::unique_ptr<CMergeDocumentTarget> documents = merge ? std::make_unique<CMergeDocumentTarget>(*merge) : nullptr;
+        std::unique_ptr<CMergeDocumentTarget> documents =
+            merge ? std::make_unique<CMergeDocumentTarget>(*merge, &embedded) : nullptr;
+        std::unique_ptr<CTakenDocument> taken = documents ? std::make_unique<CTakenDocument>(*documents) : nullptr;
         if (block.GetType() != kBlk000Type)
             job.AddHeader("", "", "", true, true);
         const int result = AddAppendixToPrintJob(job, &block, mode, withActions ? &JobOnlyTarget() : nullptr,
-                                                 documents.get(), k, bookmarkLevel);
+                                                 taken.get(), k, bookmarkLevel);
         if (result == kAppendixNone || result == kAppendixOleRefused)
             return EAdded::kNothing;
-        // An external document that the merge took adds nothing to the job.
-        return block.GetType() == kLinkAppendixType ? EAdded::kToMerge : EAdded::kToJob;
+        // A document the merge took adds nothing to the job.
+        if (taken && taken->taken)
+            return EAdded::kToMerge;
+        // An external document the merge could not take is named missing.
+        return block.GetType() == kLinkAppendixType ? EAdded::kNothing : EAdded::kToJob;
     };
     parts.push_back(std::move(part));
 }
@@ -205,7 +223,7 @@ std::vector<CPrintRunPart> Appendices(const PrintOptionSet& options, const CPrin
     {
         if (CBlkData* block = work->FindBlock(chosen.CurrentBlockType, chosen.CurrentBlockNumber))
             AddAppendixParts(parts, *block, chosen.CurrentAppendixText.empty() ? row.title : chosen.CurrentAppendixText,
-                             1, chosen);
+                             1, chosen, work->Ole());
         return parts;
     }
     const bool external = chosen.OLE.GetValue() != 0;
@@ -217,7 +235,7 @@ std::vector<CPrintRunPart> Appendices(const PrintOptionSet& options, const CPrin
         const bool document = block->GetType() == kOleAppendixType || block->GetType() == kLinkAppendixType;
         if (document && !external)
             return;
-        AddAppendixParts(parts, *block, title, level > 0 ? level : 1, chosen);
+        AddAppendixParts(parts, *block, title, level > 0 ? level : 1, chosen, work->Ole());
     };
     if (choice == 1)
     {

@@ -2,11 +2,17 @@
 
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk000/blk000_print.h"
+#include "blocks/blk_data2.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
+#include "blocks/ole/blk_ole_file.h"
+#include "blocks/ole/ole_content.h"
 #include "blocks/print/blk_print_source.h"
 #include "print/office_pdf.h"
+#include "print/pdf_merge.h"
 #include "print/print_handler.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace
@@ -30,8 +36,8 @@ struct CMergeDocumentTarget::CConverters
     COfficePdfConverter excel{"CPExcelApp"};
 };
 
-CMergeDocumentTarget::CMergeDocumentTarget(CPPdfMerge& merge)
-    : m_merge(merge), m_converters(std::make_unique<CConverters>())
+CMergeDocumentTarget::CMergeDocumentTarget(CPPdfMerge& merge, const COleHandler* embedded)
+    : m_merge(merge), m_embedded(embedded), m_converters(std::make_unique<CConverters>())
 {
 }
 
@@ -39,9 +45,42 @@ CMergeDocumentTarget::~CMergeDocumentTarget() = default;
 
 bool CMergeDocumentTarget::AddDocument(CBlkData& appendix, int level)
 {
+    if (appendix.GetType() == kOleAppendixType)
+        return AddEmbeddedDocument(appendix, level);
     auto* linked = dynamic_cast<CBlkLinkBilaga*>(&appendix);
     return linked && linked->SaveToPdf(OfficeDocumentConverter(m_converters->word),
                                        OfficeDocumentConverter(m_converters->excel), &m_merge, level);
+}
+
+bool CMergeDocumentTarget::AddEmbeddedDocument(CBlkData& appendix, int level)
+{
+    auto* block = dynamic_cast<CBlkData2*>(&appendix);
+    const COleItemImage* item =
+        m_embedded && block ? m_embedded->FindItem(static_cast<std::uint32_t>(appendix.GetId())) : nullptr;
+    COleContent content;
+    if (!item || !ExtractOleContent(item->storage, content))
+        return false;
+    // The object's file is written and converted under the merge's own
+    // part names; nothing of it is opened or run.
+    const int kind = CBlkLinkBilaga::KindOfFileName("x." + content.extension);
+    const std::string pdf = m_merge.NextTempFileName();
+    const std::string source = kind == 0 ? pdf : pdf + "." + content.extension;
+    {
+        std::ofstream out(source, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(content.data.data()), static_cast<std::streamsize>(content.data.size()));
+        if (!out)
+            return false;
+    }
+    const bool made = kind == 0 || (kind == 1 && m_converters->word.ConvertToPdf(source, pdf)) ||
+                      (kind == 2 && m_converters->excel.ConvertToPdf(source, pdf));
+    if (kind != 0)
+    {
+        std::error_code ec;
+        std::filesystem::remove(source, ec);
+    }
+    const std::string number = block->AppendixNumber().GetText();
+    const std::string title = number.empty() ? block->Heading().GetText() : number + " " + block->Heading().GetText();
+    return made && m_merge.AddFile(pdf, title, level);
 }
 
 int PlanAppendixJob(int blockType, int mode, bool firstTarget, bool secondTarget, int k,
@@ -74,9 +113,9 @@ int AddAppendixToPrintJob(CPrintHandler& job, CBlkData* appendix, int mode, IApp
 {
     if (!appendix)
         return kAppendixNone;
-    if (appendix->GetType() == kLinkAppendixType && secondTarget &&
-        secondTarget->AddDocument(*appendix, documentLevel))
-        return kAppendixAdded;
+    const bool document = appendix->GetType() == kLinkAppendixType || appendix->GetType() == kOleAppendixType;
+    if (document && secondTarget && secondTarget->AddDocument(*appendix, documentLevel))
+        return appendix->GetType() == kOleAppendixType ? kAppendixOleAdded : kAppendixAdded;
     // A block that only claims the main appendix's type prints its layout.
     auto* main = appendix->GetType() == kBlk000Type ? dynamic_cast<CBlk000*>(appendix) : nullptr;
     const int type = appendix->GetType() == kBlk000Type && !main ? -1 : appendix->GetType();

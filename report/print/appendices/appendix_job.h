@@ -7,6 +7,7 @@
 #include "blocks/tree/bilage_node_info.h"
 
 class CBlkData;
+class COleHandler;
 class CPPdfMerge;
 class CPrintHandler;
 
@@ -40,18 +41,22 @@ public:
 IAppendixPdfTarget& JobOnlyTarget();
 
 // A run's PDF merge as a target: an external document's PDF copy (made
-// current, word-processor texts and spreadsheets converted by the office
-// suite) becomes a part with the bookmark "<number> <heading>".
+// current) and, given the closing's embedded objects, the file an embedded
+// object holds become parts with the bookmark "<number> <heading>";
+// word-processor texts and spreadsheets are converted by the office suite.
 class CMergeDocumentTarget : public IAppendixPdfTarget
 {
 public:
-    explicit CMergeDocumentTarget(CPPdfMerge& merge);
+    explicit CMergeDocumentTarget(CPPdfMerge& merge, const COleHandler* embedded = nullptr);
     ~CMergeDocumentTarget() override;
     bool AddDocument(CBlkData& appendix, int level) override;
 
 private:
+    bool AddEmbeddedDocument(CBlkData& appendix, int level);
+
     struct CConverters;
     CPPdfMerge& m_merge;
+    const COleHandler* m_embedded;
     std::unique_ptr<CConverters> m_converters;
 };
 
@@ -81,8 +86,8 @@ int PlanAppendixJob(int blockType, int mode, bool firstTarget, bool secondTarget
 // Adds one appendix to a print job by PlanAppendixJob: the main closing
 // appendix as its account printout (the flag value is the printout's mode:
 // bit 0 with the actions, bit 1 with the status line when k is 1), any
-// other block as the print source of its layout. An external-document
-// appendix whose document the second target takes is put there instead
-// and nothing is added to the job.
+// other block as the print source of its layout. An external-document or
+// embedded-object appendix whose document the second target takes is put
+// there instead and nothing is added to the job.
 int AddAppendixToPrintJob(CPrintHandler& job, CBlkData* appendix, int mode, IAppendixPdfTarget* firstTarget,
                           IAppendixPdfTarget* secondTarget, int k, int documentLevel = 0);

@@ -2,6 +2,8 @@
 
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_data.h"
+#include "blocks/blk_data2.h"
+#include "blocks/ole/blk_ole_file.h"
 #include "print/pdf_merge.h"
 #include "print/print_handler.h"
 
@@ -11,6 +13,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include "tests/blocks/ole/cfb_builder.h"
 
 namespace
 {
@@ -80,7 +85,8 @@ TEST(AppendixJob, WhatIsAddedByKindOfBlock)
     ole.SetType(kOleAppendixType);
     CBlkData other;
     other.SetType(12);
-    CRecordingTarget documents(true);
+    // A second target that takes no documents: the embedded object is printed.
+    CRecordingTarget documents(false);
     CPrintHandler job;
     EXPECT_EQ(AddAppendixToPrintJob(job, nullptr, 0, nullptr, &documents, 0), kAppendixNone);
 
@@ -88,7 +94,7 @@ TEST(AppendixJob, WhatIsAddedByKindOfBlock)
     EXPECT_FALSE(job.ContainsOle());
     EXPECT_EQ(AddAppendixToPrintJob(job, &ole, 0, nullptr, &documents, 0), kAppendixOleAdded);
     EXPECT_TRUE(job.ContainsOle());
-    EXPECT_TRUE(documents.documents.empty()) << "an embedded object is printed, not handed over";
+    EXPECT_EQ(documents.documents, std::vector<int>{kOleAppendixType}) << "offered first";
 
     CPrintHandler second;
     EXPECT_EQ(AddAppendixToPrintJob(second, &other, 0, nullptr, nullptr, 1), kAppendixAdded);
@@ -155,5 +161,52 @@ TEST(AppendixJob, TheMergeTargetTakesExternalDocuments)
         EXPECT_EQ(merge.GetParts()[1].level, 1);
     }
     SetLinkedDocBinFolder(nullptr);
+    fs::remove_all(root);
+}
+
+// The file an embedded object holds joins the merge as a PDF under the
+// appendix's bookmark; an object whose storage holds no file is left to the
+// job.
+TEST(AppendixJob, TheMergeTargetTakesTheFileOfAnEmbeddedObject)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("appendix_job_ole_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const std::string pdf = "%PDF-1.4 avtal";
+    COleHandler embedded;
+    embedded.NewDocument();
+    COleItemImage item;
+    item.appendixId = 5;
+    item.storage = cfbtest::Build({{"CONTENTS", std::vector<std::uint8_t>(pdf.begin(), pdf.end())}});
+    embedded.AddItem(item);
+    item.appendixId = 6;
+    item.storage = cfbtest::Build({{"Annat", {1, 2, 3}}});
+    embedded.AddItem(item);
+    CBlkData2 contract;
+    contract.SetType(kOleAppendixType);
+    contract.SetId(5);
+    contract.AppendixNumber().SetText("9");
+    contract.Heading().SetText("Hyresavtal");
+    CBlkData2 empty;
+    empty.SetType(kOleAppendixType);
+    empty.SetId(6);
+    {
+        CPPdfMerge merge((root / "merge").string());
+        ASSERT_TRUE(merge.AddBookmark("Bilagor"));
+        EXPECT_FALSE(CMergeDocumentTarget(merge).AddDocument(contract, 1)) << "without the closing's objects";
+        CMergeDocumentTarget target(merge, &embedded);
+        CPrintHandler job;
+        EXPECT_EQ(AddAppendixToPrintJob(job, &contract, 0, nullptr, &target, 0, 1), kAppendixOleAdded);
+        EXPECT_FALSE(job.ContainsOle()) << "nothing of it is in the job";
+        ASSERT_EQ(merge.GetParts().size(), 2u);
+        EXPECT_EQ(merge.GetParts()[1].title, "9 Hyresavtal");
+        EXPECT_EQ(merge.GetParts()[1].level, 1);
+        std::ifstream in(merge.GetParts()[1].path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), pdf);
+
+        EXPECT_EQ(AddAppendixToPrintJob(job, &empty, 0, nullptr, &target, 0, 1), kAppendixOleAdded);
+        EXPECT_TRUE(job.ContainsOle());
+        EXPECT_EQ(merge.GetParts().size(), 2u);
+    }
     fs::remove_all(root);
 }
