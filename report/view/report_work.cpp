@@ -131,8 +131,8 @@ public:
     std::vector<CChosenAppendix> GetSelected() const override
     {
         std::vector<CChosenAppendix> chosen;
-        for (const CBlkSel::CItem& item : const_cast<CBlkSel&>(m_list).Items())
-            if (item.selected)
+        for (int i = 0; i < m_list.GetCount(); ++i)
+            if (const CBlkSel::CItem& item = m_list.GetItem(i); item.selected)
                 chosen.push_back({item.node.blockType, item.node.blockId,
                                   item.node.number.empty() ? item.node.name : item.node.number + " " + item.node.name,
                                   item.node.level});
