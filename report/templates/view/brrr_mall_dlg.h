@@ -75,6 +75,10 @@ public:
     static constexpr int kSaveId = 40804;
     static constexpr int kUndoId = 40805;
     static constexpr int kPreviewId = 2870;
+    static constexpr int kEnglishPreviewId = 2871;
+    static constexpr int kExpandBranchId = 1940;
+    static constexpr int kFirstLineId = 64129; // 64129..64132: first, previous, next, last line
+    static constexpr int kLastLineId = 64132;
     static constexpr int kRoundingId = 32815;
     static constexpr int kImportId = 32814;
     static constexpr int kCreateId = 40800;
@@ -128,7 +132,10 @@ protected:
 private:
     void Sync();
     wxButton* MakeButton(int command, int textId);
-    void Preview();
+    // The preview's caption and the abridged and English buttons follow the
+    // statement's form and the report's language.
+    void ApplyStatementForm();
+    void Preview(bool english);
     void Import();
     void Export();
     void ExportChosenTemplates(bool br, bool rr);
