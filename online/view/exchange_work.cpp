@@ -12,6 +12,8 @@
 #include "app/lifecycle/booking_order_command.h"
 #include "app/lifecycle/client_manager.h"
 #include "app/mainframe/first_pages.h"
+#include "blocks/blk_collection.h"
+#include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "closing/constants/constant_handler.h"
 #include "closing/settings/app_settings.h"
@@ -205,7 +207,12 @@ void RunRatesCommand()
         return fetcher.Get(url, body, error);
     };
     RunRatesDownload(settings.GetSettingString(kRatesDownloadAddressKey), target, fetch,
-                     [] { CConstantHandler::GetProgramStore().ReadRatesFile(); });
+                     [] {
+                         CConstantHandler::GetProgramStore().ReadRatesFile();
+                         // Every appendix computes again from the new rates.
+                         if (CAppendixWork* work = GetAppendixWork())
+                             work->Blocks().RefreshAllBlocks();
+                     });
 }
 } // namespace
 
