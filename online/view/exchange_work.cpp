@@ -199,7 +199,9 @@ void RunBookingOrders(const SWorkContext& context)
 void RunRatesCommand()
 {
     CAppSettings& settings = CAppSettings::Get();
-    const std::string target = settings.GetWritableRatesFilePath(ratesdownload::kFileName, true);
+    // The shared rates file the program reads (source 1), so what comes is
+    // what the program uses from now on.
+    const std::string target = CConstantHandler::GetProgramStore().GetPath(1);
     if (target.empty())
         return;
     const auto fetch = [](const std::string& url, std::string& body, std::string& error) {

@@ -23,6 +23,9 @@
 #include "online/view/digital_inl_dlg.h"
 #include "online/view/finish_work.h"
 #include "online/view/lock_dlg.h"
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_hanterare.h"
+#include "transactions/vouchers/trans_section.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -323,6 +326,52 @@ TEST_F(FinishPagesWindowTest, ALockChangedOnThePageIsSavedWithTheClosing)
     EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 1);
     EXPECT_EQ(GetClosing().m_stamps[1].Text(), Today());
     EXPECT_TRUE(second->Close());
+    windowtest::ProcessEvents();
+}
+
+// The accounting-program button hands the booking orders over; a hand-over
+// that fails leaves the transactions unmarked, no export stamp and no
+// exchange file behind.
+TEST_F(FinishPagesWindowTest, AFailedHandOverOfBookingOrdersRecordsNothing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CBokfData& closing = GetClosing();
+    auto* transactions = dynamic_cast<CTransactionsSection*>(closing.Hooks().transactions);
+    ASSERT_NE(transactions, nullptr);
+    CTrans* trans = transactions->ClosingTransactions().NewTrans("T");
+    trans->number = 1;
+    trans->text = "Avskrivning";
+    trans->state = CTrans::kNotExported; // to be booked
+    CTransRad& debit = trans->AddRow();
+    debit.account = 7832;
+    debit.debit = 500.0;
+    CTransRad& credit = trans->AddRow();
+    credit.account = 1229;
+    credit.credit = 500.0;
+    closing.m_integrationChoice.SetValue(2);
+
+    ASSERT_TRUE(ChooseInTree(*frame, 14003));
+    auto* lock = Shown<CLockDlg>(*frame);
+    ASSERT_NE(lock, nullptr);
+    lock->Press(8085);
+    windowtest::ProcessEvents();
+    std::vector<std::string> texts;
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        texts.push_back(box.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Det finns ingen koppling till Larnex Pyldra på den här datorn.",
+                                               "Exporten till Larnex Pyldra misslyckades."}));
+    EXPECT_EQ(trans->state, CTrans::kNotExported);
+    EXPECT_EQ(closing.m_stamps[8].Text(), "");
+    EXPECT_EQ(closing.m_stamps[9].Text(), "");
+    EXPECT_FALSE(fs::exists(fs::path(closing.Environment().closingFolder) / "SIE-Lager" / "BokOrder.si"));
+    lock = Shown<CLockDlg>(*frame);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->GetStaticText(9579), "");
+    EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
 
