@@ -220,9 +220,7 @@ void RunRatesCommand()
 
 void RecordBookingOrderExport(CBokfData& closing, const std::string& user, const std::string& today)
 {
-    closing.m_stamps[lockpage::kStampAccountingProgram] = user;
-    closing.m_stamps[lockpage::kStampAccountingProgram + 1] = today;
-    closing.SetModified(true);
+    lockpage::RecordExportStamp(closing, lockpage::kStampAccountingProgram, user, today);
 }
 
 bool RunRatesDownload(const std::string& address, const std::string& targetPath,
