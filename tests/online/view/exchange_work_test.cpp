@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "app/frame/update_check.h"
+#include "app/frame/work_registry.h"
+#include "app/lifecycle/first_page_texts.h"
+#include "app/mainframe/first_pages.h"
 #include "closing/bokf_data.h"
 #include "online/lock_page.h"
 #include "online/view/exchange_work.h"
@@ -154,4 +157,19 @@ TEST(BookingOrderExportRecord, IsTheLockPagesAccountingProgramStamp)
     SLockPageServices services;
     CLockPage page(closing, services);
     EXPECT_EQ(page.GetTexts().exports[2], "Exporterad av: anna 2025-03-14");
+
+    // The closing group's first page reads the same record.
+    const SFirstPageSources saved = GetFirstPageSources();
+    CWorkRegistry::Get().Clear();
+    RegisterExchangeCommands();
+    EXPECT_NE(CWorkRegistry::Get().FindCommand(33041), nullptr);
+    EXPECT_NE(CWorkRegistry::Get().FindCommand(33066), nullptr);
+    firstpage::SExportRecord direct;
+    firstpage::SExportRecord sieFile;
+    ASSERT_TRUE(GetFirstPageSources().exports);
+    GetFirstPageSources().exports(closing, direct, sieFile);
+    EXPECT_EQ(firstpage::ExportStatusText(direct, sieFile),
+              "Export av tamrellstransaktioner gjordes 2025-03-14 av anna direkt till bokföring.");
+    GetFirstPageSources() = saved;
+    CWorkRegistry::Get().Clear();
 }
