@@ -79,7 +79,9 @@
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "tests/support/window_test.h"
+#include "transactions/view/atgards_dlg.h"
 #include "transactions/view/trans_booking_dlg.h"
+#include "transactions/view/transactions_work.h"
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
 #include "transactions/vouchers/trans_section.h"
@@ -136,6 +138,15 @@ struct SSieFacts
         long long sum = 0;
         for (const auto& [account, ore] : closing)
             if (std::to_string(account)[0] == '0' + firstDigit)
+                sum += ore;
+        return sum;
+    }
+    // "#UB 0" summed over the accounts first..last.
+    long long RangeSum(int first, int last) const
+    {
+        long long sum = 0;
+        for (const auto& [account, ore] : closing)
+            if (account >= first && account <= last)
                 sum += ore;
         return sum;
     }
@@ -320,8 +331,8 @@ std::string PdfText(const std::string& path)
     return out;
 }
 
-// The amounts of the first line that starts with `label` ("1 234 567,89",
-// "-12,00"), in öre; empty when no such line.
+// The amounts of the first line that starts with `label` and has amounts
+// ("1 234 567,89", "-12,00"), in öre; empty when no such line.
 std::vector<long long> AmountsOnLine(const std::string& text, const std::string& label)
 {
     std::istringstream lines(text);
@@ -354,9 +365,19 @@ std::vector<long long> AmountsOnLine(const std::string& text, const std::string&
             cell += rest[i];
         }
         flush();
-        return amounts;
+        // A heading may share its row's text and carry no amounts.
+        if (!amounts.empty())
+            return amounts;
     }
     return {};
+}
+
+// The first amount of the first line starting with `label` that has one; 0
+// when the statement shows no such row.
+long long FirstAmountOnLine(const std::string& text, const std::string& label)
+{
+    const std::vector<long long> amounts = AmountsOnLine(text, label);
+    return amounts.empty() ? 0 : amounts[0];
 }
 
 // ---- The road ------------------------------------------------------------------
@@ -636,6 +657,16 @@ protected:
         select.SetEventObject(box);
         select.SetInt(mainLine);
         box->ProcessWindowEvent(select);
+        // The chosen main appendix's checklist: its first opening offers the
+        // standard actions of the installed template for its accounts.
+        int offered = -1;
+        WhenShown<CStandardAtgardsDlg>([&](CStandardAtgardsDlg& picker) {
+            offered = picker.GetGrid()->GetNumberRows();
+            EXPECT_FALSE(windowtest::SaveScreenshot(&picker, Shot("4_appendix_actions")).empty());
+            picker.EndModal(wxID_CANCEL);
+        });
+        Menu(&frame, kCmdAppendixActions);
+        EXPECT_GT(offered, 0) << m_presenter.All();
         box->ActivateSelected();
         windowtest::ProcessEvents();
         CBlkFrame* window = GetActiveBlockWindow();
@@ -783,6 +814,49 @@ protected:
         });
         Menu(frame, command);
         return resultText;
+    }
+
+    // Step 3's change: the bank account 1920 (both files have a closing
+    // balance on it) gets the base account 1510 in the mapping table; its
+    // amount leaves the balance sheet's "Kassa och bank" (base accounts
+    // 1900-1989) for "Kundfordringar" (1510-1559, 1580-1589), the total stays.
+    void ChangeOneMappingAndSeeTheBalanceSheetFollow(CMainFrame& frame)
+    {
+        constexpr int kMoved = 1920;
+        ASSERT_TRUE(m_facts.closing.count(kMoved)) << "the file has no closing balance on " << kMoved;
+        const long long moved = m_facts.closing.at(kMoved);
+        const long long cash = m_facts.RangeSum(1900, 1989);
+        const long long receivables = m_facts.RangeSum(1510, 1559) + m_facts.RangeSum(1580, 1589);
+
+        const std::string before = StatementPdf(frame, 11005, "3_balance_sheet_before");
+        EXPECT_EQ(FirstAmountOnLine(before, "Kassa och bank"), Kronor(cash)) << before;
+        EXPECT_EQ(FirstAmountOnLine(before, "Kundfordringar"), Kronor(receivables)) << before;
+
+        ASSERT_TRUE(ChooseInTree(frame, 11004));
+        bool changed = false;
+        WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+            changed = mapping.GoToKonto(kMoved);
+            ASSERT_TRUE(changed) << "no row of " << kMoved;
+            // The base-account cell edited in the grid's current row, as its
+            // drop-down stores a choice.
+            const int row = mapping.GetGrid()->GetGridCursorRow();
+            std::string account;
+            mapping.GetGridData()->GetCellText(account, row, 0);
+            EXPECT_EQ(account.rfind(std::to_string(kMoved), 0), 0u) << account;
+            EXPECT_TRUE(mapping.GetGridData()->StoreCellText(row, 2, "1510 Kundfordringar"));
+            mapping.GetGrid()->RefreshFromData();
+            windowtest::ProcessEvents();
+            EXPECT_FALSE(windowtest::SaveScreenshot(&mapping, Shot("3_mapping_changed")).empty());
+            Click(&mapping, CKopplingDlg::kIdSave);
+        });
+        Menu(&frame, kCmdKopplingstabell);
+        ASSERT_TRUE(changed);
+        EXPECT_EQ(GetKontoHanterare().FindKonto(kMoved)->m_baskonto, 1510);
+
+        const std::string after = StatementPdf(frame, 11005, "3_balance_sheet_after");
+        EXPECT_EQ(FirstAmountOnLine(after, "Kassa och bank"), Kronor(cash - moved)) << after;
+        EXPECT_EQ(FirstAmountOnLine(after, "Kundfordringar"), Kronor(receivables + moved)) << after;
+        EXPECT_EQ(FirstAmountOnLine(after, "SUMMA TILLGÅNGAR"), FirstAmountOnLine(before, "SUMMA TILLGÅNGAR")) << after;
     }
 
     // Opens a statement page, previews it and saves the preview as PDF;
@@ -981,6 +1055,7 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     for (const auto& entry : fs::directory_iterator(DataFolder() + "/Kopplingstabell", noFolder))
         tableSaved = tableSaved || entry.path().filename().string().find(kOrgNo) != std::string::npos;
     EXPECT_TRUE(tableSaved) << "no mapping table of " << kOrgNo;
+    ChangeOneMappingAndSeeTheBalanceSheetFollow(*frame);
 
     // Step 4: the appendix page lists the appendices of the mapped rows.
     ASSERT_TRUE(ChooseInTree(*frame, kAppendixPageId));
