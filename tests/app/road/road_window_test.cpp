@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -38,6 +40,8 @@
 #include "accounts/view/koppling_dlg.h"
 #include "accounts/view/konto_menu.h"
 #include "accounts/view/resultat_dlg.h"
+#include "app/backup/backup_dlg.h"
+#include "app/backup/backup_paths.h"
 #include "app/frame/base_dialog.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar.h"
@@ -75,6 +79,7 @@
 #include "report/templates/view/templates_work.h"
 #include "report/values/view/values_work.h"
 #include "sie/sie_import_run.h"
+#include "sie/view/open_dlg.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
@@ -104,6 +109,9 @@ const std::string kLinkedHeading = "Hyresavtal";
 const char kAccountComment[] = "Avstamd mot kontoutdrag";
 constexpr int kBookingSaveId = 1618;        // "&Spara" of the booking dialog
 constexpr int kAppendixExpandAllId = 1946; // "Expandera alla" of the appendix page
+constexpr int kCmdOpenClosing = 33061;
+constexpr int kCmdBackup = 33086;
+constexpr int kCmdRestore = 33087;
 
 // ---- What the SIE file says, read without the program's reader ------------
 
@@ -300,11 +308,13 @@ public:
 };
 
 // Works the next modal dialog of type T once it is up (inside its own
-// event loop).
+// event loop); gives up after 30 seconds of the program's own work before
+// the dialog (a save, a scan) however many event cycles that takes.
 template <class T>
-void WhenShown(std::function<void(T&)> work, int triesLeft = 200)
+void WhenShown(std::function<void(T&)> work,
+               std::chrono::steady_clock::time_point until = std::chrono::steady_clock::now() + std::chrono::seconds(30))
 {
-    wxTheApp->CallAfter([work = std::move(work), triesLeft] {
+    wxTheApp->CallAfter([work = std::move(work), until] {
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
             {
@@ -312,8 +322,8 @@ void WhenShown(std::function<void(T&)> work, int triesLeft = 200)
                 work(*dialog);
                 return;
             }
-        if (triesLeft > 0)
-            WhenShown<T>(work, triesLeft - 1);
+        if (std::chrono::steady_clock::now() < until)
+            WhenShown<T>(work, until);
     });
 }
 
@@ -423,6 +433,10 @@ protected:
         shared.SetStandAlone(true);
         ASSERT_TRUE(shared.SetDataFilesFolder(DataFolder()));
         CWorkRegistry::Get().Clear();
+        // A program's start: the last opened company and closing are read
+        // again from the settings it runs on (an earlier road in this
+        // process read its own).
+        ResetLastPaths();
         SetFileDialogPresenter(&m_files);
         CPrintHandler::SetPdfSaveUi(&m_pdf);
     }
@@ -859,6 +873,93 @@ protected:
         EXPECT_EQ(FirstAmountOnLine(after, "SUMMA TILLGÅNGAR"), FirstAmountOnLine(before, "SUMMA TILLGÅNGAR")) << after;
     }
 
+    // Step 9's backup and restore: the open closing backed up through the
+    // backup command and its company choice; the open dialog browsed to an
+    // empty folder elsewhere, which Enter keeps as the data folder; the
+    // backup restored there; the restored closing opened from the open
+    // dialog shows the statements the original showed.
+    void BackUpAndRestoreIntoAnotherFolder(CMainFrame& frame, const std::string& balance, const std::string& income)
+    {
+        const fs::path archive = m_root / "kopior" / "road.PBU";
+        fs::create_directories(archive.parent_path());
+        bool chosen = false;
+        WhenShown<CBackupDlg>([&](CBackupDlg& companies) {
+            EXPECT_FALSE(windowtest::SaveScreenshot(&companies, Shot("9_backup_companies")).empty());
+            Click(&companies, CBackupDlg::kIdOk);
+            chosen = true;
+        });
+        m_files.answer = archive.string();
+        Menu(&frame, kCmdBackup);
+        ASSERT_TRUE(chosen) << m_presenter.All();
+        ASSERT_TRUE(fs::exists(archive)) << m_presenter.All();
+        // A stand-alone backup opens the closing again.
+        EXPECT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+
+        const fs::path other = m_root / "annan";
+        fs::create_directories(other);
+        {
+            CScopedSieDialogs dialogs([&](wxDialog& dialog) {
+                auto* open = dynamic_cast<CFOpenDlg*>(&dialog);
+                ASSERT_NE(open, nullptr);
+                m_files.answer = (other / "x").string();
+                Click(open, kOpenIdBrowse);
+                EXPECT_EQ(open->GetDataFolder(), other.string() + "/");
+                EXPECT_EQ(open->GetCompanyBox()->GetCount(), 0u) << "the other folder is empty";
+                Type(open, kOpenIdSignature, "EB");
+                // Enter with nothing to open keeps the data folder and the dialog.
+                open->RunOpen();
+                EXPECT_FALSE(windowtest::SaveScreenshot(open, Shot("9_open_other_folder")).empty());
+            });
+            Menu(&frame, kCmdOpenClosing);
+        }
+        ASSERT_EQ(WithSlashText(m_settings->GetDataFilesFolder()), other.string() + "/") << m_presenter.All();
+
+        m_files.answer = archive.string();
+        Menu(&frame, kCmdRestore);
+        EXPECT_FALSE(GetClosing().IsOpen());
+        const fs::path restored = other / kOrgNo / ClosingName();
+        ASSERT_TRUE(fs::exists(restored / "bin" / "BlkData.bin")) << m_presenter.All();
+        // The original stays where it was.
+        EXPECT_TRUE(fs::exists(ClosingFolder() + "/bin/BlkData.bin"));
+
+        {
+            CScopedSieDialogs dialogs([&](wxDialog& dialog) {
+                auto* open = dynamic_cast<CFOpenDlg*>(&dialog);
+                ASSERT_NE(open, nullptr);
+                EXPECT_EQ(open->GetDataFolder(), other.string() + "/");
+                const int company = open->GetCompanyBox()->FindString(wxString::FromUTF8(kOrgNo), false);
+                int index = company;
+                for (unsigned i = 0; index == wxNOT_FOUND && i < open->GetCompanyBox()->GetCount(); ++i)
+                    if (open->GetCompanyBox()->GetString(i).utf8_string().find(kOrgNo) != std::string::npos)
+                        index = static_cast<int>(i);
+                ASSERT_NE(index, wxNOT_FOUND) << "the restored company is not listed";
+                Choose(open, kOpenIdCompany, index);
+                Type(open, kOpenIdSignature, "EB");
+                const int closing = open->GetList()->FindString(wxString::FromUTF8(ClosingName()));
+                ASSERT_NE(closing, wxNOT_FOUND);
+                open->GetList()->SetSelection(closing);
+                wxCommandEvent select(wxEVT_LISTBOX, kOpenIdClosings);
+                select.SetEventObject(open->GetList());
+                select.SetInt(closing);
+                open->GetList()->ProcessWindowEvent(select);
+                EXPECT_FALSE(windowtest::SaveScreenshot(open, Shot("9_open_restored")).empty());
+                Click(open, kOpenIdOpen);
+            });
+            Menu(&frame, kCmdOpenClosing);
+        }
+        ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+        EXPECT_EQ(GetClosing().Environment().closingFolder, restored.string() + "/");
+        EXPECT_EQ(StatementPdf(frame, 11005, "9_restored_balance_sheet"), balance);
+        EXPECT_EQ(StatementPdf(frame, 11006, "9_restored_income_statement"), income);
+    }
+
+    static std::string WithSlashText(std::string folder)
+    {
+        if (!folder.empty() && folder.back() != '/')
+            folder += '/';
+        return folder;
+    }
+
     // Opens a statement page, previews it and saves the preview as PDF;
     // answers the PDF's text.
     std::string StatementPdf(CMainFrame& frame, int pageId, const std::string& step)
@@ -1196,6 +1297,7 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
             << m_commentedAccount;
         EXPECT_EQ(StatementPdf(*reopened, 11005, "9_reopened_balance_sheet"), balance);
         EXPECT_EQ(StatementPdf(*reopened, 11006, "9_reopened_income_statement"), income);
+        BackUpAndRestoreIntoAnotherFolder(*reopened, balance, income);
         EXPECT_TRUE(reopened->Close());
         windowtest::ProcessEvents();
     }
