@@ -5,6 +5,7 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include "report/templates/template_closing_state.h"
 #include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
 #include "report/templates/view/brrr_val_dlg.h"
@@ -416,6 +417,15 @@ bool CBrRrMallDlg::OnInitDialog()
     m_editor->RefillLines();
     Sync();
     return ok;
+}
+
+void CBrRrMallDlg::RefreshPage()
+{
+    RefreshAccountRowsIfMappingChanged(m_balanceSheet);
+    m_editor->RefillLines();
+    Sync();
+    if (m_box)
+        m_box->Refresh();
 }
 
 void CBrRrMallDlg::Sync()

@@ -99,6 +99,9 @@ public:
     }
     // Runs one of the page's commands (as its button does).
     void RunCommand(int id);
+    // Shown again: the rows may have been built anew meanwhile (a changed
+    // mapping); the lines are made from the present rows.
+    void RefreshPage() override;
     void OnCancel() override;
     // OK only when the template check allows it; then the main appendix's
     // links follow the template.

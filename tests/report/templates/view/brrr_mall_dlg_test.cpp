@@ -792,3 +792,38 @@ TEST_F(TemplatePageWindow, LineStepsAndTheBranchCommand)
     EXPECT_GT(tree.GetLineCount(), before);
     EXPECT_EQ(page->GetTreeBox()->GetItemCount(), static_cast<size_t>(tree.GetLineCount()));
 }
+
+#include "report/templates/template_closing_state.h"
+
+// The page shown again after the bank account was mapped to trade
+// receivables (while another page was shown): its lines are the present
+// rows, the account under its new heading, and none of the rows built
+// before.
+TEST_F(TemplatePageWindow, APageShownAgainAfterAMappingChangeShowsThePresentRows)
+{
+    BrRr().showAllRows = true;
+    CBrRrMallDlg* page = Open(true);
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    NoteAccountRowsBuilt();
+    accounts.FindKonto(1930)->m_baskonto = 1510;
+
+    page->RefreshPage();
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    CBrRrTreeList& tree = page->Editor().Tree();
+    CBrRrTreeNodePtrList& rows = BrRr().balanceSheet;
+    ASSERT_GT(tree.GetLineCount(), 5);
+    EXPECT_EQ(page->GetTreeBox()->GetItemCount(), static_cast<size_t>(tree.GetLineCount()));
+    const CNodeInfo* bank = nullptr;
+    for (int i = 0; i < tree.GetLineCount(); ++i)
+    {
+        const CNodeInfo* node = tree.GetNodeAtLine(i);
+        ASSERT_GE(rows.IndexOf(node), 0) << "line " << i << " is not a present row";
+        if (node->m_text.rfind("1930", 0) == 0)
+            bank = node;
+    }
+    ASSERT_NE(bank, nullptr);
+    const CNodeInfo* heading = rows.GetParent(bank);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->m_id, 140) << heading->m_text;
+}
