@@ -168,6 +168,7 @@ void CArDlg::CreateControls()
     addButton(kCmdEnglish, LoadResString(26018), false, 10);
     addButton(kCmdTranslate, LoadResString(26054), false, 5);
     top->Add(buttons, 0, wxALL, 5);
+    m_buttonRow = buttons;
 
     auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE);
     m_tree = new wxTreeCtrl(splitter, kIdTree, wxDefaultPosition, wxDefaultSize,
@@ -214,6 +215,7 @@ void CArDlg::CreateControls()
     splitter->SplitVertically(m_tree, right, FromDIP(280));
     splitter->SetMinimumPaneSize(FromDIP(120));
     top->Add(splitter, 1, wxEXPAND);
+    CreateGoToControls(top);
     SetSizer(top);
 
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CArDlg::OnTreeSelection, this);
@@ -344,6 +346,7 @@ void CArDlg::ShowHeading()
     CReportRub* heading = m_lines[m_selected].heading;
     m_shown = DescribeHeading(*heading, m_english);
     UpdateDescription();
+    UpdateDocumentIdLabel();
     m_heading->ChangeValue(ToBox(m_shown.headingText));
     CRichEditTxtConverter(m_body).SetMarkup(m_shown.bodyMarkup);
     m_body->SetEditable(!m_review && CPRichEditCtrl::MayEditReport());
@@ -415,6 +418,8 @@ void CArDlg::SetReviewMode(bool review)
         StoreShown();
     m_review = review;
     UpdateEditable();
+    if (m_modeListener)
+        m_modeListener();
 }
 
 void CArDlg::SetEnglish(bool english)
@@ -486,7 +491,7 @@ bool CArDlg::RunCommand(int command)
         ToggleBodyStyle(command);
         return true;
     case kCmdEdit:
-        SetReviewMode(!m_review);
+        ToggleReviewOrCopy();
         return true;
     case kCmdSwedish:
         SetEnglish(false);

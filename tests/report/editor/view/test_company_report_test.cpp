@@ -2,18 +2,23 @@
 
 #include <cstdio>
 #include <string>
+#include <memory>
 #include <sys/wait.h>
+#include <vector>
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include "app/frame/dialog_page_view.h"
 #include "app/frame/work_registry.h"
+#include "app/mainframe/work_page_view.h"
 #include "app/sections/closing_sections.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_open.h"
 #include "report/ctrl/report_closing_link.h"
+#include "report/editor/view/ar_dialog_view.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/editor_work.h"
 #include "report/model/report_doc.h"
@@ -96,4 +101,166 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
 
     frame->Destroy();
     windowtest::ProcessEvents();
+}
+
+namespace
+{
+NavigatePagePath PathTo(int pageId)
+{
+    NavigatePagePath path;
+    path.ids[0] = 13000;
+    path.ids[1] = pageId;
+    return path;
+}
+
+// The test company's closing, opened as the program opens it.
+class CTestCompanyClosing
+{
+public:
+    CTestCompanyClosing() : sections(closing, TAMRELL_TEMPLATE_FOLDER)
+    {
+        folder = WriteTestCompany(tmp.Create());
+        closing.Environment().standAlone = false;
+        CClosingOpenRequest request;
+        request.closingFolder = folder;
+        request.companyFolder = GetParentFolder(folder.substr(0, folder.size() - 1));
+        request.interactive = false;
+        opened = !folder.empty() && OpenClosingFolder(closing, request) == kReadOk;
+    }
+    CTmpDirectory tmp;
+    std::string folder;
+    CBokfData closing;
+    CClosingSections sections;
+    bool opened = false;
+};
+
+bool Shown(CARDialogView& part, int command)
+{
+    wxWindow* button = part.GetButton(command);
+    return button && button->IsShown();
+}
+
+std::string Label(CARDialogView& part, int command)
+{
+    return part.GetButton(command)->GetLabel().utf8_string();
+}
+} // namespace
+
+// The report's work view on the test company: its header buttons for the
+// report page, the edit button's caption following the mode, the list
+// steps handed on to the page, the page's go-to buttons, and a page shown
+// without buttons keeping its title.
+TEST(TestCompanyReport, WorkViewHeaderButtonsActOnTheReportPage)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CTestCompanyClosing test;
+    ASSERT_TRUE(test.opened) << "make_test_company failed";
+
+    CWorkRegistry::Get().Clear();
+    RegisterEditorWork();
+    // The view reads the test's closing in place of the program's.
+    CARDialogView* part = nullptr;
+    CARDialogView::CSetup setup;
+    setup.hasDataDocument = [&] {
+        CReportCtrl* report = FindClosingReport(test.closing);
+        return report && report->GetDataDoc();
+    };
+    setup.mayChangeReport = [] { return true; };
+    setup.unlockReport = [] { return true; };
+    setup.englishAvailable = [] { return false; };
+    setup.k2 = [] { return true; };
+    CWorkRegistry::Get().RegisterViewExtension(CARDialogView::kViewNumber, [&](CDialogPageView& view) {
+        auto made = std::make_unique<CARDialogView>(view, setup);
+        part = made.get();
+        return std::unique_ptr<IWorkViewExtension>(std::move(made));
+    });
+    CWorkPageView::SetWorkClosing(&test.closing);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1300, 800));
+    auto* view = new CWorkPageView(frame, CARDialogView::kViewNumber, "Årsredovisning");
+    ASSERT_NE(part, nullptr);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(view, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Show();
+    windowtest::ProcessEvents();
+
+    ASSERT_TRUE(view->ShowPagePath(PathTo(CArDlg::kPageId)));
+    windowtest::ProcessEvents();
+    CArDlg* page = part->GetReportPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(part->GetShownPageId(), CArDlg::kPageId);
+    // Review mode after opening; the language buttons need English.
+    for (int id : {40800, 40801, 33158, 33033, 45010, 45011, 45016, 45018})
+        EXPECT_TRUE(Shown(*part, id)) << id;
+    for (int id : {33124, 33115, 45025, 45024, 45023})
+        EXPECT_FALSE(Shown(*part, id)) << id;
+    EXPECT_EQ(Label(*part, 40800), "&Ny not/dokument");
+    // The picture buttons carry a letter in place of their pictures.
+    EXPECT_EQ(Label(*part, 45010), "F");
+    EXPECT_EQ(part->GetButton(45011)->GetToolTipText().utf8_string(), "Kursiv");
+    EXPECT_EQ(part->GetButton(40800)->GetToolTipText().utf8_string(), "Ny not/dokument");
+    // The buttons stand left to right in the header band, above the page.
+    const wxRect created = part->GetButton(40800)->GetRect();
+    const wxRect change = part->GetButton(40801)->GetRect();
+    EXPECT_LT(created.GetRight(), change.GetLeft());
+    EXPECT_LE(created.GetBottom(), page->GetRect().GetTop());
+
+    page->SetReviewMode(true);
+    EXPECT_EQ(Label(*part, 45018), "R&edigera");
+    // The header's edit button switches the page to editing and back.
+    wxCommandEvent click(wxEVT_BUTTON, part->GetButton(45018)->GetId());
+    click.SetEventObject(part->GetButton(45018));
+    part->GetButton(45018)->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(page->IsReviewMode());
+    EXPECT_EQ(Label(*part, 45018), "&Granska");
+
+    // The list steps reach the page; at the last line "next" is off.
+    ASSERT_TRUE(page->SelectLine(0));
+    EXPECT_TRUE(part->RunCommand(40808));
+    EXPECT_EQ(page->GetSelectedLine(), 1);
+    EXPECT_TRUE(part->RunCommand(40809));
+    EXPECT_EQ(page->GetSelectedLine(), static_cast<int>(page->GetLines().size()) - 1);
+    EXPECT_FALSE(part->IsCommandEnabled(40808));
+    EXPECT_FALSE(part->RunCommand(40808));
+    EXPECT_TRUE(part->IsCommandEnabled(40807));
+
+    // The page's go-to buttons name the pages they lead to.
+    std::vector<int> shownPages;
+    page->SetPageShower([&](int pageId) { shownPages.push_back(pageId); });
+    for (int id : {1011, 2739, 2740, 2741})
+    {
+        wxWindow* button = page->GetGoToControl(id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_TRUE(button->IsShown()) << id;
+        wxCommandEvent press(wxEVT_BUTTON, id);
+        press.SetEventObject(button);
+        button->ProcessWindowEvent(press);
+    }
+    EXPECT_EQ(shownPages, (std::vector<int>{11005, 11006, 12002, 12006}));
+    page->SetIncomeStatementForm(1);
+    EXPECT_TRUE(page->RunGoToButton(2739));
+    EXPECT_EQ(shownPages.back(), 11007);
+    EXPECT_FALSE(page->GetGoToControl(9719)->IsShown());
+    EXPECT_FALSE(page->GetGoToControl(9836)->IsShown());
+    EXPECT_TRUE(page->GetGoToControl(9835)->IsShown());
+    EXPECT_TRUE(page->GetGoToControl(9833)->IsShown());
+    EXPECT_TRUE(presenter.boxes.empty()) << "asked: " << (presenter.boxes.empty() ? "" : presenter.boxes[0].text);
+
+    ASSERT_TRUE(page->SelectLine(0));
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_work_view_test_company").empty());
+
+    // The start page shows none of the buttons.
+    ASSERT_TRUE(view->ShowPagePath(PathTo(13001)));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(part->GetShownPageId(), 13001);
+    for (int id : {40800, 40801, 45018, 45010})
+        EXPECT_FALSE(Shown(*part, id)) << id;
+
+    frame->Destroy();
+    windowtest::ProcessEvents();
+    CWorkPageView::SetWorkClosing(nullptr);
+    CWorkRegistry::Get().Clear();
 }
