@@ -45,7 +45,7 @@
 #include "report/editor/field_picker.h"
 #include "report/editor/picture_ref.h"
 #include "report/editor/view/modify_doc_dlg.h"
-#include "report/editor/view/rich_markup_text_box.h"
+#include "report/view/rich_markup_text_box.h"
 #include "report/view/rich_edit_ctrl.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/model/rep_tabell.h"

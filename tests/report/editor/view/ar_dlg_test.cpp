@@ -40,7 +40,7 @@
 #include "report/ctrl/rep_diff_doc.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/document_commands.h"
-#include "report/editor/view/rich_markup_text_box.h"
+#include "report/view/rich_markup_text_box.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
