@@ -233,6 +233,8 @@ public:
     // alternative is given up.
     bool OnCtrlMayInput(int ctrlId, int code) override;
     long GetPageHelpContext() const;
+    // The page's help, or for a document "S…" the help of that document.
+    unsigned long GetHelpId() const override;
 
     // The list steps 40806-40809 and the description window 45019
     // (ar_dlg_steps.cpp).

@@ -198,6 +198,12 @@ long CArDlg::GetPageHelpContext() const
     return ardlg::HelpContext(m_selected >= 0 ? m_lines[m_selected].heading->GetDocId() : std::string());
 }
 
+unsigned long CArDlg::GetHelpId() const
+{
+    const long context = GetPageHelpContext();
+    return context == kTemplateId ? CTamrellBaseDialog::GetHelpId() : static_cast<unsigned long>(context);
+}
+
 bool CArDlg::ToggleReviewOrCopy()
 {
     if (ardlg::ReviewToggleCopiesSubmission(wxGetKeyState(WXK_SHIFT), ardlg::ServiceDirectoryBaseUrl()))

@@ -1225,7 +1225,8 @@ TEST_F(ArDlgTest, AKeptChangedAlternativeIsAskedAboutBeforeAChange)
     EXPECT_TRUE(presenter.boxes.empty());
 }
 
-// The document-id label follows "VisaDokumentId", read once per run.
+// The document-id label follows "VisaDokumentId", read once per run; the
+// help follows the document.
 TEST_F(ArDlgTest, DocumentIdLabelFollowsTheSetting)
 {
     ASSERT_GE(dialog->GetLines().size(), 2u);
@@ -1241,6 +1242,11 @@ TEST_F(ArDlgTest, DocumentIdLabelFollowsTheSetting)
     ASSERT_TRUE(dialog->SelectLine(0));
     EXPECT_EQ(label->GetLabel().utf8_string(), dialog->GetLines()[0].heading->GetDocId());
     EXPECT_FALSE(label->IsShown());
+    // A document "S…" opens its own help.
+    EXPECT_EQ(dialog->GetHelpId(), 1880ul << 16);
+    dialog->GetLines()[1].heading->m_docId = "E1";
+    ASSERT_TRUE(dialog->SelectLine(1));
+    EXPECT_EQ(dialog->GetHelpId(), CArDlg(nullptr).GetHelpId());
     ardlg::SetSettingReader(nullptr);
 }
 

@@ -144,51 +144,79 @@ std::string Label(CARDialogView& part, int command)
 {
     return part.GetButton(command)->GetLabel().utf8_string();
 }
+// The report's work view as the frame makes it for view 4, on the test
+// company's closing.
+class ArWorkViewTest : public ::testing::Test
+{
+protected:
+    void Open(bool english)
+    {
+        ASSERT_TRUE(test.opened) << "make_test_company failed";
+        CWorkRegistry::Get().Clear();
+        RegisterEditorWork();
+        // The view reads the test's closing in place of the program's.
+        CARDialogView::CSetup setup;
+        setup.hasDataDocument = [this] {
+            CReportCtrl* report = FindClosingReport(test.closing);
+            return report && report->GetDataDoc();
+        };
+        setup.mayChangeReport = [] { return true; };
+        setup.unlockReport = [] { return true; };
+        setup.englishAvailable = [english] { return english; };
+        setup.k2 = [] { return true; };
+        CWorkRegistry::Get().RegisterViewExtension(CARDialogView::kViewNumber, [this, setup](CDialogPageView& view) {
+            auto made = std::make_unique<CARDialogView>(view, setup);
+            part = made.get();
+            return std::unique_ptr<IWorkViewExtension>(std::move(made));
+        });
+        CWorkPageView::SetWorkClosing(&test.closing);
+        frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1300, 800));
+        view = new CWorkPageView(frame, CARDialogView::kViewNumber, "Årsredovisning");
+        ASSERT_NE(part, nullptr);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(view, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        frame->Show();
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(view->ShowPagePath(PathTo(CArDlg::kPageId)));
+        windowtest::ProcessEvents();
+        page = part->GetReportPage();
+        ASSERT_NE(page, nullptr);
+    }
+    void Click(int command)
+    {
+        wxWindow* button = part->GetButton(command);
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+        windowtest::ProcessEvents();
+    }
+    ~ArWorkViewTest() override
+    {
+        if (frame)
+            frame->Destroy();
+        windowtest::ProcessEvents();
+        CWorkPageView::SetWorkClosing(nullptr);
+        CWorkRegistry::Get().Clear();
+    }
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CTestCompanyClosing test;
+    wxFrame* frame = nullptr;
+    CWorkPageView* view = nullptr;
+    CARDialogView* part = nullptr;
+    CArDlg* page = nullptr;
+};
 } // namespace
 
 // The report's work view on the test company: its header buttons for the
 // report page, the edit button's caption following the mode, the list
 // steps handed on to the page, the page's go-to buttons, and a page shown
 // without buttons keeping its title.
-TEST(TestCompanyReport, WorkViewHeaderButtonsActOnTheReportPage)
+TEST_F(ArWorkViewTest, HeaderButtonsActOnTheReportPage)
 {
-    CScriptedPresenter presenter;
-    CScopedMessagePresenter scope{&presenter};
-    CTestCompanyClosing test;
-    ASSERT_TRUE(test.opened) << "make_test_company failed";
-
-    CWorkRegistry::Get().Clear();
-    RegisterEditorWork();
-    // The view reads the test's closing in place of the program's.
-    CARDialogView* part = nullptr;
-    CARDialogView::CSetup setup;
-    setup.hasDataDocument = [&] {
-        CReportCtrl* report = FindClosingReport(test.closing);
-        return report && report->GetDataDoc();
-    };
-    setup.mayChangeReport = [] { return true; };
-    setup.unlockReport = [] { return true; };
-    setup.englishAvailable = [] { return false; };
-    setup.k2 = [] { return true; };
-    CWorkRegistry::Get().RegisterViewExtension(CARDialogView::kViewNumber, [&](CDialogPageView& view) {
-        auto made = std::make_unique<CARDialogView>(view, setup);
-        part = made.get();
-        return std::unique_ptr<IWorkViewExtension>(std::move(made));
-    });
-    CWorkPageView::SetWorkClosing(&test.closing);
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1300, 800));
-    auto* view = new CWorkPageView(frame, CARDialogView::kViewNumber, "Årsredovisning");
-    ASSERT_NE(part, nullptr);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(view, 1, wxEXPAND);
-    frame->SetSizer(sizer);
-    frame->Show();
-    windowtest::ProcessEvents();
-
-    ASSERT_TRUE(view->ShowPagePath(PathTo(CArDlg::kPageId)));
-    windowtest::ProcessEvents();
-    CArDlg* page = part->GetReportPage();
-    ASSERT_NE(page, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Open(false));
     EXPECT_EQ(part->GetShownPageId(), CArDlg::kPageId);
     // Review mode after opening; the language buttons need English.
     for (int id : {40800, 40801, 33158, 33033, 45010, 45011, 45016, 45018})
@@ -209,10 +237,7 @@ TEST(TestCompanyReport, WorkViewHeaderButtonsActOnTheReportPage)
     page->SetReviewMode(true);
     EXPECT_EQ(Label(*part, 45018), "R&edigera");
     // The header's edit button switches the page to editing and back.
-    wxCommandEvent click(wxEVT_BUTTON, part->GetButton(45018)->GetId());
-    click.SetEventObject(part->GetButton(45018));
-    part->GetButton(45018)->ProcessWindowEvent(click);
-    windowtest::ProcessEvents();
+    Click(45018);
     EXPECT_FALSE(page->IsReviewMode());
     EXPECT_EQ(Label(*part, 45018), "&Granska");
 
@@ -259,8 +284,31 @@ TEST(TestCompanyReport, WorkViewHeaderButtonsActOnTheReportPage)
     for (int id : {40800, 40801, 45018, 45010})
         EXPECT_FALSE(Shown(*part, id)) << id;
 
-    frame->Destroy();
-    windowtest::ProcessEvents();
-    CWorkPageView::SetWorkClosing(nullptr);
-    CWorkRegistry::Get().Clear();
+}
+
+// With English the language buttons stand in review mode and "Översätt"
+// in edit mode; the switch shows the page in the chosen language.
+TEST_F(ArWorkViewTest, LanguageSwitchWithEnglish)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(true));
+    page->SetReviewMode(true);
+    EXPECT_TRUE(part->IsSwedishChecked());
+    EXPECT_TRUE(part->GetButton(45025)->IsShown());
+    EXPECT_TRUE(part->GetButton(45024)->IsShown());
+    EXPECT_FALSE(part->GetButton(45023)->IsShown());
+    EXPECT_EQ(part->GetButton(45025)->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+
+    Click(45024);
+    EXPECT_FALSE(part->IsSwedishChecked());
+    EXPECT_TRUE(page->IsEnglish());
+    EXPECT_EQ(part->GetButton(45024)->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_NE(part->GetButton(45025)->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    Click(45025);
+    EXPECT_TRUE(part->IsSwedishChecked());
+    EXPECT_FALSE(page->IsEnglish());
+
+    page->SetReviewMode(false);
+    EXPECT_FALSE(part->GetButton(45025)->IsShown());
+    EXPECT_FALSE(part->GetButton(45024)->IsShown());
+    EXPECT_TRUE(part->GetButton(45023)->IsShown());
 }
