@@ -149,7 +149,9 @@ std::string Label(CARDialogView& part, int command)
 class ArWorkViewTest : public ::testing::Test
 {
 protected:
-    void Open(bool english)
+    // Opens the view and shows `pageId` in it; `pageShown`: the report page
+    // is to be the page shown.
+    void Open(bool english, int pageId = CArDlg::kPageId, bool pageShown = true)
     {
         ASSERT_TRUE(test.opened) << "make_test_company failed";
         CWorkRegistry::Get().Clear();
@@ -158,10 +160,13 @@ protected:
         CARDialogView::CSetup setup;
         setup.hasDataDocument = [this] {
             CReportCtrl* report = FindClosingReport(test.closing);
-            return report && report->GetDataDoc();
+            return reportPresent && report && report->GetDataDoc();
         };
-        setup.mayChangeReport = [] { return true; };
-        setup.unlockReport = [] { return true; };
+        setup.mayChangeReport = [this] { return mayChange; };
+        setup.unlockReport = [this] {
+            ++unlockQuestions;
+            return unlockAnswer;
+        };
         setup.englishAvailable = [english] { return english; };
         setup.k2 = [] { return true; };
         CWorkRegistry::Get().RegisterViewExtension(CARDialogView::kViewNumber, [this, setup](CDialogPageView& view) {
@@ -178,10 +183,11 @@ protected:
         frame->SetSizer(sizer);
         frame->Show();
         windowtest::ProcessEvents();
-        ASSERT_TRUE(view->ShowPagePath(PathTo(CArDlg::kPageId)));
+        ASSERT_TRUE(view->ShowPagePath(PathTo(pageId)));
         windowtest::ProcessEvents();
         page = part->GetReportPage();
-        ASSERT_NE(page, nullptr);
+        if (pageShown)
+            ASSERT_NE(page, nullptr);
     }
     void Click(int command)
     {
@@ -207,6 +213,10 @@ protected:
     CWorkPageView* view = nullptr;
     CARDialogView* part = nullptr;
     CArDlg* page = nullptr;
+    bool reportPresent = true;
+    bool mayChange = true;
+    bool unlockAnswer = true;
+    int unlockQuestions = 0;
 };
 } // namespace
 
@@ -277,6 +287,10 @@ TEST_F(ArWorkViewTest, HeaderButtonsActOnTheReportPage)
     windowtest::ProcessEvents();
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_work_view_test_company").empty());
 
+    // The page chosen again stays the same page.
+    ASSERT_TRUE(view->ShowPagePath(PathTo(CArDlg::kPageId)));
+    EXPECT_EQ(part->GetReportPage(), page);
+
     // The start page shows none of the buttons.
     ASSERT_TRUE(view->ShowPagePath(PathTo(13001)));
     windowtest::ProcessEvents();
@@ -311,4 +325,19 @@ TEST_F(ArWorkViewTest, LanguageSwitchWithEnglish)
     EXPECT_FALSE(part->GetButton(45025)->IsShown());
     EXPECT_FALSE(part->GetButton(45024)->IsShown());
     EXPECT_TRUE(part->GetButton(45023)->IsShown());
+}
+
+// The report chosen while the closing has none and may not be changed asks
+// to unlock; declined, the start page is shown instead.
+TEST_F(ArWorkViewTest, DeclinedUnlockWithoutAReportShowsTheStartPage)
+{
+    reportPresent = false;
+    mayChange = false;
+    unlockAnswer = false;
+    ASSERT_NO_FATAL_FAILURE(Open(false, CArDlg::kPageId, false));
+    EXPECT_EQ(unlockQuestions, 1);
+    EXPECT_EQ(part->GetShownPageId(), 13001);
+    EXPECT_EQ(view->GetShownPageId(), 13001);
+    EXPECT_EQ(part->GetReportPage(), nullptr);
+    EXPECT_FALSE(part->GetButton(40800)->IsShown());
 }
