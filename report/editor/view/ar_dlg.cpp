@@ -586,6 +586,9 @@ bool CArDlg::RunCommand(int command)
     case kCmdCreateJson:
         CopySubmissionDataToClipboard();
         return true;
+    case kCmdReadyMark:
+        ToggleReadyMark();
+        return true;
     default:
         return false;
     }

@@ -80,6 +80,7 @@ public:
     static constexpr int kCmdLinkReferences = 45008;
     static constexpr int kCmdCreateJson = 45030;
     static constexpr int kCmdDescription = 45019;
+    static constexpr int kCmdReadyMark = 33033;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -206,7 +207,7 @@ public:
                id == kCmdDeleteRow || id == kCmdInsertRow || id == kCmdCollapseAll || id == kCmdOpenBranch ||
                id == kCmdExpandAll || id == kCmdRowProperties || id == kCmdCellProperties ||
                id == kCmdTextProperties || id == kCmdHeadingProperties || id == kCmdPropertiesOfFocus ||
-               id == kCmdLinkReferences || id == kCmdCreateJson ||
+               id == kCmdLinkReferences || id == kCmdCreateJson || id == kCmdReadyMark ||
                IsListStepCommand(id);
     }
 
@@ -233,6 +234,9 @@ public:
     // alternative is given up.
     bool OnCtrlMayInput(int ctrlId, int code) override;
     long GetPageHelpContext() const;
+    // The ready mark of the shown document (and of the ready ones above it
+    // when it is not ready afterwards), after the lock question.
+    bool ToggleReadyMark();
     // The page's help, or for a document "S…" the help of that document.
     unsigned long GetHelpId() const override;
 
@@ -267,6 +271,7 @@ private:
     void UpdateDocumentIdLabel();
     bool HeadingGoesToChangeText() const;
     bool AskAboutKeptAlternative();
+    bool AskAboutReadyMark();
     bool ToggleReviewOrCopy();
     static constexpr int kBasicDataPageId = 11003;
 

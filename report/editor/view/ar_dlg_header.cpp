@@ -14,6 +14,7 @@
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/ar_dialog_rules.h"
+#include "report/editor/ready_mark.h"
 #include "report/editor/report_lookups.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/report_change_text.h"
@@ -286,6 +287,28 @@ bool CArDlg::AskAboutKeptAlternative()
     return false;
 }
 
+bool CArDlg::ToggleReadyMark()
+{
+    if (m_selected < 0 || !CTamrellBaseDialog::OnCtrlMayInput(kIdTree, 0))
+        return false;
+    readymark::ToggleReadyMarkOfLine(m_lines, m_selected);
+    Refresh();
+    return true;
+}
+
+bool CArDlg::AskAboutReadyMark()
+{
+    CReportRub* heading = m_selected >= 0 ? m_lines[m_selected].heading : nullptr;
+    if (!heading || !readymark::IsReady(*heading))
+        return true;
+    if (PMessageBoxQuestion(readymark::ChangeReadyQuestion(), readymark::ChangeReadyButtons(), 1, 2) != 1)
+        return false;
+    // Its own mark only: the documents above keep theirs.
+    readymark::ToggleDocumentReadyMark(*heading);
+    Refresh();
+    return true;
+}
+
 bool CArDlg::OnCtrlMayInput(int ctrlId, int code)
 {
     if (ctrlId == kIdHeading && HeadingGoesToChangeText())
@@ -293,7 +316,7 @@ bool CArDlg::OnCtrlMayInput(int ctrlId, int code)
         ChangeTextInDigitalReport();
         return false;
     }
-    if (!CTamrellBaseDialog::OnCtrlMayInput(ctrlId, code))
+    if (!CTamrellBaseDialog::OnCtrlMayInput(ctrlId, code) || !AskAboutReadyMark())
         return false;
     if (ctrlId == kIdBody || ctrlId == kIdGrid || ctrlId == kCmdFields)
         return AskAboutKeptAlternative();

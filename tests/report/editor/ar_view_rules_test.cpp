@@ -4,6 +4,11 @@
 
 #include "report/editor/ar_dialog_rules.h"
 #include "report/editor/ar_view_rules.h"
+#include "report/editor/ready_mark.h"
+#include "report/model/report_rub.h"
+
+#include <memory>
+#include <vector>
 
 using namespace arview;
 
@@ -283,4 +288,42 @@ TEST(ArDialogRules, KeptAlternativeQuestionTexts)
     EXPECT_EQ(ardlg::KeptAlternativeQuestion(), "Det finns redan ett ändrat alternativ.\n\nVill du fortsätta ändringen "
                                                 "och överge det tidigare ändrade alternativet?");
     EXPECT_EQ(ardlg::KeptAlternativeButtons(), "&Fortsätt;&Välj ändrat alt.;Avbryt");
+}
+
+// ---- the ready mark -----------------------------------------------------------
+
+TEST(ReadyMark, ToggleMarksSubDocumentsAndClearsReadyOnesAbove)
+{
+    CReportRub top("Noter");
+    auto* middle = new CReportRub("Not 1");
+    top.AddSubHeading(std::unique_ptr<CReportRub>(middle));
+    auto* deep = new CReportRub("Not 1 a");
+    middle->AddSubHeading(std::unique_ptr<CReportRub>(deep));
+    auto* sibling = new CReportRub("Not 2");
+    top.AddSubHeading(std::unique_ptr<CReportRub>(sibling));
+    const std::vector<CArTreeLine> lines = {{&top, 0, "Noter"}, {middle, 1, "Not 1"}, {deep, 2, "Not 1 a"},
+                                            {sibling, 1, "Not 2"}};
+    auto states = [&] {
+        return std::to_string(top.m_status) + std::to_string(middle->m_status) + std::to_string(deep->m_status) +
+               std::to_string(sibling->m_status);
+    };
+
+    // A document made ready makes everything below it ready.
+    EXPECT_TRUE(readymark::ToggleReadyMarkOfLine(lines, 0));
+    EXPECT_EQ(states(), "1111");
+    // Taking the mark off a deep one takes it off the ready ones above, not off its siblings.
+    EXPECT_TRUE(readymark::ToggleReadyMarkOfLine(lines, 2));
+    EXPECT_EQ(states(), "0001");
+    // A changed document becomes ready; an unknown state stays.
+    middle->m_status = readymark::kChanged;
+    EXPECT_TRUE(readymark::ToggleReadyMarkOfLine(lines, 1));
+    EXPECT_EQ(states(), "0111");
+    deep->m_status = 3;
+    readymark::ToggleDocumentReadyMark(*deep);
+    EXPECT_EQ(deep->m_status, 3);
+    EXPECT_FALSE(readymark::ToggleReadyMarkOfLine(lines, 4));
+    EXPECT_FALSE(readymark::ToggleReadyMarkOfLine(lines, -1));
+    EXPECT_EQ(readymark::ChangeReadyQuestion(),
+              "Dokumentet är klarmarkerat. Vill du ta bort klarmarkeringen och fortsätta ändra dokumentet?");
+    EXPECT_EQ(readymark::ChangeReadyButtons(), "OK;Avbryt");
 }

@@ -83,6 +83,11 @@ protected:
     ArDlgTest()
     {
         EXPECT_TRUE(report.LoadDataFile(TAMRELL_TEST_DATA_DIR "/report/data_k2.txt"));
+        // The file marks a document ready; here documents are changed without
+        // the ready-mark question unless a test marks one itself.
+        if (CReportDoc* data = report.GetDataDoc())
+            for (const CArTreeLine& line : BuildDocumentTree(*data))
+                line.heading->m_status = 0;
         frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1100, 760));
         dialog = new CArDlg(&report);
         EXPECT_TRUE(dialog->Create(frame));
@@ -1287,4 +1292,38 @@ TEST_F(ArDlgTest, ChangeTextDialogWorksOnTheShownHeading)
     EXPECT_EQ(lock.questions, 1);
     EXPECT_EQ(heading->GetSwedishText(), "Före");
     SetReportChangeTextDialog(nullptr);
+}
+
+// "Klarmarkera" marks the shown document after the lock question; a change
+// of a ready document asks first and, confirmed, takes its mark off.
+TEST_F(ArDlgTest, AReadyDocumentAsksBeforeItIsChanged)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    ASSERT_TRUE(dialog->SelectLine(0));
+    CReportRub* heading = dialog->GetLines()[0].heading;
+    heading->m_status = 0;
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdReadyMark));
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(heading->m_status, 0);
+    CTamrellBaseDialog::SetChangeLock(nullptr);
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdReadyMark));
+    EXPECT_EQ(heading->m_status, 1);
+    EXPECT_TRUE(presenter.boxes.empty());
+
+    presenter.answers = {2};
+    EXPECT_FALSE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              "Dokumentet är klarmarkerat. Vill du ta bort klarmarkeringen och fortsätta ändra dokumentet?");
+    EXPECT_EQ(presenter.boxes[0].buttons, (std::vector<std::string>{"OK", "Avbryt"}));
+    EXPECT_EQ(heading->m_status, 1);
+    presenter.answers = {1};
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+    EXPECT_EQ(heading->m_status, 0);
+    // Not ready any more: nothing is asked.
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+    EXPECT_EQ(presenter.boxes.size(), 2u);
 }

@@ -251,6 +251,13 @@ TEST_F(ArWorkViewTest, HeaderButtonsActOnTheReportPage)
     EXPECT_FALSE(page->IsReviewMode());
     EXPECT_EQ(Label(*part, 45018), "&Granska");
 
+    // "Klarmarkera" marks the page's shown document.
+    ASSERT_TRUE(page->SelectLine(1));
+    page->GetLines()[1].heading->m_status = 0;
+    Click(33033);
+    EXPECT_EQ(page->GetLines()[1].heading->m_status, 1);
+    page->GetLines()[1].heading->m_status = 0;
+
     // The list steps reach the page; at the last line "next" is off.
     ASSERT_TRUE(page->SelectLine(0));
     EXPECT_TRUE(part->RunCommand(40808));
