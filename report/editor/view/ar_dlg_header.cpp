@@ -77,6 +77,14 @@ const ReportChangeTextDialog& GetReportChangeTextDialog()
     return ChangeTextDialog();
 }
 
+void InstallReportChangeTextDialog()
+{
+    SetReportChangeTextDialog([](wxWindow* parent, SReportChangeText& request) {
+        CReportChangeTextHolder holder(request);
+        return RunChangeTextDialog(parent, request.standardText, true, &holder);
+    });
+}
+
 void CArDlg::CreateGoToControls(wxSizer* sizer)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);

@@ -13,6 +13,7 @@
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/create_report_dlg.h"
+#include "report/editor/view/report_change_text.h"
 #include "util/file/ini_file.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
@@ -65,6 +66,7 @@ void RegisterEditorWork()
 {
     CWorkRegistry& registry = CWorkRegistry::Get();
     CARDialogView::Register();
+    InstallReportChangeTextDialog();
     registry.RegisterPage(CArStartPage::kPageId, [](const SWorkContext& context) -> CBaseDialog2* {
         CArStartPage::CSetup setup;
         setup.closingOpen = context.closing != nullptr;

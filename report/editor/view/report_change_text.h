@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "app/mainframe/change_text_dlg.h"
+
 class wxWindow;
 
 // What the change-text dialog of a digitally filed report works on: the
@@ -19,9 +21,34 @@ struct SReportChangeText
     std::function<void(const std::string& text)> store;
 };
 
-// The dialog; true when a changed text was stored. The main frame installs
-// the program's "Ändra text" dialog; until then the page says that the
-// dialog is not available.
+// The dialog; true when a changed text was stored. Without one installed
+// the page says that the dialog is not available.
 using ReportChangeTextDialog = std::function<bool(wxWindow* parent, SReportChangeText& request)>;
 void SetReportChangeTextDialog(ReportChangeTextDialog dialog);
 const ReportChangeTextDialog& GetReportChangeTextDialog();
+
+// The request as the program's "Ändra text" dialog sees its text holder: a
+// text only to be looked at never begins a change.
+class CReportChangeTextHolder : public IChangeTextHolder
+{
+public:
+    explicit CReportChangeTextHolder(SReportChangeText& request) : m_request(request) {}
+    std::string GetOwnText() override { return m_request.ownText; }
+    std::string GetStandardText() override { return m_request.standardText; }
+    void OnTextChanged() override {}
+    void SetOwnText(const std::string& text) override
+    {
+        if (!m_request.readOnly && m_request.store)
+            m_request.store(text);
+    }
+    bool BeginChange() override
+    {
+        return !m_request.readOnly && (!m_request.beginChange || m_request.beginChange());
+    }
+
+private:
+    SReportChangeText& m_request;
+};
+
+// Installs the program's dialog (RegisterEditorWork does).
+void InstallReportChangeTextDialog();

@@ -1327,3 +1327,30 @@ TEST_F(ArDlgTest, AReadyDocumentAsksBeforeItIsChanged)
     EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
     EXPECT_EQ(presenter.boxes.size(), 2u);
 }
+
+// The program's "Ändra text" dialog reads the request through its holder:
+// a text only to be looked at never begins a change or is stored.
+TEST(ReportChangeTextHolder, ReadOnlyTextsNeverChange)
+{
+    std::string stored;
+    int asked = 0;
+    SReportChangeText request;
+    request.standardText = "Mallens text";
+    request.ownText = "Egen text";
+    request.beginChange = [&] {
+        ++asked;
+        return true;
+    };
+    request.store = [&](const std::string& text) { stored = text; };
+    CReportChangeTextHolder holder(request);
+    EXPECT_EQ(holder.GetOwnText(), "Egen text");
+    EXPECT_EQ(holder.GetStandardText(), "Mallens text");
+    EXPECT_TRUE(holder.BeginChange());
+    holder.SetOwnText("Ny");
+    EXPECT_EQ(stored, "Ny");
+    request.readOnly = true;
+    EXPECT_FALSE(holder.BeginChange());
+    holder.SetOwnText("Annan");
+    EXPECT_EQ(stored, "Ny");
+    EXPECT_EQ(asked, 1);
+}
