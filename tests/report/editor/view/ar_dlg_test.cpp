@@ -1354,3 +1354,33 @@ TEST(ReportChangeTextHolder, ReadOnlyTextsNeverChange)
     EXPECT_EQ(stored, "Ny");
     EXPECT_EQ(asked, 1);
 }
+
+// With a service directory set, Shift with the review toggle copies the
+// submission data and leaves the mode as it was; without Shift it toggles.
+TEST_F(ArDlgTest, ShiftWithTheReviewToggleCopiesTheSubmissionData)
+{
+    int built = 0;
+    SetSubmissionDataBuilder([&built] {
+        ++built;
+        return CSubmissionDataText{true, "{\"orgnr\":\"5560000000\"}", ""};
+    });
+    ardlg::SetSettingReader([](const char* key) {
+        return std::string(key) == "ServiceDirectoryBaseUrl" ? std::string("https://tjanst.example/") : std::string();
+    });
+    dialog->SetReviewMode(false);
+    wxUIActionSimulator sim;
+    sim.KeyDown(WXK_SHIFT);
+    windowtest::ProcessEvents();
+    const bool shiftSeen = wxGetKeyState(WXK_SHIFT);
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdEdit));
+    sim.KeyUp(WXK_SHIFT);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(shiftSeen) << "the display gave no Shift state";
+    EXPECT_EQ(built, 1);
+    EXPECT_FALSE(dialog->IsReviewMode());
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdEdit));
+    EXPECT_TRUE(dialog->IsReviewMode());
+    EXPECT_EQ(built, 1);
+    ardlg::SetSettingReader(nullptr);
+    SetSubmissionDataBuilder(nullptr);
+}
