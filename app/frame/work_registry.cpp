@@ -56,6 +56,25 @@ bool CWorkRegistry::IsCommandEnabled(int commandId, const SWorkContext& context)
     return false;
 }
 
+void CWorkRegistry::RegisterViewExtension(unsigned viewNumber, WorkViewExtensionFactory factory)
+{
+    for (SViewExtension& extension : m_viewExtensions)
+        if (extension.viewNumber == viewNumber)
+        {
+            extension.factory = std::move(factory);
+            return;
+        }
+    m_viewExtensions.push_back({viewNumber, std::move(factory)});
+}
+
+const WorkViewExtensionFactory* CWorkRegistry::FindViewExtension(unsigned viewNumber) const
+{
+    for (const SViewExtension& extension : m_viewExtensions)
+        if (extension.viewNumber == viewNumber && extension.factory)
+            return &extension.factory;
+    return nullptr;
+}
+
 std::vector<int> CWorkRegistry::GetPageIds() const
 {
     std::vector<int> ids;
@@ -78,4 +97,5 @@ void CWorkRegistry::Clear()
 {
     m_pages.clear();
     m_commands.clear();
+    m_viewExtensions.clear();
 }

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 class CBaseDialog2;
 class CBokfData;
+class CDialogPageView;
 class wxWindow;
 
 // What a work page or work command is given when it runs: the open closing
@@ -23,6 +26,18 @@ using PageDialogFactory = std::function<CBaseDialog2*(const SWorkContext&)>;
 using WorkCommandHandler = std::function<void(const SWorkContext&)>;
 // Whether a work command can run now (the menu item is enabled).
 using WorkCommandEnabler = std::function<bool(const SWorkContext&)>;
+
+// A work area's own part of the work view of one view number: its header
+// buttons and their commands. The view tells it which page it is about to
+// show (it may name another) and which page it shows now.
+class IWorkViewExtension
+{
+public:
+    virtual ~IWorkViewExtension() = default;
+    virtual int ResolvePage(int pageId) { return pageId; }
+    virtual void OnPageShown(int pageId) = 0;
+};
+using WorkViewExtensionFactory = std::function<std::unique_ptr<IWorkViewExtension>(CDialogPageView& view)>;
 
 // The work areas (accounts, vouchers, company, templates, SIE, …) each
 // register the pages and commands they own at start-up; the main frame
@@ -43,6 +58,9 @@ public:
     // True for a command without an enabler.
     bool IsCommandEnabled(int commandId, const SWorkContext& context) const;
 
+    void RegisterViewExtension(unsigned viewNumber, WorkViewExtensionFactory factory);
+    const WorkViewExtensionFactory* FindViewExtension(unsigned viewNumber) const;
+
     std::vector<int> GetPageIds() const;
     std::vector<int> GetCommandIds() const;
 
@@ -61,6 +79,12 @@ private:
         WorkCommandHandler handler;
         WorkCommandEnabler enabler;
     };
+    struct SViewExtension
+    {
+        unsigned viewNumber;
+        WorkViewExtensionFactory factory;
+    };
     std::vector<SPage> m_pages;
+    std::vector<SViewExtension> m_viewExtensions;
     std::vector<SCommand> m_commands;
 };

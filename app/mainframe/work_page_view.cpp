@@ -37,7 +37,11 @@ int LastId(const NavigatePagePath& path)
 CWorkPageView::CWorkPageView(wxWindow* parent, unsigned viewNumber, const std::string& title)
     : CDialogPageView(parent, viewNumber, title)
 {
+    if (const WorkViewExtensionFactory* factory = CWorkRegistry::Get().FindViewExtension(viewNumber))
+        m_extension = (*factory)(*this);
 }
+
+CWorkPageView::~CWorkPageView() = default;
 
 void CWorkPageView::SetWorkClosing(CBokfData* closing)
 {
@@ -56,9 +60,11 @@ std::string CWorkPageView::PageText(int pageId)
 
 bool CWorkPageView::ShowPagePath(const NavigatePagePath& path)
 {
-    const int pageId = LastId(path);
+    int pageId = LastId(path);
     if (pageId == 0)
         return true;
+    if (m_extension)
+        pageId = m_extension->ResolvePage(pageId);
     if (pageId == m_shownPageId && GetDialog())
     {
         // The page is shown already: it recomputes what it shows.
@@ -85,6 +91,8 @@ bool CWorkPageView::ShowPagePath(const NavigatePagePath& path)
     m_shownPageId = pageId;
     m_notice = notice;
     SetHeaderTitle(PageText(pageId));
+    if (m_extension)
+        m_extension->OnPageShown(pageId);
     return true;
 }
 

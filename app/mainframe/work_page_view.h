@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/frame/base_dialog.h"
 #include "app/frame/dialog_page_view.h"
+#include "app/frame/work_registry.h"
 
 class CBokfData;
 
@@ -14,6 +16,7 @@ class CWorkPageView : public CDialogPageView
 {
 public:
     CWorkPageView(wxWindow* parent, unsigned viewNumber, const std::string& title);
+    ~CWorkPageView() override;
 
     // Shows the page of the path's last id; false when the shown page may
     // not be left or the registered factory made no dialog.
@@ -29,10 +32,13 @@ public:
     static void SetWorkClosing(CBokfData* closing);
     // The text of a page id's navigation node, for titles and notices.
     static std::string PageText(int pageId);
+    // The work area's part of this view (its header buttons), if it has one.
+    IWorkViewExtension* GetExtension() const { return m_extension.get(); }
 
 private:
     int m_shownPageId = 0;
     bool m_notice = false;
+    std::unique_ptr<IWorkViewExtension> m_extension;
 };
 
 // The page shown for a page id that no work area registered yet.

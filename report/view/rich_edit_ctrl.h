@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/editor/view/rich_markup_text_box.h"
+#include "report/view/rich_markup_text_box.h"
 #include "ui/dialog/lib_ctrl.h"
 
 #include <functional>

@@ -45,7 +45,7 @@
 #include "report/editor/field_picker.h"
 #include "report/editor/picture_ref.h"
 #include "report/editor/view/modify_doc_dlg.h"
-#include "report/editor/view/rich_markup_text_box.h"
+#include "report/view/rich_markup_text_box.h"
 #include "report/view/rich_edit_ctrl.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/editor/view/untranslated_texts.h"
@@ -170,6 +170,7 @@ void CArDlg::CreateControls()
     addButton(kCmdEnglish, LoadResString(26018), false, 10);
     addButton(kCmdTranslate, LoadResString(26054), false, 5);
     top->Add(buttons, 0, wxALL, 5);
+    m_buttonRow = buttons;
 
     auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE);
     m_tree = new wxTreeCtrl(splitter, kIdTree, wxDefaultPosition, wxDefaultSize,
@@ -216,6 +217,7 @@ void CArDlg::CreateControls()
     splitter->SplitVertically(m_tree, right, FromDIP(280));
     splitter->SetMinimumPaneSize(FromDIP(120));
     top->Add(splitter, 1, wxEXPAND);
+    CreateGoToControls(top);
     SetSizer(top);
 
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CArDlg::OnTreeSelection, this);
@@ -346,6 +348,7 @@ void CArDlg::ShowHeading()
     CReportRub* heading = m_lines[m_selected].heading;
     m_shown = DescribeHeading(*heading, m_english);
     UpdateDescription();
+    UpdateDocumentIdLabel();
     m_heading->ChangeValue(ToBox(m_shown.headingText));
     CRichEditTxtConverter(m_body).SetMarkup(m_shown.bodyMarkup);
     m_body->SetEditable(!m_review && CPRichEditCtrl::MayEditReport());
@@ -417,6 +420,8 @@ void CArDlg::SetReviewMode(bool review)
         StoreShown();
     m_review = review;
     UpdateEditable();
+    if (m_modeListener)
+        m_modeListener();
 }
 
 void CArDlg::SetEnglish(bool english)
@@ -488,7 +493,7 @@ bool CArDlg::RunCommand(int command)
         ToggleBodyStyle(command);
         return true;
     case kCmdEdit:
-        SetReviewMode(!m_review);
+        ToggleReviewOrCopy();
         return true;
     case kCmdSwedish:
         SetEnglish(false);
@@ -582,6 +587,9 @@ bool CArDlg::RunCommand(int command)
         return true;
     case kCmdCreateJson:
         CopySubmissionDataToClipboard();
+        return true;
+    case kCmdReadyMark:
+        ToggleReadyMark();
         return true;
     default:
         return false;

@@ -29,6 +29,7 @@ class wxTreeEvent;
 class wxWindow;
 class wxToggleButton;
 class wxPoint;
+class wxSizer;
 
 // The annual-report page: the document tree on the left; the heading, its
 // body text and its first table on the right. In review mode nothing can be
@@ -79,6 +80,7 @@ public:
     static constexpr int kCmdLinkReferences = 45008;
     static constexpr int kCmdCreateJson = 45030;
     static constexpr int kCmdDescription = 45019;
+    static constexpr int kCmdReadyMark = 33033;
 
     explicit CArDlg(CReportCtrl* report, bool reviewMode = false);
 
@@ -209,11 +211,38 @@ public:
                id == kCmdDeleteRow || id == kCmdInsertRow || id == kCmdCollapseAll || id == kCmdOpenBranch ||
                id == kCmdExpandAll || id == kCmdRowProperties || id == kCmdCellProperties ||
                id == kCmdTextProperties || id == kCmdHeadingProperties || id == kCmdPropertiesOfFocus ||
-               id == kCmdLinkReferences || id == kCmdCreateJson ||
+               id == kCmdLinkReferences || id == kCmdCreateJson || id == kCmdReadyMark ||
                IsListStepCommand(id);
     }
 
     bool OnKillActive() override;
+
+    // ---- work view, go-to buttons, settings and may-input (ar_dlg_header.cpp) ----
+    // The work view's header carries the page's command buttons: the page
+    // hides its own row of them.
+    void SetCommandButtonsShown(bool shown);
+    // Told after review mode was switched on or off.
+    void SetModeListener(std::function<void()> listener) { m_modeListener = std::move(listener); }
+    // The closing's income-statement form (1: by function) for "RR-mallen".
+    void SetIncomeStatementForm(int form) { m_incomeForm = form; }
+    // Shows a navigation page; the main frame's by default (tests put their own in).
+    void SetPageShower(std::function<void(int pageId)> show) { m_showPage = std::move(show); }
+    // The go-to buttons (1011, 2739, 2740, 2741): the page they lead to is shown.
+    bool RunGoToButton(int id);
+    wxWindow* GetGoToControl(int id) const;
+    wxWindow* GetDocumentIdLabel() const { return m_docIdLabel; }
+    // The change-text dialog of a digitally filed report over the heading.
+    bool ChangeTextInDigitalReport();
+    // The may-input query: the change-text rule of digitally filed reports,
+    // the lock question, then the question before a kept changed
+    // alternative is given up.
+    bool OnCtrlMayInput(int ctrlId, int code) override;
+    long GetPageHelpContext() const;
+    // The ready mark of the shown document (and of the ready ones above it
+    // when it is not ready afterwards), after the lock question.
+    bool ToggleReadyMark();
+    // The page's help, or for a document "S…" the help of that document.
+    unsigned long GetHelpId() const override;
 
     // The list steps 40806-40809 and the description window 45019
     // (ar_dlg_steps.cpp).
@@ -242,6 +271,12 @@ private:
     void ShowBoxMenu(bool body);
     void BindListSteps();
     void UpdateDescription();
+    void CreateGoToControls(wxSizer* sizer);
+    void UpdateDocumentIdLabel();
+    bool HeadingGoesToChangeText() const;
+    bool AskAboutKeptAlternative();
+    bool AskAboutReadyMark();
+    bool ToggleReviewOrCopy();
     static constexpr int kBasicDataPageId = 11003;
 
     CReportCtrl* m_report;
@@ -267,4 +302,10 @@ private:
     CDocumentDialogs m_dialogs;
     IDocumentFileChooser* m_files = nullptr;
     std::string m_closingFolder;
+    std::function<void()> m_modeListener;
+    std::function<void(int)> m_showPage;
+    int m_incomeForm = 0;
+    std::vector<std::pair<int, wxWindow*>> m_goTo;
+    wxWindow* m_docIdLabel = nullptr;
+    wxSizer* m_buttonRow = nullptr;
 };

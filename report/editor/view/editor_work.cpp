@@ -9,9 +9,11 @@
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/report_from_template.h"
 #include "report/model/report_doc.h"
+#include "report/editor/view/ar_dialog_view.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/create_report_dlg.h"
+#include "report/editor/view/report_change_text.h"
 #include "util/file/ini_file.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
@@ -63,6 +65,8 @@ CReportCtrl* FindClosingReport(CBokfData& closing)
 void RegisterEditorWork()
 {
     CWorkRegistry& registry = CWorkRegistry::Get();
+    CARDialogView::Register();
+    InstallReportChangeTextDialog();
     registry.RegisterPage(CArStartPage::kPageId, [](const SWorkContext& context) -> CBaseDialog2* {
         CArStartPage::CSetup setup;
         setup.closingOpen = context.closing != nullptr;
@@ -106,6 +110,7 @@ void RegisterEditorWork()
         dialog->SetEnglishReportOn(context.closing->m_englishReport.GetValue() == 1);
         dialog->SetDigitalFiling(context.closing->m_eFiling.GetValue() == 1);
         dialog->SetClosingFolder(context.closing->Environment().closingFolder);
+        dialog->SetIncomeStatementForm(context.closing->m_incomeStatementForm.GetValue());
         return dialog;
     });
     registry.RegisterCommand(

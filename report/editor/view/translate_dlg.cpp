@@ -8,8 +8,8 @@
 #include <wx/textctrl.h>
 
 #include "report/editor/text_translate_item.h"
-#include "report/editor/view/rich_markup_text_box.h"
 #include "report/editor/view/translate_rich_edit_converter.h"
+#include "report/view/rich_markup_text_box.h"
 #include "util/value/res_string.h"
 
 namespace

@@ -9,6 +9,7 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/listctrl.h>
@@ -20,7 +21,9 @@
 #include <wx/uiaction.h>
 
 #include "report/ctrl/report_ctrl.h"
+#include "report/editor/ar_dialog_rules.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/report_change_text.h"
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/ar_s_dlg.h"
@@ -37,7 +40,7 @@
 #include "report/ctrl/rep_diff_doc.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/document_commands.h"
-#include "report/editor/view/rich_markup_text_box.h"
+#include "report/view/rich_markup_text_box.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
@@ -80,6 +83,11 @@ protected:
     ArDlgTest()
     {
         EXPECT_TRUE(report.LoadDataFile(TAMRELL_TEST_DATA_DIR "/report/data_k2.txt"));
+        // The file marks a document ready; here documents are changed without
+        // the ready-mark question unless a test marks one itself.
+        if (CReportDoc* data = report.GetDataDoc())
+            for (const CArTreeLine& line : BuildDocumentTree(*data))
+                line.heading->m_status = 0;
         frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1100, 760));
         dialog = new CArDlg(&report);
         EXPECT_TRUE(dialog->Create(frame));
@@ -1277,4 +1285,224 @@ TEST_F(ArDlgTest, TheEnglishPreviewWarnsOfUntranslatedTextsFirst)
     EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdPreviewEnglish));
     EXPECT_EQ(presenter.boxes.size(), 1u);
     program.m_englishReport = before;
+}
+
+
+// A heading that keeps a changed alternative aside asks before its shown
+// alternative is changed: "Avbryt" refuses, "&Fortsätt" gives the kept one
+// up, "&Välj ändrat alt." brings it back and refuses the edit.
+TEST_F(ArDlgTest, AKeptChangedAlternativeIsAskedAboutBeforeAChange)
+{
+    CReportRub* first = report.GetDataDoc()->GetHeading(0);
+    ASSERT_NE(FirstText(first), nullptr);
+    // The heading shows an own alternative that is not changed yet.
+    auto fresh = std::make_unique<CReportAlt>("Eget");
+    auto text = std::make_unique<CRepText>();
+    text->SetSwedishText("Den visade texten");
+    fresh->AddText(std::move(text));
+    first->SetActiveAlt(std::move(fresh));
+    first->DropSavedAlt();
+    ASSERT_FALSE(first->IsActiveAltModified());
+    ASSERT_TRUE(dialog->SelectLine(1));
+    ASSERT_TRUE(dialog->SelectLine(0));
+    const std::string shown = FirstText(first)->GetSwedishText();
+    auto keepChanged = [&] {
+        CReportAlt kept(*first->GetActiveAlt());
+        for (int i = 0; i < kept.GetPartCount(); ++i)
+            if (!kept.GetPart(i)->IsTable())
+            {
+                static_cast<CRepText*>(kept.GetPart(i))->SetSwedishText("Den tidigare ändrade texten");
+                break;
+            }
+        first->SetSavedAlt(kept);
+    };
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+
+    // Without a kept alternative nothing is asked.
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+    EXPECT_TRUE(presenter.boxes.empty());
+
+    keepChanged();
+    presenter.answers = {3};
+    EXPECT_FALSE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Det finns redan ett ändrat alternativ.\n\nVill du fortsätta ändringen och "
+                                       "överge det tidigare ändrade alternativet?");
+    EXPECT_EQ(presenter.boxes[0].buttons, (std::vector<std::string>{"&Fortsätt", "&Välj ändrat alt.", "Avbryt"}));
+    EXPECT_EQ(presenter.boxes[0].escapeResult, 3);
+    EXPECT_TRUE(first->HasSavedAlt());
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), shown);
+
+    presenter.answers = {1};
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdGrid, 0));
+    EXPECT_FALSE(first->HasSavedAlt());
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), shown);
+
+    keepChanged();
+    presenter.answers = {2};
+    EXPECT_FALSE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+    EXPECT_FALSE(first->HasSavedAlt());
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), "Den tidigare ändrade texten");
+    EXPECT_EQ(dialog->GetBodyBox()->GetMarkup(), "Den tidigare ändrade texten");
+    // Other controls are not asked about it.
+    keepChanged();
+    presenter.boxes.clear();
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdTree, 0));
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
+// The document-id label follows "VisaDokumentId", read once per run; the
+// help follows the document.
+TEST_F(ArDlgTest, DocumentIdLabelFollowsTheSetting)
+{
+    ASSERT_GE(dialog->GetLines().size(), 2u);
+    dialog->GetLines()[0].heading->m_docId = "S1880";
+    dialog->GetLines()[1].heading->m_docId = "S1910";
+    const std::string id = "S1910";
+    ardlg::SetSettingReader([](const char* key) { return std::string(key) == "VisaDokumentId" ? "1" : ""; });
+    ASSERT_TRUE(dialog->SelectLine(1));
+    auto* label = static_cast<wxStaticText*>(dialog->GetDocumentIdLabel());
+    EXPECT_EQ(label->GetLabel().utf8_string(), id);
+    EXPECT_TRUE(label->IsShown());
+    ardlg::SetSettingReader([](const char*) { return std::string("0"); });
+    ASSERT_TRUE(dialog->SelectLine(0));
+    EXPECT_EQ(label->GetLabel().utf8_string(), dialog->GetLines()[0].heading->GetDocId());
+    EXPECT_FALSE(label->IsShown());
+    // A document "S…" opens its own help.
+    EXPECT_EQ(dialog->GetHelpId(), 1880ul << 16);
+    dialog->GetLines()[1].heading->m_docId = "E1";
+    ASSERT_TRUE(dialog->SelectLine(1));
+    EXPECT_EQ(dialog->GetHelpId(), CArDlg(nullptr).GetHelpId());
+    ardlg::SetSettingReader(nullptr);
+}
+
+// The change-text dialog gets the heading's element, its texts and a store
+// that writes the heading; without the program's dialog the page says so.
+TEST_F(ArDlgTest, ChangeTextDialogWorksOnTheShownHeading)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    ASSERT_TRUE(dialog->SelectLine(1));
+    CReportRub* heading = dialog->GetLines()[1].heading;
+    const std::string before = heading->GetSwedishText();
+    SetReportChangeTextDialog(nullptr);
+    EXPECT_FALSE(dialog->ChangeTextInDigitalReport());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Dialogen för att ändra texten är inte tillgänglig ännu.");
+
+    SReportChangeText seen;
+    SetReportChangeTextDialog([&](wxWindow*, SReportChangeText& request) {
+        seen = request;
+        if (!request.beginChange())
+            return false;
+        request.store("Egen rubrik");
+        return true;
+    });
+    EXPECT_TRUE(dialog->ChangeTextInDigitalReport());
+    EXPECT_EQ(seen.elementName, heading->GetName().empty() ? heading->GetDocId() : heading->GetName());
+    EXPECT_EQ(seen.ownText, before);
+    EXPECT_FALSE(seen.readOnly);
+    EXPECT_EQ(heading->GetSwedishText(), "Egen rubrik");
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), "Egen rubrik");
+
+    // A refused lock question stores nothing.
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    heading->SetSwedishText("Före");
+    EXPECT_FALSE(dialog->ChangeTextInDigitalReport());
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(heading->GetSwedishText(), "Före");
+    SetReportChangeTextDialog(nullptr);
+}
+
+// "Klarmarkera" marks the shown document after the lock question; a change
+// of a ready document asks first and, confirmed, takes its mark off.
+TEST_F(ArDlgTest, AReadyDocumentAsksBeforeItIsChanged)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    ASSERT_TRUE(dialog->SelectLine(0));
+    CReportRub* heading = dialog->GetLines()[0].heading;
+    heading->m_status = 0;
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdReadyMark));
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(heading->m_status, 0);
+    CTamrellBaseDialog::SetChangeLock(nullptr);
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdReadyMark));
+    EXPECT_EQ(heading->m_status, 1);
+    EXPECT_TRUE(presenter.boxes.empty());
+
+    presenter.answers = {2};
+    EXPECT_FALSE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              "Dokumentet är klarmarkerat. Vill du ta bort klarmarkeringen och fortsätta ändra dokumentet?");
+    EXPECT_EQ(presenter.boxes[0].buttons, (std::vector<std::string>{"OK", "Avbryt"}));
+    EXPECT_EQ(heading->m_status, 1);
+    presenter.answers = {1};
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+    EXPECT_EQ(heading->m_status, 0);
+    // Not ready any more: nothing is asked.
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+    EXPECT_EQ(presenter.boxes.size(), 2u);
+}
+
+// The program's "Ändra text" dialog reads the request through its holder:
+// a text only to be looked at never begins a change or is stored.
+TEST(ReportChangeTextHolder, ReadOnlyTextsNeverChange)
+{
+    std::string stored;
+    int asked = 0;
+    SReportChangeText request;
+    request.standardText = "Mallens text";
+    request.ownText = "Egen text";
+    request.beginChange = [&] {
+        ++asked;
+        return true;
+    };
+    request.store = [&](const std::string& text) { stored = text; };
+    CReportChangeTextHolder holder(request);
+    EXPECT_EQ(holder.GetOwnText(), "Egen text");
+    EXPECT_EQ(holder.GetStandardText(), "Mallens text");
+    EXPECT_TRUE(holder.BeginChange());
+    holder.SetOwnText("Ny");
+    EXPECT_EQ(stored, "Ny");
+    request.readOnly = true;
+    EXPECT_FALSE(holder.BeginChange());
+    holder.SetOwnText("Annan");
+    EXPECT_EQ(stored, "Ny");
+    EXPECT_EQ(asked, 1);
+}
+
+// With a service directory set, Shift with the review toggle copies the
+// submission data and leaves the mode as it was; without Shift it toggles.
+TEST_F(ArDlgTest, ShiftWithTheReviewToggleCopiesTheSubmissionData)
+{
+    int built = 0;
+    SetSubmissionDataBuilder([&built] {
+        ++built;
+        return CSubmissionDataText{true, "{\"orgnr\":\"5560000000\"}", ""};
+    });
+    ardlg::SetSettingReader([](const char* key) {
+        return std::string(key) == "ServiceDirectoryBaseUrl" ? std::string("https://tjanst.example/") : std::string();
+    });
+    dialog->SetReviewMode(false);
+    wxUIActionSimulator sim;
+    sim.KeyDown(WXK_SHIFT);
+    windowtest::ProcessEvents();
+    const bool shiftSeen = wxGetKeyState(WXK_SHIFT);
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdEdit));
+    sim.KeyUp(WXK_SHIFT);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(shiftSeen) << "the display gave no Shift state";
+    EXPECT_EQ(built, 1);
+    EXPECT_FALSE(dialog->IsReviewMode());
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdEdit));
+    EXPECT_TRUE(dialog->IsReviewMode());
+    EXPECT_EQ(built, 1);
+    ardlg::SetSettingReader(nullptr);
+    SetSubmissionDataBuilder(nullptr);
 }

@@ -2,18 +2,23 @@
 
 #include <cstdio>
 #include <string>
+#include <memory>
 #include <sys/wait.h>
+#include <vector>
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include "app/frame/dialog_page_view.h"
 #include "app/frame/work_registry.h"
+#include "app/mainframe/work_page_view.h"
 #include "app/sections/closing_sections.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_open.h"
 #include "report/ctrl/report_closing_link.h"
+#include "report/editor/view/ar_dialog_view.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/editor_work.h"
 #include "report/model/report_doc.h"
@@ -96,4 +101,250 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
 
     frame->Destroy();
     windowtest::ProcessEvents();
+}
+
+namespace
+{
+NavigatePagePath PathTo(int pageId)
+{
+    NavigatePagePath path;
+    path.ids[0] = 13000;
+    path.ids[1] = pageId;
+    return path;
+}
+
+// The test company's closing, opened as the program opens it.
+class CTestCompanyClosing
+{
+public:
+    CTestCompanyClosing() : sections(closing, TAMRELL_TEMPLATE_FOLDER)
+    {
+        folder = WriteTestCompany(tmp.Create());
+        closing.Environment().standAlone = false;
+        CClosingOpenRequest request;
+        request.closingFolder = folder;
+        request.companyFolder = GetParentFolder(folder.substr(0, folder.size() - 1));
+        request.interactive = false;
+        opened = !folder.empty() && OpenClosingFolder(closing, request) == kReadOk;
+    }
+    CTmpDirectory tmp;
+    std::string folder;
+    CBokfData closing;
+    CClosingSections sections;
+    bool opened = false;
+};
+
+bool Shown(CARDialogView& part, int command)
+{
+    wxWindow* button = part.GetButton(command);
+    return button && button->IsShown();
+}
+
+std::string Label(CARDialogView& part, int command)
+{
+    return part.GetButton(command)->GetLabel().utf8_string();
+}
+// The report's work view as the frame makes it for view 4, on the test
+// company's closing.
+class ArWorkViewTest : public ::testing::Test
+{
+protected:
+    // Opens the view and shows `pageId` in it; `pageShown`: the report page
+    // is to be the page shown.
+    void Open(bool english, int pageId = CArDlg::kPageId, bool pageShown = true)
+    {
+        ASSERT_TRUE(test.opened) << "make_test_company failed";
+        CWorkRegistry::Get().Clear();
+        RegisterEditorWork();
+        // The view reads the test's closing in place of the program's.
+        CARDialogView::CSetup setup;
+        setup.hasDataDocument = [this] {
+            CReportCtrl* report = FindClosingReport(test.closing);
+            return reportPresent && report && report->GetDataDoc();
+        };
+        setup.mayChangeReport = [this] { return mayChange; };
+        setup.unlockReport = [this] {
+            ++unlockQuestions;
+            return unlockAnswer;
+        };
+        setup.englishAvailable = [english] { return english; };
+        setup.k2 = [] { return true; };
+        CWorkRegistry::Get().RegisterViewExtension(CARDialogView::kViewNumber, [this, setup](CDialogPageView& view) {
+            auto made = std::make_unique<CARDialogView>(view, setup);
+            part = made.get();
+            return std::unique_ptr<IWorkViewExtension>(std::move(made));
+        });
+        CWorkPageView::SetWorkClosing(&test.closing);
+        frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1300, 800));
+        view = new CWorkPageView(frame, CARDialogView::kViewNumber, "Årsredovisning");
+        ASSERT_NE(part, nullptr);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(view, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        frame->Show();
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(view->ShowPagePath(PathTo(pageId)));
+        windowtest::ProcessEvents();
+        page = part->GetReportPage();
+        if (pageShown)
+            ASSERT_NE(page, nullptr);
+    }
+    void Click(int command)
+    {
+        wxWindow* button = part->GetButton(command);
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+        windowtest::ProcessEvents();
+    }
+    ~ArWorkViewTest() override
+    {
+        if (frame)
+            frame->Destroy();
+        windowtest::ProcessEvents();
+        CWorkPageView::SetWorkClosing(nullptr);
+        CWorkRegistry::Get().Clear();
+    }
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CTestCompanyClosing test;
+    wxFrame* frame = nullptr;
+    CWorkPageView* view = nullptr;
+    CARDialogView* part = nullptr;
+    CArDlg* page = nullptr;
+    bool reportPresent = true;
+    bool mayChange = true;
+    bool unlockAnswer = true;
+    int unlockQuestions = 0;
+};
+} // namespace
+
+// The report's work view on the test company: its header buttons for the
+// report page, the edit button's caption following the mode, the list
+// steps handed on to the page, the page's go-to buttons, and a page shown
+// without buttons keeping its title.
+TEST_F(ArWorkViewTest, HeaderButtonsActOnTheReportPage)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(false));
+    EXPECT_EQ(part->GetShownPageId(), CArDlg::kPageId);
+    // Review mode after opening; the language buttons need English.
+    for (int id : {40800, 40801, 33158, 33033, 45010, 45011, 45016, 45018})
+        EXPECT_TRUE(Shown(*part, id)) << id;
+    for (int id : {33124, 33115, 45025, 45024, 45023})
+        EXPECT_FALSE(Shown(*part, id)) << id;
+    EXPECT_EQ(Label(*part, 40800), "&Ny not/dokument");
+    // The picture buttons carry a letter in place of their pictures.
+    EXPECT_EQ(Label(*part, 45010), "F");
+    EXPECT_EQ(part->GetButton(45011)->GetToolTipText().utf8_string(), "Kursiv");
+    EXPECT_EQ(part->GetButton(40800)->GetToolTipText().utf8_string(), "Ny not/dokument");
+    // The buttons stand left to right in the header band, above the page.
+    const wxRect created = part->GetButton(40800)->GetRect();
+    const wxRect change = part->GetButton(40801)->GetRect();
+    EXPECT_LT(created.GetRight(), change.GetLeft());
+    EXPECT_LE(created.GetBottom(), page->GetRect().GetTop());
+
+    page->SetReviewMode(true);
+    EXPECT_EQ(Label(*part, 45018), "R&edigera");
+    // The header's edit button switches the page to editing and back.
+    Click(45018);
+    EXPECT_FALSE(page->IsReviewMode());
+    EXPECT_EQ(Label(*part, 45018), "&Granska");
+
+    // "Klarmarkera" marks the page's shown document.
+    ASSERT_TRUE(page->SelectLine(1));
+    page->GetLines()[1].heading->m_status = 0;
+    Click(33033);
+    EXPECT_EQ(page->GetLines()[1].heading->m_status, 1);
+    page->GetLines()[1].heading->m_status = 0;
+
+    // The list steps reach the page; at the last line "next" is off.
+    ASSERT_TRUE(page->SelectLine(0));
+    EXPECT_TRUE(part->RunCommand(40808));
+    EXPECT_EQ(page->GetSelectedLine(), 1);
+    EXPECT_TRUE(part->RunCommand(40809));
+    EXPECT_EQ(page->GetSelectedLine(), static_cast<int>(page->GetLines().size()) - 1);
+    EXPECT_FALSE(part->IsCommandEnabled(40808));
+    EXPECT_FALSE(part->RunCommand(40808));
+    EXPECT_TRUE(part->IsCommandEnabled(40807));
+
+    // The page's go-to buttons name the pages they lead to.
+    std::vector<int> shownPages;
+    page->SetPageShower([&](int pageId) { shownPages.push_back(pageId); });
+    for (int id : {1011, 2739, 2740, 2741})
+    {
+        wxWindow* button = page->GetGoToControl(id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_TRUE(button->IsShown()) << id;
+        wxCommandEvent press(wxEVT_BUTTON, id);
+        press.SetEventObject(button);
+        button->ProcessWindowEvent(press);
+    }
+    EXPECT_EQ(shownPages, (std::vector<int>{11005, 11006, 12002, 12006}));
+    page->SetIncomeStatementForm(1);
+    EXPECT_TRUE(page->RunGoToButton(2739));
+    EXPECT_EQ(shownPages.back(), 11007);
+    EXPECT_FALSE(page->GetGoToControl(9719)->IsShown());
+    EXPECT_FALSE(page->GetGoToControl(9836)->IsShown());
+    EXPECT_TRUE(page->GetGoToControl(9835)->IsShown());
+    EXPECT_TRUE(page->GetGoToControl(9833)->IsShown());
+    EXPECT_TRUE(presenter.boxes.empty()) << "asked: " << (presenter.boxes.empty() ? "" : presenter.boxes[0].text);
+
+    ASSERT_TRUE(page->SelectLine(0));
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_work_view_test_company").empty());
+
+    // The page chosen again stays the same page.
+    ASSERT_TRUE(view->ShowPagePath(PathTo(CArDlg::kPageId)));
+    EXPECT_EQ(part->GetReportPage(), page);
+
+    // The start page shows none of the buttons.
+    ASSERT_TRUE(view->ShowPagePath(PathTo(13001)));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(part->GetShownPageId(), 13001);
+    for (int id : {40800, 40801, 45018, 45010})
+        EXPECT_FALSE(Shown(*part, id)) << id;
+
+}
+
+// With English the language buttons stand in review mode and "Översätt"
+// in edit mode; the switch shows the page in the chosen language.
+TEST_F(ArWorkViewTest, LanguageSwitchWithEnglish)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(true));
+    page->SetReviewMode(true);
+    EXPECT_TRUE(part->IsSwedishChecked());
+    EXPECT_TRUE(part->GetButton(45025)->IsShown());
+    EXPECT_TRUE(part->GetButton(45024)->IsShown());
+    EXPECT_FALSE(part->GetButton(45023)->IsShown());
+    EXPECT_EQ(part->GetButton(45025)->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+
+    Click(45024);
+    EXPECT_FALSE(part->IsSwedishChecked());
+    EXPECT_TRUE(page->IsEnglish());
+    EXPECT_EQ(part->GetButton(45024)->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_NE(part->GetButton(45025)->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    Click(45025);
+    EXPECT_TRUE(part->IsSwedishChecked());
+    EXPECT_FALSE(page->IsEnglish());
+
+    page->SetReviewMode(false);
+    EXPECT_FALSE(part->GetButton(45025)->IsShown());
+    EXPECT_FALSE(part->GetButton(45024)->IsShown());
+    EXPECT_TRUE(part->GetButton(45023)->IsShown());
+}
+
+// The report chosen while the closing has none and may not be changed asks
+// to unlock; declined, the start page is shown instead.
+TEST_F(ArWorkViewTest, DeclinedUnlockWithoutAReportShowsTheStartPage)
+{
+    reportPresent = false;
+    mayChange = false;
+    unlockAnswer = false;
+    ASSERT_NO_FATAL_FAILURE(Open(false, CArDlg::kPageId, false));
+    EXPECT_EQ(unlockQuestions, 1);
+    EXPECT_EQ(part->GetShownPageId(), 13001);
+    EXPECT_EQ(view->GetShownPageId(), 13001);
+    EXPECT_EQ(part->GetReportPage(), nullptr);
+    EXPECT_FALSE(part->GetButton(40800)->IsShown());
 }

@@ -12,7 +12,7 @@
 #include "report/editor/text_translate_item.h"
 #include "report/editor/view/editor_work.h"
 #include "report/model/report_doc.h"
-#include "report/editor/view/rich_markup_text_box.h"
+#include "report/view/rich_markup_text_box.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_element.h"

@@ -1,4 +1,4 @@
-#include "report/editor/view/rich_markup_text_box.h"
+#include "report/view/rich_markup_text_box.h"
 
 #include "print/font_map.h"
 

@@ -1,0 +1,332 @@
+// The annual-report page's go-to buttons and links, its document-id label,
+// the settings it reads, the change-text dialog of digitally filed reports
+// and the question before a kept changed alternative is given up.
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+#include <wx/treectrl.h>
+#include <wx/utils.h>
+
+#include "app/frame/app_main_frame.h"
+#include "report/ctrl/report_ctrl.h"
+#include "report/editor/ar_ctrl.h"
+#include "report/editor/ar_dialog_rules.h"
+#include "report/editor/ready_mark.h"
+#include "report/editor/report_lookups.h"
+#include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/report_change_text.h"
+#include "report/model/report_closing.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
+#include "report/values/report_conditions.h"
+#include "util/file/message_box.h"
+#include "util/value/char_case.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr int kIdDescriptionButton = 9719;
+constexpr int kIdDocumentId = 1014;
+
+ReportChangeTextDialog& ChangeTextDialog()
+{
+    static ReportChangeTextDialog dialog;
+    return dialog;
+}
+
+wxString Res(int id)
+{
+    return wxString::FromUTF8(LoadResString(id));
+}
+
+// A link in the look of the page's other links.
+wxStaticText* MakeLink(wxWindow* parent, int id, const wxString& text)
+{
+    auto* link = new wxStaticText(parent, id, wxControl::RemoveMnemonics(text));
+    wxFont font = link->GetFont();
+    font.SetUnderlined(true);
+    link->SetFont(font);
+    link->SetForegroundColour(wxColour(0, 0, 192));
+    link->SetCursor(wxCursor(wxCURSOR_HAND));
+    return link;
+}
+
+// The heading of the same document in the template, if there is one.
+CReportRub* TemplateHeading(CReportCtrl* report, const std::string& docId)
+{
+    CReportDoc* templ = report ? report->GetTemplateDoc() : nullptr;
+    if (!templ || docId.empty())
+        return nullptr;
+    for (const CArTreeLine& line : BuildDocumentTree(*templ))
+        if (TextEqualsNoCase(line.heading->GetDocId(), docId))
+            return line.heading;
+    return nullptr;
+}
+} // namespace
+
+void SetReportChangeTextDialog(ReportChangeTextDialog dialog)
+{
+    ChangeTextDialog() = std::move(dialog);
+}
+
+const ReportChangeTextDialog& GetReportChangeTextDialog()
+{
+    return ChangeTextDialog();
+}
+
+void InstallReportChangeTextDialog()
+{
+    SetReportChangeTextDialog([](wxWindow* parent, SReportChangeText& request) {
+        CReportChangeTextHolder holder(request);
+        return RunChangeTextDialog(parent, request.standardText, true, &holder);
+    });
+}
+
+void CArDlg::CreateGoToControls(wxSizer* sizer)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto addLink = [&](int id, int text) {
+        wxStaticText* link = MakeLink(this, id, Res(text));
+        link->Bind(wxEVT_LEFT_UP, [this, id](wxMouseEvent&) { RunCommand(id); });
+        row->Add(link, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+        m_goTo.emplace_back(id, link);
+    };
+    addLink(kCmdExpandAll, 29607);
+    addLink(kCmdCollapseAll, 29608);
+    row->AddSpacer(20);
+    auto* label = new wxStaticText(this, wxID_ANY, Res(29602));
+    wxFont bold = label->GetFont();
+    bold.MakeBold();
+    label->SetFont(bold);
+    row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    const std::pair<int, int> buttons[] = {{ardlg::kIdBalanceTemplate, 29603},
+                                           {ardlg::kIdIncomeTemplate, 29604},
+                                           {ardlg::kIdAppendices, 29605},
+                                           {ardlg::kIdAccountSummary, 29606},
+                                           {kIdDescriptionButton, 29609},
+                                           {kCmdFields, 29610}};
+    for (const auto& [id, text] : buttons)
+    {
+        auto* button = new wxButton(this, id, Res(text), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+        m_goTo.emplace_back(id, button);
+        const int command = id;
+        button->Bind(wxEVT_BUTTON, [this, command](wxCommandEvent&) {
+            if (command == kIdDescriptionButton)
+                RunListStep(kCmdDescription);
+            else if (command == kCmdFields)
+                RunCommand(kCmdFields);
+            else
+                RunGoToButton(command);
+        });
+        // The description window and the field dialog are reached through
+        // their commands; their buttons stay hidden.
+        if (id == kIdDescriptionButton || id == kCmdFields)
+        {
+            button->Hide();
+            button->Disable();
+        }
+    }
+    row->AddStretchSpacer();
+    auto* docId = new wxStaticText(this, kIdDocumentId, wxEmptyString);
+    docId->Hide();
+    row->Add(docId, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    m_docIdLabel = docId;
+    sizer->Add(row, 0, wxEXPAND | wxALL, 5);
+
+    // A heading that only the change-text dialog may change opens it at the
+    // first key that would change it.
+    m_heading->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        const int key = event.GetKeyCode();
+        const bool moves = key == WXK_LEFT || key == WXK_RIGHT || key == WXK_UP || key == WXK_DOWN ||
+                           key == WXK_HOME || key == WXK_END || key == WXK_TAB || key == WXK_SHIFT ||
+                           key == WXK_CONTROL || key == WXK_ALT || key == WXK_PAGEUP || key == WXK_PAGEDOWN ||
+                           (event.ControlDown() && (key == 'C' || key == 'A'));
+        if (!moves && !m_review && HeadingGoesToChangeText())
+        {
+            ChangeTextInDigitalReport();
+            return;
+        }
+        event.Skip();
+    });
+}
+
+wxWindow* CArDlg::GetGoToControl(int id) const
+{
+    for (const auto& [command, window] : m_goTo)
+        if (command == id)
+            return window;
+    return nullptr;
+}
+
+bool CArDlg::RunGoToButton(int id)
+{
+    const int pageId = ardlg::GoToPage(id, m_incomeForm);
+    if (pageId == 0)
+        return false;
+    // The page change closes this page, which stores what it holds.
+    StoreShown();
+    if (m_showPage)
+        m_showPage(pageId);
+    else if (auto* frame = dynamic_cast<CAppMainFrame*>(wxGetTopLevelParent(this)))
+    {
+        // After this click has been handled: the new page may replace this one.
+        frame->CallAfter([frame, pageId] { frame->ShowPage(pageId); });
+    }
+    return true;
+}
+
+void CArDlg::SetCommandButtonsShown(bool shown)
+{
+    if (!m_buttonRow)
+        return;
+    m_buttonRow->ShowItems(shown);
+    Layout();
+}
+
+void CArDlg::UpdateDocumentIdLabel()
+{
+    if (!m_docIdLabel)
+        return;
+    CReportRub* heading = m_selected >= 0 ? m_lines[m_selected].heading : nullptr;
+    const std::string docId = heading ? heading->GetDocId() : std::string();
+    const bool inTemplate = !m_digitalFiling || (m_report && ReportHasDocument(m_report->GetTemplateDoc(), docId));
+    const ardlg::SDocumentIdLabel label = ardlg::DocumentIdLabel(heading != nullptr, docId,
+                                                                 ardlg::ShowDocumentIdSetting(), m_digitalFiling,
+                                                                 inTemplate);
+    static_cast<wxStaticText*>(m_docIdLabel)->SetLabel(wxString::FromUTF8(label.text));
+    m_docIdLabel->Show(label.shown);
+    Layout();
+}
+
+long CArDlg::GetPageHelpContext() const
+{
+    return ardlg::HelpContext(m_selected >= 0 ? m_lines[m_selected].heading->GetDocId() : std::string());
+}
+
+unsigned long CArDlg::GetHelpId() const
+{
+    const long context = GetPageHelpContext();
+    return context == kTemplateId ? CTamrellBaseDialog::GetHelpId() : static_cast<unsigned long>(context);
+}
+
+bool CArDlg::ToggleReviewOrCopy()
+{
+    if (ardlg::ReviewToggleCopiesSubmission(wxGetKeyState(WXK_SHIFT), ardlg::ServiceDirectoryBaseUrl()))
+        return CopySubmissionDataToClipboard();
+    SetReviewMode(!m_review);
+    return true;
+}
+
+bool CArDlg::HeadingGoesToChangeText() const
+{
+    if (m_selected < 0)
+        return false;
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    const bool k3OrLatest = version.GetRegime() == 3 || IsLatestDigitalTemplate();
+    return ardlg::UsesChangeTextDialog(m_digitalFiling, k3OrLatest, m_lines[m_selected].heading->GetDocId(),
+                                       GetSignaturesDocumentId(CurrentDigitalDocContext()));
+}
+
+bool CArDlg::ChangeTextInDigitalReport()
+{
+    if (m_selected < 0)
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    SReportChangeText request;
+    request.elementName = ardlg::ChangeTextElementName(heading->GetName(), heading->GetDocId());
+    const bool k2 = GetReportClosing().TemplateVersion().GetRegime() == 2;
+    request.readOnly = ardlg::IsChangeTextReadOnly(request.elementName, k2, CPRichEditCtrl::MayEditReport(),
+                                                   m_lines[m_selected].depth + 1);
+    request.ownText = m_english ? heading->GetEnglishText() : heading->GetSwedishText();
+    if (CReportRub* templ = TemplateHeading(m_report, heading->GetDocId()))
+        request.standardText = m_english ? templ->GetEnglishText() : templ->GetSwedishText();
+    // The lock question of the page's base, without this page's own rules.
+    request.beginChange = [this] { return CTamrellBaseDialog::OnCtrlMayInput(kIdHeading, 0); };
+    request.store = [this, heading](const std::string& text) {
+        if (m_english)
+            heading->SetEnglishText(text);
+        else
+            heading->SetSwedishText(text);
+        heading->SetModified();
+    };
+    const ReportChangeTextDialog& dialog = GetReportChangeTextDialog();
+    if (!dialog)
+    {
+        ShowInfoBox(LoadResString(29611));
+        return false;
+    }
+    const bool changed = dialog(this, request);
+    if (changed)
+        ShowHeading();
+    return changed;
+}
+
+bool CArDlg::AskAboutKeptAlternative()
+{
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    CReportRub* heading = m_selected >= 0 ? m_lines[m_selected].heading : nullptr;
+    if (!document || !heading || !heading->HasSavedAlt() || heading->IsActiveAltModified())
+        return true;
+    long from = 0, to = 0;
+    m_body->GetSelection(&from, &to);
+    const int answer =
+        PMessageBoxQuestion(ardlg::KeptAlternativeQuestion(), ardlg::KeptAlternativeButtons(), 3, 3);
+    if (answer == ardlg::kKeptAltContinue)
+    {
+        // The kept alternative is given up for the one being changed.
+        heading->DropSavedAlt();
+        heading->SetModified();
+        m_body->SetSelection(from, to);
+        return true;
+    }
+    if (answer == ardlg::kKeptAltChoose)
+    {
+        // The own entry with the user's choice brings the kept one back.
+        CArCtrl ctrl;
+        ctrl.Attach(document);
+        ctrl.SelectNode(m_selected);
+        ctrl.SelectAlternative(heading->GetAlternativeCount(), true);
+        ShowHeading();
+    }
+    return false;
+}
+
+bool CArDlg::ToggleReadyMark()
+{
+    if (m_selected < 0 || !CTamrellBaseDialog::OnCtrlMayInput(kIdTree, 0))
+        return false;
+    readymark::ToggleReadyMarkOfLine(m_lines, m_selected);
+    Refresh();
+    return true;
+}
+
+bool CArDlg::AskAboutReadyMark()
+{
+    CReportRub* heading = m_selected >= 0 ? m_lines[m_selected].heading : nullptr;
+    if (!heading || !readymark::IsReady(*heading))
+        return true;
+    if (PMessageBoxQuestion(readymark::ChangeReadyQuestion(), readymark::ChangeReadyButtons(), 1, 2) != 1)
+        return false;
+    // Its own mark only: the documents above keep theirs.
+    readymark::ToggleDocumentReadyMark(*heading);
+    Refresh();
+    return true;
+}
+
+bool CArDlg::OnCtrlMayInput(int ctrlId, int code)
+{
+    if (ctrlId == kIdHeading && HeadingGoesToChangeText())
+    {
+        ChangeTextInDigitalReport();
+        return false;
+    }
+    if (!CTamrellBaseDialog::OnCtrlMayInput(ctrlId, code) || !AskAboutReadyMark())
+        return false;
+    if (ctrlId == kIdBody || ctrlId == kIdGrid || ctrlId == kCmdFields)
+        return AskAboutKeptAlternative();
+    return true;
+}
