@@ -261,6 +261,21 @@ std::string FormatFileError(int id, const std::string& path, long line, const st
 {
     return FormatResArgs(static_cast<unsigned>(id), path, static_cast<int>(line), value);
 }
+
+// Gives `target` the text; when it is the text of `last` the two share it,
+// else `last` takes the new text for the next caller. Signatures and object
+// lists repeat from voucher to voucher.
+void AssignRepeated(CRareText& target, std::string_view text, CRareText& last)
+{
+    if (text.empty())
+    {
+        target.clear();
+        return;
+    }
+    if (last.str() != text)
+        last = text;
+    target = last;
+}
 } // namespace
 
 // ---- Helpers ------------------------------------------------------------------
@@ -610,6 +625,10 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     size_t rn = 0;
     size_t keywordLength = 0;
     std::string previousRtrans; // the fields of the last #RTRANS taken
+    // The last signatures and object list, shared by the rows that repeat them.
+    CRareText lastVoucherSignature;
+    CRareText lastRowSignature;
+    CRareText lastObjectList;
     bool sawRecord = false;
     auto field = [&](size_t i) -> const std::string& {
         static const std::string empty;
@@ -889,7 +908,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                     CPDateEx registered;
                     if (ParseDate(verField(5), registered))
                         trans->registrationDate = registered;
-                    trans->signature = verField(6);
+                    AssignRepeated(trans->signature, verField(6), lastVoucherSignature);
                 }
             }
             // The block: up to the closing brace; a line other than "{"
@@ -955,13 +974,13 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                                    : rowKind == kRtrans ? CTransRad::kAdded
                                                         : CTransRad::kRemoved;
                         row.account = account;
-                        row.objectList = rowField(2);
+                        AssignRepeated(row.objectList, rowField(2), lastObjectList);
                         if (amount.IsValue() && amount.GetRaw() < 0)
                             CNum::Negate(amount, row.credit);
                         else
                             row.debit = amount;
                         row.transText = rowField(5);
-                        row.signature = rowField(7);
+                        AssignRepeated(row.signature, rowField(7), lastRowSignature);
                         if (!ParseDate(rowField(4), row.transDate))
                             setError(kStrSieBadDate, at, std::string(rowField(4)));
                         else if (!ParseAmount(rowField(6), row.quantity))
