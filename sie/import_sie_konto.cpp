@@ -205,6 +205,35 @@ bool ParseDate(std::string_view text, CPDateEx& date)
     return true;
 }
 
+// The last date text of the format that parsed, and its date: the vouchers
+// of a file mostly repeat the date of the voucher before.
+class CDateCache
+{
+public:
+    bool Parse(std::string_view text, CPDateEx& date)
+    {
+        if (text.size() == 8 && m_size == 8 && std::memcmp(text.data(), m_text, 8) == 0)
+        {
+            date = m_date;
+            return true;
+        }
+        if (!ParseDate(text, date))
+            return false;
+        if (text.size() == 8 && date.HasValue())
+        {
+            std::memcpy(m_text, text.data(), 8);
+            m_size = 8;
+            m_date = date;
+        }
+        return true;
+    }
+
+private:
+    char m_text[8] = {};
+    size_t m_size = 0;
+    CPDateEx m_date;
+};
+
 std::string Yyyymm(const CPDate& date)
 {
     char buffer[16];
@@ -629,6 +658,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     CRareText lastVoucherSignature;
     CRareText lastRowSignature;
     CRareText lastObjectList;
+    CDateCache dates;
     bool sawRecord = false;
     auto field = [&](size_t i) -> const std::string& {
         static const std::string empty;
@@ -889,7 +919,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             else
             {
                 CPDateEx date;
-                if (!ParseDate(verField(3), date) || date.IsEmpty())
+                if (!dates.Parse(verField(3), date) || date.IsEmpty())
                     setError(kStrSieBadDate, verLineNumber, std::string(verField(3)));
                 else if (const int month = date.GetYear() * 100 + date.GetMonth();
                          month < BoundValue(yearStart, 0) || month > BoundValue(yearEndBound, INT32_MAX))
@@ -906,7 +936,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                     trans->date = date;
                     trans->text = verField(4);
                     CPDateEx registered;
-                    if (ParseDate(verField(5), registered))
+                    if (dates.Parse(verField(5), registered))
                         trans->registrationDate = registered;
                     AssignRepeated(trans->signature, verField(6), lastVoucherSignature);
                 }
@@ -981,7 +1011,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                             row.debit = amount;
                         row.transText = rowField(5);
                         AssignRepeated(row.signature, rowField(7), lastRowSignature);
-                        if (!ParseDate(rowField(4), row.transDate))
+                        if (!dates.Parse(rowField(4), row.transDate))
                             setError(kStrSieBadDate, at, std::string(rowField(4)));
                         else if (!ParseAmount(rowField(6), row.quantity))
                             setError(kStrSieBadQuantity, at, std::string(rowField(6)));
