@@ -77,6 +77,8 @@ public:
 private:
     void Run(int command, int row)
     {
+        if (!m_window.MayChangeRows())
+            return;
         if (m_window.m_model.RunCommand(command, row))
             m_window.RowsChanged(row);
     }
@@ -247,9 +249,17 @@ int CArDefAltGrid::SetColumnCount(int count)
     return shown;
 }
 
+bool CArDefAltGrid::MayChangeRows()
+{
+    // The dialog answers with its change permission.
+    return SendToOwner(UM_CTRLMAYINPUT, GetId(), 0) != 0;
+}
+
 bool CArDefAltGrid::RunCommand(int command)
 {
     if (IsCellEditControlEnabled() && !CommitCurrentCell())
+        return false;
+    if (GetGridCursorRow() < 0 || !MayChangeRows())
         return false;
     int row = GetGridCursorRow();
     if (!m_model.RunCommand(command, row))

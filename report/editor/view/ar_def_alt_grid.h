@@ -41,8 +41,8 @@ public:
 
     // The user changed the number of columns; the shown count.
     int SetColumnCount(int count);
-    // 505 (delete the current row) or 506 (insert one at it); false when
-    // nothing changed.
+    // 505 (delete the current row) or 506 (insert one at it), after the
+    // owner's permission; false when nothing changed.
     bool RunCommand(int command);
     // The heading cell's control, null until the heading cell is first edited.
     CGridDialogComboAr* GetHeadingCombo() const { return m_headingCombo; }
@@ -71,6 +71,7 @@ public:
 
 private:
     friend class CArDefAltTable;
+    bool MayChangeRows();
     void RowsChanged(int currentRow);
     IComboHooks* DialogHooks() const;
 

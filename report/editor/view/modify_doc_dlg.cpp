@@ -137,9 +137,10 @@ void CModifyDocDlg::CreateControls()
         else
             m_count->SetValue(m_columns->GetShownCount());
     });
-    m_grid->Bind(wxEVT_GRID_EDITOR_SHOWN, [this](wxGridEvent& event) {
-        if (!MayChange(CModifyDocModel::kIdColumns))
-            event.Veto();
+    // Every change in the column grid (an edit, a row command) asks here first.
+    Bind(EVT_GRID_NOTIFY, [this](CGridNotifyEvent& event) {
+        if (event.GetId() == CModifyDocModel::kIdColumns && event.message == UM_CTRLMAYINPUT)
+            event.answer = MayChange(CModifyDocModel::kIdColumns) ? 1 : 0;
         else
             event.Skip();
     });
@@ -174,8 +175,6 @@ void CModifyDocDlg::OnCancel()
 
 bool CModifyDocDlg::RunGridCommand(int command)
 {
-    if (!MayChange(CModifyDocModel::kIdColumns))
-        return false;
     return m_grid->RunCommand(command);
 }
 

@@ -547,6 +547,55 @@ TEST_F(ArDlgTest, ColumnGridEditsColumnsThroughItsCombosAndItsMenu)
     EXPECT_EQ(columns[1].type, 63134u);
 }
 
+TEST_F(ArDlgTest, ColumnGridAsksBeforeAnyChange)
+{
+    CArCtrl ctrl;
+    ctrl.Attach(&report);
+    ctrl.SelectNode(0);
+    CArRubMan manager;
+    ctrl.PrepareHeadingManager(manager);
+    manager.SetSource(false);
+    CModifyDocModel model(ctrl, manager, false, false);
+    auto open = [&](bool digitalFiling) {
+        auto* page = new CModifyDocDlg(model, digitalFiling);
+        EXPECT_TRUE(page->Create(frame));
+        windowtest::ProcessEvents();
+        return page;
+    };
+
+    // Digital filing: the row commands and the cells say why and change nothing.
+    CModifyDocDlg* page = open(true);
+    CArDefAltGrid* grid = page->GetColumnGrid();
+    ASSERT_EQ(grid->GetNumberRows(), 4);
+    grid->SetGridCursor(1, 0);
+    const std::string heading = grid->GetDefModel().Rows().CellText(1, CArDefAltRows::kColHeading);
+    EXPECT_FALSE(page->RunGridCommand(506));
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text, "Ändringar i denna dialog får inte göras när digital inlämning är vald.");
+    wxCommandEvent insert(wxEVT_MENU, 506);
+    grid->GetEventHandler()->ProcessEvent(insert);
+    EXPECT_EQ(grid->GetNumberRows(), 4);
+    EXPECT_FALSE(grid->SetCurrentCellText("Ny"));
+    EXPECT_EQ(grid->GetDefModel().Rows().CellText(1, CArDefAltRows::kColHeading), heading);
+    page->Destroy();
+
+    // A locked report: the unlock question comes first, and its no keeps the rows.
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    page = open(false);
+    grid = page->GetColumnGrid();
+    grid->SetGridCursor(1, 0);
+    grid->GetEventHandler()->ProcessEvent(insert);
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(grid->GetNumberRows(), 4);
+    EXPECT_FALSE(page->RunGridCommand(505));
+    EXPECT_EQ(grid->GetNumberRows(), 4);
+    lock.answer = true;
+    EXPECT_TRUE(page->RunGridCommand(505));
+    EXPECT_EQ(grid->GetNumberRows(), 3);
+    page->Destroy();
+}
+
 namespace
 {
 class CTempFiles : public IDocumentFileChooser
