@@ -477,8 +477,8 @@ TEST_F(ArDlgTest, ColumnGridEditsColumnsThroughItsCombosAndItsMenu)
     EXPECT_TRUE(heading->IsShown());
     const std::vector<std::string> presets = HeadingPickEntries(report.RefreshFieldManager());
     ASSERT_FALSE(presets.empty());
-    // Typing opens the list of the dialog's preset headings; the entry
-    // chosen there goes into the cell at once.
+    // Typing opens the list of the dialog's preset headings; Down picks the
+    // first entry and Enter takes it into the cell.
     heading->GetEditPart()->SelectAll();
     heading->GetEditPart()->WriteText("#");
     ASSERT_TRUE(windowtest::WaitFor([] { return CPDialogComboEdit::s_pDropDown != nullptr; }));
@@ -486,9 +486,11 @@ TEST_F(ArDlgTest, ColumnGridEditsColumnsThroughItsCombosAndItsMenu)
     ASSERT_NE(dropDown, nullptr);
     ASSERT_NE(dropDown->GetList(), nullptr);
     ASSERT_GE(dropDown->GetList()->GetCount(), 1);
-    dropDown->GetList()->SetCurrentItem(0);
-    dropDown->Close(true, 0);
+    SendKey(heading->GetEditPart(), WXK_DOWN);
+    EXPECT_EQ(dropDown->GetList()->GetCurSel(), 0);
+    SendKey(heading->GetEditPart(), WXK_RETURN);
     windowtest::ProcessEvents();
+    EXPECT_EQ(CPDialogComboEdit::s_pDropDown, nullptr);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "modify_doc_column_grid").empty());
     EXPECT_EQ(rows.CellText(0, CArDefAltRows::kColHeading), presets[0].substr(0, presets[0].find('\t')));
 
