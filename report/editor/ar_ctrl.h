@@ -56,6 +56,8 @@ public:
     // Walks the document again (after headings were added, moved or removed).
     void RefreshDocumentNodes();
     bool HasDataDoc() const { return m_doc != nullptr; }
+    // The report controller given to Attach, null for a bare document.
+    CReportCtrl* GetReportCtrl() const { return m_reportCtrl; }
 
     // ---- nodes and selection (node -1 is the report itself) -------------
     int GetNodeCount() const { return static_cast<int>(m_nodes.size()); }

@@ -115,6 +115,8 @@ bool CArDefAltRows::StoreCell(int row, int col, const std::string& text)
         for (size_t i = 0; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && value < 100000; ++i)
             value = value * 10 + (text[i] - '0');
         r.width = value;
+        // A width that is not set (letters, 0) is completed at once.
+        Normalise();
         return true;
     }
     default:

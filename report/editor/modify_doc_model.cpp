@@ -105,13 +105,16 @@ int CModifyDocModel::ClampColumnCount(int count)
     return std::clamp(count, 1, 10);
 }
 
+bool CModifyDocModel::IsSignatureDocument() const
+{
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    return IsSignatureDocId(m_docId, version.GetRegime(), version.IsDigital(), version.GetVersion());
+}
+
 std::string CModifyDocModel::ChangeRefusal(int ctrlId, bool digitalFiling, std::string& notice) const
 {
     notice.clear();
-    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
-    const bool fixedDocument = IsSignatureDocId(m_docId, version.GetRegime(), version.IsDigital(),
-                                                version.GetVersion()) ||
-                               TextEqualsNoCase(m_docId, "s1880Stem");
+    const bool fixedDocument = IsSignatureDocument() || TextEqualsNoCase(m_docId, "s1880Stem");
     const bool refused = (digitalFiling || fixedDocument) && !IsFixedStatementDocId(m_docId);
     if (!refused)
         return {};

@@ -40,6 +40,11 @@ public:
     // Page header, page number and new numbering apply to top-level documents.
     bool PrintSettingsApply() const { return m_printSettings; }
 
+    // The signature table's columns are fixed.
+    bool IsSignatureDocument() const;
+    // The structure control the dialog works on.
+    CArCtrl& GetCtrl() { return m_ctrl; }
+
     static int ClampColumnCount(int count);
     // The message a change of control `ctrlId` is refused with (empty:
     // allowed). `notice` is what must be said first of an allowed change.

@@ -6,7 +6,7 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
-#include "app/lifecycle/equity_carry.h"
+#include "report/print/visitor/equity_table.h"
 #include "report/editor/alt_grid_translate.h"
 #include "report/editor/editor_keys.h"
 #include "report/editor/report_lookups.h"
@@ -530,25 +530,9 @@ std::vector<CAltMenuItem> CAltGrid::MenuItems(int row)
     {
         ArTemplateVersion& version = GetReportClosing().TemplateVersion();
         bool digital = version.IsDigital(); // the closing's flag stays as it is
-        std::vector<equity::SEquityCell> lastColumn;
-        const int last = table->GetColumnCount() - 1;
-        for (int j = 0; last >= 0 && j < table->GetRowCount(); ++j)
-        {
-            const CRepTabellRad* tableRow = table->GetRow(j);
-            const CRepTabellCell* cell = tableRow ? tableRow->GetCell(last) : nullptr;
-            equity::SEquityCell entry;
-            entry.present = cell != nullptr;
-            if (cell)
-            {
-                entry.text = cell->text;
-                entry.element = cell->elementName;
-            }
-            lastColumn.push_back(entry);
-        }
+        const std::vector<equity::SEquityCell> lastColumn = equity::LastColumnCells(*table);
         const std::string& docId = m_alt->GetHeadingDocId();
-        const bool equityChange = TextEqualsNoCase(docId, "ForandringEgetKapital") ||
-                                  TextEqualsNoCase(docId, "ForandringEgetKapitalAbstract");
-        equity::SetTableContext(docId, equityChange ? docId : std::string("ForandringEgetKapital"),
+        equity::SetTableContext(docId, equity::IsEquityChangeDocId(docId) ? docId : std::string("ForandringEgetKapital"),
                                 version.GetRegime(), digital, version.GetStoredVersion(), lastColumn, m_evaluate);
     }
     std::string copied;

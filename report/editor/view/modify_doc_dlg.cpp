@@ -5,7 +5,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/grid.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -15,7 +14,12 @@
 
 #include <cstdlib>
 
+#include "report/ctrl/report_ctrl.h"
+#include "report/editor/view/ar_def_alt_grid.h"
 #include "report/editor/view/note_link_dlg.h"
+#include "report/model/report_closing.h"
+#include "ui/ctrl/combo_dialog.h"
+#include "ui/ctrl/drop_down_rules.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -30,15 +34,6 @@ wxString Res(int id)
 {
     return Wx(LoadResString(id));
 }
-
-enum EColumn
-{
-    kColHeading,
-    kColPeriod,
-    kColType,
-    kColWidth,
-    kColCount,
-};
 } // namespace
 
 CModifyDocDlg::CModifyDocDlg(CModifyDocModel& model, bool digitalFiling)
@@ -96,23 +91,11 @@ void CModifyDocDlg::CreateControls()
     countRow->Add(m_count, 0, wxRIGHT, 12);
     addCheck(countRow, kIdHeadingLine, 27225);
     parts->Add(countRow, 0, wxALL, 3);
-    m_grid = new wxGrid(this, CModifyDocModel::kIdColumns);
-    m_grid->CreateGrid(0, kColCount);
-    m_grid->SetRowLabelSize(FromDIP(30));
-    for (int c = 0; c < kColCount; ++c)
-        m_grid->SetColLabelValue(c, Res(27236 + c));
-    // "År" 100, "Typ" 120 and "Bredd(%)" 70 pixels; the heading column takes
-    // the rest of the grid's width.
-    m_grid->SetColSize(kColHeading, FromDIP(180));
-    m_grid->SetColSize(kColPeriod, FromDIP(100));
-    m_grid->SetColSize(kColType, FromDIP(120));
-    m_grid->SetColSize(kColWidth, FromDIP(70));
-    m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        const int rest = m_grid->GetClientSize().GetWidth() - FromDIP(291);
-        m_grid->SetColSize(kColHeading, std::max(FromDIP(80), rest));
-    });
+    // The rows come with the form in OnInitDialog.
+    m_columns = std::make_unique<CArDefAltGridModel>(std::vector<CArDefAltRad>{}, 0, false, m_digitalFiling, false);
+    m_grid = new CArDefAltGrid(this, *m_columns, CModifyDocModel::kIdColumns);
     m_grid->SetMinSize(FromDIP(wxSize(-1, 140)));
+    m_grid->m_countChanged = [this](int count) { m_count->SetValue(count); };
     parts->Add(m_grid, 1, wxEXPAND | wxALL, 3);
     top->Add(parts, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
 
@@ -152,12 +135,65 @@ void CModifyDocDlg::CreateControls()
         if (MayChange(kIdColumnCount))
             SetColumnCount(m_count->GetValue());
         else
-            m_count->SetValue(m_grid->GetNumberRows());
+            m_count->SetValue(m_columns->GetShownCount());
     });
-    m_grid->Bind(wxEVT_GRID_EDITOR_SHOWN, [this](wxGridEvent& event) {
-        if (!MayChange(CModifyDocModel::kIdColumns))
-            event.Veto();
+    // Every change in the column grid (an edit, a row command) asks here first.
+    Bind(EVT_GRID_NOTIFY, [this](CGridNotifyEvent& event) {
+        if (event.GetId() == CModifyDocModel::kIdColumns && event.message == UM_CTRLMAYINPUT)
+            event.answer = MayChange(CModifyDocModel::kIdColumns) ? 1 : 0;
+        else
+            event.Skip();
     });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const int key = event.GetKeyCode();
+        if (event.GetModifiers() == wxMOD_CONTROL && (key == WXK_INSERT || key == WXK_DELETE))
+            RunGridCommand(key == WXK_INSERT ? defalt::kCmdInsertRow : defalt::kCmdDeleteRow);
+        else
+            event.Skip();
+    });
+    // An open drop-down of a heading cell closes on a click elsewhere in the dialog.
+    Bind(wxEVT_LEFT_DOWN, [](wxMouseEvent& event) {
+        CPDialogComboEdit::CancelOpenDropDown();
+        event.Skip();
+    });
+}
+
+void CModifyDocDlg::OnCancel()
+{
+    if (m_grid && m_grid->IsCellEditControlEnabled())
+    {
+        if (wxGridCellEditor* editor = m_grid->GetCellEditor(m_grid->GetGridCursorRow(), m_grid->GetGridCursorCol()))
+        {
+            editor->Reset();
+            editor->DecRef();
+        }
+        m_grid->DisableCellEditControl();
+        return;
+    }
+    CTamrellBaseDialog::OnCancel();
+}
+
+bool CModifyDocDlg::RunGridCommand(int command)
+{
+    return m_grid->RunCommand(command);
+}
+
+void CModifyDocDlg::FillComboList(int, CPComboDialogList* list, const std::string& filter, bool notTyping)
+{
+    list->ResetContent();
+    CReportCtrl* report = m_model.GetCtrl().GetReportCtrl();
+    if (!report)
+        return;
+    for (const std::string& entry : HeadingPickEntries(report->RefreshFieldManager()))
+    {
+        if (notTyping || MatchesFilter(entry, filter))
+            list->AddItem(entry, std::string());
+    }
+}
+
+std::string CModifyDocDlg::GetComboColumnTitles(int)
+{
+    return HeadingPickTitles();
 }
 
 bool CModifyDocDlg::OnInitDialog()
@@ -179,16 +215,16 @@ bool CModifyDocDlg::OnInitDialog()
     GetCheck(kIdPageHeader)->SetValue(form.pageHeader);
     GetCheck(kIdPageNumber)->SetValue(form.pageNumber);
     GetCheck(kIdNewNumbering)->SetValue(form.newNumbering);
-    m_grid->AppendRows(static_cast<int>(form.columns.size()));
-    for (int r = 0; r < static_cast<int>(form.columns.size()); ++r)
-    {
-        const CArPartColumn& column = form.columns[r];
-        m_grid->SetCellValue(r, kColHeading, Wx(column.heading));
-        m_grid->SetCellValue(r, kColPeriod, Wx(column.period));
-        m_grid->SetCellValue(r, kColType, wxString::Format("%u", column.type));
-        m_grid->SetCellValue(r, kColWidth, wxString::Format("%u", column.width));
-    }
-    m_count->SetValue(form.table ? m_grid->GetNumberRows() : 0);
+    std::vector<CArDefAltRad> rows;
+    for (const CArPartColumn& column : form.columns)
+        rows.push_back({column.heading, column.period, static_cast<int>(column.type), static_cast<int>(column.width)});
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    const int regime = version.GetRegime();
+    *m_columns = CArDefAltGridModel(std::move(rows), regime, version.IsDigital() && regime != 0, m_digitalFiling,
+                                    m_model.IsSignatureDocument());
+    CReportCtrl* report = m_model.GetCtrl().GetReportCtrl();
+    m_grid->Init(report ? &report->RefreshFieldManager() : nullptr);
+    m_count->SetValue(form.table ? m_columns->GetShownCount() : 0);
     if (m_grid->GetNumberRows() > 0)
         m_grid->SetGridCursor(0, 0);
 
@@ -224,21 +260,7 @@ void CModifyDocDlg::OnCheck(wxCheckBox* box, int id)
 void CModifyDocDlg::SetColumnCount(int count)
 {
     count = CModifyDocModel::ClampColumnCount(count);
-    m_count->SetValue(count);
-    const int rows = m_grid->GetNumberRows();
-    if (rows < count)
-    {
-        m_grid->AppendRows(count - rows);
-        for (int r = rows; r < count; ++r)
-        {
-            m_grid->SetCellValue(r, kColType, "63040");
-            m_grid->SetCellValue(r, kColWidth, "0");
-        }
-    }
-    else if (rows > count)
-    {
-        m_grid->DeleteRows(count, rows - count);
-    }
+    m_count->SetValue(m_grid->SetColumnCount(count));
     GetCheck(kIdTable)->SetValue(true);
 }
 
@@ -255,23 +277,16 @@ CModifyDocForm CModifyDocDlg::ReadForm() const
     form.pageHeader = GetCheck(kIdPageHeader)->GetValue();
     form.pageNumber = GetCheck(kIdPageNumber)->GetValue();
     form.newNumbering = GetCheck(kIdNewNumbering)->GetValue();
-    for (int r = 0; r < m_grid->GetNumberRows(); ++r)
-    {
-        CArPartColumn column;
-        column.heading = m_grid->GetCellValue(r, kColHeading).utf8_string();
-        column.period = m_grid->GetCellValue(r, kColPeriod).utf8_string();
-        column.type = static_cast<unsigned>(std::strtoul(m_grid->GetCellValue(r, kColType).utf8_string().c_str(), nullptr, 10));
-        column.width =
-            static_cast<unsigned>(std::strtoul(m_grid->GetCellValue(r, kColWidth).utf8_string().c_str(), nullptr, 10));
-        form.columns.push_back(column);
-    }
+    for (const CArDefAltRad& row : m_columns->Rows().Result())
+        form.columns.push_back({row.heading, row.period, static_cast<unsigned>(std::max(row.type, 0)),
+                                static_cast<unsigned>(std::max(row.width, 0))});
     return form;
 }
 
 bool CModifyDocDlg::Confirm()
 {
-    if (m_grid->IsCellEditControlEnabled())
-        m_grid->SaveEditControlValue();
+    if (!m_grid->CommitCurrentCell())
+        return false;
     int focus = 0;
     const std::string refusal = m_model.Confirm(ReadForm(), focus);
     if (refusal.empty())

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "app/frame/base_dialog.h"
+#include "report/editor/ar_def_alt_grid_model.h"
 #include "report/editor/modify_doc_model.h"
+#include "ui/ctrl/combo_hooks.h"
 
 class wxCheckBox;
 class wxChoice;
-class wxGrid;
+class CArDefAltGrid;
 class wxRadioButton;
 class wxSpinCtrl;
 class wxTextCtrl;
 
 // "Ändra dokument" ("Skapa dokument" when creating): a document's heading
-// text, its place in the tree, its print settings and its parts.
-class CModifyDocDlg : public CTamrellBaseDialog
+// text, its place in the tree, its print settings and its parts. The table's
+// columns are edited in the column-definition grid, whose heading cells
+// drop down the dialog's preset headings.
+class CModifyDocDlg : public CTamrellBaseDialog, public IComboHooks
 {
 public:
     static constexpr int kTemplateId = 821;
@@ -41,7 +47,17 @@ public:
     wxChoice* GetPlaceBox() const { return m_place; }
     wxCheckBox* GetCheck(int id) const;
     wxSpinCtrl* GetColumnCountBox() const { return m_count; }
-    wxGrid* GetColumnGrid() const { return m_grid; }
+    CArDefAltGrid* GetColumnGrid() const { return m_grid; }
+    // 505 and 506 (Ctrl+Del, Ctrl+Ins) for the grid, after the change permission.
+    bool RunGridCommand(int command);
+
+    // ---- IComboHooks: the heading cells' preset headings ------------------------------
+    int GetComboTextColumn(int) override { return 0; }
+    void FillComboList(int comboId, CPComboDialogList* list, const std::string& filter, bool notTyping) override;
+    std::string GetComboColumnTitles(int comboId) override;
+
+    // With a cell being edited only that edit is given up.
+    void OnCancel() override;
 
 protected:
     void CreateControls() override;
@@ -59,7 +75,8 @@ private:
     wxChoice* m_place = nullptr;
     std::vector<std::pair<int, wxCheckBox*>> m_checks;
     wxSpinCtrl* m_count = nullptr;
-    wxGrid* m_grid = nullptr;
+    std::unique_ptr<CArDefAltGridModel> m_columns;
+    CArDefAltGrid* m_grid = nullptr;
 };
 
 // "Skapa ny not/dokument": which kind of document to create.

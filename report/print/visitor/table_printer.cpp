@@ -5,7 +5,7 @@
 #include "report/print/visitor/rep_visitor_print.h"
 #include "report/print/visitor/report_print_state.h"
 #include "report/print/visitor/report_print_texts.h"
-#include "app/lifecycle/equity_carry.h"
+#include "report/print/visitor/equity_table.h"
 #include "report/values/report_formula.h"
 #include "report/values/table_values.h"
 #include "util/value/char_case.h"
@@ -65,8 +65,7 @@ void NormaliseWidths(std::vector<int>& widths)
 
 bool CRepVisitorPrint::IsEquityChange() const
 {
-    const std::string& name = GetReportPrintState().currentHeadingName;
-    return Is(name, "ForandringEgetKapital") || Is(name, "ForandringEgetKapitalAbstract");
+    return equity::IsEquityChangeDocId(GetReportPrintState().currentHeadingName);
 }
 
 void CRepVisitorPrint::VisitTabell(CRepTabell& table)
@@ -95,21 +94,7 @@ void CRepVisitorPrint::VisitTabell(CRepTabell& table)
         ArTemplateVersion& version = GetReportClosing().TemplateVersion();
         // The printout leaves the closing's digital flag as it is.
         bool digital = version.IsDigital();
-        std::vector<equity::SEquityCell> lastColumn;
-        const int last = table.GetColumnCount() - 1;
-        for (int j = 0; last >= 0 && j < table.GetRowCount(); ++j)
-        {
-            const CRepTabellRad* row = table.GetRow(j);
-            const CRepTabellCell* cell = row ? row->GetCell(last) : nullptr;
-            equity::SEquityCell entry;
-            entry.present = cell != nullptr;
-            if (cell)
-            {
-                entry.text = cell->text;
-                entry.element = cell->elementName;
-            }
-            lastColumn.push_back(entry);
-        }
+        const std::vector<equity::SEquityCell> lastColumn = equity::LastColumnCells(table);
         CArFieldMan& fields = *m_fields;
         equity::SetTableContext(name, IsEquityChange() ? name : std::string("ForandringEgetKapital"),
                                 version.GetRegime(), digital, version.GetStoredVersion(), lastColumn,

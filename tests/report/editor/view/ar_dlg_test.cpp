@@ -26,6 +26,9 @@
 #include "report/editor/view/report_change_text.h"
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/modify_doc_dlg.h"
+#include "report/editor/view/ar_def_alt_grid.h"
+#include "ui/ctrl/combo_dialog.h"
+#include "ui/ctrl/dialog_combo.h"
 #include "report/editor/view/ar_s_dlg.h"
 #include "report/editor/view/ar_field_dlg.h"
 #include "report/editor/view/element_props_dlg.h"
@@ -411,15 +414,196 @@ TEST_F(ArDlgTest, DocumentDialogShowsTheDocumentAndRefusesWideColumns)
     EXPECT_EQ(page->GetColumnGrid()->GetNumberRows(), 10);
     EXPECT_EQ(page->GetColumnCountBox()->GetValue(), 10);
     page->SetColumnCount(2);
-    page->GetColumnGrid()->SetCellValue(0, 3, "60");
-    page->GetColumnGrid()->SetCellValue(1, 3, "60");
+    auto setWidth = [&](int row, const char* text) {
+        page->GetColumnGrid()->SetGridCursor(row, 3);
+        EXPECT_TRUE(page->GetColumnGrid()->SetCurrentCellText(text));
+    };
+    setWidth(0, "60");
+    setWidth(1, "60");
     EXPECT_FALSE(page->Confirm());
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.back().text, "Summan av kolumnbredderna (120) får inte vara större än 100.");
-    page->GetColumnGrid()->SetCellValue(1, 3, "40");
+    setWidth(1, "40");
     EXPECT_TRUE(page->Confirm());
     EXPECT_TRUE(ctrl.GetDocParts().changed);
     EXPECT_EQ(ctrl.GetDocParts().columns.size(), 2u);
+}
+
+namespace
+{
+void SendKey(wxWindow* window, int key)
+{
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.SetEventObject(window);
+    down.m_keyCode = key;
+    window->GetEventHandler()->ProcessEvent(down);
+}
+
+// The control of the cell being edited.
+template <class T>
+T* CellControl(wxGrid* grid)
+{
+    wxGridCellEditor* editor = grid->GetCellEditor(grid->GetGridCursorRow(), grid->GetGridCursorCol());
+    T* control = editor ? dynamic_cast<T*>(editor->GetWindow()) : nullptr;
+    if (editor)
+        editor->DecRef();
+    return control;
+}
+} // namespace
+
+TEST_F(ArDlgTest, ColumnGridEditsColumnsThroughItsCombosAndItsMenu)
+{
+    CArCtrl ctrl;
+    ctrl.Attach(&report);
+    ctrl.SelectNode(0);
+    CArRubMan manager;
+    ctrl.PrepareHeadingManager(manager);
+    manager.SetSource(false);
+    CModifyDocModel model(ctrl, manager, false, false);
+    auto* page = new CModifyDocDlg(model, false);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    CArDefAltGrid* grid = page->GetColumnGrid();
+    const CArDefAltRows& rows = grid->GetDefModel().Rows();
+    ASSERT_EQ(grid->GetNumberRows(), 4);
+    // "År" 100, "Typ" 120, "Bredd(%)" 70 pixels, the heading the rest.
+    EXPECT_EQ(grid->GetColSize(1), grid->FromDIP(100));
+    EXPECT_EQ(grid->GetColSize(3), grid->FromDIP(70));
+    EXPECT_EQ(grid->GetColSize(0), grid->GetClientSize().x - grid->FromDIP(291));
+
+    // The heading cell drops down the dialog's preset headings.
+    grid->SetFocus();
+    grid->SetGridCursor(0, 0);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); }));
+    CGridDialogComboAr* heading = grid->GetHeadingCombo();
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(CellControl<CGridDialogComboAr>(grid), heading);
+    EXPECT_TRUE(heading->IsShown());
+    const std::vector<std::string> presets = HeadingPickEntries(report.RefreshFieldManager());
+    ASSERT_FALSE(presets.empty());
+    // Typing opens the list of the dialog's preset headings; Down picks the
+    // first entry and Enter takes it into the cell.
+    heading->GetEditPart()->SelectAll();
+    heading->GetEditPart()->WriteText("#");
+    ASSERT_TRUE(windowtest::WaitFor([] { return CPDialogComboEdit::s_pDropDown != nullptr; }));
+    auto* dropDown = dynamic_cast<CPComboDialog*>(CPDialogComboEdit::s_pDropDown);
+    ASSERT_NE(dropDown, nullptr);
+    ASSERT_NE(dropDown->GetList(), nullptr);
+    ASSERT_GE(dropDown->GetList()->GetCount(), 1);
+    SendKey(heading->GetEditPart(), WXK_DOWN);
+    EXPECT_EQ(dropDown->GetList()->GetCurSel(), 0);
+    SendKey(heading->GetEditPart(), WXK_RETURN);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(CPDialogComboEdit::s_pDropDown, nullptr);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "modify_doc_column_grid").empty());
+    EXPECT_EQ(rows.CellText(0, CArDefAltRows::kColHeading), presets[0].substr(0, presets[0].find('\t')));
+
+    // A typed heading is stored when the cell is left.
+    grid->SetGridCursor(1, 0);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); }));
+    heading->GetEditPart()->SetValue(wxString::FromUTF8("Belopp år 2"));
+    CPDialogComboEdit::CancelOpenDropDown();
+    ASSERT_TRUE(grid->CommitCurrentCell());
+    EXPECT_EQ(rows.CellText(1, CArDefAltRows::kColHeading), "Belopp år 2");
+    EXPECT_FALSE(heading->IsShown()) << "the cell shows as text again";
+
+    // Period and type through their combos; a number column made text is sized anew.
+    grid->SetGridCursor(1, 1);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); }));
+    auto* period = CellControl<wxComboBox>(grid);
+    ASSERT_NE(period, nullptr);
+    EXPECT_EQ(period->GetCount(), 6u);
+    period->SetValue(wxString::FromUTF8("FFöregående"));
+    ASSERT_TRUE(grid->CommitCurrentCell());
+    EXPECT_EQ(rows.CellText(1, CArDefAltRows::kColPeriod), "FFöregående");
+    grid->SetGridCursor(1, 2);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); }));
+    auto* type = CellControl<wxComboBox>(grid);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->GetCount(), 10u);
+    type->SetValue("Datum");
+    ASSERT_TRUE(grid->CommitCurrentCell());
+    EXPECT_EQ(rows.Result()[1].type, 63134);
+    EXPECT_EQ(grid->GetCellValue(1, 2).utf8_string(), "Datum");
+
+    // Ctrl+Ins through the dialog (506) inserts at the current row; the
+    // grid's menu command 505 deletes it again.
+    grid->SetGridCursor(1, 0);
+    EXPECT_TRUE(page->RunGridCommand(506));
+    EXPECT_EQ(grid->GetNumberRows(), 5);
+    EXPECT_EQ(page->GetColumnCountBox()->GetValue(), 5);
+    EXPECT_EQ(rows.CellText(1, CArDefAltRows::kColHeading), "");
+    EXPECT_EQ(rows.CellText(2, CArDefAltRows::kColHeading), "Belopp år 2");
+    wxCommandEvent remove(wxEVT_MENU, 505);
+    grid->GetEventHandler()->ProcessEvent(remove);
+    EXPECT_EQ(grid->GetNumberRows(), 4);
+    EXPECT_EQ(grid->GetGridCursorRow(), 0) << "the cursor moves one row up";
+    EXPECT_EQ(page->GetColumnCountBox()->GetValue(), 4);
+    EXPECT_EQ(rows.CellText(1, CArDefAltRows::kColHeading), "Belopp år 2");
+
+    ASSERT_TRUE(page->Confirm());
+    const std::vector<CArPartColumn>& columns = ctrl.GetDocParts().columns;
+    ASSERT_EQ(columns.size(), 4u);
+    EXPECT_EQ(columns[0].heading, presets[0].substr(0, presets[0].find('\t')));
+    EXPECT_EQ(columns[1].heading, "Belopp år 2");
+    EXPECT_EQ(columns[1].period, "FFöregående");
+    EXPECT_EQ(columns[1].type, 63134u);
+}
+
+TEST_F(ArDlgTest, ColumnGridAsksBeforeAnyChange)
+{
+    CArCtrl ctrl;
+    ctrl.Attach(&report);
+    ctrl.SelectNode(0);
+    CArRubMan manager;
+    ctrl.PrepareHeadingManager(manager);
+    manager.SetSource(false);
+    CModifyDocModel model(ctrl, manager, false, false);
+    auto open = [&](bool digitalFiling) {
+        auto* page = new CModifyDocDlg(model, digitalFiling);
+        EXPECT_TRUE(page->Create(frame));
+        windowtest::ProcessEvents();
+        return page;
+    };
+
+    // Digital filing: the row commands and the cells say why and change nothing.
+    CModifyDocDlg* page = open(true);
+    CArDefAltGrid* grid = page->GetColumnGrid();
+    ASSERT_EQ(grid->GetNumberRows(), 4);
+    grid->SetGridCursor(1, 0);
+    const std::string heading = grid->GetDefModel().Rows().CellText(1, CArDefAltRows::kColHeading);
+    EXPECT_FALSE(page->RunGridCommand(506));
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text, "Ändringar i denna dialog får inte göras när digital inlämning är vald.");
+    wxCommandEvent insert(wxEVT_MENU, 506);
+    grid->GetEventHandler()->ProcessEvent(insert);
+    EXPECT_EQ(grid->GetNumberRows(), 4);
+    EXPECT_FALSE(grid->SetCurrentCellText("Ny"));
+    EXPECT_EQ(grid->GetDefModel().Rows().CellText(1, CArDefAltRows::kColHeading), heading);
+    page->Destroy();
+
+    // A locked report: the unlock question comes first, and its no keeps the rows.
+    CFixedLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    page = open(false);
+    grid = page->GetColumnGrid();
+    grid->SetGridCursor(1, 0);
+    grid->GetEventHandler()->ProcessEvent(insert);
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(grid->GetNumberRows(), 4);
+    EXPECT_FALSE(page->RunGridCommand(505));
+    EXPECT_EQ(grid->GetNumberRows(), 4);
+    lock.answer = true;
+    EXPECT_TRUE(page->RunGridCommand(505));
+    EXPECT_EQ(grid->GetNumberRows(), 3);
+    page->Destroy();
 }
 
 namespace

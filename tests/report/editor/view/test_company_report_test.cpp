@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -19,7 +20,9 @@
 #include "closing/closing_open.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/view/ar_dialog_view.h"
+#include "report/editor/view/ar_def_alt_grid.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/editor_work.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
@@ -98,6 +101,46 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
     EXPECT_NE(dialog->GetBodyBox()->GetValue().utf8_string().find("får härmed avge årsredovisning"),
               std::string::npos);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_test_company").empty());
+
+    // "Ändra dokument" opens the document dialog with its column grid, one
+    // row per column of the document's table; on paper the rows may be
+    // inserted and deleted.
+    ASSERT_TRUE(dialog->SelectLine(0));
+    windowtest::ProcessEvents();
+    int opened = 0;
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.modify = [&](CModifyDocModel& model) {
+        ++opened;
+        auto* documentPage = new CModifyDocDlg(model, false);
+        EXPECT_TRUE(documentPage->Create(frame));
+        frame->GetSizer()->Replace(dialog, documentPage);
+        dialog->Hide();
+        frame->Layout();
+        windowtest::ProcessEvents();
+        CArDefAltGrid* grid = documentPage->GetColumnGrid();
+        EXPECT_EQ(grid->GetNumberCols(), 4);
+        EXPECT_EQ(grid->GetNumberRows(), static_cast<int>(model.GetCtrl().GetDocParts().columns.size()));
+        for (const CDefAltMenuItem& item : grid->GetDefModel().MenuItems(false))
+            EXPECT_TRUE(item.enabled) << item.text;
+        // A table of four new columns: text columns sharing the width.
+        documentPage->SetColumnCount(4);
+        EXPECT_TRUE(documentPage->GetCheck(CModifyDocDlg::kIdTable)->GetValue());
+        EXPECT_EQ(grid->GetNumberRows(), 4);
+        for (int r = 0; r < grid->GetNumberRows(); ++r)
+        {
+            EXPECT_EQ(grid->GetCellValue(r, 2).utf8_string(), "Text") << r;
+            EXPECT_EQ(grid->GetCellValue(r, 3).utf8_string(), "25") << r;
+        }
+        EXPECT_FALSE(windowtest::SaveScreenshot(frame, "modify_doc_test_company").empty());
+        frame->GetSizer()->Replace(documentPage, dialog);
+        documentPage->Destroy();
+        dialog->Show();
+        frame->Layout();
+        return false;
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    dialog->RunCommand(CArDlg::kCmdModifyDocument);
+    EXPECT_EQ(opened, 1);
 
     frame->Destroy();
     windowtest::ProcessEvents();
