@@ -81,7 +81,7 @@ ERecord RecordKind(std::string_view k)
 
 // The kind of a normalised line; `keywordLength` gets the length of the
 // keyword (without '#').
-ERecord LineKind(const std::string& line, size_t& keywordLength)
+ERecord LineKind(std::string_view line, size_t& keywordLength)
 {
     keywordLength = 0;
     const size_t size = line.size();
@@ -405,7 +405,7 @@ void AddNumberToList(std::vector<int>& list, int number)
         list.push_back(number);
 }
 
-void SplitSieFieldViews(const std::string& line, std::vector<std::string_view>& fields, size_t& count,
+void SplitSieFieldViews(std::string_view line, std::vector<std::string_view>& fields, size_t& count,
                         std::string& scratch)
 {
     count = 0;
@@ -479,7 +479,7 @@ void SplitSieFieldViews(const std::string& line, std::vector<std::string_view>& 
     }
 }
 
-void SplitSieFields(const std::string& line, std::vector<std::string>& fields, size_t& count)
+void SplitSieFields(std::string_view line, std::vector<std::string>& fields, size_t& count)
 {
     thread_local std::vector<std::string_view> views;
     thread_local std::string scratch;
@@ -626,13 +626,15 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     };
     std::vector<std::string> outOfYear;
 
-    std::string line;
+    // The line read, a view into the reader's buffer (or into `pending`, a
+    // line read ahead and put back): valid until the next read.
+    std::string_view line;
     std::string pending;
     bool hasPending = false;
-    auto next = [&](std::string& out) {
+    auto next = [&](std::string_view& out) {
         if (hasPending)
         {
-            out.swap(pending);
+            out = pending;
             hasPending = false;
             return true;
         }
@@ -879,7 +881,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             const bool ok = kind == kDim ? ParseWhole(field(1), first)
                                          : ParseWhole(field(3), first) && ParseWhole(field(1), second);
             if (ok)
-                m_store.AddDim(first, second, line);
+                m_store.AddDim(first, second, std::string(line));
             break;
         }
         case kObjekt:
@@ -914,7 +916,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                 if (!series.empty())
                     voucherError(LoadResString(kStrSieNumberMissing) + series);
                 else
-                    voucherError(LoadResString(kStrSieVoucherNotRead) + line);
+                    voucherError(LoadResString(kStrSieVoucherNotRead) + std::string(line));
             }
             else
             {
@@ -949,7 +951,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                 size_t keywordLength = 0;
                 if (LineKind(line, keywordLength) != kOpenBrace)
                 {
-                    pending.swap(line);
+                    pending.assign(line);
                     hasPending = true;
                 }
                 else
@@ -966,7 +968,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                             continue;
                         }
                         const std::string_view rest =
-                            std::string_view(line).substr(std::min(line.size(), keywordLength + 1));
+                            line.substr(std::min(line.size(), keywordLength + 1));
                         // The copy of an added row that follows it is not a row.
                         if (rowKind == kTrans && afterRtrans && rest == previousRtrans)
                         {

@@ -198,9 +198,9 @@ void AddNumberToList(std::vector<int>& list, int number);
 // fields without quotes and escapes, a brace group its text between the
 // braces. `count` is how many of `fields` were filled (the vector grows
 // only).
-void SplitSieFields(const std::string& line, std::vector<std::string>& fields, size_t& count);
+void SplitSieFields(std::string_view line, std::vector<std::string>& fields, size_t& count);
 // The same fields as views: into the line, or into `scratch` for a quoted
 // field whose escapes were removed. The views stay valid while neither the
 // line nor `scratch` changes.
-void SplitSieFieldViews(const std::string& line, std::vector<std::string_view>& fields, size_t& count,
+void SplitSieFieldViews(std::string_view line, std::vector<std::string_view>& fields, size_t& count,
                         std::string& scratch);

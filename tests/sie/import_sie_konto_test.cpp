@@ -199,6 +199,35 @@ TEST(SieImport, VoucherRowsWithTheirFieldsAndKinds)
     EXPECT_EQ(vouchers[2]->Rows()[1].kind, CTransRad::kOrdinary);
 }
 
+// A #VER without a block: the line after it is read again as a record of
+// its own, also when that is another #VER without a block.
+TEST(SieImport, AVoucherWithoutABlockLeavesTheNextLineARecord)
+{
+    const std::string path = WriteTemp("noblock.se", std::string(kHead) +
+        "#VER A 1 20240105 \"Ett\"\r\n"
+        "#VER A 2 20240106 \"Tv\xC3\xA5\"\r\n"
+        "#VER A 3 20240107 \"Tre\"\r\n{\r\n#TRANS 1930 {} 5.00\r\n#TRANS 2010 {} -5.00\r\n}\r\n"
+        "#VER A 4 20240108 \"Fyra\"\r\n"
+        "#KONTO 1930 \"Bank\"\r\n");
+    CImportSIEKonto reader;
+    ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024())) << reader.GetErrorText();
+    const auto& vouchers = reader.GetStore().Vouchers();
+    ASSERT_EQ(vouchers.size(), 4u);
+    const struct
+    {
+        const char* text;
+        int rows;
+    } expected[] = {{"Ett", 0}, {"Tv\xC3\xA5", 0}, {"Tre", 2}, {"Fyra", 0}};
+    for (size_t v = 0; v < 4; ++v)
+    {
+        EXPECT_EQ(vouchers[v]->number, static_cast<int>(v) + 1);
+        EXPECT_EQ(vouchers[v]->text, expected[v].text) << v;
+        EXPECT_EQ(vouchers[v]->GetRowCount(), expected[v].rows) << v;
+    }
+    ASSERT_NE(reader.FindImpKonto(1930), nullptr);
+    EXPECT_EQ(reader.FindImpKonto(1930)->name, "Bank");
+}
+
 // Rows and vouchers that repeat a signature or object list share it; a
 // changed one must not reach the rows read before it.
 TEST(SieImport, RepeatedSignaturesAndObjectListsStayTheirOwnPerRow)

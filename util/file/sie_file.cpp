@@ -491,6 +491,14 @@ bool CSieFile::ReadRawLine(const char*& data, size_t& size)
 
 bool CSieFile::ReadLine(std::string& line)
 {
+    std::string_view view;
+    const bool ok = ReadLine(view);
+    line.assign(view);
+    return ok;
+}
+
+bool CSieFile::ReadLine(std::string_view& line)
+{
     const CLineNormaliser& normaliser = m_utf8 ? Utf8Normaliser() : NormaliserFor(m_codePage);
     for (;;)
     {
@@ -506,7 +514,7 @@ bool CSieFile::ReadLine(std::string& line)
         }
         else if (!ReadRawLine(raw, size))
         {
-            line.clear();
+            line = std::string_view();
             return false;
         }
         ++m_lineNumber;
@@ -521,12 +529,12 @@ bool CSieFile::ReadLine(std::string& line)
         {
             SetError(m_path + ", line " + std::to_string(m_lineNumber) +
                      ": not a text file (NUL byte).");
-            line.clear();
+            line = std::string_view();
             return false;
         }
         if (length > 0)
         {
-            line.assign(m_lineBuffer.get(), length);
+            line = std::string_view(m_lineBuffer.get(), length);
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "util/value/codepage.h"
@@ -62,6 +63,9 @@ public:
     // space removed) and in UTF-8. False at the end of the file and on a read
     // error (then IsOk() is false and GetErrorText() names the line).
     bool ReadLine(std::string& line);
+    // The same, as a view into the reader's own buffer: valid until the next
+    // read, and no copy is made.
+    bool ReadLine(std::string_view& line);
     // Number of the line last returned by ReadLine (1-based); after a read
     // error, the line that failed.
     long GetLineNumber() const { return m_lineNumber; }
