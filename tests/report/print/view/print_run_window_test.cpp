@@ -22,7 +22,9 @@
 #include "print/print_handler.h"
 #include "report/print/print_run.h"
 #include "report/view/print_central_dlg.h"
+#include "report/print/print_centre_opening.h"
 #include "transactions/view/appendix_sel_source.h"
+#include "transactions/view/pr_dekl_sel.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/util/command_output.h"
 #include "tests/support/window_test.h"
@@ -30,6 +32,7 @@
 #include "util/file/file_dialog.h"
 
 #include <wx/app.h>
+#include <wx/listbox.h>
 
 namespace fs = std::filesystem;
 
@@ -515,4 +518,63 @@ TEST_F(PrintRunWindowTest, TheMarkedAppendicesArePrinted)
         EXPECT_GT(job.GetPageStore().GetPageCount(), 0);
     }
     windowtest::ProcessEvents();
+}
+
+// The program's own selection: what is marked in "Skriv ut utvalda bilagor"
+// of the print centre is what the appendix report prints.
+TEST_F(PrintRunWindowTest, TheAppendicesMarkedInTheSelectionDialogArePrinted)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    ASSERT_NE(Start(startup), nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    PrintOptionSet& program = ProgramPrintOptions();
+    ASSERT_NE(program.Bilage.AppendixSelection, nullptr);
+    program.Bilage.Vald = true;
+    program.Bilage.Bilagor = 1;
+    program.Bilage.BlkUrval = 3;
+    CPrintCentralDlg dialog(nullptr, program, CPrintCentreContext());
+    dialog.Show();
+    windowtest::ProcessEvents();
+    for (int line = 0; line < static_cast<int>(dialog.GetLines().size()); ++line)
+        if (dialog.GetLines()[line].tab == print_centre::EPrintTab::Appendices)
+            dialog.SetLineChecked(line, true);
+    windowtest::ProcessEvents();
+    std::vector<std::string> marked;
+    WhenShown<CPrDeklSel>([&marked](CPrDeklSel& choice) {
+        ASSERT_GT(choice.GetList()->GetCount(), 2u);
+        for (int line : {0, 2})
+        {
+            choice.GetList()->SetSelection(line);
+            marked.push_back(choice.GetList()->GetString(static_cast<unsigned>(line)).utf8_string());
+        }
+        choice.TakeSelection();
+        choice.EndModal(wxID_OK);
+    });
+    wxWindow* choose = wxWindow::FindWindowById(7021, &dialog);
+    ASSERT_NE(choose, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, 7021);
+    click.SetEventObject(choose);
+    choose->GetEventHandler()->ProcessEvent(click);
+    windowtest::ProcessEvents();
+    dialog.Hide();
+    EXPECT_EQ(program.Bilage.BlkUrval.GetValue(), 1);
+    ASSERT_EQ(marked.size(), 2u);
+
+    const std::vector<CChosenAppendix> chosen = program.Bilage.AppendixSelection->GetSelected();
+    ASSERT_EQ(chosen.size(), 2u);
+    const std::vector<CPrintRunRow> rows = PlanPrintRun(program, CPrintRunContext());
+    ASSERT_EQ(rows.size(), 1u);
+    std::vector<CPrintRunPart> parts = (*CPrintRunRegistry::Instance().Find(EPrintReport::Appendices))(program, rows[0]);
+    ASSERT_EQ(parts.size(), 2u);
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        EXPECT_EQ(parts[i].title, chosen[i].title);
+        // The dialog's line names the appendix the part prints.
+        EXPECT_NE(marked[i].find(chosen[i].title.substr(chosen[i].title.find(' ') + 1)), std::string::npos)
+            << marked[i] << " / " << chosen[i].title;
+    }
+    program.Bilage.AppendixSelection->ClearSelected();
+    program.Bilage.Vald = false;
+    program.Bilage.BlkUrval = 0;
 }
