@@ -83,6 +83,9 @@ struct CPrintRunPart
     // The printable draws its whole page header itself (its page hook only,
     // no title line and footer of the job).
     bool ownPageHeader = false;
+    // Kept until the report's last part is printed (a state its later parts
+    // print with).
+    std::shared_ptr<void> keep;
 };
 
 // Makes the printables of one report; each report's subsystem registers its
