@@ -96,6 +96,9 @@ struct CPrintRunPart
         kToMerge, // it went into the merge as a document of its own
     };
     std::function<EAdded(CPrintHandler& job, CPPdfMerge* merge, int level)> addToJob;
+    // Kept until the report's last part is printed (a state its later parts
+    // print with).
+    std::shared_ptr<void> keep;
 };
 
 // Makes the printables of one report; each report's subsystem registers its

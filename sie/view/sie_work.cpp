@@ -1,5 +1,6 @@
 #include "sie/view/sie_work.h"
 
+#include "app/guide/model/import_removals.h"
 #include "report/templates/template_closing_state.h"
 #include "report/templates/template_loading.h"
 
@@ -108,12 +109,6 @@ std::unique_ptr<CGetInvoicesFromAccounting> MakeLedgerReader(int program, bool c
     return std::make_unique<CNotInstalledInvoiceReader>(program == 2 ? "Larnex Pyldra" : "Larnex Fendral", customers,
                                                         suppliers);
 }
-
-enum ELedgerCommandTextId : int
-{
-    kStrLedgerRemovedHeading = 28210,
-    kStrLedgerGoOnButtons = 28211,
-};
 
 SieNewClosingHandler& NewClosingHandler()
 {
@@ -299,21 +294,10 @@ void RunLedgerImportCommand(const SWorkContext& context)
     const bool suppliers = choice.WantsSuppliers();
     if (!customers && !suppliers)
         return;
-    // The appendices an earlier import made go when the new ones stand.
-    const std::vector<std::pair<int, int>> earlier = FindImportedLedgerAppendices(*work, customers, suppliers);
-    if (!earlier.empty())
-    {
-        std::string text = LoadResString(kStrLedgerRemovedHeading) + "\n";
-        for (const auto& [type, id] : earlier)
-            if (CBlkData* block = work->FindBlock(type, id))
-            {
-                auto* appendix = dynamic_cast<CBlkData2*>(block);
-                const std::string number = appendix ? appendix->AppendixNumber().GetText() : std::string();
-                text += "\n" + (number.empty() ? std::string() : number + " ") + block->GetTreeHeading();
-            }
-        if (PMessageBoxQuestion(text, LoadResString(kStrLedgerGoOnButtons), 1, 2) != 1)
-            return;
-    }
+    // The appendices an earlier import made go when the new ones stand: the
+    // program's removal list, accepted with "OK".
+    if (!ConfirmLedgerImportRemovals(work->Tree().Nodes(), work->Blocks(), customers, suppliers))
+        return;
     int program = context.closing->m_integrationChoice.GetValue();
     if (program != 1 && program != 2)
     {

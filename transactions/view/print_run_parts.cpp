@@ -212,8 +212,11 @@ std::vector<CPrintRunPart> Appendices(const PrintOptionSet& options, const CPrin
         CPrintRunPart part;
         part.title = "Bilageförteckning";
         part.level = 1;
-        part.printable =
+        auto listing =
             std::make_unique<CBilageForteckning>(*work, chosen.BilageForteckningMedUnder.GetValue() == 1 ? 1 : 0);
+        // The appendix pages after it print the numbers it lists.
+        part.keep = listing->GetNumberingHold();
+        part.printable = std::move(listing);
         parts.push_back(std::move(part));
     }
     if (!appendices)

@@ -582,3 +582,53 @@ TEST_F(AppendixWorkTest, TheActionMarksAndDeletingComeFromTheActionStore)
     closing.Hooks().actions = nullptr;
 }
 } // namespace
+
+namespace
+{
+// "Kassa och bank" has nothing on its accounts, so the printout leaves it
+// out: from the index's print on the appendices carry the numbers the index
+// lists (the appendix pages of the same job print them); once the index is
+// done with, the list's own numbering (every main appendix) is back.
+TEST_F(AppendixWorkTest, TheIndexNumbersTheAppendicesOfItsJobAsItListsThem)
+{
+    if (RunCommand("command -v pdftotext").empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (int account : {1910, 1930})
+        store.FindKonto(account)->m_bokfSaldo = Amount("0");
+    closing.Hooks().blockCollection = &blocks;
+    CAppendixWork work(closing, blocks, store, &br, &rr);
+    work.m_createIncomeStatementAppendices = false;
+    work.Fill();
+    work.Renumber();
+    auto* cash = dynamic_cast<CBlk000*>(blocks.GetBlockData(kMainAppendixType, 0));
+    auto* customers = dynamic_cast<CBlk000*>(blocks.GetBlockData(kMainAppendixType, 1));
+    ASSERT_TRUE(cash && customers);
+    ASSERT_EQ(cash->Heading().GetText(), "Kassa och bank");
+    EXPECT_EQ(cash->AppendixNumber().GetText(), "1");
+    EXPECT_EQ(customers->AppendixNumber().GetText(), "2");
+
+    const fs::path folder = fs::temp_directory_path() / ("appendix_index_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    {
+        auto index = std::make_unique<CBilageForteckning>(work, 0);
+        // The appendix parts of the job are made after the index, before it prints.
+        EXPECT_EQ(customers->AppendixNumber().GetText(), "1");
+        CPrintHandler handler;
+        handler.AddPrintData(index.get(), 0);
+        ASSERT_TRUE(handler.PreparePrinterPages(0, 0));
+        std::string path = (folder / "index.pdf").string();
+        ASSERT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "index.pdf"));
+        const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+        EXPECT_EQ(text.find("Kassa och bank"), std::string::npos) << text;
+        const size_t at = text.find("Kundfordringar");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        EXPECT_EQ(line.back(), '1') << line;
+        // The appendix pages made after the index for its job.
+        EXPECT_EQ(customers->AppendixNumber().GetText(), "1");
+    }
+    EXPECT_EQ(cash->AppendixNumber().GetText(), "1");
+    EXPECT_EQ(customers->AppendixNumber().GetText(), "2");
+    fs::remove_all(folder);
+}
+} // namespace

@@ -214,7 +214,8 @@ TEST_F(LedgerImportCommand, BothLedgersBecomeAppendicesOfTheImportedClosing)
     AnswerLedgerDialog(false, true);
     RunCommand();
     ASSERT_EQ(presenter.boxes.size(), 2u);
-    EXPECT_EQ(presenter.boxes[0].text.rfind("Bilagor som kommer att tas bort vid import från Larnex Fendral/Pyldra\n\n", 0),
+    // The program's removal list: its heading, then the appendices that go.
+    EXPECT_EQ(presenter.boxes[0].text.rfind("Bilagor som kommer att tas bort vid import från Larnex Fendral/Pyldra\r\n", 0),
               0u)
         << presenter.boxes[0].text;
     EXPECT_NE(presenter.boxes[0].text.find("Leverantörsskuld m momsspec"), std::string::npos);

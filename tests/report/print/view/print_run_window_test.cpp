@@ -313,9 +313,16 @@ TEST_F(PrintRunWindowTest, EveryReportWithAPrintoutIsInTheMergedPdf)
     }
     EXPECT_GE(listed.size(), 3u) << text;
     size_t appendixPages = 0;
+    std::vector<std::string> headed;
     for (size_t at = text.find("Tamrellsbilaga "); at != std::string::npos; at = text.find("Tamrellsbilaga ", at + 1))
+    {
         ++appendixPages;
+        const size_t number = at + std::string("Tamrellsbilaga ").size();
+        headed.push_back(text.substr(number, text.find_first_of(" \n", number) - number));
+    }
     EXPECT_EQ(appendixPages, listed.size()) << text;
+    // Each page carries the number the index lists for it.
+    EXPECT_EQ(headed, listed) << text;
 
     // The figures are the test company's: the balance sheet's total is the
     // sum of the SIE file's closing balances of class 1, on every statement
