@@ -209,6 +209,23 @@ CPrintKBR::CPrintKBR(CKbBalancePrint& balance, CKBNoterHandler& notes, CKBUnderS
 {
 }
 
+CKbPrintParts::CKbPrintParts(CKontrollBalansData& data)
+    : handler(data), balance(handler, data), notes(data), board(data), auditors(data)
+{
+    handler.Recalculate(-1);
+}
+
+CKbDocumentPrint::CKbDocumentPrint(CKontrollBalansData& data, std::string companyName, std::string organisationNumber)
+    : CKbPrintParts(data), CPrintKBR(balance, notes, board, auditors, data, std::move(companyName),
+                                     std::move(organisationNumber))
+{
+}
+
+int CPrintKBR::PrintContentsWithSettings(CPrintInfoStruct*)
+{
+    return PrintContents(0);
+}
+
 int CPrintKBR::PrintContents(unsigned flags)
 {
     const auto printPart = [&](CPrintDataRTF& part) {

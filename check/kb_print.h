@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "check/kbbr_handler.h"
 #include "check/kontroll_balans_data.h"
 #include "print/rtf/print_data_rtf.h"
 
@@ -77,6 +78,9 @@ public:
               CKBRevisionsHandler& auditors, const CKontrollBalansData& data, std::string companyName,
               std::string organisationNumber);
     int PrintContents(unsigned flags) override;
+    // With its print settings (margins, orientation, scale, applied by the
+    // job) the printout is the same.
+    int PrintContentsWithSettings(CPrintInfoStruct* settings) override;
     int OnPageTop(int argument, int pageInGroup) override;
 
 private:
@@ -92,6 +96,25 @@ private:
     // The object lives for one output; its first page starts the balance sheet.
     bool m_columnHeader = true;
     bool m_firstHeader = true;
+};
+
+// The parts a whole control balance sheet prints, computed over its data.
+struct CKbPrintParts
+{
+    explicit CKbPrintParts(CKontrollBalansData& data);
+    CKBBRHandler handler;
+    CKbBalancePrint balance;
+    CKBNoterHandler notes;
+    CKBUnderSkriftHandler board;
+    CKBRevisionsHandler auditors;
+};
+
+// The control balance sheet's printout with its own parts: they live as
+// long as the printout.
+class CKbDocumentPrint : private CKbPrintParts, public CPrintKBR
+{
+public:
+    CKbDocumentPrint(CKontrollBalansData& data, std::string companyName, std::string organisationNumber);
 };
 
 // An amount as the printout shows it: "#" invalid, nothing when empty, else

@@ -31,6 +31,16 @@ void CLockPage::Open()
     m_openedReportLock = m_closing.m_reportLocked.GetValue();
 }
 
+namespace lockpage
+{
+void RecordExportStamp(CBokfData& closing, int stamp, const std::string& user, const std::string& date)
+{
+    closing.m_stamps[stamp] = user;
+    closing.m_stamps[stamp + 1] = date;
+    closing.SetModified(true);
+}
+} // namespace lockpage
+
 std::string CLockPage::StampText(const char* format, const std::string& user, const std::string& date)
 {
     if (user.empty() || date.empty())

@@ -48,6 +48,12 @@ constexpr int kCmdShowActivity = 33088;
 
 // Status 2 ("Färdigställd") in the client-manager program.
 constexpr int kStatusFinished = 2;
+
+// Stamps an export made now: the user at `stamp` and the date
+// ("YYYY-MM-DD") after it, as the page shows them ("Exporterad av: %s %s");
+// the closing changes. `stamp` is one of kStampOtherPrograms, kStampSieFile,
+// kStampAccountingProgram, kStampAuditFile.
+void RecordExportStamp(CBokfData& closing, int stamp, const std::string& user, const std::string& date);
 } // namespace lockpage
 
 // The finished status the client-manager program records for a closing.

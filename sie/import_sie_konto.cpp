@@ -205,6 +205,35 @@ bool ParseDate(std::string_view text, CPDateEx& date)
     return true;
 }
 
+// The last date text of the format that parsed, and its date: the vouchers
+// of a file mostly repeat the date of the voucher before.
+class CDateCache
+{
+public:
+    bool Parse(std::string_view text, CPDateEx& date)
+    {
+        if (text.size() == 8 && m_size == 8 && std::memcmp(text.data(), m_text, 8) == 0)
+        {
+            date = m_date;
+            return true;
+        }
+        if (!ParseDate(text, date))
+            return false;
+        if (text.size() == 8 && date.HasValue())
+        {
+            std::memcpy(m_text, text.data(), 8);
+            m_size = 8;
+            m_date = date;
+        }
+        return true;
+    }
+
+private:
+    char m_text[8] = {};
+    size_t m_size = 0;
+    CPDateEx m_date;
+};
+
 std::string Yyyymm(const CPDate& date)
 {
     char buffer[16];
@@ -260,6 +289,21 @@ void AppendList(std::string& text, int headingId, const std::vector<int>& list)
 std::string FormatFileError(int id, const std::string& path, long line, const std::string& value)
 {
     return FormatResArgs(static_cast<unsigned>(id), path, static_cast<int>(line), value);
+}
+
+// Gives `target` the text; when it is the text of `last` the two share it,
+// else `last` takes the new text for the next caller. Signatures and object
+// lists repeat from voucher to voucher.
+void AssignRepeated(CRareText& target, std::string_view text, CRareText& last)
+{
+    if (text.empty())
+    {
+        target.clear();
+        return;
+    }
+    if (last.str() != text)
+        last = text;
+    target = last;
 }
 } // namespace
 
@@ -610,6 +654,11 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     size_t rn = 0;
     size_t keywordLength = 0;
     std::string previousRtrans; // the fields of the last #RTRANS taken
+    // The last signatures and object list, shared by the rows that repeat them.
+    CRareText lastVoucherSignature;
+    CRareText lastRowSignature;
+    CRareText lastObjectList;
+    CDateCache dates;
     bool sawRecord = false;
     auto field = [&](size_t i) -> const std::string& {
         static const std::string empty;
@@ -870,7 +919,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             else
             {
                 CPDateEx date;
-                if (!ParseDate(verField(3), date) || date.IsEmpty())
+                if (!dates.Parse(verField(3), date) || date.IsEmpty())
                     setError(kStrSieBadDate, verLineNumber, std::string(verField(3)));
                 else if (const int month = date.GetYear() * 100 + date.GetMonth();
                          month < BoundValue(yearStart, 0) || month > BoundValue(yearEndBound, INT32_MAX))
@@ -887,9 +936,9 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                     trans->date = date;
                     trans->text = verField(4);
                     CPDateEx registered;
-                    if (ParseDate(verField(5), registered))
+                    if (dates.Parse(verField(5), registered))
                         trans->registrationDate = registered;
-                    trans->signature = verField(6);
+                    AssignRepeated(trans->signature, verField(6), lastVoucherSignature);
                 }
             }
             // The block: up to the closing brace; a line other than "{"
@@ -955,14 +1004,14 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                                    : rowKind == kRtrans ? CTransRad::kAdded
                                                         : CTransRad::kRemoved;
                         row.account = account;
-                        row.objectList = rowField(2);
+                        AssignRepeated(row.objectList, rowField(2), lastObjectList);
                         if (amount.IsValue() && amount.GetRaw() < 0)
                             CNum::Negate(amount, row.credit);
                         else
                             row.debit = amount;
                         row.transText = rowField(5);
-                        row.signature = rowField(7);
-                        if (!ParseDate(rowField(4), row.transDate))
+                        AssignRepeated(row.signature, rowField(7), lastRowSignature);
+                        if (!dates.Parse(rowField(4), row.transDate))
                             setError(kStrSieBadDate, at, std::string(rowField(4)));
                         else if (!ParseAmount(rowField(6), row.quantity))
                             setError(kStrSieBadQuantity, at, std::string(rowField(6)));

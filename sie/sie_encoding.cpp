@@ -183,7 +183,9 @@ CSieEncodingScan ScanSieEncoding(const std::string& path)
     if (fd < 0)
         return CSieEncodingScan{};
     CEncodingScanner scanner;
-    constexpr size_t kChunk = 1 << 20;
+    // Small chunks: a file in a code page is mostly decided within its first
+    // few hundred kilobytes, and a small buffer is not fresh memory each time.
+    constexpr size_t kChunk = 1 << 16;
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[kChunk]);
     for (;;)
     {

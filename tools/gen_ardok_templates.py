@@ -24,6 +24,12 @@ begin with "_" are the program's own, "_Ingaende" marks the opening balance
 of a name and "#"/":" parts belong to list columns; those are not checked,
 nor are document ids (the template's own where the taxonomy has none).
 The files are report definitions in code page 1252 with CR LF line ends.
+
+The English text file "ardoctexts.mal" (Swedish text, TAB, English text per
+line, code page 1252, CR LF) is written too. No English text of the templates
+has a public source, so it is written without pairs: the program finds the
+file, translates what needs no words (placeholders, sums), keeps the English
+texts a report already has, and the closing check lists what is left.
 """
 
 import csv
@@ -243,6 +249,15 @@ def check_names(docs, tables, label):
         sys.exit(f"{label}: names not in {', '.join(t.name for t in tables)}: {', '.join(missing)}")
 
 
+# Swedish text -> English text of the English text file; only pairs whose
+# English text has a public source belong here.
+ENGLISH_TEXTS = []
+
+
+def english_text_bytes(pairs):
+    return "".join(f"{sv}\t{en}{CRLF}" for sv, en in pairs).encode("cp1252")
+
+
 def main():
     root = Path(__file__).resolve().parent.parent
     tables = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "resources" / "tables"
@@ -255,6 +270,7 @@ def main():
     (out / "ardokk2digital21.mal").write_bytes(template_bytes("\\K2_21TAMRELL", "\\K2ALT", k2_new))
     (out / "ardokk3digital21.mal").write_bytes(template_bytes("\\K3_21TAMRELL", "\\K3ALT", k3_new))
     (out / "ardokk2digital.mal").write_bytes(template_bytes("\\K2TAMRELL", "\\K2ALT", k2_old))
+    (out / "ardoctexts.mal").write_bytes(english_text_bytes(ENGLISH_TEXTS))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,9 @@
 #include "app/guide/model/guide_texts.h"
 #include "app/guide/start_guide_pages.h"
 #include "app/lifecycle/folder_ops.h"
+#include "app/lifecycle/report_pictures.h"
+#include "app/sections/closing_sections.h"
+#include "report/ctrl/report_closing_link.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
@@ -326,6 +329,8 @@ public:
         // A closing of its own starts from the default templates of its rules.
         if (!m_basedOnEarlier)
             LoadTemplatesOfNewClosing(closing);
+        else if (CClosingSections* sections = GetProgramClosingSections())
+            CarryAnnualReportPictures(sections->Report().Ctrl(), m_earlierFolder, closing.Environment().closingFolder);
         const bool saved = closing.Save(CStandardGetBin(closing.Environment().closingFolder));
         if (saved)
         {

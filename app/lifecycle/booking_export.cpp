@@ -1,5 +1,6 @@
 #include "app/lifecycle/booking_export.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace bookingexport
@@ -27,32 +28,29 @@ void FinishExport(bool handedOver, const std::string& programName, IBookingExpor
 
 bool IsClientManagerVersionAccepted(const std::string& version)
 {
-    // Major and minor as whole numbers; the minor counts in hundredths
-    // when it has one digit ("5.2" is 5.20).
-    size_t i = 0;
-    int major = 0;
+    // The major part before the first '.', the minor part after it up to
+    // the first blank, each read as a whole number: "5.3" is minor 3, older
+    // than "5.20".
+    const auto number = [](const std::string& text, size_t from, size_t to, bool& digits) {
+        long value = 0;
+        digits = false;
+        for (size_t i = from; i < to && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+        {
+            value = std::min(value * 10 + (text[i] - '0'), 1000000L);
+            digits = true;
+        }
+        return value;
+    };
+    const size_t dot = version.find('.');
     bool digits = false;
-    while (i < version.size() && std::isdigit(static_cast<unsigned char>(version[i])))
-    {
-        major = major * 10 + (version[i++] - '0');
-        digits = true;
-        if (major > 100000)
-            return true;
-    }
+    const long major = number(version, 0, dot == std::string::npos ? version.size() : dot, digits);
     if (!digits)
         return false;
-    int minor = 0;
-    int minorDigits = 0;
-    if (i < version.size() && version[i] == '.')
+    long minor = 0;
+    if (dot != std::string::npos)
     {
-        ++i;
-        while (i < version.size() && std::isdigit(static_cast<unsigned char>(version[i])) && minorDigits < 2)
-        {
-            minor = minor * 10 + (version[i++] - '0');
-            ++minorDigits;
-        }
-        if (minorDigits == 1)
-            minor *= 10;
+        const size_t blank = version.find(' ', dot + 1);
+        minor = number(version, dot + 1, blank == std::string::npos ? version.size() : blank, digits);
     }
     return major > 5 || (major == 5 && minor >= 20);
 }

@@ -23,7 +23,7 @@ namespace bookingexport
 // only says so: nothing is recorded and the closing does not change.
 void FinishExport(bool handedOver, const std::string& programName, IBookingExportClosing& closing);
 
-// Whether the client-manager program's version text is 5.2 or later
-// ("5.19" is older than "5.2", "5.20" is not).
+// Whether the client-manager program's version text is 5.20 or later: the
+// parts are whole numbers ("5.19" and "5.2" are older, "5.20" and "6.0" not).
 bool IsClientManagerVersionAccepted(const std::string& version);
 } // namespace bookingexport

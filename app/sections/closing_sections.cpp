@@ -249,6 +249,8 @@ CClosingSections& RegisterProgramClosingSections(const CAppSettings& settings)
 {
     static CClosingSections sections(GetClosing(), settings.GetTemplateFilePath(std::string()),
                                      CClosingSections::EAccountStore::Program);
+    // Made once; the templates are those of the settings the program runs on now.
+    sections.Report().SetTemplateFolder(settings.GetTemplateFilePath(std::string()));
     g_programSections = &sections;
     return sections;
 }

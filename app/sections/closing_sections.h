@@ -59,8 +59,8 @@ private:
 
 // The program's one set of sections on the program-wide closing object
 // (GetClosing()), registered at the first call, before any closing is read;
-// later calls answer the same set. The template folder is the template
-// folder of the first call's settings.
+// later calls answer the same set. The report's template folder is the
+// template folder of the latest call's settings.
 CClosingSections& RegisterProgramClosingSections(const CAppSettings& settings);
 // The program's set when it is registered already; null before.
 CClosingSections* GetProgramClosingSections();

@@ -36,6 +36,17 @@ constexpr int kIdAll = 2002;
 constexpr int kIdUsed = 2003;
 constexpr int kIdExpandAll = 1946;
 constexpr int kIdMainOnly = 1953;
+
+// The appendix work's chosen line follows the page's, so that the commands
+// on the chosen main appendix (its actions) find the block chosen here.
+void SelectInWork(CAppendixWork& work, const CNodeInfo* chosen)
+{
+    const auto* node = dynamic_cast<const CBilageNodeInfo*>(chosen);
+    if (node && node->m_blockType > 0)
+        work.SelectBlockNode(node->m_blockType, node->m_blockId);
+    else
+        work.SetSelectedLine(-1);
+}
 } // namespace
 
 CTamrellBilDlg* GetAppendixDialog()
@@ -197,6 +208,14 @@ void CTamrellBilDlg::CreateControls()
         },
         kIdMainOnly);
     Bind(EVT_TREE_NODE_OPEN, [this](wxCommandEvent& event) { OpenLineAppendix(event.GetInt()); });
+    // After the list box took the line into the tree list.
+    Bind(
+        wxEVT_LISTBOX,
+        [this](wxCommandEvent& event) {
+            SelectInWork(m_work, m_list.GetSelectedNode());
+            event.Skip();
+        },
+        m_box->GetId());
     m_box->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
         const std::vector<std::pair<int, int>> entries = ContextMenuEntries();
         if (entries.empty())
@@ -260,6 +279,7 @@ bool CTamrellBilDlg::OpenLineAppendix(int line)
     auto* node = dynamic_cast<CBilageNodeInfo*>(m_list.GetNodeAtLine(line));
     if (!node || node->m_kind == kNodeEnd || node->m_blockType <= 0)
         return false;
+    SelectInWork(m_work, node);
     return OpenAppendixBlock(node->m_blockType, node->m_blockId);
 }
 

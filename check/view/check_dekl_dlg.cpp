@@ -23,6 +23,7 @@ namespace
 int g_lastFilter = 0;
 
 constexpr const char kWarningSetting[] = "DeklKollWarning";
+constexpr int kTemplateCheckTitleId = 29502;
 
 // The columns of a list row; an empty row has one empty column.
 std::vector<std::string> SplitTabs(const std::string& text)
@@ -58,6 +59,13 @@ CCheckDeklDlg::~CCheckDeklDlg() = default;
 void CCheckDeklDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
+    if (m_setup.templateCheck)
+    {
+        // The window's title; the modal container shows it as its caption.
+        auto* title = new wxStaticText(this, kHeaderTextId, Wx(LoadResString(kTemplateCheckTitleId)));
+        title->Hide();
+        top->Add(title, 0);
+    }
     m_listCtrl = new wxListCtrl(this, kIdList, wxDefaultPosition, wxSize(640, 280), wxLC_REPORT | wxLC_SINGLE_SEL);
     const char* columns[] = {"Referens", "Typ", "Beskrivning", "Text"};
     const int widths[] = {190, 120, 280, 240};

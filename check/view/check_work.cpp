@@ -219,7 +219,6 @@ void RunClosingCheckList(CBokfData& closing, CCheckList& list)
     GetReadyMarks().ApplyTo(list);
 }
 
-// Writes the control balance sheet as an RTF document the user names.
 bool RunTemplateCheck(CBokfData& closing, wxWindow* parent, bool balanceSheet, bool incomeStatement)
 {
     const int code = CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {

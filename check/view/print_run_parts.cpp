@@ -13,43 +13,6 @@
 
 namespace
 {
-// The parts of the control balance sheet live as long as its printout.
-struct CControlBalanceParts
-{
-    explicit CControlBalanceParts(CKontrollBalansData& data)
-        : handler(data), balance(handler, data), notes(data), board(data), auditors(data)
-    {
-        handler.Recalculate(-1);
-    }
-    CKBBRHandler handler;
-    CKbBalancePrint balance;
-    CKBNoterHandler notes;
-    CKBUnderSkriftHandler board;
-    CKBRevisionsHandler auditors;
-};
-
-class COwnedControlBalancePrint : private CControlBalanceParts, public CPrintKBR
-{
-public:
-    COwnedControlBalancePrint(CKontrollBalansData& data, const CBokfData& closing)
-        : CControlBalanceParts(data), CPrintKBR(balance, notes, board, auditors, data,
-                                                closing.GetReportCompanyName(true), closing.GetOrganisationNumber())
-    {
-    }
-};
-
-struct CCheckListHolder
-{
-    CCheckList list;
-};
-
-class COwnedCheckListPrint : private CCheckListHolder, public CCheckListPrint
-{
-public:
-    COwnedCheckListPrint() : CCheckListPrint(list) {}
-    CCheckList& List() { return list; }
-};
-
 CBokfData* OpenClosing()
 {
     CBokfData& closing = GetClosing();
@@ -59,21 +22,23 @@ CBokfData* OpenClosing()
 
 void RegisterCheckPrinting(CPrintRunRegistry& registry)
 {
-    registry.Register(EPrintReport::ControlBalance, [](const PrintOptionSet&, const CPrintRunRow& row) {
+    registry.Register(EPrintReport::ControlBalance, [](const PrintOptionSet& options, const CPrintRunRow& row) {
         CBokfData* closing = OpenClosing();
         if (!closing)
             return OnePrintRunPart(row, nullptr);
-        auto print = std::make_unique<COwnedControlBalancePrint>(GetKontrollBalansData(), *closing);
-        // The printout takes no print settings (with them the job would ask
-        // it for its settings-driven contents, which it does not have).
-        return OnePrintRunPart(row, std::move(print));
+        std::vector<CPrintRunPart> parts =
+            OnePrintRunPart(row, std::make_unique<CKbDocumentPrint>(GetKontrollBalansData(), closing->GetReportCompanyName(true),
+                                                    closing->GetOrganisationNumber()));
+        // Printed with the print centre's settings of the report.
+        parts.front().printInfo = std::make_unique<CKontrollBalansInfoData>(options.KontrollBalansrakning);
+        return parts;
     });
     registry.Register(EPrintReport::ClosingCheck, [](const PrintOptionSet&, const CPrintRunRow& row) {
         CBokfData* closing = OpenClosing();
         if (!closing)
             return OnePrintRunPart(row, nullptr);
-        auto print = std::make_unique<COwnedCheckListPrint>();
-        RunClosingCheckList(*closing, print->List());
+        auto print = std::make_unique<CPrintoutWithData<CCheckList, CCheckListPrint>>(std::tuple<>());
+        RunClosingCheckList(*closing, print->GetData());
         return OnePrintRunPart(row, std::move(print));
     });
 }

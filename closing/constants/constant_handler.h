@@ -57,6 +57,8 @@ public:
     // The function that names the file for a source; without one (or with an
     // empty answer) the store cannot read and stays as it is.
     void SetPathFunc(PathFunc pathFunc) { m_pathFunc = std::move(pathFunc); }
+    // The file the path function names for a source; empty without one.
+    std::string GetPath(int source) const { return m_pathFunc ? m_pathFunc(source) : std::string(); }
     // Problems go here; the default writes them to the program log.
     void SetReportFunc(ReportFunc reportFunc) { m_report = std::move(reportFunc); }
     // Lines for years after the program year are ignored (a year outside

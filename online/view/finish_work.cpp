@@ -1,11 +1,15 @@
 #include "online/view/finish_work.h"
 
+#include <wx/utils.h>
+
 #include "app/frame/work_registry.h"
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "online/finish_texts.h"
 #include "online/view/avsluta_start_sida_dlg.h"
 #include "online/view/digital_inl_dlg.h"
+#include "online/view/exchange_work.h"
 #include "online/view/lock_dlg.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -37,6 +41,15 @@ SFinishSources& GetFinishSources()
         return initial;
     }();
     return sources;
+}
+
+std::string FinishUserName()
+{
+    const CKHAppData& start = CAppSettings::Get().GetStartData();
+    if (!start.m_userName.empty())
+        return start.m_userName;
+    const std::string signature = CAppSettings::Get().GetSignature();
+    return signature.empty() ? wxGetUserId().utf8_string() : signature;
 }
 
 void RunFinishCommand(int commandId, CBokfData* closing, wxWindow* parent)
@@ -74,4 +87,5 @@ void RegisterFinishWork()
             return nullptr;
         return new CDigitalInlDlg(*context.closing);
     });
+    RegisterExchangeCommands();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class CBokfData;
 
@@ -12,8 +13,15 @@ struct SFinishSources
     std::function<void(CBokfData&, int& errors, int& warnings)> countFindings;
     std::function<void(CBokfData&)> exportToOtherPrograms;
     std::function<void(CBokfData&)> exportAuditFile;
+    // Whether the page of closing transactions holds an unfinished change
+    // (unset: never).
+    std::function<bool()> transactionEditPending;
 };
 SFinishSources& GetFinishSources();
+
+// The user the finishing stamps name: the start data's user, else the
+// signature of the settings, else the login name.
+std::string FinishUserName();
 
 // Runs a main-frame command through the work registry; a command nobody
 // registered, or one that cannot run on this closing, says so.

@@ -67,13 +67,7 @@ SLockPageServices MakeLockPageServices(CBokfData& closing, wxWindow* parent)
         clientmanager::Get().Call(1, FormatArgs("%s\t%s\t%s\t%s\t%s\t%d", report.companyId, report.yearStart,
                                                 report.yearEnd, report.user, report.activity, report.status));
     };
-    services.userName = [] {
-        const CKHAppData& start = CAppSettings::Get().GetStartData();
-        if (!start.m_userName.empty())
-            return start.m_userName;
-        const std::string signature = CAppSettings::Get().GetSignature();
-        return signature.empty() ? wxGetUserId().utf8_string() : signature;
-    };
+    services.userName = FinishUserName;
     services.today = [] { return CPDate().ToText(2, '-'); };
     return services;
 }

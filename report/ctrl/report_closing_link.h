@@ -69,6 +69,8 @@ public:
     std::string GetBinFilePath(const std::string& name) const override;
     std::string GetTemplateFilePath(const std::string& name) const override { return m_templateFolder + name; }
     std::string GetTemplateFileName() const override;
+    // The program's settings may change (another start in one process).
+    void SetTemplateFolder(std::string templateFolder) { m_templateFolder = std::move(templateFolder); }
 
     // ---- IReportFieldSource -----------------------------------------------
     int GetStandardField(int index, std::string& name, std::string& value) const override;

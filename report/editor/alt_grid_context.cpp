@@ -34,6 +34,7 @@ CAltGridContext MakeEditorGridContext(CReportCtrl* report, CReportRub& heading, 
     context.english = english;
     context.docId = heading.GetDocId();
     context.signatures = g_signatures;
+    context.paidInEquityOpen = !g_signatures || g_signatures->IsPaidInEquityOpen();
     if (CReportAlt* alt = heading.PeekActiveAlt())
     {
         context.alternativeName = alt->GetTitle(false);

@@ -4,6 +4,7 @@
 
 #include "report/editor/ar_font_settings.h"
 #include "report/editor/column_widths.h"
+#include "report/editor/period_dates.h"
 #include "report/model/rep_tabell.h"
 #include "util/value/res_string.h"
 #include "util/value/char_case.h"
@@ -144,6 +145,8 @@ std::string CAltGridData::FormatCellText(int row, int column, bool english) cons
     const int kind = m_table->GetCellType(column, tableRow);
     const std::string text = english ? m_table->GetCellTextEnglish(column, tableRow)
                                      : m_table->GetCellText(column, tableRow);
+    if (IsClosedPaidInEquityCell(row, column))
+        return std::string();
     if (kind == RepType::kDate)
         return FormatDateCell(text);
     if (kind == RepType::kChoiceList || text.empty())
@@ -331,8 +334,8 @@ bool CAltGridData::IsCellReadOnly(int row, int column) const
     if (cell && !cell->elementName.empty())
     {
         name = cell->elementName;
-        if (name == "_InsattEgetKapital")
-            return false;
+        if (name == kPaidInEquityElement)
+            return !m_context.paidInEquityOpen;
     }
     else if (tableRowData && !tableRowData->m_elementName.empty())
     {
@@ -347,6 +350,14 @@ bool CAltGridData::IsCellReadOnly(int row, int column) const
     if (name.empty())
         return true;
     return name.size() >= 8 && name.compare(name.size() - 8, 8, "Abstract") == 0;
+}
+
+bool CAltGridData::IsClosedPaidInEquityCell(int row, int column) const
+{
+    if (m_context.paidInEquityOpen || !m_table || row < 1)
+        return false;
+    const CRepTabellCell* cell = m_table->GetCell(column, row - 1);
+    return cell && cell->elementName == kPaidInEquityElement && IsCellReadOnly(row, column);
 }
 
 std::string CAltGridData::GetCellElementName(int tableRow, int column) const

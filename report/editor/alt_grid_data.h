@@ -70,6 +70,9 @@ struct CAltGridContext
     bool unrestricted = false;      // the alternative's unrestricted-edit flag
     bool tupleTable = false;        // a table of repeated entries (digital filing)
     bool english = false;           // the language the grid shows and stores
+    // The closing's period dates let paid-in equity ("_InsattEgetKapital")
+    // be entered (dates 7 and 8 are valid).
+    bool paidInEquityOpen = true;
     std::vector<CNoteChoice> notes;       // the note-reference list
     ISignatureData* signatures = nullptr; // for the signatures page
     const ArFontSettings* fonts = nullptr; // null: the report's own settings
@@ -147,6 +150,9 @@ public:
     }
     bool StoreCellTextEx(int row, int column, const std::string& text, bool english);
     bool IsCellReadOnly(int row, int column) const;
+    // A paid-in equity cell that the period dates keep read-only; it shows
+    // no text (what it holds is kept).
+    bool IsClosedPaidInEquityCell(int row, int column) const;
     std::string GetCellElementName(int tableRow, int column) const;
     // Per cent of the grid width, completed where the table sets none.
     const std::vector<int>& GetColumnWidths() const { return m_widths; }

@@ -2,6 +2,7 @@
 
 #include "closing/base_bokf_data.h"
 #include "company/styrelse_kontakt.h"
+#include "report/editor/period_dates.h"
 #include "util/value/date.h"
 
 namespace
@@ -114,6 +115,12 @@ std::string CCompanySignatureData::GetDeviationText() const
 {
     const CBaseBokfData* closing = m_closing ? m_closing() : nullptr;
     return closing ? closing->m_deviationText : std::string();
+}
+
+bool CCompanySignatureData::IsPaidInEquityOpen() const
+{
+    const CBaseBokfData* closing = m_closing ? m_closing() : nullptr;
+    return !closing || ::IsPaidInEquityOpen(*closing);
 }
 
 bool CCompanySignatureData::IsDatedFromJuly2024() const

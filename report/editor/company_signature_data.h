@@ -27,6 +27,7 @@ public:
     std::string GetAuditReportDate() const override;
     std::string GetDeviationText() const override;
     bool IsDatedFromJuly2024() const override;
+    bool IsPaidInEquityOpen() const override;
     void SetDeviationText(const std::string& text) override;
     bool SetSignerDate(int index, const std::string& date) override;
     bool SetAuditReportDate(const std::string& date) override;

@@ -30,6 +30,9 @@ public:
     // False when the date is refused (only valid dates are passed).
     virtual bool SetSignerDate(int index, const std::string& date) = 0;
     virtual bool SetAuditReportDate(const std::string& date) = 0;
+    // Whether the closing's period dates let paid-in equity be entered
+    // (period_dates.h); true when there is nothing to refuse it.
+    virtual bool IsPaidInEquityOpen() const { return true; }
 };
 
 // Whether a heading's document id is the signature table's id.

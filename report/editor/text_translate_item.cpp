@@ -66,5 +66,6 @@ bool MayRunTranslateDialog(const CTranslateInterface* item, bool englishReportOn
 
 std::string ShownSwedishText(const std::string& text, bool digitalFiling)
 {
-    return digitalFiling && TextEqualsNoCase(text, "#SUM#") ? std::string() : text;
+    const bool sum = TextEqualsNoCase(text, "#SUM#") || TextEqualsNoCase(text, "#DELSUM#");
+    return digitalFiling && sum ? std::string() : text;
 }

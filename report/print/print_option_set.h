@@ -10,11 +10,23 @@ class CARSel;
 
 // The appendices offered for "selected appendices" (the appendix side fills
 // it); a loaded print list clears every entry's selected flag.
+// One appendix marked for printing: its block and the title and tree level
+// of its part in the print run.
+struct CChosenAppendix
+{
+    int blockType = 0;
+    int blockId = 0;
+    std::string title;
+    int level = 1;
+};
+
 class IAppendixSelection
 {
 public:
     virtual ~IAppendixSelection() = default;
     virtual void ClearSelected() = 0;
+    // The marked appendices in the tree's order.
+    virtual std::vector<CChosenAppendix> GetSelected() const { return {}; }
 };
 
 // The lines of an annual-report document list as the print centre's tab

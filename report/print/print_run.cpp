@@ -237,6 +237,14 @@ CPrintRunResult AddPlannedReports(CPrintHandler& job, const std::vector<CPrintRu
     {
         for (CPrintRunPart& part : MakeParts(row, options, registry, result))
         {
+            if (part.addToJob)
+            {
+                if (part.addToJob(job, nullptr, 0) == CPrintRunPart::EAdded::kToJob)
+                    result.added = true;
+                else
+                    result.missing.push_back(part.title.empty() ? row.title : part.title);
+                continue;
+            }
             if (!part.printable)
             {
                 // A part its subsystem could not make now is named, not skipped.
@@ -270,15 +278,28 @@ CPrintRunResult MergePlannedReports(const std::vector<CPrintRunRow>& rows, const
             merge.AddBookmark(row.title);
         for (CPrintRunPart& part : parts)
         {
-            if (!part.printable)
+            const std::string title = part.title.empty() ? row.title : part.title;
+            if (!part.printable && !part.addToJob)
             {
-                result.missing.push_back(part.title.empty() ? row.title : part.title);
+                result.missing.push_back(title);
                 continue;
             }
-            const std::string title = part.title.empty() ? row.title : part.title;
             const int level = appendices ? (part.level > 0 ? part.level : merge.GetCurrentLevel() + 1) : part.level;
             CPrintHandler job;
-            AddPart(job, row, part);
+            if (part.addToJob)
+            {
+                const CPrintRunPart::EAdded added = part.addToJob(job, &merge, level);
+                if (added == CPrintRunPart::EAdded::kToMerge)
+                    result.added = true;
+                if (added != CPrintRunPart::EAdded::kToJob)
+                {
+                    if (added == CPrintRunPart::EAdded::kNothing)
+                        result.missing.push_back(title);
+                    continue;
+                }
+            }
+            else
+                AddPart(job, row, part);
             result.added = true;
             const std::string file = merge.NextTempFileName();
             std::string path = file;

@@ -6,8 +6,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+class CPPdfMerge;
 class CPrintData;
 class CPrintHandler;
 
@@ -83,6 +86,16 @@ struct CPrintRunPart
     // The printable draws its whole page header itself (its page hook only,
     // no title line and footer of the job).
     bool ownPageHeader = false;
+    // A part that adds itself (an appendix) in place of a printable: given
+    // the job, in merged output the run's merge (else null) and the part's
+    // bookmark level there.
+    enum class EAdded
+    {
+        kNothing, // named among the missing parts
+        kToJob,   // its pages are in the job
+        kToMerge, // it went into the merge as a document of its own
+    };
+    std::function<EAdded(CPrintHandler& job, CPPdfMerge* merge, int level)> addToJob;
 };
 
 // Makes the printables of one report; each report's subsystem registers its
@@ -95,6 +108,33 @@ CPrintRunPart MakePrintRunPart(const CPrintRunRow& row, std::unique_ptr<CPrintDa
                                bool ownPageHeader = true);
 std::vector<CPrintRunPart> OnePrintRunPart(const CPrintRunRow& row, std::unique_ptr<CPrintData> printable,
                                            bool ownPageHeader = true);
+
+// The data a printout reads, made before the printout (a base of it).
+template <class Data>
+struct CPrintRunData
+{
+    template <class Tuple>
+    explicit CPrintRunData(Tuple&& arguments) : data(std::make_from_tuple<Data>(std::forward<Tuple>(arguments)))
+    {
+    }
+    Data data;
+};
+
+// A printout of the run that owns the data it reads: the data is made from
+// `dataArguments` first, then `Print` over it (the data, then
+// `printArguments`), and both go with the printout when the job is done.
+template <class Data, class Print>
+class CPrintoutWithData : private CPrintRunData<Data>, public Print
+{
+public:
+    template <class DataArguments, class... PrintArguments>
+    explicit CPrintoutWithData(DataArguments&& dataArguments, PrintArguments&&... printArguments)
+        : CPrintRunData<Data>(std::forward<DataArguments>(dataArguments)),
+          Print(this->data, std::forward<PrintArguments>(printArguments)...)
+    {
+    }
+    Data& GetData() { return this->data; }
+};
 
 using PrintRunPartFactory =
     std::function<std::vector<CPrintRunPart>(const PrintOptionSet& options, const CPrintRunRow& row)>;

@@ -56,6 +56,7 @@ void ResetBrRrState()
     s.writeAccess = true;
     s.partnership = false;
     s.functionDividedIncome = false;
+    s.abridgedIncome = s.abridgedBalance = false;
     s.companyFileName.clear();
     s.taxonomyTag.clear();
     s.unitDivisor = 1;

@@ -15,6 +15,7 @@ namespace
 {
 constexpr int kCompanyFormPartnershipCode = 3;
 constexpr int kIncomeByFunction = 1;
+constexpr int kAbridgedForm = 2;     // either statement's abridged form
 
 // The closing's rounding-row slots (F39-F44) and the state's ids they hold.
 int* RoundingIds(CBrRrState& s, int slot)
@@ -49,6 +50,8 @@ void TakeTemplateStateFromClosing(CBokfData& closing, const CTemplateStateSource
     const int form = closing.Hooks().startData ? closing.Hooks().startData->GetCompanyForm() : 0;
     s.partnership = form == kCompanyFormPartnershipCode;
     s.functionDividedIncome = closing.m_incomeStatementForm.GetValue() == kIncomeByFunction;
+    s.abridgedIncome = closing.m_incomeStatementForm.GetValue() == kAbridgedForm;
+    s.abridgedBalance = closing.m_balanceSheetForm.GetValue() == kAbridgedForm;
     s.unitDivisor = closing.GetAnnualReportUnitDivisor();
     s.writeAccess = closing.m_writeAccess;
     s.locked = closing.IsLocked(CBaseBokfData::kPartClosing);

@@ -128,6 +128,16 @@ public:
         for (CBlkSel::CItem& item : m_list.Items())
             item.selected = false;
     }
+    std::vector<CChosenAppendix> GetSelected() const override
+    {
+        std::vector<CChosenAppendix> chosen;
+        for (int i = 0; i < m_list.GetCount(); ++i)
+            if (const CBlkSel::CItem& item = m_list.GetItem(i); item.selected)
+                chosen.push_back({item.node.blockType, item.node.blockId,
+                                  item.node.number.empty() ? item.node.name : item.node.number + " " + item.node.name,
+                                  item.node.level});
+        return chosen;
+    }
     // The list of the tree as it is now; the marks stay while the printable
     // appendices are the same.
     CBlkSel& Refreshed()

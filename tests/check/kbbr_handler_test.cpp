@@ -9,9 +9,11 @@
 #include "check/kb_print.h"
 #include "check/kontroll_balans_data.h"
 #include "print/line_print.h"
+#include "print/print_handler.h"
 #include "print/rtf/font_name_collection.h"
 #include "report/templates/template_loading.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/util/command_output.h"
 #include "tests/report/templates/template_test_support.h"
 
 using namespace tpl_test;
@@ -72,6 +74,7 @@ struct Fixture
     CKontoHanterare accounts;
     CKontrollBalansData data;
 };
+
 } // namespace
 
 TEST(KBBRHandler, WithoutAdjustmentsTheControlColumnIsTheBookedOne)
@@ -247,13 +250,7 @@ TEST(KbPrint, TheDocumentPrintsItsPartsAndExportsAsRtf)
     f.data.m_signatureDate = CPDateEx(2025, 7, 1);
     f.data.m_boardSigners = {{"Anna Berg", "Ordförande"}, {"Bo Ek", "Ledamot"}, {"Cia Lund", "Ledamot"}};
     f.data.StoreAdjustment(CNum2(1000), 12);
-    CKBBRHandler handler(f.data);
-    handler.Recalculate(-1);
-    CKbBalancePrint balance(handler, f.data);
-    CKBNoterHandler notes(f.data);
-    CKBUnderSkriftHandler board(f.data);
-    CKBRevisionsHandler auditors(f.data);
-    CPrintKBR document(balance, notes, board, auditors, f.data, "Exempel AB", "556000-0000");
+    CKbDocumentPrint document(f.data, "Exempel AB", "556000-0000");
 
     CFixedMetricsDC dc;
     CLinePrint engine;
@@ -296,4 +293,22 @@ TEST(KbPrint, TheDocumentPrintsItsPartsAndExportsAsRtf)
     const std::string rtf = ReadBytes(f.folder / "kb.rtf");
     for (const char* piece : {"Belopp i kr", "Kundfordringar", "Anna Berg", "Noter"})
         EXPECT_NE(rtf.find(piece), std::string::npos) << piece;
+}
+
+// Given its print settings, the job prints the control balance sheet itself
+// (before, the settings route printed nothing: a blank page).
+TEST(KbPrint, WithItsPrintSettingsTheJobPrintsTheSheet)
+{
+    Fixture f;
+    f.data.m_date = CPDateEx(2025, 6, 30);
+    CKbDocumentPrint document(f.data, "Exempel AB", "556000-0000");
+    CPrintHandler job;
+    job.AddHeaderHookA(&document, 0);
+    job.AddPrintDataWithSettings(&document, std::make_unique<CPrintInfoStruct>());
+    ASSERT_TRUE(job.PreparePrinterPages(1, 100));
+    std::string path = f.folder / "kb.pdf";
+    ASSERT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "kb.pdf"));
+    const std::string text = testsupport::CommandOutput("pdftotext '" + path + "' - 2>/dev/null");
+    for (const char* piece : {"Kontrollbalansräkning 2025-06-30", "Kundfordringar", "Noter"})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 }

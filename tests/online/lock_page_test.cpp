@@ -244,6 +244,36 @@ TEST_F(LockPageTest, ExportStampsShowOnlyWithUserAndDateInTheirOrder)
     EXPECT_EQ(texts.digital, "Exporterad av: dag ") << "the digital stamp needs its user only";
 }
 
+// Each export stamps its own pair, which the page shows beside that
+// export's button (9577 other programs, 9578 SIE file, 9579 accounting
+// program, 9580 audit file) and which the record file keeps in F80-F87.
+TEST_F(LockPageTest, AnExportStampLandsBesideItsOwnButton)
+{
+    const struct
+    {
+        int stamp;
+        int shownAt; // index in SLockPageTexts::exports
+        int field;   // record-file field of the user
+    } cases[] = {{lockpage::kStampOtherPrograms, 0, 80},
+                 {lockpage::kStampSieFile, 1, 82},
+                 {lockpage::kStampAccountingProgram, 2, 84},
+                 {lockpage::kStampAuditFile, 3, 86}};
+    for (const auto& c : cases)
+    {
+        CBokfData fresh;
+        fresh.SetModified(false);
+        lockpage::RecordExportStamp(fresh, c.stamp, "anna", "2025-03-14");
+        EXPECT_TRUE(fresh.IsModified());
+        // The stamps start at F76.
+        EXPECT_EQ(fresh.m_stamps[c.field - 76].Text(), "anna") << c.field;
+        EXPECT_EQ(fresh.m_stamps[c.field - 75].Text(), "2025-03-14") << c.field;
+        CLockPage page(fresh, services);
+        const SLockPageTexts texts = page.GetTexts();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(texts.exports[i], i == c.shownAt ? "Exporterad av: anna 2025-03-14" : "") << c.field << " " << i;
+    }
+}
+
 TEST_F(LockPageTest, LeavingTellsOfAChangedLockAndALockedReportLocksTheClosing)
 {
     CLockPage page(closing, services);

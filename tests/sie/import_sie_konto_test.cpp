@@ -199,6 +199,48 @@ TEST(SieImport, VoucherRowsWithTheirFieldsAndKinds)
     EXPECT_EQ(vouchers[2]->Rows()[1].kind, CTransRad::kOrdinary);
 }
 
+// Rows and vouchers that repeat a signature or object list share it; a
+// changed one must not reach the rows read before it.
+TEST(SieImport, RepeatedSignaturesAndObjectListsStayTheirOwnPerRow)
+{
+    const std::string path = WriteTemp("shared.se", std::string(kHead) +
+        "#VER A 1 20240105 \"\" 20240105 \"AB\"\r\n{\r\n"
+        "#TRANS 1930 {1 \"10\"} 5.00 \"\" \"\" 0 \"KL\"\r\n#TRANS 3010 {1 \"10\"} -5.00 \"\" \"\" 0 \"KL\"\r\n}\r\n"
+        "#VER A 2 20240106 \"\" 20240106 \"AB\"\r\n{\r\n"
+        "#TRANS 1930 {1 \"20\"} 5.00 \"\" \"\" 0 \"MN\"\r\n#TRANS 3010 {} -5.00\r\n}\r\n"
+        "#VER A 3 20240107 \"\" 20240107 \"CD\"\r\n{\r\n"
+        "#TRANS 1930 {1 \"10\"} 5.00 \"\" \"\" 0 \"KL\"\r\n#TRANS 3010 {} -5.00\r\n}\r\n");
+    CImportSIEKonto reader;
+    ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024())) << reader.GetErrorText();
+    const auto& vouchers = reader.GetStore().Vouchers();
+    ASSERT_EQ(vouchers.size(), 3u);
+    const struct
+    {
+        const char* signature;
+        const char* objects[2];
+        const char* rowSignatures[2];
+    } expected[] = {
+        {"AB", {"1 \"10\"", "1 \"10\""}, {"KL", "KL"}},
+        {"AB", {"1 \"20\"", ""}, {"MN", ""}},
+        {"CD", {"1 \"10\"", ""}, {"KL", ""}},
+    };
+    for (size_t v = 0; v < 3; ++v)
+    {
+        const CTrans& trans = *vouchers[v];
+        EXPECT_EQ(trans.signature, expected[v].signature) << v;
+        ASSERT_EQ(trans.GetRowCount(), 2) << v;
+        for (int r = 0; r < 2; ++r)
+        {
+            EXPECT_EQ(trans.Rows()[r].objectList, expected[v].objects[r]) << v << " " << r;
+            EXPECT_EQ(trans.Rows()[r].signature, expected[v].rowSignatures[r]) << v << " " << r;
+        }
+    }
+    // A row changed afterwards keeps the others as they were.
+    vouchers[0]->Rows()[0].signature = "XY";
+    EXPECT_EQ(vouchers[0]->Rows()[1].signature, "KL");
+    EXPECT_EQ(vouchers[2]->Rows()[0].signature, "KL");
+}
+
 TEST(SieImport, BadValuesNameFileAndLineAndLeaveTheVoucherOut)
 {
     const std::string path = WriteTemp("bad.se", std::string(kHead) +                    // lines 1-4

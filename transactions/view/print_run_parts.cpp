@@ -6,11 +6,11 @@
 #include "accounts/print/huvud_bok.h"
 #include "accounts/view/print_run_parts.h"
 #include "blocks/blk000/blk000.h"
-#include "blocks/blk000/blk000_print.h"
-#include "blocks/print/blk_print_source.h"
 #include "blocks/work/appendix_index_print.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "print/print_handler.h"
+#include "report/print/appendices/appendix_job.h"
 #include "report/print/print_run.h"
 #include "report/values/funk_data.h"
 #include "report/values/values_state.h"
@@ -49,19 +49,6 @@ std::vector<CPrintRunPart> GeneralLedger(const PrintOptionSet& options, const CP
     return OnePrintRunPart(row, std::make_unique<CHuvudBok>(std::move(sources), settings));
 }
 
-// The analysis a printout reads lives as long as the printout.
-struct CAnalysisHolder
-{
-    CResultatAnalys analysis{1, "kr", ',', ' '};
-};
-
-class COwnedAnalysisPrint : private CAnalysisHolder, public CResultatAnalysPrint
-{
-public:
-    explicit COwnedAnalysisPrint(CSettings settings) : CResultatAnalysPrint(analysis, std::move(settings)) {}
-    CResultatAnalys& Analysis() { return analysis; }
-};
-
 CAnalysisAccount::CAmount AnalysisAmount(const CNum& amount)
 {
     CAnalysisAccount::CAmount out;
@@ -98,8 +85,9 @@ std::vector<CPrintRunPart> ResultAnalysis(const PrintOptionSet& options, const C
     settings.year = closing->m_yearEnd[0].GetYear();
     settings.unitText = "kr";
     settings.companyName = closing->GetReportCompanyName(false);
-    auto print = std::make_unique<COwnedAnalysisPrint>(settings);
-    print->Analysis().Compute(AnalysisAccounts(GetKontoHanterare()));
+    auto print = std::make_unique<CPrintoutWithData<CResultatAnalys, CResultatAnalysPrint>>(
+        std::make_tuple(1, "kr", ',', ' '), settings);
+    print->GetData().Compute(AnalysisAccounts(GetKontoHanterare()));
     return OnePrintRunPart(row, std::move(print));
 }
 
@@ -148,44 +136,56 @@ PrintRunPartFactory Actions(bool annualReport)
         return OnePrintRunPart(row, std::make_unique<CResAtgardsPrint>(ActionFilter(chosen.Urval), list, annualReport ? 1 : 0));
     };
 }
-// The appendix types the print run cannot print: embedded documents are
-// printed from their own window, external documents only as their own
-// PDF. They are named among the missing parts.
-constexpr int kOleAppendix = 70;
-constexpr int kExternalDocumentAppendix = 134;
-
-// One appendix: a main closing appendix without and/or with its actions
-// (with the status line when asked for), any other block as the print
-// source of its layout; each part titled with the appendix's number and
-// name at its level in the appendix tree.
-void AddAppendixParts(std::vector<CPrintRunPart>& parts, CBlkData& block, const std::string& title, int level,
-                      const CBilagePrintInfoData& chosen)
+// Tells whether the target took the appendix's document.
+class CTakenDocument : public IAppendixPdfTarget
 {
-    auto add = [&](std::unique_ptr<CPrintData> printable, bool ownPageHeader) {
-        CPrintRunPart part;
-        part.title = title;
-        part.level = level;
-        part.printable = std::move(printable);
-        part.ownPageHeader = ownPageHeader;
-        parts.push_back(std::move(part));
+public:
+    explicit CTakenDocument(IAppendixPdfTarget& target) : m_target(target) {}
+    bool AddDocument(CBlkData& appendix, int level) override { return taken = m_target.AddDocument(appendix, level); }
+    bool taken = false;
+
+private:
+    IAppendixPdfTarget& m_target;
+};
+
+// One appendix as one part of the run, added by AddAppendixToPrintJob: a
+// main closing appendix without and/or with its actions (k 1: with the
+// status line), any other block as the print source of its layout. In
+// merged output external documents and the files of embedded objects go
+// into the merge as their own PDF; without a merge both are named among the
+// missing parts. Each part is titled with the appendix's number and name at
+// its level in the appendix tree.
+void AddAppendixParts(std::vector<CPrintRunPart>& parts, CBlkData& block, const std::string& title, int level,
+                      const CBilagePrintInfoData& chosen, const COleHandler& embedded)
+{
+    const bool withActions = chosen.BilagorMedAtg.GetValue() == 1;
+    const bool withoutActions = chosen.BilagorUtanAtg.GetValue() == 1 || !withActions;
+    const int mode = withActions && withoutActions ? 1 : 0;
+    const int k = chosen.BilagorMedStatus.GetValue() == 1 ? 1 : 0;
+    CPrintRunPart part;
+    part.title = title;
+    part.level = level;
+    part.addToJob = [&block, &embedded, mode, k, withActions](CPrintHandler& job, CPPdfMerge* merge,
+                                                              int bookmarkLevel) {
+        using EAdded = CPrintRunPart::EAdded;
+        if (!merge && block.GetType() == kLinkAppendixType)
+            return EAdded::kNothing;
+        std::unique_ptr<CMergeDocumentTarget> documents =
+            merge ? std::make_unique<CMergeDocumentTarget>(*merge, &embedded) : nullptr;
+        std::unique_ptr<CTakenDocument> taken = documents ? std::make_unique<CTakenDocument>(*documents) : nullptr;
+        if (block.GetType() != kBlk000Type)
+            job.AddHeader("", "", "", true, true);
+        const int result = AddAppendixToPrintJob(job, &block, mode, withActions ? &JobOnlyTarget() : nullptr,
+                                                 taken.get(), k, bookmarkLevel);
+        if (result == kAppendixNone || result == kAppendixOleRefused)
+            return EAdded::kNothing;
+        // A document the merge took adds nothing to the job.
+        if (taken && taken->taken)
+            return EAdded::kToMerge;
+        // An external document the merge could not take is named missing.
+        return block.GetType() == kLinkAppendixType ? EAdded::kNothing : EAdded::kToJob;
     };
-    if (block.GetType() == kOleAppendix || block.GetType() == kExternalDocumentAppendix)
-    {
-        add(nullptr, false);
-        return;
-    }
-    if (auto* main = block.GetType() == kBlk000Type ? dynamic_cast<CBlk000*>(&block) : nullptr)
-    {
-        const bool withStatus = chosen.BilagorMedStatus.GetValue() == 1;
-        const bool withActions = chosen.BilagorMedAtg.GetValue() == 1;
-        // Mode 0/2 the accounts (2 with the status line), 1/3 with the actions.
-        if (chosen.BilagorUtanAtg.GetValue() == 1 || !withActions)
-            add(std::make_unique<CBlk000Print>(*main, withStatus ? 2 : 0), true);
-        if (withActions)
-            add(std::make_unique<CBlk000Print>(*main, withStatus ? 3 : 1), true);
-        return;
-    }
-    add(std::make_unique<CBlkPrintSource>(block), false);
+    parts.push_back(std::move(part));
 }
 
 std::string AppendixTitle(const CAppendixSelNode& node)
@@ -194,8 +194,8 @@ std::string AppendixTitle(const CAppendixSelNode& node)
 }
 
 // The appendix index, then the appendices of the choice: 0 the current
-// appendix, 2 every used appendix, 3 every appendix of the tree. The
-// print centre's own selection (1) has no list to print from yet.
+// appendix, 1 those marked in the print centre's selection, 2 every used
+// appendix, 3 every appendix of the tree.
 std::vector<CPrintRunPart> Appendices(const PrintOptionSet& options, const CPrintRunRow& row)
 {
     CAppendixWork* work = OpenClosing() ? GetAppendixWork() : nullptr;
@@ -223,14 +223,26 @@ std::vector<CPrintRunPart> Appendices(const PrintOptionSet& options, const CPrin
     {
         if (CBlkData* block = work->FindBlock(chosen.CurrentBlockType, chosen.CurrentBlockNumber))
             AddAppendixParts(parts, *block, chosen.CurrentAppendixText.empty() ? row.title : chosen.CurrentAppendixText,
-                             1, chosen);
+                             1, chosen, work->Ole());
         return parts;
     }
+    const bool external = chosen.OLE.GetValue() != 0;
+    // Embedded and external documents only when they are asked for.
+    const auto add = [&](int blockType, int blockId, const std::string& title, int level) {
+        CBlkData* block = work->FindBlock(blockType, blockId);
+        if (!block)
+            return;
+        const bool document = block->GetType() == kOleAppendixType || block->GetType() == kLinkAppendixType;
+        if (document && !external)
+            return;
+        AddAppendixParts(parts, *block, title, level > 0 ? level : 1, chosen, work->Ole());
+    };
     if (choice == 1)
     {
-        CPrintRunPart part;
-        part.title = row.title;
-        parts.push_back(std::move(part));
+        // The appendices marked in the print centre's own selection.
+        if (chosen.AppendixSelection)
+            for (const CChosenAppendix& appendix : chosen.AppendixSelection->GetSelected())
+                add(appendix.blockType, appendix.blockId, appendix.title, appendix.level);
         return parts;
     }
     const CAppendixWorkSelSource source([work] { return work; });
@@ -244,18 +256,8 @@ std::vector<CPrintRunPart> Appendices(const PrintOptionSet& options, const CPrin
     }
     else
         nodes = source.GetNodes();
-    const bool external = chosen.OLE.GetValue() != 0;
     for (const CAppendixSelNode& node : nodes)
-    {
-        CBlkData* block = work->FindBlock(node.blockType, node.blockId);
-        if (!block)
-            continue;
-        // Embedded and external documents only when they are asked for.
-        const bool document = block->GetType() == kOleAppendix || block->GetType() == kExternalDocumentAppendix;
-        if (document && !external)
-            continue;
-        AddAppendixParts(parts, *block, AppendixTitle(node), node.level > 0 ? node.level : 1, chosen);
-    }
+        add(node.blockType, node.blockId, AppendixTitle(node), node.level);
     return parts;
 }
 } // namespace

@@ -79,8 +79,7 @@ CAppendixActionTarget MakeAppendixTarget(CBokfData& closing, CActionsSection& ac
     CAppendixActionTarget target;
     target.store = &actions.Appendix();
     target.blockId = block.GetId();
-    const std::string folder = CAppSettings::Get().GetProgramDataFolder();
-    target.templatePath = folder.empty() ? std::string() : folder + CBilageAtgardHanterare::kTemplateFileName;
+    target.templatePath = CAppSettings::Get().GetTemplateFilePath(CBilageAtgardHanterare::kTemplateFileName);
     const CKontoHanterare& accounts = GetKontoHanterare();
     for (const auto& row : block.GetAccountRows())
     {
@@ -159,16 +158,15 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
     return dialog;
 }
 
-// Reads the list's template from the program's data folder the first time.
+// Reads the list's template from the program's template folder (where the
+// shipped templates are installed at start-up) the first time.
 void EnsureTemplate(CStandardAtgardHanterare& store)
 {
     if (store.GetTemplateCount() > 0)
         return;
-    const std::string folder = CAppSettings::Get().GetProgramDataFolder();
-    if (folder.empty())
-        return;
     std::string problems;
-    if (!store.LoadTemplate(folder + store.GetTemplateFileName(), problems) || !problems.empty())
+    if (!store.LoadTemplate(CAppSettings::Get().GetTemplateFilePath(store.GetTemplateFileName()), problems) ||
+        !problems.empty())
         PMessageBoxWarning(problems, std::string("OK"));
 }
 

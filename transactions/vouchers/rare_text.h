@@ -1,25 +1,49 @@
 #pragma once
 
-#include <memory>
+#include <atomic>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A text that is empty in almost every voucher row (the old tables' extra
 // dimensions, the object list, the row signature): one pointer while it is
 // empty, the text on the heap once it is set. It reads as a std::string.
+//
+// Copies share the text (a reference count) until one of them is assigned
+// anew, so a reader that gives many rows the same signature or object list
+// keeps the text once: a copy costs no allocation. The text itself is never
+// changed while it is shared.
 class CRareText
 {
 public:
     CRareText() = default;
-    CRareText(const CRareText& other) { *this = other; }
-    CRareText(CRareText&&) noexcept = default;
-    CRareText& operator=(const CRareText& other)
+    CRareText(const CRareText& other) noexcept : m_text(other.m_text)
     {
-        if (this != &other)
-            assign(other.str());
+        if (m_text)
+            m_text->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    CRareText(CRareText&& other) noexcept : m_text(std::exchange(other.m_text, nullptr)) {}
+    ~CRareText() { Release(); }
+    CRareText& operator=(const CRareText& other) noexcept
+    {
+        if (m_text != other.m_text)
+        {
+            if (other.m_text)
+                other.m_text->refs.fetch_add(1, std::memory_order_relaxed);
+            Release();
+            m_text = other.m_text;
+        }
         return *this;
     }
-    CRareText& operator=(CRareText&&) noexcept = default;
+    CRareText& operator=(CRareText&& other) noexcept
+    {
+        if (this != &other)
+        {
+            Release();
+            m_text = std::exchange(other.m_text, nullptr);
+        }
+        return *this;
+    }
     CRareText& operator=(std::string_view text)
     {
         assign(text);
@@ -31,21 +55,27 @@ public:
     void assign(std::string_view text)
     {
         if (text.empty())
-            m_text.reset();
-        else if (m_text)
-            m_text->assign(text);
+            Release();
+        else if (m_text && m_text->refs.load(std::memory_order_acquire) == 1)
+            m_text->text.assign(text);
         else
-            m_text = std::make_unique<std::string>(text);
+        {
+            Release();
+            m_text = new CShared{text};
+        }
     }
-    void clear() { m_text.reset(); }
-    const std::string& str() const { return m_text ? *m_text : Empty(); }
+    void clear() { Release(); }
+    const std::string& str() const { return m_text ? m_text->text : Empty(); }
     operator const std::string&() const { return str(); }
     operator std::string_view() const { return str(); }
     bool empty() const { return !m_text; }
-    std::size_t size() const { return m_text ? m_text->size() : 0; }
+    std::size_t size() const { return m_text ? m_text->text.size() : 0; }
     const char* c_str() const { return str().c_str(); }
 
-    friend bool operator==(const CRareText& a, const CRareText& b) { return a.str() == b.str(); }
+    friend bool operator==(const CRareText& a, const CRareText& b)
+    {
+        return a.m_text == b.m_text || a.str() == b.str();
+    }
     friend bool operator==(const CRareText& a, std::string_view b) { return a.str() == b; }
     friend bool operator==(const CRareText& a, const char* b) { return a.str() == std::string_view(b); }
     friend std::string operator+(const std::string& a, const CRareText& b) { return a + b.str(); }
@@ -53,10 +83,23 @@ public:
     friend std::string operator+(const char* a, const CRareText& b) { return a + b.str(); }
 
 private:
+    struct CShared
+    {
+        explicit CShared(std::string_view t) : text(t) {}
+        std::atomic<int> refs{1};
+        std::string text;
+    };
+
+    void Release() noexcept
+    {
+        if (m_text && m_text->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete m_text;
+        m_text = nullptr;
+    }
     static const std::string& Empty()
     {
         static const std::string empty;
         return empty;
     }
-    std::unique_ptr<std::string> m_text;
+    CShared* m_text = nullptr;
 };

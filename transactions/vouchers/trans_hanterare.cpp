@@ -374,8 +374,13 @@ void CTransHanterare::SortIndex(bool byDate)
     if (m_imported || byDate)
     {
         std::unordered_map<std::string, int> distinct;
+        const std::string* previous = nullptr;
         for (const auto& trans : m_trans)
-            distinct.emplace(trans->series, 0);
+            if (!previous || *previous != trans->series)
+            {
+                previous = &trans->series;
+                distinct.emplace(trans->series, 0);
+            }
         std::vector<std::string> names;
         names.reserve(distinct.size());
         for (const auto& entry : distinct)

@@ -118,7 +118,7 @@ CPDate::CPDate(EDateInit)
 }
 
 CPDate::CPDate(const CPDate& other)
-    : CPTypeInfo(other), CPFormatBaseClass(other)
+    : CPFormatBaseClass(other)
 {
     if (other.m_valid)
         StoreFields(other.m_year, other.m_month, other.m_day);

@@ -31,7 +31,7 @@ inline constexpr int kDateRangeFull = 0;        // 100-9999
 // What DaysBetween answers when either date has no usable day number.
 inline constexpr int kNoDayCount = INT_MIN;
 
-class CPDate : public CPTypeInfo, public CPFormatBaseClass
+class CPDate : public CPFormatBaseClass
 {
 public:
     // Process-wide settings, set once at start-up.

@@ -277,7 +277,7 @@ bool operator>=(const CPDateTime& a, const CPDateTime& b)
 CPDateTimeEx::CPDateTimeEx() = default;
 
 CPDateTimeEx::CPDateTimeEx(const CPDateTimeEx& other)
-    : CPFormatBaseClass(other), CPTypeInfo(other), m_date(other.m_date), m_time(other.m_time)
+    : CPFormatBaseClass(other), m_date(other.m_date), m_time(other.m_time)
 {
 }
 

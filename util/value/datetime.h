@@ -62,7 +62,7 @@ private:
     CPTime m_time;
 };
 
-class CPDateTimeEx : public CPFormatBaseClass, public CPTypeInfo
+class CPDateTimeEx : public CPFormatBaseClass
 {
 public:
     CPDateTimeEx(); // both parts empty

@@ -13,7 +13,7 @@
 // no '+', no separators). Formatter conversions: d i o u X x by the C printf
 // rules; modifier q gives the SQL literal, m (CInt only) the XML form.
 
-class CInt : public CPTypeInfo, public CPFormatBaseClass
+class CInt : public CPFormatBaseClass
 {
 public:
     CInt() = default;
@@ -59,7 +59,7 @@ private:
     int m_state = VALUESTATE_VALUE;
 };
 
-class CLong : public CPTypeInfo, public CPFormatBaseClass
+class CLong : public CPFormatBaseClass
 {
 public:
     CLong() = default;

@@ -27,7 +27,7 @@ inline constexpr char32_t kNumSepLocale = 1;
 // up to four UTF-8 bytes each, six decimals.
 inline constexpr int kNumDigitTextCapacity = 48;
 
-class CNum : public CPTypeInfo, public CPFormatBaseClass
+class CNum : public CPFormatBaseClass
 {
 public:
     // The bit pattern of a conversion that cannot be represented; it is

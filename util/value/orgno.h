@@ -31,7 +31,7 @@ enum EOrgNoState : int
     ORGNO_OTHER_TEXT = 3, // free text, kept only by CPOrgNoEx
 };
 
-class CPOrgNo : public CPFormatBaseClass, public CPTypeInfo
+class CPOrgNo : public CPFormatBaseClass
 {
 public:
     CPOrgNo() = default;

@@ -55,7 +55,7 @@ CPTime::CPTime(int hour, int minute, int second)
 }
 
 CPTime::CPTime(const CPTime& other)
-    : CPTypeInfo(other), CPFormatBaseClass(other)
+    : CPFormatBaseClass(other)
 {
     StoreFields(other.m_hour, other.m_minute, other.m_second);
     SetFlags(other.m_valid, false);

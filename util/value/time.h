@@ -18,7 +18,7 @@ enum class ETimeInit
 
 inline constexpr int kSecondsPerDay = 86400;
 
-class CPTime : public CPTypeInfo, public CPFormatBaseClass
+class CPTime : public CPFormatBaseClass
 {
 public:
     CPTime(); // the local clock

@@ -4,7 +4,10 @@
 
 // The two small interfaces every value type shares: CPTypeInfo tells generic
 // code what kind of value it holds, CPFormatBaseClass is how the checked
-// formatter asks a value to write itself.
+// formatter asks a value to write itself. A formattable value is a typed one
+// (CPFormatBaseClass derives from CPTypeInfo), so a value type carries one
+// table pointer, not two: amounts and dates are kept by the hundred thousand
+// in voucher rows.
 
 // Type codes answered by GetTypeId(). Derived classes answer their base's code.
 enum EValueTypeId : int
@@ -48,10 +51,12 @@ public:
     virtual int GetTypeId() const = 0;
 };
 
-class CPFormatBaseClass
+class CPFormatBaseClass : public CPTypeInfo
 {
 public:
-    virtual ~CPFormatBaseClass() = default;
+    ~CPFormatBaseClass() override = default;
+    // A value that only formats itself has no type code (0).
+    int GetTypeId() const override { return 0; }
 
     // Writes the text that replaces one directive of a format and returns `out`.
     // directive: the whole directive from '%' up to and including the conversion

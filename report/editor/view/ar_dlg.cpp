@@ -48,6 +48,8 @@
 #include "report/view/rich_markup_text_box.h"
 #include "report/view/rich_edit_ctrl.h"
 #include "report/editor/view/translate_dlg.h"
+#include "report/editor/view/untranslated_texts.h"
+#include "report/values/report_conditions.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
@@ -606,6 +608,8 @@ bool CArDlg::TranslateShown()
         CRepAltItem* part = alt ? alt->GetPart(m_shown.bodyPart) : nullptr;
         if (!part || part->IsTable())
             return false;
+        if (!m_english)
+            return TranslateBodyBox(*heading, *static_cast<CRepText*>(part));
         CRepTextTranslateItem item(*static_cast<CRepText*>(part), m_digitalFiling,
                                    [heading] { heading->MarkActiveAltModified(); });
         changed = RunTranslateDialog(&item, this, m_englishReportOn);
@@ -1008,6 +1012,8 @@ bool CArDlg::PreviewReport(bool swedish)
 {
     if (!m_report || !m_report->GetDataDoc() || !StoreShown())
         return false;
+    if (!swedish)
+        WarnUntranslatedTexts(m_report->GetDataDoc(), IsEnglishTranslationAvailable());
     CAnnualReportPrintSource source;
     if (!GetAnnualReportPrintSource(source))
     {

@@ -101,6 +101,10 @@ public:
     bool StoreShown();
     // Opens the translation dialog for the shown body text (else the heading).
     bool TranslateShown();
+    // The translation of the Swedish body text through the body box itself:
+    // the dialog writes the Swedish text into the box and the English twin
+    // beside it, both are then stored into the text.
+    bool TranslateBodyBox(CReportRub& heading, CRepText& text);
     // Moves the shown document one place among its siblings, or deletes it
     // after the refusal rules and the question; the tree is filled again
     // and the document (or the one in its place) shown.

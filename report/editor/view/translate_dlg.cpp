@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "report/editor/text_translate_item.h"
+#include "report/editor/view/translate_rich_edit_converter.h"
 #include "report/view/rich_markup_text_box.h"
 #include "util/value/res_string.h"
 
@@ -43,24 +44,39 @@ std::string FromBox(const wxString& text)
 }
 } // namespace
 
-CTranslateDlg::CTranslateDlg(CTranslateInterface& item)
-    : CTamrellBaseDialog(kTemplateId, item.IsAnnualReportText()), m_item(item)
+CTranslateDlg::CTranslateDlg(CTranslateInterface& item, wxWindow* owner)
+    : CTamrellBaseDialog(kTemplateId, item.IsAnnualReportText()), m_item(item), m_owner(owner)
 {
+}
+
+CTranslateDlg::~CTranslateDlg() = default;
+
+CRichMarkupTextBox* CTranslateDlg::GetSwedishRich() const
+{
+    return m_swedishRich;
+}
+
+CRichMarkupTextBox* CTranslateDlg::GetEnglishRich() const
+{
+    return m_englishRich;
 }
 
 void CTranslateDlg::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(CreateFormatButtons(), 0, wxLEFT | wxTOP, 8);
     sizer->Add(new wxStaticText(this, wxID_ANY, Wx(LoadResString(26050))), 0, wxLEFT | wxTOP, 8);
     m_swedishPlain = new wxTextCtrl(this, kIdSwedishPlain, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                     wxTE_MULTILINE);
-    m_swedishRich = new CRichMarkupTextBox(this, kIdSwedishRich);
+    m_swedishRich = new CPRichEditCtrl(this, kIdSwedishRich);
+    m_swedishConverter = std::make_unique<CTranslateRichEditTxtConverter>(m_swedishRich, nullptr, kIdSwedishRich);
     sizer->Add(m_swedishPlain, 1, wxEXPAND | wxALL, 8);
     sizer->Add(m_swedishRich, 1, wxEXPAND | wxALL, 8);
     sizer->Add(new wxStaticText(this, wxID_ANY, Wx(LoadResString(26051))), 0, wxLEFT, 8);
     m_englishPlain = new wxTextCtrl(this, kIdEnglishPlain, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                     wxTE_MULTILINE);
-    m_englishRich = new CRichMarkupTextBox(this, kIdEnglishRich);
+    m_englishRich = new CPRichEditCtrl(this, kIdEnglishRich);
+    m_englishConverter = std::make_unique<CTranslateRichEditTxtConverter>(m_englishRich, nullptr, kIdEnglishRich);
     sizer->Add(m_englishPlain, 1, wxEXPAND | wxALL, 8);
     sizer->Add(m_englishRich, 1, wxEXPAND | wxALL, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -71,15 +87,73 @@ void CTranslateDlg::CreateControls()
     SetSizer(sizer);
     SetMinSize(FromDIP(wxSize(450, 530)));
     save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); });
-    // Typing counts as an edit only after the lock question allowed it.
-    for (wxWindow* box : {static_cast<wxWindow*>(m_swedishPlain), static_cast<wxWindow*>(m_englishPlain),
-                          static_cast<wxWindow*>(m_swedishRich), static_cast<wxWindow*>(m_englishRich)})
+    // Typing counts as an edit only after the lock question allowed it (the
+    // rich boxes ask the dialog themselves).
+    for (wxTextCtrl* box : {m_swedishPlain, m_englishPlain})
     {
         box->Bind(wxEVT_CHAR, [this, box](wxKeyEvent& event) {
             if (OnCtrlMayInput(box->GetId(), 0))
                 event.Skip();
         });
+        box->Bind(wxEVT_SET_FOCUS, [this, box](wxFocusEvent& event) {
+            m_focusedText = box->GetId();
+            event.Skip();
+        });
     }
+}
+
+wxSizer* CTranslateDlg::CreateFormatButtons()
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    const int ids[3] = {kIdBold, kIdItalic, kIdUnderline};
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* button = new wxButton(this, ids[i], Wx(LoadResString(29653 + i)), wxDefaultPosition,
+                                    FromDIP(wxSize(28, 24)), wxBU_EXACTFIT);
+        wxFont font = button->GetFont();
+        if (i == 0)
+            font.MakeBold();
+        else if (i == 1)
+            font.MakeItalic();
+        else
+            font.MakeUnderlined();
+        button->SetFont(font);
+        button->SetToolTip(Wx(LoadResString(29656 + i)));
+        button->Bind(wxEVT_BUTTON, [this, id = ids[i]](wxCommandEvent&) { ToggleFormat(id); });
+        row->Add(button, 0, wxRIGHT, 4);
+        m_formatButtons[i] = button;
+    }
+    return row;
+}
+
+wxWindow* CTranslateDlg::GetFormatButton(int buttonId) const
+{
+    const int index = buttonId - kIdBold;
+    return index >= 0 && index < 3 ? m_formatButtons[index] : nullptr;
+}
+
+void CTranslateDlg::OnCtrlGotFocus(int ctrlId, int code)
+{
+    if (ctrlId == kIdSwedishPlain || ctrlId == kIdEnglishPlain || ctrlId == kIdSwedishRich ||
+        ctrlId == kIdEnglishRich)
+        m_focusedText = ctrlId;
+    CTamrellBaseDialog::OnCtrlGotFocus(ctrlId, code);
+}
+
+void CTranslateDlg::ToggleFormat(int buttonId)
+{
+    // Nothing for plain texts, nor before a rich box has had the focus.
+    if (m_kind != 2 || (m_focusedText != kIdSwedishRich && m_focusedText != kIdEnglishRich) ||
+        !OnCtrlMayInput(m_focusedText, 0))
+        return;
+    CTranslateRichEditTxtConverter& converter =
+        m_focusedText == kIdSwedishRich ? *m_swedishConverter : *m_englishConverter;
+    if (buttonId == kIdBold)
+        converter.ToggleBold();
+    else if (buttonId == kIdItalic)
+        converter.ToggleItalic();
+    else if (buttonId == kIdUnderline)
+        converter.ToggleUnderline();
 }
 
 bool CTranslateDlg::OnInitDialog()
@@ -94,6 +168,8 @@ bool CTranslateDlg::OnInitDialog()
     m_englishPlain->Show(plain);
     m_swedishRich->Show(!plain);
     m_englishRich->Show(!plain);
+    for (wxWindow* button : m_formatButtons)
+        button->Show(!plain);
     const bool digital = m_item.IsDigitalFiling();
     if (plain)
     {
@@ -103,9 +179,12 @@ bool CTranslateDlg::OnInitDialog()
     }
     else
     {
-        m_swedishRich->SetMarkup(swedish);
-        m_englishRich->SetMarkup(english);
-        m_swedishRich->SetEditable(!digital);
+        m_swedishConverter->SetDefaultFont();
+        m_englishConverter->SetDefaultFont();
+        m_swedishConverter->SetSwedishText(swedish);
+        m_englishConverter->SetSwedishText(english);
+        if (digital)
+            m_swedishRich->SetEditable(false);
     }
     Layout();
     return true;
@@ -129,8 +208,10 @@ void CTranslateDlg::Save()
     std::string english;
     if (m_kind == 2)
     {
-        swedish = m_swedishRich->GetMarkup();
-        english = m_englishRich->GetMarkup();
+        int kind = 0;
+        std::string unused;
+        m_swedishConverter->GetTexts(swedish, unused, kind);
+        m_englishConverter->GetTexts(english, unused, kind);
     }
     else
     {
@@ -148,7 +229,7 @@ void CTranslateDlg::Save()
     }
     m_item.SetSwedishText(swedish);
     m_item.SetEnglishText(english);
-    m_item.NotifyChanged(this);
+    m_item.NotifyChanged(m_owner);
     EndDialog(wxID_OK);
 }
 
@@ -159,7 +240,7 @@ bool RunTranslateDialog(CTranslateInterface* item, wxWindow* owner, bool english
     // The dialog may outlive this call's frame by a moment, so the flag is shared.
     auto changed = std::make_shared<bool>(false);
     const int result = CBaseDialog::RunModal(owner, [&]() -> CBaseDialog* {
-        auto* dialog = new CTranslateDlg(*item);
+        auto* dialog = new CTranslateDlg(*item, owner);
         dialog->Bind(wxEVT_DESTROY, [changed, dialog](wxWindowDestroyEvent& event) {
             if (event.GetWindow() == dialog)
                 *changed = dialog->IsChanged();

@@ -94,6 +94,16 @@ CBrRrPrintContext::CBrRrPrintContext()
     }
 }
 
+int PreviewPrintFlags(bool balanceSheet, bool abridged, bool english)
+{
+    int flags = kPrintHeadingAmounts | kPrintReportUnit;
+    if (!balanceSheet)
+        flags |= kPrintIncomeStatement;
+    if (abridged)
+        flags |= balanceSheet ? kPrintAbridgedBalance : kPrintAbridgedIncome;
+    return english ? flags | kPrintEnglish : flags;
+}
+
 CBrRrPrintContext& BrRrPrintContext()
 {
     static CBrRrPrintContext context;

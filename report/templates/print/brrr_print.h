@@ -44,6 +44,11 @@ struct CBrRrPrintContext
     std::string rememberedShareText;
 };
 CBrRrPrintContext& BrRrPrintContext();
+
+// The print flags of the template page's preview: the statement with heading
+// amounts as inside the report, in its abridged form when the closing uses
+// it, in English when asked.
+int PreviewPrintFlags(bool balanceSheet, bool abridged, bool english);
 void ResetBrRrPrintContext();
 
 // "Kreditsaldo" / "Debetsaldo", or their English twins.

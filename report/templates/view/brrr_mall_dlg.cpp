@@ -5,6 +5,7 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include "report/templates/template_closing_state.h"
 #include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
 #include "report/templates/view/brrr_val_dlg.h"
@@ -49,6 +50,9 @@ constexpr int kDownTextId = 22729;
 constexpr int kSaveTextId = 22730;
 constexpr int kUndoTextId = 22731;
 constexpr int kPreviewTextId = 22732;
+constexpr int kEnglishPreviewTextId = 22733;
+constexpr int kAbridgedBrPreviewTextId = 29500;
+constexpr int kAbridgedRrPreviewTextId = 29501;
 constexpr int kRoundingTextId = 22753;
 constexpr int kImportQuestionId = 22768;
 constexpr int kImportButtonsId = 22769;
@@ -320,10 +324,9 @@ void CBrRrMallDlg::CreateControls()
                                    {kLinkRowId, kLinkRowTextId},
                                    {kUpId, kUpTextId}, {kDownId, kDownTextId}, {kDeleteId, kDeleteTextId},
                                    {kUndoId, kUndoTextId}, {kSaveId, kSaveTextId}, {kRoundingId, kRoundingTextId},
-                                   {kPreviewId, kPreviewTextId}, {kPrintId, kPrintTextId}})
+                                   {kPreviewId, kPreviewTextId}, {kEnglishPreviewId, kEnglishPreviewTextId},
+                                   {kPrintId, kPrintTextId}, {kAbridgedId, kAbridgedTextId}})
         buttons->Add(MakeButton(id, text), 0, wxALL, 4);
-    if (!m_balanceSheet)
-        buttons->Add(MakeButton(kAbridgedId, kAbridgedTextId), 0, wxALL, 4);
     sizer->Add(buttons, 0, wxEXPAND | wxALL, 2);
     SetSizer(sizer);
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& event) { RunCommand(event.GetId()); });
@@ -336,8 +339,31 @@ void CBrRrMallDlg::CreateControls()
             m_box->SetSelection(line);
         ShowContextMenu(point);
     });
-    for (const int command : {kTemplateRowCommand, kTemplateLinkRowCommand, kTemplateTranslateCommand})
+    for (const int command : {kTemplateRowCommand, kTemplateLinkRowCommand, kTemplateTranslateCommand,
+                              kExpandBranchId, kFirstLineId, kFirstLineId + 1, kFirstLineId + 2, kLastLineId})
         Bind(wxEVT_MENU, [this](wxCommandEvent& event) { RunCommand(event.GetId()); }, command);
+}
+
+void CBrRrMallDlg::ApplyStatementForm()
+{
+    const bool abridged = m_balanceSheet ? BrRr().abridgedBalance : BrRr().abridgedIncome;
+    const int previewText = !abridged ? kPreviewTextId
+                            : m_balanceSheet ? kAbridgedBrPreviewTextId
+                                             : kAbridgedRrPreviewTextId;
+    if (wxButton* preview = GetButton(kPreviewId))
+        preview->SetLabel(Res(previewText));
+    const auto offer = [this](int command, bool offered) {
+        wxButton* button = GetButton(command);
+        if (!button)
+            return;
+        if (!offered && button->HasFocus())
+            button->Navigate();
+        button->Show(offered);
+        button->Enable(offered);
+    };
+    offer(kAbridgedId, !m_balanceSheet && abridged);
+    offer(kEnglishPreviewId, IsEnglishTranslationAvailable());
+    Layout();
 }
 
 std::vector<STemplateMenuItem> CBrRrMallDlg::ContextMenuItems()
@@ -386,10 +412,20 @@ void CBrRrMallDlg::TranslateSelected()
 bool CBrRrMallDlg::OnInitDialog()
 {
     const bool ok = CTamrellBaseDialog::OnInitDialog();
+    ApplyStatementForm();
     (BrRr().showAllRows ? m_all : m_used)->SetValue(true);
     m_editor->RefillLines();
     Sync();
     return ok;
+}
+
+void CBrRrMallDlg::RefreshPage()
+{
+    RefreshAccountRowsIfMappingChanged(m_balanceSheet);
+    m_editor->RefillLines();
+    Sync();
+    if (m_box)
+        m_box->Refresh();
 }
 
 void CBrRrMallDlg::Sync()
@@ -423,7 +459,27 @@ void CBrRrMallDlg::RunCommand(int id)
     case kHeadingsOnlyId: m_editor->HeadingsOnly(); break;
     case kAllRadioId: m_editor->SetShowAllRows(true); break;
     case kUsedRadioId: m_editor->SetShowAllRows(false); break;
-    case kPreviewId: Preview(); return;
+    case kPreviewId: Preview(false); return;
+    case kEnglishPreviewId:
+        if (IsEnglishTranslationAvailable())
+            Preview(true);
+        return;
+    case kExpandBranchId:
+        if (CBrRrMallNodeInfo* row = m_editor->Selected())
+            m_editor->Tree().ExpandSubtree(row);
+        break;
+    case kFirstLineId:
+    case kFirstLineId + 1:
+    case kFirstLineId + 2:
+    case kLastLineId:
+    {
+        // First, previous, next, last: the tree list numbers them 0, 2, 1, 3.
+        static constexpr int kHow[] = {0, 2, 1, 3};
+        if (m_box)
+            m_box->SetFocus();
+        m_editor->Tree().MoveSelection(kHow[id - kFirstLineId]);
+        break;
+    }
     case kPrintId:
     {
         auto job = std::make_unique<CPrintHandler>();
@@ -481,12 +537,12 @@ void CBrRrMallDlg::RunCommand(int id)
     Sync();
 }
 
-void CBrRrMallDlg::Preview()
+void CBrRrMallDlg::Preview(bool english)
 {
     auto copy = std::make_shared<CBrRrTreeNodePtrList>();
     copy->CopyFrom(m_editor->List());
-    const int flags = m_balanceSheet ? kPrintHeadingAmounts | kPrintReportUnit
-                                     : kPrintIncomeStatement | kPrintHeadingAmounts | kPrintReportUnit;
+    const int flags = PreviewPrintFlags(m_balanceSheet, m_balanceSheet ? BrRr().abridgedBalance : BrRr().abridgedIncome,
+                                        english);
     BrRrPrintContext().editorPreview = true;
     auto job = std::make_unique<CPrintHandler>();
     auto print = std::make_unique<CBrRrPrint>(*copy, flags);

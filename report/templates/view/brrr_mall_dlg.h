@@ -75,6 +75,10 @@ public:
     static constexpr int kSaveId = 40804;
     static constexpr int kUndoId = 40805;
     static constexpr int kPreviewId = 2870;
+    static constexpr int kEnglishPreviewId = 2871;
+    static constexpr int kExpandBranchId = 1940;
+    static constexpr int kFirstLineId = 64129; // 64129..64132: first, previous, next, last line
+    static constexpr int kLastLineId = 64132;
     static constexpr int kRoundingId = 32815;
     static constexpr int kImportId = 32814;
     static constexpr int kCreateId = 40800;
@@ -95,6 +99,9 @@ public:
     }
     // Runs one of the page's commands (as its button does).
     void RunCommand(int id);
+    // Shown again: the rows may have been built anew meanwhile (a changed
+    // mapping); the lines are made from the present rows.
+    void RefreshPage() override;
     void OnCancel() override;
     // OK only when the template check allows it; then the main appendix's
     // links follow the template.
@@ -128,7 +135,10 @@ protected:
 private:
     void Sync();
     wxButton* MakeButton(int command, int textId);
-    void Preview();
+    // The preview's caption and the abridged and English buttons follow the
+    // statement's form and the report's language.
+    void ApplyStatementForm();
+    void Preview(bool english);
     void Import();
     void Export();
     void ExportChosenTemplates(bool br, bool rr);

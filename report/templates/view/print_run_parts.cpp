@@ -11,20 +11,6 @@
 
 namespace
 {
-// The template list a printout reads lives as long as the printout.
-struct CTreeListHolder
-{
-    explicit CTreeListHolder(bool balanceSheet) : tree(balanceSheet) {}
-    CBrRrTreeList tree;
-};
-
-class COwnedTreeListPrint : private CTreeListHolder, public CBrRrTreeListPrint
-{
-public:
-    explicit COwnedTreeListPrint(bool balanceSheet) : CTreeListHolder(balanceSheet), CBrRrTreeListPrint(tree) {}
-    CBrRrTreeList& Tree() { return tree; }
-};
-
 // Flags 1 (and 3) are the income statement, the others the balance sheet;
 // 2 leaves out the account rows, 64 prints in English.
 PrintRunPartFactory Statement()
@@ -46,12 +32,12 @@ PrintRunPartFactory TemplateList(bool balanceSheet)
         CBrRrState& s = BrRr();
         if ((balanceSheet ? s.balanceSheet : s.incomeStatement).IsEmpty())
             return std::vector<CPrintRunPart>();
-        auto print = std::make_unique<COwnedTreeListPrint>(balanceSheet);
+        auto print = std::make_unique<CPrintoutWithData<CBrRrTreeList, CBrRrTreeListPrint>>(std::make_tuple(balanceSheet));
         const bool savedShowAll = s.showAllRows;
         s.showAllRows = options.Rapport.MallEndastAnv.GetValue() == 0;
-        RebuildAccountRows(print->Tree().GetList());
-        print->Tree().RecalculateAmounts(balanceSheet);
-        print->Tree().RebuildLines();
+        RebuildAccountRows(print->GetData().GetList());
+        print->GetData().RecalculateAmounts(balanceSheet);
+        print->GetData().RebuildLines();
         s.showAllRows = savedShowAll;
         return OnePrintRunPart(row, std::move(print));
     };

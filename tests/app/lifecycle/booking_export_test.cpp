@@ -58,8 +58,9 @@ TEST(BookingExport, ClientManagerVersions)
     {
         const char* version;
         bool accepted;
-    } cases[] = {{"5.19", false}, {"5.2", true}, {"5.20", true}, {"5.3", true}, {"6.0", true},
-                 {"6", true},     {"4.99", false}, {"5", false}, {"", false},   {"x5.2", false}};
+    } cases[] = {{"5.19", false}, {"5.2", false}, {"5.20", true}, {"5.3", false}, {"6.0", true},
+                 {"6", true},     {"4.99", false}, {"5", false}, {"", false},   {"x5.2", false},
+                 {"5.21 build 7", true}, {"5.1 9", false}, {"5.200", true}};
     for (const auto& c : cases)
         EXPECT_EQ(bookingexport::IsClientManagerVersionAccepted(c.version), c.accepted) << c.version;
 }

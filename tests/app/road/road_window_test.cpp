@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -38,6 +40,8 @@
 #include "accounts/view/koppling_dlg.h"
 #include "accounts/view/konto_menu.h"
 #include "accounts/view/resultat_dlg.h"
+#include "app/backup/backup_dlg.h"
+#include "app/backup/backup_paths.h"
 #include "app/frame/base_dialog.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar.h"
@@ -75,11 +79,14 @@
 #include "report/templates/view/templates_work.h"
 #include "report/values/view/values_work.h"
 #include "sie/sie_import_run.h"
+#include "sie/view/open_dlg.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "tests/support/window_test.h"
+#include "transactions/view/atgards_dlg.h"
 #include "transactions/view/trans_booking_dlg.h"
+#include "transactions/view/transactions_work.h"
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
 #include "transactions/vouchers/trans_section.h"
@@ -102,6 +109,9 @@ const std::string kLinkedHeading = "Hyresavtal";
 const char kAccountComment[] = "Avstamd mot kontoutdrag";
 constexpr int kBookingSaveId = 1618;        // "&Spara" of the booking dialog
 constexpr int kAppendixExpandAllId = 1946; // "Expandera alla" of the appendix page
+constexpr int kCmdOpenClosing = 33061;
+constexpr int kCmdBackup = 33086;
+constexpr int kCmdRestore = 33087;
 
 // ---- What the SIE file says, read without the program's reader ------------
 
@@ -136,6 +146,15 @@ struct SSieFacts
         long long sum = 0;
         for (const auto& [account, ore] : closing)
             if (std::to_string(account)[0] == '0' + firstDigit)
+                sum += ore;
+        return sum;
+    }
+    // "#UB 0" summed over the accounts first..last.
+    long long RangeSum(int first, int last) const
+    {
+        long long sum = 0;
+        for (const auto& [account, ore] : closing)
+            if (account >= first && account <= last)
                 sum += ore;
         return sum;
     }
@@ -289,11 +308,13 @@ public:
 };
 
 // Works the next modal dialog of type T once it is up (inside its own
-// event loop).
+// event loop); gives up after 30 seconds of the program's own work before
+// the dialog (a save, a scan) however many event cycles that takes.
 template <class T>
-void WhenShown(std::function<void(T&)> work, int triesLeft = 200)
+void WhenShown(std::function<void(T&)> work,
+               std::chrono::steady_clock::time_point until = std::chrono::steady_clock::now() + std::chrono::seconds(30))
 {
-    wxTheApp->CallAfter([work = std::move(work), triesLeft] {
+    wxTheApp->CallAfter([work = std::move(work), until] {
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
             {
@@ -301,8 +322,8 @@ void WhenShown(std::function<void(T&)> work, int triesLeft = 200)
                 work(*dialog);
                 return;
             }
-        if (triesLeft > 0)
-            WhenShown<T>(work, triesLeft - 1);
+        if (std::chrono::steady_clock::now() < until)
+            WhenShown<T>(work, until);
     });
 }
 
@@ -320,8 +341,8 @@ std::string PdfText(const std::string& path)
     return out;
 }
 
-// The amounts of the first line that starts with `label` ("1 234 567,89",
-// "-12,00"), in öre; empty when no such line.
+// The amounts of the first line that starts with `label` and has amounts
+// ("1 234 567,89", "-12,00"), in öre; empty when no such line.
 std::vector<long long> AmountsOnLine(const std::string& text, const std::string& label)
 {
     std::istringstream lines(text);
@@ -354,9 +375,19 @@ std::vector<long long> AmountsOnLine(const std::string& text, const std::string&
             cell += rest[i];
         }
         flush();
-        return amounts;
+        // A heading may share its row's text and carry no amounts.
+        if (!amounts.empty())
+            return amounts;
     }
     return {};
+}
+
+// The first amount of the first line starting with `label` that has one; 0
+// when the statement shows no such row.
+long long FirstAmountOnLine(const std::string& text, const std::string& label)
+{
+    const std::vector<long long> amounts = AmountsOnLine(text, label);
+    return amounts.empty() ? 0 : amounts[0];
 }
 
 // ---- The road ------------------------------------------------------------------
@@ -402,6 +433,10 @@ protected:
         shared.SetStandAlone(true);
         ASSERT_TRUE(shared.SetDataFilesFolder(DataFolder()));
         CWorkRegistry::Get().Clear();
+        // A program's start: the last opened company and closing are read
+        // again from the settings it runs on (an earlier road in this
+        // process read its own).
+        ResetLastPaths();
         SetFileDialogPresenter(&m_files);
         CPrintHandler::SetPdfSaveUi(&m_pdf);
     }
@@ -636,6 +671,16 @@ protected:
         select.SetEventObject(box);
         select.SetInt(mainLine);
         box->ProcessWindowEvent(select);
+        // The chosen main appendix's checklist: its first opening offers the
+        // standard actions of the installed template for its accounts.
+        int offered = -1;
+        WhenShown<CStandardAtgardsDlg>([&](CStandardAtgardsDlg& picker) {
+            offered = picker.GetGrid()->GetNumberRows();
+            EXPECT_FALSE(windowtest::SaveScreenshot(&picker, Shot("4_appendix_actions")).empty());
+            picker.EndModal(wxID_CANCEL);
+        });
+        Menu(&frame, kCmdAppendixActions);
+        EXPECT_GT(offered, 0) << m_presenter.All();
         box->ActivateSelected();
         windowtest::ProcessEvents();
         CBlkFrame* window = GetActiveBlockWindow();
@@ -783,6 +828,136 @@ protected:
         });
         Menu(frame, command);
         return resultText;
+    }
+
+    // Step 3's change: the bank account 1920 (both files have a closing
+    // balance on it) gets the base account 1510 in the mapping table; its
+    // amount leaves the balance sheet's "Kassa och bank" (base accounts
+    // 1900-1989) for "Kundfordringar" (1510-1559, 1580-1589), the total stays.
+    void ChangeOneMappingAndSeeTheBalanceSheetFollow(CMainFrame& frame)
+    {
+        constexpr int kMoved = 1920;
+        ASSERT_TRUE(m_facts.closing.count(kMoved)) << "the file has no closing balance on " << kMoved;
+        const long long moved = m_facts.closing.at(kMoved);
+        const long long cash = m_facts.RangeSum(1900, 1989);
+        const long long receivables = m_facts.RangeSum(1510, 1559) + m_facts.RangeSum(1580, 1589);
+
+        const std::string before = StatementPdf(frame, 11005, "3_balance_sheet_before");
+        EXPECT_EQ(FirstAmountOnLine(before, "Kassa och bank"), Kronor(cash)) << before;
+        EXPECT_EQ(FirstAmountOnLine(before, "Kundfordringar"), Kronor(receivables)) << before;
+
+        ASSERT_TRUE(ChooseInTree(frame, 11004));
+        bool changed = false;
+        WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+            changed = mapping.GoToKonto(kMoved);
+            ASSERT_TRUE(changed) << "no row of " << kMoved;
+            // The base-account cell edited in the grid's current row, as its
+            // drop-down stores a choice.
+            const int row = mapping.GetGrid()->GetGridCursorRow();
+            std::string account;
+            mapping.GetGridData()->GetCellText(account, row, 0);
+            EXPECT_EQ(account.rfind(std::to_string(kMoved), 0), 0u) << account;
+            EXPECT_TRUE(mapping.GetGridData()->StoreCellText(row, 2, "1510 Kundfordringar"));
+            mapping.GetGrid()->RefreshFromData();
+            windowtest::ProcessEvents();
+            EXPECT_FALSE(windowtest::SaveScreenshot(&mapping, Shot("3_mapping_changed")).empty());
+            Click(&mapping, CKopplingDlg::kIdSave);
+        });
+        Menu(&frame, kCmdKopplingstabell);
+        ASSERT_TRUE(changed);
+        EXPECT_EQ(GetKontoHanterare().FindKonto(kMoved)->m_baskonto, 1510);
+
+        const std::string after = StatementPdf(frame, 11005, "3_balance_sheet_after");
+        EXPECT_EQ(FirstAmountOnLine(after, "Kassa och bank"), Kronor(cash - moved)) << after;
+        EXPECT_EQ(FirstAmountOnLine(after, "Kundfordringar"), Kronor(receivables + moved)) << after;
+        EXPECT_EQ(FirstAmountOnLine(after, "SUMMA TILLGÅNGAR"), FirstAmountOnLine(before, "SUMMA TILLGÅNGAR")) << after;
+    }
+
+    // Step 9's backup and restore: the open closing backed up through the
+    // backup command and its company choice; the open dialog browsed to an
+    // empty folder elsewhere, which Enter keeps as the data folder; the
+    // backup restored there; the restored closing opened from the open
+    // dialog shows the statements the original showed.
+    void BackUpAndRestoreIntoAnotherFolder(CMainFrame& frame, const std::string& balance, const std::string& income)
+    {
+        const fs::path archive = m_root / "kopior" / "road.PBU";
+        fs::create_directories(archive.parent_path());
+        bool chosen = false;
+        WhenShown<CBackupDlg>([&](CBackupDlg& companies) {
+            EXPECT_FALSE(windowtest::SaveScreenshot(&companies, Shot("9_backup_companies")).empty());
+            Click(&companies, CBackupDlg::kIdOk);
+            chosen = true;
+        });
+        m_files.answer = archive.string();
+        Menu(&frame, kCmdBackup);
+        ASSERT_TRUE(chosen) << m_presenter.All();
+        ASSERT_TRUE(fs::exists(archive)) << m_presenter.All();
+        // A stand-alone backup opens the closing again.
+        EXPECT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+
+        const fs::path other = m_root / "annan";
+        fs::create_directories(other);
+        {
+            CScopedSieDialogs dialogs([&](wxDialog& dialog) {
+                auto* open = dynamic_cast<CFOpenDlg*>(&dialog);
+                ASSERT_NE(open, nullptr);
+                m_files.answer = (other / "x").string();
+                Click(open, kOpenIdBrowse);
+                EXPECT_EQ(open->GetDataFolder(), other.string() + "/");
+                EXPECT_EQ(open->GetCompanyBox()->GetCount(), 0u) << "the other folder is empty";
+                Type(open, kOpenIdSignature, "EB");
+                // Enter with nothing to open keeps the data folder and the dialog.
+                open->RunOpen();
+                EXPECT_FALSE(windowtest::SaveScreenshot(open, Shot("9_open_other_folder")).empty());
+            });
+            Menu(&frame, kCmdOpenClosing);
+        }
+        ASSERT_EQ(WithSlashText(m_settings->GetDataFilesFolder()), other.string() + "/") << m_presenter.All();
+
+        m_files.answer = archive.string();
+        Menu(&frame, kCmdRestore);
+        EXPECT_FALSE(GetClosing().IsOpen());
+        const fs::path restored = other / kOrgNo / ClosingName();
+        ASSERT_TRUE(fs::exists(restored / "bin" / "BlkData.bin")) << m_presenter.All();
+        // The original stays where it was.
+        EXPECT_TRUE(fs::exists(ClosingFolder() + "/bin/BlkData.bin"));
+
+        {
+            CScopedSieDialogs dialogs([&](wxDialog& dialog) {
+                auto* open = dynamic_cast<CFOpenDlg*>(&dialog);
+                ASSERT_NE(open, nullptr);
+                EXPECT_EQ(open->GetDataFolder(), other.string() + "/");
+                const int company = open->GetCompanyBox()->FindString(wxString::FromUTF8(kOrgNo), false);
+                int index = company;
+                for (unsigned i = 0; index == wxNOT_FOUND && i < open->GetCompanyBox()->GetCount(); ++i)
+                    if (open->GetCompanyBox()->GetString(i).utf8_string().find(kOrgNo) != std::string::npos)
+                        index = static_cast<int>(i);
+                ASSERT_NE(index, wxNOT_FOUND) << "the restored company is not listed";
+                Choose(open, kOpenIdCompany, index);
+                Type(open, kOpenIdSignature, "EB");
+                const int closing = open->GetList()->FindString(wxString::FromUTF8(ClosingName()));
+                ASSERT_NE(closing, wxNOT_FOUND);
+                open->GetList()->SetSelection(closing);
+                wxCommandEvent select(wxEVT_LISTBOX, kOpenIdClosings);
+                select.SetEventObject(open->GetList());
+                select.SetInt(closing);
+                open->GetList()->ProcessWindowEvent(select);
+                EXPECT_FALSE(windowtest::SaveScreenshot(open, Shot("9_open_restored")).empty());
+                Click(open, kOpenIdOpen);
+            });
+            Menu(&frame, kCmdOpenClosing);
+        }
+        ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+        EXPECT_EQ(GetClosing().Environment().closingFolder, restored.string() + "/");
+        EXPECT_EQ(StatementPdf(frame, 11005, "9_restored_balance_sheet"), balance);
+        EXPECT_EQ(StatementPdf(frame, 11006, "9_restored_income_statement"), income);
+    }
+
+    static std::string WithSlashText(std::string folder)
+    {
+        if (!folder.empty() && folder.back() != '/')
+            folder += '/';
+        return folder;
     }
 
     // Opens a statement page, previews it and saves the preview as PDF;
@@ -981,6 +1156,7 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     for (const auto& entry : fs::directory_iterator(DataFolder() + "/Kopplingstabell", noFolder))
         tableSaved = tableSaved || entry.path().filename().string().find(kOrgNo) != std::string::npos;
     EXPECT_TRUE(tableSaved) << "no mapping table of " << kOrgNo;
+    ChangeOneMappingAndSeeTheBalanceSheetFollow(*frame);
 
     // Step 4: the appendix page lists the appendices of the mapped rows.
     ASSERT_TRUE(ChooseInTree(*frame, kAppendixPageId));
@@ -1121,6 +1297,7 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
             << m_commentedAccount;
         EXPECT_EQ(StatementPdf(*reopened, 11005, "9_reopened_balance_sheet"), balance);
         EXPECT_EQ(StatementPdf(*reopened, 11006, "9_reopened_income_statement"), income);
+        BackUpAndRestoreIntoAnotherFolder(*reopened, balance, income);
         EXPECT_TRUE(reopened->Close());
         windowtest::ProcessEvents();
     }

@@ -124,3 +124,27 @@ TEST_F(ProgramSectionsTest, SetsOfTwoClosingsStayApart)
     EXPECT_EQ(first.Hooks().transactions, &firstSections.Transactions());
 }
 } // namespace
+
+#include "closing/settings/app_settings.h"
+#include "report/ctrl/report_closing_link.h"
+
+namespace
+{
+// A second start in one process (another user's settings, a test after a
+// test) reads the report templates of its own settings, not the first's.
+TEST_F(ProgramSectionsTest, TheProgramsReportReadsTheTemplatesOfTheLatestSettings)
+{
+    auto settingsAt = [this](const std::string& name) {
+        CAppFolderRoots roots;
+        roots.commonData = Path(name) + "/common/";
+        roots.userSettings = Path(name) + "/config/";
+        return CAppSettings(roots, Path(name) + "/s.ini", "TRVX Tamrell");
+    };
+    const CAppSettings first = settingsAt("forsta");
+    const CAppSettings second = settingsAt("andra");
+    CClosingSections& sections = RegisterProgramClosingSections(first);
+    EXPECT_EQ(sections.Report().GetTemplateFilePath("ardokk2.mal"), Path("forsta") + "/common/2025/mall/ardokk2.mal");
+    EXPECT_EQ(&RegisterProgramClosingSections(second), &sections);
+    EXPECT_EQ(sections.Report().GetTemplateFilePath("ardokk2.mal"), Path("andra") + "/common/2025/mall/ardokk2.mal");
+}
+} // namespace

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
+#include "app/frame/modal_container_dlg.h"
 #include "check/ready_marks.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -158,4 +160,32 @@ TEST(CheckDeklTemplateCheck, TheTemplateCheckHasNoGoToAndShowsOkAndCancel)
     EXPECT_TRUE(navigator->pages.empty()) << "no go-to in the template check";
     frame->Destroy();
     windowtest::ProcessEvents();
+}
+
+// Run modally, the template check's window is titled "Kontroll av mallen";
+// the closing check's own dialog carries no such title.
+TEST(CheckDeklTemplateCheck, TheModalTemplateCheckIsTitledKontrollAvMallen)
+{
+    for (const bool templateCheck : {true, false})
+    {
+        std::string title = "not shown";
+        wxTheApp->CallAfter([&title] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && container->IsModal())
+                {
+                    title = container->GetTitle().utf8_string();
+                    container->EndModal(wxID_CANCEL);
+                }
+        });
+        CBaseDialog::RunModal(nullptr, [templateCheck] {
+            CCheckDeklDlg::CSetup setup;
+            setup.run = RunCheck;
+            setup.navigator = std::make_shared<CRecordingNavigator>();
+            setup.templateCheck = templateCheck;
+            setup.modal = true;
+            return new CCheckDeklDlg(std::move(setup));
+        });
+        windowtest::ProcessEvents();
+        EXPECT_EQ(title, templateCheck ? "Kontroll av mallen" : "") << templateCheck;
+    }
 }

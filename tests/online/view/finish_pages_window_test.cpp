@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
+#include <mutex>
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -22,7 +25,13 @@
 #include "online/view/avsluta_start_sida_dlg.h"
 #include "online/view/digital_inl_dlg.h"
 #include "online/view/finish_work.h"
+#include "online/view/exchange_work.h"
 #include "online/view/lock_dlg.h"
+#include "platform/dde_transport.h"
+#include "util/file/dde.h"
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_hanterare.h"
+#include "transactions/vouchers/trans_section.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -323,6 +332,137 @@ TEST_F(FinishPagesWindowTest, ALockChangedOnThePageIsSavedWithTheClosing)
     EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 1);
     EXPECT_EQ(GetClosing().m_stamps[1].Text(), Today());
     EXPECT_TRUE(second->Close());
+    windowtest::ProcessEvents();
+}
+
+// The accounting-program button hands the booking orders over; a hand-over
+// that fails leaves the transactions unmarked, no export stamp and no
+// exchange file behind.
+TEST_F(FinishPagesWindowTest, AFailedHandOverOfBookingOrdersRecordsNothing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CBokfData& closing = GetClosing();
+    auto* transactions = dynamic_cast<CTransactionsSection*>(closing.Hooks().transactions);
+    ASSERT_NE(transactions, nullptr);
+    CTrans* trans = transactions->ClosingTransactions().NewTrans("T");
+    trans->number = 1;
+    trans->text = "Avskrivning";
+    trans->state = CTrans::kNotExported; // to be booked
+    CTransRad& debit = trans->AddRow();
+    debit.account = 7832;
+    debit.debit = 500.0;
+    CTransRad& credit = trans->AddRow();
+    credit.account = 1229;
+    credit.credit = 500.0;
+    closing.m_integrationChoice.SetValue(2);
+
+    ASSERT_TRUE(ChooseInTree(*frame, 14003));
+    auto* lock = Shown<CLockDlg>(*frame);
+    ASSERT_NE(lock, nullptr);
+    lock->Press(8085);
+    windowtest::ProcessEvents();
+    std::vector<std::string> texts;
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        texts.push_back(box.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Det finns ingen koppling till Larnex Pyldra på den här datorn.",
+                                               "Exporten till Larnex Pyldra misslyckades."}));
+    EXPECT_EQ(trans->state, CTrans::kNotExported);
+    EXPECT_EQ(closing.m_stamps[8].Text(), "");
+    EXPECT_EQ(closing.m_stamps[9].Text(), "");
+    EXPECT_FALSE(fs::exists(fs::path(closing.Environment().closingFolder) / "SIE-Lager" / "BokOrder.si"));
+    lock = Shown<CLockDlg>(*frame);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->GetStaticText(9579), "");
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Handed over to Larnex Fendral through its conversation service (a fake
+// program here), the booking orders are marked exported when the user
+// agrees, the export is stamped and the exchange file goes.
+TEST_F(FinishPagesWindowTest, BookingOrdersTakenByTheProgramAreMarkedAndStamped)
+{
+    ASSERT_TRUE(m_company.Written());
+    // A private, short folder for the service's socket.
+    char pattern[] = "/tmp/booking_dde_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    struct SSocketFolder
+    {
+        fs::path path;
+        ~SSocketFolder()
+        {
+            SetDdeSocketFolder({});
+            fs::remove_all(path);
+        }
+    } const sockets{pattern};
+    SetDdeSocketFolder(sockets.path.string());
+    std::vector<std::string> log;
+    std::mutex logMutex;
+    CDdeServer program;
+    CDdeServer::CHandlers handlers;
+    handlers.connect = [](const std::string& topic) { return topic == "System" || topic == "Bokf"; };
+    handlers.execute = [&](const std::string& topic, const std::string& command) {
+        std::lock_guard<std::mutex> lock(logMutex);
+        log.push_back(topic + ": " + command);
+        return EDdeReply::Ack;
+    };
+    handlers.request = [](const std::string&, const std::string&, std::string& text) {
+        text = "/data/Testab";
+        return EDdeReply::Ack;
+    };
+    ASSERT_TRUE(program.Start(CPDDE::kService, handlers));
+
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CBokfData& closing = GetClosing();
+    auto* transactions = dynamic_cast<CTransactionsSection*>(closing.Hooks().transactions);
+    ASSERT_NE(transactions, nullptr);
+    CTrans* trans = transactions->ClosingTransactions().NewTrans("T");
+    trans->number = 1;
+    trans->text = "Avskrivning";
+    trans->state = CTrans::kNotExported;
+    CTransRad& debit = trans->AddRow();
+    debit.account = 7832;
+    debit.debit = 500.0;
+    CTransRad& credit = trans->AddRow();
+    credit.account = 1229;
+    credit.credit = 500.0;
+    closing.m_integrationChoice.SetValue(1);
+    closing.m_programLinkCompany = "/data/Testab";
+    CAppSettings::Get().WriteSettingString(kFendralProgramKey, "/bin/true");
+
+    ASSERT_TRUE(ChooseInTree(*frame, 14003));
+    auto* lock = Shown<CLockDlg>(*frame);
+    ASSERT_NE(lock, nullptr);
+    m_presenter.answers = {1, 1};
+    lock->Press(8085);
+    windowtest::ProcessEvents();
+    program.Stop();
+
+    const fs::path exchange = fs::path(closing.Environment().closingFolder) / "SIE-Lager" / "BokOrder.si";
+    std::vector<std::string> texts;
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        texts.push_back(box.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Ska bokföringsorder markeras som exporterade?",
+                                               "Exporten till Larnex Fendral är klar."}));
+    {
+        std::lock_guard<std::mutex> guard(logMutex);
+        EXPECT_NE(std::find(log.begin(), log.end(), "Bokf: [SieImport('" + exchange.string() + "')]"), log.end());
+    }
+    EXPECT_EQ(trans->state, CTrans::kExported);
+    EXPECT_FALSE(closing.m_stamps[8].Text().empty());
+    EXPECT_EQ(closing.m_stamps[9].Text(), Today());
+    EXPECT_FALSE(fs::exists(exchange));
+    lock = Shown<CLockDlg>(*frame);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->GetStaticText(9579), "Exporterad av: " + closing.m_stamps[8].Text() + " " + Today());
+    EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
 

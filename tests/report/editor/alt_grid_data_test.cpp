@@ -3,6 +3,7 @@
 #include "report/editor/alt_grid_translate.h"
 #include "report/editor/ar_font_settings.h"
 #include "report/model/rep_tabell.h"
+#include "tests/util/file/scripted_presenter.h"
 
 #include <algorithm>
 
@@ -596,8 +597,69 @@ TEST(AltGridTranslateItem, CellTextsAndTheFirstColumnRule)
     EXPECT_EQ(swedish, "1" + kNbsp + "234");
     EXPECT_TRUE(amount.SetSwedishText(swedish));
     EXPECT_EQ(table->GetCellText(1, 0), "1234");
-    EXPECT_FALSE(CAltGridTranslateItem(grid, 0, 0).CanTranslate());
+    // The change-text side: the same Swedish text and the cell's element name.
+    table->GetCell(0, 0)->elementName = "se:Intakter";
+    ArChangeTextInterface::CArChangeTextInterface& change = first;
+    std::string name;
+    change.GetElementName(name);
+    EXPECT_EQ(name, "se:Intakter");
+    change.SetText("Rörelsens intäkter");
+    change.GetText(name);
+    EXPECT_EQ(name, "Rörelsens intäkter");
+    EXPECT_EQ(table->GetCellText(0, 0), "Rörelsens intäkter");
+    CAltGridTranslateItem(grid, 0, 0).GetElementName(name);
+    EXPECT_EQ(name, "");
+    EXPECT_TRUE(CAltGridTranslateItem(grid, 0, 0).CanTranslate()); // a column title, without digital filing
     EXPECT_FALSE(CAltGridTranslateItem(grid, 3, 0).CanTranslate());
+}
+
+TEST(AltGridTranslateItem, WhichCellsMayBeTranslated)
+{
+    const std::string sums = "Summor kan inte översättas. ";
+    const std::string type = "Belopp som ska översättas måste ha typ Text eller Taltext.\r\n"
+                             "Högerklicka och välj Egenskaper cell för att välja Typ.";
+    struct SCase
+    {
+        const char* what;
+        bool digital;
+        int row;
+        int column;
+        const char* swedish; // stored into column `column` of the first table row
+        const char* english;
+        int cellType;        // -1: the column's type
+        bool answer;
+        std::string message;
+    };
+    const SCase cases[] = {
+        {"title row", false, 0, 1, "1", "", -1, true, ""},
+        {"title row, digital", true, 0, 1, "1", "", -1, false, ""},
+        {"sum in lower case, digital", true, 1, 1, "#sum#", "", -1, false, sums},
+        {"part sum, digital", true, 1, 1, "#DELSUM#", "", -1, false, sums},
+        {"sum without digital filing", false, 1, 1, "#sum#", "", -1, true, ""},
+        {"amount with English", false, 1, 1, "1234", "1234", -1, true, ""},
+        {"amount without English", false, 1, 1, "1234", "", -1, false, type},
+        {"empty amount cell", false, 1, 1, "", "", -1, true, ""},
+        {"amount in a text cell", false, 1, 1, "1234", "", RepType::kText, true, ""},
+        {"amount in a number-text cell", false, 1, 1, "1234", "", RepType::kNumberText, true, ""},
+        {"text in an amount column", false, 1, 1, "Se not 3", "", -1, true, ""},
+        {"text column", false, 1, 0, "1234", "", -1, true, ""},
+    };
+    for (const SCase& c : cases)
+    {
+        CScriptedPresenter presenter;
+        CScopedMessagePresenter scope(&presenter);
+        auto table = ThreeColumnTable();
+        table->SetCellText(c.column, 0, c.swedish);
+        table->SetCellTextEnglish(c.column, 0, c.english);
+        table->GetCell(c.column, 0)->type = c.cellType;
+        CAltGridContext context;
+        context.digital = c.digital;
+        CAltGridData grid(table.get(), context);
+        EXPECT_EQ(CAltGridTranslateItem(grid, c.row, c.column).CanTranslate(), c.answer) << c.what;
+        ASSERT_EQ(presenter.boxes.size(), c.message.empty() ? 0u : 1u) << c.what;
+        if (!c.message.empty())
+            EXPECT_EQ(presenter.boxes[0].text, c.message) << c.what;
+    }
 }
 
 TEST(AltGridData, StoredWidthsAreHundredthsOfAPerCent)

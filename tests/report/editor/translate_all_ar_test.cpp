@@ -180,3 +180,20 @@ TEST(TranslateAllAr, DigitalK3ReportIsNeverTranslated)
         EXPECT_EQ(IsReportTranslatable(), c.translatable) << c.regime << c.digital;
     }
 }
+
+TEST(TranslateAllAr, TheShippedEnglishTextFileIsFoundAndKeepsWhatItCannotTranslate)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    const std::string path = std::string(TAMRELL_TEMPLATE_FOLDER) + kArdokTextsFileName;
+    CTranslationMap map;
+    ASSERT_TRUE(LoadTranslationFile(path, map, false));
+    auto doc = SampleDoc();
+    ASSERT_TRUE(TranslateReportDoc(*doc, false, path));
+    EXPECT_TRUE(presenter.boxes.empty());
+    CReportRub* heading = doc->GetHeading(0);
+    EXPECT_EQ(heading->GetEnglishText(), "Old heading");
+    auto* table = static_cast<CRepTabell*>(heading->GetActiveAlt()->GetPart(2));
+    EXPECT_EQ(table->GetCellTextEnglish(1, 0), "#SUM#");
+    EXPECT_EQ(static_cast<CRepText*>(heading->GetActiveAlt()->GetPart(0))->GetEnglishText(), "Users own English");
+}

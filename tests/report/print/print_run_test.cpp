@@ -1,7 +1,9 @@
 #include "report/print/print_run.h"
 
 #include "print/page_store.h"
+#include "print/pdf_merge.h"
 #include "print/print_handler.h"
+#include "tests/util/command_output.h"
 
 #include <gtest/gtest.h>
 
@@ -186,19 +188,7 @@ PrintRunPartFactory Fake(const std::string& text, int pages)
     };
 }
 
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+const auto RunCommand = &testsupport::CommandOutput;
 
 TEST(PrintRun, OneJobHoldsTheReportsAndAReportWithoutPrinterIsNamed)
 {
@@ -304,4 +294,65 @@ TEST(PrintRunFlags, SetForOneRunAndPutBack)
     }
     EXPECT_FALSE(PrintCentreActive());
     EXPECT_FALSE(AppendixOmitSignAndDate());
+}
+
+// Parts that add themselves (appendices): one to the job, one as a document
+// straight into the merge at the level it is given, one that cannot be
+// added and is named; printed without a merge, the document is named too.
+TEST(PrintRun, PartsThatAddThemselvesJoinTheJobOrTheMerge)
+{
+    if (RunCommand("command -v qpdf").empty())
+        GTEST_SKIP() << "qpdf is not installed";
+    const fs::path folder = fs::temp_directory_path() / ("print_run_self_" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string target = (folder / "Bilagor.pdf").string();
+    using EAdded = CPrintRunPart::EAdded;
+    std::vector<int> levels;
+
+    PrintOptionSet o;
+    o.Bilage.Vald = true;
+    o.Bilage.Bilagor = 1;
+    CPrintRunRegistry registry;
+    registry.Register(EPrintReport::Appendices, [&levels](const PrintOptionSet&, const CPrintRunRow&) {
+        std::vector<CPrintRunPart> parts(3);
+        parts[0].title = "1 Kassa";
+        parts[0].addToJob = [](CPrintHandler& job, CPPdfMerge*, int) {
+            job.AddOwnedPrintData(std::make_unique<Lines>("Kassan", 1), 0);
+            return EAdded::kToJob;
+        };
+        parts[1].title = "2 Revision";
+        parts[1].addToJob = [&levels](CPrintHandler&, CPPdfMerge* merge, int level) {
+            if (!merge)
+                return EAdded::kNothing;
+            levels.push_back(level);
+            CPrintHandler document;
+            document.AddOwnedPrintData(std::make_unique<Lines>("Revisionen", 1), 0);
+            std::string file = merge->NextTempFileName();
+            const bool made = document.PreparePrinterPages(1, 10) &&
+                              document.SaveAsPdf(false, false, &file, nullptr, true, 0, 0, "") &&
+                              merge->AddFile(file, "2 Revision", level);
+            return made ? EAdded::kToMerge : EAdded::kNothing;
+        };
+        parts[2].title = "3 Inbäddad";
+        parts[2].addToJob = [](CPrintHandler&, CPPdfMerge*, int) { return EAdded::kNothing; };
+        return parts;
+    });
+    const std::vector<CPrintRunRow> rows = PlanPrintRun(o, CPrintRunContext());
+    const CPrintRunResult merged = MergePlannedReports(rows, o, registry, target);
+    EXPECT_TRUE(merged.merged);
+    EXPECT_EQ(merged.missing, std::vector<std::string>{"3 Inbäddad"});
+    EXPECT_EQ(levels, std::vector<int>{1});
+    const std::string text = RunCommand("pdftotext '" + target + "' -");
+    const std::size_t cash = text.find("Kassan 1");
+    const std::size_t audit = text.find("Revisionen 1");
+    ASSERT_NE(cash, std::string::npos) << text;
+    ASSERT_NE(audit, std::string::npos) << text;
+    EXPECT_LT(cash, audit);
+
+    CPrintHandler job;
+    const CPrintRunResult printed = AddPlannedReports(job, rows, o, registry);
+    EXPECT_TRUE(printed.added);
+    EXPECT_EQ(printed.missing, (std::vector<std::string>{"2 Revision", "3 Inbäddad"}));
+    fs::remove_all(folder);
 }

@@ -61,6 +61,32 @@ TEST(TemplateClosingState, TakesTheClosingsFactsAndDefaultNames)
     }
 }
 
+// Form 1 of the income statement is by function, form 2 of either statement
+// abridged; 0 is the full form.
+TEST(TemplateClosingState, TheStatementFormsOfTheClosing)
+{
+    struct Case
+    {
+        int incomeForm, balanceForm;
+        bool byFunction, abridgedIncome, abridgedBalance;
+    };
+    const Case cases[] = {{0, 0, false, false, false}, {1, 0, true, false, false},
+                          {2, 0, false, true, false},  {0, 2, false, false, true},
+                          {2, 2, false, true, true}};
+    for (const Case& c : cases)
+    {
+        StateGuard guard;
+        CBokfData closing;
+        closing.m_incomeStatementForm = c.incomeForm;
+        closing.m_balanceSheetForm = c.balanceForm;
+        TakeTemplateStateFromClosing(closing, {});
+        const CBrRrState& s = BrRr();
+        EXPECT_EQ(s.functionDividedIncome, c.byFunction) << c.incomeForm << "/" << c.balanceForm;
+        EXPECT_EQ(s.abridgedIncome, c.abridgedIncome) << c.incomeForm << "/" << c.balanceForm;
+        EXPECT_EQ(s.abridgedBalance, c.abridgedBalance) << c.incomeForm << "/" << c.balanceForm;
+    }
+}
+
 TEST(TemplateClosingState, ChangesGoBackIntoTheClosingsFields)
 {
     StateGuard guard;

@@ -362,3 +362,41 @@ TEST_F(TransactionsWorkTest, TheImportedVouchersReachTheCompanyPagesAndTheVouche
     GetClosing().Hooks().actions = nullptr;
 }
 } // namespace
+
+#include <filesystem>
+
+#include "closing/settings/app_settings.h"
+
+namespace
+{
+// An installed program: the shipped action templates lie in the template
+// folder "mall" of the program data of the program year, nowhere else.
+TEST_F(TransactionsWorkTest, TheActionListsReadTheirTemplatesFromTheInstalledTemplateFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("tamrell-actions-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path installed = root / "common" / std::to_string(CAppSettings::kProgramYear) / "mall";
+    fs::create_directories(installed);
+    for (const char* name : {"RrKommD.mal", "ARatgarder.mal", "BilAtgD.mal"})
+        fs::copy_file(fs::path(TAMRELL_TEMPLATE_FOLDER) / name, installed / name);
+    CAppFolderRoots roots;
+    roots.commonData = (root / "common").string() + "/";
+    roots.userSettings = (root / "config").string() + "/";
+    CAppSettings settings(roots, (root / "s.ini").string(), "TRVX Tamrell");
+    CAppSettings::SetProgramSettings(&settings);
+
+    for (auto [pageId, annualReport] : {std::pair{kGeneralActionsPageId, false}, std::pair{kAnnualActionsPageId, true}})
+    {
+        CStandardAtgardHanterare& store = annualReport ? GetActionsSection().AnnualReport() : GetActionsSection().General();
+        ASSERT_EQ(store.GetTemplateCount(), 0) << pageId;
+        std::unique_ptr<CBaseDialog2> page((*CWorkRegistry::Get().FindPage(pageId))(SWorkContext{&closing, nullptr}));
+        ASSERT_NE(page, nullptr) << pageId;
+        EXPECT_GE(store.GetTemplateCount(), 5) << pageId;
+    }
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+
+    CAppSettings::SetProgramSettings(nullptr);
+    fs::remove_all(root);
+}
+} // namespace

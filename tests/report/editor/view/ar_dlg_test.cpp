@@ -1166,6 +1166,128 @@ TEST_F(ArDlgTest, SubmissionDataGoesToTheClipboardWithTheBuildersMessage)
     SetSubmissionDataBuilder(nullptr);
 }
 
+#include <wx/app.h>
+
+#include "report/editor/view/translate_dlg.h"
+
+namespace
+{
+CTranslateDlg* FindTranslateDialog(wxWindow* window)
+{
+    if (auto* found = dynamic_cast<CTranslateDlg*>(window))
+        return found;
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (CTranslateDlg* found = FindTranslateDialog(child))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F(ArDlgTest, TranslatingTheBodyTextGoesThroughTheBodyBoxAndStoresBothTexts)
+{
+    CFixedLock lock;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CReportRub* first = report.GetDataDoc()->GetHeading(0);
+    const std::string swedish = FirstText(first)->GetSwedishText();
+    ASSERT_FALSE(swedish.empty());
+    FirstText(first)->SetEnglishText("Old @fEnglish@n");
+    bool seen = false;
+    wxTheApp->CallAfter([&] {
+        CTranslateDlg* translate = nullptr;
+        for (wxWindow* top : wxTopLevelWindows)
+        {
+            if (!translate)
+                translate = FindTranslateDialog(top);
+        }
+        ASSERT_NE(translate, nullptr);
+        seen = true;
+        // The dialog shows the body box's text and the English twin the page loaded.
+        EXPECT_EQ(translate->GetSwedishRich()->GetMarkup(), swedish);
+        EXPECT_EQ(translate->GetEnglishRich()->GetMarkup(), "Old @fEnglish@n");
+        EXPECT_TRUE(translate->OnCtrlMayInput(CTranslateDlg::kIdEnglishRich, 0));
+        translate->GetEnglishRich()->SetMarkup("New @fEnglish@n");
+        translate->Save();
+    });
+    EXPECT_TRUE(dialog->TranslateShown());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(FirstText(first)->GetEnglishText(), "New @fEnglish@n");
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), swedish);
+    EXPECT_EQ(dialog->GetBodyBox()->GetMarkup(), swedish);
+    EXPECT_FALSE(dialog->GetBodyBox()->IsTextModified());
+}
+
+#include "closing/bokf_data.h"
+#include "report/editor/view/untranslated_texts.h"
+
+namespace
+{
+const char* const kUntranslatedText = "Det finns texter i årsredovisningen som inte är översatta till engelska. "
+                                      "För mer information se tamrellskontrollen.";
+
+std::unique_ptr<CReportDoc> OneHeadingDoc(const std::string& bilingual)
+{
+    auto doc = std::make_unique<CReportDoc>("d");
+    auto heading = std::make_unique<CReportRub>("x");
+    heading->SetBilingualText(bilingual);
+    doc->AppendHeading(std::move(heading));
+    return doc;
+}
+} // namespace
+
+TEST(UntranslatedTexts, WarnedOnlyWhenEnglishIsAvailableAndATextLacksItsTwin)
+{
+    CNeutralReportClosing closing;
+    CScopedReportClosing scopeClosing(&closing);
+    struct SCase
+    {
+        const char* heading;
+        bool englishAvailable;
+        bool warned;
+    };
+    const SCase cases[] = {
+        {"Förvaltningsberättelse^^", true, true},
+        {"Förvaltningsberättelse^^", false, false},
+        {"Förvaltningsberättelse^^Directors' report", true, false},
+        {"^^Directors' report", true, true}, // English without its Swedish text
+        {"2024^^", true, false},             // numbers need no translation
+    };
+    for (const SCase& c : cases)
+    {
+        CScriptedPresenter presenter;
+        CScopedMessagePresenter scope(&presenter);
+        auto doc = OneHeadingDoc(c.heading);
+        EXPECT_EQ(WarnUntranslatedTexts(doc.get(), c.englishAvailable), c.warned) << c.heading;
+        ASSERT_EQ(presenter.boxes.size(), c.warned ? 1u : 0u) << c.heading;
+        if (c.warned)
+            EXPECT_EQ(presenter.boxes[0].text, kUntranslatedText);
+    }
+    EXPECT_FALSE(WarnUntranslatedTexts(nullptr, true));
+}
+
+TEST_F(ArDlgTest, TheEnglishPreviewWarnsOfUntranslatedTextsFirst)
+{
+    CBokfData& program = GetClosing();
+    const int before = program.m_englishReport.GetValue();
+    CArDlg::CDocumentDialogs dialogs;
+    size_t boxesAtPreview = 0;
+    dialogs.preview = [&](std::unique_ptr<CPrintHandler>) { boxesAtPreview = presenter.boxes.size(); };
+    dialog->SetDocumentDialogs(dialogs);
+    program.m_englishReport = 1;
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdPreviewEnglish));
+    ASSERT_EQ(boxesAtPreview, 1u);
+    EXPECT_EQ(presenter.boxes[0].text, kUntranslatedText);
+    // The Swedish preview, and an English one without English texts, say nothing.
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdPreviewSwedish));
+    program.m_englishReport = 0;
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdPreviewEnglish));
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+    program.m_englishReport = before;
+}
+
+
 // A heading that keeps a changed alternative aside asks before its shown
 // alternative is changed: "Avbryt" refuses, "&Fortsätt" gives the kept one
 // up, "&Välj ändrat alt." brings it back and refuses the edit.

@@ -106,6 +106,68 @@ TEST_F(TranslateDlgTest, DigitalFilingKeepsTheSwedishHeadingReadOnly)
     EXPECT_EQ(heading.GetEnglishText(), "Sum\r\nof all");
 }
 
+TEST_F(TranslateDlgTest, FormatButtonsWorkOnTheRichBoxThatHadTheFocus)
+{
+    CRepTextValues values;
+    values.text = "Årets resultat^^Profit";
+    CRepText text(values);
+    CRepTextTranslateItem item(text, false);
+    CAnswerLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CTranslateDlg* dialog = Open(item);
+    ASSERT_TRUE(dialog->GetFormatButton(CTranslateDlg::kIdBold)->IsShown());
+    // Before a rich box had the focus the buttons do nothing, not even ask.
+    dialog->ToggleFormat(CTranslateDlg::kIdBold);
+    EXPECT_EQ(lock.questions, 0);
+    EXPECT_EQ(dialog->GetSwedishRich()->GetMarkup(), "Årets resultat");
+
+    dialog->GetEnglishRich()->SetFocus();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(dialog->GetFocusedText(), CTranslateDlg::kIdEnglishRich);
+    dialog->GetEnglishRich()->SelectAll();
+    lock.answer = false;
+    dialog->ToggleFormat(CTranslateDlg::kIdBold);
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(dialog->GetEnglishRich()->GetMarkup(), "Profit");
+    lock.answer = true;
+    dialog->ToggleFormat(CTranslateDlg::kIdBold);
+    EXPECT_EQ(dialog->GetEnglishRich()->GetMarkup(), "@fProfit@n");
+    EXPECT_TRUE(dialog->IsChanged());
+    EXPECT_EQ(dialog->GetSwedishRich()->GetMarkup(), "Årets resultat");
+}
+
+TEST_F(TranslateDlgTest, PlainTextsHaveNoFormatButtons)
+{
+    CReportRub heading("Noter");
+    heading.SetBilingualText("Noter^^Notes");
+    CRepHeadingTranslateItem item(heading, false);
+    CAnswerLock lock;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CTranslateDlg* dialog = Open(item);
+    EXPECT_FALSE(dialog->GetFormatButton(CTranslateDlg::kIdItalic)->IsShown());
+    dialog->GetEnglishPlain()->SetFocus();
+    windowtest::ProcessEvents();
+    dialog->ToggleFormat(CTranslateDlg::kIdItalic);
+    EXPECT_EQ(lock.questions, 0);
+    EXPECT_EQ(dialog->GetEnglishPlain()->GetValue().utf8_string(), "Notes");
+}
+
+TEST(TranslateDialogRules, SumsShowEmptyUnderDigitalFiling)
+{
+    struct SCase
+    {
+        const char* text;
+        bool digital;
+        const char* shown;
+    };
+    const SCase cases[] = {
+        {"#SUM#", true, ""},        {"#delsum#", true, ""},       {"#SUM#", false, "#SUM#"},
+        {"#SUMMA#", true, "#SUMMA#"}, {"Summa", true, "Summa"},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(ShownSwedishText(c.text, c.digital), c.shown) << c.text << c.digital;
+}
+
 TEST(TranslateDialogRules, NotForDigitalK3OrWithoutEnglish)
 {
     CReportRub heading("Rubrik");

@@ -22,7 +22,9 @@
 #include "print/print_handler.h"
 #include "report/print/print_run.h"
 #include "report/view/print_central_dlg.h"
+#include "transactions/view/appendix_sel_source.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/util/command_output.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/file_dialog.h"
@@ -36,15 +38,7 @@ namespace
 // The PDF as text, page by page in layout.
 std::string PdfText(const std::string& path)
 {
-    std::string out;
-    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r"))
-    {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
+    std::string out = testsupport::CommandOutput("pdftotext -layout '" + path + "' - 2>/dev/null");
     // A page break starts a line too.
     std::replace(out.begin(), out.end(), '\f', '\n');
     return out;
@@ -432,11 +426,19 @@ TEST_F(PrintRunWindowTest, EachAreasFactoryGivesPagesForTheOpenClosing)
         for (CPrintRunPart& part : parts)
         {
             SCOPED_TRACE(part.title);
-            ASSERT_NE(part.printable, nullptr);
             CPrintHandler job;
-            if (part.ownPageHeader)
-                job.AddHeaderHookA(part.printable.get(), 0);
-            job.AddOwnedPrintData(std::move(part.printable), rows[0].flags);
+            if (part.addToJob)
+                ASSERT_EQ(part.addToJob(job, nullptr, 0), CPrintRunPart::EAdded::kToJob);
+            else
+            {
+                ASSERT_NE(part.printable, nullptr);
+                if (part.ownPageHeader)
+                    job.AddHeaderHookA(part.printable.get(), 0);
+                if (part.printInfo)
+                    job.AddOwnedPrintDataWithSettings(std::move(part.printable), std::move(part.printInfo));
+                else
+                    job.AddOwnedPrintData(std::move(part.printable), rows[0].flags);
+            }
             ASSERT_TRUE(job.PreparePrinterPages(1, 1000));
             EXPECT_GT(job.GetPageStore().GetPageCount(), 0);
         }
@@ -457,6 +459,60 @@ TEST_F(PrintRunWindowTest, EachAreasFactoryGivesPagesForTheOpenClosing)
         ASSERT_EQ(parts.size(), 1u);
         EXPECT_EQ(parts[0].printable, nullptr);
         EXPECT_EQ(parts[0].title, rows[0].title);
+    }
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// The print centre's own selection with the given appendices marked.
+class CMarkedAppendices : public IAppendixSelection
+{
+public:
+    void ClearSelected() override { marked.clear(); }
+    std::vector<CChosenAppendix> GetSelected() const override { return marked; }
+    std::vector<CChosenAppendix> marked;
+};
+} // namespace
+
+// Choice 1 prints the appendices marked in the print centre's selection, in
+// their order, each as a part with its own title and level.
+TEST_F(PrintRunWindowTest, TheMarkedAppendicesArePrinted)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    ASSERT_NE(Start(startup), nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    CMarkedAppendices selection;
+    for (const CAppendixSelNode& node : GetProgramAppendixSelSource().GetNodes())
+        if (node.IsHeading() && selection.marked.size() < 2)
+            selection.marked.push_back({node.blockType, node.blockId, node.number + " " + node.name, node.level});
+    ASSERT_EQ(selection.marked.size(), 2u);
+    std::swap(selection.marked[0], selection.marked[1]);
+    selection.marked.push_back({1, -77, "saknas", 1}); // a block that is gone is left out
+
+    PrintOptionSet options;
+    options.Bilage.Vald = true;
+    options.Bilage.Bilagor.SetValue(1);
+    options.Bilage.BlkUrval.SetValue(1);
+    const std::vector<CPrintRunRow> rows = PlanPrintRun(options, CPrintRunContext());
+    ASSERT_EQ(rows.size(), 1u);
+    const PrintRunPartFactory* factory = CPrintRunRegistry::Instance().Find(EPrintReport::Appendices);
+    ASSERT_NE(factory, nullptr);
+    EXPECT_TRUE((*factory)(options, rows[0]).empty()) << "no selection installed: nothing marked";
+
+    options.Bilage.AppendixSelection = &selection;
+    std::vector<CPrintRunPart> parts = (*factory)(options, rows[0]);
+    ASSERT_EQ(parts.size(), 2u);
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        EXPECT_EQ(parts[i].title, selection.marked[i].title);
+        EXPECT_EQ(parts[i].level, selection.marked[i].level);
+        CPrintHandler job;
+        ASSERT_TRUE(parts[i].addToJob);
+        ASSERT_EQ(parts[i].addToJob(job, nullptr, 0), CPrintRunPart::EAdded::kToJob);
+        ASSERT_TRUE(job.PreparePrinterPages(1, 1000));
+        EXPECT_GT(job.GetPageStore().GetPageCount(), 0);
     }
     windowtest::ProcessEvents();
 }

@@ -5,6 +5,7 @@
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
 #include "util/value/num_text.h"
+#include "tests/util/command_output.h"
 
 #include <gtest/gtest.h>
 
@@ -36,19 +37,7 @@ void AddRow(CTrans& trans, int account, const char* debit, const char* credit, i
     row.transText = text;
 }
 
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+const auto RunCommand = &testsupport::CommandOutput;
 
 class VoucherList : public ::testing::Test
 {

@@ -13,24 +13,13 @@
 #include "report/templates/template_loading.h"
 #include "tests/report/templates/template_test_support.h"
 #include "util/value/num_text.h"
+#include "tests/util/command_output.h"
 
 using namespace tpl_test;
 
 namespace
 {
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+const auto RunCommand = &testsupport::CommandOutput;
 
 // The parts in this order on one line of the text.
 bool HasLine(const std::string& text, const std::vector<std::string>& parts)
@@ -219,6 +208,22 @@ TEST(PrintTexts, SignConditionAndShareCountTexts)
     std::string plain = "Aktiekapital";
     EXPECT_EQ(ReplaceShareCountText(plain), "");
     ResetBrRrPrintContext();
+}
+
+// The template page's preview kinds: balance sheet 6, abridged 38; income
+// statement 7, abridged 15; the English preview adds 64.
+TEST(PrintTexts, PreviewKindsOfTheTemplatePage)
+{
+    struct Case
+    {
+        bool balanceSheet, abridged, english;
+        int flags;
+    } cases[] = {{true, false, false, 6},  {true, true, false, 38},  {false, false, false, 7},
+                 {false, true, false, 15}, {true, false, true, 70},  {true, true, true, 102},
+                 {false, false, true, 71}, {false, true, true, 79}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PreviewPrintFlags(c.balanceSheet, c.abridged, c.english), c.flags)
+            << c.balanceSheet << c.abridged << c.english;
 }
 
 TEST(RowFormat, DefaultsByKindLevelAndTheRowsOwnValues)

@@ -593,26 +593,34 @@ TEST_F(TemplatePageWindow, LeavingAChangedPageListsTheChecksFindings)
     CBrRrMallDlg::SetLeaveFindings(nullptr);
 }
 
+namespace
+{
+// Runs a page command that shows the modal preview; the pages it showed
+// (-1: no preview came).
+int PreviewPagesOf(CBrRrMallDlg* page, int command)
+{
+    int pages = -1;
+    wxTheApp->CallAfter([&pages] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* preview = dynamic_cast<CPreviewDlg*>(window); preview && preview->IsShown())
+            {
+                pages = preview->GetJob()->GetPageStore().GetPageCount();
+                preview->EndModal(wxID_CANCEL);
+            }
+    });
+    page->RunCommand(command);
+    windowtest::ProcessEvents();
+    return pages;
+}
+} // namespace
+
 // "Förhandsgranska ..." and "Skriv ut" show their pages laid out: the
 // statement with its amounts and the tree list.
 TEST_F(TemplatePageWindow, PreviewAndPrintShowTheirPages)
 {
     CBrRrMallDlg* page = Open(true);
     for (int command : {CBrRrMallDlg::kPreviewId, CBrRrMallDlg::kPrintId})
-    {
-        int pages = -1;
-        wxTheApp->CallAfter([&] {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* preview = dynamic_cast<CPreviewDlg*>(window); preview && preview->IsShown())
-                {
-                    pages = preview->GetJob()->GetPageStore().GetPageCount();
-                    preview->EndModal(wxID_CANCEL);
-                }
-        });
-        page->RunCommand(command);
-        windowtest::ProcessEvents();
-        EXPECT_GT(pages, 0) << command;
-    }
+        EXPECT_GT(PreviewPagesOf(page, command), 0) << command;
 }
 
 #include <wx/button.h>
@@ -704,4 +712,118 @@ TEST_F(TemplatePageWindow, AbridgedStatementsPrintPropertiesAreStoredAtOnce)
     EXPECT_TRUE(seen);
     EXPECT_EQ(BrRr().abridged.m_fontSize, 12);
     EXPECT_TRUE(changed); // the page records the change even after Avbryt
+}
+
+// The preview button names the abridged statement the closing uses; the
+// abridged settings are offered on the abridged income statement only, the
+// English preview only with an English report.
+TEST_F(TemplatePageWindow, PreviewCaptionAndButtonsFollowTheStatementForm)
+{
+    struct Case
+    {
+        bool balanceSheet, abridgedIncome, abridgedBalance;
+        const char* preview;
+        bool abridgedSettings;
+    } cases[] = {{true, false, false, "F&örhandsgranska ...", false},
+                 {true, true, true, "F&örhandsgranska förkortad BR...", false},
+                 {true, true, false, "F&örhandsgranska ...", false},
+                 {false, false, false, "F&örhandsgranska ...", false},
+                 {false, true, false, "F&örhandsgranska förkortad RR...", true},
+                 {false, false, true, "F&örhandsgranska ...", false}};
+    const int englishBefore = GetClosing().m_englishReport.GetValue();
+    for (const bool english : {false, true})
+    {
+        GetClosing().m_englishReport = english ? 1 : 0;
+        for (const Case& c : cases)
+        {
+            BrRr().abridgedIncome = c.abridgedIncome;
+            BrRr().abridgedBalance = c.abridgedBalance;
+            CBrRrMallDlg* page = Open(c.balanceSheet);
+            const std::string which = std::to_string(c.balanceSheet) + std::to_string(c.abridgedIncome) +
+                                      std::to_string(c.abridgedBalance) + std::to_string(english);
+            EXPECT_EQ(page->GetButton(CBrRrMallDlg::kPreviewId)->GetLabel().utf8_string(), c.preview) << which;
+            wxButton* settings = page->GetButton(CBrRrMallDlg::kAbridgedId);
+            EXPECT_EQ(settings->IsShown(), c.abridgedSettings) << which;
+            EXPECT_EQ(settings->IsEnabled(), c.abridgedSettings) << which;
+            wxButton* englishPreview = page->GetButton(CBrRrMallDlg::kEnglishPreviewId);
+            EXPECT_EQ(englishPreview->GetLabel().utf8_string(), "Förhandsgranska &engelsk...");
+            EXPECT_EQ(englishPreview->IsShown(), english) << which;
+            EXPECT_EQ(englishPreview->IsEnabled(), english) << which;
+            frame->GetSizer()->Clear(true);
+            windowtest::ProcessEvents();
+        }
+    }
+    GetClosing().m_englishReport = englishBefore;
+}
+
+// The English preview of the abridged income statement reaches the preview.
+TEST_F(TemplatePageWindow, EnglishPreviewShowsItsPages)
+{
+    const int englishBefore = GetClosing().m_englishReport.GetValue();
+    GetClosing().m_englishReport = 1;
+    BrRr().abridgedIncome = true;
+    CBrRrMallDlg* page = Open(false);
+    EXPECT_GT(PreviewPagesOf(page, CBrRrMallDlg::kEnglishPreviewId), 0);
+    GetClosing().m_englishReport = englishBefore;
+}
+
+// "Första", "Föregående", "Nästa", "Sista" move the selection; 1940 opens
+// the selected heading's whole branch.
+TEST_F(TemplatePageWindow, LineStepsAndTheBranchCommand)
+{
+    BrRr().showAllRows = true;
+    CBrRrMallDlg* page = Open(true);
+    CBrRrTreeList& tree = page->Editor().Tree();
+    page->RunCommand(CBrRrMallDlg::kHeadingsOnlyId);
+    const int last = tree.GetLineCount() - 1;
+    ASSERT_GT(last, 2);
+    const std::pair<int, int> steps[] = {{CBrRrMallDlg::kLastLineId, last},
+                                         {CBrRrMallDlg::kFirstLineId + 1, last - 1},
+                                         {CBrRrMallDlg::kFirstLineId, 0},
+                                         {CBrRrMallDlg::kFirstLineId + 2, 1}};
+    for (const auto& [command, line] : steps)
+    {
+        page->RunCommand(command);
+        EXPECT_EQ(page->GetTreeBox()->GetSelection(), line) << command;
+    }
+    page->RunCommand(CBrRrMallDlg::kFirstLineId);
+    const int before = tree.GetLineCount();
+    page->RunCommand(CBrRrMallDlg::kExpandBranchId);
+    EXPECT_GT(tree.GetLineCount(), before);
+    EXPECT_EQ(page->GetTreeBox()->GetItemCount(), static_cast<size_t>(tree.GetLineCount()));
+}
+
+#include "report/templates/template_closing_state.h"
+
+// The page shown again after the bank account was mapped to trade
+// receivables (while another page was shown): its lines are the present
+// rows, the account under its new heading, and none of the rows built
+// before.
+TEST_F(TemplatePageWindow, APageShownAgainAfterAMappingChangeShowsThePresentRows)
+{
+    BrRr().showAllRows = true;
+    CBrRrMallDlg* page = Open(true);
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    NoteAccountRowsBuilt();
+    accounts.FindKonto(1930)->m_baskonto = 1510;
+
+    page->RefreshPage();
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    CBrRrTreeList& tree = page->Editor().Tree();
+    CBrRrTreeNodePtrList& rows = BrRr().balanceSheet;
+    ASSERT_GT(tree.GetLineCount(), 5);
+    EXPECT_EQ(page->GetTreeBox()->GetItemCount(), static_cast<size_t>(tree.GetLineCount()));
+    const CNodeInfo* bank = nullptr;
+    for (int i = 0; i < tree.GetLineCount(); ++i)
+    {
+        const CNodeInfo* node = tree.GetNodeAtLine(i);
+        ASSERT_GE(rows.IndexOf(node), 0) << "line " << i << " is not a present row";
+        if (node->m_text.rfind("1930", 0) == 0)
+            bank = node;
+    }
+    ASSERT_NE(bank, nullptr);
+    const CNodeInfo* heading = rows.GetParent(bank);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->m_id, 140) << heading->m_text;
 }

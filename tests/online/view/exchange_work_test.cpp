@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/frame/update_check.h"
+#include "app/frame/work_registry.h"
+#include "app/lifecycle/first_page_texts.h"
+#include "app/mainframe/first_pages.h"
+#include "closing/bokf_data.h"
+#include "online/lock_page.h"
+#include "online/view/exchange_work.h"
+#include "tests/app/frame/tls_loopback_server.h"
+#include "tests/util/file/scripted_presenter.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A rates file the way the download host serves it.
+std::string GoodRates()
+{
+    return ReadAll(fs::path(TAMRELL_TEST_DATA_DIR) / "online" / "procent.mal");
+}
+
+class RatesDownloadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() / ("rates_download_" + std::to_string(::getpid()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        m_target = m_folder / "procent.mal";
+        WriteAll(m_target, kOldRates);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    // Runs the download against a loopback HTTPS server answering `body`.
+    bool Download(CTlsLoopbackServer& server)
+    {
+        const std::string address = "https://127.0.0.1:" + std::to_string(server.Port());
+        const std::string ca = server.CertificateFile();
+        const auto fetch = [ca](const std::string& url, std::string& body, std::string& error) {
+            CCurlFetcher fetcher(false, 10, ca);
+            return fetcher.Get(url, body, error);
+        };
+        return RunRatesDownload(address, m_target.string(), fetch, [this] { ++m_reloads; });
+    }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const CMessageBoxRequest& box : m_presenter.boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+    std::vector<std::string> FolderNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    static constexpr char kOldRates[] = "#Text \"Gammal\"\r\n#L\xd6NESKATT 2024 0.242600\r\n";
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    fs::path m_folder;
+    fs::path m_target;
+    int m_reloads = 0;
+};
+} // namespace
+
+// A whole rates file from the server replaces the old one, the rates are
+// read again and the user is told.
+TEST_F(RatesDownloadTest, AGoodReplyReplacesTheRatesFile)
+{
+    CTlsLoopbackServer server(GoodRates());
+    ASSERT_TRUE(server.IsReady()) << server.Error();
+    EXPECT_TRUE(Download(server));
+    EXPECT_NE(server.LastRequest().find("GET /tamrell2025/procent.mal "), std::string::npos) << server.LastRequest();
+    EXPECT_EQ(ReadAll(m_target), GoodRates());
+    EXPECT_EQ(m_reloads, 1);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Importen av procentsatser är klar"});
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"procent.mal"}) << "no scratch or temporary file is left";
+}
+
+// Replies that are no rates file are refused before anything is replaced.
+TEST_F(RatesDownloadTest, ABadReplyKeepsTheOldRates)
+{
+    const char* const replies[] = {
+        "<html><body>404 Not Found</body></html>",
+        "#Text \"L\xf6neskatt\"\r\n#L\xd6NESKATT 20x5 0.2426\r\n",    // a damaged year
+        "#Text \"L\xf6neskatt\"\r\n#L\xd6NESKATT 2025 -3\r\n",         // a value no rate can have
+        "",                                                              // nothing at all
+    };
+    for (const char* reply : replies)
+    {
+        m_presenter.boxes.clear();
+        CTlsLoopbackServer server(reply);
+        ASSERT_TRUE(server.IsReady()) << server.Error();
+        EXPECT_FALSE(Download(server)) << reply;
+        EXPECT_EQ(ReadAll(m_target), kOldRates) << reply;
+        const std::vector<std::string> texts = Texts();
+        ASSERT_EQ(texts.size(), 2u) << reply;
+        EXPECT_EQ(texts[0].rfind("Kan ej hämta procentsatser från internet.\n\n", 0), 0u) << texts[0];
+        EXPECT_GT(texts[0].size(), std::string("Kan ej hämta procentsatser från internet.\n\n").size()) << reply;
+        EXPECT_EQ(texts[1], "Importen misslyckades.");
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{"procent.mal"}) << reply;
+    }
+    EXPECT_EQ(m_reloads, 0);
+}
+
+// A server that cannot be reached, and downloads switched off.
+TEST_F(RatesDownloadTest, NoServerAndNoAddress)
+{
+    const auto fetch = [](const std::string& url, std::string& body, std::string& error) {
+        CCurlFetcher fetcher(false, 5);
+        return fetcher.Get(url, body, error);
+    };
+    // Port 9 on the loopback interface: nothing listens there.
+    EXPECT_FALSE(RunRatesDownload("https://127.0.0.1:9", m_target.string(), fetch, [this] { ++m_reloads; }));
+    ASSERT_EQ(Texts().size(), 2u);
+    EXPECT_EQ(Texts()[1], "Importen misslyckades.");
+    m_presenter.boxes.clear();
+    EXPECT_FALSE(RunRatesDownload("", m_target.string(), fetch, [this] { ++m_reloads; }));
+    EXPECT_EQ(Texts(), std::vector<std::string>{
+                           "Hämtning av procentsatser är avstängd: ingen adress är inställd under \"LarnexRatesAddress\"."});
+    EXPECT_EQ(ReadAll(m_target), kOldRates);
+    EXPECT_EQ(m_reloads, 0);
+}
+
+// The export record lands beside the lock page's accounting-program
+// button, which shows it as "Exporterad av: <user> <date>".
+TEST(BookingOrderExportRecord, IsTheLockPagesAccountingProgramStamp)
+{
+    CBokfData closing;
+    closing.SetModified(false);
+    RecordBookingOrderExport(closing, "anna", "2025-03-14");
+    EXPECT_EQ(closing.m_stamps[8].Text(), "anna");
+    EXPECT_EQ(closing.m_stamps[9].Text(), "2025-03-14");
+    EXPECT_TRUE(closing.IsModified());
+    SLockPageServices services;
+    CLockPage page(closing, services);
+    EXPECT_EQ(page.GetTexts().exports[2], "Exporterad av: anna 2025-03-14");
+
+    // The closing group's first page reads the same record.
+    const SFirstPageSources saved = GetFirstPageSources();
+    CWorkRegistry::Get().Clear();
+    RegisterExchangeCommands();
+    EXPECT_NE(CWorkRegistry::Get().FindCommand(33041), nullptr);
+    EXPECT_NE(CWorkRegistry::Get().FindCommand(33066), nullptr);
+    firstpage::SExportRecord direct;
+    firstpage::SExportRecord sieFile;
+    ASSERT_TRUE(GetFirstPageSources().exports);
+    GetFirstPageSources().exports(closing, direct, sieFile);
+    EXPECT_EQ(firstpage::ExportStatusText(direct, sieFile),
+              "Export av tamrellstransaktioner gjordes 2025-03-14 av anna direkt till bokföring.");
+    GetFirstPageSources() = saved;
+    CWorkRegistry::Get().Clear();
+}
