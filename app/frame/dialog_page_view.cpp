@@ -125,7 +125,7 @@ void CDialogPageView::OnPaint(wxPaintEvent&)
         dc.DrawLine(0, place.y + place.height, place.width, place.y + place.height);
     }
     // Title right of the header buttons.
-    int textLeft = 8;
+    int textLeft = std::max(8, GetHeaderTextMinLeft());
     for (wxWindow* button : m_headerButtons)
         if (button->IsShown())
             textLeft = std::max(textLeft, button->GetRect().GetRight() + 12);

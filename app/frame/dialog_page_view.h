@@ -40,6 +40,8 @@ public:
     virtual bool IsHeaderDialogTextOnly() const { return false; }
     virtual int GetFooterHeight() const { return kDefaultFooterHeight; }
     virtual bool HasFooterLine() const { return true; }
+    // Where the header title may begin at the least (buttons of a derived view stand left of it).
+    virtual int GetHeaderTextMinLeft() const { return 0; }
     virtual wxColour GetColor(int kind) const;
     // The page dialog's rectangle in the view.
     SPlaceRect GetPlacement() const;

@@ -34,6 +34,7 @@ public:
     static std::string PageText(int pageId);
     // The work area's part of this view (its header buttons), if it has one.
     IWorkViewExtension* GetExtension() const { return m_extension.get(); }
+    int GetHeaderTextMinLeft() const override { return m_extension ? m_extension->GetHeaderTextMinLeft() : 0; }
 
 private:
     int m_shownPageId = 0;

@@ -187,12 +187,17 @@ void CARDialogView::UpdateButtonBar()
     for (int id : {kCmdBold, kCmdItalic, kCmdUnderline})
         GetButton(id)->Enable();
     PlaceButtons();
-    // The page title is drawn where the buttons stand: without buttons only.
-    const bool anyShown = std::any_of(m_buttons.begin(), m_buttons.end(),
-                                      [](const auto& entry) { return entry.second->IsShown(); });
-    if (anyShown)
-        m_view.SetHeaderTitle(std::string());
     m_view.Refresh();
+}
+
+int CARDialogView::GetHeaderTextMinLeft() const
+{
+    // The title follows the shown buttons.
+    int left = 0;
+    for (const auto& entry : m_buttons)
+        if (entry.second->IsShown())
+            left = std::max(left, entry.second->GetRect().GetRight() + 12);
+    return left;
 }
 
 void CARDialogView::PlaceButtons()
@@ -285,9 +290,14 @@ void CARDialogView::SendToPage(int command)
         report->RunCommand(command);
         return;
     }
-    wxCommandEvent menu(wxEVT_MENU, WxCommandId(command));
-    menu.SetEventObject(page);
-    page->ProcessWindowEvent(menu);
+    // A page may have bound the command by its window id or by its number.
+    for (int id : {WxCommandId(command), command})
+    {
+        wxCommandEvent menu(wxEVT_MENU, id);
+        menu.SetEventObject(page);
+        if (page->ProcessWindowEvent(menu))
+            return;
+    }
 }
 
 void CARDialogView::OnButton(wxCommandEvent& event)

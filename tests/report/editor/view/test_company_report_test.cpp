@@ -27,6 +27,7 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
 #include "tests/support/window_test.h"
+#include "transactions/view/transactions_work.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/file_ops.h"
 #include "util/file/path.h"
@@ -199,6 +200,8 @@ protected:
         ASSERT_TRUE(test.opened) << "make_test_company failed";
         CWorkRegistry::Get().Clear();
         RegisterEditorWork();
+        if (withActions)
+            RegisterTransactionsWork();
         // The view reads the test's closing in place of the program's.
         CARDialogView::CSetup setup;
         setup.hasDataDocument = [this] {
@@ -260,6 +263,7 @@ protected:
     bool mayChange = true;
     bool unlockAnswer = true;
     int unlockQuestions = 0;
+    bool withActions = false;
 };
 } // namespace
 
@@ -390,4 +394,21 @@ TEST_F(ArWorkViewTest, DeclinedUnlockWithoutAReportShowsTheStartPage)
     EXPECT_EQ(view->GetShownPageId(), 13001);
     EXPECT_EQ(part->GetReportPage(), nullptr);
     EXPECT_FALSE(part->GetButton(40800)->IsShown());
+}
+
+// The action list of the report has its own header: "Ny åtgärd" and the
+// way back to the report.
+TEST_F(ArWorkViewTest, TheActionListShowsItsOwnButtons)
+{
+    withActions = true;
+    ASSERT_NO_FATAL_FAILURE(Open(false, 13003, false));
+    EXPECT_EQ(part->GetShownPageId(), 13003);
+    ASSERT_NE(view->GetDialog(), nullptr);
+    EXPECT_FALSE(view->IsShowingNotice());
+    EXPECT_TRUE(part->GetButton(40800)->IsShown());
+    EXPECT_EQ(part->GetButton(40800)->GetLabel().utf8_string(), "&Ny åtgärd");
+    EXPECT_TRUE(part->GetButton(33115)->IsShown());
+    for (int id : {40801, 33158, 33033, 45018, 45010})
+        EXPECT_FALSE(part->GetButton(id)->IsShown()) << id;
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_work_view_actions").empty());
 }
