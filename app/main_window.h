@@ -108,6 +108,8 @@ public:
     static constexpr int kCmdDeleteClosing = 33083;
     static constexpr int kCmdDeleteCompany = 33133;
     static constexpr int kCmdSettings = 33057;
+    // Shows the lock page and the lock state in the title.
+    static constexpr int kCmdLockPage = 33043;
     // The accounts menu's commands (the accounts area registers them).
     static constexpr int kCmdChartOfAccounts = 33301;
     static constexpr int kCmdMappingTable = 32853;
