@@ -482,10 +482,17 @@ TEST_F(MainFrameWindowTest, WindowCommandsAndTheFinishingPagesSteps)
     EXPECT_EQ(bar->FindItem(WxCommandId(33003))->GetItemLabel().utf8_string(), "N&ästa\tCtrl+F6");
     ASSERT_NE(bar->FindItem(WxCommandId(57606)), nullptr);
 
-    ASSERT_TRUE(frame->ShowPage(14003));
+    // 33043 shows the lock page and the lock state in the title.
+    const std::string unlockedTitle = frame->GetTitle().utf8_string();
+    GetClosing().m_closingLocked.SetValue(1);
+    frame->RunCommand(CMainFrame::kCmdLockPage);
     windowtest::ProcessEvents();
+    EXPECT_NE(frame->GetTitle().utf8_string(), unlockedTitle);
+    EXPECT_NE(frame->GetTitle().utf8_string().find("Låst tamrell"), std::string::npos);
+    GetClosing().m_closingLocked.SetValue(0);
     auto* finish = dynamic_cast<CSteppedWorkPageView*>(frame->GetActiveView());
     ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->GetShownPageId(), 14003);
     EXPECT_EQ(finish->GetStepButtons()->GetToolTipText().utf8_string(),
               "Visa föregående sida (Digital inlämning av årsredovisning)");
     EXPECT_EQ(finish->GetStepButtons()->GetNextButton()->GetToolTipText().utf8_string(), "Visa nästa sida (F4)");
