@@ -1,7 +1,5 @@
 #include "app/lifecycle/accounting_source.h"
 
-#include <cstdio>
-
 #include "app/lifecycle/booking_export.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
@@ -22,9 +20,8 @@ constexpr int kEarliestMappingYear = 1996;
 
 std::string DashedDate(const CPDate& date)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.GetYear(), date.GetMonth(), date.GetDay());
-    return text;
+    std::string text;
+    return date.FormatText(text, 2, '-');
 }
 
 CPDate YearBack(const CPDate& date)
