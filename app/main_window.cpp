@@ -442,6 +442,12 @@ std::string CMainFrame::GetClosingCaption() const
     return std::string();
 }
 
+bool CMainFrame::SaveBeforeWindowClose()
+{
+    const ESaveOutcome saved = SaveIfModified(GetClosing(), CAppSettings::Get().GetStartData().m_readWrite != 0);
+    return saved != ESaveOutcome::Refused && saved != ESaveOutcome::Failed;
+}
+
 bool CMainFrame::SaveBeforeClose()
 {
     // Every work window first; one that refuses keeps the program open.

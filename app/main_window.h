@@ -96,6 +96,9 @@ public:
     const std::vector<CAppendixNavItem>& GetAppendixLines() const { return m_appendixLines; }
     bool OpenAppendixLine(int lineId);
     bool SaveBeforeClose() override;
+    // A changed closing is saved before one work window closes; a save that
+    // is refused or fails keeps the window.
+    bool SaveBeforeWindowClose() override;
     // The pop-up menu of a work page's kind at the cursor; kinds without a
     // menu of their own get the frame base's list of shortcut keys.
     void ShowContextMenu(int kind, wxWindow* window) override;

@@ -664,7 +664,7 @@ void CAppMainFrame::OnCalculator(wxCommandEvent&)
 
 void CAppMainFrame::OnCloseWindow(wxCommandEvent&)
 {
-    if (!SaveBeforeClose())
+    if (!SaveBeforeWindowClose())
         return;
     const int selection = m_notebook->GetSelection();
     if (selection == wxNOT_FOUND)

@@ -514,8 +514,12 @@ TEST_F(MainFrameWindowTest, WindowCommandsAndTheFinishingPagesSteps)
     EXPECT_EQ(notebook->GetSelection(), before);
     run(33012);
     EXPECT_TRUE(m_presenter.boxes.empty());
+    // Closing the active window saves a changed closing and leaves the
+    // other windows open.
+    GetClosing().SetModified(true);
     run(33001);
-    EXPECT_LT(notebook->GetPageCount(), windows);
+    EXPECT_EQ(notebook->GetPageCount(), windows - 1);
+    EXPECT_FALSE(GetClosing().IsModified());
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
