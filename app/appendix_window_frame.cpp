@@ -162,6 +162,33 @@ bool OpenLatestAppendix(CBokfData& closing, int position)
     return OpenAppendixBlock(type, block->GetId());
 }
 
+bool GetLastUsedAppendix(CBokfData& closing, int& blockType, int& blockIndex)
+{
+    blockType = -1;
+    blockIndex = -1;
+    if (closing.GetActivationHistoryLength() == 0)
+        return false;
+    int type = -1;
+    int index = -1;
+    closing.GetActivationHistoryEntry(0, type, index);
+    CAppendixWork* work = GetAppendixWork();
+    if (type >= 1 && type <= 139 && work && work->Blocks().GetBlockData(type, index))
+    {
+        blockType = type;
+        blockIndex = index;
+        return true;
+    }
+    closing.RemoveIdPair(type, index);
+    return false;
+}
+
+bool OpenLastUsedAppendix(CBokfData& closing)
+{
+    int type = -1;
+    int index = -1;
+    return closing.IsOpen() && GetLastUsedAppendix(closing, type, index) && OpenLatestAppendix(closing, 0);
+}
+
 void ShowLatestAppendixMenu(wxWindow* parent)
 {
     CBokfData& closing = GetClosing();
@@ -309,6 +336,8 @@ void RegisterAppendixWindowCommands()
     registry.RegisterCommand(
         appendixframe::kCmdReady, [](const SWorkContext&) { appendixframe::MarkCurrentAppendixReady(); },
         [](const SWorkContext&) { return appendixframe::GetCurrentAppendixBlock() != nullptr; });
+    registry.RegisterCommand(appendixframe::kCmdLastUsed,
+                             [](const SWorkContext&) { appendixframe::OpenLastUsedAppendix(GetClosing()); });
     registry.RegisterCommand(appendixframe::kCmdLatestMenu, [](const SWorkContext& context) {
         appendixframe::ShowLatestAppendixMenu(context.parent);
     });

@@ -77,6 +77,14 @@ bool OpenLatestAppendix(CBokfData& closing, int position);
 // With one latest appendix it is opened at once, with more a menu of them
 // is shown at the mouse over `parent`.
 void ShowLatestAppendixMenu(wxWindow* parent);
+
+// "Visa senast använda bilaga": the appendix the closing's history names
+// first, while its block (type 1-139) still exists. A vanished one is
+// forgotten (every entry of that pair goes) and the answer is false, -1, -1.
+inline constexpr int kCmdLastUsed = 32896;
+bool GetLastUsedAppendix(CBokfData& closing, int& blockType, int& blockIndex);
+// Opens the last used appendix; false when there is none.
+bool OpenLastUsedAppendix(CBokfData& closing);
 } // namespace appendixframe
 
 class CAppendixHeaderBand : public wxPanel

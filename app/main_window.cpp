@@ -6,6 +6,7 @@
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
+#include "app/appendix_window_frame.h"
 #include "app/about_dlg.h"
 #include "app/auto_save.h"
 #include "app/delete_dlg.h"
@@ -293,6 +294,10 @@ SFrameState CMainFrame::GetFrameState() const
     // and its ready mark can run.
     if (const CAppendixWork* work = GetAppendixWork(); work && state.closingOpen)
         state.actionsReady = work->GetEntry(work->GetSelectedLine()).entryKind == kAppendixEntryBlock;
+    // The last used appendix (a vanished one is forgotten here).
+    int lastType = -1;
+    int lastIndex = -1;
+    state.lastAppendix = state.closingOpen && appendixframe::GetLastUsedAppendix(GetClosing(), lastType, lastIndex);
     CClosingHooks& hooks = GetClosing().Hooks();
     if (const IReportDocumentHook* report = hooks.report)
     {
@@ -319,6 +324,16 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event, int commandId)
         if (rule.checked && event.IsCheckable())
             event.Check(*rule.checked);
     }
+    // The start and closing views decide their header commands by the page
+    // they show: a page that takes the command follows the view's rule alone.
+    if (auto* view = dynamic_cast<CWorkPageView*>(GetActiveView()))
+        if (const std::optional<bool> rule = view->IsHeaderCommandEnabled(commandId))
+        {
+            const CBaseDialog2* page = view->GetDialog();
+            enabled = page && const_cast<CBaseDialog2*>(page)->WantsCommand(commandId) ? *rule : enabled && *rule;
+            if (event.IsCheckable())
+                event.Check(false);
+        }
     event.Enable(enabled);
 }
 
@@ -328,6 +343,9 @@ void CMainFrame::RunCommand(int commandId)
     if (pageId != 0)
     {
         ShowPage(pageId);
+        // The lock page's command shows the lock state in the title too.
+        if (commandId == kCmdLockPage)
+            ShowClosingCaption(GetClosingCaption());
         return;
     }
     // A page that takes the command itself (its own list's ready mark, say)
@@ -422,6 +440,12 @@ std::string CMainFrame::GetClosingCaption() const
     if (wxStatusBar* bar = GetStatusBar())
         return bar->GetStatusText(kClosingPane).utf8_string();
     return std::string();
+}
+
+bool CMainFrame::SaveBeforeWindowClose()
+{
+    const ESaveOutcome saved = SaveIfModified(GetClosing(), CAppSettings::Get().GetStartData().m_readWrite != 0);
+    return saved != ESaveOutcome::Refused && saved != ESaveOutcome::Failed;
 }
 
 bool CMainFrame::SaveBeforeClose()

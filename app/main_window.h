@@ -96,6 +96,9 @@ public:
     const std::vector<CAppendixNavItem>& GetAppendixLines() const { return m_appendixLines; }
     bool OpenAppendixLine(int lineId);
     bool SaveBeforeClose() override;
+    // A changed closing is saved before one work window closes; a save that
+    // is refused or fails keeps the window.
+    bool SaveBeforeWindowClose() override;
     // The pop-up menu of a work page's kind at the cursor; kinds without a
     // menu of their own get the frame base's list of shortcut keys.
     void ShowContextMenu(int kind, wxWindow* window) override;
@@ -108,6 +111,8 @@ public:
     static constexpr int kCmdDeleteClosing = 33083;
     static constexpr int kCmdDeleteCompany = 33133;
     static constexpr int kCmdSettings = 33057;
+    // Shows the lock page and the lock state in the title.
+    static constexpr int kCmdLockPage = 33043;
     // The accounts menu's commands (the accounts area registers them).
     static constexpr int kCmdChartOfAccounts = 33301;
     static constexpr int kCmdMappingTable = 32853;

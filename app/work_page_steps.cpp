@@ -6,6 +6,13 @@
 #include "app/lifecycle/navigation_table.h"
 #include "app/main_window.h"
 #include "app/prev_next_buttons.h"
+#include "online/finish_texts.h"
+
+namespace
+{
+// The view of the finishing group's pages.
+constexpr unsigned kFinishView = 5;
+} // namespace
 
 CSteppedWorkPageView::CSteppedWorkPageView(wxWindow* parent, unsigned viewNumber, const std::string& title)
     : CWorkPageView(parent, viewNumber, title)
@@ -40,7 +47,14 @@ bool CSteppedWorkPageView::ShowPagePath(const NavigatePagePath& path)
     m_nextId = steps.nextId;
     if (m_steps)
     {
-        m_steps->SetTexts(steps.previousText, steps.nextText);
+        // The finishing pages name their neighbours by what they do.
+        const finish::SPageStepNames names = GetViewNumber() == kFinishView
+                                                 ? finish::FinishPageStepNames(GetShownPageId())
+                                                 : finish::SPageStepNames();
+        if (names.known)
+            m_steps->SetTexts(names.previous, names.next);
+        else
+            m_steps->SetTexts(steps.previousText, steps.nextText);
         m_steps->Enable(m_previousId != 0);
         m_steps->GetNextButton()->Enable(m_nextId != 0);
         m_steps->FixTabOrder(GetDialog());

@@ -38,7 +38,7 @@ function(tamrell_tests name)
         target_link_libraries(${name} PRIVATE ${ARG_DEPS} window_test_support GTest::gtest)
         set(labels window)
     else()
-        target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+        target_link_libraries(${name} PRIVATE ${ARG_DEPS} headless_test_main GTest::gtest)
         set(labels headless)
     endif()
     target_compile_definitions(${name} PRIVATE

@@ -15,6 +15,7 @@
 #include "accounts/print/konto_print.h"
 #include "print/view/preview_dialog.h"
 #include "accounts/view/konto_skapa_dlg.h"
+#include "ui/ctrl/combo_dialog.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -482,6 +483,27 @@ int CKontoDlg::GetCurrentRow() const
     if (m_grid && m_grid->GetCurCell(r, c))
         return r;
     return -1;
+}
+
+void CKontoDlg::FillHeaderSearchList(CPComboDialogList& list, const std::string& typed)
+{
+    for (int row = 0; row < m_model.GetRowCount(); ++row)
+    {
+        const CKonto* konto = m_model.GetKontoAtRow(row);
+        if (!konto)
+            continue;
+        const std::string text = std::to_string(konto->m_nummer);
+        if (text.compare(0, typed.size(), typed) == 0)
+            list.AddItem(text + "\t" + konto->m_namn, konto->m_nummer);
+    }
+}
+
+void CKontoDlg::ShowHeaderSearchAccount(int number)
+{
+    constexpr int kBalanceColumn = 3;
+    const int row = m_model.FindRowOfKonto(number);
+    if (row >= 0)
+        SelectRow(row, kBalanceColumn);
 }
 
 void CKontoDlg::SelectRow(int row, int column)

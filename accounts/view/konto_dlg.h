@@ -8,6 +8,7 @@
 
 #include "accounts/konto_grid_data.h"
 #include "app/frame/base_dialog.h"
+#include "app/frame/header_search_page.h"
 #include "accounts/konto_hanterare.h"
 #include "ui/grid/grid_data.h"
 
@@ -118,7 +119,7 @@ private:
 // step of the new-closing guide (guide mode, run modally), where accounts
 // are also typed into an entry row and four check boxes steer the entry.
 // Made in two steps like every page dialog: the object, then Create(parent).
-class CKontoDlg : public CTamrellBaseDialog, public IKontoGridOwner
+class CKontoDlg : public CTamrellBaseDialog, public IKontoGridOwner, public IHeaderSearchPage
 {
 public:
     static constexpr int kTemplatePage = 133;
@@ -167,6 +168,14 @@ public:
     void AfterKontoEdited(int number, int column) override;
 
     bool MayEditBookBalance();
+
+    // The account search of the work view's header: the accounts of the
+    // rows whose number begins with the typed text; a chosen account's row
+    // gets the current cell in its balance column.
+    void FillHeaderSearchList(CPComboDialogList& list, const std::string& typed) override;
+    void ShowHeaderSearchAccount(int number) override;
+    int GetHeaderSearchSelectedRow() const override { return GetCurrentRow(); }
+    int GetHeaderSearchRowCount() const override { return m_model.GetRowCount(); }
 
     // The page's parts.
     bool WantsCommand(int id) override;

@@ -1,5 +1,7 @@
 #include "accounts/view/konto_samman_dlg.h"
 
+#include "ui/ctrl/combo_dialog.h"
+
 #include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
@@ -12,6 +14,7 @@
 #include "accounts/konto_grid_data.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_skapa_dlg.h"
+#include "ui/ctrl/combo_dialog.h"
 #include "ui/grid/grid_window.h"
 #include "ui/sys/clipboard.h"
 #include "util/file/message_box.h"
@@ -139,6 +142,38 @@ int CKontoSammandlg::GetCurrentKonto() const
         return -1;
     const int konto = m_model.GetKontoNumber(r);
     return konto > 0 ? konto : -1;
+}
+
+void CKontoSammandlg::FillHeaderSearchList(CPComboDialogList& list, const std::string& typed)
+{
+    for (int row = 0; row < m_model.GetRowCount(); ++row)
+    {
+        const int number = m_model.GetKontoNumber(row);
+        const std::string text = std::to_string(number);
+        if (number <= 0 || text.compare(0, typed.size(), typed) != 0)
+            continue;
+        const CKonto* konto = m_store.FindKonto(number);
+        list.AddItem(text + "\t" + (konto ? konto->m_namn : std::string()), number);
+    }
+}
+
+void CKontoSammandlg::ShowHeaderSearchAccount(int number)
+{
+    if (!m_grid || m_model.GetRowCount() == 0)
+        return;
+    int row = number != 0 ? m_model.FindRow(number) : -1;
+    if (row < 0)
+        row = 0;
+    m_grid->SetCurCell(row, 0, kCurCellShow);
+    const int konto = m_model.GetKontoNumber(row);
+    if (konto > 0 && AnalysisHooks().select)
+        AnalysisHooks().select(konto);
+}
+
+int CKontoSammandlg::GetHeaderSearchSelectedRow() const
+{
+    int r = -1, c = 0;
+    return m_grid && m_grid->GetCurCell(r, c) ? r : -1;
 }
 
 int CKontoSammandlg::CreateKonto(const std::function<int(CKontoSkapaDlg&)>& run)

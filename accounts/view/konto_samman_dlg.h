@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/frame/base_dialog.h"
+#include "app/frame/header_search_page.h"
 
 #include "accounts/print/konto_samman.h"
 #include "ui/grid/grid_data.h"
@@ -25,7 +26,7 @@ void SetKontoAnalysisHooks(CKontoAnalysisHooks hooks);
 
 // "Kontosammanställning": the account summary with ready marks; copies its
 // rows to the clipboard.
-class CKontoSammandlg : public CBaseDialog2
+class CKontoSammandlg : public CBaseDialog2, public IHeaderSearchPage
 {
 public:
     enum : int
@@ -58,6 +59,14 @@ public:
     // Puts the rows on the clipboard and says so.
     void CopyAll();
     CKontoSammanModel& GetModel() { return m_model; }
+
+    // The account search of the work view's header: the rows whose account
+    // number begins with the typed text; a chosen account's row (the first
+    // row when none holds it) becomes current and the analysis follows.
+    void FillHeaderSearchList(CPComboDialogList& list, const std::string& typed) override;
+    void ShowHeaderSearchAccount(int number) override;
+    int GetHeaderSearchSelectedRow() const override;
+    int GetHeaderSearchRowCount() const override { return m_model.GetRowCount(); }
     CPGrid* GetGrid() const { return m_grid; }
     wxCheckBox* GetDebetKredit() const { return m_debitCredit; }
     wxTextCtrl* GetObokat() const { return m_obokat; }

@@ -189,11 +189,11 @@ void CAppMainFrame::CreateMenus()
     auto* tools = new wxMenu;
     AppendCommand(tools, cmd::kCalculator, "&Räknare...\tF8|MENU_CALC", bitmaps, "Räknare");
     auto* window = new wxMenu;
-    AppendCommand(window, cmd::kCloseWindow, "&Stäng fönster|MENU_CLOSE", bitmaps);
+    AppendCommand(window, cmd::kCloseActive, "&Stäng\tCtrl+F4|MENU_CLOSE", bitmaps);
     AppendCommand(window, cmd::kCloseAllWindows, "Stäng &alla fönster", bitmaps);
     window->AppendSeparator();
-    AppendCommand(window, cmd::kNextWindow, "&Nästa fönster", bitmaps);
-    AppendCommand(window, cmd::kPreviousWindow, "&Föregående fönster", bitmaps);
+    AppendCommand(window, cmd::kPreviousActive, "&Föregående\tCtrl+Shift+F6", bitmaps);
+    AppendCommand(window, cmd::kNextActive, "N&ästa\tCtrl+F6", bitmaps);
     auto* help = new wxMenu;
     AppendCommand(help, cmd::kManual, "&Handbok|MENU_HELP", bitmaps);
     AppendCommand(help, cmd::kSearchHelp, "Sök i hjälpen\tCtrl+F1|MENU_FIND", bitmaps);
@@ -243,6 +243,9 @@ void CAppMainFrame::BindCommands()
     Bind(wxEVT_MENU, &CAppMainFrame::OnCloseAllWindows, this, WxCommandId(cmd::kCloseAllWindows));
     Bind(wxEVT_MENU, &CAppMainFrame::OnNextWindow, this, WxCommandId(cmd::kNextWindow));
     Bind(wxEVT_MENU, &CAppMainFrame::OnPreviousWindow, this, WxCommandId(cmd::kPreviousWindow));
+    Bind(wxEVT_MENU, &CAppMainFrame::OnCloseWindow, this, WxCommandId(cmd::kCloseActive));
+    Bind(wxEVT_MENU, &CAppMainFrame::OnNextWindow, this, WxCommandId(cmd::kNextActive));
+    Bind(wxEVT_MENU, &CAppMainFrame::OnPreviousWindow, this, WxCommandId(cmd::kPreviousActive));
     Bind(wxEVT_MENU, &CAppMainFrame::OnHomePage, this, WxCommandId(cmd::kHomePage));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(0, kHelpContents); }, WxCommandId(cmd::kSupport));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(0, kHelpContents); }, WxCommandId(cmd::kManual));
@@ -255,9 +258,11 @@ void CAppMainFrame::BindCommands()
     Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateNeedsActiveChild, this, WxCommandId(cmd::kShowShortcuts));
     // The shortcut list has no menu item; the program's tool bar may carry
     // a button for it, and this key reaches it from anywhere in the frame.
-    wxAcceleratorEntry keys[1];
+    // Ctrl+H asks the page shown for its annual report's documents.
+    wxAcceleratorEntry keys[2];
     keys[0].Set(wxACCEL_CTRL, WXK_F10, WxCommandId(cmd::kShowShortcuts));
-    SetAcceleratorTable(wxAcceleratorTable(1, keys));
+    keys[1].Set(wxACCEL_CTRL, 'H', WxCommandId(cmd::kReportDocuments));
+    SetAcceleratorTable(wxAcceleratorTable(2, keys));
     Bind(wxEVT_CLOSE_WINDOW, &CAppMainFrame::OnClose, this);
     Bind(wxEVT_SIZE, &CAppMainFrame::OnSize, this);
     Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
@@ -276,7 +281,8 @@ void CAppMainFrame::BindCommands()
     for (int id : {cmd::kCalculator, cmd::kExit, cmd::kVersionNews, cmd::kManual, cmd::kSearchHelp,
                    cmd::kCloseAllWindows})
         Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateAlwaysEnabled, this, WxCommandId(id));
-    for (int id : {cmd::kCloseWindow, cmd::kNextWindow, cmd::kPreviousWindow})
+    for (int id : {cmd::kCloseWindow, cmd::kNextWindow, cmd::kPreviousWindow, cmd::kCloseActive, cmd::kNextActive,
+                   cmd::kPreviousActive})
         Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateNeedsActiveChild, this, WxCommandId(id));
     for (int id : {cmd::kHomePage, cmd::kSupport, cmd::kUpdateFromCd, cmd::kUpdateViaInternet})
         Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateNeedsBrowser, this, WxCommandId(id));
@@ -658,7 +664,7 @@ void CAppMainFrame::OnCalculator(wxCommandEvent&)
 
 void CAppMainFrame::OnCloseWindow(wxCommandEvent&)
 {
-    if (!SaveBeforeClose())
+    if (!SaveBeforeWindowClose())
         return;
     const int selection = m_notebook->GetSelection();
     if (selection == wxNOT_FOUND)

@@ -69,6 +69,9 @@ public:
     // ---- hooks for the program's own frame ----
     // Saves changed data before windows close; false cancels.
     virtual bool SaveBeforeClose() { return true; }
+    // Saves changed data before the active work window alone closes; false
+    // keeps it open. The other windows stay as they are.
+    virtual bool SaveBeforeWindowClose() { return true; }
     // The update site and the version file's folder below it.
     virtual std::string GetUpdateAddress() const;
     virtual std::string GetHomePageAddress() const;

@@ -11,6 +11,39 @@
 #include "app/frame/dialog_keys.h"
 #include "app/frame/drawing_resources.h"
 #include "app/frame/frame_commands.h"
+#include "ui/ctrl/combo_dialog.h"
+#include "ui/ctrl/dialog_combo.h"
+#include "ui/ctrl/push_button.h"
+
+namespace
+{
+// The text of a table record that holds the header combo's place.
+constexpr const char* kComboPlaceholder = "#";
+// The combo sits this much lower than the button place it takes.
+constexpr int kComboDrop = 2;
+
+bool IsLibraryButtonCaption(const std::string& text)
+{
+    return text.rfind("b_", 0) == 0 || text.rfind("s_", 0) == 0;
+}
+} // namespace
+
+// The header combo's items come from the view.
+class CDialogPageView::CHeaderComboItems : public CPComboDialogData
+{
+public:
+    explicit CHeaderComboItems(CDialogPageView& view) : m_view(view) {}
+    bool FillList(int, CPComboDialogList* list, const std::string& filter, bool) override
+    {
+        if (list)
+            m_view.FillHeaderComboList(*list, filter);
+        return true;
+    }
+    std::string GetColumnTitles() override { return m_view.GetHeaderComboColumns(); }
+
+private:
+    CDialogPageView& m_view;
+};
 
 CDialogPageView::CDialogPageView(wxWindow* parent, unsigned viewNumber, const std::string& title)
     : CDialogView(parent, viewNumber, title), m_headerTitle(title)
@@ -26,7 +59,12 @@ CDialogPageView::CDialogPageView(wxWindow* parent, unsigned viewNumber, const st
     });
 }
 
-CDialogPageView::~CDialogPageView() = default;
+CDialogPageView::~CDialogPageView()
+{
+    // The combo reads its items from m_comboItems: it goes first.
+    if (m_headerCombo)
+        m_headerCombo->Destroy();
+}
 
 wxColour CDialogPageView::GetColor(int /*kind*/) const
 {
@@ -61,6 +99,7 @@ bool CDialogPageView::AttachDialog(CBaseDialog2* dialog, const NavigatePagePath&
     if (!place.IsEmpty())
         m_dialog->SetSize(place.x, place.y, place.width, place.height);
     m_dialog->Show();
+    EnsureTableButtons();
     SetStoredPath(path);
     OnPageShown();
     Refresh();
@@ -142,6 +181,8 @@ void CDialogPageView::OnSize(wxSizeEvent& event)
     const SPlaceRect place = GetPlacement();
     if (m_dialog && !place.IsEmpty())
         m_dialog->SetSize(place.x, place.y, place.width, place.height);
+    if (m_tableButtonsMade)
+        UpdateHeader();
     LayoutHeaderButtons();
     Refresh();
     event.Skip();
@@ -165,13 +206,40 @@ void CDialogPageView::CreateHeaderButtons(const std::vector<SHeaderButtonLayout>
             break;
         m_buttonTable.push_back(record);
         wxWindow* button;
-        if (ParseBitmapButtonText(record.text))
-            button = new CBitmapButton(this, record.id, record.text);
+        if (record.text == kComboPlaceholder && !m_headerCombo)
+        {
+            m_comboItems = std::make_unique<CHeaderComboItems>(*this);
+            auto* combo = new CPDialogCombo();
+            if (!combo->CreateCombo(this, WxCommandId(record.id), wxPoint(0, kHeaderTopMargin + kComboDrop),
+                                    wxSize(record.width, record.height), m_comboItems.get()))
+            {
+                delete combo;
+                m_buttonTable.pop_back();
+                continue;
+            }
+            m_headerCombo = combo;
+            m_headerButtons.push_back(combo);
+            continue;
+        }
+        if (IsLibraryButtonCaption(record.text))
+        {
+            auto* libraryButton = new CPButton(this, WxCommandId(record.id), record.text, wxDefaultPosition, wxDefaultSize,
+                                               /*noFocus=*/true);
+            libraryButton->flat = !record.noFlat;
+            button = libraryButton;
+        }
+        else if (ParseBitmapButtonText(record.text))
+            button = new CBitmapButton(this, WxCommandId(record.id), record.text);
         else
-            button = new wxButton(this, record.id, wxString::FromUTF8(record.text), wxDefaultPosition, wxDefaultSize,
+            button = new wxButton(this, WxCommandId(record.id), wxString::FromUTF8(record.text), wxDefaultPosition, wxDefaultSize,
                                   wxBU_EXACTFIT | (record.noFlat ? 0 : wxBORDER_NONE));
         // Header buttons are no tab stops.
         button->SetCanFocus(false);
+        button->Bind(wxEVT_BUTTON, &CDialogPageView::OnHeaderButtonClick, this);
+        const int command = record.id;
+        button->Bind(wxEVT_UPDATE_UI, [this, button, command](wxUpdateUIEvent& event) {
+            event.Enable(button->IsShown() && IsHeaderButtonEnabled(command));
+        });
         m_headerButtons.push_back(button);
     }
     LayoutHeaderButtons();
@@ -187,14 +255,126 @@ void CDialogPageView::LayoutHeaderButtons()
                                             dpi.y > 0 ? dpi.y : 96);
     for (size_t i = 0; i < places.size() && i < m_headerButtons.size(); ++i)
         if (!places[i].IsEmpty())
-            m_headerButtons[i]->SetSize(places[i].x, places[i].y, places[i].width, places[i].height);
+        {
+            const int drop = m_headerButtons[i] == m_headerCombo ? kComboDrop : 0;
+            m_headerButtons[i]->SetSize(places[i].x, places[i].y + drop, places[i].width, places[i].height);
+        }
+}
+
+void CDialogPageView::EnsureTableButtons()
+{
+    if (m_tableButtonsMade)
+    {
+        UpdateHeader();
+        LayoutHeaderButtons();
+        return;
+    }
+    m_tableButtonsMade = true;
+    const std::vector<SHeaderButtonLayout> table = GetHeaderButtonTable();
+    if (table.empty())
+        return;
+    CreateHeaderButtons(table);
+    const wxFont& font = GetDrawingResources().headerFont;
+    for (wxWindow* button : m_headerButtons)
+        if (font.IsOk())
+            button->SetFont(font);
+    UpdateHeader();
+    LayoutHeaderButtons();
+}
+
+void CDialogPageView::ShowHeaderButton(int id, bool show)
+{
+    wxWindow* button = GetHeaderButton(id);
+    if (!button || button->IsShown() == show)
+    {
+        if (button)
+            button->Enable(show);
+        return;
+    }
+    if (!show)
+    {
+        const wxWindow* focus = wxWindow::FindFocus();
+        for (const wxWindow* w = focus; w; w = w->GetParent())
+            if (w == button)
+            {
+                if (m_dialog)
+                    m_dialog->SetFocus();
+                break;
+            }
+    }
+    button->Show(show);
+    button->Enable(show);
+    Refresh();
+}
+
+void CDialogPageView::SetHeaderButtonCaption(int id, const std::string& caption)
+{
+    wxWindow* button = GetHeaderButton(id);
+    if (auto* libraryButton = dynamic_cast<CPButton*>(button))
+        libraryButton->SetCaption(caption);
+    else if (auto* plain = dynamic_cast<wxButton*>(button))
+        plain->SetLabel(wxString::FromUTF8(caption));
+}
+
+void CDialogPageView::OnHeaderButtonClick(wxCommandEvent& event)
+{
+    for (size_t i = 0; i < m_buttonTable.size() && i < m_headerButtons.size(); ++i)
+        if (m_headerButtons[i] == event.GetEventObject())
+        {
+            OnHeaderButton(m_buttonTable[i].id);
+            return;
+        }
+    event.Skip();
+}
+
+void CDialogPageView::OnHeaderButton(int id)
+{
+    const int wxId = WxCommandId(id);
+    if (m_dialog && m_dialog->WantsCommand(id))
+    {
+        wxCommandEvent menu(wxEVT_MENU, wxId);
+        menu.SetEventObject(m_dialog);
+        if (!m_dialog->ProcessWindowEvent(menu))
+        {
+            wxCommandEvent button(wxEVT_BUTTON, wxId);
+            button.SetEventObject(m_dialog);
+            m_dialog->ProcessWindowEvent(button);
+        }
+        return;
+    }
+    if (wxWindow* top = wxGetTopLevelParent(this))
+    {
+        wxCommandEvent menu(wxEVT_MENU, wxId);
+        menu.SetEventObject(top);
+        top->GetEventHandler()->ProcessEvent(menu);
+    }
+}
+
+void CDialogPageView::ChooseHeaderComboText()
+{
+    if (!m_headerCombo || m_choosing)
+        return;
+    m_choosing = true;
+    const std::string text = m_headerCombo->GetText();
+    OnHeaderComboChoice(text);
+    if (m_headerCombo)
+        m_headerCombo->SetText(std::string());
+    m_choosing = false;
+}
+
+void CDialogPageView::OnCtrlInputDone(int ctrlId, int)
+{
+    if (m_headerCombo && ctrlId == m_headerCombo->GetId() && !m_headerCombo->GetText().empty())
+        ChooseHeaderComboText();
 }
 
 wxWindow* CDialogPageView::GetHeaderButton(int id) const
 {
-    for (wxWindow* button : m_headerButtons)
-        if (button->GetId() == id)
-            return button;
+    // Window ids stay below 0x8000: a command's button has its window id
+    // (WxCommandId), the table keeps the command.
+    for (size_t i = 0; i < m_buttonTable.size() && i < m_headerButtons.size(); ++i)
+        if (m_buttonTable[i].id == id)
+            return m_headerButtons[i];
     return nullptr;
 }
 

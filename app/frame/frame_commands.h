@@ -20,6 +20,14 @@ inline constexpr int kUpdateViaInternet = 40782;
 inline constexpr int kManual = 40825;
 inline constexpr int kSearchBox = 40831;
 inline constexpr int kNextWindow = 57680;
+// The window menu's own numbers for closing the active window and stepping
+// between the windows; they do what kCloseWindow, kPreviousWindow and
+// kNextWindow do.
+inline constexpr int kCloseActive = 33001;
+inline constexpr int kPreviousActive = 33002;
+inline constexpr int kNextActive = 33003;
+// The annual report's documents (Ctrl+H), taken by the page that shows them.
+inline constexpr int kReportDocuments = 33012;
 inline constexpr int kPreviousWindow = 57681;
 inline constexpr int kPrintCentre = 33056;
 inline constexpr int kHelpIndex = 57666;

@@ -192,3 +192,15 @@ bool CPageNavigator::AfterSelectionChange(int selectedIndex)
     m_inSelectionHandler = oldInHandler;
     return result;
 }
+
+int LastId(const NavigatePagePath& path)
+{
+    int last = 0;
+    for (int id : path.ids)
+    {
+        if (id == -1)
+            break;
+        last = id;
+    }
+    return last;
+}

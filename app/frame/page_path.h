@@ -22,6 +22,9 @@ struct NavigatePagePath
     bool SameIds(const NavigatePagePath& other) const;
 };
 
+// The page a path names: its last id before the end mark; 0 for an empty path.
+int LastId(const NavigatePagePath& path);
+
 // The navigation tree's nodes and their properties.
 class CNavigateTree
 {

@@ -50,18 +50,6 @@ CBokfData& Closing()
     return ViewClosing() ? *ViewClosing() : GetClosing();
 }
 
-int LastId(const NavigatePagePath& path)
-{
-    int last = 0;
-    for (int id : path.ids)
-    {
-        if (id == -1)
-            break;
-        last = id;
-    }
-    return last;
-}
-
 NavigatePagePath WithLastId(NavigatePagePath path, int pageId)
 {
     for (size_t i = path.ids.size(); i-- > 0;)

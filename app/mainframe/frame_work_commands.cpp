@@ -1,5 +1,6 @@
 #include "app/mainframe/frame_work_commands.h"
 
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include "app/frame/app_main_frame.h"
@@ -12,6 +13,8 @@
 #include "app/lifecycle/template_download.h"
 #include "closing/bokf_data.h"
 #include "print/print_handler.h"
+#include "print/printer_system.h"
+#include "util/file/shell.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/print/brrr_print.h"
 #include "report/view/modal_preview_dlg.h"
@@ -29,6 +32,10 @@ constexpr int kCmdHelp = 57670;
 constexpr int kCmdBalanceReport = 32860;
 constexpr int kCmdIncomeReport = 32861;
 constexpr int kTextNothingToPrint = 28601;
+constexpr int kCmdReportDocuments = 33012;
+constexpr int kCmdManual = 33149;
+constexpr int kCmdPrinterSetup = 57606;
+constexpr char kManualFile[] = "handbok.pdf";
 
 // The program with its arguments, each one word, without a shell.
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments)
@@ -139,9 +146,37 @@ unsigned long ShownPageHelpId(const CAppMainFrame& frame)
     return page ? page->GetHelpId() : 0;
 }
 
+bool OpenManual(const std::string& programFolder)
+{
+    std::string path = programFolder;
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += kManualFile;
+    return ShellOpenFile(path, std::string(), programFolder) == kShellOpenOk;
+}
+
+std::string ProgramFolderOfExecutable()
+{
+    const std::string executable = wxStandardPaths::Get().GetExecutablePath().utf8_string();
+    const size_t slash = executable.rfind('/');
+    return slash == std::string::npos ? std::string() : executable.substr(0, slash + 1);
+}
+
 void RegisterFrameWorkCommands()
 {
     CWorkRegistry& registry = CWorkRegistry::Get();
+    // The manual opens quietly: a missing file or opener says nothing.
+    registry.RegisterCommand(kCmdManual, [](const SWorkContext&) { OpenManual(ProgramFolderOfExecutable()); });
+    // The printer the print runs use, chosen with the printing system's dialog.
+    registry.RegisterCommand(kCmdPrinterSetup, [](const SWorkContext&) {
+        CPrinterNames names;
+        CPrinterMode mode;
+        GetPrinterSystem().GetCurrentPrinter(names, mode);
+        GetPrinterSystem().ShowPrintDialog(names, mode);
+    });
+    // The documents of the annual report belong to the page that shows them
+    // (the frame hands the command to it); elsewhere the key does nothing.
+    registry.RegisterCommand(kCmdReportDocuments, [](const SWorkContext&) {});
     // 33023 (bring the client-manager program forward) stays unregistered:
     // no client-manager program is started from here.
     registry.RegisterCommand(33088, [](const SWorkContext&) { clientmanager::Get().Call(4, std::string()); });

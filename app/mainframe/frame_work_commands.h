@@ -11,7 +11,8 @@
 // fixed-asset register, 33044 the audit program, 33067 and 33090 the tax,
 // group and analysis programs: the program the setting names, started on
 // the open closing's folder, else a message) and the download of the
-// template files (33096).
+// template files (33096), the manual (33149), the printer set-up (57606)
+// and the annual report's documents key (33012, which the page showing them takes).
 void RegisterFrameWorkCommands();
 
 // The setting that names the HTTPS address the templates are fetched from
@@ -48,3 +49,7 @@ std::unique_ptr<CPrintHandler> MakeStatementReportJob(bool balance);
 // the frame shows (0: none, the help's contents are shown).
 class CAppMainFrame;
 unsigned long ShownPageHelpId(const CAppMainFrame& frame);
+
+// The manual (33149): "handbok.pdf" in the program's folder, opened with the
+// desktop's opener; false when it could not be opened (nobody is told).
+bool OpenManual(const std::string& programFolder);

@@ -3,10 +3,16 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <wx/artprov.h>
+#include <wx/utils.h>
+
 #include "app/frame/base_dialog.h"
+#include "app/frame/header_search_page.h"
 #include "app/frame/work_registry.h"
 #include "app/mainframe/first_pages.h"
 #include "app/lifecycle/navigation_table.h"
+#include "app/lifecycle/work_view_header.h"
+#include "ui/ctrl/push_button.h"
 #include "closing/bokf_data.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -20,18 +26,6 @@ CBokfData*& WorkClosing()
     static CBokfData* closing = nullptr;
     return closing;
 }
-
-int LastId(const NavigatePagePath& path)
-{
-    int last = 0;
-    for (int id : path.ids)
-    {
-        if (id == -1)
-            break;
-        last = id;
-    }
-    return last;
-}
 } // namespace
 
 CWorkPageView::CWorkPageView(wxWindow* parent, unsigned viewNumber, const std::string& title)
@@ -39,6 +33,15 @@ CWorkPageView::CWorkPageView(wxWindow* parent, unsigned viewNumber, const std::s
 {
     if (const WorkViewExtensionFactory* factory = CWorkRegistry::Get().FindViewExtension(viewNumber))
         m_extension = (*factory)(*this);
+    // The pictures of the header buttons come from the desktop's theme.
+    static const bool pictures = [] {
+        const wxSize size(16, 16);
+        CPButton::RegisterBitmap("BTNNEWTAMRELL", wxArtProvider::GetBitmapBundle(wxART_NEW, wxART_BUTTON, size));
+        CPButton::RegisterBitmap("BTNCHANGE", wxArtProvider::GetBitmapBundle(wxART_EDIT, wxART_BUTTON, size));
+        CPButton::RegisterBitmap("KLARUTANTEXT", wxArtProvider::GetBitmapBundle(wxART_TICK_MARK, wxART_BUTTON, size));
+        return true;
+    }();
+    (void)pictures;
 }
 
 CWorkPageView::~CWorkPageView() = default;
@@ -91,6 +94,8 @@ bool CWorkPageView::ShowPagePath(const NavigatePagePath& path)
     m_shownPageId = pageId;
     m_notice = notice;
     SetHeaderTitle(PageText(pageId));
+    UpdateHeader();
+    LayoutHeaderButtons();
     if (m_extension)
         m_extension->OnPageShown(pageId);
     return true;
@@ -100,6 +105,58 @@ void CWorkPageView::OnPagesUpdated()
 {
     if (auto* first = dynamic_cast<CFirstPageDlg*>(GetDialog()))
         first->Refresh();
+}
+
+std::vector<SHeaderButtonLayout> CWorkPageView::GetHeaderButtonTable() const
+{
+    std::vector<SHeaderButtonLayout> table;
+    for (const workview::SHeaderButton& button : workview::HeaderButtons(GetViewNumber()))
+        table.push_back({button.id, button.caption, button.width, button.height, button.gap, false});
+    return table;
+}
+
+void CWorkPageView::UpdateHeader()
+{
+    if (GetClientSize().y <= 0)
+        return;
+    const workview::SHeaderState state = workview::HeaderState(GetViewNumber(), m_notice ? 0 : m_shownPageId);
+    for (const workview::SHeaderButton& button : workview::HeaderButtons(GetViewNumber()))
+        ShowHeaderButton(button.id, state.shown.count(button.id) != 0);
+    if (!state.newCaption.empty())
+        SetHeaderButtonCaption(workview::kCmdNew, state.newCaption);
+}
+
+void CWorkPageView::FillHeaderComboList(CPComboDialogList& list, const std::string& typed)
+{
+    if (auto* page = dynamic_cast<IHeaderSearchPage*>(GetDialog()))
+        page->FillHeaderSearchList(list, typed);
+}
+
+std::string CWorkPageView::GetHeaderComboColumns() const
+{
+    return workview::HeaderComboColumns(GetViewNumber(), m_shownPageId);
+}
+
+void CWorkPageView::OnHeaderComboChoice(const std::string& text)
+{
+    const int number = workview::ParseHeaderAccountNumber(text);
+    auto* page = dynamic_cast<IHeaderSearchPage*>(GetDialog());
+    if (!page)
+        return;
+    if (number != 0)
+        page->ShowHeaderSearchAccount(number);
+    // A choice by click, Return or Tab goes on in the page.
+    const bool chosen = wxGetMouseState().LeftIsDown() || wxGetKeyState(WXK_RETURN) || wxGetKeyState(WXK_TAB);
+    if (number > 0 && chosen && GetDialog())
+        GetDialog()->SetFocus();
+}
+
+std::optional<bool> CWorkPageView::IsHeaderCommandEnabled(int command) const
+{
+    workview::SListRows rows;
+    if (const auto* page = dynamic_cast<const IHeaderSearchPage*>(GetDialog()))
+        rows = {page->GetHeaderSearchSelectedRow(), page->GetHeaderSearchRowCount()};
+    return workview::IsHeaderCommandEnabled(GetViewNumber(), command, m_notice ? 0 : m_shownPageId, rows);
 }
 
 void CNotAvailablePage::CreateControls()

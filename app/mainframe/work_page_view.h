@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/frame/base_dialog.h"
 #include "app/frame/dialog_page_view.h"
@@ -23,6 +25,17 @@ public:
     bool ShowPagePath(const NavigatePagePath& path) override;
     // Data shown on many pages changed: a first page shows them anew.
     void OnPagesUpdated() override;
+
+    // ---- the header band of the start and closing views ----
+    std::vector<SHeaderButtonLayout> GetHeaderButtonTable() const override;
+    void UpdateHeader() override;
+    void FillHeaderComboList(CPComboDialogList& list, const std::string& typed) override;
+    std::string GetHeaderComboColumns() const override;
+    void OnHeaderComboChoice(const std::string& text) override;
+    // Whether a header command is enabled with the page shown now; empty
+    // when the view leaves it to the page and the frame.
+    std::optional<bool> IsHeaderCommandEnabled(int command) const;
+    bool IsHeaderButtonEnabled(int id) const override { return IsHeaderCommandEnabled(id).value_or(true); }
 
     // The page id shown now (0 none) and whether it is the notice.
     int GetShownPageId() const { return m_shownPageId; }

@@ -17,10 +17,16 @@
 #include "app/frame/base_dialog.h"
 #include "app/guide/guide_work.h"
 #include "app/frame/frame_commands.h"
+#include "app/frame/header_search_page.h"
+#include "app/lifecycle/work_view_header.h"
+#include "ui/ctrl/combo_dialog.h"
+#include "ui/ctrl/dialog_combo.h"
+#include "ui/ctrl/push_button.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/work_registry.h"
 #include "app/main_window.h"
 #include "app/mainframe/first_pages.h"
+#include "app/mainframe/frame_work_commands.h"
 #include "app/mainframe/min_sida_page.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/prev_next_buttons.h"
@@ -52,6 +58,33 @@ class CTestFirstPage : public CBaseDialog2
 public:
     explicit CTestFirstPage(const SWorkContext& context) : CBaseDialog2(0), closing(context.closing) {}
     CBokfData* closing;
+};
+
+// An account list as the header's search sees it: it counts the commands
+// it takes and the accounts the search shows.
+class CTestAccountList : public CBaseDialog2, public IHeaderSearchPage
+{
+public:
+    CTestAccountList() : CBaseDialog2(0) { Bind(wxEVT_MENU, [this](wxCommandEvent& e) { commands.push_back(CommandFromWxId(e.GetId())); }); }
+    bool WantsCommand(int id) override { return id == 40800 || id == 40801 || id == 33033; }
+    void FillHeaderSearchList(CPComboDialogList& list, const std::string& typed) override
+    {
+        for (int account : accounts)
+            if (std::to_string(account).rfind(typed, 0) == 0)
+                list.AddItem(std::to_string(account), account);
+    }
+    void ShowHeaderSearchAccount(int number) override
+    {
+        shown.push_back(number);
+        selected = workview::FindAccountRow(accounts, number);
+    }
+    int GetHeaderSearchSelectedRow() const override { return selected; }
+    int GetHeaderSearchRowCount() const override { return static_cast<int>(accounts.size()); }
+
+    std::vector<int> accounts = {1510, 1930, 2440};
+    int selected = -1;
+    std::vector<int> shown;
+    std::vector<int> commands;
 };
 
 class MainFrameWindowTest : public ::testing::Test
@@ -347,6 +380,146 @@ TEST_F(MainFrameWindowTest, PageStepsGoToTheNeighbouringPages)
     EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 12003);
     EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 12003);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_page_steps").empty());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The closing view's header follows its page: the account list shows the
+// new, change, search and ready buttons, the action list only "Ny" for an
+// action, the first page none; the search selects the account typed, a
+// press on a header button reaches the page.
+TEST_F(MainFrameWindowTest, TheClosingViewsHeaderFollowsItsPage)
+{
+    ASSERT_TRUE(m_company.Written());
+    CTestAccountList* list = nullptr;
+    CWorkRegistry::Get().RegisterPage(12006, [&list](const SWorkContext&) -> CBaseDialog2* {
+        list = new CTestAccountList;
+        return list;
+    });
+    CWorkRegistry::Get().RegisterPage(12004, [](const SWorkContext&) -> CBaseDialog2* { return new CBaseDialog2(0); });
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    const auto shown = [](CWorkPageView* view) {
+        std::set<int> ids;
+        for (int id : {40800, 40801, 8031, 33033})
+            if (wxWindow* button = view->GetHeaderButton(id); button && button->IsShown())
+                ids.insert(id);
+        return ids;
+    };
+
+    ASSERT_TRUE(frame->ShowPage(12006));
+    windowtest::ProcessEvents();
+    CWorkPageView* view = ActivePage(*frame);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(shown(view), (std::set<int>{40800, 40801, 8031, 33033}));
+    ASSERT_NE(view->GetHeaderCombo(), nullptr);
+    EXPECT_EQ(view->GetHeaderComboColumns(), "Kontonr\tKontonamn");
+    // No row selected: change and ready are off, new is on.
+    EXPECT_EQ(view->IsHeaderCommandEnabled(40801), std::optional<bool>(false));
+    EXPECT_EQ(view->IsHeaderCommandEnabled(40800), std::optional<bool>(true));
+    const auto enabled = [view](int id) {
+        wxWindow* button = view->GetHeaderButton(id);
+        button->UpdateWindowUI();
+        return button->IsEnabled();
+    };
+    EXPECT_FALSE(enabled(33033));
+    EXPECT_FALSE(enabled(40801));
+    EXPECT_TRUE(enabled(40800));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_closing_view_header").empty());
+
+    view->GetHeaderCombo()->SetText("2440");
+    view->ChooseHeaderComboText();
+    EXPECT_EQ(list->shown, std::vector<int>{2440});
+    EXPECT_EQ(list->selected, 2);
+    EXPECT_EQ(view->GetHeaderCombo()->GetText(), "");
+    EXPECT_EQ(view->IsHeaderCommandEnabled(40808), std::optional<bool>(false));
+    EXPECT_EQ(view->IsHeaderCommandEnabled(40806), std::optional<bool>(true));
+    EXPECT_TRUE(enabled(33033));
+    // An account no row holds selects the first row.
+    view->GetHeaderCombo()->SetText("3001");
+    view->ChooseHeaderComboText();
+    EXPECT_EQ(list->selected, 0);
+    EXPECT_EQ(view->GetHeaderCombo()->GetText(), "");
+
+    wxCommandEvent press(wxEVT_BUTTON, view->GetHeaderButton(33033)->GetId());
+    press.SetEventObject(view->GetHeaderButton(33033));
+    view->GetHeaderButton(33033)->ProcessWindowEvent(press);
+    EXPECT_EQ(list->commands, std::vector<int>{33033});
+
+    ASSERT_TRUE(frame->ShowPage(12004));
+    windowtest::ProcessEvents();
+    view = ActivePage(*frame);
+    EXPECT_EQ(shown(view), std::set<int>{40800});
+    auto* newButton = dynamic_cast<CPButton*>(view->GetHeaderButton(40800));
+    ASSERT_NE(newButton, nullptr);
+    EXPECT_EQ(newButton->GetCaption().tooltip, "Ny åtgärd");
+    EXPECT_EQ(view->IsHeaderCommandEnabled(33033), std::optional<bool>(false));
+    EXPECT_EQ(view->IsHeaderCommandEnabled(40803), std::optional<bool>(true));
+
+    ASSERT_TRUE(frame->ShowPage(12001));
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(shown(ActivePage(*frame)).empty());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The window menu's own commands close and step between the work windows;
+// the finishing pages name their neighbours by what they do; Ctrl+H's
+// command does nothing where no page takes it.
+TEST_F(MainFrameWindowTest, WindowCommandsAndTheFinishingPagesSteps)
+{
+    ASSERT_TRUE(m_company.Written());
+    RegisterFrameWorkCommands();
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar->FindItem(WxCommandId(33001)), nullptr);
+    EXPECT_EQ(bar->FindItem(WxCommandId(33003))->GetItemLabel().utf8_string(), "N&ästa\tCtrl+F6");
+    ASSERT_NE(bar->FindItem(WxCommandId(57606)), nullptr);
+
+    // 33043 shows the lock page and the lock state in the title.
+    const std::string unlockedTitle = frame->GetTitle().utf8_string();
+    GetClosing().m_closingLocked.SetValue(1);
+    frame->RunCommand(CMainFrame::kCmdLockPage);
+    windowtest::ProcessEvents();
+    EXPECT_NE(frame->GetTitle().utf8_string(), unlockedTitle);
+    EXPECT_NE(frame->GetTitle().utf8_string().find("Låst tamrell"), std::string::npos);
+    GetClosing().m_closingLocked.SetValue(0);
+    auto* finish = dynamic_cast<CSteppedWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->GetShownPageId(), 14003);
+    EXPECT_EQ(finish->GetStepButtons()->GetToolTipText().utf8_string(),
+              "Visa föregående sida (Digital inlämning av årsredovisning)");
+    EXPECT_EQ(finish->GetStepButtons()->GetNextButton()->GetToolTipText().utf8_string(), "Visa nästa sida (F4)");
+    ASSERT_TRUE(frame->ShowPage(12004));
+    windowtest::ProcessEvents();
+    const wxAuiNotebook* notebook = frame->GetNotebook();
+    const size_t windows = notebook->GetPageCount();
+    ASSERT_GE(windows, 2u);
+    const int before = notebook->GetSelection();
+
+    const auto run = [frame](int command) {
+        wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+        frame->ProcessWindowEvent(event);
+        windowtest::ProcessEvents();
+    };
+    run(33003);
+    EXPECT_NE(notebook->GetSelection(), before);
+    run(33002);
+    EXPECT_EQ(notebook->GetSelection(), before);
+    run(33012);
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    // Closing the active window saves a changed closing and leaves the
+    // other windows open.
+    GetClosing().SetModified(true);
+    run(33001);
+    EXPECT_EQ(notebook->GetPageCount(), windows - 1);
+    EXPECT_FALSE(GetClosing().IsModified());
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
@@ -781,6 +954,24 @@ TEST_F(MainFrameWindowTest, TheLatestAppendicesAndTheReadyMarkFollowTheAppendixW
     ASSERT_FALSE(latest.empty());
     EXPECT_EQ(latest[0].blockIndex, first->GetBlock().GetIndex());
     EXPECT_FALSE(appendixframe::OpenLatestAppendix(closing, 7));
+
+    // The last used appendix is the history's first while its block exists;
+    // a vanished one is forgotten at the question, with every copy of it.
+    int type = -1;
+    int index = -1;
+    ASSERT_TRUE(appendixframe::GetLastUsedAppendix(closing, type, index));
+    EXPECT_EQ(index, first->GetBlock().GetIndex());
+    closing.AddToActivationHistory(numbered[0]->blockType, 9999);
+    const int lengthWithVanished = closing.GetActivationHistoryLength();
+    EXPECT_FALSE(appendixframe::GetLastUsedAppendix(closing, type, index));
+    EXPECT_EQ(type, -1);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(closing.GetActivationHistoryLength(), lengthWithVanished - 1);
+    EXPECT_TRUE(appendixframe::GetLastUsedAppendix(closing, type, index));
+    EXPECT_TRUE(EvaluateRule(ECommandRule::LastApp, frame->GetFrameState()).enabled);
+    frame->RunCommand(appendixframe::kCmdLastUsed);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(appendixframe::LatestAppendices(closing)[0].blockIndex, first->GetBlock().GetIndex());
 
     // With one latest appendix 33125 opens it without a menu. The windows
     // are gone after the close: the first one's block is taken before.

@@ -129,6 +129,25 @@ TEST_F(KontoDlgTest, ShowsTheChartWithTotalsAndWarning)
     EXPECT_NE(page->FindWindow(kCtrlPrint), nullptr);
 }
 
+// The header's account search on the chart: the accounts of the typed
+// beginning, and the chosen account's row current in column 3.
+TEST_F(KontoDlgTest, HeaderSearchFindsTheAccountsRow)
+{
+    CKontoDlg* page = Show(new CKontoDlg(store, {}));
+    CPGrid* grid = page->GetGrid();
+    IHeaderSearchPage& search = *page;
+    search.ShowHeaderSearchAccount(1930);
+    int r = -1, c = -1;
+    ASSERT_TRUE(grid->GetCurCell(r, c));
+    EXPECT_EQ(r, page->GetModel().FindRowOfKonto(1930));
+    EXPECT_EQ(c, 3);
+    // An account without a row leaves the current cell.
+    search.ShowHeaderSearchAccount(4711);
+    ASSERT_TRUE(grid->GetCurCell(r, c));
+    EXPECT_EQ(r, page->GetModel().FindRowOfKonto(1930));
+    EXPECT_EQ(search.GetHeaderSearchRowCount(), 5);
+}
+
 TEST_F(KontoDlgTest, CreatesChangesAndDeletesAccounts)
 {
     CKontoDlg* page = Show(new CKontoDlg(store, {}));
@@ -415,6 +434,21 @@ TEST_F(KontoDlgTest, AccountSummaryPage)
     }));
     EXPECT_EQ(store.FindKonto(1510)->m_namn, "Kundfordringar Sverige");
     EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "1510  Kundfordringar Sverige");
+
+    // The header's account search: the rows of the typed beginning, the
+    // chosen account current (the first row when no row holds it).
+    IHeaderSearchPage& search = *page;
+    EXPECT_EQ(search.GetHeaderSearchRowCount(), 5);
+    selected.clear();
+    SetKontoAnalysisHooks({[&](int account) { selected.push_back(account); }, nullptr});
+    search.ShowHeaderSearchAccount(1930);
+    EXPECT_EQ(page->GetCurrentKonto(), 1930);
+    EXPECT_EQ(search.GetHeaderSearchSelectedRow(), 1);
+    ASSERT_FALSE(selected.empty());
+    EXPECT_EQ(selected.back(), 1930);
+    search.ShowHeaderSearchAccount(4711);
+    EXPECT_EQ(search.GetHeaderSearchSelectedRow(), 0);
+    SetKontoAnalysisHooks({});
 }
 }
 

@@ -24,6 +24,7 @@
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "util/file/shell.h"
 
 namespace fs = std::filesystem;
 
@@ -172,3 +173,27 @@ TEST_F(FrameWorkCommandsTest, TheHelpButtonAsksForTheShownPagesHelp)
     EXPECT_NE(CWorkRegistry::Get().FindCommand(57670), nullptr);
 }
 } // namespace
+
+// The manual is the program folder's "handbok.pdf", handed to the desktop's
+// opener; without the file nothing opens and nobody is told.
+TEST_F(FrameWorkCommandsTest, TheManualOpensThePdfOfTheProgramFolderQuietly)
+{
+    const fs::path folder = m_company.Root() / "program";
+    fs::create_directories(folder);
+    const fs::path opener = m_company.Root() / "opener.sh";
+    const fs::path seen = m_company.Root() / "opened.txt";
+    {
+        std::ofstream out(opener);
+        out << "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" << seen.string() << "'\n";
+    }
+    ::chmod(opener.c_str(), 0755);
+    SetShellOpenProgram(opener.string());
+
+    EXPECT_FALSE(OpenManual(folder.string()));
+    EXPECT_FALSE(fs::exists(seen));
+    std::ofstream(folder / "handbok.pdf") << "%PDF-1.4\n";
+    EXPECT_TRUE(OpenManual(folder.string()));
+    EXPECT_EQ(ReadAll(seen), (folder / "handbok.pdf").string() + "\n");
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    SetShellOpenProgram("xdg-open");
+}
