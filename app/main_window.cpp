@@ -14,6 +14,7 @@
 #include "app/guide/mall_dialog_view.h"
 #include "app/guide/menu_adjust.h"
 #include "app/frame/frame_commands.h"
+#include "app/frame/menu_text.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/navigate_container.h"
 #include "app/frame/record_navigation.h"
@@ -163,7 +164,7 @@ void CMainFrame::AddCommandMenus()
         }
         if (!menu || !*entry.text || bar->FindItem(WxCommandId(entry.id)))
             continue;
-        const wxString text = wxString::FromUTF8(entry.text);
+        const wxString text = wxString::FromUTF8(WxMenuLabel(entry.text));
         if (menu == file)
         {
             if (entry.separatorBefore)

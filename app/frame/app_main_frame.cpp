@@ -68,7 +68,7 @@ void AppendCommand(wxMenu* menu, int command, const std::string& text, bool bitm
                    const std::string& help = std::string())
 {
     const SMenuText parts = SplitMenuText(text);
-    auto* item = new wxMenuItem(menu, WxCommandId(command), wxString::FromUTF8(parts.labelPart),
+    auto* item = new wxMenuItem(menu, WxCommandId(command), wxString::FromUTF8(WxMenuLabel(text)),
                                 wxString::FromUTF8(help));
     if (bitmaps && !parts.picture.empty())
         if (const wxBitmap picture = MenuPicture(parts.picture); picture.IsOk())
@@ -189,18 +189,18 @@ void CAppMainFrame::CreateMenus()
     auto* tools = new wxMenu;
     AppendCommand(tools, cmd::kCalculator, "&Räknare...\tF8|MENU_CALC", bitmaps, "Räknare");
     auto* window = new wxMenu;
-    AppendCommand(window, cmd::kCloseWindow, "&Stäng fönster|MENU_CLOSE", bitmaps);
+    AppendCommand(window, cmd::kCloseWindow, "&Stäng\tCtrl+F4|MENU_CLOSE", bitmaps);
     AppendCommand(window, cmd::kCloseAllWindows, "Stäng &alla fönster", bitmaps);
     window->AppendSeparator();
-    AppendCommand(window, cmd::kNextWindow, "&Nästa fönster", bitmaps);
-    AppendCommand(window, cmd::kPreviousWindow, "&Föregående fönster", bitmaps);
+    AppendCommand(window, cmd::kNextWindow, "N&ästa\tCtrl+F6", bitmaps);
+    AppendCommand(window, cmd::kPreviousWindow, "&Föregående\tCtrl+Skift+F6", bitmaps);
     auto* help = new wxMenu;
     AppendCommand(help, cmd::kManual, "&Handbok|MENU_HELP", bitmaps);
     AppendCommand(help, cmd::kSearchHelp, "Sök i hjälpen\tCtrl+F1|MENU_FIND", bitmaps);
     help->AppendSeparator();
     AppendCommand(help, cmd::kHomePage, "&Hemsida|MENU_HOME", bitmaps);
-    AppendCommand(help, cmd::kSupport, "&Support", bitmaps);
-    AppendCommand(help, cmd::kUpdateViaInternet, "Uppdatera via &internet...", bitmaps);
+    AppendCommand(help, cmd::kSupport, "Larnex TRVX Su&pport", bitmaps);
+    AppendCommand(help, cmd::kUpdateViaInternet, "Uppdatera program via internet", bitmaps);
     AppendCommand(help, cmd::kUpdateFromCd, "Uppdatera från &CD...", bitmaps);
     auto* bar = new wxMenuBar;
     bar->Append(file, wxString::FromUTF8("&Arkiv"));

@@ -159,13 +159,19 @@ TEST_F(MainFrameShortcutsTest, TheBaseListHoldsTheMenuCommandsWithShortcutKeys)
     EXPECT_TRUE(has(cmd::kCalculator));
     EXPECT_TRUE(has(cmd::kSearchHelp));
     EXPECT_FALSE(has(cmd::kExit));
-    EXPECT_FALSE(has(cmd::kCloseWindow));
+    EXPECT_TRUE(has(cmd::kCloseWindow));
+    EXPECT_TRUE(has(cmd::kPreviousWindow));
     for (const SShortcutCommand& c : commands)
     {
         if (c.command == cmd::kCalculator)
         {
             EXPECT_EQ(c.text, "&Räknare...\tF8");
         }
+        // The list names the keys as the menus do.
+        if (c.command == cmd::kCloseWindow)
+            EXPECT_EQ(c.text, "&Stäng\tCtrl+F4");
+        if (c.command == cmd::kPreviousWindow)
+            EXPECT_EQ(c.text, "&Föregående\tCtrl+Skift+F6");
     }
     EXPECT_TRUE(CollectShortcutCommands(nullptr).empty());
 }
