@@ -50,7 +50,8 @@ std::string PlainMenuText(const std::string& text)
     std::string plain;
     for (size_t i = 0; i < text.size(); ++i)
     {
-        if (text[i] == '\t' || text[i] == '|')
+        // The shortcut, the picture and a tool tip after "\n" are not part of the name.
+        if (text[i] == '\t' || text[i] == '|' || text[i] == '\n')
             break;
         if (text[i] == '&')
         {

@@ -8,35 +8,39 @@
 #include "app/frame/menu_text.h"
 #include "app/lifecycle/command_table.h"
 
-// The menu texts of the main frame's commands, as the menus must show them.
+// The menu texts of the main frame's commands, as the menus must show them,
+// and the pictures drawn beside them.
 TEST(CommandCaptions, TheTableCarriesTheMenuTexts)
 {
     const struct
     {
         int id;
         const char* text;
+        const char* picture;
     } cases[] = {
-        {33062, "&Nytt tamrell..."},
-        {33056, "&Utskriftscentral...\tCtrl+Skift+P"},
-        {33104, "&Kontoplan och saldon\tCtrl+A"},
-        {33113, "&Kontosammanställning\tCtrl+Alt+K"},
-        {33115, "&Årsredovisning\tCtrl+Skift+Å"},
-        {33158, "Åt&gärder årsredovisning, Reko/Rex\tCtrl+Skift+G"},
-        {33160, "Hämta tamrellsrapport från &Srf konsulterna "},
-        {33033, "K&larmarkera\tCtrl+Skift+K"},
-        {33053, "&Åtgärder balans- och resultatkonton...\tCtrl+Å"},
-        {33117, "&Tamrellskontroll\tF11"},
+        {33062, "&Nytt tamrell...", "BTNNEW"},
+        {33056, "&Utskriftscentral...\tCtrl+Skift+P", "PRINTCENTRALBTN"},
+        {33104, "&Kontoplan och saldon\tCtrl+A", ""},
+        {33113, "&Kontosammanställning\tCtrl+Alt+K", ""},
+        {33115, "&Årsredovisning\tCtrl+Skift+Å", ""},
+        {33158, "Åt&gärder årsredovisning, Reko/Rex\tCtrl+Skift+G", ""},
+        {33160, "Hämta tamrellsrapport från &Srf konsulterna ", ""},
+        {33033, "K&larmarkera\tCtrl+Skift+K", "KLAR"},
+        {33053, "&Åtgärder balans- och resultatkonton...\tCtrl+Å", "ATGARDER"},
+        {33117, "&Tamrellskontroll\tF11", "KONTROLL"},
         // Commands without a menu item keep their status text and tool tip.
-        {32896, "Visa senast använda bilaga\nSenaste bilaga"},
-        {33043, "Lås aktuellt tamrell"},
-        {33045, "Uppdatera från Larnex Gelvik"},
-        {33155, "Lämna in årsredovisningen till Bolagsverket"},
+        {32896, "Visa senast använda bilaga\nSenaste bilaga", ""},
+        {33043, "Lås aktuellt tamrell", ""},
+        {33045, "Uppdatera från Larnex Gelvik", ""},
+        {33155, "Lämna in årsredovisningen till Bolagsverket", ""},
     };
     for (const auto& c : cases)
     {
         const SFrameCommand* command = commands::FindFrameCommand(c.id);
         ASSERT_NE(command, nullptr) << c.id;
-        EXPECT_STREQ(command->text, c.text) << c.id;
+        const SMenuText text = SplitMenuText(command->text);
+        EXPECT_EQ(text.labelPart, c.text) << c.id;
+        EXPECT_EQ(text.picture, c.picture) << c.id;
     }
 }
 
@@ -51,7 +55,7 @@ TEST(CommandCaptions, ShortcutsParseToTheirKeys)
         int flags;
         int key;
     } cases[] = {
-        {"&Utskriftscentral...\tCtrl+Skift+P", "&Utskriftscentral...\tCtrl+Shift+P", wxACCEL_CTRL | wxACCEL_SHIFT, 'P'},
+        {"&Utskriftscentral...\tCtrl+Skift+P|PRINTCENTRALBTN", "&Utskriftscentral...\tCtrl+Shift+P", wxACCEL_CTRL | wxACCEL_SHIFT, 'P'},
         {"K&larmarkera\tCtrl+Skift+K", "K&larmarkera\tCtrl+Shift+K", wxACCEL_CTRL | wxACCEL_SHIFT, 'K'},
         {"&Föregående\tCtrl+Skift+F6", "&Föregående\tCtrl+Shift+F6", wxACCEL_CTRL | wxACCEL_SHIFT, WXK_F6},
         {"N&ästa\tCtrl+F6", "N&ästa\tCtrl+F6", wxACCEL_CTRL, WXK_F6},
