@@ -99,6 +99,24 @@ wxBitmap ToolBitmap(int id)
     default: return wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_TOOLBAR, size);
     }
 }
+
+// The tool tips of the tool bar's buttons; empty for a button without one.
+const char* ToolTip(int id)
+{
+    switch (id)
+    {
+    case 40806: return "Visa första";
+    case 40807: return "Visa föregående";
+    case 40808: return "Visa nästa";
+    case 40809: return "Visa sista";
+    case 33141: return "Utskriftscentral (Ctrl+P)";
+    case 33023: return "Larnex Gelvik";
+    case 32860: return "Visa balansrapport";
+    case 32861: return "Visa resultatrapport";
+    case 40772: return "Miniräknare (F8)";
+    default: return "";
+    }
+}
 }
 
 CAppMainFrame* GetAppMainFrame()
@@ -229,8 +247,7 @@ void CAppMainFrame::CreateTools()
             bar->AddControl(m_searchBox);
         }
         else
-            bar->AddTool(WxCommandId(id), wxEmptyString, ToolBitmap(id),
-                         id == cmd::kCalculator ? wxString::FromUTF8("Miniräknare (F8)") : wxString());
+            bar->AddTool(WxCommandId(id), wxEmptyString, ToolBitmap(id), wxString::FromUTF8(ToolTip(id)));
     }
     bar->Realize();
 }

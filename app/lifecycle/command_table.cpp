@@ -95,6 +95,8 @@ const std::vector<SFrameCommand> kCommands = {
     {33114, M::WorkWith, "&Förstasida", R::Open, 13001, true},
     {33115, M::WorkWith, "&Årsredovisning\tCtrl+Skift+Å", R::Open, 13002},
     {33158, M::WorkWith, "Åt&gärder årsredovisning, Reko/Rex\tCtrl+Skift+G", R::Open, 13003},
+    {33159, M::WorkWith, "Hämta tamrellsrapport från F&AR", R::Always},
+    {33160, M::WorkWith, "Hämta tamrellsrapport från &Srf konsulterna ", R::Always},
     {33116, M::WorkWith, "&Förstasida", R::Open, 14001, true},
     {33117, M::WorkWith, "&Tamrellskontroll\tF11|KONTROLL", R::Open, 14002},
     {33135, M::WorkWith, "&Digital signering och inlämning", R::Open, 14004},
@@ -113,8 +115,6 @@ const std::vector<SFrameCommand> kCommands = {
     {33098, M::Window, "Visa &navigeringsfönster", R::Nav, 0, true},
     {33055, M::Help, "Arbetsgången i Larnex &Tamrell", R::Always, 0, true},
     {33161, M::Help, "&Checklista för tamrell", R::Always},
-    {33159, M::Help, "Hämta tamrellsrapport från F&AR", R::Always},
-    {33160, M::Help, "Hämta tamrellsrapport från &Srf konsulterna ", R::Always},
     // Without a menu item
     {32852, M::None, "Konto", R::Open, 11004},
     {32860, M::None, "Visa balansrapport\nVisa balansrapport", R::Open},
