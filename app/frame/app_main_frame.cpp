@@ -32,7 +32,7 @@ namespace
 CAppMainFrame* g_mainFrame = nullptr;
 
 constexpr const char* kNavigatePane = "NavigateBar";
-constexpr const char* kLayoutKey = "MainFrameLayout";
+constexpr const char* kLayoutKey = "TamrellBarState";
 
 // -1 not asked yet, else whether a browser can show web pages.
 int g_browserRegistered = -1;
@@ -218,6 +218,7 @@ void CAppMainFrame::CreateMenus()
     help->AppendSeparator();
     AppendCommand(help, cmd::kHomePage, "&Hemsida|MENU_HOME", bitmaps);
     AppendCommand(help, cmd::kSupport, "Larnex TRVX Su&pport", bitmaps);
+    AppendCommand(help, cmd::kVersionNews, "Versions&nyheter", bitmaps);
     AppendCommand(help, cmd::kUpdateViaInternet, "Uppdatera program via internet", bitmaps);
     AppendCommand(help, cmd::kUpdateFromCd, "Uppdatera från &CD...", bitmaps);
     auto* bar = new wxMenuBar;

@@ -198,6 +198,7 @@ TEST_F(MainFrameShortcutsTest, WindowItemsAndToolTipsCarryTheirTexts)
         {cmd::kNextWindow, "N&ästa", wxACCEL_CTRL, WXK_F6},
         {cmd::kPreviousWindow, "&Föregående", wxACCEL_CTRL | wxACCEL_SHIFT, WXK_F6},
         {cmd::kSupport, "Larnex TRVX Su&pport", 0, 0},
+        {cmd::kVersionNews, "Versions&nyheter", 0, 0},
     };
     for (const auto& c : items)
     {
