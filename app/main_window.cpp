@@ -15,6 +15,7 @@
 #include "app/guide/mall_dialog_view.h"
 #include "app/guide/menu_adjust.h"
 #include "app/frame/frame_commands.h"
+#include "app/frame/menu_text.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/navigate_container.h"
 #include "app/frame/record_navigation.h"
@@ -50,7 +51,8 @@ std::string PlainMenuText(const std::string& text)
     std::string plain;
     for (size_t i = 0; i < text.size(); ++i)
     {
-        if (text[i] == '\t' || text[i] == '|')
+        // The shortcut, the picture and a tool tip after "\n" are not part of the name.
+        if (text[i] == '\t' || text[i] == '|' || text[i] == '\n')
             break;
         if (text[i] == '&')
         {
@@ -164,7 +166,7 @@ void CMainFrame::AddCommandMenus()
         }
         if (!menu || !*entry.text || bar->FindItem(WxCommandId(entry.id)))
             continue;
-        const wxString text = wxString::FromUTF8(entry.text);
+        const wxString text = wxString::FromUTF8(WxMenuLabel(entry.text));
         if (menu == file)
         {
             if (entry.separatorBefore)

@@ -96,8 +96,9 @@ void RunReportTextExport(bool swedish)
     if (!chooser)
         return;
     CFileDialogRequest request = MakeFileDialogRequest(
-        false, "rtf", CTextOrId(std::string(swedish ? "Arsredovisning.rtf" : "AnnualReport.rtf")),
-        "RTF-filer (*.rtf)|*.rtf||", CAppSettings::Get().GetUserDocumentsFolder());
+        false, "rtf", CTextOrId(std::string(swedish ? "Årsredovisning.rtf" : "Årsredovisning engelsk.rtf")),
+        "RTF-filer (*.rtf)|*.rtf|Alla filer (*.*)|*.*||", CAppSettings::Get().GetUserDocumentsFolder());
+    request.caption = swedish ? "Export av årsredovisningshandlingar" : "Export av engelska årsredovisningshandlingar";
     if (!chooser->ChooseFile(request) || request.path.empty())
         return;
     std::string error;

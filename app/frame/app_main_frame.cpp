@@ -32,7 +32,7 @@ namespace
 CAppMainFrame* g_mainFrame = nullptr;
 
 constexpr const char* kNavigatePane = "NavigateBar";
-constexpr const char* kLayoutKey = "MainFrameLayout";
+constexpr const char* kLayoutKey = "TamrellBarState";
 
 // -1 not asked yet, else whether a browser can show web pages.
 int g_browserRegistered = -1;
@@ -68,7 +68,7 @@ void AppendCommand(wxMenu* menu, int command, const std::string& text, bool bitm
                    const std::string& help = std::string())
 {
     const SMenuText parts = SplitMenuText(text);
-    auto* item = new wxMenuItem(menu, WxCommandId(command), wxString::FromUTF8(parts.labelPart),
+    auto* item = new wxMenuItem(menu, WxCommandId(command), wxString::FromUTF8(WxMenuLabel(text)),
                                 wxString::FromUTF8(help));
     if (bitmaps && !parts.picture.empty())
         if (const wxBitmap picture = MenuPicture(parts.picture); picture.IsOk())
@@ -97,6 +97,24 @@ wxBitmap ToolBitmap(int id)
     case 57670: return wxArtProvider::GetBitmap(wxART_HELP, wxART_TOOLBAR, size);
     case 40772: return wxArtProvider::GetBitmap(wxART_EXECUTABLE_FILE, wxART_TOOLBAR, size);
     default: return wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_TOOLBAR, size);
+    }
+}
+
+// The tool tips of the tool bar's buttons; empty for a button without one.
+const char* ToolTip(int id)
+{
+    switch (id)
+    {
+    case 40806: return "Visa första";
+    case 40807: return "Visa föregående";
+    case 40808: return "Visa nästa";
+    case 40809: return "Visa sista";
+    case 33141: return "Utskriftscentral (Ctrl+P)";
+    case 33023: return "Larnex Gelvik";
+    case 32860: return "Visa balansrapport";
+    case 32861: return "Visa resultatrapport";
+    case 40772: return "Miniräknare (F8)";
+    default: return "";
     }
 }
 }
@@ -192,15 +210,16 @@ void CAppMainFrame::CreateMenus()
     AppendCommand(window, cmd::kCloseActive, "&Stäng\tCtrl+F4|MENU_CLOSE", bitmaps);
     AppendCommand(window, cmd::kCloseAllWindows, "Stäng &alla fönster", bitmaps);
     window->AppendSeparator();
-    AppendCommand(window, cmd::kPreviousActive, "&Föregående\tCtrl+Shift+F6", bitmaps);
     AppendCommand(window, cmd::kNextActive, "N&ästa\tCtrl+F6", bitmaps);
+    AppendCommand(window, cmd::kPreviousActive, "&Föregående\tCtrl+Skift+F6", bitmaps);
     auto* help = new wxMenu;
     AppendCommand(help, cmd::kManual, "&Handbok|MENU_HELP", bitmaps);
     AppendCommand(help, cmd::kSearchHelp, "Sök i hjälpen\tCtrl+F1|MENU_FIND", bitmaps);
     help->AppendSeparator();
     AppendCommand(help, cmd::kHomePage, "&Hemsida|MENU_HOME", bitmaps);
-    AppendCommand(help, cmd::kSupport, "&Support", bitmaps);
-    AppendCommand(help, cmd::kUpdateViaInternet, "Uppdatera via &internet...", bitmaps);
+    AppendCommand(help, cmd::kSupport, "Larnex TRVX Su&pport", bitmaps);
+    AppendCommand(help, cmd::kVersionNews, "Versions&nyheter", bitmaps);
+    AppendCommand(help, cmd::kUpdateViaInternet, "Uppdatera program via internet", bitmaps);
     AppendCommand(help, cmd::kUpdateFromCd, "Uppdatera från &CD...", bitmaps);
     auto* bar = new wxMenuBar;
     bar->Append(file, wxString::FromUTF8("&Arkiv"));
@@ -229,8 +248,7 @@ void CAppMainFrame::CreateTools()
             bar->AddControl(m_searchBox);
         }
         else
-            bar->AddTool(WxCommandId(id), wxEmptyString, ToolBitmap(id),
-                         id == cmd::kCalculator ? wxString::FromUTF8("Miniräknare (F8)") : wxString());
+            bar->AddTool(WxCommandId(id), wxEmptyString, ToolBitmap(id), wxString::FromUTF8(ToolTip(id)));
     }
     bar->Realize();
 }

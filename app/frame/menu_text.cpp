@@ -42,3 +42,29 @@ SMenuText SplitMenuText(const std::string& text)
         menu.mnemonic = DecodeAt(text, amp + 1);
     return menu;
 }
+
+std::string WxMenuLabel(const std::string& text)
+{
+    const SMenuText menu = SplitMenuText(text);
+    const size_t tab = menu.labelPart.find('\t');
+    if (tab == std::string::npos)
+        return menu.labelPart;
+    // Only whole modifier names of the shortcut change, never the key itself.
+    std::string shortcut = menu.labelPart.substr(tab + 1);
+    std::string result;
+    size_t start = 0;
+    while (start <= shortcut.size())
+    {
+        const size_t plus = shortcut.find('+', start);
+        const bool last = plus == std::string::npos;
+        std::string name = shortcut.substr(start, last ? std::string::npos : plus - start);
+        if (!last && (name == "Skift" || name == "skift" || name == "SKIFT"))
+            name = "Shift";
+        result += name;
+        if (last)
+            break;
+        result += '+';
+        start = plus + 1;
+    }
+    return menu.labelPart.substr(0, tab + 1) + result;
+}

@@ -15,3 +15,8 @@ struct SMenuText
 };
 
 SMenuText SplitMenuText(const std::string& text);
+
+// The label part of a menu text as wxWidgets takes it: the program's menus
+// name the shift key "Skift" in their shortcuts ("Ctrl+Skift+P"), while
+// wxWidgets parses the key names in English, so that name becomes "Shift".
+std::string WxMenuLabel(const std::string& text);

@@ -9,6 +9,18 @@
 
 namespace
 {
+// The menus carry the shortcut as wxWidgets names its keys; the list shows
+// the program's own names, as the menu texts give them.
+std::string SwedishShortcut(std::string shortcut)
+{
+    for (size_t pos = shortcut.find("Shift+"); pos != std::string::npos; pos = shortcut.find("Shift+", pos))
+    {
+        shortcut.replace(pos, 5, "Skift");
+        pos += 5;
+    }
+    return shortcut;
+}
+
 void Collect(const wxMenu* menu, std::vector<SShortcutCommand>& out)
 {
     for (const wxMenuItem* item : menu->GetMenuItems())
@@ -25,7 +37,7 @@ void Collect(const wxMenu* menu, std::vector<SShortcutCommand>& out)
             continue;
         const int command = CommandFromWxId(item->GetId());
         if (std::none_of(out.begin(), out.end(), [&](const SShortcutCommand& c) { return c.command == command; }))
-            out.push_back({command, text.label + "\t" + text.accelerator});
+            out.push_back({command, text.label + "\t" + SwedishShortcut(text.accelerator)});
     }
 }
 }

@@ -292,7 +292,7 @@ CStartGuide1::CStartGuide1(CChoices choices)
 void CStartGuide1::CreateBody(wxWindow* parent, wxSizer* body)
 {
     auto* grid = new wxFlexGridSizer(4, 4, 8);
-    grid->Add(new wxStaticText(parent, wxID_ANY, W("&Tamrellets namn:")), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(parent, wxID_ANY, W("&Tamrellets \nnamn:")), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(new wxTextCtrl(parent, 1697, W(name), wxDefaultPosition, wxSize(160, -1)));
     grid->AddSpacer(0);
     grid->AddSpacer(0);

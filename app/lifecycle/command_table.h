@@ -73,7 +73,9 @@ struct SFrameCommand
 {
     int id = 0;
     EFrameMenu menu = EFrameMenu::None;
-    const char* text = ""; // menu text ("\t" shortcut), empty for none
+    // Menu text ("\t" shortcut); for a command without a menu item its
+    // status text, "\n" and its tool tip, or empty.
+    const char* text = "";
     ECommandRule rule = ECommandRule::Always;
     int pageId = 0;        // shows this page; 0: runs the command
     bool separatorBefore = false;

@@ -24,6 +24,8 @@ std::string CheckCompanyPage(bool newCompany, int selectedIndex, const std::stri
     if (!newCompany)
         return selectedIndex < 0 ? LoadResString(guide_texts::kChooseCompany) : std::string();
     // The key becomes the company's folder name.
+    if (key == "." || key == "..")
+        return LoadResString(guide_texts::kCompanyKeyDots);
     if (!IsValidCompanyKey(key))
         return LoadResString(guide_texts::kBadCompanyKey);
     if (formIndex < 1 || formIndex > 4)

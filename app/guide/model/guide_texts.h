@@ -54,6 +54,7 @@ enum : int
     kChooseCompany = 26333,
     kChooseCompanyForm = 26334,
     kBadCompanyKey = 26335,
+    kCompanyKeyDots = 29850,
     kChooseEarlierClosing = 26336,
     kCompanyFormNotSaved = 26337,
 

@@ -75,6 +75,7 @@ constexpr SSkipped kSkipped[] = {
     {cmd::kManual, "opens the browser"},
     {cmd::kHomePage, "opens the browser"},
     {cmd::kSupport, "opens the browser"},
+    {cmd::kVersionNews, "opens the browser"},
     {33055, "opens the browser"},
     {33161, "opens the browser"},
     {57670, "opens the browser (the shown page's help)"},

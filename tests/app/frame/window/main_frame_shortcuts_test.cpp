@@ -4,8 +4,13 @@
 
 #include <filesystem>
 
+#include <memory>
+
+#include <wx/accel.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include "app/frame/base_dialog.h"
@@ -159,13 +164,67 @@ TEST_F(MainFrameShortcutsTest, TheBaseListHoldsTheMenuCommandsWithShortcutKeys)
     EXPECT_TRUE(has(cmd::kCalculator));
     EXPECT_TRUE(has(cmd::kSearchHelp));
     EXPECT_FALSE(has(cmd::kExit));
-    EXPECT_FALSE(has(cmd::kCloseWindow));
+    EXPECT_TRUE(has(cmd::kCloseWindow));
+    EXPECT_TRUE(has(cmd::kPreviousWindow));
     for (const SShortcutCommand& c : commands)
     {
         if (c.command == cmd::kCalculator)
         {
             EXPECT_EQ(c.text, "&Räknare...\tF8");
         }
+        // The list names the keys as the menus do.
+        if (c.command == cmd::kCloseWindow)
+            EXPECT_EQ(c.text, "&Stäng\tCtrl+F4");
+        if (c.command == cmd::kPreviousWindow)
+            EXPECT_EQ(c.text, "&Föregående\tCtrl+Skift+F6");
     }
     EXPECT_TRUE(CollectShortcutCommands(nullptr).empty());
+}
+
+// The window and help items show the texts and keys of the menus; the tool
+// bar's navigation and report buttons carry their tool tips.
+TEST_F(MainFrameShortcutsTest, WindowItemsAndToolTipsCarryTheirTexts)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    const struct
+    {
+        int command;
+        const char* label;
+        int flags;
+        int key;
+    } items[] = {
+        {cmd::kCloseWindow, "&Stäng", wxACCEL_CTRL, WXK_F4},
+        {cmd::kNextWindow, "N&ästa", wxACCEL_CTRL, WXK_F6},
+        {cmd::kPreviousWindow, "&Föregående", wxACCEL_CTRL | wxACCEL_SHIFT, WXK_F6},
+        {cmd::kSupport, "Larnex TRVX Su&pport", 0, 0},
+        {cmd::kVersionNews, "Versions&nyheter", 0, 0},
+    };
+    for (const auto& c : items)
+    {
+        SCOPED_TRACE(c.label);
+        wxMenuItem* item = bar->FindItem(WxCommandId(c.command));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetItemLabel().BeforeFirst('\t').utf8_string(), c.label);
+        std::unique_ptr<wxAcceleratorEntry> key(item->GetAccel());
+        if (c.key == 0)
+        {
+            EXPECT_EQ(key, nullptr);
+            continue;
+        }
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->GetFlags(), c.flags);
+        EXPECT_EQ(key->GetKeyCode(), c.key);
+    }
+    wxToolBar* tools = frame->GetToolBar();
+    ASSERT_NE(tools, nullptr);
+    const std::pair<int, const char*> tips[] = {{40806, "Visa första"},        {40809, "Visa sista"},
+                                                {32860, "Visa balansrapport"}, {33141, "Utskriftscentral (Ctrl+P)"},
+                                                {cmd::kCalculator, "Miniräknare (F8)"}};
+    for (const auto& [id, tip] : tips)
+    {
+        const wxToolBarToolBase* tool = tools->FindById(WxCommandId(id));
+        ASSERT_NE(tool, nullptr) << id;
+        EXPECT_EQ(tool->GetShortHelp().utf8_string(), tip) << id;
+    }
 }

@@ -251,7 +251,7 @@ TEST_F(MainFrameTest, PlacementAndLayoutAreSavedAtClose)
     ASSERT_EQ(std::sscanf(pos.c_str(), "%d,%d,%d,%d", &l, &t, &r, &b), 4) << pos;
     EXPECT_EQ(r - l, 700);
     EXPECT_EQ(b - t, 500);
-    EXPECT_NE(GetIniString(kAppIniSection, "MainFrameLayout", "", ini.c_str()).find("NavigateBar"),
+    EXPECT_NE(GetIniString(kAppIniSection, "TamrellBarState", "", ini.c_str()).find("NavigateBar"),
               std::string::npos);
 }
 

@@ -18,7 +18,8 @@ TEST(CompanyPageRules, NextChecks)
         {false, 0, "", 0, ""},
         {true, -1, "556000-0001", 0, "företagsform"},
         {true, -1, "556000-0001", 1, ""},
-        {true, -1, "..", 1, "siffror och bindestreck"},
+        {true, -1, "..", 1, "Organisationsnummret får ej vara '.' eller '..'"},
+        {true, -1, ".", 1, "Organisationsnummret får ej vara '.' eller '..'"},
         {true, -1, "556/01", 1, "siffror och bindestreck"},
         {true, -1, "", 1, "siffror och bindestreck"},
     };
