@@ -178,6 +178,14 @@ wxStaticText* CMallDialogView::GetLink(int number) const
     }
 }
 
+void CMallDialogView::OnPagesUpdated()
+{
+    if (CBrRrMallDlg* page = GetTemplatePage())
+        page->OnPagesUpdated();
+    else
+        CWorkPageView::OnPagesUpdated();
+}
+
 bool CMallDialogView::ShowPagePath(const NavigatePagePath& path)
 {
     const CBokfData& closing = Closing();

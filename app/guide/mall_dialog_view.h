@@ -25,6 +25,8 @@ public:
     CMallDialogView(wxWindow* parent, unsigned viewNumber, const std::string& title);
 
     bool ShowPagePath(const NavigatePagePath& path) override;
+    // A broadcast update reaches the hosted template page.
+    void OnPagesUpdated() override;
 
     // The rules' view of the hosted page and the closing.
     mallview::SViewState GetViewState() const;

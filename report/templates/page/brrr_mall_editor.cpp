@@ -70,11 +70,19 @@ void CBrRrMallEditor::RebuildAndRefill()
     RefillLines();
 }
 
+void CBrRrMallEditor::SetViewState(int state)
+{
+    const int old = viewState;
+    viewState = state;
+    if (old != state && onViewStateChanged)
+        onViewStateChanged(old, state);
+}
+
 void CBrRrMallEditor::RecordChange()
 {
     changed = true;
     PushUndo(true);
-    viewState = 20;
+    SetViewState(20);
 }
 
 bool CBrRrMallEditor::DeleteSelected()
@@ -291,7 +299,7 @@ void CBrRrMallEditor::HeadingsOnly()
 
 void CBrRrMallEditor::Save()
 {
-    viewState = 1;
+    SetViewState(1);
     PushUndo(true);
     if (BrRr().onChanged)
         BrRr().onChanged();
@@ -310,11 +318,11 @@ bool CBrRrMallEditor::Undo()
         m_rememberedLine = m_undo.back().line;
         m_undo.pop_back();
         if (m_undo.empty())
-            viewState = 1;
+            SetViewState(1);
         restored = true;
     }
     else
-        viewState = 1;
+        SetViewState(1);
     PushUndo(false);
     m_tree.RecalculateAmounts(IsBalanceSheet());
     RefillLines();

@@ -28,6 +28,9 @@ public:
 
     // The work view's state: 1 nothing unsaved, 20 changed.
     int viewState = 1;
+    // Told when SetViewState changes the state (old, new).
+    std::function<void(int oldState, int newState)> onViewStateChanged;
+    void SetViewState(int state);
     bool changed = false;
     int UndoDepth() const { return static_cast<int>(m_undo.size()); }
 

@@ -21,6 +21,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "app/frame/dialog_view.h"
+#include "app/frame/page_table.h"
 #include "print/print_handler.h"
 #include "closing/settings/app_settings.h"
 #include "report/templates/page/brrr_tree_list_print.h"
@@ -283,7 +285,28 @@ CBrRrMallDlg::CBrRrMallDlg(bool balanceSheet)
     m_editor = std::make_unique<CBrRrMallEditor>(balanceSheet);
     m_editor->mayChange = [this] { return IsChangeAllowed(); };
     m_editor->digitalClosing = BrRr().digitalFiling;
+    m_editor->onViewStateChanged = [this](int oldState, int newState) { OnViewStateChanged(oldState, newState); };
     SetPageCaption(nullptr, true, LoadResString(balanceSheet ? kBalanceTitleId : kIncomeTitleId));
+}
+
+CBrRrMallDlg::~CBrRrMallDlg()
+{
+    m_editor->onViewStateChanged = nullptr;
+    m_editor->Tree().ClearLines();
+}
+
+void CBrRrMallDlg::OnPagesUpdated()
+{
+    m_editor->RebuildAndRefill();
+    Sync();
+}
+
+void CBrRrMallDlg::OnViewStateChanged(int /*oldState*/, int newState)
+{
+    if (newState != 20)
+        return;
+    if (auto* view = dynamic_cast<CDialogView*>(GetPageTable().GetWindow(kViewKontrollBalans)))
+        CloseContainingWorkPage(view);
 }
 
 void CBrRrMallDlg::CreateControls()
@@ -416,6 +439,8 @@ bool CBrRrMallDlg::OnInitDialog()
     (BrRr().showAllRows ? m_all : m_used)->SetValue(true);
     m_editor->RefillLines();
     Sync();
+    // The import waits until the page is shown.
+    CallAfter(&CBrRrMallDlg::ImportOnOpen);
     return ok;
 }
 
@@ -426,6 +451,12 @@ void CBrRrMallDlg::RefreshPage()
     Sync();
     if (m_box)
         m_box->Refresh();
+}
+
+void CBrRrMallDlg::ImportOnOpen()
+{
+    if (m_importOnOpen && !Import())
+        EndDialog(wxID_CANCEL);
 }
 
 void CBrRrMallDlg::Sync()
@@ -516,7 +547,7 @@ void CBrRrMallDlg::RunCommand(int id)
         {
             // An account row stands for its account.
             if (EditAccountHandler() && EditAccountHandler()(this, std::atoi(row->m_text.c_str())))
-                m_editor->viewState = 20;
+                m_editor->SetViewState(20);
             break;
         }
         [[fallthrough]];
@@ -660,10 +691,10 @@ void CBrRrMallDlg::ExportChosenTemplates(bool br, bool rr)
         ExportTemplates(dialog.GetPath().utf8_string(), br, rr);
 }
 
-void CBrRrMallDlg::Import()
+bool CBrRrMallDlg::Import()
 {
     if (!MayTransferTemplates(false))
-        return;
+        return false;
     std::string path;
     if (PMessageBoxInfo(LoadResString(kImportQuestionId), LoadResString(kImportButtonsId), 1, 3) == 2)
         path = BrRr().templateFolder + StandardTemplateFileName();
@@ -672,19 +703,22 @@ void CBrRrMallDlg::Import()
         wxFileDialog dialog(this, Res(kImportTitleId), wxString::FromUTF8(CAppSettings::Get().GetCommonFilesFolder()),
                             "*.mal", Res(kFileFilterId), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
-            return;
+            return false;
         path = dialog.GetPath().utf8_string();
     }
     std::string warning;
     if (!CheckImportCompatibility(path, warning))
     {
         PMessageBoxWarning(warning, std::string("OK"));
-        return;
+        return false;
     }
     bool br = false, rr = false;
     TemplateFileSections(path, br, rr);
     // A file with both templates asks which of them to take.
     if (br && rr && !ChooseTemplates(this, false, br, rr))
-        return;
-    ImportTemplates(*m_editor, path, br, rr);
+        return false;
+    if (!ImportTemplates(*m_editor, path, br, rr))
+        return false;
+    m_imported = true;
+    return true;
 }

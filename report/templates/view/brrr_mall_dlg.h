@@ -89,6 +89,21 @@ public:
     static constexpr int kExportId = 32828;
 
     explicit CBrRrMallDlg(bool balanceSheet);
+    // The rows of the global list keep no lines once the page is gone.
+    ~CBrRrMallDlg() override;
+
+    // Set by the hosting view before the page is created: the import runs
+    // as soon as the page is shown, and a failed or cancelled import ends
+    // the page with Cancel.
+    void SetImportOnOpen(bool importOnOpen) { m_importOnOpen = importOnOpen; }
+    bool WasImported() const { return m_imported; }
+    // Data shown on many pages changed: the account rows are built again
+    // and the lines refilled.
+    void OnPagesUpdated();
+    // The work view's state went from `oldState` to `newState`: a change
+    // (20) closes an open control balance sheet, whose figures follow the
+    // template.
+    void OnViewStateChanged(int oldState, int newState);
 
     CBrRrMallEditor& Editor() { return *m_editor; }
     CBrRrTreeListBox* GetTreeBox() const { return m_box; }
@@ -139,7 +154,9 @@ private:
     // statement's form and the report's language.
     void ApplyStatementForm();
     void Preview(bool english);
-    void Import();
+    // True when a template was imported.
+    bool Import();
+    void ImportOnOpen();
     void Export();
     void ExportChosenTemplates(bool br, bool rr);
     void ShowContextMenu(const wxPoint& point);
@@ -154,4 +171,6 @@ private:
     wxRadioButton* m_used = nullptr;
     std::map<int, wxButton*> m_buttons;
     std::vector<std::string> m_leaveFindings;
+    bool m_importOnOpen = false;
+    bool m_imported = false;
 };

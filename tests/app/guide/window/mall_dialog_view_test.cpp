@@ -249,3 +249,26 @@ TEST_F(MallDialogViewTest, UnderK3TheFormPicksTheIncomeStatementPage)
     EXPECT_TRUE(view->ShowPagePath(PathTo(11000, 11004)));
     EXPECT_EQ(view->GetShownPageId(), 11007);
 }
+
+// The page table's broadcast reaches the hosted template page, which builds
+// its account rows again.
+TEST_F(MallDialogViewTest, ABroadcastUpdateRebuildsTheHostedTemplatePage)
+{
+    ASSERT_TRUE(view->ShowPagePath(PathTo(11000, 11005)));
+    CBrRrMallDlg* page = view->GetTemplatePage();
+    ASSERT_NE(page, nullptr);
+    const auto hasAccountRow = [page](const std::string& start) {
+        CBrRrTreeNodePtrList& list = page->Editor().List();
+        for (int i = 0; i < list.GetCount(); ++i)
+            if (list.Row(i)->m_kind == kNodeDocument && list.Row(i)->m_text.rfind(start, 0) == 0)
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(hasAccountRow("1510 "));
+    CKonto* konto = accounts.GetOrCreateKonto(1510);
+    konto->m_namn = "Kundfordringar";
+    konto->m_baskonto = 1510;
+    konto->m_bokfSaldo = 42000;
+    GetPageTable().BroadcastUpdate();
+    EXPECT_TRUE(hasAccountRow("1510 "));
+}

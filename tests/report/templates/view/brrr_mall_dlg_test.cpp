@@ -827,3 +827,104 @@ TEST_F(TemplatePageWindow, APageShownAgainAfterAMappingChangeShowsThePresentRows
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->m_id, 140) << heading->m_text;
 }
+
+#include <wx/aui/auibook.h>
+
+#include "app/frame/dialog_view.h"
+#include "app/frame/page_table.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+bool AnyRowHasALine(const CBrRrTreeNodePtrList& list)
+{
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.Row(i)->m_shown)
+            return true;
+    return false;
+}
+} // namespace
+
+// A change on the page closes an open control balance sheet; saving (state
+// 1) leaves other pages alone.
+TEST_F(TemplatePageWindow, AChangeClosesTheOpenControlBalanceSheet)
+{
+    auto* notebook = new wxAuiNotebook(frame, wxID_ANY);
+    frame->GetSizer()->Add(notebook, 1, wxEXPAND);
+    auto* controlBalance = new CDialogView(notebook, kViewKontrollBalans, "Kontrollbalansräkning");
+    auto* other = new CDialogView(notebook, kViewTrans, "Bokslutstransaktioner");
+    notebook->AddPage(controlBalance, "Kontrollbalansräkning");
+    notebook->AddPage(other, "Bokslutstransaktioner", true);
+    CBrRrMallDlg* page = Open(true);
+    ASSERT_EQ(GetPageTable().GetWindow(kViewKontrollBalans), controlBalance);
+
+    page->RunCommand(CBrRrMallDlg::kSaveId);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(notebook->GetPageCount(), 2u);
+
+    page->Editor().RecordChange();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(page->Editor().viewState, 20);
+    EXPECT_EQ(notebook->GetPageCount(), 1u);
+    EXPECT_EQ(GetPageTable().GetWindow(kViewKontrollBalans), nullptr);
+    EXPECT_EQ(GetPageTable().GetWindow(kViewTrans), other);
+}
+
+// A broadcast update builds the account rows again: an account added since
+// the page opened gets its row under the heading that holds its base.
+TEST_F(TemplatePageWindow, PagesUpdatedAddsAnAccountOpenedSince)
+{
+    BrRr().showAllRows = false;
+    CBrRrMallDlg* page = Open(true);
+    const auto hasRow = [&page](const std::string& start) {
+        CBrRrTreeNodePtrList& list = page->Editor().List();
+        for (int i = 0; i < list.GetCount(); ++i)
+            if (list.Row(i)->m_kind == kNodeDocument && list.Row(i)->m_text.rfind(start, 0) == 0)
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(hasRow("1940 "));
+    CKonto* konto = accounts.GetOrCreateKonto(1940);
+    konto->m_namn = "Konto 1940";
+    konto->m_baskonto = 1940;
+    konto->m_bokfSaldo = 12500;
+    page->OnPagesUpdated();
+    EXPECT_TRUE(hasRow("1940 "));
+    EXPECT_EQ(page->GetTreeBox()->GetItemCount(), static_cast<size_t>(page->Editor().Tree().GetLineCount()));
+}
+
+// The global list outlives the page: once the page is gone no row keeps a line.
+TEST_F(TemplatePageWindow, ClosingThePageClearsTheRowsLines)
+{
+    CBrRrMallDlg* page = Open(true);
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    ASSERT_TRUE(AnyRowHasALine(BrRr().balanceSheet));
+    page->Destroy();
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(AnyRowHasALine(BrRr().balanceSheet));
+}
+
+// Import on open runs once the page is shown, only when the view asked for
+// it; a refused import leaves the template as it was.
+TEST_F(TemplatePageWindow, ImportOnOpenRunsOnlyWhenAsked)
+{
+    BrRr().digitalFiling = true; // the import is refused with its message
+    const std::string before = BrRr().balanceSheet.FormatTemplate();
+    for (const bool asked : {false, true})
+    {
+        SCOPED_TRACE(asked);
+        CScriptedPresenter presenter;
+        CScopedMessagePresenter scoped(&presenter);
+        auto* page = new CBrRrMallDlg(true);
+        page->SetImportOnOpen(asked);
+        ASSERT_TRUE(page->Create(frame));
+        windowtest::ProcessEvents();
+        ASSERT_EQ(presenter.boxes.size(), asked ? 1u : 0u);
+        if (asked)
+            EXPECT_EQ(presenter.boxes[0].text, LoadResString(22755));
+        EXPECT_FALSE(page->WasImported());
+        EXPECT_EQ(BrRr().balanceSheet.FormatTemplate(), before);
+        page->Destroy();
+        windowtest::ProcessEvents();
+    }
+}
