@@ -164,8 +164,8 @@ TEST_F(MainFrameShortcutsTest, TheBaseListHoldsTheMenuCommandsWithShortcutKeys)
     EXPECT_TRUE(has(cmd::kCalculator));
     EXPECT_TRUE(has(cmd::kSearchHelp));
     EXPECT_FALSE(has(cmd::kExit));
-    EXPECT_TRUE(has(cmd::kCloseWindow));
-    EXPECT_TRUE(has(cmd::kPreviousWindow));
+    EXPECT_TRUE(has(cmd::kCloseActive));
+    EXPECT_TRUE(has(cmd::kPreviousActive));
     for (const SShortcutCommand& c : commands)
     {
         if (c.command == cmd::kCalculator)
@@ -173,9 +173,9 @@ TEST_F(MainFrameShortcutsTest, TheBaseListHoldsTheMenuCommandsWithShortcutKeys)
             EXPECT_EQ(c.text, "&Räknare...\tF8");
         }
         // The list names the keys as the menus do.
-        if (c.command == cmd::kCloseWindow)
+        if (c.command == cmd::kCloseActive)
             EXPECT_EQ(c.text, "&Stäng\tCtrl+F4");
-        if (c.command == cmd::kPreviousWindow)
+        if (c.command == cmd::kPreviousActive)
             EXPECT_EQ(c.text, "&Föregående\tCtrl+Skift+F6");
     }
     EXPECT_TRUE(CollectShortcutCommands(nullptr).empty());
@@ -194,9 +194,9 @@ TEST_F(MainFrameShortcutsTest, WindowItemsAndToolTipsCarryTheirTexts)
         int flags;
         int key;
     } items[] = {
-        {cmd::kCloseWindow, "&Stäng", wxACCEL_CTRL, WXK_F4},
-        {cmd::kNextWindow, "N&ästa", wxACCEL_CTRL, WXK_F6},
-        {cmd::kPreviousWindow, "&Föregående", wxACCEL_CTRL | wxACCEL_SHIFT, WXK_F6},
+        {cmd::kCloseActive, "&Stäng", wxACCEL_CTRL, WXK_F4},
+        {cmd::kNextActive, "N&ästa", wxACCEL_CTRL, WXK_F6},
+        {cmd::kPreviousActive, "&Föregående", wxACCEL_CTRL | wxACCEL_SHIFT, WXK_F6},
         {cmd::kSupport, "Larnex TRVX Su&pport", 0, 0},
         {cmd::kVersionNews, "Versions&nyheter", 0, 0},
     };
