@@ -24,6 +24,17 @@ std::vector<CArTreeLine> BuildDocumentTree(CReportDoc& document)
     return lines;
 }
 
+int TopLevelDocumentOfLine(const std::vector<CArTreeLine>& lines, int line)
+{
+    if (line < 0 || line >= static_cast<int>(lines.size()))
+        return -1;
+    int document = -1;
+    for (int i = 0; i <= line; ++i)
+        if (lines[static_cast<std::size_t>(i)].depth == 0)
+            ++document;
+    return document;
+}
+
 CArHeadingView DescribeHeading(CReportRub& heading, bool english)
 {
     CArHeadingView view;

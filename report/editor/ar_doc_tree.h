@@ -17,6 +17,9 @@ struct CArTreeLine
 
 // The headings of a document in report order, sub-headings below their parent.
 std::vector<CArTreeLine> BuildDocumentTree(CReportDoc& document);
+// The place among the document's top-level headings of the one that holds
+// tree line `line` (the line itself at depth 0); -1 for no such line.
+int TopLevelDocumentOfLine(const std::vector<CArTreeLine>& lines, int line);
 
 // What the editor shows of a heading: its texts and its parts.
 struct CArHeadingView

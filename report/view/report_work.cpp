@@ -250,6 +250,20 @@ void RunPrintCentreFromPage(const SWorkContext& work)
 }
 } // namespace
 
+namespace
+{
+std::function<int()>& EditorCurrentDocumentSource()
+{
+    static std::function<int()> source;
+    return source;
+}
+} // namespace
+
+void SetEditorCurrentDocumentSource(std::function<int()> source)
+{
+    EditorCurrentDocumentSource() = std::move(source);
+}
+
 SPreselectPage PreselectionOfPage(int pageId)
 {
     SPreselectPage page;
@@ -268,7 +282,11 @@ SPreselectPage PreselectionOfPage(int pageId)
     case 12003: page.view = V::Transactions, page.dialog = D::TransactionList; break;
     case 12004: page.view = V::Dialog, page.dialog = D::Actions; break;
     case 12006: page.view = V::Dialog, page.dialog = D::AccountSummary; break;
-    case 13002: page.view = V::AnnualReport, page.dialog = D::AnnualReportEditor; break;
+    case 13002:
+        page.view = V::AnnualReport, page.dialog = D::AnnualReportEditor;
+        if (EditorCurrentDocumentSource())
+            page.currentDocument = EditorCurrentDocumentSource()();
+        break;
     case 13003: page.view = V::AnnualReport, page.dialog = D::Actions; break;
     case 14002: page.view = V::ClosingCheck, page.dialog = D::CheckList; break;
     default: break;

@@ -582,10 +582,30 @@ bool CAltGrid::RunMenuCommand(int command)
         return true;
     case AltGridCommand::kLineBreak:
     {
-        if (!m_alt || !current || !IsEditable() || m_alt->IsCellReadOnly(r + 1, c) || !CommitCurrentCell() ||
-            !MayChange())
+        if (!m_alt || !current || !IsEditable() || m_alt->IsCellReadOnly(r + 1, c))
             return false;
-        const std::string text = m_alt->GetStoredText(r + 1, c) + "\r\n";
+        // With the cell being edited the break goes in at the caret: the edit's
+        // text up to the caret, as stored once the edit is committed.
+        std::string typed;
+        std::size_t caret = std::string::npos;
+        if (IsCellEditControlShown())
+            if (wxGridCellEditor* editor = GetCellEditor(r, c))
+            {
+                if (auto* edit = dynamic_cast<wxTextEntry*>(editor->GetControl()))
+                {
+                    const wxString value = edit->GetValue();
+                    typed = value.utf8_string();
+                    caret = value.Left(static_cast<std::size_t>(edit->GetInsertionPoint())).utf8_string().size();
+                }
+                editor->DecRef();
+            }
+        if (!CommitCurrentCell() || !MayChange())
+            return false;
+        std::string text = m_alt->GetStoredText(r + 1, c);
+        // A text the cell stores differently from how it was typed takes the break at its end.
+        if (caret == std::string::npos || text != typed)
+            caret = text.size();
+        text.insert(caret, "\r\n");
         if (!m_alt->StoreCellText(r + 1, c, text))
             return false;
         RefreshGrid();

@@ -2,11 +2,13 @@
 
 #include <wx/app.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_closing_link.h"
+#include "report/editor/ar_doc_tree.h"
 #include "report/editor/report_from_template.h"
 #include "report/model/report_doc.h"
 #include "report/editor/view/ar_dialog_view.h"
@@ -14,6 +16,7 @@
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/create_report_dlg.h"
 #include "report/editor/view/report_change_text.h"
+#include "report/view/report_work.h"
 #include "util/file/ini_file.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
@@ -32,6 +35,13 @@ CAppMainFrame* FrameOf(wxWindow* parent)
     if (!frame && wxTheApp)
         frame = dynamic_cast<CAppMainFrame*>(wxTheApp->GetTopWindow());
     return frame;
+}
+
+// The editor page last made; cleared by itself when the page is destroyed.
+wxWeakRef<CArDlg>& OpenEditorPage()
+{
+    static wxWeakRef<CArDlg> page;
+    return page;
 }
 
 std::string Setting(const char* key)
@@ -91,6 +101,11 @@ void RegisterEditorWork()
         setup.openUrl = [](const std::string& url) { return OpenUrlInBrowser(url); };
         return new CArStartPage(setup);
     });
+    // The print centre opened from the editor page preselects its current document.
+    SetEditorCurrentDocumentSource([] {
+        const CArDlg* page = OpenEditorPage().get();
+        return page ? TopLevelDocumentOfLine(page->GetLines(), page->GetSelectedLine()) : -1;
+    });
     registry.RegisterPage(CArDlg::kPageId, [](const SWorkContext& context) -> CBaseDialog2* {
         if (!context.closing)
             return nullptr;
@@ -107,6 +122,7 @@ void RegisterEditorWork()
             return nullptr;
         }
         auto* dialog = new CArDlg(report);
+        OpenEditorPage() = dialog;
         dialog->SetEnglishReportOn(context.closing->m_englishReport.GetValue() == 1);
         dialog->SetDigitalFiling(context.closing->m_eFiling.GetValue() == 1);
         dialog->SetClosingFolder(context.closing->Environment().closingFolder);

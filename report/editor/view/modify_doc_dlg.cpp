@@ -54,7 +54,7 @@ wxCheckBox* CModifyDocDlg::GetCheck(int id) const
 void CModifyDocDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    auto* tree = new wxStaticBoxSizer(wxVERTICAL, this, wxEmptyString);
+    auto* tree = new wxStaticBoxSizer(wxVERTICAL, this, Res(29921));
     auto* fields = new wxFlexGridSizer(2, FromDIP(wxSize(8, 6)));
     fields->AddGrowableCol(1);
     fields->Add(new wxStaticText(this, wxID_ANY, Res(27219)), 0, wxALIGN_CENTER_VERTICAL);
@@ -78,7 +78,7 @@ void CModifyDocDlg::CreateControls()
         return box;
     };
 
-    auto* parts = new wxStaticBoxSizer(wxVERTICAL, this, wxEmptyString);
+    auto* parts = new wxStaticBoxSizer(wxVERTICAL, this, Res(29922));
     auto* partRow = new wxBoxSizer(wxHORIZONTAL);
     addCheck(partRow, kIdTextBefore, 27227);
     addCheck(partRow, kIdTable, 27228);
@@ -99,7 +99,7 @@ void CModifyDocDlg::CreateControls()
     parts->Add(m_grid, 1, wxEXPAND | wxALL, 3);
     top->Add(parts, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
 
-    auto* print = new wxStaticBoxSizer(wxVERTICAL, this, wxEmptyString);
+    auto* print = new wxStaticBoxSizer(wxVERTICAL, this, Res(29923));
     auto* printGrid = new wxGridSizer(2);
     addCheck(printGrid, kIdPageHeader, 27221);
     addCheck(printGrid, CModifyDocModel::kIdNewPage, 27222);

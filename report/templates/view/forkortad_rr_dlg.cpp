@@ -4,6 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -25,6 +26,7 @@ constexpr int kShowAccountsId = 23608;
 constexpr int kPrintPropertiesTextId = 29011;
 constexpr int kTranslateProfitId = 29107;
 constexpr int kTranslateLossId = 29108;
+constexpr int kGrossResultBoxId = 29920;
 
 wxString Res(int id)
 {
@@ -60,10 +62,13 @@ void CForkortadRRDlg::CreateControls()
     grid->Add(new wxStaticText(this, wxID_ANY, Res(kIntervalsLabelId)), 0, wxALIGN_CENTER_VERTICAL);
     m_intervals = new wxTextCtrl(this, 2867, wxString::FromUTF8(m_settings->Intervals()));
     grid->Add(m_intervals, 1, wxEXPAND);
-    sizer->Add(grid, 0, wxEXPAND | wxALL, 6);
+    // The labels, the intervals and the row format of the gross result share one group box.
+    auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, Res(kGrossResultBoxId)), wxVERTICAL);
+    box->Add(grid, 0, wxEXPAND | wxALL, 6);
     auto* print = new wxButton(this, 2859, Res(kPrintPropertiesTextId));
     print->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrintProperties(); });
-    sizer->Add(print, 0, wxLEFT, 6);
+    box->Add(print, 0, wxLEFT | wxBOTTOM, 6);
+    sizer->Add(box, 0, wxEXPAND | wxALL, 6);
     m_profit->SetEditable(m_settings->LabelsEditable());
     m_loss->SetEditable(m_settings->LabelsEditable());
     sizer->Add(new wxStaticText(this, wxID_ANY, Res(kRowsLabelId)), 0, wxLEFT | wxTOP, 6);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <tuple>
 
 #include "app/frame/work_registry.h"
 #include "app/lifecycle/equity_carry.h"
@@ -134,6 +135,29 @@ TEST(ReportWorkSources, ThePrintCentreFromAPageChoosesThatPagesReport)
     EXPECT_EQ(balance.Rapport.BalansR.GetValue(), 1);
     EXPECT_EQ(balance.Rapport.ResultatR.GetValue(), 0);
     EXPECT_EQ(income.Rapport.ResultatR.GetValue(), 1);
+}
+
+// From the editor page the print centre preselects the document the editor
+// shows; without an editor, or on another page, every document stays chosen.
+TEST(PrintPreselection, EditorPageNamesItsCurrentDocument)
+{
+    int shown = 2;
+    SetEditorCurrentDocumentSource([&shown] { return shown; });
+    // page, document the editor shows, document preselected (-1 all)
+    const std::tuple<int, int, int> cases[] = {
+        {13002, 2, 2}, {13002, 0, 0}, {13002, -1, -1}, {13002, 7, -1}, {13003, 2, -1},
+    };
+    for (const auto& [pageId, current, preselected] : cases)
+    {
+        shown = current;
+        SPreselectPage page = PreselectionOfPage(pageId);
+        page.documentCount = 5;
+        PrintOptionSet options;
+        ApplyPrintPreselection(options, page);
+        EXPECT_EQ(options.ArsRedovisning.PreselectedDocument, preselected) << pageId << " " << current;
+    }
+    SetEditorCurrentDocumentSource(nullptr);
+    EXPECT_EQ(PreselectionOfPage(13002).currentDocument, -1);
 }
 } // namespace
 

@@ -330,6 +330,46 @@ TEST_F(AltGridWindowTest, ChoiceListKeysAndTheTitleRow)
     EXPECT_EQ(grid->GetColLabelValue(1).utf8_string(), "Arvode");
 }
 
+// The line break goes in where the caret stands in the open cell edit; with
+// no edit open it ends the cell's text.
+TEST_F(AltGridWindowTest, LineBreakSplitsTheEditedCellAtTheCaret)
+{
+    lock.answer = true;
+    const struct
+    {
+        bool editing;
+        long caret;
+        const char* expected;
+    } cases[] = {
+        {true, 6, "Revisi\r\nonsuppdrag"},
+        {true, 0, "\r\nRevisionsuppdrag"},
+        {true, 16, "Revisionsuppdrag\r\n"},
+        {false, 6, "Revisionsuppdrag\r\n"},
+    };
+    for (const auto& c : cases)
+    {
+        NoteTable()->SetCellText(0, 0, "Revisionsuppdrag");
+        grid->RefreshGrid();
+        grid->SetGridCursor(0, 0);
+        windowtest::ProcessEvents();
+        if (c.editing)
+        {
+            grid->EnableCellEditControl();
+            windowtest::ProcessEvents();
+            ASSERT_TRUE(grid->IsCellEditControlShown());
+            wxGridCellEditor* editor = grid->GetCellEditor(0, 0);
+            auto* edit = dynamic_cast<wxTextEntry*>(editor->GetControl());
+            editor->DecRef();
+            ASSERT_NE(edit, nullptr);
+            edit->SetInsertionPoint(c.caret);
+        }
+        EXPECT_TRUE(grid->RunMenuCommand(AltGridCommand::kLineBreak)) << c.caret;
+        windowtest::ProcessEvents();
+        EXPECT_EQ(NoteTable()->GetCellText(0, 0), c.expected) << c.editing << " " << c.caret;
+        EXPECT_FALSE(grid->IsCellEditControlShown());
+    }
+}
+
 TEST_F(AltGridWindowTest, ContextMenuOffersTheBalanceAndStylesTheCell)
 {
     lock.answer = true;
