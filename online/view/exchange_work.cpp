@@ -23,6 +23,7 @@
 #include "sie/link/accounting_program_link.h"
 #include "sie/sie_export_run.h"
 #include "sie/view/sie_small_dlgs.h"
+#include "sie/view/sie_work.h"
 #include "transactions/analysis/proc_table.h"
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
@@ -247,6 +248,9 @@ void RegisterExchangeCommands()
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterCommand(bookingorders::kCommand, RunBookingOrders);
     registry.RegisterCommand(ratesdownload::kCommand, [](const SWorkContext&) { RunRatesCommand(); });
+    SetSieOrdersExportedHook([](CBokfData& closing) {
+        lockpage::RecordExportStamp(closing, lockpage::kStampSieFile, FinishUserName(), Today());
+    });
     // The closing group's first page shows the two export records.
     GetFirstPageSources().exports = [](CBokfData& closing, firstpage::SExportRecord& direct,
                                        firstpage::SExportRecord& sieFile) {
