@@ -25,6 +25,7 @@
 #include "sie/view/sie_small_dlgs.h"
 #include "sie/view/sie_work.h"
 #include "transactions/analysis/proc_table.h"
+#include "transactions/view/transactions_work.h"
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
 #include "transactions/vouchers/trans_section.h"
@@ -248,6 +249,9 @@ void RegisterExchangeCommands()
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterCommand(bookingorders::kCommand, RunBookingOrders);
     registry.RegisterCommand(ratesdownload::kCommand, [](const SWorkContext&) { RunRatesCommand(); });
+    // Booking orders wait for an unsaved edit on the closing-transactions page.
+    if (!GetFinishSources().transactionEditPending)
+        GetFinishSources().transactionEditPending = IsTransactionEditPending;
     SetSieOrdersExportedHook([](CBokfData& closing) {
         lockpage::RecordExportStamp(closing, lockpage::kStampSieFile, FinishUserName(), Today());
     });

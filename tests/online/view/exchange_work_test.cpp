@@ -258,3 +258,18 @@ TEST(SieOrdersExportRecord, StampedOnlyWhenTheFileWasWritten)
     SetSieOrdersExportedHook(nullptr);
     fs::remove_all(folder);
 }
+
+// Booking orders ask the closing-transactions page whether an edit is
+// unsaved; with no such page shown, none is.
+TEST(BookingOrderEditPending, AskedOfTheClosingTransactionsPage)
+{
+    const SFinishSources saved = GetFinishSources();
+    GetFinishSources().transactionEditPending = nullptr;
+    CWorkRegistry::Get().Clear();
+    RegisterExchangeCommands();
+    ASSERT_TRUE(GetFinishSources().transactionEditPending);
+    EXPECT_FALSE(GetFinishSources().transactionEditPending());
+    GetFinishSources() = saved;
+    CWorkRegistry::Get().Clear();
+    SetSieOrdersExportedHook(nullptr);
+}
