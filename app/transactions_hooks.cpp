@@ -13,16 +13,11 @@
 
 namespace
 {
-constexpr char kRatesFileName[] = "procent.mal";
-
 void RunRates(wxWindow* parent)
 {
     CAppSettings& settings = CAppSettings::Get();
     CBokfData& closing = GetClosing();
-    CProcDlgSetup setup;
-    const std::string folder = settings.GetProgramDataFolder();
-    setup.readPath = folder.empty() ? std::string() : folder + kRatesFileName;
-    setup.writePath = [&settings] { return settings.GetWritableRatesFilePath(kRatesFileName, true); };
+    CProcDlgSetup setup = MakeRatesDialogSetup();
     setup.downloadAddress = settings.GetSettingString(kRatesAddressKey);
     if (closing.IsOpen())
     {
@@ -35,7 +30,6 @@ void RunRates(wxWindow* parent)
     };
     setup.editable = MayChangeRates(settings.IsStandAlone(), settings.GetStartData().m_readWrite, closing.IsOpen(),
                                     closing.m_closingLocked.GetValue() != 0);
-    setup.afterWrite = [] { CConstantHandler::GetProgramStore().ReadRatesFile(); };
     CProcDlg dialog(parent, std::move(setup));
     dialog.ShowModal();
 }
@@ -50,6 +44,17 @@ bool RunReportSetup(wxWindow* parent, SReportSetupTexts& texts)
     return true;
 }
 } // namespace
+
+CProcDlgSetup MakeRatesDialogSetup()
+{
+    // The dialog reads and writes the very file the program's rates store
+    // reads, so a saved rate is the rate the program uses from then on.
+    CProcDlgSetup setup;
+    setup.readPath = CConstantHandler::GetProgramStore().GetPath(1);
+    setup.writePath = [] { return CConstantHandler::GetProgramStore().GetPath(1); };
+    setup.afterWrite = [] { CConstantHandler::GetProgramStore().ReadRatesFile(); };
+    return setup;
+}
 
 void RegisterTransactionsHooks()
 {

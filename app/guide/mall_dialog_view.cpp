@@ -5,10 +5,12 @@
 
 #include <wx/button.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 #include "app/frame/frame_commands.h"
 #include "app/guide/guide_work.h"
 #include "app/guide/model/guide_texts.h"
+#include "app/lifecycle/closing_save.h"
 #include "closing/bokf_data.h"
 #include "report/templates/view/brrr_mall_dlg.h"
 #include "util/value/res_string.h"
@@ -104,6 +106,11 @@ CMallDialogView::CMallDialogView(wxWindow* parent, unsigned viewNumber, const st
     m_import = MakeLink(this, "Importera mall...");
     m_previous = MakeLink(this, std::string());
     m_next = MakeLink(this, std::string());
+    // Saving the closing first saves the page this view shows.
+    SetPageSaveHook([view = wxWeakRef<CMallDialogView>(this)] {
+        if (view)
+            view->SaveShownPage();
+    });
     m_undo = new wxButton(this, WxCommandId(kCmdUndo), wxString::FromUTF8(kUndoLabel), wxDefaultPosition,
                           wxSize(80, 24), wxBU_EXACTFIT);
     m_undo->SetToolTip(wxString::FromUTF8(kUndoTip));

@@ -1,5 +1,7 @@
 #include "app/lifecycle/closing_save.h"
 
+#include <utility>
+
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "util/file/message_box.h"
@@ -9,6 +11,17 @@
 namespace
 {
 constexpr int kTextNotWritable = 23013;
+
+std::function<void()>& PageSaveHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void SetPageSaveHook(std::function<void()> hook)
+{
+    PageSaveHook() = std::move(hook);
 }
 
 ESaveOutcome SaveClosing(CBokfData& closing, bool mayWrite)
@@ -32,6 +45,8 @@ ESaveOutcome SaveClosing(CBokfData& closing, bool mayWrite)
 
 ESaveOutcome SaveIfModified(CBokfData& closing, bool mayWrite)
 {
+    if (closing.IsOpen() && PageSaveHook())
+        PageSaveHook()();
     if (!closing.IsOpen() || !closing.IsModified())
         return ESaveOutcome::NotNeeded;
     return SaveClosing(closing, mayWrite);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CBokfData;
@@ -14,6 +15,10 @@ enum class ESaveOutcome
     Failed,    // the write failed (the save has reported why)
 };
 
+// Runs first in SaveIfModified on an open closing: the shown page view puts
+// an unsaved page into the closing (after its own check and question), so
+// the write takes it along. Unset: nothing.
+void SetPageSaveHook(std::function<void()> hook);
 // Saves the closing when it was changed. `mayWrite` is the user's write
 // permission from the start data.
 ESaveOutcome SaveIfModified(CBokfData& closing, bool mayWrite);

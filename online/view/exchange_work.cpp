@@ -23,7 +23,9 @@
 #include "sie/link/accounting_program_link.h"
 #include "sie/sie_export_run.h"
 #include "sie/view/sie_small_dlgs.h"
+#include "sie/view/sie_work.h"
 #include "transactions/analysis/proc_table.h"
+#include "transactions/view/transactions_work.h"
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
 #include "transactions/vouchers/trans_section.h"
@@ -247,6 +249,12 @@ void RegisterExchangeCommands()
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterCommand(bookingorders::kCommand, RunBookingOrders);
     registry.RegisterCommand(ratesdownload::kCommand, [](const SWorkContext&) { RunRatesCommand(); });
+    // Booking orders wait for an unsaved edit on the closing-transactions page.
+    if (!GetFinishSources().transactionEditPending)
+        GetFinishSources().transactionEditPending = IsTransactionEditPending;
+    SetSieOrdersExportedHook([](CBokfData& closing) {
+        lockpage::RecordExportStamp(closing, lockpage::kStampSieFile, FinishUserName(), Today());
+    });
     // The closing group's first page shows the two export records.
     GetFirstPageSources().exports = [](CBokfData& closing, firstpage::SExportRecord& direct,
                                        firstpage::SExportRecord& sieFile) {

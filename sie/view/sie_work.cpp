@@ -96,6 +96,12 @@ SieOpenClosingHandler& OpenHandler()
     return handler;
 }
 
+std::function<void(CBokfData&)>& OrdersExportedHook()
+{
+    static std::function<void(CBokfData&)> hook;
+    return hook;
+}
+
 LedgerReaderFactory& ReaderFactory()
 {
     static LedgerReaderFactory factory;
@@ -274,7 +280,14 @@ void RunSieExportCommand(const SWorkContext& context, int command)
     request.caption = plan.title;
     if (!presenter->ChooseFile(request))
         return;
-    RunSieExport(plan, source, request.path, &closingTransactions, false);
+    if (RunSieExport(plan, source, request.path, &closingTransactions, false) && command == 33042 &&
+        OrdersExportedHook())
+        OrdersExportedHook()(*parts.closing);
+}
+
+void SetSieOrdersExportedHook(std::function<void(CBokfData&)> hook)
+{
+    OrdersExportedHook() = std::move(hook);
 }
 
 void SetLedgerReaderFactory(LedgerReaderFactory factory)

@@ -5,6 +5,7 @@
 #include <string>
 
 struct SWorkContext;
+class CBokfData;
 class CGetInvoicesFromAccounting;
 
 // Registers the pages and commands of the SIE import and export with the main frame's work
@@ -16,6 +17,9 @@ void RegisterSieWork();
 void RunOpenClosingCommand(const SWorkContext& context);
 void RunSieImportCommand(const SWorkContext& context);
 void RunSieExportCommand(const SWorkContext& context, int command);
+// Runs on the closing after 33042 wrote its booking-order file (the
+// finishing group records the export); not after a failed or cancelled one.
+void SetSieOrdersExportedHook(std::function<void(CBokfData&)> hook);
 // 33153: the customer and supplier ledgers of the accounting program into
 // the appendices "Kundfordringar m momsspec" and "Leverantörsskuld m momsspec".
 void RunLedgerImportCommand(const SWorkContext& context);

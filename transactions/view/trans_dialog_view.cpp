@@ -18,11 +18,17 @@ bool CTransDialogView::CanLeavePage()
     return MayLeaveTransPage(*m_page);
 }
 
-bool MayLeaveTransPage(CTransPage& page)
+bool HasUnsavedTransEdit(CTransPage& page)
 {
     CTransPageModel& model = page.Model();
-    if (model.IsListMode() || !model.HasSomethingToSave() || model.GetEditState() == CTransPageModel::kNew)
+    return !model.IsListMode() && model.HasSomethingToSave() && model.GetEditState() != CTransPageModel::kNew;
+}
+
+bool MayLeaveTransPage(CTransPage& page)
+{
+    if (!HasUnsavedTransEdit(page))
         return true;
+    CTransPageModel& model = page.Model();
     const bool isNew = (model.GetEditState() & CTransPageModel::kNew) != 0;
     const int answer = PMessageBox(isNew ? "Ska den nya transaktionen sparas?" : "Ska transaktionen sparas?",
                                    "&Ja;&Nej;&Avbryt", MB_ICONQUESTION);

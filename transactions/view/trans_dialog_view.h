@@ -3,6 +3,10 @@
 #include "app/frame/dialog_view.h"
 #include "transactions/view/trans_page.h"
 
+// Whether the page shows a transaction with a change not saved yet (a new,
+// still untouched transaction is none).
+bool HasUnsavedTransEdit(CTransPage& page);
+
 // The save question before the closing-transactions page is left while a
 // transaction is being edited: "Ja" saves, "Nej" drops the edit, "Avbryt"
 // stays (false).

@@ -357,6 +357,12 @@ void SetRRFunkStatementSource(RRFunkStatementSource statement, RRFunkContextSour
     RRFunkSources() = CRRFunkSources{std::move(statement), std::move(context)};
 }
 
+bool IsTransactionEditPending()
+{
+    CTransPage* page = ShownTransPage().get();
+    return page && HasUnsavedTransEdit(*page);
+}
+
 void RegisterTransactionsWork()
 {
     // The voucher and action sections are parts of the program's closing

@@ -44,6 +44,10 @@ using RRFunkStatementSource = std::function<std::unique_ptr<IRRFunkStatement>(CB
 using RRFunkContextSource = std::function<CRRFunkPageContext(CBokfData&)>;
 void SetRRFunkStatementSource(RRFunkStatementSource statement, RRFunkContextSource context = nullptr);
 
+// Whether the closing-transactions page is shown with a transaction whose
+// change is not saved yet (exports wait for it).
+bool IsTransactionEditPending();
+
 // Registers the pages and commands of the closing transactions, actions and analyses with the main frame's work
 // registry (app/frame/work_registry.h); the program calls it once at start-up.
 void RegisterTransactionsWork();

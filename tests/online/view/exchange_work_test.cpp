@@ -11,6 +11,12 @@
 #include "closing/bokf_data.h"
 #include "online/lock_page.h"
 #include "online/view/exchange_work.h"
+#include "accounts/konto_hanterare.h"
+#include "online/view/finish_work.h"
+#include "sie/view/sie_work.h"
+#include "transactions/vouchers/trans_section.h"
+#include "util/file/file_dialog.h"
+#include "util/value/date.h"
 #include "tests/app/frame/tls_loopback_server.h"
 #include "tests/util/file/scripted_presenter.h"
 
@@ -172,4 +178,98 @@ TEST(BookingOrderExportRecord, IsTheLockPagesAccountingProgramStamp)
               "Export av tamrellstransaktioner gjordes 2025-03-14 av anna direkt till bokföring.");
     GetFirstPageSources() = saved;
     CWorkRegistry::Get().Clear();
+}
+
+namespace
+{
+class CAnsweringFileDialogs : public IFileDialogPresenter
+{
+public:
+    bool ChooseFile(CFileDialogRequest& request) override
+    {
+        request.path = answer;
+        return !answer.empty();
+    }
+    bool ChooseFolder(const std::string&, const std::string&, std::string&) override { return false; }
+    std::string answer;
+};
+} // namespace
+
+// The booking-order file export (33042) leaves the lock page's SIE-file
+// stamp once the file is written; a failed or cancelled export leaves none.
+TEST(SieOrdersExportRecord, StampedOnlyWhenTheFileWasWritten)
+{
+    const fs::path folder = fs::temp_directory_path() / ("orders_export_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    CWorkRegistry::Get().Clear();
+    RegisterExchangeCommands();
+    struct
+    {
+        std::string answer;
+        bool stamped;
+    } cases[] = {
+        {(folder / "BokOrder.si").string(), true},
+        {(folder / "saknas" / "BokOrder.si").string(), false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+    {
+        CScriptedPresenter presenter;
+        CScopedMessagePresenter scope(&presenter);
+        presenter.answers = {2, 1}; // not marked as exported; the closing message
+        CAnsweringFileDialogs files;
+        files.answer = c.answer;
+        SetFileDialogPresenter(&files);
+        CBokfData closing;
+        CKontoHanterare accounts;
+        CTransactionsSection transactions;
+        closing.Hooks().accounts = &accounts;
+        closing.Hooks().transactions = &transactions;
+        closing.m_closingType = 1;
+        closing.m_yearStart[0].SetDate(2024, 1, 1);
+        closing.m_periodEnd[0].SetDate(2024, 12, 31);
+        closing.m_yearEnd[0].SetDate(2024, 12, 31);
+        closing.SetOpen(true);
+        CTrans* order = transactions.ClosingTransactions().NewTrans("B");
+        order->state = CTrans::kNotExported;
+        CTransRad& row = order->AddRow();
+        row.account = 1930;
+
+        RunSieExportCommand(SWorkContext{&closing, nullptr}, 33042);
+        EXPECT_EQ(fs::exists(c.answer), c.stamped) << c.answer;
+        if (c.stamped)
+        {
+            EXPECT_EQ(closing.m_stamps[lockpage::kStampSieFile].Text(), FinishUserName());
+            EXPECT_FALSE(FinishUserName().empty());
+            EXPECT_EQ(closing.m_stamps[lockpage::kStampSieFile + 1].Text(), CPDate().ToText(2, '-'));
+        }
+        else
+        {
+            EXPECT_EQ(closing.m_stamps[lockpage::kStampSieFile].Text(), "") << c.answer;
+            EXPECT_EQ(closing.m_stamps[lockpage::kStampSieFile + 1].Text(), "") << c.answer;
+        }
+        SetFileDialogPresenter(nullptr);
+        closing.SetOpen(false);
+        closing.Hooks().accounts = nullptr;
+        closing.Hooks().transactions = nullptr;
+    }
+    CWorkRegistry::Get().Clear();
+    SetSieOrdersExportedHook(nullptr);
+    fs::remove_all(folder);
+}
+
+// Booking orders ask the closing-transactions page whether an edit is
+// unsaved; with no such page shown, none is.
+TEST(BookingOrderEditPending, AskedOfTheClosingTransactionsPage)
+{
+    const SFinishSources saved = GetFinishSources();
+    GetFinishSources().transactionEditPending = nullptr;
+    CWorkRegistry::Get().Clear();
+    RegisterExchangeCommands();
+    ASSERT_TRUE(GetFinishSources().transactionEditPending);
+    EXPECT_FALSE(GetFinishSources().transactionEditPending());
+    GetFinishSources() = saved;
+    CWorkRegistry::Get().Clear();
+    SetSieOrdersExportedHook(nullptr);
 }

@@ -120,14 +120,20 @@ TEST_F(TransactionsWorkTest, TheTreeOpensTheClosingTransactions)
     EXPECT_EQ(page->GetFieldText("Nr"), "A1");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "transactions_work_page_12003").empty());
 
+    EXPECT_FALSE(IsTransactionEditPending()) << "shown, not changed";
+
     // An edit being made: leaving asks, "Avbryt" stays, "Nej" drops it.
+    // Exports wait while the edit stands.
     page->Model().Working().text = "ändrad";
     page->Model().MarkEdited();
+    EXPECT_TRUE(IsTransactionEditPending());
     presenter.answers = {3};
     EXPECT_EQ(dialog->GetLeaveVerdict(), 3);
+    EXPECT_TRUE(IsTransactionEditPending());
     presenter.answers = {2};
     EXPECT_EQ(dialog->GetLeaveVerdict(), 1);
     EXPECT_EQ(GetTransactionsSection().ClosingTransactions().GetTransAt(0)->text, "Periodisering av hyra");
+    EXPECT_FALSE(IsTransactionEditPending()) << "the edit was dropped";
 
     // The account analysis goes to the closing transaction on this page.
     page->ShowList();

@@ -17,6 +17,7 @@
 #include "app/guide/guide_work.h"
 #include "closing/bokf_data.h"
 #include "report/templates/template_loading.h"
+#include "app/lifecycle/closing_save.h"
 #include "report/templates/view/brrr_mall_dlg.h"
 #include "tests/support/window_test.h"
 #include "util/value/num_text.h"
@@ -178,6 +179,17 @@ TEST_F(MallDialogViewTest, TheBalanceSheetPageWithItsHeaderLinksAndUndo)
     EXPECT_EQ(view->SaveShownPage(), 6);
     EXPECT_EQ(page->Editor().viewState, 1);
     EXPECT_EQ(view->SaveShownPage(), 2);
+    // Saving the closing saves the shown page first; a closed closing asks nothing.
+    page->GetTreeBox()->SetSelection(line);
+    page->RunCommand(CBrRrMallDlg::kUpId);
+    ASSERT_NE(page->Editor().viewState, 1);
+    ASSERT_FALSE(closing.IsOpen());
+    EXPECT_EQ(SaveIfModified(closing, true), ESaveOutcome::NotNeeded);
+    EXPECT_NE(page->Editor().viewState, 1);
+    closing.SetOpen(true);
+    SaveIfModified(closing, true);
+    EXPECT_EQ(page->Editor().viewState, 1);
+    closing.SetOpen(false);
 
     // The page links go to the neighbouring pages; the print-centre button
     // runs the frame's command.
