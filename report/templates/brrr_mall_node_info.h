@@ -80,6 +80,9 @@ public:
     // account's balance meets the row's sign condition this and last year.
     bool m_signCur = false;
     bool m_signPrev = false;
+    // Set for account rows while the list computes amounts: the account's
+    // base account is a year-result account.
+    bool m_yearResult = false;
 };
 
 // CR becomes backslash-n, LF is dropped; and back (backslash-n to CR LF).

@@ -168,7 +168,7 @@ bool CBrRrTreeNodePtrList::CalculateHeadingAmounts(CBrRrMallNodeInfo& heading, C
         CNum2 cur, prev;
         GetAccountRowAmounts(row, cur, prev);
         const int account = LeadingNumber(row.m_text);
-        const bool reverse = IsYearResultAccount(account);
+        const bool reverse = m_prepared ? row.m_yearResult : IsYearResultAccount(account);
         if (IsNonZeroValue(cur) && AccountMatchesSign(row, account, true))
         {
             if (reverse)
@@ -575,6 +575,7 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
         const int account = LeadingNumber(row.m_text);
         row.m_signCur = AccountMatchesSign(row, account, true);
         row.m_signPrev = AccountMatchesSign(row, account, false);
+        row.m_yearResult = IsYearResultAccount(account);
     }
     m_prepared = true;
 }

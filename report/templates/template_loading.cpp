@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "accounts/konto_hanterare.h"
@@ -84,6 +85,33 @@ CBrRrMallNodeInfo* HeadingFor(const std::vector<CHeadingRanges>& headings, int b
                 return heading.row;
     return nullptr;
 }
+
+// HeadingFor answered for every four-digit base account at once: each entry
+// holds the first heading in list order whose ranges contain that base.
+class CHeadingByBase
+{
+public:
+    explicit CHeadingByBase(const std::vector<CHeadingRanges>& headings)
+        : m_headings(headings), m_table(kSize, nullptr)
+    {
+        for (const CHeadingRanges& heading : headings)
+            for (const auto& [low, high] : heading.ranges)
+                for (int base = std::max(low, 0); base <= std::min(high, kSize - 1); ++base)
+                    if (!m_table[static_cast<size_t>(base)])
+                        m_table[static_cast<size_t>(base)] = heading.row;
+    }
+    CBrRrMallNodeInfo* operator()(int base) const
+    {
+        if (base >= 0 && base < kSize)
+            return m_table[static_cast<size_t>(base)];
+        return HeadingFor(m_headings, base);
+    }
+
+private:
+    static constexpr int kSize = 10000;
+    const std::vector<CHeadingRanges>& m_headings;
+    std::vector<CBrRrMallNodeInfo*> m_table;
+};
 
 // What is wrong with a template file as read, or an empty text.
 std::string Problem(const std::string& path, const CTemplateReadInfo& info, const CBrRrTreeNodePtrList& list)
@@ -249,9 +277,11 @@ void CheckDuplicateRowIds(const CBrRrTreeNodePtrList& list, const std::string& n
 
 void RemoveAccountRows(CBrRrTreeNodePtrList& list)
 {
-    for (int i = list.GetCount() - 1; i >= 0; --i)
-        if (list.Row(i)->m_kind == kNodeDocument)
-            list.RemoveNode(list.Row(i), true);
+    // One pass over the list rather than one removal (and shift) per row.
+    std::vector<std::unique_ptr<CNodeInfo>> rows = list.TakeAll();
+    for (auto& row : rows)
+        if (row->m_kind != kNodeDocument)
+            list.Append(std::move(row));
 }
 
 namespace
@@ -301,12 +331,13 @@ void RebuildAccountRows(CBrRrTreeNodePtrList& list)
         return;
     const auto inRange = [&](int base) { return base >= low && base <= high; };
     const std::vector<CHeadingRanges> headings = CollectHeadingRanges(list);
+    const CHeadingByBase headingFor(headings);
     // Every account's rows by heading, in register order.
     std::vector<std::pair<CBrRrMallNodeInfo*, std::pair<int, int>>> order;
     for (const auto& konto : accounts->GetKonton())
     {
         const auto place = [&](int base, int signCondition) {
-            if (CBrRrMallNodeInfo* heading = inRange(base) ? HeadingFor(headings, base) : nullptr)
+            if (CBrRrMallNodeInfo* heading = inRange(base) ? headingFor(base) : nullptr)
                 order.push_back({heading, {konto->m_nummer, signCondition}});
         };
         if (konto->m_baskontoKredit != 0)
@@ -334,7 +365,7 @@ void RebuildAccountRows(CBrRrTreeNodePtrList& list)
     // move those of another, and the list is rebuilt in one pass.
     std::vector<int> ends(static_cast<size_t>(list.GetCount()), -1);
     bool nested = false;
-    std::map<const CNodeInfo*, int> at;
+    std::unordered_map<const CNodeInfo*, int> at;
     for (const auto& entry : order)
         at[entry.first] = 0;
     for (int i = 0; i < list.GetCount() && !nested; ++i)
@@ -367,7 +398,7 @@ void RebuildAccountRows(CBrRrTreeNodePtrList& list)
             AddAccountRowWithId(list, *heading, account.first, account.second, takeId());
         return;
     }
-    std::map<int, std::vector<std::unique_ptr<CNodeInfo>>> after; // by list index
+    std::vector<std::vector<std::unique_ptr<CNodeInfo>>> after(static_cast<size_t>(list.GetCount())); // by list index
     for (const auto& [heading, account] : order)
     {
         auto row = std::make_unique<CBrRrMallNodeInfo>();
@@ -381,15 +412,14 @@ void RebuildAccountRows(CBrRrTreeNodePtrList& list)
         row->m_signCondition = account.second;
         row->m_shown = 0;
         row->m_expanded = 1;
-        after[at[heading]].push_back(std::move(row));
+        after[static_cast<size_t>(at[heading])].push_back(std::move(row));
     }
     std::vector<std::unique_ptr<CNodeInfo>> rows = list.TakeAll();
     for (size_t i = 0; i < rows.size(); ++i)
     {
         list.Append(std::move(rows[i]));
-        if (auto found = after.find(static_cast<int>(i)); found != after.end())
-            for (auto& row : found->second)
-                list.Append(std::move(row));
+        for (auto& row : after[i])
+            list.Append(std::move(row));
     }
 }
 

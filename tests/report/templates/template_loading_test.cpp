@@ -81,6 +81,28 @@ TEST(TemplateLoading, AccountRowsGoUnderTheHeadingsHoldingTheirBaseAccounts)
     EXPECT_EQ(f.Texts(br), expected);
 }
 
+// Where headings' intervals overlap, an account goes to the first heading in
+// list order that holds its base account, also when a later heading holds it
+// in a wider range or an earlier one holds it only in its second range.
+TEST(TemplateLoading, OverlappingIntervalsGiveTheFirstHeadingInListOrder)
+{
+    Fixture f;
+    CKonto* other = f.accounts.GetOrCreateKonto(1510);
+    other->m_namn = "Konto";
+    other->m_baskonto = 1510;
+    const char br[] = "#VERSION 2\r\n"
+                      "#RUBRIK TILLGÅNGAR\r\n#ID 10\r\n#NIVÅ 0\r\n#TILLGÅNGSIDA\r\n#SLUT\r\n"
+                      "#RUBRIK Kassa\r\n#ID 11\r\n#NIVÅ 1\r\n#INTERVALL 1000,1910..1939\r\n#SLUT\r\n"
+                      "#RUBRIK Alla\r\n#ID 12\r\n#NIVÅ 1\r\n#INTERVALL 1000..1999\r\n#SLUT\r\n"
+                      "#RUBRIK SKULDER\r\n#ID 20\r\n#NIVÅ 0\r\n#SLUT\r\n"
+                      "#RUBRIK Skulder\r\n#ID 21\r\n#NIVÅ 1\r\n#INTERVALL 2390..2399\r\n#SLUT\r\n#FILSLUT\r\n";
+    WriteBytes(f.folder / "Br.bin", Ansi(br));
+    ASSERT_EQ(LoadBrRrTemplates(false, true, false), 1);
+    const std::vector<std::string> expected = {"TILLGÅNGAR", "Kassa",   "1930 Konto", "1910 Konto", "Alla",
+                                               "1510 Konto", "SKULDER", "Skulder",    "1930 Konto", ""};
+    EXPECT_EQ(f.Texts(BrRr().balanceSheet), expected);
+}
+
 // When the closing check finds an account mapped across the statements,
 // the balance sheet takes every base account its headings hold, so the
 // account shows where its base account lies.
