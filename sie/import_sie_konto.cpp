@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "accounts/konto.h"
@@ -651,6 +652,12 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     std::string rowScratch;
     // The vouchers go into the store packed.
     CPackedVouchers& packed = m_store.Packed();
+    {
+        std::error_code sizeError;
+        const auto bytes = std::filesystem::file_size(path, sizeError);
+        if (!sizeError)
+            packed.ReserveForFile(bytes);
+    }
     // A #VER line's fields as views: used before the voucher's rows are read.
     std::vector<std::string_view> vf;
     std::string verScratch;
@@ -1015,18 +1022,17 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                             continue;
                         }
                         // Debit or credit by the sign, as the store builds the row.
-                        CPackedVouchers::CRow& row = packed.AddRow(rowField(5));
-                        row.kind = static_cast<std::uint8_t>(rowKind == kTrans    ? CTransRad::kOrdinary
-                                                             : rowKind == kRtrans ? CTransRad::kAdded
-                                                                                  : CTransRad::kRemoved);
+                        CPackedVouchers::CRowIn row;
+                        row.kind = rowKind == kTrans    ? CTransRad::kOrdinary
+                                   : rowKind == kRtrans ? CTransRad::kAdded
+                                                        : CTransRad::kRemoved;
                         row.account = account;
                         row.objectList = packed.ShareText(rowField(2), lastObjectList);
-                        row.amount = amount.GetRaw();
-                        row.amountState = static_cast<std::uint8_t>(amount.GetState());
+                        row.amount = {amount.GetRaw(), amount.GetState()};
                         row.signature = packed.ShareText(rowField(7), lastRowSignature);
                         row.date = rowDate;
-                        row.quantity = quantity.GetRaw();
-                        row.quantityState = static_cast<std::uint8_t>(quantity.GetState());
+                        row.quantity = {quantity.GetRaw(), quantity.GetState()};
+                        packed.AddRow(row, rowField(5));
                     }
                 }
             }

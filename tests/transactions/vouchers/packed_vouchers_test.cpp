@@ -14,6 +14,8 @@ struct CRowIn
     bool empty;
     const char* text;
     const char* objectList;
+    int kind = CTransRad::kOrdinary;
+    std::int64_t quantity = 0; // millionths; 0 for none
 };
 
 // Packs one voucher of series and number dated 2024-03-`day`, with its rows.
@@ -26,13 +28,15 @@ void Pack(CPackedVouchers& packed, const char* series, int number, int day, cons
                         packed.ShareText("AB", lastSignature));
     for (const CRowIn& in : rows)
     {
-        CPackedVouchers::CRow& row = packed.AddRow(in.text);
+        CPackedVouchers::CRowIn row;
         row.account = in.account;
-        row.amount = in.amount;
-        row.amountState = static_cast<std::uint8_t>(in.empty ? VALUESTATE_EMPTY : VALUESTATE_VALUE);
-        row.quantityState = VALUESTATE_EMPTY;
+        row.kind = in.kind;
+        row.amount = {in.amount, in.empty ? VALUESTATE_EMPTY : VALUESTATE_VALUE};
+        row.quantity = in.quantity ? CPackedVouchers::CNumber{in.quantity, VALUESTATE_VALUE}
+                                   : CPackedVouchers::CNumber{0, VALUESTATE_EMPTY};
         row.date = date;
         row.objectList = packed.ShareText(in.objectList, lastList);
+        packed.AddRow(row, in.text);
     }
 }
 
@@ -42,11 +46,12 @@ TEST(PackedVouchers, BuiltVouchersHoldWhatWasPackedAndAnAbortedOneLeavesNothing)
     CPackedVouchers& packed = reader.Packed();
     std::uint32_t lastList = 0;
     Pack(packed, "B", 7, 5, "Hyra mars",
-         {{1910, 150'000000, false, "", "1 \"10\""}, {5010, -150'250000, false, "Lokal", "1 \"10\""},
-          {2640, 0, true, "", ""}},
+         {{1910, 150'000000, false, "", "1 \"10\""},
+          {5010, -150'250000, false, "Lokal", "1 \"10\"", CTransRad::kRemoved, 2'500000},
+          {2640, 0, true, "", "", CTransRad::kAdded}},
          lastList);
     // Dropped after its rows were packed (a bad value in a later row).
-    Pack(packed, "B", 8, 6, "Trasig verifikation", {{1910, 1'000000, false, "Bort", ""}}, lastList);
+    Pack(packed, "B", 8, 6, "Trasig verifikation", {{1910, 1'000000, false, "Bort", "", 0, 7'000000}}, lastList);
     packed.AbortVoucher();
     Pack(packed, "A", 3, 9, "Kvitto", {{1930, -99'000000, false, "Kaffe", ""}}, lastList);
     EXPECT_EQ(reader.GetCount(), 2);
@@ -83,7 +88,11 @@ TEST(PackedVouchers, BuiltVouchersHoldWhatWasPackedAndAnAbortedOneLeavesNothing)
     EXPECT_EQ(rows[1].voucherNumber, 7);
     EXPECT_EQ(rows[1].account, 5010);
     EXPECT_EQ(rows[1].transDate, CPDateEx(2024, 3, 5));
-    EXPECT_TRUE(rows[1].quantity.IsEmpty());
+    EXPECT_EQ(rows[1].quantity.GetRaw(), 2'500000);
+    EXPECT_TRUE(rows[0].quantity.IsEmpty());
+    EXPECT_EQ(rows[0].kind, CTransRad::kOrdinary);
+    EXPECT_EQ(rows[1].kind, CTransRad::kRemoved);
+    EXPECT_EQ(rows[2].kind, CTransRad::kAdded);
 
     // The dropped voucher's texts and rows are gone from the next one.
     const CTrans& receipt = *vouchers[1];
@@ -92,6 +101,8 @@ TEST(PackedVouchers, BuiltVouchersHoldWhatWasPackedAndAnAbortedOneLeavesNothing)
     ASSERT_EQ(receipt.GetRowCount(), 1);
     EXPECT_EQ(receipt.Rows()[0].transText, "Kaffe");
     EXPECT_EQ(receipt.Rows()[0].credit.GetRaw(), 99'000000);
+    EXPECT_TRUE(receipt.Rows()[0].quantity.IsEmpty());
+    EXPECT_EQ(receipt.Rows()[0].transDate, CPDateEx(2024, 3, 9));
 }
 
 TEST(PackedVouchers, NumbersSeriesAndAppendedVouchersWorkBeforeAndAfterBuilding)
