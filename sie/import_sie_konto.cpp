@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <unordered_map>
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
@@ -167,7 +168,9 @@ bool ParseAmount(std::string_view text, CNum& amount)
             long long raw = whole * CNum::kMillion + fraction;
             if (text[0] == '-')
                 raw = -raw;
-            return amount.SetRaw(raw, false, amount.GetDecimals());
+            // No more decimals than the amount keeps: nothing to round.
+            const int kept = amount.GetDecimals();
+            return amount.SetRaw(raw, false, decimals <= kept ? 6 : kept);
         }
     }
     if (!amount.Parse(text, U'.', kNumSepNone) || !amount.IsValue())
@@ -227,23 +230,44 @@ public:
             index = m_emptyIndex;
             return true;
         }
+        // An 8-digit date seen before, by its value.
+        int value = -1;
+        if (text.size() == 8 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        {
+            value = 0;
+            for (const char c : text)
+                value = value * 10 + (c - '0');
+            if (const auto it = m_byValue.find(value); it != m_byValue.end())
+            {
+                Remember(text, it->second);
+                index = it->second;
+                return true;
+            }
+        }
         CPDateEx date;
         if (!ParseDate(text, date))
             return false;
         index = m_packed.AddDate(date);
         if (text.empty())
             m_emptyIndex = index;
-        else if (text.size() == 8 && date.HasValue())
+        else if (value >= 0 && date.HasValue())
         {
-            std::memcpy(m_text, text.data(), 8);
-            m_size = 8;
-            m_index = index;
+            m_byValue.emplace(value, index);
+            Remember(text, index);
         }
         return true;
     }
 
 private:
+    void Remember(std::string_view text, std::uint32_t index)
+    {
+        std::memcpy(m_text, text.data(), 8);
+        m_size = 8;
+        m_index = index;
+    }
+
     CPackedVouchers& m_packed;
+    std::unordered_map<int, std::uint32_t> m_byValue;
     char m_text[8] = {};
     size_t m_size = 0;
     std::uint32_t m_index = 0;
