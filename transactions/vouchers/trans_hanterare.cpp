@@ -429,12 +429,11 @@ void CTransHanterare::SortIndex(bool byDate)
     const auto seriesAt = [&](size_t i) -> const std::string& {
         return i < built ? m_trans[i]->series : m_packed->Series(i - built);
     };
-    std::vector<CKey> keys(n);
     // Series ranks by collation weights: equal series share one rank.
-    std::vector<int> seriesRank(n, 0);
-    if (m_imported || byDate)
+    const bool bySeries = m_imported || byDate;
+    std::unordered_map<std::string, int> distinct;
+    if (bySeries)
     {
-        std::unordered_map<std::string, int> distinct;
         const std::string* previous = nullptr;
         for (size_t i = 0; i < n; ++i)
             if (const std::string& series = seriesAt(i); !previous || *previous != series)
@@ -455,10 +454,14 @@ void CTransHanterare::SortIndex(bool byDate)
                 ++rank;
             distinct[names[i]] = rank;
         }
-        // Vouchers of one series mostly follow each other.
-        const std::string* lastSeries = nullptr;
-        int lastRank = 0;
-        for (size_t i = 0; i < n; ++i)
+    }
+    // The keys in array order; vouchers of one series mostly follow each other.
+    const std::string* lastSeries = nullptr;
+    int lastRank = 0;
+    const auto keyAt = [&](size_t i) {
+        CKey key{};
+        key.position = static_cast<int>(i);
+        if (bySeries)
         {
             const std::string& series = seriesAt(i);
             if (!lastSeries || *lastSeries != series)
@@ -466,30 +469,27 @@ void CTransHanterare::SortIndex(bool byDate)
                 lastSeries = &series;
                 lastRank = distinct[series];
             }
-            seriesRank[i] = lastRank;
+            key.group = lastRank;
         }
-    }
-    for (size_t i = 0; i < n; ++i)
-    {
-        CKey& key = keys[i];
-        key.position = static_cast<int>(i);
+        const CPDateEx* date = nullptr;
         if (i < built)
         {
             const CTrans& trans = *m_trans[i];
             key.number = trans.number;
-            key.day = trans.date.HasValue() ? trans.date.GetDayNumber() : -1;
-            key.group = (m_imported || byDate) ? seriesRank[i] : (trans.state == CTrans::kNotBooked ? 1 : 0);
+            date = &trans.date;
+            if (!bySeries)
+                key.group = trans.state == CTrans::kNotBooked ? 1 : 0;
         }
         else
         {
             // A packed voucher has state 0.
             const CPackedVouchers::CVoucher& packed = m_packed->Voucher(i - built);
-            const CPDateEx& date = m_packed->Date(packed.date);
             key.number = packed.number;
-            key.day = date.HasValue() ? date.GetDayNumber() : -1;
-            key.group = (m_imported || byDate) ? seriesRank[i] : 0;
+            date = &m_packed->Date(packed.date);
         }
-    }
+        key.day = byDate && date->HasValue() ? date->GetDayNumber() : -1;
+        return key;
+    };
     const auto less = [byDate](const CKey& x, const CKey& y) {
         if (byDate && x.day != y.day)
             return x.day < y.day;
@@ -499,9 +499,26 @@ void CTransHanterare::SortIndex(bool byDate)
             return x.number < y.number;
         return x.position < y.position;
     };
-    // A file or store in order already needs no sort.
-    if (!std::is_sorted(keys.begin(), keys.end(), less))
-        std::sort(keys.begin(), keys.end(), less);
+    // A file or store in order already needs no sort: array order is the
+    // display order, which an empty index stands for.
+    bool sorted = true;
+    CKey previous{};
+    for (size_t i = 0; i < n && sorted; ++i)
+    {
+        const CKey key = keyAt(i);
+        sorted = i == 0 || !less(key, previous);
+        previous = key;
+    }
+    if (sorted)
+    {
+        m_sortedIndex.clear();
+        return;
+    }
+    std::vector<CKey> keys(n);
+    lastSeries = nullptr;
+    for (size_t i = 0; i < n; ++i)
+        keys[i] = keyAt(i);
+    std::sort(keys.begin(), keys.end(), less);
     m_sortedIndex.resize(n);
     for (size_t i = 0; i < n; ++i)
         m_sortedIndex[i] = keys[i].position;

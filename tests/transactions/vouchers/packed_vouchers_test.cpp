@@ -121,16 +121,23 @@ TEST(PackedVouchers, NumbersSeriesAndAppendedVouchersWorkBeforeAndAfterBuilding)
     EXPECT_EQ(store.GetHighestVerNr("A"), 4);
     EXPECT_EQ(store.GetHighestVerNr("C"), -1);
 
+    const auto display = [&store] {
+        std::vector<std::string> ids;
+        for (int i = 0; i < store.GetCount(); ++i)
+            ids.push_back(store.GetTransAt(i)->FormatVerNr());
+        return ids;
+    };
+    // In order already: the display order is the array order.
+    store.SortIndex(false);
+    EXPECT_EQ(display(), (std::vector<std::string>{"A4", "B9", "B11"}));
+
     // A voucher appended later follows the packed ones in array order.
     auto late = std::make_unique<CTrans>(nullptr);
     late->series = "A";
     late->number = 1;
     store.AppendTrans(std::move(late));
     store.SortIndex(false);
-    std::vector<std::string> display;
-    for (int i = 0; i < store.GetCount(); ++i)
-        display.push_back(store.GetTransAt(i)->FormatVerNr());
-    EXPECT_EQ(display, (std::vector<std::string>{"A1", "A4", "B9", "B11"}));
+    EXPECT_EQ(display(), (std::vector<std::string>{"A1", "A4", "B9", "B11"}));
     EXPECT_EQ(store.GetTransByPosition(0)->FormatVerNr(), "A4");
     EXPECT_EQ(store.GetTransByPosition(3)->FormatVerNr(), "A1");
     EXPECT_EQ(store.GetHighestVerNr("A"), 4);
