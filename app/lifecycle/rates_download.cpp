@@ -20,12 +20,11 @@ SRatesDownload DownloadRates(const std::string& address, const std::string& targ
 {
     // Without a check no reply can be taken for a rates file.
     const Validate check = validate ? validate : [](const std::string&, std::string&) { return false; };
-    SDownloadTexts texts;
-    texts.downloadsOff = kTextDownloadsOff;
-    texts.cannotFetch = kTextCannotFetch;
-    texts.installFailed = kTextInstallFailed;
-    texts.emptyReply = kTextEmptyReply;
-    texts.afterInstallFailure = kTextFailed;
+    const SDownloadTexts texts{.downloadsOff = kTextDownloadsOff,
+                               .cannotFetch = kTextCannotFetch,
+                               .installFailed = kTextInstallFailed,
+                               .emptyReply = kTextEmptyReply,
+                               .afterInstallFailure = kTextFailed};
     return DownloadAndInstall(address, {{kFileName, targetPath, false, kTextFailed, check}}, fetch, texts,
                               addressSettingName);
 }

@@ -61,11 +61,10 @@ SDownloadResult DownloadTemplateSet(const std::string& address, const std::strin
     std::vector<SDownloadFile> files;
     for (const STemplateFile& file : TemplateFiles())
         files.push_back({file.name, base + file.name, file.optional, file.failureText, nullptr});
-    SDownloadTexts texts;
-    texts.downloadsOff = kTextDownloadsOff;
-    texts.cannotFetch = kTextCannotFetch;
-    texts.installFailed = kTextInstallFailed;
-    texts.done = kTextDone;
+    const SDownloadTexts texts{.downloadsOff = kTextDownloadsOff,
+                               .cannotFetch = kTextCannotFetch,
+                               .installFailed = kTextInstallFailed,
+                               .done = kTextDone};
     return DownloadAndInstall(address, files, fetch, texts, addressSettingName);
 }
 } // namespace templatedownload
