@@ -18,6 +18,7 @@
 #include "util/file/path.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/value/mod10.h"
+#include "tests/util/command_output.h"
 
 #include <cmath>
 #include <fstream>
@@ -37,15 +38,9 @@ CRunResult RunTool(const std::string& arguments)
 {
     CRunResult result;
     const std::string command = std::string("'") + MAKE_TEST_COMPANY + "' " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe))
-        result.output += buffer;
-    const int status = pclose(pipe);
-    if (WIFEXITED(status))
-        result.exitCode = WEXITSTATUS(status);
+    const testsupport::SCommandRun run = testsupport::RunShellCommand(command);
+    result.exitCode = run.exitCode;
+    result.output = run.output;
     if (!result.output.empty() && result.output.back() == '\n')
         result.output.pop_back();
     return result;

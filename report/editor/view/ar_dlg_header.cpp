@@ -22,6 +22,7 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
 #include "report/values/report_conditions.h"
+#include "ui/ctrl/link_text.h"
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
 #include "util/value/res_string.h"
@@ -40,18 +41,6 @@ ReportChangeTextDialog& ChangeTextDialog()
 wxString Res(int id)
 {
     return wxString::FromUTF8(LoadResString(id));
-}
-
-// A link in the look of the page's other links.
-wxStaticText* MakeLink(wxWindow* parent, int id, const wxString& text)
-{
-    auto* link = new wxStaticText(parent, id, wxControl::RemoveMnemonics(text));
-    wxFont font = link->GetFont();
-    font.SetUnderlined(true);
-    link->SetFont(font);
-    link->SetForegroundColour(wxColour(0, 0, 192));
-    link->SetCursor(wxCursor(wxCURSOR_HAND));
-    return link;
 }
 
 // The heading of the same document in the template, if there is one.
@@ -89,7 +78,7 @@ void CArDlg::CreateGoToControls(wxSizer* sizer)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto addLink = [&](int id, int text) {
-        wxStaticText* link = MakeLink(this, id, Res(text));
+        wxStaticText* link = MakeLinkText(this, wxControl::RemoveMnemonics(Res(text)), id);
         link->Bind(wxEVT_LEFT_UP, [this, id](wxMouseEvent&) { RunCommand(id); });
         row->Add(link, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
         m_goTo.emplace_back(id, link);

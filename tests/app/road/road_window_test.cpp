@@ -84,6 +84,7 @@
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "tests/support/window_test.h"
+#include "tests/util/command_output.h"
 #include "transactions/view/atgards_dlg.h"
 #include "transactions/view/trans_booking_dlg.h"
 #include "transactions/view/transactions_work.h"
@@ -327,19 +328,7 @@ void WhenShown(std::function<void(T&)> work,
     });
 }
 
-std::string PdfText(const std::string& path)
-{
-    std::string out;
-    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r"))
-    {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+using testsupport::PdfText;
 
 // The amounts of the first line that starts with `label` and has amounts
 // ("1 234 567,89", "-12,00"), in öre; empty when no such line.

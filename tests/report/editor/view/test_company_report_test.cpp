@@ -29,6 +29,7 @@
 #include "tests/support/window_test.h"
 #include "transactions/view/transactions_work.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "tests/util/command_output.h"
 #include "util/file/file_ops.h"
 #include "util/file/path.h"
 
@@ -39,16 +40,10 @@ namespace
 std::string WriteTestCompany(const std::string& dataFolder)
 {
     const std::string command = std::string("'") + TAMRELL_MAKE_TEST_COMPANY + "' '" + dataFolder + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
+    const testsupport::SCommandRun run = testsupport::RunShellCommand(command);
+    if (run.exitCode != 0)
         return std::string();
-    std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::string();
+    std::string output = run.output;
     if (!output.empty() && output.back() == '\n')
         output.pop_back();
     return output;
