@@ -77,6 +77,21 @@ bool OpenAssociationPage(int pageId, const std::function<std::string(const char*
                                              setting, openUrl);
 }
 
+SPageStepNames PageStepNames(int pageId)
+{
+    switch (pageId)
+    {
+    case kPageStart:
+        return {true, std::string(), LoadResString(kStrReportTitle)};
+    case kPageReport:
+        return {true, LoadResString(kStrStepReportStart), LoadResString(kStrStepReportActions)};
+    case kPageActions:
+        return {true, LoadResString(kStrReportTitle), std::string()};
+    default:
+        return {};
+    }
+}
+
 std::string DocumentTitle(const std::string& pageTitle)
 {
     const std::string view = LoadResString(kStrReportTitle);

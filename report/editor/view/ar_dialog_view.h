@@ -24,6 +24,8 @@ constexpr int kPageFarSite = 13004;
 constexpr int kPageSrfSite = 13005;
 constexpr const char* kHideNavigateKey = "ARHideNavigateBar";
 constexpr int kStrReportTitle = 30040;
+constexpr int kStrStepReportStart = 30041;
+constexpr int kStrStepReportActions = 30042;
 
 // Opens the web page of 13004 or 13005 (the addresses are the settings the
 // start page's links read); an address not set is named to the user. True
@@ -54,6 +56,16 @@ ENavigateHide NavigateHideAction(const SNavigateHideInput& input);
 // Puts the action to the bar's auto-hide state; after every action but
 // kNothing the pending show is dropped (its timer stopped).
 void ApplyNavigateHide(CNavigateAutoHide& bar, ENavigateHide action);
+// The names the page-step buttons give the neighbours of a page of the
+// view (empty: no step that way); unknown for a page of another view.
+struct SPageStepNames
+{
+    bool known = false;
+    std::string previous;
+    std::string next;
+};
+SPageStepNames PageStepNames(int pageId);
+
 // The view's document title for the hosted page's title.
 std::string DocumentTitle(const std::string& pageTitle);
 } // namespace arview

@@ -136,6 +136,32 @@ TEST(ArNavigateHide, ActionsOnTheBarState)
     EXPECT_FALSE(unpinned.UpdateAutoHide(input));
 }
 
+// The report's three pages step within their group: the start page has no
+// previous page, the action list no next one.
+TEST(ArPageSteps, NamesOfTheNeighbours)
+{
+    const struct
+    {
+        int page;
+        bool known;
+        const char* previous;
+        const char* next;
+    } cases[] = {
+        {13001, true, "", "Årsredovisning"},
+        {13002, true, "Förstasida Årsredovisning", "Åtgärder årsredovisning, Reko/Rex"},
+        {13003, true, "Årsredovisning", ""},
+        {13000, false, "", ""},
+        {12004, false, "", ""},
+    };
+    for (const auto& c : cases)
+    {
+        const arview::SPageStepNames names = arview::PageStepNames(c.page);
+        EXPECT_EQ(names.known, c.known) << c.page;
+        EXPECT_EQ(names.previous, c.previous) << c.page;
+        EXPECT_EQ(names.next, c.next) << c.page;
+    }
+}
+
 TEST(ArDocumentTitle, ViewTitleAndPageTitle)
 {
     EXPECT_EQ(arview::DocumentTitle("Förstasida"), "Årsredovisning - Förstasida");
