@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/app_base_settings.h"
 #include "app/frame/navigate_auto_hide.h"
 #include "app/frame/work_registry.h"
 #include "app/lifecycle/command_table.h"
@@ -278,5 +279,45 @@ TEST(ArAssociationPages, ReachedFromTheNavigationTree)
     SetShellOpenProgram("xdg-open");
     SetAppSupport(before);
     CWorkRegistry::Get().Clear();
+    fs::remove_all(dir);
+}
+
+// The hide setting of the program's settings file: on unless it says 0,
+// written back as "1" or "0".
+TEST(ArNavigateHide, TheSettingIsReadAndWrittenAsOneOrZero)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "ar_navigate_hide_setting_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string file = (dir / "TAMRELL.INI").string();
+    const auto read = [&file] {
+        std::ifstream in(file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const struct
+    {
+        const char* stored; // null: no such line
+        bool on;
+    } cases[] = {{nullptr, true}, {"1", true}, {"0", false}, {"2", true}};
+    for (const auto& c : cases)
+    {
+        {
+            std::ofstream out(file);
+            out << "[TRVX Tamrell]\n";
+            if (c.stored)
+                out << "ARHideNavigateBar=" << c.stored << "\n";
+        }
+        CReportSettings settings;
+        settings.Load(file.c_str());
+        EXPECT_EQ(settings.hideNavigateBarInAR, c.on) << (c.stored ? c.stored : "none");
+    }
+    CReportSettings settings;
+    settings.hideNavigateBarInAR = false;
+    ASSERT_TRUE(settings.Save(file.c_str()));
+    EXPECT_NE(read().find("ARHideNavigateBar=0"), std::string::npos) << read();
+    settings.hideNavigateBarInAR = true;
+    ASSERT_TRUE(settings.Save(file.c_str()));
+    EXPECT_NE(read().find("ARHideNavigateBar=1"), std::string::npos) << read();
     fs::remove_all(dir);
 }

@@ -221,6 +221,11 @@ protected:
         };
         setup.englishAvailable = [english] { return english; };
         setup.k2 = [] { return true; };
+        setup.setting = [this](const char* key) { return std::string(key) == "ARLankFAR" ? farAddress : ""; };
+        setup.openUrl = [this](const std::string& url) {
+            openedUrls.push_back(url);
+            return true;
+        };
         CWorkRegistry::Get().RegisterViewExtension(CARDialogView::kViewNumber, [this, setup](CDialogPageView& view) {
             auto made = std::make_unique<CARDialogView>(view, setup);
             part = made.get();
@@ -270,6 +275,8 @@ protected:
     bool unlockAnswer = true;
     int unlockQuestions = 0;
     bool withActions = false;
+    std::string farAddress = "https://far.example/tamrellsrapport";
+    std::vector<std::string> openedUrls;
 };
 } // namespace
 
@@ -358,6 +365,25 @@ TEST_F(ArWorkViewTest, HeaderButtonsActOnTheReportPage)
     for (int id : {40800, 40801, 45018, 45010})
         EXPECT_FALSE(Shown(*part, id)) << id;
 
+}
+
+// The associations' pages chosen in the view open their addresses and
+// leave the shown page as it is; an address not set is said so.
+TEST_F(ArWorkViewTest, AssociationPagesOpenTheBrowserAndKeepThePage)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(false));
+    ASSERT_TRUE(view->ShowPagePath(PathTo(13004)));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(openedUrls, std::vector<std::string>{"https://far.example/tamrellsrapport"});
+    EXPECT_EQ(part->GetReportPage(), page);
+    EXPECT_EQ(view->GetShownPageId(), CArDlg::kPageId);
+    EXPECT_TRUE(presenter.boxes.empty());
+
+    ASSERT_TRUE(view->ShowPagePath(PathTo(13005)));
+    EXPECT_EQ(openedUrls.size(), 1u);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("ARLankSrf"), std::string::npos);
+    EXPECT_EQ(part->GetReportPage(), page);
 }
 
 // With English the language buttons stand in review mode and "Översätt"
