@@ -139,6 +139,31 @@ TEST(TemplateFile, ReadingRulesOfTheFormat)
     EXPECT_FALSE(empty.ReadTemplate(folder / "missing.mal", true, false));
 }
 
+TEST(TemplateFile, KeywordsWithSwedishLettersInAnyCase)
+{
+    StateGuard guard;
+    TempFolder folder;
+    WriteBytes(folder / "a.mal", Ansi("#RUBRIK Tillgångar\r\n#nivå 0\r\n#Tillgångsida\r\n#radhöjd 14\r\n"
+                                      "#GöMsAlDo0\r\n#slut\r\n"
+                                      "#RUBRIK Kassa\r\n#NIVÅ 1\r\n#RADHÖJD 12\r\n#SLUT\r\n#FILSLUT\r\n"));
+    CBrRrTreeNodePtrList& list = BrRr().balanceSheet;
+    ASSERT_TRUE(list.ReadTemplate(folder / "a.mal", true, false));
+    ASSERT_EQ(list.GetCount(), 3);
+    const struct
+    {
+        int level, assetSide, rowHeight, hideZero;
+    } expected[] = {{0, 1, 14, 1}, {1, 0, 12, 0}};
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(list.Row(i)->m_level, expected[i].level) << i;
+        EXPECT_EQ(list.Row(i)->m_assetSide, expected[i].assetSide) << i;
+        EXPECT_EQ(list.Row(i)->m_rowHeight, expected[i].rowHeight) << i;
+        EXPECT_EQ(list.Row(i)->m_hideZero, expected[i].hideZero) << i;
+    }
+    EXPECT_EQ(list.Row(0)->m_kind, kNodeRoot);
+    EXPECT_EQ(list.Row(1)->m_kind, kNodeFolder);
+}
+
 TEST(TemplateFile, NewIdsAreUniqueOverBothGlobalLists)
 {
     StateGuard guard;
