@@ -83,19 +83,9 @@ public:
     // Set for account rows while the list computes amounts: the account's
     // base account is a year-result account.
     bool m_yearResult = false;
-    // Account rows while the list computes amounts: the row's account and
-    // its balances this and last year as the chart gives them, read once per
-    // computation (valid while m_balanceStamp is the list's stamp).
-    int m_account = 0;
-    bool m_balanceYearResult = false;
-    unsigned m_balanceStamp = 0;
-    CNum2 m_balanceCur;
-    CNum2 m_balancePrev;
-    // The same balances in the report unit, worked out at their first use in
-    // the computation (valid while m_unitStamp is the list's stamp).
-    mutable unsigned m_unitStamp = 0;
-    mutable CNum2 m_unitCur;
-    mutable CNum2 m_unitPrev;
+    // Account rows while the list computes amounts: where the list keeps
+    // the row's account and balances read for this computation.
+    int m_fetchSlot = -1;
 };
 
 // CR becomes backslash-n, LF is dropped; and back (backslash-n to CR LF).

@@ -131,15 +131,29 @@ private:
     // The row's balance of the account from the fetched ones when it has
     // them, else from the chart; with `inUnit` divided into the report unit.
     CNum2 AccountBalance(const CBrRrMallNodeInfo& row, int account, bool currentYear, bool inUnit) const;
-    bool HasFetchedBalances(const CBrRrMallNodeInfo& row) const
+    // An account row's account and balances read for the computation that
+    // runs, the balances in the report unit worked out at their first use.
+    struct SFetchedBalance
     {
-        return m_balancesFetched && row.m_balanceStamp == m_fetchStamp;
+        const CBrRrMallNodeInfo* row;
+        int account;
+        bool yearResult;
+        bool inUnit;
+        CNum2 current, previous, unitCurrent, unitPrevious;
+    };
+    // The row's fetched balances while a computation runs, else null.
+    const SFetchedBalance* Fetched(const CBrRrMallNodeInfo& row) const
+    {
+        if (!m_balancesFetched || row.m_fetchSlot < 0 || row.m_fetchSlot >= static_cast<int>(m_fetched.size()))
+            return nullptr;
+        const SFetchedBalance& fetched = m_fetched[static_cast<size_t>(row.m_fetchSlot)];
+        return fetched.row == &row ? &fetched : nullptr;
     }
     // Account rows keep their balance's sign: rows of the asset side and
     // its total row while an asset side is set.
     bool KeepsSign(const CBrRrMallNodeInfo& row) const;
     bool m_balancesFetched = false;
-    unsigned m_fetchStamp = 0;
+    mutable std::vector<SFetchedBalance> m_fetched;
     int m_roundingCountCur = 0, m_roundingCountPrev = 0;
     std::vector<CBrRrMallNodeInfo*> m_abridgedRows;
 };

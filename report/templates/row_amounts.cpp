@@ -621,23 +621,21 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
 
 void CBrRrTreeNodePtrList::FetchAccountBalances()
 {
-    if (++m_fetchStamp == 0)
-        m_fetchStamp = 1; // rows start with stamp 0: never a fetched one
     const CKontoHanterare* accounts = BrRr().accounts;
+    m_fetched.clear();
     for (int i = 0; i < GetCount(); ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
         if (row.m_kind != kNodeDocument)
             continue;
-        row.m_account = LeadingNumber(row.m_text);
+        const int account = LeadingNumber(row.m_text);
         // As IsYearResultAccount, GetSaldo and GetFgSaldo: a missing account
         // has 0 and no year result.
-        const CKonto* konto = accounts ? accounts->FindKonto(row.m_account) : nullptr;
-        row.m_balanceYearResult = konto && IsYearResultBase(konto->m_baskonto);
-        row.m_balanceCur = konto ? accounts->GetSaldo(*konto, false) : CNum2(0);
-        row.m_balancePrev = konto ? accounts->GetFgSaldo(*konto) : CNum2(0);
-        row.m_balanceStamp = m_fetchStamp;
-        row.m_unitStamp = 0;
+        const CKonto* konto = accounts ? accounts->FindKonto(account) : nullptr;
+        row.m_fetchSlot = static_cast<int>(m_fetched.size());
+        m_fetched.push_back({&row, account, konto && IsYearResultBase(konto->m_baskonto), false,
+                             konto ? accounts->GetSaldo(*konto, false) : CNum2(0),
+                             konto ? accounts->GetFgSaldo(*konto) : CNum2(0), CNum2(), CNum2()});
     }
     m_balancesFetched = true;
 }
@@ -645,17 +643,18 @@ void CBrRrTreeNodePtrList::FetchAccountBalances()
 CNum2 CBrRrTreeNodePtrList::AccountBalance(const CBrRrMallNodeInfo& row, int account, bool currentYear,
                                            bool inUnit) const
 {
-    if (HasFetchedBalances(row) && account == row.m_account)
+    if (const SFetchedBalance* fetched = Fetched(row); fetched && account == fetched->account)
     {
         if (!inUnit)
-            return currentYear ? row.m_balanceCur : row.m_balancePrev;
-        if (row.m_unitStamp != m_fetchStamp)
+            return currentYear ? fetched->current : fetched->previous;
+        if (!fetched->inUnit)
         {
-            row.m_unitCur = ScaleToTemplateUnit(row.m_balanceCur);
-            row.m_unitPrev = ScaleToTemplateUnit(row.m_balancePrev);
-            row.m_unitStamp = m_fetchStamp;
+            SFetchedBalance& f = m_fetched[static_cast<size_t>(row.m_fetchSlot)];
+            f.unitCurrent = ScaleToTemplateUnit(f.current);
+            f.unitPrevious = ScaleToTemplateUnit(f.previous);
+            f.inUnit = true;
         }
-        return currentYear ? row.m_unitCur : row.m_unitPrev;
+        return currentYear ? fetched->unitCurrent : fetched->unitPrevious;
     }
     const CKontoHanterare& accounts = *BrRr().accounts;
     const CNum2 balance = currentYear ? accounts.GetSaldo(account, false) : accounts.GetFgSaldo(account);
@@ -664,13 +663,14 @@ CNum2 CBrRrTreeNodePtrList::AccountBalance(const CBrRrMallNodeInfo& row, int acc
 
 int CBrRrTreeNodePtrList::AccountOf(const CBrRrMallNodeInfo& row) const
 {
-    return HasFetchedBalances(row) ? row.m_account : LeadingNumber(row.m_text);
+    const SFetchedBalance* fetched = Fetched(row);
+    return fetched ? fetched->account : LeadingNumber(row.m_text);
 }
 
 bool CBrRrTreeNodePtrList::IsYearResultRow(const CBrRrMallNodeInfo& row, int account) const
 {
-    if (HasFetchedBalances(row) && account == row.m_account)
-        return row.m_balanceYearResult;
+    if (const SFetchedBalance* fetched = Fetched(row); fetched && account == fetched->account)
+        return fetched->yearResult;
     return IsYearResultAccount(account);
 }
 
