@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+#include <vector>
+
 #include "report/templates/template_file.h"
 #include "template_test_support.h"
 #include "util/file/cache_file.h"
@@ -294,6 +298,41 @@ TEST(TemplateFile, OldBinaryRowsKeyRoundingOnTheirOwnYearIds)
     }
     CBrRrMallNodeInfo row;
     EXPECT_FALSE(row.Write(file));
+}
+
+TEST(TemplateFile, RowsMadeAfterFreedOnesAreNewAndDistinct)
+{
+    // More rows than are kept for reuse, freed and made again.
+    constexpr int kRows = 5000;
+    std::vector<std::unique_ptr<CNodeInfo>> rows;
+    for (int i = 0; i < kRows; ++i)
+    {
+        auto row = std::make_unique<CBrRrMallNodeInfo>();
+        row->m_text = "1930 Ett konto med ett långt namn " + std::to_string(i);
+        row->m_intervals = "1910..1939";
+        row->m_current = CNum2(i);
+        row->m_roundCur = 1;
+        rows.push_back(std::move(row));
+    }
+    rows.clear();
+    const CBrRrMallNodeInfo fresh;
+    std::string freshRecord;
+    fresh.WriteTemplateRow(freshRecord);
+    std::set<const void*> addresses;
+    std::vector<std::unique_ptr<CBrRrMallNodeInfo>> again;
+    for (int i = 0; i < kRows; ++i)
+    {
+        again.push_back(std::make_unique<CBrRrMallNodeInfo>());
+        const CBrRrMallNodeInfo& row = *again.back();
+        addresses.insert(&row);
+        std::string record;
+        row.WriteTemplateRow(record);
+        ASSERT_EQ(record, freshRecord) << i;
+        ASSERT_TRUE(row.m_text.empty() && row.m_intervals.empty()) << i;
+        ASSERT_EQ(row.m_current.GetState(), fresh.m_current.GetState()) << i;
+        ASSERT_EQ(row.m_current.GetRaw(), 0) << i;
+    }
+    EXPECT_EQ(addresses.size(), static_cast<size_t>(kRows));
 }
 
 TEST(TemplateFile, NodeStreamRefusesTextsOverSixteenBits)
