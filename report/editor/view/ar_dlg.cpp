@@ -179,7 +179,11 @@ void CArDlg::CreateControls()
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_headingLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26019)));
     column->Add(m_headingLabel, 0, wxLEFT | wxTOP, 5);
-    m_heading = new wxTextCtrl(right, kIdHeading, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    // The heading edit asks this page before every change and tells it of
+    // changes and of finished input.
+    m_heading = new CPTranslateEdit(this);
+    m_heading->CreateEdit(right, kIdHeading, kDefaultEditStyle, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    m_heading->SetDigitalFilingRule([this] { return m_digitalFiling; });
     m_heading->SetMinSize(FromDIP(wxSize(-1, 40)));
     column->Add(m_heading, 0, wxEXPAND | wxALL, 5);
     m_bodyLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020)));
@@ -349,7 +353,7 @@ void CArDlg::ShowHeading()
     m_shown = DescribeHeading(*heading, m_english);
     UpdateDescription();
     UpdateDocumentIdLabel();
-    m_heading->ChangeValue(ToBox(m_shown.headingText));
+    m_heading->ShowStoredText(ToBox(m_shown.headingText).utf8_string());
     CRichEditTxtConverter(m_body).SetMarkup(m_shown.bodyMarkup);
     m_body->SetEditable(!m_review && CPRichEditCtrl::MayEditReport());
     m_body->Enable(m_shown.bodyPart >= 0);
@@ -438,7 +442,7 @@ bool CArDlg::StoreShown()
 {
     if (m_selected < 0 || m_review)
         return true;
-    const bool headingChanged = m_heading->IsModified();
+    const bool headingChanged = m_heading->IsTextChanged();
     const bool bodyChanged = m_body->IsTextModified() && m_shown.bodyPart >= 0;
     if (!headingChanged && !bodyChanged)
         return true;
@@ -456,7 +460,7 @@ bool CArDlg::StoreShown()
             heading->SetEnglishText(text);
         else
             heading->SetSwedishText(text);
-        m_heading->DiscardEdits();
+        m_heading->MarkTextStored();
     }
     if (bodyChanged)
     {
@@ -665,7 +669,7 @@ void CArDlg::ShowAfterStructureChange(CReportRub* select)
         return;
     }
     m_shown = CArHeadingView();
-    m_heading->ChangeValue(wxEmptyString);
+    m_heading->ShowStoredText(std::string());
     CRichEditTxtConverter(m_body).SetMarkup(std::string());
     ShowTable(nullptr);
 }

@@ -12,6 +12,7 @@
 #include "report/editor/review_click.h"
 #include "report/view/rich_edit_ctrl.h"
 #include "report/editor/view/alt_grid.h"
+#include "report/editor/view/translate_edit.h"
 
 class CArCtrl;
 class CElementProps;
@@ -186,7 +187,7 @@ public:
 
     const std::vector<CArTreeLine>& GetLines() const { return m_lines; }
     wxTreeCtrl* GetTree() const { return m_tree; }
-    wxTextCtrl* GetHeadingBox() const { return m_heading; }
+    CPTranslateEdit* GetHeadingBox() const { return m_heading; }
     CPRichEditCtrl* GetBodyBox() const { return m_body; }
     CAltGrid* GetGrid() const { return m_grid; }
     CPreviewCtrlMeta* GetPreview() const { return m_preview; }
@@ -289,7 +290,7 @@ private:
     int m_selected = -1;
     CArHeadingView m_shown;
     wxTreeCtrl* m_tree = nullptr;
-    wxTextCtrl* m_heading = nullptr;
+    CPTranslateEdit* m_heading = nullptr;
     CPRichEditCtrl* m_body = nullptr;
     CAltGrid* m_grid = nullptr;
     std::unique_ptr<CAltGridData> m_gridData;

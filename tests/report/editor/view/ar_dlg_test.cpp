@@ -1690,3 +1690,55 @@ TEST_F(ArDlgTest, ShiftWithTheReviewToggleCopiesTheSubmissionData)
     ardlg::SetSettingReader(nullptr);
     SetSubmissionDataBuilder(nullptr);
 }
+
+// The heading box decides by its text whether the heading changed: the
+// library edit rewrites its text when the focus leaves it, which clears a
+// text control's own modified mark. An unchanged heading stores nothing.
+TEST_F(ArDlgTest, TypedHeadingIsStoredAfterTheFocusLeftTheBox)
+{
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    ASSERT_GE(dialog->GetLines().size(), 3u);
+    ASSERT_TRUE(dialog->SelectLine(1));
+    CReportRub* heading = dialog->GetLines()[1].heading;
+    const std::string before = heading->GetSwedishText();
+    CPTranslateEdit* box = dialog->GetHeadingBox();
+    frame->Raise();
+    box->SetFocus();
+    windowtest::ProcessEvents();
+    box->SetInsertionPointEnd();
+    box->WriteText(wxString::FromUTF8(" och mål"));
+    EXPECT_TRUE(box->IsTextChanged());
+    // What the edit does when the focus leaves it, whether or not the
+    // window manager moved the focus.
+    dialog->GetTree()->SetFocus();
+    windowtest::ProcessEvents();
+    box->CommitInput();
+    EXPECT_FALSE(box->IsModified());
+    EXPECT_TRUE(box->IsTextChanged());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_heading_typed").empty());
+
+    SetDataTreeChanged(false);
+    const int questions = lock.questions;
+    ASSERT_TRUE(dialog->SelectLine(2));
+    EXPECT_EQ(heading->GetSwedishText(), before + " och mål");
+    EXPECT_TRUE(IsDataTreeChanged());
+    EXPECT_GT(lock.questions, questions);
+
+    // Shown again, left untouched, focus in and out: nothing is stored.
+    ASSERT_TRUE(dialog->SelectLine(1));
+    EXPECT_FALSE(box->IsTextChanged());
+    SetDataTreeChanged(false);
+    const int questionsAfter = lock.questions;
+    box->SetFocus();
+    windowtest::ProcessEvents();
+    box->CommitInput();
+    dialog->GetTree()->SetFocus();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(dialog->SelectLine(2));
+    EXPECT_FALSE(IsDataTreeChanged());
+    EXPECT_EQ(lock.questions, questionsAfter);
+    EXPECT_EQ(heading->GetSwedishText(), before + " och mål");
+}
