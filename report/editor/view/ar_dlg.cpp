@@ -24,6 +24,7 @@
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/editor_keys.h"
 #include "report/editor/editor_links.h"
+#include "report/editor/ready_mark.h"
 #include "report/editor/report_lookups.h"
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
@@ -175,6 +176,7 @@ void CArDlg::CreateControls()
     auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE);
     m_tree = new wxTreeCtrl(splitter, kIdTree, wxDefaultPosition, wxDefaultSize,
                             wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
+    CreateTreeIcons();
     auto* right = new wxPanel(splitter);
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_headingLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26019)));
@@ -310,10 +312,49 @@ void CArDlg::FillTree()
     {
         const CArTreeLine& line = m_lines[i];
         parents.resize(static_cast<std::size_t>(line.depth) + 1);
-        const wxTreeItemId item = m_tree->AppendItem(parents[line.depth], Wx(line.title), -1, -1, new CLineData(i));
+        const int icon = readymark::DocumentIcon(line.heading->m_status, line.depth);
+        const wxTreeItemId item = m_tree->AppendItem(parents[line.depth], Wx(line.title), icon, -1, new CLineData(i));
         parents.push_back(item);
     }
     m_filling = false;
+}
+
+namespace
+{
+// Every item of the tree below `item`, depth first.
+void ForEachTreeItem(wxTreeCtrl* tree, const wxTreeItemId& item, const std::function<void(const wxTreeItemId&)>& visit)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk(); child = tree->GetNextChild(item, cookie))
+    {
+        visit(child);
+        ForEachTreeItem(tree, child, visit);
+    }
+}
+} // namespace
+
+void CArDlg::UpdateTreeIcons()
+{
+    ForEachTreeItem(m_tree, m_tree->GetRootItem(), [this](const wxTreeItemId& item) {
+        auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(item));
+        if (!data || data->line < 0 || data->line >= static_cast<int>(m_lines.size()))
+            return;
+        const CArTreeLine& line = m_lines[static_cast<std::size_t>(data->line)];
+        const int icon = readymark::DocumentIcon(line.heading->m_status, line.depth);
+        if (m_tree->GetItemImage(item) != icon)
+            m_tree->SetItemImage(item, icon);
+    });
+}
+
+int CArDlg::GetTreeIcon(int line) const
+{
+    int icon = -1;
+    ForEachTreeItem(m_tree, m_tree->GetRootItem(), [&](const wxTreeItemId& item) {
+        auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(item));
+        if (data && data->line == line)
+            icon = m_tree->GetItemImage(item);
+    });
+    return icon;
 }
 
 bool CArDlg::SelectLine(int index)

@@ -186,6 +186,8 @@ public:
     std::vector<int> DocumentMenuCommands() const;
 
     const std::vector<CArTreeLine>& GetLines() const { return m_lines; }
+    // The icon the document tree shows for line `line` (readymark::EDocumentIcon), -1 for none.
+    int GetTreeIcon(int line) const;
     wxTreeCtrl* GetTree() const { return m_tree; }
     CPTranslateEdit* GetHeadingBox() const { return m_heading; }
     CPRichEditCtrl* GetBodyBox() const { return m_body; }
@@ -257,6 +259,10 @@ protected:
 
 private:
     void FillTree();
+    // The tree's six document icons (ar_dlg_tree_icons.cpp), and each line's
+    // icon set again from its ready mark.
+    void CreateTreeIcons();
+    void UpdateTreeIcons();
     void ShowHeading();
     void ShowTable(CRepTabell* table);
     void UpdateEditable();

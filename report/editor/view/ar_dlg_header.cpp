@@ -300,6 +300,7 @@ bool CArDlg::ToggleReadyMark()
     if (m_selected < 0 || !CTamrellBaseDialog::OnCtrlMayInput(kIdTree, 0))
         return false;
     readymark::ToggleReadyMarkOfLine(m_lines, m_selected);
+    UpdateTreeIcons();
     Refresh();
     return true;
 }
@@ -313,6 +314,7 @@ bool CArDlg::AskAboutReadyMark()
         return false;
     // Its own mark only: the documents above keep theirs.
     readymark::ToggleDocumentReadyMark(*heading);
+    UpdateTreeIcons();
     Refresh();
     return true;
 }

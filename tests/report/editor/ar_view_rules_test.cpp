@@ -327,3 +327,23 @@ TEST(ReadyMark, ToggleMarksSubDocumentsAndClearsReadyOnesAbove)
               "Dokumentet är klarmarkerat. Vill du ta bort klarmarkeringen och fortsätta ändra dokumentet?");
     EXPECT_EQ(readymark::ChangeReadyButtons(), "OK;Avbryt");
 }
+
+// Six icons: the ready-mark state (an unknown state looks like no mark) of a
+// top-level document and of a sub-document at any depth.
+TEST(ReadyMark, TreeIconFollowsTheStateAndWhetherTheDocumentIsTopLevel)
+{
+    struct Case
+    {
+        int status;
+        int depth;
+        readymark::EDocumentIcon icon;
+    };
+    const Case cases[] = {
+        {0, 0, readymark::kIconDocument},         {1, 0, readymark::kIconDocumentReady},
+        {2, 0, readymark::kIconDocumentChanged},  {3, 0, readymark::kIconDocument},
+        {0, 1, readymark::kIconSubDocument},      {1, 1, readymark::kIconSubDocumentReady},
+        {2, 3, readymark::kIconSubDocumentChanged}, {-1, 2, readymark::kIconSubDocument},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readymark::DocumentIcon(c.status, c.depth), c.icon) << c.status << " " << c.depth;
+}

@@ -1742,3 +1742,44 @@ TEST_F(ArDlgTest, TypedHeadingIsStoredAfterTheFocusLeftTheBox)
     EXPECT_EQ(lock.questions, questionsAfter);
     EXPECT_EQ(heading->GetSwedishText(), before + " och mål");
 }
+
+#include "report/editor/ready_mark.h"
+
+// The document tree draws each document by its ready mark: marking a
+// document ready shows it and its sub-documents ready, a document changed
+// after it was marked has a look of its own, and confirming a change of a
+// ready document shows it unmarked again.
+TEST_F(ArDlgTest, TreeShowsTheReadyMarkOfEachDocument)
+{
+    const std::vector<CArTreeLine>& lines = dialog->GetLines();
+    int parent = -1;
+    for (int i = 0; i + 1 < static_cast<int>(lines.size()) && parent < 0; ++i)
+        if (lines[static_cast<std::size_t>(i)].depth == 0 && lines[static_cast<std::size_t>(i) + 1].depth == 1)
+            parent = i;
+    ASSERT_GE(parent, 0) << "the report needs a document with a sub-document";
+    const int child = parent + 1;
+    int other = -1;
+    for (int i = 0; i < static_cast<int>(lines.size()) && other < 0; ++i)
+        if (i != parent && lines[static_cast<std::size_t>(i)].depth == 0)
+            other = i;
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(dialog->GetTreeIcon(parent), readymark::kIconDocument);
+    EXPECT_EQ(dialog->GetTreeIcon(child), readymark::kIconSubDocument);
+
+    lines[static_cast<std::size_t>(other)].heading->m_status = readymark::kChanged;
+    ASSERT_TRUE(dialog->SelectLine(parent));
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdReadyMark));
+    EXPECT_EQ(dialog->GetTreeIcon(parent), readymark::kIconDocumentReady);
+    EXPECT_EQ(dialog->GetTreeIcon(child), readymark::kIconSubDocumentReady);
+    EXPECT_EQ(dialog->GetTreeIcon(other), readymark::kIconDocumentChanged);
+    dialog->GetTree()->ExpandAll();
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_tree_ready").empty());
+
+    // A change of the ready sub-document, confirmed, takes its own mark off.
+    ASSERT_TRUE(dialog->SelectLine(child));
+    presenter.answers = {1};
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+    EXPECT_EQ(dialog->GetTreeIcon(child), readymark::kIconSubDocument);
+    EXPECT_EQ(dialog->GetTreeIcon(parent), readymark::kIconDocumentReady);
+}
