@@ -199,7 +199,13 @@ void CArDlg::CreateControls()
     column->Add(m_body, 1, wxEXPAND | wxALL, 5);
     m_gridData = std::make_unique<CAltGridData>();
     m_grid = new CAltGrid(right, kIdGrid);
-    m_grid->m_mayInput = [this] { return !m_review && OnCtrlMayInput(kIdGrid, 0); };
+    m_grid->m_mayInput = [this] { return !m_review && OnCtrlMayInput(AltGridControl::kEdit, 0); };
+    // A cell the grid keeps read-only may still be one whose text the
+    // change-text dialog changes.
+    m_grid->m_changeLockedCell = [this](int row, int column) {
+        if (!m_review && CellGoesToChangeText(row))
+            ChangeCellTextInDigitalReport(row, column);
+    };
     m_grid->m_runCommand = [this](int command) {
         return command == AltGridCommand::kBasicData ? InsertField(true) : RunCommand(command);
     };

@@ -236,6 +236,9 @@ public:
     wxWindow* GetDocumentIdLabel() const { return m_docIdLabel; }
     // The change-text dialog of a digitally filed report over the heading.
     bool ChangeTextInDigitalReport();
+    // The change-text dialog over a cell of the grid (model row `gridRow`,
+    // 0 the column titles).
+    bool ChangeCellTextInDigitalReport(int gridRow, int column);
     // The may-input query: the change-text rule of digitally filed reports,
     // the lock question, then the question before a kept changed
     // alternative is given up.
@@ -281,6 +284,8 @@ private:
     void CreateGoToControls(wxSizer* sizer);
     void UpdateDocumentIdLabel();
     bool HeadingGoesToChangeText() const;
+    bool CellGoesToChangeText(int gridRow) const;
+    bool IsK3OrLatestTemplate() const;
     bool AskAboutKeptAlternative();
     bool AskAboutReadyMark();
     bool ToggleReviewOrCopy();

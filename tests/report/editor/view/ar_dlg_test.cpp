@@ -1783,3 +1783,79 @@ TEST_F(ArDlgTest, TreeShowsTheReadyMarkOfEachDocument)
     EXPECT_EQ(dialog->GetTreeIcon(child), readymark::kIconSubDocument);
     EXPECT_EQ(dialog->GetTreeIcon(parent), readymark::kIconDocumentReady);
 }
+
+#include "report/editor/alt_grid_data.h"
+
+namespace
+{
+// A K3 closing filed digitally.
+class CK3Closing : public CNeutralReportClosing
+{
+public:
+    CK3Closing()
+    {
+        m_version.SetRegime(3);
+        m_digital = true;
+        m_version.SetVersion(33);
+    }
+};
+} // namespace
+
+// In a digitally filed report the column titles of a table are changed
+// through the change-text dialog (the grid keeps them read-only); the data
+// cells are edited in place after the lock question.
+TEST_F(ArDlgTest, ColumnTitlesOfADigitalReportChangeThroughTheChangeTextDialog)
+{
+    CK3Closing k3;
+    CScopedReportClosing scopeK3{&k3};
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    ASSERT_GE(dialog->GetLines().size(), 2u);
+    ASSERT_EQ(dialog->GetLines()[1].depth, 1);
+    CReportRub* note = dialog->GetLines()[1].heading;
+    note->m_docId = "NotVarulager";
+    auto alt = std::make_unique<CReportAlt>("Egen");
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Post", 63040, 6000, "");
+    table->InsertColumn(-1, "Belopp", 63043, 4000, "Aktuellt");
+    table->AddRow();
+    table->SetCellText(0, 0, "Varulager");
+    alt->AddTable(std::move(table));
+    note->SetActiveAlt(std::move(alt));
+    dialog->SetDigitalFiling(true);
+    ASSERT_TRUE(dialog->SelectLine(1));
+
+    std::vector<SReportChangeText> seen;
+    SetReportChangeTextDialog([&](wxWindow*, SReportChangeText& request) {
+        seen.push_back(request);
+        if (!request.beginChange())
+            return false;
+        request.store("Tillgång");
+        return true;
+    });
+    EXPECT_FALSE(dialog->GetGrid()->EditColumnTitle(0));
+    EXPECT_EQ(dialog->GetGrid()->GetTitleEditor(), nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].elementName, "NotVarulager");
+    EXPECT_EQ(seen[0].ownText, "Post");
+    EXPECT_FALSE(seen[0].readOnly);
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(FirstTable(note)->GetColumnHeading(0, true), "Tillgång");
+    EXPECT_EQ(dialog->GetGrid()->GetColLabelValue(0).utf8_string(), "Tillgång");
+
+    // A data cell goes the ordinary way: the lock question, no dialog.
+    dialog->GetGrid()->SetGridCursor(0, 1);
+    dialog->GetGrid()->RunMenuCommand(AltGridCommand::kBold);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(lock.questions, 2);
+
+    // Without digital filing the titles are edited in the grid itself.
+    dialog->SetDigitalFiling(false);
+    ASSERT_TRUE(dialog->SelectLine(0));
+    ASSERT_TRUE(dialog->SelectLine(1));
+    EXPECT_TRUE(dialog->GetGrid()->EditColumnTitle(1));
+    EXPECT_EQ(seen.size(), 1u);
+    SetReportChangeTextDialog(nullptr);
+}
