@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/dcscreen.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
@@ -21,6 +22,7 @@
 #include "app/frame/app_main_frame.h"
 #include "app/frame/frame_commands.h"
 #include "report/ctrl/report_ctrl.h"
+#include "report/editor/alternative_choice.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/editor_keys.h"
 #include "report/editor/editor_links.h"
@@ -56,6 +58,7 @@
 #include "report/model/report_rub.h"
 #include "ui/sys/clipboard.h"
 #include "util/file/message_box.h"
+#include "util/value/char_case.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -188,6 +191,19 @@ void CArDlg::CreateControls()
     m_heading->SetDigitalFilingRule([this] { return m_digitalFiling; });
     m_heading->SetMinSize(FromDIP(wxSize(-1, 40)));
     column->Add(m_heading, 0, wxEXPAND | wxALL, 5);
+    // The heading's alternatives, with their number.
+    m_alternativeRow = new wxBoxSizer(wxHORIZONTAL);
+    auto* alternativesLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(30010)));
+    wxFont boldLabel = alternativesLabel->GetFont();
+    boldLabel.MakeBold();
+    alternativesLabel->SetFont(boldLabel);
+    m_alternativeRow->Add(alternativesLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_alternativeCount = new wxStaticText(right, kIdAlternativeCount, wxEmptyString);
+    m_alternativeRow->Add(m_alternativeCount, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_alternatives = new wxChoice(right, kIdAlternatives);
+    m_alternativeRow->Add(m_alternatives, 1, wxALIGN_CENTER_VERTICAL);
+    column->Add(m_alternativeRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    m_alternatives->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChooseAlternativeEntry(event.GetSelection()); });
     m_bodyLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020)));
     column->Add(m_bodyLabel, 0, wxLEFT, 5);
     // The report's rich text box: it asks the page before each change and is
@@ -405,8 +421,56 @@ void CArDlg::ShowHeading()
     m_body->SetEditable(!m_review && CPRichEditCtrl::MayEditReport());
     m_body->Enable(m_shown.bodyPart >= 0);
     ShowTable(ShownTable());
+    FillAlternatives();
     if (m_review)
         RenderReview();
+}
+
+void CArDlg::FillAlternatives()
+{
+    m_alternatives->Clear();
+    m_alternativeEntries.clear();
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (!document || m_selected < 0)
+    {
+        m_alternatives->Disable();
+        m_alternativeCount->SetLabel(wxEmptyString);
+        return;
+    }
+    CArCtrl ctrl;
+    ctrl.Attach(document);
+    ctrl.SelectNode(m_selected);
+    const int regime = GetReportClosing().TemplateVersion().GetRegime();
+    const std::string& docId = m_lines[m_selected].heading->GetDocId();
+    const bool adoption = m_digitalFiling && !docId.empty() &&
+                          TextEqualsNoCase(docId, GetAdoptionCertificateDocumentId(CurrentDigitalDocContext()));
+    const altchoice::SOffer offer = altchoice::OfferedAlternatives(ctrl, regime == 2, regime, adoption);
+    for (const altchoice::SEntry& entry : offer.entries)
+    {
+        m_alternatives->Append(Wx(entry.title));
+        m_alternativeEntries.push_back(entry.index);
+    }
+    m_alternatives->SetSelection(offer.selected);
+    m_alternatives->Enable(!offer.entries.empty());
+    m_alternativeCount->SetLabel(wxString::Format(Wx(LoadResString(30011)), static_cast<int>(offer.entries.size())));
+}
+
+bool CArDlg::ChooseAlternativeEntry(int entry)
+{
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (m_review || !document || m_selected < 0 || entry < 0 ||
+        entry >= static_cast<int>(m_alternativeEntries.size()) || !StoreShown() ||
+        !OnCtrlMayInput(kIdAlternatives, 0))
+    {
+        FillAlternatives();
+        return false;
+    }
+    CArCtrl ctrl;
+    ctrl.Attach(document);
+    ctrl.SelectNode(m_selected);
+    const bool chosen = altchoice::ChooseAlternative(ctrl, m_alternativeEntries[static_cast<std::size_t>(entry)]);
+    ShowHeading();
+    return chosen;
 }
 
 CRepTabell* CArDlg::ShownTable() const
@@ -456,6 +520,7 @@ void CArDlg::UpdateEditable()
         m_editButton->SetValue(editable);
     for (wxWindow* window : std::initializer_list<wxWindow*>{m_headingLabel, m_heading, m_bodyLabel, m_body})
         window->Show(editable);
+    m_alternativeRow->ShowItems(editable);
     m_grid->Show(editable && ShownTable() != nullptr);
     m_preview->Show(!editable);
     if (!editable)

@@ -23,7 +23,9 @@ class IDocumentFileChooser;
 class CReportCtrl;
 class CReportDoc;
 class CRepTabell;
+class wxChoice;
 class wxGrid;
+class wxStaticText;
 class wxTextCtrl;
 class wxTreeCtrl;
 class wxTreeEvent;
@@ -45,6 +47,8 @@ public:
     static constexpr int kIdBody = 9828;
     static constexpr int kIdGrid = 9830;
     static constexpr int kIdPreview = 7008;
+    static constexpr int kIdAlternatives = 2679;
+    static constexpr int kIdAlternativeCount = 1053;
     static constexpr int kCmdBold = 45010;
     static constexpr int kCmdItalic = 45011;
     static constexpr int kCmdUnderline = 45016;
@@ -190,6 +194,10 @@ public:
     int GetTreeIcon(int line) const;
     wxTreeCtrl* GetTree() const { return m_tree; }
     CPTranslateEdit* GetHeadingBox() const { return m_heading; }
+    // The alternatives of the shown heading; choosing one (the user's
+    // choice, after the lock question) makes it the heading's own.
+    wxChoice* GetAlternativesBox() const { return m_alternatives; }
+    bool ChooseAlternativeEntry(int entry);
     CPRichEditCtrl* GetBodyBox() const { return m_body; }
     CAltGrid* GetGrid() const { return m_grid; }
     CPreviewCtrlMeta* GetPreview() const { return m_preview; }
@@ -262,6 +270,7 @@ protected:
 
 private:
     void FillTree();
+    void FillAlternatives();
     // The tree's six document icons (ar_dlg_tree_icons.cpp), and each line's
     // icon set again from its ready mark.
     void CreateTreeIcons();
@@ -307,6 +316,10 @@ private:
     std::unique_ptr<CAltGridData> m_gridData;
     wxToggleButton* m_editButton = nullptr;
     wxWindow* m_headingLabel = nullptr;
+    wxSizer* m_alternativeRow = nullptr;
+    wxChoice* m_alternatives = nullptr;
+    wxStaticText* m_alternativeCount = nullptr;
+    std::vector<int> m_alternativeEntries; // the structure control's entry of each line
     wxWindow* m_bodyLabel = nullptr;
     CPreviewCtrlMeta* m_preview = nullptr;
     std::unique_ptr<CPrintHandlerClick> m_reviewJob;

@@ -1859,3 +1859,65 @@ TEST_F(ArDlgTest, ColumnTitlesOfADigitalReportChangeThroughTheChangeTextDialog)
     EXPECT_EQ(seen.size(), 1u);
     SetReportChangeTextDialog(nullptr);
 }
+
+#include <wx/choice.h>
+
+// The alternatives list offers the heading's template alternatives with
+// their number; the user's choice, after the lock question, becomes the
+// heading's own alternative and is shown, its empty table marking the
+// heading's table empty.
+TEST_F(ArDlgTest, ChosenAlternativeBecomesTheHeadingsOwnAndIsShown)
+{
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    ASSERT_GE(dialog->GetLines().size(), 3u);
+    CReportRub* heading = dialog->GetLines()[2].heading;
+    auto text = [](const std::string& name) {
+        auto alt = std::make_unique<CReportAlt>(name);
+        alt->m_regimeMarker = 2;
+        auto part = std::make_unique<CRepText>();
+        part->SetSwedishText(name + " gäller.");
+        alt->AddText(std::move(part));
+        return alt;
+    };
+    heading->AddAlternative(text("Standard"));
+    auto withTable = text("Med tabell");
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Post", 63040, 6000, "");
+    table->InsertColumn(-1, "Belopp", 63043, 4000, "Aktuellt");
+    table->AddRow();
+    withTable->AddTable(std::move(table));
+    heading->AddAlternative(std::move(withTable));
+    heading->AddAlternative(text("Bara K3"));
+    heading->GetAlternative(2)->m_regimeMarker = 3;
+    ASSERT_TRUE(dialog->SelectLine(2));
+    wxChoice* box = dialog->GetAlternativesBox();
+    ASSERT_EQ(box->GetCount(), 2u); // K2: the K3 alternative is not offered
+    EXPECT_EQ(box->GetString(0).utf8_string(), "Standard");
+    auto* count = dynamic_cast<wxStaticText*>(dialog->FindWindow(CArDlg::kIdAlternativeCount));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetLabel().utf8_string(), "(2)");
+
+    // A refused lock question changes nothing.
+    lock.answer = false;
+    EXPECT_FALSE(dialog->ChooseAlternativeEntry(1));
+    EXPECT_FALSE(heading->HasActiveAlt() && heading->PeekActiveAlt()->GetName() == "Med tabell");
+    lock.answer = true;
+
+    box->SetSelection(1);
+    wxCommandEvent event(wxEVT_CHOICE, box->GetId());
+    event.SetInt(1);
+    event.SetEventObject(box);
+    box->ProcessWindowEvent(event);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(heading->HasActiveAlt());
+    EXPECT_EQ(heading->PeekActiveAlt()->GetName(), "Med tabell");
+    EXPECT_NE(heading->PeekActiveAlt(), heading->GetAlternative(1));
+    EXPECT_TRUE(heading->m_tableEmpty);
+    EXPECT_EQ(box->GetSelection(), 1);
+    EXPECT_EQ(dialog->GetBodyBox()->GetMarkup(), "Med tabell gäller.");
+    EXPECT_TRUE(dialog->GetGrid()->IsShown());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_alternatives").empty());
+}
