@@ -160,6 +160,11 @@ bool UsesChangeTextDialog(bool digitalFiling, bool k3OrLatestTemplate, const std
     return true;
 }
 
+bool AreHeadingsReadOnly(bool digitalFiling, int regime, bool digitalTemplates, int templateVersion)
+{
+    return digitalFiling && regime == 2 && digitalTemplates && templateVersion == 20;
+}
+
 bool IsTupleTableDocId(const std::string& docId, bool digitalFiling, bool k3OrLatestTemplate, int regime,
                        bool digitalSubmission, int templateVersion)
 {

@@ -64,6 +64,11 @@ bool IsChangeTextReadOnly(const std::string& name, bool k2, bool closingEditable
 bool UsesChangeTextDialog(bool digitalFiling, bool k3OrLatestTemplate, const std::string& docId,
                           const std::string& signaturesDocId);
 
+// Headings of a digitally filed K2 report on the version-20 digital
+// templates are read-only outside the free-text documents, where the page
+// also refuses typing into a text without element name.
+bool AreHeadingsReadOnly(bool digitalFiling, int regime, bool digitalTemplates, int templateVersion);
+
 // Whether a digitally filed report lets the user add and delete rows in the
 // tables of document `docId`: the documents of repeated entries (an id
 // ending in "Tuple", and with the K3 or latest digital template a few notes

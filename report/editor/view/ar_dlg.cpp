@@ -417,6 +417,7 @@ void CArDlg::ShowHeading()
     UpdateDescription();
     UpdateDocumentIdLabel();
     m_heading->ShowStoredText(ToBox(m_shown.headingText).utf8_string());
+    ApplyHeadingStyle();
     CRichEditTxtConverter(m_body).SetMarkup(m_shown.bodyMarkup);
     m_body->SetEditable(!m_review && CPRichEditCtrl::MayEditReport());
     m_body->Enable(m_shown.bodyPart >= 0);
@@ -508,7 +509,7 @@ void CArDlg::ShowTable(CRepTabell* table)
 void CArDlg::UpdateEditable()
 {
     const bool editable = !m_review;
-    m_heading->SetEditable(editable);
+    m_heading->SetEditable(editable && !m_heading->IsReadOnlyEdit());
     m_body->SetEditable(editable);
     m_grid->EnableEditing(editable);
     for (const auto& [command, button] : m_buttons)
@@ -1211,7 +1212,8 @@ bool CArDlg::InsertOrDeleteRow(bool insert)
     const int row = m_grid->GetGridCursorRow();
     if (m_review || m_selected < 0 || !ShownTable() || (!insert && row < 0))
         return false;
-    if (m_digitalFiling && !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId()))
+    const std::string& docId = m_lines[m_selected].heading->GetDocId();
+    if (m_digitalFiling && !IsFixedStatementDocId(docId) && !DocumentAllowsRowEditing(docId))
         return false;
     if (!OnCtrlMayInput(kIdGrid, 0))
         return false;

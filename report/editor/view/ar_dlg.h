@@ -145,7 +145,7 @@ public:
     bool PreviewReport(bool swedish);
     // A new row above the grid's current row, or the current row removed,
     // after the lock question; with digital filing only in the free-text
-    // documents.
+    // documents and in those of repeated entries.
     bool InsertOrDeleteRow(bool insert);
     // The commands of the grid's menu, in their order.
     std::vector<int> GridMenuCommands() const;
@@ -294,7 +294,13 @@ private:
     void UpdateDocumentIdLabel();
     bool HeadingGoesToChangeText() const;
     bool CellGoesToChangeText(int gridRow) const;
+    // A digitally filed report adds and deletes rows in the document's tables.
+    bool DocumentAllowsRowEditing(const std::string& docId) const;
     bool IsK3OrLatestTemplate() const;
+    bool AreHeadingsReadOnly() const;
+    bool ShownTextHasElementName() const;
+    // The heading edit's style: read-only while headings are.
+    void ApplyHeadingStyle();
     bool AskAboutKeptAlternative();
     bool AskAboutReadyMark();
     bool ToggleReviewOrCopy();

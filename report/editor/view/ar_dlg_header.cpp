@@ -243,6 +243,22 @@ bool CArDlg::IsK3OrLatestTemplate() const
     return GetReportClosing().TemplateVersion().GetRegime() == 3 || IsLatestDigitalTemplate();
 }
 
+bool CArDlg::AreHeadingsReadOnly() const
+{
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    return ardlg::AreHeadingsReadOnly(m_digitalFiling, version.GetRegime(), version.IsDigital(),
+                                      version.GetVersion());
+}
+
+void CArDlg::ApplyHeadingStyle()
+{
+    // Our library edit refuses all typing with the read-only style, so the
+    // free-text documents, whose headings stay open, keep the normal one.
+    const bool readOnly = m_selected >= 0 && AreHeadingsReadOnly() &&
+                          !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId());
+    m_heading->SetStyleFlags(readOnly ? EDITSTYLE_READONLY : EDITSTYLE_EDITABLE);
+}
+
 bool CArDlg::HeadingGoesToChangeText() const
 {
     if (m_selected < 0)
@@ -256,13 +272,16 @@ bool CArDlg::CellGoesToChangeText(int gridRow) const
     if (m_selected < 0)
         return false;
     const std::string& docId = m_lines[m_selected].heading->GetDocId();
-    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
-    const bool k3OrLatest = IsK3OrLatestTemplate();
-    const bool uses = ardlg::UsesChangeTextDialog(m_digitalFiling, k3OrLatest, docId,
+    const bool uses = ardlg::UsesChangeTextDialog(m_digitalFiling, IsK3OrLatestTemplate(), docId,
                                                   GetSignaturesDocumentId(CurrentDigitalDocContext()));
-    const bool rowEditing = ardlg::IsTupleTableDocId(docId, m_digitalFiling, k3OrLatest, version.GetRegime(),
-                                                     version.IsDigital(), version.GetVersion());
-    return ardlg::GridCellGoesToChangeText(uses, rowEditing, docId, gridRow);
+    return ardlg::GridCellGoesToChangeText(uses, DocumentAllowsRowEditing(docId), docId, gridRow);
+}
+
+bool CArDlg::DocumentAllowsRowEditing(const std::string& docId) const
+{
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    return ardlg::IsTupleTableDocId(docId, m_digitalFiling, IsK3OrLatestTemplate(), version.GetRegime(),
+                                    version.IsDigital(), version.GetVersion());
 }
 
 bool CArDlg::ChangeTextInDigitalReport()
@@ -297,6 +316,13 @@ bool CArDlg::ChangeTextInDigitalReport()
     if (changed)
         ShowHeading();
     return changed;
+}
+
+bool CArDlg::ShownTextHasElementName() const
+{
+    const CReportAlt* alt = m_selected >= 0 ? m_lines[m_selected].heading->PeekActiveAlt() : nullptr;
+    const CRepAltItem* part = alt && m_shown.bodyPart >= 0 ? alt->GetPart(m_shown.bodyPart) : nullptr;
+    return part && !part->IsTable() && !static_cast<const CRepText*>(part)->GetElementName().empty();
 }
 
 bool CArDlg::ChangeCellTextInDigitalReport(int gridRow, int column)
@@ -407,6 +433,14 @@ bool CArDlg::OnCtrlMayInput(int ctrlId, int code)
     {
         ChangeTextInDigitalReport();
         return false;
+    }
+    if (m_selected >= 0 && AreHeadingsReadOnly() && !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId()))
+    {
+        // Only the free-text documents take a heading, or a text without element name.
+        if (ctrlId == kIdHeading)
+            return false;
+        if (ctrlId == kIdBody && !ShownTextHasElementName())
+            return false;
     }
     if (!CTamrellBaseDialog::OnCtrlMayInput(ctrlId, code) || !AskAboutReadyMark())
         return false;

@@ -952,10 +952,16 @@ TEST_F(ArDlgTest, RowsAreInsertedAndDeletedAfterTheLockQuestion)
     EXPECT_EQ(grid->GetNumberRows(), rows);
     EXPECT_EQ(grid->GetCellValue(1, 0), second);
 
-    // With digital filing rows change only in the free-text documents.
+    // With digital filing rows change only in the free-text documents and in
+    // those of repeated entries.
     dialog->SetDigitalFiling(true);
     EXPECT_EQ(dialog->GridMenuCommands().front(), CArDlg::kCmdTraceAccount);
     EXPECT_FALSE(dialog->InsertOrDeleteRow(true));
+    CReportRub* shown = dialog->GetLines()[static_cast<size_t>(dialog->GetSelectedLine())].heading;
+    shown->m_docId = "SkulderTillKreditinstitutTuple";
+    grid->SetGridCursor(1, 0);
+    ASSERT_TRUE(dialog->InsertOrDeleteRow(true));
+    EXPECT_EQ(grid->GetNumberRows(), rows + 1);
 }
 
 TEST_F(ArDlgTest, NoteLinkDialogNumbersTheNoteAndLinksItsRows)
@@ -1920,4 +1926,53 @@ TEST_F(ArDlgTest, ChosenAlternativeBecomesTheHeadingsOwnAndIsShown)
     EXPECT_EQ(dialog->GetBodyBox()->GetMarkup(), "Med tabell gäller.");
     EXPECT_TRUE(dialog->GetGrid()->IsShown());
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_alternatives").empty());
+}
+
+namespace
+{
+// A K2 closing filed digitally on the version-20 templates.
+class CK2Version20Closing : public CNeutralReportClosing
+{
+public:
+    CK2Version20Closing()
+    {
+        m_version.SetRegime(2);
+        m_digital = true;
+        m_version.SetVersion(20);
+    }
+};
+} // namespace
+
+// Filed digitally on the K2 version-20 templates, headings are read-only
+// and a text without element name takes no typing, except in the free-text
+// documents.
+TEST_F(ArDlgTest, HeadingsOfTheVersion20DigitalTemplatesAreReadOnly)
+{
+    CK2Version20Closing v20;
+    CScopedReportClosing scopeV20{&v20};
+    EXPECT_FALSE(ardlg::AreHeadingsReadOnly(false, 2, true, 20));
+    EXPECT_FALSE(ardlg::AreHeadingsReadOnly(true, 3, true, 20));
+    EXPECT_FALSE(ardlg::AreHeadingsReadOnly(true, 2, false, 20));
+    EXPECT_FALSE(ardlg::AreHeadingsReadOnly(true, 2, true, 21));
+    EXPECT_TRUE(ardlg::AreHeadingsReadOnly(true, 2, true, 20));
+
+    ASSERT_TRUE(dialog->SelectLine(0));
+    EXPECT_FALSE(dialog->GetHeadingBox()->IsReadOnlyEdit());
+    dialog->SetDigitalFiling(true);
+    ASSERT_TRUE(dialog->SelectLine(1));
+    ASSERT_TRUE(dialog->SelectLine(0));
+    EXPECT_TRUE(dialog->GetHeadingBox()->IsReadOnlyEdit());
+    EXPECT_FALSE(dialog->OnCtrlMayInput(CArDlg::kIdHeading, 0));
+    CRepText* text = FirstText(dialog->GetLines()[0].heading);
+    ASSERT_NE(text, nullptr);
+    text->SetElementName(std::string());
+    EXPECT_FALSE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+    text->SetElementName("AllmanUpplysning");
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+
+    // A free-text document keeps its heading open.
+    dialog->GetLines()[1].heading->m_docId = "S1910";
+    ASSERT_TRUE(dialog->SelectLine(1));
+    EXPECT_FALSE(dialog->GetHeadingBox()->IsReadOnlyEdit());
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdHeading, 0));
 }
