@@ -85,6 +85,11 @@ public:
     // The frame state the command rules read, from the open closing and the
     // active window.
     SFrameState GetFrameState() const;
+    // Whether the command may run now, as its menu item would show it.
+    bool IsCommandEnabledNow(int commandId);
+    // The frame's letter keys the accelerator table cannot hold (Ctrl+Å,
+    // Ctrl+Skift+Å, Ctrl+Ä): an enabled command runs and takes the key.
+    bool OnFrameKey(const wxKeyEvent& key) override;
 
     // ---- CAppMainFrame ----
     int GetNodeCommand(int pageId) const override;
@@ -124,6 +129,7 @@ private:
     void AddSettingsMenu();
     void AddAccountsMenu();
     void AddCommandMenus();
+    void AddShortcutKeys();
     void RegisterWorkPages();
     void BindCommand(int commandId);
     void AddAppendixLines(std::vector<SNavigateEntry>& entries);
