@@ -92,6 +92,8 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
     RegisterWorkPages();
     BindAppendixLines();
     InstallFrameWiring();
+    // Every save takes over the appendix cell being edited first.
+    SetAppendixCommitHook([this] { CommitActiveAppendixEdit(); });
     // The file and help menus follow the open closing each time one opens.
     InstallGuideMenuAdjustment(*this);
     InstallGuideFrameKeys(*this);
@@ -523,13 +525,11 @@ bool CMainFrame::SaveBeforeClose()
     const ESaveOutcome saved = SaveIfModified(closing, CAppSettings::Get().GetStartData().m_readWrite != 0);
     if ((saved == ESaveOutcome::Failed || saved == ESaveOutcome::Refused) && closing.IsOpen())
     {
-        // "OK" ends the program without saving; "Avbryt" (the default) stays.
+        // "OK" goes on without saving; "Avbryt" (the default) stays.
         if (PMessageBox(LoadResString(kTextCannotSaveQuit), LoadResString(kTextCannotSaveQuitButtons),
                         MB_ICONEXCLAMATION, 2, 2) != 1)
             return false;
     }
-    m_autoSave->Stop();
-    WriteCloseSettings(CAppSettings::Get());
     return true;
 }
 

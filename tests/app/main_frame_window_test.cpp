@@ -20,6 +20,7 @@
 #include "app/guide/guide_work.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/header_search_page.h"
+#include "app/lifecycle/closing_save.h"
 #include "app/lifecycle/work_view_header.h"
 #include "ui/ctrl/combo_dialog.h"
 #include "ui/ctrl/dialog_combo.h"
@@ -1229,4 +1230,59 @@ TEST_F(MainFrameWindowTest, TheShortcutKeysReachTheirCommands)
     EXPECT_TRUE(ActivePage(*frame) == nullptr || ActivePage(*frame)->GetShownPageId() != 13002);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
+}
+
+// A save takes over the text still in the appendix window's editor and
+// puts the editor back on its cell; the program's close saves the closing
+// and writes the frame's settings.
+TEST_F(MainFrameWindowTest, TheTextBeingEditedInAnAppendixIsSavedAndTheCloseWritesTheSettings)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    RegisterBlocksWork();
+    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
+    ASSERT_NE(GetAppendixWork(), nullptr);
+    GetAppendixWork()->Tree().Nodes().DeleteAll();
+    AppendixSelection = 0;
+    GetAppendixWork()->RefreshTemplates();
+    GetAppendixWork()->Fill();
+    frame->RefreshNavigation();
+    const std::vector<CAppendixNavItem>& lines = frame->GetAppendixLines();
+    size_t first = 0;
+    while (first < lines.size() && lines[first].blockType < 0)
+        ++first;
+    ASSERT_LT(first, lines.size());
+    ASSERT_TRUE(frame->OpenAppendixLine(CMainFrame::kAppendixLineBase + static_cast<int>(first)));
+    windowtest::ProcessEvents();
+    CBlkFrame* window = GetActiveBlockWindow();
+    ASSERT_NE(window, nullptr);
+    CBlkView* view = window->GetView();
+    ASSERT_TRUE(window->GetDocument().FocusCell(*view, -1, false));
+    const int cell = view->Editor().GetCell();
+    ASSERT_NE(cell, -1);
+    const std::string before = window->GetBlock().GetCellText(cell);
+    GetClosing().SetModified(false);
+    view->Editor().SetText("1500");
+    view->Editor().SetModified(true);
+
+    EXPECT_EQ(SaveIfModified(GetClosing(), true), ESaveOutcome::Saved);
+    EXPECT_NE(window->GetBlock().GetCellText(cell), before);
+    EXPECT_NE(window->GetBlock().GetCellText(cell).find('1'), std::string::npos);
+    EXPECT_EQ(view->Editor().GetCell(), cell);
+    EXPECT_FALSE(GetClosing().IsModified());
+    EXPECT_TRUE(m_presenter.boxes.empty());
+
+    // The close: nothing left to save, no question, the settings written.
+    ASSERT_EQ(m_settings->GetSettingString("StartMax"), "");
+    GetClosing().SetModified(true);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    EXPECT_FALSE(GetClosing().IsModified());
+    EXPECT_FALSE(m_settings->GetSettingString("AutoSave").empty());
+    EXPECT_EQ(m_settings->GetSettingString("StartMax"), "0");
 }
