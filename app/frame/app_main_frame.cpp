@@ -592,7 +592,7 @@ void CAppMainFrame::RefreshTitle()
 {
     std::string title = m_baseTitle;
     if (CDialogView* view = GetActiveView())
-        title += " - " + view->GetTitle();
+        title += " - " + view->GetDocumentTitle();
     SetTitle(wxString::FromUTF8(title));
 }
 
@@ -856,6 +856,8 @@ void CAppMainFrame::OnPageChanging(wxAuiNotebookEvent& event)
 void CAppMainFrame::OnPageChanged(wxAuiNotebookEvent& event)
 {
     RefreshTitle();
+    if (CDialogView* view = GetActiveView())
+        view->OnBecameCurrent();
     if (m_navigatePane)
         m_navigatePane->UpdateAutoHide();
     event.Skip();

@@ -135,6 +135,8 @@ public:
 
     // The title before the active page's name.
     void SetBaseTitle(const std::string& title);
+    // Shows the active view's document title after the base title again.
+    void RefreshFrameTitle() { RefreshTitle(); }
 
     // The window menu's arrangements: kCascade and kArrangeIcons put every
     // work window back as a tab of one strip, kTileSideBySide and

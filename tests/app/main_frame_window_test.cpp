@@ -1286,3 +1286,75 @@ TEST_F(MainFrameWindowTest, TheTextBeingEditedInAnAppendixIsSavedAndTheCloseWrit
     EXPECT_FALSE(m_settings->GetSettingString("AutoSave").empty());
     EXPECT_EQ(m_settings->GetSettingString("StartMax"), "0");
 }
+
+namespace
+{
+// A page that counts the refresh command its view sends when it comes forward.
+class CRefreshCountingPage : public CBaseDialog2
+{
+public:
+    CRefreshCountingPage() : CBaseDialog2(0)
+    {
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { ++refreshes; }, WxCommandId(33132));
+    }
+    bool WantsCommand(int id) override { return id == 33132; }
+    int refreshes = 0;
+};
+} // namespace
+
+// The view's tab and the frame's title name the view and its page
+// ("Tamrell - Förstasida"); a view that comes forward again sends its page
+// the refresh command.
+TEST_F(MainFrameWindowTest, TheViewTitleNamesItsPageAndAViewComingForwardRefreshesIt)
+{
+    ASSERT_TRUE(m_company.Written());
+    CRefreshCountingPage* counting = nullptr;
+    CWorkRegistry::Get().RegisterPage(12004, [&counting](const SWorkContext&) -> CBaseDialog2* {
+        counting = new CRefreshCountingPage;
+        return counting;
+    });
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    wxAuiNotebook* notebook = frame->GetNotebook();
+    const auto tabOf = [notebook](wxWindow* view) {
+        const int index = notebook->GetPageIndex(view);
+        return index == wxNOT_FOUND ? std::string() : notebook->GetPageText(static_cast<size_t>(index)).utf8_string();
+    };
+    const auto endsWith = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    const struct
+    {
+        int page;
+        const char* title;
+    } cases[] = {
+        {12001, "Tamrell - Förstasida"},
+        {11001, "Start - Förstasida"},
+        {11002, "Start - Grunduppgifter"},
+        {12004, "Tamrell - Generella åtgärder, Reko/Rex"},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(frame->ShowPage(c.page));
+        windowtest::ProcessEvents();
+        EXPECT_EQ(tabOf(ActivePage(*frame)), c.title);
+        EXPECT_TRUE(endsWith(frame->GetTitle().utf8_string(), std::string(" - ") + c.title))
+            << frame->GetTitle().utf8_string();
+    }
+
+    ASSERT_NE(counting, nullptr);
+    wxWindow* closingView = ActivePage(*frame);
+    ASSERT_TRUE(frame->ShowPage(11001));
+    windowtest::ProcessEvents();
+    const int before = counting->refreshes;
+    // A click on the closing view's tab.
+    notebook->SetSelection(static_cast<size_t>(notebook->GetPageIndex(closingView)));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(counting->refreshes, before + 1);
+    EXPECT_TRUE(endsWith(frame->GetTitle().utf8_string(), " - Tamrell - Generella åtgärder, Reko/Rex"));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_view_title").empty());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
