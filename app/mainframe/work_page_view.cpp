@@ -145,6 +145,14 @@ void CWorkPageView::UpdateHeader()
         ShowHeaderButton(button.id, state.shown.count(button.id) != 0);
     if (!state.newCaption.empty())
         SetHeaderButtonCaption(workview::kCmdNew, state.newCaption);
+    // The header's flat buttons stand in the header band and take its colour.
+    for (const workview::SHeaderButton& button : workview::HeaderButtons(GetViewNumber()))
+        if (wxWindow* window = GetHeaderButton(button.id); window && button.id != workview::kHeaderComboId)
+        {
+            const std::optional<int> kind =
+                workview::ButtonColourKind(GetViewNumber(), button.caption, GetDialog() != nullptr, true, true);
+            window->SetBackgroundColour(kind ? GetColor(*kind) : wxNullColour);
+        }
 }
 
 void CWorkPageView::FillHeaderComboList(CPComboDialogList& list, const std::string& typed)

@@ -1344,8 +1344,13 @@ TEST_F(MainFrameWindowTest, TheViewTitleNamesItsPageAndAViewComingForwardRefresh
             << frame->GetTitle().utf8_string();
     }
 
+    // The header's buttons take the header band's colour.
+    CWorkPageView* closingView = ActivePage(*frame);
+    ASSERT_NE(closingView->GetHeaderButton(40800), nullptr);
+    EXPECT_EQ(closingView->GetHeaderButton(40800)->GetBackgroundColour(),
+              closingView->GetColor(CDialogPageView::kBandHeader));
+
     ASSERT_NE(counting, nullptr);
-    wxWindow* closingView = ActivePage(*frame);
     ASSERT_TRUE(frame->ShowPage(11001));
     windowtest::ProcessEvents();
     const int before = counting->refreshes;
