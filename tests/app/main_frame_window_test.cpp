@@ -14,6 +14,7 @@
 #include <wx/uiaction.h>
 
 #include "app/appendix_window_frame.h"
+#include "app/auto_save.h"
 #include "app/backup/backup_paths.h"
 #include "app/frame/app_key_filter.h"
 #include "app/frame/base_dialog.h"
@@ -1360,6 +1361,26 @@ TEST_F(MainFrameWindowTest, TheViewTitleNamesItsPageAndAViewComingForwardRefresh
     EXPECT_EQ(counting->refreshes, before + 1);
     EXPECT_TRUE(endsWith(frame->GetTitle().utf8_string(), " - Tamrell - Generella åtgärder, Reko/Rex"));
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_view_title").empty());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The save that other commands ask for before they go on (the program
+// update) leaves the program running: the autosave goes on and the close
+// settings stay unwritten.
+TEST_F(MainFrameWindowTest, ASaveBeforeAnUpdateKeepsTheProgramRunning)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(frame->GetAutoSave().Restart(5));
+    GetClosing().SetModified(true);
+    EXPECT_TRUE(frame->SaveBeforeClose());
+    EXPECT_FALSE(GetClosing().IsModified());
+    EXPECT_TRUE(frame->GetAutoSave().IsRunning());
+    EXPECT_EQ(m_settings->GetSettingString("StartMax"), "");
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
