@@ -22,6 +22,7 @@
 #include "app/frame/work_registry.h"
 #include "app/lifecycle/closing_save.h"
 #include "app/lifecycle/context_menu.h"
+#include "app/lifecycle/frame_shortcuts.h"
 #include "app/lifecycle/frame_title.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/program_update_command.h"
@@ -86,10 +87,13 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
     AddSettingsMenu();
     AddCommandMenus();
     AddAccountsMenu();
+    AddShortcutKeys();
     AddProgramUpdateCommand(*this);
     RegisterWorkPages();
     BindAppendixLines();
     InstallFrameWiring();
+    // Every save takes over the appendix cell being edited first.
+    SetAppendixCommitHook([this] { CommitActiveAppendixEdit(); });
     // The file and help menus follow the open closing each time one opens.
     InstallGuideMenuAdjustment(*this);
     InstallGuideFrameKeys(*this);
@@ -148,6 +152,21 @@ void CMainFrame::AddCommandMenus()
             filePosition = file->GetMenuItemCount();
     }
     auto* workWith = new wxMenu;
+    // The sub-menus of "Arbeta med", one per navigation group, in their order.
+    std::vector<std::pair<const char*, wxMenu*>> groups;
+    for (const char* title : commands::WorkWithSubMenus())
+    {
+        auto* group = new wxMenu;
+        workWith->AppendSubMenu(group, wxString::FromUTF8(title));
+        groups.emplace_back(title, group);
+    }
+    const auto groupMenu = [&groups, workWith](int id) {
+        if (const char* title = commands::WorkWithSubMenuOf(id))
+            for (const auto& [name, menu] : groups)
+                if (name == title)
+                    return menu;
+        return workWith;
+    };
     auto* command = new wxMenu;
     wxMenu* window = FindMenu(bar, "&Fönster");
     wxMenu* help = FindMenu(bar, "&Hjälp");
@@ -158,7 +177,7 @@ void CMainFrame::AddCommandMenus()
         switch (entry.menu)
         {
         case EFrameMenu::File: menu = file; break;
-        case EFrameMenu::WorkWith: menu = workWith; break;
+        case EFrameMenu::WorkWith: menu = groupMenu(entry.id); break;
         case EFrameMenu::Command: menu = command; break;
         case EFrameMenu::Window: menu = window; break;
         case EFrameMenu::Help: menu = help; break;
@@ -172,6 +191,12 @@ void CMainFrame::AddCommandMenus()
             if (entry.separatorBefore)
                 file->InsertSeparator(filePosition++);
             file->Insert(filePosition++, WxCommandId(entry.id), text);
+        }
+        else if (menu == workWith && workWith->GetMenuItemCount() == groups.size())
+        {
+            // The first item of its own ("&Startsida") stands above the groups.
+            workWith->Insert(0, WxCommandId(entry.id), text);
+            workWith->InsertSeparator(1);
         }
         else
         {
@@ -198,6 +223,44 @@ void CMainFrame::AddCommandMenus()
             std::find(std::begin(kRecordCommands), std::end(kRecordCommands), id) == std::end(kRecordCommands))
             BindCommand(id);
     }
+}
+
+void CMainFrame::AddShortcutKeys()
+{
+    // The ASCII keys go into the accelerator table; the others come through
+    // the key filter (OnFrameKey).
+    std::vector<wxAcceleratorEntry> entries;
+    for (const SFrameShortcut& shortcut : shortcuts::GetFrameShortcuts())
+    {
+        if (!shortcuts::IsAsciiLetter(shortcut.key.letter))
+            continue;
+        const int flags = (shortcut.key.ctrl ? wxACCEL_CTRL : 0) | (shortcut.key.shift ? wxACCEL_SHIFT : 0) |
+                          (shortcut.key.alt ? wxACCEL_ALT : 0);
+        entries.emplace_back(flags, static_cast<int>(shortcut.key.letter), WxCommandId(shortcut.command));
+        BindCommand(shortcut.command);
+    }
+    AddAccelerators(entries);
+}
+
+bool CMainFrame::OnFrameKey(const wxKeyEvent& key)
+{
+    const SShortcutKey pressed{key.RawControlDown(), key.ShiftDown(), key.AltDown(),
+                               static_cast<char32_t>(key.GetUnicodeKey())};
+    if (pressed.letter == 0 || shortcuts::IsAsciiLetter(shortcuts::UpperLetter(pressed.letter)))
+        return false;
+    const int command = shortcuts::FindShortcutCommand(pressed);
+    // A command that cannot run leaves the key to the window it was pressed in.
+    if (command == 0 || !IsCommandEnabledNow(command))
+        return false;
+    RunCommand(command);
+    return true;
+}
+
+bool CMainFrame::IsCommandEnabledNow(int commandId)
+{
+    wxUpdateUIEvent event(WxCommandId(commandId));
+    OnUpdateCommand(event, commandId);
+    return event.GetEnabled();
 }
 
 void CMainFrame::AddAccountsMenu()
@@ -344,6 +407,9 @@ void CMainFrame::RunCommand(int commandId)
     const int pageId = commands::PageOfCommand(commandId, GetClosing().m_incomeStatementForm.GetValue());
     if (pageId != 0)
     {
+        // A key reaches a page command whose menu item is greyed (no closing open).
+        if (!EvaluateRule(commands::FindFrameCommand(commandId)->rule, GetFrameState()).enabled)
+            return;
         ShowPage(pageId);
         // The lock page's command shows the lock state in the title too.
         if (commandId == kCmdLockPage)
@@ -459,13 +525,11 @@ bool CMainFrame::SaveBeforeClose()
     const ESaveOutcome saved = SaveIfModified(closing, CAppSettings::Get().GetStartData().m_readWrite != 0);
     if ((saved == ESaveOutcome::Failed || saved == ESaveOutcome::Refused) && closing.IsOpen())
     {
-        // "OK" ends the program without saving; "Avbryt" (the default) stays.
+        // "OK" goes on without saving; "Avbryt" (the default) stays.
         if (PMessageBox(LoadResString(kTextCannotSaveQuit), LoadResString(kTextCannotSaveQuitButtons),
                         MB_ICONEXCLAMATION, 2, 2) != 1)
             return false;
     }
-    m_autoSave->Stop();
-    WriteCloseSettings(CAppSettings::Get());
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/frame/app_main_frame.h"
 #include "app/lifecycle/command_table.h"
+#include "app/lifecycle/frame_settings.h"
 #include "app/lifecycle/navigation_table.h"
 #include "blocks/tree/appendix_tree.h"
 
@@ -55,6 +56,8 @@ public:
     void SetAutomation(bool on) { m_automation = on; }
     // Writes the settings the frame keeps when the program ends.
     void WriteCloseSettings(CAppSettings& settings);
+    // What those settings are made of.
+    SFrameCloseFacts CloseFacts(const CAppSettings& settings) const;
     // Opens the closing of a folder, without closing the open one first and
     // without remembering its names (the start's closing of the command line).
     // The backup before a conversion goes where `settings` say.
@@ -85,6 +88,11 @@ public:
     // The frame state the command rules read, from the open closing and the
     // active window.
     SFrameState GetFrameState() const;
+    // Whether the command may run now, as its menu item would show it.
+    bool IsCommandEnabledNow(int commandId);
+    // The frame's letter keys the accelerator table cannot hold (Ctrl+Å,
+    // Ctrl+Skift+Å, Ctrl+Ä): an enabled command runs and takes the key.
+    bool OnFrameKey(const wxKeyEvent& key) override;
 
     // ---- CAppMainFrame ----
     int GetNodeCommand(int pageId) const override;
@@ -96,6 +104,14 @@ public:
     const std::vector<CAppendixNavItem>& GetAppendixLines() const { return m_appendixLines; }
     bool OpenAppendixLine(int lineId);
     bool SaveBeforeClose() override;
+    // The program's close: every work window, the save of a changed closing
+    // (asking whether to end anyway when it fails), the client-manager
+    // question, the settings and the autosave timer. False keeps the
+    // program open with nothing written.
+    bool CloseProgram(bool skipClientManagerQuestion) override;
+    // The appendix window being edited takes over the text of its cell (the
+    // editor leaves the cell and enters it again); other windows: nothing.
+    void CommitActiveAppendixEdit();
     // A changed closing is saved before one work window closes; a save that
     // is refused or fails keeps the window.
     bool SaveBeforeWindowClose() override;
@@ -124,6 +140,7 @@ private:
     void AddSettingsMenu();
     void AddAccountsMenu();
     void AddCommandMenus();
+    void AddShortcutKeys();
     void RegisterWorkPages();
     void BindCommand(int commandId);
     void AddAppendixLines(std::vector<SNavigateEntry>& entries);

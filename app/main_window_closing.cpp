@@ -1,6 +1,7 @@
 // The open closing's life in the main window: opening one in place of
 // another, closing it, the names and settings kept for the next start, and
 // the appendix lines of the navigation tree.
+#include <wx/toplevel.h>
 #include <wx/treectrl.h>
 
 #include "app/auto_save.h"
@@ -12,11 +13,15 @@
 #include "app/frame/dialog_view.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/page_table.h"
+#include "app/lifecycle/client_manager.h"
+#include "app/lifecycle/close_program.h"
 #include "app/lifecycle/closing_save.h"
 #include "app/lifecycle/folder_ops.h"
 #include "app/lifecycle/frame_settings.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "blocks/document/blk_document.h"
+#include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
@@ -37,7 +42,76 @@ bool MayWrite()
 {
     return CAppSettings::Get().GetStartData().m_readWrite != 0;
 }
+
+// The close routine's steps on the program's own frame.
+class CFrameCloseSteps : public IProgramCloseSteps
+{
+public:
+    explicit CFrameCloseSteps(CMainFrame& frame) : m_frame(frame) {}
+    bool CloseWorkWindows() override { return m_frame.CloseAllChildrenExcept(m_frame.GetMinSidaView()); }
+    bool SaveIfModified() override
+    {
+        const ESaveOutcome saved = ::SaveIfModified(GetClosing(), MayWrite());
+        return saved != ESaveOutcome::Failed && saved != ESaveOutcome::Refused;
+    }
+    bool IsClosingOpen() const override { return GetClosing().IsOpen(); }
+    int Ask(const std::string& text, const std::string& buttons, int defaultButton, int escapeButton) override
+    {
+        return PMessageBox(text, buttons, MB_ICONQUESTION, defaultButton, escapeButton);
+    }
+    bool IsMaximised() const override { return m_frame.IsMaximized(); }
+    bool IsClientManagerWindowOpen(const std::string& productName) const override
+    {
+        // Only the program's own windows can be seen from here.
+        for (const wxWindow* window : wxTopLevelWindows)
+            if (window->IsShown() && !productName.empty() &&
+                window->GetLabel().utf8_string().substr(0, 50).find(productName) != std::string::npos)
+                return true;
+        return false;
+    }
+    void StartClientManager() override { m_frame.RunCommand(kCmdClientManager); }
+    void ReleaseResources() override
+    {
+        // The appendix windows hold the closing's embedded documents.
+        CloseAllBlockWindows();
+    }
+    void WriteSetting(const std::string& key, const std::string& value) override
+    {
+        CAppSettings::Get().WriteSettingString(key.c_str(), value);
+    }
+    void StopAutoSave() override { m_frame.GetAutoSave().Stop(); }
+
+private:
+    static constexpr int kCmdClientManager = 33023;
+    CMainFrame& m_frame;
+};
 } // namespace
+
+bool CMainFrame::CloseProgram(bool skipClientManagerQuestion)
+{
+    CFrameCloseSteps steps(*this);
+    const CAppSettings& settings = CAppSettings::Get();
+    SProgramCloseFacts facts;
+    facts.settings = CloseFacts(settings);
+    facts.clientProgramPath = settings.GetStartData().m_clientProgramPath;
+    facts.productName = settings.GetStartData().m_productName.empty() ? std::string(clientmanager::kProgramName)
+                                                                      : settings.GetStartData().m_productName;
+    return RunCloseProgram(steps, facts, skipClientManagerQuestion);
+}
+
+void CMainFrame::CommitActiveAppendixEdit()
+{
+    CBlkFrame* window = GetActiveBlockWindow();
+    CBlkView* view = window ? window->GetView() : nullptr;
+    if (!view)
+        return;
+    const int cell = view->Editor().GetCell();
+    if (cell == -1)
+        return;
+    // Leaving the cell stores its text in the block; the editor comes back.
+    if (window->GetDocument().CommitEdit(*view, false))
+        window->GetDocument().FocusCell(*view, cell, false);
+}
 
 CDialogView* CMainFrame::GetMinSidaView() const
 {
@@ -121,6 +195,12 @@ void CMainFrame::SetLastCompanyAndClosing(const std::string& company, const std:
 
 void CMainFrame::WriteCloseSettings(CAppSettings& settings)
 {
+    for (const auto& [key, value] : FrameCloseSettings(CloseFacts(settings)))
+        settings.WriteSettingString(key.c_str(), value);
+}
+
+SFrameCloseFacts CMainFrame::CloseFacts(const CAppSettings& settings) const
+{
     SFrameCloseFacts facts;
     facts.standAlone = settings.IsStandAlone();
     facts.automation = m_automation;
@@ -129,8 +209,7 @@ void CMainFrame::WriteCloseSettings(CAppSettings& settings)
     facts.signature = settings.GetSignature();
     GetLastOpenedCompanyAndClosing(facts.lastCompanyName, facts.lastClosingName);
     facts.lastDiskPath = GetLastDiskPath();
-    for (const auto& [key, value] : FrameCloseSettings(facts))
-        settings.WriteSettingString(key.c_str(), value);
+    return facts;
 }
 
 void CMainFrame::AddAppendixLines(std::vector<SNavigateEntry>& entries)

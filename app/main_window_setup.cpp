@@ -9,6 +9,7 @@
 #include "closing/bokf_data.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/navigate_bar_pane.h"
+#include "app/lifecycle/closing_save.h"
 #include "app/main_window.h"
 #include "app/report_settings_store.h"
 #include "app/transactions_hooks.h"
@@ -27,7 +28,10 @@ void SaveReportSettingsLogged()
 }
 } // namespace
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    SetAppendixCommitHook({});
+}
 
 void CMainFrame::AddSettingsMenu()
 {

@@ -60,21 +60,32 @@ CAppKeyFilter::CAppKeyFilter(std::function<wxWindow*()> mainWindow) : m_mainWind
 
 int CAppKeyFilter::FilterEvent(wxEvent& event)
 {
-    if (event.GetEventType() != wxEVT_KEY_DOWN || !g_currentDialog)
+    if (event.GetEventType() != wxEVT_KEY_DOWN)
         return Event_Skip;
     auto& key = static_cast<wxKeyEvent&>(event);
-    if (!IsWithin(dynamic_cast<wxWindow*>(key.GetEventObject()), g_currentDialog))
-        return Event_Skip;
-    const std::optional<SFilterCommand> command = MapFilterKey(ToFilterKey(key), key.ControlDown());
-    if (!command)
-        return Event_Skip;
-    wxWindow* target = command->toMainWindow ? m_mainWindow() : g_currentDialog;
-    if (!target)
-        return Event_Skip;
-    wxCommandEvent commandEvent(wxEVT_MENU, WxCommandId(command->command));
-    commandEvent.SetEventObject(target);
-    target->ProcessWindowEvent(commandEvent);
-    return command->toMainWindow ? Event_Processed : Event_Skip;
+    auto* window = dynamic_cast<wxWindow*>(key.GetEventObject());
+    bool dialogTookKey = false;
+    if (g_currentDialog && IsWithin(window, g_currentDialog))
+    {
+        if (const std::optional<SFilterCommand> command = MapFilterKey(ToFilterKey(key), key.ControlDown()))
+        {
+            if (wxWindow* target = command->toMainWindow ? m_mainWindow() : g_currentDialog)
+            {
+                wxCommandEvent commandEvent(wxEVT_MENU, WxCommandId(command->command));
+                commandEvent.SetEventObject(target);
+                dialogTookKey = target->ProcessWindowEvent(commandEvent);
+                if (command->toMainWindow)
+                    return Event_Processed;
+            }
+        }
+    }
+    // The main frame's own keys, unless the current dialog took the key as
+    // its command already (Ctrl+Ä is the dialog's "Ändra" and the frame's).
+    if (!dialogTookKey && window)
+        if (auto* frame = dynamic_cast<CAppMainFrame*>(m_mainWindow());
+            frame && wxGetTopLevelParent(window) == frame && frame->OnFrameKey(key))
+            return Event_Processed;
+    return Event_Skip;
 }
 
 void InstallAppKeyFilter()

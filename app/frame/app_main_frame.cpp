@@ -212,6 +212,11 @@ void CAppMainFrame::CreateMenus()
     window->AppendSeparator();
     AppendCommand(window, cmd::kNextActive, "N&ästa\tCtrl+F6", bitmaps);
     AppendCommand(window, cmd::kPreviousActive, "&Föregående\tCtrl+Skift+F6", bitmaps);
+    window->AppendSeparator();
+    AppendCommand(window, cmd::kCascade, "&Överlappande", bitmaps);
+    AppendCommand(window, cmd::kTileSideBySide, "Sida &vid sida", bitmaps);
+    AppendCommand(window, cmd::kTileAboveEachOther, "Över/&under", bitmaps);
+    AppendCommand(window, cmd::kArrangeIcons, "O&rdna ikoner", bitmaps);
     auto* help = new wxMenu;
     AppendCommand(help, cmd::kManual, "&Handbok|MENU_HELP", bitmaps);
     AppendCommand(help, cmd::kSearchHelp, "Sök i hjälpen\tCtrl+F1|MENU_FIND", bitmaps);
@@ -277,10 +282,8 @@ void CAppMainFrame::BindCommands()
     // The shortcut list has no menu item; the program's tool bar may carry
     // a button for it, and this key reaches it from anywhere in the frame.
     // Ctrl+H asks the page shown for its annual report's documents.
-    wxAcceleratorEntry keys[2];
-    keys[0].Set(wxACCEL_CTRL, WXK_F10, WxCommandId(cmd::kShowShortcuts));
-    keys[1].Set(wxACCEL_CTRL, 'H', WxCommandId(cmd::kReportDocuments));
-    SetAcceleratorTable(wxAcceleratorTable(2, keys));
+    AddAccelerators({wxAcceleratorEntry(wxACCEL_CTRL, WXK_F10, WxCommandId(cmd::kShowShortcuts)),
+                     wxAcceleratorEntry(wxACCEL_CTRL, 'H', WxCommandId(cmd::kReportDocuments))});
     Bind(wxEVT_CLOSE_WINDOW, &CAppMainFrame::OnClose, this);
     Bind(wxEVT_SIZE, &CAppMainFrame::OnSize, this);
     Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
@@ -304,6 +307,14 @@ void CAppMainFrame::BindCommands()
         Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateNeedsActiveChild, this, WxCommandId(id));
     for (int id : {cmd::kHomePage, cmd::kSupport, cmd::kUpdateFromCd, cmd::kUpdateViaInternet})
         Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateNeedsBrowser, this, WxCommandId(id));
+    for (int id : {cmd::kCascade, cmd::kTileSideBySide, cmd::kTileAboveEachOther, cmd::kArrangeIcons})
+    {
+        Bind(wxEVT_MENU, [this, id](wxCommandEvent&) { ArrangeWindows(id); }, WxCommandId(id));
+        // Arranging needs two windows; the icons are arranged with one.
+        Bind(wxEVT_UPDATE_UI, [this, id](wxUpdateUIEvent& event) {
+            event.Enable(m_notebook->GetPageCount() >= (id == cmd::kArrangeIcons ? 1u : 2u));
+        }, WxCommandId(id));
+    }
     for (int id : {CRecordNavigation::kCmdDelete, CRecordNavigation::kCmdSave, CRecordNavigation::kCmdUndo,
                    CRecordNavigation::kCmdFirst, CRecordNavigation::kCmdPrevious, CRecordNavigation::kCmdNext,
                    CRecordNavigation::kCmdLast, CRecordNavigation::kCmdShowList, CRecordNavigation::kCmdShowList2})
@@ -311,6 +322,12 @@ void CAppMainFrame::BindCommands()
         Bind(wxEVT_MENU, &CAppMainFrame::OnRecordCommand, this, WxCommandId(id));
         Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateRecordCommand, this, WxCommandId(id));
     }
+}
+
+void CAppMainFrame::AddAccelerators(const std::vector<wxAcceleratorEntry>& entries)
+{
+    m_accelerators.insert(m_accelerators.end(), entries.begin(), entries.end());
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(m_accelerators.size()), m_accelerators.data()));
 }
 
 void CAppMainFrame::RegisterPage(unsigned viewNumber, std::function<CDialogView*(wxWindow* parent)> factory)
@@ -575,7 +592,7 @@ void CAppMainFrame::RefreshTitle()
 {
     std::string title = m_baseTitle;
     if (CDialogView* view = GetActiveView())
-        title += " - " + view->GetTitle();
+        title += " - " + view->GetDocumentTitle();
     SetTitle(wxString::FromUTF8(title));
 }
 
@@ -776,12 +793,14 @@ void CAppMainFrame::SavePlacement()
 
 void CAppMainFrame::OnClose(wxCloseEvent& event)
 {
-    if (event.CanVeto() && (!SaveBeforeClose() || !CloseAllChildrenExcept(nullptr)))
+    // The layout is kept before the close routine asks its questions, so a
+    // close that is cancelled and tried again loses nothing.
+    SavePlacement();
+    if (event.CanVeto() && (!CloseProgram(false) || !CloseAllChildrenExcept(nullptr)))
     {
         event.Veto();
         return;
     }
-    SavePlacement();
     if (m_settingsLoaded)
     {
         m_settings.toolbarShown = GetToolBar()->IsShown();
@@ -798,6 +817,32 @@ void CAppMainFrame::OnPageClose(wxAuiNotebookEvent& event)
         event.Veto();
 }
 
+void CAppMainFrame::ArrangeWindows(int command)
+{
+    const size_t count = m_notebook->GetPageCount();
+    if (count < 2)
+        return;
+    wxWindow* selected = m_notebook->GetCurrentPage();
+    // Moving the windows is no page switch: no leave checks run.
+    const bool wasInRoad = m_inRoad;
+    m_inRoad = true;
+    // First every window back into one strip, in its order.
+    std::vector<std::pair<wxWindow*, wxString>> pages;
+    for (size_t i = 0; i < count; ++i)
+        pages.emplace_back(m_notebook->GetPage(i), m_notebook->GetPageText(i));
+    for (size_t i = count; i-- > 0;)
+        m_notebook->RemovePage(i);
+    for (const auto& [page, text] : pages)
+        m_notebook->AddPage(page, text, false);
+    if (command == cmd::kTileSideBySide || command == cmd::kTileAboveEachOther)
+        for (size_t i = 1; i < count; ++i)
+            m_notebook->Split(i, command == cmd::kTileSideBySide ? wxRIGHT : wxBOTTOM);
+    const int index = m_notebook->GetPageIndex(selected);
+    if (index != wxNOT_FOUND)
+        m_notebook->SetSelection(static_cast<size_t>(index));
+    m_inRoad = wasInRoad;
+}
+
 void CAppMainFrame::OnPageChanging(wxAuiNotebookEvent& event)
 {
     // A click on another tab is a page switch like any other: the page may refuse.
@@ -811,6 +856,8 @@ void CAppMainFrame::OnPageChanging(wxAuiNotebookEvent& event)
 void CAppMainFrame::OnPageChanged(wxAuiNotebookEvent& event)
 {
     RefreshTitle();
+    if (CDialogView* view = GetActiveView())
+        view->OnBecameCurrent();
     if (m_navigatePane)
         m_navigatePane->UpdateAutoHide();
     event.Skip();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/accel.h>
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
 
@@ -72,6 +73,17 @@ public:
     // Saves changed data before the active work window alone closes; false
     // keeps it open. The other windows stay as they are.
     virtual bool SaveBeforeWindowClose() { return true; }
+    // The frame's close routine when the window is asked to close (the
+    // layout is saved before it runs); false keeps the program open. The
+    // base saves through SaveBeforeClose.
+    virtual bool CloseProgram(bool /*skipClientManagerQuestion*/) { return SaveBeforeClose(); }
+    // A key pressed in a window of this frame, before the window itself gets
+    // it (the application's key filter asks); true takes the key. The base
+    // takes none.
+    virtual bool OnFrameKey(const wxKeyEvent& /*key*/) { return false; }
+    // Adds keys to the frame's accelerator table (command ids as the menus
+    // take them).
+    void AddAccelerators(const std::vector<wxAcceleratorEntry>& entries);
     // The update site and the version file's folder below it.
     virtual std::string GetUpdateAddress() const;
     virtual std::string GetHomePageAddress() const;
@@ -123,6 +135,14 @@ public:
 
     // The title before the active page's name.
     void SetBaseTitle(const std::string& title);
+    // Shows the active view's document title after the base title again.
+    void RefreshFrameTitle() { RefreshTitle(); }
+
+    // The window menu's arrangements: kCascade and kArrangeIcons put every
+    // work window back as a tab of one strip, kTileSideBySide and
+    // kTileAboveEachOther show them side by side or one below the other.
+    // Nothing happens with fewer than two windows.
+    void ArrangeWindows(int command);
 
     // Set while CloseAllChildrenExcept runs; pages skip their own questions then.
     static bool IsClosingWindows() { return s_closingWindows; }
@@ -172,6 +192,7 @@ private:
     CNavigateBar* m_navigateBar = nullptr; // a child of m_navigateContainer
     std::unique_ptr<CNavigateBarPane> m_navigatePane;
     wxSearchCtrl* m_searchBox = nullptr;
+    std::vector<wxAcceleratorEntry> m_accelerators;
     std::vector<std::unique_ptr<IPageTemplate>> m_templates;
     CNavigateTree m_tree;
     CPageNavigator m_navigator{m_tree, *this};

@@ -43,6 +43,11 @@ public:
     void OnPageShown() { m_leaveCheck.noLeaveCheck = false; }
     // Refreshes the page after a broadcast update; the base counts them.
     virtual void OnPagesUpdated() {}
+    // The view has become the frame's current view (its tab came forward).
+    virtual void OnBecameCurrent() {}
+    // The title of the view's document: its tab and the frame's title name
+    // it. The base: the view's title.
+    virtual std::string GetDocumentTitle() const { return GetTitle(); }
     int GetUpdateCount() const { return m_updates; }
 
     // ---- IPathView ----

@@ -29,6 +29,12 @@ inline constexpr int kNextActive = 33003;
 // The annual report's documents (Ctrl+H), taken by the page that shows them.
 inline constexpr int kReportDocuments = 33012;
 inline constexpr int kPreviousWindow = 57681;
+// The window menu's arrangement of the work windows: all as tabs of one
+// strip (cascade, arrange icons), or split beside or below each other.
+inline constexpr int kArrangeIcons = 57649;
+inline constexpr int kCascade = 57650;
+inline constexpr int kTileAboveEachOther = 57651;
+inline constexpr int kTileSideBySide = 57652;
 inline constexpr int kPrintCentre = 33056;
 inline constexpr int kHelpIndex = 57666;
 inline constexpr int kToolBar = 0xE800;

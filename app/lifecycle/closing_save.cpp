@@ -17,7 +17,23 @@ std::function<void()>& PageSaveHook()
     static std::function<void()> hook;
     return hook;
 }
+std::function<void()>& AppendixCommitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void CommitAppendixEdit(const CBokfData& closing)
+{
+    if (closing.IsOpen() && AppendixCommitHook())
+        AppendixCommitHook()();
+}
 } // namespace
+
+void SetAppendixCommitHook(std::function<void()> hook)
+{
+    AppendixCommitHook() = std::move(hook);
+}
 
 void SetPageSaveHook(std::function<void()> hook)
 {
@@ -26,6 +42,7 @@ void SetPageSaveHook(std::function<void()> hook)
 
 ESaveOutcome SaveClosing(CBokfData& closing, bool mayWrite)
 {
+    CommitAppendixEdit(closing);
     if (!closing.IsOpen() || closing.Environment().closingFolder.empty())
         return ESaveOutcome::NotNeeded;
     // A read-only closing, or one whose lock another program may hold, is
@@ -45,6 +62,7 @@ ESaveOutcome SaveClosing(CBokfData& closing, bool mayWrite)
 
 ESaveOutcome SaveIfModified(CBokfData& closing, bool mayWrite)
 {
+    CommitAppendixEdit(closing);
     if (closing.IsOpen() && PageSaveHook())
         PageSaveHook()();
     if (!closing.IsOpen() || !closing.IsModified())

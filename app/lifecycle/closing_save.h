@@ -19,6 +19,10 @@ enum class ESaveOutcome
 // an unsaved page into the closing (after its own check and question), so
 // the write takes it along. Unset: nothing.
 void SetPageSaveHook(std::function<void()> hook);
+// Runs first in every save of an open closing: the appendix window being
+// edited takes over the text of its cell, so the save holds what the user
+// typed. Unset: nothing.
+void SetAppendixCommitHook(std::function<void()> hook);
 // Saves the closing when it was changed. `mayWrite` is the user's write
 // permission from the start data.
 ESaveOutcome SaveIfModified(CBokfData& closing, bool mayWrite);

@@ -170,6 +170,45 @@ int PageOfCommand(int id, int incomeStatementKind)
     return command->pageId;
 }
 
+namespace
+{
+struct SWorkWithGroup
+{
+    const char* title;
+    std::vector<int> ids;
+};
+const std::vector<SWorkWithGroup>& WorkWithGroups()
+{
+    static const std::vector<SWorkWithGroup> groups = {
+        {"S&tart", {33101, 33102, 33103, 33104, 33105, 33106, 32853}},
+        {"&Tamrell", {33109, 33110, 33111, 33122, 33113}},
+        {"&Årsredovisning", {33114, 33115, 33158, 33159, 33160}},
+        {"&Färdigställ", {33116, 33117, 33135, 33119}},
+    };
+    return groups;
+}
+} // namespace
+
+const char* WorkWithSubMenuOf(int id)
+{
+    for (const SWorkWithGroup& group : WorkWithGroups())
+        for (int member : group.ids)
+            if (member == id)
+                return group.title;
+    return nullptr;
+}
+
+const std::vector<const char*>& WorkWithSubMenus()
+{
+    static const std::vector<const char*> titles = [] {
+        std::vector<const char*> list;
+        for (const SWorkWithGroup& group : WorkWithGroups())
+            list.push_back(group.title);
+        return list;
+    }();
+    return titles;
+}
+
 const char* MenuTitle(EFrameMenu menu)
 {
     switch (menu)

@@ -91,4 +91,10 @@ const SFrameCommand* FindFrameCommand(int id);
 int PageOfCommand(int id, int incomeStatementKind);
 // The popup titles of the menus.
 const char* MenuTitle(EFrameMenu menu);
+// The "Arbeta med" menu holds one sub-menu per navigation group; the title
+// of the sub-menu a command of that menu goes into, null for an item of the
+// menu itself.
+const char* WorkWithSubMenuOf(int id);
+// The sub-menu titles in menu order.
+const std::vector<const char*>& WorkWithSubMenus();
 } // namespace commands

@@ -137,4 +137,20 @@ std::string HeaderComboColumns(unsigned view, int hostedPageId)
         return kAccountColumns;
     return {};
 }
+std::optional<int> ButtonColourKind(unsigned view, const std::string& caption, bool pageHosted, bool abovePage,
+                                    bool flat)
+{
+    const bool drawn = caption.rfind("b_", 0) == 0;
+    const bool plain = caption.rfind("s_", 0) == 0;
+    if (!pageHosted || (!drawn && !plain))
+        return std::nullopt;
+    if (abovePage && flat)
+        return 0;
+    if (plain)
+        return 1;
+    // The closing view leaves its other drawn buttons as they are.
+    if (view == kViewTamrell)
+        return std::nullopt;
+    return 0;
+}
 } // namespace workview

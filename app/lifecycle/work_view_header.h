@@ -67,6 +67,13 @@ std::optional<bool> IsHeaderCommandEnabled(unsigned view, int command, int hoste
 // The commands the view passes on to the hosted page.
 bool IsRoutedCommand(unsigned view, int command);
 
+// The background of a button of a view with a page hosted, by its caption
+// ("b_..." or "s_..."), whether it lies above the page (in the header band)
+// and whether it is flat: the view's colour kind (0 header, 1 body), empty
+// for the toolkit's own colouring.
+std::optional<int> ButtonColourKind(unsigned view, const std::string& caption, bool pageHosted, bool abovePage,
+                                    bool flat);
+
 // The combo's text read as an account number: leading blanks, an optional
 // sign and the digits that follow; anything else gives 0.
 int ParseHeaderAccountNumber(const std::string& text);

@@ -1,4 +1,6 @@
 #include "app/mainframe/first_pages.h"
+
+#include "app/frame/frame_commands.h"
 #include "app/mainframe/min_sida_page.h"
 
 #include <wx/button.h>
@@ -37,6 +39,8 @@ CFirstPageDlg::CFirstPageDlg(int templateId, CBokfData* closing, std::string hea
     : CBaseDialog2(templateId), m_closing(closing), m_heading(std::move(heading)), m_links(std::move(links)),
       m_paragraphs(std::move(paragraphs))
 {
+    // The view sends its refresh command each time it comes forward.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Refresh(); }, WxCommandId(kCmdRefresh));
 }
 
 void CFirstPageDlg::CreateControls()

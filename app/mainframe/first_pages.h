@@ -42,6 +42,8 @@ public:
     // Recomputes the page's texts (at creation and whenever its view comes forward).
     virtual void Refresh() {}
     void RefreshPage() override { Refresh(); }
+    static constexpr int kCmdRefresh = 33132;
+    bool WantsCommand(int id) override { return id == kCmdRefresh; }
     wxWindow* GetLink(int control) const;
 
 protected:

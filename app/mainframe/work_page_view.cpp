@@ -6,7 +6,11 @@
 #include <wx/artprov.h>
 #include <wx/utils.h>
 
+#include <wx/aui/auibook.h>
+
+#include "app/frame/app_main_frame.h"
 #include "app/frame/base_dialog.h"
+#include "app/frame/frame_commands.h"
 #include "app/frame/header_search_page.h"
 #include "app/frame/work_registry.h"
 #include "app/mainframe/first_pages.h"
@@ -94,11 +98,28 @@ bool CWorkPageView::ShowPagePath(const NavigatePagePath& path)
     m_shownPageId = pageId;
     m_notice = notice;
     SetHeaderTitle(PageText(pageId));
+    // The document's title names the view and its page.
+    m_documentTitle = GetTitle() + " - " + PageText(pageId);
+    if (auto* notebook = dynamic_cast<wxAuiNotebook*>(GetParent()))
+        if (const int index = notebook->GetPageIndex(this); index != wxNOT_FOUND)
+            notebook->SetPageText(static_cast<size_t>(index), wxString::FromUTF8(m_documentTitle));
+    if (CAppMainFrame* frame = GetAppMainFrame(); frame && frame->GetActiveView() == this)
+        frame->RefreshFrameTitle();
     UpdateHeader();
     LayoutHeaderButtons();
     if (m_extension)
         m_extension->OnPageShown(pageId);
     return true;
+}
+
+void CWorkPageView::OnBecameCurrent()
+{
+    CBaseDialog2* page = GetDialog();
+    if (!page || !page->WantsCommand(kCmdRefreshPage))
+        return;
+    wxCommandEvent command(wxEVT_MENU, WxCommandId(kCmdRefreshPage));
+    command.SetEventObject(page);
+    page->ProcessWindowEvent(command);
 }
 
 void CWorkPageView::OnPagesUpdated()
@@ -124,6 +145,14 @@ void CWorkPageView::UpdateHeader()
         ShowHeaderButton(button.id, state.shown.count(button.id) != 0);
     if (!state.newCaption.empty())
         SetHeaderButtonCaption(workview::kCmdNew, state.newCaption);
+    // The header's flat buttons stand in the header band and take its colour.
+    for (const workview::SHeaderButton& button : workview::HeaderButtons(GetViewNumber()))
+        if (wxWindow* window = GetHeaderButton(button.id); window && button.id != workview::kHeaderComboId)
+        {
+            const std::optional<int> kind =
+                workview::ButtonColourKind(GetViewNumber(), button.caption, GetDialog() != nullptr, true, true);
+            window->SetBackgroundColour(kind ? GetColor(*kind) : wxNullColour);
+        }
 }
 
 void CWorkPageView::FillHeaderComboList(CPComboDialogList& list, const std::string& typed)

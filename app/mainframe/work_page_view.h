@@ -25,6 +25,11 @@ public:
     bool ShowPagePath(const NavigatePagePath& path) override;
     // Data shown on many pages changed: a first page shows them anew.
     void OnPagesUpdated() override;
+    // The view came forward: its page gets the refresh command 33132.
+    void OnBecameCurrent() override;
+    // "<view title> - <page title>", as "Tamrell - Förstasida".
+    std::string GetDocumentTitle() const override { return m_documentTitle.empty() ? GetTitle() : m_documentTitle; }
+    static constexpr int kCmdRefreshPage = 33132;
 
     // ---- the header band of the start and closing views ----
     std::vector<SHeaderButtonLayout> GetHeaderButtonTable() const override;
@@ -52,6 +57,7 @@ public:
 private:
     int m_shownPageId = 0;
     bool m_notice = false;
+    std::string m_documentTitle;
     std::unique_ptr<IWorkViewExtension> m_extension;
 };
 

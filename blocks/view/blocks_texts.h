@@ -16,6 +16,7 @@ inline constexpr int kStrAppendixOleChange = 23711;      // OLE appendices canno
 inline constexpr int kStrAppendixMoveUp = 23712;         // "Flytta upp"
 inline constexpr int kStrAppendixMoveDown = 23713;       // "Flytta ner"
 inline constexpr int kStrLinkedDocumentNotOpened = 23715; // the document cannot be opened
+inline constexpr int kStrFileNotOpened = 30071;           // "Misslyckades med att öppna filen " and the path
 inline constexpr int kStrPrintAppendixPdf = 23770;    // "Skriv ut bilaga (PDF)"
 inline constexpr int kStrPdfFilter = 23771;           // the file filter of PDF files
 inline constexpr int kStrPrintAppendixFailed = 23772; // the PDF could not be written

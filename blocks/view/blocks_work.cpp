@@ -1,5 +1,7 @@
 #include "blocks/view/blocks_work.h"
 
+#include <filesystem>
+
 #include "blocks/checks/appendix_layout_notices.h"
 
 #include <wx/app.h>
@@ -205,10 +207,19 @@ bool OpenLinkedDocument(const CBlkLinkBilaga& appendix)
     const std::string path = appendix.GetDocumentPathForOpening();
     if (path.empty() || !IsOpenableDocument(path))
     {
-        ShowWarningBox(LoadResString(kStrLinkedDocumentNotOpened));
+        // A safe name whose file is gone is named with its whole path.
+        const std::string expected = appendix.GetDocumentPath();
+        std::error_code error;
+        if (!expected.empty() && !std::filesystem::exists(std::filesystem::symlink_status(expected, error)))
+            ShowWarningBox(LoadResString(kStrFileNotOpened) + expected);
+        else
+            ShowWarningBox(LoadResString(kStrLinkedDocumentNotOpened));
         return false;
     }
-    return ShellOpenFile(path) == kShellOpenOk;
+    if (ShellOpenFile(path) == kShellOpenOk)
+        return true;
+    ShowWarningBox(LoadResString(kStrFileNotOpened) + path);
+    return false;
 }
 
 bool ShowAppendixLayoutNotices()

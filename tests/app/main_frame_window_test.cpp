@@ -11,13 +11,17 @@
 #include <wx/statusbr.h>
 #include <wx/aui/auibook.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "app/appendix_window_frame.h"
+#include "app/auto_save.h"
 #include "app/backup/backup_paths.h"
+#include "app/frame/app_key_filter.h"
 #include "app/frame/base_dialog.h"
 #include "app/guide/guide_work.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/header_search_page.h"
+#include "app/lifecycle/closing_save.h"
 #include "app/lifecycle/work_view_header.h"
 #include "ui/ctrl/combo_dialog.h"
 #include "ui/ctrl/dialog_combo.h"
@@ -65,7 +69,18 @@ public:
 class CTestAccountList : public CBaseDialog2, public IHeaderSearchPage
 {
 public:
-    CTestAccountList() : CBaseDialog2(0) { Bind(wxEVT_MENU, [this](wxCommandEvent& e) { commands.push_back(CommandFromWxId(e.GetId())); }); }
+    CTestAccountList() : CBaseDialog2(0)
+    {
+        Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+            // Without takesDialogChange the dialog's own "Ändra" goes past it.
+            if (CommandFromWxId(e.GetId()) == 64127 && !takesDialogChange)
+            {
+                e.Skip();
+                return;
+            }
+            commands.push_back(CommandFromWxId(e.GetId()));
+        });
+    }
     bool WantsCommand(int id) override { return id == 40800 || id == 40801 || id == 33033; }
     void FillHeaderSearchList(CPComboDialogList& list, const std::string& typed) override
     {
@@ -85,6 +100,7 @@ public:
     int selected = -1;
     std::vector<int> shown;
     std::vector<int> commands;
+    bool takesDialogChange = true;
 };
 
 class MainFrameWindowTest : public ::testing::Test
@@ -1005,6 +1021,366 @@ TEST_F(MainFrameWindowTest, TheLatestAppendicesAndTheReadyMarkFollowTheAppendixW
 
     CloseAllBlockWindows();
     closing.SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// The ids of a menu's items in order, 0 for a separator, -1 for a sub-menu.
+std::vector<int> MenuIds(const wxMenu& menu)
+{
+    std::vector<int> ids;
+    for (const wxMenuItem* item : menu.GetMenuItems())
+        ids.push_back(item->IsSeparator() ? 0 : item->IsSubMenu() ? -1 : CommandFromWxId(item->GetId()));
+    return ids;
+}
+
+// A key as the toolkit hands a pressed key to the window with the focus.
+void PressKey(wxWindow* window, char32_t letter, bool shift)
+{
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.SetEventObject(window);
+    key.SetId(window->GetId());
+    key.SetControlDown(true);
+    key.SetShiftDown(shift);
+    key.m_keyCode = letter < 0x80 ? static_cast<int>(letter) : WXK_NONE;
+    key.m_uniChar = static_cast<wxChar>(letter);
+    window->ProcessWindowEvent(key);
+    windowtest::ProcessEvents();
+}
+} // namespace
+
+// "Arbeta med" holds the start page, one sub-menu per navigation group with
+// its pages and the control balance sheet; the window menu arranges the
+// work windows.
+TEST_F(MainFrameWindowTest, TheWorkMenuHasOneSubMenuPerGroup)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    wxMenuBar* bar = frame->GetMenuBar();
+    const int workIndex = bar->FindMenu(wxString::FromUTF8("Ar&beta med"));
+    ASSERT_NE(workIndex, wxNOT_FOUND);
+    const wxMenu* work = bar->GetMenu(static_cast<size_t>(workIndex));
+    EXPECT_EQ(MenuIds(*work), (std::vector<int>{32803, 0, -1, -1, -1, -1, 0, 33165}));
+    const struct
+    {
+        const char* title;
+        std::vector<int> ids;
+    } groups[] = {
+        {"S&tart", {33101, 33102, 33103, 33104, 33105, 33106, 32853}},
+        {"&Tamrell", {33109, 33110, 33111, 33122, 33113}},
+        {"&Årsredovisning", {33114, 33115, 33158, 33159, 33160}},
+        {"&Färdigställ", {33116, 33117, 33135, 33119}},
+    };
+    for (size_t i = 0; i < std::size(groups); ++i)
+    {
+        const wxMenuItem* item = work->FindItemByPosition(2 + i);
+        ASSERT_TRUE(item->IsSubMenu());
+        EXPECT_EQ(item->GetItemLabel().utf8_string(), groups[i].title);
+        EXPECT_EQ(MenuIds(*item->GetSubMenu()), groups[i].ids) << groups[i].title;
+    }
+    // The toolkit shows no key it cannot bind; the key filter binds it.
+    EXPECT_EQ(bar->FindItem(WxCommandId(33115))->GetItemLabel().utf8_string().rfind("&Årsredovisning", 0), 0u);
+
+    const int windowIndex = bar->FindMenu(wxString::FromUTF8("&Fönster"));
+    ASSERT_NE(windowIndex, wxNOT_FOUND);
+    const std::vector<int> windowIds = MenuIds(*bar->GetMenu(static_cast<size_t>(windowIndex)));
+    const std::vector<int> arrange = {57650, 57652, 57651, 57649};
+    EXPECT_NE(std::search(windowIds.begin(), windowIds.end(), arrange.begin(), arrange.end()), windowIds.end());
+    EXPECT_EQ(bar->FindItem(WxCommandId(57652))->GetItemLabel().utf8_string(), "Sida &vid sida");
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Side by side, one below the other, and back as tabs of one strip; the
+// window in front stays in front.
+TEST_F(MainFrameWindowTest, TheWindowMenuArrangesTheWorkWindows)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(1200, 800);
+    windowtest::ProcessEvents();
+    const auto run = [frame](int command) {
+        wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+        frame->ProcessWindowEvent(event);
+        frame->GetNotebook()->Layout();
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    };
+    const auto enabled = [frame](int command) {
+        wxUpdateUIEvent event(WxCommandId(command));
+        frame->ProcessWindowEvent(event);
+        return event.GetEnabled();
+    };
+    ASSERT_TRUE(frame->ShowPage(11001));
+    windowtest::ProcessEvents();
+    wxAuiNotebook* notebook = frame->GetNotebook();
+    if (notebook->GetPageCount() < 2)
+        EXPECT_FALSE(enabled(57652));
+    ASSERT_TRUE(frame->ShowPage(12001));
+    windowtest::ProcessEvents();
+    ASSERT_GE(notebook->GetPageCount(), 2u);
+    EXPECT_TRUE(enabled(57652));
+    wxWindow* first = notebook->GetPage(0);
+    wxWindow* second = notebook->GetPage(1);
+    wxWindow* front = notebook->GetCurrentPage();
+    const size_t windows = notebook->GetPageCount();
+
+    run(57652);
+    EXPECT_TRUE(first->IsShown() && second->IsShown());
+    EXPECT_LT(first->GetScreenRect().GetRight(), second->GetScreenRect().GetLeft() + 1);
+    EXPECT_EQ(notebook->GetCurrentPage(), front);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_side_by_side").empty());
+    run(57651);
+    EXPECT_LT(first->GetScreenRect().GetBottom(), second->GetScreenRect().GetTop() + 1);
+    run(57650);
+    EXPECT_EQ(first->GetScreenRect(), second->GetScreenRect());
+    EXPECT_EQ(notebook->GetCurrentPage(), front);
+    EXPECT_EQ(notebook->GetPageCount(), windows);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The keys with Swedish letters come through the key filter: Ctrl+Skift+Å
+// shows the annual report, Ctrl+Ä changes in the page shown (or is the
+// current dialog's own "Ändra" when that dialog takes it); a command that
+// cannot run leaves the key alone. The group keys are accelerators.
+TEST_F(MainFrameWindowTest, TheShortcutKeysReachTheirCommands)
+{
+    ASSERT_TRUE(m_company.Written());
+    CTestAccountList* list = nullptr;
+    CWorkRegistry::Get().RegisterPage(12006, [&list](const SWorkContext&) -> CBaseDialog2* {
+        list = new CTestAccountList;
+        return list;
+    });
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    InstallAppKeyFilter();
+    ASSERT_TRUE(frame->ShowPage(12006));
+    windowtest::ProcessEvents();
+    ASSERT_NE(list, nullptr);
+
+    PressKey(list, U'Å', true);
+    ASSERT_NE(ActivePage(*frame), nullptr);
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 13002);
+    ASSERT_TRUE(frame->ShowPage(12006));
+    windowtest::ProcessEvents();
+
+    const struct
+    {
+        bool rowSelected;
+        bool currentDialog;
+        bool takesDialogChange;
+        std::vector<int> commands;
+    } cases[] = {
+        {true, false, true, {40801}},
+        {true, true, false, {40801}},
+        {true, true, true, {64127}},
+        {false, false, true, {}}, // "Ändra" is off without a row
+    };
+    for (const auto& c : cases)
+    {
+        list->commands.clear();
+        list->selected = c.rowSelected ? 1 : -1;
+        list->takesDialogChange = c.takesDialogChange;
+        SetCurrentDialogWindow(c.currentDialog ? list : nullptr);
+        PressKey(list, U'ä', false);
+        EXPECT_EQ(list->commands, c.commands) << c.rowSelected << c.currentDialog << c.takesDialogChange;
+    }
+    SetCurrentDialogWindow(nullptr);
+    RemoveAppKeyFilter();
+
+    // The group keys through the toolkit's accelerator table, where the
+    // display takes simulated keys.
+    frame->Raise();
+    list->SetFocus();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    wxUIActionSimulator sim;
+    sim.KeyDown('F', wxMOD_CONTROL | wxMOD_SHIFT);
+    sim.KeyUp('F', wxMOD_CONTROL | wxMOD_SHIFT);
+    const auto shownGroup = [frame] {
+        CWorkPageView* page = ActivePage(*frame);
+        return page ? page->GetShownPageId() / 1000 : 0;
+    };
+    if (windowtest::WaitFor([&] { return shownGroup() == 14; }, std::chrono::milliseconds(2000)))
+    {
+        for (const auto& [key, group] : {std::pair<char, int>{'S', 11}, {'B', 12}})
+        {
+            // The focus into the page shown, as a click gives it.
+            frame->GetNotebook()->GetCurrentPage()->SetFocus();
+            windowtest::ProcessEvents(std::chrono::milliseconds(100));
+            sim.KeyDown(key, wxMOD_CONTROL | wxMOD_SHIFT);
+            sim.KeyUp(key, wxMOD_CONTROL | wxMOD_SHIFT);
+            EXPECT_TRUE(windowtest::WaitFor([&] { return shownGroup() == group; }, std::chrono::milliseconds(2000)))
+                << key;
+        }
+    }
+
+    // Without a closing the annual report's key shows nothing.
+    ASSERT_TRUE(frame->CloseClosing());
+    InstallAppKeyFilter();
+    PressKey(frame->GetNotebook(), U'Å', true);
+    RemoveAppKeyFilter();
+    EXPECT_TRUE(ActivePage(*frame) == nullptr || ActivePage(*frame)->GetShownPageId() != 13002);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// A save takes over the text still in the appendix window's editor and
+// puts the editor back on its cell; the program's close saves the closing
+// and writes the frame's settings.
+TEST_F(MainFrameWindowTest, TheTextBeingEditedInAnAppendixIsSavedAndTheCloseWritesTheSettings)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    RegisterBlocksWork();
+    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
+    ASSERT_NE(GetAppendixWork(), nullptr);
+    GetAppendixWork()->Tree().Nodes().DeleteAll();
+    AppendixSelection = 0;
+    GetAppendixWork()->RefreshTemplates();
+    GetAppendixWork()->Fill();
+    frame->RefreshNavigation();
+    const std::vector<CAppendixNavItem>& lines = frame->GetAppendixLines();
+    size_t first = 0;
+    while (first < lines.size() && lines[first].blockType < 0)
+        ++first;
+    ASSERT_LT(first, lines.size());
+    ASSERT_TRUE(frame->OpenAppendixLine(CMainFrame::kAppendixLineBase + static_cast<int>(first)));
+    windowtest::ProcessEvents();
+    CBlkFrame* window = GetActiveBlockWindow();
+    ASSERT_NE(window, nullptr);
+    CBlkView* view = window->GetView();
+    ASSERT_TRUE(window->GetDocument().FocusCell(*view, -1, false));
+    const int cell = view->Editor().GetCell();
+    ASSERT_NE(cell, -1);
+    const std::string before = window->GetBlock().GetCellText(cell);
+    GetClosing().SetModified(false);
+    view->Editor().SetText("1500");
+    view->Editor().SetModified(true);
+
+    EXPECT_EQ(SaveIfModified(GetClosing(), true), ESaveOutcome::Saved);
+    EXPECT_NE(window->GetBlock().GetCellText(cell), before);
+    EXPECT_NE(window->GetBlock().GetCellText(cell).find('1'), std::string::npos);
+    EXPECT_EQ(view->Editor().GetCell(), cell);
+    EXPECT_FALSE(GetClosing().IsModified());
+    EXPECT_TRUE(m_presenter.boxes.empty());
+
+    // The close: nothing left to save, no question, the settings written.
+    ASSERT_EQ(m_settings->GetSettingString("StartMax"), "");
+    GetClosing().SetModified(true);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    EXPECT_FALSE(GetClosing().IsModified());
+    EXPECT_FALSE(m_settings->GetSettingString("AutoSave").empty());
+    EXPECT_EQ(m_settings->GetSettingString("StartMax"), "0");
+}
+
+namespace
+{
+// A page that counts the refresh command its view sends when it comes forward.
+class CRefreshCountingPage : public CBaseDialog2
+{
+public:
+    CRefreshCountingPage() : CBaseDialog2(0)
+    {
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) { ++refreshes; }, WxCommandId(33132));
+    }
+    bool WantsCommand(int id) override { return id == 33132; }
+    int refreshes = 0;
+};
+} // namespace
+
+// The view's tab and the frame's title name the view and its page
+// ("Tamrell - Förstasida"); a view that comes forward again sends its page
+// the refresh command.
+TEST_F(MainFrameWindowTest, TheViewTitleNamesItsPageAndAViewComingForwardRefreshesIt)
+{
+    ASSERT_TRUE(m_company.Written());
+    CRefreshCountingPage* counting = nullptr;
+    CWorkRegistry::Get().RegisterPage(12004, [&counting](const SWorkContext&) -> CBaseDialog2* {
+        counting = new CRefreshCountingPage;
+        return counting;
+    });
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    wxAuiNotebook* notebook = frame->GetNotebook();
+    const auto tabOf = [notebook](wxWindow* view) {
+        const int index = notebook->GetPageIndex(view);
+        return index == wxNOT_FOUND ? std::string() : notebook->GetPageText(static_cast<size_t>(index)).utf8_string();
+    };
+    const auto endsWith = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    const struct
+    {
+        int page;
+        const char* title;
+    } cases[] = {
+        {12001, "Tamrell - Förstasida"},
+        {11001, "Start - Förstasida"},
+        {11002, "Start - Grunduppgifter"},
+        {12004, "Tamrell - Generella åtgärder, Reko/Rex"},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(frame->ShowPage(c.page));
+        windowtest::ProcessEvents();
+        EXPECT_EQ(tabOf(ActivePage(*frame)), c.title);
+        EXPECT_TRUE(endsWith(frame->GetTitle().utf8_string(), std::string(" - ") + c.title))
+            << frame->GetTitle().utf8_string();
+    }
+
+    // The header's buttons take the header band's colour.
+    CWorkPageView* closingView = ActivePage(*frame);
+    ASSERT_NE(closingView->GetHeaderButton(40800), nullptr);
+    EXPECT_EQ(closingView->GetHeaderButton(40800)->GetBackgroundColour(),
+              closingView->GetColor(CDialogPageView::kBandHeader));
+
+    ASSERT_NE(counting, nullptr);
+    ASSERT_TRUE(frame->ShowPage(11001));
+    windowtest::ProcessEvents();
+    const int before = counting->refreshes;
+    // A click on the closing view's tab.
+    notebook->SetSelection(static_cast<size_t>(notebook->GetPageIndex(closingView)));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(counting->refreshes, before + 1);
+    EXPECT_TRUE(endsWith(frame->GetTitle().utf8_string(), " - Tamrell - Generella åtgärder, Reko/Rex"));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_view_title").empty());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The save that other commands ask for before they go on (the program
+// update) leaves the program running: the autosave goes on and the close
+// settings stay unwritten.
+TEST_F(MainFrameWindowTest, ASaveBeforeAnUpdateKeepsTheProgramRunning)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(frame->GetAutoSave().Restart(5));
+    GetClosing().SetModified(true);
+    EXPECT_TRUE(frame->SaveBeforeClose());
+    EXPECT_FALSE(GetClosing().IsModified());
+    EXPECT_TRUE(frame->GetAutoSave().IsRunning());
+    EXPECT_EQ(m_settings->GetSettingString("StartMax"), "");
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

@@ -108,3 +108,31 @@ TEST(WorkViewHeaderTest, AccountSearchOfTheCombo)
     EXPECT_EQ(HeaderComboColumns(3, 12004), "");
     EXPECT_EQ(HeaderComboColumns(2, 11002), "Kontonr\tKontonamn");
 }
+
+// The buttons' colouring: flat buttons in the header band take the header's
+// colour, a plain-text button elsewhere the body's; the closing view leaves
+// its other drawn buttons to the toolkit, the start view gives them the
+// header's; without a page or for other controls nothing changes.
+TEST(WorkViewHeader, ButtonColouring)
+{
+    using workview::ButtonColourKind;
+    const struct
+    {
+        unsigned view;
+        const char* caption;
+        bool hosted, above, flat;
+        std::optional<int> kind;
+    } cases[] = {
+        {3, "b_lC_BTNCHANGE:&Ändra\nÄndra konto", true, true, true, 0},
+        {2, "b_lC_BTNCHANGE:&Ändra\nÄndra konto", true, true, true, 0},
+        {3, "s_X:Text", true, false, false, 1},
+        {3, "s_X:Text", true, true, false, 1},
+        {3, "b_X:Text", true, false, true, std::nullopt},
+        {2, "b_X:Text", true, false, true, 0},
+        {3, "b_X:Text", false, true, true, std::nullopt},
+        {3, "&Ändra", true, true, true, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ButtonColourKind(c.view, c.caption, c.hosted, c.above, c.flat), c.kind)
+            << c.view << " " << c.caption << c.hosted << c.above << c.flat;
+}
