@@ -345,14 +345,15 @@ public:
         m_balances = std::make_unique<CImportSIEKonto>();
         m_balancePath = file;
         m_chartRead = m_baseChart;
-        const CSieImportOptions options = MakeSieImportOptions(Closing());
-        if (!m_balances->ImportFile(file, &m_chartRead, options))
+        if (!m_balances->ImportFile(file, &m_chartRead, GuideReadOptions()))
         {
             if (!m_balances->GetErrorText().empty())
                 PMessageBoxWarning(m_balances->GetErrorText(), std::string("OK"));
             m_balances.reset();
             return false;
         }
+        if (!m_balances->GetWarningText().empty())
+            PMessageBoxWarning(m_balances->GetWarningText(), std::string("OK"));
         return true;
     }
 
@@ -391,7 +392,7 @@ public:
             second = std::make_unique<CImportSIEKonto>();
             int chart = m_chartRead;
             // A voucher file that cannot be read is left out.
-            if (!second->ImportFile(file, &chart, MakeSieImportOptions(Closing())))
+            if (!second->ImportFile(file, &chart, GuideReadOptions()))
                 return true;
             vouchers = second.get();
         }
@@ -614,6 +615,15 @@ private:
         if (text.empty() || !date.Parse(text))
             return CPDate(0, 0, 0);
         return date;
+    }
+
+    // The fiscal year is the guide's own check (CheckFiscalYear), so the
+    // reader does not ask it again; its warnings are shown after the read.
+    CSieImportOptions GuideReadOptions()
+    {
+        CSieImportOptions options = MakeSieImportOptions(Closing());
+        options.silent = true;
+        return options;
     }
 
     static bool SameFileName(const std::string& a, const std::string& b)

@@ -8,13 +8,19 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "app/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/guide/new_closing_guide.h"
 #include "app/guide/start_guide_pages.h"
+#include "app/sections/closing_sections.h"
+#include "accounts/konto_hanterare.h"
+#include "sie/view/sie_dialog_runner.h"
+#include "sie/view/sie_file_choice.h"
 #include "closing/bokf_data.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
@@ -320,4 +326,115 @@ TEST_F(NewClosingGuideTest, CompanyPageComesBack)
     EXPECT_NE(boxes.texts[0].find("556000-0001"), std::string::npos);
     // The company that was there keeps its file.
     EXPECT_EQ(ReadCompanyName(Path("data/556000-0001/")), "Alfa AB");
+}
+
+namespace {
+
+// The SIE file list of the guide's import: the first listed file chosen.
+class CScopedSieList
+{
+public:
+    // `chosen` runs after the choice, before the guide reads the file.
+    explicit CScopedSieList(std::vector<std::string>& listed, std::function<void()> chosen = {})
+    {
+        SetSieDialogRunner([&listed, chosen](wxDialog& dialog) -> int {
+            dialog.SetReturnCode(wxID_CANCEL);
+            auto* list = dynamic_cast<CSieImportFileListDlg2*>(&dialog);
+            if (!list)
+                return wxID_CANCEL;
+            dialog.Show();
+            windowtest::ProcessEvents();
+            for (const CSieFileRow& row : list->GetRows())
+                listed.push_back(row.fileName);
+            if (!list->GetRows().empty())
+            {
+                list->SelectRow(0);
+                list->RunOk();
+            }
+            const int result = dialog.GetReturnCode();
+            dialog.Hide();
+            if (chosen)
+                chosen();
+            return result;
+        });
+    }
+    ~CScopedSieList() { SetSieDialogRunner({}); }
+};
+
+class SieGuideTest : public NewClosingGuideTest
+{
+protected:
+    void SetUp() override
+    {
+        NewClosingGuideTest::SetUp();
+        CAppSettings& settings = CAppSettings::Get();
+        oldSiePath = settings.GetSettingString("SiePath");
+        fs::create_directories(Path("sie"));
+        settings.WriteSettingString("SiePath", Path("sie") + "/");
+        NewCompanyPage("556265-1892", "Bolaget AB", 1);
+        CalendarYear2024Pages();
+        scripts[122] = Next([](CStartGuidePage& page) { Radio(page, 2608); });
+        scripts[126] = Next();
+    }
+    void TearDown() override
+    {
+        CAppSettings::Get().WriteSettingString("SiePath", oldSiePath);
+        NewClosingGuideTest::TearDown();
+    }
+    std::string oldSiePath;
+    std::vector<std::string> listed;
+};
+
+} // namespace
+
+// The chart and balances from an SIE file chosen in the guide: the accounts
+// are taken, the file's folder is remembered and the closing records the file.
+TEST_F(SieGuideTest, TheChartAndBalancesComeFromAChosenSieFile)
+{
+    const std::string file = Path("sie") + "/Bolaget.se";
+    fs::copy_file(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", file);
+    CClosingSections sections(closing, std::string());
+    CScopedSieList list(listed);
+    // The file's year (2009-07-01 - 2010-06-30) is not the closing's: the
+    // question is answered "Ja".
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Bolaget.se"}));
+    EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(),
+                         "Bokföringsåret stämmer inte med importfilens. Vill du trots detta importera?"),
+              1)
+        << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(sections.Accounts().GetKontoCount(), 117u);
+    EXPECT_EQ(static_cast<const std::string&>(closing.m_sieFileRead), "\t" + file);
+    EXPECT_EQ(CAppSettings::Get().GetSettingString("SiePath"), Path("sie") + "/");
+    // The file's chart names its kind: no base-chart page.
+    EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 126, 127}));
+    EXPECT_EQ(closing.m_baseChartOfAccounts, 2);
+}
+
+// A file that cannot be read is said, nothing of it reaches the chart, and
+// the guide goes back to the chart-source page; cancelled there, no
+// temporary folder is left.
+TEST_F(SieGuideTest, AnUnreadableSieFileLeavesNothingHalfRead)
+{
+    // The file goes between the choice and the read.
+    const std::string file = Path("sie") + "/Borta.se";
+    fs::copy_file(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", file);
+    CClosingSections sections(closing, std::string());
+    CScopedSieList list(listed, [&] { fs::remove(file); });
+    int chartSourceShown = 0;
+    scripts[122] = [&](CStartGuidePage& page) -> int {
+        if (++chartSourceShown > 1)
+            return static_cast<int>(wxID_CANCEL);
+        Radio(page, 2608);
+        Click(page, CStartGuidePage::kNext);
+        return static_cast<int>(wxID_OK);
+    };
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Cancelled);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Borta.se"}));
+    EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 122}));
+    EXPECT_NE(std::find(boxes.texts.begin(), boxes.texts.end(), "Importen misslyckades"), boxes.texts.end())
+        << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(sections.Accounts().GetKontoCount(), 0u);
+    // The company was new: it goes with the temporary folder.
+    EXPECT_FALSE(fs::exists(Path("data/556265-1892")));
 }
