@@ -15,6 +15,8 @@
 
 namespace
 {
+constexpr int kStrSieChartDiffersProgram = 30115;
+
 bool SamePathNoCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -55,7 +57,8 @@ bool Read(CImportSIEKonto& reader, const std::string& path, const CSieImportTarg
     Note(result, path, reader);
     if (chart != 0 && chartType != 0 && chartType != chart)
     {
-        result.error = LoadResString(kStrSieChartDiffersFile);
+        result.error = ui.programName.empty() ? LoadResString(kStrSieChartDiffersFile)
+                                              : FormatResArgs(kStrSieChartDiffersProgram, ui.programName);
         PMessageBoxWarning(result.error, std::string("OK"));
         return false;
     }

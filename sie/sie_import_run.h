@@ -53,6 +53,8 @@ struct CSieImportUi
     CImportSIEKonto::CChangedAccountsDialog changedAccounts;
     // The step now running ("Läser in <file> ..."); may be empty.
     std::function<void(const std::string&)> status;
+    // The accounting program the files came from; empty for chosen files.
+    std::string programName;
 };
 
 // Reads a balance file (SIE 1-3, or 4) and a voucher file (SIE 4), either
