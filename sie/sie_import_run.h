@@ -67,6 +67,9 @@ struct CSieImportUi
 bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFile, const std::string& voucherFile,
                     const CSieImportUi& ui, CSieImportResult& result);
 
+// What one file's read gave: its encoding, type, counts and warnings.
+CSieImportFileResult DescribeSieFileRead(const std::string& path, const CImportSIEKonto& reader);
+
 // The result window's text: per file its encoding, counts and warnings.
 std::string FormatSieImportResult(const CSieImportResult& result);
 

@@ -28,6 +28,7 @@
 #include "sie/sie_import_run.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
+#include "sie/view/sie_small_dlgs.h"
 #include "transactions/vouchers/trans_section.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "accounts/mapping_service.h"
@@ -37,6 +38,7 @@
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
+#include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/orgno.h"
 #include "util/value/res_string.h"
@@ -44,8 +46,6 @@
 
 #include <wx/app.h>
 
-#include <algorithm>
-#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -279,13 +279,20 @@ public:
         request.standAlone = m_standAlone;
         request.testMode = settings.IsTestMode();
         request.companyFolder = m_companyFolder;
+        request.startProgram = m_program;
+        const CKHAppData& startData = settings.GetStartData();
+        request.customer = startData.m_customerNumber;
+        request.user = startData.m_userName;
+        request.startProgramFile = startData.m_accountingProgramPath;
+        request.startProgramCompany = startData.m_accountingProgramFolder;
         request.yearStart = ParsedDate(m_start);
         request.yearEnd = ParsedDate(m_end);
         request.fiscalYearText = m_start + " - " + m_end;
         if (!accountingsource::SelectAccountingDataSource(accountingsource::NotInstalledLink(), request,
                                                           files.balances, files.vouchers))
         {
-            // No accounting program on this system: said plainly.
+            // The link of this system has no accounting program and tells
+            // nothing itself: said plainly here.
             PMessageBoxWarning(FormatArgs(LoadResString(guide_texts::kProgramNotInstalled),
                                           accountingsource::GetAccountingProgramName(m_program)),
                                std::string("OK"));
@@ -352,8 +359,9 @@ public:
             m_balances.reset();
             return false;
         }
-        if (!m_balances->GetWarningText().empty())
-            PMessageBoxWarning(m_balances->GetWarningText(), std::string("OK"));
+        m_vouchers.reset();
+        // What was read is described now: taking the vouchers empties the reader.
+        m_readFiles = {DescribeSieFileRead(file, *m_balances)};
         return true;
     }
 
@@ -386,21 +394,24 @@ public:
         if (!m_balances)
             return false;
         CImportSIEKonto* vouchers = m_balances.get();
-        std::unique_ptr<CImportSIEKonto> second;
-        if (!SameFileName(file, m_balancePath))
+        if (!TextEqualsNoCase(file, m_balancePath))
         {
-            second = std::make_unique<CImportSIEKonto>();
+            auto second = std::make_unique<CImportSIEKonto>();
             int chart = m_chartRead;
             // A voucher file that cannot be read is left out.
             if (!second->ImportFile(file, &chart, GuideReadOptions()))
                 return true;
-            vouchers = second.get();
+            bool readVouchers = true;
+            if (!siechecks::CompareSieFiles(Facts(*m_balances), Facts(*second), readVouchers))
+                return false;
+            m_vouchers = std::move(second);
+            m_readFiles.push_back(DescribeSieFileRead(file, *m_vouchers));
+            if (!readVouchers)
+                return true;
+            vouchers = m_vouchers.get();
         }
-        bool readVouchers = true;
-        if (second && !siechecks::CompareSieFiles(Facts(*m_balances), Facts(*second), readVouchers))
-            return false;
         auto* transactions = dynamic_cast<CTransactionsSection*>(Closing().Hooks().transactions);
-        if (readVouchers && transactions)
+        if (transactions)
             vouchers->MoveVouchersToStore(transactions->ImportedVouchers(), &transactions->ClosingTransactions());
         return true;
     }
@@ -411,7 +422,17 @@ public:
             accounts->Clear();
     }
 
-    void RecordSieFiles(const std::string& record) override { Closing().m_sieFileRead = record; }
+    void FinishSieImport(const std::string& record) override
+    {
+        Closing().m_sieFileRead = record;
+        if (m_readFiles.empty())
+            return;
+        CSieImportResult result;
+        result.applied = true;
+        result.files = m_readFiles;
+        CSieImportResultDlg window(m_context.parent, FormatSieImportResult(result));
+        RunSieDialog(window);
+    }
     std::string AccountingProgramName() override { return accountingsource::GetAccountingProgramName(m_program); }
     std::string ImportSourceText() override { return accountingsource::GetImportSourceText(m_program); }
 
@@ -618,19 +639,12 @@ private:
     }
 
     // The fiscal year is the guide's own check (CheckFiscalYear), so the
-    // reader does not ask it again; its warnings are shown after the read.
+    // reader does not ask it again; its warnings are in the result window.
     CSieImportOptions GuideReadOptions()
     {
         CSieImportOptions options = MakeSieImportOptions(Closing());
         options.silent = true;
         return options;
-    }
-
-    static bool SameFileName(const std::string& a, const std::string& b)
-    {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-               });
     }
 
     static std::string ReadSieOrganisationNumber(const std::string& file)
@@ -869,6 +883,10 @@ private:
     // The balance file read in step 125 or 164 and the chart type it named.
     std::unique_ptr<CImportSIEKonto> m_balances;
     std::string m_balancePath;
+    // A voucher file of its own, read after the balance file.
+    std::unique_ptr<CImportSIEKonto> m_vouchers;
+    // What the reads gave, for the result window.
+    std::vector<CSieImportFileResult> m_readFiles;
     int m_chartRead = 0;
 };
 

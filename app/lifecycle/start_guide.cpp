@@ -1,7 +1,5 @@
 #include "app/lifecycle/start_guide.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "app/lifecycle/folder_ops.h"
 #include "util/file/file_ops.h"
 #include "util/file/path.h"
+#include "util/value/char_case.h"
 
 namespace fs = std::filesystem;
 
@@ -32,13 +31,6 @@ constexpr int kTextNameTaken = 22085;
 
 using startguide::EReplaceQuestion;
 using startguide::SSieFiles;
-
-bool SameNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // The replace question of steps 125 and 164: the step to go to when the
 // answer stops the import (nothing fetched or read), or 0 to go on.
@@ -90,7 +82,7 @@ int ReadSieFiles(IStartGuideSteps& steps, const SSieFiles& files, bool& fromProg
         steps.RemoveAllAccounts();
         return done(kChartSource);
     }
-    steps.RecordSieFiles(fetched ? steps.ImportSourceText() : SieFilesRecord(files));
+    steps.FinishSieImport(fetched ? steps.ImportSourceText() : SieFilesRecord(files));
     return done(kCheckChart);
 }
 
@@ -151,7 +143,7 @@ namespace startguide
 {
 std::string SieFilesRecord(const SSieFiles& files)
 {
-    if (SameNoCase(files.balances, files.vouchers))
+    if (TextEqualsNoCase(files.balances, files.vouchers))
         return "\t" + files.vouchers;
     return files.balances + "\t" + files.vouchers;
 }

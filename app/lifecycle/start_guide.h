@@ -151,8 +151,9 @@ public:
     // when the comparison refuses. A file that cannot be read is left out.
     virtual bool ReadVoucherFile(const std::string& file) = 0;
     virtual void RemoveAllAccounts() = 0;
-    // The closing's record of the SIE files read.
-    virtual void RecordSieFiles(const std::string& record) = 0;
+    // The import done: the closing's record of the SIE files read is set
+    // and what was read is shown.
+    virtual void FinishSieImport(const std::string& record) = 0;
     virtual std::string AccountingProgramName() = 0;
     virtual std::string ImportSourceText() = 0;
     // Deletes fetched files and their folder.

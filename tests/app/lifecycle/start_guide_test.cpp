@@ -179,7 +179,7 @@ public:
         return vouchersMatch;
     }
     void RemoveAllAccounts() override { log.push_back("remove accounts"); }
-    void RecordSieFiles(const std::string& record) override { records.push_back(record); }
+    void FinishSieImport(const std::string& record) override { records.push_back(record); }
     std::string AccountingProgramName() override { return "Larnex Fendral"; }
     std::string ImportSourceText() override { return "Imp. från Larnex Fnd.\tImp. från Larnex Fnd."; }
     void DeleteFetchedFiles(const SSieFiles&) override { log.push_back("delete fetched"); }

@@ -438,3 +438,20 @@ TEST_F(SieGuideTest, AnUnreadableSieFileLeavesNothingHalfRead)
     // The company was new: it goes with the temporary folder.
     EXPECT_FALSE(fs::exists(Path("data/556265-1892")));
 }
+
+// No accounting program is installed on this system: choosing the chart from
+// one says so plainly and leads to the cancel question, nothing fetched.
+TEST_F(SieGuideTest, TheChartFromTheAccountingProgramSaysItIsNotInstalled)
+{
+    CClosingSections sections(closing, std::string());
+    CScopedSieList list(listed);
+    scripts[122] = Next([](CStartGuidePage& page) { Radio(page, 2609); });
+    // "Ja" to the cancel question.
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Cancelled);
+    ASSERT_EQ(boxes.texts.size(), 2u) << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(boxes.texts[0], "Funktionen kräver att Larnex Fendral är installerad.");
+    EXPECT_EQ(boxes.texts[1], "Vill du avbryta skapandet av Tamrellet?");
+    EXPECT_TRUE(listed.empty());
+    EXPECT_EQ(sections.Accounts().GetKontoCount(), 0u);
+    EXPECT_FALSE(fs::exists(Path("data/556265-1892")));
+}
