@@ -32,13 +32,6 @@ struct SGuideFrameHooks
     // The new-closing guide's work of other areas; each may be left empty.
     // Builds the navigation tree again after a closing was made or dropped.
     std::function<void()> refreshNavigation;
-    // The base chart of a kind (1 BAS 95/96, 2 BAS 2025, 3 NE 2025) read for
-    // the manual chart's proposal; false when it cannot be read. Empty: none
-    // is read.
-    std::function<bool(int kind)> readBaseChart;
-    // The base chart's accounts taken into the new closing's chart of
-    // accounts; false when that failed. Empty: nothing is proposed.
-    std::function<bool(int kind)> proposeBaseChartAccounts;
     // The chart-of-accounts dialog of the guide; false goes back a page.
     // Empty: the registered chart page is shown.
     std::function<bool(wxWindow* parent)> editChart;

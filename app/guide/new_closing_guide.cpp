@@ -253,16 +253,30 @@ public:
 
     bool ReadBaseChart() override
     {
-        // The base chart of the chosen kind comes from the frame's mapping
-        // work; without it there is no base chart to read.
-        const auto& read = GetGuideFrameHooks().readBaseChart;
-        return !read || read(m_baseChart);
+        // Without an account store there is nothing to propose into.
+        CKontoHanterare* accounts = Accounts();
+        if (!accounts)
+            return true;
+        Closing().m_baseChartOfAccounts = m_baseChart;
+        const CKopplingsTabellData* table = accounts->GetEnvironment().GetMappingTable();
+        return table && table->GetBaskontoCount() > 0;
     }
 
     bool ProposeBaseChartAccounts() override
     {
-        const auto& propose = GetGuideFrameHooks().proposeBaseChartAccounts;
-        return !propose || propose(m_baseChart);
+        CKontoHanterare* accounts = Accounts();
+        if (!accounts)
+            return true;
+        const CKopplingsTabellData* table = accounts->GetEnvironment().GetMappingTable();
+        // A base chart that cannot be read has been said; nothing is proposed.
+        if (!table || table->GetBaskontoCount() == 0)
+            return true;
+        CImportSIEKonto reader;
+        reader.FillFromBaseChart(*table);
+        if (reader.TransferToAccounts(*accounts, m_baseChart))
+            return true;
+        accounts->Clear();
+        return false;
     }
 
     void FinishBaseChartProposal(bool keepAccounts) override

@@ -455,3 +455,26 @@ TEST_F(SieGuideTest, TheChartFromTheAccountingProgramSaysItIsNotInstalled)
     EXPECT_EQ(sections.Accounts().GetKontoCount(), 0u);
     EXPECT_FALSE(fs::exists(Path("data/556265-1892")));
 }
+
+// A manual chart without a base chart to read (no mapping service here):
+// "Kan ej läsa baskontoplan!" once, and the guide goes on to the chart
+// dialog with nothing proposed.
+TEST_F(NewClosingGuideTest, AManualChartWithoutABaseChartSaysSoAndGoesOn)
+{
+    CClosingSections sections(closing, std::string());
+    NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+    CalendarYear2024Pages();
+    int chartDialogs = 0;
+    SGuideFrameHooks hooks = GetGuideFrameHooks();
+    hooks.editChart = [&](wxWindow*) {
+        ++chartDialogs;
+        return true;
+    };
+    SetGuideFrameHooks(hooks);
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Kan ej läsa baskontoplan!"}));
+    EXPECT_EQ(chartDialogs, 1);
+    EXPECT_EQ(sections.Accounts().GetKontoCount(), 0u);
+    // An empty chart tells its kind: no base-chart page.
+    EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 123, 127}));
+}
