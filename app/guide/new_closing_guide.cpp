@@ -46,6 +46,7 @@
 
 #include <wx/app.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -281,9 +282,13 @@ public:
 
     void FinishBaseChartProposal(bool keepAccounts) override
     {
-        if (!keepAccounts)
-            if (CKontoHanterare* accounts = Accounts())
-                accounts->Clear();
+        CKontoHanterare* accounts = Accounts();
+        if (!accounts)
+            return;
+        if (keepAccounts)
+            ApplyNewestMappingTable();
+        else
+            accounts->Clear();
     }
 
     bool FetchFromProgram(SSieFiles& files) override
@@ -386,7 +391,7 @@ public:
                                                            accountingsource::GetAccountingProgramName(m_program));
     }
 
-    bool TakeAccounts(bool) override
+    bool TakeAccounts(bool basedOnEarlier) override
     {
         CKontoHanterare* accounts = Accounts();
         if (!m_balances || !accounts)
@@ -400,6 +405,8 @@ public:
         }
         m_baseChart = kind;
         Closing().m_baseChartOfAccounts = kind;
+        if (!basedOnEarlier)
+            ApplyNewestMappingTable();
         return true;
     }
 
@@ -650,6 +657,50 @@ private:
         if (text.empty() || !date.Parse(text))
             return CPDate(0, 0, 0);
         return date;
+    }
+
+    static std::string EightDigits(const CPDate& date)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d%02d%02d", date.GetYear(), date.GetMonth(), date.GetDay());
+        return text;
+    }
+
+    // The newest mapping table saved for the company, for the new fiscal
+    // year or (a year back at a time) an earlier one, applied to the
+    // accounts when it is of the closing's chart type. Says nothing when
+    // there is none.
+    void ApplyNewestMappingTable()
+    {
+        CKontoHanterare* accounts = Accounts();
+        IMappingService* service = GetMappingService();
+        if (!accounts || !service || accounts->GetKontoCount() == 0)
+            return;
+        std::string orgNo = m_companyKey;
+        if (!m_standAlone)
+            if (IStartDataSection* startData = Closing().Hooks().startData)
+                orgNo = startData->GetOrganisationNumber();
+        const std::string folder = WithSlash(CAppSettings::Get().GetMappingTableFolder());
+        const auto nameFor = [&](const CPDate& start, const CPDate& end) {
+            const std::string name =
+                mapping_commands::IktFileName(orgNo, EightDigits(start) + "-" + EightDigits(end), m_standAlone);
+            return name.empty() ? name : folder + name;
+        };
+        const auto exists = [](const std::string& path) { return Exists(path); };
+        const std::string path =
+            accountingsource::FindMappingTableForNewClosing(nameFor, exists, ParsedDate(m_start), ParsedDate(m_end));
+        std::string document;
+        if (path.empty() || !mapping_commands::LoadIKT(service, path, document) || document.empty())
+            return;
+        std::string companyName, chartType;
+        CPOrgNo fileOrgNo;
+        if (!ReadIktHeader(document, companyName, fileOrgNo, chartType) ||
+            !accountingsource::MappingChartTypeMatches(chartType, m_baseChart))
+            return;
+        CKopplingsGridData grid(*accounts, nullptr);
+        grid.Load(0, true);
+        if (grid.ApplyCommonTable(document))
+            grid.SaveToKontoHanterare(true);
     }
 
     // The fiscal year is the guide's own check (CheckFiscalYear), so the

@@ -19,6 +19,9 @@
 #include "app/guide/start_guide_pages.h"
 #include "app/sections/closing_sections.h"
 #include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_grid_data.h"
+#include "accounts/local_mapping_service.h"
+#include "accounts/mapping_service.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
 #include "closing/bokf_data.h"
@@ -477,4 +480,38 @@ TEST_F(NewClosingGuideTest, AManualChartWithoutABaseChartSaysSoAndGoesOn)
     EXPECT_EQ(sections.Accounts().GetKontoCount(), 0u);
     // An empty chart tells its kind: no base-chart page.
     EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 123, 127}));
+}
+
+// The company's newest mapping table, here one saved for the year before,
+// maps the accounts the SIE file brought.
+TEST_F(SieGuideTest, TheNewestMappingTableOfTheCompanyMapsTheImportedAccounts)
+{
+    const std::string mappingFolder = CAppSettings::Get().GetMappingTableFolder();
+    fs::create_directories(mappingFolder);
+    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, mappingFolder);
+    std::string error;
+    ASSERT_TRUE(service.LoadData(error)) << error;
+    SetMappingService(&service);
+    {
+        // Last year's table: the cheque account 1930 on base account 1510.
+        CKontoHanterare store;
+        store.GetOrCreateKonto(1930)->m_baskonto = 1510;
+        CKopplingsGridData grid(store, nullptr);
+        CIktCompany company;
+        company.orgNo = "556265-1892";
+        company.yearStart.Parse("2023-01-01");
+        company.yearEnd.Parse("2023-12-31");
+        company.chartType = 2;
+        grid.SetCompany(company);
+        grid.Load(-1, true);
+        ASSERT_TRUE(grid.SaveCommonTable(&service, mappingFolder));
+    }
+    fs::copy_file(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", Path("sie") + "/Bolaget.se");
+    CClosingSections sections(closing, std::string());
+    CScopedSieList list(listed);
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    SetMappingService(nullptr);
+    const CKonto* cheque = sections.Accounts().FindKonto(1930);
+    ASSERT_NE(cheque, nullptr);
+    EXPECT_EQ(cheque->m_baskonto, 1510);
 }
