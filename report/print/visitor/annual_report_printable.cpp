@@ -1,5 +1,7 @@
 #include "report/print/visitor/annual_report_printable.h"
 
+#include "report/editor/alt_grid_context.h"
+#include "report/editor/signature_table.h"
 #include "report/model/report_doc.h"
 #include "report/print/esigning.h"
 #include "report/print/visitor/statement_printer.h"
@@ -30,6 +32,14 @@ CReportSelection SelectionFromDocumentList(CReportDoc* document, const CPrintDoc
     return selection;
 }
 
+void TakeBoardSigners(CReportPrintSettings& settings, const ISignatureData* board, bool swedish)
+{
+    if (!board || !settings.boardSigners.empty())
+        return;
+    for (const ISignatureData::CPerson& person : board->GetSigners(!swedish))
+        settings.boardSigners.push_back({person.name, person.title, person.signing});
+}
+
 std::unique_ptr<CRepVisitorPrint> MakeAnnualReportPrintable(const CAnnualReportPrintSource& source,
                                                             const CPrintDocumentList& documents, bool swedish)
 {
@@ -37,6 +47,7 @@ std::unique_ptr<CRepVisitorPrint> MakeAnnualReportPrintable(const CAnnualReportP
         return nullptr;
     CReportPrintSettings settings = source.settings;
     settings.eSignPrint = settings.eSignPrint || ESigningPrintFlag();
+    TakeBoardSigners(settings, GetEditorSignatureData(), swedish);
     InstallReportStatementPrinter(settings);
     auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, std::move(settings));
     visitor->SetSwedish(swedish);

@@ -30,9 +30,14 @@ bool GetAnnualReportPrintSource(CAnnualReportPrintSource& out);
 // document, in report order; an unselected line leaves its document out.
 CReportSelection SelectionFromDocumentList(CReportDoc* document, const CPrintDocumentList& list);
 
+// The board's signers in the print language, taken from the closing's board
+// list (the signatures page's values) unless the source gave its own.
+class ISignatureData;
+void TakeBoardSigners(CReportPrintSettings& settings, const ISignatureData* board, bool swedish);
+
 // The printable of the annual report in one language with the documents
 // the list selects (the contents left without the others); null without a
-// source.
+// source. The board signs as the closing's board list says.
 std::unique_ptr<CRepVisitorPrint> MakeAnnualReportPrintable(const CAnnualReportPrintSource& source,
                                                             const CPrintDocumentList& documents, bool swedish);
 

@@ -80,8 +80,10 @@ void CRepVisitorPrint::PrintSignaturesTable(CRepTabell& table)
 {
     PrintPendingHeading(9);
     ApplyFont(m_settings.fonts.body);
-    const std::string place = TrimWhite(table.GetCellText(0, 1));
-    std::string date = TrimWhite(table.GetColumnCount() == 4 ? table.GetCellText(3, 1) : table.GetCellText(1, 1));
+    // The cells may name report fields ("#Styrelsens säte#").
+    const std::string place = TrimWhite(Resolve(table.GetCellText(0, 1)));
+    std::string date =
+        TrimWhite(Resolve(table.GetColumnCount() == 4 ? table.GetCellText(3, 1) : table.GetCellText(1, 1)));
     NewLine(50);
     if (Regime() != 0 && Digital() && !m_settings.closingFrom20240701)
         date.clear();
