@@ -17,9 +17,27 @@ AnnualReportSourceFn& Source()
 
 void SetAnnualReportPrintSource(AnnualReportSourceFn source) { Source() = std::move(source); }
 
+std::function<std::vector<CReportSigner>(bool)> BoardListSigners(const ISignatureData* board)
+{
+    if (!board)
+        return {};
+    return [board](bool swedish) {
+        std::vector<CReportSigner> signers;
+        for (const ISignatureData::CPerson& person : board->GetSigners(!swedish))
+            signers.push_back({person.name, person.title, person.signing});
+        return signers;
+    };
+}
+
 bool GetAnnualReportPrintSource(CAnnualReportPrintSource& out)
 {
-    return Source() && Source()(out) && out.report && out.report->GetDataDoc();
+    if (!Source() || !Source()(out) || !out.report || !out.report->GetDataDoc())
+        return false;
+    // The report is signed by the closing's board unless the source named
+    // its signers.
+    if (!out.settings.boardSignerList)
+        out.settings.boardSignerList = BoardListSigners(GetEditorSignatureData());
+    return true;
 }
 
 CReportSelection SelectionFromDocumentList(CReportDoc* document, const CPrintDocumentList& list)
@@ -32,14 +50,6 @@ CReportSelection SelectionFromDocumentList(CReportDoc* document, const CPrintDoc
     return selection;
 }
 
-void TakeBoardSigners(CReportPrintSettings& settings, const ISignatureData* board, bool swedish)
-{
-    if (!board || !settings.boardSigners.empty())
-        return;
-    for (const ISignatureData::CPerson& person : board->GetSigners(!swedish))
-        settings.boardSigners.push_back({person.name, person.title, person.signing});
-}
-
 std::unique_ptr<CRepVisitorPrint> MakeAnnualReportPrintable(const CAnnualReportPrintSource& source,
                                                             const CPrintDocumentList& documents, bool swedish)
 {
@@ -47,7 +57,6 @@ std::unique_ptr<CRepVisitorPrint> MakeAnnualReportPrintable(const CAnnualReportP
         return nullptr;
     CReportPrintSettings settings = source.settings;
     settings.eSignPrint = settings.eSignPrint || ESigningPrintFlag();
-    TakeBoardSigners(settings, GetEditorSignatureData(), swedish);
     InstallReportStatementPrinter(settings);
     auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, std::move(settings));
     visitor->SetSwedish(swedish);

@@ -109,7 +109,7 @@ void CRepVisitorPrint::PrintSignaturesTable(CRepTabell& table)
 
 void CRepVisitorPrint::PrintBoardSignatures(bool withDateColumn)
 {
-    const auto& signers = m_settings.boardSigners;
+    const std::vector<CReportSigner> signers = BoardSigners();
     int x = 0, y = 0, page = 0;
     for (std::size_t i = 0; i < signers.size(); ++i)
     {
@@ -297,7 +297,7 @@ void CRepVisitorPrint::PrintAuditorNote(CRepTabell& table, int auditForm)
     if (auditForm == 0)
     {
         std::vector<std::string> board;
-        for (const auto& s : m_settings.boardSigners)
+        for (const auto& s : BoardSigners())
             board.push_back(s.name);
         pairs(board, "Underskriven av:");
         for (int k = 0; k < 3; ++k)

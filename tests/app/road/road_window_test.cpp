@@ -1173,6 +1173,9 @@ protected:
         // The statements inside the report are in the RTF too: the income
         // statement ends with the year's result.
         EXPECT_NE(bytes.find("\\'c5rets resultat"), std::string::npos) << "the RTF holds the income statement";
+        // The board signs the RTF copy too.
+        for (const SBoardMember& member : kBoard)
+            EXPECT_NE(bytes.find(std::string(member.first) + " " + member.last), std::string::npos) << member.first;
     }
 
     // Last year's column, the notes and the board's signatures of the

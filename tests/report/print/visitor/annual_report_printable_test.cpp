@@ -147,9 +147,17 @@ TEST(AnnualReportPrintable, TheBoardListSignsUnderTheBoardsSeat)
     CReportRub& signatures = report.Heading("Underskrifter", "Underskrifter", 1, "S1880");
     CTestReport::Table(signatures, {"Ort", "", "", "Datum"}, {{"Ort", "", "", "Datum"}, {"#Styrelsens säte#", "", "", ""}},
                        {RepType::kText, RepType::kText, RepType::kText, RepType::kText});
-    CAnnualReportPrintSource source;
-    source.report = &report;
-    source.fields = &fields;
+    std::vector<CReportSigner> ownSigners;
+    SetAnnualReportPrintSource([&](CAnnualReportPrintSource& out) {
+        out.report = &report;
+        out.fields = &fields;
+        out.settings.boardSigners = ownSigners;
+        return true;
+    });
+    struct CReset
+    {
+        ~CReset() { SetAnnualReportPrintSource(nullptr); }
+    } reset;
     CPrintDocumentList documents;
     documents.selected = {true};
     CTwoSigners board;
@@ -162,6 +170,8 @@ TEST(AnnualReportPrintable, TheBoardListSignsUnderTheBoardsSeat)
     } languages[] = {{true, "Styrelseordförande"}, {false, "Chairman of the Board"}};
     for (const auto& language : languages)
     {
+        CAnnualReportPrintSource source;
+        ASSERT_TRUE(GetAnnualReportPrintSource(source));
         auto visitor = MakeAnnualReportPrintable(source, documents, language.swedish);
         ASSERT_NE(visitor, nullptr);
         const std::string text = PrintToPdfText(*visitor, language.swedish ? "sv.pdf" : "en.pdf");
@@ -175,7 +185,9 @@ TEST(AnnualReportPrintable, TheBoardListSignsUnderTheBoardsSeat)
     }
 
     // The source's own signers are not replaced.
-    source.settings.boardSigners = {{"Cia Berg", "Ledamot", ""}};
+    ownSigners = {{"Cia Berg", "Ledamot", ""}};
+    CAnnualReportPrintSource source;
+    ASSERT_TRUE(GetAnnualReportPrintSource(source));
     const std::string own = PrintToPdfText(*MakeAnnualReportPrintable(source, documents, true), "own.pdf");
     EXPECT_NE(own.find("Cia Berg"), std::string::npos) << own;
     EXPECT_EQ(own.find("Anna Ek"), std::string::npos) << own;
