@@ -288,7 +288,7 @@ TEST_F(MakeTestCompanyTest, RefusesAMissingOrUnknownArgument)
 
 // The test closing carries an annual report made from the shipped K2
 // template: the report page opens on it without a create question. Its
-// documents are the four headings of "ardokk2from2016.mal" in file order,
+// documents are the main headings of "ardokk2from2016.mal" in file order,
 // with the template's body text, and the report is saved with the closing.
 TEST_F(MakeTestCompanyTest, TheClosingHasAnAnnualReportFromTheK2Template)
 {
@@ -302,7 +302,7 @@ TEST_F(MakeTestCompanyTest, TheClosingHasAnAnnualReportFromTheK2Template)
     EXPECT_EQ(closing.m_framework, 2);
     CReportDoc* document = sections.Report().Ctrl().GetDataDoc();
     ASSERT_NE(document, nullptr) << "the test closing has no annual report";
-    const std::vector<std::string> expected = {"Förvaltningsberättelse", "Resultaträkning", "Balansräkning",
+    const std::vector<std::string> expected = {"Förvaltningsberättelse", "Resultaträkning", "Balansräkning", "Noter",
                                                "Underskrifter"};
     ASSERT_EQ(document->GetHeadingCount(), static_cast<int>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i)

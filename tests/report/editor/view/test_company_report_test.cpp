@@ -91,8 +91,17 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
     frame->Show();
     windowtest::ProcessEvents();
 
-    // The four documents of the shipped K2 template, in its order.
-    const char* expected[] = {"Förvaltningsberättelse", "Resultaträkning", "Balansräkning", "Underskrifter"};
+    // The documents of the shipped K2 template, the notes under their
+    // heading, in its order.
+    const char* expected[] = {"Förvaltningsberättelse",
+                              "Resultaträkning",
+                              "Balansräkning",
+                              "Noter",
+                              "Redovisningsprinciper",
+                              "Medelantalet anställda",
+                              "Inventarier, verktyg och installationer",
+                              "Ställda säkerheter och eventualförpliktelser",
+                              "Underskrifter"};
     ASSERT_EQ(dialog->GetLines().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(dialog->GetLines()[i].heading->GetName(), expected[i]) << i;
