@@ -58,11 +58,12 @@ class Doc:
     """One heading: level, text, document id, alternatives of parts; `note`
     makes it a numbered note."""
 
-    def __init__(self, level, text, docid, alts=None, subs=None, note=False):
+    def __init__(self, level, text, docid, alts=None, subs=None, note=False, note_rows=""):
         self.level, self.text, self.docid = level, text, docid
         self.alts = alts or [("Standard", [])]
         self.subs = subs or []
-        self.note = note
+        # A note, and the statement rows (ids, comma-separated) that refer to it.
+        self.note, self.note_rows = note, note_rows
 
 
 def text_part(body, element=""):
@@ -86,7 +87,7 @@ def write_doc(doc, regime_flag, out, digital=True):
     # the empty title they were written with).
     line = f"\\RUB{doc.level} {q(doc.text)} {q('' if digital else doc.text)} "
     if doc.note:
-        line += '\\NOTDEF "" '
+        line += f"\\NOTDEF {q(doc.note_rows)} "
     if doc.level == 1:
         line += '\\VISASIDHUVUD "Ja" \\VISASIDNUM "Ja" \\PÅBÖRJASIDNUM "Nej" '
     if doc.docid:
@@ -237,12 +238,12 @@ def k2_amounts(intervals):
     return ("+".join(f"#K{i}#" for i in intervals), "+".join(f"#KF{i}#" for i in intervals))
 
 
-def balance_sheet_intervals(tables, element):
-    """The account intervals of a row of the K2 balance sheet table."""
+def balance_sheet_row(tables, element):
+    """The id and the account intervals of a row of the K2 balance sheet table."""
     with open(tables / "k2-balance-sheet.tsv", encoding="utf-8", newline="") as f:
         for row in csv.DictReader(f, delimiter="\t"):
             if row["element"] == element:
-                return [tuple(map(int, i.split(".."))) for i in row["intervals"].split(",")]
+                return row["id"], [tuple(map(int, i.split(".."))) for i in row["intervals"].split(",")]
     sys.exit(f"k2-balance-sheet.tsv: no row {element}")
 
 
@@ -262,6 +263,7 @@ def fixed_asset_rows(intervals):
 
 
 def k2_documents(tables):
+    equipment_row, equipment_intervals = balance_sheet_row(tables, "InventarierVerktygInstallationer")
     amount_years = [(TEXT, "", "", ""), (AMOUNT, "#AktÅrBR#", "A", ""), (AMOUNT, "#FgÅrBR#", "F", "")]
     return [
         Doc(1, "Förvaltningsberättelse", "S0020", [("Standard", [
@@ -277,9 +279,8 @@ def k2_documents(tables):
                 amount_years, [("", ["Medelantalet anställda", "#Antal anst#", "#Antal anst fg år#"])])])],
                 note=True),
             Doc(2, "Inventarier, verktyg och installationer", "S0330", [("Standard", [table_part(
-                amount_years,
-                fixed_asset_rows(balance_sheet_intervals(tables, "InventarierVerktygInstallationer")))])],
-                note=True),
+                amount_years, fixed_asset_rows(equipment_intervals))])],
+                note=True, note_rows=equipment_row),
             Doc(2, "Ställda säkerheter och eventualförpliktelser", "S0340", [("Standard", [text_part(
                 "Företaget har inga ställda säkerheter och inga eventualförpliktelser.")])], note=True),
         ]),

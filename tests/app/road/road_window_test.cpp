@@ -1344,7 +1344,7 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     windowtest::ProcessEvents();
 
     // The statements, previewed and saved as PDF from their pages.
-    const std::string balance = StatementPdf(*frame, 11005, "6_balance_sheet");
+    std::string balance = StatementPdf(*frame, 11005, "6_balance_sheet");
     const std::vector<long long> assets = AmountsOnLine(balance, "SUMMA TILLGÅNGAR");
     const std::vector<long long> equity = AmountsOnLine(balance, "SUMMA EGET KAPITAL OCH SKULDER");
     ASSERT_FALSE(assets.empty()) << balance;
@@ -1354,7 +1354,7 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     EXPECT_EQ(assets[0], equity[0]) << "the balance sheet balances\n" << balance;
     EXPECT_EQ(equity[0], Kronor(-m_facts.ClassSum(2) - m_facts.ResultSum())) << balance;
 
-    const std::string income = StatementPdf(*frame, 11006, "7_income_statement");
+    std::string income = StatementPdf(*frame, 11006, "7_income_statement");
     const std::vector<long long> result = AmountsOnLine(income, "Årets resultat");
     ASSERT_FALSE(result.empty()) << income;
     EXPECT_EQ(result[0], Kronor(-m_facts.ResultSum())) << income;
@@ -1363,6 +1363,18 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     // its page is first opened, a text edited in the editor, then the whole
     // report written as PDF from the print centre and as RTF from the menu.
     AnnualReport(*frame, "8_annual_report");
+    // With the report made, the statements name the notes of their rows:
+    // the equipment row refers to its note (the third) where the file has
+    // equipment. These are the statements the saved closing shows again.
+    balance = StatementPdf(*frame, 11005, "8_balance_sheet_with_notes");
+    income = StatementPdf(*frame, 11006, "8_income_statement_with_notes");
+    if (m_facts.RangeSum(1220, 1229) + m_facts.RangeSum(1250, 1269) != 0)
+    {
+        const std::vector<long long> equipment = AmountsOnLine(balance, "Inventarier, verktyg och installationer");
+        ASSERT_FALSE(equipment.empty()) << balance;
+        // The note column comes first and reads as an amount: 3 is 300 öre.
+        EXPECT_EQ(equipment[0], 300) << "note 3 in the note column\n" << balance;
+    }
 
     // Step 9: the books exported as SIE 4 import again to the same accounts,
     // balances and vouchers.

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <unistd.h>
 #include <set>
 
 #include "report/ctrl/report_ctrl.h"
@@ -99,11 +101,13 @@ TEST(ShippedArTemplates, ReadAgainAsWrittenAndNameTaxonomyElements)
         for (int i = 0; i < report.GetTemplateDoc()->GetHeadingCount(); ++i)
             CollectNames(*report.GetTemplateDoc()->GetHeading(i), activeNames, false);
         const std::string written = WriteReportDefinition(*report.GetTemplateDoc());
-        const std::string copy = testing::TempDir() + "ardok_copy.mal";
+        // A name of this process's own: other builds on the machine run the same test.
+        const std::string copy = testing::TempDir() + "ardok_copy_" + std::to_string(getpid()) + ".mal";
         ASSERT_TRUE(WriteFileAtomically(copy, written));
         CReportCtrl again;
         ASSERT_TRUE(again.LoadTemplate(copy)) << file;
         EXPECT_EQ(WriteReportDefinition(*again.GetTemplateDoc()), written) << file;
+        std::remove(copy.c_str());
         std::vector<std::string> namesAgain;
         for (int i = 0; i < again.GetTemplateDoc()->GetHeadingCount(); ++i)
             CollectNames(*again.GetTemplateDoc()->GetHeading(i), namesAgain, false);
