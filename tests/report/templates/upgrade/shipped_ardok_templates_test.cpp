@@ -2,6 +2,7 @@
 // template and reads again as the program writes it, and the names of the values
 // in the newest ones are published taxonomy names.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -98,7 +99,7 @@ TEST(ShippedArTemplates, ReadAgainAsWrittenAndNameTaxonomyElements)
         for (int i = 0; i < report.GetTemplateDoc()->GetHeadingCount(); ++i)
             CollectNames(*report.GetTemplateDoc()->GetHeading(i), activeNames, false);
         const std::string written = WriteReportDefinition(*report.GetTemplateDoc());
-        const std::string copy = testing::TempDir() + "ardok_copy.mal";
+        const std::string copy = testing::TempDir() + "ardok_copy-" + std::to_string(::getpid()) + ".mal";
         ASSERT_TRUE(WriteFileAtomically(copy, written));
         CReportCtrl again;
         ASSERT_TRUE(again.LoadTemplate(copy)) << file;
