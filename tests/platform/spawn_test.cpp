@@ -1,5 +1,6 @@
 #include "platform/spawn.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,7 +20,7 @@ TEST(Spawn, FindsProgramsOnPathOnly)
 
 TEST(Spawn, ArgumentsAreNeverShellText)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "spawn_test_args";
+    const auto folder = std::filesystem::temp_directory_path() / ("spawn_test_args-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string marker = (folder / "injected").string();

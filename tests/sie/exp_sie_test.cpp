@@ -3,6 +3,7 @@
 // the reader, the closing's stores and an SIE 4 export.
 #include "sie/exp_sie.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,7 +134,7 @@ const char kChart[] =
 TEST(SieExport, Kind0WritesChartAndBalancesInPc8)
 {
     CSmallClosing c;
-    const std::string path = testing::TempDir() + "sie_export_kind0.se";
+    const std::string path = testing::TempDir() + "sie_export_" + std::to_string(::getpid()) + "_kind0.se";
     CExpSIE exporter(c.source);
     int count = -1;
     ASSERT_TRUE(exporter.Export(path, 0, count, false)) << exporter.GetErrorText();
@@ -150,7 +151,7 @@ TEST(SieExport, Kind0WritesChartAndBalancesInPc8)
 TEST(SieExport, Kind2WritesTheTransactionsToBeBookedAsBlocks)
 {
     CSmallClosing c;
-    const std::string path = testing::TempDir() + "sie_export_kind2.se";
+    const std::string path = testing::TempDir() + "sie_export_" + std::to_string(::getpid()) + "_kind2.se";
     CExpSIE exporter(c.source);
     int count = -1;
     ASSERT_TRUE(exporter.Export(path, 2, count, true)) << exporter.GetErrorText();
@@ -185,7 +186,7 @@ TEST(SieExport, Kind2WritesTheTransactionsToBeBookedAsBlocks)
 TEST(SieExport, Kind1KeepsImportedDimensionLines)
 {
     CSmallClosing c;
-    const std::string path = testing::TempDir() + "sie_export_kind1.se";
+    const std::string path = testing::TempDir() + "sie_export_" + std::to_string(::getpid()) + "_kind1.se";
     CExpSIE exporter(c.source);
     int count = 0;
     ASSERT_TRUE(exporter.Export(path, 1, count, false));
@@ -198,7 +199,7 @@ TEST(SieExport, Kind1KeepsImportedDimensionLines)
 
 TEST(SieExport, InvalidAmountsRefuseTheExportAndKeepTheOldFile)
 {
-    const std::string path = testing::TempDir() + "sie_export_refused.se";
+    const std::string path = testing::TempDir() + "sie_export_" + std::to_string(::getpid()) + "_refused.se";
     {
         std::ofstream old(path, std::ios::binary);
         old << "old file";
@@ -225,7 +226,7 @@ TEST(SieExport, InvalidAmountsRefuseTheExportAndKeepTheOldFile)
     // No temporary file is left beside it.
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(testing::TempDir()))
-        files += entry.path().filename().string().find("sie_export_refused.se.~tmp") != std::string::npos;
+        files += entry.path().filename().string().find(std::filesystem::path(path).filename().string() + ".~tmp") != std::string::npos;
     EXPECT_EQ(files, 0);
 }
 
@@ -315,7 +316,7 @@ TEST(SieExport, EveryPublicFileRoundTripsThroughAnSie4Export)
             source.yearEnd = Date8(year.substr(9));
         }
         source.today = CPDateEx(2025, 1, 15);
-        const std::string out = testing::TempDir() + "sie_roundtrip.se";
+        const std::string out = testing::TempDir() + "sie_roundtrip_" + std::to_string(::getpid()) + ".se";
         CExpSIE exporter(source);
         int count = 0;
         ASSERT_TRUE(exporter.Export(out, 1, count, false)) << exporter.GetErrorText();

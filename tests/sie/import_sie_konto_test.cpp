@@ -3,6 +3,7 @@
 // vouchers, garbled names) and the encoding of files in the wild.
 #include "sie/import_sie_konto.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,7 +16,7 @@ namespace
 {
 std::string WriteTemp(const std::string& name, const std::string& bytes)
 {
-    const std::string path = testing::TempDir() + "sie_import_" + name;
+    const std::string path = testing::TempDir() + "sie_import_" + std::to_string(::getpid()) + "_" + name;
     std::ofstream out(path, std::ios::binary);
     out << bytes;
     return path;

@@ -1,5 +1,6 @@
 // The other fillers of the imported-account list and the transfers of what
 // a reader holds into the account register and the imported-voucher store.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -39,7 +40,7 @@ std::string Text(const CNum& amount)
 
 std::string WriteTemp(const std::string& name, const std::string& bytes)
 {
-    const std::string path = testing::TempDir() + "sie_transfer_" + name;
+    const std::string path = testing::TempDir() + "sie_transfer_" + std::to_string(::getpid()) + "_" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }

@@ -1,5 +1,6 @@
 // The SIE file list's header scan, the choice checks of the list and
 // two-file dialogs, and what the open dialogs read of the folders.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,7 @@ namespace
 {
 std::string NewFolder(const std::string& name)
 {
-    const fs::path folder = fs::path(testing::TempDir()) / ("sie_choice_" + name);
+    const fs::path folder = fs::path(testing::TempDir()) / ("sie_choice_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder.string() + "/";

@@ -1,5 +1,6 @@
 // The import of chosen SIE files into a closing, and the transfer into the
 // register of a copied closing with its questions.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +21,7 @@ namespace
 {
 std::string Write(const std::string& name, const std::string& text)
 {
-    const std::string path = testing::TempDir() + "sie_run_" + name;
+    const std::string path = testing::TempDir() + "sie_run_" + std::to_string(::getpid()) + "_" + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }

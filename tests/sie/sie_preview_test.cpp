@@ -1,4 +1,5 @@
 // Previews of Base64 documents through files in the closing's Temp folder.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -18,7 +19,7 @@ namespace
 {
 std::string NewClosingFolder(const std::string& name)
 {
-    const fs::path folder = fs::path(testing::TempDir()) / ("sie_preview_" + name);
+    const fs::path folder = fs::path(testing::TempDir()) / ("sie_preview_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder.string() + "/";

@@ -1,5 +1,6 @@
 #include "app/frame/app_base_settings.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         dir = std::filesystem::temp_directory_path() /
-              ("app_frame_ini_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+              ("app_frame_ini_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);

@@ -1,5 +1,6 @@
 #include "app/frame/sizing_bar_state.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +18,7 @@ TEST(SizingBarState, NewBarWidthDependsOnTheScreen)
 
 TEST(SizingBarState, RoundTripAndMinimumsOnLoad)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "sizing_bar_state_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("sizing_bar_state_test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string ini = (dir / "TAMRELL.INI").string();

@@ -1,5 +1,6 @@
 #include "app/frame/system_info.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,7 @@ TEST(SystemInfo, FreeMemoryFromMeminfo)
 
 TEST(SystemInfo, CellsOfTheDefaultRows)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "app_frame_sysinfo";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("app_frame_sysinfo-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "meminfo") << "MemTotal: 2000 kB\nMemAvailable: 500 kB\n";

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -164,7 +165,7 @@ TEST_F(ReportWriterTest, TextsTheFormatCannotCarryAreWrittenReadably)
 
 TEST_F(ReportWriterTest, SaveReplacesTheFileOnlyWithAReadableText)
 {
-    const std::string folder = ::testing::TempDir() + "report_writer_save";
+    const std::string folder = ::testing::TempDir() + "report_writer_save-" + std::to_string(::getpid());
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/ArDok.bin";
     ASSERT_TRUE(WriteFileAtomically(path, "old"));

@@ -1,6 +1,7 @@
 // The SIE windows: the open dialogs over a data folder, the file list over
 // the public SIE files, an import through the dialogs into a closing, an
 // export through the menu command, and the commands in the work registry.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,7 +40,7 @@ const std::string kData = TAMRELL_TEST_DATA_DIR "/sie/";
 
 std::string NewFolder(const std::string& name)
 {
-    const fs::path folder = fs::path(testing::TempDir()) / ("sie_view_" + name);
+    const fs::path folder = fs::path(testing::TempDir()) / ("sie_view_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder.string() + "/";

@@ -1,5 +1,6 @@
 #include "ui/dialog/app_support_ex.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -47,7 +48,7 @@ protected:
     void SetUp() override
     {
         root = std::filesystem::temp_directory_path() /
-               ("dlg_app_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("dlg_app_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "old");

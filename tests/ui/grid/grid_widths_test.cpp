@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ TEST(GridWidths, PrintWidthInTwips)
 
 TEST(GridWidths, SavedAndLoadedUnderTheWidthKey)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tamrell_grid_widths";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tamrell_grid_widths-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     CAppSupport app;

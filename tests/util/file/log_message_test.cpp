@@ -3,6 +3,7 @@
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/file_ops.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -151,7 +152,7 @@ protected:
     {
         LogMessageBoxTest::SetUp();
         folder = std::filesystem::temp_directory_path() /
-                 ("log_message_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 ("log_message_test_" + std::to_string(::getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

@@ -3,6 +3,7 @@
 // values in the newest ones are published taxonomy names; the K2 template a
 // closing's report starts from holds the notes and the signatures.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ private:
 TEST(BaseDialogWindow, SavedPositionComesBack)
 {
     ASSERT_TRUE(LoadFixtureTemplates());
-    const auto folder = std::filesystem::temp_directory_path() / "dlg_window_pos";
+    const auto folder = std::filesystem::temp_directory_path() / ("dlg_window_pos-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     CTempAppSupport support(folder.string());
     support.InitAppSupport("/usr/bin/tamrell2025", "");
