@@ -3,16 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "closing/settings/association_sites.h"
+
 // The frame's link commands to outside web pages and its account commands
 // on the active appendix cell, without their windows.
 
 // Commands 33159 and 33160: the professional bodies' pages with their
-// closing reports. Each address is a setting; its default is the body's
-// home page.
+// closing reports (the addresses of association_sites.h).
 constexpr int kCmdFarReport = 33159;
 constexpr int kCmdSrfReport = 33160;
-constexpr const char* kFarReportAddressKey = "FarReportAddress";
-constexpr const char* kSrfReportAddressKey = "SrfReportAddress";
 // The address the command opens: the setting (read through `setting`, an
 // empty text when unset) or the default; empty for another command and for
 // an address that is not http or https (such a setting is never opened).

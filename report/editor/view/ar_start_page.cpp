@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "ui/ctrl/link_policy.h"
+#include "closing/settings/association_sites.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -77,12 +77,12 @@ void CArStartPage::ActivateLink(int id)
 bool CArStartPage::OpenAssociationSite(int linkId, const std::function<std::string(const char* key)>& setting,
                                        const std::function<bool(const std::string& url)>& openUrl)
 {
-    const char* key = linkId == kIdFar ? kFarUrlKey : kSrfUrlKey;
-    const std::string url = setting ? TrimWhite(setting(key)) : std::string();
-    if (url.empty() || ClassifyLink(url) != LINK_WEB)
+    const SAssociationSite site =
+        AssociationSiteAddress(linkId == kIdFar ? EAssociation::Far : EAssociation::Srf, setting);
+    if (!site.usable)
     {
-        ShowInfoBox(FormatResArgs(26033, key));
+        ShowInfoBox(FormatResArgs(26033, site.key));
         return false;
     }
-    return openUrl && openUrl(url);
+    return openUrl && openUrl(site.address);
 }

@@ -9,7 +9,7 @@ class wxHyperlinkEvent;
 
 // The first page of the annual-report group: four links, to the report,
 // its actions and the two associations' report templates (their web
-// addresses are settings, empty until set).
+// addresses are the settings of association_sites.h).
 class CArStartPage : public CBaseDialog2
 {
 public:
@@ -19,10 +19,6 @@ public:
     static constexpr int kIdActions = 8133;
     static constexpr int kIdFar = 8134;
     static constexpr int kIdSrf = 8136;
-    // Setting keys of the two addresses.
-    static constexpr const char* kFarUrlKey = "ARLankFAR";
-    static constexpr const char* kSrfUrlKey = "ARLankSrf";
-
     struct CSetup
     {
         bool closingOpen = false;
@@ -34,8 +30,9 @@ public:
     explicit CArStartPage(CSetup setup);
 
     // Opens the web page of link 8134 or 8136 (the work view's pages 13004
-    // and 13005 open the same two) with `openUrl`; an address not set or
-    // not a web address is named to the user instead. True when opened.
+    // and 13005 open the same two) with `openUrl`: the address set, or the
+    // association's home page when unset. A setting that is no web address
+    // is named to the user instead and nothing opens. True when opened.
     static bool OpenAssociationSite(int linkId, const std::function<std::string(const char* key)>& setting,
                                     const std::function<bool(const std::string& url)>& openUrl);
 

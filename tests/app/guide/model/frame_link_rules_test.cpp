@@ -30,6 +30,7 @@ TEST(ReportSiteAddress, SettingsOrTheBodiesHomePagesAndOnlyWebAddresses)
         {"https://example.se/a b", ""},
         {"https://example.se/\r\nx", ""},
         {"-https://example.se/", ""},
+        {"https://example.se/\ta", ""},
     };
     for (const auto& c : cases)
     {

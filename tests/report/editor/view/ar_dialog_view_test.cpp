@@ -172,8 +172,8 @@ TEST(ArDocumentTitle, ViewTitleAndPageTitle)
 }
 
 // The associations' pages open the address of their setting in the
-// browser; an address not set, or one that is no web address, is named to
-// the user and nothing opens.
+// browser, the association's home page when it is not set; a setting that
+// is no web address is named to the user and nothing opens.
 TEST(ArAssociationPages, OpenTheAddressOfTheirSetting)
 {
     const struct
@@ -185,17 +185,18 @@ TEST(ArAssociationPages, OpenTheAddressOfTheirSetting)
     } cases[] = {
         {13004, "https://far.example/rapport", "", "https://far.example/rapport", ""},
         {13005, "https://far.example/rapport", "  http://srf.example/mall  ", "http://srf.example/mall", ""},
-        {13005, "https://far.example/rapport", "", "", "ARLankSrf"},
-        {13004, "", "https://srf.example/", "", "ARLankFAR"},
-        {13004, "mailto:someone@far.example", "", "", "ARLankFAR"},
-        {13004, "file:///etc/passwd", "", "", "ARLankFAR"},
+        {13005, "https://far.example/rapport", "", "https://www.srfkonsult.se/", ""},
+        {13004, "   ", "https://srf.example/", "https://www.far.se/", ""},
+        {13004, "mailto:someone@far.example", "", "", "FarReportAddress"},
+        {13004, "file:///etc/passwd", "", "", "FarReportAddress"},
+        {13005, "", "srf.example/mall", "", "SrfReportAddress"},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.far + " | " + c.srf);
         CScriptedPresenter presenter;
         CScopedMessagePresenter scope{&presenter};
-        const std::map<std::string, std::string> settings = {{"ARLankFAR", c.far}, {"ARLankSrf", c.srf}};
+        const std::map<std::string, std::string> settings = {{"FarReportAddress", c.far}, {"SrfReportAddress", c.srf}};
         std::vector<std::string> opened;
         const bool result = arview::OpenAssociationPage(
             c.page, [&](const char* key) { return settings.at(key); },
@@ -209,7 +210,7 @@ TEST(ArAssociationPages, OpenTheAddressOfTheirSetting)
             EXPECT_TRUE(opened.empty());
             ASSERT_EQ(presenter.boxes.size(), 1u);
             EXPECT_NE(presenter.boxes[0].text.find(c.named), std::string::npos) << presenter.boxes[0].text;
-            EXPECT_NE(presenter.boxes[0].text.find("inte inställd"), std::string::npos);
+            EXPECT_NE(presenter.boxes[0].text.find("ingen webbadress"), std::string::npos);
         }
         else
         {
@@ -253,7 +254,8 @@ TEST(ArAssociationPages, ReachedFromTheNavigationTree)
     support.m_settingsFilePath = (dir / "program.ini").string();
     support.m_settingsSectionName = "Program";
     {
-        std::ofstream(support.m_settingsFilePath) << "[Program]\nARLankFAR=https://far.example/tamrellsrapport\n";
+        std::ofstream(support.m_settingsFilePath)
+            << "[Program]\nFarReportAddress=https://far.example/tamrellsrapport\nSrfReportAddress=file:///etc/passwd\n";
     }
     CAppSupport* before = GetAppSupport();
     SetAppSupport(&support);
@@ -272,9 +274,9 @@ TEST(ArAssociationPages, ReachedFromTheNavigationTree)
     std::ifstream in(seen);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "https://far.example/tamrellsrapport\n");
-    // Srf's address is not set: said so, nothing opened.
+    // Srf's address is no web address: said so, nothing opened.
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_NE(presenter.boxes[0].text.find("ARLankSrf"), std::string::npos);
+    EXPECT_NE(presenter.boxes[0].text.find("SrfReportAddress"), std::string::npos);
 
     SetShellOpenProgram("xdg-open");
     SetAppSupport(before);

@@ -239,7 +239,7 @@ TEST(RichMarkupTextBox, RoundTripsMarkupThroughTheControl)
     windowtest::ProcessEvents();
 }
 
-TEST(ArStartPage, LinksNeedAClosingAndASetAddress)
+TEST(ArStartPage, LinksNeedAClosingAndOpenTheAssociationsAddresses)
 {
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope{&presenter};
@@ -248,7 +248,7 @@ TEST(ArStartPage, LinksNeedAClosingAndASetAddress)
     std::string farUrl;
     CArStartPage::CSetup setup;
     setup.showPage = [&](int page) { shown.push_back(page); };
-    setup.setting = [&](const char* key) { return std::string(key) == CArStartPage::kFarUrlKey ? farUrl : ""; };
+    setup.setting = [&](const char* key) { return std::string(key) == "FarReportAddress" ? farUrl : ""; };
     setup.openUrl = [&](const std::string& url) {
         opened.push_back(url);
         return true;
@@ -274,15 +274,18 @@ TEST(ArStartPage, LinksNeedAClosingAndASetAddress)
     page->ActivateLink(CArStartPage::kIdReport);
     page->ActivateLink(CArStartPage::kIdActions);
     EXPECT_EQ(shown, (std::vector<int>{13002, 13003}));
-    page->ActivateLink(CArStartPage::kIdFar); // no address yet
-    EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(presenter.boxes.size(), 2u);
+    page->ActivateLink(CArStartPage::kIdFar); // no address set: the home page
+    page->ActivateLink(CArStartPage::kIdSrf);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://www.far.se/", "https://www.srfkonsult.se/"}));
+    EXPECT_EQ(presenter.boxes.size(), 1u);
     farUrl = "file:///etc/passwd";
     page->ActivateLink(CArStartPage::kIdFar);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(opened.size(), 2u);
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_NE(presenter.boxes[1].text.find("'FarReportAddress'"), std::string::npos) << presenter.boxes[1].text;
     farUrl = "https://example.org/mallar";
     page->ActivateLink(CArStartPage::kIdFar);
-    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/mallar"});
+    EXPECT_EQ(opened.back(), "https://example.org/mallar");
     frame->Destroy();
     windowtest::ProcessEvents();
 }

@@ -225,7 +225,9 @@ protected:
         };
         setup.englishAvailable = [english] { return english; };
         setup.k2 = [] { return true; };
-        setup.setting = [this](const char* key) { return std::string(key) == "ARLankFAR" ? farAddress : ""; };
+        setup.setting = [this](const char* key) {
+            return std::string(key) == "FarReportAddress" ? farAddress : srfAddress;
+        };
         setup.openUrl = [this](const std::string& url) {
             openedUrls.push_back(url);
             return true;
@@ -280,6 +282,7 @@ protected:
     int unlockQuestions = 0;
     bool withActions = false;
     std::string farAddress = "https://far.example/tamrellsrapport";
+    std::string srfAddress; // unset
     std::vector<std::string> openedUrls;
 };
 } // namespace
@@ -371,8 +374,9 @@ TEST_F(ArWorkViewTest, HeaderButtonsActOnTheReportPage)
 
 }
 
-// The associations' pages chosen in the view open their addresses and
-// leave the shown page as it is; an address not set is said so.
+// The associations' pages chosen in the view open their addresses (the
+// home page when unset) and leave the shown page as it is; a setting that
+// is no web address is said so.
 TEST_F(ArWorkViewTest, AssociationPagesOpenTheBrowserAndKeepThePage)
 {
     ASSERT_NO_FATAL_FAILURE(Open(false));
@@ -384,9 +388,15 @@ TEST_F(ArWorkViewTest, AssociationPagesOpenTheBrowserAndKeepThePage)
     EXPECT_TRUE(presenter.boxes.empty());
 
     ASSERT_TRUE(view->ShowPagePath(PathTo(13005)));
-    EXPECT_EQ(openedUrls.size(), 1u);
+    EXPECT_EQ(openedUrls,
+              (std::vector<std::string>{"https://far.example/tamrellsrapport", "https://www.srfkonsult.se/"}));
+    EXPECT_TRUE(presenter.boxes.empty());
+
+    srfAddress = "ftp://srf.example/mall";
+    ASSERT_TRUE(view->ShowPagePath(PathTo(13005)));
+    EXPECT_EQ(openedUrls.size(), 2u);
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_NE(presenter.boxes[0].text.find("ARLankSrf"), std::string::npos);
+    EXPECT_NE(presenter.boxes[0].text.find("SrfReportAddress"), std::string::npos);
     EXPECT_EQ(part->GetReportPage(), page);
 }
 
