@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <unistd.h>
 #include <set>
 
 #include "report/ctrl/report_ctrl.h"
