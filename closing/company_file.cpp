@@ -29,7 +29,9 @@ std::string LineField(const std::string& text)
     {
         if (c == '\r' || c == '\n')
             c = ' '; // a line holds no line break
-        if (c == ' ' || c == '\t' || c == '"')
+        // Blanks, quotes and other control characters are quoted: the
+        // reader splits at blanks and trims control characters at a line's end.
+        if (c == ' ' || c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             quote = true;
         field += c;
     }

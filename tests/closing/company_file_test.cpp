@@ -27,6 +27,8 @@ TEST_F(CompanyFileTest, BytesOnDisk)
         {"Citat \"AB\"", "#BOLAG \"Citat \\\"AB\\\"\"\r\n#COMPANYTYPE 1\r\n"},
         {"A\\B C", "#BOLAG \"A\\\\B C\"\r\n#COMPANYTYPE 1\r\n"},
         {"", "#BOLAG \r\n#COMPANYTYPE 1\r\n"},
+        // A control character at the end would be trimmed from the line.
+        {"Bolag\x0b", "#BOLAG \"Bolag\x0b\"\r\n#COMPANYTYPE 1\r\n"},
     };
     for (const auto& [name, bytes] : cases)
     {
