@@ -9,6 +9,20 @@
 
 namespace
 {
+// Under the address sanitizer every row goes back to the heap, so that a
+// use after free is still found.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepFreedRows = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepFreedRows = false;
+#else
+constexpr bool kKeepFreedRows = true;
+#endif
+#else
+constexpr bool kKeepFreedRows = true;
+#endif
+
 // The freed rows kept for reuse. It lives as long as the program (rows may
 // be freed while statics are destroyed) and is shared by every thread.
 class CFreedRows
@@ -101,7 +115,7 @@ int LeadingNumber(const std::string& text)
 
 void* CBrRrMallNodeInfo::operator new(std::size_t size)
 {
-    if (size == sizeof(CBrRrMallNodeInfo))
+    if (kKeepFreedRows && size == sizeof(CBrRrMallNodeInfo))
         if (void* row = FreedRows().Take())
             return row;
     return ::operator new(size);
@@ -111,7 +125,7 @@ void CBrRrMallNodeInfo::operator delete(void* row, std::size_t size) noexcept
 {
     if (!row)
         return;
-    if (size == sizeof(CBrRrMallNodeInfo) && FreedRows().Keep(row))
+    if (kKeepFreedRows && size == sizeof(CBrRrMallNodeInfo) && FreedRows().Keep(row))
         return;
     ::operator delete(row);
 }

@@ -149,6 +149,14 @@ private:
         const SFetchedBalance& fetched = m_fetched[static_cast<size_t>(row.m_fetchSlot)];
         return fetched.row == &row ? &fetched : nullptr;
     }
+    // AccountMatchesSign for an account row of this list and its own
+    // account: while the rows are prepared, the match they hold.
+    bool RowMatchesSign(const CBrRrMallNodeInfo& row, bool currentYear) const
+    {
+        if (m_prepared)
+            return currentYear ? row.m_signCur : row.m_signPrev;
+        return AccountMatchesSign(row, AccountOf(row), currentYear);
+    }
     // Account rows keep their balance's sign: rows of the asset side and
     // its total row while an asset side is set.
     bool KeepsSign(const CBrRrMallNodeInfo& row) const;

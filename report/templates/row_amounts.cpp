@@ -172,11 +172,13 @@ bool CBrRrTreeNodePtrList::CalculateHeadingAmounts(CBrRrMallNodeInfo& heading, C
             break;
         if (row.m_kind != kNodeDocument || row.m_level != heading.m_level + 1)
             continue;
-        CNum2 cur, prev;
-        GetAccountRowAmounts(row, cur, prev);
-        const int account = AccountOf(row);
-        const bool reverse = m_prepared ? row.m_yearResult : IsYearResultRow(row, account);
-        if (IsNonZeroValue(cur) && AccountMatchesSign(row, account, true))
+        CNum2 ownCur, ownPrev;
+        if (!m_prepared)
+            GetAccountRowAmounts(row, ownCur, ownPrev);
+        const CNum2& cur = m_prepared ? row.m_current : ownCur;
+        const CNum2& prev = m_prepared ? row.m_previous : ownPrev;
+        const bool reverse = m_prepared ? row.m_yearResult : IsYearResultRow(row, AccountOf(row));
+        if (IsNonZeroValue(cur) && RowMatchesSign(row, true))
         {
             if (reverse)
                 current -= cur;
@@ -184,7 +186,7 @@ bool CBrRrTreeNodePtrList::CalculateHeadingAmounts(CBrRrMallNodeInfo& heading, C
                 current += cur;
             hasValues = 1;
         }
-        if (IsNonZeroValue(prev) && AccountMatchesSign(row, account, false))
+        if (IsNonZeroValue(prev) && RowMatchesSign(row, false))
         {
             if (reverse)
                 previous -= prev;
@@ -281,10 +283,9 @@ bool CBrRrTreeNodePtrList::CalculateSumRow(const CBrRrMallNodeInfo& sumRow, CBrR
                 GetAccountRowAmounts(row, ownCur, ownPrev);
             const CNum2& cur = m_computing ? row.m_current : ownCur;
             const CNum2& prev = m_computing ? row.m_previous : ownPrev;
-            const int account = AccountOf(row);
-            if (IsNonZeroValue(cur) && AccountMatchesSign(row, account, true))
+            if (IsNonZeroValue(cur) && RowMatchesSign(row, true))
                 AddTo(groupCur, cur);
-            if (IsNonZeroValue(prev) && AccountMatchesSign(row, account, false))
+            if (IsNonZeroValue(prev) && RowMatchesSign(row, false))
                 AddTo(groupPrev, prev);
         }
         else if (row.IsHeading())
