@@ -251,6 +251,9 @@ public:
     // the lock question, then the question before a kept changed
     // alternative is given up.
     bool OnCtrlMayInput(int ctrlId, int code) override;
+    // A finished input of the heading edit (the focus left it, or a
+    // translation changed it) stores a changed heading.
+    void OnCtrlInputDone(int ctrlId, int code) override;
     long GetPageHelpContext() const;
     // The ready mark of the shown document (and of the ready ones above it
     // when it is not ready afterwards), after the lock question.

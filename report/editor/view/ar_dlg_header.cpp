@@ -405,6 +405,18 @@ bool CArDlg::AskAboutReadyMark()
     return true;
 }
 
+void CArDlg::OnCtrlInputDone(int ctrlId, int code)
+{
+    CTamrellBaseDialog::OnCtrlInputDone(ctrlId, code);
+    if (ctrlId != kIdHeading || m_review || !m_heading->IsTextChanged())
+        return;
+    // After the focus change has been handled: storing may ask the lock question.
+    CallAfter([this] {
+        if (!m_review && m_heading->IsTextChanged())
+            StoreShown();
+    });
+}
+
 bool CArDlg::OnCtrlMayInput(int ctrlId, int code)
 {
     if (ctrlId == AltGridControl::kEdit)

@@ -1720,21 +1720,23 @@ TEST_F(ArDlgTest, TypedHeadingIsStoredAfterTheFocusLeftTheBox)
     box->SetInsertionPointEnd();
     box->WriteText(wxString::FromUTF8(" och mål"));
     EXPECT_TRUE(box->IsTextChanged());
+    SetDataTreeChanged(false);
+    const int questions = lock.questions;
     // What the edit does when the focus leaves it, whether or not the
     // window manager moved the focus.
     dialog->GetTree()->SetFocus();
     windowtest::ProcessEvents();
     box->CommitInput();
     EXPECT_FALSE(box->IsModified());
-    EXPECT_TRUE(box->IsTextChanged());
-    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_heading_typed").empty());
-
-    SetDataTreeChanged(false);
-    const int questions = lock.questions;
-    ASSERT_TRUE(dialog->SelectLine(2));
+    // The finished input stores the heading once the focus change is handled.
+    windowtest::ProcessEvents();
     EXPECT_EQ(heading->GetSwedishText(), before + " och mål");
     EXPECT_TRUE(IsDataTreeChanged());
     EXPECT_GT(lock.questions, questions);
+    EXPECT_FALSE(box->IsTextChanged());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_heading_typed").empty());
+    ASSERT_TRUE(dialog->SelectLine(2));
+    EXPECT_EQ(heading->GetSwedishText(), before + " och mål");
 
     // Shown again, left untouched, focus in and out: nothing is stored.
     ASSERT_TRUE(dialog->SelectLine(1));
