@@ -7,14 +7,19 @@ namespace
 {
 void AddHeading(std::vector<CArTreeLine>& lines, CReportRub& heading, int depth)
 {
-    std::string title = heading.GetHeadingText(1);
-    if (title.empty())
-        title = heading.GetSwedishText();
-    lines.push_back({&heading, depth, title});
+    lines.push_back({&heading, depth, TreeLineTitle(heading)});
     for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
         AddHeading(lines, *heading.GetSubHeading(i), depth + 1);
 }
 } // namespace
+
+std::string TreeLineTitle(CReportRub& heading)
+{
+    std::string title = heading.GetHeadingText(1);
+    if (title.empty())
+        title = heading.GetSwedishText();
+    return title;
+}
 
 std::vector<CArTreeLine> BuildDocumentTree(CReportDoc& document)
 {

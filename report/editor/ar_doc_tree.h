@@ -15,6 +15,8 @@ struct CArTreeLine
     std::string title;
 };
 
+// The title a tree line shows for `heading`: its caption, else its Swedish text.
+std::string TreeLineTitle(CReportRub& heading);
 // The headings of a document in report order, sub-headings below their parent.
 std::vector<CArTreeLine> BuildDocumentTree(CReportDoc& document);
 // The place among the document's top-level headings of the one that holds

@@ -379,6 +379,33 @@ int CArDlg::GetTreeIcon(int line) const
     return icon;
 }
 
+std::string CArDlg::GetTreeTitle(int line) const
+{
+    std::string title;
+    ForEachTreeItem(m_tree, m_tree->GetRootItem(), [&](const wxTreeItemId& item) {
+        auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(item));
+        if (data && data->line == line)
+            title = m_tree->GetItemText(item).utf8_string();
+    });
+    return title;
+}
+
+void CArDlg::RefreshTreeTitle(int line)
+{
+    if (line < 0 || line >= static_cast<int>(m_lines.size()))
+        return;
+    CArTreeLine& entry = m_lines[static_cast<std::size_t>(line)];
+    const std::string title = TreeLineTitle(*entry.heading);
+    if (title == entry.title)
+        return;
+    entry.title = title;
+    ForEachTreeItem(m_tree, m_tree->GetRootItem(), [&](const wxTreeItemId& item) {
+        auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(item));
+        if (data && data->line == line)
+            m_tree->SetItemText(item, Wx(title));
+    });
+}
+
 bool CArDlg::SelectLine(int index)
 {
     if (index < 0 || index >= static_cast<int>(m_lines.size()))
@@ -574,6 +601,7 @@ bool CArDlg::StoreShown()
         else
             heading->SetSwedishText(text);
         m_heading->MarkTextStored();
+        RefreshTreeTitle(m_selected);
     }
     if (bodyChanged)
     {

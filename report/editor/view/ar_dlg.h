@@ -192,6 +192,8 @@ public:
     const std::vector<CArTreeLine>& GetLines() const { return m_lines; }
     // The icon the document tree shows for line `line` (readymark::EDocumentIcon), -1 for none.
     int GetTreeIcon(int line) const;
+    // The text the document tree shows for line `line`, empty for none.
+    std::string GetTreeTitle(int line) const;
     wxTreeCtrl* GetTree() const { return m_tree; }
     CPTranslateEdit* GetHeadingBox() const { return m_heading; }
     // The alternatives of the shown heading; choosing one (the user's
@@ -278,6 +280,8 @@ private:
     // icon set again from its ready mark.
     void CreateTreeIcons();
     void UpdateTreeIcons();
+    // Gives tree line `line` its heading's current title.
+    void RefreshTreeTitle(int line);
     void ShowHeading();
     void ShowTable(CRepTabell* table);
     void UpdateEditable();

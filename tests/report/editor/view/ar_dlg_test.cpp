@@ -1754,6 +1754,54 @@ TEST_F(ArDlgTest, TypedHeadingIsStoredAfterTheFocusLeftTheBox)
     EXPECT_EQ(heading->GetSwedishText(), before + " och mål");
 }
 
+// A stored heading shows in its tree line at once, not only at the next
+// refill: a heading without a name of its own is titled by its text, a
+// named one keeps its name; the other lines are left as they were.
+TEST_F(ArDlgTest, StoredHeadingRefreshesOnlyItsOwnTreeLine)
+{
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    struct Case
+    {
+        int line;
+        bool withoutName;
+        const char* typed;
+        const char* title;
+    };
+    const Case cases[] = {
+        {2, true, "Egen rubrik", "Egen rubrik"},
+        {3, false, "Annan rubrik", "Nivå 4"},
+    };
+    ASSERT_GE(dialog->GetLines().size(), 5u);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        CReportRub* heading = dialog->GetLines()[static_cast<std::size_t>(c.line)].heading;
+        if (c.withoutName)
+            heading->SetName("");
+        std::vector<std::string> titles;
+        for (int i = 0; i < static_cast<int>(dialog->GetLines().size()); ++i)
+            titles.push_back(dialog->GetTreeTitle(i));
+        ASSERT_TRUE(dialog->SelectLine(c.line));
+        CPTranslateEdit* box = dialog->GetHeadingBox();
+        frame->Raise();
+        box->SetFocus();
+        windowtest::ProcessEvents();
+        box->SelectAll();
+        box->WriteText(wxString::FromUTF8(c.typed));
+        dialog->GetTree()->SetFocus();
+        windowtest::ProcessEvents();
+        box->CommitInput();
+        windowtest::ProcessEvents();
+        ASSERT_EQ(heading->GetSwedishText(), c.typed);
+        titles[static_cast<std::size_t>(c.line)] = c.title;
+        for (int i = 0; i < static_cast<int>(titles.size()); ++i)
+            EXPECT_EQ(dialog->GetTreeTitle(i), titles[static_cast<std::size_t>(i)]) << "line " << i;
+    }
+}
+
 #include "report/editor/ready_mark.h"
 
 // The document tree draws each document by its ready mark: marking a
