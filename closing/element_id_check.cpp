@@ -35,16 +35,6 @@ const char* const kExemptNames[] = {
     "S1920",
     "_Forsattsblad",
     "FaststallelseintygAbstract",
-    "AvskrivningsprincipImmateriellaAnlaggningstillgangarBalanseradeUtgifterUtvecklingsarbetenLiknandeArbetenTuple",
-    "AvskrivningsprincipImmateriellaAnlaggningstillgangarKoncessionerPatentLicenserVarumarkenLiknandeRattigheterTuple",
-    "AvskrivningsprincipImmateriellaAnlaggningstillgangarHyresratterLiknandeRattigheterTuple",
-    "AvskrivningsprincipImmateriellaAnlaggningstillgangarGoodwillTuple",
-    "AvskrivningsprincipMateriellaAnlaggningstillgangarByggnaderTuple",
-    "_AvskrivningsprincipMateriellaAnlaggningstillgangarMarkanlaggningarTuple",
-    "AvskrivningsprincipMateriellaAnlaggningstillgangarMaskinerAndraTekniskaAnlaggningarTuple",
-    "AvskrivningsprincipMateriellaAnlaggningstillgangarInventarierVerktygInstallationerTuple",
-    "AvskrivningsprincipMateriellaAnlaggningstillgangarForbattringsutgifterAnnansFastighetTuple",
-    "AvskrivningsprincipMateriellaAnlaggningstillgangarOvrigaMateriellaAnlaggningstillgangarTuple",
 };
 
 bool CollatedEquals(std::string_view a, std::string_view b)
@@ -94,12 +84,30 @@ int DigitalTemplateKey(CBokfData& closing)
     return -1;
 }
 
+const char* const kDepreciationPrincipleTuples[kDepreciationPrincipleTupleCount] = {
+    "AvskrivningsprincipImmateriellaAnlaggningstillgangarBalanseradeUtgifterUtvecklingsarbetenLiknandeArbetenTuple",
+    "AvskrivningsprincipImmateriellaAnlaggningstillgangarKoncessionerPatentLicenserVarumarkenLiknandeRattigheterTuple",
+    "AvskrivningsprincipImmateriellaAnlaggningstillgangarHyresratterLiknandeRattigheterTuple",
+    "AvskrivningsprincipImmateriellaAnlaggningstillgangarGoodwillTuple",
+    "AvskrivningsprincipMateriellaAnlaggningstillgangarByggnaderTuple",
+    "_AvskrivningsprincipMateriellaAnlaggningstillgangarMarkanlaggningarTuple",
+    "AvskrivningsprincipMateriellaAnlaggningstillgangarMaskinerAndraTekniskaAnlaggningarTuple",
+    "AvskrivningsprincipMateriellaAnlaggningstillgangarInventarierVerktygInstallationerTuple",
+    "AvskrivningsprincipMateriellaAnlaggningstillgangarForbattringsutgifterAnnansFastighetTuple",
+    "AvskrivningsprincipMateriellaAnlaggningstillgangarOvrigaMateriellaAnlaggningstillgangarTuple",
+};
+
 bool IsExemptElementName(CBokfData& closing, const std::string& elementName)
 {
     if ((closing.m_framework == kFrameworkK3 || IsDigitalK2Version21(closing)) &&
         EndsWithNoCase(elementName, "Kommentar"))
         return true;
     for (const char* exempt : kExemptNames)
+    {
+        if (CollatedEquals(elementName, exempt))
+            return true;
+    }
+    for (const char* exempt : kDepreciationPrincipleTuples)
     {
         if (CollatedEquals(elementName, exempt))
             return true;

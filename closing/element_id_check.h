@@ -46,6 +46,10 @@ private:
 int DigitalTemplateKey(CBokfData& closing);
 // Names that are never checked (comments, tables, tuples and the like).
 bool IsExemptElementName(CBokfData& closing, const std::string& elementName);
+// The ten depreciation-principle tuples of the digital report, among the
+// names never checked.
+constexpr int kDepreciationPrincipleTupleCount = 10;
+extern const char* const kDepreciationPrincipleTuples[kDepreciationPrincipleTupleCount];
 
 // True means no objection. The pairs are collected again whenever the
 // closing's digital template key changed or none were found.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 
+#include "closing/element_id_check.h"
 #include "report/editor/alt_grid_data.h"
 #include "util/file/ini_file.h"
 #include "util/value/app_support.h"
@@ -189,18 +190,7 @@ bool IsTupleTableDocId(const std::string& docId, bool digitalFiling, bool k3OrLa
 
 bool IsDepreciationPrincipleTuple(const std::string& docId)
 {
-    static const char* const kTuples[] = {
-        "AvskrivningsprincipImmateriellaAnlaggningstillgangarBalanseradeUtgifterUtvecklingsarbetenLiknandeArbetenTuple",
-        "AvskrivningsprincipImmateriellaAnlaggningstillgangarKoncessionerPatentLicenserVarumarkenLiknandeRattigheterTuple",
-        "AvskrivningsprincipImmateriellaAnlaggningstillgangarHyresratterLiknandeRattigheterTuple",
-        "AvskrivningsprincipImmateriellaAnlaggningstillgangarGoodwillTuple",
-        "AvskrivningsprincipMateriellaAnlaggningstillgangarByggnaderTuple",
-        "_AvskrivningsprincipMateriellaAnlaggningstillgangarMarkanlaggningarTuple",
-        "AvskrivningsprincipMateriellaAnlaggningstillgangarMaskinerAndraTekniskaAnlaggningarTuple",
-        "AvskrivningsprincipMateriellaAnlaggningstillgangarInventarierVerktygInstallationerTuple",
-        "AvskrivningsprincipMateriellaAnlaggningstillgangarForbattringsutgifterAnnansFastighetTuple",
-        "AvskrivningsprincipMateriellaAnlaggningstillgangarOvrigaMateriellaAnlaggningstillgangarTuple"};
-    for (const char* id : kTuples)
+    for (const char* id : kDepreciationPrincipleTuples)
         if (docId == id)
             return true;
     return false;
