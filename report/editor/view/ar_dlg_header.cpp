@@ -91,6 +91,22 @@ void InstallReportChangeTextDialog()
     });
 }
 
+namespace
+{
+// The installed change-text dialog over the request; without one the user
+// is told, and nothing changes.
+bool AskChangeText(wxWindow* parent, SReportChangeText& request)
+{
+    const ReportChangeTextDialog& dialog = GetReportChangeTextDialog();
+    if (!dialog)
+    {
+        ShowInfoBox(LoadResString(29611));
+        return false;
+    }
+    return dialog(parent, request);
+}
+} // namespace
+
 void CArDlg::CreateGoToControls(wxSizer* sizer)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -295,13 +311,7 @@ bool CArDlg::ChangeTextInDigitalReport()
             heading->SetSwedishText(text);
         heading->SetModified();
     };
-    const ReportChangeTextDialog& dialog = GetReportChangeTextDialog();
-    if (!dialog)
-    {
-        ShowInfoBox(LoadResString(29611));
-        return false;
-    }
-    const bool changed = dialog(this, request);
+    const bool changed = AskChangeText(this, request);
     if (changed)
         ShowHeading();
     return changed;
@@ -339,13 +349,7 @@ bool CArDlg::ChangeCellTextInDigitalReport(int gridRow, int column)
     request.store = [this, gridRow, column](const std::string& text) {
         m_gridData->StoreCellTextEx(gridRow, column, text, m_english);
     };
-    const ReportChangeTextDialog& dialog = GetReportChangeTextDialog();
-    if (!dialog)
-    {
-        ShowInfoBox(LoadResString(29611));
-        return false;
-    }
-    const bool changed = dialog(this, request);
+    const bool changed = AskChangeText(this, request);
     if (changed)
         ShowTable(ShownTable());
     return changed;
