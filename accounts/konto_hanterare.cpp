@@ -255,9 +255,12 @@ CNum2 CKontoHanterare::CalcSaldo(const CKonto& konto) const
 CNum2 CKontoHanterare::GetSaldo(int number, bool keepEmpty) const
 {
     const CKonto* konto = FindKonto(number);
-    if (!konto)
-        return CNum2(0);
-    const CNum2 saldo = CalcSaldo(*konto);
+    return konto ? GetSaldo(*konto, keepEmpty) : CNum2(0);
+}
+
+CNum2 CKontoHanterare::GetSaldo(const CKonto& konto, bool keepEmpty) const
+{
+    const CNum2 saldo = CalcSaldo(konto);
     return keepEmpty ? saldo : EmptyToZero(saldo);
 }
 
@@ -270,9 +273,12 @@ CNum2 CKontoHanterare::GetBokfSaldo(int number) const
 CNum2 CKontoHanterare::GetFgSaldo(int number) const
 {
     const CKonto* konto = FindKonto(number);
-    if (!konto)
-        return CNum2(0);
-    CNum2 value = konto->m_fgSaldo;
+    return konto ? GetFgSaldo(*konto) : CNum2(0);
+}
+
+CNum2 CKontoHanterare::GetFgSaldo(const CKonto& konto) const
+{
+    CNum2 value = konto.m_fgSaldo;
     if (!m_env->HasNoPreviousYearDates())
         value = EmptyToZero(value);
     return value;

@@ -63,6 +63,9 @@ public:
     CNum2 GetSaldo(int number, bool keepEmpty) const;
     CNum2 GetBokfSaldo(int number) const;
     CNum2 GetFgSaldo(int number) const;
+    // The same of an account already found.
+    CNum2 GetSaldo(const CKonto& konto, bool keepEmpty) const;
+    CNum2 GetFgSaldo(const CKonto& konto) const;
     // Name and balance after closing transactions, exact to the ore.
     void GetSaldoForBlock(int number, std::string& name, CNum2& balance) const;
 

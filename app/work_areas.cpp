@@ -5,12 +5,15 @@
 #include "app/guide/guide_work.h"
 #include "app/appendix_window_frame.h"
 #include "app/report_text_export.h"
+#include "app/app_setup_hooks.h"
+#include "app/report_settings_store.h"
 
 #include "accounts/view/accounts_work.h"
 #include "blocks/view/blocks_work.h"
 #include "check/view/check_work.h"
 #include "company/view/company_work.h"
 #include "online/view/finish_work.h"
+#include "report/editor/view/ar_dialog_view.h"
 #include "report/editor/view/editor_work.h"
 #include "report/templates/view/templates_work.h"
 #include "report/values/view/values_work.h"
@@ -35,6 +38,8 @@ void RegisterWorkAreas()
     RegisterCheckWork();
     RegisterValuesWork();
     RegisterEditorWork();
+    CARDialogView::SetHideSettingSource([] { return GetReportSettings().hideNavigateBarInAR; });
+    GetAppSetupHooks().onHideNavigateChanged = [] { CARDialogView::OnHideSettingChanged(); };
     RegisterGuideWork();
     RegisterFinishWork();
 }

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/prev_next_buttons.h"
 #include "online/finish_texts.h"
+#include "report/editor/view/ar_dialog_view.h"
 
 namespace
 {
@@ -45,6 +46,14 @@ bool CSteppedWorkPageView::ShowPagePath(const NavigatePagePath& path)
         frame ? navigation::PageSteps(frame->GetNavigationNodes(), GetShownPageId()) : navigation::SPageSteps();
     m_previousId = steps.previousId;
     m_nextId = steps.nextId;
+    // The annual report's pages step within their own group.
+    const arview::SPageStepNames report = GetViewNumber() == CARDialogView::kViewNumber
+                                              ? arview::PageStepNames(GetShownPageId())
+                                              : arview::SPageStepNames();
+    if (report.known && report.previous.empty())
+        m_previousId = 0;
+    if (report.known && report.next.empty())
+        m_nextId = 0;
     if (m_steps)
     {
         // The finishing pages name their neighbours by what they do.
@@ -53,6 +62,8 @@ bool CSteppedWorkPageView::ShowPagePath(const NavigatePagePath& path)
                                                  : finish::SPageStepNames();
         if (names.known)
             m_steps->SetTexts(names.previous, names.next);
+        else if (report.known)
+            m_steps->SetTexts(report.previous, report.next);
         else
             m_steps->SetTexts(steps.previousText, steps.nextText);
         m_steps->Enable(m_previousId != 0);

@@ -5,13 +5,16 @@
 #include <array>
 #include <cstring>
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
+#include <unordered_map>
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/konto_skapa.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "sie/sie_texts.h"
+#include "transactions/vouchers/packed_vouchers.h"
 #include "util/file/message_box.h"
 #include "util/file/sie_file.h"
 #include "util/value/char_case.h"
@@ -165,7 +168,9 @@ bool ParseAmount(std::string_view text, CNum& amount)
             long long raw = whole * CNum::kMillion + fraction;
             if (text[0] == '-')
                 raw = -raw;
-            return amount.SetRaw(raw, false, amount.GetDecimals());
+            // No more decimals than the amount keeps: nothing to round.
+            const int kept = amount.GetDecimals();
+            return amount.SetRaw(raw, false, decimals <= kept ? 6 : kept);
         }
     }
     if (!amount.Parse(text, U'.', kNumSepNone) || !amount.IsValue())
@@ -205,33 +210,68 @@ bool ParseDate(std::string_view text, CPDateEx& date)
     return true;
 }
 
-// The last date text of the format that parsed, and its date: the vouchers
-// of a file mostly repeat the date of the voucher before.
+// Dates of the format into the packed vouchers' date table, by index. The
+// vouchers of a file mostly repeat the date of the voucher before, and most
+// rows have none: the last 8-digit date and the empty date keep one entry.
 class CDateCache
 {
 public:
-    bool Parse(std::string_view text, CPDateEx& date)
+    explicit CDateCache(CPackedVouchers& packed) : m_packed(packed) {}
+
+    bool Parse(std::string_view text, std::uint32_t& index)
     {
         if (text.size() == 8 && m_size == 8 && std::memcmp(text.data(), m_text, 8) == 0)
         {
-            date = m_date;
+            index = m_index;
             return true;
         }
+        if (text.empty() && m_emptyIndex != CPackedVouchers::kNoDate)
+        {
+            index = m_emptyIndex;
+            return true;
+        }
+        // An 8-digit date seen before, by its value.
+        int value = -1;
+        if (text.size() == 8 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        {
+            value = 0;
+            for (const char c : text)
+                value = value * 10 + (c - '0');
+            if (const auto it = m_byValue.find(value); it != m_byValue.end())
+            {
+                Remember(text, it->second);
+                index = it->second;
+                return true;
+            }
+        }
+        CPDateEx date;
         if (!ParseDate(text, date))
             return false;
-        if (text.size() == 8 && date.HasValue())
+        index = m_packed.AddDate(date);
+        if (text.empty())
+            m_emptyIndex = index;
+        else if (value >= 0 && date.HasValue())
         {
-            std::memcpy(m_text, text.data(), 8);
-            m_size = 8;
-            m_date = date;
+            m_byValue.emplace(value, index);
+            Remember(text, index);
         }
         return true;
     }
 
 private:
+    void Remember(std::string_view text, std::uint32_t index)
+    {
+        std::memcpy(m_text, text.data(), 8);
+        m_size = 8;
+        m_index = index;
+    }
+
+    CPackedVouchers& m_packed;
+    std::unordered_map<int, std::uint32_t> m_byValue;
     char m_text[8] = {};
     size_t m_size = 0;
-    CPDateEx m_date;
+    std::uint32_t m_index = 0;
+    std::uint32_t m_emptyIndex = CPackedVouchers::kNoDate;
 };
 
 std::string Yyyymm(const CPDate& date)
@@ -294,17 +334,6 @@ std::string FormatFileError(int id, const std::string& path, long line, const st
 // Gives `target` the text; when it is the text of `last` the two share it,
 // else `last` takes the new text for the next caller. Signatures and object
 // lists repeat from voucher to voucher.
-void AssignRepeated(CRareText& target, std::string_view text, CRareText& last)
-{
-    if (text.empty())
-    {
-        target.clear();
-        return;
-    }
-    if (last.str() != text)
-        last = text;
-    target = last;
-}
 } // namespace
 
 // ---- Helpers ------------------------------------------------------------------
@@ -645,9 +674,14 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     size_t n = 0;
     std::vector<std::string_view> rf;
     std::string rowScratch;
-    // A voucher's rows as they are read; the voucher gets them in a vector of
-    // their exact count, as most vouchers have only a few.
-    std::vector<CTransRad> rows;
+    // The vouchers go into the store packed.
+    CPackedVouchers& packed = m_store.Packed();
+    {
+        std::error_code sizeError;
+        const auto bytes = std::filesystem::file_size(path, sizeError);
+        if (!sizeError)
+            packed.ReserveForFile(bytes);
+    }
     // A #VER line's fields as views: used before the voucher's rows are read.
     std::vector<std::string_view> vf;
     std::string verScratch;
@@ -657,10 +691,10 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     size_t keywordLength = 0;
     std::string previousRtrans; // the fields of the last #RTRANS taken
     // The last signatures and object list, shared by the rows that repeat them.
-    CRareText lastVoucherSignature;
-    CRareText lastRowSignature;
-    CRareText lastObjectList;
-    CDateCache dates;
+    std::uint32_t lastVoucherSignature = 0;
+    std::uint32_t lastRowSignature = 0;
+    std::uint32_t lastObjectList = 0;
+    CDateCache dates(packed);
     bool sawRecord = false;
     auto field = [&](size_t i) -> const std::string& {
         static const std::string empty;
@@ -897,8 +931,8 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             int number = 0;
             const bool hasNumber = ParseWhole(verField(2), number);
             const long verLineNumber = file.GetLineNumber();
-            std::unique_ptr<CTrans> trans;
-            rows.clear();
+            // Whether the voucher is taken (begun in `packed`).
+            bool trans = false;
             // The first value of the voucher that does not parse.
             int errorId = 0;
             long errorLine = 0;
@@ -907,7 +941,9 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                 errorId = id;
                 errorLine = at;
                 errorValue = value;
-                trans.reset();
+                if (trans)
+                    packed.AbortVoucher();
+                trans = false;
             };
             // A voucher in the empty series is taken: an SIE 4 file's
             // series checks below give it the series A.
@@ -920,10 +956,10 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             }
             else
             {
-                CPDateEx date;
-                if (!dates.Parse(verField(3), date) || date.IsEmpty())
+                std::uint32_t dateIndex = 0;
+                if (!dates.Parse(verField(3), dateIndex) || packed.Date(dateIndex).IsEmpty())
                     setError(kStrSieBadDate, verLineNumber, std::string(verField(3)));
-                else if (const int month = date.GetYear() * 100 + date.GetMonth();
+                else if (const int month = packed.Date(dateIndex).GetYear() * 100 + packed.Date(dateIndex).GetMonth();
                          month < BoundValue(yearStart, 0) || month > BoundValue(yearEndBound, INT32_MAX))
                 {
                     ++m_outOfYearCount;
@@ -932,15 +968,12 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                 }
                 else
                 {
-                    trans = std::make_unique<CTrans>(&m_store);
-                    trans->series = series;
-                    trans->number = number;
-                    trans->date = date;
-                    trans->text = verField(4);
-                    CPDateEx registered;
-                    if (dates.Parse(verField(5), registered))
-                        trans->registrationDate = registered;
-                    AssignRepeated(trans->signature, verField(6), lastVoucherSignature);
+                    std::uint32_t registered = CPackedVouchers::kNoDate;
+                    if (!dates.Parse(verField(5), registered))
+                        registered = CPackedVouchers::kNoDate;
+                    const std::uint32_t signature = packed.ShareText(verField(6), lastVoucherSignature);
+                    packed.BeginVoucher(series, number, dateIndex, registered, verField(4), signature);
+                    trans = true;
                 }
             }
             // The block: up to the closing brace; a line other than "{"
@@ -1000,23 +1033,30 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                             setError(kStrSieBadAmount, at, std::string(rowField(3)));
                             continue;
                         }
-                        CTransRad& row = rows.emplace_back();
-                        row.voucherNumber = number;
+                        std::uint32_t rowDate = 0;
+                        if (!dates.Parse(rowField(4), rowDate))
+                        {
+                            setError(kStrSieBadDate, at, std::string(rowField(4)));
+                            continue;
+                        }
+                        CNum6E quantity;
+                        if (!ParseAmount(rowField(6), quantity))
+                        {
+                            setError(kStrSieBadQuantity, at, std::string(rowField(6)));
+                            continue;
+                        }
+                        // Debit or credit by the sign, as the store builds the row.
+                        CPackedVouchers::CRowIn row;
                         row.kind = rowKind == kTrans    ? CTransRad::kOrdinary
                                    : rowKind == kRtrans ? CTransRad::kAdded
                                                         : CTransRad::kRemoved;
                         row.account = account;
-                        AssignRepeated(row.objectList, rowField(2), lastObjectList);
-                        if (amount.IsValue() && amount.GetRaw() < 0)
-                            CNum::Negate(amount, row.credit);
-                        else
-                            row.debit = amount;
-                        row.transText = rowField(5);
-                        AssignRepeated(row.signature, rowField(7), lastRowSignature);
-                        if (!dates.Parse(rowField(4), row.transDate))
-                            setError(kStrSieBadDate, at, std::string(rowField(4)));
-                        else if (!ParseAmount(rowField(6), row.quantity))
-                            setError(kStrSieBadQuantity, at, std::string(rowField(6)));
+                        row.objectList = packed.ShareText(rowField(2), lastObjectList);
+                        row.amount = {amount.GetRaw(), amount.GetState()};
+                        row.signature = packed.ShareText(rowField(7), lastRowSignature);
+                        row.date = rowDate;
+                        row.quantity = {quantity.GetRaw(), quantity.GetState()};
+                        packed.AddRow(row, rowField(5));
                     }
                 }
             }
@@ -1025,11 +1065,6 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                 valueError(FormatFileError(errorId, path, errorLine, errorValue) + " " +
                            FormatResArgs(kStrSieVoucherLeftOut, series + " " + std::to_string(number)));
                 ++m_badVoucherCount;
-            }
-            if (trans)
-            {
-                trans->Rows().assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-                m_store.AppendTrans(std::move(trans));
             }
             break;
         }
@@ -1064,18 +1099,12 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     // Series of an SIE 4 file.
     if (m_sieType == 4)
     {
-        bool hasEmpty = false;
-        bool hasA = false;
-        for (const auto& trans : m_store.Vouchers())
-        {
-            hasEmpty = hasEmpty || trans->series.empty();
-            hasA = hasA || trans->series == "A";
-        }
+        const bool hasEmpty = packed.UsesSeries(std::string());
+        const bool hasA = packed.UsesSeries("A");
         if (hasEmpty && hasA)
             return Fail(LoadResString(kStrSieSeriesConflict));
         if (hasEmpty)
-            for (const auto& trans : m_store.Vouchers())
-                trans->series = "A";
+            packed.RenameSeries(std::string(), "A");
         if (!TrimWhite(options.notBookedSeries).empty() && m_store.GetHighestVerNr(options.notBookedSeries) > 0)
             return Fail(FormatResArgs(kStrSieNotBookedSeriesUsed, options.notBookedSeries));
     }

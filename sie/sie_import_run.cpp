@@ -15,6 +15,8 @@
 
 namespace
 {
+constexpr int kStrSieChartDiffersProgram = 30115;
+
 bool SamePathNoCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -24,17 +26,7 @@ bool SamePathNoCase(const std::string& a, const std::string& b)
 
 void Note(CSieImportResult& result, const std::string& path, const CImportSIEKonto& reader)
 {
-    CSieImportFileResult file;
-    file.path = path;
-    file.encoding = SieEncodingName(reader.GetEncoding());
-    file.sieType = reader.GetSieType();
-    file.accountCount = static_cast<int>(reader.GetKonton().size());
-    file.voucherCount = reader.GetStore().GetCount();
-    file.badVoucherCount = reader.GetBadVoucherCount();
-    file.outOfYearCount = reader.GetOutOfYearCount();
-    file.voucherErrorCount = reader.GetVoucherErrorCount();
-    file.warnings = reader.GetWarningText();
-    result.files.push_back(std::move(file));
+    result.files.push_back(DescribeSieFileRead(path, reader));
 }
 
 // Reads one file; `chart` (in: the closing's chart type or that of the file
@@ -55,7 +47,8 @@ bool Read(CImportSIEKonto& reader, const std::string& path, const CSieImportTarg
     Note(result, path, reader);
     if (chart != 0 && chartType != 0 && chartType != chart)
     {
-        result.error = LoadResString(kStrSieChartDiffersFile);
+        result.error = ui.programName.empty() ? LoadResString(kStrSieChartDiffersFile)
+                                              : FormatResArgs(kStrSieChartDiffersProgram, ui.programName);
         PMessageBoxWarning(result.error, std::string("OK"));
         return false;
     }
@@ -193,6 +186,21 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
         target.closing->m_sieFileRead =
             sameFile ? "\t" + voucherFile : balanceFile + "\t" + voucherFile;
     return result.applied;
+}
+
+CSieImportFileResult DescribeSieFileRead(const std::string& path, const CImportSIEKonto& reader)
+{
+    CSieImportFileResult file;
+    file.path = path;
+    file.encoding = SieEncodingName(reader.GetEncoding());
+    file.sieType = reader.GetSieType();
+    file.accountCount = static_cast<int>(reader.GetKonton().size());
+    file.voucherCount = reader.GetStore().GetCount();
+    file.badVoucherCount = reader.GetBadVoucherCount();
+    file.outOfYearCount = reader.GetOutOfYearCount();
+    file.voucherErrorCount = reader.GetVoucherErrorCount();
+    file.warnings = reader.GetWarningText();
+    return file;
 }
 
 std::string FormatSieImportResult(const CSieImportResult& result)

@@ -53,6 +53,8 @@ struct CSieImportUi
     CImportSIEKonto::CChangedAccountsDialog changedAccounts;
     // The step now running ("Läser in <file> ..."); may be empty.
     std::function<void(const std::string&)> status;
+    // The accounting program the files came from; empty for chosen files.
+    std::string programName;
 };
 
 // Reads a balance file (SIE 1-3, or 4) and a voucher file (SIE 4), either
@@ -64,6 +66,9 @@ struct CSieImportUi
 // updated through the changed-accounts step.
 bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFile, const std::string& voucherFile,
                     const CSieImportUi& ui, CSieImportResult& result);
+
+// What one file's read gave: its encoding, type, counts and warnings.
+CSieImportFileResult DescribeSieFileRead(const std::string& path, const CImportSIEKonto& reader);
 
 // The result window's text: per file its encoding, counts and warnings.
 std::string FormatSieImportResult(const CSieImportResult& result);

@@ -1,7 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the digital annual-report templates into resources/mall/.
+"""Writes the annual-report templates into resources/mall/.
 
     tools/gen_ardok_templates.py [TABLES_FOLDER] [OUTPUT_FOLDER]
+
+The K2 template a closing's report starts from when it is not filed
+digitally ("ardokk2.mal", "ardokk2from2016.mal", the same documents):
+directors' report, income statement, balance sheet, the notes of a small K2
+company (accounting principles, average number of employees, equipment with
+cost, accumulated depreciation and book value over the accounts of its
+balance-sheet row in k2-balance-sheet.tsv, pledged assets and contingent
+liabilities), each a numbered note, and the signatures table (the board's
+seat; the board's signature lines come from the closing's board list).
 
 Three templates of the digital annual report, each with the same documents:
 cover page, adoption certificate, directors' report (business, significant
@@ -46,12 +55,14 @@ def q(text):
 
 
 class Doc:
-    """One heading: level, text, document id, alternatives of parts."""
+    """One heading: level, text, document id, alternatives of parts; `note`
+    makes it a numbered note."""
 
-    def __init__(self, level, text, docid, alts=None, subs=None):
+    def __init__(self, level, text, docid, alts=None, subs=None, note=False):
         self.level, self.text, self.docid = level, text, docid
         self.alts = alts or [("Standard", [])]
         self.subs = subs or []
+        self.note = note
 
 
 def text_part(body, element=""):
@@ -67,18 +78,25 @@ def table_part(columns, rows):
 CRLF = "\r\n"
 
 
-def write_doc(doc, regime_flag, out):
+def write_doc(doc, regime_flag, out, digital=True):
     """Appends one heading with its alternatives and sub-headings, laid out
     as the program's own report writer lays them out."""
     out.append(CRLF * (3 if doc.level == 1 else 2))
-    line = f"\\RUB{doc.level} {q(doc.text)} \"\" "
+    # A heading's name, then its printed title (the digital templates keep
+    # the empty title they were written with).
+    line = f"\\RUB{doc.level} {q(doc.text)} {q('' if digital else doc.text)} "
+    if doc.note:
+        line += '\\NOTDEF "" '
     if doc.level == 1:
         line += '\\VISASIDHUVUD "Ja" \\VISASIDNUM "Ja" \\PÅBÖRJASIDNUM "Nej" '
     if doc.docid:
         line += f"\\DOCID {q(doc.docid)} "
-    out.append(line + '\\KOPPLINGRADNIVA "Ja" \\STATUS "0" ' + CRLF)
+    if digital:
+        line += '\\KOPPLINGRADNIVA "Ja" '
+    out.append(line + '\\STATUS "0" ' + CRLF)
     for name, parts in doc.alts:
-        out.append(CRLF + f"\\ALT {q(name)} {regime_flag} \\VERSIONALT \"0\" " + CRLF)
+        version = '\\VERSIONALT "0" ' if digital else ""
+        out.append(CRLF + f"\\ALT {q(name)} {regime_flag} {version}" + CRLF)
         for part in parts:
             if part[0] == "text":
                 _, body, element = part
@@ -108,14 +126,14 @@ def write_doc(doc, regime_flag, out):
                     out.append(line)
                 out.append(CRLF)
     for sub in doc.subs:
-        write_doc(sub, regime_flag, out)
+        write_doc(sub, regime_flag, out, digital)
 
 
-def template_bytes(regime_keyword, regime_flag, docs):
+def template_bytes(regime_keyword, regime_flag, docs, digital=True):
     out = [CRLF.join(['\\FORMATVERSION "1"', "\\MALLFIL", "", regime_keyword, "", "\\SIDFOT", "\\TEXTSLUT", "",
                       "\\SIDRUBRIK", "\\TEXTSLUT", ""])]
     for doc in docs:
-        write_doc(doc, regime_flag, out)
+        write_doc(doc, regime_flag, out, digital)
     return "".join(out).encode("cp1252")
 
 
@@ -210,6 +228,70 @@ OLD_K2 = dict(NEW_K2, **{
 NEW_K3 = dict(NEW_K2, **{"total_assets": "Tillgangar", "parent": "UppgiftModerforetagTuple"})
 
 
+# The K2 annual report a closing's report starts from (not filed
+# digitally): directors' report, the statements the program prints from the
+# closing's templates, the notes of a small K2 company and the signatures.
+# Amount cells are the report's cell formulas: "#K<intervals>#" this year's
+# balance of the accounts, "#KF<intervals>#" last year's.
+def k2_amounts(intervals):
+    return ("+".join(f"#K{i}#" for i in intervals), "+".join(f"#KF{i}#" for i in intervals))
+
+
+def balance_sheet_intervals(tables, element):
+    """The account intervals of a row of the K2 balance sheet table."""
+    with open(tables / "k2-balance-sheet.tsv", encoding="utf-8", newline="") as f:
+        for row in csv.DictReader(f, delimiter="\t"):
+            if row["element"] == element:
+                return [tuple(map(int, i.split(".."))) for i in row["intervals"].split(",")]
+    sys.exit(f"k2-balance-sheet.tsv: no row {element}")
+
+
+def fixed_asset_rows(intervals):
+    """The note rows of a fixed-asset item: cost, accumulated depreciation
+    (the BAS accounts ending in 9 of each ten) and the book value, which is
+    the item's balance-sheet amount."""
+    cost, depreciation, value = [], [], []
+    for low, high in intervals:
+        for ten in range(low // 10 * 10, high + 1, 10):
+            cost.append(f"{ten}..{ten + 8}")
+            depreciation.append(f"{ten + 9}")
+        value.append(f"{low}..{high}")
+    return [("", ["Anskaffningsvärden", *k2_amounts(cost)]),
+            ("", ["Ackumulerade avskrivningar", *k2_amounts(depreciation)]),
+            ("", ["Redovisat värde", *k2_amounts(value)])]
+
+
+def k2_documents(tables):
+    amount_years = [(TEXT, "", "", ""), (AMOUNT, "#AktÅrBR#", "A", ""), (AMOUNT, "#FgÅrBR#", "F", "")]
+    return [
+        Doc(1, "Förvaltningsberättelse", "S0020", [("Standard", [
+            text_part("Styrelsen för #Företagsnamn# får härmed avge årsredovisning för räkenskapsåret.")])]),
+        Doc(1, "Resultaträkning", "S0100", [("Kostnadsslagsindelad", [text_part("")])]),
+        Doc(1, "Balansräkning", "S0200", [("Standard", [text_part("")])]),
+        Doc(1, "Noter", "S0300", [("Standard", [])], subs=[
+            Doc(2, "Redovisningsprinciper", "S0310", [("Standard", [text_part(
+                "Årsredovisningen har upprättats enligt årsredovisningslagen och BFNAR 2016:10 "
+                "Årsredovisning i mindre företag (K2). Materiella anläggningstillgångar skrivs av "
+                "linjärt över den bedömda nyttjandeperioden.")])], note=True),
+            Doc(2, "Medelantalet anställda", "S0320", [("Standard", [table_part(
+                amount_years, [("", ["Medelantalet anställda", "#Antal anst#", "#Antal anst fg år#"])])])],
+                note=True),
+            Doc(2, "Inventarier, verktyg och installationer", "S0330", [("Standard", [table_part(
+                amount_years,
+                fixed_asset_rows(balance_sheet_intervals(tables, "InventarierVerktygInstallationer")))])],
+                note=True),
+            Doc(2, "Ställda säkerheter och eventualförpliktelser", "S0340", [("Standard", [text_part(
+                "Företaget har inga ställda säkerheter och inga eventualförpliktelser.")])], note=True),
+        ]),
+        # The signatures: the place and the date the board decided the
+        # report's content; the board's signature lines follow from the
+        # company's board list.
+        Doc(1, "Underskrifter", "S1880", [("Standard", [table_part(
+            [(TEXT, "Ort", "", ""), (TEXT, "", "", ""), (TEXT, "", "", ""), (TEXT, "Datum", "", "")],
+            [("", ["Ort", "", "", "Datum"]), ("", ["#Styrelsens säte#", "", "", ""])])])]),
+    ]
+
+
 def element_names(docs):
     # Document ids are the template's own where the taxonomy has no
     # document of that kind, so only the values' names are checked.
@@ -271,6 +353,10 @@ def main():
     (out / "ardokk3digital21.mal").write_bytes(template_bytes("\\K3_21TAMRELL", "\\K3ALT", k3_new))
     (out / "ardokk2digital.mal").write_bytes(template_bytes("\\K2TAMRELL", "\\K2ALT", k2_old))
     (out / "ardoctexts.mal").write_bytes(english_text_bytes(ENGLISH_TEXTS))
+    # One K2 template serves fiscal years before 2016 and from 2016 on.
+    k2 = template_bytes("\\K2TAMRELL", "\\K2ALT", k2_documents(tables), digital=False)
+    (out / "ardokk2.mal").write_bytes(k2)
+    (out / "ardokk2from2016.mal").write_bytes(k2)
 
 
 if __name__ == "__main__":

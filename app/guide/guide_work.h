@@ -32,9 +32,6 @@ struct SGuideFrameHooks
     // The new-closing guide's work of other areas; each may be left empty.
     // Builds the navigation tree again after a closing was made or dropped.
     std::function<void()> refreshNavigation;
-    // Reads the chart and balances of the new closing from SIE files or the
-    // accounting program; false leads back to the chart-source page.
-    std::function<bool(bool fromProgram)> importChart;
     // The chart-of-accounts dialog of the guide; false goes back a page.
     // Empty: the registered chart page is shown.
     std::function<bool(wxWindow* parent)> editChart;

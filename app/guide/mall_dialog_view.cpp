@@ -13,6 +13,7 @@
 #include "app/lifecycle/closing_save.h"
 #include "closing/bokf_data.h"
 #include "report/templates/view/brrr_mall_dlg.h"
+#include "ui/ctrl/link_text.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -65,17 +66,6 @@ NavigatePagePath WithLastId(NavigatePagePath path, int pageId)
     return path;
 }
 
-wxStaticText* MakeLink(wxWindow* parent, const std::string& text)
-{
-    auto* link = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text));
-    wxFont font = link->GetFont();
-    font.SetUnderlined(true);
-    link->SetFont(font);
-    link->SetForegroundColour(wxColour(0, 0, 192));
-    link->SetCursor(wxCursor(wxCURSOR_HAND));
-    return link;
-}
-
 // Sends a command to a page that is no template page, as a menu item and
 // as a button would.
 void SendToPage(CBaseDialog2& page, int command)
@@ -102,10 +92,10 @@ CMallDialogView::CMallDialogView(wxWindow* parent, unsigned viewNumber, const st
         button->SetCanFocus(false);
         m_buttons.push_back(button);
     }
-    m_export = MakeLink(this, "Exportera mall...");
-    m_import = MakeLink(this, "Importera mall...");
-    m_previous = MakeLink(this, std::string());
-    m_next = MakeLink(this, std::string());
+    m_export = MakeLinkText(this, wxString::FromUTF8("Exportera mall..."));
+    m_import = MakeLinkText(this, wxString::FromUTF8("Importera mall..."));
+    m_previous = MakeLinkText(this, wxString());
+    m_next = MakeLinkText(this, wxString());
     // Saving the closing first saves the page this view shows.
     SetPageSaveHook([view = wxWeakRef<CMallDialogView>(this)] {
         if (view)

@@ -7,7 +7,11 @@
 #include "app/guide/guide_work.h"
 #include "app/guide/model/guide_texts.h"
 #include "app/guide/start_guide_pages.h"
+#include "app/lifecycle/accounting_source.h"
+#include "app/lifecycle/client_manager.h"
 #include "app/lifecycle/folder_ops.h"
+#include "app/lifecycle/sie_checks.h"
+#include "app/lifecycle/year_import_files.h"
 #include "app/lifecycle/report_pictures.h"
 #include "app/sections/closing_sections.h"
 #include "report/ctrl/report_closing_link.h"
@@ -18,13 +22,23 @@
 #include "closing/settings/app_settings.h"
 #include "report/model/report_closing.h"
 #include "report/templates/view/templates_work.h"
+#include "sie/import_sie_konto.h"
 #include "sie/open_folders.h"
+#include "sie/sie_file_list.h"
+#include "sie/sie_import_run.h"
+#include "sie/view/sie_dialog_runner.h"
+#include "sie/view/sie_file_choice.h"
+#include "sie/view/sie_small_dlgs.h"
+#include "transactions/vouchers/trans_section.h"
+#include "accounts/kopplings_tabell_data.h"
+#include "accounts/mapping_service.h"
 #include "sie/view/sie_work.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_grid_data.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
+#include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/orgno.h"
 #include "util/value/res_string.h"
@@ -32,8 +46,10 @@
 
 #include <wx/app.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -224,35 +240,283 @@ public:
 
     std::string GetClosingName() override { return m_name; }
 
-    int ConfirmReplaceChart() override
+    int ConfirmReplaceChart(EReplaceQuestion question) override
     {
-        auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts);
-        if (!accounts || accounts->GetKontoCount() == 0)
-            return 0;
-        const int answer = PMessageBoxQuestion(LoadResString(guide_texts::kAskReplaceChart),
-                                               LoadResString(guide_texts::kYesNoCancelButtons), 1, 3);
-        if (answer == kReplaceYes)
-            accounts->Clear();
-        return answer == kReplaceYes || answer == kReplaceNo ? answer : kReplaceCancel;
+        CKontoHanterare* accounts = Accounts();
+        const int count = accounts ? static_cast<int>(accounts->GetKontoCount()) : 0;
+        return accountingsource::ConfirmClearChartOfAccounts(
+            question == EReplaceQuestion::ImportAgain, question == EReplaceQuestion::NoQuestion, false, count,
+            [this]() { ClearChartAndTransactions(); });
     }
 
-    bool ImportSie(bool fromProgram) override
+    bool ProposeAccountsTicked() override { return m_proposeAccounts; }
+    bool BaseChartKindChanged() override { return m_baseChart != m_kindAtManualBaseChart; }
+
+    bool ReadBaseChart() override
     {
-        const auto& import = GetGuideFrameHooks().importChart;
-        if (import)
-            return import(fromProgram);
-        auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts);
-        if (fromProgram || !accounts)
+        // Without an account store there is nothing to propose into.
+        CKontoHanterare* accounts = Accounts();
+        if (!accounts)
+            return true;
+        Closing().m_baseChartOfAccounts = m_baseChart;
+        const CKopplingsTabellData* table = accounts->GetEnvironment().GetMappingTable();
+        return table && table->GetBaskontoCount() > 0;
+    }
+
+    bool ProposeBaseChartAccounts() override
+    {
+        CKontoHanterare* accounts = Accounts();
+        if (!accounts)
+            return true;
+        const CKopplingsTabellData* table = accounts->GetEnvironment().GetMappingTable();
+        // A base chart that cannot be read has been said; nothing is proposed.
+        if (!table || table->GetBaskontoCount() == 0)
+            return true;
+        CImportSIEKonto reader;
+        reader.FillFromBaseChart(*table);
+        if (reader.TransferToAccounts(*accounts, m_baseChart))
+            return true;
+        accounts->Clear();
+        return false;
+    }
+
+    void FinishBaseChartProposal(bool keepAccounts) override
+    {
+        CKontoHanterare* accounts = Accounts();
+        if (!accounts)
+            return;
+        if (keepAccounts)
+            ApplyNewestMappingTable();
+        else
+            accounts->Clear();
+    }
+
+    bool FetchFromProgram(SSieFiles& files) override
+    {
+        CAppSettings& settings = CAppSettings::Get();
+        accountingsource::SDataSourceRequest request;
+        request.standAlone = m_standAlone;
+        request.testMode = settings.IsTestMode();
+        request.companyFolder = m_companyFolder;
+        request.startProgram = m_program;
+        const CKHAppData& startData = settings.GetStartData();
+        request.customer = startData.m_customerNumber;
+        request.user = startData.m_userName;
+        request.startProgramFile = startData.m_accountingProgramPath;
+        request.startProgramCompany = startData.m_accountingProgramFolder;
+        request.yearStart = ParsedDate(m_start);
+        request.yearEnd = ParsedDate(m_end);
+        request.fiscalYearText = m_start + " - " + m_end;
+        if (!accountingsource::SelectAccountingDataSource(accountingsource::NotInstalledLink(), request,
+                                                          files.balances, files.vouchers))
         {
-            PMessageBoxInfo(LoadResString(guide_texts::kChartImportMissing), std::string("OK"));
+            // The link of this system has no accounting program and tells
+            // nothing itself: said plainly here.
+            PMessageBoxWarning(FormatArgs(LoadResString(guide_texts::kProgramNotInstalled),
+                                          accountingsource::GetAccountingProgramName(m_program)),
+                               std::string("OK"));
             return false;
         }
-        // The SIE import of the closing: an empty register takes the file's chart.
-        RunSieImportCommand(SWorkContext{&Closing(), m_context.parent});
-        return accounts->GetKontoCount() > 0;
+        return true;
     }
 
-    bool ImportFromClientManager() override { return ImportSie(true); }
+    int ChooseSieFiles(SSieFiles& files) override
+    {
+        CSieFileChoice choice(true);
+        choice.parent = m_context.parent;
+        choice.inputs.folder = SieFolderOfGuide(true);
+        choice.inputs.yearStart = ParsedDate(m_start);
+        choice.inputs.yearEnd = ParsedDate(m_end);
+        choice.inputs.companyName = m_companyName;
+        const int result = choice.Run(m_choices.reportType == basic_data::kInterimReport ? 2 : 1);
+        if (result == wxID_OK)
+        {
+            files.balances = choice.GetSie2Path();
+            files.vouchers = choice.GetSie4Path();
+            return kOk;
+        }
+        if (result == CSieImportFileListDlg2::kIdBack)
+            return kBack;
+        return result == wxID_CANCEL ? kCancel : result;
+    }
+
+    bool HoldsOtherOrganisationNumber(const std::string& file) override
+    {
+        CPOrgNo company;
+        if (!company.Parse(m_companyKey, false) || !company.HasValue())
+            return false;
+        const std::string fileNumber = ReadSieOrganisationNumber(file);
+        CPOrgNo other;
+        return !fileNumber.empty() && other.Parse(fileNumber, false) && other.HasValue() &&
+               other.GetStoredText() != company.GetStoredText();
+    }
+
+    void RememberSieFolder(const std::string& file) override
+    {
+        const std::string folder = fs::path(file).parent_path().string();
+        if (!folder.empty())
+            CAppSettings::Get().WriteSettingString("SiePath", WithSlash(folder));
+    }
+
+    bool AskContinue(int textId) override
+    {
+        return PMessageBox(LoadResString(textId), LoadResString(guide_texts::kGoOnOrCancelButtons),
+                           MB_ICONWARNING) == 1;
+    }
+
+    bool ReadBalanceFile(const std::string& file, bool basedOnEarlier) override
+    {
+        if (!basedOnEarlier)
+            m_baseChart = 0;
+        m_balances = std::make_unique<CImportSIEKonto>();
+        m_balancePath = file;
+        m_chartRead = m_baseChart;
+        if (!m_balances->ImportFile(file, &m_chartRead, GuideReadOptions()))
+        {
+            if (!m_balances->GetErrorText().empty())
+                PMessageBoxWarning(m_balances->GetErrorText(), std::string("OK"));
+            m_balances.reset();
+            return false;
+        }
+        m_vouchers.reset();
+        // What was read is described now: taking the vouchers empties the reader.
+        m_readFiles = {DescribeSieFileRead(file, *m_balances)};
+        return true;
+    }
+
+    bool CheckFiscalYear(bool fromProgram) override
+    {
+        return m_balances && siechecks::CheckSieFiscalYear(m_balances->GetFiscalYearText(), fromProgram,
+                                                           ParsedDate(m_start),
+                                                           accountingsource::GetAccountingProgramName(m_program));
+    }
+
+    bool TakeAccounts(bool basedOnEarlier) override
+    {
+        CKontoHanterare* accounts = Accounts();
+        if (!m_balances || !accounts)
+            return false;
+        // A file that names no chart type is taken as BAS 2025.
+        const int kind = m_chartRead >= 1 && m_chartRead <= 3 ? m_chartRead : 2;
+        if (!m_balances->TransferToAccounts(*accounts, kind))
+        {
+            accounts->Clear();
+            return false;
+        }
+        m_baseChart = kind;
+        Closing().m_baseChartOfAccounts = kind;
+        if (!basedOnEarlier)
+            ApplyNewestMappingTable();
+        return true;
+    }
+
+    bool ReadVoucherFile(const std::string& file) override
+    {
+        if (!m_balances)
+            return false;
+        CImportSIEKonto* vouchers = m_balances.get();
+        if (!TextEqualsNoCase(file, m_balancePath))
+        {
+            auto second = std::make_unique<CImportSIEKonto>();
+            int chart = m_chartRead;
+            // A voucher file that cannot be read is left out.
+            if (!second->ImportFile(file, &chart, GuideReadOptions()))
+                return true;
+            bool readVouchers = true;
+            if (!siechecks::CompareSieFiles(Facts(*m_balances), Facts(*second), readVouchers))
+                return false;
+            m_vouchers = std::move(second);
+            m_readFiles.push_back(DescribeSieFileRead(file, *m_vouchers));
+            if (!readVouchers)
+                return true;
+            vouchers = m_vouchers.get();
+        }
+        auto* transactions = dynamic_cast<CTransactionsSection*>(Closing().Hooks().transactions);
+        if (transactions)
+            vouchers->MoveVouchersToStore(transactions->ImportedVouchers(), &transactions->ClosingTransactions());
+        return true;
+    }
+
+    void RemoveAllAccounts() override
+    {
+        if (CKontoHanterare* accounts = Accounts())
+            accounts->Clear();
+    }
+
+    void FinishSieImport(const std::string& record) override
+    {
+        Closing().m_sieFileRead = record;
+        if (m_readFiles.empty())
+            return;
+        CSieImportResult result;
+        result.applied = true;
+        result.files = m_readFiles;
+        CSieImportResultDlg window(m_context.parent, FormatSieImportResult(result));
+        RunSieDialog(window);
+    }
+    std::string AccountingProgramName() override { return accountingsource::GetAccountingProgramName(m_program); }
+    std::string ImportSourceText() override { return accountingsource::GetImportSourceText(m_program); }
+
+    void DeleteFetchedFiles(const SSieFiles& files) override
+    {
+        std::error_code error;
+        std::string folder;
+        for (const std::string& file : {files.balances, files.vouchers})
+            if (!file.empty())
+            {
+                fs::remove(file, error);
+                folder = fs::path(file).parent_path().string();
+            }
+        if (!folder.empty())
+            fs::remove(folder, error); // only when it is empty
+    }
+
+    SYearImport FindYearFiles() override
+    {
+        SYearImport found;
+        found.start = m_start;
+        found.end = m_end;
+        found.folder = SieFolderOfGuide(false);
+        const yearfiles::SYearFiles files =
+            yearfiles::FindYearImportFiles(found.folder, ParsedDate(m_start), ParsedDate(m_end));
+        if (!files.sieName.empty())
+            found.sieFile = found.folder + files.sieName;
+        if (!files.mappingName.empty())
+            found.mappingFile = found.folder + files.mappingName;
+        found.several = files.several;
+        return found;
+    }
+
+    std::string ClientManagerName() override { return clientmanager::kProgramName; }
+
+    int ChooseYearSieFile(const SYearImport& found, std::string& file) override
+    {
+        CSieChoiceInputs inputs;
+        inputs.folder = found.folder;
+        inputs.filterByYear = true;
+        inputs.yearStart = ParsedDate(found.start);
+        inputs.yearEnd = ParsedDate(found.end);
+        inputs.companyName = m_companyName;
+        CSieImportFileListDlg2 dialog(m_context.parent, CSieImportFileListDlg2::kTemplateList, 1, 2, inputs);
+        const int result = RunSieDialog(dialog);
+        if (result == wxID_OK || result == CSieImportFileListDlg2::kIdOk)
+        {
+            file = dialog.GetChosenPath();
+            return file.empty() ? kCancel : kOk;
+        }
+        return result == wxID_CANCEL ? kCancel : result;
+    }
+
+    bool LoadYearMappingTable(const std::string& file) override
+    {
+        CKontoHanterare* accounts = Accounts();
+        std::string document;
+        if (!accounts || !mapping_commands::LoadIKT(GetMappingService(), file, document) || document.empty())
+            return false;
+        CKopplingsGridData grid(*accounts, nullptr);
+        grid.Load(0, true);
+        return grid.ApplyCommonTable(document) && grid.SaveToKontoHanterare(true);
+    }
 
     int EditManualChart() override
     {
@@ -313,6 +577,13 @@ public:
         PMessageBoxWarning(FormatArgs(LoadResString(textId), argument), std::string("OK"));
     }
 
+    void WarnWith(int textId, const std::vector<std::string>& arguments) override
+    {
+        const std::string format = LoadResString(textId);
+        const auto at = [&](size_t i) { return i < arguments.size() ? arguments[i] : std::string(); };
+        PMessageBoxWarning(FormatArgs(format, at(0), at(1), at(2)), std::string("OK"));
+    }
+
     bool RenameFolder(const std::string& from, const std::string& to) override
     {
         CBokfData& closing = Closing();
@@ -366,6 +637,110 @@ public:
 
 private:
     CBokfData& Closing() { return *m_context.closing; }
+    CKontoHanterare* Accounts() { return dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts); }
+
+    // The accounts go, and with them both closing-transaction stores.
+    void ClearChartAndTransactions()
+    {
+        if (CKontoHanterare* accounts = Accounts())
+            accounts->Clear();
+        if (auto* transactions = dynamic_cast<CTransactionsSection*>(Closing().Hooks().transactions))
+        {
+            transactions->ClosingTransactions().RemoveAll();
+            transactions->ImportedVouchers().RemoveAll();
+        }
+    }
+
+    static CPDate ParsedDate(const std::string& text)
+    {
+        CPDate date;
+        if (text.empty() || !date.Parse(text))
+            return CPDate(0, 0, 0);
+        return date;
+    }
+
+    static std::string EightDigits(const CPDate& date)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d%02d%02d", date.GetYear(), date.GetMonth(), date.GetDay());
+        return text;
+    }
+
+    // The newest mapping table saved for the company, for the new fiscal
+    // year or (a year back at a time) an earlier one, applied to the
+    // accounts when it is of the closing's chart type. Says nothing when
+    // there is none.
+    void ApplyNewestMappingTable()
+    {
+        CKontoHanterare* accounts = Accounts();
+        IMappingService* service = GetMappingService();
+        if (!accounts || !service || accounts->GetKontoCount() == 0)
+            return;
+        std::string orgNo = m_companyKey;
+        if (!m_standAlone)
+            if (IStartDataSection* startData = Closing().Hooks().startData)
+                orgNo = startData->GetOrganisationNumber();
+        const std::string folder = WithSlash(CAppSettings::Get().GetMappingTableFolder());
+        const auto nameFor = [&](const CPDate& start, const CPDate& end) {
+            const std::string name =
+                mapping_commands::IktFileName(orgNo, EightDigits(start) + "-" + EightDigits(end), m_standAlone);
+            return name.empty() ? name : folder + name;
+        };
+        const auto exists = [](const std::string& path) { return Exists(path); };
+        const std::string path =
+            accountingsource::FindMappingTableForNewClosing(nameFor, exists, ParsedDate(m_start), ParsedDate(m_end));
+        std::string document;
+        if (path.empty() || !mapping_commands::LoadIKT(service, path, document) || document.empty())
+            return;
+        std::string companyName, chartType;
+        CPOrgNo fileOrgNo;
+        if (!ReadIktHeader(document, companyName, fileOrgNo, chartType) ||
+            !accountingsource::MappingChartTypeMatches(chartType, m_baseChart))
+            return;
+        CKopplingsGridData grid(*accounts, nullptr);
+        grid.Load(0, true);
+        if (grid.ApplyCommonTable(document))
+            grid.SaveToKontoHanterare(true);
+    }
+
+    // The fiscal year is the guide's own check (CheckFiscalYear), so the
+    // reader does not ask it again; its warnings are in the result window.
+    CSieImportOptions GuideReadOptions()
+    {
+        CSieImportOptions options = MakeSieImportOptions(Closing());
+        options.silent = true;
+        return options;
+    }
+
+    static std::string ReadSieOrganisationNumber(const std::string& file)
+    {
+        CSieFileRow row;
+        return ReadSieHeaderRow(file, row) ? row.orgNo : std::string();
+    }
+
+    static siechecks::SSieFileFacts Facts(const CImportSIEKonto& reader)
+    {
+        siechecks::SSieFileFacts facts;
+        facts.organisationNumber = reader.GetOrgNo().HasValue() ? reader.GetOrgNo().GetStoredText() : std::string();
+        facts.fiscalYear = reader.GetFiscalYearText();
+        for (const auto& konto : reader.GetKonton())
+            facts.accounts.push_back({konto->number, konto->openingBased.GetRaw(), konto->closingBalance.GetRaw()});
+        return facts;
+    }
+
+    // The folder of SIE files: on its own the setting "SiePath" (when asked
+    // for), else the data folder's "SIE"; for a client the company
+    // folder's "SIE-Lager".
+    std::string SieFolderOfGuide(bool useSetting) const
+    {
+        CAppSettings& settings = CAppSettings::Get();
+        const std::string folder =
+            siechecks::SieFolder(m_standAlone, useSetting, settings.GetSettingString("SiePath"), m_dataFolder,
+                                 m_companyFolder);
+        std::error_code error;
+        fs::create_directories(folder, error);
+        return folder;
+    }
 
     static std::string DateText(const CPDate& date)
     {
@@ -514,10 +889,17 @@ private:
         static constexpr int kIds[] = {2053, 2605, 2053, 2054};
         auto* page = new CStartGuideBPL(step, m_basedOnEarlier);
         page->baseChart = kIds[m_baseChart >= 0 && m_baseChart <= 3 ? m_baseChart : 0];
+        page->proposeAccounts = m_proposeAccounts;
+        if (step == kManualBaseChart)
+            m_kindAtManualBaseChart = m_baseChart;
         int chosen = page->baseChart;
+        bool propose = m_proposeAccounts;
         const int result = ShowPage(m_context.parent, page, [&](CStartGuidePage& shown) {
             chosen = static_cast<CStartGuideBPL&>(shown).baseChart;
+            propose = static_cast<CStartGuideBPL&>(shown).proposeAccounts;
         });
+        if (step == kManualBaseChart)
+            m_proposeAccounts = propose;
         if (result == kOk)
         {
             m_baseChart = chosen == 2605 ? 1 : chosen == 2054 ? 3 : 2;
@@ -559,6 +941,18 @@ private:
     basic_data::CChoices m_choices;
     int m_chartSource = kFromSie;
     int m_baseChart = 0;
+    bool m_proposeAccounts = true;
+    int m_kindAtManualBaseChart = 0;
+    // The accounting program linked for the import (none is installed here).
+    int m_program = accountingsource::kProgramLarge;
+    // The balance file read in step 125 or 164 and the chart type it named.
+    std::unique_ptr<CImportSIEKonto> m_balances;
+    std::string m_balancePath;
+    // A voucher file of its own, read after the balance file.
+    std::unique_ptr<CImportSIEKonto> m_vouchers;
+    // What the reads gave, for the result window.
+    std::vector<CSieImportFileResult> m_readFiles;
+    int m_chartRead = 0;
 };
 
 } // namespace

@@ -127,6 +127,9 @@ const std::vector<SFrameCommand> kCommands = {
     {33013, M::None, "Grunduppgifter", R::Open, 11002},
     {33054, M::None, "Visa åtgärder för resultatkonton", R::Open, 12004},
     {33043, M::None, "Lås aktuellt tamrell", R::Open, 14003},
+    // The report group's links to the associations' web pages.
+    {13004, M::None, "", R::Always},
+    {13005, M::None, "", R::Always},
     {33045, M::None, "Uppdatera från Larnex Gelvik", R::ChangeNotAlone},
     {33023, M::None, "Larnex Gelvik\nLarnex Gelvik", R::NotAlone},
     {33094, M::None, "Min sida", R::Always, navigation::kPageMinSida},

@@ -9,11 +9,15 @@
 #include <unistd.h>
 
 #include "util/file/path.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
+constexpr int kYear = 2025;
+
 bool WriteAndCheck(const std::string& path, const std::string& bytes)
 {
     {
@@ -78,4 +82,56 @@ std::string LinkedDocumentPath(const std::string& closingFolder, const std::stri
     std::string folder = closingFolder;
     AddTrailingSlash(folder);
     return folder + "bin/LinkedDoc/" + name;
+}
+
+std::string DownloadFileAddress(const std::string& address, const std::string& name)
+{
+    std::string url = address;
+    while (!url.empty() && url.back() == '/')
+        url.pop_back();
+    return url + "/tamrell" + std::to_string(kYear) + "/" + name;
+}
+
+SDownloadResult DownloadAndInstall(const std::string& address, const std::vector<SDownloadFile>& files,
+                                   const DownloadFetch& fetch, const SDownloadTexts& texts,
+                                   const std::string& addressSettingName)
+{
+    SDownloadResult result;
+    if (address.empty() || !fetch)
+    {
+        result.messages.push_back(FormatResArgs(texts.downloadsOff, addressSettingName));
+        return result;
+    }
+    std::map<std::string, std::string> set;
+    for (const SDownloadFile& file : files)
+    {
+        std::string body;
+        std::string error;
+        const bool fetched = fetch(DownloadFileAddress(address, file.name), body, error);
+        if (fetched && body.empty() && texts.emptyReply)
+            error = LoadResString(texts.emptyReply);
+        // A reply that is no such file (an error page, a cut-off transfer)
+        // never replaces the file in use.
+        if (fetched && !body.empty() && (!file.check || file.check(body, error)))
+        {
+            set[file.target] = std::move(body);
+            continue;
+        }
+        result.messages.push_back(FormatResArgs(texts.cannotFetch, error));
+        result.messages.push_back(LoadResString(file.failureText));
+        if (!file.optional)
+            return result;
+    }
+    std::string failed;
+    if (!InstallDownloadedFiles(set, failed))
+    {
+        result.messages.push_back(FormatResArgs(texts.installFailed, failed));
+        if (texts.afterInstallFailure)
+            result.messages.push_back(LoadResString(texts.afterInstallFailure));
+        return result;
+    }
+    result.installed = true;
+    if (texts.done)
+        result.messages.push_back(LoadResString(texts.done));
+    return result;
 }

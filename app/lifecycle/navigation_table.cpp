@@ -38,6 +38,8 @@ const std::vector<SNavigationNode>& ClosingNodes()
         {13001, "Förstasida", kGroupReport, 4, -1, K::SubPage},
         {13002, "Årsredovisning", kGroupReport, 4, -1, K::SubPage},
         {13003, "Åtgärder årsredovisning, Reko/Rex", kGroupReport, 4, -1, K::SubPage},
+        {13004, "Tamrellsrapport, FAR", 13001, 4, -1, K::Link},
+        {13005, "Tamrellsrapport, Srf konsulterna", 13001, 4, -1, K::Link},
         {kGroupFinish, "Färdigställ och signering", 0, 5, 5, K::Group},
         {14001, "Förstasida", kGroupFinish, 5, -1, K::SubPage},
         {14002, "Tamrellskontroll", kGroupFinish, 5, -1, K::SubPage},

@@ -1,9 +1,5 @@
 #include "app/lifecycle/rates_download.h"
 
-#include <map>
-
-#include "app/lifecycle/download_install.h"
-#include "util/value/format.h"
 #include "util/value/res_string.h"
 
 namespace ratesdownload
@@ -22,40 +18,15 @@ SRatesDownload DownloadRates(const std::string& address, const std::string& targ
                              const templatedownload::Fetch& fetch, const Validate& validate,
                              const std::string& addressSettingName)
 {
-    SRatesDownload result;
-    if (address.empty() || !fetch)
-    {
-        result.messages.push_back(FormatResArgs(kTextDownloadsOff, addressSettingName));
-        return result;
-    }
-    std::string body;
-    std::string error;
-    const bool fetched = fetch(templatedownload::FileAddress(address, kFileName), body, error);
-    if (fetched && body.empty())
-        error = LoadResString(kTextEmptyReply);
-    if (!fetched || body.empty())
-    {
-        result.messages.push_back(FormatResArgs(kTextCannotFetch, error));
-        result.messages.push_back(LoadResString(kTextFailed));
-        return result;
-    }
-    // A reply that is no rates file (an error page, a cut-off transfer)
-    // never replaces the file in use.
-    if (!validate || !validate(body, error))
-    {
-        result.messages.push_back(FormatResArgs(kTextCannotFetch, error));
-        result.messages.push_back(LoadResString(kTextFailed));
-        return result;
-    }
-    std::string failed;
-    if (!InstallDownloadedFiles({{targetPath, body}}, failed))
-    {
-        result.messages.push_back(FormatResArgs(kTextInstallFailed, failed));
-        result.messages.push_back(LoadResString(kTextFailed));
-        return result;
-    }
-    result.installed = true;
-    return result;
+    // Without a check no reply can be taken for a rates file.
+    const Validate check = validate ? validate : [](const std::string&, std::string&) { return false; };
+    const SDownloadTexts texts{.downloadsOff = kTextDownloadsOff,
+                               .cannotFetch = kTextCannotFetch,
+                               .installFailed = kTextInstallFailed,
+                               .emptyReply = kTextEmptyReply,
+                               .afterInstallFailure = kTextFailed};
+    return DownloadAndInstall(address, {{kFileName, targetPath, false, kTextFailed, check}}, fetch, texts,
+                              addressSettingName);
 }
 
 std::string DoneText()

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
+#include "app/lifecycle/download_install.h"
 #include "app/lifecycle/template_download.h"
 
 // Downloading the rates file "procent.mal" from the download host.
@@ -13,13 +12,10 @@ constexpr int kCommand = 33066;
 constexpr char kFileName[] = "procent.mal";
 
 // Whether a downloaded text is a whole rates file; false with the reason.
-using Validate = std::function<bool(const std::string& text, std::string& error)>;
+using Validate = DownloadCheck;
 
-struct SRatesDownload
-{
-    bool installed = false;
-    std::vector<std::string> messages; // warnings, in the order they are shown
-};
+// The messages are warnings, in the order they are shown.
+using SRatesDownload = SDownloadResult;
 
 // Fetches "<address>/tamrell2025/procent.mal" and, when the text passes
 // `validate`, puts it in place of `targetPath` at once. A failed fetch or a

@@ -8,6 +8,7 @@
 #include "app/lifecycle/folder_ops.h"
 #include "util/file/file_ops.h"
 #include "util/file/path.h"
+#include "util/value/char_case.h"
 
 namespace fs = std::filesystem;
 
@@ -20,8 +21,100 @@ constexpr int kTextMissingMapping = 23043;
 constexpr int kTextCannotCreate = 23044;
 constexpr int kTextRenameFailed = 23045;
 constexpr int kTextFileNotCopied = 23014;
+constexpr int kTextImportFromFailed = 30110;
+constexpr int kTextImportFailed = 30111;
+constexpr int kTextNoBaseChart = 30112;
+constexpr int kTextOtherOrganisation = 30113;
+constexpr int kTextNoYearData = 30114;
 constexpr int kTextBadName = 22084;
 constexpr int kTextNameTaken = 22085;
+
+using startguide::EReplaceQuestion;
+using startguide::SSieFiles;
+
+// The replace question of steps 125 and 164: the step to go to when the
+// answer stops the import (nothing fetched or read), or 0 to go on.
+int ReplaceChartBeforeImport(IStartGuideSteps& steps, int shownBefore)
+{
+    using namespace startguide;
+    const int answer = steps.ConfirmReplaceChart(EReplaceQuestion::Plain);
+    if (answer == kReplaceCancel)
+        return kChartSource;
+    if (answer == kReplaceNo)
+        return shownBefore == kChartSource ? kCheckChart : kChartSource;
+    return 0;
+}
+
+// Reads the files of step 125 into the new closing; answers the next step
+// and whether the cancel question comes first. Files fetched from the
+// accounting program are deleted whatever the outcome.
+int ReadSieFiles(IStartGuideSteps& steps, const SSieFiles& files, bool& fromProgram, bool basedOnEarlier,
+                 bool& askCancel)
+{
+    using namespace startguide;
+    const bool fetched = fromProgram;
+    const auto done = [&](int next) {
+        if (fetched)
+            steps.DeleteFetchedFiles(files);
+        return next;
+    };
+    if (!steps.ReadBalanceFile(files.balances, basedOnEarlier))
+    {
+        if (fromProgram)
+            steps.Warn(kTextImportFromFailed, steps.AccountingProgramName());
+        else
+            steps.Warn(kTextImportFailed, std::string());
+        fromProgram = false;
+        return done(kChartSource);
+    }
+    if (!steps.CheckFiscalYear(fromProgram))
+    {
+        askCancel = true;
+        return done(kChartSource);
+    }
+    if (!steps.TakeAccounts(basedOnEarlier))
+    {
+        askCancel = true;
+        return done(kSieFiles);
+    }
+    if (!files.vouchers.empty() && !steps.ReadVoucherFile(files.vouchers))
+    {
+        steps.RemoveAllAccounts();
+        return done(kChartSource);
+    }
+    steps.FinishSieImport(fetched ? steps.ImportSourceText() : SieFilesRecord(files));
+    return done(kCheckChart);
+}
+
+// Step 164: the client-manager program's files of the fiscal year.
+int ReadClientManagerFiles(IStartGuideSteps& steps, bool basedOnEarlier, bool& askCancel)
+{
+    using namespace startguide;
+    const SYearImport found = steps.FindYearFiles();
+    if (found.sieFile.empty() || (!basedOnEarlier && found.mappingFile.empty()))
+    {
+        steps.WarnWith(kTextNoYearData, {found.start, found.end, steps.ClientManagerName()});
+        return kBasicData;
+    }
+    std::string file = found.sieFile;
+    if (found.several)
+    {
+        const int result = steps.ChooseYearSieFile(found, file);
+        if (result == kCancel)
+        {
+            askCancel = true;
+            return kClientManager;
+        }
+        if (result != kOk)
+            return kBasicData;
+    }
+    // An unreadable file has had the reader's own report.
+    if (!steps.ReadBalanceFile(file, basedOnEarlier))
+        return kCheckChart;
+    if (!steps.TakeAccounts(basedOnEarlier) || (!basedOnEarlier && !steps.LoadYearMappingTable(found.mappingFile)))
+        askCancel = true;
+    return kCheckChart;
+}
 
 bool Exists(const std::string& path)
 {
@@ -48,6 +141,13 @@ bool CheckName(const std::string& companyFolder, const std::string& name, IStart
 
 namespace startguide
 {
+std::string SieFilesRecord(const SSieFiles& files)
+{
+    if (TextEqualsNoCase(files.balances, files.vouchers))
+        return "\t" + files.vouchers;
+    return files.balances + "\t" + files.vouchers;
+}
+
 std::string MakeTempFolderName(const std::string& companyFolder)
 {
     std::string base = companyFolder;
@@ -210,6 +310,31 @@ EStartGuideResult RunStartGuide(const SStartGuideRun& run, IStartGuideSteps& ste
         }
         case kManualChart:
         {
+            if (!basedOnEarlier)
+            {
+                const bool propose = steps.ProposeAccountsTicked();
+                const EReplaceQuestion question = steps.BaseChartKindChanged() ? EReplaceQuestion::NoQuestion
+                                                  : propose                     ? EReplaceQuestion::Plain
+                                                                                : EReplaceQuestion::ImportAgain;
+                const int answer = steps.ConfirmReplaceChart(question);
+                if (answer == kReplaceCancel)
+                {
+                    next = kManualBaseChart;
+                    break;
+                }
+                if (answer != kReplaceNo)
+                {
+                    if (answer == kReplaceYes && !steps.ReadBaseChart())
+                        steps.Warn(kTextNoBaseChart, std::string());
+                    if (!steps.ProposeBaseChartAccounts())
+                    {
+                        // "Nej" to the cancel question tries again.
+                        askCancel = true;
+                        break;
+                    }
+                    steps.FinishBaseChartProposal(propose);
+                }
+            }
             const int result = steps.EditManualChart();
             if (result == kOk)
             {
@@ -221,17 +346,49 @@ EStartGuideResult RunStartGuide(const SStartGuideRun& run, IStartGuideSteps& ste
             break;
         }
         case kSieFiles:
+        {
+            if (!basedOnEarlier)
+                if (const int stop = ReplaceChartBeforeImport(steps, shownBefore))
+                {
+                    next = stop;
+                    break;
+                }
+            SSieFiles files;
+            if (fromProgram)
+            {
+                if (!steps.FetchFromProgram(files))
+                {
+                    next = kChartSource;
+                    askCancel = true;
+                    break;
+                }
+            }
+            else
+            {
+                const int result = steps.ChooseSieFiles(files);
+                if (result == kBack)
+                    next = kChartSource;
+                else if (result == kCancel)
+                    askCancel = true;
+                if (result != kOk)
+                    break;
+                const bool otherOrganisation = steps.HoldsOtherOrganisationNumber(files.balances);
+                steps.RememberSieFolder(files.balances);
+                if (otherOrganisation && !steps.AskContinue(kTextOtherOrganisation))
+                    break;
+            }
+            next = ReadSieFiles(steps, files, fromProgram, basedOnEarlier, askCancel);
+            break;
+        }
         case kClientManager:
         {
-            const int answer = basedOnEarlier ? 0 : steps.ConfirmReplaceChart();
-            if (answer == kReplaceCancel)
-                next = kChartSource;
-            else if (answer == kReplaceNo)
-                next = shownBefore == kChartSource ? kCheckChart : kChartSource;
-            else if (step == kSieFiles)
-                next = steps.ImportSie(fromProgram) ? kCheckChart : kChartSource;
-            else
-                next = steps.ImportFromClientManager() ? kCheckChart : kBasicData;
+            if (!basedOnEarlier)
+                if (const int stop = ReplaceChartBeforeImport(steps, shownBefore))
+                {
+                    next = stop;
+                    break;
+                }
+            next = ReadClientManagerFiles(steps, basedOnEarlier, askCancel);
             break;
         }
         case kCheckChart:
@@ -244,7 +401,7 @@ EStartGuideResult RunStartGuide(const SStartGuideRun& run, IStartGuideSteps& ste
             }
             else if (result == kBack)
             {
-                if (steps.ConfirmReplaceChart() == kReplaceYes)
+                if (steps.ConfirmReplaceChart(EReplaceQuestion::ImportAgain) == kReplaceYes)
                     next = fromProgram ? kChartSource : kSieFiles;
             }
             else if (result == kCancel)

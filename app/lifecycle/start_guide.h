@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The new-closing guide as a state machine: the state is the step to show
 // next (a dialog's template number, or -1 manual chart, 164 import from the
@@ -40,6 +41,37 @@ constexpr int kReplaceYes = 1;
 constexpr int kReplaceNo = 2;
 constexpr int kReplaceCancel = 3;
 
+// How the replace-the-chart question is put.
+enum class EReplaceQuestion
+{
+    Plain,       // "Ja;Nej;Avbryt": remove the accounts and import anew
+    ImportAgain, // "&Ja;&Nej": remove the accounts
+    NoQuestion,  // the accounts go without a question
+};
+
+// The SIE files one import reads: a balance file and a voucher file (either
+// may be empty, both may name the same file).
+struct SSieFiles
+{
+    std::string balances;
+    std::string vouchers;
+};
+
+// What the client-manager program left for the fiscal year in its SIE folder.
+struct SYearImport
+{
+    std::string sieFile;     // full path; empty when none starts on the year
+    std::string mappingFile; // full path; empty when none is named for the year
+    bool several = false;    // more than one SIE file of the year
+    std::string start;       // the fiscal year, for the message when nothing is found
+    std::string end;
+    std::string folder;
+};
+
+// The record of the SIE files read: "\t<vouchers>" when both name one file
+// (letter case aside), else "<balances>\t<vouchers>".
+std::string SieFilesRecord(const SSieFiles& files);
+
 // "<company folder>~tmp #<n>" for the first n from 1 that names nothing.
 std::string MakeTempFolderName(const std::string& companyFolder);
 
@@ -75,17 +107,72 @@ public:
     virtual bool TakeEarlierClosing(const std::string& tempFolder, std::string& failed) = 0;
     // The name field of the basic-data step.
     virtual std::string GetClosingName() = 0;
-    // 0 when there is no chart to replace (no question), else kReplace*.
-    virtual int ConfirmReplaceChart() = 0;
-    // Steps 125 and 164: the import; false leads back to the chart-source step.
-    virtual bool ImportSie(bool fromProgram) = 0;
-    virtual bool ImportFromClientManager() = 0;
+    // kReplace*: kReplaceYes when the chart is empty or was emptied (the
+    // accounts and both closing-transaction stores).
+    virtual int ConfirmReplaceChart(startguide::EReplaceQuestion question) = 0;
+
+    // The manual chart (-1). Whether "Föreslå konto" is ticked, and whether
+    // the base chart kind differs from the one step 123 was shown with.
+    virtual bool ProposeAccountsTicked() = 0;
+    virtual bool BaseChartKindChanged() = 0;
+    // A new mapping list, the newest mapping table (keeping the grid) and
+    // the base chart of the chosen kind; false when the base chart cannot be read.
+    virtual bool ReadBaseChart() = 0;
+    // The base chart's accounts taken into the chart of accounts; false
+    // when that failed or was broken off.
+    virtual bool ProposeBaseChartAccounts() = 0;
+    // The newest mapping table loaded again without the grid; the proposed
+    // accounts removed again unless `keepAccounts`.
+    virtual void FinishBaseChartProposal(bool keepAccounts) = 0;
     // The chart-of-accounts dialog of a manual chart: kOk, kCancel (back to 123) or another result (again).
     virtual int EditManualChart() = 0;
+
+    // Step 125. The accounting program's SIE export of the fiscal year;
+    // false when it could not be fetched (the refusal already told).
+    virtual bool FetchFromProgram(startguide::SSieFiles& files) = 0;
+    // The SIE-file chooser in the SIE folder: kOk, kBack, kCancel or another result.
+    virtual int ChooseSieFiles(startguide::SSieFiles& files) = 0;
+    // Whether the file names another organisation number than the company's.
+    virtual bool HoldsOtherOrganisationNumber(const std::string& file) = 0;
+    // Remembers the file's folder as the folder of SIE files.
+    virtual void RememberSieFolder(const std::string& file) = 0;
+    // "Fortsätt;Avbryt": true for "Fortsätt".
+    virtual bool AskContinue(int textId) = 0;
+    // Reads the balance file for the fiscal year (the base chart kind reset
+    // unless `basedOnEarlier`); false when it could not be read. Nothing
+    // reaches the closing yet.
+    virtual bool ReadBalanceFile(const std::string& file, bool basedOnEarlier) = 0;
+    // The file's fiscal year against the closing's; false when refused.
+    virtual bool CheckFiscalYear(bool fromProgram) = 0;
+    // The accounts read taken into the chart of accounts with the mapping
+    // list and table; false when that failed (the chart left empty).
+    virtual bool TakeAccounts(bool basedOnEarlier) = 0;
+    // Reads the voucher file and compares it with the balance file; false
+    // when the comparison refuses. A file that cannot be read is left out.
+    virtual bool ReadVoucherFile(const std::string& file) = 0;
+    virtual void RemoveAllAccounts() = 0;
+    // The import done: the closing's record of the SIE files read is set
+    // and what was read is shown.
+    virtual void FinishSieImport(const std::string& record) = 0;
+    virtual std::string AccountingProgramName() = 0;
+    virtual std::string ImportSourceText() = 0;
+    // Deletes fetched files and their folder.
+    virtual void DeleteFetchedFiles(const startguide::SSieFiles& files) = 0;
+
+    // Step 164: the files of the fiscal year in the client-manager
+    // program's SIE folder, the chooser when there are several (kOk with
+    // `file` set, kCancel or another result), and the mapping table read
+    // into the mapping grid and applied (false when that failed).
+    virtual startguide::SYearImport FindYearFiles() = 0;
+    virtual std::string ClientManagerName() = 0;
+    virtual int ChooseYearSieFile(const startguide::SYearImport& found, std::string& file) = 0;
+    virtual bool LoadYearMappingTable(const std::string& file) = 0;
+
     virtual bool BaseChartRecognised() = 0;
     virtual bool AccountsLackMapping() = 0;
     virtual bool AskYesNo(int textId) = 0;
     virtual void Warn(int textId, const std::string& argument) = 0;
+    virtual void WarnWith(int textId, const std::vector<std::string>& arguments) = 0;
     // Renames the temporary folder, the lock still held.
     virtual bool RenameFolder(const std::string& from, const std::string& to) = 0;
     virtual bool SaveNewClosing() = 0;

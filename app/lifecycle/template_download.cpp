@@ -1,11 +1,6 @@
 #include "app/lifecycle/template_download.h"
 
-#include <map>
-
-#include "app/lifecycle/download_install.h"
 #include "util/file/path.h"
-#include "util/value/format.h"
-#include "util/value/res_string.h"
 
 namespace templatedownload
 {
@@ -15,7 +10,6 @@ constexpr int kTextDownloadsOff = 23127;
 constexpr int kTextCannotFetch = 23128;
 constexpr int kTextDone = 23129;
 constexpr int kTextInstallFailed = 23064;
-constexpr int kYear = 2025;
 } // namespace
 
 const std::vector<STemplateFile>& TemplateFiles()
@@ -59,49 +53,18 @@ const std::vector<STemplateFile>& TemplateFiles()
     return files;
 }
 
-std::string FileAddress(const std::string& address, const std::string& name)
-{
-    std::string url = address;
-    while (!url.empty() && url.back() == '/')
-        url.pop_back();
-    return url + "/tamrell" + std::to_string(kYear) + "/" + name;
-}
-
 SDownloadResult DownloadTemplateSet(const std::string& address, const std::string& folder, const Fetch& fetch,
                                     const std::string& addressSettingName)
 {
-    SDownloadResult result;
-    if (address.empty() || !fetch)
-    {
-        result.messages.push_back(FormatResArgs(kTextDownloadsOff, addressSettingName));
-        return result;
-    }
     std::string base = folder;
     AddTrailingSlash(base);
-    std::map<std::string, std::string> set;
+    std::vector<SDownloadFile> files;
     for (const STemplateFile& file : TemplateFiles())
-    {
-        std::string body;
-        std::string error;
-        if (fetch(FileAddress(address, file.name), body, error) && !body.empty())
-        {
-            set[base + file.name] = std::move(body);
-            continue;
-        }
-        result.messages.push_back(FormatResArgs(kTextCannotFetch, error));
-        result.messages.push_back(LoadResString(file.failureText));
-        // The old set stays whole: nothing is installed.
-        if (!file.optional)
-            return result;
-    }
-    std::string failed;
-    if (!InstallDownloadedFiles(set, failed))
-    {
-        result.messages.push_back(FormatResArgs(kTextInstallFailed, failed));
-        return result;
-    }
-    result.installed = true;
-    result.messages.push_back(LoadResString(kTextDone));
-    return result;
+        files.push_back({file.name, base + file.name, file.optional, file.failureText, nullptr});
+    const SDownloadTexts texts{.downloadsOff = kTextDownloadsOff,
+                               .cannotFetch = kTextCannotFetch,
+                               .installFailed = kTextInstallFailed,
+                               .done = kTextDone};
+    return DownloadAndInstall(address, files, fetch, texts, addressSettingName);
 }
 } // namespace templatedownload

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "app/lifecycle/download_install.h"
 
 // Downloading the template files as one set.
 namespace templatedownload
@@ -17,17 +18,8 @@ struct STemplateFile
 // The files in download order.
 const std::vector<STemplateFile>& TemplateFiles();
 
-// Fetches one address into `body`; false with `error` on failure.
-using Fetch = std::function<bool(const std::string& url, std::string& body, std::string& error)>;
-
-// The address of a file: "<address>/tamrell2025/<name>".
-std::string FileAddress(const std::string& address, const std::string& name);
-
-struct SDownloadResult
-{
-    bool installed = false;
-    std::vector<std::string> messages; // in the order they are shown
-};
+using Fetch = DownloadFetch;
+using SDownloadResult = ::SDownloadResult;
 
 // Downloads every file; a mandatory file that fails ends it with nothing
 // installed, an optional one is told and left out. Then the whole set

@@ -1,15 +1,11 @@
 #include "closing/settings/app_settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "util/file/copy_via_temp.h"
-#include "util/file/file_dialog.h"
 #include "util/file/file_ops.h"
 #include "util/file/ini_file.h"
 #include "util/file/message_box.h"
@@ -26,13 +22,10 @@ namespace
 namespace fs = std::filesystem;
 
 constexpr int kTextCannotCreateFolder = 849;
-constexpr int kTextCannotWrite = 20300;
-constexpr int kButtonsNewPath = 20301;
 constexpr int kTextFileNotFound = 20302;
 constexpr int kTextCannotSave = 20303;
 constexpr int kTextFirstCompanyForm = 20305; // 20305-20308 forms 1-4
 constexpr int kTextNoCompanyForm = 20309;
-constexpr int kTextChooseRatesFolder = 20310;
 
 constexpr const char* kTemplateFolderName = "mall";
 constexpr const char* kKvittraSection = "Kvittra";
@@ -59,11 +52,6 @@ bool EnsureFolder(const std::string& folder)
         return true;
     ShowWarningBox(FormatResArgs(kTextCannotCreateFolder, folder));
     return false;
-}
-
-bool SameFolder(const std::string& a, const std::string& b)
-{
-    return TextEqualsNoCase(WithSlash(a), WithSlash(b));
 }
 
 } // namespace
@@ -334,59 +322,6 @@ std::string CAppSettings::GetCompanyFolder() const
     folder.pop_back();
     const size_t slash = folder.rfind('/');
     return slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
-}
-
-std::string CAppSettings::GetRatesDefaultFolder() const
-{
-    return MakeFolderPath(GetProgramDataFolder(), kTemplateFolderName);
-}
-
-// 1. The folder of "ProcentSatsPath" when the file lies there, else the
-//    template folder of the program data (created).
-// 2. With the write test: the file is opened for writing without truncation
-//    (and removed again when the test made it); the folder is remembered
-//    in "ProcentSatsPath" unless it is the default one.
-// 3. When the test fails the user may choose another folder or give up
-//    (empty result).
-std::string CAppSettings::GetWritableRatesFilePath(const std::string& fileName, bool testWriting)
-{
-    std::string folder = GetString("ProcentSatsPath");
-    if (!folder.empty())
-        folder = WithSlash(folder);
-    if (folder.empty() || !FileExists(CombinePath(folder, fileName)))
-    {
-        folder = GetRatesDefaultFolder();
-        CreateFolderTree(folder);
-    }
-    if (!testWriting)
-        return CombinePath(folder, fileName);
-
-    for (;;)
-    {
-        const std::string path = CombinePath(folder, fileName);
-        const bool existed = FileExists(path);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (fd >= 0)
-        {
-            ::close(fd);
-            if (!existed)
-                ::unlink(path.c_str());
-            if (SameFolder(folder, GetRatesDefaultFolder()))
-                IniDeleteKey(m_section.c_str(), "ProcentSatsPath", m_iniFile.c_str());
-            else
-                WriteString("ProcentSatsPath", folder);
-            return path;
-        }
-        const int answer = PMessageBoxWarning(FormatResArgs(kTextCannotWrite, path), LoadResString(kButtonsNewPath));
-        if (answer != 1)
-            return {};
-        IFileDialogPresenter* chooser = GetFileDialogPresenter();
-        std::string chosen;
-        if (!chooser || !chooser->ChooseFolder(folder, LoadResString(kTextChooseRatesFolder), chosen) ||
-            chosen.empty())
-            return {};
-        folder = WithSlash(chosen);
-    }
 }
 
 // ---- program paths ------------------------------------------------------

@@ -105,11 +105,6 @@ public:
     // The parent of the start data's data folder.
     std::string GetCompanyFolder() const;
 
-    // The rates file's folder plus the file name (see the .cpp for the
-    // rules). With testWriting the folder is tried for writing and the user
-    // may choose another one; empty when none can be written.
-    std::string GetWritableRatesFilePath(const std::string& fileName, bool testWriting);
-
     // ---- program paths -------------------------------------------------
     std::string GetTemplateFilePath(const std::string& fileName) const;
     std::string GetBinFilePath(const std::string& fileName) const;
@@ -143,7 +138,6 @@ public:
 private:
     std::string GetString(const char* key) const;
     bool WriteString(const char* key, const std::string& value);
-    std::string GetRatesDefaultFolder() const;
 
     CAppFolderRoots m_roots;
     std::string m_iniFile;

@@ -6,13 +6,6 @@
 #include "util/file/cache_file.h"
 #include "util/file/file_ops.h"
 
-CNodeInfo* CTreeNodePtrList::GetAt(int index) const
-{
-    if (index < 0 || index >= GetCount())
-        return nullptr;
-    return m_nodes[static_cast<std::size_t>(index)].get();
-}
-
 int CTreeNodePtrList::IndexOf(const CNodeInfo* node) const
 {
     if (!node)

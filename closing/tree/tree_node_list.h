@@ -27,7 +27,11 @@ public:
 
     int GetCount() const { return static_cast<int>(m_nodes.size()); }
     bool IsEmpty() const { return m_nodes.empty(); }
-    CNodeInfo* GetAt(int index) const;
+    // Null outside 0 .. GetCount() - 1.
+    CNodeInfo* GetAt(int index) const
+    {
+        return index < 0 || index >= GetCount() ? nullptr : m_nodes[static_cast<std::size_t>(index)].get();
+    }
     int IndexOf(const CNodeInfo* node) const;
     void Append(std::unique_ptr<CNodeInfo> node) { m_nodes.push_back(std::move(node)); }
 

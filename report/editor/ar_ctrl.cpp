@@ -253,6 +253,22 @@ void CArCtrl::SelectAlternative(int index, bool byUser)
     Refresh();
 }
 
+void CArCtrl::UpdateTableEmptyFlag()
+{
+    CReportRub* heading = GetSelectedHeading();
+    if (!heading)
+        return;
+    const CRepTabell* table = nullptr;
+    for (int i = 0; m_current && i < m_current->GetPartCount() && !table; ++i)
+        if (m_current->IsTableAt(i))
+            table = static_cast<const CRepTabell*>(m_current->GetPart(i));
+    bool empty = true;
+    for (int row = 0; table && empty && row < table->GetRowCount(); ++row)
+        for (int column = 0; empty && column < table->GetColumnCount(); ++column)
+            empty = table->GetCellText(column, row).empty();
+    heading->m_tableEmpty = empty;
+}
+
 bool CArCtrl::HasSavedAlt() const
 {
     const CReportRub* heading = GetSelectedHeading();

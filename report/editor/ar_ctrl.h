@@ -118,6 +118,9 @@ public:
     bool DeleteTableRow(int part, int row);
     bool InsertTableRow(int part, int row);
     bool AppendTableRow(int part);
+    // The selected heading's table-empty flag: set when the current
+    // alternative has no table, or no cell of its first table holds a text.
+    void UpdateTableEmptyFlag();
 
     // ---- composition of the current alternative ------------------------
     const CArPartsBuffer& LoadDocParts(CArRubMan* headingManager, bool resetOnly);

@@ -160,6 +160,61 @@ bool UsesChangeTextDialog(bool digitalFiling, bool k3OrLatestTemplate, const std
     return true;
 }
 
+bool AreHeadingsReadOnly(bool digitalFiling, int regime, bool digitalTemplates, int templateVersion)
+{
+    return digitalFiling && regime == 2 && digitalTemplates && templateVersion == 20;
+}
+
+bool IsTupleTableDocId(const std::string& docId, bool digitalFiling, bool k3OrLatestTemplate, int regime,
+                       bool digitalSubmission, int templateVersion)
+{
+    if (digitalFiling && k3OrLatestTemplate)
+    {
+        static const char* const kRepeatedNotes[] = {"NotErsattningRevisorer",
+                                                     "NotOvrigaRorelsekostnader",
+                                                     "NotDerivatinstrument",
+                                                     "NotLangfristigaSkulder",
+                                                     "NotEventualforpliktelser",
+                                                     "NotTillgangarAvsattningarSkulderAvserFleraPoster",
+                                                     "NotRattelseFel"};
+        for (const char* id : kRepeatedNotes)
+            if (TextEqualsNoCase(docId, id))
+                return true;
+        if (regime == 2 && digitalSubmission && templateVersion == 21 &&
+            TextEqualsNoCase(docId, "NotOvrigaRorelseintakter"))
+            return true;
+    }
+    return docId.size() >= 6 && EndsWithNoCase(docId, "Tuple");
+}
+
+bool IsDepreciationPrincipleTuple(const std::string& docId)
+{
+    static const char* const kTuples[] = {
+        "AvskrivningsprincipImmateriellaAnlaggningstillgangarBalanseradeUtgifterUtvecklingsarbetenLiknandeArbetenTuple",
+        "AvskrivningsprincipImmateriellaAnlaggningstillgangarKoncessionerPatentLicenserVarumarkenLiknandeRattigheterTuple",
+        "AvskrivningsprincipImmateriellaAnlaggningstillgangarHyresratterLiknandeRattigheterTuple",
+        "AvskrivningsprincipImmateriellaAnlaggningstillgangarGoodwillTuple",
+        "AvskrivningsprincipMateriellaAnlaggningstillgangarByggnaderTuple",
+        "_AvskrivningsprincipMateriellaAnlaggningstillgangarMarkanlaggningarTuple",
+        "AvskrivningsprincipMateriellaAnlaggningstillgangarMaskinerAndraTekniskaAnlaggningarTuple",
+        "AvskrivningsprincipMateriellaAnlaggningstillgangarInventarierVerktygInstallationerTuple",
+        "AvskrivningsprincipMateriellaAnlaggningstillgangarForbattringsutgifterAnnansFastighetTuple",
+        "AvskrivningsprincipMateriellaAnlaggningstillgangarOvrigaMateriellaAnlaggningstillgangarTuple"};
+    for (const char* id : kTuples)
+        if (docId == id)
+            return true;
+    return false;
+}
+
+bool GridCellGoesToChangeText(bool usesChangeText, bool rowEditing, const std::string& docId, int gridRow)
+{
+    if (!usesChangeText)
+        return false;
+    if (rowEditing && !IsDepreciationPrincipleTuple(docId))
+        return false;
+    return gridRow <= 0;
+}
+
 std::string KeptAlternativeQuestion()
 {
     return LoadResString(29600);

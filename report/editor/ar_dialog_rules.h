@@ -64,6 +64,28 @@ bool IsChangeTextReadOnly(const std::string& name, bool k2, bool closingEditable
 bool UsesChangeTextDialog(bool digitalFiling, bool k3OrLatestTemplate, const std::string& docId,
                           const std::string& signaturesDocId);
 
+// Headings of a digitally filed K2 report on the version-20 digital
+// templates are read-only outside the free-text documents, where the page
+// also refuses typing into a text without element name.
+bool AreHeadingsReadOnly(bool digitalFiling, int regime, bool digitalTemplates, int templateVersion);
+
+// Whether a digitally filed report lets the user add and delete rows in the
+// tables of document `docId`: the documents of repeated entries (an id
+// ending in "Tuple", and with the K3 or latest digital template a few notes
+// besides).
+bool IsTupleTableDocId(const std::string& docId, bool digitalFiling, bool k3OrLatestTemplate, int regime,
+                       bool digitalSubmission, int templateVersion);
+// The depreciation-principle documents: repeated entries, yet their column
+// titles are changed through the change-text dialog.
+bool IsDepreciationPrincipleTuple(const std::string& docId);
+// Whether a change of grid row `gridRow` (0 the column titles, -1 no
+// current cell) goes to the change-text dialog in place of the cell:
+// `usesChangeText` is the answer of UsesChangeTextDialog for the document,
+// `rowEditing` that of IsTupleTableDocId. A document with row editing edits
+// every cell in place, unless it is a depreciation principle; otherwise only
+// the data rows are edited in place.
+bool GridCellGoesToChangeText(bool usesChangeText, bool rowEditing, const std::string& docId, int gridRow);
+
 // ---- the kept changed alternative -----------------------------------------
 // "&Fortsätt;&Välj ändrat alt.;Avbryt" after "Det finns redan ett ändrat
 // alternativ ...": 1 go on (the kept one is dropped at the next store),

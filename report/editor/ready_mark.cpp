@@ -55,6 +55,12 @@ bool ToggleReadyMarkOfLine(const std::vector<CArTreeLine>& lines, int selected)
     return true;
 }
 
+EDocumentIcon DocumentIcon(int status, int depth)
+{
+    const int offset = status == kReady ? 1 : status == kChanged ? 2 : 0;
+    return static_cast<EDocumentIcon>((depth > 0 ? kIconSubDocument : kIconDocument) + offset);
+}
+
 std::string ChangeReadyQuestion()
 {
     return LoadResString(29613);

@@ -26,6 +26,22 @@ void ToggleDocumentReadyMark(CReportRub& heading);
 bool ToggleReadyMarkOfLine(const std::vector<CArTreeLine>& lines, int selected);
 bool IsReady(const CReportRub& heading);
 
+// The icons of the document tree: one for each ready-mark state (none or
+// any other, ready, changed) of a top-level document and of a sub-document.
+enum EDocumentIcon
+{
+    kIconDocument = 0,
+    kIconDocumentReady = 1,
+    kIconDocumentChanged = 2,
+    kIconSubDocument = 3,
+    kIconSubDocumentReady = 4,
+    kIconSubDocumentChanged = 5,
+    kDocumentIconCount = 6,
+};
+// The icon of a tree line of depth `depth` (0: a top-level document) whose
+// heading has the ready-mark state `status`.
+EDocumentIcon DocumentIcon(int status, int depth);
+
 // The question before a ready document is changed, and its buttons.
 std::string ChangeReadyQuestion();
 std::string ChangeReadyButtons();

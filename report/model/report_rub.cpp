@@ -276,7 +276,8 @@ CReportRub::CReportRub(const CReportRub& source, bool withSubHeadings, const CRe
       m_showPageNumber(source.m_showPageNumber), m_restartPageNumbering(source.m_restartPageNumbering),
       m_linkAltIndex(source.m_linkAltIndex), m_linkRowLevel(source.m_linkRowLevel),
       m_k2Default(source.m_k2Default), m_k3Default(source.m_k3Default),
-      m_definitionLine(source.m_definitionLine), m_docId(source.m_docId), m_swedish(source.m_swedish),
+      m_definitionLine(source.m_definitionLine), m_docId(source.m_docId), m_tableEmpty(source.m_tableEmpty),
+      m_swedish(source.m_swedish),
       m_english(source.m_english)
 {
     m_noteDef.SetOwner(this);

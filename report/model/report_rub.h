@@ -196,6 +196,10 @@ public:
     std::string m_regimeHeadingText;
     std::string m_regimeBilingualText;
     std::string m_docId;
+    // Whether the alternative last chosen for the heading left its table
+    // without any text. Kept in memory only: the report file has no place
+    // for it.
+    bool m_tableEmpty = false;
 
 private:
     std::unique_ptr<CReportAlt> CopyForActive(const CReportAlt& source) const;

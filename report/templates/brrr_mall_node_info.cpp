@@ -1,11 +1,51 @@
 #include "report/templates/brrr_mall_node_info.h"
 
+#include <mutex>
+#include <vector>
+
 #include "accounts/konto_hanterare.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "util/file/cache_file.h"
 
 namespace
 {
+// The freed rows kept for reuse. It lives as long as the program (rows may
+// be freed while statics are destroyed) and is shared by every thread.
+class CFreedRows
+{
+public:
+    static constexpr std::size_t kKept = 4096;
+
+    CFreedRows() { m_rows.reserve(kKept); }
+    void* Take()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_rows.empty())
+            return nullptr;
+        void* row = m_rows.back();
+        m_rows.pop_back();
+        return row;
+    }
+    bool Keep(void* row)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_rows.size() >= kKept)
+            return false;
+        m_rows.push_back(row); // within the reserved room: no allocation
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<void*> m_rows;
+};
+
+CFreedRows& FreedRows()
+{
+    static CFreedRows* rows = new CFreedRows;
+    return *rows;
+}
+
 // A field of a record line: quoted when it is empty or holds a blank, a
 // quote or a control character; a quote inside is written as backslash and
 // quote. A field cannot span lines: line breaks become blanks.
@@ -58,6 +98,23 @@ int LeadingNumber(const std::string& text)
     return n;
 }
 } // namespace
+
+void* CBrRrMallNodeInfo::operator new(std::size_t size)
+{
+    if (size == sizeof(CBrRrMallNodeInfo))
+        if (void* row = FreedRows().Take())
+            return row;
+    return ::operator new(size);
+}
+
+void CBrRrMallNodeInfo::operator delete(void* row, std::size_t size) noexcept
+{
+    if (!row)
+        return;
+    if (size == sizeof(CBrRrMallNodeInfo) && FreedRows().Keep(row))
+        return;
+    ::operator delete(row);
+}
 
 CBrRrMallNodeInfo::CBrRrMallNodeInfo() = default;
 CBrRrMallNodeInfo::~CBrRrMallNodeInfo() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <memory>
 #include <string>
 
@@ -19,6 +21,12 @@ class CBrRrMallNodeInfo : public CNodeInfo, public CTranslateInterface
 public:
     CBrRrMallNodeInfo();
     ~CBrRrMallNodeInfo() override;
+
+    // Account rows are dropped and made again by the thousand whenever a
+    // template's account rows are rebuilt: freed rows are kept (up to a few
+    // thousand) for the next ones instead of going back to the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* row, std::size_t size) noexcept;
 
     // Every field, amounts included; the sub-list only when this row already
     // has one.
@@ -83,6 +91,9 @@ public:
     // Set for account rows while the list computes amounts: the account's
     // base account is a year-result account.
     bool m_yearResult = false;
+    // Account rows while the list computes amounts: where the list keeps
+    // the row's account and balances read for this computation.
+    int m_fetchSlot = -1;
 };
 
 // CR becomes backslash-n, LF is dropped; and back (backslash-n to CR LF).

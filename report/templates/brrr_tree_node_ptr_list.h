@@ -84,6 +84,11 @@ public:
                          CNum2& previous, bool abridged = false);
     bool CalculateBalanceSheetRoundingDifferences();
     bool AccountMatchesSign(const CBrRrMallNodeInfo& row, int account, bool currentYear) const;
+    // The account of an account row: its text's leading number.
+    int AccountOf(const CBrRrMallNodeInfo& row) const;
+    // Whether the account (that of the row or another) has a year-result
+    // base account.
+    bool IsYearResultRow(const CBrRrMallNodeInfo& row, int account) const;
     // The account read from the row text's leading digits.
     bool AccountRowMatchesSign(const CBrRrMallNodeInfo& row, bool currentYear) const;
     // True without `apply` or without a sign condition; else the first
@@ -120,6 +125,35 @@ private:
     // computation (PrepareAccountRows) and are not asked again.
     bool m_prepared = false;
     void PrepareAccountRows();
+    // Reads every account row's account and balances once for the
+    // computation that begins (nested computations reuse them).
+    void FetchAccountBalances();
+    // The row's balance of the account from the fetched ones when it has
+    // them, else from the chart; with `inUnit` divided into the report unit.
+    CNum2 AccountBalance(const CBrRrMallNodeInfo& row, int account, bool currentYear, bool inUnit) const;
+    // An account row's account and balances read for the computation that
+    // runs, the balances in the report unit worked out at their first use.
+    struct SFetchedBalance
+    {
+        const CBrRrMallNodeInfo* row;
+        int account;
+        bool yearResult;
+        bool inUnit;
+        CNum2 current, previous, unitCurrent, unitPrevious;
+    };
+    // The row's fetched balances while a computation runs, else null.
+    const SFetchedBalance* Fetched(const CBrRrMallNodeInfo& row) const
+    {
+        if (!m_balancesFetched || row.m_fetchSlot < 0 || row.m_fetchSlot >= static_cast<int>(m_fetched.size()))
+            return nullptr;
+        const SFetchedBalance& fetched = m_fetched[static_cast<size_t>(row.m_fetchSlot)];
+        return fetched.row == &row ? &fetched : nullptr;
+    }
+    // Account rows keep their balance's sign: rows of the asset side and
+    // its total row while an asset side is set.
+    bool KeepsSign(const CBrRrMallNodeInfo& row) const;
+    bool m_balancesFetched = false;
+    mutable std::vector<SFetchedBalance> m_fetched;
     int m_roundingCountCur = 0, m_roundingCountPrev = 0;
     std::vector<CBrRrMallNodeInfo*> m_abridgedRows;
 };

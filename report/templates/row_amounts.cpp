@@ -22,6 +22,11 @@ int LeadingNumber(const std::string& text)
     return n;
 }
 
+bool IsYearResultBase(int base)
+{
+    return base >= 8990 && base <= 8999;
+}
+
 bool IsZeroOrEmpty(const CNum& n)
 {
     return n.IsEmpty() || (n.IsValue() && n.GetRaw() == 0);
@@ -42,10 +47,20 @@ CNum2 Rounded(const CNum& n)
 
 void AddTo(CNum2& sum, const CNum& amount)
 {
-    CNum2 result;
-    sum.Add(amount, result);
-    sum = result;
+    sum.Add(amount, sum);
 }
+
+// Clears a flag when the scope ends, if asked to.
+struct CClearOnExit
+{
+    bool& flag;
+    bool clear;
+    ~CClearOnExit()
+    {
+        if (clear)
+            flag = false;
+    }
+};
 
 enum EApplied
 {
@@ -61,10 +76,10 @@ bool IsTemplateUnitWhole()
 CNum2 ScaleToTemplateUnit(const CNum& amount)
 {
     CNum2 result;
-    result = amount;
     if (IsTemplateUnitWhole() || !amount.IsValue())
-        return result;
-    CNum::Divide(amount, CNum(BrRr().unitDivisor), result);
+        result = amount;
+    else
+        CNum::Divide(amount, CNum(BrRr().unitDivisor), result); // sets value and state
     return result;
 }
 
@@ -72,23 +87,21 @@ bool IsYearResultAccount(int account)
 {
     const CKontoHanterare* accounts = BrRr().accounts;
     const CKonto* konto = accounts ? accounts->FindKonto(account) : nullptr;
-    return konto && konto->m_baskonto >= 8990 && konto->m_baskonto <= 8999;
+    return konto && IsYearResultBase(konto->m_baskonto);
 }
 
 bool CBrRrTreeNodePtrList::AccountMatchesSign(const CBrRrMallNodeInfo& row, int account, bool currentYear) const
 {
     if (row.m_signCondition == 0 || account == 0)
         return true;
-    if (m_prepared && row.m_kind == kNodeDocument && account == LeadingNumber(row.m_text))
+    if (m_prepared && row.m_kind == kNodeDocument && account == AccountOf(row))
         return currentYear ? row.m_signCur : row.m_signPrev;
     const CBrRrState& s = BrRr();
     if (!s.accounts)
         return false;
-    CNum2 balance = currentYear ? s.accounts->GetSaldo(account, false) : s.accounts->GetFgSaldo(account);
+    const CNum2 balance = AccountBalance(row, account, currentYear, s.scaling && !IsTemplateUnitWhole());
     if (!balance.IsValue())
         return false;
-    if (s.scaling && !IsTemplateUnitWhole())
-        balance = ScaleToTemplateUnit(balance);
     if (row.m_signCondition == 1)
         return balance.GetRaw() > 0;
     if (row.m_signCondition == 2)
@@ -117,26 +130,20 @@ bool CBrRrTreeNodePtrList::GetAccountRowAmounts(const CBrRrMallNodeInfo& row, CN
         return true;
     }
     const CBrRrState& s = BrRr();
-    const int account = LeadingNumber(row.m_text);
+    const int account = AccountOf(row);
     if (s.accounts)
     {
-        current = s.accounts->GetSaldo(account, false);
-        previous = s.accounts->GetFgSaldo(account);
+        // A zero, empty or invalid balance is the same in the unit.
+        const bool inUnit = s.scaling && !IsTemplateUnitWhole();
+        current = AccountBalance(row, account, true, inUnit);
+        previous = AccountBalance(row, account, false, inUnit);
     }
     else
     {
         current = CNum(0);
         previous = CNum(0);
     }
-    if ((IsNonZeroValue(current) || IsNonZeroValue(previous)) && s.scaling && !IsTemplateUnitWhole())
-    {
-        current = ScaleToTemplateUnit(current);
-        previous = ScaleToTemplateUnit(previous);
-    }
-    const bool keepSign =
-        m_assetSideRow && (&row == m_assetTotalRow ||
-                           (m_computing ? row.m_underAssetSide : HasAncestor(&row, m_assetSideRow)));
-    if (!keepSign)
+    if (!KeepsSign(row))
     {
         CNum2 c, p;
         CNum::Negate(current, c);
@@ -167,8 +174,8 @@ bool CBrRrTreeNodePtrList::CalculateHeadingAmounts(CBrRrMallNodeInfo& heading, C
             continue;
         CNum2 cur, prev;
         GetAccountRowAmounts(row, cur, prev);
-        const int account = LeadingNumber(row.m_text);
-        const bool reverse = m_prepared ? row.m_yearResult : IsYearResultAccount(account);
+        const int account = AccountOf(row);
+        const bool reverse = m_prepared ? row.m_yearResult : IsYearResultRow(row, account);
         if (IsNonZeroValue(cur) && AccountMatchesSign(row, account, true))
         {
             if (reverse)
@@ -269,15 +276,12 @@ bool CBrRrTreeNodePtrList::CalculateSumRow(const CBrRrMallNodeInfo& sumRow, CBrR
         }
         if (row.m_kind == kNodeDocument)
         {
-            CNum2 cur, prev;
-            if (m_computing)
-            {
-                cur = row.m_current;
-                prev = row.m_previous;
-            }
-            else
-                GetAccountRowAmounts(row, cur, prev);
-            const int account = LeadingNumber(row.m_text);
+            CNum2 ownCur, ownPrev;
+            if (!m_computing)
+                GetAccountRowAmounts(row, ownCur, ownPrev);
+            const CNum2& cur = m_computing ? row.m_current : ownCur;
+            const CNum2& prev = m_computing ? row.m_previous : ownPrev;
+            const int account = AccountOf(row);
             if (IsNonZeroValue(cur) && AccountMatchesSign(row, account, true))
                 AddTo(groupCur, cur);
             if (IsNonZeroValue(prev) && AccountMatchesSign(row, account, false))
@@ -318,6 +322,10 @@ bool CBrRrTreeNodePtrList::CalculateBalanceSheetRoundingDifferences()
     if (s.totalsGuard)
         return false;
     s.totalsGuard = true;
+    const bool fetching = !m_balancesFetched;
+    if (fetching)
+        FetchAccountBalances();
+    const CClearOnExit endFetch{m_balancesFetched, fetching};
     for (CNum2& total : m_totals)
         total.SetEmpty();
     const auto take = [this](int first, int second, int third, int fourth) {
@@ -448,7 +456,7 @@ bool CalculateIncomeStatementRoundingDifference(CNum2& current, CNum2& previous,
             AddTo(rounded[0], Rounded(cur));
             AddTo(rounded[1], Rounded(prev));
         }
-        else if (row.m_kind == kNodeDocument && IsYearResultAccount(LeadingNumber(row.m_text)))
+        else if (row.m_kind == kNodeDocument && list.IsYearResultRow(row, list.AccountOf(row)))
         {
             current = difference(exactBefore[0], roundedBefore[0]);
             previous = difference(exactBefore[1], roundedBefore[1]);
@@ -474,6 +482,11 @@ bool CalculateIncomeStatementRoundingDifference(CNum2& current, CNum2& previous,
 bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
 {
     CBrRrState& s = BrRr();
+    // The chart is read once for this computation and the ones it runs.
+    const bool fetching = !m_balancesFetched;
+    if (fetching)
+        FetchAccountBalances();
+    const CClearOnExit endFetch{m_balancesFetched, fetching};
     for (CNum2* diff : {&s.diffCur, &s.diffPrev, &s.assetDiffCur, &s.assetDiffPrev, &s.otherDiffCur, &s.otherDiffPrev})
         diff->SetEmpty();
     s.scaling = (flags & kCalcReportUnit) != 0;
@@ -563,26 +576,113 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
 void CBrRrTreeNodePtrList::PrepareAccountRows()
 {
     m_prepared = false;
+    const CBrRrState& s = BrRr();
+    const bool inUnit = s.scaling && !IsTemplateUnitWhole();
     for (int i = 0; i < GetCount(); ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
         if (row.m_kind != kNodeDocument)
             continue;
-        CNum2 current, previous;
-        GetAccountRowAmounts(row, current, previous);
-        row.m_current = current;
-        row.m_previous = previous;
-        const int account = LeadingNumber(row.m_text);
-        row.m_signCur = AccountMatchesSign(row, account, true);
-        row.m_signPrev = AccountMatchesSign(row, account, false);
-        row.m_yearResult = IsYearResultAccount(account);
+        const int account = AccountOf(row);
+        if (s.accounts && row.m_text.size() >= 4)
+        {
+            // One balance in the unit gives both the row's amount and its
+            // sign match, as GetAccountRowAmounts and AccountMatchesSign
+            // would give them.
+            const bool keepSign = KeepsSign(row);
+            for (const bool currentYear : {true, false})
+            {
+                const CNum2 balance = AccountBalance(row, account, currentYear, inUnit);
+                bool matches = row.m_signCondition == 0 || account == 0;
+                if (!matches && balance.IsValue())
+                    matches = row.m_signCondition == 1 ? balance.GetRaw() > 0
+                                                       : row.m_signCondition == 2 && balance.GetRaw() < 0;
+                CNum2& amount = currentYear ? row.m_current : row.m_previous;
+                if (keepSign)
+                    amount = balance;
+                else
+                    CNum::Negate(balance, amount);
+                (currentYear ? row.m_signCur : row.m_signPrev) = matches;
+            }
+        }
+        else
+        {
+            CNum2 current, previous;
+            GetAccountRowAmounts(row, current, previous);
+            row.m_current = current;
+            row.m_previous = previous;
+            row.m_signCur = AccountMatchesSign(row, account, true);
+            row.m_signPrev = AccountMatchesSign(row, account, false);
+        }
+        row.m_yearResult = IsYearResultRow(row, account);
     }
     m_prepared = true;
 }
 
+void CBrRrTreeNodePtrList::FetchAccountBalances()
+{
+    const CKontoHanterare* accounts = BrRr().accounts;
+    m_fetched.clear();
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *Row(i);
+        if (row.m_kind != kNodeDocument)
+            continue;
+        const int account = LeadingNumber(row.m_text);
+        // As IsYearResultAccount, GetSaldo and GetFgSaldo: a missing account
+        // has 0 and no year result.
+        const CKonto* konto = accounts ? accounts->FindKonto(account) : nullptr;
+        row.m_fetchSlot = static_cast<int>(m_fetched.size());
+        m_fetched.push_back({&row, account, konto && IsYearResultBase(konto->m_baskonto), false,
+                             konto ? accounts->GetSaldo(*konto, false) : CNum2(0),
+                             konto ? accounts->GetFgSaldo(*konto) : CNum2(0), CNum2(), CNum2()});
+    }
+    m_balancesFetched = true;
+}
+
+CNum2 CBrRrTreeNodePtrList::AccountBalance(const CBrRrMallNodeInfo& row, int account, bool currentYear,
+                                           bool inUnit) const
+{
+    if (const SFetchedBalance* fetched = Fetched(row); fetched && account == fetched->account)
+    {
+        if (!inUnit)
+            return currentYear ? fetched->current : fetched->previous;
+        if (!fetched->inUnit)
+        {
+            SFetchedBalance& f = m_fetched[static_cast<size_t>(row.m_fetchSlot)];
+            f.unitCurrent = ScaleToTemplateUnit(f.current);
+            f.unitPrevious = ScaleToTemplateUnit(f.previous);
+            f.inUnit = true;
+        }
+        return currentYear ? fetched->unitCurrent : fetched->unitPrevious;
+    }
+    const CKontoHanterare& accounts = *BrRr().accounts;
+    const CNum2 balance = currentYear ? accounts.GetSaldo(account, false) : accounts.GetFgSaldo(account);
+    return inUnit ? ScaleToTemplateUnit(balance) : balance;
+}
+
+int CBrRrTreeNodePtrList::AccountOf(const CBrRrMallNodeInfo& row) const
+{
+    const SFetchedBalance* fetched = Fetched(row);
+    return fetched ? fetched->account : LeadingNumber(row.m_text);
+}
+
+bool CBrRrTreeNodePtrList::IsYearResultRow(const CBrRrMallNodeInfo& row, int account) const
+{
+    if (const SFetchedBalance* fetched = Fetched(row); fetched && account == fetched->account)
+        return fetched->yearResult;
+    return IsYearResultAccount(account);
+}
+
+bool CBrRrTreeNodePtrList::KeepsSign(const CBrRrMallNodeInfo& row) const
+{
+    return m_assetSideRow && (&row == m_assetTotalRow ||
+                              (m_computing ? row.m_underAssetSide : HasAncestor(&row, m_assetSideRow)));
+}
+
 bool CBrRrTreeNodePtrList::AccountRowMatchesSign(const CBrRrMallNodeInfo& row, bool currentYear) const
 {
-    return AccountMatchesSign(row, LeadingNumber(row.m_text), currentYear);
+    return AccountMatchesSign(row, AccountOf(row), currentYear);
 }
 
 bool CBrRrTreeNodePtrList::AmountMatchesSign(const CBrRrMallNodeInfo& row, bool apply, bool useFirst,

@@ -1,6 +1,8 @@
 #include "report/templates/template_file.h"
 
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "report/templates/account_intervals.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -10,6 +12,57 @@
 
 namespace
 {
+// A keyword list as CSieFile::GetItemIndex takes it, looked up for the
+// common line "#WORD ..." without building texts; any other line goes to
+// GetItemIndex, so the answers are the same.
+class CKeywordTable
+{
+public:
+    explicit CKeywordTable(const char* list) : m_list(list)
+    {
+        std::string_view rest(m_list);
+        for (size_t tab = rest.find('\t'); tab != std::string_view::npos; tab = rest.find('\t'))
+        {
+            m_words.push_back(rest.substr(0, tab));
+            rest.remove_prefix(tab + 1);
+        }
+        m_words.push_back(rest);
+    }
+
+    int IndexOf(const std::string& line) const
+    {
+        if (line.empty())
+            return -1;
+        if (line[0] != '#')
+            return line[0] == '{' || line == "}" ? CSieFile::GetItemIndex(line, m_list) : -1;
+        char word[32];
+        size_t length = 0;
+        bool ascii = true;
+        for (size_t i = 1; i < line.size() && line[i] != ' '; ++i)
+        {
+            const auto c = static_cast<unsigned char>(line[i]);
+            const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                               c == '_' || c >= 0x80;
+            if (!plain || length == sizeof word)
+                return CSieFile::GetItemIndex(line, m_list); // quotes, braces, tabs or a long word
+            ascii = ascii && c < 0x80;
+            word[length++] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        }
+        if (length == 0)
+            return -1;
+        const std::string_view upper(word, length);
+        for (size_t i = 0; i < m_words.size(); ++i)
+            if (m_words[i] == upper)
+                return static_cast<int>(i);
+        // Letters beyond ASCII in another case need the full case mapping.
+        return ascii ? -1 : CSieFile::GetItemIndex(line, m_list);
+    }
+
+private:
+    std::string m_list;
+    std::vector<std::string_view> m_words;
+};
+
 // File-level keywords in index order.
 const char kFileKeywords[] = "RUBRIK\tSUMMA\tLINJE\tTOMRAD\tFILSLUT\tSIDBRYT\tBR\tBRSLUT\tRR\tRRSLUT\tBFL\tARL\tPART\t"
                              "VERSION\tK2\tK2HB\tK2ARSTAMRELL\tK3\tK3_21\tVERSION_TAXONOMI";
@@ -30,6 +83,18 @@ enum
     atCredit, atElementName
 };
 
+const CKeywordTable& FileKeywords()
+{
+    static const CKeywordTable table(kFileKeywords);
+    return table;
+}
+
+const CKeywordTable& Attributes()
+{
+    static const CKeywordTable table(kAttributes);
+    return table;
+}
+
 long LongField(const std::string& line, int index)
 {
     return std::strtol(CSieFile::GetField(line, index).c_str(), nullptr, 10);
@@ -44,7 +109,7 @@ void ReadTemplateRowAttributes(CSieFile& file, CBrRrMallNodeInfo& row, bool bala
     std::string line;
     while (file.ReadLine(line))
     {
-        const int index = CSieFile::GetItemIndex(line, kAttributes);
+        const int index = Attributes().IndexOf(line);
         if (index < 0 || index == atSlut)
             return;
         switch (index)
@@ -131,7 +196,7 @@ bool CBrRrTreeNodePtrList::ReadTemplate(const std::string& path, bool balanceShe
     std::string line;
     while (file.ReadLine(line))
     {
-        const int index = CSieFile::GetItemIndex(line, kFileKeywords);
+        const int index = FileKeywords().IndexOf(line);
         if (combined)
         {
             if (index == kwBfl || index == kwArl || index == kwK2 || index == kwK2hb || index == kwK2Arstamrell)

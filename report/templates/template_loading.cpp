@@ -46,6 +46,7 @@ CBrRrTreeNodePtrList& ListOf(bool balanceSheet)
 struct CHeadingRanges
 {
     CBrRrMallNodeInfo* row;
+    int index; // in the list
     std::vector<std::pair<int, int>> ranges;
 };
 
@@ -57,7 +58,7 @@ std::vector<CHeadingRanges> CollectHeadingRanges(const CBrRrTreeNodePtrList& lis
         CBrRrMallNodeInfo* row = list.Row(i);
         if (!row->IsHeading() || row->m_intervals.empty())
             continue;
-        CHeadingRanges entry{row, {}};
+        CHeadingRanges entry{row, i, {}};
         size_t at = 0;
         const std::string& text = row->m_intervals;
         while (at <= text.size())
@@ -77,12 +78,12 @@ std::vector<CHeadingRanges> CollectHeadingRanges(const CBrRrTreeNodePtrList& lis
     return headings;
 }
 
-CBrRrMallNodeInfo* HeadingFor(const std::vector<CHeadingRanges>& headings, int base)
+const CHeadingRanges* HeadingFor(const std::vector<CHeadingRanges>& headings, int base)
 {
     for (const CHeadingRanges& heading : headings)
         for (const auto& [low, high] : heading.ranges)
             if (low <= base && base <= high)
-                return heading.row;
+                return &heading;
     return nullptr;
 }
 
@@ -98,9 +99,9 @@ public:
             for (const auto& [low, high] : heading.ranges)
                 for (int base = std::max(low, 0); base <= std::min(high, kSize - 1); ++base)
                     if (!m_table[static_cast<size_t>(base)])
-                        m_table[static_cast<size_t>(base)] = heading.row;
+                        m_table[static_cast<size_t>(base)] = &heading;
     }
-    CBrRrMallNodeInfo* operator()(int base) const
+    const CHeadingRanges* operator()(int base) const
     {
         if (base >= 0 && base < kSize)
             return m_table[static_cast<size_t>(base)];
@@ -110,7 +111,7 @@ public:
 private:
     static constexpr int kSize = 10000;
     const std::vector<CHeadingRanges>& m_headings;
-    std::vector<CBrRrMallNodeInfo*> m_table;
+    std::vector<const CHeadingRanges*> m_table;
 };
 
 // What is wrong with a template file as read, or an empty text.
@@ -286,38 +287,38 @@ void RemoveAccountRows(CBrRrTreeNodePtrList& list)
 
 namespace
 {
-void AddAccountRowWithId(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int account, int signCondition,
-                         int id);
-}
-
-void AddAccountRow(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int account, int signCondition)
-{
-    AddAccountRowWithId(list, heading, account, signCondition, list.NewId());
-}
-
-namespace
-{
-void AddAccountRowWithId(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int account, int signCondition,
-                         int id)
+// An account row under a heading of `level`: "<account> <name>".
+std::unique_ptr<CBrRrMallNodeInfo> MakeAccountRow(int level, int account, int signCondition, int id)
 {
     auto row = std::make_unique<CBrRrMallNodeInfo>();
     row->m_kind = kNodeDocument;
-    row->m_level = heading.m_level + 1;
+    row->m_level = level + 1;
     row->m_text = std::to_string(account);
     const CKontoHanterare* accounts = BrRr().accounts;
-    if (accounts)
+    if (const CKonto* konto = accounts ? accounts->FindKonto(account) : nullptr; konto && !konto->m_namn.empty())
     {
-        const std::string name = accounts->GetKontoNamn(account);
-        if (!name.empty())
-            row->m_text += " " + name;
+        row->m_text.reserve(row->m_text.size() + 1 + konto->m_namn.size());
+        row->m_text += ' ';
+        row->m_text += konto->m_namn;
     }
     row->m_id = id;
     row->m_signCondition = signCondition;
     row->m_shown = 0;
     row->m_expanded = 1;
-    list.InsertAtSectionEnd(std::move(row), &heading);
+    return row;
+}
+
+void AddAccountRowWithId(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int account, int signCondition,
+                         int id)
+{
+    list.InsertAtSectionEnd(MakeAccountRow(heading.m_level, account, signCondition, id), &heading);
 }
 } // namespace
+
+void AddAccountRow(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int account, int signCondition)
+{
+    AddAccountRowWithId(list, heading, account, signCondition, list.NewId());
+}
 
 void RebuildAccountRows(CBrRrTreeNodePtrList& list)
 {
@@ -333,12 +334,18 @@ void RebuildAccountRows(CBrRrTreeNodePtrList& list)
     const std::vector<CHeadingRanges> headings = CollectHeadingRanges(list);
     const CHeadingByBase headingFor(headings);
     // Every account's rows by heading, in register order.
-    std::vector<std::pair<CBrRrMallNodeInfo*, std::pair<int, int>>> order;
+    struct CPlacement
+    {
+        const CHeadingRanges* heading;
+        int account, signCondition;
+    };
+    std::vector<CPlacement> order;
+    order.reserve(accounts->GetKonton().size());
     for (const auto& konto : accounts->GetKonton())
     {
         const auto place = [&](int base, int signCondition) {
-            if (CBrRrMallNodeInfo* heading = inRange(base) ? headingFor(base) : nullptr)
-                order.push_back({heading, {konto->m_nummer, signCondition}});
+            if (const CHeadingRanges* heading = inRange(base) ? headingFor(base) : nullptr)
+                order.push_back({heading, konto->m_nummer, signCondition});
         };
         if (konto->m_baskontoKredit != 0)
         {
@@ -363,23 +370,24 @@ void RebuildAccountRows(CBrRrTreeNodePtrList& list)
     // not a trailing sum, line, empty row or page break. When no heading that
     // receives rows lies inside another one, the rows of one heading never
     // move those of another, and the list is rebuilt in one pass.
-    std::vector<int> ends(static_cast<size_t>(list.GetCount()), -1);
+    const size_t count = static_cast<size_t>(list.GetCount());
+    std::vector<char> receives(count, 0);
+    for (const CPlacement& entry : order)
+        receives[static_cast<size_t>(entry.heading->index)] = 1;
+    std::vector<int> endOf(count, -1); // by heading index
     bool nested = false;
-    std::unordered_map<const CNodeInfo*, int> at;
-    for (const auto& entry : order)
-        at[entry.first] = 0;
     for (int i = 0; i < list.GetCount() && !nested; ++i)
     {
-        const CNodeInfo* row = list.GetAt(i);
-        if (!at.count(row))
+        if (!receives[static_cast<size_t>(i)])
             continue;
+        const CNodeInfo* row = list.GetAt(i);
         int end = i;
         for (int j = i + 1; j < list.GetCount(); ++j)
         {
             const CNodeInfo* next = list.GetAt(j);
             if (next->m_kind == kNodeEnd || next->m_level <= row->m_level)
                 break;
-            if (at.count(next))
+            if (receives[static_cast<size_t>(j)])
                 nested = true;
             end = j;
         }
@@ -390,30 +398,18 @@ void RebuildAccountRows(CBrRrTreeNodePtrList& list)
                 break;
             --end;
         }
-        at[row] = end;
+        endOf[static_cast<size_t>(i)] = end;
     }
     if (nested)
     {
-        for (const auto& [heading, account] : order)
-            AddAccountRowWithId(list, *heading, account.first, account.second, takeId());
+        for (const CPlacement& entry : order)
+            AddAccountRowWithId(list, *entry.heading->row, entry.account, entry.signCondition, takeId());
         return;
     }
-    std::vector<std::vector<std::unique_ptr<CNodeInfo>>> after(static_cast<size_t>(list.GetCount())); // by list index
-    for (const auto& [heading, account] : order)
-    {
-        auto row = std::make_unique<CBrRrMallNodeInfo>();
-        row->m_kind = kNodeDocument;
-        row->m_level = heading->m_level + 1;
-        row->m_text = std::to_string(account.first);
-        const std::string name = accounts->GetKontoNamn(account.first);
-        if (!name.empty())
-            row->m_text += " " + name;
-        row->m_id = takeId();
-        row->m_signCondition = account.second;
-        row->m_shown = 0;
-        row->m_expanded = 1;
-        after[static_cast<size_t>(at[heading])].push_back(std::move(row));
-    }
+    std::vector<std::vector<std::unique_ptr<CNodeInfo>>> after(count); // by list index
+    for (const CPlacement& entry : order)
+        after[static_cast<size_t>(endOf[static_cast<size_t>(entry.heading->index)])].push_back(
+            MakeAccountRow(entry.heading->row->m_level, entry.account, entry.signCondition, takeId()));
     std::vector<std::unique_ptr<CNodeInfo>> rows = list.TakeAll();
     for (size_t i = 0; i < rows.size(); ++i)
     {

@@ -1,4 +1,5 @@
 #include "print/pdf_merge.h"
+#include "tests/util/command_output.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -30,19 +31,7 @@ void WritePdf(const fs::path& path, int pages, const std::string& word)
     cairo_surface_destroy(surface);
 }
 
-std::string RunCapture(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+const auto RunCapture = &testsupport::CommandOutput;
 
 class PdfMerge : public ::testing::Test
 {

@@ -3,6 +3,7 @@
 #include "print/pdf_writer.h"
 #include "print/print_content_data.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/util/command_output.h"
 
 #include <gtest/gtest.h>
 
@@ -49,19 +50,7 @@ private:
     std::function<void(CReport&)> m_extra;
 };
 
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+const auto RunCommand = &testsupport::CommandOutput;
 
 // The page count pdfinfo reads from the file; -1 when it cannot.
 int PdfPageCount(const std::string& path)

@@ -89,6 +89,35 @@ TEST_F(SieImportRun, OneSie4FileGivesChartBalancesAndVouchers)
     EXPECT_NE(shown.find("Verifikationer: 1"), std::string::npos) << shown;
 }
 
+// A file of another chart type than the closing's is refused, naming the
+// accounting program when the file came from it.
+TEST_F(SieImportRun, AnotherChartTypeIsRefusedNamingTheSource)
+{
+    const struct
+    {
+        const char* program;
+        const char* text;
+    } cases[] = {
+        {"", "Importfilen har inte samma kontoplan som tamrellet."},
+        {"Larnex Fendral", "Bokföringen från Larnex Fendral hade inte samma kontoplan som tamrellet."},
+    };
+    const std::string path = Write("bas95.se", Sie4(2024, "100"));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.program);
+        closing.m_baseChartOfAccounts = 1; // BAS 95/96; the file's is BAS 2024
+        presenter.boxes.clear();
+        presenter.answers = {2};
+        CSieImportUi ui;
+        ui.programName = c.program;
+        CSieImportResult result;
+        EXPECT_FALSE(ImportSieFiles(Target(), path, "", ui, result));
+        EXPECT_TRUE(accounts.GetKonton().empty());
+        ASSERT_FALSE(presenter.boxes.empty());
+        EXPECT_EQ(presenter.boxes.back().text, c.text);
+    }
+}
+
 TEST_F(SieImportRun, FilesOfDifferentYearsApplyNothing)
 {
     const std::string balances = Write("y2023.se", Sie4(2023, "100"));

@@ -18,6 +18,7 @@
 #include "util/file/path.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/value/mod10.h"
+#include "tests/util/command_output.h"
 
 #include <cmath>
 #include <fstream>
@@ -37,15 +38,9 @@ CRunResult RunTool(const std::string& arguments)
 {
     CRunResult result;
     const std::string command = std::string("'") + MAKE_TEST_COMPANY + "' " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe))
-        result.output += buffer;
-    const int status = pclose(pipe);
-    if (WIFEXITED(status))
-        result.exitCode = WEXITSTATUS(status);
+    const testsupport::SCommandRun run = testsupport::RunShellCommand(command);
+    result.exitCode = run.exitCode;
+    result.output = run.output;
     if (!result.output.empty() && result.output.back() == '\n')
         result.output.pop_back();
     return result;
@@ -293,7 +288,7 @@ TEST_F(MakeTestCompanyTest, RefusesAMissingOrUnknownArgument)
 
 // The test closing carries an annual report made from the shipped K2
 // template: the report page opens on it without a create question. Its
-// documents are the four headings of "ardokk2from2016.mal" in file order,
+// documents are the main headings of "ardokk2from2016.mal" in file order,
 // with the template's body text, and the report is saved with the closing.
 TEST_F(MakeTestCompanyTest, TheClosingHasAnAnnualReportFromTheK2Template)
 {
@@ -307,7 +302,7 @@ TEST_F(MakeTestCompanyTest, TheClosingHasAnAnnualReportFromTheK2Template)
     EXPECT_EQ(closing.m_framework, 2);
     CReportDoc* document = sections.Report().Ctrl().GetDataDoc();
     ASSERT_NE(document, nullptr) << "the test closing has no annual report";
-    const std::vector<std::string> expected = {"Förvaltningsberättelse", "Resultaträkning", "Balansräkning",
+    const std::vector<std::string> expected = {"Förvaltningsberättelse", "Resultaträkning", "Balansräkning", "Noter",
                                                "Underskrifter"};
     ASSERT_EQ(document->GetHeadingCount(), static_cast<int>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i)

@@ -7,6 +7,7 @@
 #include "closing/old_tables.h"
 #include "transactions/date_field.h"
 #include "transactions/transactions_texts.h"
+#include "transactions/vouchers/packed_vouchers.h"
 #include "util/file/cache_file.h"
 #include "util/file/message_box.h"
 #include "util/value/codepage.h"
@@ -135,6 +136,37 @@ CTransHanterare::CTransHanterare(bool imported) : m_imported(imported) {}
 
 CTransHanterare::~CTransHanterare() = default;
 
+int CTransHanterare::GetCount() const
+{
+    return static_cast<int>(m_trans.size() + (m_packed ? m_packed->Count() : 0));
+}
+
+CPackedVouchers& CTransHanterare::Packed()
+{
+    if (!m_packed)
+        m_packed = std::make_unique<CPackedVouchers>();
+    m_sortedIndex.clear();
+    InvalidateCache();
+    return *m_packed;
+}
+
+void CTransHanterare::Unpack() const
+{
+    if (!m_packed)
+        return;
+    const std::unique_ptr<CPackedVouchers> packed = std::move(m_packed);
+    auto* owner = const_cast<CTransHanterare*>(this);
+    m_trans.reserve(m_trans.size() + packed->Count());
+    for (std::size_t i = 0; i < packed->Count(); ++i)
+        m_trans.push_back(packed->Build(i, owner));
+}
+
+const std::vector<std::unique_ptr<CTrans>>& CTransHanterare::Vouchers() const
+{
+    Unpack();
+    return m_trans;
+}
+
 void CTransHanterare::SetContext(const ITransContext* context, const ITransAccounts* accounts,
                                  const CTransHanterare* importedStore)
 {
@@ -152,6 +184,7 @@ void CTransHanterare::InvalidateCache()
 void CTransHanterare::RemoveAll()
 {
     m_trans.clear();
+    m_packed.reset();
     m_sortedIndex.clear();
     InvalidateCache();
 }
@@ -176,6 +209,7 @@ CTrans* CTransHanterare::NewTrans(const char* series)
 
 CTrans* CTransHanterare::AppendTrans(std::unique_ptr<CTrans> trans)
 {
+    Unpack();
     trans->SetOwner(this);
     m_trans.push_back(std::move(trans));
     // The display order no longer covers every voucher: array order serves
@@ -187,6 +221,7 @@ CTrans* CTransHanterare::AppendTrans(std::unique_ptr<CTrans> trans)
 
 bool CTransHanterare::DeleteTrans(int displayIndex, bool ask)
 {
+    Unpack();
     CTrans* trans = GetTransAt(displayIndex);
     if (!trans)
         return false;
@@ -213,6 +248,7 @@ bool CTransHanterare::DeleteTrans(int displayIndex, bool ask)
 
 CTrans* CTransHanterare::GetTransAt(int displayIndex) const
 {
+    Unpack();
     if (displayIndex < 0)
         return nullptr;
     const size_t index = static_cast<size_t>(displayIndex);
@@ -223,6 +259,7 @@ CTrans* CTransHanterare::GetTransAt(int displayIndex) const
 
 CTrans* CTransHanterare::GetTransByPosition(int position) const
 {
+    Unpack();
     return position >= 0 && static_cast<size_t>(position) < m_trans.size() ? m_trans[position].get() : nullptr;
 }
 
@@ -268,6 +305,23 @@ int CTransHanterare::GetHighestVerNr(const std::string& series) const
         if (trans->number > highest && SeriesEqual(trans->series, series))
             highest = trans->number;
     }
+    if (m_packed)
+    {
+        // Vouchers of one series mostly follow each other.
+        const std::string* last = nullptr;
+        bool lastEqual = false;
+        for (std::size_t i = 0; i < m_packed->Count(); ++i)
+        {
+            const std::string& own = m_packed->Series(i);
+            if (&own != last)
+            {
+                last = &own;
+                lastEqual = SeriesEqual(own, series);
+            }
+            if (lastEqual && m_packed->Voucher(i).number > highest)
+                highest = m_packed->Voucher(i).number;
+        }
+    }
     return highest;
 }
 
@@ -294,6 +348,7 @@ int CTransHanterare::GetNextVerNr(const std::string& series) const
 
 void CTransHanterare::SetSeriesByState()
 {
+    Unpack();
     if (m_imported || !m_context)
         return;
     const std::string booked = m_context->GetBookedSeries();
@@ -309,6 +364,7 @@ void CTransHanterare::SetSeriesByState()
 
 void CTransHanterare::RenumberTrans()
 {
+    Unpack();
     if (m_imported)
         return;
     SetSeriesByState();
@@ -367,19 +423,23 @@ void CTransHanterare::SortIndex(bool byDate)
         int day;    // by date only
         int position;
     };
-    const size_t n = m_trans.size();
-    std::vector<CKey> keys(n);
+    // Packed vouchers sort as they are; they follow the others.
+    const size_t built = m_trans.size();
+    const size_t n = static_cast<size_t>(GetCount());
+    const auto seriesAt = [&](size_t i) -> const std::string& {
+        return i < built ? m_trans[i]->series : m_packed->Series(i - built);
+    };
     // Series ranks by collation weights: equal series share one rank.
-    std::vector<int> seriesRank(n, 0);
-    if (m_imported || byDate)
+    const bool bySeries = m_imported || byDate;
+    std::unordered_map<std::string, int> distinct;
+    if (bySeries)
     {
-        std::unordered_map<std::string, int> distinct;
         const std::string* previous = nullptr;
-        for (const auto& trans : m_trans)
-            if (!previous || *previous != trans->series)
+        for (size_t i = 0; i < n; ++i)
+            if (const std::string& series = seriesAt(i); !previous || *previous != series)
             {
-                previous = &trans->series;
-                distinct.emplace(trans->series, 0);
+                previous = &series;
+                distinct.emplace(series, 0);
             }
         std::vector<std::string> names;
         names.reserve(distinct.size());
@@ -394,29 +454,42 @@ void CTransHanterare::SortIndex(bool byDate)
                 ++rank;
             distinct[names[i]] = rank;
         }
-        // Vouchers of one series mostly follow each other.
-        const std::string* lastSeries = nullptr;
-        int lastRank = 0;
-        for (size_t i = 0; i < n; ++i)
+    }
+    // The keys in array order; vouchers of one series mostly follow each other.
+    const std::string* lastSeries = nullptr;
+    int lastRank = 0;
+    const auto keyAt = [&](size_t i) {
+        CKey key{};
+        key.position = static_cast<int>(i);
+        if (bySeries)
         {
-            const std::string& series = m_trans[i]->series;
+            const std::string& series = seriesAt(i);
             if (!lastSeries || *lastSeries != series)
             {
                 lastSeries = &series;
                 lastRank = distinct[series];
             }
-            seriesRank[i] = lastRank;
+            key.group = lastRank;
         }
-    }
-    for (size_t i = 0; i < n; ++i)
-    {
-        const CTrans& trans = *m_trans[i];
-        CKey& key = keys[i];
-        key.position = static_cast<int>(i);
-        key.number = trans.number;
-        key.day = trans.date.HasValue() ? trans.date.GetDayNumber() : -1;
-        key.group = (m_imported || byDate) ? seriesRank[i] : (trans.state == CTrans::kNotBooked ? 1 : 0);
-    }
+        const CPDateEx* date = nullptr;
+        if (i < built)
+        {
+            const CTrans& trans = *m_trans[i];
+            key.number = trans.number;
+            date = &trans.date;
+            if (!bySeries)
+                key.group = trans.state == CTrans::kNotBooked ? 1 : 0;
+        }
+        else
+        {
+            // A packed voucher has state 0.
+            const CPackedVouchers::CVoucher& packed = m_packed->Voucher(i - built);
+            key.number = packed.number;
+            date = &m_packed->Date(packed.date);
+        }
+        key.day = byDate && date->HasValue() ? date->GetDayNumber() : -1;
+        return key;
+    };
     const auto less = [byDate](const CKey& x, const CKey& y) {
         if (byDate && x.day != y.day)
             return x.day < y.day;
@@ -426,9 +499,26 @@ void CTransHanterare::SortIndex(bool byDate)
             return x.number < y.number;
         return x.position < y.position;
     };
-    // A file or store in order already needs no sort.
-    if (!std::is_sorted(keys.begin(), keys.end(), less))
-        std::sort(keys.begin(), keys.end(), less);
+    // A file or store in order already needs no sort: array order is the
+    // display order, which an empty index stands for.
+    bool sorted = true;
+    CKey previous{};
+    for (size_t i = 0; i < n && sorted; ++i)
+    {
+        const CKey key = keyAt(i);
+        sorted = i == 0 || !less(key, previous);
+        previous = key;
+    }
+    if (sorted)
+    {
+        m_sortedIndex.clear();
+        return;
+    }
+    std::vector<CKey> keys(n);
+    lastSeries = nullptr;
+    for (size_t i = 0; i < n; ++i)
+        keys[i] = keyAt(i);
+    std::sort(keys.begin(), keys.end(), less);
     m_sortedIndex.resize(n);
     for (size_t i = 0; i < n; ++i)
         m_sortedIndex[i] = keys[i].position;
@@ -436,6 +526,7 @@ void CTransHanterare::SortIndex(bool byDate)
 
 void CTransHanterare::BuildSumCache() const
 {
+    Unpack();
     m_sumCache.clear();
     for (const auto& trans : m_trans)
     {
@@ -453,6 +544,7 @@ void CTransHanterare::BuildSumCache() const
 
 void CTransHanterare::SumKontoTrans(int account, CNum2E& debit, CNum2E& credit) const
 {
+    Unpack();
     std::int64_t debitRaw = 0;
     std::int64_t creditRaw = 0;
     if (m_imported)
@@ -492,6 +584,7 @@ void CTransHanterare::RecalcAllBalances()
 
 bool CTransHanterare::HasTransToExport() const
 {
+    Unpack();
     return std::any_of(m_trans.begin(), m_trans.end(), [](const std::unique_ptr<CTrans>& t) {
         return t->state == CTrans::kNotExported && !t->IsEmpty();
     });
@@ -499,6 +592,7 @@ bool CTransHanterare::HasTransToExport() const
 
 void CTransHanterare::MarkExported()
 {
+    Unpack();
     const CPDateEx today = m_context ? m_context->GetToday() : CPDateEx(CPDate());
     for (const auto& trans : m_trans)
     {
@@ -514,6 +608,7 @@ void CTransHanterare::CopyFrom(const CTransHanterare& other)
 {
     if (&other == this)
         return;
+    other.Unpack();
     RemoveAll();
     m_dims.clear();
     for (const auto& dim : other.m_dims)
@@ -541,6 +636,7 @@ void CTransHanterare::MoveFrom(CTransHanterare& other)
     m_trans = std::move(other.m_trans);
     for (const auto& trans : m_trans)
         trans->SetOwner(this);
+    m_packed = std::move(other.m_packed);
     other.m_dims.clear();
     other.m_objekts.clear();
     other.RemoveAll();
@@ -581,6 +677,7 @@ std::string CTransHanterare::FormatObjektLines() const
 
 bool CTransHanterare::SaveToStream(CPCacheFile& file) const
 {
+    Unpack();
     file.WriteInt(static_cast<int>(m_trans.size()));
     for (const auto& trans : m_trans)
     {
@@ -741,6 +838,7 @@ bool CTransHanterare::LoadFromStream(CPCacheFile& file, int v)
             return fail("objekt");
     }
     // Everything was read: the store takes it.
+    Unpack();
     for (auto& trans : vouchers)
     {
         trans->SetOwner(this);

@@ -12,6 +12,7 @@
 #include "transactions/vouchers/trans.h"
 
 class CPCacheFile;
+class CPackedVouchers;
 struct COldTable;
 
 // A store of vouchers: either the imported ledger vouchers (with the SIE
@@ -19,6 +20,10 @@ struct COldTable;
 // transactions. Vouchers keep the order in which they were added (array
 // order); a sorted index gives the display order, and every operation that
 // takes a display index goes through it.
+//
+// A reader may hand over its vouchers packed (Packed()): they count and sort
+// as vouchers at once but become CTrans objects only when one is asked for
+// (any access to the vouchers, their rows or the save), once, all together.
 class CTransHanterare : public CDataHandler
 {
 public:
@@ -37,7 +42,7 @@ public:
     const ITransAccounts* GetAccounts() const { return m_accounts; }
     bool IsImported() const { return m_imported; }
 
-    int GetCount() const override { return static_cast<int>(m_trans.size()); }
+    int GetCount() const override;
     // Deletes every voucher and the sorted index and empties the sum cache;
     // dimensions and objects stay.
     void RemoveAll();
@@ -47,6 +52,9 @@ public:
     CTrans* NewTrans(const char* series);
     // Appends a voucher made elsewhere (readers); the store takes it over.
     CTrans* AppendTrans(std::unique_ptr<CTrans> trans);
+    // The packed vouchers that follow the others in array order, for a
+    // reader to append to (made on the first call).
+    CPackedVouchers& Packed();
     // Removes the voucher at a display index; asks first when `ask` is set.
     // False when nothing was removed.
     bool DeleteTrans(int displayIndex, bool ask);
@@ -112,9 +120,12 @@ public:
     bool LoadVerifTables(const COldTable& verif, const COldTable& verrad, int& droppedRows);
 
     // Vouchers in array order (for readers and writers).
-    const std::vector<std::unique_ptr<CTrans>>& Vouchers() const { return m_trans; }
+    const std::vector<std::unique_ptr<CTrans>>& Vouchers() const;
 
 private:
+    // Builds the packed vouchers into CTrans objects after the others.
+    void Unpack() const;
+
     void InvalidateCache();
     void BuildSumCache() const;
 
@@ -124,7 +135,9 @@ private:
     const CTransHanterare* m_importedStore = nullptr;
     std::vector<std::unique_ptr<CSieDim>> m_dims;
     std::vector<std::unique_ptr<CSieObjekt>> m_objekts;
-    std::vector<std::unique_ptr<CTrans>> m_trans;
+    // Unpack() fills m_trans from m_packed on a const access.
+    mutable std::vector<std::unique_ptr<CTrans>> m_trans;
+    mutable std::unique_ptr<CPackedVouchers> m_packed;
     std::vector<int> m_sortedIndex;
     // Imported vouchers only: debit and credit millionths per account, built
     // in one pass on the first question.

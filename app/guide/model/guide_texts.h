@@ -131,6 +131,10 @@ enum : int
     kAskReplaceChart = 27138,
     kYesNoCancelButtons = 27139,
 
+    // the new closing's SIE import
+    kProgramNotInstalled = 23090,
+    kGoOnOrCancelButtons = 30116,
+
     // the template view
     kMallCreateButton = 28700,
     kMallCreateTip = 28701,

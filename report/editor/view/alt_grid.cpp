@@ -289,6 +289,14 @@ std::string CAltGrid::GetCurrentCellElementName() const
 
 bool CAltGrid::MayChange()
 {
+    const int row = GetGridCursorRow();
+    return MayChange(row >= 0 ? row + 1 : -1, GetGridCursorCol());
+}
+
+bool CAltGrid::MayChange(int row, int column)
+{
+    m_askedRow = row;
+    m_askedColumn = column;
     return !m_mayInput || m_mayInput();
 }
 
@@ -315,9 +323,15 @@ void CAltGrid::AdjustCellAttr(wxGridCellAttr& attr, int row, int col)
 bool CAltGrid::EditColumnTitle(int column)
 {
     CloseTitleEditor(true);
-    if (!m_alt || column < 0 || column >= GetNumberCols() || !IsEditable() || m_alt->IsCellReadOnly(0, column))
+    if (!m_alt || column < 0 || column >= GetNumberCols() || !IsEditable())
         return false;
-    if (!MayChange())
+    if (m_alt->IsCellReadOnly(0, column))
+    {
+        if (m_changeLockedCell)
+            m_changeLockedCell(0, column);
+        return false;
+    }
+    if (!MayChange(0, column))
         return false;
     const wxRect cell = CellToRect(0, column);
     const int x = CalcScrolledPosition(wxPoint(cell.GetLeft(), 0)).x;

@@ -54,6 +54,14 @@ public:
 
     // Whether the report may change now (the lock question); null: yes.
     std::function<bool()> m_mayInput;
+    // The cell whose change m_mayInput is asked about: the model's row (0 the
+    // column titles, -1 without a current cell) and the column.
+    int GetAskedRow() const { return m_askedRow; }
+    int GetAskedColumn() const { return m_askedColumn; }
+    // Told when the user starts to change a cell the grid keeps read-only
+    // (the model's row and the column), so that the owner may offer its own
+    // way to change the text.
+    std::function<void(int row, int column)> m_changeLockedCell;
     // The editor's commands; answers whether it carried the command out.
     std::function<bool(int command)> m_runCommand;
     // The result of a cell formula for the copy-balance item.
@@ -73,7 +81,9 @@ private:
     void OnRightClick(wxGridEvent& event);
     void OnLabelDoubleClick(wxGridEvent& event);
     void OnNotify(CGridNotifyEvent& event);
+    // The current cell's change, or that of the cell given.
     bool MayChange();
+    bool MayChange(int row, int column);
     void ApplyTitleLook();
 
     // The last cell edit, for Ctrl+Z when no edit is pending.
@@ -94,4 +104,6 @@ private:
     wxGridCellRenderer* m_renderer = nullptr;
     wxTextCtrl* m_titleEdit = nullptr;
     int m_titleColumn = -1;
+    int m_askedRow = -1;
+    int m_askedColumn = -1;
 };

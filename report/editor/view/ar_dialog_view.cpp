@@ -2,24 +2,118 @@
 
 #include <algorithm>
 
+#include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
 #include <wx/button.h>
+#include <wx/treectrl.h>
 
+#include "app/frame/app_base_settings.h"
 #include "app/frame/app_main_frame.h"
 #include "app/frame/base_dialog.h"
 #include "app/frame/dialog_page_view.h"
 #include "app/frame/drawing_resources.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/header_layout.h"
+#include "app/frame/navigate_auto_hide.h"
+#include "app/frame/navigate_bar.h"
+#include "app/frame/navigate_bar_pane.h"
+#include "app/frame/navigate_container.h"
+#include "app/mainframe/work_page_view.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/editor_work.h"
 #include "report/values/report_conditions.h"
 #include "report/view/rich_edit_ctrl.h"
+#include "util/file/ini_file.h"
+#include "util/file/shell.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+namespace arview
+{
+ENavigateHide NavigateHideAction(const SNavigateHideInput& input)
+{
+    // While the program closes its windows a view going out of front
+    // changes nothing.
+    if (!input.activate && input.suppressed)
+        return ENavigateHide::kNothing;
+    if (input.reportHosted && input.hasDataDocument)
+    {
+        if (input.settingOn && input.barCanHide)
+            return input.activate ? ENavigateHide::kCollapse : ENavigateHide::kRestore;
+        // The setting turned off (or a floating bar): nothing is held hidden.
+        return ENavigateHide::kRestore;
+    }
+    return ENavigateHide::kRelease;
+}
+
+void ApplyNavigateHide(CNavigateAutoHide& bar, ENavigateHide action)
+{
+    switch (action)
+    {
+    case ENavigateHide::kNothing:
+        return;
+    case ENavigateHide::kCollapse:
+        bar.SetAutoHideFlag(CNavigateAutoHide::kHeldHidden);
+        break;
+    case ENavigateHide::kRestore:
+        bar.ClearAutoHideFlag(CNavigateAutoHide::kHeldHidden);
+        break;
+    case ENavigateHide::kRelease:
+        bar.ClearAutoHideFlag(CNavigateAutoHide::kHeldHidden);
+        bar.ClearAutoHideFlag(CNavigateAutoHide::kKeepRunning);
+        break;
+    }
+    // A show the pointer asked for before is no longer pending.
+    bar.ClearAutoHideFlag(CNavigateAutoHide::kShowRunning);
+}
+
+bool OpenAssociationPage(int pageId, const std::function<std::string(const char* key)>& setting,
+                         const std::function<bool(const std::string& url)>& openUrl)
+{
+    return CArStartPage::OpenAssociationSite(pageId == kPageFarSite ? CArStartPage::kIdFar : CArStartPage::kIdSrf,
+                                             setting, openUrl);
+}
+
+SPageStepNames PageStepNames(int pageId)
+{
+    switch (pageId)
+    {
+    case kPageStart:
+        return {true, std::string(), LoadResString(kStrReportTitle)};
+    case kPageReport:
+        return {true, LoadResString(kStrStepReportStart), LoadResString(kStrStepReportActions)};
+    case kPageActions:
+        return {true, LoadResString(kStrReportTitle), std::string()};
+    default:
+        return {};
+    }
+}
+
+std::string DocumentTitle(const std::string& pageTitle)
+{
+    const std::string view = LoadResString(kStrReportTitle);
+    return pageTitle.empty() ? view : FormatArgs("%s - %s", view, pageTitle);
+}
+} // namespace arview
 
 namespace
 {
 using namespace arview;
+
+std::function<bool()>& HideSettingSource()
+{
+    static std::function<bool()> source;
+    return source;
+}
+
+CNavigateBarPane* ProgramNavigatePane()
+{
+    CAppMainFrame* frame = GetAppMainFrame();
+    return frame && !frame->IsBeingDeleted() ? frame->GetNavigatePane() : nullptr;
+}
 
 // The label a picture button without text shows in our header: the
 // pictures are not drawn here.
@@ -53,7 +147,7 @@ CReportCtrl* ProgramReport()
     return closing.IsOpen() ? FindClosingReport(closing) : nullptr;
 }
 
-CARDialogView::CSetup ProgramSetup(CARDialogView::CSetup setup)
+CARDialogView::CSetup ProgramSetup(CARDialogView::CSetup setup, CDialogPageView& view)
 {
     if (!setup.hasDataDocument)
         setup.hasDataDocument = [] {
@@ -70,11 +164,60 @@ CARDialogView::CSetup ProgramSetup(CARDialogView::CSetup setup)
         setup.englishAvailable = [] { return IsEnglishTranslationAvailable(); };
     if (!setup.k2)
         setup.k2 = [] { return GetClosing().m_framework == 2; };
+    if (!setup.viewActive)
+        setup.viewActive = [&view] {
+            CAppMainFrame* frame = GetAppMainFrame();
+            return frame && frame->GetActiveView() == &view;
+        };
+    if (!setup.suppressed)
+        setup.suppressed = [] { return CAppMainFrame::IsClosingWindows(); };
+    if (!setup.hideSetting)
+        setup.hideSetting = [] {
+            if (const std::function<bool()>& source = HideSettingSource())
+                return source();
+            return GetIniInt(kAppIniSection, kHideNavigateKey, 1, kAppIniFile) != 0;
+        };
+    if (!setup.bar)
+        setup.bar = []() -> CNavigateAutoHide* {
+            CNavigateBarPane* pane = ProgramNavigatePane();
+            return pane ? &pane->GetAutoHide() : nullptr;
+        };
+    if (!setup.barCanHide)
+        setup.barCanHide = [] {
+            CAppMainFrame* frame = GetAppMainFrame();
+            if (!frame || !frame->GetNavigateContainer())
+                return false;
+            const wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane(frame->GetNavigateContainer());
+            return pane.IsOk() && !pane.IsFloating();
+        };
+    if (!setup.applyBar)
+        setup.applyBar = [] {
+            if (CNavigateBarPane* pane = ProgramNavigatePane())
+                pane->UpdateAutoHide();
+        };
+    if (!setup.refreshNavigation)
+        setup.refreshNavigation = [] {
+            CAppMainFrame* frame = GetAppMainFrame();
+            if (CNavigateBar* bar = frame ? frame->GetNavigateBar() : nullptr; bar && bar->GetTree())
+                bar->GetTree()->Refresh();
+        };
+    if (!setup.setDocumentTitle)
+        setup.setDocumentTitle = [&view](const std::string& title) {
+            // The view's tab names its document.
+            if (auto* notebook = dynamic_cast<wxAuiNotebook*>(view.GetParent()))
+                if (const int index = notebook->GetPageIndex(&view); index != wxNOT_FOUND)
+                    notebook->SetPageText(static_cast<size_t>(index), wxString::FromUTF8(title));
+        };
+    if (!setup.setting)
+        setup.setting = [](const char* key) { return ReadProgramSetting(key); };
+    if (!setup.openUrl)
+        setup.openUrl = [](const std::string& url) { return OpenUrlInBrowser(url); };
     return setup;
 }
 } // namespace
 
-CARDialogView::CARDialogView(CDialogPageView& view, CSetup setup) : m_view(view), m_setup(ProgramSetup(std::move(setup)))
+CARDialogView::CARDialogView(CDialogPageView& view, CSetup setup)
+    : m_view(view), m_setup(ProgramSetup(std::move(setup), view))
 {
     const wxFont& font = GetDrawingResources().headerFont;
     for (const SHeaderButton& entry : HeaderButtons())
@@ -100,15 +243,77 @@ CARDialogView::CARDialogView(CDialogPageView& view, CSetup setup) : m_view(view)
     m_view.Bind(wxEVT_BUTTON, &CARDialogView::OnButton, this);
     m_view.Bind(wxEVT_UPDATE_UI, &CARDialogView::OnUpdate, this);
     m_view.Bind(wxEVT_SIZE, &CARDialogView::OnSize, this);
+    // The view comes to the front and leaves it as its tab is chosen.
+    if (auto* notebook = dynamic_cast<wxAuiNotebook*>(view.GetParent()))
+    {
+        m_notebook = notebook;
+        notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CARDialogView::OnNotebookPageChanged, this);
+    }
     if (m_setup.englishAvailable())
         SwitchLanguage(true);
 }
 
 CARDialogView::~CARDialogView()
 {
+    if (m_notebook)
+        m_notebook->Unbind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CARDialogView::OnNotebookPageChanged, this);
     m_view.Unbind(wxEVT_BUTTON, &CARDialogView::OnButton, this);
     m_view.Unbind(wxEVT_UPDATE_UI, &CARDialogView::OnUpdate, this);
     m_view.Unbind(wxEVT_SIZE, &CARDialogView::OnSize, this);
+    // A view that goes while it holds the bar hidden lets it go.
+    if (m_collapsed)
+        if (CNavigateAutoHide* bar = m_setup.bar())
+        {
+            ApplyNavigateHide(*bar, ENavigateHide::kRestore);
+            m_setup.applyBar();
+        }
+}
+
+void CARDialogView::SetHideSettingSource(std::function<bool()> source)
+{
+    HideSettingSource() = std::move(source);
+}
+
+void CARDialogView::OnHideSettingChanged()
+{
+    CAppMainFrame* frame = GetAppMainFrame();
+    auto* view = frame ? dynamic_cast<CWorkPageView*>(frame->GetActiveView()) : nullptr;
+    if (auto* part = view ? dynamic_cast<CARDialogView*>(view->GetExtension()) : nullptr)
+        part->UpdateNavigateHiding(true);
+}
+
+void CARDialogView::UpdateNavigateHiding(bool activate)
+{
+    CNavigateAutoHide* bar = m_setup.bar();
+    if (!bar)
+        return;
+    SNavigateHideInput input;
+    input.activate = activate;
+    input.suppressed = m_setup.suppressed();
+    input.reportHosted = GetReportPage() != nullptr;
+    input.hasDataDocument = input.reportHosted && m_setup.hasDataDocument();
+    input.settingOn = m_setup.hideSetting();
+    input.barCanHide = m_setup.barCanHide();
+    const ENavigateHide action = NavigateHideAction(input);
+    if (action == ENavigateHide::kNothing)
+        return;
+    ApplyNavigateHide(*bar, action);
+    m_collapsed = action == ENavigateHide::kCollapse;
+    m_setup.applyBar();
+}
+
+void CARDialogView::OnNotebookPageChanged(wxAuiNotebookEvent& event)
+{
+    event.Skip();
+    auto* notebook = static_cast<wxAuiNotebook*>(m_notebook);
+    const int selection = event.GetSelection();
+    const bool active = selection != wxNOT_FOUND && static_cast<size_t>(selection) < notebook->GetPageCount() &&
+                        notebook->GetPage(static_cast<size_t>(selection)) == &m_view;
+    // Only a change of front matters: a switch between two other views does not.
+    if (active == m_active)
+        return;
+    m_active = active;
+    UpdateNavigateHiding(active);
 }
 
 void CARDialogView::Register()
@@ -120,6 +325,12 @@ void CARDialogView::Register()
 
 int CARDialogView::ResolvePage(int pageId)
 {
+    // The associations' pages open in the browser; the view stays as it is.
+    if (pageId == kPageFarSite || pageId == kPageSrfSite)
+    {
+        OpenAssociationPage(pageId, m_setup.setting, m_setup.openUrl);
+        return m_pageId > 0 ? m_pageId : kPageStart;
+    }
     return arview::ResolvePage(pageId, m_setup.hasDataDocument(), m_setup.mayChangeReport(), m_setup.unlockReport);
 }
 
@@ -133,8 +344,24 @@ void CARDialogView::OnPageShown(int pageId)
         page->SetModeListener([this] { UpdateButtonBar(); });
         if (m_setup.englishAvailable())
             page->SetEnglish(!m_swedish);
+        // The page's controls fill the view.
+        page->Layout();
     }
     UpdateButtonBar();
+    CBaseDialog2* dialog = m_view.GetDialog();
+    std::string pageTitle = dialog ? dialog->GetHeaderText() : std::string();
+    if (pageTitle.empty())
+        pageTitle = CWorkPageView::PageText(pageId);
+    m_documentTitle = DocumentTitle(pageTitle);
+    m_setup.setDocumentTitle(m_documentTitle);
+    if (m_setup.viewActive())
+    {
+        m_active = true;
+        UpdateNavigateHiding(true);
+    }
+    else if (CNavigateAutoHide* bar = m_setup.bar())
+        bar->ClearAutoHideFlag(CNavigateAutoHide::kShowRunning);
+    m_setup.refreshNavigation();
 }
 
 CArDlg* CARDialogView::GetReportPage() const
@@ -226,6 +453,9 @@ void CARDialogView::PlaceButtons()
             m_buttons[i].second->SetSize(places[i].x, places[i].y, places[i].width, places[i].height);
             m_buttons[i].second->Raise();
         }
+    // The header title begins right of the buttons where they stand now.
+    const SPlaceRect page = m_view.GetPlacement();
+    m_view.RefreshRect(wxRect(0, 0, client.x, page.IsEmpty() ? client.y : page.y));
 }
 
 void CARDialogView::SwitchLanguage(bool swedish)

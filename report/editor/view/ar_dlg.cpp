@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/dcscreen.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
@@ -21,9 +22,11 @@
 #include "app/frame/app_main_frame.h"
 #include "app/frame/frame_commands.h"
 #include "report/ctrl/report_ctrl.h"
+#include "report/editor/alternative_choice.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/editor_keys.h"
 #include "report/editor/editor_links.h"
+#include "report/editor/ready_mark.h"
 #include "report/editor/report_lookups.h"
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
@@ -55,6 +58,7 @@
 #include "report/model/report_rub.h"
 #include "ui/sys/clipboard.h"
 #include "util/file/message_box.h"
+#include "util/value/char_case.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -175,13 +179,31 @@ void CArDlg::CreateControls()
     auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE);
     m_tree = new wxTreeCtrl(splitter, kIdTree, wxDefaultPosition, wxDefaultSize,
                             wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
+    CreateTreeIcons();
     auto* right = new wxPanel(splitter);
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_headingLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26019)));
     column->Add(m_headingLabel, 0, wxLEFT | wxTOP, 5);
-    m_heading = new wxTextCtrl(right, kIdHeading, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    // The heading edit asks this page before every change and tells it of
+    // changes and of finished input.
+    m_heading = new CPTranslateEdit(this);
+    m_heading->CreateEdit(right, kIdHeading, kDefaultEditStyle, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+    m_heading->SetDigitalFilingRule([this] { return m_digitalFiling; });
     m_heading->SetMinSize(FromDIP(wxSize(-1, 40)));
     column->Add(m_heading, 0, wxEXPAND | wxALL, 5);
+    // The heading's alternatives, with their number.
+    m_alternativeRow = new wxBoxSizer(wxHORIZONTAL);
+    auto* alternativesLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(30010)));
+    wxFont boldLabel = alternativesLabel->GetFont();
+    boldLabel.MakeBold();
+    alternativesLabel->SetFont(boldLabel);
+    m_alternativeRow->Add(alternativesLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    m_alternativeCount = new wxStaticText(right, kIdAlternativeCount, wxEmptyString);
+    m_alternativeRow->Add(m_alternativeCount, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_alternatives = new wxChoice(right, kIdAlternatives);
+    m_alternativeRow->Add(m_alternatives, 1, wxALIGN_CENTER_VERTICAL);
+    column->Add(m_alternativeRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    m_alternatives->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChooseAlternativeEntry(event.GetSelection()); });
     m_bodyLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020)));
     column->Add(m_bodyLabel, 0, wxLEFT, 5);
     // The report's rich text box: it asks the page before each change and is
@@ -193,7 +215,13 @@ void CArDlg::CreateControls()
     column->Add(m_body, 1, wxEXPAND | wxALL, 5);
     m_gridData = std::make_unique<CAltGridData>();
     m_grid = new CAltGrid(right, kIdGrid);
-    m_grid->m_mayInput = [this] { return !m_review && OnCtrlMayInput(kIdGrid, 0); };
+    m_grid->m_mayInput = [this] { return !m_review && OnCtrlMayInput(AltGridControl::kEdit, 0); };
+    // A cell the grid keeps read-only may still be one whose text the
+    // change-text dialog changes.
+    m_grid->m_changeLockedCell = [this](int row, int column) {
+        if (!m_review && CellGoesToChangeText(row))
+            ChangeCellTextInDigitalReport(row, column);
+    };
     m_grid->m_runCommand = [this](int command) {
         return command == AltGridCommand::kBasicData ? InsertField(true) : RunCommand(command);
     };
@@ -306,10 +334,49 @@ void CArDlg::FillTree()
     {
         const CArTreeLine& line = m_lines[i];
         parents.resize(static_cast<std::size_t>(line.depth) + 1);
-        const wxTreeItemId item = m_tree->AppendItem(parents[line.depth], Wx(line.title), -1, -1, new CLineData(i));
+        const int icon = readymark::DocumentIcon(line.heading->m_status, line.depth);
+        const wxTreeItemId item = m_tree->AppendItem(parents[line.depth], Wx(line.title), icon, -1, new CLineData(i));
         parents.push_back(item);
     }
     m_filling = false;
+}
+
+namespace
+{
+// Every item of the tree below `item`, depth first.
+void ForEachTreeItem(wxTreeCtrl* tree, const wxTreeItemId& item, const std::function<void(const wxTreeItemId&)>& visit)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk(); child = tree->GetNextChild(item, cookie))
+    {
+        visit(child);
+        ForEachTreeItem(tree, child, visit);
+    }
+}
+} // namespace
+
+void CArDlg::UpdateTreeIcons()
+{
+    ForEachTreeItem(m_tree, m_tree->GetRootItem(), [this](const wxTreeItemId& item) {
+        auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(item));
+        if (!data || data->line < 0 || data->line >= static_cast<int>(m_lines.size()))
+            return;
+        const CArTreeLine& line = m_lines[static_cast<std::size_t>(data->line)];
+        const int icon = readymark::DocumentIcon(line.heading->m_status, line.depth);
+        if (m_tree->GetItemImage(item) != icon)
+            m_tree->SetItemImage(item, icon);
+    });
+}
+
+int CArDlg::GetTreeIcon(int line) const
+{
+    int icon = -1;
+    ForEachTreeItem(m_tree, m_tree->GetRootItem(), [&](const wxTreeItemId& item) {
+        auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(item));
+        if (data && data->line == line)
+            icon = m_tree->GetItemImage(item);
+    });
+    return icon;
 }
 
 bool CArDlg::SelectLine(int index)
@@ -349,13 +416,62 @@ void CArDlg::ShowHeading()
     m_shown = DescribeHeading(*heading, m_english);
     UpdateDescription();
     UpdateDocumentIdLabel();
-    m_heading->ChangeValue(ToBox(m_shown.headingText));
+    m_heading->ShowStoredText(ToBox(m_shown.headingText).utf8_string());
+    ApplyHeadingStyle();
     CRichEditTxtConverter(m_body).SetMarkup(m_shown.bodyMarkup);
     m_body->SetEditable(!m_review && CPRichEditCtrl::MayEditReport());
     m_body->Enable(m_shown.bodyPart >= 0);
     ShowTable(ShownTable());
+    FillAlternatives();
     if (m_review)
         RenderReview();
+}
+
+void CArDlg::FillAlternatives()
+{
+    m_alternatives->Clear();
+    m_alternativeEntries.clear();
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (!document || m_selected < 0)
+    {
+        m_alternatives->Disable();
+        m_alternativeCount->SetLabel(wxEmptyString);
+        return;
+    }
+    CArCtrl ctrl;
+    ctrl.Attach(document);
+    ctrl.SelectNode(m_selected);
+    const int regime = GetReportClosing().TemplateVersion().GetRegime();
+    const std::string& docId = m_lines[m_selected].heading->GetDocId();
+    const bool adoption = m_digitalFiling && !docId.empty() &&
+                          TextEqualsNoCase(docId, GetAdoptionCertificateDocumentId(CurrentDigitalDocContext()));
+    const altchoice::SOffer offer = altchoice::OfferedAlternatives(ctrl, regime == 2, regime, adoption);
+    for (const altchoice::SEntry& entry : offer.entries)
+    {
+        m_alternatives->Append(Wx(entry.title));
+        m_alternativeEntries.push_back(entry.index);
+    }
+    m_alternatives->SetSelection(offer.selected);
+    m_alternatives->Enable(!offer.entries.empty());
+    m_alternativeCount->SetLabel(wxString::Format(Wx(LoadResString(30011)), static_cast<int>(offer.entries.size())));
+}
+
+bool CArDlg::ChooseAlternativeEntry(int entry)
+{
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (m_review || !document || m_selected < 0 || entry < 0 ||
+        entry >= static_cast<int>(m_alternativeEntries.size()) || !StoreShown() ||
+        !OnCtrlMayInput(kIdAlternatives, 0))
+    {
+        FillAlternatives();
+        return false;
+    }
+    CArCtrl ctrl;
+    ctrl.Attach(document);
+    ctrl.SelectNode(m_selected);
+    const bool chosen = altchoice::ChooseAlternative(ctrl, m_alternativeEntries[static_cast<std::size_t>(entry)]);
+    ShowHeading();
+    return chosen;
 }
 
 CRepTabell* CArDlg::ShownTable() const
@@ -393,7 +509,7 @@ void CArDlg::ShowTable(CRepTabell* table)
 void CArDlg::UpdateEditable()
 {
     const bool editable = !m_review;
-    m_heading->SetEditable(editable);
+    m_heading->SetEditable(editable && !m_heading->IsReadOnlyEdit());
     m_body->SetEditable(editable);
     m_grid->EnableEditing(editable);
     for (const auto& [command, button] : m_buttons)
@@ -405,6 +521,7 @@ void CArDlg::UpdateEditable()
         m_editButton->SetValue(editable);
     for (wxWindow* window : std::initializer_list<wxWindow*>{m_headingLabel, m_heading, m_bodyLabel, m_body})
         window->Show(editable);
+    m_alternativeRow->ShowItems(editable);
     m_grid->Show(editable && ShownTable() != nullptr);
     m_preview->Show(!editable);
     if (!editable)
@@ -438,7 +555,7 @@ bool CArDlg::StoreShown()
 {
     if (m_selected < 0 || m_review)
         return true;
-    const bool headingChanged = m_heading->IsModified();
+    const bool headingChanged = m_heading->IsTextChanged();
     const bool bodyChanged = m_body->IsTextModified() && m_shown.bodyPart >= 0;
     if (!headingChanged && !bodyChanged)
         return true;
@@ -456,7 +573,7 @@ bool CArDlg::StoreShown()
             heading->SetEnglishText(text);
         else
             heading->SetSwedishText(text);
-        m_heading->DiscardEdits();
+        m_heading->MarkTextStored();
     }
     if (bodyChanged)
     {
@@ -665,7 +782,7 @@ void CArDlg::ShowAfterStructureChange(CReportRub* select)
         return;
     }
     m_shown = CArHeadingView();
-    m_heading->ChangeValue(wxEmptyString);
+    m_heading->ShowStoredText(std::string());
     CRichEditTxtConverter(m_body).SetMarkup(std::string());
     ShowTable(nullptr);
 }
@@ -1095,7 +1212,8 @@ bool CArDlg::InsertOrDeleteRow(bool insert)
     const int row = m_grid->GetGridCursorRow();
     if (m_review || m_selected < 0 || !ShownTable() || (!insert && row < 0))
         return false;
-    if (m_digitalFiling && !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId()))
+    const std::string& docId = m_lines[m_selected].heading->GetDocId();
+    if (m_digitalFiling && !IsFixedStatementDocId(docId) && !DocumentAllowsRowEditing(docId))
         return false;
     if (!OnCtrlMayInput(kIdGrid, 0))
         return false;

@@ -12,6 +12,7 @@
 #include "report/editor/review_click.h"
 #include "report/view/rich_edit_ctrl.h"
 #include "report/editor/view/alt_grid.h"
+#include "report/editor/view/translate_edit.h"
 
 class CArCtrl;
 class CElementProps;
@@ -22,7 +23,9 @@ class IDocumentFileChooser;
 class CReportCtrl;
 class CReportDoc;
 class CRepTabell;
+class wxChoice;
 class wxGrid;
+class wxStaticText;
 class wxTextCtrl;
 class wxTreeCtrl;
 class wxTreeEvent;
@@ -44,6 +47,8 @@ public:
     static constexpr int kIdBody = 9828;
     static constexpr int kIdGrid = 9830;
     static constexpr int kIdPreview = 7008;
+    static constexpr int kIdAlternatives = 2679;
+    static constexpr int kIdAlternativeCount = 1053;
     static constexpr int kCmdBold = 45010;
     static constexpr int kCmdItalic = 45011;
     static constexpr int kCmdUnderline = 45016;
@@ -140,7 +145,7 @@ public:
     bool PreviewReport(bool swedish);
     // A new row above the grid's current row, or the current row removed,
     // after the lock question; with digital filing only in the free-text
-    // documents.
+    // documents and in those of repeated entries.
     bool InsertOrDeleteRow(bool insert);
     // The commands of the grid's menu, in their order.
     std::vector<int> GridMenuCommands() const;
@@ -185,8 +190,14 @@ public:
     std::vector<int> DocumentMenuCommands() const;
 
     const std::vector<CArTreeLine>& GetLines() const { return m_lines; }
+    // The icon the document tree shows for line `line` (readymark::EDocumentIcon), -1 for none.
+    int GetTreeIcon(int line) const;
     wxTreeCtrl* GetTree() const { return m_tree; }
-    wxTextCtrl* GetHeadingBox() const { return m_heading; }
+    CPTranslateEdit* GetHeadingBox() const { return m_heading; }
+    // The alternatives of the shown heading; choosing one (the user's
+    // choice, after the lock question) makes it the heading's own.
+    wxChoice* GetAlternativesBox() const { return m_alternatives; }
+    bool ChooseAlternativeEntry(int entry);
     CPRichEditCtrl* GetBodyBox() const { return m_body; }
     CAltGrid* GetGrid() const { return m_grid; }
     CPreviewCtrlMeta* GetPreview() const { return m_preview; }
@@ -233,6 +244,9 @@ public:
     wxWindow* GetDocumentIdLabel() const { return m_docIdLabel; }
     // The change-text dialog of a digitally filed report over the heading.
     bool ChangeTextInDigitalReport();
+    // The change-text dialog over a cell of the grid (model row `gridRow`,
+    // 0 the column titles).
+    bool ChangeCellTextInDigitalReport(int gridRow, int column);
     // The may-input query: the change-text rule of digitally filed reports,
     // the lock question, then the question before a kept changed
     // alternative is given up.
@@ -256,6 +270,11 @@ protected:
 
 private:
     void FillTree();
+    void FillAlternatives();
+    // The tree's six document icons (ar_dlg_tree_icons.cpp), and each line's
+    // icon set again from its ready mark.
+    void CreateTreeIcons();
+    void UpdateTreeIcons();
     void ShowHeading();
     void ShowTable(CRepTabell* table);
     void UpdateEditable();
@@ -274,6 +293,14 @@ private:
     void CreateGoToControls(wxSizer* sizer);
     void UpdateDocumentIdLabel();
     bool HeadingGoesToChangeText() const;
+    bool CellGoesToChangeText(int gridRow) const;
+    // A digitally filed report adds and deletes rows in the document's tables.
+    bool DocumentAllowsRowEditing(const std::string& docId) const;
+    bool IsK3OrLatestTemplate() const;
+    bool AreHeadingsReadOnly() const;
+    bool ShownTextHasElementName() const;
+    // The heading edit's style: read-only while headings are.
+    void ApplyHeadingStyle();
     bool AskAboutKeptAlternative();
     bool AskAboutReadyMark();
     bool ToggleReviewOrCopy();
@@ -289,12 +316,16 @@ private:
     int m_selected = -1;
     CArHeadingView m_shown;
     wxTreeCtrl* m_tree = nullptr;
-    wxTextCtrl* m_heading = nullptr;
+    CPTranslateEdit* m_heading = nullptr;
     CPRichEditCtrl* m_body = nullptr;
     CAltGrid* m_grid = nullptr;
     std::unique_ptr<CAltGridData> m_gridData;
     wxToggleButton* m_editButton = nullptr;
     wxWindow* m_headingLabel = nullptr;
+    wxSizer* m_alternativeRow = nullptr;
+    wxChoice* m_alternatives = nullptr;
+    wxStaticText* m_alternativeCount = nullptr;
+    std::vector<int> m_alternativeEntries; // the structure control's entry of each line
     wxWindow* m_bodyLabel = nullptr;
     CPreviewCtrlMeta* m_preview = nullptr;
     std::unique_ptr<CPrintHandlerClick> m_reviewJob;

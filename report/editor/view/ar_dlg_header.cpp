@@ -20,8 +20,10 @@
 #include "report/editor/view/report_change_text.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
+#include "report/model/rep_tabell.h"
 #include "report/model/report_rub.h"
 #include "report/values/report_conditions.h"
+#include "ui/ctrl/link_text.h"
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
 #include "util/value/res_string.h"
@@ -42,18 +44,6 @@ wxString Res(int id)
     return wxString::FromUTF8(LoadResString(id));
 }
 
-// A link in the look of the page's other links.
-wxStaticText* MakeLink(wxWindow* parent, int id, const wxString& text)
-{
-    auto* link = new wxStaticText(parent, id, wxControl::RemoveMnemonics(text));
-    wxFont font = link->GetFont();
-    font.SetUnderlined(true);
-    link->SetFont(font);
-    link->SetForegroundColour(wxColour(0, 0, 192));
-    link->SetCursor(wxCursor(wxCURSOR_HAND));
-    return link;
-}
-
 // The heading of the same document in the template, if there is one.
 CReportRub* TemplateHeading(CReportCtrl* report, const std::string& docId)
 {
@@ -64,6 +54,22 @@ CReportRub* TemplateHeading(CReportCtrl* report, const std::string& docId)
         if (TextEqualsNoCase(line.heading->GetDocId(), docId))
             return line.heading;
     return nullptr;
+}
+
+// The table of the same document in the template: the part at `part` of
+// the template's alternative of the shown alternative's name (the default
+// one when the name is not there).
+const CRepTabell* TemplateTable(CReportCtrl* report, CReportRub& heading, int part)
+{
+    CReportRub* templ = TemplateHeading(report, heading.GetDocId());
+    const CReportAlt* shown = heading.PeekActiveAlt();
+    if (!templ || !shown)
+        return nullptr;
+    const CReportAlt* alt = templ->FindAlternativeByName(shown->GetName());
+    if (!alt)
+        alt = templ->GetAlternative(templ->DefaultAlternativeIndex());
+    const CRepAltItem* item = alt ? alt->GetPart(part) : nullptr;
+    return item && item->IsTable() ? static_cast<const CRepTabell*>(item) : nullptr;
 }
 } // namespace
 
@@ -89,7 +95,7 @@ void CArDlg::CreateGoToControls(wxSizer* sizer)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto addLink = [&](int id, int text) {
-        wxStaticText* link = MakeLink(this, id, Res(text));
+        wxStaticText* link = MakeLinkText(this, wxControl::RemoveMnemonics(Res(text)), id);
         link->Bind(wxEVT_LEFT_UP, [this, id](wxMouseEvent&) { RunCommand(id); });
         row->Add(link, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
         m_goTo.emplace_back(id, link);
@@ -221,14 +227,50 @@ bool CArDlg::ToggleReviewOrCopy()
     return true;
 }
 
+bool CArDlg::IsK3OrLatestTemplate() const
+{
+    return GetReportClosing().TemplateVersion().GetRegime() == 3 || IsLatestDigitalTemplate();
+}
+
+bool CArDlg::AreHeadingsReadOnly() const
+{
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    return ardlg::AreHeadingsReadOnly(m_digitalFiling, version.GetRegime(), version.IsDigital(),
+                                      version.GetVersion());
+}
+
+void CArDlg::ApplyHeadingStyle()
+{
+    // Our library edit refuses all typing with the read-only style, so the
+    // free-text documents, whose headings stay open, keep the normal one.
+    const bool readOnly = m_selected >= 0 && AreHeadingsReadOnly() &&
+                          !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId());
+    m_heading->SetStyleFlags(readOnly ? EDITSTYLE_READONLY : EDITSTYLE_EDITABLE);
+}
+
 bool CArDlg::HeadingGoesToChangeText() const
 {
     if (m_selected < 0)
         return false;
-    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
-    const bool k3OrLatest = version.GetRegime() == 3 || IsLatestDigitalTemplate();
-    return ardlg::UsesChangeTextDialog(m_digitalFiling, k3OrLatest, m_lines[m_selected].heading->GetDocId(),
+    return ardlg::UsesChangeTextDialog(m_digitalFiling, IsK3OrLatestTemplate(), m_lines[m_selected].heading->GetDocId(),
                                        GetSignaturesDocumentId(CurrentDigitalDocContext()));
+}
+
+bool CArDlg::CellGoesToChangeText(int gridRow) const
+{
+    if (m_selected < 0)
+        return false;
+    const std::string& docId = m_lines[m_selected].heading->GetDocId();
+    const bool uses = ardlg::UsesChangeTextDialog(m_digitalFiling, IsK3OrLatestTemplate(), docId,
+                                                  GetSignaturesDocumentId(CurrentDigitalDocContext()));
+    return ardlg::GridCellGoesToChangeText(uses, DocumentAllowsRowEditing(docId), docId, gridRow);
+}
+
+bool CArDlg::DocumentAllowsRowEditing(const std::string& docId) const
+{
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    return ardlg::IsTupleTableDocId(docId, m_digitalFiling, IsK3OrLatestTemplate(), version.GetRegime(),
+                                    version.IsDigital(), version.GetVersion());
 }
 
 bool CArDlg::ChangeTextInDigitalReport()
@@ -262,6 +304,50 @@ bool CArDlg::ChangeTextInDigitalReport()
     const bool changed = dialog(this, request);
     if (changed)
         ShowHeading();
+    return changed;
+}
+
+bool CArDlg::ShownTextHasElementName() const
+{
+    const CReportAlt* alt = m_selected >= 0 ? m_lines[m_selected].heading->PeekActiveAlt() : nullptr;
+    const CRepAltItem* part = alt && m_shown.bodyPart >= 0 ? alt->GetPart(m_shown.bodyPart) : nullptr;
+    return part && !part->IsTable() && !static_cast<const CRepText*>(part)->GetElementName().empty();
+}
+
+bool CArDlg::ChangeCellTextInDigitalReport(int gridRow, int column)
+{
+    CRepTabell* table = ShownTable();
+    if (m_selected < 0 || !table || gridRow < 0 || gridRow > table->GetRowCount() || !table->IsValidColumn(column))
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    auto textOf = [this, gridRow, column](const CRepTabell& source) {
+        if (gridRow == 0)
+            return source.GetColumnHeading(column, !m_english);
+        return m_english ? source.GetCellTextEnglish(column, gridRow - 1) : source.GetCellText(column, gridRow - 1);
+    };
+    SReportChangeText request;
+    request.elementName =
+        ardlg::ChangeTextElementName(m_gridData->GetCellElementName(gridRow - 1, column), heading->GetDocId());
+    const bool k2 = GetReportClosing().TemplateVersion().GetRegime() == 2;
+    request.readOnly = ardlg::IsChangeTextReadOnly(request.elementName, k2, CPRichEditCtrl::MayEditReport(),
+                                                   m_lines[m_selected].depth + 1);
+    request.ownText = textOf(*table);
+    if (const CRepTabell* templ = TemplateTable(m_report, *heading, m_shown.tablePart))
+        if (gridRow == 0 || gridRow <= templ->GetRowCount())
+            request.standardText = textOf(*templ);
+    request.beginChange = [this] { return CTamrellBaseDialog::OnCtrlMayInput(kIdGrid, 0); };
+    request.store = [this, gridRow, column](const std::string& text) {
+        m_gridData->StoreCellTextEx(gridRow, column, text, m_english);
+    };
+    const ReportChangeTextDialog& dialog = GetReportChangeTextDialog();
+    if (!dialog)
+    {
+        ShowInfoBox(LoadResString(29611));
+        return false;
+    }
+    const bool changed = dialog(this, request);
+    if (changed)
+        ShowTable(ShownTable());
     return changed;
 }
 
@@ -300,6 +386,7 @@ bool CArDlg::ToggleReadyMark()
     if (m_selected < 0 || !CTamrellBaseDialog::OnCtrlMayInput(kIdTree, 0))
         return false;
     readymark::ToggleReadyMarkOfLine(m_lines, m_selected);
+    UpdateTreeIcons();
     Refresh();
     return true;
 }
@@ -313,16 +400,36 @@ bool CArDlg::AskAboutReadyMark()
         return false;
     // Its own mark only: the documents above keep theirs.
     readymark::ToggleDocumentReadyMark(*heading);
+    UpdateTreeIcons();
     Refresh();
     return true;
 }
 
 bool CArDlg::OnCtrlMayInput(int ctrlId, int code)
 {
+    if (ctrlId == AltGridControl::kEdit)
+    {
+        // A cell of the grid: in a digitally filed report some are changed
+        // through the change-text dialog; otherwise it counts as the grid.
+        if (CellGoesToChangeText(m_grid->GetAskedRow()))
+        {
+            ChangeCellTextInDigitalReport(m_grid->GetAskedRow(), m_grid->GetAskedColumn());
+            return false;
+        }
+        ctrlId = kIdGrid;
+    }
     if (ctrlId == kIdHeading && HeadingGoesToChangeText())
     {
         ChangeTextInDigitalReport();
         return false;
+    }
+    if (m_selected >= 0 && AreHeadingsReadOnly() && !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId()))
+    {
+        // Only the free-text documents take a heading, or a text without element name.
+        if (ctrlId == kIdHeading)
+            return false;
+        if (ctrlId == kIdBody && !ShownTextHasElementName())
+            return false;
     }
     if (!CTamrellBaseDialog::OnCtrlMayInput(ctrlId, code) || !AskAboutReadyMark())
         return false;

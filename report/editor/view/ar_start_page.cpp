@@ -8,6 +8,7 @@
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "util/value/str_util.h"
 
 namespace
 {
@@ -66,20 +67,22 @@ void CArStartPage::ActivateLink(int id)
         return;
     case kIdFar:
     case kIdSrf:
-    {
-        const char* key = id == kIdFar ? kFarUrlKey : kSrfUrlKey;
-        const std::string url = m_setup.setting ? m_setup.setting(key) : std::string();
-        const ELinkKind kind = ClassifyLink(url);
-        if (url.empty() || (kind != LINK_WEB))
-        {
-            ShowInfoBox(FormatResArgs(26033, key));
-            return;
-        }
-        if (m_setup.openUrl)
-            m_setup.openUrl(url);
+        OpenAssociationSite(id, m_setup.setting, m_setup.openUrl);
         return;
-    }
     default:
         return;
     }
+}
+
+bool CArStartPage::OpenAssociationSite(int linkId, const std::function<std::string(const char* key)>& setting,
+                                       const std::function<bool(const std::string& url)>& openUrl)
+{
+    const char* key = linkId == kIdFar ? kFarUrlKey : kSrfUrlKey;
+    const std::string url = setting ? TrimWhite(setting(key)) : std::string();
+    if (url.empty() || ClassifyLink(url) != LINK_WEB)
+    {
+        ShowInfoBox(FormatResArgs(26033, key));
+        return false;
+    }
+    return openUrl && openUrl(url);
 }

@@ -33,6 +33,12 @@ public:
 
     explicit CArStartPage(CSetup setup);
 
+    // Opens the web page of link 8134 or 8136 (the work view's pages 13004
+    // and 13005 open the same two) with `openUrl`; an address not set or
+    // not a web address is named to the user instead. True when opened.
+    static bool OpenAssociationSite(int linkId, const std::function<std::string(const char* key)>& setting,
+                                    const std::function<bool(const std::string& url)>& openUrl);
+
     // What a click on link `id` does (also for tests).
     void ActivateLink(int id);
 

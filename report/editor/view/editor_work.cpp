@@ -43,15 +43,15 @@ wxWeakRef<CArDlg>& OpenEditorPage()
     static wxWeakRef<CArDlg> page;
     return page;
 }
+} // namespace
 
-std::string Setting(const char* key)
+std::string ReadProgramSetting(const char* key)
 {
     const CAppSupport* support = GetAppSupport();
     if (!support)
         return std::string();
     return GetIniString(support->m_settingsSectionName.c_str(), key, "", support->m_settingsFilePath.c_str());
 }
-} // namespace
 
 bool CreateReportFromTemplate(CReportCtrl& report)
 {
@@ -97,7 +97,7 @@ void RegisterEditorWork()
             if (CAppMainFrame* frame = FrameOf(parent))
                 frame->ShowPage(pageId);
         };
-        setup.setting = [](const char* key) { return Setting(key); };
+        setup.setting = [](const char* key) { return ReadProgramSetting(key); };
         setup.openUrl = [](const std::string& url) { return OpenUrlInBrowser(url); };
         return new CArStartPage(setup);
     });
@@ -129,6 +129,12 @@ void RegisterEditorWork()
         dialog->SetIncomeStatementForm(context.closing->m_incomeStatementForm.GetValue());
         return dialog;
     });
+    // The associations' pages of the navigation tree open in the browser.
+    for (int pageId : {arview::kPageFarSite, arview::kPageSrfSite})
+        registry.RegisterCommand(pageId, [pageId](const SWorkContext&) {
+            arview::OpenAssociationPage(pageId, ReadProgramSetting,
+                                        [](const std::string& url) { return OpenUrlInBrowser(url); });
+        });
     registry.RegisterCommand(
         kCmdAnnualReport,
         [](const SWorkContext& context) {

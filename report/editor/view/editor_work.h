@@ -19,3 +19,6 @@ bool CreateReportFromTemplate(CReportCtrl& report);
 
 // The annual report of an open closing (null when it has none).
 CReportCtrl* FindClosingReport(CBokfData& closing);
+
+// A text setting of the program's settings file (empty when not set).
+std::string ReadProgramSetting(const char* key);

@@ -16,6 +16,12 @@ std::string CPTranslateEdit::ReadSwedishText() const
     return GetValue().utf8_string();
 }
 
+void CPTranslateEdit::ShowStoredText(const std::string& text)
+{
+    CPEdit::SetText(text);
+    m_stored = ReadSwedishText();
+}
+
 void CPTranslateEdit::WriteSwedishText(const std::string& text)
 {
     CPEdit::SetText(text);

@@ -26,6 +26,15 @@ public:
     using CTranslateTextControl::IsDigitalFiling;
     using CTranslateTextControl::MayChange;
 
+    // Shows `text` as the heading's stored text.
+    void ShowStoredText(const std::string& text);
+    // Whether the shown text differs from the stored one. The library edit's
+    // modified flag cannot tell: it is reset whenever the edit loses the
+    // focus and rewrites its text.
+    bool IsTextChanged() const { return ReadSwedishText() != m_stored; }
+    // The shown text has been stored.
+    void MarkTextStored() { m_stored = ReadSwedishText(); }
+
 protected:
     std::string ReadSwedishText() const override;
     // The text is selected again when the edit has the focus and the
@@ -37,6 +46,7 @@ protected:
 
 private:
     wxWindow* m_owner;
+    std::string m_stored;
 };
 
 // Tells a window that speaks the control protocol of a change of `ctrlId`

@@ -1,5 +1,7 @@
 #include "report/print/visitor/annual_report_printable.h"
 
+#include "report/editor/alt_grid_context.h"
+#include "report/editor/signature_table.h"
 #include "report/model/report_doc.h"
 #include "report/print/esigning.h"
 #include "report/print/visitor/statement_printer.h"
@@ -15,9 +17,27 @@ AnnualReportSourceFn& Source()
 
 void SetAnnualReportPrintSource(AnnualReportSourceFn source) { Source() = std::move(source); }
 
+std::function<std::vector<CReportSigner>(bool)> BoardListSigners(const ISignatureData* board)
+{
+    if (!board)
+        return {};
+    return [board](bool swedish) {
+        std::vector<CReportSigner> signers;
+        for (const ISignatureData::CPerson& person : board->GetSigners(!swedish))
+            signers.push_back({person.name, person.title, person.signing});
+        return signers;
+    };
+}
+
 bool GetAnnualReportPrintSource(CAnnualReportPrintSource& out)
 {
-    return Source() && Source()(out) && out.report && out.report->GetDataDoc();
+    if (!Source() || !Source()(out) || !out.report || !out.report->GetDataDoc())
+        return false;
+    // The report is signed by the closing's board unless the source named
+    // its signers.
+    if (!out.settings.boardSignerList)
+        out.settings.boardSignerList = BoardListSigners(GetEditorSignatureData());
+    return true;
 }
 
 CReportSelection SelectionFromDocumentList(CReportDoc* document, const CPrintDocumentList& list)

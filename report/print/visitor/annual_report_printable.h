@@ -21,7 +21,9 @@ struct CAnnualReportPrintSource
 };
 
 // The program installs the source over the open closing; false (or no
-// source) while no annual report is loaded.
+// source) while no annual report is loaded. The source's report is signed
+// by the closing's board list (the signatures page's values) unless the
+// source gave its own signers.
 using AnnualReportSourceFn = std::function<bool(CAnnualReportPrintSource&)>;
 void SetAnnualReportPrintSource(AnnualReportSourceFn source);
 bool GetAnnualReportPrintSource(CAnnualReportPrintSource& out);
@@ -29,6 +31,11 @@ bool GetAnnualReportPrintSource(CAnnualReportPrintSource& out);
 // The print centre's document list: one line per main document of the data
 // document, in report order; an unselected line leaves its document out.
 CReportSelection SelectionFromDocumentList(CReportDoc* document, const CPrintDocumentList& list);
+
+// The board's signers of a board list (the signatures page's values) in
+// the print language; empty without a list.
+class ISignatureData;
+std::function<std::vector<CReportSigner>(bool swedish)> BoardListSigners(const ISignatureData* board);
 
 // The printable of the annual report in one language with the documents
 // the list selects (the contents left without the others); null without a

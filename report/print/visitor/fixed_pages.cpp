@@ -80,8 +80,10 @@ void CRepVisitorPrint::PrintSignaturesTable(CRepTabell& table)
 {
     PrintPendingHeading(9);
     ApplyFont(m_settings.fonts.body);
-    const std::string place = TrimWhite(table.GetCellText(0, 1));
-    std::string date = TrimWhite(table.GetColumnCount() == 4 ? table.GetCellText(3, 1) : table.GetCellText(1, 1));
+    // The cells may name report fields ("#Styrelsens säte#").
+    const std::string place = TrimWhite(Resolve(table.GetCellText(0, 1)));
+    std::string date =
+        TrimWhite(Resolve(table.GetColumnCount() == 4 ? table.GetCellText(3, 1) : table.GetCellText(1, 1)));
     NewLine(50);
     if (Regime() != 0 && Digital() && !m_settings.closingFrom20240701)
         date.clear();
@@ -107,7 +109,7 @@ void CRepVisitorPrint::PrintSignaturesTable(CRepTabell& table)
 
 void CRepVisitorPrint::PrintBoardSignatures(bool withDateColumn)
 {
-    const auto& signers = m_settings.boardSigners;
+    const std::vector<CReportSigner> signers = BoardSigners();
     int x = 0, y = 0, page = 0;
     for (std::size_t i = 0; i < signers.size(); ++i)
     {
@@ -295,7 +297,7 @@ void CRepVisitorPrint::PrintAuditorNote(CRepTabell& table, int auditForm)
     if (auditForm == 0)
     {
         std::vector<std::string> board;
-        for (const auto& s : m_settings.boardSigners)
+        for (const auto& s : BoardSigners())
             board.push_back(s.name);
         pairs(board, "Underskriven av:");
         for (int k = 0; k < 3; ++k)

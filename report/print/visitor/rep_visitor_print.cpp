@@ -109,6 +109,13 @@ CTableSelectionContext CRepVisitorPrint::SelectionContext() const
 
 std::string CRepVisitorPrint::Resolve(const std::string& text) const { return ResolveReportPlaceholders(text, m_fields); }
 
+std::vector<CReportSigner> CRepVisitorPrint::BoardSigners() const
+{
+    if (!m_settings.boardSigners.empty() || !m_settings.boardSignerList)
+        return m_settings.boardSigners;
+    return m_settings.boardSignerList(m_swedish);
+}
+
 void CRepVisitorPrint::ApplyFont(const CReportFont& font, int reduce, bool bold, bool italic)
 {
     SetFont(font.face.c_str(), kSwiss, std::max(1, font.size - reduce), font.bold || bold, font.italic || italic,

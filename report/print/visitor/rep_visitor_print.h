@@ -95,6 +95,8 @@ private:
     void Construct();
     CTableSelectionContext SelectionContext() const;
     std::string Resolve(const std::string& text) const;
+    // The board's signers of the settings in the print language.
+    std::vector<CReportSigner> BoardSigners() const;
     void ApplyFont(const CReportFont& font, int reduce = 0, bool bold = false, bool italic = false);
     void PrintPendingHeading(int keepLines);
     void PrintOrdinaryTitle(CReportRub& heading, int kind);

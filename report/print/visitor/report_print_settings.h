@@ -71,6 +71,9 @@ struct CReportPrintSettings
     bool eSignPrint = false;      // printing the copy that is sent for e-signing
 
     std::vector<CReportSigner> boardSigners;
+    // The board's signers in the print language (true Swedish), asked when
+    // `boardSigners` is empty: the closing's board list.
+    std::function<std::vector<CReportSigner>(bool swedish)> boardSignerList;
     std::vector<CReportSigner> meetingSigners;
     std::vector<CReportAuditor> auditors;
     bool liquidator = false;      // a board member has the liquidator's role

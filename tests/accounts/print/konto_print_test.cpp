@@ -9,6 +9,7 @@
 #include "accounts/print/huvud_bok.h"
 #include "print/print_handler.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/util/command_output.h"
 #include "transactions/vouchers/trans_hanterare.h"
 #include "util/value/num_text.h"
 
@@ -24,19 +25,7 @@ CNum2E Amount(const char* text)
     return value;
 }
 
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+const auto RunCommand = &testsupport::CommandOutput;
 
 // The closing transactions feed the store's closing balances.
 class CEnvironment : public IKontoEnvironment

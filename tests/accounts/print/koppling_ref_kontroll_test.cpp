@@ -7,6 +7,7 @@
 
 #include "print/print_handler.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/util/command_output.h"
 #include "util/value/num_text.h"
 
 namespace
@@ -20,16 +21,7 @@ std::string Pdf(CPrintData& print, const fs::path& path)
     EXPECT_TRUE(handler.PreparePrinterPages(0, 0));
     std::string file = path.string();
     EXPECT_TRUE(handler.SaveAsPdf(false, false, &file, nullptr, true, 0, 0, path.filename().string()));
-    std::string out;
-    if (FILE* pipe = popen(("pdftotext -layout '" + file + "' -").c_str(), "r"))
-    {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
+    return testsupport::PdfText(file);
 }
 
 TEST(KopplingRefKontrollTest, ListsTheNotesWithReferences)

@@ -26,7 +26,7 @@ TEST(NavigationTable, ClosingTreeOrderAndIncomeStatementKinds)
 {
     const std::vector<int> withKind0 = {46000, 10000, 40775, 40779, 11000, 11001, 11002, 11003, 11004, 11005,
                                         11006, 12000, 12001, 12002, 12004, 12003, 12006, 13000, 13001, 13002,
-                                        13003, 14000, 14001, 14002, 14004, 14003, 14500, 15000};
+                                        13003, 13004, 13005, 14000, 14001, 14002, 14004, 14003, 14500, 15000};
     EXPECT_EQ(Ids(navigation::BuildNavigationTable(true, 0)), withKind0);
     const struct
     {

@@ -24,6 +24,7 @@
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "tests/util/command_output.h"
 #include "util/file/shell.h"
 
 namespace fs = std::filesystem;
@@ -36,19 +37,7 @@ std::string ReadAll(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string PdfText(const std::string& path)
-{
-    std::string out;
-    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r"))
-    {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+using testsupport::PdfText;
 
 // A page with a help id of its own.
 class CHelpPage : public CBaseDialog2

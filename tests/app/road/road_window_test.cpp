@@ -24,6 +24,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -44,6 +45,7 @@
 #include "app/backup/backup_paths.h"
 #include "app/frame/base_dialog.h"
 #include "app/frame/frame_commands.h"
+#include "app/frame/modal_container_dlg.h"
 #include "app/frame/navigate_bar.h"
 #include "app/frame/work_registry.h"
 #include "app/guide/new_closing_guide.h"
@@ -65,6 +67,8 @@
 #include "check/view/check_dekl_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "company/view/foretags_uppg_ar_dlg.h"
+#include "company/view/styrelse_kontakt_dlg.h"
 #include "print/print_content_data.h"
 #include "print/print_handler.h"
 #include "report/ctrl/report_ctrl.h"
@@ -84,6 +88,7 @@
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "tests/support/window_test.h"
+#include "tests/util/command_output.h"
 #include "transactions/view/atgards_dlg.h"
 #include "transactions/view/trans_booking_dlg.h"
 #include "transactions/view/transactions_work.h"
@@ -105,6 +110,20 @@ const std::string kCompanyName = "Bergslagens Bokslut AB";
 const std::string kOrgNo = "556677-8899";
 // The appendix the road links a document under.
 const std::string kLinkedHeading = "Hyresavtal";
+// The board's seat and the board that signs the report, typed on the
+// annual-report company page; the staff counts of this and last year.
+const std::string kBoardTown = "Lindesberg";
+struct SBoardMember
+{
+    const char* first;
+    const char* last;
+    int role; // the report role's place in the list: 1 chairman, 2 member
+    const char* roleText;
+};
+const SBoardMember kBoard[] = {{"Anna", "Lindqvist", 1, "Styrelseordförande"}, {"Per", "Berg", 2, "Styrelseledamot"}};
+// Women and men this year, then last year.
+const std::pair<int, const char*> kStaff[] = {{8066, "2"}, {8067, "1"}, {8068, "1"}, {8069, "1"}};
+const long long kStaffNow = 3, kStaffLastYear = 2;
 // The comment typed under a main appendix's account.
 const char kAccountComment[] = "Avstamd mot kontoutdrag";
 constexpr int kBookingSaveId = 1618;        // "&Spara" of the booking dialog
@@ -140,28 +159,31 @@ struct SSieFacts
     int year = 0;                        // of "#RAR 0"
     std::map<int, long long> closing;    // "#UB 0": account -> öre
     std::map<int, long long> result;     // "#RES 0"
+    std::map<int, long long> lastClosing; // "#UB -1"
+    std::map<int, long long> lastResult;  // "#RES -1"
     int vouchers = 0;                    // "#VER" lines
-    long long ClassSum(int firstDigit) const
+    // "#UB 0" (or "#UB -1") summed over the accounts of one BAS class.
+    long long ClassSum(int firstDigit, bool lastYear = false) const
     {
         long long sum = 0;
-        for (const auto& [account, ore] : closing)
+        for (const auto& [account, ore] : lastYear ? lastClosing : closing)
             if (std::to_string(account)[0] == '0' + firstDigit)
                 sum += ore;
         return sum;
     }
-    // "#UB 0" summed over the accounts first..last.
-    long long RangeSum(int first, int last) const
+    // "#UB 0" (or "#UB -1") summed over the accounts first..last.
+    long long RangeSum(int first, int last, bool lastYear = false) const
     {
         long long sum = 0;
-        for (const auto& [account, ore] : closing)
+        for (const auto& [account, ore] : lastYear ? lastClosing : closing)
             if (account >= first && account <= last)
                 sum += ore;
         return sum;
     }
-    long long ResultSum() const
+    long long ResultSum(bool lastYear = false) const
     {
         long long sum = 0;
-        for (const auto& [account, ore] : result)
+        for (const auto& [account, ore] : lastYear ? lastResult : result)
             sum += ore;
         return sum;
     }
@@ -182,8 +204,13 @@ SSieFacts ReadFacts(const std::string& path)
         std::string year, a, b;
         if (keyword == "#RAR" && (fields >> year >> a) && year == "0")
             facts.year = std::stoi(a.substr(0, 4));
-        if ((keyword == "#UB" || keyword == "#RES") && (fields >> year >> a >> b) && year == "0")
-            (keyword == "#UB" ? facts.closing : facts.result)[std::stoi(a)] = Ore(b);
+        if ((keyword == "#UB" || keyword == "#RES") && (fields >> year >> a >> b) && (year == "0" || year == "-1"))
+        {
+            const bool last = year == "-1";
+            auto& balances = keyword == "#UB" ? (last ? facts.lastClosing : facts.closing)
+                                              : (last ? facts.lastResult : facts.result);
+            balances[std::stoi(a)] = Ore(b);
+        }
     }
     return facts;
 }
@@ -327,19 +354,7 @@ void WhenShown(std::function<void(T&)> work,
     });
 }
 
-std::string PdfText(const std::string& path)
-{
-    std::string out;
-    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r"))
-    {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+using testsupport::PdfText;
 
 // The amounts of the first line that starts with `label` and has amounts
 // ("1 234 567,89", "-12,00"), in öre; empty when no such line.
@@ -587,6 +602,26 @@ protected:
         auto* edit = dynamic_cast<wxTextCtrl*>(top->FindWindow(id));
         ASSERT_NE(edit, nullptr) << "no text box " << id;
         edit->SetValue(wxString::FromUTF8(text));
+    }
+    // Typed and confirmed with Enter.
+    static void Enter(wxWindow* top, int id, const std::string& text)
+    {
+        Type(top, id, text);
+        wxWindow* edit = top->FindWindow(id);
+        ASSERT_NE(edit, nullptr);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, id);
+        enter.SetEventObject(edit);
+        edit->ProcessWindowEvent(enter);
+    }
+    static void Tick(wxWindow* top, int id)
+    {
+        auto* box = dynamic_cast<wxCheckBox*>(top->FindWindow(id));
+        ASSERT_NE(box, nullptr) << "no check box " << id;
+        box->SetValue(true);
+        wxCommandEvent event(wxEVT_CHECKBOX, id);
+        event.SetEventObject(box);
+        event.SetInt(1);
+        box->ProcessWindowEvent(event);
     }
     static void Choose(wxWindow* top, int id, int index)
     {
@@ -991,6 +1026,49 @@ protected:
     // Opens the annual report's page (the report is made from the template
     // once the question is answered yes), edits the first body text, and
     // writes the report as PDF through the print centre and as RTF.
+    // The annual-report company page: the board's seat, the staff counts
+    // and the board members who sign the report, each added through the
+    // person dialog.
+    void EnterBoardAndStaff(CMainFrame& frame, const std::string& step)
+    {
+        ASSERT_TRUE(ChooseInTree(frame, 11003)) << m_presenter.All();
+        auto* page = dynamic_cast<CForetagsUppgARDlg*>(PageDialog(frame));
+        ASSERT_NE(page, nullptr);
+        Enter(page, 2863, kBoardTown);
+        for (const auto& [id, count] : kStaff)
+            Enter(page, id, count);
+        for (const SBoardMember& member : kBoard)
+        {
+            bool added = false;
+            // The person dialog runs as the page of a modal container.
+            WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
+                auto* dialog = dynamic_cast<CStyrelseKontaktDlg*>(container.GetPage());
+                if (!dialog)
+                {
+                    ADD_FAILURE() << "not the person dialog";
+                    container.EndModal(wxID_CANCEL);
+                    return;
+                }
+                CStyrelseKontaktDlg& person = *dialog;
+                Type(&person, 8134, member.first);
+                Type(&person, 8135, member.last);
+                Choose(&person, 2502, member.role);
+                // "Undertecknar årsredovisningen"
+                Tick(&person, 2033);
+                EXPECT_FALSE(windowtest::SaveScreenshot(&person, Shot(step + "_board_member")).empty());
+                Click(&person, wxID_OK);
+                windowtest::ProcessEvents();
+                added = !container.IsShown();
+                if (!added)
+                    container.EndModal(wxID_CANCEL);
+            });
+            Click(page, CForetagsUppgARDlg::kCmdNewMember);
+            windowtest::ProcessEvents();
+            EXPECT_TRUE(added) << member.first << "\n" << m_presenter.All();
+        }
+        EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot(step + "_company")).empty());
+    }
+
     void AnnualReport(CMainFrame& frame, const std::string& step)
     {
         ASSERT_TRUE(ChooseInTree(frame, CArDlg::kPageId)) << m_presenter.All();
@@ -1018,6 +1096,8 @@ protected:
         EXPECT_NE(report->DataFileBytes().find("haft tolv sammantr"), std::string::npos)
             << "the edited text is in the report";
         EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot(step + "_edited")).empty());
+        EnterBoardAndStaff(frame, step);
+        ASSERT_TRUE(ChooseInTree(frame, CArDlg::kPageId)) << m_presenter.All();
 
         // The print centre: the annual report alone, saved as PDF.
         const std::string pdf = (m_root / "work" / (step + ".pdf")).string();
@@ -1067,6 +1147,7 @@ protected:
         ASSERT_FALSE(equity.empty()) << text;
         EXPECT_EQ(assets[0], Kronor(m_facts.ClassSum(1))) << text;
         EXPECT_EQ(assets[0], equity[0]) << text;
+        LastYearNotesAndSignatures(text);
 
         // The RTF copy from the menu.
         const std::string rtf = (m_root / "work" / (step + ".rtf")).string();
@@ -1081,6 +1162,66 @@ protected:
         // The statements inside the report are in the RTF too: the income
         // statement ends with the year's result.
         EXPECT_NE(bytes.find("\\'c5rets resultat"), std::string::npos) << "the RTF holds the income statement";
+        // The board signs the RTF copy too.
+        for (const SBoardMember& member : kBoard)
+            EXPECT_NE(bytes.find(std::string(member.first) + " " + member.last), std::string::npos) << member.first;
+    }
+
+    // Last year's column, the notes and the board's signatures of the
+    // report's PDF text. A column with nothing to show prints "-", which
+    // reads as no amount.
+    void LastYearNotesAndSignatures(const std::string& text)
+    {
+        const auto lastYear = [](const std::vector<long long>& amounts, long long expected) {
+            if (expected == 0)
+                return amounts.size() == 1;
+            return amounts.size() == 2 && amounts[1] == expected;
+        };
+        EXPECT_TRUE(lastYear(AmountsOnLine(text, "SUMMA TILLGÅNGAR"), Kronor(m_facts.ClassSum(1, true)))) << text;
+        EXPECT_TRUE(lastYear(AmountsOnLine(text, "SUMMA EGET KAPITAL OCH SKULDER"),
+                             Kronor(-m_facts.ClassSum(2, true) - m_facts.ResultSum(true))))
+            << text;
+        EXPECT_TRUE(lastYear(AmountsOnLine(text, "Årets resultat"), Kronor(-m_facts.ResultSum(true)))) << text;
+
+        // The notes, numbered in report order, each with its title.
+        size_t at = 0;
+        const char* notes[] = {"Redovisningsprinciper", "Medelantalet anställda", "Inventarier, verktyg och installationer",
+                               "Ställda säkerheter och eventualförpliktelser"};
+        for (size_t i = 0; i < std::size(notes); ++i)
+        {
+            const std::string title = "Not " + std::to_string(i + 1) + " " + notes[i];
+            at = text.find(title, at);
+            ASSERT_NE(at, std::string::npos) << title << " missing or out of order\n" << text;
+        }
+        EXPECT_NE(text.find("BFNAR 2016:10"), std::string::npos) << text;
+        const std::vector<long long> staff = AmountsOnLine(text, "Medelantalet anställda");
+        EXPECT_EQ(staff, (std::vector<long long>{kStaffNow * 100, kStaffLastYear * 100})) << text;
+        // The equipment note's book value is the balance of the BAS accounts
+        // of equipment (1220-1229, 1250-1269), summed from the file's own
+        // #UB lines.
+        const long long equipment = m_facts.RangeSum(1220, 1229) + m_facts.RangeSum(1250, 1269);
+        const long long equipmentLast = m_facts.RangeSum(1220, 1229, true) + m_facts.RangeSum(1250, 1269, true);
+        if (equipment != 0 || equipmentLast != 0)
+        {
+            std::vector<long long> expected;
+            for (long long value : {equipment, equipmentLast})
+                if (value != 0)
+                    expected.push_back(Kronor(value));
+            EXPECT_EQ(AmountsOnLine(text, "Redovisat värde"), expected) << text;
+        }
+
+        // The signatures: the board's seat, then each member's name with
+        // the report role under it.
+        const size_t signatures = text.find("Årsredovisningens innehåll bestämdes");
+        ASSERT_NE(signatures, std::string::npos) << text;
+        const std::string signing = text.substr(signatures);
+        EXPECT_NE(signing.find(kBoardTown), std::string::npos) << signing;
+        for (const SBoardMember& member : kBoard)
+        {
+            const size_t name = signing.find(std::string(member.first) + " " + member.last);
+            ASSERT_NE(name, std::string::npos) << member.first << "\n" << signing;
+            EXPECT_NE(signing.find(member.roleText, name), std::string::npos) << signing;
+        }
     }
 
     SRoadFile m_road{};

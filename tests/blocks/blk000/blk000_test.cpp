@@ -14,6 +14,7 @@
 #include "blocks/blk_registry.h"
 #include "print/print_handler.h"
 #include "util/file/sie_file.h"
+#include "tests/util/command_output.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -484,19 +485,7 @@ TEST_F(Blk000Test, CrossReferenceToTheAppendixOfTheOtherSign)
 
 namespace
 {
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+const auto RunCommand = &testsupport::CommandOutput;
 
 std::string PrintToText(CBlk000& block, int mode)
 {

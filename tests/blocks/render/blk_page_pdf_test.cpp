@@ -18,22 +18,13 @@
 #include "print/recorded_page.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/text_amount_block.h"
+#include "tests/util/command_output.h"
 
 namespace
 {
 namespace fs = std::filesystem;
 
-std::string RunCapture(const std::string& command)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return out;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get()))
-        out.append(buffer, n);
-    return out;
-}
+const auto RunCapture = &testsupport::CommandOutput;
 
 // The text with its spaces (plain and no-break) and line breaks taken out.
 std::string Squeezed(const std::string& text)

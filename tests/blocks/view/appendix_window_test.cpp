@@ -38,6 +38,7 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/support/window_test.h"
+#include "tests/util/command_output.h"
 #include "util/file/shell.h"
 #include "util/file/sie_file.h"
 
@@ -45,19 +46,7 @@ namespace
 {
 namespace fs = std::filesystem;
 
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+const auto RunCommand = &testsupport::CommandOutput;
 
 CNum2 Amount(const std::string& text)
 {

@@ -28,6 +28,7 @@
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "tests/blocks/blocks_test_support.h"
+#include "tests/util/command_output.h"
 #include "util/file/cache_file.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/actions/atgard_post.h"
@@ -389,19 +390,7 @@ TEST_F(AppendixCreateTest, ExternalDocumentsAreCheckedBeforeAnythingChanges)
 
 namespace
 {
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+const auto RunCommand = &testsupport::CommandOutput;
 
 std::string PrintIndex(CAppendixWork& work, int mode, const fs::path& folder)
 {

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "util/file/file_dialog.h"
 #include "util/file/ini_file.h"
 #include "util/file/message_box.h"
 
@@ -32,18 +31,6 @@ public:
     int ShowTextDialog(const CTextDialogRequest&) override { return 1; }
     std::vector<int> answers;
     std::vector<std::string> texts;
-};
-
-class FolderChooser : public IFileDialogPresenter
-{
-public:
-    bool ChooseFile(CFileDialogRequest&) override { return false; }
-    bool ChooseFolder(const std::string&, const std::string&, std::string& chosen) override
-    {
-        chosen = folder;
-        return !folder.empty();
-    }
-    std::string folder;
 };
 
 class AppSettingsTest : public ::testing::Test
@@ -166,46 +153,6 @@ TEST_F(AppSettingsTest, ProgramPaths)
     EXPECT_FALSE(fs::exists(m_root / "klientdata/Gemensamma filer/Egen.MAL"));
     EXPECT_TRUE(fs::is_directory(m_root / "klientdata/Gemensamma filer/lista.mal"));
     EXPECT_TRUE(fs::exists(m_root / "klientdata/Gemensamma filer/annat.txt"));
-}
-
-TEST_F(AppSettingsTest, RatesFileFolder)
-{
-    CAppSettings settings = Make();
-    const std::string mall = Folder("data/2025/mall");
-    // Without the write test: the default folder, nothing remembered.
-    EXPECT_EQ(mall + "procent.mal", settings.GetWritableRatesFilePath("procent.mal", false));
-    // A remembered folder counts only when the file lies there.
-    fs::create_directories(m_root / "egen");
-    IniWriteString("TRVX Tamrell", "ProcentSatsPath", (m_root / "egen").string().c_str(), m_ini.c_str());
-    EXPECT_EQ(mall + "procent.mal", settings.GetWritableRatesFilePath("procent.mal", false));
-    std::ofstream(m_root / "egen/procent.mal") << "";
-    EXPECT_EQ(Folder("egen") + "procent.mal", settings.GetWritableRatesFilePath("procent.mal", false));
-
-    // With the write test: the default folder deletes the setting, and the
-    // test file does not stay behind.
-    fs::remove(m_root / "egen/procent.mal");
-    EXPECT_EQ(mall + "procent.mal", settings.GetWritableRatesFilePath("procent.mal", true));
-    EXPECT_FALSE(fs::exists(mall + "procent.mal"));
-    EXPECT_FALSE(ReadIniValue(m_ini, "TRVX Tamrell", "ProcentSatsPath").has_value());
-
-    // A place that cannot be written (a folder stands where the file
-    // would be): the user chooses another folder, which is remembered.
-    fs::create_directories(mall + "procent.mal");
-    ScriptedPresenter presenter;
-    presenter.answers = {1};
-    CScopedMessagePresenter scopedBox(&presenter);
-    FolderChooser chooser;
-    chooser.folder = (m_root / "egen").string();
-    SetFileDialogPresenter(&chooser);
-    EXPECT_EQ(Folder("egen") + "procent.mal", settings.GetWritableRatesFilePath("procent.mal", true));
-    ASSERT_EQ(1u, presenter.texts.size());
-    EXPECT_EQ("Kan ej skriva '" + mall + "procent.mal'.", presenter.texts[0]);
-    EXPECT_EQ(Folder("egen"), ReadIniValue(m_ini, "TRVX Tamrell", "ProcentSatsPath").value_or(""));
-    // "Avbryt": no path.
-    IniDeleteKey("TRVX Tamrell", "ProcentSatsPath", m_ini.c_str());
-    presenter.answers = {2};
-    EXPECT_EQ("", settings.GetWritableRatesFilePath("procent.mal", true));
-    SetFileDialogPresenter(nullptr);
 }
 
 TEST_F(AppSettingsTest, StartDataFacts)

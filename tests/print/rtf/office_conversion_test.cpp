@@ -6,6 +6,7 @@
 #include "print/rtf/font_name_collection.h"
 #include "print/rtf/print_data_rtf.h"
 #include "tests/print/rtf/rtf_test_support.h"
+#include "tests/util/command_output.h"
 
 #include <gtest/gtest.h>
 
@@ -49,18 +50,7 @@ public:
     }
 };
 
-std::string PdfText(const std::string& pdf)
-{
-    std::string text;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r"), pclose);
-    if (!pipe)
-        return text;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0)
-        text.append(buffer, n);
-    return text;
-}
+using testsupport::PdfText;
 
 TEST(RtfOfficeConversion, TheOfficeSuiteReadsHeadingsLettersAndAmountsInOrder)
 {

@@ -419,3 +419,81 @@ TEST(ArSTree, RegimeFilterAndMarking)
     EXPECT_TRUE(tree.IsChosen(2));
     EXPECT_EQ(nd->m_chosen, 1); // below, even where the regime hides it
 }
+
+// The heading's table-empty flag follows the first table of the current
+// alternative: only cell texts count, column headings do not.
+TEST(ArCtrlAlternatives, TableEmptyFlagLooksAtTheCellsOfTheFirstTable)
+{
+    // Each table: rows of cell texts (two columns titled "Post" and "Belopp").
+    using Table = std::vector<std::vector<std::string>>;
+    auto alternative = [](const std::string& name, const std::vector<Table>& tables, bool leadingText) {
+        auto alt = std::make_unique<CReportAlt>(name);
+        if (leadingText)
+        {
+            auto text = std::make_unique<CRepText>();
+            text->SetSwedishText("Inledning");
+            alt->AddText(std::move(text));
+        }
+        for (const Table& rows : tables)
+        {
+            auto table = std::make_unique<CRepTabell>(0);
+            table->AddColumn("Post", 63040, 6000, "");
+            table->InsertColumn(-1, "Belopp", 63043, 4000, "Aktuellt");
+            for (const std::vector<std::string>& cells : rows)
+            {
+                table->AddRow();
+                const int row = table->GetRowCount() - 1;
+                for (int column = 0; column < static_cast<int>(cells.size()); ++column)
+                    table->SetCellText(column, row, cells[static_cast<std::size_t>(column)]);
+            }
+            alt->AddTable(std::move(table));
+        }
+        return alt;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Table> tables;
+        bool leadingText;
+        bool empty;
+    };
+    const std::vector<Case> cases = {
+        {"Bara text", {}, true, true},
+        {"Tabell utan rader", {Table{}}, false, true},
+        {"Tomma celler", {Table{{"", ""}, {"", ""}}}, false, true},
+        {"Text i sista cellen", {Table{{"", ""}, {"", "1 000"}}}, true, false},
+        {"Text i första cellen", {Table{{"Varulager", ""}}}, false, false},
+        {"Text bara i andra tabellen", {Table{{"", ""}}, Table{{"Kassa", "5"}}}, false, true},
+        {"Första tabellen har text", {Table{{"", "x"}}, Table{{"", ""}}}, false, false},
+    };
+    auto doc = std::make_unique<CReportDoc>("Årsredovisning");
+    auto heading = Heading("Noter", "S3000");
+    for (const Case& c : cases)
+        heading->AddAlternative(alternative(c.name, c.tables, c.leadingText));
+    CReportRub* shown = heading.get();
+    doc->AppendHeading(std::move(heading));
+    doc->MarkAsData();
+    CArCtrl ctrl;
+    ctrl.Attach(doc.get());
+    ASSERT_TRUE(ctrl.SelectNode(NodeOf(ctrl, "Noter")));
+    for (int i = 0; i < static_cast<int>(cases.size()); ++i)
+    {
+        SCOPED_TRACE(cases[static_cast<std::size_t>(i)].name);
+        // Start from the opposite answer, so that every case sets the flag.
+        shown->m_tableEmpty = !cases[static_cast<std::size_t>(i)].empty;
+        ctrl.SelectAlternative(i, true);
+        ctrl.UpdateTableEmptyFlag();
+        EXPECT_EQ(shown->m_tableEmpty, cases[static_cast<std::size_t>(i)].empty);
+    }
+    // Without a current alternative there is no table.
+    shown->m_tableEmpty = false;
+    ctrl.SelectAlternative(99, true);
+    ASSERT_EQ(ctrl.GetCurrentAlt(), nullptr);
+    ctrl.UpdateTableEmptyFlag();
+    EXPECT_TRUE(shown->m_tableEmpty);
+    // The report itself has no flag: nothing changes.
+    ctrl.SelectNode(-1);
+    shown->m_tableEmpty = false;
+    ctrl.UpdateTableEmptyFlag();
+    EXPECT_FALSE(shown->m_tableEmpty);
+}

@@ -283,6 +283,72 @@ TEST(ArDialogRules, ChangeTextReadOnlyAndWhenItIsUsed)
     EXPECT_FALSE(ardlg::UsesChangeTextDialog(true, true, "UndertecknandeForetradareRevisionspateckningAbstract", ""));
 }
 
+// Documents of repeated entries let a digitally filed report add and delete
+// rows; a few notes count as such only with the K3 or latest digital template.
+TEST(ArDialogRules, RowEditingDocumentsOfADigitalReport)
+{
+    struct SCase
+    {
+        const char* docId;
+        bool digital;
+        bool k3OrLatest;
+        int regime;
+        bool submission;
+        int version;
+        bool rowEditing;
+    };
+    const SCase cases[] = {
+        {"LanderfordelningMedelantaletAnstalldaTuple", false, false, 2, false, 20, true},
+        {"xTUPLE", false, false, 0, false, -1, true},
+        {"Tuple", true, true, 3, true, 33, false}, // five characters are no tuple name
+        {"NotErsattningRevisorer", true, true, 3, true, 33, true},
+        {"noterSATTNINGrevisorer", true, true, 2, true, 21, true},
+        {"NotErsattningRevisorer", false, true, 3, true, 33, false},
+        {"NotErsattningRevisorer", true, false, 2, true, 20, false},
+        {"NotOvrigaRorelseintakter", true, true, 2, true, 21, true},
+        {"NotOvrigaRorelseintakter", true, true, 3, true, 33, false},
+        {"NotOvrigaRorelseintakter", true, true, 2, false, 21, false},
+        {"Redovisningsprinciper", true, true, 3, true, 33, false},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(ardlg::IsTupleTableDocId(c.docId, c.digital, c.k3OrLatest, c.regime, c.submission, c.version),
+                  c.rowEditing)
+            << c.docId << " " << c.digital << c.k3OrLatest << " " << c.regime;
+}
+
+// In a digitally filed report a change of the column titles (or without a
+// current cell) goes to the change-text dialog, data rows are edited in
+// place; documents with row editing edit everything in place except the
+// depreciation principles.
+TEST(ArDialogRules, GridCellsOfADigitalReportThatGoToTheChangeTextDialog)
+{
+    const std::string depreciation = "AvskrivningsprincipMateriellaAnlaggningstillgangarByggnaderTuple";
+    struct SCase
+    {
+        bool usesChangeText;
+        bool rowEditing;
+        std::string docId;
+        int gridRow;
+        bool changeText;
+    };
+    const SCase cases[] = {
+        {false, false, "Redovisningsprinciper", 0, false},
+        {true, false, "Redovisningsprinciper", 0, true},
+        {true, false, "Redovisningsprinciper", -1, true},
+        {true, false, "Redovisningsprinciper", 1, false},
+        {true, true, "NotErsattningRevisorer", 0, false},
+        {true, true, "NotErsattningRevisorer", -1, false},
+        {true, true, depreciation, 0, true},
+        {true, true, depreciation, 3, false},
+        {true, true, "_AvskrivningsprincipMateriellaAnlaggningstillgangarMarkanlaggningarTuple", 0, true},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(ardlg::GridCellGoesToChangeText(c.usesChangeText, c.rowEditing, c.docId, c.gridRow), c.changeText)
+            << c.docId << " row " << c.gridRow;
+    EXPECT_TRUE(ardlg::IsDepreciationPrincipleTuple(depreciation));
+    EXPECT_FALSE(ardlg::IsDepreciationPrincipleTuple("LanderfordelningMedelantaletAnstalldaTuple"));
+}
+
 TEST(ArDialogRules, KeptAlternativeQuestionTexts)
 {
     EXPECT_EQ(ardlg::KeptAlternativeQuestion(), "Det finns redan ett ändrat alternativ.\n\nVill du fortsätta ändringen "
@@ -326,4 +392,24 @@ TEST(ReadyMark, ToggleMarksSubDocumentsAndClearsReadyOnesAbove)
     EXPECT_EQ(readymark::ChangeReadyQuestion(),
               "Dokumentet är klarmarkerat. Vill du ta bort klarmarkeringen och fortsätta ändra dokumentet?");
     EXPECT_EQ(readymark::ChangeReadyButtons(), "OK;Avbryt");
+}
+
+// Six icons: the ready-mark state (an unknown state looks like no mark) of a
+// top-level document and of a sub-document at any depth.
+TEST(ReadyMark, TreeIconFollowsTheStateAndWhetherTheDocumentIsTopLevel)
+{
+    struct Case
+    {
+        int status;
+        int depth;
+        readymark::EDocumentIcon icon;
+    };
+    const Case cases[] = {
+        {0, 0, readymark::kIconDocument},         {1, 0, readymark::kIconDocumentReady},
+        {2, 0, readymark::kIconDocumentChanged},  {3, 0, readymark::kIconDocument},
+        {0, 1, readymark::kIconSubDocument},      {1, 1, readymark::kIconSubDocumentReady},
+        {2, 3, readymark::kIconSubDocumentChanged}, {-1, 2, readymark::kIconSubDocument},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readymark::DocumentIcon(c.status, c.depth), c.icon) << c.status << " " << c.depth;
 }

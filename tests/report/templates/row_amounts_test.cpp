@@ -102,6 +102,34 @@ TEST(RowAmounts, SignsFollowTheSideAndTheSignCondition)
     EXPECT_TRUE(current.IsInvalid());
 }
 
+TEST(RowAmounts, EachComputationReadsTheChartAfresh)
+{
+    // 1930 goes to "Kassa" (14) while it has a debit balance and to
+    // "Skulder" (22) while it has a credit one.
+    Fixture f({{1510, 1510, 0, 1000}, {2081, 2081, 0, -1000}, {1930, 1930, 2390, 300}});
+    CBrRrTreeNodePtrList& br = BrRr().balanceSheet;
+    ASSERT_TRUE(br.CalculateRowAmounts(0));
+    EXPECT_EQ(f.Amount(14), "300.00");
+    EXPECT_EQ(f.Amount(22), "0.00");
+
+    // A credit balance of 2 600, in thousands: 2.6 shows as 3 among the
+    // liabilities, and nothing stays with the assets.
+    f.accounts.FindKonto(1930)->m_bokfSaldo = -2600;
+    BrRr().unitDivisor = 1000;
+    ASSERT_TRUE(br.CalculateRowAmounts(kCalcReportUnit | 2));
+    EXPECT_EQ(f.Amount(14), "0.00");
+    EXPECT_EQ(f.Amount(22), "3.00");
+    EXPECT_EQ(f.Amount(23), "4.00");
+
+    // Back in whole kronor with a new debit balance.
+    f.accounts.FindKonto(1930)->m_bokfSaldo = 450;
+    BrRr().unitDivisor = 1;
+    ASSERT_TRUE(br.CalculateRowAmounts(0));
+    EXPECT_EQ(f.Amount(14), "450.00");
+    EXPECT_EQ(f.Amount(22), "0.00");
+    EXPECT_EQ(f.Amount(16), "1450.00");
+}
+
 TEST(RowAmounts, IncomeStatementAmountsAreReversed)
 {
     StateGuard guard;

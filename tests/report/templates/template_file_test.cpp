@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+#include <vector>
+
 #include "report/templates/template_file.h"
 #include "template_test_support.h"
 #include "util/file/cache_file.h"
@@ -139,6 +143,31 @@ TEST(TemplateFile, ReadingRulesOfTheFormat)
     EXPECT_FALSE(empty.ReadTemplate(folder / "missing.mal", true, false));
 }
 
+TEST(TemplateFile, KeywordsWithSwedishLettersInAnyCase)
+{
+    StateGuard guard;
+    TempFolder folder;
+    WriteBytes(folder / "a.mal", Ansi("#RUBRIK Tillgångar\r\n#nivå 0\r\n#Tillgångsida\r\n#radhöjd 14\r\n"
+                                      "#GöMsAlDo0\r\n#slut\r\n"
+                                      "#RUBRIK Kassa\r\n#NIVÅ 1\r\n#RADHÖJD 12\r\n#SLUT\r\n#FILSLUT\r\n"));
+    CBrRrTreeNodePtrList& list = BrRr().balanceSheet;
+    ASSERT_TRUE(list.ReadTemplate(folder / "a.mal", true, false));
+    ASSERT_EQ(list.GetCount(), 3);
+    const struct
+    {
+        int level, assetSide, rowHeight, hideZero;
+    } expected[] = {{0, 1, 14, 1}, {1, 0, 12, 0}};
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(list.Row(i)->m_level, expected[i].level) << i;
+        EXPECT_EQ(list.Row(i)->m_assetSide, expected[i].assetSide) << i;
+        EXPECT_EQ(list.Row(i)->m_rowHeight, expected[i].rowHeight) << i;
+        EXPECT_EQ(list.Row(i)->m_hideZero, expected[i].hideZero) << i;
+    }
+    EXPECT_EQ(list.Row(0)->m_kind, kNodeRoot);
+    EXPECT_EQ(list.Row(1)->m_kind, kNodeFolder);
+}
+
 TEST(TemplateFile, NewIdsAreUniqueOverBothGlobalLists)
 {
     StateGuard guard;
@@ -269,6 +298,41 @@ TEST(TemplateFile, OldBinaryRowsKeyRoundingOnTheirOwnYearIds)
     }
     CBrRrMallNodeInfo row;
     EXPECT_FALSE(row.Write(file));
+}
+
+TEST(TemplateFile, RowsMadeAfterFreedOnesAreNewAndDistinct)
+{
+    // More rows than are kept for reuse, freed and made again.
+    constexpr int kRows = 5000;
+    std::vector<std::unique_ptr<CNodeInfo>> rows;
+    for (int i = 0; i < kRows; ++i)
+    {
+        auto row = std::make_unique<CBrRrMallNodeInfo>();
+        row->m_text = "1930 Ett konto med ett långt namn " + std::to_string(i);
+        row->m_intervals = "1910..1939";
+        row->m_current = CNum2(i);
+        row->m_roundCur = 1;
+        rows.push_back(std::move(row));
+    }
+    rows.clear();
+    const CBrRrMallNodeInfo fresh;
+    std::string freshRecord;
+    fresh.WriteTemplateRow(freshRecord);
+    std::set<const void*> addresses;
+    std::vector<std::unique_ptr<CBrRrMallNodeInfo>> again;
+    for (int i = 0; i < kRows; ++i)
+    {
+        again.push_back(std::make_unique<CBrRrMallNodeInfo>());
+        const CBrRrMallNodeInfo& row = *again.back();
+        addresses.insert(&row);
+        std::string record;
+        row.WriteTemplateRow(record);
+        ASSERT_EQ(record, freshRecord) << i;
+        ASSERT_TRUE(row.m_text.empty() && row.m_intervals.empty()) << i;
+        ASSERT_EQ(row.m_current.GetState(), fresh.m_current.GetState()) << i;
+        ASSERT_EQ(row.m_current.GetRaw(), 0) << i;
+    }
+    EXPECT_EQ(addresses.size(), static_cast<size_t>(kRows));
 }
 
 TEST(TemplateFile, NodeStreamRefusesTextsOverSixteenBits)

@@ -13,20 +13,11 @@
 #include "report/values/statement_headings.h"
 #include "report/values/values_state.h"
 #include "tests/report/values/values_test_support.h"
+#include "tests/util/command_output.h"
 
 namespace
 {
-std::string RunCapture(const std::string& command)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return out;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get()))
-        out.append(buffer, n);
-    return out;
-}
+const auto RunCapture = &testsupport::CommandOutput;
 
 // Lines of the PDF's text with runs of blanks shrunk to one.
 std::vector<std::string> Lines(const std::string& text)

@@ -22,24 +22,13 @@
 #include "transactions/vouchers/trans_rad.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/value/num_text.h"
+#include "tests/util/command_output.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-std::string PdfText(const std::string& path)
-{
-    std::string out;
-    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' -").c_str(), "r"))
-    {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
+using testsupport::PdfText;
 
 CNum2E Amount(const char* text)
 {

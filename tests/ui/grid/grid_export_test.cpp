@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/grid/grid_test_support.h"
+#include "tests/util/command_output.h"
 
 namespace fs = std::filesystem;
 
@@ -184,14 +185,7 @@ TEST(GridExport, SpreadsheetWritesAWorkbookWithNumbers)
 
     const std::string command = "unzip -p '" + target.string() + "' xl/workbook.xml xl/worksheets/sheet1.xml "
                                 "xl/sharedStrings.xml 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string xml;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        xml.append(buffer, n);
-    pclose(pipe);
+    const std::string xml = testsupport::CommandOutput(command);
     if (xml.empty())
         GTEST_SKIP() << "unzip could not read the workbook";
     EXPECT_NE(xml.find("name=\"Konton 202526 utkast\""), std::string::npos);
@@ -229,14 +223,7 @@ TEST(GridExport, SeveralGridsBecomeSheetsOfOneWorkbook)
     EXPECT_FALSE(fs::exists(target)); // nothing replaces the file before the last part
     ASSERT_EQ(result.ExportGridWith(&ui, options, writer, 2, 1, "Balans"), 1);
     ASSERT_TRUE(fs::exists(target));
-    FILE* pipe = popen(("unzip -p '" + target.string() + "' xl/workbook.xml 2>/dev/null").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string xml;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        xml.append(buffer, n);
-    pclose(pipe);
+    const std::string xml = testsupport::CommandOutput("unzip -p '" + target.string() + "' xl/workbook.xml 2>/dev/null");
     if (xml.empty())
         GTEST_SKIP() << "unzip could not read the workbook";
     EXPECT_NE(xml.find("name=\"Balans\""), std::string::npos);

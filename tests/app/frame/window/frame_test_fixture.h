@@ -5,6 +5,8 @@
 // the test.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -27,10 +29,12 @@ template <class Frame = CAppMainFrame>
 class CFrameTest : public ::testing::Test
 {
 protected:
-    // The frame, with "TAMRELL.INI" in the fresh folder `folder` of the temp folder.
+    // The frame, with "TAMRELL.INI" in the fresh folder "<folder>-<process id>"
+    // of the temp folder: test runs of other builds at the same time use
+    // the same folder names and must not remove or write each other's files.
     Frame* MakeFrame(const std::string& folder)
     {
-        dir = std::filesystem::temp_directory_path() / folder;
+        dir = std::filesystem::temp_directory_path() / (folder + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         ini = (dir / "TAMRELL.INI").string();

@@ -8,13 +8,22 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "app/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/guide/new_closing_guide.h"
 #include "app/guide/start_guide_pages.h"
+#include "app/sections/closing_sections.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_grid_data.h"
+#include "accounts/local_mapping_service.h"
+#include "accounts/mapping_service.h"
+#include "sie/view/sie_dialog_runner.h"
+#include "sie/view/sie_file_choice.h"
 #include "closing/bokf_data.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
@@ -320,4 +329,189 @@ TEST_F(NewClosingGuideTest, CompanyPageComesBack)
     EXPECT_NE(boxes.texts[0].find("556000-0001"), std::string::npos);
     // The company that was there keeps its file.
     EXPECT_EQ(ReadCompanyName(Path("data/556000-0001/")), "Alfa AB");
+}
+
+namespace {
+
+// The SIE file list of the guide's import: the first listed file chosen.
+class CScopedSieList
+{
+public:
+    // `chosen` runs after the choice, before the guide reads the file.
+    explicit CScopedSieList(std::vector<std::string>& listed, std::function<void()> chosen = {})
+    {
+        SetSieDialogRunner([&listed, chosen](wxDialog& dialog) -> int {
+            dialog.SetReturnCode(wxID_CANCEL);
+            auto* list = dynamic_cast<CSieImportFileListDlg2*>(&dialog);
+            if (!list)
+                return wxID_CANCEL;
+            dialog.Show();
+            windowtest::ProcessEvents();
+            for (const CSieFileRow& row : list->GetRows())
+                listed.push_back(row.fileName);
+            if (!list->GetRows().empty())
+            {
+                list->SelectRow(0);
+                list->RunOk();
+            }
+            const int result = dialog.GetReturnCode();
+            dialog.Hide();
+            if (chosen)
+                chosen();
+            return result;
+        });
+    }
+    ~CScopedSieList() { SetSieDialogRunner({}); }
+};
+
+class SieGuideTest : public NewClosingGuideTest
+{
+protected:
+    void SetUp() override
+    {
+        NewClosingGuideTest::SetUp();
+        CAppSettings& settings = CAppSettings::Get();
+        oldSiePath = settings.GetSettingString("SiePath");
+        fs::create_directories(Path("sie"));
+        settings.WriteSettingString("SiePath", Path("sie") + "/");
+        NewCompanyPage("556265-1892", "Bolaget AB", 1);
+        CalendarYear2024Pages();
+        scripts[122] = Next([](CStartGuidePage& page) { Radio(page, 2608); });
+        scripts[126] = Next();
+    }
+    void TearDown() override
+    {
+        CAppSettings::Get().WriteSettingString("SiePath", oldSiePath);
+        NewClosingGuideTest::TearDown();
+    }
+    std::string oldSiePath;
+    std::vector<std::string> listed;
+};
+
+} // namespace
+
+// The chart and balances from an SIE file chosen in the guide: the accounts
+// are taken, the file's folder is remembered and the closing records the file.
+TEST_F(SieGuideTest, TheChartAndBalancesComeFromAChosenSieFile)
+{
+    const std::string file = Path("sie") + "/Bolaget.se";
+    fs::copy_file(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", file);
+    CClosingSections sections(closing, std::string());
+    CScopedSieList list(listed);
+    // The file's year (2009-07-01 - 2010-06-30) is not the closing's: the
+    // question is answered "Ja".
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Bolaget.se"}));
+    EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(),
+                         "Bokföringsåret stämmer inte med importfilens. Vill du trots detta importera?"),
+              1)
+        << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(sections.Accounts().GetKontoCount(), 117u);
+    EXPECT_EQ(static_cast<const std::string&>(closing.m_sieFileRead), "\t" + file);
+    EXPECT_EQ(CAppSettings::Get().GetSettingString("SiePath"), Path("sie") + "/");
+    // The file's chart names its kind: no base-chart page.
+    EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 126, 127}));
+    EXPECT_EQ(closing.m_baseChartOfAccounts, 2);
+}
+
+// A file that cannot be read is said, nothing of it reaches the chart, and
+// the guide goes back to the chart-source page; cancelled there, no
+// temporary folder is left.
+TEST_F(SieGuideTest, AnUnreadableSieFileLeavesNothingHalfRead)
+{
+    // The file goes between the choice and the read.
+    const std::string file = Path("sie") + "/Borta.se";
+    fs::copy_file(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", file);
+    CClosingSections sections(closing, std::string());
+    CScopedSieList list(listed, [&] { fs::remove(file); });
+    int chartSourceShown = 0;
+    scripts[122] = [&](CStartGuidePage& page) -> int {
+        if (++chartSourceShown > 1)
+            return static_cast<int>(wxID_CANCEL);
+        Radio(page, 2608);
+        Click(page, CStartGuidePage::kNext);
+        return static_cast<int>(wxID_OK);
+    };
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Cancelled);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Borta.se"}));
+    EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 122}));
+    EXPECT_NE(std::find(boxes.texts.begin(), boxes.texts.end(), "Importen misslyckades"), boxes.texts.end())
+        << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(sections.Accounts().GetKontoCount(), 0u);
+    // The company was new: it goes with the temporary folder.
+    EXPECT_FALSE(fs::exists(Path("data/556265-1892")));
+}
+
+// No accounting program is installed on this system: choosing the chart from
+// one says so plainly and leads to the cancel question, nothing fetched.
+TEST_F(SieGuideTest, TheChartFromTheAccountingProgramSaysItIsNotInstalled)
+{
+    CClosingSections sections(closing, std::string());
+    CScopedSieList list(listed);
+    scripts[122] = Next([](CStartGuidePage& page) { Radio(page, 2609); });
+    // "Ja" to the cancel question.
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Cancelled);
+    ASSERT_EQ(boxes.texts.size(), 2u) << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(boxes.texts[0], "Funktionen kräver att Larnex Fendral är installerad.");
+    EXPECT_EQ(boxes.texts[1], "Vill du avbryta skapandet av Tamrellet?");
+    EXPECT_TRUE(listed.empty());
+    EXPECT_EQ(sections.Accounts().GetKontoCount(), 0u);
+    EXPECT_FALSE(fs::exists(Path("data/556265-1892")));
+}
+
+// A manual chart without a base chart to read (no mapping service here):
+// "Kan ej läsa baskontoplan!" once, and the guide goes on to the chart
+// dialog with nothing proposed.
+TEST_F(NewClosingGuideTest, AManualChartWithoutABaseChartSaysSoAndGoesOn)
+{
+    CClosingSections sections(closing, std::string());
+    NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+    CalendarYear2024Pages();
+    int chartDialogs = 0;
+    SGuideFrameHooks hooks = GetGuideFrameHooks();
+    hooks.editChart = [&](wxWindow*) {
+        ++chartDialogs;
+        return true;
+    };
+    SetGuideFrameHooks(hooks);
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Kan ej läsa baskontoplan!"}));
+    EXPECT_EQ(chartDialogs, 1);
+    EXPECT_EQ(sections.Accounts().GetKontoCount(), 0u);
+    // An empty chart tells its kind: no base-chart page.
+    EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 123, 127}));
+}
+
+// The company's newest mapping table, here one saved for the year before,
+// maps the accounts the SIE file brought.
+TEST_F(SieGuideTest, TheNewestMappingTableOfTheCompanyMapsTheImportedAccounts)
+{
+    const std::string mappingFolder = CAppSettings::Get().GetMappingTableFolder();
+    fs::create_directories(mappingFolder);
+    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, mappingFolder);
+    std::string error;
+    ASSERT_TRUE(service.LoadData(error)) << error;
+    SetMappingService(&service);
+    {
+        // Last year's table: the cheque account 1930 on base account 1510.
+        CKontoHanterare store;
+        store.GetOrCreateKonto(1930)->m_baskonto = 1510;
+        CKopplingsGridData grid(store, nullptr);
+        CIktCompany company;
+        company.orgNo = "556265-1892";
+        company.yearStart.Parse("2023-01-01");
+        company.yearEnd.Parse("2023-12-31");
+        company.chartType = 2;
+        grid.SetCompany(company);
+        grid.Load(-1, true);
+        ASSERT_TRUE(grid.SaveCommonTable(&service, mappingFolder));
+    }
+    fs::copy_file(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", Path("sie") + "/Bolaget.se");
+    CClosingSections sections(closing, std::string());
+    CScopedSieList list(listed);
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    SetMappingService(nullptr);
+    const CKonto* cheque = sections.Accounts().FindKonto(1930);
+    ASSERT_NE(cheque, nullptr);
+    EXPECT_EQ(cheque->m_baskonto, 1510);
 }

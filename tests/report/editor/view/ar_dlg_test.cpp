@@ -952,10 +952,16 @@ TEST_F(ArDlgTest, RowsAreInsertedAndDeletedAfterTheLockQuestion)
     EXPECT_EQ(grid->GetNumberRows(), rows);
     EXPECT_EQ(grid->GetCellValue(1, 0), second);
 
-    // With digital filing rows change only in the free-text documents.
+    // With digital filing rows change only in the free-text documents and in
+    // those of repeated entries.
     dialog->SetDigitalFiling(true);
     EXPECT_EQ(dialog->GridMenuCommands().front(), CArDlg::kCmdTraceAccount);
     EXPECT_FALSE(dialog->InsertOrDeleteRow(true));
+    CReportRub* shown = dialog->GetLines()[static_cast<size_t>(dialog->GetSelectedLine())].heading;
+    shown->m_docId = "SkulderTillKreditinstitutTuple";
+    grid->SetGridCursor(1, 0);
+    ASSERT_TRUE(dialog->InsertOrDeleteRow(true));
+    EXPECT_EQ(grid->GetNumberRows(), rows + 1);
 }
 
 TEST_F(ArDlgTest, NoteLinkDialogNumbersTheNoteAndLinksItsRows)
@@ -1689,4 +1695,284 @@ TEST_F(ArDlgTest, ShiftWithTheReviewToggleCopiesTheSubmissionData)
     EXPECT_EQ(built, 1);
     ardlg::SetSettingReader(nullptr);
     SetSubmissionDataBuilder(nullptr);
+}
+
+// The heading box decides by its text whether the heading changed: the
+// library edit rewrites its text when the focus leaves it, which clears a
+// text control's own modified mark. An unchanged heading stores nothing.
+TEST_F(ArDlgTest, TypedHeadingIsStoredAfterTheFocusLeftTheBox)
+{
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    ASSERT_GE(dialog->GetLines().size(), 3u);
+    ASSERT_TRUE(dialog->SelectLine(1));
+    CReportRub* heading = dialog->GetLines()[1].heading;
+    const std::string before = heading->GetSwedishText();
+    CPTranslateEdit* box = dialog->GetHeadingBox();
+    frame->Raise();
+    box->SetFocus();
+    windowtest::ProcessEvents();
+    box->SetInsertionPointEnd();
+    box->WriteText(wxString::FromUTF8(" och mål"));
+    EXPECT_TRUE(box->IsTextChanged());
+    // What the edit does when the focus leaves it, whether or not the
+    // window manager moved the focus.
+    dialog->GetTree()->SetFocus();
+    windowtest::ProcessEvents();
+    box->CommitInput();
+    EXPECT_FALSE(box->IsModified());
+    EXPECT_TRUE(box->IsTextChanged());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_heading_typed").empty());
+
+    SetDataTreeChanged(false);
+    const int questions = lock.questions;
+    ASSERT_TRUE(dialog->SelectLine(2));
+    EXPECT_EQ(heading->GetSwedishText(), before + " och mål");
+    EXPECT_TRUE(IsDataTreeChanged());
+    EXPECT_GT(lock.questions, questions);
+
+    // Shown again, left untouched, focus in and out: nothing is stored.
+    ASSERT_TRUE(dialog->SelectLine(1));
+    EXPECT_FALSE(box->IsTextChanged());
+    SetDataTreeChanged(false);
+    const int questionsAfter = lock.questions;
+    box->SetFocus();
+    windowtest::ProcessEvents();
+    box->CommitInput();
+    dialog->GetTree()->SetFocus();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(dialog->SelectLine(2));
+    EXPECT_FALSE(IsDataTreeChanged());
+    EXPECT_EQ(lock.questions, questionsAfter);
+    EXPECT_EQ(heading->GetSwedishText(), before + " och mål");
+}
+
+#include "report/editor/ready_mark.h"
+
+// The document tree draws each document by its ready mark: marking a
+// document ready shows it and its sub-documents ready, a document changed
+// after it was marked has a look of its own, and confirming a change of a
+// ready document shows it unmarked again.
+TEST_F(ArDlgTest, TreeShowsTheReadyMarkOfEachDocument)
+{
+    const std::vector<CArTreeLine>& lines = dialog->GetLines();
+    int parent = -1;
+    for (int i = 0; i + 1 < static_cast<int>(lines.size()) && parent < 0; ++i)
+        if (lines[static_cast<std::size_t>(i)].depth == 0 && lines[static_cast<std::size_t>(i) + 1].depth == 1)
+            parent = i;
+    ASSERT_GE(parent, 0) << "the report needs a document with a sub-document";
+    const int child = parent + 1;
+    int other = -1;
+    for (int i = 0; i < static_cast<int>(lines.size()) && other < 0; ++i)
+        if (i != parent && lines[static_cast<std::size_t>(i)].depth == 0)
+            other = i;
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(dialog->GetTreeIcon(parent), readymark::kIconDocument);
+    EXPECT_EQ(dialog->GetTreeIcon(child), readymark::kIconSubDocument);
+
+    lines[static_cast<std::size_t>(other)].heading->m_status = readymark::kChanged;
+    ASSERT_TRUE(dialog->SelectLine(parent));
+    EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdReadyMark));
+    EXPECT_EQ(dialog->GetTreeIcon(parent), readymark::kIconDocumentReady);
+    EXPECT_EQ(dialog->GetTreeIcon(child), readymark::kIconSubDocumentReady);
+    EXPECT_EQ(dialog->GetTreeIcon(other), readymark::kIconDocumentChanged);
+    dialog->GetTree()->ExpandAll();
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_tree_ready").empty());
+
+    // A change of the ready sub-document, confirmed, takes its own mark off.
+    ASSERT_TRUE(dialog->SelectLine(child));
+    presenter.answers = {1};
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+    EXPECT_EQ(dialog->GetTreeIcon(child), readymark::kIconSubDocument);
+    EXPECT_EQ(dialog->GetTreeIcon(parent), readymark::kIconDocumentReady);
+}
+
+#include "report/editor/alt_grid_data.h"
+
+namespace
+{
+// A K3 closing filed digitally.
+class CK3Closing : public CNeutralReportClosing
+{
+public:
+    CK3Closing()
+    {
+        m_version.SetRegime(3);
+        m_digital = true;
+        m_version.SetVersion(33);
+    }
+};
+} // namespace
+
+// In a digitally filed report the column titles of a table are changed
+// through the change-text dialog (the grid keeps them read-only); the data
+// cells are edited in place after the lock question.
+TEST_F(ArDlgTest, ColumnTitlesOfADigitalReportChangeThroughTheChangeTextDialog)
+{
+    CK3Closing k3;
+    CScopedReportClosing scopeK3{&k3};
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    ASSERT_GE(dialog->GetLines().size(), 2u);
+    ASSERT_EQ(dialog->GetLines()[1].depth, 1);
+    CReportRub* note = dialog->GetLines()[1].heading;
+    note->m_docId = "NotVarulager";
+    auto alt = std::make_unique<CReportAlt>("Egen");
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Post", 63040, 6000, "");
+    table->InsertColumn(-1, "Belopp", 63043, 4000, "Aktuellt");
+    table->AddRow();
+    table->SetCellText(0, 0, "Varulager");
+    alt->AddTable(std::move(table));
+    note->SetActiveAlt(std::move(alt));
+    dialog->SetDigitalFiling(true);
+    ASSERT_TRUE(dialog->SelectLine(1));
+
+    std::vector<SReportChangeText> seen;
+    SetReportChangeTextDialog([&](wxWindow*, SReportChangeText& request) {
+        seen.push_back(request);
+        if (!request.beginChange())
+            return false;
+        request.store("Tillgång");
+        return true;
+    });
+    EXPECT_FALSE(dialog->GetGrid()->EditColumnTitle(0));
+    EXPECT_EQ(dialog->GetGrid()->GetTitleEditor(), nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].elementName, "NotVarulager");
+    EXPECT_EQ(seen[0].ownText, "Post");
+    EXPECT_FALSE(seen[0].readOnly);
+    EXPECT_EQ(lock.questions, 1);
+    EXPECT_EQ(FirstTable(note)->GetColumnHeading(0, true), "Tillgång");
+    EXPECT_EQ(dialog->GetGrid()->GetColLabelValue(0).utf8_string(), "Tillgång");
+
+    // A data cell goes the ordinary way: the lock question, no dialog.
+    dialog->GetGrid()->SetGridCursor(0, 1);
+    dialog->GetGrid()->RunMenuCommand(AltGridCommand::kBold);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(lock.questions, 2);
+
+    // Without digital filing the titles are edited in the grid itself.
+    dialog->SetDigitalFiling(false);
+    ASSERT_TRUE(dialog->SelectLine(0));
+    ASSERT_TRUE(dialog->SelectLine(1));
+    EXPECT_TRUE(dialog->GetGrid()->EditColumnTitle(1));
+    EXPECT_EQ(seen.size(), 1u);
+    SetReportChangeTextDialog(nullptr);
+}
+
+#include <wx/choice.h>
+
+// The alternatives list offers the heading's template alternatives with
+// their number; the user's choice, after the lock question, becomes the
+// heading's own alternative and is shown, its empty table marking the
+// heading's table empty.
+TEST_F(ArDlgTest, ChosenAlternativeBecomesTheHeadingsOwnAndIsShown)
+{
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    ASSERT_GE(dialog->GetLines().size(), 3u);
+    CReportRub* heading = dialog->GetLines()[2].heading;
+    auto text = [](const std::string& name) {
+        auto alt = std::make_unique<CReportAlt>(name);
+        alt->m_regimeMarker = 2;
+        auto part = std::make_unique<CRepText>();
+        part->SetSwedishText(name + " gäller.");
+        alt->AddText(std::move(part));
+        return alt;
+    };
+    heading->AddAlternative(text("Standard"));
+    auto withTable = text("Med tabell");
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Post", 63040, 6000, "");
+    table->InsertColumn(-1, "Belopp", 63043, 4000, "Aktuellt");
+    table->AddRow();
+    withTable->AddTable(std::move(table));
+    heading->AddAlternative(std::move(withTable));
+    heading->AddAlternative(text("Bara K3"));
+    heading->GetAlternative(2)->m_regimeMarker = 3;
+    ASSERT_TRUE(dialog->SelectLine(2));
+    wxChoice* box = dialog->GetAlternativesBox();
+    ASSERT_EQ(box->GetCount(), 2u); // K2: the K3 alternative is not offered
+    EXPECT_EQ(box->GetString(0).utf8_string(), "Standard");
+    auto* count = dynamic_cast<wxStaticText*>(dialog->FindWindow(CArDlg::kIdAlternativeCount));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetLabel().utf8_string(), "(2)");
+
+    // A refused lock question changes nothing.
+    lock.answer = false;
+    EXPECT_FALSE(dialog->ChooseAlternativeEntry(1));
+    EXPECT_FALSE(heading->HasActiveAlt() && heading->PeekActiveAlt()->GetName() == "Med tabell");
+    lock.answer = true;
+
+    box->SetSelection(1);
+    wxCommandEvent event(wxEVT_CHOICE, box->GetId());
+    event.SetInt(1);
+    event.SetEventObject(box);
+    box->ProcessWindowEvent(event);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(heading->HasActiveAlt());
+    EXPECT_EQ(heading->PeekActiveAlt()->GetName(), "Med tabell");
+    EXPECT_NE(heading->PeekActiveAlt(), heading->GetAlternative(1));
+    EXPECT_TRUE(heading->m_tableEmpty);
+    EXPECT_EQ(box->GetSelection(), 1);
+    EXPECT_EQ(dialog->GetBodyBox()->GetMarkup(), "Med tabell gäller.");
+    EXPECT_TRUE(dialog->GetGrid()->IsShown());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_alternatives").empty());
+}
+
+namespace
+{
+// A K2 closing filed digitally on the version-20 templates.
+class CK2Version20Closing : public CNeutralReportClosing
+{
+public:
+    CK2Version20Closing()
+    {
+        m_version.SetRegime(2);
+        m_digital = true;
+        m_version.SetVersion(20);
+    }
+};
+} // namespace
+
+// Filed digitally on the K2 version-20 templates, headings are read-only
+// and a text without element name takes no typing, except in the free-text
+// documents.
+TEST_F(ArDlgTest, HeadingsOfTheVersion20DigitalTemplatesAreReadOnly)
+{
+    CK2Version20Closing v20;
+    CScopedReportClosing scopeV20{&v20};
+    EXPECT_FALSE(ardlg::AreHeadingsReadOnly(false, 2, true, 20));
+    EXPECT_FALSE(ardlg::AreHeadingsReadOnly(true, 3, true, 20));
+    EXPECT_FALSE(ardlg::AreHeadingsReadOnly(true, 2, false, 20));
+    EXPECT_FALSE(ardlg::AreHeadingsReadOnly(true, 2, true, 21));
+    EXPECT_TRUE(ardlg::AreHeadingsReadOnly(true, 2, true, 20));
+
+    ASSERT_TRUE(dialog->SelectLine(0));
+    EXPECT_FALSE(dialog->GetHeadingBox()->IsReadOnlyEdit());
+    dialog->SetDigitalFiling(true);
+    ASSERT_TRUE(dialog->SelectLine(1));
+    ASSERT_TRUE(dialog->SelectLine(0));
+    EXPECT_TRUE(dialog->GetHeadingBox()->IsReadOnlyEdit());
+    EXPECT_FALSE(dialog->OnCtrlMayInput(CArDlg::kIdHeading, 0));
+    CRepText* text = FirstText(dialog->GetLines()[0].heading);
+    ASSERT_NE(text, nullptr);
+    text->SetElementName(std::string());
+    EXPECT_FALSE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+    text->SetElementName("AllmanUpplysning");
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdBody, 0));
+
+    // A free-text document keeps its heading open.
+    dialog->GetLines()[1].heading->m_docId = "S1910";
+    ASSERT_TRUE(dialog->SelectLine(1));
+    EXPECT_FALSE(dialog->GetHeadingBox()->IsReadOnlyEdit());
+    EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdHeading, 0));
 }

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
@@ -13,6 +15,9 @@
 #include <wx/treectrl.h>
 
 #include "app/frame/dialog_page_view.h"
+#include "app/frame/navigate_auto_hide.h"
+#include "app/frame/navigate_bar_pane.h"
+#include "app/frame/navigate_container.h"
 #include "app/frame/work_registry.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/sections/closing_sections.h"
@@ -26,9 +31,11 @@
 #include "report/editor/view/editor_work.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "tests/app/frame/window/frame_test_fixture.h"
 #include "tests/support/window_test.h"
 #include "transactions/view/transactions_work.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "tests/util/command_output.h"
 #include "util/file/file_ops.h"
 #include "util/file/path.h"
 
@@ -39,16 +46,10 @@ namespace
 std::string WriteTestCompany(const std::string& dataFolder)
 {
     const std::string command = std::string("'") + TAMRELL_MAKE_TEST_COMPANY + "' '" + dataFolder + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
+    const testsupport::SCommandRun run = testsupport::RunShellCommand(command);
+    if (run.exitCode != 0)
         return std::string();
-    std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::string();
+    std::string output = run.output;
     if (!output.empty() && output.back() == '\n')
         output.pop_back();
     return output;
@@ -90,8 +91,17 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
     frame->Show();
     windowtest::ProcessEvents();
 
-    // The four documents of the shipped K2 template, in its order.
-    const char* expected[] = {"Förvaltningsberättelse", "Resultaträkning", "Balansräkning", "Underskrifter"};
+    // The documents of the shipped K2 template, the notes under their
+    // heading, in its order.
+    const char* expected[] = {"Förvaltningsberättelse",
+                              "Resultaträkning",
+                              "Balansräkning",
+                              "Noter",
+                              "Redovisningsprinciper",
+                              "Medelantalet anställda",
+                              "Inventarier, verktyg och installationer",
+                              "Ställda säkerheter och eventualförpliktelser",
+                              "Underskrifter"};
     ASSERT_EQ(dialog->GetLines().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(dialog->GetLines()[i].heading->GetName(), expected[i]) << i;
@@ -215,6 +225,11 @@ protected:
         };
         setup.englishAvailable = [english] { return english; };
         setup.k2 = [] { return true; };
+        setup.setting = [this](const char* key) { return std::string(key) == "ARLankFAR" ? farAddress : ""; };
+        setup.openUrl = [this](const std::string& url) {
+            openedUrls.push_back(url);
+            return true;
+        };
         CWorkRegistry::Get().RegisterViewExtension(CARDialogView::kViewNumber, [this, setup](CDialogPageView& view) {
             auto made = std::make_unique<CARDialogView>(view, setup);
             part = made.get();
@@ -264,6 +279,8 @@ protected:
     bool unlockAnswer = true;
     int unlockQuestions = 0;
     bool withActions = false;
+    std::string farAddress = "https://far.example/tamrellsrapport";
+    std::vector<std::string> openedUrls;
 };
 } // namespace
 
@@ -354,6 +371,25 @@ TEST_F(ArWorkViewTest, HeaderButtonsActOnTheReportPage)
 
 }
 
+// The associations' pages chosen in the view open their addresses and
+// leave the shown page as it is; an address not set is said so.
+TEST_F(ArWorkViewTest, AssociationPagesOpenTheBrowserAndKeepThePage)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(false));
+    ASSERT_TRUE(view->ShowPagePath(PathTo(13004)));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(openedUrls, std::vector<std::string>{"https://far.example/tamrellsrapport"});
+    EXPECT_EQ(part->GetReportPage(), page);
+    EXPECT_EQ(view->GetShownPageId(), CArDlg::kPageId);
+    EXPECT_TRUE(presenter.boxes.empty());
+
+    ASSERT_TRUE(view->ShowPagePath(PathTo(13005)));
+    EXPECT_EQ(openedUrls.size(), 1u);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("ARLankSrf"), std::string::npos);
+    EXPECT_EQ(part->GetReportPage(), page);
+}
+
 // With English the language buttons stand in review mode and "Översätt"
 // in edit mode; the switch shows the page in the chosen language.
 TEST_F(ArWorkViewTest, LanguageSwitchWithEnglish)
@@ -411,4 +447,132 @@ TEST_F(ArWorkViewTest, TheActionListShowsItsOwnButtons)
     for (int id : {40801, 33158, 33033, 45018, 45010})
         EXPECT_FALSE(part->GetButton(id)->IsShown()) << id;
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_work_view_actions").empty());
+}
+
+namespace
+{
+// The report's work view in the main frame, whose navigation bar it holds
+// hidden while the report is edited.
+class ArNavigateBarTest : public frametest::CFrameTest<>
+{
+protected:
+    void Open()
+    {
+        ASSERT_TRUE(test.opened) << "make_test_company failed";
+        CWorkRegistry::Get().Clear();
+        RegisterEditorWork();
+        CARDialogView::CSetup setup;
+        setup.hasDataDocument = [this] {
+            CReportCtrl* report = FindClosingReport(test.closing);
+            return report && report->GetDataDoc();
+        };
+        setup.mayChangeReport = [] { return true; };
+        setup.englishAvailable = [] { return false; };
+        setup.k2 = [] { return true; };
+        setup.hideSetting = [this] { return hideSetting; };
+        CWorkRegistry::Get().RegisterViewExtension(CARDialogView::kViewNumber, [this, setup](CDialogPageView& view) {
+            auto made = std::make_unique<CARDialogView>(view, setup);
+            part = made.get();
+            return std::unique_ptr<IWorkViewExtension>(std::move(made));
+        });
+        CWorkPageView::SetWorkClosing(&test.closing);
+        MakeFrame("ar_navigate_bar_test");
+        for (unsigned number : {2u, 4u})
+            frame->RegisterPage(number, [number](wxWindow* parent) {
+                return new CWorkPageView(parent, number, number == 4 ? "Årsredovisning" : "Start");
+            });
+        ShowFrame({{10000, "Startsida", 0},
+                   {11000, "Start", 0},
+                   {11002, "Grunduppgifter", 11000},
+                   {13000, "Årsredovisning", 0},
+                   {13001, "Förstasida", 13000},
+                   {13002, "Årsredovisning", 13000}},
+                  1300, 800);
+        pane = frame->GetNavigatePane();
+        ASSERT_NE(pane, nullptr);
+    }
+    void TearDown() override
+    {
+        frametest::CFrameTest<>::TearDown();
+        CWorkPageView::SetWorkClosing(nullptr);
+        CWorkRegistry::Get().Clear();
+    }
+    bool HeldHidden() const { return (pane->GetAutoHide().GetState() & CNavigateAutoHide::kHeldHidden) != 0; }
+    void Show(int pageId)
+    {
+        ASSERT_TRUE(frame->ShowPage(pageId)) << pageId;
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    }
+    std::string TabText() const
+    {
+        CDialogView* view = frame->GetActiveView();
+        auto* notebook = dynamic_cast<wxAuiNotebook*>(view ? view->GetParent() : nullptr);
+        return notebook ? notebook->GetPageText(static_cast<size_t>(notebook->GetPageIndex(view))).utf8_string()
+                        : std::string();
+    }
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CTestCompanyClosing test;
+    CARDialogView* part = nullptr;
+    CNavigateBarPane* pane = nullptr;
+    bool hideSetting = true;
+};
+} // namespace
+
+// The bar goes while the report is in front, comes back pinned as it was
+// when another view or the report's first page is shown, follows the
+// setting changed while the report is in front, and a pending show is
+// dropped on a page change. The view's tab names the page it shows.
+TEST_F(ArNavigateBarTest, TheBarIsHeldHiddenWhileTheReportIsInFront)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(pane->IsPinned());
+    ASSERT_TRUE(pane->IsPaneShown());
+
+    Show(13002);
+    ASSERT_NE(part->GetReportPage(), nullptr);
+    EXPECT_TRUE(HeldHidden());
+    EXPECT_FALSE(pane->IsPaneShown());
+    EXPECT_TRUE(pane->IsPinned());
+    EXPECT_EQ(TabText(), "Årsredovisning - Årsredovisning");
+    EXPECT_EQ(part->GetDocumentTitle(), "Årsredovisning - Årsredovisning");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_work_view_bar_held_hidden").empty());
+
+    // Another view in front: the bar is back.
+    Show(11002);
+    EXPECT_FALSE(HeldHidden());
+    EXPECT_TRUE(pane->IsPaneShown());
+    // The report again: hidden again.
+    Show(13002);
+    EXPECT_TRUE(HeldHidden());
+    EXPECT_FALSE(pane->IsPaneShown());
+
+    // The setting turned off and on while the report is in front.
+    hideSetting = false;
+    CARDialogView::OnHideSettingChanged();
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(HeldHidden());
+    EXPECT_TRUE(pane->IsPaneShown());
+    hideSetting = true;
+    CARDialogView::OnHideSettingChanged();
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(HeldHidden());
+    EXPECT_FALSE(pane->IsPaneShown());
+
+    // The first page of the report: the bar is shown, the title follows.
+    pane->GetAutoHide().SetAutoHideFlag(CNavigateAutoHide::kShowRunning);
+    Show(13001);
+    EXPECT_FALSE(HeldHidden());
+    EXPECT_EQ(pane->GetAutoHide().GetState() & CNavigateAutoHide::kShowRunning, 0u);
+    EXPECT_TRUE(pane->IsPaneShown());
+    EXPECT_EQ(TabText(), "Årsredovisning - Förstasida");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_work_view_bar_start_page").empty());
+
+    // A floating bar is never held hidden.
+    frame->GetAuiManager().GetPane(frame->GetNavigateContainer()).Float();
+    frame->GetAuiManager().Update();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    Show(13002);
+    EXPECT_FALSE(HeldHidden());
 }

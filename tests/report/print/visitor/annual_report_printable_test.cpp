@@ -1,5 +1,7 @@
 #include "report/print/visitor/annual_report_printable.h"
 
+#include "report/editor/alt_grid_context.h"
+#include "report/editor/signature_table.h"
 #include "report/print/esigning.h"
 #include "tests/report/print/visitor/report_fixture.h"
 
@@ -97,4 +99,96 @@ TEST(AnnualReportPrintable, TheSigningCopyPrintsAsOne)
     EXPECT_FALSE(MakeAnnualReportPrintable(source, documents, true)->Settings().eSignPrint);
     const CESigningPrintScope signing;
     EXPECT_TRUE(MakeAnnualReportPrintable(source, documents, true)->Settings().eSignPrint);
+}
+
+namespace
+{
+// A board of two that signs, with the roles in either language.
+class CTwoSigners : public ISignatureData
+{
+public:
+    std::vector<CPerson> GetSigners(bool english) const override
+    {
+        return {{"Anna Ek", english ? "Chairman of the Board" : "Styrelseordförande", ""},
+                {"Bo Lund", english ? "Board member" : "Styrelseledamot", "2026-03-16"}};
+    }
+    std::vector<CPerson> GetAuditors(bool) const override { return {}; }
+    int GetAuditorSetting() const override { return 0; }
+    bool IsAuditFirm() const override { return false; }
+    std::string GetAuditFirmName() const override { return {}; }
+    std::string GetAuditReportDate() const override { return {}; }
+    std::string GetDeviationText() const override { return {}; }
+    bool IsDatedFromJuly2024() const override { return true; }
+    void SetDeviationText(const std::string&) override {}
+    bool SetSignerDate(int, const std::string&) override { return false; }
+    bool SetAuditReportDate(const std::string&) override { return false; }
+};
+
+struct CScopedSignatureData
+{
+    explicit CScopedSignatureData(ISignatureData* data) : previous(GetEditorSignatureData())
+    {
+        SetEditorSignatureData(data);
+    }
+    ~CScopedSignatureData() { SetEditorSignatureData(previous); }
+    ISignatureData* previous;
+};
+} // namespace
+
+// The printed report is signed by the closing's board list, in the print
+// language, below the board's seat that the signatures table names by its
+// field; signers the source gives itself are kept.
+TEST(AnnualReportPrintable, TheBoardListSignsUnderTheBoardsSeat)
+{
+    CScopedRules rules{2, -1, false};
+    CTestReport report;
+    CArFieldMan fields;
+    report.doc->GetFieldTable().SetValue("Styrelsens säte", "Lindesberg");
+    CReportRub& signatures = report.Heading("Underskrifter", "Underskrifter", 1, "S1880");
+    CTestReport::Table(signatures, {"Ort", "", "", "Datum"}, {{"Ort", "", "", "Datum"}, {"#Styrelsens säte#", "", "", ""}},
+                       {RepType::kText, RepType::kText, RepType::kText, RepType::kText});
+    std::vector<CReportSigner> ownSigners;
+    SetAnnualReportPrintSource([&](CAnnualReportPrintSource& out) {
+        out.report = &report;
+        out.fields = &fields;
+        out.settings.boardSigners = ownSigners;
+        return true;
+    });
+    struct CReset
+    {
+        ~CReset() { SetAnnualReportPrintSource(nullptr); }
+    } reset;
+    CPrintDocumentList documents;
+    documents.selected = {true};
+    CTwoSigners board;
+    CScopedSignatureData installed(&board);
+
+    const struct
+    {
+        bool swedish;
+        const char* chairman;
+    } languages[] = {{true, "Styrelseordförande"}, {false, "Chairman of the Board"}};
+    for (const auto& language : languages)
+    {
+        CAnnualReportPrintSource source;
+        ASSERT_TRUE(GetAnnualReportPrintSource(source));
+        auto visitor = MakeAnnualReportPrintable(source, documents, language.swedish);
+        ASSERT_NE(visitor, nullptr);
+        const std::string text = PrintToPdfText(*visitor, language.swedish ? "sv.pdf" : "en.pdf");
+        const std::size_t place = text.find("Lindesberg");
+        ASSERT_NE(place, std::string::npos) << text;
+        EXPECT_EQ(text.find("#Styrelsens"), std::string::npos) << text;
+        const std::size_t anna = text.find("Anna Ek", place);
+        ASSERT_NE(anna, std::string::npos) << text;
+        EXPECT_NE(text.find(language.chairman, anna), std::string::npos) << text;
+        EXPECT_NE(text.find("Bo Lund", place), std::string::npos) << text;
+    }
+
+    // The source's own signers are not replaced.
+    ownSigners = {{"Cia Berg", "Ledamot", ""}};
+    CAnnualReportPrintSource source;
+    ASSERT_TRUE(GetAnnualReportPrintSource(source));
+    const std::string own = PrintToPdfText(*MakeAnnualReportPrintable(source, documents, true), "own.pdf");
+    EXPECT_NE(own.find("Cia Berg"), std::string::npos) << own;
+    EXPECT_EQ(own.find("Anna Ek"), std::string::npos) << own;
 }

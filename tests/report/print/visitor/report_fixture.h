@@ -10,6 +10,7 @@
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
 #include "report/print/visitor/rep_visitor_print.h"
+#include "tests/util/command_output.h"
 
 #include <gtest/gtest.h>
 
@@ -90,19 +91,7 @@ public:
     std::unique_ptr<CReportDoc> doc;
 };
 
-inline std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return out;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
+inline const auto RunCommand = &testsupport::CommandOutput;
 
 inline std::filesystem::path TempFolder(const std::string& name)
 {

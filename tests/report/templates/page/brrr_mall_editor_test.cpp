@@ -18,6 +18,7 @@
 #include "report/templates/template_loading.h"
 #include "tests/report/templates/template_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "tests/util/command_output.h"
 #include "util/value/num_text.h"
 
 using namespace tpl_test;
@@ -245,15 +246,7 @@ TEST(TemplatePage, PrintoutShowsTheLinesAndTheRowsWithTheirIntervals)
     ASSERT_TRUE(handler.PreparePrinterPages(0, 0));
     std::string path = p.folder / "mall.pdf";
     ASSERT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "mall.pdf"));
-    std::string text;
-    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' -").c_str(), "r"))
-    {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            text.append(buffer, n);
-        pclose(pipe);
-    }
+    const std::string text = testsupport::PdfText(path);
     EXPECT_NE(text.find("Balansräkningsmall"), std::string::npos) << text;
     EXPECT_NE(text.find("1930 Konto"), std::string::npos) << text;
     EXPECT_NE(text.find("Baskontointervall"), std::string::npos) << text;

@@ -1,6 +1,7 @@
-// The digital annual-report templates the program ships: each reads as a
-// template and reads again as the program writes it, and the names of the values
-// in the newest ones are published taxonomy names.
+// The annual-report templates the program ships: each digital one reads as
+// a template and reads again as the program writes it, and the names of the
+// values in the newest ones are published taxonomy names; the K2 template a
+// closing's report starts from holds the notes and the signatures.
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,53 @@ TEST(ShippedArTemplates, ReadAgainAsWrittenAndNameTaxonomyElements)
             EXPECT_TRUE(known.count(LowerText(lookup))) << file << ": " << name;
         }
         EXPECT_GT(checked, 10) << file;
+    }
+}
+
+// The K2 template of a report that is not filed digitally: the notes of a
+// small company under their heading, numbered notes each with its title,
+// and the signatures table that prints the board's seat and the board.
+TEST(ShippedArTemplates, TheK2TemplateHoldsTheNotesAndTheSignatures)
+{
+    for (const char* file : {"ardokk2from2016.mal", "ardokk2.mal"})
+    {
+        CReportTestScope scope;
+        scope.closing.SetRegime(2, false);
+        CReportCtrl report;
+        ASSERT_TRUE(report.LoadTemplate(kRoot + "resources/mall/" + file)) << file;
+        CReportDoc& doc = *report.GetTemplateDoc();
+        std::vector<std::string> titles;
+        CReportRub* notes = nullptr;
+        CReportRub* signatures = nullptr;
+        for (int i = 0; i < doc.GetHeadingCount(); ++i)
+        {
+            CReportRub* heading = doc.GetHeading(i);
+            titles.push_back(heading->GetSwedishText());
+            if (heading->GetSwedishText() == "Noter")
+                notes = heading;
+            if (TextEqualsNoCase(heading->GetDocId(), "S1880"))
+                signatures = heading;
+        }
+        EXPECT_EQ(titles, (std::vector<std::string>{"Förvaltningsberättelse", "Resultaträkning", "Balansräkning", "Noter",
+                                                    "Underskrifter"}))
+            << file;
+        ASSERT_NE(notes, nullptr) << file;
+        std::vector<std::string> noteTitles;
+        for (int i = 0; i < notes->GetSubHeadingCount(); ++i)
+        {
+            EXPECT_EQ(notes->GetSubHeading(i)->GetNoteFlag(), 1) << file << " " << i;
+            noteTitles.push_back(notes->GetSubHeading(i)->GetSwedishText());
+        }
+        EXPECT_EQ(noteTitles, (std::vector<std::string>{"Redovisningsprinciper", "Medelantalet anställda",
+                                                        "Inventarier, verktyg och installationer",
+                                                        "Ställda säkerheter och eventualförpliktelser"}))
+            << file;
+        ASSERT_NE(signatures, nullptr) << file;
+        ASSERT_NE(signatures->GetActiveAlt(), nullptr);
+        auto* table = dynamic_cast<CRepTabell*>(signatures->GetActiveAlt()->GetPart(0));
+        ASSERT_NE(table, nullptr) << file;
+        EXPECT_EQ(table->GetColumnCount(), 4);
+        EXPECT_EQ(table->GetCellText(0, 1), "#Styrelsens säte#");
     }
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include "ui/ctrl/context_menu.h"
 #include "ui/ctrl/date_combo.h"
 #include "ui/ctrl/date_control.h"
+#include "ui/ctrl/link_text.h"
 #include "ui/ctrl/list.h"
 #include "ui/ctrl/spin_button.h"
 #include "ui/dialog/bound_num.h"
@@ -355,6 +356,38 @@ TEST_F(ControlsWindowTest, LinkOpensOnlyAllowedAddresses)
     auto* program = new CStaticLink(page, wxID_ANY, "/usr/bin/xterm");
     EXPECT_FALSE(program->OpenLink());
     EXPECT_EQ((std::vector<std::string>{"https://www.example.se/hjalp"}), opened);
+    CStaticLink::SetOpener([](const std::string& link) { return wxLaunchDefaultBrowser(wxString::FromUTF8(link)); });
+}
+
+// A page's own link: the look of a link, the text and id as given, and a
+// click that reaches only the handler the page binds (no address is opened).
+TEST_F(ControlsWindowTest, LinkTextLooksLikeALinkAndLeavesTheClickToThePage)
+{
+    std::vector<std::string> opened;
+    CStaticLink::SetOpener([&](const std::string& link) {
+        opened.push_back(link);
+        return true;
+    });
+    const struct
+    {
+        const char* text;
+        wxWindowID id;
+    } cases[] = {{"Exportera mall...", wxID_ANY}, {"https://www.example.se/", 1406}, {"", wxID_ANY}};
+    for (const auto& c : cases)
+    {
+        wxStaticText* link = MakeLinkText(page, wxString::FromUTF8(c.text), c.id);
+        EXPECT_EQ(link->GetLabel().utf8_string(), c.text);
+        if (c.id != wxID_ANY)
+            EXPECT_EQ(link->GetId(), c.id);
+        EXPECT_TRUE(link->GetFont().GetUnderlined()) << c.text;
+        EXPECT_EQ(link->GetForegroundColour(), wxColour(0, 0, 192)) << c.text;
+        EXPECT_TRUE(link->GetCursor().IsOk()) << c.text;
+        int clicks = 0;
+        link->Bind(wxEVT_LEFT_UP, [&clicks](wxMouseEvent&) { ++clicks; });
+        Click(link, wxPoint(2, 2));
+        EXPECT_EQ(clicks, 1) << c.text;
+    }
+    EXPECT_TRUE(opened.empty());
     CStaticLink::SetOpener([](const std::string& link) { return wxLaunchDefaultBrowser(wxString::FromUTF8(link)); });
 }
 
