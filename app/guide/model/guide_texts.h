@@ -93,7 +93,6 @@ enum : int
     kKeepRemoveCancelButtons = 27106,
 
     // the chart of the new closing
-    kChartImportMissing = 27107,
     kCompanyExists = 27108,
     kCannotCreateCompany = 27109,
 
@@ -128,7 +127,6 @@ enum : int
     kCannotSaveOpenClosing = 27137,
 
     // replacing the chart
-    kAskReplaceChart = 27138,
     kYesNoCancelButtons = 27139,
 
     // the new closing's SIE import
