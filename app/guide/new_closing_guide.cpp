@@ -299,11 +299,7 @@ public:
         request.testMode = settings.IsTestMode();
         request.companyFolder = m_companyFolder;
         request.startProgram = m_program;
-        const CKHAppData& startData = settings.GetStartData();
-        request.customer = startData.m_customerNumber;
-        request.user = startData.m_userName;
-        request.startProgramFile = startData.m_accountingProgramPath;
-        request.startProgramCompany = startData.m_accountingProgramFolder;
+        accountingsource::TakeStartData(request, settings.GetStartData());
         request.yearStart = ParsedDate(m_start);
         request.yearEnd = ParsedDate(m_end);
         request.fiscalYearText = m_start + " - " + m_end;

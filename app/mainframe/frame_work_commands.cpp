@@ -189,11 +189,7 @@ public:
         request.testMode = settings.IsTestMode();
         request.companyFolder = closing.Environment().companyFolder;
         request.startProgram = program;
-        const CKHAppData& startData = settings.GetStartData();
-        request.customer = startData.m_customerNumber;
-        request.user = startData.m_userName;
-        request.startProgramFile = startData.m_accountingProgramPath;
-        request.startProgramCompany = startData.m_accountingProgramFolder;
+        accountingsource::TakeStartData(request, settings.GetStartData());
         request.yearStart = closing.m_yearStart[0];
         request.yearEnd = closing.m_yearEnd[0];
         request.fiscalYearText = DashedDate(request.yearStart) + " - " + DashedDate(request.yearEnd);
