@@ -11,7 +11,7 @@
 #include "app/lifecycle/client_manager.h"
 #include "app/lifecycle/folder_ops.h"
 #include "app/lifecycle/sie_checks.h"
-#include "app/lifecycle/year_import_files.h"
+#include "app/lifecycle/year_import.h"
 #include "app/lifecycle/report_pictures.h"
 #include "app/sections/closing_sections.h"
 #include "report/ctrl/report_closing_link.h"
@@ -299,11 +299,7 @@ public:
         request.testMode = settings.IsTestMode();
         request.companyFolder = m_companyFolder;
         request.startProgram = m_program;
-        const CKHAppData& startData = settings.GetStartData();
-        request.customer = startData.m_customerNumber;
-        request.user = startData.m_userName;
-        request.startProgramFile = startData.m_accountingProgramPath;
-        request.startProgramCompany = startData.m_accountingProgramFolder;
+        accountingsource::TakeStartData(request, settings.GetStartData());
         request.yearStart = ParsedDate(m_start);
         request.yearEnd = ParsedDate(m_end);
         request.fiscalYearText = m_start + " - " + m_end;
@@ -471,21 +467,7 @@ public:
             fs::remove(folder, error); // only when it is empty
     }
 
-    SYearImport FindYearFiles() override
-    {
-        SYearImport found;
-        found.start = m_start;
-        found.end = m_end;
-        found.folder = SieFolderOfGuide(false);
-        const yearfiles::SYearFiles files =
-            yearfiles::FindYearImportFiles(found.folder, ParsedDate(m_start), ParsedDate(m_end));
-        if (!files.sieName.empty())
-            found.sieFile = found.folder + files.sieName;
-        if (!files.mappingName.empty())
-            found.mappingFile = found.folder + files.mappingName;
-        found.several = files.several;
-        return found;
-    }
+    SYearImport FindYearFiles() override { return yearimport::FindYearFiles(SieFolderOfGuide(false), m_start, m_end); }
 
     std::string ClientManagerName() override { return clientmanager::kProgramName; }
 
@@ -509,13 +491,7 @@ public:
 
     bool LoadYearMappingTable(const std::string& file) override
     {
-        CKontoHanterare* accounts = Accounts();
-        std::string document;
-        if (!accounts || !mapping_commands::LoadIKT(GetMappingService(), file, document) || document.empty())
-            return false;
-        CKopplingsGridData grid(*accounts, nullptr);
-        grid.Load(0, true);
-        return grid.ApplyCommonTable(document) && grid.SaveToKontoHanterare(true);
+        return yearimport::LoadYearMappingTable(Accounts(), file);
     }
 
     int EditManualChart() override

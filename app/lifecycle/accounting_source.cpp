@@ -1,6 +1,7 @@
 #include "app/lifecycle/accounting_source.h"
 
 #include "app/lifecycle/booking_export.h"
+#include "closing/settings/start_data.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -107,6 +108,14 @@ IAccountingDataLink& NotInstalledLink()
 {
     static CNotInstalledLink link;
     return link;
+}
+
+void TakeStartData(SDataSourceRequest& request, const CKHAppData& startData)
+{
+    request.customer = startData.m_customerNumber;
+    request.user = startData.m_userName;
+    request.startProgramFile = startData.m_accountingProgramPath;
+    request.startProgramCompany = startData.m_accountingProgramFolder;
 }
 
 bool SelectAccountingDataSource(IAccountingDataLink& link, const SDataSourceRequest& request, std::string& sie2,

@@ -5,6 +5,8 @@
 
 #include "util/value/date.h"
 
+class CKHAppData;
+
 // Where a new closing's accounting data come from: the linked accounting
 // program (1 the large, 2 the small one), its SIE export of the fiscal year,
 // the question before an existing chart of accounts is replaced, and the
@@ -73,6 +75,10 @@ struct SDataSourceRequest
     std::string startProgramFile;
     std::string startProgramCompany;
 };
+// The start data's part of a request: the customer, the user, and the
+// large program's file and company folder.
+void TakeStartData(SDataSourceRequest& request, const CKHAppData& startData);
+
 // Chooses the accounting program and fetches its SIE export of the fiscal
 // year into `sie2` and `sie4`. Every refusal is told to the user; false
 // sends the caller back to its previous step.

@@ -9,9 +9,19 @@
 #include "app/frame/help_request.h"
 #include "app/frame/work_registry.h"
 #include "app/frame/update_check.h"
+#include "app/lifecycle/accounting_source.h"
+#include "app/lifecycle/balance_update.h"
 #include "app/lifecycle/client_manager.h"
+#include "app/lifecycle/sie_checks.h"
+#include "app/lifecycle/year_import.h"
 #include "app/lifecycle/template_download.h"
+#include "accounts/konto_hanterare.h"
 #include "closing/bokf_data.h"
+#include "sie/import_sie_konto.h"
+#include "sie/view/sie_dialog_runner.h"
+#include "sie/view/sie_file_choice.h"
+#include "sie/view/sie_work.h"
+#include "transactions/vouchers/trans_section.h"
 #include "print/print_handler.h"
 #include "print/printer_system.h"
 #include "util/file/shell.h"
@@ -23,11 +33,14 @@
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 
+#include <filesystem>
+
 namespace
 {
 constexpr int kTextNoRemoteSupport = 23091;
 constexpr int kTextCannotStart = 23092;
 constexpr int kTextNoLinkedProgram = 28600;
+constexpr int kTextProgramNotInstalled = 23090;
 constexpr int kCmdHelp = 57670;
 constexpr int kCmdBalanceReport = 32860;
 constexpr int kCmdIncomeReport = 32861;
@@ -91,7 +104,213 @@ void DownloadTemplates()
             PMessageBoxWarning(result.messages[i], std::string("OK"));
     }
 }
+accountingsource::IAccountingDataLink*& InstalledDataLink()
+{
+    static accountingsource::IAccountingDataLink* link = nullptr;
+    return link;
+}
+
+// The link as the update uses it: the program it links is remembered.
+class CLinkedProgramLink : public accountingsource::IAccountingDataLink
+{
+public:
+    explicit CLinkedProgramLink(accountingsource::IAccountingDataLink& link) : m_link(link) {}
+    bool IsSmallProgramInstalled() override { return m_link.IsSmallProgramInstalled(); }
+    bool ChooseProgram(int& program) override { return m_link.ChooseProgram(program); }
+    void LinkProgram(int program) override
+    {
+        linked = program;
+        m_link.LinkProgram(program);
+    }
+    std::string GetClientManagerVersion() override { return m_link.GetClientManagerVersion(); }
+    std::string CheckAccountingAccess(const std::string& customer, const std::string& yearStart,
+                                      const std::string& yearEnd, const std::string& user, int program) override
+    {
+        return m_link.CheckAccountingAccess(customer, yearStart, yearEnd, user, program);
+    }
+    bool ExportSmallProgram(const std::string& fiscalYear, std::string& sie2, std::string& sie4,
+                            std::string& error) override
+    {
+        return m_link.ExportSmallProgram(fiscalYear, sie2, sie4, error);
+    }
+    bool FindCompany(const std::string& companyFolder, std::string& programFile, std::string& programCompany) override
+    {
+        return m_link.FindCompany(companyFolder, programFile, programCompany);
+    }
+    bool ExportLargeProgram(const std::string& programFile, const std::string& programCompany,
+                            const std::string& fiscalYear, std::string& sie2, std::string& sie4) override
+    {
+        return m_link.ExportLargeProgram(programFile, programCompany, fiscalYear, sie2, sie4);
+    }
+    int linked = 0;
+
+private:
+    accountingsource::IAccountingDataLink& m_link;
+};
+
+std::string DashedDate(const CPDate& date)
+{
+    std::string text;
+    if (date.IsValid())
+        date.FormatText(text, 2, '-');
+    return text;
+}
+
+std::string WithSlash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+// The balance updates over the context's open closing and the frame.
+class CFrameBalanceSteps : public balanceupdate::IBalanceUpdateSteps
+{
+public:
+    explicit CFrameBalanceSteps(const SWorkContext& context) : m_context(context) {}
+
+    bool HasExportedTransactions() override
+    {
+        auto* transactions = Transactions();
+        return transactions && HasExportedClosingTransactions(transactions->ClosingTransactions());
+    }
+
+    bool AskYesNo(int textId) override
+    {
+        return PMessageBoxQuestion(LoadResString(textId), std::string("&Ja;&Nej"), 1, 2) == 1;
+    }
+
+    bool FetchFromProgram(int& program, std::string& balances, std::string& vouchers) override
+    {
+        CAppSettings& settings = CAppSettings::Get();
+        CBokfData& closing = *m_context.closing;
+        accountingsource::SDataSourceRequest request;
+        request.standAlone = settings.IsStandAlone();
+        request.testMode = settings.IsTestMode();
+        request.companyFolder = closing.Environment().companyFolder;
+        request.startProgram = program;
+        accountingsource::TakeStartData(request, settings.GetStartData());
+        request.yearStart = closing.m_yearStart[0];
+        request.yearEnd = closing.m_yearEnd[0];
+        request.fiscalYearText = DashedDate(request.yearStart) + " - " + DashedDate(request.yearEnd);
+        CLinkedProgramLink link(InstalledDataLink() ? *InstalledDataLink() : accountingsource::NotInstalledLink());
+        const bool fetched = accountingsource::SelectAccountingDataSource(link, request, balances, vouchers);
+        if (link.linked == accountingsource::kProgramLarge || link.linked == accountingsource::kProgramSmall)
+        {
+            program = link.linked;
+            closing.m_integrationChoice.SetValue(program);
+        }
+        // The link of this system has no accounting program and tells
+        // nothing itself once a program is linked: said plainly here.
+        if (!fetched && !InstalledDataLink() && !accountingsource::GetAccountingProgramName(link.linked).empty())
+            PMessageBoxWarning(FormatArgs(LoadResString(kTextProgramNotInstalled),
+                                          accountingsource::GetAccountingProgramName(link.linked)),
+                               std::string("OK"));
+        return fetched;
+    }
+
+    bool ImportFiles(const std::string& programName, const std::string& balances, const std::string& vouchers) override
+    {
+        return RunSieFilesImport(m_context, balances, vouchers, programName);
+    }
+
+    void RecordSource(const std::string& text) override
+    {
+        m_context.closing->m_sieFileRead = text;
+        m_context.closing->SetModified(true);
+    }
+
+    void DeleteFetchedFiles(const std::string& balances, const std::string& vouchers) override
+    {
+        std::error_code error;
+        for (const std::string& file : {balances, vouchers})
+            if (!file.empty())
+                std::filesystem::remove(file, error);
+    }
+
+    void UpdatePages() override
+    {
+        if (auto* frame = dynamic_cast<CAppMainFrame*>(m_context.parent))
+            frame->OnUpdatePages();
+    }
+
+    startguide::SYearImport FindYearFiles() override
+    {
+        CAppSettings& settings = CAppSettings::Get();
+        const CBokfData& closing = *m_context.closing;
+        const std::string folder = siechecks::SieFolder(settings.IsStandAlone(), true,
+                                                        settings.GetSettingString("SiePath"),
+                                                        WithSlash(settings.GetDataFilesFolder()),
+                                                        WithSlash(closing.Environment().companyFolder));
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        return yearimport::FindYearFiles(folder, DashedDate(closing.m_yearStart[0]), DashedDate(closing.m_yearEnd[0]));
+    }
+
+    bool ChooseYearSieFile(const startguide::SYearImport& found, std::string& file, bool& holdsVouchers) override
+    {
+        CSieChoiceInputs inputs;
+        inputs.folder = found.folder;
+        inputs.filterByYear = true;
+        inputs.yearStart = m_context.closing->m_yearStart[0];
+        inputs.yearEnd = m_context.closing->m_yearEnd[0];
+        inputs.companyName = m_context.closing->GetCompanyName();
+        CSieImportFileListDlg2 dialog(m_context.parent, CSieImportFileListDlg2::kTemplateList, 1, 2, inputs);
+        const int result = RunSieDialog(dialog);
+        if (result != wxID_OK && result != CSieImportFileListDlg2::kIdOk)
+            return false;
+        file = dialog.GetChosenPath();
+        holdsVouchers = dialog.GetChosenType() == 4;
+        return !file.empty();
+    }
+
+    bool LoadYearMappingTable(const std::string& file) override
+    {
+        return yearimport::LoadYearMappingTable(dynamic_cast<CKontoHanterare*>(m_context.closing->Hooks().accounts),
+                                                file);
+    }
+
+    void Warn(int textId, const std::vector<std::string>& arguments) override
+    {
+        const auto at = [&](size_t i) { return i < arguments.size() ? arguments[i] : std::string(); };
+        PMessageBoxWarning(FormatArgs(LoadResString(textId), at(0), at(1), at(2)), std::string("OK"));
+    }
+
+private:
+    CTransactionsSection* Transactions()
+    {
+        return dynamic_cast<CTransactionsSection*>(m_context.closing->Hooks().transactions);
+    }
+
+    SWorkContext m_context;
+};
+
+bool HasOpenClosing(const SWorkContext& context)
+{
+    return context.closing && context.closing->IsOpen();
+}
 } // namespace
+
+void SetAccountingDataLink(accountingsource::IAccountingDataLink* link)
+{
+    InstalledDataLink() = link;
+}
+
+bool RunBalanceUpdateFromProgram(const SWorkContext& context)
+{
+    if (!HasOpenClosing(context))
+        return false;
+    CFrameBalanceSteps steps(context);
+    return balanceupdate::UpdateFromAccountingProgram(steps, context.closing->m_integrationChoice.GetValue());
+}
+
+bool RunBalanceUpdateFromClientManager(const SWorkContext& context)
+{
+    if (!HasOpenClosing(context))
+        return false;
+    CFrameBalanceSteps steps(context);
+    return balanceupdate::UpdateFromClientManager(steps, clientmanager::kProgramName);
+}
 
 const std::vector<SLinkedProgram>& LinkedPrograms()
 {
@@ -180,7 +399,8 @@ void RegisterFrameWorkCommands()
     // 33023 (bring the client-manager program forward) stays unregistered:
     // no client-manager program is started from here.
     registry.RegisterCommand(33088, [](const SWorkContext&) { clientmanager::Get().Call(4, std::string()); });
-    registry.RegisterCommand(33045, [](const SWorkContext&) { clientmanager::Get().Call(5, std::string()); });
+    registry.RegisterCommand(33045, [](const SWorkContext& context) { RunBalanceUpdateFromClientManager(context); });
+    registry.RegisterCommand(33039, [](const SWorkContext& context) { RunBalanceUpdateFromProgram(context); });
     registry.RegisterCommand(40821, [](const SWorkContext&) { RunRemoteSupport(); });
     for (const SLinkedProgram& link : LinkedPrograms())
         registry.RegisterCommand(link.command, [&link](const SWorkContext& context) {

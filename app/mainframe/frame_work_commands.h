@@ -5,8 +5,9 @@
 #include <vector>
 
 // Registers the main frame's own commands that have no work area: the
-// client-manager program's commands (33023, 33088, 33045; its link says it
-// is not installed), the remote support (40821: the program the setting
+// client-manager program's commands (33023, 33088; its link says it is not
+// installed), the balance updates from the accounting program (33039) and
+// from the client-manager program's files of the year (33045), the remote support (40821: the program the setting
 // names, else a message), the links to the outside programs (33076 the
 // fixed-asset register, 33044 the audit program, 33067 and 33090 the tax,
 // group and analysis programs: the program the setting names, started on
@@ -14,6 +15,21 @@
 // template files (33096), the manual (33149), the printer set-up (57606)
 // and the annual report's documents key (33012, which the page showing them takes).
 void RegisterFrameWorkCommands();
+
+struct SWorkContext;
+namespace accountingsource
+{
+class IAccountingDataLink;
+}
+// The link to the accounting programs the balance update uses; null (the
+// default) is this system's own, where none is installed.
+void SetAccountingDataLink(accountingsource::IAccountingDataLink* link);
+// 33039: the balances and vouchers of the accounting program's SIE export
+// of the fiscal year into the open closing; true when something was applied.
+bool RunBalanceUpdateFromProgram(const SWorkContext& context);
+// 33045: the SIE file and the mapping table of the fiscal year in the SIE
+// folder into the open closing; true when the balances were applied.
+bool RunBalanceUpdateFromClientManager(const SWorkContext& context);
 
 // The setting that names the HTTPS address the templates are fetched from
 // (command 33096); empty, the default, leaves the download off.

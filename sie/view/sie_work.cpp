@@ -217,10 +217,19 @@ void RunSieImportCommand(const SWorkContext& context)
     choice.importedVoucherCount = parts.transactions->ImportedVouchers().GetCount();
     if (choice.Run(parts.closing->m_closingType == 1 ? 1 : 2) != wxID_OK)
         return;
+    RunSieFilesImport(context, choice.GetSie2Path(), choice.GetSie4Path(), std::string());
+}
 
+bool RunSieFilesImport(const SWorkContext& context, const std::string& balanceFile, const std::string& voucherFile,
+                       const std::string& programName)
+{
+    const CClosingParts parts = PartsOf(context);
+    if (!parts.Complete())
+        return false;
     IStartDataSection* startData = parts.closing->Hooks().startData;
     const int companyType = startData && startData->GetCompanyForm() > 0 ? startData->GetCompanyForm() : 1;
     CSieImportUi ui;
+    ui.programName = programName;
     ui.changedAccounts = [&](CImportSIEKonto& reader, const std::vector<std::pair<int, int>>& changed,
                              bool withPrevious) {
         CUpdateChangedKontoModel model(reader, *parts.accounts, changed, withPrevious);
@@ -242,7 +251,7 @@ void RunSieImportCommand(const SWorkContext& context)
         wxBusyCursor busy;
         ImportSieFiles(CSieImportTarget{parts.closing, parts.accounts, &parts.transactions->ImportedVouchers(),
                                         &parts.transactions->ClosingTransactions()},
-                       choice.GetSie2Path(), choice.GetSie4Path(), ui, result);
+                       balanceFile, voucherFile, ui, result);
     }
     progress.DestroyWindow();
     // The statements' account rows follow the chart the import changed (when
@@ -258,6 +267,7 @@ void RunSieImportCommand(const SWorkContext& context)
         CSieImportResultDlg window(context.parent, FormatSieImportResult(result));
         RunSieDialog(window);
     }
+    return result.applied;
 }
 
 void RunSieExportCommand(const SWorkContext& context, int command)

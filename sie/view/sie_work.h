@@ -17,6 +17,12 @@ void RegisterSieWork();
 void RunOpenClosingCommand(const SWorkContext& context);
 void RunSieImportCommand(const SWorkContext& context);
 void RunSieExportCommand(const SWorkContext& context, int command);
+// The import of the balance and voucher files (either may be empty) into the
+// context's closing, with its result window; `programName` names the
+// accounting program the files came from (empty: files the user chose).
+// True when something was applied.
+bool RunSieFilesImport(const SWorkContext& context, const std::string& balanceFile, const std::string& voucherFile,
+                       const std::string& programName);
 // Runs on the closing after 33042 wrote its booking-order file (the
 // finishing group records the export); not after a failed or cancelled one.
 void SetSieOrdersExportedHook(std::function<void(CBokfData&)> hook);

@@ -174,6 +174,14 @@ protected:
         return {};
     }
     static CWorkPageView* ActivePage(CMainFrame& frame) { return dynamic_cast<CWorkPageView*>(frame.GetActiveView()); }
+    // The account summary's page is the test's account list, set into `list` when made.
+    static void RegisterAccountList(CTestAccountList*& list)
+    {
+        CWorkRegistry::Get().RegisterPage(12006, [&list](const SWorkContext&) -> CBaseDialog2* {
+            list = new CTestAccountList;
+            return list;
+        });
+    }
 
     CTestCompanyFolder m_company;
     fs::path m_savedFolder;
@@ -408,10 +416,7 @@ TEST_F(MainFrameWindowTest, TheClosingViewsHeaderFollowsItsPage)
 {
     ASSERT_TRUE(m_company.Written());
     CTestAccountList* list = nullptr;
-    CWorkRegistry::Get().RegisterPage(12006, [&list](const SWorkContext&) -> CBaseDialog2* {
-        list = new CTestAccountList;
-        return list;
-    });
+    RegisterAccountList(list);
     CWorkRegistry::Get().RegisterPage(12004, [](const SWorkContext&) -> CBaseDialog2* { return new CBaseDialog2(0); });
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
@@ -1154,10 +1159,7 @@ TEST_F(MainFrameWindowTest, TheShortcutKeysReachTheirCommands)
 {
     ASSERT_TRUE(m_company.Written());
     CTestAccountList* list = nullptr;
-    CWorkRegistry::Get().RegisterPage(12006, [&list](const SWorkContext&) -> CBaseDialog2* {
-        list = new CTestAccountList;
-        return list;
-    });
+    RegisterAccountList(list);
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);

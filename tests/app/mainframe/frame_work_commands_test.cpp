@@ -12,7 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "accounts/konto_hanterare.h"
+#include "accounts/view/update_changed_dlg.h"
 #include "app/frame/base_dialog.h"
+#include "app/lifecycle/accounting_source.h"
 #include "app/frame/work_registry.h"
 #include "app/main_window.h"
 #include "app/mainframe/frame_work_commands.h"
@@ -21,6 +24,7 @@
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
+#include "sie/view/sie_dialog_runner.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -38,6 +42,63 @@ std::string ReadAll(const fs::path& path)
 }
 
 using testsupport::PdfText;
+
+void WriteFile(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// An SIE 1 file of the test company's year 2025 that moves the bank
+// account's closing balance to 999.00; `chart` adds its chart type.
+std::string BalanceFile(const std::string& chart = std::string())
+{
+    return "#FLAGGA 0\r\n#SIETYP 1\r\n#RAR 0 20250101 20251231\r\n" + chart +
+           "#KONTO 1930 \"Företagskonto\"\r\n#IB 0 1930 100.00\r\n#UB 0 1930 999.00\r\n";
+}
+
+const CKonto* Bank()
+{
+    auto* accounts = dynamic_cast<CKontoHanterare*>(GetClosing().Hooks().accounts);
+    return accounts ? accounts->FindKonto(1930) : nullptr;
+}
+
+// The small accounting program as a link that exports the file it is given.
+class CSmallProgramLink : public accountingsource::IAccountingDataLink
+{
+public:
+    explicit CSmallProgramLink(fs::path folder) : m_folder(std::move(folder)) {}
+    bool IsSmallProgramInstalled() override { return true; }
+    bool ChooseProgram(int& program) override
+    {
+        program = accountingsource::kProgramSmall;
+        return true;
+    }
+    void LinkProgram(int) override {}
+    std::string GetClientManagerVersion() override { return "6.0"; }
+    std::string CheckAccountingAccess(const std::string&, const std::string&, const std::string&, const std::string&,
+                                      int) override
+    {
+        return "1";
+    }
+    bool ExportSmallProgram(const std::string&, std::string& sie2, std::string& sie4, std::string&) override
+    {
+        sie2 = (m_folder / "imp1.se").string();
+        WriteFile(sie2, exported);
+        sie4.clear();
+        return true;
+    }
+    bool FindCompany(const std::string&, std::string&, std::string&) override { return false; }
+    bool ExportLargeProgram(const std::string&, const std::string&, const std::string&, std::string&,
+                            std::string&) override
+    {
+        return false;
+    }
+    std::string exported;
+
+private:
+    fs::path m_folder;
+};
 
 // A page with a help id of its own.
 class CHelpPage : public CBaseDialog2
@@ -68,9 +129,26 @@ protected:
         ASSERT_NE(m_frame, nullptr);
         windowtest::ProcessEvents();
         ASSERT_TRUE(GetClosing().IsOpen()) << (m_presenter.boxes.empty() ? "" : m_presenter.boxes[0].text);
+        // The import's windows: every changed account is taken, the result
+        // window is left with OK.
+        SetSieDialogRunner([](wxDialog& dialog) {
+            if (auto* changed = dynamic_cast<CUpdateChangedKontoDlg*>(&dialog))
+            {
+                struct CApproveAll : IUpdateChangedUi
+                {
+                    int CreateKonto(int&, const std::string&) override { return 0; }
+                    int AskAbort() override { return 1; }
+                    void Info(const std::string&) override {}
+                } ui;
+                changed->RunUpdate(true, &ui);
+            }
+            return wxID_OK;
+        });
     }
     void TearDown() override
     {
+        SetSieDialogRunner({});
+        SetAccountingDataLink(nullptr);
         CProgramStartup::CloseOpenClosing();
         if (m_frame)
             m_frame->Destroy();
@@ -151,6 +229,76 @@ TEST_F(FrameWorkCommandsTest, TheReportsPreviewTheStatementsWithTheirAccounts)
 
     CProgramStartup::CloseOpenClosing();
     EXPECT_EQ(MakeStatementReportJob(true), nullptr);
+}
+
+// 33045: the SIE file and the mapping table of the fiscal year in the
+// company's "SIE-Lager". None there: the user is told; with both the
+// balances come in and a mapping table that cannot be read is told too.
+TEST_F(FrameWorkCommandsTest, TheClientManagersFilesOfTheYearUpdateTheBalances)
+{
+    std::string company = GetClosing().Environment().companyFolder;
+    if (!company.empty() && company.back() != '/')
+        company += '/';
+    const fs::path folder = fs::path(company) / "SIE-Lager";
+    m_frame->RunCommand(33045);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Ingen data till räkenskapsår 2025-01-01 - 2025-12-31 hittades i Larnex Gelvik.");
+
+    WriteFile(folder / "a.se", BalanceFile());
+    const fs::path mapping = folder / "Kopplingstabell_20250101_20251231.IKT";
+    WriteFile(mapping, "ingen tabell");
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2}; // no previous-year values
+    m_frame->RunCommand(33045);
+    ASSERT_FALSE(m_presenter.boxes.empty());
+    EXPECT_EQ(m_presenter.boxes[0].text, "Ska även föregående års värden importeras?");
+    EXPECT_EQ(m_presenter.boxes.back().text,
+              "Kopplingstabellen " + mapping.string() +
+                  " kunde inte läsas in. Saldona är inlästa, men kontona har inte fått tabellens kopplingar.");
+    EXPECT_EQ(GetClosing().m_sieFileRead, "Larnex Gelvik. " + (folder / "a.se").string() + "\t");
+    ASSERT_NE(Bank(), nullptr);
+    EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), CNum2(999).GetRaw());
+}
+
+// 33039: without an installed accounting program the user is told; the
+// program's export is read under its name (its chart type must be the
+// closing's) and deleted afterwards.
+TEST_F(FrameWorkCommandsTest, TheAccountingProgramsExportUpdatesTheBalances)
+{
+    // The client manager names no program the customer's data can come from.
+    GetClosing().m_integrationChoice.SetValue(0);
+    m_frame->RunCommand(33039);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text,
+              "Kan ej hämta redovisningsuppgifter från det bokföringsprogram som är valt för kunden i Larnex Gelvik.");
+    GetClosing().m_integrationChoice.SetValue(accountingsource::kProgramLarge);
+    m_presenter.boxes.clear();
+    m_frame->RunCommand(33039);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Funktionen kräver att Larnex Fendral är installerad.");
+
+    CSmallProgramLink link(m_company.Root() / "export");
+    SetAccountingDataLink(&link);
+    GetClosing().m_integrationChoice.SetValue(accountingsource::kProgramSmall);
+    GetClosing().m_baseChartOfAccounts = 2;
+    const std::string before = GetClosing().m_sieFileRead;
+    link.exported = BalanceFile("#KPTYP BAS95\r\n");
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    m_frame->RunCommand(33039);
+    ASSERT_EQ(m_presenter.boxes.size(), 2u);
+    EXPECT_EQ(m_presenter.boxes[1].text, "Bokföringen från Larnex Pyldra hade inte samma kontoplan som tamrellet.");
+    EXPECT_EQ(GetClosing().m_sieFileRead, before);
+    EXPECT_FALSE(fs::exists(m_company.Root() / "export" / "imp1.se"));
+
+    link.exported = BalanceFile();
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    m_frame->RunCommand(33039);
+    EXPECT_EQ(GetClosing().m_sieFileRead, "Imp. från Larnex Pyldra.\tImp. från Larnex Pyldra.");
+    ASSERT_NE(Bank(), nullptr);
+    EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), CNum2(999).GetRaw());
+    EXPECT_FALSE(fs::exists(m_company.Root() / "export" / "imp1.se"));
 }
 
 TEST_F(FrameWorkCommandsTest, TheHelpButtonAsksForTheShownPagesHelp)

@@ -1,0 +1,53 @@
+#include "app/lifecycle/balance_update.h"
+
+#include "app/lifecycle/accounting_source.h"
+
+namespace balanceupdate
+{
+bool UpdateFromAccountingProgram(IBalanceUpdateSteps& steps, int linkedProgram)
+{
+    // The small program's export never holds the exported booking orders
+    // twice; the large program's balances may.
+    if (linkedProgram != accountingsource::kProgramSmall && steps.HasExportedTransactions() &&
+        !steps.AskYesNo(kTextExportedBefore))
+        return false;
+    int program = linkedProgram;
+    std::string balances, vouchers;
+    if (!steps.FetchFromProgram(program, balances, vouchers))
+        return false;
+    const bool applied =
+        steps.ImportFiles(accountingsource::GetAccountingProgramName(program), balances, vouchers);
+    if (applied)
+        steps.RecordSource(accountingsource::GetImportSourceText(program));
+    steps.DeleteFetchedFiles(balances, vouchers);
+    steps.UpdatePages();
+    return applied;
+}
+
+bool UpdateFromClientManager(IBalanceUpdateSteps& steps, const std::string& clientManagerName)
+{
+    const startguide::SYearImport found = steps.FindYearFiles();
+    if (found.sieFile.empty() || found.mappingFile.empty())
+    {
+        steps.Warn(kTextNoYearData, {found.start, found.end, clientManagerName});
+        return false;
+    }
+    std::string balances = found.sieFile;
+    std::string vouchers;
+    if (found.several)
+    {
+        bool holdsVouchers = false;
+        if (!steps.ChooseYearSieFile(found, balances, holdsVouchers) || balances.empty())
+            return false;
+        if (holdsVouchers)
+            vouchers = balances;
+    }
+    if (!steps.ImportFiles(std::string(), balances, vouchers))
+        return false;
+    steps.RecordSource(clientManagerName + ". " + balances + "\t");
+    if (!steps.LoadYearMappingTable(found.mappingFile))
+        steps.Warn(kTextMappingNotLoaded, {found.mappingFile});
+    steps.UpdatePages();
+    return true;
+}
+} // namespace balanceupdate
