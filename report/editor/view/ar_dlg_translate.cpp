@@ -26,10 +26,10 @@ CRepText* CArDlg::ShownText() const
 void CArDlg::OnCtrlGotFocus(int ctrlId, int code)
 {
     CTamrellBaseDialog::OnCtrlGotFocus(ctrlId, code);
-    // The field button leaves the focused control as it was: its field goes
+    // A cell editor counts as the grid. The field button leaves the focused control as it was: its field goes
     // into that control.
     if (ctrlId != kCmdFields)
-        m_focusedId = ctrlId;
+        m_focusedId = ctrlId == AltGridControl::kEdit ? kIdGrid : ctrlId;
 }
 
 CTranslateTextControl* CArDlg::LoadFocusedTextControl(bool swedishShown)
