@@ -75,7 +75,6 @@ wxString Wx(const std::string& text)
     return wxString::FromUTF8(text);
 }
 
-
 // The program's file dialogs for the document files.
 class CWxDocumentFiles : public IDocumentFileChooser
 {

@@ -1494,6 +1494,30 @@ TEST_F(ArDlgTest, TranslatingTheHeadingGoesThroughTheHeadingBox)
     ASSERT_TRUE(dialog->SelectLine(2));
     ASSERT_TRUE(dialog->SelectLine(1));
     EXPECT_EQ(heading->GetEnglishText(), "Directors' report");
+
+    // Translated in the page's English mode, each text goes to its own side
+    // and the box shows the English one again.
+    dialog->SetEnglish(true);
+    wxTheApp->CallAfter([&] {
+        CTranslateDlg* translate = nullptr;
+        for (wxWindow* top : wxTopLevelWindows)
+        {
+            if (!translate)
+                translate = FindTranslateDialog(top);
+        }
+        ASSERT_NE(translate, nullptr);
+        EXPECT_EQ(translate->GetSwedishPlain()->GetValue().utf8_string(), "Förvaltningsberättelse 2025");
+        EXPECT_TRUE(translate->OnCtrlMayInput(CTranslateDlg::kIdEnglishPlain, 0));
+        translate->GetEnglishPlain()->ChangeValue("Management report");
+        translate->Save();
+    });
+    dialog->OnCtrlGotFocus(CArDlg::kIdHeading, 0);
+    EXPECT_TRUE(dialog->TranslateShown());
+    EXPECT_EQ(heading->GetSwedishText(), "Förvaltningsberättelse 2025");
+    EXPECT_EQ(heading->GetEnglishText(), "Management report");
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), "Management report");
+    dialog->SetEnglish(false);
+    EXPECT_EQ(heading->GetSwedishText(), "Förvaltningsberättelse 2025");
 }
 
 #include "closing/bokf_data.h"
