@@ -2,7 +2,6 @@
 
 #include "report/editor/translate_all_ar.h"
 #include "report/model/report_element.h"
-#include "report/model/report_rub.h"
 #include "util/value/char_case.h"
 
 void CRepTextTranslateItem::GetTexts(std::string& swedish, std::string& english, int& kind) const
@@ -27,33 +26,6 @@ bool CRepTextTranslateItem::SetEnglishText(const std::string& text)
 }
 
 void CRepTextTranslateItem::NotifyChanged(void*)
-{
-    if (m_changed)
-        m_changed();
-}
-
-void CRepHeadingTranslateItem::GetTexts(std::string& swedish, std::string& english, int& kind) const
-{
-    swedish = m_heading.GetSwedishText();
-    english = m_heading.GetEnglishText();
-    kind = 1;
-}
-
-bool CRepHeadingTranslateItem::SetSwedishText(const std::string& text)
-{
-    if (text != m_heading.GetSwedishText())
-        m_heading.SetSwedishText(text);
-    return true;
-}
-
-bool CRepHeadingTranslateItem::SetEnglishText(const std::string& text)
-{
-    if (text != m_heading.GetEnglishText())
-        m_heading.SetEnglishText(text);
-    return true;
-}
-
-void CRepHeadingTranslateItem::NotifyChanged(void*)
 {
     if (m_changed)
         m_changed();

@@ -6,7 +6,6 @@
 #include "report/templates/translate_interface.h"
 
 class CRepText;
-class CReportRub;
 
 // A body text of the annual report as a translatable item (rich text).
 class CRepTextTranslateItem : public CTranslateInterface
@@ -27,29 +26,6 @@ public:
 
 private:
     CRepText& m_text;
-    bool m_digital;
-    std::function<void()> m_changed;
-};
-
-// A heading text of the annual report as a translatable item (plain text).
-class CRepHeadingTranslateItem : public CTranslateInterface
-{
-public:
-    CRepHeadingTranslateItem(CReportRub& heading, bool digitalFiling, std::function<void()> changed = {})
-        : m_heading(heading), m_digital(digitalFiling), m_changed(std::move(changed))
-    {
-    }
-    void GetTexts(std::string& swedish, std::string& english, int& kind) const override;
-    bool SetSwedishText(const std::string& text) override;
-    bool SetEnglishText(const std::string& text) override;
-    void NotifyChanged(void* window) override;
-    bool IsDigitalFiling() const override { return m_digital; }
-    bool IsAnnualReportText() const override { return true; }
-    int MayChange() const override { return 1; }
-    bool CanTranslate() const override { return true; }
-
-private:
-    CReportRub& m_heading;
     bool m_digital;
     std::function<void()> m_changed;
 };

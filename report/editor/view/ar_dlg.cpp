@@ -75,18 +75,6 @@ wxString Wx(const std::string& text)
     return wxString::FromUTF8(text);
 }
 
-// CR LF in the model, LF in a plain text box.
-wxString ToBox(const std::string& text)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            plain += text[i];
-    }
-    return Wx(plain);
-}
-
 // The program's file dialogs for the document files.
 class CWxDocumentFiles : public IDocumentFileChooser
 {
@@ -110,19 +98,6 @@ private:
     wxWindow* m_parent;
 };
 
-std::string FromBox(const wxString& text)
-{
-    std::string utf8 = text.utf8_string();
-    std::string out;
-    for (char c : utf8)
-    {
-        if (c == '\n')
-            out += "\r\n";
-        else
-            out += c;
-    }
-    return out;
-}
 } // namespace
 
 CArDlg::CArDlg(CReportCtrl* report, bool reviewMode)
@@ -209,6 +184,8 @@ void CArDlg::CreateControls()
     // The report's rich text box: it asks the page before each change and is
     // read-only while the report may not be changed.
     m_body = new CPRichEditCtrl(right, kIdBody);
+    m_bodyText = std::make_unique<CTranslateRichEditTxtConverter>(m_body, this, kIdBody);
+    m_bodyText->SetDigitalFilingRule([this] { return m_digitalFiling; });
     const ArFontSettings& fonts = GetReportFontSettings();
     m_body->SetTextFont(fonts.bodyFace, fonts.bodySize);
     m_body->SetMinSize(FromDIP(wxSize(-1, 160)));
@@ -280,6 +257,16 @@ void CArDlg::CreateControls()
         menu.Append(1, Wx(LoadResString(28333)));
         if (m_grid->GetPopupMenuSelectionFromUser(menu, event.GetPosition()) == 1)
             OpenCellProperties(true);
+    });
+    // The grid and the document list tell the page of the focus as the
+    // library's controls do.
+    m_grid->Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+        OnCtrlGotFocus(kIdGrid, 0);
+        event.Skip();
+    });
+    m_tree->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        OnCtrlGotFocus(kIdTree, 0);
+        event.Skip();
     });
     m_body->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(true); });
     m_heading->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(false); });
@@ -443,9 +430,17 @@ void CArDlg::ShowHeading()
     m_shown = DescribeHeading(*heading, m_english);
     UpdateDescription();
     UpdateDocumentIdLabel();
-    m_heading->ShowStoredText(ToBox(m_shown.headingText).utf8_string());
+    // The boxes show the texts of the page's language; beside them they
+    // keep the English twins, stored back with the Swedish texts.
+    m_boxesEnglish = m_english;
+    m_heading->ShowStoredText(m_shown.headingText, heading->GetEnglishText());
+    m_heading->SetElementName(heading->GetName());
     ApplyHeadingStyle();
-    CRichEditTxtConverter(m_body).SetMarkup(m_shown.bodyMarkup);
+    m_bodyText->SetMarkup(m_shown.bodyMarkup);
+    const CRepText* text = ShownText();
+    m_bodyStoredEnglish = text ? text->GetEnglishText() : std::string();
+    m_bodyText->SetEnglishText(m_bodyStoredEnglish);
+    m_body->ClearTextModified();
     m_body->SetEditable(!m_review && CPRichEditCtrl::MayEditReport());
     m_body->Enable(m_shown.bodyPart >= 0);
     ShowTable(ShownTable());
@@ -583,7 +578,8 @@ bool CArDlg::StoreShown()
     if (m_selected < 0 || m_review)
         return true;
     const bool headingChanged = m_heading->IsTextChanged();
-    const bool bodyChanged = m_body->IsTextModified() && m_shown.bodyPart >= 0;
+    const bool bodyChanged =
+        m_shown.bodyPart >= 0 && (m_body->IsTextModified() || m_bodyText->GetEnglish() != m_bodyStoredEnglish);
     if (!headingChanged && !bodyChanged)
         return true;
     // The lock question (and the may-input rules) before anything changes.
@@ -592,35 +588,10 @@ bool CArDlg::StoreShown()
         ShowHeading();
         return false;
     }
-    CReportRub* heading = m_lines[m_selected].heading;
     if (headingChanged)
-    {
-        const std::string text = FromBox(m_heading->GetValue());
-        if (m_english)
-            heading->SetEnglishText(text);
-        else
-            heading->SetSwedishText(text);
-        m_heading->MarkTextStored();
-        RefreshTreeTitle(m_selected);
-    }
+        StoreHeading();
     if (bodyChanged)
-    {
-        // Writing makes the heading's own alternative from the template's.
-        CReportAlt* alt = heading->GetActiveAlt();
-        CRepAltItem* part = alt ? alt->GetPart(m_shown.bodyPart) : nullptr;
-        if (part && !part->IsTable())
-        {
-            auto* text = static_cast<CRepText*>(part);
-            const std::string markup = CRichEditTxtConverter(m_body).GetMarkup();
-            if (m_english)
-                text->SetEnglishText(markup);
-            else
-                text->SetSwedishText(markup);
-            heading->MarkActiveAltModified();
-        }
-        m_body->ClearTextModified();
-    }
-    m_shown = DescribeHeading(*heading, m_english);
+        StoreTexts();
     return true;
 }
 
@@ -739,33 +710,6 @@ bool CArDlg::RunCommand(int command)
     default:
         return false;
     }
-}
-
-bool CArDlg::TranslateShown()
-{
-    if (m_selected < 0 || m_review || !StoreShown())
-        return false;
-    CReportRub* heading = m_lines[m_selected].heading;
-    bool changed = false;
-    if (m_shown.bodyPart >= 0)
-    {
-        CReportAlt* alt = heading->GetActiveAlt();
-        CRepAltItem* part = alt ? alt->GetPart(m_shown.bodyPart) : nullptr;
-        if (!part || part->IsTable())
-            return false;
-        if (!m_english)
-            return TranslateBodyBox(*heading, *static_cast<CRepText*>(part));
-        CRepTextTranslateItem item(*static_cast<CRepText*>(part), m_digitalFiling,
-                                   [heading] { heading->MarkActiveAltModified(); });
-        changed = RunTranslateDialog(&item, this, m_englishReportOn);
-    }
-    else
-    {
-        CRepHeadingTranslateItem item(*heading, m_digitalFiling);
-        changed = RunTranslateDialog(&item, this, m_englishReportOn);
-    }
-    ShowHeading();
-    return changed;
 }
 
 bool CArDlg::OnKillActive()
@@ -1060,7 +1004,7 @@ bool CArDlg::InsertField(bool intoGrid)
     if (!table)
         return false;
     const std::string text = m_grid->GetTableCellText(row, col) + placeholder;
-    m_grid->SetCellValue(row, col, ToBox(text));
+    m_grid->SetCellValue(row, col, ToBoxText(text));
     WriteCell(table, row, col, text);
     return true;
 }
@@ -1101,7 +1045,7 @@ bool CArDlg::TraceAccount()
     CRepTabell* table = ShownTablePart();
     if (!table)
         return false;
-    m_grid->SetCellValue(row, col, ToBox(formula));
+    m_grid->SetCellValue(row, col, ToBoxText(formula));
     WriteCell(table, row, col, formula);
     return true;
 }
@@ -1148,7 +1092,7 @@ bool CArDlg::InsertPicture()
     CRepTabell* table = ShownTablePart();
     if (!table)
         return false;
-    m_grid->SetCellValue(row, col, ToBox(newText));
+    m_grid->SetCellValue(row, col, ToBoxText(newText));
     WriteCell(table, row, col, newText);
     return true;
 }

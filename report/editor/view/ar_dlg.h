@@ -12,7 +12,9 @@
 #include "report/editor/review_click.h"
 #include "report/view/rich_edit_ctrl.h"
 #include "report/editor/view/alt_grid.h"
+#include "report/editor/alt_grid_translate.h"
 #include "report/editor/view/translate_edit.h"
+#include "report/editor/view/translate_rich_edit_converter.h"
 
 class CArCtrl;
 class CElementProps;
@@ -104,12 +106,24 @@ public:
     // Writes what the boxes hold into the report; false when the lock
     // question was answered no (the boxes then show the stored texts again).
     bool StoreShown();
-    // Opens the translation dialog for the shown body text (else the heading).
+    // Opens the translation dialog over the focused control (the heading
+    // box, the body box or the grid's current cell); what it changed is
+    // stored at once.
     bool TranslateShown();
-    // The translation of the Swedish body text through the body box itself:
-    // the dialog writes the Swedish text into the box and the English twin
-    // beside it, both are then stored into the text.
-    bool TranslateBodyBox(CReportRub& heading, CRepText& text);
+    // The translating object of the focused control: the heading box or the
+    // body box with the element's texts loaded into it (the Swedish one shown,
+    // the English one beside it), the grid's current cell; null for any other
+    // control. The translation and the change-text dialog both work on it.
+    CTranslateInterface* GetTranslateInterface();
+    ArChangeTextInterface::CArChangeTextInterface* GetChangeTextInterface();
+    // Writes the heading box into the shown heading (its English twin too
+    // when English is available); nothing is asked.
+    void StoreHeading();
+    // Writes the body box into the shown text, likewise.
+    void StoreTexts();
+    // The control that last had the focus (-1: none of the page's own).
+    int GetFocusedId() const { return m_focusedId; }
+    void OnCtrlGotFocus(int ctrlId, int code) override;
     // Moves the shown document one place among its siblings, or deletes it
     // after the refusal rules and the question; the tree is filled again
     // and the document (or the one in its place) shown.
@@ -309,6 +323,15 @@ private:
     // The heading edit's style: read-only while headings are.
     void ApplyHeadingStyle();
     bool AskAboutKeptAlternative();
+    // The translation path of GetTranslateInterface: the focused box with the
+    // Swedish text shown and the English one beside it (null for others).
+    // `swedishShown`: the boxes show the Swedish texts first.
+    CTranslateTextControl* LoadFocusedTextControl(bool swedishShown);
+    // The grid's current cell as a translating object (null off the grid).
+    CAltGridTranslateItem* FocusedCell();
+    // The text item the body box shows (null for none).
+    CRepText* ShownText() const;
+    bool IsEnglishAvailable() const;
     bool AskAboutReadyMark();
     bool ToggleReviewOrCopy();
     static constexpr int kBasicDataPageId = 11003;
@@ -325,6 +348,12 @@ private:
     wxTreeCtrl* m_tree = nullptr;
     CPTranslateEdit* m_heading = nullptr;
     CPRichEditCtrl* m_body = nullptr;
+    std::unique_ptr<CTranslateRichEditTxtConverter> m_bodyText;
+    std::string m_bodyStoredEnglish;
+    // Whether the boxes show the English texts (the page's English mode).
+    bool m_boxesEnglish = false;
+    std::unique_ptr<CAltGridTranslateItem> m_cellItem;
+    int m_focusedId = -1;
     CAltGrid* m_grid = nullptr;
     std::unique_ptr<CAltGridData> m_gridData;
     wxToggleButton* m_editButton = nullptr;

@@ -56,20 +56,32 @@ CReportRub* TemplateHeading(CReportCtrl* report, const std::string& docId)
     return nullptr;
 }
 
-// The table of the same document in the template: the part at `part` of
-// the template's alternative of the shown alternative's name (the default
-// one when the name is not there).
+// The part at `part` of the template heading's alternative of the shown
+// alternative's name (the default one when the name is not there).
+const CRepAltItem* TemplatePart(CReportRub& templ, CReportRub& heading, int part)
+{
+    const CReportAlt* shown = heading.PeekActiveAlt();
+    if (!shown)
+        return nullptr;
+    const CReportAlt* alt = templ.FindAlternativeByName(shown->GetName());
+    if (!alt)
+        alt = templ.GetAlternative(templ.DefaultAlternativeIndex());
+    return alt ? alt->GetPart(part) : nullptr;
+}
+
+// The table of the same document in the template.
 const CRepTabell* TemplateTable(CReportCtrl* report, CReportRub& heading, int part)
 {
     CReportRub* templ = TemplateHeading(report, heading.GetDocId());
-    const CReportAlt* shown = heading.PeekActiveAlt();
-    if (!templ || !shown)
-        return nullptr;
-    const CReportAlt* alt = templ->FindAlternativeByName(shown->GetName());
-    if (!alt)
-        alt = templ->GetAlternative(templ->DefaultAlternativeIndex());
-    const CRepAltItem* item = alt ? alt->GetPart(part) : nullptr;
+    const CRepAltItem* item = templ ? TemplatePart(*templ, heading, part) : nullptr;
     return item && item->IsTable() ? static_cast<const CRepTabell*>(item) : nullptr;
+}
+
+// The text of the same place in the template heading.
+const CRepText* TemplateText(CReportRub& templ, CReportRub& heading, int part)
+{
+    const CRepAltItem* item = TemplatePart(templ, heading, part);
+    return item && !item->IsTable() ? static_cast<const CRepText*>(item) : nullptr;
 }
 } // namespace
 
@@ -169,6 +181,7 @@ void CArDlg::CreateGoToControls(wxSizer* sizer)
                            (event.ControlDown() && (key == 'C' || key == 'A'));
         if (!moves && !m_review && HeadingGoesToChangeText())
         {
+            m_focusedId = kIdHeading;
             ChangeTextInDigitalReport();
             return;
         }
@@ -293,35 +306,46 @@ bool CArDlg::ChangeTextInDigitalReport()
 {
     if (m_selected < 0)
         return false;
+    // The grid's cells have their own request (by the cell asked for).
+    if (m_focusedId == kIdGrid)
+        return ChangeCellTextInDigitalReport(m_grid->GetGridCursorRow() + 1, m_grid->GetGridCursorCol());
+    ArChangeTextInterface::CArChangeTextInterface* control = GetChangeTextInterface();
+    if (!control)
+        return false;
+    const int ctrlId = m_focusedId;
     CReportRub* heading = m_lines[m_selected].heading;
     SReportChangeText request;
-    request.elementName = ardlg::ChangeTextElementName(heading->GetName(), heading->GetDocId());
+    std::string name;
+    control->GetElementName(name);
+    request.elementName = ardlg::ChangeTextElementName(name, heading->GetDocId());
     const bool k2 = GetReportClosing().TemplateVersion().GetRegime() == 2;
     request.readOnly = ardlg::IsChangeTextReadOnly(request.elementName, k2, CPRichEditCtrl::MayEditReport(),
                                                    m_lines[m_selected].depth + 1);
-    request.ownText = m_english ? heading->GetEnglishText() : heading->GetSwedishText();
+    control->GetText(request.ownText);
+    // The template's text of the same place, in the language the box shows.
     if (CReportRub* templ = TemplateHeading(m_report, heading->GetDocId()))
-        request.standardText = m_english ? templ->GetEnglishText() : templ->GetSwedishText();
+    {
+        if (ctrlId == kIdHeading)
+            request.standardText = m_boxesEnglish ? templ->GetEnglishText() : templ->GetSwedishText();
+        else if (const CRepText* text = TemplateText(*templ, *heading, m_shown.bodyPart))
+            request.standardText = m_boxesEnglish ? text->GetEnglishText() : text->GetSwedishText();
+    }
     // The lock question of the page's base, without this page's own rules.
-    request.beginChange = [this] { return CTamrellBaseDialog::OnCtrlMayInput(kIdHeading, 0); };
-    request.store = [this, heading](const std::string& text) {
-        if (m_english)
-            heading->SetEnglishText(text);
-        else
-            heading->SetSwedishText(text);
-        heading->SetModified();
-    };
+    request.beginChange = [this, ctrlId] { return CTamrellBaseDialog::OnCtrlMayInput(ctrlId, 0); };
+    request.store = [control](const std::string& text) { control->SetText(text); };
     const bool changed = AskChangeText(this, request);
-    if (changed)
-        ShowHeading();
+    if (changed && ctrlId == kIdHeading)
+        StoreHeading();
+    else if (changed)
+        StoreTexts();
+    ShowHeading();
     return changed;
 }
 
 bool CArDlg::ShownTextHasElementName() const
 {
-    const CReportAlt* alt = m_selected >= 0 ? m_lines[m_selected].heading->PeekActiveAlt() : nullptr;
-    const CRepAltItem* part = alt && m_shown.bodyPart >= 0 ? alt->GetPart(m_shown.bodyPart) : nullptr;
-    return part && !part->IsTable() && !static_cast<const CRepText*>(part)->GetElementName().empty();
+    const CRepText* text = ShownText();
+    return text && !text->GetElementName().empty();
 }
 
 bool CArDlg::ChangeCellTextInDigitalReport(int gridRow, int column)
@@ -436,6 +460,8 @@ bool CArDlg::OnCtrlMayInput(int ctrlId, int code)
     }
     if (ctrlId == kIdHeading && HeadingGoesToChangeText())
     {
+        // The heading box asks while it has the focus.
+        m_focusedId = kIdHeading;
         ChangeTextInDigitalReport();
         return false;
     }

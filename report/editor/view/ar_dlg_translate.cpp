@@ -1,28 +1,153 @@
+// The annual-report page's translating controls: the object of the focused
+// control that the translation and the change-text dialog work on, and the
+// storing of the heading box and the body box.
+
+#include <wx/grid.h>
+
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/text_translate_item.h"
+#include "report/editor/translate_all_ar.h"
 #include "report/editor/view/translate_dlg.h"
-#include "report/editor/view/translate_rich_edit_converter.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
 
-bool CArDlg::TranslateBodyBox(CReportRub& heading, CRepText& text)
+bool CArDlg::IsEnglishAvailable() const
 {
-    CTranslateRichEditTxtConverter converter(m_body, this, kIdBody);
-    converter.SetDigitalFilingRule([this] { return m_digitalFiling; });
-    converter.SetEnglishText(text.GetEnglishText());
-    const bool changed = RunTranslateDialog(&converter, this, m_englishReportOn);
-    if (changed)
+    return m_englishReportOn && IsReportTranslatable();
+}
+
+CRepText* CArDlg::ShownText() const
+{
+    const CReportAlt* alt = m_selected >= 0 ? m_lines[m_selected].heading->PeekActiveAlt() : nullptr;
+    CRepAltItem* part = alt && m_shown.bodyPart >= 0 ? alt->GetPart(m_shown.bodyPart) : nullptr;
+    return part && !part->IsTable() ? static_cast<CRepText*>(part) : nullptr;
+}
+
+void CArDlg::OnCtrlGotFocus(int ctrlId, int code)
+{
+    CTamrellBaseDialog::OnCtrlGotFocus(ctrlId, code);
+    // A cell editor counts as the grid. The field button leaves the focused control as it was: its field goes
+    // into that control.
+    if (ctrlId != kCmdFields)
+        m_focusedId = ctrlId == AltGridControl::kEdit ? kIdGrid : ctrlId;
+}
+
+CTranslateTextControl* CArDlg::LoadFocusedTextControl(bool swedishShown)
+{
+    if (m_focusedId != kIdHeading && m_focusedId != kIdBody)
+        return nullptr;
+    CReportRub* heading = m_selected >= 0 ? m_lines[m_selected].heading : nullptr;
+    if (swedishShown && m_boxesEnglish && heading)
     {
-        std::string swedish;
-        std::string unused;
-        int kind = 0;
-        converter.GetTexts(swedish, unused, kind);
-        if (swedish != text.GetSwedishText())
-            text.SetSwedishText(swedish);
-        if (converter.GetEnglish() != text.GetEnglishText())
-            text.SetEnglishText(converter.GetEnglish());
-        heading.MarkActiveAltModified();
+        // Both boxes show the Swedish texts while the translation runs; the
+        // page's own language comes back when it is shown again.
+        m_boxesEnglish = false;
+        m_heading->ShowStoredText(heading->GetSwedishText(), heading->GetEnglishText());
+        const CRepText* text = ShownText();
+        m_bodyText->SetMarkup(text ? text->GetSwedishText() : std::string());
+        m_body->ClearTextModified();
     }
-    m_body->ClearTextModified();
+    if (m_focusedId == kIdHeading)
+    {
+        m_heading->SetEnglishText(heading ? heading->GetEnglishText() : std::string());
+        return m_heading;
+    }
+    const CRepText* text = ShownText();
+    m_bodyStoredEnglish = text ? text->GetEnglishText() : std::string();
+    m_bodyText->SetEnglishText(m_bodyStoredEnglish);
+    return m_bodyText.get();
+}
+
+CAltGridTranslateItem* CArDlg::FocusedCell()
+{
+    m_cellItem.reset();
+    const int row = m_grid->GetGridCursorRow();
+    const int column = m_grid->GetGridCursorCol();
+    if (m_focusedId == kIdGrid && ShownTable() && row >= 0 && column >= 0)
+        m_cellItem = std::make_unique<CAltGridTranslateItem>(*m_gridData, row + 1, column);
+    return m_cellItem.get();
+}
+
+CTranslateInterface* CArDlg::GetTranslateInterface()
+{
+    if (CTranslateTextControl* control = LoadFocusedTextControl(true))
+        return control;
+    return FocusedCell();
+}
+
+ArChangeTextInterface::CArChangeTextInterface* CArDlg::GetChangeTextInterface()
+{
+    if (CTranslateTextControl* control = LoadFocusedTextControl(false))
+        return control;
+    return FocusedCell();
+}
+
+bool CArDlg::TranslateShown()
+{
+    if (m_selected < 0 || m_review || !StoreShown())
+        return false;
+    // A cell is translated by the grid itself: the cell being edited is
+    // taken over first.
+    if (m_focusedId == kIdGrid)
+        return m_grid->RunMenuCommand(AltGridCommand::kTranslate);
+    CTranslateInterface* item = GetTranslateInterface();
+    if (!item)
+        return false;
+    const bool changed = RunTranslateDialog(item, this, m_englishReportOn);
+    // The dialog asked before it wrote into the box: stored without a
+    // second question.
+    if (changed && m_focusedId == kIdHeading)
+        StoreHeading();
+    else if (changed)
+        StoreTexts();
     ShowHeading();
     return changed;
+}
+
+void CArDlg::StoreHeading()
+{
+    if (m_selected < 0)
+        return;
+    CReportRub* heading = m_lines[m_selected].heading;
+    std::string text;
+    m_heading->GetText(text);
+    if (m_boxesEnglish)
+        heading->SetEnglishText(text);
+    else
+    {
+        heading->SetSwedishText(text);
+        if (IsEnglishAvailable())
+            heading->SetEnglishText(m_heading->GetEnglish());
+    }
+    heading->SetModified();
+    m_heading->MarkTextStored();
+    RefreshTreeTitle(m_selected);
+    m_shown = DescribeHeading(*heading, m_english);
+}
+
+void CArDlg::StoreTexts()
+{
+    if (m_selected < 0 || m_shown.bodyPart < 0)
+        return;
+    CReportRub* heading = m_lines[m_selected].heading;
+    // Writing makes the heading's own alternative from the template's.
+    CReportAlt* alt = heading->GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(m_shown.bodyPart) : nullptr;
+    if (part && !part->IsTable())
+    {
+        auto* text = static_cast<CRepText*>(part);
+        const std::string markup = m_bodyText->GetMarkup();
+        if (m_boxesEnglish)
+            text->SetEnglishText(markup);
+        else
+        {
+            text->SetSwedishText(markup);
+            if (IsEnglishAvailable())
+                text->SetEnglishText(m_bodyText->GetEnglish());
+        }
+        heading->MarkActiveAltModified();
+        m_bodyStoredEnglish = m_bodyText->GetEnglish();
+    }
+    m_body->ClearTextModified();
+    m_shown = DescribeHeading(*heading, m_english);
 }

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "report/editor/text_translate_item.h"
+#include "report/editor/view/translate_edit.h"
 #include "report/editor/view/translate_rich_edit_converter.h"
 #include "report/view/rich_markup_text_box.h"
 #include "util/value/res_string.h"
@@ -17,30 +18,6 @@ namespace
 wxString Wx(const std::string& text)
 {
     return wxString::FromUTF8(text);
-}
-
-wxString ToBox(const std::string& text)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            plain += text[i];
-    }
-    return Wx(plain);
-}
-
-std::string FromBox(const wxString& text)
-{
-    std::string out;
-    for (char c : text.utf8_string())
-    {
-        if (c == '\n')
-            out += "\r\n";
-        else
-            out += c;
-    }
-    return out;
 }
 } // namespace
 
@@ -173,8 +150,8 @@ bool CTranslateDlg::OnInitDialog()
     const bool digital = m_item.IsDigitalFiling();
     if (plain)
     {
-        m_swedishPlain->ChangeValue(ToBox(ShownSwedishText(swedish, digital)));
-        m_englishPlain->ChangeValue(ToBox(english));
+        m_swedishPlain->ChangeValue(ToBoxText(ShownSwedishText(swedish, digital)));
+        m_englishPlain->ChangeValue(ToBoxText(english));
         m_swedishPlain->SetEditable(!digital);
     }
     else
@@ -215,8 +192,8 @@ void CTranslateDlg::Save()
     }
     else
     {
-        swedish = FromBox(m_swedishPlain->GetValue());
-        english = FromBox(m_englishPlain->GetValue());
+        swedish = FromBoxText(m_swedishPlain->GetValue());
+        english = FromBoxText(m_englishPlain->GetValue());
     }
     if (m_item.IsDigitalFiling() && m_kind != 2)
     {

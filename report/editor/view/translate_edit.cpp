@@ -13,18 +13,19 @@ std::string CPTranslateEdit::ReadSwedishText() const
 {
     if (GetHandle() == nullptr)
         return std::string();
-    return GetValue().utf8_string();
+    return FromBoxText(GetValue());
 }
 
-void CPTranslateEdit::ShowStoredText(const std::string& text)
+void CPTranslateEdit::ShowStoredText(const std::string& text, const std::string& english)
 {
-    CPEdit::SetText(text);
-    m_stored = ReadSwedishText();
+    CPEdit::SetText(ToBoxText(text).utf8_string());
+    CTranslateTextControl::SetEnglishText(english);
+    MarkTextStored();
 }
 
 void CPTranslateEdit::WriteSwedishText(const std::string& text)
 {
-    CPEdit::SetText(text);
+    CPEdit::SetText(ToBoxText(text).utf8_string());
     if (GetHandle() != nullptr && HasFocus() && SelectsTextOnFocus())
         SelectOnFocus();
 }
@@ -54,4 +55,28 @@ bool AskTranslateOwner(wxWindow* owner)
 {
     auto* host = dynamic_cast<IControlHost*>(owner);
     return !host || host->OnCtrlMayInput(0, 0);
+}
+
+wxString ToBoxText(const std::string& text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            plain += text[i];
+    }
+    return wxString::FromUTF8(plain);
+}
+
+std::string FromBoxText(const wxString& text)
+{
+    std::string out;
+    for (char c : text.utf8_string())
+    {
+        if (c == '\n')
+            out += "\r\n";
+        else
+            out += c;
+    }
+    return out;
 }

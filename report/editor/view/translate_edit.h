@@ -5,10 +5,11 @@
 #include "report/editor/translate_text_control.h"
 #include "ui/dialog/edit_ctrl.h"
 
+class wxString;
 class wxWindow;
 
 // The heading edit of the annual-report editor: its window text is the
-// Swedish text, the English twin is kept beside it; changes made through
+// Swedish text (lines end CR LF outside the box, as in the model), the English twin is kept beside it; changes made through
 // the translation or change-text dialog are told as control 9725.
 class CPTranslateEdit : public CPEdit, public CTranslateTextControl
 {
@@ -20,20 +21,27 @@ public:
     using CTranslateTextControl::GetText;
     // Setting the edit's text and setting its Swedish text are one thing.
     void SetText(const std::string& text) override { SetSwedishText(text); }
-    void GetElementName(std::string& name) const override { name.clear(); }
+    // The element name of the heading shown (empty when none is set).
+    void GetElementName(std::string& name) const override { name = m_elementName; }
+    void SetElementName(const std::string& name) { m_elementName = name; }
     // The library's edit answers IsDigitalFiling and MayChange for the
     // translation only.
     using CTranslateTextControl::IsDigitalFiling;
     using CTranslateTextControl::MayChange;
 
-    // Shows `text` as the heading's stored text.
-    void ShowStoredText(const std::string& text);
-    // Whether the shown text differs from the stored one. The library edit's
-    // modified flag cannot tell: it is reset whenever the edit loses the
-    // focus and rewrites its text.
-    bool IsTextChanged() const { return ReadSwedishText() != m_stored; }
-    // The shown text has been stored.
-    void MarkTextStored() { m_stored = ReadSwedishText(); }
+    // Shows `text` (the model's form) as the heading's stored text, with `english` as its
+    // stored English twin.
+    void ShowStoredText(const std::string& text, const std::string& english = std::string());
+    // Whether the shown text or the English twin differs from the stored
+    // one. The library edit's modified flag cannot tell: it is reset
+    // whenever the edit loses the focus and rewrites its text.
+    bool IsTextChanged() const { return ReadSwedishText() != m_stored || GetEnglish() != m_storedEnglish; }
+    // The shown text and the English twin have been stored.
+    void MarkTextStored()
+    {
+        m_stored = ReadSwedishText();
+        m_storedEnglish = GetEnglish();
+    }
 
 protected:
     std::string ReadSwedishText() const override;
@@ -47,7 +55,14 @@ protected:
 private:
     wxWindow* m_owner;
     std::string m_stored;
+    std::string m_storedEnglish;
+    std::string m_elementName;
 };
+
+// A plain text of the model (lines ending CR LF) as a plain text box shows it
+// (LF), and back.
+wxString ToBoxText(const std::string& text);
+std::string FromBoxText(const wxString& text);
 
 // Tells a window that speaks the control protocol of a change of `ctrlId`
 // (`committed`: the input is finished); a window that does not is left alone.

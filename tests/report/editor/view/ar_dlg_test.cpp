@@ -1387,6 +1387,8 @@ TEST_F(ArDlgTest, TranslatingTheBodyTextGoesThroughTheBodyBoxAndStoresBothTexts)
     const std::string swedish = FirstText(first)->GetSwedishText();
     ASSERT_FALSE(swedish.empty());
     FirstText(first)->SetEnglishText("Old @fEnglish@n");
+    // The translation works on the focused box.
+    dialog->OnCtrlGotFocus(CArDlg::kIdBody, 0);
     bool seen = false;
     wxTheApp->CallAfter([&] {
         CTranslateDlg* translate = nullptr;
@@ -1410,6 +1412,112 @@ TEST_F(ArDlgTest, TranslatingTheBodyTextGoesThroughTheBodyBoxAndStoresBothTexts)
     EXPECT_EQ(FirstText(first)->GetSwedishText(), swedish);
     EXPECT_EQ(dialog->GetBodyBox()->GetMarkup(), swedish);
     EXPECT_FALSE(dialog->GetBodyBox()->IsTextModified());
+
+    // A later Swedish edit in the box keeps the English text.
+    dialog->GetBodyBox()->SetMarkup("Ny text");
+    dialog->GetBodyBox()->MarkDirty();
+    EXPECT_TRUE(dialog->StoreShown());
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), "Ny text");
+    EXPECT_EQ(FirstText(first)->GetEnglishText(), "New @fEnglish@n");
+}
+
+// The heading box is translated with the heading's texts loaded into it;
+// both are stored, and the English one survives a later Swedish edit. A
+// control that translates nothing gives no object and opens no dialog.
+TEST_F(ArDlgTest, TranslatingTheHeadingGoesThroughTheHeadingBox)
+{
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    CReportRub* heading = dialog->GetLines()[1].heading;
+    heading->SetSwedishText("Förvaltning");
+    heading->SetEnglishText("Old heading");
+    ASSERT_TRUE(dialog->SelectLine(1));
+
+    dialog->OnCtrlGotFocus(CArDlg::kIdTree, 0);
+    EXPECT_EQ(dialog->GetTranslateInterface(), nullptr);
+    EXPECT_EQ(dialog->GetChangeTextInterface(), nullptr);
+    EXPECT_FALSE(dialog->TranslateShown());
+
+    // In the page's English mode the box shows the English text; the
+    // translation still gets the Swedish text with its twin.
+    dialog->SetEnglish(true);
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), "Old heading");
+    dialog->OnCtrlGotFocus(CArDlg::kIdHeading, 0);
+    CTranslateInterface* item = dialog->GetTranslateInterface();
+    ASSERT_EQ(item, static_cast<CTranslateInterface*>(dialog->GetHeadingBox()));
+    std::string swedish, english;
+    int kind = 0;
+    item->GetTexts(swedish, english, kind);
+    EXPECT_EQ(swedish, "Förvaltning");
+    EXPECT_EQ(english, "Old heading");
+    EXPECT_EQ(kind, 1);
+    dialog->SetEnglish(false);
+
+    SetDataTreeChanged(false);
+    bool seen = false;
+    wxTheApp->CallAfter([&] {
+        CTranslateDlg* translate = nullptr;
+        for (wxWindow* top : wxTopLevelWindows)
+        {
+            if (!translate)
+                translate = FindTranslateDialog(top);
+        }
+        ASSERT_NE(translate, nullptr);
+        seen = true;
+        EXPECT_EQ(translate->GetSwedishPlain()->GetValue().utf8_string(), "Förvaltning");
+        EXPECT_EQ(translate->GetEnglishPlain()->GetValue().utf8_string(), "Old heading");
+        EXPECT_TRUE(translate->OnCtrlMayInput(CTranslateDlg::kIdEnglishPlain, 0));
+        translate->GetSwedishPlain()->ChangeValue(wxString::FromUTF8("Förvaltningsberättelse"));
+        translate->GetEnglishPlain()->ChangeValue("Directors' report");
+        translate->Save();
+    });
+    dialog->OnCtrlGotFocus(CArDlg::kIdHeading, 0);
+    EXPECT_TRUE(dialog->TranslateShown());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(heading->GetSwedishText(), "Förvaltningsberättelse");
+    EXPECT_EQ(heading->GetEnglishText(), "Directors' report");
+    EXPECT_TRUE(IsDataTreeChanged());
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), "Förvaltningsberättelse");
+    EXPECT_FALSE(dialog->GetHeadingBox()->IsTextChanged());
+    // The finished input the dialog told stores nothing more.
+    windowtest::ProcessEvents();
+    EXPECT_EQ(heading->GetEnglishText(), "Directors' report");
+
+    CPTranslateEdit* box = dialog->GetHeadingBox();
+    box->SetInsertionPointEnd();
+    box->WriteText(wxString::FromUTF8(" 2025"));
+    EXPECT_TRUE(dialog->StoreShown());
+    EXPECT_EQ(heading->GetSwedishText(), "Förvaltningsberättelse 2025");
+    EXPECT_EQ(heading->GetEnglishText(), "Directors' report");
+    ASSERT_TRUE(dialog->SelectLine(2));
+    ASSERT_TRUE(dialog->SelectLine(1));
+    EXPECT_EQ(heading->GetEnglishText(), "Directors' report");
+
+    // Translated in the page's English mode, each text goes to its own side
+    // and the box shows the English one again.
+    dialog->SetEnglish(true);
+    wxTheApp->CallAfter([&] {
+        CTranslateDlg* translate = nullptr;
+        for (wxWindow* top : wxTopLevelWindows)
+        {
+            if (!translate)
+                translate = FindTranslateDialog(top);
+        }
+        ASSERT_NE(translate, nullptr);
+        EXPECT_EQ(translate->GetSwedishPlain()->GetValue().utf8_string(), "Förvaltningsberättelse 2025");
+        EXPECT_TRUE(translate->OnCtrlMayInput(CTranslateDlg::kIdEnglishPlain, 0));
+        translate->GetEnglishPlain()->ChangeValue("Management report");
+        translate->Save();
+    });
+    dialog->OnCtrlGotFocus(CArDlg::kIdHeading, 0);
+    EXPECT_TRUE(dialog->TranslateShown());
+    EXPECT_EQ(heading->GetSwedishText(), "Förvaltningsberättelse 2025");
+    EXPECT_EQ(heading->GetEnglishText(), "Management report");
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), "Management report");
+    dialog->SetEnglish(false);
+    EXPECT_EQ(heading->GetSwedishText(), "Förvaltningsberättelse 2025");
 }
 
 #include "closing/bokf_data.h"
@@ -1579,6 +1687,7 @@ TEST_F(ArDlgTest, ChangeTextDialogWorksOnTheShownHeading)
     ASSERT_TRUE(dialog->SelectLine(1));
     CReportRub* heading = dialog->GetLines()[1].heading;
     const std::string before = heading->GetSwedishText();
+    dialog->OnCtrlGotFocus(CArDlg::kIdHeading, 0);
     SetReportChangeTextDialog(nullptr);
     EXPECT_FALSE(dialog->ChangeTextInDigitalReport());
     ASSERT_EQ(presenter.boxes.size(), 1u);
@@ -1592,6 +1701,8 @@ TEST_F(ArDlgTest, ChangeTextDialogWorksOnTheShownHeading)
         request.store("Egen rubrik");
         return true;
     });
+    // The dialog works on the focused control.
+    dialog->OnCtrlGotFocus(CArDlg::kIdHeading, 0);
     EXPECT_TRUE(dialog->ChangeTextInDigitalReport());
     EXPECT_EQ(seen.elementName, heading->GetName().empty() ? heading->GetDocId() : heading->GetName());
     EXPECT_EQ(seen.ownText, before);
@@ -2028,4 +2139,52 @@ TEST_F(ArDlgTest, HeadingsOfTheVersion20DigitalTemplatesAreReadOnly)
     ASSERT_TRUE(dialog->SelectLine(1));
     EXPECT_FALSE(dialog->GetHeadingBox()->IsReadOnlyEdit());
     EXPECT_TRUE(dialog->OnCtrlMayInput(CArDlg::kIdHeading, 0));
+}
+
+// In a digitally filed report typing into the heading opens the change-text
+// dialog over the heading box; what it stores, a change of case too, goes
+// into the heading at once, its English text kept, and opens nothing more.
+TEST_F(ArDlgTest, ChangeTextOnTheHeadingBoxOfADigitalReportStoresTheText)
+{
+    CK3Closing k3;
+    CScopedReportClosing scopeK3{&k3};
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    ASSERT_EQ(dialog->GetLines()[1].depth, 1);
+    CReportRub* heading = dialog->GetLines()[1].heading;
+    heading->m_docId = "NotVarulager";
+    heading->SetSwedishText("Varulager");
+    heading->SetEnglishText("Inventories");
+    dialog->SetDigitalFiling(true);
+    ASSERT_TRUE(dialog->SelectLine(1));
+
+    const char* const texts[] = {"VARULAGER", "Varulager m.m."};
+    for (const char* text : texts)
+    {
+        int opened = 0;
+        std::string shown;
+        SetReportChangeTextDialog([&](wxWindow*, SReportChangeText& request) {
+            ++opened;
+            shown = request.ownText;
+            if (!request.beginChange())
+                return false;
+            request.store(text);
+            return true;
+        });
+        const std::string before = heading->GetSwedishText();
+        SetDataTreeChanged(false);
+        // The heading box asks before the first key changes it.
+        EXPECT_FALSE(dialog->OnCtrlMayInput(CArDlg::kIdHeading, 0));
+        windowtest::ProcessEvents();
+        EXPECT_EQ(opened, 1) << text;
+        EXPECT_EQ(shown, before) << text;
+        EXPECT_EQ(heading->GetSwedishText(), text);
+        EXPECT_EQ(heading->GetEnglishText(), "Inventories") << text;
+        EXPECT_TRUE(IsDataTreeChanged()) << text;
+        EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), text);
+        EXPECT_FALSE(dialog->GetHeadingBox()->IsTextChanged()) << text;
+    }
+    SetReportChangeTextDialog(nullptr);
 }

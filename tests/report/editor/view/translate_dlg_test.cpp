@@ -14,6 +14,7 @@
 #include "report/model/report_doc.h"
 #include "report/view/rich_markup_text_box.h"
 #include "report/editor/view/translate_dlg.h"
+#include "report/editor/view/translate_edit.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
@@ -56,6 +57,16 @@ struct TranslateDlgTest : public ::testing::Test
         windowtest::ProcessEvents();
         return dialog;
     }
+    // A heading box without owner holding `swedish` with its twin `english`.
+    CPTranslateEdit* HeadingBox(const std::string& swedish, const std::string& english, bool digital)
+    {
+        auto* box = new CPTranslateEdit(nullptr);
+        EXPECT_TRUE(box->CreateEdit(frame, 9725, 0x400, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE));
+        box->Hide();
+        box->SetDigitalFilingRule([digital] { return digital; });
+        box->ShowStoredText(swedish, english);
+        return box;
+    }
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope{&presenter};
     wxFrame* frame = nullptr;
@@ -92,18 +103,18 @@ TEST_F(TranslateDlgTest, RichTextsAreEditedAfterTheLockQuestionAndSavedTogether)
 
 TEST_F(TranslateDlgTest, DigitalFilingKeepsTheSwedishHeadingReadOnly)
 {
-    CReportRub heading("Summa");
-    heading.SetBilingualText("#SUM#^^Total");
-    CRepHeadingTranslateItem item(heading, true);
-    CTranslateDlg* dialog = Open(item);
+    CPTranslateEdit* heading = HeadingBox("#SUM#", "Total", true);
+    CTranslateDlg* dialog = Open(*heading);
     EXPECT_TRUE(dialog->GetSwedishPlain()->IsShown());
     EXPECT_EQ(dialog->GetSwedishPlain()->GetValue().utf8_string(), "");
     EXPECT_FALSE(dialog->GetSwedishPlain()->IsEditable());
     EXPECT_FALSE(dialog->OnCtrlMayInput(CTranslateDlg::kIdSwedishPlain, 0));
     dialog->GetEnglishPlain()->ChangeValue("Sum\nof all");
     dialog->Save();
-    EXPECT_EQ(heading.GetSwedishText(), "#SUM#");
-    EXPECT_EQ(heading.GetEnglishText(), "Sum\r\nof all");
+    std::string swedish;
+    heading->GetText(swedish);
+    EXPECT_EQ(swedish, "#SUM#");
+    EXPECT_EQ(heading->GetEnglish(), "Sum\r\nof all");
 }
 
 TEST_F(TranslateDlgTest, FormatButtonsWorkOnTheRichBoxThatHadTheFocus)
@@ -138,12 +149,10 @@ TEST_F(TranslateDlgTest, FormatButtonsWorkOnTheRichBoxThatHadTheFocus)
 
 TEST_F(TranslateDlgTest, PlainTextsHaveNoFormatButtons)
 {
-    CReportRub heading("Noter");
-    heading.SetBilingualText("Noter^^Notes");
-    CRepHeadingTranslateItem item(heading, false);
+    CPTranslateEdit* heading = HeadingBox("Noter", "Notes", false);
     CAnswerLock lock;
     CTamrellBaseDialog::SetChangeLock(&lock);
-    CTranslateDlg* dialog = Open(item);
+    CTranslateDlg* dialog = Open(*heading);
     EXPECT_FALSE(dialog->GetFormatButton(CTranslateDlg::kIdItalic)->IsShown());
     dialog->GetEnglishPlain()->SetFocus();
     windowtest::ProcessEvents();
@@ -170,8 +179,10 @@ TEST(TranslateDialogRules, SumsShowEmptyUnderDigitalFiling)
 
 TEST(TranslateDialogRules, NotForDigitalK3OrWithoutEnglish)
 {
-    CReportRub heading("Rubrik");
-    CRepHeadingTranslateItem item(heading, false);
+    CRepTextValues values;
+    values.text = "Rubrik";
+    CRepText text(values);
+    CRepTextTranslateItem item(text, false);
     CNeutralReportClosing closing;
     CScopedReportClosing scope(&closing);
     EXPECT_TRUE(MayRunTranslateDialog(&item, true));
