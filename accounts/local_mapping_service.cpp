@@ -215,16 +215,20 @@ int CLocalMappingService::ProposeBaskonto(int number, int companyType) const
     return nearest([&](const CBaseAccount& a) { return a.number / 1000 == main / 1000; });
 }
 
-std::string CLocalMappingService::ResolveIktPath(const std::string& fileName) const
+std::string CLocalMappingService::ResolveIktPath(const std::string& fileName, bool forReading) const
 {
-    std::string folder;
+    std::string folder = m_mappingFolder;
     std::string name = fileName;
     const size_t slash = fileName.rfind('/');
     if (slash != std::string::npos)
     {
         folder = fileName.substr(0, slash);
         name = fileName.substr(slash + 1);
-        if (folder != m_mappingFolder)
+        // Compared as given: a path through ".." or any other spelling of
+        // a folder is never taken for an allowed one.
+        const bool readable =
+            forReading && std::find(m_readFolders.begin(), m_readFolders.end(), folder) != m_readFolders.end();
+        if (folder != m_mappingFolder && !readable)
             return std::string();
     }
     const auto endsWithIkt = [](const std::string& n) {
@@ -236,9 +240,25 @@ std::string CLocalMappingService::ResolveIktPath(const std::string& fileName) co
         return ext == ".IKT";
     };
     if (name.empty() || name.find("..") != std::string::npos || name.find('\\') != std::string::npos ||
-        !endsWithIkt(name) || m_mappingFolder.empty())
+        !endsWithIkt(name) || folder.empty())
         return std::string();
-    return CombinePath(m_mappingFolder, name);
+    return CombinePath(folder, name);
+}
+
+void CLocalMappingService::AllowTableReadsFrom(const std::string& folder)
+{
+    std::string taken = folder;
+    RemoveTrailingSlash(taken);
+    if (taken.empty() || taken.front() != '/' ||
+        std::find(m_readFolders.begin(), m_readFolders.end(), taken) != m_readFolders.end())
+        return;
+    m_readFolders.push_back(std::move(taken));
+}
+
+void AllowMappingTableReadsFrom(const std::string& folder)
+{
+    if (auto* local = dynamic_cast<CLocalMappingService*>(GetMappingService()))
+        local->AllowTableReadsFrom(folder);
 }
 
 std::string CLocalMappingService::Reply(const std::string& name, const std::string& data) const
@@ -400,7 +420,7 @@ bool CLocalMappingService::Execute(const std::string& command, std::string& repl
     else if (name == "LaddaKopplingstabell" || name == "SparaKopplingstabell")
     {
         const std::string fileName = parameter("Filnamn");
-        const std::string path = ResolveIktPath(fileName);
+        const std::string path = ResolveIktPath(fileName, name == "LaddaKopplingstabell");
         if (path.empty())
         {
             reply = ErrorReply(name, 5, FormatResArgs(kStrIktBadFileName, fileName), "");

@@ -42,8 +42,13 @@ public:
     // The code of the first rule of the company type that holds the account.
     int RuleCode(int number, int companyType) const;
     // The full path of a mapping-table file name, or empty when the name
-    // leads outside the mapping folder or is not an ".IKT" file.
-    std::string ResolveIktPath(const std::string& fileName) const;
+    // leads outside the mapping folder or is not an ".IKT" file. A table to
+    // be read may also lie directly in a folder allowed for reading.
+    std::string ResolveIktPath(const std::string& fileName, bool forReading = false) const;
+    // Lets tables be read (never stored) from the folder, one the program
+    // chose itself, such as the SIE folder that holds the client manager's
+    // table of the year. Only an absolute folder is taken.
+    void AllowTableReadsFrom(const std::string& folder);
 
 private:
     std::string Reply(const std::string& name, const std::string& data) const;
@@ -55,6 +60,7 @@ private:
 
     std::string m_dataFolder;
     std::string m_mappingFolder;
+    std::vector<std::string> m_readFolders;  // without trailing separator
     bool m_loaded = false;
     std::string m_loadError;
     std::vector<CBaseAccount> m_base;        // ascending numbers
@@ -62,3 +68,7 @@ private:
     std::vector<int> m_proposal;             // base account by main account 0-9999
     std::vector<int> m_baseAt;               // index in m_base by number 0-9999, -1 none
 };
+
+// AllowTableReadsFrom on the program-wide mapping service when it is the
+// program's own one; any other service is left as it is.
+void AllowMappingTableReadsFrom(const std::string& folder);

@@ -76,10 +76,8 @@ void TogglePinnedNavigation()
 
 void OpenReportSite(int command)
 {
-    const std::string address =
-        ReportSiteAddress(command, [](const char* key) { return CAppSettings::Get().GetSettingString(key); });
-    if (!address.empty())
-        OpenUrlInBrowser(address);
+    RunReportSiteCommand(
+        command, [](const char* key) { return CAppSettings::Get().GetSettingString(key); }, OpenUrlInBrowser);
 }
 
 // The active appendix window's current cell, as the account commands see it.

@@ -3,6 +3,7 @@
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_grid_data.h"
 #include "accounts/kopplings_tabell_data.h"
+#include "accounts/local_mapping_service.h"
 #include "accounts/mapping_service.h"
 #include "app/lifecycle/year_import_files.h"
 
@@ -29,7 +30,12 @@ startguide::SYearImport FindYearFiles(const std::string& folder, const std::stri
     if (!files.sieName.empty())
         found.sieFile = folder + files.sieName;
     if (!files.mappingName.empty())
+    {
+        // The year's table lies here, outside the mapping folder: the
+        // mapping service may read it from the folder searched.
+        AllowMappingTableReadsFrom(folder);
         found.mappingFile = folder + files.mappingName;
+    }
     found.several = files.several;
     return found;
 }

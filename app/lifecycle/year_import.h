@@ -12,7 +12,8 @@ namespace yearimport
 {
 // The SIE file and the mapping table of the year `start` - `end` (texts
 // "YYYY-MM-DD") in `folder` (ending in a separator), as full paths; the
-// dates are kept for the message when nothing is found.
+// dates are kept for the message when nothing is found. A table found
+// there may then be read by the mapping service from `folder`.
 startguide::SYearImport FindYearFiles(const std::string& folder, const std::string& start, const std::string& end);
 
 // Reads the mapping-table file into a mapping grid over the accounts and

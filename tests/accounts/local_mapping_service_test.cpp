@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -130,6 +132,48 @@ TEST_F(LocalMappingServiceTest, MappingTablesAreStoredAndLoadedOnlyInTheMappingF
     m_presenter.texts.clear();
     EXPECT_FALSE(mapping_commands::SaveIKT(&m_service, m_folder, "../../x", "20250101-20251231", document, true));
     EXPECT_TRUE(m_presenter.Saw("../../x"));
+}
+
+// A folder allowed for reading gives its tables to the load only: nothing
+// is stored there, and a folder not allowed (or spelled another way) is
+// still refused.
+TEST_F(LocalMappingServiceTest, AFolderAllowedForReadingIsReadButNeverWritten)
+{
+    const std::string document =
+        "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><Accounting>\r\n<Accounts companyName='Sie AB'>\r\n"
+        "</Accounts>\r\n</Accounting>\r\n";
+    const std::string sie = m_folder + "kund/SIE-Lager/";
+    const std::string other = m_folder + "annan/";
+    for (const std::string& folder : {sie, other})
+    {
+        ASSERT_TRUE(std::filesystem::create_directories(folder));
+        std::ofstream(folder + "Kopplingstabell_20250101_20251231.IKT", std::ios::binary) << document;
+    }
+    const std::string table = sie + "Kopplingstabell_20250101_20251231.IKT";
+    std::string loaded;
+    EXPECT_FALSE(mapping_commands::LoadIKT(&m_service, table, loaded)) << "not allowed yet";
+
+    m_service.AllowTableReadsFrom(sie);
+    m_service.AllowTableReadsFrom("relativ/SIE-Lager/");
+    m_presenter.texts.clear();
+    ASSERT_TRUE(mapping_commands::LoadIKT(&m_service, table, loaded));
+    EXPECT_NE(loaded.find("Sie AB"), std::string::npos) << loaded;
+    EXPECT_TRUE(m_presenter.texts.empty());
+    EXPECT_EQ(m_service.ResolveIktPath(table, true), table);
+    EXPECT_EQ(m_service.ResolveIktPath(table, false), "") << "stores stay in the mapping folder";
+
+    for (const std::string& refused :
+         {other + "Kopplingstabell_20250101_20251231.IKT", sie + "../../annan/Kopplingstabell_20250101_20251231.IKT",
+          sie + "Kopplingstabell.txt", std::string("relativ/SIE-Lager/Kopplingstabell_20250101_20251231.IKT")})
+    {
+        m_presenter.texts.clear();
+        EXPECT_FALSE(mapping_commands::LoadIKT(&m_service, refused, loaded)) << refused;
+        EXPECT_TRUE(m_presenter.Saw("får inte användas för en kopplingstabell")) << refused;
+    }
+    m_presenter.texts.clear();
+    EXPECT_FALSE(mapping_commands::SaveIKT(&m_service, sie, "556036-0793", "20250101-20251231", document, true));
+    EXPECT_EQ(m_presenter.texts.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(sie + "Kopplingstabell_556036-0793_20250101-20251231.IKT"));
 }
 
 TEST_F(LocalMappingServiceTest, EveryFailureOfACommandIsShown)

@@ -16,6 +16,12 @@ constexpr int kCmdSrfReport = 33160;
 // empty text when unset) or the default; empty for another command and for
 // an address that is not http or https (such a setting is never opened).
 std::string ReportSiteAddress(int command, const std::function<std::string(const char* key)>& setting);
+// Runs the command: opens the address through `openUrl`, or, when the
+// setting holds no web address, tells the user which setting to mend
+// (text 26033) and opens nothing. True when the address was handed over
+// and `openUrl` took it.
+bool RunReportSiteCommand(int command, const std::function<std::string(const char* key)>& setting,
+                          const std::function<bool(const std::string& url)>& openUrl);
 
 // Commands 45001 ("Välj konto") and 33032 ("Skapa konto") on the active
 // cell of the shown appendix.

@@ -18,6 +18,27 @@ namespace
 class YearImportTest : public CTempFolderTest
 {
 protected:
+    // The mapping table of the year 2025 that puts the cheque account 1930
+    // on base account 1510, stored by the service in its folder; its path.
+    std::string SaveChequeTable(CLocalMappingService& service, const std::string& folder)
+    {
+        CKontoHanterare store;
+        store.GetOrCreateKonto(1930)->m_baskonto = 1510;
+        CKopplingsGridData grid(store, nullptr);
+        CIktCompany company;
+        company.orgNo = "556265-1892";
+        company.yearStart.Parse("2025-01-01");
+        company.yearEnd.Parse("2025-12-31");
+        company.chartType = 2;
+        grid.SetCompany(company);
+        grid.Load(-1, true);
+        EXPECT_TRUE(grid.SaveCommonTable(&service, folder + "/"));
+        std::string saved;
+        for (const auto& entry : fs::directory_iterator(folder))
+            saved = entry.path().string();
+        return saved;
+    }
+
     CScriptedPresenter m_presenter;
     CScopedMessagePresenter m_scope{&m_presenter};
 };
@@ -52,23 +73,7 @@ TEST_F(YearImportTest, TheMappingTableMapsTheAccountsOrFails)
     std::string error;
     ASSERT_TRUE(service.LoadData(error)) << error;
     SetMappingService(&service);
-    {
-        // The cheque account 1930 on base account 1510.
-        CKontoHanterare store;
-        store.GetOrCreateKonto(1930)->m_baskonto = 1510;
-        CKopplingsGridData grid(store, nullptr);
-        CIktCompany company;
-        company.orgNo = "556265-1892";
-        company.yearStart.Parse("2025-01-01");
-        company.yearEnd.Parse("2025-12-31");
-        company.chartType = 2;
-        grid.SetCompany(company);
-        grid.Load(-1, true);
-        ASSERT_TRUE(grid.SaveCommonTable(&service, folder + "/"));
-    }
-    std::string saved;
-    for (const auto& entry : fs::directory_iterator(folder))
-        saved = entry.path().string();
+    const std::string saved = SaveChequeTable(service, folder);
     ASSERT_FALSE(saved.empty());
 
     CKontoHanterare accounts;
@@ -84,5 +89,50 @@ TEST_F(YearImportTest, TheMappingTableMapsTheAccountsOrFails)
     EXPECT_EQ(other.FindKonto(1930)->m_baskonto, 0);
     EXPECT_FALSE(yearimport::LoadYearMappingTable(nullptr, saved));
     EXPECT_FALSE(yearimport::LoadYearMappingTable(&other, std::string()));
+    SetMappingService(nullptr);
+}
+
+// The client manager's table of the year lies in the SIE folder it keeps,
+// outside the mapping folder: once the year's files were found there it is
+// read and maps the accounts; the same table in a folder not searched is
+// still refused.
+TEST_F(YearImportTest, TheYearsTableInTheSieFolderSearchedMapsTheAccounts)
+{
+    const std::string mapping = Path("mapping");
+    fs::create_directories(mapping);
+    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, mapping + "/");
+    std::string error;
+    ASSERT_TRUE(service.LoadData(error)) << error;
+    SetMappingService(&service);
+    const std::string saved = SaveChequeTable(service, mapping);
+    ASSERT_FALSE(saved.empty());
+    const std::string sieFolder = Path("kund/SIE-Lager/");
+    const std::string elsewhere = Path("annan/");
+    for (const std::string& folder : {sieFolder, elsewhere})
+    {
+        fs::create_directories(folder);
+        fs::copy_file(saved, folder + "Kopplingstabell_20250101_20251231.IKT");
+    }
+    fs::remove(saved);
+    std::ofstream(sieFolder + "a.se", std::ios::binary) << "#FLAGGA 0\r\n#SIETYP 2\r\n#RAR 0 20250101 20251231\r\n";
+
+    CKontoHanterare before;
+    before.GetOrCreateKonto(1930);
+    EXPECT_FALSE(yearimport::LoadYearMappingTable(&before, sieFolder + "Kopplingstabell_20250101_20251231.IKT"))
+        << "no folder searched yet";
+
+    const startguide::SYearImport found = yearimport::FindYearFiles(sieFolder, "2025-01-01", "2025-12-31");
+    ASSERT_EQ(found.mappingFile, sieFolder + "Kopplingstabell_20250101_20251231.IKT");
+    CKontoHanterare accounts;
+    accounts.GetOrCreateKonto(1930);
+    m_presenter.boxes.clear();
+    EXPECT_TRUE(yearimport::LoadYearMappingTable(&accounts, found.mappingFile));
+    EXPECT_EQ(accounts.FindKonto(1930)->m_baskonto, 1510);
+    EXPECT_TRUE(m_presenter.boxes.empty());
+
+    CKontoHanterare other;
+    other.GetOrCreateKonto(1930);
+    EXPECT_FALSE(yearimport::LoadYearMappingTable(&other, elsewhere + "Kopplingstabell_20250101_20251231.IKT"));
+    EXPECT_EQ(other.FindKonto(1930)->m_baskonto, 0);
     SetMappingService(nullptr);
 }

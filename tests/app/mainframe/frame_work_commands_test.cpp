@@ -13,6 +13,9 @@
 #include <string>
 
 #include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_grid_data.h"
+#include "accounts/local_mapping_service.h"
+#include "accounts/mapping_service.h"
 #include "accounts/view/update_changed_dlg.h"
 #include "app/frame/base_dialog.h"
 #include "app/lifecycle/accounting_source.h"
@@ -258,6 +261,48 @@ TEST_F(FrameWorkCommandsTest, TheClientManagersFilesOfTheYearUpdateTheBalances)
     EXPECT_EQ(GetClosing().m_sieFileRead, "Larnex Gelvik. " + (folder / "a.se").string() + "\t");
     ASSERT_NE(Bank(), nullptr);
     EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), CNum2(999).GetRaw());
+
+    // The year's real table there, outside the mapping folder (a client's
+    // closing has none of its own), maps the bank account to base account
+    // 1510 without a word.
+    const fs::path mappingFolder = m_company.Root() / "kopplingar";
+    fs::create_directories(mappingFolder);
+    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, mappingFolder.string());
+    std::string error;
+    ASSERT_TRUE(service.LoadData(error)) << error;
+    IMappingService* const programService = GetMappingService();
+    SetMappingService(&service);
+    {
+        CKontoHanterare store;
+        store.GetOrCreateKonto(1930)->m_baskonto = 1510;
+        CKopplingsGridData grid(store, nullptr);
+        CIktCompany year;
+        year.orgNo = "556265-1892";
+        year.yearStart.Parse("2025-01-01");
+        year.yearEnd.Parse("2025-12-31");
+        year.chartType = 2;
+        grid.SetCompany(year);
+        grid.Load(-1, true);
+        ASSERT_TRUE(grid.SaveCommonTable(&service, mappingFolder.string() + "/"));
+    }
+    fs::path saved;
+    for (const auto& entry : fs::directory_iterator(mappingFolder))
+        if (entry.path().extension() == ".IKT")
+            saved = entry.path();
+    ASSERT_FALSE(saved.empty());
+    fs::copy_file(saved, mapping, fs::copy_options::overwrite_existing);
+    fs::remove(saved);
+    ASSERT_NE(Bank()->m_baskonto, 1510);
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    m_frame->RunCommand(33045);
+    SetMappingService(programService);
+    ASSERT_FALSE(m_presenter.boxes.empty());
+    EXPECT_EQ(m_presenter.boxes[0].text, "Ska även föregående års värden importeras?");
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        EXPECT_EQ(box.text.find("Kopplingstabell"), std::string::npos) << box.text;
+    ASSERT_NE(Bank(), nullptr);
+    EXPECT_EQ(Bank()->m_baskonto, 1510);
 }
 
 // 33039: without an installed accounting program the user is told; the

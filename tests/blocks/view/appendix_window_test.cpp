@@ -15,8 +15,10 @@
 #include <wx/sizer.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <fstream>
 #include <string>
@@ -39,6 +41,7 @@
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/support/window_test.h"
 #include "tests/util/command_output.h"
+#include "util/file/path.h"
 #include "util/file/shell.h"
 #include "util/file/sie_file.h"
 
@@ -310,24 +313,66 @@ TEST_F(AppendixWindowTest, TheSelectedAppendixPrintsToPdfFromThePage)
 
 namespace
 {
+// A temporary folder of the test's own, made the process's temporary folder
+// ($TMPDIR) while the test runs, so that runs side by side never meet in
+// the system's one.
+class CScopedTempDir
+{
+public:
+    CScopedTempDir()
+    {
+        if (const char* old = std::getenv("TMPDIR"))
+            m_old = old;
+        std::string pattern = (fs::temp_directory_path() / "appendix-open-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+        {
+            m_path = pattern;
+            setenv("TMPDIR", m_path.c_str(), 1);
+        }
+    }
+    ~CScopedTempDir()
+    {
+        if (m_old)
+            setenv("TMPDIR", m_old->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+        std::error_code error;
+        if (!m_path.empty())
+            fs::remove_all(m_path, error);
+    }
+    CScopedTempDir(const CScopedTempDir&) = delete;
+    CScopedTempDir& operator=(const CScopedTempDir&) = delete;
+    const fs::path& Path() const { return m_path; }
+
+private:
+    fs::path m_path;
+    std::optional<std::string> m_old;
+};
+
 // 33091 writes into a folder of its own, so a file of the fixed name in the
-// shared temporary folder (perhaps someone else's) is never replaced, and
-// hands the file to the opener.
+// shared temporary folder or in the program's own (perhaps someone else's)
+// is never replaced, and hands the file to the opener.
 TEST_F(AppendixWindowTest, TheAppendixCommandWritesAPrivatePdfAndOpensIt)
 {
     if (RunCommand("command -v pdftotext").empty())
         GTEST_SKIP() << "pdftotext is not installed";
-    const fs::path scratch = fs::temp_directory_path() / ("appendix_open_" + std::to_string(getpid()));
+    const CScopedTempDir temp;
+    ASSERT_FALSE(temp.Path().empty());
+    ASSERT_EQ(fs::temp_directory_path(), temp.Path());
+    const fs::path scratch = temp.Path() / "scratch";
     fs::create_directories(scratch);
     const fs::path log = scratch / "opened";
     const fs::path opener = scratch / "opener";
     std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << log.string() << "'\n";
     fs::permissions(opener, fs::perms::owner_all);
     SetShellOpenProgram(opener.string());
-    const fs::path shared = fs::temp_directory_path() / "Larnex Tamrell utskrift_1.pdf";
-    const bool sharedExisted = fs::exists(shared);
-    if (!sharedExisted)
-        std::ofstream(shared) << "not ours";
+    // The program's private temporary folder, without its trailing separator.
+    const fs::path programTemp = fs::path(GetTempFolder()).parent_path();
+    ASSERT_FALSE(programTemp.empty());
+    const std::vector<fs::path> decoys = {temp.Path() / "Larnex Tamrell utskrift_1.pdf",
+                                          programTemp / "Larnex Tamrell utskrift_1.pdf"};
+    for (const fs::path& decoy : decoys)
+        std::ofstream(decoy) << "not ours";
 
     CBaseDialog2* page = (*CWorkRegistry::Get().FindPage(kAppendixPageId))(SWorkContext{&closing, host});
     ASSERT_NE(page, nullptr);
@@ -354,20 +399,21 @@ TEST_F(AppendixWindowTest, TheAppendixCommandWritesAPrivatePdfAndOpensIt)
         const fs::path pdf(path);
         EXPECT_EQ(pdf.filename().string(), "Larnex Tamrell utskrift_1.pdf");
         EXPECT_NE(pdf.parent_path(), fs::temp_directory_path());
+        EXPECT_NE(pdf.parent_path(), programTemp);
+        EXPECT_EQ(path.rfind(temp.Path().string() + "/", 0), 0u) << "inside this test's temporary folder";
         EXPECT_EQ(fs::status(pdf.parent_path()).permissions() & (fs::perms::group_all | fs::perms::others_all),
                   fs::perms::none);
         const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
         EXPECT_NE(text.find("Tamrellsbilaga 2"), std::string::npos) << text;
         fs::remove_all(pdf.parent_path());
     }
-    if (!sharedExisted)
+    for (const fs::path& decoy : decoys)
     {
-        std::ifstream kept(shared);
-        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), "not ours");
-        fs::remove(shared);
+        std::ifstream kept(decoy);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), "not ours")
+            << decoy;
     }
     SetShellOpenProgram({});
-    fs::remove_all(scratch);
 }
 } // namespace
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
+
+#include "tests/util/file/scripted_presenter.h"
 
 TEST(ReportSiteAddress, SettingsOrTheBodiesHomePagesAndOnlyWebAddresses)
 {
@@ -37,6 +40,56 @@ TEST(ReportSiteAddress, SettingsOrTheBodiesHomePagesAndOnlyWebAddresses)
         settings[kFarReportAddressKey] = c.setting;
         EXPECT_EQ(ReportSiteAddress(33159, read), c.opened) << c.setting;
     }
+}
+
+// The commands open the address or, for a setting that is no web address,
+// name that setting to the user and open nothing.
+TEST(ReportSiteCommand, OpensTheAddressOrNamesTheSettingToMend)
+{
+    const struct
+    {
+        int command;
+        const char* key;
+        const char* setting;
+        const char* opened;
+        const char* message;
+    } cases[] = {
+        {33159, kFarReportAddressKey, "", "https://www.far.se/", nullptr},
+        {33160, kSrfReportAddressKey, " https://example.se/srf ", "https://example.se/srf", nullptr},
+        {33159, kFarReportAddressKey, "ftp://example.se/",  nullptr,
+         "Adressen i inställningen 'FarReportAddress' är ingen webbadress. "
+         "Ange en adress som börjar med http:// eller https://."},
+        {33160, kSrfReportAddressKey, "www.example.se", nullptr,
+         "Adressen i inställningen 'SrfReportAddress' är ingen webbadress. "
+         "Ange en adress som börjar med http:// eller https://."},
+        {33161, kFarReportAddressKey, "ftp://example.se/", nullptr, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        CScriptedPresenter presenter;
+        CScopedMessagePresenter scope(&presenter);
+        std::vector<std::string> opened;
+        const auto read = [&](const char* key) { return std::string(key) == c.key ? c.setting : ""; };
+        const bool result = RunReportSiteCommand(c.command, read, [&](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        EXPECT_EQ(result, c.opened != nullptr) << c.setting;
+        EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{}) << c.setting;
+        ASSERT_EQ(presenter.boxes.size(), c.message ? 1u : 0u) << c.setting;
+        if (c.message)
+        {
+            EXPECT_EQ(presenter.boxes[0].text, c.message);
+            EXPECT_EQ(presenter.boxes[0].iconKind, kIconInformation);
+        }
+    }
+
+    // A browser that cannot be started has told the user itself.
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    EXPECT_FALSE(RunReportSiteCommand(
+        33159, [](const char*) { return std::string(); }, [](const std::string&) { return false; }));
+    EXPECT_TRUE(presenter.boxes.empty());
 }
 
 TEST(AccountCellCommand, OnlyAnEditableAccountCellTakesTheAnswer)

@@ -515,3 +515,71 @@ TEST_F(SieGuideTest, TheNewestMappingTableOfTheCompanyMapsTheImportedAccounts)
     ASSERT_NE(cheque, nullptr);
     EXPECT_EQ(cheque->m_baskonto, 1510);
 }
+
+// A client's new closing from the client manager's files of the year: the
+// SIE file and the year's mapping table lie in the client's "SIE-Lager",
+// outside the mapping folder, and the table maps the accounts the file
+// brought.
+TEST_F(NewClosingGuideTest, TheClientManagersTableOfTheYearMapsTheImportedAccounts)
+{
+    const std::string mappingFolder = CAppSettings::Get().GetMappingTableFolder();
+    fs::create_directories(mappingFolder);
+    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, mappingFolder);
+    std::string error;
+    ASSERT_TRUE(service.LoadData(error)) << error;
+    SetMappingService(&service);
+    {
+        // The year's table: the cheque account 1930 on base account 1510.
+        CKontoHanterare store;
+        store.GetOrCreateKonto(1930)->m_baskonto = 1510;
+        CKopplingsGridData grid(store, nullptr);
+        CIktCompany company;
+        company.orgNo = "556265-1892";
+        company.yearStart.Parse("2024-01-01");
+        company.yearEnd.Parse("2024-12-31");
+        company.chartType = 2;
+        grid.SetCompany(company);
+        grid.Load(-1, true);
+        ASSERT_TRUE(grid.SaveCommonTable(&service, mappingFolder));
+    }
+    const std::string closings = Path("data/556265-1892/Tamrell/");
+    const std::string sieFolder = closings + "SIE-Lager/";
+    fs::create_directories(sieFolder);
+    for (const auto& entry : fs::directory_iterator(mappingFolder))
+        fs::rename(entry.path(), sieFolder + "Kopplingstabell_20240101_20241231.IKT");
+    std::ofstream(sieFolder + "kund.se", std::ios::binary)
+        << "#FLAGGA 0\r\n#SIETYP 2\r\n#RAR 0 20240101 20241231\r\n#KONTO 1930 \"Bank\"\r\n"
+           "#IB 0 1930 100.00\r\n#UB 0 1930 250.00\r\n";
+
+    CKHAppData start;
+    start.m_dataFolder = closings;
+    start.m_companyName = "Bolaget AB";
+    CAppSettings& settings = CAppSettings::Get();
+    settings.SetStandAlone(false);
+    settings.SetStartData(&start);
+    CClosingSections sections(closing, std::string());
+    std::vector<std::string> listed;
+    CScopedSieList list(listed);
+    CalendarYear2024Pages();
+    // The page offers the client manager's files only where it is enabled
+    // for them; chosen here as that button would.
+    scripts[122] = [](CStartGuidePage& page) {
+        static_cast<CStartGuide2&>(page).source = 2744;
+        return static_cast<int>(wxID_OK);
+    };
+    scripts[126] = Next();
+    const EStartGuideResult result = RunNewClosingGuide(SWorkContext{&closing, frame});
+    settings.SetStartData(nullptr);
+    settings.SetStandAlone(true);
+    SetMappingService(nullptr);
+    ASSERT_EQ(result, EStartGuideResult::Created) << testing::PrintToString(boxes.texts);
+    const CKonto* cheque = sections.Accounts().FindKonto(1930);
+    ASSERT_NE(cheque, nullptr) << testing::PrintToString(shown);
+    EXPECT_TRUE(listed.empty()) << "one SIE file of the year: no list";
+    EXPECT_EQ(cheque->m_baskonto, 1510);
+    EXPECT_EQ(cheque->m_namn, "Bank");
+    EXPECT_EQ(std::count_if(boxes.texts.begin(), boxes.texts.end(),
+                            [](const std::string& text) { return text.find("Kopplingstabell") != std::string::npos; }),
+              0)
+        << testing::PrintToString(boxes.texts);
+}
