@@ -5,7 +5,11 @@
 #include "app/lifecycle/closing_save.h"
 #include "app/main_window.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
 #include "closing/closing_open.h"
+#include "closing/closing_texts.h"
+#include "closing/record_io.h"
+#include "util/file/cache_file.h"
 #include "closing/settings/app_settings.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
@@ -16,6 +20,8 @@ namespace
 {
 constexpr int kTextRestoreQuestion = 23050;
 constexpr int kTextRestoreButtons = 23051;
+constexpr int kTextRestoreFailed = 30250;
+constexpr int kTextBinNotPutBack = 30251;
 bool s_busy = false;
 } // namespace
 
@@ -54,14 +60,49 @@ bool CProgramFileOpenSteps::SaveIfModified()
     return outcome == ESaveOutcome::NotNeeded || outcome == ESaveOutcome::Saved;
 }
 
-void CProgramFileOpenSteps::ResetClosing()
+void CProgramFileOpenSteps::SetCrashCopy(ICrashCopyFolders& folders, ICrashCopyQuestion& question)
 {
-    m_closing.Clear(); // also releases the lock
+    m_folders = &folders;
+    m_question = &question;
 }
 
-bool CProgramFileOpenSteps::LockFolder(const std::string&)
+void CProgramFileOpenSteps::ResetClosing()
 {
-    return true; // the closing's open takes the lock with its first step
+    if (m_holdLock)
+        m_closing.ClearKeepingLock();
+    else
+        m_closing.Clear(); // also releases the lock
+}
+
+bool CProgramFileOpenSteps::LockFolder(const std::string& folder)
+{
+    m_folder = folder;
+    AddTrailingSlash(m_folder);
+    m_version = -1;
+    m_closing.Environment().closingFolder = m_folder;
+    return m_closing.LockFolder();
+}
+
+int CProgramFileOpenSteps::PeekVersion()
+{
+    // What an interrupted save left is settled first: the version is that of
+    // the record file the read will take.
+    const CStandardGetBin locator(m_folder);
+    if (!m_closing.RecoverInterruptedSave(locator, m_prompt))
+        return -1;
+    CPReadFile file;
+    if (!file.Open(locator.GetBinFilePath(kRecordFileName), CPCacheFile::modeRead))
+        return -1;
+    int version = -1;
+    m_closing.PeekVersion(file, version);
+    m_version = version;
+    return version;
+}
+
+bool CProgramFileOpenSteps::MakeConversionBackup(const std::string&)
+{
+    // The backup names itself from the closing folder and the start data.
+    return !m_backup || m_backup->BackupBeforeConvert(m_folder, m_version);
 }
 
 int CProgramFileOpenSteps::ReadClosing(const SFileOpenRequest& request, bool& reported)
@@ -72,7 +113,8 @@ int CProgramFileOpenSteps::ReadClosing(const SFileOpenRequest& request, bool& re
     open.interactive = request.interactive;
     open.silent = m_silent || request.quiet;
     open.allowOtherMode = request.readFlag3;
-    open.backup = request.interactive ? m_backup : nullptr;
+    open.backup = nullptr; // made by the open's own step, under the lock taken there
+    open.keepLock = true;
     open.prompt = m_prompt;
     const int result = OpenClosingFolder(m_closing, open);
     // The closing's open has said what went wrong itself.
@@ -101,20 +143,51 @@ bool CProgramFileOpenSteps::OfferCrashCopy(const std::string& folder)
 {
     if (m_silent)
         return false;
-    CCrashCopyQuestionBox question;
-    return crashcopy::OfferCrashCopy(folder, GetFileSystemCrashCopyFolders(), question);
+    // The folder stays locked while its data folder is parked, replaced and
+    // read again, until the crash copy is finished.
+    std::string path = folder;
+    AddTrailingSlash(path);
+    m_closing.Environment().closingFolder = path;
+    if (!m_closing.LockFolder())
+        return false;
+    m_holdLock = true;
+    CCrashCopyQuestionBox box;
+    ECrashCopyStop stop = ECrashCopyStop::None;
+    ICrashCopyFolders& folders = m_folders ? *m_folders : GetFileSystemCrashCopyFolders();
+    if (crashcopy::OfferCrashCopy(path, folders, m_question ? *m_question : box, &stop))
+        return true;
+    m_holdLock = false;
+    m_closing.UnlockFolder();
+    if (stop == ECrashCopyStop::StepFailed)
+        Warn(kTextRestoreFailed, path + crashcopy::kLastOpened);
+    else if (stop == ECrashCopyStop::BinNotPutBack)
+        Warn(kTextBinNotPutBack, path + crashcopy::kParked);
+    return false;
 }
 
 bool CProgramFileOpenSteps::FinishCrashCopy(const std::string& folder, bool succeeded)
 {
-    return crashcopy::FinishCrashCopy(folder, succeeded, GetFileSystemCrashCopyFolders());
+    std::string path = folder;
+    AddTrailingSlash(path);
+    ICrashCopyFolders& folders = m_folders ? *m_folders : GetFileSystemCrashCopyFolders();
+    const bool finished = crashcopy::FinishCrashCopy(path, succeeded, folders);
+    m_holdLock = false;
+    if (!m_closing.IsOpen())
+        m_closing.UnlockFolder();
+    if (!finished && !succeeded)
+        Warn(kTextBinNotPutBack, path + crashcopy::kParked);
+    return finished;
 }
 
 void CProgramFileOpenSteps::Warn(int textId, const std::string& argument)
 {
     if (m_silent)
         return;
-    PMessageBoxWarning(argument.empty() ? LoadResString(textId) : FormatResArgs(textId, argument), std::string("OK"));
+    std::string text = LoadResString(textId);
+    if (!argument.empty())
+        text = text.find("%s") != std::string::npos ? FormatResArgs(textId, argument)
+                                                    : TextNamingFile(textId, argument);
+    PMessageBoxWarning(text, std::string("OK"));
 }
 
 void CProgramFileOpenSteps::ShowTemplateWarnings()

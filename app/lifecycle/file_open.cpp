@@ -1,9 +1,17 @@
 #include "app/lifecycle/file_open.h"
 
 #include "app/lifecycle/folder_ops.h"
+#include "closing/closing_folder.h"
+#include "util/file/path.h"
 
 namespace
 {
+std::string RecordFilePath(std::string folder)
+{
+    AddTrailingSlash(folder);
+    return folder + "bin/" + kRecordFileName;
+}
+
 // Clears the busy flag and closes the record file on every way out.
 class CBusyScope
 {
@@ -62,7 +70,7 @@ bool Open(const SFileOpenRequest& request, IFileOpenSteps& steps)
         result = steps.ReadClosing(request, reported);
         steps.CloseRecordFile();
         if (result < 0 && result != kLaterVersion && !reported && !request.quiet)
-            steps.Warn(kTextCannotRead, std::string());
+            steps.Warn(kTextCannotRead, RecordFilePath(request.folder));
         steps.SetClosingName(folderops::ClosingNameFromFolder(request.folder));
     }
     const bool userOpen = request.interactive && !request.readOnly;

@@ -59,7 +59,8 @@ public:
     virtual bool OfferCrashCopy(const std::string& folder) = 0;
     virtual bool FinishCrashCopy(const std::string& folder, bool succeeded) = 0;
     virtual void ShowTemplateWarnings() = 0;
-    // A warning of the string table (with its one argument, when it has one).
+    // A warning of the string table; a text with "%s" takes the argument in
+    // its place, another names it (a file) on a line of its own.
     virtual void Warn(int textId, const std::string& argument) = 0;
 };
 
