@@ -11,6 +11,7 @@
 #include "closing/record_io.h"
 #include "util/file/cache_file.h"
 #include "closing/settings/app_settings.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
 #include "util/value/format.h"
@@ -117,9 +118,16 @@ int CProgramFileOpenSteps::ReadClosing(const SFileOpenRequest& request, bool& re
     open.keepLock = true;
     open.prompt = m_prompt;
     const int result = OpenClosingFolder(m_closing, open);
+    if (result == fileopen::kReadOk)
+        fileopen::RepairRoundingRows(m_closing.m_roundingRows, BrRr().balanceSheet);
     // The closing's open has said what went wrong itself.
     reported = true;
     return result;
+}
+
+void CProgramFileOpenSteps::MarkModified()
+{
+    m_closing.SetModified(true);
 }
 
 void CProgramFileOpenSteps::SetClosingName(const std::string& name)

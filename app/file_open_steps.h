@@ -51,6 +51,7 @@ public:
     bool FinishCrashCopy(const std::string& folder, bool succeeded) override;
     // After an older closing is read: the appendices whose layout changed.
     void ShowTemplateWarnings() override;
+    void MarkModified() override;
     void Warn(int textId, const std::string& argument) override;
 
     // Whether an open is under way (the autosave waits meanwhile).
