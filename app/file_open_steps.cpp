@@ -7,6 +7,9 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
+#include "closing/element_id_check.h"
+#include "online/template_version_check.h"
+#include "util/file/shell.h"
 #include "closing/closing_texts.h"
 #include "closing/record_io.h"
 #include "util/file/cache_file.h"
@@ -198,8 +201,32 @@ void CProgramFileOpenSteps::Warn(int textId, const std::string& argument)
     PMessageBoxWarning(text, std::string("OK"));
 }
 
+std::string GetTemplateUpdateHelpUrl()
+{
+    return CAppSettings::Get().GetSettingString("TemplateUpdateHelpUrl");
+}
+
 void CProgramFileOpenSteps::ShowTemplateWarnings()
 {
     if (GetClosing().IsOpen())
         ShowAppendixLayoutNotices();
+    if (m_silent || !m_closing.IsOpen() || !m_closing.m_kFrameworkReport)
+        return;
+    const int version = DigitalTemplateKey(m_closing);
+    const ETemplateAcceptance answer = GetTemplateVersionCheck().CheckDigitalTemplateVersion(version);
+    // Until the online services can be asked, nothing has refused the
+    // version: the notice that its support ends still stands.
+    const fileopen::STemplateVersionWarning warning =
+        fileopen::TemplateVersionWarning(version, answer != ETemplateAcceptance::NotAccepted);
+    if (!warning.textId)
+        return;
+    const std::string url = GetTemplateUpdateHelpUrl();
+    if (warning.readMore && !url.empty())
+    {
+        if (PMessageBox(LoadResString(warning.textId), LoadResString(fileopen::kTextReadMoreButtons), MB_ICONQUESTION,
+                        2, 2) == 1)
+            OpenUrlInBrowser(url);
+        return;
+    }
+    PMessageBoxInfo(LoadResString(warning.textId));
 }

@@ -11,6 +11,11 @@ class ICrashCopyFolders;
 class IClosingOpenPrompt;
 class IConversionBackup;
 
+// The address of the help page on converting to the latest annual-report
+// template: the setting "TemplateUpdateHelpUrl"; empty (the default) offers
+// no such page.
+std::string GetTemplateUpdateHelpUrl();
+
 // The crash-copy question in a message box.
 class CCrashCopyQuestionBox : public ICrashCopyQuestion
 {
@@ -49,7 +54,9 @@ public:
     void RefreshNavigation() override;
     bool OfferCrashCopy(const std::string& folder) override;
     bool FinishCrashCopy(const std::string& folder, bool succeeded) override;
-    // After an older closing is read: the appendices whose layout changed.
+    // After a closing is read: the appendices whose layout changed, and a
+    // digital annual report on a template the registration office no longer
+    // takes (or will not take for long).
     void ShowTemplateWarnings() override;
     void MarkModified() override;
     void Warn(int textId, const std::string& argument) override;

@@ -125,6 +125,19 @@ bool DoFileOpen(const SFileOpenRequest& request, IFileOpenSteps& steps)
 
 namespace fileopen
 {
+STemplateVersionWarning TemplateVersionWarning(int version, bool accepted)
+{
+    switch (version)
+    {
+    case 20:
+        return {accepted ? 30253 : 30255, true};
+    case 31:
+        return {accepted ? 30254 : 30256, false};
+    default:
+        return {};
+    }
+}
+
 void RepairRoundingRows(int (&rows)[6], const CBrRrTreeNodePtrList& balanceSheet)
 {
     const CNodeInfo* side = balanceSheet.FindAssetSideRow();

@@ -90,6 +90,18 @@ namespace fileopen
 // year's asset and liabilities slots are 0 and 1, last year's 3 and 5.
 void RepairRoundingRows(int (&rows)[6], const CBrRrTreeNodePtrList& balanceSheet);
 
+// The warning on opening a closing filed digitally with an annual-report
+// template of `version`, by whether the registration office still takes it;
+// textId 0 for the versions it does not concern. `readMore` offers the help
+// page on converting to the latest template.
+struct STemplateVersionWarning
+{
+    int textId = 0;
+    bool readMore = false;
+};
+STemplateVersionWarning TemplateVersionWarning(int version, bool accepted);
+
+constexpr int kTextReadMoreButtons = 30257;
 constexpr int kTextBadDataFile = 20106;
 constexpr int kTextCannotWrite = 30252;
 constexpr int kStandAloneFlagSince = 51;

@@ -11,6 +11,7 @@
 
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "tests/util/file/temp_folder_fixture.h"
+#include "util/value/res_string.h"
 
 namespace
 {
@@ -362,4 +363,41 @@ TEST_F(StandAloneFlagTest, BadFilesAreNamed)
         if (!c.bytes.empty())
             EXPECT_EQ(Bytes(), c.bytes);
     }
+}
+
+// The template warnings on opening a digitally filed closing: versions 20
+// and 31 only, by the registration office's answer; only version 20 offers
+// the help page.
+TEST(FileOpen, TemplateVersionWarnings)
+{
+    const struct
+    {
+        int version;
+        bool accepted;
+        const char* says; // part of the text; empty for no warning
+        bool readMore;
+    } cases[] = {
+        {20, true, "Fr.o.m. 1/2 2024 stöder inte Bolagsverket längre årsredovisningsmallen", true},
+        {31, true, "Du kommer inte att kunna lämna in årsredovisningen digitalt efter detta datum.", false},
+        {20, false, "stöds inte längre av Bolagsverket.\n\nUnder 'Läs mer' nedan", true},
+        {31, false, "Du kan även lämna in årsredovisningen i pappersformat.", false},
+        {21, false, "", false},
+        {33, true, "", false},
+        {-1, false, "", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.version * 10 + c.accepted);
+        const fileopen::STemplateVersionWarning warning = fileopen::TemplateVersionWarning(c.version, c.accepted);
+        if (!*c.says)
+        {
+            EXPECT_EQ(warning.textId, 0);
+            continue;
+        }
+        const std::string text = LoadResString(warning.textId);
+        EXPECT_EQ(text.rfind("Viktig information om ditt tamrell och digital inlämning\n", 0), 0u) << text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_EQ(warning.readMore, c.readMore);
+    }
+    EXPECT_EQ(LoadResString(fileopen::kTextReadMoreButtons), "&Läs mer;OK");
 }
