@@ -15,6 +15,10 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
+#include "closing/element_id_check.h"
+#include "closing/settings/app_settings.h"
+#include "online/template_version_check.h"
+#include "report/ctrl/report_closing_link.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -256,5 +260,49 @@ TEST_F(FileOpenStepsTest, NoBackupNoConversion)
     EXPECT_FALSE(closing.IsOpen());
     EXPECT_TRUE(OtherCanLock(Folder()));
     EXPECT_EQ(ReadBytes(Bin(kRecordFileName)), record);
+}
+
+// A digitally filed closing on an old template is warned about on opening:
+// the help page is offered only while its address is set, and the online
+// answer decides between the two texts. A paper closing hears nothing.
+TEST_F(FileOpenStepsTest, ADigitalClosingOnAnOldTemplateIsWarned)
+{
+    class CRefused : public ITemplateVersionCheck
+    {
+    public:
+        ETemplateAcceptance CheckDigitalTemplateVersion(int) override { return ETemplateAcceptance::NotAccepted; }
+    };
+    CAppSettings& settings = CAppSettings::Get();
+    const std::string savedUrl = settings.GetSettingString("TemplateUpdateHelpUrl");
+    CBokfData closing;
+    CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
+    closing.SetOpen(true);
+    closing.m_framework = 2;
+    CProgramFileOpenSteps steps(closing, nullptr, nullptr, nullptr, false);
+    sections.Report().TemplateVersion().SetVersion(20);
+    steps.ShowTemplateWarnings();
+    EXPECT_TRUE(m_presenter.boxes.empty()) << "paper closing";
+
+    closing.SetKFrameworkReport(true);
+    sections.Report().TemplateVersion().SetVersion(20);
+    ASSERT_EQ(DigitalTemplateKey(closing), 20);
+    settings.WriteSettingString("TemplateUpdateHelpUrl", "");
+    steps.ShowTemplateWarnings();
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_NE(m_presenter.boxes[0].text.find("Fr.o.m. 1/2 2024"), std::string::npos);
+    EXPECT_LE(m_presenter.boxes[0].buttons.size(), 1u) << "no address, no help page";
+
+    settings.WriteSettingString("TemplateUpdateHelpUrl", "https://hjalp.invalid/mall");
+    SetTemplateVersionCheck(std::make_unique<CRefused>());
+    m_presenter.answers = {2};
+    steps.ShowTemplateWarnings();
+    SetTemplateVersionCheck(nullptr);
+    settings.WriteSettingString("TemplateUpdateHelpUrl", savedUrl);
+    ASSERT_EQ(m_presenter.boxes.size(), 2u);
+    EXPECT_NE(m_presenter.boxes[1].text.find("stöds inte längre av Bolagsverket"), std::string::npos);
+    EXPECT_EQ(m_presenter.boxes[1].buttons, (std::vector<std::string>{"&Läs mer", "OK"}));
+    EXPECT_EQ(m_presenter.boxes[1].defaultButton, 2);
+    EXPECT_EQ(m_presenter.boxes[1].escapeResult, 2);
+    closing.Clear();
 }
 } // namespace
