@@ -5,8 +5,16 @@
 #include "app/lifecycle/closing_save.h"
 #include "app/main_window.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
 #include "closing/closing_open.h"
+#include "closing/element_id_check.h"
+#include "online/template_version_check.h"
+#include "util/file/shell.h"
+#include "closing/closing_texts.h"
+#include "closing/record_io.h"
+#include "util/file/cache_file.h"
 #include "closing/settings/app_settings.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
 #include "util/value/format.h"
@@ -16,6 +24,8 @@ namespace
 {
 constexpr int kTextRestoreQuestion = 23050;
 constexpr int kTextRestoreButtons = 23051;
+constexpr int kTextRestoreFailed = 30250;
+constexpr int kTextBinNotPutBack = 30251;
 bool s_busy = false;
 } // namespace
 
@@ -54,14 +64,49 @@ bool CProgramFileOpenSteps::SaveIfModified()
     return outcome == ESaveOutcome::NotNeeded || outcome == ESaveOutcome::Saved;
 }
 
-void CProgramFileOpenSteps::ResetClosing()
+void CProgramFileOpenSteps::SetCrashCopy(ICrashCopyFolders& folders, ICrashCopyQuestion& question)
 {
-    m_closing.Clear(); // also releases the lock
+    m_folders = &folders;
+    m_question = &question;
 }
 
-bool CProgramFileOpenSteps::LockFolder(const std::string&)
+void CProgramFileOpenSteps::ResetClosing()
 {
-    return true; // the closing's open takes the lock with its first step
+    if (m_holdLock)
+        m_closing.ClearKeepingLock();
+    else
+        m_closing.Clear(); // also releases the lock
+}
+
+bool CProgramFileOpenSteps::LockFolder(const std::string& folder)
+{
+    m_folder = folder;
+    AddTrailingSlash(m_folder);
+    m_version = -1;
+    m_closing.Environment().closingFolder = m_folder;
+    return m_closing.LockFolder();
+}
+
+int CProgramFileOpenSteps::PeekVersion()
+{
+    // What an interrupted save left is settled first: the version is that of
+    // the record file the read will take.
+    const CStandardGetBin locator(m_folder);
+    if (!m_closing.RecoverInterruptedSave(locator, m_prompt))
+        return -1;
+    CPReadFile file;
+    if (!file.Open(locator.GetBinFilePath(kRecordFileName), CPCacheFile::modeRead))
+        return -1;
+    int version = -1;
+    m_closing.PeekVersion(file, version);
+    m_version = version;
+    return version;
+}
+
+bool CProgramFileOpenSteps::MakeConversionBackup(const std::string&)
+{
+    // The backup names itself from the closing folder and the start data.
+    return !m_backup || m_backup->BackupBeforeConvert(m_folder, m_version);
 }
 
 int CProgramFileOpenSteps::ReadClosing(const SFileOpenRequest& request, bool& reported)
@@ -72,12 +117,20 @@ int CProgramFileOpenSteps::ReadClosing(const SFileOpenRequest& request, bool& re
     open.interactive = request.interactive;
     open.silent = m_silent || request.quiet;
     open.allowOtherMode = request.readFlag3;
-    open.backup = request.interactive ? m_backup : nullptr;
+    open.backup = nullptr; // made by the open's own step, under the lock taken there
+    open.keepLock = true;
     open.prompt = m_prompt;
     const int result = OpenClosingFolder(m_closing, open);
+    if (result == fileopen::kReadOk)
+        fileopen::RepairRoundingRows(m_closing.m_roundingRows, BrRr().balanceSheet);
     // The closing's open has said what went wrong itself.
     reported = true;
     return result;
+}
+
+void CProgramFileOpenSteps::MarkModified()
+{
+    m_closing.SetModified(true);
 }
 
 void CProgramFileOpenSteps::SetClosingName(const std::string& name)
@@ -101,24 +154,79 @@ bool CProgramFileOpenSteps::OfferCrashCopy(const std::string& folder)
 {
     if (m_silent)
         return false;
-    CCrashCopyQuestionBox question;
-    return crashcopy::OfferCrashCopy(folder, GetFileSystemCrashCopyFolders(), question);
+    // The folder stays locked while its data folder is parked, replaced and
+    // read again, until the crash copy is finished.
+    std::string path = folder;
+    AddTrailingSlash(path);
+    m_closing.Environment().closingFolder = path;
+    if (!m_closing.LockFolder())
+        return false;
+    m_holdLock = true;
+    CCrashCopyQuestionBox box;
+    ECrashCopyStop stop = ECrashCopyStop::None;
+    ICrashCopyFolders& folders = m_folders ? *m_folders : GetFileSystemCrashCopyFolders();
+    if (crashcopy::OfferCrashCopy(path, folders, m_question ? *m_question : box, &stop))
+        return true;
+    m_holdLock = false;
+    m_closing.UnlockFolder();
+    if (stop == ECrashCopyStop::StepFailed)
+        Warn(kTextRestoreFailed, path + crashcopy::kLastOpened);
+    else if (stop == ECrashCopyStop::BinNotPutBack)
+        Warn(kTextBinNotPutBack, path + crashcopy::kParked);
+    return false;
 }
 
 bool CProgramFileOpenSteps::FinishCrashCopy(const std::string& folder, bool succeeded)
 {
-    return crashcopy::FinishCrashCopy(folder, succeeded, GetFileSystemCrashCopyFolders());
+    std::string path = folder;
+    AddTrailingSlash(path);
+    ICrashCopyFolders& folders = m_folders ? *m_folders : GetFileSystemCrashCopyFolders();
+    const bool finished = crashcopy::FinishCrashCopy(path, succeeded, folders);
+    m_holdLock = false;
+    if (!m_closing.IsOpen())
+        m_closing.UnlockFolder();
+    if (!finished && !succeeded)
+        Warn(kTextBinNotPutBack, path + crashcopy::kParked);
+    return finished;
 }
 
 void CProgramFileOpenSteps::Warn(int textId, const std::string& argument)
 {
     if (m_silent)
         return;
-    PMessageBoxWarning(argument.empty() ? LoadResString(textId) : FormatResArgs(textId, argument), std::string("OK"));
+    std::string text = LoadResString(textId);
+    if (!argument.empty())
+        text = text.find("%s") != std::string::npos ? FormatResArgs(textId, argument)
+                                                    : TextNamingFile(textId, argument);
+    PMessageBoxWarning(text, std::string("OK"));
+}
+
+std::string GetTemplateUpdateHelpUrl()
+{
+    return CAppSettings::Get().GetSettingString("TemplateUpdateHelpUrl");
 }
 
 void CProgramFileOpenSteps::ShowTemplateWarnings()
 {
     if (GetClosing().IsOpen())
         ShowAppendixLayoutNotices();
+    if (m_silent || !m_closing.IsOpen() || !m_closing.m_kFrameworkReport)
+        return;
+    const int version = DigitalTemplateKey(m_closing);
+    const ETemplateAcceptance answer = GetTemplateVersionCheck().CheckDigitalTemplateVersion(version);
+    // Until the online services can be asked, nothing has refused the
+    // version: the notice that its support ends still stands.
+    const fileopen::STemplateVersionWarning warning =
+        fileopen::TemplateVersionWarning(version, answer != ETemplateAcceptance::NotAccepted);
+    if (!warning.textId)
+        return;
+    const std::string url = GetTemplateUpdateHelpUrl();
+    if (warning.readMore && !url.empty())
+    {
+        if (PMessageBox(LoadResString(warning.textId), LoadResString(fileopen::kTextReadMoreButtons), MB_ICONQUESTION,
+                        2, 2) == 1)
+            OpenUrlInBrowser(url);
+        return;
+    }
+    PMessageBoxInfo(LoadResString(warning.textId));
 }

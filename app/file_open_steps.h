@@ -7,8 +7,14 @@
 
 class CBokfData;
 class CMainFrame;
+class ICrashCopyFolders;
 class IClosingOpenPrompt;
 class IConversionBackup;
+
+// The address of the help page on converting to the latest annual-report
+// template: the setting "TemplateUpdateHelpUrl"; empty (the default) offers
+// no such page.
+std::string GetTemplateUpdateHelpUrl();
 
 // The crash-copy question in a message box.
 class CCrashCopyQuestionBox : public ICrashCopyQuestion
@@ -18,9 +24,12 @@ public:
 };
 
 // The program's steps of opening a closing: the frame's windows and tree,
-// the closing's own open of its folder (lock, interrupted saves, backup
-// before a conversion, reading; OpenClosingFolder) and the crash copy in the
-// closing folder.
+// the folder lock, the backup before a conversion, the closing's own read of
+// its folder (interrupted saves, the record file, the side files;
+// OpenClosingFolder) and the crash copy in the closing folder. The lock is
+// taken once and held to the end, also while the backup runs and while a
+// crash copy is put in place and read. The embedded-document store is read
+// with the side files: a damaged one is kept as it is (COleSideFile).
 class CProgramFileOpenSteps : public IFileOpenSteps
 {
 public:
@@ -33,10 +42,10 @@ public:
     bool SaveIfModified() override;
     void ResetClosing() override;
     bool LockFolder(const std::string& folder) override;
-    bool OpenRecordFile(const std::string&) override { return true; }
-    int PeekVersion() override { return -1; } // the closing's open makes the backup
-    bool MakeConversionBackup(const std::string&) override { return true; }
-    bool LoadEmbeddedDocuments() override { return true; }
+    bool OpenRecordFile(const std::string&) override { return true; } // the read opens it
+    int PeekVersion() override;
+    bool MakeConversionBackup(const std::string& name) override;
+    bool LoadEmbeddedDocuments() override { return true; } // read with the side files
     void KeepEmbeddedStore() override {}
     int ReadClosing(const SFileOpenRequest& request, bool& reported) override;
     void CloseRecordFile() override {}
@@ -45,15 +54,26 @@ public:
     void RefreshNavigation() override;
     bool OfferCrashCopy(const std::string& folder) override;
     bool FinishCrashCopy(const std::string& folder, bool succeeded) override;
-    // After an older closing is read: the appendices whose layout changed.
+    // After a closing is read: the appendices whose layout changed, and a
+    // digital annual report on a template the registration office no longer
+    // takes (or will not take for long).
     void ShowTemplateWarnings() override;
+    void MarkModified() override;
     void Warn(int textId, const std::string& argument) override;
 
     // Whether an open is under way (the autosave waits meanwhile).
     static bool IsBusy();
 
+    // The folders and the question of the crash copy (tests put theirs).
+    void SetCrashCopy(ICrashCopyFolders& folders, ICrashCopyQuestion& question);
+
 private:
     CBokfData& m_closing;
+    ICrashCopyFolders* m_folders = nullptr;
+    ICrashCopyQuestion* m_question = nullptr;
+    std::string m_folder;      // the folder being opened, with its separator
+    int m_version = -1;        // the record file's version before the read
+    bool m_holdLock = false;   // a crash copy is being put in place and read
     CMainFrame* m_frame;
     IConversionBackup* m_backup;
     IClosingOpenPrompt* m_prompt;

@@ -360,6 +360,14 @@ void CBokfData::ResetFields()
     m_usesOldElectronicFiling = false;
 }
 
+void CBokfData::ClearKeepingLock()
+{
+    const int lockFd = m_lockFd;
+    m_lockFd = -1;
+    Clear();
+    m_lockFd = lockFd;
+}
+
 void CBokfData::Clear()
 {
     m_modified = 0;

@@ -99,6 +99,8 @@ public:
     std::string GetCompanyName() const override;
     std::string GetReportCompanyName(bool whole) const override;
     void Clear() override;
+    // Clear, with the folder lock still held (the folder is read again).
+    void ClearKeepingLock();
     void ShowBasicData() override {}
     void ClearLocks() override;
     std::string GetAmountUnitText(int unitCode, bool english) const override;

@@ -11,6 +11,10 @@
 
 namespace
 {
+// "Säkerhetskopian före konverteringen av tamrellet misslyckades. Tamrellet
+// öppnas inte, ..." (the main frame's text; resources/strings/app_mainframe.tsv)
+constexpr int kTextNotConvertedWithoutBackup = 23012;
+
 // The closing's name is its folder's.
 std::string FolderName(std::string folder)
 {
@@ -18,26 +22,32 @@ std::string FolderName(std::string folder)
     return GetFileNamePart(folder);
 }
 
-int Fail(CBokfData& closing, int result)
+void Reset(CBokfData& closing, bool keepLock)
 {
-    closing.Clear(); // also releases the lock
-    return result;
+    if (keepLock)
+        closing.ClearKeepingLock();
+    else
+        closing.Clear(); // also releases the lock
 }
 }
 
 int OpenClosingFolder(CBokfData& closing, const CClosingOpenRequest& request)
 {
-    closing.Clear();
+    const auto Fail = [&](int result) {
+        Reset(closing, request.keepLock);
+        return result;
+    };
+    Reset(closing, request.keepLock && closing.IsLockHeld());
     std::string folder = request.closingFolder;
     AddTrailingSlash(folder);
     closing.Environment().closingFolder = folder;
     closing.Environment().companyFolder = request.companyFolder;
     if (!closing.LockFolder())
-        return Fail(closing, kReadStopped);
+        return Fail(kReadStopped);
 
     const CStandardGetBin locator(folder);
     if (!closing.RecoverInterruptedSave(locator, request.prompt))
-        return Fail(closing, kReadStopped);
+        return Fail(kReadStopped);
 
     const std::string path = locator.GetBinFilePath(kRecordFileName);
     CPReadFile file;
@@ -45,13 +55,17 @@ int OpenClosingFolder(CBokfData& closing, const CClosingOpenRequest& request)
     {
         if (!request.silent)
             ShowWarningBox(FormatResArgs(kStrCannotOpenFile, path));
-        return Fail(closing, kReadFailed);
+        return Fail(kReadFailed);
     }
     int version = -1;
     closing.PeekVersion(file, version);
     if (request.backup && version >= kOldestRecordFileVersion && version < kRecordFileVersion &&
         !request.backup->BackupBeforeConvert(folder, version))
-        return Fail(closing, kReadStopped);
+    {
+        if (!request.silent)
+            ShowWarningBoxRes(kTextNotConvertedWithoutBackup);
+        return Fail(kReadStopped);
+    }
 
     bool refused = false;
     const int result = closing.Open(file, request.interactive, request.allowOtherMode, request.silent, &refused,
@@ -62,8 +76,8 @@ int OpenClosingFolder(CBokfData& closing, const CClosingOpenRequest& request)
     if (result != kReadOk)
     {
         if (result < 0 && result != kReadTooNew && !refused && !request.silent)
-            ShowWarningBoxRes(kStrCannotReadDataFile);
-        return Fail(closing, result);
+            ShowWarningBox(TextNamingFile(kStrCannotReadDataFile, path));
+        return Fail(result);
     }
     closing.m_closingName = FolderName(folder);
     return kReadOk;

@@ -23,6 +23,9 @@ struct CClosingOpenRequest
     bool allowOtherMode = false;
     bool silent = false;
     bool fetchOnly = false;
+    // The caller holds the folder's lock (a crash copy being put in place):
+    // it stays held, also when the read fails.
+    bool keepLock = false;
     std::string caption;
     IClosingOpenPrompt* prompt = nullptr;  // interrupted saves; none: keep the saved file
     IConversionBackup* backup = nullptr;   // none: older closings are converted without a backup

@@ -79,7 +79,7 @@ int CBokfData::Read(const BlkDataOpenParams& params)
     if (signature != kSignature || v < kOldestRecordFileVersion)
     {
         if (!params.silent)
-            ShowWarningBoxRes(kStrBadDataFile);
+            ShowWarningBox(TextNamingFile(kStrBadDataFile, file.GetFilePath()));
         return kReadFailed;
     }
     if (!params.headerOnly && v > kRecordFileVersion)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "util/value/res_string.h"
+
 // String-table ids of the closing's messages (resources/strings/closing.tsv).
 enum EClosingTextId : int
 {
@@ -31,3 +35,9 @@ enum EClosingTextId : int
     kStrEarlierVersion = 20137,
     kStrCannotOpenFile = 20138,
 };
+
+// A message of the table followed by the file it is about, on a line of its own.
+inline std::string TextNamingFile(int stringId, const std::string& path)
+{
+    return LoadResString(stringId) + "\n" + path;
+}

@@ -388,7 +388,7 @@ int CBokfData::ReadFields(CPCacheFile& file, int v, const BlkDataOpenParams& par
     if (m_closingType < 0 || m_closingType > 2)
     {
         if (!params.silent)
-            ShowWarningBoxRes(kStrBadDataFile);
+            ShowWarningBox(TextNamingFile(kStrBadDataFile, file.GetFilePath()));
         return kReadFailed;
     }
     m_templateGeneration = file.ReadInt();                         // F26

@@ -38,7 +38,6 @@ constexpr int kBackupDoneSkipped = 20440;
 constexpr int kClosingInUse = 20441;
 constexpr int kCannotPutInPlace = 20442;
 constexpr int kAskRestoreWithoutBackup = 20443;
-constexpr int kAskConvertWithoutBackup = 20444;
 constexpr int kYesNoButtons = 20445;
 constexpr int kRestoreIncomplete = 20446;
 

@@ -2,13 +2,10 @@
 
 #include <filesystem>
 
-#include "app/backup/app_backup_texts.h"
 #include "app/backup/backup.h"
 #include "closing/settings/app_settings.h"
 #include "util/file/log_file.h"
-#include "util/file/message_box.h"
 #include "util/file/path.h"
-#include "util/value/res_string.h"
 
 CConversionBackup::CConversionBackup(CBackupEnvironment environment) : m_env(std::move(environment)) {}
 
@@ -33,8 +30,8 @@ bool CConversionBackup::BackupBeforeConvert(const std::string& closingFolder, in
     // The backup is worth something only with the closing that is converted.
     if (backup.AutoBackup("SavedBeforeConvert", key) && backup.GetSkippedClosings().empty())
         return true;
+    // No backup, no conversion: the opener stops and says why.
     WriteAppLog("The backup before converting " + closingFolder + " (version " + std::to_string(fileVersion) +
                 ") failed.");
-    return PMessageBoxWarning(LoadResString(app_backup_texts::kAskConvertWithoutBackup),
-                              LoadResString(app_backup_texts::kYesNoButtons), 2, 2) == 1;
+    return false;
 }

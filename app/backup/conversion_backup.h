@@ -5,8 +5,8 @@
 
 // The backup of a company before one of its closings is converted from an
 // older version. The closing being opened is copied under the lock its
-// opener holds. When the backup fails the user decides whether the closing
-// is converted without it; without anyone to ask it is not.
+// opener holds. When the backup fails the closing is not converted: the
+// answer is false (after a line in the program log) and the opener stops.
 class CConversionBackup : public IConversionBackup
 {
 public:

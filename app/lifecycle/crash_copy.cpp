@@ -108,8 +108,12 @@ bool SaveLastOpenedCopy(const std::string& closingFolder, ICrashCopyFolders& fol
     return false;
 }
 
-bool OfferCrashCopy(const std::string& closingFolder, ICrashCopyFolders& folders, ICrashCopyQuestion& question)
+bool OfferCrashCopy(const std::string& closingFolder, ICrashCopyFolders& folders, ICrashCopyQuestion& question,
+                    ECrashCopyStop* stop)
 {
+    ECrashCopyStop ignored;
+    ECrashCopyStop& why = stop ? *stop : ignored;
+    why = ECrashCopyStop::NoCopy;
     if (closingFolder.empty())
         return false;
     const std::string bin = Join(closingFolder, kBin);
@@ -117,8 +121,10 @@ bool OfferCrashCopy(const std::string& closingFolder, ICrashCopyFolders& folders
     const std::string copy = Join(closingFolder, kLastOpened);
     if (!folders.Exists(copy) || folders.IsEmpty(copy))
         return false;
+    why = ECrashCopyStop::Declined;
     if (!question.AskRestore(CopyTimeText(folders.NewestFileTime(copy))))
         return false;
+    why = ECrashCopyStop::StepFailed;
     // What an unfinished restore parked is kept, not deleted.
     if (folders.Exists(parked) && !folders.IsEmpty(parked))
     {
@@ -132,9 +138,11 @@ bool OfferCrashCopy(const std::string& closingFolder, ICrashCopyFolders& folders
         return false;
     if (!folders.Copy(copy, bin))
     {
-        FinishCrashCopy(closingFolder, false, folders);
+        if (!FinishCrashCopy(closingFolder, false, folders))
+            why = ECrashCopyStop::BinNotPutBack;
         return false;
     }
+    why = ECrashCopyStop::None;
     return true;
 }
 

@@ -39,6 +39,16 @@ public:
     virtual bool AskRestore(const std::string& when) = 0;
 };
 
+// Why an offer of the crash copy put nothing in place.
+enum class ECrashCopyStop
+{
+    None,          // the copy is in place
+    NoCopy,        // no LastFileOpened, or an empty one: nothing asked
+    Declined,      // the user chose not to read the copy in
+    StepFailed,    // a step of the restore failed; BIN is as it was
+    BinNotPutBack, // the copy failed and BIN could not come back: it lies in KraschadTemp
+};
+
 namespace crashcopy
 {
 constexpr char kBin[] = "bin";
@@ -61,8 +71,9 @@ bool SaveLastOpenedCopy(const std::string& closingFolder, ICrashCopyFolders& fol
 // KraschadTemp and copies LastFileOpened into BIN. A KraschadTemp left by an
 // earlier restore that could not be finished may be the only copy of that
 // data: it is moved under Kraschad first, never deleted. False when there is
-// no copy, the user declines or a step fails (BIN is then as it was).
-bool OfferCrashCopy(const std::string& closingFolder, ICrashCopyFolders& folders, ICrashCopyQuestion& question);
+// no copy, the user declines or a step fails; `stop` says which.
+bool OfferCrashCopy(const std::string& closingFolder, ICrashCopyFolders& folders, ICrashCopyQuestion& question,
+                    ECrashCopyStop* stop = nullptr);
 
 // After the retry: on success the parked BIN moves under
 // Kraschad/<stamp>; on failure BIN is replaced by the parked one again.

@@ -59,7 +59,10 @@ public:
     virtual bool OfferCrashCopy(const std::string& folder) = 0;
     virtual bool FinishCrashCopy(const std::string& folder, bool succeeded) = 0;
     virtual void ShowTemplateWarnings() = 0;
-    // A warning of the string table (with its one argument, when it has one).
+    // The open closing counts as changed (the next save writes it).
+    virtual void MarkModified() {}
+    // A warning of the string table; a text with "%s" takes the argument in
+    // its place, another names it (a file) on a line of its own.
     virtual void Warn(int textId, const std::string& argument) = 0;
 };
 
@@ -68,8 +71,40 @@ public:
 // without one); the folder lock is held from the lock to the end.
 bool DoFileOpen(const SFileOpenRequest& request, IFileOpenSteps& steps);
 
+class CBrRrTreeNodePtrList;
+
+// Brings the stand-alone flag of a closing's record file to `standAlone`
+// before a received or restored closing is used. A record file of a version
+// with the flag gets the four bytes of the flag written in place (only when
+// they differ), under the folder lock; an older one is opened through the
+// flow and saved in the current format. False, after a message naming the
+// file, when the file cannot be opened, is not a record file or the flag
+// cannot be written.
+bool SetClosingStandAloneFlag(const std::string& folder, bool standAlone, IFileOpenSteps& steps);
+
 namespace fileopen
 {
+// A remembered asset-side rounding row of the balance sheet that does not
+// lie under the asset side moves to the liabilities-side slot of its year.
+// `rows` are the closing's six remembered rounding rows (-1 none): this
+// year's asset and liabilities slots are 0 and 1, last year's 3 and 5.
+void RepairRoundingRows(int (&rows)[6], const CBrRrTreeNodePtrList& balanceSheet);
+
+// The warning on opening a closing filed digitally with an annual-report
+// template of `version`, by whether the registration office still takes it;
+// textId 0 for the versions it does not concern. `readMore` offers the help
+// page on converting to the latest template.
+struct STemplateVersionWarning
+{
+    int textId = 0;
+    bool readMore = false;
+};
+STemplateVersionWarning TemplateVersionWarning(int version, bool accepted);
+
+constexpr int kTextReadMoreButtons = 30257;
+constexpr int kTextBadDataFile = 20106;
+constexpr int kTextCannotWrite = 30252;
+constexpr int kStandAloneFlagSince = 51;
 constexpr int kTextCannotOpen = 23007;
 constexpr int kTextCannotRead = 23008;
 constexpr int kTextCrashCopyFailed = 23009;

@@ -8,5 +8,7 @@ inline constexpr int kStrOleCannotRename = 23723;   // "Kan ej döpa om '%s' til
 inline constexpr int kStrOleNoPreviewNamed = 23724; // "OLE-bilagan '%s' kunde inte förhandsgranskas."
 inline constexpr int kStrOleNoPreview = 23725;      // "OLE-bilagan kunde inte förhandsgranskas."
 inline constexpr int kStrOleLoadFailed = 23726;     // reading BlkOLE.bin failed
+// "... Filen BlkOLE.bin behålls som den är ..." (resources/strings/app_mainframe.tsv)
+inline constexpr int kStrOleStoreKept = 23011;
 inline constexpr int kStrOleNotOpened = 23727;      // embedded objects are never opened
 inline constexpr int kStrOleNotConverted = 23728;   // the content could not be taken out

@@ -45,26 +45,48 @@ void RegisterOleAppendixClass()
                          [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlkOleBilaga>(); });
 }
 
+void COleSideFile::Clear()
+{
+    m_handler.Renew();
+    m_kept = EKept::No;
+    m_keptBytes.clear();
+}
+
 bool COleSideFile::Write(CPCacheFile& file)
 {
+    switch (m_kept)
+    {
+    case EKept::Unreadable:
+        return false;
+    case EKept::Bytes:
+        return file.Write(m_keptBytes.data(), static_cast<std::uint32_t>(m_keptBytes.size()));
+    case EKept::No:
+        break;
+    }
     const std::vector<std::uint8_t> image = WriteOleItems(m_handler.Items());
     return file.Write(image.data(), static_cast<std::uint32_t>(image.size()));
 }
 
 bool COleSideFile::Load(const std::string& path, int /*fileVersion*/)
 {
-    m_handler.Renew();
+    Clear();
     std::error_code missing;
-    if (!fs::exists(path, missing))
+    if (!fs::exists(path, missing) && !missing)
         return true;
     std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const bool readable = in.is_open() && !in.bad();
     std::vector<COleItemImage> items;
-    const bool ok = in && ReadOleItems(bytes, items, nullptr);
+    const bool ok = readable && ReadOleItems(bytes, items, nullptr);
     for (COleItemImage& item : items)
         m_handler.AddItem(std::move(item));
     if (!ok)
-        ShowWarningBox(LoadResString(kStrOleLoadFailed));
+    {
+        m_kept = readable ? EKept::Bytes : EKept::Unreadable;
+        if (readable)
+            m_keptBytes = std::move(bytes);
+        ShowWarningBox(LoadResString(kStrOleStoreKept));
+    }
     return true;
 }
 

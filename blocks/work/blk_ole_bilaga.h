@@ -30,19 +30,31 @@ void RegisterOleAppendixClass();
 
 // "BlkOLE.bin" as a side file of the closing's bin folder, saved with the
 // closing's other side files. A missing file is no error while the closing
-// has no embedded objects; a damaged one is reported and the items read
-// before the damage are kept (the closing still opens).
+// has no embedded objects. A damaged one is reported and kept: the items
+// read before the damage are served, and every save writes the file's
+// original bytes again, so the objects after the damage are not lost. A file
+// that cannot be read at all makes every save fail rather than replace it.
 class COleSideFile : public IClosingSideFile
 {
 public:
     explicit COleSideFile(COleHandler& handler) : m_handler(handler) {}
     std::string GetFileName() const override { return kOleFileName; }
-    void Clear() override { m_handler.Renew(); }
+    void Clear() override;
     bool Write(CPCacheFile& file) override;
     bool Load(const std::string& path, int fileVersion) override;
+    // True after a damaged or unreadable file was loaded: saves keep it.
+    bool IsStoreKept() const { return m_kept != EKept::No; }
 
 private:
+    enum class EKept
+    {
+        No,
+        Bytes,      // damaged: its bytes are written back
+        Unreadable, // could not be read: no save may replace it
+    };
     COleHandler& m_handler;
+    EKept m_kept = EKept::No;
+    std::vector<std::uint8_t> m_keptBytes;
 };
 
 // Converts an embedded-object appendix into an external-document appendix:

@@ -133,7 +133,7 @@ TEST_F(ClosingOpenTest, FailuresOpenNothingAndReleaseTheFolder)
     PutRecordFile(bytes.substr(0, bytes.size() - 3));
     EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadFailed);
     EXPECT_TRUE(m_presenter.Saw("är skadad eller ofullständig"));
-    EXPECT_TRUE(m_presenter.Saw("Kan inte läsa datafilen."));
+    EXPECT_TRUE(m_presenter.Saw("Kan inte läsa datafilen.\n" + m_closingFolder + "bin/BlkData.bin"));
     EXPECT_FALSE(m_closing.IsOpen());
     EXPECT_FALSE(m_closing.IsLockHeld());
 

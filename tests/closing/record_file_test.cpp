@@ -555,6 +555,9 @@ TEST_F(RecordFileTest, HeaderChecks)
             EXPECT_TRUE(m_presenter.Saw(test.message));
         else
             EXPECT_TRUE(m_presenter.texts.empty());
+        // The file that is not a record file is named.
+        if (test.result == kReadFailed)
+            EXPECT_TRUE(m_presenter.Saw(std::string(test.message) + "\n" + m_path));
     }
 }
 
@@ -579,7 +582,7 @@ TEST_F(RecordFileTest, BadClosingTypeAndOldElectronicFiling)
 {
     CBokfData closing;
     EXPECT_EQ(ReadBytes(COldFileBuilder(280).Number(25, 3).Build(), closing), kReadFailed);
-    EXPECT_TRUE(m_presenter.Saw("Felaktig datafil."));
+    EXPECT_TRUE(m_presenter.Saw("Felaktig datafil.\n" + m_path));
     EXPECT_FALSE(closing.IsOpen());
     m_presenter.texts.clear();
     EXPECT_EQ(ReadBytes(COldFileBuilder(108).Number(13, 1).Build(), closing), kReadStopped);

@@ -366,17 +366,18 @@ TEST_F(CBackupRunTest, ConversionBackupCopiesTheClosingUnderTheOpenersLock)
     EXPECT_FALSE(Exists(Path(std::string("fresh/") + kOrgB)));
 }
 
-TEST_F(CBackupRunTest, ConversionWithoutBackupOnlyWhenTheUserSaysSo)
+// No backup, no conversion: nobody is asked to convert without one, the
+// answer is no whatever a question would have been answered.
+TEST_F(CBackupRunTest, NoConversionWithoutBackup)
 {
     CBackupEnvironment noRoot = StandAlone();
     noRoot.autoBackupBase.clear();
     CConversionBackup conversion(noRoot);
-    boxes.answers = {{"före konverteringen", 2}};
-    EXPECT_FALSE(conversion.BackupBeforeConvert(Path(A("2025/")), 250));
     boxes.answers = {{"före konverteringen", 1}};
-    EXPECT_TRUE(conversion.BackupBeforeConvert(Path(A("2025/")), 250));
+    EXPECT_FALSE(conversion.BackupBeforeConvert(Path(A("2025/")), 250));
+    EXPECT_TRUE(boxes.texts.empty());
     SetMessagePresenter(nullptr);
-    EXPECT_FALSE(conversion.BackupBeforeConvert(Path(A("2025/")), 250)) << "nobody to ask: no conversion";
+    EXPECT_FALSE(conversion.BackupBeforeConvert(Path(A("2025/")), 250));
 }
 
 } // namespace

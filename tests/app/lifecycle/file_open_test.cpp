@@ -5,6 +5,14 @@
 
 #include "app/lifecycle/file_open.h"
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "tests/util/file/temp_folder_fixture.h"
+#include "util/value/res_string.h"
+
 namespace
 {
 // Records the steps; each can be made to fail.
@@ -61,7 +69,13 @@ public:
         return true;
     }
     void ShowTemplateWarnings() override { log.push_back("warnings"); }
-    void Warn(int textId, const std::string&) override { log.push_back("warn " + std::to_string(textId)); }
+    void Warn(int textId, const std::string& argument) override
+    {
+        log.push_back("warn " + std::to_string(textId));
+        warnedAbout = argument;
+    }
+    void MarkModified() override { log.push_back("modified"); }
+    std::string warnedAbout;
 
 private:
     bool Step(const char* name, bool result)
@@ -220,4 +234,170 @@ TEST(FileOpen, ClosingNameFromTheFolderWithOrWithoutSeparator)
         DoFileOpen(request, steps);
         EXPECT_EQ(steps.closingName, "2024") << folder;
     }
+}
+
+// A remembered asset-side rounding row is kept only when it lies under the
+// asset side; a liabilities row there moves to its year's liabilities slot.
+TEST(FileOpen, RoundingRowsOutsideTheAssetSideMoveToTheLiabilitiesSlot)
+{
+    CBrRrTreeNodePtrList balanceSheet;
+    ASSERT_TRUE(balanceSheet.ReadTemplate(std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/brk2.mal",
+                                          true, false));
+    const CNodeInfo* cash = balanceSheet.FindRowByText("Kassa och bank");
+    const CNodeInfo* accrued = balanceSheet.FindRowByText("Upplupna kostnader och förutbetalda intäkter");
+    ASSERT_TRUE(cash && accrued);
+    const int a = cash->m_id, l = accrued->m_id, unknown = 987654;
+    const struct
+    {
+        std::vector<int> before, after;
+    } cases[] = {
+        {{a, -1, 7, a, 8, -1}, {a, -1, 7, a, 8, -1}},       // both years on the asset side
+        {{l, -1, 7, a, 8, -1}, {-1, l, 7, a, 8, -1}},       // this year's moves
+        {{a, -1, 7, l, 8, a}, {a, -1, 7, -1, 8, l}},        // last year's moves over what was there
+        {{unknown, -1, 7, -1, 8, -1}, {unknown, -1, 7, -1, 8, -1}}, // not in the tree: left alone
+    };
+    for (const auto& c : cases)
+    {
+        int rows[6];
+        std::copy(c.before.begin(), c.before.end(), rows);
+        fileopen::RepairRoundingRows(rows, balanceSheet);
+        EXPECT_EQ(std::vector<int>(rows, rows + 6), c.after);
+    }
+}
+
+namespace
+{
+// Header bytes of a record file: text, version and (from 51) the flag.
+std::string RecordHeader(const std::string& signature, int version, int flag)
+{
+    auto le = [](int v) {
+        std::string bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i) & 0xff);
+        return bytes;
+    };
+    std::string text;
+    text += static_cast<char>(signature.size());
+    text += '\0';
+    text += signature + '\0' + le(version);
+    if (version >= 51)
+        text += le(flag);
+    return text + "rest of the closing";
+}
+
+class StandAloneFlagTest : public CTempFolderTest
+{
+protected:
+    std::string Folder() { return Path("Bokslut") + "/"; }
+    std::string Record() { return Folder() + "bin/BlkData.bin"; }
+    void Put(const std::string& bytes)
+    {
+        std::filesystem::create_directories(Folder() + "bin");
+        std::ofstream(Record(), std::ios::binary | std::ios::trunc) << bytes;
+    }
+    std::string Bytes()
+    {
+        std::ifstream in(Record(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+} // namespace
+
+// A file with the flag gets exactly its four bytes changed, and only when
+// they differ; nothing is opened for it.
+TEST_F(StandAloneFlagTest, TheFlagIsWrittenInPlace)
+{
+    const struct
+    {
+        int flag;
+        bool standAlone;
+        int expected;
+    } cases[] = {{0, true, 1}, {1, true, 1}, {1, false, 0}, {7, true, 1}, {7, false, 7}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.flag * 10 + c.standAlone);
+        Put(RecordHeader("SBD", 280, c.flag));
+        CFakeSteps steps;
+        EXPECT_TRUE(SetClosingStandAloneFlag(Folder(), c.standAlone, steps));
+        EXPECT_EQ(Bytes(), RecordHeader("SBD", 280, c.expected));
+        EXPECT_EQ(Joined(steps.log), "nav");
+    }
+}
+
+// A file older than the flag is opened through the flow (not interactive,
+// the other mode allowed) and saved in the current format.
+TEST_F(StandAloneFlagTest, AnOlderFileIsSavedAgain)
+{
+    Put(RecordHeader("SBD", 50, 0));
+    CFakeSteps steps;
+    EXPECT_TRUE(SetClosingStandAloneFlag(Folder(), true, steps));
+    EXPECT_EQ(Joined(steps.log), "close save reset lock file ole read=0 modified close save reset nav");
+}
+
+// What is not a record file, or is missing, is refused with the file named.
+TEST_F(StandAloneFlagTest, BadFilesAreNamed)
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* log;
+    } cases[] = {
+        {"another signature", RecordHeader("XYZ", 280, 0), "warn 20106"},
+        {"a version before the first", RecordHeader("SBD", 3, 0), "warn 20106"},
+        {"cut in its header", std::string("\x03\x00SB", 4), "warn 20106"},
+        {"missing", std::string(), "warn 23007"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Folder());
+        if (!c.bytes.empty())
+            Put(c.bytes);
+        else
+            std::filesystem::create_directories(Folder());
+        CFakeSteps steps;
+        EXPECT_FALSE(SetClosingStandAloneFlag(Folder(), true, steps));
+        EXPECT_EQ(Joined(steps.log), c.log);
+        EXPECT_EQ(steps.warnedAbout, Record());
+        if (!c.bytes.empty())
+            EXPECT_EQ(Bytes(), c.bytes);
+    }
+}
+
+// The template warnings on opening a digitally filed closing: versions 20
+// and 31 only, by the registration office's answer; only version 20 offers
+// the help page.
+TEST(FileOpen, TemplateVersionWarnings)
+{
+    const struct
+    {
+        int version;
+        bool accepted;
+        const char* says; // part of the text; empty for no warning
+        bool readMore;
+    } cases[] = {
+        {20, true, "Fr.o.m. 1/2 2024 stöder inte Bolagsverket längre årsredovisningsmallen", true},
+        {31, true, "Du kommer inte att kunna lämna in årsredovisningen digitalt efter detta datum.", false},
+        {20, false, "stöds inte längre av Bolagsverket.\n\nUnder 'Läs mer' nedan", true},
+        {31, false, "Du kan även lämna in årsredovisningen i pappersformat.", false},
+        {21, false, "", false},
+        {33, true, "", false},
+        {-1, false, "", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.version * 10 + c.accepted);
+        const fileopen::STemplateVersionWarning warning = fileopen::TemplateVersionWarning(c.version, c.accepted);
+        if (!*c.says)
+        {
+            EXPECT_EQ(warning.textId, 0);
+            continue;
+        }
+        const std::string text = LoadResString(warning.textId);
+        EXPECT_EQ(text.rfind("Viktig information om ditt tamrell och digital inlämning\n", 0), 0u) << text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_EQ(warning.readMore, c.readMore);
+    }
+    EXPECT_EQ(LoadResString(fileopen::kTextReadMoreButtons), "&Läs mer;OK");
 }
