@@ -727,6 +727,11 @@ TEST_F(ArDlgTest, StandardDocumentDialogListsChecksAndSearches)
     EXPECT_EQ(page->GetList()->GetSelection(), 2);
     EXPECT_TRUE(page->SearchNext(true));
     EXPECT_EQ(page->GetList()->GetSelection(), 3);
+    // After the box was emptied the search starts again at the top.
+    page->GetSearchBox()->SetValue("");
+    EXPECT_EQ(page->GetList()->GetSelection(), 3);
+    page->GetSearchBox()->SetValue("not");
+    EXPECT_EQ(page->GetList()->GetSelection(), 2);
 
     ASSERT_TRUE(page->ConfirmCreate());
     EXPECT_EQ(d->m_chosen, 1);
@@ -1335,6 +1340,30 @@ TEST_F(ArDlgTest, LinkReferencesRunsOnTheShownTableFromTheGridOrTheList)
     EXPECT_FALSE(dialog->LinkReferences(true));
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.back().text, "Funktionen \"Koppla referenser\" är inte tillgänglig ännu.");
+}
+
+// The document list's menu offers "Koppla referenser" after "Ändra dokument"
+// exactly when the shown document has a table.
+TEST_F(ArDlgTest, DocumentListMenuLinksReferencesOnlyOfATable)
+{
+    bool withTable = false, withoutTable = false;
+    for (int i = 0; i < static_cast<int>(dialog->GetLines().size()); ++i)
+    {
+        ASSERT_TRUE(dialog->SelectLine(i));
+        const CReportAlt* alt = dialog->GetLines()[static_cast<size_t>(i)].heading->PeekActiveAlt();
+        bool table = false;
+        for (int p = 0; alt && p < alt->GetPartCount(); ++p)
+            table = table || alt->GetPart(p)->IsTable();
+        (table ? withTable : withoutTable) = true;
+        std::vector<int> expected{CArDlg::kCmdCreateDocument, CArDlg::kCmdModifyDocument};
+        if (table)
+            expected.push_back(CArDlg::kCmdLinkReferences);
+        expected.insert(expected.end(),
+                        {CArDlg::kCmdExportDocument, CArDlg::kCmdDeleteDocument, CArDlg::kCmdImportDocument});
+        EXPECT_EQ(dialog->DocumentMenuCommands(), expected) << i;
+    }
+    EXPECT_TRUE(withTable);
+    EXPECT_TRUE(withoutTable);
 }
 
 TEST_F(ArDlgTest, SubmissionDataGoesToTheClipboardWithTheBuildersMessage)
