@@ -17,7 +17,9 @@ class CKopplaNot2BrRr : public CTamrellBaseDialog
 public:
     static constexpr int kTemplateId = 297;
 
-    CKopplaNot2BrRr(CReportRub& note, bool digitalFiling);
+    // `linkable` false: the document has nothing a row can be linked to;
+    // the list stays empty and disabled and OK changes nothing.
+    CKopplaNot2BrRr(CReportRub& note, bool digitalFiling, bool linkable = true);
 
     // The controls' work, as their events do it; false when refused.
     bool SetNumbered(bool numbered);
@@ -39,6 +41,7 @@ private:
 
     CReportRub& m_note;
     bool m_digitalFiling;
+    bool m_linkable;
     bool m_listAll = false;
     std::vector<CNoteLinkRow> m_rows;
     wxCheckBox* m_numbered = nullptr;
@@ -48,4 +51,9 @@ private:
 };
 
 // Runs the dialog modally; true after OK.
-bool RunNoteLinkDialog(wxWindow* parent, CReportRub& note, bool digitalFiling);
+bool RunNoteLinkDialog(wxWindow* parent, CReportRub& note, bool digitalFiling, bool linkable = true);
+
+// The open closing's statement rows a note may be linked to (its
+// income-statement presentation decides between the income statement and
+// the function-divided one).
+std::vector<CNoteLinkRow> ClosingNoteLinkRows(bool listAll);

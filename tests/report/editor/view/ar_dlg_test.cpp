@@ -1019,6 +1019,146 @@ TEST_F(ArDlgTest, NoteLinkDialogNumbersTheNoteAndLinksItsRows)
     ResetBrRrState();
 }
 
+#include "closing/bokf_data.h"
+
+// Presented by function, the income statement's rows are the
+// function-divided statement's, under a heading that cannot be checked; a
+// document with nothing to link keeps an empty, disabled list.
+TEST_F(ArDlgTest, NoteLinkDialogListsTheFunctionDividedStatement)
+{
+    auto addRow = [](CBrRrTreeNodePtrList& list, int kind, int id, const std::string& text) {
+        auto row = std::make_unique<CBrRrMallNodeInfo>();
+        row->m_kind = kind;
+        row->m_id = id;
+        row->m_text = text;
+        list.Append(std::move(row));
+    };
+    addRow(BrRr().balanceSheet, kNodeRoot, 1, "TILLGÅNGAR");
+    addRow(BrRr().balanceSheet, kNodeEnd, 2, "");
+    addRow(BrRr().incomeStatement, kNodeSum, 11, "Rörelseresultat enligt kostnadsslag");
+    addRow(BrRr().incomeStatement, kNodeEnd, 12, "");
+    CDInt& form = GetClosing().m_incomeStatementForm;
+    const int savedForm = form.GetValue();
+    form = 1;
+
+    CReportRub note("Not 2 Nettoomsättning");
+    note.m_noteFlag = 1;
+    auto* page = new CKopplaNot2BrRr(note, false);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    const std::vector<CNoteLinkRow>& rows = page->GetRows();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0].text, "TILLGÅNGAR");
+    EXPECT_TRUE(rows[0].enabled); // the balance sheet's first level can be checked
+    EXPECT_EQ(rows[1].text, "FUNKTIONSINDELAD RESULTATRAPPORT");
+    EXPECT_FALSE(rows[1].enabled);
+    page->CheckRow(1, true);
+    EXPECT_FALSE(page->GetList()->IsChecked(1));
+    for (const CNoteLinkRow& row : rows)
+        EXPECT_NE(row.text, "Rörelseresultat enligt kostnadsslag");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "note_link_dlg_by_function").empty());
+    form = savedForm;
+
+    auto* root = new CKopplaNot2BrRr(note, false, false);
+    ASSERT_TRUE(root->Create(frame));
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(root->GetRows().empty());
+    EXPECT_FALSE(root->GetList()->IsEnabled());
+    EXPECT_FALSE(root->GetNumberedBox()->IsEnabled());
+    EXPECT_TRUE(root->Confirm());
+    EXPECT_EQ(note.GetNoteFlag(), 1);
+    root->Destroy();
+    ResetBrRrState();
+}
+
+#include <wx/app.h>
+
+namespace
+{
+template <class T>
+T* FindWindowOfType(wxWindow* window)
+{
+    if (auto* found = dynamic_cast<T*>(window))
+        return found;
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (T* found = FindWindowOfType<T>(child))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The document dialog shows the rows its note is linked to and shows them
+// again after the link dialog's OK; a filed long-term receivable note is
+// warned about first.
+TEST_F(ArDlgTest, DocumentDialogShowsTheNotesLinkedRows)
+{
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    auto addRow = [](int kind, int id, const std::string& text) {
+        auto row = std::make_unique<CBrRrMallNodeInfo>();
+        row->m_kind = kind;
+        row->m_id = id;
+        row->m_text = text;
+        BrRr().balanceSheet.Append(std::move(row));
+    };
+    addRow(kNodeRoot, 1, "TILLGÅNGAR");
+    addRow(kNodeFolder, 2, "Fordringar hos\r\növriga företag");
+    addRow(kNodeSum, 3, "Summa tillgångar");
+    addRow(kNodeEnd, 4, "");
+
+    CArCtrl ctrl;
+    ctrl.Attach(&report);
+    ctrl.SelectNode(0);
+    CArRubMan manager;
+    ctrl.PrepareHeadingManager(manager);
+    manager.SetSource(false);
+    CModifyDocModel model(ctrl, manager, false, false);
+    CReportRub& note = model.GetWorkingHeading();
+    note.m_noteFlag = 1;
+    note.GetNoteDefinition().AddReference(3);
+    auto* page = new CModifyDocDlg(model, true);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(page->GetNoteLinksBox()->GetValue().utf8_string(), "Summa tillgångar");
+
+    const std::string heading = "Not Fordringar hos övriga företag som det finns ett ägarintresse i";
+    page->GetHeadingBox()->ChangeValue(wxString::FromUTF8(heading));
+    bool seen = false;
+    wxTheApp->CallAfter([&] {
+        CKopplaNot2BrRr* links = nullptr;
+        for (wxWindow* top : wxTopLevelWindows)
+        {
+            if (!links)
+                links = FindWindowOfType<CKopplaNot2BrRr>(top);
+        }
+        ASSERT_NE(links, nullptr);
+        seen = true;
+        links->CheckRow(1, true);
+        if (links->Confirm())
+            links->EndDialog(wxID_OK);
+    });
+    presenter.boxes.clear();
+    presenter.answers = {1};
+    ASSERT_TRUE(page->OpenNoteLinks());
+    EXPECT_TRUE(seen);
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.front().text,
+              "'Not Fordringar hos övriga företag som det finns ett ägarintresse' avser långfristig fordringar.\r\n"
+              "Det går inte att koppla denna mot kortfristiga och sen lämna in digitalt.");
+    EXPECT_EQ(page->GetNoteLinksBox()->GetValue().utf8_string(), "Summa tillgångar, Fordringar hos övriga företag");
+    ResetBrRrState();
+}
+
 TEST_F(ArDlgTest, TreeCommandsOpenAndCloseTheDocumentList)
 {
     wxTreeCtrl* tree = dialog->GetTree();
