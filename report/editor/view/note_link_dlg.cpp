@@ -22,8 +22,9 @@ wxString Res(int id)
 }
 } // namespace
 
-CKopplaNot2BrRr::CKopplaNot2BrRr(CReportRub& note, bool digitalFiling, bool linkable)
-    : CTamrellBaseDialog(kTemplateId, true), m_note(note), m_digitalFiling(digitalFiling), m_linkable(linkable)
+CKopplaNot2BrRr::CKopplaNot2BrRr(CReportRub& note, bool digitalFiling, bool linkable, bool openNumbered)
+    : CTamrellBaseDialog(kTemplateId, true), m_note(note), m_digitalFiling(digitalFiling), m_linkable(linkable),
+      m_openNumbered(openNumbered)
 {
 }
 
@@ -95,8 +96,10 @@ bool CKopplaNot2BrRr::OnInitDialog()
         m_list->Disable();
         return true;
     }
-    m_numbered->SetValue(m_note.GetNoteFlag() != 0);
+    m_numbered->SetValue(m_note.GetNoteFlag() != 0 || m_openNumbered);
     FillRows();
+    if (m_openNumbered && !m_note.GetNoteFlag())
+        ShowLinks();
     m_list->Enable(m_numbered->GetValue());
     return true;
 }
@@ -106,13 +109,21 @@ void CKopplaNot2BrRr::FillRows()
     if (!m_linkable)
         return;
     m_rows = ClosingNoteLinkRows(m_listAll);
-    if (m_note.GetNoteFlag())
-        ShowNoteLinks(m_rows, m_note);
     m_list->Clear();
     for (const CNoteLinkRow& row : m_rows)
         m_list->Append(wxString::FromUTF8(row.text));
+    if (m_note.GetNoteFlag())
+        ShowLinks();
+}
+
+void CKopplaNot2BrRr::ShowLinks()
+{
+    const int first = ShowNoteLinks(m_rows, m_note);
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
         m_list->Check(i, m_rows[i].checked);
+    // The row before the first linked one comes to the top.
+    if (first >= 0)
+        m_list->SetFirstItem(first > 0 ? first - 1 : 0);
 }
 
 bool CKopplaNot2BrRr::SetNumbered(bool numbered)
@@ -162,9 +173,9 @@ bool CKopplaNot2BrRr::Confirm()
     return true;
 }
 
-bool RunNoteLinkDialog(wxWindow* parent, CReportRub& note, bool digitalFiling, bool linkable)
+bool RunNoteLinkDialog(wxWindow* parent, CReportRub& note, bool digitalFiling, bool linkable, bool openNumbered)
 {
-    return CBaseDialog::RunModal(parent, [&note, digitalFiling, linkable]() -> CBaseDialog* {
-               return new CKopplaNot2BrRr(note, digitalFiling, linkable);
+    return CBaseDialog::RunModal(parent, [&note, digitalFiling, linkable, openNumbered]() -> CBaseDialog* {
+               return new CKopplaNot2BrRr(note, digitalFiling, linkable, openNumbered);
            }) == wxID_OK;
 }

@@ -19,7 +19,8 @@ public:
 
     // `linkable` false: the document has nothing a row can be linked to;
     // the list stays empty and disabled and OK changes nothing.
-    CKopplaNot2BrRr(CReportRub& note, bool digitalFiling, bool linkable = true);
+    // `openNumbered`: "Numrerad not" is checked on opening.
+    CKopplaNot2BrRr(CReportRub& note, bool digitalFiling, bool linkable = true, bool openNumbered = false);
 
     // The controls' work, as their events do it; false when refused.
     bool SetNumbered(bool numbered);
@@ -38,10 +39,13 @@ protected:
 
 private:
     void FillRows();
+    // Checks the rows the note refers to and scrolls them into view.
+    void ShowLinks();
 
     CReportRub& m_note;
     bool m_digitalFiling;
     bool m_linkable;
+    bool m_openNumbered;
     bool m_listAll = false;
     std::vector<CNoteLinkRow> m_rows;
     wxCheckBox* m_numbered = nullptr;
@@ -51,7 +55,8 @@ private:
 };
 
 // Runs the dialog modally; true after OK.
-bool RunNoteLinkDialog(wxWindow* parent, CReportRub& note, bool digitalFiling, bool linkable = true);
+bool RunNoteLinkDialog(wxWindow* parent, CReportRub& note, bool digitalFiling, bool linkable = true,
+                       bool openNumbered = false);
 
 // The open closing's statement rows a note may be linked to (its
 // income-statement presentation decides between the income statement and

@@ -1071,6 +1071,17 @@ TEST_F(ArDlgTest, NoteLinkDialogListsTheFunctionDividedStatement)
     EXPECT_TRUE(root->Confirm());
     EXPECT_EQ(note.GetNoteFlag(), 1);
     root->Destroy();
+
+    // An own note opens numbered, with the rows it already refers to checked.
+    CReportRub own("Not 3 Egen not");
+    own.GetNoteDefinition().AddReference(1);
+    auto* numbered = new CKopplaNot2BrRr(own, false, true, true);
+    ASSERT_TRUE(numbered->Create(frame));
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(numbered->GetNumberedBox()->GetValue());
+    EXPECT_TRUE(numbered->GetList()->IsEnabled());
+    EXPECT_TRUE(numbered->GetList()->IsChecked(0));
+    numbered->Destroy();
     ResetBrRrState();
 }
 
