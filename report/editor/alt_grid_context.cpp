@@ -1,6 +1,7 @@
 #include "report/editor/alt_grid_context.h"
 
 #include "report/ctrl/report_ctrl.h"
+#include "report/elements/element_tables.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_rub.h"
@@ -41,6 +42,20 @@ CAltGridContext MakeEditorGridContext(CReportCtrl* report, CReportRub& heading, 
         if (auto* table = dynamic_cast<CRepTabell*>(alt->GetPart(tablePart)))
             context.tupleTable = !table->GetTupleName().empty() || table->HasTupleColumnElement();
     }
+    context.elementChoices = [](const std::string& element) {
+        // The list element's display texts, one per line.
+        std::vector<std::string> choices;
+        const std::string joined = GetListChoices(element, true);
+        for (std::size_t start = 0; !joined.empty();)
+        {
+            const std::size_t end = joined.find('\n', start);
+            choices.push_back(joined.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+        return choices;
+    };
     if (report)
         context.notes = BuildNoteChoiceList(report->GetDataDoc(), report->GetTemplateDoc());
     CReportRub* owner = &heading;

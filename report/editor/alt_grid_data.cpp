@@ -11,6 +11,7 @@
 #include "util/value/date.h"
 #include "util/value/num_types.h"
 #include "util/value/str_util.h"
+#include "util/value/utf8.h"
 
 namespace
 {
@@ -213,9 +214,12 @@ bool CAltGridData::StoreOwnCell(int row, int column, const std::string& input, b
     if (row == 0)
     {
         std::string title = input;
-        if (TextEqualsNoCase(m_context.docId, "S4003") && title.size() >= 13 && title.size() % 2 == 1 &&
-            title[title.size() / 2] == '-')
-            title.replace(title.size() / 2, 1, "\r\n");
+        // A long title of two halves joined by "-" (counted in characters)
+        // breaks at the "-".
+        const std::size_t length = utf8::CharCount(title);
+        const std::size_t middle = utf8::ByteOffsetOfChar(title, length / 2);
+        if (TextEqualsNoCase(m_context.docId, "S4003") && length >= 13 && length % 2 == 1 && title[middle] == '-')
+            title.replace(middle, 1, "\r\n");
         m_table->SetColumnHeading(column, title, !english);
         if (CRepTabellKol* col = m_table->GetColumn(column))
             col->SetModified();
@@ -289,11 +293,7 @@ bool CAltGridData::IsCellReadOnly(int row, int column) const
             [&](int tableRow, int col) -> std::string {
                 return tableRow < 0 ? m_table->GetColumnHeading(col, true) : m_table->GetCellText(col, tableRow);
             },
-            [&](int gridRow, int col) {
-                // Rows outside the table's own rows are read-only.
-                const int tableRow = gridRow - 1;
-                return tableRow < 0 || tableRow >= m_table->GetRowCount() || col >= m_table->GetColumnCount();
-            });
+            [&](int gridRow, int col) { return IsOwnCellReadOnly(gridRow, col); });
     }
     if (!m_table)
         return true;
@@ -316,6 +316,13 @@ bool CAltGridData::IsCellReadOnly(int row, int column) const
                 return false;
         }
     }
+    return IsOwnCellReadOnly(row, column);
+}
+
+bool CAltGridData::IsOwnCellReadOnly(int row, int column) const
+{
+    if (!m_table || !m_table->IsValidColumn(column))
+        return true;
     if (!m_context.tupleTable && (row == 0 || row > m_table->GetRowCount()))
         return true;
     if (m_context.tupleTable && row == m_table->GetRowCount() && IsSumRowInTupleTable(row))

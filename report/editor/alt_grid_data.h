@@ -198,6 +198,9 @@ public:
 
 private:
     bool RowsMayChange(int clickedRow) const;
+    // The rules of a filed table's own cells: the title row and rows outside
+    // the table, sums and paid-in equity, then the deciding element name.
+    bool IsOwnCellReadOnly(int row, int column) const;
     bool StoreOwnCell(int row, int column, const std::string& text, bool english);
     bool BeginChange();
 

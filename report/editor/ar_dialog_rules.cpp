@@ -150,15 +150,18 @@ bool IsChangeTextReadOnly(const std::string& name, bool k2, bool closingEditable
            StartsWithNoCase(name, "NotOvrigaAvsattningarPlaceholderTuple#OvrigaAvsattningar");
 }
 
+bool IsSignaturesPageDocId(const std::string& docId, const std::string& signaturesDocId)
+{
+    return (!signaturesDocId.empty() && TextEqualsNoCase(docId, signaturesDocId)) ||
+           TextEqualsNoCase(docId, "UndertecknandeForetradareRevisionspateckningAbstract");
+}
+
 bool UsesChangeTextDialog(bool digitalFiling, bool k3OrLatestTemplate, const std::string& docId,
                           const std::string& signaturesDocId)
 {
     if (!digitalFiling || !k3OrLatestTemplate || IsFixedStatementDocId(docId))
         return false;
-    if ((!signaturesDocId.empty() && TextEqualsNoCase(docId, signaturesDocId)) ||
-        TextEqualsNoCase(docId, "UndertecknandeForetradareRevisionspateckningAbstract"))
-        return false;
-    return true;
+    return !IsSignaturesPageDocId(docId, signaturesDocId);
 }
 
 bool AreHeadingsReadOnly(bool digitalFiling, int regime, bool digitalTemplates, int templateVersion)

@@ -50,6 +50,10 @@ int GoToPage(int buttonId, int incomeStatementForm);
 // place of the mode change.
 bool ReviewToggleCopiesSubmission(bool shiftDown, const std::string& serviceDirectoryUrl);
 
+// The signatures page: the current template's signatures document
+// (`signaturesDocId`, GetSignaturesDocumentId) or its newest id, without case.
+bool IsSignaturesPageDocId(const std::string& docId, const std::string& signaturesDocId);
+
 // ---- change text in a digitally filed report ------------------------------
 // The element name the change-text dialog works on: the control's own
 // element name, else the document id.

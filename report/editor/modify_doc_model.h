@@ -33,6 +33,8 @@ public:
     CModifyDocForm Load();
     const std::vector<CArPlaceEntry>& GetPlaces() const { return m_places; }
     bool IsCreate() const { return m_create; }
+    // An own note is made or changed (the link dialog opens it numbered).
+    bool IsNote() const { return m_note; }
     // The heading being edited (the heading manager's working copy).
     CReportRub& GetWorkingHeading() { return m_manager.GetWorkingHeading(); }
     // The report itself is edited: heading text, place and print settings are off.

@@ -1,9 +1,12 @@
 #include "report/editor/note_link.h"
 
+#include "closing/tree/node_info.h"
+#include "report/model/rep_not_def.h"
 #include "report/model/report_rub.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "util/value/char_case.h"
+#include "util/value/res_string.h"
 
 namespace
 {
@@ -38,6 +41,69 @@ void AddTemplateRows(std::vector<CNoteLinkRow>& rows, const CBrRrTreeNodePtrList
         item.enabled = firstLevelCheckable || row->m_kind != kNodeRoot;
         rows.push_back(item);
     }
+}
+
+std::vector<CNoteLinkRow> NoteLinkRows(const CBrRrTreeNodePtrList& balanceSheet,
+                                       const CBrRrTreeNodePtrList& incomeStatement, bool listAll, int incomeForm,
+                                       const std::vector<std::pair<int, std::string>>& functionRows)
+{
+    std::vector<CNoteLinkRow> rows;
+    AddTemplateRows(rows, balanceSheet, listAll, true);
+    if (incomeForm != kIncomeStatementByFunction)
+    {
+        AddTemplateRows(rows, incomeStatement, listAll, false);
+        return rows;
+    }
+    CNoteLinkRow heading;
+    heading.id = 0;
+    heading.text = LoadResString(30332);
+    heading.enabled = false;
+    rows.push_back(heading);
+    for (const auto& [id, text] : functionRows)
+    {
+        CNoteLinkRow row;
+        row.id = id;
+        row.text = LineBreaksToSpaces(text);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string NoteLinkRowTexts(const CRepNotDef& definition, const std::vector<CNoteLinkRow>& rows)
+{
+    std::string line;
+    for (int i = 0; i < definition.GetReferenceCount(); ++i)
+    {
+        const CRepNotReference* reference = definition.GetReference(i);
+        if (!reference)
+            continue;
+        const std::string& name = reference->GetName();
+        const CNoteLinkRow* found = nullptr;
+        if (!name.empty() && name[0] == '@')
+        {
+            // A row named by its text (its line breaks do not count).
+            const std::string text = ReplaceLineBreaksWithSpaces(name.substr(1));
+            for (const CNoteLinkRow& row : rows)
+            {
+                if (TextEqualsNoCase(ReplaceLineBreaksWithSpaces(row.text), text))
+                {
+                    found = &row;
+                    break;
+                }
+            }
+        }
+        for (std::size_t k = 0; !found && k < rows.size(); ++k)
+        {
+            if (rows[k].id == reference->GetId() && reference->GetId() > 0)
+                found = &rows[k];
+        }
+        if (!found)
+            continue;
+        if (!line.empty())
+            line += ", ";
+        line += ReplaceLineBreaksWithSpaces(found->text);
+    }
+    return line;
 }
 
 int ShowNoteLinks(std::vector<CNoteLinkRow>& rows, CReportRub& note)

@@ -231,9 +231,9 @@ void CArDlg::CreateControls()
     m_tree->Bind(wxEVT_TREE_ITEM_MENU, [this](wxTreeEvent& event) {
         if (auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(event.GetItem())))
             SelectLine(data->line);
-        static const int kCaptions[] = {27255, 27256, 27257, 27258, 27259};
-        static const int kCommands[] = {kCmdCreateDocument, kCmdModifyDocument, kCmdExportDocument,
-                                        kCmdDeleteDocument, kCmdImportDocument};
+        static const int kCaptions[] = {27255, 27256, 28403, 27257, 27258, 27259};
+        static const int kCommands[] = {kCmdCreateDocument, kCmdModifyDocument, kCmdLinkReferences,
+                                        kCmdExportDocument, kCmdDeleteDocument, kCmdImportDocument};
         wxMenu menu;
         const std::vector<int> commands = DocumentMenuCommands();
         for (std::size_t i = 0; i < commands.size(); ++i)
@@ -246,7 +246,13 @@ void CArDlg::CreateControls()
         }
         const int chosen = m_tree->GetPopupMenuSelectionFromUser(menu, event.GetPoint());
         if (chosen >= 1 && chosen <= static_cast<int>(commands.size()))
-            RunCommand(commands[chosen - 1]);
+        {
+            // The list's own menu: the references need no focus test.
+            if (commands[chosen - 1] == kCmdLinkReferences)
+                LinkReferences(true);
+            else
+                RunCommand(commands[chosen - 1]);
+        }
     });
     // A column heading's own format.
     m_grid->Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, [this](wxGridEvent& event) {
@@ -910,7 +916,10 @@ bool CArDlg::OpenModifyDocumentDialog(bool create, bool ownNote)
 
 std::vector<int> CArDlg::DocumentMenuCommands() const
 {
-    std::vector<int> commands{kCmdCreateDocument, kCmdModifyDocument, kCmdExportDocument, kCmdDeleteDocument};
+    std::vector<int> commands{kCmdCreateDocument, kCmdModifyDocument};
+    if (ShownTable())
+        commands.push_back(kCmdLinkReferences);
+    commands.insert(commands.end(), {kCmdExportDocument, kCmdDeleteDocument});
     if (!m_digitalFiling)
         commands.push_back(kCmdImportDocument);
     return commands;

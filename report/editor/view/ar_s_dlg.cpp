@@ -106,9 +106,12 @@ bool CArSDlg::ToggleLine(int index, bool checked)
 
 bool CArSDlg::SearchNext(bool fromNextLine)
 {
+    const std::string text = m_search->GetValue().utf8_string();
     const int selected = m_list->GetSelection();
-    const int start = selected == wxNOT_FOUND ? 0 : selected + (fromNextLine ? 1 : 0);
-    const int found = FindStandardDocLine(m_lines, m_search->GetValue().utf8_string(), start);
+    // A search after an empty one starts at the top.
+    const int start = selected == wxNOT_FOUND || m_previousSearchEmpty ? 0 : selected + (fromNextLine ? 1 : 0);
+    m_previousSearchEmpty = text.empty();
+    const int found = FindStandardDocLine(m_lines, text, start);
     if (found < 0)
         return false;
     m_list->SetSelection(found);

@@ -60,6 +60,7 @@ private:
     wxTextCtrl* m_search = nullptr;
     wxCheckListBox* m_list = nullptr;
     wxWindow* m_create = nullptr;
+    bool m_previousSearchEmpty = true; // the last search was for an empty text
 };
 
 // Runs the dialog modally; true after "Skapa". With `createReport` in create mode.

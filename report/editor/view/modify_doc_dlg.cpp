@@ -22,6 +22,7 @@
 #include "ui/ctrl/drop_down_rules.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
+#include "util/value/str_util.h"
 
 namespace
 {
@@ -65,9 +66,14 @@ void CModifyDocDlg::CreateControls()
     m_place = new wxChoice(this, CModifyDocModel::kIdPlace);
     fields->Add(m_place, 1, wxEXPAND);
     tree->Add(fields, 0, wxEXPAND | wxALL, 5);
+    // The rows the note is linked to, and the button that changes them.
+    auto* link = new wxStaticBoxSizer(wxHORIZONTAL, this, Res(30330));
+    m_noteLinks = new wxTextCtrl(this, kIdNoteLinks, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    link->Add(m_noteLinks, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* noteLink = new wxButton(this, 1005, Res(27267));
-    tree->Add(noteLink, 0, wxLEFT | wxBOTTOM, 5);
+    link->Add(noteLink, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     noteLink->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenNoteLinks(); });
+    tree->Add(link, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     top->Add(tree, 0, wxEXPAND | wxALL, 8);
 
     auto addCheck = [this](wxSizer* sizer, int id, int caption) {
@@ -234,7 +240,17 @@ bool CModifyDocDlg::OnInitDialog()
     GetCheck(CModifyDocModel::kIdNewPage)->Enable(!root);
     for (int id : {kIdPageHeader, kIdPageNumber, kIdNewNumbering})
         GetCheck(id)->Enable(!root && m_model.PrintSettingsApply());
+    ShowNoteLinks();
     return true;
+}
+
+void CModifyDocDlg::ShowNoteLinks()
+{
+    const std::string text =
+        m_model.IsRootEdit()
+            ? std::string()
+            : NoteLinkRowTexts(m_model.GetWorkingHeading().GetNoteDefinition(), ClosingNoteLinkRows(true));
+    m_noteLinks->ChangeValue(Wx(text));
 }
 
 bool CModifyDocDlg::MayChange(int ctrlId)
@@ -359,7 +375,16 @@ bool RunModifyDocumentDialog(wxWindow* parent, CModifyDocModel& model, bool digi
 
 bool CModifyDocDlg::OpenNoteLinks()
 {
-    if (m_model.IsRootEdit() || !OnCtrlMayInput(1005, 0))
+    if (!OnCtrlMayInput(1005, 0))
         return false;
-    return RunNoteLinkDialog(this, m_model.GetWorkingHeading(), m_digitalFiling);
+    // This note is a long-term receivable: a link to a short-term row cannot be filed.
+    if (m_digitalFiling &&
+        TrimWhite(m_text->GetValue().utf8_string()) == "Not Fordringar hos övriga företag som det finns ett ägarintresse i")
+        ShowInfoBox(LoadResString(30331));
+    // The report itself has no rows to link.
+    if (!RunNoteLinkDialog(this, m_model.GetWorkingHeading(), m_digitalFiling, !m_model.IsRootEdit(),
+                           m_model.IsNote()))
+        return false;
+    ShowNoteLinks();
+    return true;
 }

@@ -30,6 +30,7 @@ public:
     static constexpr int kIdPageNumber = 9717;
     static constexpr int kIdNewNumbering = 9517;
     static constexpr int kIdHeadingLine = 9605;
+    static constexpr int kIdNoteLinks = 1006;
 
     CModifyDocDlg(CModifyDocModel& model, bool digitalFiling);
 
@@ -47,6 +48,8 @@ public:
     wxChoice* GetPlaceBox() const { return m_place; }
     wxCheckBox* GetCheck(int id) const;
     wxSpinCtrl* GetColumnCountBox() const { return m_count; }
+    // The rows of the statements the note is linked to.
+    wxTextCtrl* GetNoteLinksBox() const { return m_noteLinks; }
     CArDefAltGrid* GetColumnGrid() const { return m_grid; }
     // 505 and 506 (Ctrl+Del, Ctrl+Ins) for the grid, after the change permission.
     bool RunGridCommand(int command);
@@ -67,11 +70,13 @@ private:
     // The change permission; true when the change may stand.
     bool MayChange(int ctrlId);
     void OnCheck(wxCheckBox* box, int id);
+    void ShowNoteLinks();
 
     CModifyDocModel& m_model;
     bool m_digitalFiling;
     int m_lastPlace = -1;
     wxTextCtrl* m_text = nullptr;
+    wxTextCtrl* m_noteLinks = nullptr;
     wxChoice* m_place = nullptr;
     std::vector<std::pair<int, wxCheckBox*>> m_checks;
     wxSpinCtrl* m_count = nullptr;

@@ -7,8 +7,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "closing/bokf_data.h"
 #include "report/model/report_rub.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/values/funk_data.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -20,9 +22,28 @@ wxString Res(int id)
 }
 } // namespace
 
-CKopplaNot2BrRr::CKopplaNot2BrRr(CReportRub& note, bool digitalFiling)
-    : CTamrellBaseDialog(kTemplateId, true), m_note(note), m_digitalFiling(digitalFiling)
+CKopplaNot2BrRr::CKopplaNot2BrRr(CReportRub& note, bool digitalFiling, bool linkable, bool openNumbered)
+    : CTamrellBaseDialog(kTemplateId, true), m_note(note), m_digitalFiling(digitalFiling), m_linkable(linkable),
+      m_openNumbered(openNumbered)
 {
+}
+
+std::vector<CNoteLinkRow> ClosingNoteLinkRows(bool listAll)
+{
+    const int form = GetClosing().m_incomeStatementForm.GetValue();
+    std::vector<std::pair<int, std::string>> functionRows;
+    if (form == kIncomeStatementByFunction)
+    {
+        CRRFunkData statement;
+        for (int i = 0; i < statement.GetRowCount(); ++i)
+        {
+            const CCellContent* row = statement.GetRow(i);
+            std::string text = row && row->HasContent() ? statement.GetRowText(i, 0, false, false) : std::string();
+            if (!text.empty())
+                functionRows.emplace_back(row->m_id, std::move(text));
+        }
+    }
+    return NoteLinkRows(BrRr().balanceSheet, BrRr().incomeStatement, listAll, form, functionRows);
 }
 
 void CKopplaNot2BrRr::CreateControls()
@@ -69,24 +90,40 @@ bool CKopplaNot2BrRr::OnInitDialog()
     if (!CTamrellBaseDialog::OnInitDialog())
         return false;
     m_used->SetValue(true);
-    m_numbered->SetValue(m_note.GetNoteFlag() != 0);
+    if (!m_linkable)
+    {
+        m_numbered->Disable();
+        m_list->Disable();
+        return true;
+    }
+    m_numbered->SetValue(m_note.GetNoteFlag() != 0 || m_openNumbered);
     FillRows();
+    if (m_openNumbered && !m_note.GetNoteFlag())
+        ShowLinks();
     m_list->Enable(m_numbered->GetValue());
     return true;
 }
 
 void CKopplaNot2BrRr::FillRows()
 {
-    m_rows.clear();
-    AddTemplateRows(m_rows, BrRr().balanceSheet, m_listAll, false);
-    AddTemplateRows(m_rows, BrRr().incomeStatement, m_listAll, false);
-    if (m_note.GetNoteFlag())
-        ShowNoteLinks(m_rows, m_note);
+    if (!m_linkable)
+        return;
+    m_rows = ClosingNoteLinkRows(m_listAll);
     m_list->Clear();
     for (const CNoteLinkRow& row : m_rows)
         m_list->Append(wxString::FromUTF8(row.text));
+    if (m_note.GetNoteFlag())
+        ShowLinks();
+}
+
+void CKopplaNot2BrRr::ShowLinks()
+{
+    const int first = ShowNoteLinks(m_rows, m_note);
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
         m_list->Check(i, m_rows[i].checked);
+    // The row before the first linked one comes to the top.
+    if (first >= 0)
+        m_list->SetFirstItem(first > 0 ? first - 1 : 0);
 }
 
 bool CKopplaNot2BrRr::SetNumbered(bool numbered)
@@ -117,6 +154,8 @@ void CKopplaNot2BrRr::CheckRow(int index, bool checked)
 
 bool CKopplaNot2BrRr::Confirm()
 {
+    if (!m_linkable)
+        return true;
     const bool numbered = m_numbered->GetValue();
     if (numbered)
     {
@@ -134,9 +173,9 @@ bool CKopplaNot2BrRr::Confirm()
     return true;
 }
 
-bool RunNoteLinkDialog(wxWindow* parent, CReportRub& note, bool digitalFiling)
+bool RunNoteLinkDialog(wxWindow* parent, CReportRub& note, bool digitalFiling, bool linkable, bool openNumbered)
 {
-    return CBaseDialog::RunModal(parent, [&note, digitalFiling]() -> CBaseDialog* {
-               return new CKopplaNot2BrRr(note, digitalFiling);
+    return CBaseDialog::RunModal(parent, [&note, digitalFiling, linkable, openNumbered]() -> CBaseDialog* {
+               return new CKopplaNot2BrRr(note, digitalFiling, linkable, openNumbered);
            }) == wxID_OK;
 }

@@ -17,7 +17,10 @@ class CKopplaNot2BrRr : public CTamrellBaseDialog
 public:
     static constexpr int kTemplateId = 297;
 
-    CKopplaNot2BrRr(CReportRub& note, bool digitalFiling);
+    // `linkable` false: the document has nothing a row can be linked to;
+    // the list stays empty and disabled and OK changes nothing.
+    // `openNumbered`: "Numrerad not" is checked on opening.
+    CKopplaNot2BrRr(CReportRub& note, bool digitalFiling, bool linkable = true, bool openNumbered = false);
 
     // The controls' work, as their events do it; false when refused.
     bool SetNumbered(bool numbered);
@@ -36,9 +39,13 @@ protected:
 
 private:
     void FillRows();
+    // Checks the rows the note refers to and scrolls them into view.
+    void ShowLinks();
 
     CReportRub& m_note;
     bool m_digitalFiling;
+    bool m_linkable;
+    bool m_openNumbered;
     bool m_listAll = false;
     std::vector<CNoteLinkRow> m_rows;
     wxCheckBox* m_numbered = nullptr;
@@ -48,4 +55,10 @@ private:
 };
 
 // Runs the dialog modally; true after OK.
-bool RunNoteLinkDialog(wxWindow* parent, CReportRub& note, bool digitalFiling);
+bool RunNoteLinkDialog(wxWindow* parent, CReportRub& note, bool digitalFiling, bool linkable = true,
+                       bool openNumbered = false);
+
+// The open closing's statement rows a note may be linked to (its
+// income-statement presentation decides between the income statement and
+// the function-divided one).
+std::vector<CNoteLinkRow> ClosingNoteLinkRows(bool listAll);

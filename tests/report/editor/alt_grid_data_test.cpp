@@ -1,8 +1,11 @@
 #include "report/editor/alt_grid_data.h"
 
+#include "report/editor/alt_grid_context.h"
 #include "report/editor/alt_grid_translate.h"
 #include "report/editor/ar_font_settings.h"
 #include "report/model/rep_tabell.h"
+#include "report/model/report_closing.h"
+#include "report/model/report_rub.h"
 #include "tests/util/file/scripted_presenter.h"
 
 #include <algorithm>
@@ -94,6 +97,31 @@ TEST(AltGridData, StoresTitlesNewRowsNotesAndDigitalSums)
     EXPECT_EQ(table->GetCellText(3, 0), "");
 }
 
+// The title split of document "S4003" counts characters, not bytes.
+TEST(AltGridData, S4003TitlesBreakAtAMiddleDashCountedInCharacters)
+{
+    const struct
+    {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"Ingående-Avslutad", "Ingående\r\nAvslutad"},   // 17 characters, 18 bytes
+        {"Ingaende-Avslutad", "Ingaende\r\nAvslutad"},   // 17 characters of one byte
+        {"Ingående-Avslutade", "Ingående-Avslutade"},     // 18 characters, "-" the middle byte of 19
+        {"Ingående- Avslutad", "Ingående- Avslutad"},     // even length
+        {"Årets-Sista", "Årets-Sista"},                   // shorter than 13
+    };
+    for (const auto& c : cases)
+    {
+        auto table = KindsTable();
+        CAltGridContext context;
+        context.docId = "s4003";
+        CAltGridData grid(table.get(), context);
+        EXPECT_TRUE(grid.StoreCellText(0, 0, c.typed));
+        EXPECT_EQ(table->GetColumnHeading(0, true), c.stored) << c.typed;
+    }
+}
+
 TEST(AltGridData, ReadOnlyRulesWithDigitalFiling)
 {
     auto table = KindsTable();
@@ -144,7 +172,7 @@ namespace
 class CFakeSignatures : public ISignatureData
 {
 public:
-    std::vector<CPerson> GetSigners(bool) const override { return {}; }
+    std::vector<CPerson> GetSigners(bool) const override { return signers; }
     std::vector<CPerson> GetAuditors(bool) const override { return auditors; }
     int GetAuditorSetting() const override { return 1; }
     bool IsAuditFirm() const override { return false; }
@@ -156,6 +184,7 @@ public:
     bool SetSignerDate(int, const std::string&) override { return true; }
     bool SetAuditReportDate(const std::string&) override { return true; }
 
+    std::vector<CPerson> signers;
     std::vector<CPerson> auditors{{"Dan Lind", "Revisor", ""}};
     std::string deviation;
 };
@@ -257,6 +286,49 @@ TEST(AltGridData, ChoiceListsFollowTheDocument)
     EXPECT_EQ(grid.GetListEntries(1, 2), "\nJa\nNej");
 }
 
+// The editor's grid offers a list element's own choices with digital
+// submission and the newest template, otherwise the document's fixed list.
+TEST(AltGridData, EditorContextOffersTheListElementsChoices)
+{
+    CNeutralReportClosing closing;
+    CScopedReportClosing installed(&closing);
+    const std::string elementChoices =
+        "\nRevisionsuppdrag\nRevisionsverksamhet utöver revisionsuppdraget\nSkatterådgivning\nÖvriga tjänster";
+    const std::string fixedList =
+        "Revisionsuppdrag\nÖvriga tjänster\nRevsionsverksamhet utöver revsionsuppdraget\nSkatterådgivning";
+    const struct
+    {
+        int regime;
+        bool digital;
+        int version;
+        const char* element;
+        std::string list;
+    } cases[] = {
+        {3, true, 33, "se-gen-base#RevisorerRevisionsforetagUppdragList", elementChoices},
+        {2, true, 21, "RevisorerRevisionsforetagUppdragList", elementChoices},
+        {3, true, 33, "se:IngenVallista", ""}, // the empty entry only
+        {3, true, 31, "RevisorerRevisionsforetagUppdragList", fixedList},
+        {3, false, -1, "RevisorerRevisionsforetagUppdragList", fixedList},
+    };
+    for (const auto& c : cases)
+    {
+        closing.m_version.SetDigital(c.digital);
+        closing.m_version.SetRegime(c.regime);
+        if (c.version > 0)
+            closing.m_version.SetVersion(c.version);
+        CReportRub heading("Ersättning till revisorer");
+        heading.m_docId = "NotErsattningRevisorer";
+        auto alt = std::make_unique<CReportAlt>("Standard");
+        auto table = ThreeColumnTable();
+        table->GetCell(2, 0)->elementName = c.element;
+        alt->AddTable(std::move(table));
+        heading.SetActiveAlt(std::move(alt));
+        auto* shown = static_cast<CRepTabell*>(heading.PeekActiveAlt()->GetPart(0));
+        CAltGridData grid(shown, MakeEditorGridContext(nullptr, heading, 0, false, c.digital));
+        EXPECT_EQ(grid.GetListEntries(1, 2), c.list) << c.regime << " " << c.version << " " << c.element;
+    }
+}
+
 TEST(AltGridData, CellControlsByKindRowAndSetting)
 {
     auto table = KindsTable();
@@ -317,6 +389,58 @@ TEST(AltGridData, CellControlsByKindRowAndSetting)
     signatures->GetCell(1, 0)->elementName = "se:Ort";
     EXPECT_TRUE(grid.StoreCellText(1, 1, "Stad"));
     EXPECT_EQ(signatures->GetCellText(1, 0), "Stad");
+}
+
+// The signatures page's own rows follow the element-name rule: the
+// generated name and title cells above rows without element names stay
+// read-only, so no name is typed over a signing date.
+TEST(AltGridData, SignatureTableOwnRowsFollowTheElementNameRule)
+{
+    CFakeSignatures data;
+    data.signers = {{"Anna Berg", "Ordförande", ""}, {"Bo Ek", "Ledamot", ""}}; // row 13 the statement
+    for (const int columns : {2, 4})
+    {
+        auto table = std::make_unique<CRepTabell>(0);
+        for (int c = 0; c < columns; ++c)
+            table->AddColumn("", RepType::kText, 0, "");
+        for (int r = 0; r < 14; ++r)
+            table->AddRow();
+        const int dateColumn = columns == 4 ? 3 : 1;
+        table->GetCell(dateColumn, 1)->elementName = "se:UndertecknandeArsredovisningDatum";
+        table->GetCell(0, 3)->elementName = "se:UndertecknandeArsredovisningOrt";
+        table->GetCell(0, 4)->elementName = "se:UnderskrifterAbstract";
+        CAltGridContext page;
+        page.docId = "UndertecknandeForetradareRevisionspateckningAbstract";
+        page.digital = true;
+        page.signatures = &data;
+        CAltGridData grid(table.get(), page);
+        ASSERT_TRUE(grid.IsSignatureTable());
+        ASSERT_EQ(grid.GetRowCount(), 20);
+        const struct
+        {
+            int row, column;
+            bool readOnly;
+        } cases[] = {
+            {0, 0, true},                     // the titles
+            {2, dateColumn, false},           // the date the contents were decided
+            {4, 0, false},                    // the place
+            {5, 0, true},                     // "...Abstract"
+            {6, 0, true},                     // a board member's name
+            {7, 0, true},                     // and title
+            {6, columns == 4 ? 2 : 1, true},  // the right-hand member's name
+            {13, 1, false},                   // the audit report's date
+            {16, 0, true},                    // the auditor, below the table's own rows
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(grid.IsCellReadOnly(c.row, c.column), c.readOnly) << columns << ": " << c.row << "," << c.column;
+        if (columns == 4)
+        {
+            // The signing dates above "Datum" stay editable.
+            EXPECT_FALSE(grid.IsCellReadOnly(6, 1));
+            EXPECT_FALSE(grid.IsCellReadOnly(6, 3));
+            EXPECT_TRUE(grid.IsCellReadOnly(7, 1));
+        }
+    }
 }
 
 TEST(AltGridData, CellsAreColouredInDigitalAndSignatureTables)

@@ -727,6 +727,11 @@ TEST_F(ArDlgTest, StandardDocumentDialogListsChecksAndSearches)
     EXPECT_EQ(page->GetList()->GetSelection(), 2);
     EXPECT_TRUE(page->SearchNext(true));
     EXPECT_EQ(page->GetList()->GetSelection(), 3);
+    // After the box was emptied the search starts again at the top.
+    page->GetSearchBox()->SetValue("");
+    EXPECT_EQ(page->GetList()->GetSelection(), 3);
+    page->GetSearchBox()->SetValue("not");
+    EXPECT_EQ(page->GetList()->GetSelection(), 2);
 
     ASSERT_TRUE(page->ConfirmCreate());
     EXPECT_EQ(d->m_chosen, 1);
@@ -1011,6 +1016,157 @@ TEST_F(ArDlgTest, NoteLinkDialogNumbersTheNoteAndLinksItsRows)
     ASSERT_TRUE(page->Confirm());
     EXPECT_EQ(note.GetNoteFlag(), 0);
     EXPECT_TRUE(note.GetNoteDefinition().HasReference(2));
+    ResetBrRrState();
+}
+
+#include "closing/bokf_data.h"
+
+// Presented by function, the income statement's rows are the
+// function-divided statement's, under a heading that cannot be checked; a
+// document with nothing to link keeps an empty, disabled list.
+TEST_F(ArDlgTest, NoteLinkDialogListsTheFunctionDividedStatement)
+{
+    auto addRow = [](CBrRrTreeNodePtrList& list, int kind, int id, const std::string& text) {
+        auto row = std::make_unique<CBrRrMallNodeInfo>();
+        row->m_kind = kind;
+        row->m_id = id;
+        row->m_text = text;
+        list.Append(std::move(row));
+    };
+    addRow(BrRr().balanceSheet, kNodeRoot, 1, "TILLGÅNGAR");
+    addRow(BrRr().balanceSheet, kNodeEnd, 2, "");
+    addRow(BrRr().incomeStatement, kNodeSum, 11, "Rörelseresultat enligt kostnadsslag");
+    addRow(BrRr().incomeStatement, kNodeEnd, 12, "");
+    CDInt& form = GetClosing().m_incomeStatementForm;
+    const int savedForm = form.GetValue();
+    form = 1;
+
+    CReportRub note("Not 2 Nettoomsättning");
+    note.m_noteFlag = 1;
+    auto* page = new CKopplaNot2BrRr(note, false);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    const std::vector<CNoteLinkRow>& rows = page->GetRows();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0].text, "TILLGÅNGAR");
+    EXPECT_TRUE(rows[0].enabled); // the balance sheet's first level can be checked
+    EXPECT_EQ(rows[1].text, "FUNKTIONSINDELAD RESULTATRAPPORT");
+    EXPECT_FALSE(rows[1].enabled);
+    page->CheckRow(1, true);
+    EXPECT_FALSE(page->GetList()->IsChecked(1));
+    for (const CNoteLinkRow& row : rows)
+        EXPECT_NE(row.text, "Rörelseresultat enligt kostnadsslag");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "note_link_dlg_by_function").empty());
+    form = savedForm;
+
+    auto* root = new CKopplaNot2BrRr(note, false, false);
+    ASSERT_TRUE(root->Create(frame));
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(root->GetRows().empty());
+    EXPECT_FALSE(root->GetList()->IsEnabled());
+    EXPECT_FALSE(root->GetNumberedBox()->IsEnabled());
+    EXPECT_TRUE(root->Confirm());
+    EXPECT_EQ(note.GetNoteFlag(), 1);
+    root->Destroy();
+
+    // An own note opens numbered, with the rows it already refers to checked.
+    CReportRub own("Not 3 Egen not");
+    own.GetNoteDefinition().AddReference(1);
+    auto* numbered = new CKopplaNot2BrRr(own, false, true, true);
+    ASSERT_TRUE(numbered->Create(frame));
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(numbered->GetNumberedBox()->GetValue());
+    EXPECT_TRUE(numbered->GetList()->IsEnabled());
+    EXPECT_TRUE(numbered->GetList()->IsChecked(0));
+    numbered->Destroy();
+    ResetBrRrState();
+}
+
+#include <wx/app.h>
+
+namespace
+{
+template <class T>
+T* FindWindowOfType(wxWindow* window)
+{
+    if (auto* found = dynamic_cast<T*>(window))
+        return found;
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (T* found = FindWindowOfType<T>(child))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The document dialog shows the rows its note is linked to and shows them
+// again after the link dialog's OK; a filed long-term receivable note is
+// warned about first.
+TEST_F(ArDlgTest, DocumentDialogShowsTheNotesLinkedRows)
+{
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    auto addRow = [](int kind, int id, const std::string& text) {
+        auto row = std::make_unique<CBrRrMallNodeInfo>();
+        row->m_kind = kind;
+        row->m_id = id;
+        row->m_text = text;
+        BrRr().balanceSheet.Append(std::move(row));
+    };
+    addRow(kNodeRoot, 1, "TILLGÅNGAR");
+    addRow(kNodeFolder, 2, "Fordringar hos\r\növriga företag");
+    addRow(kNodeSum, 3, "Summa tillgångar");
+    addRow(kNodeEnd, 4, "");
+
+    CArCtrl ctrl;
+    ctrl.Attach(&report);
+    ctrl.SelectNode(0);
+    CArRubMan manager;
+    ctrl.PrepareHeadingManager(manager);
+    manager.SetSource(false);
+    CModifyDocModel model(ctrl, manager, false, false);
+    CReportRub& note = model.GetWorkingHeading();
+    note.m_noteFlag = 1;
+    note.GetNoteDefinition().AddReference(3);
+    auto* page = new CModifyDocDlg(model, true);
+    ASSERT_TRUE(page->Create(frame));
+    frame->GetSizer()->Replace(dialog, page);
+    dialog->Hide();
+    frame->Layout();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(page->GetNoteLinksBox()->GetValue().utf8_string(), "Summa tillgångar");
+
+    const std::string heading = "Not Fordringar hos övriga företag som det finns ett ägarintresse i";
+    page->GetHeadingBox()->ChangeValue(wxString::FromUTF8(heading));
+    bool seen = false;
+    wxTheApp->CallAfter([&] {
+        CKopplaNot2BrRr* links = nullptr;
+        for (wxWindow* top : wxTopLevelWindows)
+        {
+            if (!links)
+                links = FindWindowOfType<CKopplaNot2BrRr>(top);
+        }
+        ASSERT_NE(links, nullptr);
+        seen = true;
+        links->CheckRow(1, true);
+        if (links->Confirm())
+            links->EndDialog(wxID_OK);
+    });
+    presenter.boxes.clear();
+    presenter.answers = {1};
+    ASSERT_TRUE(page->OpenNoteLinks());
+    EXPECT_TRUE(seen);
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.front().text,
+              "'Not Fordringar hos övriga företag som det finns ett ägarintresse' avser långfristig fordringar.\r\n"
+              "Det går inte att koppla denna mot kortfristiga och sen lämna in digitalt.");
+    EXPECT_EQ(page->GetNoteLinksBox()->GetValue().utf8_string(), "Summa tillgångar, Fordringar hos övriga företag");
     ResetBrRrState();
 }
 
@@ -1335,6 +1491,30 @@ TEST_F(ArDlgTest, LinkReferencesRunsOnTheShownTableFromTheGridOrTheList)
     EXPECT_FALSE(dialog->LinkReferences(true));
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.back().text, "Funktionen \"Koppla referenser\" är inte tillgänglig ännu.");
+}
+
+// The document list's menu offers "Koppla referenser" after "Ändra dokument"
+// exactly when the shown document has a table.
+TEST_F(ArDlgTest, DocumentListMenuLinksReferencesOnlyOfATable)
+{
+    bool withTable = false, withoutTable = false;
+    for (int i = 0; i < static_cast<int>(dialog->GetLines().size()); ++i)
+    {
+        ASSERT_TRUE(dialog->SelectLine(i));
+        const CReportAlt* alt = dialog->GetLines()[static_cast<size_t>(i)].heading->PeekActiveAlt();
+        bool table = false;
+        for (int p = 0; alt && p < alt->GetPartCount(); ++p)
+            table = table || alt->GetPart(p)->IsTable();
+        (table ? withTable : withoutTable) = true;
+        std::vector<int> expected{CArDlg::kCmdCreateDocument, CArDlg::kCmdModifyDocument};
+        if (table)
+            expected.push_back(CArDlg::kCmdLinkReferences);
+        expected.insert(expected.end(),
+                        {CArDlg::kCmdExportDocument, CArDlg::kCmdDeleteDocument, CArDlg::kCmdImportDocument});
+        EXPECT_EQ(dialog->DocumentMenuCommands(), expected) << i;
+    }
+    EXPECT_TRUE(withTable);
+    EXPECT_TRUE(withoutTable);
 }
 
 TEST_F(ArDlgTest, SubmissionDataGoesToTheClipboardWithTheBuildersMessage)

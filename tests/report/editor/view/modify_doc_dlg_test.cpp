@@ -54,6 +54,8 @@ TEST(DocumentDialogLayout, EachGroupBoxCarriesItsCaptionAndItsControls)
         {"Här anger du vilka delar dokumentet består av", page->GetCheck(CModifyDocDlg::kIdTable),
          page->GetPlaceBox()},
         {"Utskriftsegenskaper", page->GetCheck(CModifyDocDlg::kIdPageHeader), page->GetHeadingBox()},
+        {"Här anger du till vilken rad i balans-/ och resultaträkning som noten är kopplad till",
+         page->GetNoteLinksBox(), page->GetHeadingBox()},
     };
     for (const auto& c : cases)
     {
