@@ -73,26 +73,6 @@ std::string WithSlash(std::string folder)
     return folder;
 }
 
-// Where an SIE export of the closing is placed: the folder of the file read
-// last, the closing's "SIE-Lager", else the user's documents.
-std::string LastReadSieFolder(const CBokfData& closing)
-{
-    std::error_code error;
-    const std::string& read = closing.m_sieFileRead;
-    const size_t tab = read.find('\t');
-    for (const std::string& file : {read.substr(0, tab), tab == std::string::npos ? std::string() : read.substr(tab + 1)})
-        if (!file.empty())
-        {
-            const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-            if (std::filesystem::is_directory(folder, error))
-                return WithSlash(folder.string());
-        }
-    const std::string store = closing.Environment().closingFolder + "SIE-Lager/";
-    if (!closing.Environment().closingFolder.empty() && std::filesystem::is_directory(store, error))
-        return store;
-    return WithSlash(CAppSettings::Get().GetUserDocumentsFolder());
-}
-
 SieOpenClosingHandler& OpenHandler()
 {
     static SieOpenClosingHandler handler;
@@ -240,6 +220,10 @@ std::string GetSieFolder(const CBokfData& closing, bool useSetting)
     const std::string folder =
         siechecks::SieFolder(settings.IsStandAlone(), useSetting, settings.GetSettingString("SiePath"),
                              WithSlash(settings.GetDataFilesFolder()), WithSlash(closing.Environment().companyFolder));
+    // Without a data or company folder there is no SIE folder to offer (and
+    // none is made beside the program's working folder).
+    if (!std::filesystem::path(folder).is_absolute())
+        return {};
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     return folder;
@@ -311,7 +295,7 @@ void RunSieExportCommand(const SWorkContext& context, int command)
     if (!presenter)
         return;
     CFileDialogRequest request =
-        MakeFileDialogRequest(false, plan.pattern, CTextOrId(plan.proposedName), plan.filter, LastReadSieFolder(*parts.closing));
+        MakeFileDialogRequest(false, plan.pattern, CTextOrId(plan.proposedName), plan.filter, GetSieFolder(*parts.closing, command != 33042));
     request.caption = plan.title;
     if (!presenter->ChooseFile(request))
         return;

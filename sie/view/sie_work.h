@@ -27,7 +27,7 @@ bool RunSieFilesImport(const SWorkContext& context, const std::string& balanceFi
 // The folder of SIE files, created when missing and with a trailing
 // separator: on its own the setting "SiePath" (when `useSetting`), else the
 // data folder's "SIE"; started by the client-manager program, the closing's
-// company folder's "SIE-Lager".
+// company folder's "SIE-Lager". Empty when there is no such folder to name.
 std::string GetSieFolder(const CBokfData& closing, bool useSetting);
 // Runs on the closing after 33042 wrote its booking-order file (the
 // finishing group records the export); not after a failed or cancelled one.

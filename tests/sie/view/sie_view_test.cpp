@@ -328,10 +328,12 @@ TEST_F(SieCommands, ExportThroughTheMenuCommand)
     bank->m_namn = "Företagskonto";
     bank->m_bokfSaldo.Parse("1234.50", U'.', kNumSepNone);
     const std::string folder = NewFolder("export");
+    CAppSettings::Get().WriteSettingString("SiePath", folder);
     files.answer = folder + "out.se";
     presenter.answers = {1};
     RunSieExportCommand(Context(), 32886);
     ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].initialFolder, folder) << "the SIE folder of the setting";
     EXPECT_EQ(files.requests[0].caption, "Export av SIE, kontoplan med saldo");
     EXPECT_FALSE(files.requests[0].open);
     ASSERT_TRUE(fs::exists(folder + "out.se"));
