@@ -31,6 +31,7 @@
 #include "sie/view/sie_work.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "transactions/view/track_konto_dlg.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/file_dialog.h"
 
@@ -309,8 +310,19 @@ TEST_F(SieCommands, ImportThroughTheDialogsIntoAClosing)
             FinishSieDialog(dialog, wxID_OK);
         }
     });
+    // An open account analysis would show the balances before the import.
+    CKontoAnalysisSource analysis;
+    analysis.closing = &transactions.ClosingTransactions();
+    analysis.imported = &transactions.ImportedVouchers();
+    analysis.accounts = [] { return std::vector<std::pair<int, std::string>>{}; };
+    analysis.balance = [](int) { return CNum2E(); };
+    analysis.previousBalance = [](int) { return CNum2E(); };
+    analysis.appendices = [](int) { return std::vector<std::pair<std::string, std::string>>{}; };
+    analysis.goToTransaction = [](int) {};
+    ASSERT_NE(ShowKontoAnalysisDlg(nullptr, analysis, false), nullptr);
     presenter.answers = {2, 1, 1}; // no previous year; then the messages
     RunSieImportCommand(Context());
+    EXPECT_EQ(GetKontoAnalysisDlg(), nullptr) << "closed before the files are chosen";
 
     ASSERT_TRUE(accounts.KontoExists(1930)) << result;
     EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), "984091.74");
