@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/lifecycle/sie_checks.h"
+#include "sie/sie_checks.h"
 #include "util/file/message_box.h"
 
 namespace

@@ -7,6 +7,7 @@
 
 #include "accounts/konto_hanterare.h"
 #include "closing/bokf_data.h"
+#include "sie/sie_checks.h"
 #include "sie/sie_texts.h"
 #include "transactions/vouchers/trans.h"
 #include "util/file/message_box.h"
@@ -30,14 +31,18 @@ void Note(CSieImportResult& result, const std::string& path, const CImportSIEKon
 }
 
 // Reads one file; `chart` (in: the closing's chart type or that of the file
-// read before, 0 for none) gets the file's. The closing is not touched.
+// read before, 0 for none) gets the file's. With `checkYear` the file's
+// fiscal year goes through the import's own check rather than the reader's
+// question, so the user is asked once. The closing is not touched.
 bool Read(CImportSIEKonto& reader, const std::string& path, const CSieImportTarget& target, const CSieImportUi& ui,
-          CSieImportResult& result, int& chart)
+          CSieImportResult& result, int& chart, bool checkYear = false)
 {
     if (ui.status)
         ui.status(FormatResArgs(kStrSieReading, std::filesystem::path(path).filename().string()));
     int chartType = chart;
-    const CSieImportOptions options = MakeSieImportOptions(*target.closing);
+    CSieImportOptions options = MakeSieImportOptions(*target.closing);
+    // Silent keeps the reader's warnings for the result window only.
+    options.silent = checkYear;
     if (!reader.ImportFile(path, &chartType, options))
     {
         result.error = reader.GetErrorText();
@@ -45,6 +50,14 @@ bool Read(CImportSIEKonto& reader, const std::string& path, const CSieImportTarg
         return false;
     }
     Note(result, path, reader);
+    const bool fromProgram = !ui.programName.empty();
+    if (checkYear && !siechecks::CheckSieFiscalYear(reader.GetFiscalYearText(), fromProgram,
+                                                    target.closing->m_yearStart[0], ui.programName))
+    {
+        if (fromProgram)
+            result.error = FormatResArgs(kStrSieYearNotInProgram, ui.programName);
+        return false;
+    }
     if (chart != 0 && chartType != 0 && chartType != chart)
     {
         result.error = ui.programName.empty() ? LoadResString(kStrSieChartDiffersFile)
@@ -71,38 +84,6 @@ bool SeriesCollide(const CTransHanterare& fromFile, const CTransHanterare* closi
     return has(fromFile) && has(*closingTransactions);
 }
 
-// The balance reader against the voucher reader; may clear `readVouchers`.
-bool CompareSieFiles(const CImportSIEKonto& balances, const CImportSIEKonto& vouchers, bool& readVouchers)
-{
-    const CPOrgNo& a = balances.GetOrgNo();
-    const CPOrgNo& b = vouchers.GetOrgNo();
-    if (a.HasValue() && b.HasValue() && a.GetStoredText() != b.GetStoredText())
-    {
-        PMessageBoxWarning(LoadResString(kStrSieOrgNoDiffers), std::string("OK"));
-        return false;
-    }
-    if (balances.GetFiscalYearText() != vouchers.GetFiscalYearText())
-    {
-        PMessageBoxWarning(LoadResString(kStrSieYearDiffers), std::string("OK"));
-        return false;
-    }
-    const auto& x = balances.GetKonton();
-    const auto& y = vouchers.GetKonton();
-    if (x.size() != y.size() || x.empty())
-        return true;
-    for (size_t i = 0; i < x.size(); ++i)
-    {
-        const bool same = x[i]->number == y[i]->number && x[i]->openingBased == y[i]->openingBased &&
-                          x[i]->closingBalance == y[i]->closingBalance;
-        if (same)
-            continue;
-        if (AskQuestionBox(LoadResString(kStrSieListsDiffer), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-            return false;
-        readVouchers = false;
-        return true;
-    }
-    return true;
-}
 } // namespace
 
 CSieImportOptions MakeSieImportOptions(const CBokfData& closing)
@@ -149,7 +130,7 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
         else
         {
             second = std::make_unique<CImportSIEKonto>();
-            if (!Read(*second, voucherFile, target, ui, result, chart))
+            if (!Read(*second, voucherFile, target, ui, result, chart, true))
                 return false;
             vouchers = second.get();
         }
@@ -161,7 +142,8 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
 
     if (readBalances)
     {
-        if (second && !CompareSieFiles(*balances, *second, readVouchers))
+        if (second && !siechecks::CompareSieFiles(siechecks::FactsOf(*balances), siechecks::FactsOf(*second),
+                                                  readVouchers))
             return false;
         bool ok = false;
         if (target.accounts->GetKonton().empty())

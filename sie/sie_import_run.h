@@ -54,6 +54,8 @@ struct CSieImportUi
     // The step now running ("Läser in <file> ..."); may be empty.
     std::function<void(const std::string&)> status;
     // The accounting program the files came from; empty for chosen files.
+    // A voucher file whose fiscal year does not hold the closing's start is
+    // refused naming the program; of chosen files the user is asked.
     std::string programName;
 };
 

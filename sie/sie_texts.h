@@ -93,6 +93,8 @@ enum ESieTextId : int
     kStrSieResultLeftOut = 24364,
     kStrSieResultTitle = 24365,
     kStrSieResultNothing = 24366,
+    kStrSieYearNotInProgram = 30230,
+    kStrSieOkCancel = 30231,
 
     // Record templates of the writer.
     kStrSieFlagga = 61120,

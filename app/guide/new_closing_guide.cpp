@@ -10,7 +10,6 @@
 #include "app/lifecycle/accounting_source.h"
 #include "app/lifecycle/client_manager.h"
 #include "app/lifecycle/folder_ops.h"
-#include "app/lifecycle/sie_checks.h"
 #include "app/lifecycle/year_import.h"
 #include "app/lifecycle/report_pictures.h"
 #include "app/sections/closing_sections.h"
@@ -25,6 +24,7 @@
 #include "sie/import_sie_konto.h"
 #include "sie/open_folders.h"
 #include "sie/sie_file_list.h"
+#include "sie/sie_checks.h"
 #include "sie/sie_import_run.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
@@ -419,7 +419,7 @@ public:
             if (!second->ImportFile(file, &chart, GuideReadOptions()))
                 return true;
             bool readVouchers = true;
-            if (!siechecks::CompareSieFiles(Facts(*m_balances), Facts(*second), readVouchers))
+            if (!siechecks::CompareSieFiles(siechecks::FactsOf(*m_balances), siechecks::FactsOf(*second), readVouchers))
                 return false;
             m_vouchers = std::move(second);
             m_readFiles.push_back(DescribeSieFileRead(file, *m_vouchers));
@@ -692,16 +692,6 @@ private:
     {
         CSieFileRow row;
         return ReadSieHeaderRow(file, row) ? row.orgNo : std::string();
-    }
-
-    static siechecks::SSieFileFacts Facts(const CImportSIEKonto& reader)
-    {
-        siechecks::SSieFileFacts facts;
-        facts.organisationNumber = reader.GetOrgNo().HasValue() ? reader.GetOrgNo().GetStoredText() : std::string();
-        facts.fiscalYear = reader.GetFiscalYearText();
-        for (const auto& konto : reader.GetKonton())
-            facts.accounts.push_back({konto->number, konto->openingBased.GetRaw(), konto->closingBalance.GetRaw()});
-        return facts;
     }
 
     // The folder of SIE files: on its own the setting "SiePath" (when asked

@@ -7,12 +7,12 @@
 #include "app/frame/base_dialog.h"
 #include "app/frame/dialog_page_view.h"
 #include "app/frame/help_request.h"
+#include "app/frame/page_table.h"
 #include "app/frame/work_registry.h"
 #include "app/frame/update_check.h"
 #include "app/lifecycle/accounting_source.h"
 #include "app/lifecycle/balance_update.h"
 #include "app/lifecycle/client_manager.h"
-#include "app/lifecycle/sie_checks.h"
 #include "app/lifecycle/year_import.h"
 #include "app/lifecycle/template_download.h"
 #include "accounts/konto_hanterare.h"
@@ -156,13 +156,6 @@ std::string DashedDate(const CPDate& date)
     return text;
 }
 
-std::string WithSlash(std::string folder)
-{
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
 // The balance updates over the context's open closing and the frame.
 class CFrameBalanceSteps : public balanceupdate::IBalanceUpdateSteps
 {
@@ -228,22 +221,13 @@ public:
                 std::filesystem::remove(file, error);
     }
 
-    void UpdatePages() override
-    {
-        if (auto* frame = dynamic_cast<CAppMainFrame*>(m_context.parent))
-            frame->OnUpdatePages();
-    }
+    // Every open page and the frame's title.
+    void UpdatePages() override { GetPageTable().BroadcastUpdate(); }
 
     startguide::SYearImport FindYearFiles() override
     {
-        CAppSettings& settings = CAppSettings::Get();
         const CBokfData& closing = *m_context.closing;
-        const std::string folder = siechecks::SieFolder(settings.IsStandAlone(), true,
-                                                        settings.GetSettingString("SiePath"),
-                                                        WithSlash(settings.GetDataFilesFolder()),
-                                                        WithSlash(closing.Environment().companyFolder));
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
+        const std::string folder = GetSieFolder(closing, true);
         return yearimport::FindYearFiles(folder, DashedDate(closing.m_yearStart[0]), DashedDate(closing.m_yearEnd[0]));
     }
 

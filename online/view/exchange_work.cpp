@@ -11,6 +11,7 @@
 #include "app/frame/work_registry.h"
 #include "app/lifecycle/booking_order_command.h"
 #include "app/lifecycle/client_manager.h"
+#include "app/lifecycle/folder_ops.h"
 #include "app/mainframe/first_pages.h"
 #include "blocks/blk_collection.h"
 #include "blocks/work/appendix_work.h"
@@ -39,7 +40,6 @@ namespace
 constexpr int kTextEditPending = 29754;
 constexpr int kTextNoProgramSet = 29761;
 constexpr int kTextNoLink = 29762;
-constexpr char kExchangeFileName[] = "BokOrder.si";
 
 std::string Today()
 {
@@ -119,7 +119,9 @@ public:
         std::error_code error;
         const std::filesystem::path store = std::filesystem::path(folder) / "SIE-Lager";
         std::filesystem::create_directories(store, error);
-        return std::filesystem::is_directory(store, error) ? (store / kExchangeFileName).string() : std::string();
+        // A free name: a file left here for a hand-over by hand stays.
+        return std::filesystem::is_directory(store, error) ? folderops::MakeImportFileName(store.string())
+                                                            : std::string();
     }
     bool WriteBookingOrders(const std::string& path) override
     {

@@ -11,6 +11,7 @@
 
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/update_changed_dlg.h"
+#include "app/frame/page_table.h"
 #include "app/frame/work_registry.h"
 #include "blocks/ledger/imported_invoice_block.h"
 #include "blocks/work/appendix_work.h"
@@ -22,6 +23,7 @@
 #include "closing/settings/app_settings.h"
 #include "sie/import_sie_konto.h"
 #include "sie/ledger/ledger_import.h"
+#include "sie/sie_checks.h"
 #include "sie/sie_export_run.h"
 #include "sie/sie_import_run.h"
 #include "sie/sie_texts.h"
@@ -29,6 +31,7 @@
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
+#include "transactions/view/track_konto_dlg.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/file_dialog.h"
 #include "util/file/message_box.h"
@@ -68,26 +71,6 @@ std::string WithSlash(std::string folder)
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     return folder;
-}
-
-// Where the SIE files of the closing are looked for: the folder of the file
-// read last, the closing's "SIE-Lager", else the user's documents.
-std::string SieFolder(const CBokfData& closing)
-{
-    std::error_code error;
-    const std::string& read = closing.m_sieFileRead;
-    const size_t tab = read.find('\t');
-    for (const std::string& file : {read.substr(0, tab), tab == std::string::npos ? std::string() : read.substr(tab + 1)})
-        if (!file.empty())
-        {
-            const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-            if (std::filesystem::is_directory(folder, error))
-                return WithSlash(folder.string());
-        }
-    const std::string store = closing.Environment().closingFolder + "SIE-Lager/";
-    if (!closing.Environment().closingFolder.empty() && std::filesystem::is_directory(store, error))
-        return store;
-    return WithSlash(CAppSettings::Get().GetUserDocumentsFolder());
 }
 
 SieOpenClosingHandler& OpenHandler()
@@ -208,16 +191,42 @@ void RunSieImportCommand(const SWorkContext& context)
     if (HasExportedClosingTransactions(parts.transactions->ClosingTransactions()) &&
         PMessageBox(LoadResString(kStrSieExportedBefore), LoadResString(kStrSieYesNo), MB_ICONQUESTION) != 1)
         return;
+    // The analysis would show balances the import is about to change.
+    CloseKontoAnalysisDlg();
     CSieFileChoice choice(false);
     choice.parent = context.parent;
-    choice.inputs.folder = SieFolder(*parts.closing);
+    choice.inputs.folder = GetSieFolder(*parts.closing, true);
     choice.inputs.yearStart = parts.closing->m_yearStart[0];
     choice.inputs.yearEnd = parts.closing->m_yearEnd[0];
     choice.inputs.companyName = parts.closing->GetCompanyName();
     choice.importedVoucherCount = parts.transactions->ImportedVouchers().GetCount();
     if (choice.Run(parts.closing->m_closingType == 1 ? 1 : 2) != wxID_OK)
         return;
-    RunSieFilesImport(context, choice.GetSie2Path(), choice.GetSie4Path(), std::string());
+    const std::string balanceFile = choice.GetSie2Path();
+    const std::string voucherFile = choice.GetSie4Path();
+    // The next choice of SIE files, here or in the new-closing guide, starts
+    // where this one ended.
+    const std::string chosen = balanceFile.empty() ? voucherFile : balanceFile;
+    if (!chosen.empty())
+        CAppSettings::Get().WriteSettingString("SiePath",
+                                               WithSlash(std::filesystem::path(chosen).parent_path().string()));
+    RunSieFilesImport(context, balanceFile, voucherFile, std::string());
+    GetPageTable().BroadcastUpdate();
+}
+
+std::string GetSieFolder(const CBokfData& closing, bool useSetting)
+{
+    CAppSettings& settings = CAppSettings::Get();
+    const std::string folder =
+        siechecks::SieFolder(settings.IsStandAlone(), useSetting, settings.GetSettingString("SiePath"),
+                             WithSlash(settings.GetDataFilesFolder()), WithSlash(closing.Environment().companyFolder));
+    // Without a data or company folder there is no SIE folder to offer (and
+    // none is made beside the program's working folder).
+    if (!std::filesystem::path(folder).is_absolute())
+        return {};
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return folder;
 }
 
 bool RunSieFilesImport(const SWorkContext& context, const std::string& balanceFile, const std::string& voucherFile,
@@ -286,7 +295,7 @@ void RunSieExportCommand(const SWorkContext& context, int command)
     if (!presenter)
         return;
     CFileDialogRequest request =
-        MakeFileDialogRequest(false, plan.pattern, CTextOrId(plan.proposedName), plan.filter, SieFolder(*parts.closing));
+        MakeFileDialogRequest(false, plan.pattern, CTextOrId(plan.proposedName), plan.filter, GetSieFolder(*parts.closing, command != 33042));
     request.caption = plan.title;
     if (!presenter->ChooseFile(request))
         return;

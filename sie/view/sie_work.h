@@ -13,7 +13,8 @@ class CGetInvoicesFromAccounting;
 void RegisterSieWork();
 
 // The commands (also for tests): 33061 open a closing, 33040 update balances
-// from SIE files, 32886/32888/33042 the SIE exports.
+// from SIE files (the chosen folder becomes "SiePath"; the pages are told
+// afterwards), 32886/32888/33042 the SIE exports.
 void RunOpenClosingCommand(const SWorkContext& context);
 void RunSieImportCommand(const SWorkContext& context);
 void RunSieExportCommand(const SWorkContext& context, int command);
@@ -23,6 +24,11 @@ void RunSieExportCommand(const SWorkContext& context, int command);
 // True when something was applied.
 bool RunSieFilesImport(const SWorkContext& context, const std::string& balanceFile, const std::string& voucherFile,
                        const std::string& programName);
+// The folder of SIE files, created when missing and with a trailing
+// separator: on its own the setting "SiePath" (when `useSetting`), else the
+// data folder's "SIE"; started by the client-manager program, the closing's
+// company folder's "SIE-Lager". Empty when there is no such folder to name.
+std::string GetSieFolder(const CBokfData& closing, bool useSetting);
 // Runs on the closing after 33042 wrote its booking-order file (the
 // finishing group records the export); not after a failed or cancelled one.
 void SetSieOrdersExportedHook(std::function<void(CBokfData&)> hook);

@@ -35,6 +35,17 @@ std::string Sie4(int year, const char* bank)
            "\r\n#TRANS 3010 {} -" + bank + "\r\n}\r\n";
 }
 
+// One voucher of 100 on 1930/3010 in a file of the given fiscal year;
+// `extraAccount` adds account 4010 to the file's chart.
+std::string Sie4Of(const std::string& yearStart, const std::string& yearEnd, const std::string& voucherDate,
+                   bool extraAccount = false)
+{
+    return "#FLAGGA 0\r\n#SIETYP 4\r\n#KPTYP BAS2024\r\n#ORGNR 556677-8899\r\n#RAR 0 " + yearStart + " " + yearEnd +
+           "\r\n#KONTO 1930 \"Företagskonto\"\r\n#KONTO 3010 \"Försäljning\"\r\n" +
+           (extraAccount ? "#KONTO 4010 \"Inköp\"\r\n" : "") + "#UB 0 1930 100\r\n#RES 0 3010 -100\r\n#VER A 1 " +
+           voucherDate + " \"Kassa\"\r\n{\r\n#TRANS 1930 {} 100\r\n#TRANS 3010 {} -100\r\n}\r\n";
+}
+
 std::string Amount(const CNum& value)
 {
     return value.IsEmpty() ? "empty" : value.FormatText(0, U'.', kNumSepNone);
@@ -132,6 +143,91 @@ TEST_F(SieImportRun, FilesOfDifferentYearsApplyNothing)
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.back().text,
               "Räkenskapsåret skiljer sig mellan de båda sie-filerna. Kan inte fortsätta.");
+}
+
+// A voucher file whose fiscal year does not hold the closing's start: of a
+// chosen file the user is asked, from the accounting program it is refused
+// naming the program; nothing is applied unless the user goes on.
+TEST_F(SieImportRun, AVoucherFileOfAnotherYearIsAskedOrRefused)
+{
+    closing.m_yearStart[0].SetDate(2025, 1, 1);
+    closing.m_yearEnd[0].SetDate(2025, 12, 31);
+    closing.m_periodEnd[0].SetDate(2025, 12, 31);
+    const std::string shifted = Write("shifted.se", Sie4Of("20250201", "20260131", "20250305"));
+    const std::string sameYear = Write("same_year.se", Sie4Of("20250101", "20251231", "20250305"));
+    const std::string question = "Bokföringsåret stämmer inte med importfilens. Vill du trots detta importera?";
+    const struct
+    {
+        const char* name;
+        std::string file;
+        std::string program;
+        int answer;
+        bool applied;
+        std::string firstBox;
+    } cases[] = {
+        {"chosen file, Ja", shifted, "", 1, true, question},
+        {"chosen file, Nej", shifted, "", 2, false, question},
+        {"from the program", shifted, "Larnex Fendral", 0, false,
+         "Bokföringsåret fanns inte i Larnex Fendral.\nIngen import gjordes."},
+        {"from the program, its year", sameYear, "Larnex Fendral", 0, true, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        imported.RemoveAll();
+        closing.m_sieFileRead.clear();
+        presenter.boxes.clear();
+        presenter.answers.clear();
+        if (c.answer)
+            presenter.answers = {c.answer};
+        CSieImportUi ui;
+        ui.programName = c.program;
+        CSieImportResult result;
+        EXPECT_EQ(ImportSieFiles(Target(), "", c.file, ui, result), c.applied) << FormatSieImportResult(result);
+        EXPECT_EQ(imported.GetCount(), c.applied ? 1 : 0);
+        EXPECT_EQ(closing.m_sieFileRead.empty(), !c.applied);
+        const std::vector<std::string> texts = Texts();
+        if (c.firstBox.empty())
+        {
+            for (const std::string& text : texts)
+                EXPECT_EQ(text.find("Bokföringsåret"), std::string::npos) << text;
+            continue;
+        }
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0], c.firstBox);
+        if (!c.applied)
+            EXPECT_EQ(texts.size(), 1u) << "nothing follows a refusal";
+    }
+}
+
+// A voucher file whose chart has an account more than the balance file's is
+// not taken as matching: the user chooses between the balances alone and
+// nothing.
+TEST_F(SieImportRun, UnequalAccountListsAskBeforeTheVouchersAreTaken)
+{
+    const std::string balances = Write("lists_balances.se", Sie4Of("20240101", "20241231", "20240105"));
+    const std::string vouchers = Write("lists_vouchers.se", Sie4Of("20240101", "20241231", "20240105", true));
+    const struct
+    {
+        int answer;
+        bool applied;
+    } cases[] = {{1, true}, {2, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.answer);
+        accounts.Clear();
+        imported.RemoveAll();
+        presenter.boxes.clear();
+        presenter.answers = {2, c.answer}; // no previous-year values; then the lists' question
+        CSieImportResult result;
+        EXPECT_EQ(ImportSieFiles(Target(), balances, vouchers, {}, result), c.applied);
+        const std::vector<std::string> texts = Texts();
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts[1], "Kontoplan/saldo skiljer mellan filerna. SIE-filer som importeras samtidigt måste vara "
+                            "skapade vid samma tillfälle. Inga transaktioner kommer att läsas in från SIE4-filen.");
+        EXPECT_EQ(accounts.KontoExists(1930), c.applied);
+        EXPECT_EQ(imported.GetCount(), 0) << "the vouchers are never taken";
+    }
 }
 
 TEST_F(SieImportRun, ADamagedVoucherFileLeavesTheClosingAlone)

@@ -18,6 +18,7 @@
 #include "accounts/mapping_service.h"
 #include "accounts/view/update_changed_dlg.h"
 #include "app/frame/base_dialog.h"
+#include "app/frame/page_table.h"
 #include "app/lifecycle/accounting_source.h"
 #include "app/frame/work_registry.h"
 #include "app/main_window.h"
@@ -101,6 +102,20 @@ public:
 
 private:
     fs::path m_folder;
+};
+
+// An open page in a free slot of the page table, counting the updates it is
+// told of.
+class CCountingPage : public IPageView
+{
+public:
+    static constexpr unsigned kSlot = 61;
+    CCountingPage() { GetPageTable().SetWindow(this, kSlot); }
+    ~CCountingPage() override { GetPageTable().ClearWindow(kSlot); }
+    std::string GetTitle() const override { return "Räknare"; }
+    void ActivateFrame() override {}
+    long OnUpdatePages() override { return ++updates; }
+    int updates = 0;
 };
 
 // A page with a help id of its own.
@@ -252,7 +267,9 @@ TEST_F(FrameWorkCommandsTest, TheClientManagersFilesOfTheYearUpdateTheBalances)
     WriteFile(mapping, "ingen tabell");
     m_presenter.boxes.clear();
     m_presenter.answers = {2}; // no previous-year values
+    CCountingPage page;
     m_frame->RunCommand(33045);
+    EXPECT_EQ(page.updates, 1) << "the open pages show the new balances";
     ASSERT_FALSE(m_presenter.boxes.empty());
     EXPECT_EQ(m_presenter.boxes[0].text, "Ska även föregående års värden importeras?");
     EXPECT_EQ(m_presenter.boxes.back().text,
@@ -339,7 +356,9 @@ TEST_F(FrameWorkCommandsTest, TheAccountingProgramsExportUpdatesTheBalances)
     link.exported = BalanceFile();
     m_presenter.boxes.clear();
     m_presenter.answers = {2};
+    CCountingPage page;
     m_frame->RunCommand(33039);
+    EXPECT_EQ(page.updates, 1) << "the open pages show the new balances";
     EXPECT_EQ(GetClosing().m_sieFileRead, "Imp. från Larnex Pyldra.\tImp. från Larnex Pyldra.");
     ASSERT_NE(Bank(), nullptr);
     EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), CNum2(999).GetRaw());

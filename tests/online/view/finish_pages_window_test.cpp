@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <algorithm>
 #include <functional>
 #include <mutex>
@@ -47,6 +50,19 @@ std::string Today()
     char text[16] = {};
     std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
     return text;
+}
+
+// The files of a folder with their bytes (none when it does not exist).
+std::map<std::string, std::string> FilesIn(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+    {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
 }
 
 class FinishPagesWindowTest : public ::testing::Test
@@ -359,6 +375,8 @@ TEST_F(FinishPagesWindowTest, AFailedHandOverOfBookingOrdersRecordsNothing)
     credit.account = 1229;
     credit.credit = 500.0;
     closing.m_integrationChoice.SetValue(2);
+    const fs::path store = fs::path(closing.Environment().closingFolder) / "SIE-Lager";
+    const std::map<std::string, std::string> before = FilesIn(store);
 
     ASSERT_TRUE(ChooseInTree(*frame, 14003));
     auto* lock = Shown<CLockDlg>(*frame);
@@ -373,7 +391,7 @@ TEST_F(FinishPagesWindowTest, AFailedHandOverOfBookingOrdersRecordsNothing)
     EXPECT_EQ(trans->state, CTrans::kNotExported);
     EXPECT_EQ(closing.m_stamps[8].Text(), "");
     EXPECT_EQ(closing.m_stamps[9].Text(), "");
-    EXPECT_FALSE(fs::exists(fs::path(closing.Environment().closingFolder) / "SIE-Lager" / "BokOrder.si"));
+    EXPECT_EQ(FilesIn(store), before) << "the exchange file went, nothing else changed";
     lock = Shown<CLockDlg>(*frame);
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->GetStaticText(9579), "");
@@ -436,6 +454,13 @@ TEST_F(FinishPagesWindowTest, BookingOrdersTakenByTheProgramAreMarkedAndStamped)
     closing.m_integrationChoice.SetValue(1);
     closing.m_programLinkCompany = "/data/Testab";
     CAppSettings::Get().WriteSettingString(kFendralProgramKey, "/bin/true");
+    // The store holds the company's SIE file (imp1.se) and a file left for
+    // a hand-over by hand: both keep their bytes, the exchange file takes the
+    // next free name.
+    const fs::path store = fs::path(closing.Environment().closingFolder) / "SIE-Lager";
+    ASSERT_TRUE(fs::exists(store / "imp1.se"));
+    std::ofstream(store / "imp2.se", std::ios::binary) << "#FLAGGA 0\r\n";
+    const std::map<std::string, std::string> before = FilesIn(store);
 
     ASSERT_TRUE(ChooseInTree(*frame, 14003));
     auto* lock = Shown<CLockDlg>(*frame);
@@ -445,7 +470,7 @@ TEST_F(FinishPagesWindowTest, BookingOrdersTakenByTheProgramAreMarkedAndStamped)
     windowtest::ProcessEvents();
     program.Stop();
 
-    const fs::path exchange = fs::path(closing.Environment().closingFolder) / "SIE-Lager" / "BokOrder.si";
+    const fs::path exchange = store / "imp3.se";
     std::vector<std::string> texts;
     for (const CMessageBoxRequest& box : m_presenter.boxes)
         texts.push_back(box.text);
@@ -459,6 +484,7 @@ TEST_F(FinishPagesWindowTest, BookingOrdersTakenByTheProgramAreMarkedAndStamped)
     EXPECT_FALSE(closing.m_stamps[8].Text().empty());
     EXPECT_EQ(closing.m_stamps[9].Text(), Today());
     EXPECT_FALSE(fs::exists(exchange));
+    EXPECT_EQ(FilesIn(store), before);
     lock = Shown<CLockDlg>(*frame);
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->GetStaticText(9579), "Exporterad av: " + closing.m_stamps[8].Text() + " " + Today());

@@ -18,9 +18,11 @@
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
+#include "app/frame/page_table.h"
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
+#include "closing/settings/app_settings.h"
 #include "accounts/view/update_changed_dlg.h"
 #include "sie/view/open_dlg.h"
 #include "sie/view/sie_dialog_runner.h"
@@ -29,6 +31,7 @@
 #include "sie/view/sie_work.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "transactions/view/track_konto_dlg.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/file_dialog.h"
 
@@ -245,6 +248,10 @@ class SieCommands : public ::testing::Test
 protected:
     SieCommands() : scope(&presenter)
     {
+        CAppSettings& settings = CAppSettings::Get();
+        oldSiePath = settings.GetSettingString("SiePath");
+        oldStandAlone = settings.IsStandAlone();
+        settings.SetStandAlone(true);
         closing.Hooks().accounts = &accounts;
         closing.Hooks().transactions = &transactions;
         closing.m_closingType = 1;
@@ -260,8 +267,13 @@ protected:
         closing.SetOpen(false);
         closing.Hooks().accounts = nullptr;
         closing.Hooks().transactions = nullptr;
+        CAppSettings::Get().WriteSettingString("SiePath", oldSiePath);
+        CAppSettings::Get().SetStandAlone(oldStandAlone);
     }
     SWorkContext Context() { return SWorkContext{&closing, nullptr}; }
+
+    std::string oldSiePath;
+    bool oldStandAlone = true;
 
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope;
@@ -277,7 +289,10 @@ TEST_F(SieCommands, ImportThroughTheDialogsIntoAClosing)
     const std::string folder = NewFolder("import");
     fs::copy_file(kData + "BLBLOV_SIE4.SE", folder + "BLBLOV_SIE4.SE");
     fs::copy_file(kData + "BLBLOV_SIE1.SE", folder + "BLBLOV_SIE1.SE");
-    closing.m_sieFileRead = folder + "BLBLOV_SIE4.SE\t";
+    // The chooser starts in the folder of the setting, not in that of the
+    // file read last.
+    CAppSettings::Get().WriteSettingString("SiePath", folder);
+    closing.m_sieFileRead = NewFolder("import_last") + "BLBLOV_SIE4.SE\t";
     std::string result;
     CScopedRunner runner([&](wxDialog& dialog) {
         if (auto* list = dynamic_cast<CSieImportFileListDlg2*>(&dialog))
@@ -295,8 +310,19 @@ TEST_F(SieCommands, ImportThroughTheDialogsIntoAClosing)
             FinishSieDialog(dialog, wxID_OK);
         }
     });
+    // An open account analysis would show the balances before the import.
+    CKontoAnalysisSource analysis;
+    analysis.closing = &transactions.ClosingTransactions();
+    analysis.imported = &transactions.ImportedVouchers();
+    analysis.accounts = [] { return std::vector<std::pair<int, std::string>>{}; };
+    analysis.balance = [](int) { return CNum2E(); };
+    analysis.previousBalance = [](int) { return CNum2E(); };
+    analysis.appendices = [](int) { return std::vector<std::pair<std::string, std::string>>{}; };
+    analysis.goToTransaction = [](int) {};
+    ASSERT_NE(ShowKontoAnalysisDlg(nullptr, analysis, false), nullptr);
     presenter.answers = {2, 1, 1}; // no previous year; then the messages
     RunSieImportCommand(Context());
+    EXPECT_EQ(GetKontoAnalysisDlg(), nullptr) << "closed before the files are chosen";
 
     ASSERT_TRUE(accounts.KontoExists(1930)) << result;
     EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), "984091.74");
@@ -314,10 +340,12 @@ TEST_F(SieCommands, ExportThroughTheMenuCommand)
     bank->m_namn = "Företagskonto";
     bank->m_bokfSaldo.Parse("1234.50", U'.', kNumSepNone);
     const std::string folder = NewFolder("export");
+    CAppSettings::Get().WriteSettingString("SiePath", folder);
     files.answer = folder + "out.se";
     presenter.answers = {1};
     RunSieExportCommand(Context(), 32886);
     ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].initialFolder, folder) << "the SIE folder of the setting";
     EXPECT_EQ(files.requests[0].caption, "Export av SIE, kontoplan med saldo");
     EXPECT_FALSE(files.requests[0].open);
     ASSERT_TRUE(fs::exists(folder + "out.se"));
@@ -385,7 +413,22 @@ TEST_F(SieCommands, ABalanceUpdateShowsTheChangedAccounts)
     closing.m_closingType = 2; // an interim closing: the two-file dialog
     const std::string folder = NewFolder("update");
     fs::copy_file(kData + "BLBLOV_SIE4.SE", folder + "BLBLOV_SIE4.SE");
-    closing.m_sieFileRead = folder + "BLBLOV_SIE4.SE\t";
+    CAppSettings::Get().WriteSettingString("SiePath", NewFolder("update_elsewhere"));
+    // An open page, told of the change once the import is through.
+    struct CCountingPage : IPageView
+    {
+        std::string GetTitle() const override { return "Grunduppgifter"; }
+        void ActivateFrame() override {}
+        long OnUpdatePages() override { return ++updates; }
+        int updates = 0;
+    } page;
+    constexpr unsigned kSlot = 60;
+    ASSERT_EQ(GetPageTable().GetWindow(kSlot), nullptr);
+    GetPageTable().SetWindow(&page, kSlot);
+    struct SClearSlot
+    {
+        ~SClearSlot() { GetPageTable().ClearWindow(kSlot); }
+    } clearSlot;
     int changedRows = 0;
     CScopedRunner runner([&](wxDialog& dialog) {
         if (auto* pair = dynamic_cast<CSelectSieFilesDlg*>(&dialog))
@@ -415,6 +458,8 @@ TEST_F(SieCommands, ABalanceUpdateShowsTheChangedAccounts)
     EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), "984091.74");
     EXPECT_EQ(accounts.FindKonto(1930)->m_namn, "Checkräkningskonto") << "accept-all takes the name too";
     EXPECT_EQ(transactions.ImportedVouchers().GetCount(), 0) << "a balance file alone";
+    EXPECT_EQ(CAppSettings::Get().GetSettingString("SiePath"), folder) << "the chosen file's folder is remembered";
+    EXPECT_EQ(page.updates, 1);
 }
 
 #include "accounts/konto_skapa.h"

@@ -5,13 +5,17 @@
 
 #include "util/value/date.h"
 
-// The checks before balances and vouchers from SIE files are taken in.
+class CImportSIEKonto;
+
+// The checks before balances and vouchers from SIE files are taken in, one
+// set for the new-closing guide and the frame's balance imports.
 namespace siechecks
 {
 // Whether the closing's fiscal year fits the file's ("YYYYMMDD-YYYYMMDD").
 // A year that does not fit, and a year text that cannot be read, stop an
-// import from the accounting program with a message, and ask otherwise;
-// true to go on. An empty or invalid closing start date passes.
+// import from the accounting program with a message naming the program,
+// and ask otherwise; true to go on. An empty or invalid closing start date
+// passes.
 bool CheckSieFiscalYear(const std::string& yearText, bool fromAccountingProgram, const CPDate& fiscalStart,
                         const std::string& programName);
 
@@ -30,6 +34,10 @@ struct SSieFileFacts
     std::string fiscalYear;
     std::vector<SSieAccount> accounts;
 };
+
+// What a reader holds after a read: its organisation number, fiscal year
+// and accounts with their opening and closing balances.
+SSieFileFacts FactsOf(const CImportSIEKonto& reader);
 
 // Balance file against voucher file: another organisation number or fiscal
 // year stops; account lists that differ in an entry or in their length ask

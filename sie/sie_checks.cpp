@@ -1,4 +1,7 @@
-#include "app/lifecycle/sie_checks.h"
+#include "sie/sie_checks.h"
+
+#include "sie/import_sie_konto.h"
+#include "sie/sie_texts.h"
 
 #include "util/file/message_box.h"
 #include "util/file/path.h"
@@ -9,14 +12,6 @@ namespace siechecks
 {
 namespace
 {
-constexpr int kTextYearMissingInProgram = 23030;
-constexpr int kTextYearDiffersQuestion = 23031;
-constexpr int kTextYesNo = 23032;
-constexpr int kTextOrgNoDiffers = 23033;
-constexpr int kTextYearsDiffer = 23034;
-constexpr int kTextAccountsDiffer = 23035;
-constexpr int kTextOkCancel = 23036;
-
 bool HasDate(const CPDate& date)
 {
     return !date.IsEmpty() && date.IsValid();
@@ -39,10 +34,20 @@ bool CheckSieFiscalYear(const std::string& yearText, bool fromAccountingProgram,
         return true;
     if (fromAccountingProgram)
     {
-        PMessageBoxWarning(FormatResArgs(kTextYearMissingInProgram, programName), std::string("OK"));
+        PMessageBoxWarning(FormatResArgs(kStrSieYearNotInProgram, programName), std::string("OK"));
         return false;
     }
-    return PMessageBoxQuestion(LoadResString(kTextYearDiffersQuestion), LoadResString(kTextYesNo), 1, 2) == 1;
+    return PMessageBoxQuestion(LoadResString(kStrSieFiscalYearQuestion), LoadResString(kStrSieYesNo), 1, 2) == 1;
+}
+
+SSieFileFacts FactsOf(const CImportSIEKonto& reader)
+{
+    SSieFileFacts facts;
+    facts.organisationNumber = reader.GetOrgNo().HasValue() ? reader.GetOrgNo().GetStoredText() : std::string();
+    facts.fiscalYear = reader.GetFiscalYearText();
+    for (const auto& konto : reader.GetKonton())
+        facts.accounts.push_back({konto->number, konto->openingBased.GetRaw(), konto->closingBalance.GetRaw()});
+    return facts;
 }
 
 bool CompareSieFiles(const SSieFileFacts& balances, const SSieFileFacts& vouchers, bool& readVouchers)
@@ -50,22 +55,23 @@ bool CompareSieFiles(const SSieFileFacts& balances, const SSieFileFacts& voucher
     if (!balances.organisationNumber.empty() && !vouchers.organisationNumber.empty() &&
         balances.organisationNumber != vouchers.organisationNumber)
     {
-        PMessageBoxWarning(LoadResString(kTextOrgNoDiffers), std::string("OK"));
+        PMessageBoxWarning(LoadResString(kStrSieOrgNoDiffers), std::string("OK"));
         return false;
     }
     if (balances.fiscalYear != vouchers.fiscalYear)
     {
-        PMessageBoxWarning(LoadResString(kTextYearsDiffer), std::string("OK"));
+        PMessageBoxWarning(LoadResString(kStrSieYearDiffers), std::string("OK"));
         return false;
     }
     // Lists of unequal length differ as much as lists with another entry.
     if (balances.accounts == vouchers.accounts)
         return true;
-    if (PMessageBox(LoadResString(kTextAccountsDiffer), LoadResString(kTextOkCancel), MB_ICONQUESTION, 1, 2) != 1)
+    if (PMessageBox(LoadResString(kStrSieListsDiffer), LoadResString(kStrSieOkCancel), MB_ICONQUESTION, 1, 2) != 1)
         return false;
     readVouchers = false;
     return true;
 }
+
 std::string SieFolder(bool standAlone, bool useSetting, const std::string& siePathSetting,
                       const std::string& startDataPath, const std::string& companyFolder)
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/lifecycle/sie_checks.h"
+#include "sie/sie_checks.h"
 #include "tests/util/file/scripted_presenter.h"
 
 namespace
