@@ -17,6 +17,10 @@ void RegisterEditorWork();
 // has a data document afterwards. False without a template or after no.
 bool CreateReportFromTemplate(CReportCtrl& report);
 
+// Whether a closing without a report may get one now: it is open and not
+// read-only, and its annual report is not locked or the user unlocks it.
+bool MayCreateReport(CBokfData& closing);
+
 // The annual report of an open closing (null when it has none).
 CReportCtrl* FindClosingReport(CBokfData& closing);
 
