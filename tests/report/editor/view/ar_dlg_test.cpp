@@ -1550,6 +1550,48 @@ TEST(UntranslatedTexts, WarnedOnlyWhenEnglishIsAvailableAndATextLacksItsTwin)
     EXPECT_FALSE(WarnUntranslatedTexts(nullptr, true));
 }
 
+// The page's two preview buttons: the Swedish one always, the English one
+// only for a report with English texts; a click previews.
+TEST_F(ArDlgTest, PreviewButtonsPreviewAndTheEnglishOneNeedsEnglishTexts)
+{
+    CBokfData& program = GetClosing();
+    const int before = program.m_englishReport.GetValue();
+    for (int english : {0, 1})
+    {
+        program.m_englishReport = english;
+        auto* page = new CArDlg(&report);
+        ASSERT_TRUE(page->Create(frame));
+        frame->GetSizer()->Replace(dialog, page);
+        dialog->Hide();
+        frame->Layout();
+        windowtest::ProcessEvents();
+        auto* swedish = dynamic_cast<wxButton*>(page->GetGoToControl(CArDlg::kCmdPreviewSwedish));
+        auto* inEnglish = dynamic_cast<wxButton*>(page->GetGoToControl(CArDlg::kCmdPreviewEnglish));
+        ASSERT_NE(swedish, nullptr);
+        ASSERT_NE(inEnglish, nullptr);
+        EXPECT_EQ(swedish->GetLabel().utf8_string(), "F&örhandsgranska...");
+        EXPECT_EQ(inEnglish->GetLabel().utf8_string(), "F&örhandsgranska engelsk...");
+        EXPECT_TRUE(swedish->IsShown());
+        EXPECT_EQ(inEnglish->IsShown(), english == 1);
+        EXPECT_EQ(inEnglish->IsEnabled(), english == 1);
+        int previews = 0;
+        CArDlg::CDocumentDialogs dialogs;
+        dialogs.preview = [&previews](std::unique_ptr<CPrintHandler> job) { previews += job != nullptr; };
+        page->SetDocumentDialogs(dialogs);
+        wxCommandEvent click(wxEVT_BUTTON, swedish->GetId());
+        click.SetEventObject(swedish);
+        swedish->ProcessWindowEvent(click);
+        EXPECT_EQ(previews, 1);
+        if (english == 0)
+            EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_preview_buttons").empty());
+        frame->GetSizer()->Replace(page, dialog);
+        dialog->Show();
+        page->Destroy();
+        windowtest::ProcessEvents();
+    }
+    program.m_englishReport = before;
+}
+
 TEST_F(ArDlgTest, TheEnglishPreviewWarnsOfUntranslatedTextsFirst)
 {
     CBokfData& program = GetClosing();
