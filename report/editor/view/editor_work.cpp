@@ -68,10 +68,14 @@ bool CreateReportFromTemplate(CReportCtrl& report)
     return MakeReportFromTemplate(report);
 }
 
+bool IsClosingEditable(const CBokfData& closing)
+{
+    return closing.IsOpen() && closing.m_writeAccess && CAppSettings::Get().GetStartData().m_readWrite != 0;
+}
+
 bool MayCreateReport(CBokfData& closing)
 {
-    const bool editable = closing.IsOpen() && closing.m_writeAccess &&
-                          CAppSettings::Get().GetStartData().m_readWrite != 0;
+    const bool editable = IsClosingEditable(closing);
     if (editable && !closing.IsLocked(CBokfData::kPartAnnualReport))
         return true;
     return editable && closing.ConfirmUnlockForChange(CBokfData::kPartAnnualReport);
