@@ -414,7 +414,7 @@ bool CArDlg::SelectLine(int index)
         return false;
     if (index == m_selected)
         return true;
-    StoreShown();
+    StorePendingEdits();
     m_selected = index;
     ShowHeading();
     // Keep the tree's selection in step without a second store.
@@ -563,7 +563,7 @@ void CArDlg::SetReviewMode(bool review)
     if (!review == !m_review)
         return;
     if (review)
-        StoreShown();
+        StorePendingEdits();
     m_review = review;
     UpdateEditable();
     if (m_modeListener)
@@ -574,7 +574,7 @@ void CArDlg::SetEnglish(bool english)
 {
     if (english == m_english)
         return;
-    StoreShown();
+    StorePendingEdits();
     m_english = english;
     if (m_selected >= 0)
         ShowHeading();

@@ -1923,6 +1923,12 @@ TEST_F(ArDlgTest, TypedBodyTextIsStoredWhenTheBoxIsDoneAndOnThePagesCommit)
     body->ProcessWindowEvent(lost);
     windowtest::ProcessEvents();
     EXPECT_EQ(stored, 2);
+    // Choosing another document stores, and tells, too.
+    body->SetMarkup("Bolaget har sitt säte i Ystad.");
+    body->MarkDirty();
+    ASSERT_TRUE(dialog->SelectLine(1));
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), "Bolaget har sitt säte i Ystad.");
+    EXPECT_EQ(stored, 3);
 }
 
 // A stored heading shows in its tree line at once, not only at the next
