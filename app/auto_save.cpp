@@ -1,6 +1,7 @@
 #include "app/auto_save.h"
 
 #include "app/file_open_steps.h"
+#include "app/lifecycle/closing_save.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_texts.h"
@@ -72,6 +73,8 @@ bool CAutoSaveTimer::SaveNow()
     // so does one while another operation gathers its messages.
     if (m_busy || IsCollectingMessages() || CProgramFileOpenSteps::IsBusy())
         return true;
+    // What is still being typed goes into the closing first, so the write takes it along.
+    CommitEditsBeforeSave(GetClosing());
     if (!(m_needsSave ? m_needsSave() : ClosingNeedsSave()))
         return true;
     m_busy = true;

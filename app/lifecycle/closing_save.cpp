@@ -22,13 +22,25 @@ std::function<void()>& AppendixCommitHook()
     static std::function<void()> hook;
     return hook;
 }
+std::function<void()>& ReportEditCommitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
 
-void CommitAppendixEdit(const CBokfData& closing)
+void CommitEditsBeforeSave(const CBokfData& closing)
 {
     if (closing.IsOpen() && AppendixCommitHook())
         AppendixCommitHook()();
+    if (closing.IsOpen() && ReportEditCommitHook())
+        ReportEditCommitHook()();
 }
-} // namespace
+
+void SetReportEditCommitHook(std::function<void()> hook)
+{
+    ReportEditCommitHook() = std::move(hook);
+}
 
 void SetAppendixCommitHook(std::function<void()> hook)
 {
@@ -42,7 +54,7 @@ void SetPageSaveHook(std::function<void()> hook)
 
 ESaveOutcome SaveClosing(CBokfData& closing, bool mayWrite)
 {
-    CommitAppendixEdit(closing);
+    CommitEditsBeforeSave(closing);
     if (!closing.IsOpen() || closing.Environment().closingFolder.empty())
         return ESaveOutcome::NotNeeded;
     // A read-only closing, or one whose lock another program may hold, is
@@ -62,7 +74,7 @@ ESaveOutcome SaveClosing(CBokfData& closing, bool mayWrite)
 
 ESaveOutcome SaveIfModified(CBokfData& closing, bool mayWrite)
 {
-    CommitAppendixEdit(closing);
+    CommitEditsBeforeSave(closing);
     if (closing.IsOpen() && PageSaveHook())
         PageSaveHook()();
     if (!closing.IsOpen() || !closing.IsModified())

@@ -23,6 +23,11 @@ void SetPageSaveHook(std::function<void()> hook);
 // edited takes over the text of its cell, so the save holds what the user
 // typed. Unset: nothing.
 void SetAppendixCommitHook(std::function<void()> hook);
+// Runs beside the appendix hook (and before the autosave's write): the
+// annual-report page stores what its text boxes hold. Unset: nothing.
+void SetReportEditCommitHook(std::function<void()> hook);
+// The two commit hooks above, for a save that writes the closing itself.
+void CommitEditsBeforeSave(const CBokfData& closing);
 // Saves the closing when it was changed. `mayWrite` is the user's write
 // permission from the start data.
 ESaveOutcome SaveIfModified(CBokfData& closing, bool mayWrite);

@@ -4,6 +4,7 @@
 
 #include "app/auto_save.h"
 #include "app/file_open_steps.h"
+#include "app/lifecycle/closing_save.h"
 #include "closing/bokf_data.h"
 #include "closing/bin_folder_set.h"
 #include "tests/closing/closing_test_support.h"
@@ -48,6 +49,29 @@ TEST(AutoSaveTimer, RepeatedFailuresShowOneMessageUntilASaveWorks)
     changed = false;
     EXPECT_TRUE(timer.SaveNow());
     EXPECT_EQ(saves, 5);
+}
+
+// A tick first lets the report page store what is still being typed: an
+// unchanged closing whose page holds typed text is saved with it.
+TEST(AutoSaveTimer, TheReportPageStoresWhatIsTypedBeforeTheTickDecides)
+{
+    CBokfData& closing = GetClosing();
+    const bool wasOpen = closing.IsOpen();
+    closing.SetOpen(true);
+    closing.SetModified(false);
+    SetReportEditCommitHook([&closing] { closing.SetModified(true); });
+    CAutoSaveTimer timer;
+    int saves = 0;
+    timer.SetNeedsSave([&closing] { return closing.IsModified(); });
+    timer.SetSaver([&saves] {
+        ++saves;
+        return true;
+    });
+    EXPECT_TRUE(timer.SaveNow());
+    EXPECT_EQ(saves, 1);
+    SetReportEditCommitHook({});
+    closing.SetModified(false);
+    closing.SetOpen(wasOpen);
 }
 
 TEST(AutoSaveTimer, IntervalStartsAndStopsTheTimer)

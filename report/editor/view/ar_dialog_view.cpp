@@ -156,10 +156,11 @@ CARDialogView::CSetup ProgramSetup(CARDialogView::CSetup setup, CDialogPageView&
         };
     if (!setup.mayChangeReport)
         setup.mayChangeReport = [] {
-            return CPRichEditCtrl::MayEditReport() && !GetClosing().IsLocked(CBokfData::kPartAnnualReport);
+            return IsClosingEditable(GetClosing()) && CPRichEditCtrl::MayEditReport() &&
+                   !GetClosing().IsLocked(CBokfData::kPartAnnualReport);
         };
     if (!setup.unlockReport)
-        setup.unlockReport = [] { return GetClosing().ConfirmUnlockForChange(CBokfData::kPartAnnualReport); };
+        setup.unlockReport = [] { return MayCreateReport(GetClosing()); };
     if (!setup.englishAvailable)
         setup.englishAvailable = [] { return IsEnglishTranslationAvailable(); };
     if (!setup.k2)

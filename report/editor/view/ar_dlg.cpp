@@ -63,6 +63,8 @@
 
 namespace
 {
+constexpr int kStrDeleteRowQuestion = 59424;
+
 class CLineData : public wxTreeItemData
 {
 public:
@@ -405,7 +407,7 @@ bool CArDlg::SelectLine(int index)
         return false;
     if (index == m_selected)
         return true;
-    StoreShown();
+    StorePendingEdits();
     m_selected = index;
     ShowHeading();
     // Keep the tree's selection in step without a second store.
@@ -562,7 +564,7 @@ void CArDlg::SetReviewMode(bool review)
     if (!review == !m_review)
         return;
     if (review)
-        StoreShown();
+        StorePendingEdits();
     m_review = review;
     UpdateEditable();
     if (m_modeListener)
@@ -573,7 +575,7 @@ void CArDlg::SetEnglish(bool english)
 {
     if (english == m_english)
         return;
-    StoreShown();
+    StorePendingEdits();
     m_english = english;
     if (m_selected >= 0)
         ShowHeading();
@@ -962,6 +964,7 @@ bool CArDlg::CreateStandardDocuments()
     ctrl.Attach(m_report);
     ctrl.SelectNode(m_selected);
     CReportRub* shown = ctrl.GetSelectedHeading();
+    const std::vector<std::string> before = LineDocIds();
     ArTemplateVersion& version = GetReportClosing().TemplateVersion();
     CStandardDocContext context;
     context.regime = version.GetRegime();
@@ -974,14 +977,97 @@ bool CArDlg::CreateStandardDocuments()
     if (!confirmed || !ctrl.ApplyChosenStructure())
         return false;
     ShowAfterStructureChange(shown);
+    // Every branch open, and the first document the dialog added shown.
+    m_tree->ExpandAll();
+    const std::vector<std::string> after = LineDocIds();
+    for (int i = 0; i < static_cast<int>(after.size()); ++i)
+    {
+        const std::string& id = after[static_cast<std::size_t>(i)];
+        if (!id.empty() && std::none_of(before.begin(), before.end(),
+                                        [&id](const std::string& old) { return TextEqualsNoCase(old, id); }))
+        {
+            SelectLine(i);
+            break;
+        }
+    }
     return true;
 }
+
+std::vector<std::string> CArDlg::LineDocIds() const
+{
+    std::vector<std::string> ids;
+    for (const CArTreeLine& line : m_lines)
+        ids.push_back(line.heading->GetDocId());
+    return ids;
+}
+
+namespace
+{
+// The text and the selection of the grid's open cell editor.
+struct SCellSelection
+{
+    bool active = false;
+    wxString value;
+    long from = 0;
+    long to = 0;
+};
+
+SCellSelection CellEditorSelection(CAltGrid& grid)
+{
+    SCellSelection selection;
+    if (!grid.IsCellEditControlShown())
+        return selection;
+    if (wxGridCellEditor* editor = grid.GetCellEditor(grid.GetGridCursorRow(), grid.GetGridCursorCol()))
+    {
+        if (auto* edit = dynamic_cast<wxTextEntry*>(editor->GetControl()))
+        {
+            selection.active = true;
+            selection.value = edit->GetValue();
+            edit->GetSelection(&selection.from, &selection.to);
+        }
+        editor->DecRef();
+    }
+    return selection;
+}
+
+// `text` in place of the selection taken before, in the current cell's
+// editor (opened again when a dialog closed it), which then stores the
+// cell. A selection of the whole text, or one of a text that has changed
+// since, becomes the end of the text.
+bool ReplaceCellSelection(CAltGrid& grid, const SCellSelection& selection, const wxString& text)
+{
+    if (!grid.IsCellEditControlShown())
+        grid.EnableCellEditControl();
+    if (!grid.IsCellEditControlShown())
+        return false;
+    wxGridCellEditor* editor = grid.GetCellEditor(grid.GetGridCursorRow(), grid.GetGridCursorCol());
+    auto* edit = editor ? dynamic_cast<wxTextEntry*>(editor->GetControl()) : nullptr;
+    if (edit)
+    {
+        const long end = edit->GetLastPosition();
+        long from = selection.from;
+        long to = selection.to;
+        if (edit->GetValue() != selection.value || (from == 0 && to >= end))
+            from = to = end;
+        edit->Replace(from, to, text);
+    }
+    if (editor)
+        editor->DecRef();
+    if (!edit)
+        return false;
+    grid.SaveEditControlValue();
+    grid.DisableCellEditControl();
+    return true;
+}
+} // namespace
 
 bool CArDlg::InsertField(bool intoGrid)
 {
     if (!m_report || m_selected < 0)
         return false;
     const bool textTarget = !intoGrid;
+    // The selection of a cell being edited, taken before the dialog takes the focus.
+    const SCellSelection cellSelection = intoGrid ? CellEditorSelection(*m_grid) : SCellSelection();
     std::string name;
     const int code = m_dialogs.fields ? m_dialogs.fields(textTarget, name)
                                       : RunFieldDialog(this, *m_report, m_review, textTarget, m_digitalFiling, name);
@@ -998,7 +1084,16 @@ bool CArDlg::InsertField(bool intoGrid)
     {
         if (m_shown.bodyPart < 0 || !OnCtrlMayInput(kIdBody, 0))
             return false;
-        if (m_body->HasSelection())
+        // A selection of the whole text is not replaced: the field goes in at its end.
+        long from = 0, to = 0;
+        m_body->GetSelection(&from, &to);
+        const long end = m_body->GetLastPosition();
+        if (from != to && from == 0 && to >= end)
+        {
+            m_body->SelectNone();
+            m_body->SetInsertionPoint(end);
+        }
+        else if (m_body->HasSelection())
             m_body->DeleteSelection();
         m_body->WriteText(Wx(placeholder));
         m_body->MarkDirty();
@@ -1009,6 +1104,9 @@ bool CArDlg::InsertField(bool intoGrid)
     const int col = m_grid->GetGridCursorCol();
     if (!shownTable || row < 0 || col < 0 || !OnCtrlMayInput(kIdGrid, 0))
         return false;
+    // A cell that was being edited takes the field at its selection, through its editor.
+    if (cellSelection.active && ReplaceCellSelection(*m_grid, cellSelection, Wx(placeholder)))
+        return true;
     CRepTabell* table = ShownTablePart();
     if (!table)
         return false;
@@ -1197,6 +1295,9 @@ bool CArDlg::InsertOrDeleteRow(bool insert)
     if (m_digitalFiling && !IsFixedStatementDocId(docId) && !DocumentAllowsRowEditing(docId))
         return false;
     if (!OnCtrlMayInput(kIdGrid, 0))
+        return false;
+    // "Ska aktuell rad tas bort?" before a row goes.
+    if (!insert && PMessageBoxQuestion(LoadResString(kStrDeleteRowQuestion), std::string("&Ja;&Nej"), 1, 2) != 1)
         return false;
     CRepTabell* table = ShownTablePart();
     if (!table)

@@ -243,6 +243,12 @@ public:
     }
 
     bool OnKillActive() override;
+    // Stores what the heading and the body box hold: the frame asks before
+    // the page is left, the closing's save before it writes.
+    void CommitEdit() override;
+    // Told after storing the boxes changed the report (the closing is then
+    // changed and has to be saved).
+    void SetStoredListener(std::function<void()> listener) { m_storedListener = std::move(listener); }
 
     // ---- work view, go-to buttons, settings and may-input (ar_dlg_header.cpp) ----
     // The work view's header carries the page's command buttons: the page
@@ -375,4 +381,9 @@ private:
     std::vector<std::pair<int, wxWindow*>> m_goTo;
     wxWindow* m_docIdLabel = nullptr;
     wxSizer* m_buttonRow = nullptr;
+    std::function<void()> m_storedListener;
+    // StoreShown, and the stored listener told when it stored a change.
+    bool StorePendingEdits();
+    // The document ids of every line, to find the documents a change added.
+    std::vector<std::string> LineDocIds() const;
 };

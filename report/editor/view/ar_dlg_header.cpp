@@ -32,6 +32,8 @@ namespace
 {
 constexpr int kIdDescriptionButton = 9719;
 constexpr int kIdDocumentId = 1014;
+constexpr int kStrPreviewSwedish = 30310;
+constexpr int kStrPreviewEnglish = 30311;
 
 ReportChangeTextDialog& ChangeTextDialog()
 {
@@ -140,6 +142,8 @@ void CArDlg::CreateGoToControls(wxSizer* sizer)
                                            {ardlg::kIdIncomeTemplate, 29604},
                                            {ardlg::kIdAppendices, 29605},
                                            {ardlg::kIdAccountSummary, 29606},
+                                           {kCmdPreviewSwedish, kStrPreviewSwedish},
+                                           {kCmdPreviewEnglish, kStrPreviewEnglish},
                                            {kIdDescriptionButton, 29609},
                                            {kCmdFields, 29610}};
     for (const auto& [id, text] : buttons)
@@ -151,14 +155,20 @@ void CArDlg::CreateGoToControls(wxSizer* sizer)
         button->Bind(wxEVT_BUTTON, [this, command](wxCommandEvent&) {
             if (command == kIdDescriptionButton)
                 RunListStep(kCmdDescription);
-            else if (command == kCmdFields)
-                RunCommand(kCmdFields);
+            else if (command == kCmdFields || command == kCmdPreviewSwedish || command == kCmdPreviewEnglish)
+                RunCommand(command);
             else
                 RunGoToButton(command);
         });
         // The description window and the field dialog are reached through
         // their commands; their buttons stay hidden.
         if (id == kIdDescriptionButton || id == kCmdFields)
+        {
+            button->Hide();
+            button->Disable();
+        }
+        // The English preview only where the report has English texts.
+        if (id == kCmdPreviewEnglish && !IsEnglishTranslationAvailable())
         {
             button->Hide();
             button->Disable();
@@ -433,15 +443,38 @@ bool CArDlg::AskAboutReadyMark()
     return true;
 }
 
+bool CArDlg::StorePendingEdits()
+{
+    const bool pending = !m_review && m_selected >= 0 &&
+                         (m_heading->IsTextChanged() || (m_shown.bodyPart >= 0 && m_body->IsTextModified()));
+    if (!StoreShown())
+        return false;
+    if (pending && m_storedListener)
+        m_storedListener();
+    return true;
+}
+
+void CArDlg::CommitEdit()
+{
+    StorePendingEdits();
+}
+
 void CArDlg::OnCtrlInputDone(int ctrlId, int code)
 {
     CTamrellBaseDialog::OnCtrlInputDone(ctrlId, code);
-    if (ctrlId != kIdHeading || m_review || !m_heading->IsTextChanged())
+    // The heading edit and the body box store what they hold once their
+    // input is done (the focus left them, or a translation changed them).
+    auto pending = [this, ctrlId] {
+        if (m_review)
+            return false;
+        return ctrlId == kIdHeading ? m_heading->IsTextChanged() : m_body->IsTextModified();
+    };
+    if ((ctrlId != kIdHeading && ctrlId != kIdBody) || !pending())
         return;
     // After the focus change has been handled: storing may ask the lock question.
-    CallAfter([this] {
-        if (!m_review && m_heading->IsTextChanged())
-            StoreShown();
+    CallAfter([this, pending] {
+        if (pending())
+            StorePendingEdits();
     });
 }
 

@@ -5,8 +5,10 @@
 #include <wx/weakref.h>
 
 #include "app/frame/app_main_frame.h"
+#include "app/lifecycle/closing_save.h"
 #include "app/frame/work_registry.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/ar_doc_tree.h"
 #include "report/editor/report_from_template.h"
@@ -66,6 +68,19 @@ bool CreateReportFromTemplate(CReportCtrl& report)
     return MakeReportFromTemplate(report);
 }
 
+bool IsClosingEditable(const CBokfData& closing)
+{
+    return closing.IsOpen() && closing.m_writeAccess && CAppSettings::Get().GetStartData().m_readWrite != 0;
+}
+
+bool MayCreateReport(CBokfData& closing)
+{
+    const bool editable = IsClosingEditable(closing);
+    if (editable && !closing.IsLocked(CBokfData::kPartAnnualReport))
+        return true;
+    return editable && closing.ConfirmUnlockForChange(CBokfData::kPartAnnualReport);
+}
+
 CReportCtrl* FindClosingReport(CBokfData& closing)
 {
     auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
@@ -88,8 +103,7 @@ void RegisterEditorWork()
             CReportCtrl* report = closing && pageId == CArDlg::kPageId ? FindClosingReport(*closing) : nullptr;
             if (report && !report->GetDataDoc())
             {
-                if (closing->IsLocked(CBokfData::kPartAnnualReport) &&
-                    !closing->ConfirmUnlockForChange(CBokfData::kPartAnnualReport))
+                if (!MayCreateReport(*closing))
                     return;
                 if (!CreateReportWithChoices(parent, *report, *closing))
                     return;
@@ -101,6 +115,11 @@ void RegisterEditorWork()
         setup.openUrl = [](const std::string& url) { return OpenUrlInBrowser(url); };
         return new CArStartPage(setup);
     });
+    // Every save first stores what the open report page's boxes hold.
+    SetReportEditCommitHook([] {
+        if (CArDlg* page = OpenEditorPage().get())
+            page->CommitEdit();
+    });
     // The print centre opened from the editor page preselects its current document.
     SetEditorCurrentDocumentSource([] {
         const CArDlg* page = OpenEditorPage().get();
@@ -110,19 +129,20 @@ void RegisterEditorWork()
         if (!context.closing)
             return nullptr;
         CReportCtrl* report = FindClosingReport(*context.closing);
-        // A locked or read-only closing gets no new report unless unlocked.
+        // A locked or read-only closing gets no new report unless unlocked:
+        // one it could not save would be lost.
         CBokfData& closing = *context.closing;
-        if (report && !report->GetDataDoc() &&
-            (!closing.IsLocked(CBokfData::kPartAnnualReport) ||
-             closing.ConfirmUnlockForChange(CBokfData::kPartAnnualReport)))
+        if (report && !report->GetDataDoc() && MayCreateReport(closing))
             CreateReportFromTemplate(*report);
         if (!report || !report->GetDataDoc())
         {
             ShowInfoBox(LoadResString(26034));
             return nullptr;
         }
-        auto* dialog = new CArDlg(report);
+        // The page opens for reading; the user switches to editing.
+        auto* dialog = new CArDlg(report, true);
         OpenEditorPage() = dialog;
+        dialog->SetStoredListener([&closing] { closing.SetModified(true); });
         dialog->SetEnglishReportOn(context.closing->m_englishReport.GetValue() == 1);
         dialog->SetDigitalFiling(context.closing->m_eFiling.GetValue() == 1);
         dialog->SetClosingFolder(context.closing->Environment().closingFolder);

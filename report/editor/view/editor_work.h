@@ -17,6 +17,12 @@ void RegisterEditorWork();
 // has a data document afterwards. False without a template or after no.
 bool CreateReportFromTemplate(CReportCtrl& report);
 
+// An open closing that was not opened read-only.
+bool IsClosingEditable(const CBokfData& closing);
+// Whether a closing without a report may get one now: it is open and not
+// read-only, and its annual report is not locked or the user unlocks it.
+bool MayCreateReport(CBokfData& closing);
+
 // The annual report of an open closing (null when it has none).
 CReportCtrl* FindClosingReport(CBokfData& closing);
 

@@ -111,34 +111,39 @@ TEST_F(ClosingSaveTest, AFailedSaveKeepsTheWorkForALaterSave)
     reread.UnlockFolder();
 }
 
-// The text still in an appendix cell's editor is taken over before the save
-// decides: an unchanged closing whose editor holds typed text is written
-// with it. Nothing is committed for a closing that is not open.
+// The text still in an appendix cell's editor, or in the annual-report
+// page's boxes, is taken over before the save decides: an unchanged closing
+// whose editor holds typed text is written with it. Nothing is committed
+// for a closing that is not open.
 TEST_F(ClosingSaveTest, TheCellBeingEditedIsTakenOverBeforeTheSave)
 {
-    CBokfData closing;
-    Prepare(closing);
-    ASSERT_TRUE(closing.LockFolder());
-    ASSERT_EQ(SaveClosing(closing, true), ESaveOutcome::Saved);
-    int commits = 0;
-    SetAppendixCommitHook([&] {
-        ++commits;
-        closing.m_shareText = "typed";
-        closing.SetModified(true);
-    });
-    EXPECT_EQ(SaveIfModified(closing, true), ESaveOutcome::Saved);
-    EXPECT_GE(commits, 1);
-    EXPECT_FALSE(closing.IsModified());
-    SetAppendixCommitHook({});
-    closing.m_shareText.clear();
-    ASSERT_EQ(closing.ReloadSaved(CStandardGetBin(Folder())), kReadOk);
-    EXPECT_EQ(closing.m_shareText, "typed");
-    SetAppendixCommitHook([&] { ++commits; });
+    using HookSetter = void (*)(std::function<void()>);
+    for (HookSetter setHook : {&SetAppendixCommitHook, &SetReportEditCommitHook})
+    {
+        CBokfData closing;
+        Prepare(closing);
+        ASSERT_TRUE(closing.LockFolder());
+        ASSERT_EQ(SaveClosing(closing, true), ESaveOutcome::Saved);
+        int commits = 0;
+        setHook([&] {
+            ++commits;
+            closing.m_shareText = "typed";
+            closing.SetModified(true);
+        });
+        EXPECT_EQ(SaveIfModified(closing, true), ESaveOutcome::Saved);
+        EXPECT_GE(commits, 1);
+        EXPECT_FALSE(closing.IsModified());
+        setHook({});
+        closing.m_shareText.clear();
+        ASSERT_EQ(closing.ReloadSaved(CStandardGetBin(Folder())), kReadOk);
+        EXPECT_EQ(closing.m_shareText, "typed");
+        setHook([&] { ++commits; });
 
-    closing.Clear();
-    closing.UnlockFolder();
-    commits = 0;
-    EXPECT_EQ(SaveIfModified(closing, true), ESaveOutcome::NotNeeded);
-    EXPECT_EQ(commits, 0);
-    SetAppendixCommitHook({});
+        closing.Clear();
+        closing.UnlockFolder();
+        commits = 0;
+        EXPECT_EQ(SaveIfModified(closing, true), ESaveOutcome::NotNeeded);
+        EXPECT_EQ(commits, 0);
+        setHook({});
+    }
 }

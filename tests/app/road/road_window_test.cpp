@@ -1081,7 +1081,8 @@ protected:
         EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot(step + "_editor")).empty());
 
         // Edit mode, a new text in the first heading's body, stored as the
-        // next heading is chosen.
+        // page is left for the company page.
+        EXPECT_TRUE(editor->IsReviewMode()) << "the page opens for reading";
         editor->SetReviewMode(false);
         windowtest::ProcessEvents();
         const std::string edited = "Styrelsen har under året haft tolv sammanträden.";
@@ -1092,11 +1093,10 @@ protected:
         ASSERT_GE(shown, 0) << "no document with a body text";
         editor->GetBodyBox()->SetMarkup(edited);
         editor->GetBodyBox()->MarkDirty();
-        ASSERT_TRUE(editor->StoreShown()) << m_presenter.All();
-        EXPECT_NE(report->DataFileBytes().find("haft tolv sammantr"), std::string::npos)
-            << "the edited text is in the report";
         EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot(step + "_edited")).empty());
         EnterBoardAndStaff(frame, step);
+        EXPECT_NE(report->DataFileBytes().find("haft tolv sammantr"), std::string::npos)
+            << "the edited text is in the report";
         ASSERT_TRUE(ChooseInTree(frame, CArDlg::kPageId)) << m_presenter.All();
 
         // The print centre: the annual report alone, saved as PDF.

@@ -673,6 +673,24 @@ TEST_F(ArDlgTest, StandardDocumentsFromTheTemplateJoinTheReport)
     ASSERT_TRUE(dialog->CreateDocument());
     EXPECT_NE(document->FindHeadingByName("Resultaträkning"), nullptr);
     EXPECT_GT(dialog->GetLines().size(), lines);
+    // The new document is shown, in a tree whose branches are all open.
+    ASSERT_GE(dialog->GetSelectedLine(), 0);
+    EXPECT_EQ(dialog->GetLines()[static_cast<size_t>(dialog->GetSelectedLine())].heading->GetName(), "Resultaträkning");
+    wxTreeCtrl* tree = dialog->GetTree();
+    std::vector<wxTreeItemId> items{tree->GetRootItem()};
+    while (!items.empty())
+    {
+        const wxTreeItemId item = items.back();
+        items.pop_back();
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
+             child = tree->GetNextChild(item, cookie))
+        {
+            if (tree->ItemHasChildren(child))
+                EXPECT_TRUE(tree->IsExpanded(child)) << tree->GetItemText(child);
+            items.push_back(child);
+        }
+    }
 }
 
 TEST_F(ArDlgTest, StandardDocumentDialogListsChecksAndSearches)
@@ -766,6 +784,66 @@ TEST_F(ArDlgTest, PickedFieldGoesIntoTheBodyText)
     dialog->SetDocumentDialogs(dialogs);
     EXPECT_FALSE(dialog->InsertField(false));
     EXPECT_EQ(FirstText(first)->GetSwedishText(), "Bolaget #Företagsnamn#");
+}
+
+// A field replaces the selection of the body box or of the cell being
+// edited; a selection of the whole text is not replaced, the field goes in
+// at its end.
+TEST_F(ArDlgTest, FieldGoesInAtTheSelectionButKeepsAWholeSelectedText)
+{
+    CReportRub* first = report.GetDataDoc()->GetHeading(0);
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.fields = [](bool, std::string& name) {
+        name = "Företagsnamn";
+        return CArFieldDlg::kResultTransfer;
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    struct SCase
+    {
+        long from;
+        long to; // -1: the whole text
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {0, -1, "Bolaget AB#Företagsnamn#"},
+        {8, 10, "Bolaget #Företagsnamn#"},
+        {0, 0, "#Företagsnamn#Bolaget AB"},
+        {0, 7, "#Företagsnamn# AB"},
+    };
+    for (const SCase& c : cases)
+    {
+        CRichMarkupTextBox* body = dialog->GetBodyBox();
+        body->SetMarkup("Bolaget AB");
+        if (c.to < 0)
+            body->SelectAll();
+        else
+            body->SetSelection(c.from, c.to);
+        ASSERT_TRUE(dialog->InsertField(false)) << c.expected;
+        EXPECT_EQ(FirstText(first)->GetSwedishText(), c.expected);
+    }
+
+    wxGrid* grid = dialog->GetGrid();
+    CRepTabell* table = FirstTable(first);
+    ASSERT_NE(table, nullptr);
+    for (const SCase& c : cases)
+    {
+        grid->SetGridCursor(1, 0);
+        ASSERT_TRUE(grid->CanEnableCellControl());
+        grid->EnableCellEditControl();
+        ASSERT_TRUE(grid->IsCellEditControlShown());
+        wxGridCellEditor* editor = grid->GetCellEditor(1, 0);
+        auto* edit = dynamic_cast<wxTextEntry*>(editor->GetControl());
+        ASSERT_NE(edit, nullptr);
+        edit->SetValue("Bolaget AB");
+        if (c.to < 0)
+            edit->SelectAll();
+        else
+            edit->SetSelection(c.from, c.to);
+        editor->DecRef();
+        ASSERT_TRUE(dialog->InsertField(true)) << c.expected;
+        EXPECT_FALSE(grid->IsCellEditControlShown());
+        EXPECT_EQ(table->GetCellText(0, 1), c.expected);
+    }
 }
 
 TEST_F(ArDlgTest, FieldDialogListsTheFieldsAndAsksBeforeStoringOnClose)
@@ -955,7 +1033,19 @@ TEST_F(ArDlgTest, RowsAreInsertedAndDeletedAfterTheLockQuestion)
     EXPECT_EQ(grid->GetNumberRows(), rows + 1);
     EXPECT_TRUE(grid->GetCellValue(1, 0).empty());
     EXPECT_EQ(grid->GetCellValue(2, 0), second);
+    // A row goes only after "Ska aktuell rad tas bort?" is answered Ja;
+    // Nej (the cancel answer) keeps it.
     grid->SetGridCursor(1, 0);
+    presenter.boxes.clear();
+    presenter.answers = {2};
+    EXPECT_FALSE(dialog->InsertOrDeleteRow(false));
+    EXPECT_EQ(grid->GetNumberRows(), rows + 1);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Ska aktuell rad tas bort?");
+    EXPECT_EQ(presenter.boxes[0].buttons, (std::vector<std::string>{"&Ja", "&Nej"}));
+    EXPECT_EQ(presenter.boxes[0].defaultButton, 1);
+    EXPECT_EQ(presenter.boxes[0].escapeResult, 2);
+    presenter.answers = {1};
     ASSERT_TRUE(dialog->InsertOrDeleteRow(false));
     EXPECT_EQ(grid->GetNumberRows(), rows);
     EXPECT_EQ(grid->GetCellValue(1, 0), second);
@@ -1748,6 +1838,48 @@ TEST(UntranslatedTexts, WarnedOnlyWhenEnglishIsAvailableAndATextLacksItsTwin)
     EXPECT_FALSE(WarnUntranslatedTexts(nullptr, true));
 }
 
+// The page's two preview buttons: the Swedish one always, the English one
+// only for a report with English texts; a click previews.
+TEST_F(ArDlgTest, PreviewButtonsPreviewAndTheEnglishOneNeedsEnglishTexts)
+{
+    CBokfData& program = GetClosing();
+    const int before = program.m_englishReport.GetValue();
+    for (int english : {0, 1})
+    {
+        program.m_englishReport = english;
+        auto* page = new CArDlg(&report);
+        ASSERT_TRUE(page->Create(frame));
+        frame->GetSizer()->Replace(dialog, page);
+        dialog->Hide();
+        frame->Layout();
+        windowtest::ProcessEvents();
+        auto* swedish = dynamic_cast<wxButton*>(page->GetGoToControl(CArDlg::kCmdPreviewSwedish));
+        auto* inEnglish = dynamic_cast<wxButton*>(page->GetGoToControl(CArDlg::kCmdPreviewEnglish));
+        ASSERT_NE(swedish, nullptr);
+        ASSERT_NE(inEnglish, nullptr);
+        EXPECT_EQ(swedish->GetLabel().utf8_string(), "F&örhandsgranska...");
+        EXPECT_EQ(inEnglish->GetLabel().utf8_string(), "F&örhandsgranska engelsk...");
+        EXPECT_TRUE(swedish->IsShown());
+        EXPECT_EQ(inEnglish->IsShown(), english == 1);
+        EXPECT_EQ(inEnglish->IsEnabled(), english == 1);
+        int previews = 0;
+        CArDlg::CDocumentDialogs dialogs;
+        dialogs.preview = [&previews](std::unique_ptr<CPrintHandler> job) { previews += job != nullptr; };
+        page->SetDocumentDialogs(dialogs);
+        wxCommandEvent click(wxEVT_BUTTON, swedish->GetId());
+        click.SetEventObject(swedish);
+        swedish->ProcessWindowEvent(click);
+        EXPECT_EQ(previews, 1);
+        if (english == 0)
+            EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_preview_buttons").empty());
+        frame->GetSizer()->Replace(page, dialog);
+        dialog->Show();
+        page->Destroy();
+        windowtest::ProcessEvents();
+    }
+    program.m_englishReport = before;
+}
+
 TEST_F(ArDlgTest, TheEnglishPreviewWarnsOfUntranslatedTextsFirst)
 {
     CBokfData& program = GetClosing();
@@ -2043,6 +2175,51 @@ TEST_F(ArDlgTest, TypedHeadingIsStoredAfterTheFocusLeftTheBox)
     EXPECT_FALSE(IsDataTreeChanged());
     EXPECT_EQ(lock.questions, questionsAfter);
     EXPECT_EQ(heading->GetSwedishText(), before + " och mål");
+}
+
+// The body box stores its text once its input is done, and the page's
+// commit (asked for before the page is left and before the closing is
+// saved) stores the body and a heading still being typed; the listener
+// hears of every store that changed the report, and of no other.
+TEST_F(ArDlgTest, TypedBodyTextIsStoredWhenTheBoxIsDoneAndOnThePagesCommit)
+{
+    CReportRub* first = report.GetDataDoc()->GetHeading(0);
+    ASSERT_EQ(dialog->GetSelectedLine(), 0);
+    int stored = 0;
+    dialog->SetStoredListener([&stored] { ++stored; });
+    CRichMarkupTextBox* body = dialog->GetBodyBox();
+    body->SetMarkup("Bolaget har sitt säte i Lund.");
+    body->MarkDirty();
+    // What the box does when the focus leaves it.
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, body->GetId());
+    lost.SetEventObject(body);
+    body->ProcessWindowEvent(lost);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), "Bolaget har sitt säte i Lund.");
+    EXPECT_EQ(stored, 1);
+
+    const std::string heading = first->GetSwedishText();
+    body->SetMarkup("Bolaget har sitt säte i Malmö.");
+    body->MarkDirty();
+    CPTranslateEdit* box = dialog->GetHeadingBox();
+    box->SetInsertionPointEnd();
+    box->WriteText(wxString::FromUTF8(" och mål"));
+    ASSERT_TRUE(box->IsTextChanged());
+    dialog->CommitEdit();
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), "Bolaget har sitt säte i Malmö.");
+    EXPECT_EQ(first->GetSwedishText(), heading + " och mål");
+    EXPECT_EQ(stored, 2);
+    // Nothing typed since: nothing to tell.
+    dialog->CommitEdit();
+    body->ProcessWindowEvent(lost);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(stored, 2);
+    // Choosing another document stores, and tells, too.
+    body->SetMarkup("Bolaget har sitt säte i Ystad.");
+    body->MarkDirty();
+    ASSERT_TRUE(dialog->SelectLine(1));
+    EXPECT_EQ(FirstText(first)->GetSwedishText(), "Bolaget har sitt säte i Ystad.");
+    EXPECT_EQ(stored, 3);
 }
 
 // A stored heading shows in its tree line at once, not only at the next

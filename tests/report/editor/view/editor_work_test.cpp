@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "closing/settings/start_data.h"
 #include "report/editor/view/editor_work.h"
 #include "tests/report/ctrl/report_ctrl_test_support.h"
 #include "util/file/file_ops.h"
@@ -63,3 +66,39 @@ TEST_F(CreateReportFromTemplateTest, NoOrAMissingTemplateLeavesTheClosingWithout
         EXPECT_EQ(text.find("ingen årsredovisning"), std::string::npos) << "no question without a template";
 }
 } // namespace
+
+// A closing without a report gets one only when it may be changed: open,
+// not read-only, and its annual report unlocked or unlocked by the user. A
+// read-only closing is not asked at all: a report it could not save would
+// be lost.
+TEST(MayCreateReportTest, OnlyAClosingThatMayBeChangedGetsAReport)
+{
+    struct SCase
+    {
+        bool open;
+        int readWrite;
+        bool locked;
+        int unlockAnswer; // 1 yes, 2 no
+        bool expected;
+        std::size_t questions;
+    };
+    const SCase cases[] = {
+        {true, 1, false, 2, true, 0}, {true, 1, true, 1, true, 1},   {true, 1, true, 2, false, 1},
+        {true, 0, false, 1, false, 0}, {true, 0, true, 1, false, 0}, {false, 1, false, 1, false, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        CRecordingPresenter boxes;
+        CScopedMessagePresenter shown{&boxes};
+        boxes.answers = {c.unlockAnswer};
+        CKHAppData start;
+        start.m_readWrite = c.readWrite;
+        CAppSettings::Get().SetStartData(&start);
+        CBokfData closing;
+        closing.SetOpen(c.open);
+        closing.m_reportLocked = c.locked ? 1 : 0;
+        EXPECT_EQ(MayCreateReport(closing), c.expected) << c.readWrite << c.locked << c.unlockAnswer;
+        EXPECT_EQ(boxes.texts.size(), c.questions);
+        CAppSettings::Get().SetStartData(nullptr);
+    }
+}

@@ -19,14 +19,17 @@
 #include "app/frame/navigate_bar_pane.h"
 #include "app/frame/navigate_container.h"
 #include "app/frame/work_registry.h"
+#include "app/lifecycle/closing_save.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/sections/closing_sections.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
 #include "closing/closing_open.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/view/ar_dialog_view.h"
 #include "report/editor/view/ar_def_alt_grid.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/editor_work.h"
 #include "report/model/report_doc.h"
@@ -585,4 +588,55 @@ TEST_F(ArNavigateBarTest, TheBarIsHeldHiddenWhileTheReportIsInFront)
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     Show(13002);
     EXPECT_FALSE(HeldHidden());
+}
+
+// Text typed into the report page reaches the report without a command of
+// the page: the closing's save stores it first and writes it to the
+// closing's report file (the closing counts as changed), and showing
+// another page stores it before the page goes.
+TEST_F(ArWorkViewTest, TypedTextIsKeptBySavingAndByLeavingThePage)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(false));
+    // The page opens for reading.
+    EXPECT_TRUE(page->IsReviewMode());
+    CReportCtrl* report = FindClosingReport(test.closing);
+    ASSERT_NE(report, nullptr);
+    struct SWay
+    {
+        const char* text;
+        bool save; // else another page is shown
+    };
+    for (const SWay& way : {SWay{"Texten sparas med bokslutet.", true}, SWay{"Texten finns kvar efter sidbytet.", false}})
+    {
+        if (!page)
+        {
+            ASSERT_TRUE(view->ShowPagePath(PathTo(CArDlg::kPageId)));
+            windowtest::ProcessEvents();
+            page = part->GetReportPage();
+            ASSERT_NE(page, nullptr);
+        }
+        page->SetReviewMode(false);
+        ASSERT_TRUE(page->SelectLine(0));
+        ASSERT_TRUE(page->GetBodyBox()->IsEnabled());
+        test.closing.SetModified(false);
+        page->GetBodyBox()->SetMarkup(way.text);
+        page->GetBodyBox()->MarkDirty();
+        if (way.save)
+        {
+            ASSERT_EQ(SaveIfModified(test.closing, true), ESaveOutcome::Saved)
+                << (presenter.boxes.empty() ? std::string() : presenter.boxes.back().text);
+            std::string saved;
+            ASSERT_TRUE(ReadWholeFile(CStandardGetBin(test.folder).GetBinFilePath(CReportCtrl::kDataFileName), saved));
+            EXPECT_NE(saved.find(way.text), std::string::npos) << "the saved report file holds the text: " << test.folder;
+        }
+        else
+        {
+            ASSERT_TRUE(view->ShowPagePath(PathTo(CArStartPage::kPageId)));
+            windowtest::ProcessEvents();
+            EXPECT_EQ(part->GetReportPage(), nullptr);
+            page = nullptr;
+            EXPECT_TRUE(test.closing.IsModified());
+        }
+        EXPECT_NE(report->DataFileBytes().find(way.text), std::string::npos) << way.text;
+    }
 }
