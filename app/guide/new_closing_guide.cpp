@@ -597,6 +597,7 @@ public:
                 CarryAnnualReportPictures(report->Ctrl(), m_earlierFolder, closing.Environment().closingFolder);
             RelinkMainAppendices();
             newyear::CarryAppendicesIntoNewYear(closing);
+            RenameYearBoundReportNames();
         }
         const bool saved = closing.Save(CStandardGetBin(closing.Environment().closingFolder));
         if (saved)
@@ -641,8 +642,14 @@ public:
                     }
                 }
             });
+        // The main appendices take their accounts of the new year.
         if (auto* work = dynamic_cast<CAppendixWork*>(closing.Hooks().appendixList))
+        {
+            RefreshMainAppendixLinks(*work, -1);
             work->Renumber();
+        }
+        if (CKontoHanterare* accounts = Accounts())
+            accounts->SortKonton();
     }
 
     void ResetClosing() override
@@ -689,6 +696,20 @@ private:
                 PMessageBoxWarning(FormatArgs(LoadResString(guide_texts::kLogoNotCopied), entry.path().string()),
                                    std::string("OK"));
         }
+    }
+
+    // The report's names that hang on the fiscal years (the K2 note
+    // headings) follow the new closing's years.
+    void RenameYearBoundReportNames()
+    {
+        auto* report = dynamic_cast<CReportClosingLink*>(Closing().Hooks().report);
+        if (!report || !report->Ctrl().GetDataDoc())
+            return;
+        const auto year = [](const CPDate& date) { return date.IsValid() ? date.GetYear() : 0; };
+        CRepVisitorConvertYear2UpdateNames visitor(year(Closing().m_yearStart[0]), year(Closing().m_yearStart[1]));
+        visitor.VisitCtrl(report->Ctrl());
+        if (visitor.m_changed)
+            Closing().SetModified(true);
     }
 
     // The main appendices' links to the balance-sheet rows after the

@@ -95,8 +95,10 @@ bool UpgradeMainAppendixLinks(CTreeNodePtrList& tree, CBlkCollection& blocks,
         if (!node || node->m_blockType != kMainAppendixType)
             continue;
         relink::SMainAppendix appendix;
-        const CBlkData* block = node->GetBlock(&blocks);
-        appendix.title = block && !block->GetTitleText().empty() ? block->GetTitleText() : node->m_text;
+        // The appendix's own title is its heading; the node's text without one.
+        auto* block = dynamic_cast<CBlkData2*>(node->GetBlock(&blocks));
+        const std::string heading = block ? block->Heading().GetText() : std::string();
+        appendix.title = heading.empty() ? node->m_text : heading;
         appendix.linkedName = node->m_text;
         appendix.linkedRowId = node->m_rowLinks[0];
         appendix.nodeText = node->m_text;
