@@ -600,6 +600,7 @@ public:
             RenameYearBoundReportNames();
         }
         const bool saved = closing.Save(CStandardGetBin(closing.Environment().closingFolder));
+        m_saved = saved;
         if (saved)
         {
             closing.SetModified(false);
@@ -650,6 +651,11 @@ public:
         }
         if (CKontoHanterare* accounts = Accounts())
             accounts->SortKonton();
+        // What the appendix choices changed is saved with the rest, so the
+        // new closing on disk is the one shown (a failed save leaves it
+        // changed, for the next save).
+        if (m_saved && closing.IsModified() && closing.Save(CStandardGetBin(closing.Environment().closingFolder)))
+            closing.SetModified(false);
     }
 
     void ResetClosing() override
@@ -1014,6 +1020,8 @@ private:
 
     SWorkContext m_context;
     std::string m_preset;
+    // The new closing was saved once (its later changes are saved too).
+    bool m_saved = false;
     bool m_standAlone = true;
     std::string m_dataFolder;
     std::string m_companyFolder;

@@ -454,6 +454,7 @@ TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOneStartsTheYearEmpty)
     EXPECT_EQ(CountNodesOfKind(*tree, kAppendixKindExternal), 0);
     EXPECT_EQ(CountNodesOfKind(*tree, kAppendixKindPaper), 0);
     EXPECT_EQ(blocks.GetBlockCount(2), 0);
+    EXPECT_FALSE(closing.IsModified());
 
     // The new closing as saved: unlocked, the key value moved.
     closing.UnlockFolder();
@@ -467,6 +468,12 @@ TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOneStartsTheYearEmpty)
     EXPECT_EQ(reread.m_closingLocked.GetValue(), 0);
     EXPECT_EQ(reread.m_functionStatement.Row(0).previous, CNum2(500));
     EXPECT_TRUE(rereadSections.Accounts().FindKonto(1910)->m_bokfSaldo.IsEmpty());
+    // The appendices the choice dropped are gone from the saved closing too.
+    auto* rereadTree = dynamic_cast<CAppendixTree*>(reread.Hooks().appendixTree);
+    ASSERT_NE(rereadTree, nullptr);
+    EXPECT_EQ(CountNodesOfKind(*rereadTree, kAppendixKindExternal), 0);
+    EXPECT_EQ(CountNodesOfKind(*rereadTree, kAppendixKindBlock), 1);
+    EXPECT_FALSE(reread.IsModified());
     reread.UnlockFolder();
 
     EXPECT_EQ(FolderBytes(earlier), earlierBytes);
