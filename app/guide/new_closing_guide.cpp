@@ -588,6 +588,7 @@ public:
         CBokfData& closing = Closing();
         closing.m_closingName = m_name;
         SetCompanyFields();
+        basic_data::ApplyNewClosingUnits(closing);
         // A closing of its own starts from the default templates of its rules.
         if (!m_basedOnEarlier)
             LoadTemplatesOfNewClosing(closing);
