@@ -12,6 +12,9 @@
 #include "app/lifecycle/folder_ops.h"
 #include "app/lifecycle/year_import.h"
 #include "app/lifecycle/report_pictures.h"
+#include "app/guide/model/new_year_carry.h"
+#include "blocks/work/appendix_work.h"
+#include "report/convert/rep_convert.h"
 #include "app/sections/closing_sections.h"
 #include "report/ctrl/report_closing_link.h"
 #include "closing/bokf_data.h"
@@ -35,6 +38,7 @@
 #include "sie/view/sie_work.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_grid_data.h"
+#include "util/file/copy_via_temp.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
@@ -57,6 +61,9 @@ namespace fs = std::filesystem;
 using namespace startguide;
 
 constexpr int kCmdOpen = 33061;
+constexpr char kAlternativeClientManager[] = "TRVX Klienthanterare";
+// The program setting that shows the start page after a new closing.
+constexpr char kOpenStartPageKey[] = "OpenStartPage";
 constexpr int kPageChart = 11004;
 constexpr int kCmdMappingTable = 32853;
 
@@ -209,7 +216,8 @@ public:
         CClosingOpenRequest request;
         request.closingFolder = WithSlash(tempFolder);
         request.companyFolder = m_companyFolder;
-        request.interactive = true;
+        // Opened quietly: the copy is only the start of the new closing.
+        request.interactive = false;
         if (OpenClosingFolder(closing, request) != 0)
         {
             failed = folderops::ClosingNameFromFolder(m_earlierFolder);
@@ -218,6 +226,13 @@ public:
             StartEmptyClosing();
             return false;
         }
+        CopyLogo(m_earlierFolder, tempFolder);
+        // The copy keeps nothing of last year's state: the annual report
+        // moves one year forward, balances, action marks, the control balance
+        // sheet, locks and stamps start empty.
+        if (auto* report = dynamic_cast<CReportClosingLink*>(closing.Hooks().report))
+            ShiftReportYear(report->Ctrl());
+        newyear::ResetCopyForNewYear(closing);
         // The basic-data page starts from the year after the earlier one.
         const std::string previousStart[2] = {DateText(closing.m_yearStart[1]), DateText(closing.m_yearStart[2])};
         const std::string previousEnd[2] = {DateText(closing.m_yearEnd[1]), DateText(closing.m_yearEnd[2])};
@@ -573,12 +588,20 @@ public:
         CBokfData& closing = Closing();
         closing.m_closingName = m_name;
         SetCompanyFields();
+        basic_data::ApplyNewClosingUnits(closing);
         // A closing of its own starts from the default templates of its rules.
         if (!m_basedOnEarlier)
             LoadTemplatesOfNewClosing(closing);
-        else if (CClosingSections* sections = GetProgramClosingSections())
-            CarryAnnualReportPictures(sections->Report().Ctrl(), m_earlierFolder, closing.Environment().closingFolder);
+        else
+        {
+            if (auto* report = dynamic_cast<CReportClosingLink*>(closing.Hooks().report))
+                CarryAnnualReportPictures(report->Ctrl(), m_earlierFolder, closing.Environment().closingFolder);
+            RelinkMainAppendices();
+            newyear::CarryAppendicesIntoNewYear(closing);
+            RenameYearBoundReportNames();
+        }
         const bool saved = closing.Save(CStandardGetBin(closing.Environment().closingFolder));
+        m_saved = saved;
         if (saved)
         {
             closing.SetModified(false);
@@ -586,6 +609,54 @@ public:
                 CAppSettings::Get().SetLastOpened(m_companyKey, m_name);
         }
         return saved;
+    }
+
+    bool IsAnnualClosing() override { return m_choices.reportType != basic_data::kInterimReport; }
+
+    bool AskYesNoWith(int textId, const std::string& argument) override
+    {
+        return PMessageBoxQuestion(FormatArgs(LoadResString(textId), argument),
+                                   LoadResString(guide_texts::kYesNoButtons), 1, 2) == 1;
+    }
+
+    void SetClientStatusStarted() override { clientmanager::Get().Call(kClientStatusCall, kClientStatusStarted); }
+
+    void RunCommand(int command) override
+    {
+        if (const auto& run = GetGuideFrameHooks().runCommand)
+            run(command);
+    }
+
+    void FinishNewClosing() override
+    {
+        CBokfData& closing = Closing();
+        if (m_basedOnEarlier)
+            newyear::ApplyAppendixChoices(closing, [&closing]() {
+                if (auto* work = dynamic_cast<CAppendixWork*>(closing.Hooks().appendixList))
+                {
+                    work->m_createIncomeStatementAppendices = true;
+                    if (!work->m_incomeStatementBuilt)
+                    {
+                        CAppendixTreeBuild build = work->Build();
+                        build.incomeStatementBuilt = &work->m_incomeStatementBuilt;
+                        BuildRrAppendixNodes(work->Tree().Nodes(), build);
+                        closing.SetModified(true);
+                    }
+                }
+            });
+        // The main appendices take their accounts of the new year.
+        if (auto* work = dynamic_cast<CAppendixWork*>(closing.Hooks().appendixList))
+        {
+            RefreshMainAppendixLinks(*work, -1);
+            work->Renumber();
+        }
+        if (CKontoHanterare* accounts = Accounts())
+            accounts->SortKonton();
+        // What the appendix choices changed is saved with the rest, so the
+        // new closing on disk is the one shown (a failed save leaves it
+        // changed, for the next save).
+        if (m_saved && closing.IsModified() && closing.Save(CStandardGetBin(closing.Environment().closingFolder)))
+            closing.SetModified(false);
     }
 
     void ResetClosing() override
@@ -612,7 +683,54 @@ public:
     }
 
 private:
+    // The client's status call of the client-manager program and its argument.
+    static constexpr int kClientStatusCall = 1;
+    static constexpr char kClientStatusStarted[] = "TR\tPåbörjad";
+
     CBokfData& Closing() { return *m_context.closing; }
+
+    // The logo ("Logo" with its extension) lies in the closing folder
+    // itself, beside the bin folder the closing's files were copied from.
+    static void CopyLogo(const std::string& fromFolder, const std::string& toFolder)
+    {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(fromFolder, error))
+        {
+            if (!entry.is_regular_file(error) || entry.path().stem() != "Logo")
+                continue;
+            const fs::path target = fs::path(toFolder) / entry.path().filename();
+            if (CopyFileViaTemp(entry.path().string(), target.string(), true) != 0)
+                PMessageBoxWarning(FormatArgs(LoadResString(guide_texts::kLogoNotCopied), entry.path().string()),
+                                   std::string("OK"));
+        }
+    }
+
+    // The report's names that hang on the fiscal years (the K2 note
+    // headings) follow the new closing's years.
+    void RenameYearBoundReportNames()
+    {
+        auto* report = dynamic_cast<CReportClosingLink*>(Closing().Hooks().report);
+        if (!report || !report->Ctrl().GetDataDoc())
+            return;
+        const auto year = [](const CPDate& date) { return date.IsValid() ? date.GetYear() : 0; };
+        CRepVisitorConvertYear2UpdateNames visitor(year(Closing().m_yearStart[0]), year(Closing().m_yearStart[1]));
+        visitor.VisitCtrl(report->Ctrl());
+        if (visitor.m_changed)
+            Closing().SetModified(true);
+    }
+
+    // The main appendices' links to the balance-sheet rows after the
+    // templates of the new year: renamed and relinked by the rules, and the
+    // user told, when known rows are linked wrongly.
+    void RelinkMainAppendices()
+    {
+        auto* work = dynamic_cast<CAppendixWork*>(Closing().Hooks().appendixList);
+        if (!work)
+            return;
+        if (newyear::UpgradeMainAppendixLinks(work->Tree().Nodes(), work->Blocks(), work->BalanceSheetRows(),
+                                              Closing().m_framework))
+            PMessageBoxInfo(LoadResString(guide_texts::kAppendixLinksChanged), std::string("OK"));
+    }
     CKontoHanterare* Accounts() { return dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts); }
 
     // The accounts go, and with them both closing-transaction stores.
@@ -893,6 +1011,8 @@ private:
 
     SWorkContext m_context;
     std::string m_preset;
+    // The new closing was saved once (its later changes are saved too).
+    bool m_saved = false;
     bool m_standAlone = true;
     std::string m_dataFolder;
     std::string m_companyFolder;
@@ -936,6 +1056,9 @@ EStartGuideResult RunNewClosingGuide(const SWorkContext& context, const std::str
     SStartGuideRun run;
     run.standAlone = settings.IsStandAlone();
     run.readOnly = settings.GetStartData().m_readWrite == 0;
+    // The start data of the alternative client manager names that product.
+    run.alternativeClientManager = settings.GetStartData().m_productName == kAlternativeClientManager;
+    run.openStartPage = settings.GetSettingInt(kOpenStartPageKey, 0) != 0;
     CGuideSteps steps(context, preset);
     const EStartGuideResult result = RunStartGuide(run, steps);
     // A frame that cannot refresh its tree over the new closing opens it

@@ -465,6 +465,17 @@ EStartGuideResult RunStartGuide(const SStartGuideRun& run, IStartGuideSteps& ste
     }
     if (!steps.SaveNewClosing())
         steps.Warn(kTextCannotCreate, company + name);
+    else
+    {
+        // The client's status in the client-manager program follows an
+        // annual closing that was made.
+        if (!run.standAlone && !run.alternativeClientManager && steps.IsAnnualClosing() &&
+            steps.AskYesNoWith(kTextStatusQuestion, steps.ClientManagerName()))
+            steps.SetClientStatusStarted();
+        if (run.openStartPage)
+            steps.RunCommand(kCmdStartPage);
+    }
     steps.RefreshNavigation();
+    steps.FinishNewClosing();
     return EStartGuideResult::Created;
 }

@@ -25,6 +25,10 @@ constexpr int kMapping = 127;
 constexpr int kManualChart = -1;
 constexpr int kClientManager = 164;
 constexpr int kFinish = 0;
+// The start page command posted after a new closing was made.
+constexpr int kCmdStartPage = 32803;
+// "Vill du ändra tamrellstatus i %s till \"Påbörjad\"?"
+constexpr int kTextStatusQuestion = 30210;
 // Dialog results.
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
@@ -176,6 +180,18 @@ public:
     // Renames the temporary folder, the lock still held.
     virtual bool RenameFolder(const std::string& from, const std::string& to) = 0;
     virtual bool SaveNewClosing() = 0;
+    // After a successful save, in client-manager mode: whether the new
+    // closing is an annual closing, the yes/no question with the program's
+    // name, and the client's status "Påbörjad" set in the client-manager
+    // program (which tells the user when it cannot).
+    virtual bool IsAnnualClosing() = 0;
+    virtual bool AskYesNoWith(int textId, const std::string& argument) = 0;
+    virtual void SetClientStatusStarted() = 0;
+    // Posts a command of the main frame.
+    virtual void RunCommand(int command) = 0;
+    // Always after the save: the appendix choices of a closing based on an
+    // earlier one, and the appendix and account refreshes.
+    virtual void FinishNewClosing() = 0;
     // Cancelled: the closing object reset, the temporary folder's lock released.
     virtual void ResetClosing() = 0;
     virtual void RunOpenCommand() = 0;
@@ -193,6 +209,12 @@ struct SStartGuideRun
 {
     bool standAlone = false;
     bool readOnly = false;
+    // The start data came from the alternative client manager (no status
+    // question then).
+    bool alternativeClientManager = false;
+    // The program's setting to show the start page (command 32803) after a
+    // new closing was made.
+    bool openStartPage = false;
 };
 
 EStartGuideResult RunStartGuide(const SStartGuideRun& run, IStartGuideSteps& steps);

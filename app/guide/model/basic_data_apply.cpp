@@ -114,4 +114,16 @@ void ApplyBasicData(CBokfData& closing, ArTemplateVersion& version, const SBasic
     closing.SetModified(true);
 }
 
+void ApplyNewClosingUnits(CBokfData& closing)
+{
+    if (closing.m_framework == 3)
+        return;
+    for (int& unit : closing.m_units)
+        if (unit == 6)
+        {
+            unit = 4;
+            closing.SetModified(true);
+        }
+}
+
 } // namespace basic_data

@@ -57,4 +57,8 @@ struct SBasicDataValues
 // the name and the fiscal years.
 void ApplyBasicData(CBokfData& closing, ArTemplateVersion& version, const SBasicDataValues& values);
 
+// When the new closing is stored: outside K3 the unit 6 ("T Euro") of the
+// report's three amount units becomes 4 ("Euro").
+void ApplyNewClosingUnits(CBokfData& closing);
+
 } // namespace basic_data

@@ -133,6 +133,10 @@ enum : int
     kProgramNotInstalled = 23090,
     kGoOnOrCancelButtons = 30116,
 
+    // a new closing based on an earlier one
+    kAppendixLinksChanged = 30211,
+    kLogoNotCopied = 30212,
+
     // the template view
     kMallCreateButton = 28700,
     kMallCreateTip = 28701,

@@ -251,7 +251,19 @@ public:
         log.push_back("reset");
     }
     void RunOpenCommand() override { log.push_back("open-command"); }
+    bool IsAnnualClosing() override { return annualClosing; }
+    bool AskYesNoWith(int textId, const std::string& argument) override
+    {
+        log.push_back("ask " + std::to_string(textId) + " " + argument);
+        return statusAnswer;
+    }
+    void SetClientStatusStarted() override { log.push_back("status"); }
+    void RunCommand(int command) override { log.push_back("command " + std::to_string(command)); }
+    void FinishNewClosing() override { log.push_back("finish"); }
     void RefreshNavigation() override {}
+
+    bool annualClosing = true;
+    bool statusAnswer = true;
 };
 
 class StartGuideTest : public CTempFolderTest
@@ -798,6 +810,51 @@ TEST_F(StartGuideTest, BasedOnAnEarlierClosingNothingIsAsked)
     EXPECT_TRUE(InOrder(guide.log, {"read /sie/2025.se", "take"}));
     EXPECT_FALSE(Logged(guide.log, "mapping"));
     EXPECT_FALSE(Logged(guide.log, "warn"));
+}
+
+// After the save: the client's status question only for a client's annual
+// closing from the ordinary client manager, the start page only by the
+// setting, the appendix choices always, also after a failed save.
+TEST_F(StartGuideTest, StepsAfterTheSaveTable)
+{
+    const struct
+    {
+        const char* name;
+        SStartGuideRun run;
+        bool annual;
+        bool answer;
+        bool saves;
+        std::vector<std::string> log;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"a client's annual closing, yes", {false, false, false, false}, true, true, true,
+         {"save", "ask 30210 Larnex Gelvik", "status", "finish"}, {"command"}},
+        {"a client's annual closing, no", {false, false, false, false}, true, false, true,
+         {"save", "ask 30210 Larnex Gelvik", "finish"}, {"status"}},
+        {"stand-alone", {true, false, false, true}, true, true, true, {"save", "command 32803", "finish"},
+         {"ask 30210", "status"}},
+        {"the alternative client manager", {false, false, true, false}, true, true, true, {"save", "finish"},
+         {"ask 30210", "status"}},
+        {"an interim report", {false, false, false, true}, false, true, true, {"save", "command 32803", "finish"},
+         {"ask 30210"}},
+        {"the save fails", {false, false, false, true}, true, true, false, {"save", "warn 23044", "finish"},
+         {"ask 30210", "command"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CScriptedGuide guide(Company());
+        guide.choices[kChartSource] = kFromSie;
+        guide.annualClosing = c.annual;
+        guide.statusAnswer = c.answer;
+        guide.save = c.saves;
+        EXPECT_EQ(RunStartGuide(c.run, guide), EStartGuideResult::Created);
+        EXPECT_TRUE(InOrder(guide.log, c.log)) << testing::PrintToString(guide.log);
+        for (const std::string& absent : c.absent)
+            EXPECT_FALSE(Logged(guide.log, absent)) << absent;
+        fs::remove_all(Company());
+        fs::create_directories(Company());
+    }
 }
 
 TEST(StartGuideNames, SieFilesRecordTable)

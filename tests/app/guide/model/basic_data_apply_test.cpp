@@ -197,3 +197,28 @@ TEST_F(ApplyBasicDataTest, InterimReportAndRecreationMarkersOfAnEarlierClosing)
     EXPECT_EQ(closing.m_startGuideA.GetValue(), 0);
     EXPECT_EQ(closing.m_startGuideB.GetValue(), 0);
 }
+
+// Outside K3 the unit "T Euro" (6) is not offered: a new closing takes
+// "Euro" (4) in its place; the other units and K3 keep theirs.
+TEST(NewClosingUnits, TEuroBecomesEuroOutsideK3)
+{
+    const struct
+    {
+        int framework;
+        int units[3];
+        int expected[3];
+    } cases[] = {
+        {2, {6, 6, 6}, {4, 4, 4}},
+        {0, {6, 1, 7}, {4, 1, 7}},
+        {3, {6, 6, 1}, {6, 6, 1}},
+    };
+    for (const auto& c : cases)
+    {
+        CBokfData closing;
+        closing.m_framework = c.framework;
+        std::copy(std::begin(c.units), std::end(c.units), std::begin(closing.m_units));
+        basic_data::ApplyNewClosingUnits(closing);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(closing.m_units[i], c.expected[i]) << c.framework << " " << i;
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "app/frame/work_registry.h"
@@ -18,6 +20,15 @@
 #include "app/guide/new_closing_guide.h"
 #include "app/guide/start_guide_pages.h"
 #include "app/sections/closing_sections.h"
+#include "blocks/blk_collection.h"
+#include "blocks/blk_data2.h"
+#include "blocks/tree/appendix_tree.h"
+#include "blocks/tree/bilage_node_info.h"
+#include "closing/closing_folder.h"
+#include "closing/closing_open.h"
+#include "report/templates/template_loading.h"
+#include "transactions/actions/actions_section.h"
+#include "transactions/actions/atgard_post.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_grid_data.h"
 #include "accounts/local_mapping_service.h"
@@ -300,6 +311,172 @@ TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOne)
     EXPECT_TRUE(fs::exists(company + "2024/bin/BlkData.bin"));
     std::string text;
     EXPECT_EQ(closing.m_yearStart[1].FormatText(text, 2, '-'), "2024-01-01");
+}
+
+namespace {
+
+// Every file below `folder` with its bytes.
+std::map<std::string, std::string> FolderBytes(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+        {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[fs::relative(entry.path(), folder).string()] =
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    return files;
+}
+
+// An appendix node of `kind` over a new block of type `type`, marked ready.
+CBlkData2* AddReadyAppendix(CBlkCollection& blocks, CAppendixTree& tree, int type, int kind, const std::string& text)
+{
+    const int index = blocks.CreateBlock(type, false, true);
+    auto* block = dynamic_cast<CBlkData2*>(blocks.GetBlockData(type, index));
+    if (!block)
+        return nullptr;
+    block->Status().SetReady();
+    auto node = std::make_unique<CBilageNodeInfo>(1, text, kNodeDocument, true, tree.Nodes().GetNextFreeId());
+    node->m_blockType = type;
+    node->m_blockId = block->GetId();
+    node->m_appendixKind = kind;
+    tree.Nodes().Append(std::move(node));
+    return block;
+}
+
+int CountNodesOfKind(const CAppendixTree& tree, int kind)
+{
+    int count = 0;
+    for (int i = 0; i < tree.Nodes().GetCount(); ++i)
+        if (const CBilageNodeInfo* node = AsAppendixNode(tree.Nodes().GetAt(i)))
+            count += node->m_appendixKind == kind ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+// A closing based on a locked, exported, ready-marked earlier closing keeps
+// its chart and appendices but none of last year's state: balances, action
+// marks, locks, stamps and ready marks start empty, this year's key values
+// become last year's, and the choice to drop the earlier year's external
+// appendices is acted on. The earlier closing's files stay as they were.
+TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOneStartsTheYearEmpty)
+{
+    CClosingSections sections(closing, std::string());
+    NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+    CalendarYear2024Pages();
+    ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    const std::string company = Path("data/556677-8899/");
+    const std::string earlier = company + "2024/";
+
+    // The earlier closing has its templates, as every real closing has.
+    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+    ASSERT_EQ(LoadBrRrTemplates(true, true, true), 1);
+
+    // Last year's state.
+    CKonto* cash = sections.Accounts().GetOrCreateKonto(1910);
+    ASSERT_NE(cash, nullptr);
+    cash->m_bokfSaldo = CNum2(1250);
+    cash->m_budget = CNum2(1000);
+    cash->m_fgSaldo = CNum2(900);
+    cash->m_status = 1;
+    auto post = std::make_unique<CAtgardPost>();
+    post->number = 10001;
+    post->text = "Stäm av kassan";
+    post->ready = 1;
+    post->signature = "AB";
+    post->comment = "Avstämd";
+    sections.Actions().General().AddPost(std::move(post));
+    closing.m_closingLocked = 1;
+    closing.m_reportLocked = 1;
+    closing.m_stamps[0] = "Anna";
+    closing.m_stamps[6] = "Exporterad";
+    closing.m_digitalIds[0] = "INL-1";
+    closing.m_functionStatement.Row(0).current = CNum2(500);
+    closing.m_functionStatement.Row(0).previous = CNum2(400);
+    auto* tree = dynamic_cast<CAppendixTree*>(closing.Hooks().appendixTree);
+    ASSERT_NE(tree, nullptr);
+    CBlkCollection& blocks = sections.Blocks();
+    ASSERT_NE(AddReadyAppendix(blocks, *tree, kMainAppendixType, kAppendixKindBlock, "Kassa och bank"), nullptr);
+    ASSERT_NE(AddReadyAppendix(blocks, *tree, 2, kAppendixKindPaper, "Hyresavtal"), nullptr);
+    ASSERT_NE(AddReadyAppendix(blocks, *tree, 2, kAppendixKindExternal, "Styrelseprotokoll"), nullptr);
+    closing.SetModified(true);
+    ASSERT_TRUE(closing.Save(CStandardGetBin(earlier)));
+    closing.UnlockFolder();
+    closing.Clear();
+    const std::map<std::string, std::string> earlierBytes = FolderBytes(earlier);
+
+    shown.clear();
+    scripts[203] = Next();
+    scripts[120] = Next([](CStartGuidePage& page) {
+        static_cast<wxListBox*>(page.FindWindow(1965))->SetSelection(0);
+    });
+    scripts[121] = Next([](CStartGuidePage& page) {
+        static_cast<wxCheckBox*>(page.FindWindow(2938))->SetValue(true); // drop the external appendices
+    });
+    boxes.texts.clear();
+    ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created)
+        << testing::PrintToString(boxes.texts);
+    // The copy opened quietly.
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+    ASSERT_EQ(closing.Environment().closingFolder, company + "2025-12-31/");
+
+    const CKonto* copied = sections.Accounts().FindKonto(1910);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->m_bokfSaldo.IsEmpty());
+    EXPECT_TRUE(copied->m_budget.IsEmpty());
+    EXPECT_TRUE(copied->m_fgSaldo.IsEmpty());
+    EXPECT_EQ(copied->m_status, 0);
+
+    ASSERT_EQ(sections.Actions().General().Posts().size(), 1u);
+    const CAtgardPost& action = *sections.Actions().General().Posts().front();
+    EXPECT_EQ(action.ready, 0);
+    EXPECT_TRUE(action.signature.empty());
+    EXPECT_TRUE(action.comment.empty());
+    EXPECT_EQ(action.previousComment, "Avstämd");
+
+    EXPECT_EQ(closing.m_closingLocked.GetValue(), 0);
+    EXPECT_EQ(closing.m_reportLocked.GetValue(), 0);
+    for (const CDString& stamp : closing.m_stamps)
+        EXPECT_TRUE(static_cast<const std::string&>(stamp).empty());
+    EXPECT_TRUE(closing.m_digitalIds[0].empty());
+
+    // This year's key value is last year's now; this year's is empty.
+    EXPECT_TRUE(closing.m_functionStatement.Row(0).current.IsEmpty());
+    EXPECT_EQ(closing.m_functionStatement.Row(0).previous, CNum2(500));
+
+    // The main appendix stays without its ready mark; the paper and the
+    // external appendix of the earlier year went by the choice.
+    ASSERT_EQ(blocks.GetBlockCount(kMainAppendixType), 1);
+    EXPECT_EQ(dynamic_cast<CBlkData2*>(blocks.GetBlockData(kMainAppendixType, 0))->Status().GetState(), 0);
+    EXPECT_EQ(CountNodesOfKind(*tree, kAppendixKindBlock), 1);
+    EXPECT_EQ(CountNodesOfKind(*tree, kAppendixKindExternal), 0);
+    EXPECT_EQ(CountNodesOfKind(*tree, kAppendixKindPaper), 0);
+    EXPECT_EQ(blocks.GetBlockCount(2), 0);
+    EXPECT_FALSE(closing.IsModified());
+
+    // The new closing as saved: unlocked, the key value moved.
+    closing.UnlockFolder();
+    CBokfData reread;
+    CClosingSections rereadSections(reread, std::string());
+    CClosingOpenRequest request;
+    request.closingFolder = company + "2025-12-31/";
+    request.companyFolder = company;
+    request.interactive = false;
+    ASSERT_EQ(OpenClosingFolder(reread, request), 0);
+    EXPECT_EQ(reread.m_closingLocked.GetValue(), 0);
+    EXPECT_EQ(reread.m_functionStatement.Row(0).previous, CNum2(500));
+    EXPECT_TRUE(rereadSections.Accounts().FindKonto(1910)->m_bokfSaldo.IsEmpty());
+    // The appendices the choice dropped are gone from the saved closing too.
+    auto* rereadTree = dynamic_cast<CAppendixTree*>(reread.Hooks().appendixTree);
+    ASSERT_NE(rereadTree, nullptr);
+    EXPECT_EQ(CountNodesOfKind(*rereadTree, kAppendixKindExternal), 0);
+    EXPECT_EQ(CountNodesOfKind(*rereadTree, kAppendixKindBlock), 1);
+    EXPECT_FALSE(reread.IsModified());
+    reread.UnlockFolder();
+
+    EXPECT_EQ(FolderBytes(earlier), earlierBytes);
 }
 
 // The company page comes back when the company-form dialog is cancelled
