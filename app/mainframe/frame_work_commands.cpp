@@ -398,7 +398,10 @@ void RegisterFrameWorkCommands()
     registry.RegisterCommand(kCmdReportDocuments, [](const SWorkContext&) {});
     // 33023 (bring the client-manager program forward) stays unregistered:
     // no client-manager program is started from here.
-    registry.RegisterCommand(33088, [](const SWorkContext&) { clientmanager::Get().Call(4, std::string()); });
+    registry.RegisterCommand(33088, [](const SWorkContext& context) {
+        if (context.closing)
+            clientmanager::Get().Run(clientmanager::RequestFor(*context.closing, 3));
+    });
     registry.RegisterCommand(33045, [](const SWorkContext& context) { RunBalanceUpdateFromClientManager(context); });
     registry.RegisterCommand(33039, [](const SWorkContext& context) { RunBalanceUpdateFromProgram(context); });
     registry.RegisterCommand(40821, [](const SWorkContext&) { RunRemoteSupport(); });
