@@ -28,6 +28,7 @@
 #include "app/mainframe/work_page_view.h"
 #include "app/program_update_command.h"
 #include "app/sections/closing_sections.h"
+#include "app/startup.h"
 #include "app/work_page_steps.h"
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
@@ -80,6 +81,8 @@ wxMenu* FindMenu(wxMenuBar* bar, const char* title)
 
 CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
 {
+    // A lifted lock or a reset reaches the title at once.
+    GetClosing().Hooks().statusChanged = [](CBokfData&) { UpdateMainFrameTitle(); };
     if (wxMenu* help = FindMenu(GetMenuBar(), "&Hjälp"))
     {
         help->AppendSeparator();
@@ -503,6 +506,19 @@ void CMainFrame::ShowClosingCaption(const std::string& caption)
             title += " - " + text;
     }
     SetBaseTitle(title);
+}
+
+long CMainFrame::OnUpdatePages()
+{
+    const CBokfData& closing = GetClosing();
+    ShowClosingCaption(closing.IsOpen() ? startup::GetOpenClosingCaption(closing) : std::string());
+    return CAppMainFrame::OnUpdatePages();
+}
+
+void UpdateMainFrameTitle()
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame()))
+        frame->OnUpdatePages();
 }
 
 std::string CMainFrame::GetClosingCaption() const

@@ -49,6 +49,9 @@ public:
     // Builds the navigation tree again from the open closing (the program's
     // frame knows its entries; this frame keeps the ones it was given).
     virtual void RefreshNavigation() {}
+    // Closes the work windows, saves a changed closing and empties it; false
+    // when a window or the save refused (the closing stays open).
+    virtual bool CloseClosing() { return true; }
     // Places the window by the start rule of the settings.
     void ApplyStartPlacement(const SStartPlacement& placement);
     // Reads the settings: tool bar and status bar shown or not, and the
