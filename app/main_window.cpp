@@ -313,7 +313,7 @@ void CMainFrame::RefreshNavigation()
     std::vector<SNavigateEntry> entries;
     entries.reserve(m_nodes.size());
     for (const SNavigationNode& node : m_nodes)
-        entries.push_back({node.pageId, node.text, node.parentId});
+        entries.push_back({node.pageId, node.text, node.parentId, node.image});
     AddAppendixLines(entries);
     SetNavigateEntries(entries);
     // Top entries and groups in bold.
