@@ -83,6 +83,7 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
 {
     // A lifted lock or a reset reaches the title at once.
     GetClosing().Hooks().statusChanged = [](CBokfData&) { UpdateMainFrameTitle(); };
+    ApplyNavigationBarWidth();
     if (wxMenu* help = FindMenu(GetMenuBar(), "&Hjälp"))
     {
         help->AppendSeparator();
@@ -506,6 +507,11 @@ void CMainFrame::ShowClosingCaption(const std::string& caption)
             title += " - " + text;
     }
     SetBaseTitle(title);
+}
+
+int CMainFrame::GetNavigationBarWidth() const
+{
+    return contextmenu::NavigationBarWidth(GetDPI().y > 0 ? GetDPI().y : 96);
 }
 
 long CMainFrame::OnUpdatePages()

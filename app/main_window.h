@@ -99,6 +99,8 @@ public:
     bool OnFrameKey(const wxKeyEvent& key) override;
 
     // ---- CAppMainFrame ----
+    // 220 pixels at 96 dots per inch, scaled to the screen.
+    int GetNavigationBarWidth() const override;
     // After a change of closing data: the title and the closing's caption
     // are made again from the open closing (its name, year and locks).
     long OnUpdatePages() override;

@@ -564,6 +564,27 @@ TEST_F(MainFrameWindowTest, RulesReadTheOpenClosing)
     windowtest::ProcessEvents();
 }
 
+// Without a remembered layout the navigation pane is 220 pixels at 96 dots
+// per inch, scaled to the screen; the status bar ends in the two lock-key
+// panes.
+TEST_F(MainFrameWindowTest, TheNavigationPaneAndTheStatusBarHaveTheirSizes)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    const int dpi = frame->GetDPI().y;
+    EXPECT_EQ(frame->GetAuiManager().GetPane("NavigateBar").best_size.x, dpi * 220 / 96 + (dpi * 220 % 96 >= 48));
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_EQ(bar->GetFieldsCount(), 6);
+    frame->UpdateLockIndicators();
+    EXPECT_EQ(bar->GetStatusText(4).utf8_string(), wxGetKeyState(WXK_CAPITAL) ? "CAPS" : "");
+    EXPECT_EQ(bar->GetStatusText(5).utf8_string(), wxGetKeyState(WXK_NUMLOCK) ? "NUM" : "");
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
 // The title follows the open closing after a data change: its locks (also
 // when the unlock question lifts one) and its fiscal year.
 TEST_F(MainFrameWindowTest, TheTitleFollowsTheClosingsLocksAndYear)
