@@ -32,6 +32,7 @@
 #include "app/work_page_steps.h"
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
+#include "check/view/kontroll_balans_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/appendix_hooks.h"
 #include "closing/closing_hooks.h"
@@ -518,7 +519,21 @@ long CMainFrame::OnUpdatePages()
 {
     const CBokfData& closing = GetClosing();
     ShowClosingCaption(closing.IsOpen() ? startup::GetOpenClosingCaption(closing) : std::string());
+    // A shown control balance sheet follows the changed data.
+    if (closing.IsOpen())
+        RefreshControlBalanceSheetPage();
     return CAppMainFrame::OnUpdatePages();
+}
+
+void RefreshControlBalanceSheetPage()
+{
+    auto* frame = GetAppMainFrame();
+    auto* view = frame ? dynamic_cast<CWorkPageView*>(frame->GetActiveView()) : nullptr;
+    if (auto* page = view ? dynamic_cast<CKontrollBalansDlg*>(view->GetDialog()) : nullptr)
+    {
+        page->Reload();
+        page->Refresh();
+    }
 }
 
 void UpdateMainFrameTitle()

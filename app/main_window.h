@@ -26,6 +26,9 @@ struct SSetupValues;
 // Makes the main window's title again from the open closing, when the main
 // window exists (after an unlock, a changed company name or fiscal year).
 void UpdateMainFrameTitle();
+// When the control balance sheet is the current work page: its rows are
+// read and computed again and the page repainted; otherwise nothing.
+void RefreshControlBalanceSheetPage();
 
 class CMainFrame : public CAppMainFrame
 {
