@@ -46,12 +46,6 @@ void Warn(const std::string& text)
     PMessageBoxWarning(text, std::string("OK"));
 }
 
-// The status number at the start of the method's text.
-std::string LeadingField(const std::string& text)
-{
-    return text.substr(0, text.find('\t'));
-}
-
 // Kinds 1-3: the status, then the kind's own step; the code of the last
 // call made.
 long RunStatusKind(IClientManagerObject& object, const SClientManagerArgs& args, const SClientManagerRequest& request,
@@ -68,7 +62,7 @@ long RunStatusKind(IClientManagerObject& object, const SClientManagerArgs& args,
         code = clientmanager::kFail;
     }
     if (!Failed(code))
-        result = LeadingField(text);
+        result = text;
     else
     {
         long status = 0;

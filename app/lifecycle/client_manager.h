@@ -83,7 +83,8 @@ struct SClientManagerSetup
     std::function<void()> afterActivityList;
 };
 
-// The call's result: kinds 1-3 the status read (as text), kind 4 the
+// The call's result: kinds 1-3 the status read (the program's status text,
+// the status number first, else the number alone), kind 4 the
 // method's result as a decimal number, kind 5 "2", "1" or "911"; empty
 // after a refused call (the user has been told why).
 std::string CallClientManager(const SClientManagerRequest& request, const SClientManagerSetup& setup);

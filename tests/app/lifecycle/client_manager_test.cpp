@@ -167,7 +167,7 @@ TEST_F(ClientManagerCall, StatusComesFromTheTextMethodElseFromTheNumber)
 {
     state.text = "3\tPåbörjad";
     state.status = 3;
-    EXPECT_EQ(CallClientManager(Request(1), MakeSetup()), "3");
+    EXPECT_EQ(CallClientManager(Request(1), MakeSetup()), "3\tPåbörjad");
     EXPECT_EQ(state.lastArgs.fiscalYear, "20250101-20251231");
     EXPECT_EQ(state.lastArgs.database, "DB1");
     EXPECT_EQ(createdWith, "Byra.Klient");
