@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <wx/aui/auibook.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
@@ -27,14 +28,18 @@
 #include "app/mainframe/work_page_view.h"
 #include "app/program_update_command.h"
 #include "app/sections/closing_sections.h"
+#include "app/startup.h"
 #include "app/work_page_steps.h"
+#include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
+#include "check/view/kontroll_balans_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/appendix_hooks.h"
 #include "closing/closing_hooks.h"
 #include "closing/company_file.h"
 #include "transactions/vouchers/trans_section.h"
 #include "closing/settings/app_settings.h"
+#include "report/view/preview_mdi.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -77,6 +82,9 @@ wxMenu* FindMenu(wxMenuBar* bar, const char* title)
 
 CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
 {
+    // A lifted lock or a reset reaches the title at once.
+    GetClosing().Hooks().statusChanged = [](CBokfData&) { UpdateMainFrameTitle(); };
+    ApplyNavigationBarWidth();
     if (wxMenu* help = FindMenu(GetMenuBar(), "&Hjälp"))
     {
         help->AppendSeparator();
@@ -307,7 +315,7 @@ void CMainFrame::RefreshNavigation()
     std::vector<SNavigateEntry> entries;
     entries.reserve(m_nodes.size());
     for (const SNavigationNode& node : m_nodes)
-        entries.push_back({node.pageId, node.text, node.parentId});
+        entries.push_back({node.pageId, node.text, node.parentId, node.image});
     AddAppendixLines(entries);
     SetNavigateEntries(entries);
     // Top entries and groups in bold.
@@ -346,15 +354,19 @@ SFrameState CMainFrame::GetFrameState() const
 {
     const CBokfData& closing = GetClosing();
     SFrameState state;
-    state.closingOpen = closing.IsOpen();
-    state.closingChangeable = closing.IsOpen() && closing.m_closingLocked.GetValue() == 0 &&
-                              CAppSettings::Get().GetStartData().m_readWrite != 0;
+    FillClosingState(state, closing, CAppSettings::Get().GetStartData().m_readWrite != 0);
     state.standAlone = CAppSettings::Get().IsStandAlone();
-    state.activeChild = GetActiveView() != nullptr;
+    // The notebook's selected page (a work page or a preview), or an open
+    // appendix window, is the active work window.
+    wxWindow* selected = nullptr;
+    if (const int page = GetNotebook()->GetSelection(); page != wxNOT_FOUND)
+        selected = GetNotebook()->GetPage(static_cast<size_t>(page));
+    state.appendixWithBlock = state.closingOpen && GetActiveBlockWindow() != nullptr;
+    state.activeChild = selected != nullptr || state.appendixWithBlock;
+    state.activePreview = dynamic_cast<CPreviewMDI*>(selected) != nullptr;
     state.activeWorkPage = dynamic_cast<CWorkPageView*>(GetActiveView()) != nullptr;
     state.navigationShown = GetNavigateContainer() && GetNavigateContainer()->IsShownOnScreen();
     state.accountingProgram = CAppSettings::Get().GetAccountingProgramKind();
-    state.regime = closing.m_framework;
     // The appendix list's selected line holds a block: the block's actions
     // and its ready mark can run.
     if (const CAppendixWork* work = GetAppendixWork(); work && state.closingOpen)
@@ -364,11 +376,6 @@ SFrameState CMainFrame::GetFrameState() const
     int lastIndex = -1;
     state.lastAppendix = state.closingOpen && appendixframe::GetLastUsedAppendix(GetClosing(), lastType, lastIndex);
     CClosingHooks& hooks = GetClosing().Hooks();
-    if (const IReportDocumentHook* report = hooks.report)
-    {
-        state.annualReport = report->HasReportData();
-        state.templateVersion = report->GetTemplateVersion();
-    }
     if (CClosingSections* sections = GetProgramClosingSections();
         sections && hooks.transactions == &sections->Transactions())
         state.vouchersPresent = sections->Transactions().ImportedVouchers().GetCount() > 0 ||
@@ -501,6 +508,38 @@ void CMainFrame::ShowClosingCaption(const std::string& caption)
             title += " - " + text;
     }
     SetBaseTitle(title);
+}
+
+int CMainFrame::GetNavigationBarWidth() const
+{
+    return contextmenu::NavigationBarWidth(GetDPI().y > 0 ? GetDPI().y : 96);
+}
+
+long CMainFrame::OnUpdatePages()
+{
+    const CBokfData& closing = GetClosing();
+    ShowClosingCaption(closing.IsOpen() ? startup::GetOpenClosingCaption(closing) : std::string());
+    // A shown control balance sheet follows the changed data.
+    if (closing.IsOpen())
+        RefreshControlBalanceSheetPage();
+    return CAppMainFrame::OnUpdatePages();
+}
+
+void RefreshControlBalanceSheetPage()
+{
+    auto* frame = GetAppMainFrame();
+    auto* view = frame ? dynamic_cast<CWorkPageView*>(frame->GetActiveView()) : nullptr;
+    if (auto* page = view ? dynamic_cast<CKontrollBalansDlg*>(view->GetDialog()) : nullptr)
+    {
+        page->Reload();
+        page->Refresh();
+    }
+}
+
+void UpdateMainFrameTitle()
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame()))
+        frame->OnUpdatePages();
 }
 
 std::string CMainFrame::GetClosingCaption() const

@@ -23,6 +23,13 @@ struct SSetupValues;
 // of the open closing, its work pages and commands (each page and command
 // comes from the work area that registered it), the title of the open
 // closing and the close of the program.
+// Makes the main window's title again from the open closing, when the main
+// window exists (after an unlock, a changed company name or fiscal year).
+void UpdateMainFrameTitle();
+// When the control balance sheet is the current work page: its rows are
+// read and computed again and the page repainted; otherwise nothing.
+void RefreshControlBalanceSheetPage();
+
 class CMainFrame : public CAppMainFrame
 {
 public:
@@ -48,7 +55,7 @@ public:
     // Closes the work windows, saves a changed closing and empties it. A
     // window that refuses or a save that fails keeps the closing open with
     // all its changes (false).
-    bool CloseClosing();
+    bool CloseClosing() override;
     // The company and closing chosen last in the open or new-closing
     // dialogs; written to the settings when the program ends.
     void SetLastCompanyAndClosing(const std::string& company, const std::string& closing);
@@ -95,6 +102,11 @@ public:
     bool OnFrameKey(const wxKeyEvent& key) override;
 
     // ---- CAppMainFrame ----
+    // 220 pixels at 96 dots per inch, scaled to the screen.
+    int GetNavigationBarWidth() const override;
+    // After a change of closing data: the title and the closing's caption
+    // are made again from the open closing (its name, year and locks).
+    long OnUpdatePages() override;
     int GetNodeCommand(int pageId) const override;
     int ResolveChosenPage(int pageId) override;
     // The navigation lines of the appendices below "Bilagor" have ids from

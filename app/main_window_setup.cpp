@@ -30,6 +30,7 @@ void SaveReportSettingsLogged()
 
 CMainFrame::~CMainFrame()
 {
+    GetClosing().Hooks().statusChanged = nullptr;
     SetAppendixCommitHook({});
 }
 

@@ -34,6 +34,19 @@ bool RunProgramUpdateCommand(IUpdateEnvironment& environment)
     return false;
 }
 
+bool RunProgramUpdateOnFrame(CAppMainFrame& window, IUpdateEnvironment& environment)
+{
+    if (!window.SaveBeforeWindowClose() || !window.CloseAllChildrenExcept(nullptr))
+        return false;
+    if (!RunProgramUpdateCommand(environment))
+        return false;
+    // The close routine may still keep the program (a failed save the user
+    // does not give up); the forced close follows only when it agreed.
+    if (window.CloseProgram(true))
+        window.Close(true);
+    return true;
+}
+
 void AddProgramUpdateCommand(CAppMainFrame& window)
 {
     wxMenuBar* bar = window.GetMenuBar();
@@ -52,8 +65,7 @@ void AddProgramUpdateCommand(CAppMainFrame& window)
         wxEVT_MENU,
         [&window](wxCommandEvent&) {
             CProgramUpdateEnvironment environment(CAppSettings::Get(), false, &MakeVersionCheckUpdater);
-            if (RunProgramUpdateCommand(environment))
-                window.Close(true);
+            RunProgramUpdateOnFrame(window, environment);
         },
         WxCommandId(kCmdUpdateProgramVersion));
 }

@@ -17,6 +17,12 @@ void AddProgramUpdateCommand(CAppMainFrame& window);
 // result shown. True when an installer was started and the program must end.
 bool RunProgramUpdateCommand(IUpdateEnvironment& environment);
 
+// The menu command on the main window: the open closing is saved and every
+// work window closed first (either refusing ends it with nothing done); when
+// an installer was started the program ends through its close routine
+// (the save and the close settings). True when an installer was started.
+bool RunProgramUpdateOnFrame(CAppMainFrame& window, IUpdateEnvironment& environment);
+
 // At start-up: silent; true when an installer was started and the start
 // must end.
 bool RunStartupUpdate(const CAppSettings& settings, bool automation);

@@ -207,6 +207,12 @@ void CBokfData::ClearLocks()
     RefreshStatus();
 }
 
+void CBokfData::RefreshStatus()
+{
+    if (m_hooks.statusChanged)
+        m_hooks.statusChanged(*this);
+}
+
 void CBokfData::SetKFrameworkReport(bool on)
 {
     m_kFrameworkReport = on;

@@ -215,6 +215,9 @@ public:
     // Set by the reader when the closing was filed through the old electronic filing.
     bool m_usesOldElectronicFiling = false;
 
+protected:
+    void RefreshStatus() override;
+
 private:
     friend class CRecordFieldsWriter;
     void SetDefaultAbbreviatedRows();

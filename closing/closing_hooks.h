@@ -183,4 +183,7 @@ struct CClosingHooks
     // Told after every complete read of the closing (it is open then), in
     // slot order, with the version of the file read.
     void (*afterRead[4])(CBokfData& closing, int fileVersion) = {};
+    // Told when the closing's state shown to the user changed (a lock lifted,
+    // a reset), so the main window's title can follow.
+    void (*statusChanged)(CBokfData& closing) = nullptr;
 };

@@ -26,6 +26,7 @@
 #include "app/frame/update_check.h"
 #include "app/frame/worker_thread.h"
 #include "util/file/ini_file.h"
+#include "util/value/res_string.h"
 
 namespace
 {
@@ -33,6 +34,9 @@ CAppMainFrame* g_mainFrame = nullptr;
 
 constexpr const char* kNavigatePane = "NavigateBar";
 constexpr const char* kLayoutKey = "TamrellBarState";
+// The texts of the caps-lock and num-lock panes.
+constexpr int kTextCapsLock = 30276;
+constexpr int kTextNumLock = 30277;
 
 // -1 not asked yet, else whether a browser can show web pages.
 int g_browserRegistered = -1;
@@ -134,7 +138,15 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
 
     CreateMenus();
     CreateTools();
-    CreateStatusBar(4);
+    // Four text panes (the idle text first, the open closing in the last)
+    // and the caps-lock and num-lock indicators.
+    CreateStatusBar(kStatusPaneCount);
+    const int widths[kStatusPaneCount] = {-2, 1, 1, -1, FromDIP(45), FromDIP(45)};
+    GetStatusBar()->SetStatusWidths(kStatusPaneCount, widths);
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        UpdateLockIndicators();
+        event.Skip();
+    });
 
     m_notebook = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                    wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
@@ -175,7 +187,7 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
     const std::string layout = GetIniString(m_iniSection.c_str(), kLayoutKey, "", m_iniFile.c_str());
     // A layout that names a pane this frame does not have is dropped whole.
     if (!layout.empty() && VerifyBarState(layout, {kNavigatePane, "WorkPages"}))
-        m_aui.LoadPerspective(wxString::FromUTF8(layout), false);
+        m_layoutRestored = m_aui.LoadPerspective(wxString::FromUTF8(layout), false);
     m_aui.Update();
     m_navigatePane = std::make_unique<CNavigateBarPane>(this, m_aui, kNavigatePane,
                                                         [this] { return GetActiveView() != nullptr; });
@@ -574,6 +586,31 @@ bool CAppMainFrame::IsViewAlive(const IPageView* view) const
         if (dynamic_cast<IPageView*>(m_notebook->GetPage(i)) == view)
             return true;
     return false;
+}
+
+void CAppMainFrame::UpdateLockIndicators()
+{
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar || bar->GetFieldsCount() != kStatusPaneCount)
+        return;
+    const wxString caps = wxGetKeyState(WXK_CAPITAL) ? wxString::FromUTF8(LoadResString(kTextCapsLock)) : wxString();
+    const wxString num = wxGetKeyState(WXK_NUMLOCK) ? wxString::FromUTF8(LoadResString(kTextNumLock)) : wxString();
+    if (bar->GetStatusText(kCapsLockPane) != caps)
+        bar->SetStatusText(caps, kCapsLockPane);
+    if (bar->GetStatusText(kNumLockPane) != num)
+        bar->SetStatusText(num, kNumLockPane);
+}
+
+void CAppMainFrame::ApplyNavigationBarWidth()
+{
+    // A remembered layout keeps the width the user gave the pane.
+    if (m_layoutRestored)
+        return;
+    wxAuiPaneInfo& pane = m_aui.GetPane(kNavigatePane);
+    if (!pane.IsOk())
+        return;
+    pane.BestSize(GetNavigationBarWidth(), -1);
+    m_aui.Update();
 }
 
 long CAppMainFrame::OnUpdatePages()

@@ -49,6 +49,20 @@ public:
     // Builds the navigation tree again from the open closing (the program's
     // frame knows its entries; this frame keeps the ones it was given).
     virtual void RefreshNavigation() {}
+    // The navigation pane's width when no remembered layout gives one.
+    virtual int GetNavigationBarWidth() const { return 230; }
+    // Gives the pane that width unless a remembered layout was restored
+    // (the derived frame calls it once it is made).
+    void ApplyNavigationBarWidth();
+    // The status bar's panes: four text panes, then caps lock and num lock.
+    static constexpr int kStatusPaneCount = 6;
+    static constexpr int kCapsLockPane = 4;
+    static constexpr int kNumLockPane = 5;
+    // Shows the state of the two lock keys in their panes.
+    void UpdateLockIndicators();
+    // Closes the work windows, saves a changed closing and empties it; false
+    // when a window or the save refused (the closing stays open).
+    virtual bool CloseClosing() { return true; }
     // Places the window by the start rule of the settings.
     void ApplyStartPlacement(const SStartPlacement& placement);
     // Reads the settings: tool bar and status bar shown or not, and the
@@ -188,6 +202,7 @@ private:
     std::string m_baseTitle;
     wxAuiManager m_aui;
     wxAuiNotebook* m_notebook = nullptr;
+    bool m_layoutRestored = false;
     CNavigateContainerDlg* m_navigateContainer = nullptr;
     CNavigateBar* m_navigateBar = nullptr; // a child of m_navigateContainer
     std::unique_ptr<CNavigateBarPane> m_navigatePane;

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <wx/artprov.h>
+#include <wx/imaglist.h>
 #include <wx/sizer.h>
 
 namespace
@@ -26,13 +28,41 @@ wxTreeItemId FindItem(wxTreeCtrl* tree, const wxTreeItemId& from, int pageId)
             return found;
     return {};
 }
+
+// Themed icons in the order of the navigation table's image indexes.
+wxImageList* MakeNodeImages()
+{
+    const wxArtID ids[CNavigateBar::kNodeImageCount] = {
+        wxART_GO_HOME,      wxART_NORMAL_FILE, wxART_NEW,  wxART_FOLDER,      wxART_REPORT_VIEW,
+        wxART_TICK_MARK,    wxART_HELP,        wxART_INFORMATION, wxART_PRINT, wxART_LIST_VIEW,
+    };
+    const wxSize size(16, 16);
+    auto* images = new wxImageList(size.x, size.y, true, CNavigateBar::kNodeImageCount);
+    for (const wxArtID& id : ids)
+    {
+        wxBitmap bitmap = wxArtProvider::GetBitmap(id, wxART_MENU, size);
+        if (!bitmap.IsOk() || bitmap.GetSize() != size)
+        {
+            // A theme without the icon: an empty image keeps the indexes.
+            wxImage blank(size.x, size.y);
+            blank.InitAlpha();
+            for (int y = 0; y < size.y; ++y)
+                for (int x = 0; x < size.x; ++x)
+                    blank.SetAlpha(x, y, 0);
+            bitmap = wxBitmap(blank);
+        }
+        images->Add(bitmap);
+    }
+    return images;
 }
+} // namespace
 
 CNavigateBar::CNavigateBar(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 {
     m_tree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                             wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
     m_tree->AddRoot("");
+    m_tree->AssignImageList(MakeNodeImages());
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_tree, 1, wxEXPAND);
     SetSizer(sizer);
@@ -49,10 +79,39 @@ void CNavigateBar::SetEntries(const std::vector<SNavigateEntry>& entries)
     {
         const auto parent = items.find(e.parentId);
         const wxTreeItemId under = parent == items.end() ? m_tree->GetRootItem() : parent->second;
-        items[e.pageId] = m_tree->AppendItem(under, wxString::FromUTF8(e.text), -1, -1, new CPageIdData(e.pageId));
+        const int image = e.image >= 0 && e.image < kNodeImageCount ? e.image : -1;
+        items[e.pageId] =
+            m_tree->AppendItem(under, wxString::FromUTF8(e.text), image, image, new CPageIdData(e.pageId));
     }
-    m_tree->ExpandAll();
+    ExpandCurrentGroup();
     m_selecting = false;
+}
+
+void CNavigateBar::ExpandCurrentGroup()
+{
+    // A nested call (the toolkit's expand and select events) does nothing.
+    if (m_expanding)
+        return;
+    m_expanding = true;
+    const wxTreeItemId root = m_tree->GetRootItem();
+    wxTreeItemId group;
+    std::vector<wxTreeItemId> chain;
+    for (wxTreeItemId item = m_tree->GetSelection(); item.IsOk() && item != root; item = m_tree->GetItemParent(item))
+    {
+        chain.push_back(item);
+        group = item;
+    }
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId top = m_tree->GetFirstChild(root, cookie); top.IsOk(); top = m_tree->GetNextChild(root, cookie))
+        if (top != group && m_tree->ItemHasChildren(top) && m_tree->IsExpanded(top))
+            m_tree->CollapseAllChildren(top);
+    // From the group down to the selection's own parent.
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (m_tree->ItemHasChildren(*it) && *it != chain.front())
+            m_tree->Expand(*it);
+    if (group.IsOk() && m_tree->ItemHasChildren(group))
+        m_tree->Expand(group);
+    m_expanding = false;
 }
 
 bool CNavigateBar::SelectPageId(int pageId)
@@ -62,6 +121,7 @@ bool CNavigateBar::SelectPageId(int pageId)
         return false;
     m_selecting = true;
     m_tree->SelectItem(item);
+    ExpandCurrentGroup();
     m_selecting = false;
     return true;
 }
@@ -98,4 +158,5 @@ void CNavigateBar::OnSelChanged(wxTreeEvent& event)
     auto* data = static_cast<CPageIdData*>(m_tree->GetItemData(event.GetItem()));
     if (data)
         m_onChoose(data->pageId);
+    ExpandCurrentGroup();
 }

@@ -14,6 +14,7 @@ struct SNavigateEntry
     int pageId = 0;
     std::string text;
     int parentId = 0;
+    int image = -1; // index in the bar's node images (see NodeImages), -1 none
 };
 
 // The navigation bar: the tree of the program's pages, docked at the left
@@ -35,6 +36,13 @@ public:
         m_onChoose = std::move(onChoose);
     }
     wxTreeCtrl* GetTree() const { return m_tree; }
+    // Opens the group of the selected entry (its top-level entry and every
+    // entry above the selection) and closes every other top-level entry.
+    void ExpandCurrentGroup();
+    // The node images, as many as the navigation table's image indexes
+    // use: Min sida, Startsida, the four groups, support, news, prints and
+    // the control balance sheet.
+    static constexpr int kNodeImageCount = 10;
     bool IsReady() const { return m_ready; }
     void SetReady() { m_ready = true; }
 
@@ -46,5 +54,6 @@ private:
     std::function<void(int)> m_onChanging;
     std::function<void(int)> m_onChoose;
     bool m_selecting = false;
+    bool m_expanding = false;
     bool m_ready = false;
 };

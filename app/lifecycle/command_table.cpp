@@ -1,6 +1,7 @@
 #include "app/lifecycle/command_table.h"
 
 #include "app/lifecycle/navigation_table.h"
+#include "closing/bokf_data.h"
 
 SRuleResult EvaluateRule(ECommandRule rule, const SFrameState& s)
 {
@@ -35,6 +36,20 @@ SRuleResult EvaluateRule(ECommandRule rule, const SFrameState& s)
     case ECommandRule::None: r.enabled = false; break;
     }
     return r;
+}
+
+void FillClosingState(SFrameState& state, const CBokfData& closing, bool userMayWrite)
+{
+    state.closingOpen = closing.IsOpen();
+    state.closingChangeable = state.closingOpen && closing.m_closingLocked.GetValue() == 0 && userMayWrite;
+    state.regime = closing.m_framework;
+    // Choosing digital filing sets digital submission too; a closing without
+    // a framework has no digital submission.
+    state.digitalFiling = state.closingOpen && closing.m_kFrameworkReport;
+    state.digitalSubmission = state.closingOpen && closing.m_framework != 0 && closing.m_digitalReport;
+    state.templateVersion = closing.GetTemplateVersion();
+    const IReportDocumentHook* report = const_cast<CBokfData&>(closing).Hooks().report;
+    state.annualReport = report && report->HasReportData();
 }
 
 namespace commands

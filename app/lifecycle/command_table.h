@@ -59,6 +59,12 @@ struct SRuleResult
 
 SRuleResult EvaluateRule(ECommandRule rule, const SFrameState& state);
 
+class CBokfData;
+// The closing's part of the state: open, changeable (`userMayWrite` and not
+// locked), the regime, digital filing and submission, the template version
+// and whether an annual report exists. The window facts stay as they are.
+void FillClosingState(SFrameState& state, const CBokfData& closing, bool userMayWrite);
+
 enum class EFrameMenu
 {
     None, // a tool-bar button, page link or shortcut only

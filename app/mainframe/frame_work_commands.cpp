@@ -16,7 +16,10 @@
 #include "app/lifecycle/year_import.h"
 #include "app/lifecycle/template_download.h"
 #include "accounts/konto_hanterare.h"
+#include "blocks/blk_collection.h"
+#include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "closing/constants/constant_handler.h"
 #include "sie/import_sie_konto.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
@@ -88,6 +91,14 @@ std::vector<std::string> ClosingArguments(const SWorkContext& context)
 
 void DownloadTemplates()
 {
+    // The templates are not replaced under an open closing: the work windows
+    // go (but "Min sida"), a changed closing is saved and the closing closed.
+    // A window or a save that refuses ends the command.
+    CAppMainFrame* frame = GetAppMainFrame();
+    if (frame && !frame->CloseClosing())
+        return;
+    if (frame)
+        frame->RefreshNavigation();
     CAppSettings& settings = CAppSettings::Get();
     const auto fetch = [](const std::string& url, std::string& body, std::string& error) {
         CCurlFetcher fetcher;
@@ -96,6 +107,14 @@ void DownloadTemplates()
     const templatedownload::SDownloadResult result = templatedownload::DownloadTemplateSet(
         settings.GetSettingString(kTemplatesAddressKey), settings.GetTemplateFilePath(std::string()), fetch,
         kTemplatesAddressKey);
+    if (result.installed)
+    {
+        // New templates: the rates are read again into the constants and
+        // every appendix computes again.
+        CConstantHandler::GetProgramStore().ReadRatesFile();
+        if (CAppendixWork* work = GetAppendixWork())
+            work->Blocks().RefreshAllBlocks();
+    }
     for (size_t i = 0; i < result.messages.size(); ++i)
     {
         if (result.installed && i + 1 == result.messages.size())
@@ -382,7 +401,10 @@ void RegisterFrameWorkCommands()
     registry.RegisterCommand(kCmdReportDocuments, [](const SWorkContext&) {});
     // 33023 (bring the client-manager program forward) stays unregistered:
     // no client-manager program is started from here.
-    registry.RegisterCommand(33088, [](const SWorkContext&) { clientmanager::Get().Call(4, std::string()); });
+    registry.RegisterCommand(33088, [](const SWorkContext& context) {
+        if (context.closing)
+            clientmanager::Get().Run(clientmanager::RequestFor(*context.closing, 3));
+    });
     registry.RegisterCommand(33045, [](const SWorkContext& context) { RunBalanceUpdateFromClientManager(context); });
     registry.RegisterCommand(33039, [](const SWorkContext& context) { RunBalanceUpdateFromProgram(context); });
     registry.RegisterCommand(40821, [](const SWorkContext&) { RunRemoteSupport(); });

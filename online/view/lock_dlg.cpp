@@ -63,8 +63,8 @@ SLockPageServices MakeLockPageServices(CBokfData& closing, wxWindow* parent)
     services.companyId = CAppSettings::Get().GetStartData().m_customerNumber;
     services.activityCode = kActivityCode;
     services.reportStatus = [](const SClosingStatusReport& report) {
-        // Kind 1 records a status; the link tells the user when it cannot.
-        clientmanager::Get().Call(1, FormatArgs("%s\t%s\t%s\t%s\t%s\t%d", report.companyId, report.yearStart,
+        // Kind 2 adds the status bits; the link tells the user when it cannot.
+        clientmanager::Get().Call(2, FormatArgs("%s\t%s\t%s\t%s\t%s\t%d", report.companyId, report.yearStart,
                                                 report.yearEnd, report.user, report.activity, report.status));
     };
     services.userName = FinishUserName;

@@ -564,6 +564,59 @@ TEST_F(MainFrameWindowTest, RulesReadTheOpenClosing)
     windowtest::ProcessEvents();
 }
 
+// Without a remembered layout the navigation pane is 220 pixels at 96 dots
+// per inch, scaled to the screen; the status bar ends in the two lock-key
+// panes.
+TEST_F(MainFrameWindowTest, TheNavigationPaneAndTheStatusBarHaveTheirSizes)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    const int dpi = frame->GetDPI().y;
+    EXPECT_EQ(frame->GetAuiManager().GetPane("NavigateBar").best_size.x, dpi * 220 / 96 + (dpi * 220 % 96 >= 48));
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_EQ(bar->GetFieldsCount(), 6);
+    frame->UpdateLockIndicators();
+    EXPECT_EQ(bar->GetStatusText(4).utf8_string(), wxGetKeyState(WXK_CAPITAL) ? "CAPS" : "");
+    EXPECT_EQ(bar->GetStatusText(5).utf8_string(), wxGetKeyState(WXK_NUMLOCK) ? "NUM" : "");
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The title follows the open closing after a data change: its locks (also
+// when the unlock question lifts one) and its fiscal year.
+TEST_F(MainFrameWindowTest, TheTitleFollowsTheClosingsLocksAndYear)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CBokfData& closing = GetClosing();
+    const auto Title = [frame] { return frame->GetTitle().utf8_string(); };
+    EXPECT_EQ(Title().find("Låst"), std::string::npos) << Title();
+    closing.m_closingLocked = 1;
+    GetPageTable().BroadcastUpdate();
+    EXPECT_NE(Title().find(" Låst tamrell"), std::string::npos) << Title();
+    closing.m_reportLocked = 1;
+    GetPageTable().BroadcastUpdate();
+    EXPECT_NE(Title().find(" Låst tamrell/ÅR"), std::string::npos) << Title();
+    // "Ja" to the unlock question: the title drops the state at once.
+    m_presenter.answers = {1};
+    EXPECT_TRUE(closing.ConfirmUnlockForChange(CBaseBokfData::kPartClosing));
+    EXPECT_EQ(Title().find("Låst"), std::string::npos) << Title();
+    // A new fiscal year reaches the title with the next broadcast.
+    ASSERT_TRUE(closing.m_yearStart[0].SetDate(2031, 5, 1));
+    ASSERT_TRUE(closing.m_yearEnd[0].SetDate(2032, 4, 30));
+    GetPageTable().BroadcastUpdate();
+    EXPECT_NE(Title().find(" 310501-320430"), std::string::npos) << Title();
+    closing.SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
 // The guide's and the open dialog's road to another closing: the open
 // closing is saved with its changes and its previews go; the company and
 // closing opened are remembered and written for the next start, which
@@ -952,11 +1005,14 @@ TEST_F(MainFrameWindowTest, TheLatestAppendicesAndTheReadyMarkFollowTheAppendixW
         window->ProcessWindowEvent(activate);
         return window;
     };
+    // "Välj konto" is greyed until an appendix window with its block is open.
+    EXPECT_FALSE(EvaluateRule(commands::FindFrameCommand(45001)->rule, frame->GetFrameState()).enabled);
     CBlkFrame* first = BringForward(*numbered[0]);
     CBlkFrame* second = BringForward(*numbered[1]);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(first, second);
+    EXPECT_TRUE(EvaluateRule(commands::FindFrameCommand(45001)->rule, frame->GetFrameState()).enabled);
     // A pair whose block does not exist is left out of the menu.
     closing.AddToActivationHistory(numbered[0]->blockType, 9999);
 

@@ -63,3 +63,74 @@ TEST(ProgramUpdateCommand, ShowsTheRefusalOrTheCheckResult)
     ASSERT_EQ(presenter.boxes.size(), 2u);
     EXPECT_EQ(presenter.boxes[1].text, LoadResString(20590));
 }
+
+namespace
+{
+struct InstallingUpdater : ReportingUpdater
+{
+    bool CheckAutomatically(std::string& installer) override
+    {
+        installer = "/tmp/setup.run";
+        return true;
+    }
+    bool StartInstaller(const std::string&) override { return true; }
+};
+
+struct InstallingEnvironment : MenuEnvironment
+{
+    std::unique_ptr<IProgramUpdater> CreateUpdater() override { return std::make_unique<InstallingUpdater>(); }
+};
+
+// A main window that records its save and its close routine.
+struct SFrameCalls
+{
+    bool saveAgrees = true;
+    int saves = 0;
+    std::vector<bool> closeRoutine; // skipClientManagerQuestion of each call
+};
+class CRecordingFrame : public CAppMainFrame
+{
+public:
+    explicit CRecordingFrame(SFrameCalls& calls) : CAppMainFrame("Tamrell2025"), m_calls(calls) {}
+    bool SaveBeforeWindowClose() override
+    {
+        ++m_calls.saves;
+        return m_calls.saveAgrees;
+    }
+    bool CloseProgram(bool skip) override
+    {
+        m_calls.closeRoutine.push_back(skip);
+        return true;
+    }
+
+private:
+    SFrameCalls& m_calls;
+};
+} // namespace
+
+// The update saves first; a started installer ends the program through the
+// close routine (without the client-manager question); a refused save
+// updates nothing.
+TEST(ProgramUpdateCommand, SavesFirstAndEndsThroughTheCloseRoutine)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    InstallingEnvironment environment;
+    {
+        SFrameCalls calls;
+        calls.saveAgrees = false;
+        auto* frame = new CRecordingFrame(calls);
+        EXPECT_FALSE(RunProgramUpdateOnFrame(*frame, environment));
+        EXPECT_EQ(calls.saves, 1);
+        EXPECT_TRUE(calls.closeRoutine.empty());
+        frame->Destroy();
+        windowtest::ProcessEvents();
+    }
+    SFrameCalls calls;
+    auto* frame = new CRecordingFrame(calls);
+    EXPECT_TRUE(RunProgramUpdateOnFrame(*frame, environment));
+    EXPECT_EQ(calls.saves, 1);
+    EXPECT_EQ(calls.closeRoutine, std::vector<bool>{true});
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(presenter.boxes.empty());
+}

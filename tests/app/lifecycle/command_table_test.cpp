@@ -3,6 +3,8 @@
 #include <set>
 
 #include "app/lifecycle/command_table.h"
+#include "closing/bokf_data.h"
+#include "report/ctrl/report_closing_link.h"
 
 namespace
 {
@@ -106,4 +108,72 @@ TEST(CommandTable, PageCommandsAndTheIncomeTemplate)
                  {32803, 0, 10000}, {99999, 0, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(commands::PageOfCommand(c.command, c.kind), c.page) << c.command << " " << c.kind;
+}
+
+// The state as the frame builds it from a closing with its annual-report
+// link: the template upgrade (33095) only for a digitally filed K2 report
+// on the 2017 template, the change rules only for a writable, unlocked one.
+TEST(FrameStateFromClosing, TemplateUpgradeAndChangeRulesFollowTheClosing)
+{
+    struct SCase
+    {
+        const char* name;
+        int regime;
+        int version;
+        bool digitalFiling;
+        bool upgrade;
+    };
+    const SCase cases[] = {
+        {"K2 digital 2017", 2, 20, true, true},
+        {"K2 digital 2021", 2, 21, true, false},
+        {"K2 on paper", 2, 20, false, false},
+        {"K3 digital", 3, 31, true, false},
+    };
+    for (const SCase& c : cases)
+    {
+        CBokfData closing;
+        CReportClosingLink link(closing, "/nonexistent/");
+        ASSERT_TRUE(link.Attach());
+        closing.SetOpen(true);
+        closing.m_framework = c.regime;
+        link.TemplateVersion().SetRegime(c.regime);
+        link.TemplateVersion().SetVersion(c.version);
+        closing.SetKFrameworkReport(c.digitalFiling);
+        SFrameState state;
+        FillClosingState(state, closing, true);
+        EXPECT_EQ(EvaluateRule(commands::FindFrameCommand(33095)->rule, state).enabled, c.upgrade) << c.name;
+        EXPECT_TRUE(EvaluateRule(ECommandRule::Change, state).enabled) << c.name;
+        EXPECT_FALSE(state.annualReport) << c.name;
+        closing.SetOpen(false);
+    }
+
+    CBokfData closing;
+    closing.SetOpen(true);
+    SFrameState state;
+    FillClosingState(state, closing, false);
+    EXPECT_FALSE(EvaluateRule(ECommandRule::Change, state).enabled) << "read-only";
+    closing.m_closingLocked = 1;
+    FillClosingState(state, closing, true);
+    EXPECT_FALSE(EvaluateRule(ECommandRule::Change, state).enabled) << "locked";
+    EXPECT_TRUE(EvaluateRule(ECommandRule::Open, state).enabled);
+}
+
+// 45001 "Välj konto" and the check mark of 32896 follow an appendix window
+// with a block; the print centre is greyed while a preview is the active page.
+TEST(FrameStateFromClosing, AppendixAndPreviewRulesReadTheWindowFacts)
+{
+    CBokfData closing;
+    closing.SetOpen(true);
+    SFrameState state;
+    FillClosingState(state, closing, true);
+    state.activeChild = true;
+    state.appendixWithBlock = true;
+    state.lastAppendix = true;
+    EXPECT_TRUE(EvaluateRule(commands::FindFrameCommand(45001)->rule, state).enabled);
+    EXPECT_EQ(EvaluateRule(commands::FindFrameCommand(32896)->rule, state).checked, std::optional<bool>(true));
+    EXPECT_TRUE(EvaluateRule(commands::FindFrameCommand(33056)->rule, state).enabled);
+    state.appendixWithBlock = false;
+    state.activePreview = true;
+    EXPECT_FALSE(EvaluateRule(commands::FindFrameCommand(45001)->rule, state).enabled);
+    EXPECT_FALSE(EvaluateRule(commands::FindFrameCommand(33056)->rule, state).enabled);
 }

@@ -33,6 +33,7 @@
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/util/command_output.h"
+#include "util/file/path.h"
 #include "util/file/shell.h"
 
 namespace fs = std::filesystem;
@@ -397,4 +398,25 @@ TEST_F(FrameWorkCommandsTest, TheManualOpensThePdfOfTheProgramFolderQuietly)
     EXPECT_EQ(ReadAll(seen), (folder / "handbok.pdf").string() + "\n");
     EXPECT_TRUE(m_presenter.boxes.empty());
     SetShellOpenProgram("xdg-open");
+}
+
+// 33096 replaces no template under an open closing: the changed closing is
+// saved and closed, and the tree keeps only the entries without a closing,
+// before any download is tried (none here: no address is set).
+TEST_F(FrameWorkCommandsTest, TheTemplateDownloadSavesAndClosesTheClosingFirst)
+{
+    const std::string folder = GetClosing().Environment().closingFolder;
+    GetClosing().SetModified(true);
+    m_settings->WriteSettingString(kTemplatesAddressKey, "");
+    m_frame->RunCommand(33096);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(GetClosing().IsOpen());
+    EXPECT_FALSE(GetClosing().IsModified());
+    std::vector<int> pages;
+    for (const SNavigationNode& node : m_frame->GetNavigationNodes())
+        if (node.parentId == 0)
+            pages.push_back(node.pageId);
+    EXPECT_EQ(pages, (std::vector<int>{46000, 10000}));
+    // The saved closing opens again.
+    EXPECT_TRUE(m_frame->OpenClosing(folder, GetParentFolder(folder)));
 }

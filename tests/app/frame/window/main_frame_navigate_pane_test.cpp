@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <wx/aui/auibook.h>
 
 #include "app/frame/dialog_view.h"
+#include "app/frame/navigate_bar.h"
 #include "app/frame/navigate_bar_pane.h"
 #include "app/frame/navigate_container.h"
 #include "tests/app/frame/window/frame_test_fixture.h"
@@ -96,4 +98,63 @@ TEST_F(MainFrameNavigatePane, ClosingTheFloatingBarUnpinsIt)
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     EXPECT_TRUE(pane->IsPaneShown());
 
+}
+
+// Only the group of the selected entry stands open: a page change opens its
+// group (down to a line below a sub-page) and closes the others with all
+// they hold.
+TEST(NavigateBarGroups, OnlyTheCurrentGroupIsExpanded)
+{
+    auto* window = new wxFrame(nullptr, wxID_ANY, "navigate");
+    auto* bar = new CNavigateBar(window);
+    bar->SetEntries({{10000, "Startsida", 0, 1},
+                     {11000, "Start", 0, 2},
+                     {11001, "Förstasida", 11000},
+                     {12000, "Tamrell", 0, 3},
+                     {12001, "Förstasida", 12000},
+                     {12002, "Bilagor", 12000},
+                     {900001, "1 Kassa", 12002}});
+    wxTreeCtrl* tree = bar->GetTree();
+    // The entry of a group by its text.
+    const auto Item = [tree](int pageId) {
+        const char* text = pageId == 11000 ? "Start" : pageId == 12000 ? "Tamrell" : "Bilagor";
+        std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
+                 child = tree->GetNextChild(from, cookie))
+            {
+                if (tree->GetItemText(child) == wxString::FromUTF8(text))
+                    return child;
+                if (wxTreeItemId found = find(child); found.IsOk())
+                    return found;
+            }
+            return {};
+        };
+        return find(tree->GetRootItem());
+    };
+    EXPECT_FALSE(tree->IsExpanded(Item(11000)));
+    EXPECT_FALSE(tree->IsExpanded(Item(12000)));
+    EXPECT_EQ(tree->GetItemImage(Item(12000)), 3);
+
+    const struct
+    {
+        int select;
+        bool startOpen, closingOpen, appendicesOpen;
+    } cases[] = {
+        {11001, true, false, false},
+        {900001, false, true, true},
+        {12001, false, true, true}, // inside the group what was open stays open
+        {10000, false, false, false},
+        {12001, false, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(bar->SelectPageId(c.select)) << c.select;
+        EXPECT_EQ(tree->IsExpanded(Item(11000)), c.startOpen) << c.select;
+        EXPECT_EQ(tree->IsExpanded(Item(12000)), c.closingOpen) << c.select;
+        EXPECT_EQ(tree->IsExpanded(Item(12002)), c.appendicesOpen) << c.select;
+        EXPECT_EQ(bar->GetSelectedPageId(), c.select);
+    }
+    window->Destroy();
+    windowtest::ProcessEvents();
 }
