@@ -50,6 +50,11 @@ int GoToPage(int buttonId, int incomeStatementForm);
 // place of the mode change.
 bool ReviewToggleCopiesSubmission(bool shiftDown, const std::string& serviceDirectoryUrl);
 
+// Whether the review of a document of level 3 or deeper shows its whole
+// level-2 document: a K regime (1-3) on digital templates, and K3 or the
+// latest digital template.
+bool ReviewShowsLevel2Document(int regime, bool digitalTemplates, bool latestDigitalTemplate);
+
 // ---- change text in a digitally filed report ------------------------------
 // The element name the change-text dialog works on: the control's own
 // element name, else the document id.
