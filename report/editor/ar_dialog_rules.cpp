@@ -115,6 +115,11 @@ bool ReviewToggleCopiesSubmission(bool shiftDown, const std::string& serviceDire
     return shiftDown && !serviceDirectoryUrl.empty();
 }
 
+bool ReviewShowsLevel2Document(int regime, bool digitalTemplates, bool latestDigitalTemplate)
+{
+    return regime >= 1 && regime <= 3 && digitalTemplates && (regime == 3 || latestDigitalTemplate);
+}
+
 std::string ChangeTextElementName(const std::string& elementName, const std::string& docId)
 {
     return elementName.empty() ? docId : elementName;

@@ -54,6 +54,11 @@ bool ReviewToggleCopiesSubmission(bool shiftDown, const std::string& serviceDire
 // (`signaturesDocId`, GetSignaturesDocumentId) or its newest id, without case.
 bool IsSignaturesPageDocId(const std::string& docId, const std::string& signaturesDocId);
 
+// Whether the review of a document of level 3 or deeper shows its whole
+// level-2 document: a K regime (1-3) on digital templates, and K3 or the
+// latest digital template.
+bool ReviewShowsLevel2Document(int regime, bool digitalTemplates, bool latestDigitalTemplate);
+
 // ---- change text in a digitally filed report ------------------------------
 // The element name the change-text dialog works on: the control's own
 // element name, else the document id.

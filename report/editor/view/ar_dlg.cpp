@@ -52,6 +52,7 @@
 #include "report/view/rich_edit_ctrl.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/editor/view/untranslated_texts.h"
+#include "report/editor/ar_dialog_rules.h"
 #include "report/values/report_conditions.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
@@ -613,6 +614,8 @@ bool CArDlg::RunCommand(int command)
     case kCmdBold:
     case kCmdItalic:
     case kCmdUnderline:
+        ToggleTextStyle(command);
+        return true;
     case kCmdSuperscript:
         ToggleBodyStyle(command);
         return true;
@@ -1248,9 +1251,13 @@ void CArDlg::RenderReview()
     }
     auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, source.settings);
     visitor->SetSwedish(!m_english);
-    // A deep sub-document is shown within its document of level 2.
-    CReportRub* element = nullptr;
-    for (int i = m_selected; i >= 0 && !element; --i)
+    // With the digital templates of K3 (or the latest ones) a deep
+    // sub-document is shown within its document of level 2.
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    const bool climb = ardlg::ReviewShowsLevel2Document(version.GetRegime(), version.IsDigital(),
+                                                        IsLatestDigitalTemplate());
+    CReportRub* element = !climb && m_selected >= 0 ? m_lines[m_selected].heading : nullptr;
+    for (int i = m_selected; climb && i >= 0 && !element; --i)
     {
         if (m_lines[i].depth <= 1 && (i == m_selected || m_lines[i].depth < m_lines[m_selected].depth))
             element = m_lines[i].heading;
@@ -1428,6 +1435,8 @@ void CArDlg::ShowBoxMenu(bool body)
             menu.Enable(command - 45000 + 1, selection);
         }
     }
+    if (IsEnglishAvailable())
+        menu.Append(kCmdTranslate - 45000 + 1, Wx(LoadResString(28413)));
     wxWindow* box = body ? static_cast<wxWindow*>(m_body) : m_heading;
     const int chosen = box->GetPopupMenuSelectionFromUser(menu);
     if (chosen == wxID_UNDO)

@@ -148,6 +148,14 @@ public:
     // digital filing bold, italic and underline only in the free-text
     // documents.
     bool ToggleBodyStyle(int command);
+    // Bold, italic or underline (45010, 45011, 45016) on the focused
+    // control: the heading box toggles the heading's own style, the grid its
+    // current cell, any other control the body box's selection.
+    bool ToggleTextStyle(int command);
+    // `which` 1 bold, 2 italic, 3 underline: the heading's own override
+    // becomes the opposite of its computed format; the heading box gets the
+    // new font.
+    bool ToggleHeadingStyle(int which);
     // "Spåra konto" over the grid's current cell; the formula is written
     // back after the lock question.
     bool TraceAccount();
@@ -328,6 +336,8 @@ private:
     bool ShownTextHasElementName() const;
     // The heading edit's style: read-only while headings are.
     void ApplyHeadingStyle();
+    // The heading box's font from the shown heading's computed format.
+    void ApplyHeadingFont();
     bool AskAboutKeptAlternative();
     // The translation path of GetTranslateInterface: the focused box with the
     // Swedish text shown and the English one beside it (null for others).

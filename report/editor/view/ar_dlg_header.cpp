@@ -3,6 +3,8 @@
 // and the question before a kept changed alternative is given up.
 
 #include <wx/button.h>
+#include <wx/font.h>
+#include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -14,6 +16,7 @@
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/ar_dialog_rules.h"
+#include "report/editor/ar_font_settings.h"
 #include "report/editor/ready_mark.h"
 #include "report/editor/report_lookups.h"
 #include "report/editor/view/ar_dlg.h"
@@ -285,6 +288,65 @@ void CArDlg::ApplyHeadingStyle()
     const bool readOnly = m_selected >= 0 && AreHeadingsReadOnly() &&
                           !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId());
     m_heading->SetStyleFlags(readOnly ? EDITSTYLE_READONLY : EDITSTYLE_EDITABLE);
+    ApplyHeadingFont();
+}
+
+void CArDlg::ApplyHeadingFont()
+{
+    if (m_selected < 0)
+        return;
+    CTextFormatInfo format;
+    format.Init(false);
+    GetReportFontSettings().FormatHeading(format, *m_lines[m_selected].heading);
+    wxFontInfo info(format.size > 0 ? format.size : m_heading->GetFont().GetPointSize());
+    if (!format.face.empty())
+        info.FaceName(wxString::FromUTF8(format.face));
+    info.Bold(format.bold != 0).Italic(format.italic != 0).Underlined(format.underline != 0);
+    const wxFont font(info);
+    if (font == m_heading->GetFont())
+        return;
+    // A new font is no edit of the text.
+    const bool modified = m_heading->IsModified();
+    m_heading->SetFont(font);
+    if (!modified)
+        m_heading->DiscardEdits();
+}
+
+bool CArDlg::ToggleHeadingStyle(int which)
+{
+    if (m_selected < 0 || which < 1 || which > 3)
+        return false;
+    CReportRub* heading = m_lines[m_selected].heading;
+    CTextFormatInfo format;
+    format.Init(false);
+    GetReportFontSettings().FormatHeading(format, *heading);
+    if (which == 1)
+        heading->m_bold = format.bold ? 0 : 1;
+    else if (which == 2)
+        heading->m_italic = format.italic ? 0 : 1;
+    else
+        heading->m_underline = format.underline ? 0 : 1;
+    heading->SetModified();
+    ApplyHeadingFont();
+    return true;
+}
+
+bool CArDlg::ToggleTextStyle(int command)
+{
+    if (m_review || m_selected < 0)
+        return false;
+    if (m_digitalFiling && !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId()))
+        return false;
+    if (m_focusedId == kIdHeading)
+    {
+        if (!OnCtrlMayInput(kIdHeading, 0))
+            return false;
+        return ToggleHeadingStyle(command == kCmdBold ? 1 : command == kCmdItalic ? 2 : 3);
+    }
+    // The grid's own style commands carry the same numbers and ask themselves.
+    if (m_focusedId == kIdGrid)
+        return m_grid->RunMenuCommand(command);
+    return ToggleBodyStyle(command);
 }
 
 bool CArDlg::HeadingGoesToChangeText() const

@@ -5,11 +5,16 @@
 #include <wx/grid.h>
 
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/report_lookups.h"
 #include "report/editor/text_translate_item.h"
 #include "report/editor/translate_all_ar.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/model/report_element.h"
+#include "report/model/report_closing.h"
 #include "report/model/report_rub.h"
+#include "util/file/message_box.h"
+#include "util/value/char_case.h"
+#include "util/value/res_string.h"
 
 bool CArDlg::IsEnglishAvailable() const
 {
@@ -84,15 +89,31 @@ ArChangeTextInterface::CArChangeTextInterface* CArDlg::GetChangeTextInterface()
 
 bool CArDlg::TranslateShown()
 {
-    if (m_selected < 0 || m_review || !StoreShown())
+    if (m_review)
         return false;
+    // The English texts of the adoption certificate and the signatures of
+    // the digital templates are written by the program.
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    const std::string docId = m_selected >= 0 ? m_lines[m_selected].heading->GetDocId() : std::string();
+    if (version.GetRegime() != 0 && version.IsDigital() && !docId.empty() &&
+        (TextEqualsNoCase(docId, GetAdoptionCertificateDocumentId(CurrentDigitalDocContext())) ||
+         TextEqualsNoCase(docId, GetSignaturesDocumentId(CurrentDigitalDocContext()))))
+    {
+        ShowInfoBox(LoadResString(30180));
+        return false;
+    }
+    if (m_selected >= 0 && !StoreShown())
+        return false;
+    CTranslateInterface* item = m_selected >= 0 ? GetTranslateInterface() : nullptr;
+    if (!item)
+    {
+        PMessageBoxInfo(LoadResString(30181), std::string("OK"));
+        return false;
+    }
     // A cell is translated by the grid itself: the cell being edited is
     // taken over first.
     if (m_focusedId == kIdGrid)
         return m_grid->RunMenuCommand(AltGridCommand::kTranslate);
-    CTranslateInterface* item = GetTranslateInterface();
-    if (!item)
-        return false;
     const bool changed = RunTranslateDialog(item, this, m_englishReportOn);
     // The dialog asked before it wrote into the box: stored without a
     // second question.

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "report/editor/text_translate_item.h"
+#include "report/editor/view/dialog_position.h"
 #include "report/editor/view/translate_edit.h"
 #include "report/editor/view/translate_rich_edit_converter.h"
 #include "report/view/rich_markup_text_box.h"
@@ -24,6 +25,13 @@ wxString Wx(const std::string& text)
 CTranslateDlg::CTranslateDlg(CTranslateInterface& item, wxWindow* owner)
     : CTamrellBaseDialog(kTemplateId, item.IsAnnualReportText()), m_item(item), m_owner(owner)
 {
+    // The dialog opens where the user left it last time and remembers
+    // where it was closed.
+    Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        if (event.GetWindow() == this)
+            SaveWindowPosition();
+        event.Skip();
+    });
 }
 
 CTranslateDlg::~CTranslateDlg() = default;
@@ -164,7 +172,20 @@ bool CTranslateDlg::OnInitDialog()
             m_swedishRich->SetEditable(false);
     }
     Layout();
+    // The modal window is centred after this page is made: the saved
+    // place is taken once it is shown.
+    CallAfter([this] { RestoreWindowPosition(); });
     return true;
+}
+
+void CTranslateDlg::SaveWindowPosition()
+{
+    SaveDialogPosition(kTemplateId, this);
+}
+
+bool CTranslateDlg::RestoreWindowPosition()
+{
+    return RestoreDialogPosition(kTemplateId, this);
 }
 
 bool CTranslateDlg::OnCtrlMayInput(int ctrlId, int code)

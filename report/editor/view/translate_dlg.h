@@ -42,6 +42,10 @@ public:
     // after the may-input question.
     void ToggleFormat(int buttonId);
     wxWindow* GetFormatButton(int buttonId) const;
+    // The place of the dialog's window, kept in the program settings under
+    // the dialog's template id.
+    void SaveWindowPosition();
+    bool RestoreWindowPosition();
 
     wxTextCtrl* GetSwedishPlain() const { return m_swedishPlain; }
     wxTextCtrl* GetEnglishPlain() const { return m_englishPlain; }

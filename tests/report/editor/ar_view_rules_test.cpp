@@ -413,3 +413,21 @@ TEST(ReadyMark, TreeIconFollowsTheStateAndWhetherTheDocumentIsTopLevel)
     for (const Case& c : cases)
         EXPECT_EQ(readymark::DocumentIcon(c.status, c.depth), c.icon) << c.status << " " << c.depth;
 }
+
+TEST(ArDialogRules, ReviewShowsTheLevel2DocumentOnlyForK3OrTheLatestDigitalTemplates)
+{
+    struct Case
+    {
+        int regime;
+        bool digital;
+        bool latest;
+        bool climbs;
+    };
+    const Case cases[] = {
+        {3, true, false, true},  {2, true, true, true},   {1, true, true, true},   {2, true, false, false},
+        {3, false, true, false}, {0, true, true, false},  {2, false, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ardlg::ReviewShowsLevel2Document(c.regime, c.digital, c.latest), c.climbs)
+            << c.regime << " " << c.digital << " " << c.latest;
+}

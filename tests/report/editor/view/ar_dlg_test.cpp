@@ -2545,3 +2545,97 @@ TEST_F(ArDlgTest, ChangeTextOnTheHeadingBoxOfADigitalReportStoresTheText)
     }
     SetReportChangeTextDialog(nullptr);
 }
+
+TEST_F(ArDlgTest, StyleCommandsFollowTheFocusedControl)
+{
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    // A document of level 1 or 2 with a running text.
+    int line = -1;
+    for (int i = 0; i < static_cast<int>(dialog->GetLines().size()) && line < 0; ++i)
+    {
+        CReportRub* h = dialog->GetLines()[i].heading;
+        if (h->GetLevel() <= 2 && FirstText(h))
+            line = i;
+    }
+    ASSERT_GE(line, 0);
+    ASSERT_TRUE(dialog->SelectLine(line));
+    CReportRub* heading = dialog->GetLines()[line].heading;
+    heading->m_bold = heading->m_italic = heading->m_underline = -1;
+    CRichMarkupTextBox* body = dialog->GetBodyBox();
+    body->SetMarkup("Verksamheten");
+    body->SetSelection(0, 4);
+    const std::string bodyBefore = body->GetMarkup();
+
+    // The heading box: the heading's own override becomes the opposite of
+    // its level's default (headings 1 and 2 are bold, not italic, not
+    // underlined), the box shows it, the body keeps its look.
+    dialog->OnCtrlGotFocus(CArDlg::kIdHeading, 0);
+    EXPECT_TRUE(dialog->GetHeadingBox()->GetFont().GetWeight() >= wxFONTWEIGHT_BOLD);
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdBold));
+    EXPECT_EQ(heading->m_bold, 0);
+    EXPECT_TRUE(dialog->GetHeadingBox()->GetFont().GetWeight() < wxFONTWEIGHT_BOLD);
+    dialog->RunCommand(CArDlg::kCmdItalic);
+    EXPECT_EQ(heading->m_italic, 1);
+    EXPECT_TRUE(dialog->GetHeadingBox()->GetFont().GetStyle() == wxFONTSTYLE_ITALIC);
+    dialog->RunCommand(CArDlg::kCmdUnderline);
+    EXPECT_EQ(heading->m_underline, 1);
+    EXPECT_TRUE(dialog->GetHeadingBox()->GetFont().GetUnderlined());
+    dialog->RunCommand(CArDlg::kCmdBold);
+    EXPECT_EQ(heading->m_bold, 1);
+    EXPECT_EQ(body->GetMarkup(), bodyBefore);
+
+    // The body box: its selection changes, the heading keeps its overrides.
+    dialog->OnCtrlGotFocus(CArDlg::kIdBody, 0);
+    dialog->RunCommand(CArDlg::kCmdItalic);
+    EXPECT_NE(body->GetMarkup(), bodyBefore);
+    EXPECT_EQ(heading->m_italic, 1);
+
+    // A refused unlock leaves the heading as it was.
+    lock.locked = true;
+    lock.answer = false;
+    dialog->OnCtrlGotFocus(CArDlg::kIdHeading, 0);
+    EXPECT_FALSE(dialog->ToggleTextStyle(CArDlg::kCmdBold));
+    EXPECT_EQ(heading->m_bold, 1);
+}
+
+TEST_F(ArDlgTest, TranslationWithoutATranslatableTextSaysWhy)
+{
+    CFixedLock lock;
+    lock.locked = false;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    ASSERT_TRUE(dialog->SelectLine(1));
+    CReportRub* heading = dialog->GetLines()[1].heading;
+    const std::string ordinaryId = heading->GetDocId();
+    const std::string whereToClick = "Ställ markören i det textfält som du vill översätta. Texter som kan översättas "
+                                     "är rubrik, löpande text och text i tabell.";
+    const std::string automatic = "Den engelska texten skapas automatiskt och kan inte justeras manuellt.";
+    struct Case
+    {
+        std::string docId;
+        int focused;
+        std::string message;
+    };
+    // The test closing is K2 on the version-21 digital templates.
+    const Case cases[] = {
+        {ordinaryId, CArDlg::kIdTree, whereToClick},
+        {"FaststallelseintygAbstract", CArDlg::kIdHeading, automatic},
+        {"undertecknandeforetradarerevisionspateckningabstract", CArDlg::kIdBody, automatic},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.docId);
+        heading->m_docId = c.docId;
+        dialog->OnCtrlGotFocus(c.focused, 0);
+        presenter.boxes.clear();
+        EXPECT_FALSE(dialog->TranslateShown());
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, c.message);
+        if (c.message == whereToClick)
+            EXPECT_EQ(presenter.boxes[0].buttons, std::vector<std::string>{"OK"});
+    }
+    heading->m_docId = ordinaryId;
+}

@@ -20,6 +20,7 @@
 #include "report/model/report_rub.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "ui/dialog/app_support_ex.h"
 
 namespace
 {
@@ -35,6 +36,19 @@ public:
     }
     bool answer = true;
     int questions = 0;
+};
+
+// Program settings in a folder of the test's own.
+class CFolderAppSupport : public CAppSupportEx
+{
+public:
+    explicit CFolderAppSupport(std::string folder) : m_folder(std::move(folder)) {}
+    std::string GetIniFolder() const override { return m_folder; }
+    std::string GetIniFileName() const override { return "dialogs.ini"; }
+    std::string GetAppName() const override { return "TRVX Tamrell"; }
+
+private:
+    std::string m_folder;
 };
 
 struct TranslateDlgTest : public ::testing::Test
@@ -212,5 +226,35 @@ TEST(EditorReportHooks, NumberNotesAndTranslateTemplates)
     ReportCtrlHooks().translateTexts(doc, 1);
     EXPECT_EQ(doc.GetHeading(0)->GetEnglishText(), "Notes");
     ReportCtrlHooks() = CReportCtrlHooks();
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(TranslateDlgTest, WindowPlaceIsKeptFromOneOpeningToTheNext)
+{
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("translate_dlg_pos-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    CFolderAppSupport support(folder.string());
+    support.InitAppSupport("/usr/bin/tamrell2025", "");
+    CRepTextValues values;
+    values.text = "Förvaltningsberättelse^^Directors' report";
+    CRepText text(values);
+    CRepTextTranslateItem item(text, false, [] {});
+    CTranslateDlg* dialog = Open(item);
+    // Nothing saved yet: the window stays where it was made.
+    EXPECT_FALSE(dialog->RestoreWindowPosition());
+    frame->SetSize(40, 50, 620, 640);
+    windowtest::ProcessEvents();
+    const wxSize closedSize = frame->GetSize();
+    // Closing the dialog saves its window's place.
+    dialog->Destroy();
+    windowtest::ProcessEvents();
+    frame->SetSize(200, 220, 700, 700);
+    windowtest::ProcessEvents();
+    CTranslateDlg* again = Open(item);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(frame->GetSize(), closedSize);
+    EXPECT_TRUE(again->RestoreWindowPosition());
     std::filesystem::remove_all(folder);
 }
