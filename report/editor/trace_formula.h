@@ -53,3 +53,11 @@ std::vector<std::string> FormulaIntervals(const std::string& formula);
 // Replaces (or with an empty replacement removes) an interval item.
 std::string ReplaceIntervalInFormula(const std::string& formula, const std::string& item,
                                      const std::string& replacement);
+
+// Whether the formula is made of account terms only (at least one; no other
+// placeholder), so the trace can show every part of it.
+bool IsTraceFormula(const std::string& formula);
+// Whether an account of `interval` ("4000..4999" or "4010") lies in an
+// interval of the formula other than `changedItem` (the one being changed;
+// empty when adding).
+bool IntervalOverlapsFormula(const std::string& formula, const std::string& interval, const std::string& changedItem);
