@@ -113,6 +113,21 @@ std::string MakeAccountTerm(const CTermFlags& flags, const std::string& interval
     return term + intervals + "#";
 }
 
+void ApplyChoiceToFlags(CTermFlags& flags, ETermChoice choice)
+{
+    switch (choice)
+    {
+    case ETermChoice::BaseAccounts: flags.baseAccounts = true; break;
+    case ETermChoice::CustomerAccounts: flags.baseAccounts = false; break;
+    case ETermChoice::CurrentYear: flags.previousYear = false; break;
+    case ETermChoice::PreviousYear: flags.previousYear = true; break;
+    case ETermChoice::ReverseSign: flags.reverseSign = true, flags.keepSign = false; break;
+    case ETermChoice::NoReverseSign: flags.reverseSign = false; break;
+    case ETermChoice::KeepSign: flags.keepSign = true, flags.reverseSign = false; break;
+    case ETermChoice::NoKeepSign: flags.keepSign = false; break;
+    }
+}
+
 std::string ApplyTermChoice(const std::string& formula, ETermChoice choice)
 {
     std::string result;
@@ -121,17 +136,7 @@ std::string ApplyTermChoice(const std::string& formula, ETermChoice choice)
     {
         result += formula.substr(at, term.begin - at);
         CTermFlags flags = term.flags;
-        switch (choice)
-        {
-        case ETermChoice::BaseAccounts: flags.baseAccounts = true; break;
-        case ETermChoice::CustomerAccounts: flags.baseAccounts = false; break;
-        case ETermChoice::CurrentYear: flags.previousYear = false; break;
-        case ETermChoice::PreviousYear: flags.previousYear = true; break;
-        case ETermChoice::ReverseSign: flags.reverseSign = true, flags.keepSign = false; break;
-        case ETermChoice::NoReverseSign: flags.reverseSign = false; break;
-        case ETermChoice::KeepSign: flags.keepSign = true, flags.reverseSign = false; break;
-        case ETermChoice::NoKeepSign: flags.keepSign = false; break;
-        }
+        ApplyChoiceToFlags(flags, choice);
         result += MakeAccountTerm(flags, term.intervals);
         at = term.end;
     }

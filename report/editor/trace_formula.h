@@ -40,6 +40,8 @@ enum class ETermChoice
     KeepSign,      // on: reverse-sign off
     NoKeepSign,
 };
+// Applies one choice to one term's flags.
+void ApplyChoiceToFlags(CTermFlags& flags, ETermChoice choice);
 // Applies one choice to every account term of the formula.
 std::string ApplyTermChoice(const std::string& formula, ETermChoice choice);
 

@@ -124,17 +124,7 @@ void CARSparaKontoDlg::ShowFormula()
 
 void CARSparaKontoDlg::Choose(ETermChoice choice)
 {
-    switch (choice)
-    {
-    case ETermChoice::BaseAccounts: m_choices.baseAccounts = true; break;
-    case ETermChoice::CustomerAccounts: m_choices.baseAccounts = false; break;
-    case ETermChoice::CurrentYear: m_choices.previousYear = false; break;
-    case ETermChoice::PreviousYear: m_choices.previousYear = true; break;
-    case ETermChoice::ReverseSign: m_choices.reverseSign = true, m_choices.keepSign = false; break;
-    case ETermChoice::NoReverseSign: m_choices.reverseSign = false; break;
-    case ETermChoice::KeepSign: m_choices.keepSign = true, m_choices.reverseSign = false; break;
-    case ETermChoice::NoKeepSign: m_choices.keepSign = false; break;
-    }
+    ApplyChoiceToFlags(m_choices, choice);
     SetFormula(ApplyTermChoice(m_formula, choice));
 }
 
