@@ -7,6 +7,7 @@
 #include "app/report_text_export.h"
 #include "app/app_setup_hooks.h"
 #include "app/report_settings_store.h"
+#include "app/report_font_setup.h"
 
 #include "accounts/view/accounts_work.h"
 #include "blocks/view/blocks_work.h"
@@ -40,6 +41,7 @@ void RegisterWorkAreas()
     RegisterEditorWork();
     CARDialogView::SetHideSettingSource([] { return GetReportSettings().hideNavigateBarInAR; });
     GetAppSetupHooks().onHideNavigateChanged = [] { CARDialogView::OnHideSettingChanged(); };
+    InstallReportFontSetup();
     RegisterGuideWork();
     RegisterFinishWork();
 }

@@ -22,6 +22,7 @@
 #include "company/styrelse_kontakt.h"
 #include "report/convert/report_conversion_hook.h"
 #include "report/ctrl/report_closing_link.h"
+#include "report/editor/translate_all_ar.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "report/values/values_conversion.h"
@@ -143,6 +144,12 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
         m_parts->converter.AddOldTableOwner(&m_parts->ownAccounts);
     }
     m_parts->program = store == EAccountStore::Program;
+    // A report stored before its texts had English twins gets them from the
+    // English text file of the templates when its closing is read.
+    m_parts->reportConversion.Steps().translateTexts = [](CReportCtrl& report) {
+        if (report.GetLocations())
+            TranslateAllAr(report, false, report.GetLocations()->GetTemplateFilePath(kArdokTextsFileName));
+    };
     if (m_parts->program)
     {
         // The program's windows work on the program's voucher stores, action

@@ -82,6 +82,10 @@ public:
     std::string GetSettingString(const char* key) const { return GetString(key); }
     bool WriteSettingInt(const char* key, int value);
     bool WriteSettingString(const char* key, const std::string& value) { return WriteString(key, value); }
+    // The settings file and the program's section, for records that read
+    // and write their own keys there.
+    const std::string& GetIniFile() const { return m_iniFile; }
+    const std::string& GetSection() const { return m_section; }
 
     // ---- folders -------------------------------------------------------
     // Created when missing; empty (and a warning naming it) when it cannot

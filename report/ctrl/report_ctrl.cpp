@@ -376,12 +376,14 @@ bool CReportCtrl::ImportFile(const std::string& path, bool& fileIsK2, bool& file
 {
     fileIsK2 = false;
     fileIsK3 = false;
+    m_importParseMessage.clear();
     std::string bytes;
     if (!ReadFile(path, EFileRole::kImport, silent, bytes))
         return false;
     CReportBuilder builder;
     builder.Reset(CReportBuilder::kNoteListsAsNames);
-    const bool parsed = ReadReportDefinition(bytes, path, builder, !silent);
+    std::vector<std::string> messages;
+    const bool parsed = ReadReportDefinition(bytes, path, builder, !silent, &messages);
     // The digital templates' marks are regime marks too.
     fileIsK2 = builder.HasK2Mark() || builder.HasK2Mark21();
     fileIsK3 = builder.HasK3Mark() || builder.HasK3Mark21();
@@ -391,6 +393,11 @@ bool CReportCtrl::ImportFile(const std::string& path, bool& fileIsK2, bool& file
     // marks are unknown: the syntax error is what the user is told.
     if (!parsed || !document)
     {
+        // Kept for a silent caller, which names the file in its own message.
+        for (const std::string& message : messages)
+            m_importParseMessage += (m_importParseMessage.empty() ? "" : "\n") + message;
+        if (m_importParseMessage.empty())
+            m_importParseMessage = LoadResString(kStrImportParseFailed);
         if (!silent)
             Warn(kStrImportParseFailed);
         return false;

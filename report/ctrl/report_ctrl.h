@@ -78,6 +78,9 @@ public:
     bool IsDataModified() const;
     bool ExportData(const std::string& path, bool& picturesLeftOut);
     bool ImportFile(const std::string& path, bool& fileIsK2, bool& fileIsK3, bool silent);
+    // After an ImportFile that failed because the file does not read: the
+    // parser's messages (with the line); empty after any other outcome.
+    const std::string& GetImportParseMessage() const { return m_importParseMessage; }
     void RenumberNotes();
     CRepDiffDoc& CompareWithTemplate();
     CArFieldMan& RefreshFieldManager();
@@ -109,6 +112,7 @@ private:
     const IReportFileLocations* m_locations;
     std::unique_ptr<CReportDoc> m_template;
     std::unique_ptr<CReportDoc> m_data;
+    std::string m_importParseMessage;
     CRepDiffDoc m_diff;
     CArFieldMan m_fields;
 };

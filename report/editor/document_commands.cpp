@@ -1,5 +1,7 @@
 #include "report/editor/document_commands.h"
 
+#include <filesystem>
+
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/document_transfer.h"
 #include "report/model/report_closing.h"
@@ -77,6 +79,17 @@ bool ExportReportDocument(CReportCtrl& report, CReportRub& current, CReportRub& 
     return true;
 }
 
+namespace
+{
+std::string DamagedFileMessage(const std::string& path, const std::string& parserMessage)
+{
+    std::string text = LoadResString(30370);
+    if (const std::size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, std::filesystem::path(path).filename().string());
+    return text + "\n\n" + parserMessage;
+}
+} // namespace
+
 CReportRub* ImportReportDocument(CReportCtrl& report, bool translationAvailable, IDocumentFileChooser& files)
 {
     CReportDoc* data = report.GetDataDoc();
@@ -97,6 +110,13 @@ CReportRub* ImportReportDocument(CReportCtrl& report, bool translationAvailable,
     if (!owner.ImportFile(path, fileK2, fileK3, true) || !owner.GetDataDoc() ||
         owner.GetDataDoc()->GetHeadingCount() == 0)
     {
+        // A file that does not read has no regime marks: what is wrong with
+        // it is the parser's message, not the regime.
+        if (!owner.GetImportParseMessage().empty())
+        {
+            Warn(DamagedFileMessage(path, owner.GetImportParseMessage()));
+            return nullptr;
+        }
         PMessageBoxWarning(ImportRegimeRefusal(fileK2, fileK3, CurrentReportRegime()), std::string("&OK"));
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "report/editor/trace_formula.h"
 
+#include "report/values/konto_buf.h"
+
 namespace
 {
 bool IsDigit(char c)
@@ -111,6 +113,21 @@ std::string MakeAccountTerm(const CTermFlags& flags, const std::string& interval
     return term + intervals + "#";
 }
 
+void ApplyChoiceToFlags(CTermFlags& flags, ETermChoice choice)
+{
+    switch (choice)
+    {
+    case ETermChoice::BaseAccounts: flags.baseAccounts = true; break;
+    case ETermChoice::CustomerAccounts: flags.baseAccounts = false; break;
+    case ETermChoice::CurrentYear: flags.previousYear = false; break;
+    case ETermChoice::PreviousYear: flags.previousYear = true; break;
+    case ETermChoice::ReverseSign: flags.reverseSign = true, flags.keepSign = false; break;
+    case ETermChoice::NoReverseSign: flags.reverseSign = false; break;
+    case ETermChoice::KeepSign: flags.keepSign = true, flags.reverseSign = false; break;
+    case ETermChoice::NoKeepSign: flags.keepSign = false; break;
+    }
+}
+
 std::string ApplyTermChoice(const std::string& formula, ETermChoice choice)
 {
     std::string result;
@@ -119,17 +136,7 @@ std::string ApplyTermChoice(const std::string& formula, ETermChoice choice)
     {
         result += formula.substr(at, term.begin - at);
         CTermFlags flags = term.flags;
-        switch (choice)
-        {
-        case ETermChoice::BaseAccounts: flags.baseAccounts = true; break;
-        case ETermChoice::CustomerAccounts: flags.baseAccounts = false; break;
-        case ETermChoice::CurrentYear: flags.previousYear = false; break;
-        case ETermChoice::PreviousYear: flags.previousYear = true; break;
-        case ETermChoice::ReverseSign: flags.reverseSign = true, flags.keepSign = false; break;
-        case ETermChoice::NoReverseSign: flags.reverseSign = false; break;
-        case ETermChoice::KeepSign: flags.keepSign = true, flags.reverseSign = false; break;
-        case ETermChoice::NoKeepSign: flags.keepSign = false; break;
-        }
+        ApplyChoiceToFlags(flags, choice);
         result += MakeAccountTerm(flags, term.intervals);
         at = term.end;
     }
@@ -187,4 +194,46 @@ std::string ReplaceIntervalInFormula(const std::string& formula, const std::stri
             ++p;
     }
     return result;
+}
+
+bool IsTraceFormula(const std::string& formula)
+{
+    const std::vector<CAccountTerm> terms = FindAccountTerms(formula);
+    if (terms.empty())
+        return false;
+    // Any other placeholder is a part the trace cannot show.
+    std::size_t at = 0;
+    for (const CAccountTerm& term : terms)
+    {
+        if (formula.find('#', at) < term.begin)
+            return false;
+        at = term.end;
+    }
+    return formula.find('#', at) == std::string::npos;
+}
+
+bool IntervalOverlapsFormula(const std::string& formula, const std::string& interval, const std::string& changedItem)
+{
+    std::string others;
+    bool skipped = false;
+    for (const std::string& item : FormulaIntervals(formula))
+    {
+        if (!skipped && !changedItem.empty() && item == changedItem)
+        {
+            skipped = true;
+            continue;
+        }
+        others += (others.empty() ? "" : ",") + item;
+    }
+    const char* cursor = interval.c_str();
+    int low = 0;
+    int high = 0;
+    if (others.empty() || !ParseInterval(cursor, low, high))
+        return false;
+    for (int number = low; number <= high; ++number)
+    {
+        if (IsInIntervalList(number, others))
+            return true;
+    }
+    return false;
 }

@@ -40,6 +40,8 @@ enum class ETermChoice
     KeepSign,      // on: reverse-sign off
     NoKeepSign,
 };
+// Applies one choice to one term's flags.
+void ApplyChoiceToFlags(CTermFlags& flags, ETermChoice choice);
 // Applies one choice to every account term of the formula.
 std::string ApplyTermChoice(const std::string& formula, ETermChoice choice);
 
@@ -53,3 +55,11 @@ std::vector<std::string> FormulaIntervals(const std::string& formula);
 // Replaces (or with an empty replacement removes) an interval item.
 std::string ReplaceIntervalInFormula(const std::string& formula, const std::string& item,
                                      const std::string& replacement);
+
+// Whether the formula is made of account terms only (at least one; no other
+// placeholder), so the trace can show every part of it.
+bool IsTraceFormula(const std::string& formula);
+// Whether an account of `interval` ("4000..4999" or "4010") lies in an
+// interval of the formula other than `changedItem` (the one being changed;
+// empty when adding).
+bool IntervalOverlapsFormula(const std::string& formula, const std::string& interval, const std::string& changedItem);

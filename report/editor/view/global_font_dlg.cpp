@@ -11,6 +11,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/frame/modal_container_dlg.h"
+#include "closing/settings/app_settings.h"
 #include "report/editor/view/ok_cancel_buttons.h"
 #include "report/editor/properties_model.h"
 #include "util/file/message_box.h"
@@ -97,6 +99,9 @@ void CGlobalFontDlg::CreateControls()
     top->Add(spacing, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
     AddOkCancelButtons(*this, *top, [this] { return Store(); });
     SetSizer(top);
+    // The window title when the dialog runs on its own.
+    auto* title = new wxStaticText(this, CModalContainerDlg::kTitleTextId, Wx(LoadResString(30374)));
+    title->Hide();
 }
 
 bool CGlobalFontDlg::OnInitDialog()
@@ -157,7 +162,22 @@ bool CGlobalFontDlg::Store()
 
 bool RunGlobalFontDialog(wxWindow* parent)
 {
-    return CBaseDialog::RunModal(parent, []() -> CBaseDialog* {
-               return new CGlobalFontDlg(GetReportFontSettings());
-           }) == wxID_OK;
+    if (CBaseDialog::RunModal(parent, []() -> CBaseDialog* { return new CGlobalFontDlg(GetReportFontSettings()); }) !=
+        wxID_OK)
+        return false;
+    // Written at once: the dialog is the only place the fonts change.
+    SaveProgramReportFonts();
+    return true;
+}
+
+void LoadProgramReportFonts()
+{
+    const CAppSettings& settings = CAppSettings::Get();
+    GetReportFontSettings().LoadFromIni(settings.GetSection(), settings.GetIniFile());
+}
+
+bool SaveProgramReportFonts()
+{
+    const CAppSettings& settings = CAppSettings::Get();
+    return GetReportFontSettings().SaveToIni(settings.GetSection(), settings.GetIniFile());
 }

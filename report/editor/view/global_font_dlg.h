@@ -43,5 +43,11 @@ private:
     wxComboBox* m_spacing = nullptr;
 };
 
-// Runs the dialog modally over the program's report fonts; true after OK.
+// Runs the dialog modally over the program's report fonts; true after OK,
+// when the fonts have been written to the program's settings too.
 bool RunGlobalFontDialog(wxWindow* parent);
+
+// The program's report fonts from the program's settings file (start-up)
+// and back to it.
+void LoadProgramReportFonts();
+bool SaveProgramReportFonts();

@@ -9,6 +9,8 @@
 #include <wx/textctrl.h>
 
 #include "report/editor/trace_formula.h"
+#include "util/file/message_box.h"
+#include "util/value/char_case.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
 
@@ -20,7 +22,12 @@ wxString Res(int id)
 }
 } // namespace
 
-CARSparaKontoDlg::CARSparaKontoDlg(const std::string& formula) : CBaseDialog2(kTemplateId), m_formula(formula) {}
+CARSparaKontoDlg::CARSparaKontoDlg(const std::string& cellText) : CARSparaKontoDlg(cellText, cellText) {}
+
+CARSparaKontoDlg::CARSparaKontoDlg(const std::string& cellText, const std::string& formula)
+    : CBaseDialog2(kTemplateId), m_cellText(cellText), m_formula(formula), m_choices(LastTermFlags(formula))
+{
+}
 
 void CARSparaKontoDlg::CreateControls()
 {
@@ -46,8 +53,8 @@ void CARSparaKontoDlg::CreateControls()
     edit->Add(new wxStaticText(this, wxID_ANY, Res(27287)), 0, wxALIGN_CENTER_VERTICAL);
     m_to = new wxTextCtrl(this, 2503);
     edit->Add(m_to);
-    auto* add = new wxButton(this, wxID_ANY, Res(27288));
-    auto* remove = new wxButton(this, wxID_ANY, Res(27289));
+    auto* add = m_add = new wxButton(this, 1415, Res(27288));
+    auto* remove = new wxButton(this, 1667, Res(27289));
     edit->Add(add);
     edit->Add(remove);
     intervals->Add(edit);
@@ -98,45 +105,59 @@ void CARSparaKontoDlg::ShowFormula()
     if (!m_formulaBox)
         return;
     m_formulaBox->ChangeValue(wxString::FromUTF8(m_formula));
-    const CTermFlags flags = LastTermFlags(m_formula);
-    m_base->SetValue(flags.baseAccounts);
-    m_customer->SetValue(!flags.baseAccounts);
-    m_current->SetValue(!flags.previousYear);
-    m_previous->SetValue(flags.previousYear);
-    m_reverse->SetValue(flags.reverseSign);
-    m_keep->SetValue(flags.keepSign);
+    // The controls show the last term's choices; without a term the user's
+    // own stay, and a new term gets them.
+    if (!FindAccountTerms(m_formula).empty())
+        m_choices = LastTermFlags(m_formula);
+    m_base->SetValue(m_choices.baseAccounts);
+    m_customer->SetValue(!m_choices.baseAccounts);
+    m_current->SetValue(!m_choices.previousYear);
+    m_previous->SetValue(m_choices.previousYear);
+    m_reverse->SetValue(m_choices.reverseSign);
+    m_keep->SetValue(m_choices.keepSign);
     m_intervals->Clear();
     for (const std::string& item : FormulaIntervals(m_formula))
         m_intervals->Append(wxString::FromUTF8(item));
     m_intervals->Append(Res(27292));
-    m_intervals->SetSelection(m_intervals->GetCount() - 1);
+    SelectInterval(static_cast<int>(m_intervals->GetCount()) - 1);
+}
+
+void CARSparaKontoDlg::Choose(ETermChoice choice)
+{
+    ApplyChoiceToFlags(m_choices, choice);
+    SetFormula(ApplyTermChoice(m_formula, choice));
 }
 
 void CARSparaKontoDlg::ChooseBaseAccounts(bool base)
 {
-    SetFormula(ApplyTermChoice(m_formula, base ? ETermChoice::BaseAccounts : ETermChoice::CustomerAccounts));
+    Choose(base ? ETermChoice::BaseAccounts : ETermChoice::CustomerAccounts);
 }
 
 void CARSparaKontoDlg::ChoosePreviousYear(bool previous)
 {
-    SetFormula(ApplyTermChoice(m_formula, previous ? ETermChoice::PreviousYear : ETermChoice::CurrentYear));
+    Choose(previous ? ETermChoice::PreviousYear : ETermChoice::CurrentYear);
 }
 
 void CARSparaKontoDlg::SetReverseSign(bool on)
 {
-    SetFormula(ApplyTermChoice(m_formula, on ? ETermChoice::ReverseSign : ETermChoice::NoReverseSign));
+    Choose(on ? ETermChoice::ReverseSign : ETermChoice::NoReverseSign);
 }
 
 void CARSparaKontoDlg::SetKeepSign(bool on)
 {
-    SetFormula(ApplyTermChoice(m_formula, on ? ETermChoice::KeepSign : ETermChoice::NoKeepSign));
+    Choose(on ? ETermChoice::KeepSign : ETermChoice::NoKeepSign);
 }
 
 void CARSparaKontoDlg::SelectInterval(int index)
 {
     m_intervals->SetSelection(index);
     const std::vector<std::string> items = FormulaIntervals(m_formula);
-    if (index < 0 || index >= static_cast<int>(items.size()))
+    const bool existing = index >= 0 && index < static_cast<int>(items.size());
+    if (m_add)
+        m_add->SetLabel(Res(existing ? 30371 : 27288));
+    if (wxWindow* remove = FindWindow(1667))
+        remove->Enable(existing);
+    if (!existing)
     {
         m_from->Clear();
         m_to->Clear();
@@ -158,10 +179,14 @@ bool CARSparaKontoDlg::AddInterval(const std::string& fromText, const std::strin
     const std::string interval = from == to ? from : from + ".." + to;
     const std::vector<std::string> items = FormulaIntervals(m_formula);
     const int selected = m_intervals->GetSelection();
-    if (selected >= 0 && selected < static_cast<int>(items.size()))
+    const bool changing = selected >= 0 && selected < static_cast<int>(items.size());
+    if (IntervalOverlapsFormula(m_formula, interval, changing ? items[selected] : std::string()) &&
+        PMessageBoxQuestion(LoadResString(30372), std::string("OK;Avbryt"), 1, 2) != 1)
+        return false;
+    if (changing)
         SetFormula(ReplaceIntervalInFormula(m_formula, items[selected], interval));
     else
-        SetFormula(AddIntervalToFormula(m_formula, interval, LastTermFlags(m_formula)));
+        SetFormula(AddIntervalToFormula(m_formula, interval, m_choices));
     return true;
 }
 
@@ -175,16 +200,56 @@ bool CARSparaKontoDlg::RemoveSelectedInterval()
     return true;
 }
 
+void CARSparaKontoDlg::OnOK()
+{
+    if (m_result)
+        *m_result = m_formula;
+    EndDialog(wxID_OK);
+}
+
+void CARSparaKontoDlg::OnCancel()
+{
+    if (TextEqualsNoCase(m_formula, m_cellText))
+    {
+        EndDialog(wxID_CANCEL);
+        return;
+    }
+    switch (PMessageBoxQuestion(LoadResString(59422), std::string("Ja;Nej;Avbryt"), 1, 3))
+    {
+    case 1:
+        OnOK();
+        return;
+    case 2:
+        EndDialog(wxID_CANCEL);
+        return;
+    default:
+        return; // the dialog stays open
+    }
+}
+
+bool ChooseTraceStart(const std::string& cellText, std::string& start)
+{
+    start = cellText;
+    if (cellText.empty() || IsTraceFormula(cellText))
+        return true;
+    std::string question = LoadResString(30373);
+    if (const std::size_t at = question.find("%s"); at != std::string::npos)
+        question.replace(at, 2, cellText);
+    if (PMessageBoxQuestion(question, std::string("OK;Avbryt"), 1, 2) != 1)
+        return false;
+    start.clear();
+    return true;
+}
+
 bool RunTraceAccountDialog(wxWindow* parent, std::string& formula)
 {
+    std::string start;
+    if (!ChooseTraceStart(formula, start))
+        return false;
     std::string result = formula;
     const int code = CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
-        auto* dialog = new CARSparaKontoDlg(formula);
-        dialog->Bind(wxEVT_BUTTON, [dialog, &result](wxCommandEvent& event) {
-            if (event.GetId() == wxID_OK)
-                result = dialog->GetFormula();
-            event.Skip();
-        });
+        auto* dialog = new CARSparaKontoDlg(formula, start);
+        dialog->SetResultTarget(&result);
         return dialog;
     });
     if (code != wxID_OK)

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/frame/base_dialog.h"
+#include "report/editor/trace_formula.h"
 
+class wxButton;
 class wxCheckBox;
 class wxListBox;
 class wxRadioButton;
@@ -17,7 +19,12 @@ class CARSparaKontoDlg : public CBaseDialog2
 public:
     static constexpr int kTemplateId = 221;
 
-    explicit CARSparaKontoDlg(const std::string& formula);
+    // `cellText`: the cell's text as it is; the dialog starts from
+    // `formula` (the cell's text, or empty when it is to be replaced).
+    explicit CARSparaKontoDlg(const std::string& cellText);
+    CARSparaKontoDlg(const std::string& cellText, const std::string& formula);
+    // Where OK leaves the formula.
+    void SetResultTarget(std::string* result) { m_result = result; }
 
     const std::string& GetFormula() const { return m_formula; }
     void SetFormula(const std::string& formula);
@@ -34,6 +41,14 @@ public:
 
     wxListBox* GetIntervalList() const { return m_intervals; }
     wxTextCtrl* GetFormulaBox() const { return m_formulaBox; }
+    wxButton* GetAddButton() const { return m_add; }
+    // The choices a new term gets: the last term's, or the user's own while
+    // the formula has no term.
+    const CTermFlags& GetChoices() const { return m_choices; }
+
+    void OnOK() override;
+    // A changed formula asks whether it is to be kept.
+    void OnCancel() override;
 
 protected:
     void CreateControls() override;
@@ -41,8 +56,13 @@ protected:
 
 private:
     void ShowFormula();
+    void Choose(ETermChoice choice);
 
+    std::string m_cellText;
     std::string m_formula;
+    std::string* m_result = nullptr;
+    CTermFlags m_choices;
+    wxButton* m_add = nullptr;
     wxRadioButton* m_base = nullptr;
     wxRadioButton* m_customer = nullptr;
     wxRadioButton* m_current = nullptr;
@@ -55,5 +75,9 @@ private:
     wxTextCtrl* m_formulaBox = nullptr;
 };
 
+// Whether the trace may start on a cell holding `cellText`: a text that is no
+// trace formula is to be overwritten, which the user confirms ("OK": the
+// trace starts from an empty formula in `start`).
+bool ChooseTraceStart(const std::string& cellText, std::string& start);
 // Runs the dialog modally over `formula`; true after OK with the new formula in it.
 bool RunTraceAccountDialog(wxWindow* parent, std::string& formula);

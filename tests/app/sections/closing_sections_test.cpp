@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
@@ -9,6 +10,10 @@
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
 #include "company/fordelnings_nyckel.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/ctrl/report_ctrl.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -146,5 +151,38 @@ TEST_F(ProgramSectionsTest, TheProgramsReportReadsTheTemplatesOfTheLatestSetting
     EXPECT_EQ(sections.Report().GetTemplateFilePath("ardokk2.mal"), Path("forsta") + "/common/2025/mall/ardokk2.mal");
     EXPECT_EQ(&RegisterProgramClosingSections(second), &sections);
     EXPECT_EQ(sections.Report().GetTemplateFilePath("ardokk2.mal"), Path("andra") + "/common/2025/mall/ardokk2.mal");
+}
+
+// A report stored before its texts had English twins (record version 132 or
+// lower) gets them from the templates' English text file while its closing is
+// read; a newer report keeps the English it has.
+TEST_F(ProgramSectionsTest, TheReportOfAnOldClosingIsTranslatedWhenRead)
+{
+    const std::string templates = Path("mall") + "/";
+    std::filesystem::create_directories(templates);
+    std::ofstream(templates + "ardoctexts.mal", std::ios::binary)
+        << "F\xf6rvaltningsber\xe4ttelse\tDirectors' report\r\nV\xe5r text\tOur text\r\n";
+    for (const int version : {132, 133})
+    {
+        CBokfData closing;
+        CClosingSections sections(closing, templates);
+        auto doc = std::make_unique<CReportDoc>("Årsredovisning");
+        auto heading = std::make_unique<CReportRub>("Förvaltningsberättelse");
+        heading->SetLevel(1);
+        heading->SetSwedishText("Förvaltningsberättelse");
+        auto alt = std::make_unique<CReportAlt>("Standard");
+        auto body = std::make_unique<CRepText>();
+        body->SetSwedishText("Vår text");
+        alt->AddText(std::move(body));
+        heading->SetActiveAlt(std::move(alt));
+        doc->AppendHeading(std::move(heading));
+        sections.Report().Ctrl().AdoptDataDocument(std::move(doc));
+        ASSERT_NE(closing.Hooks().conversion, nullptr);
+        ASSERT_TRUE(closing.Hooks().conversion->ConvertAfterRead(version));
+        CReportRub* read = sections.Report().Ctrl().GetDataDoc()->GetHeading(0);
+        const auto* text = static_cast<const CRepText*>(read->PeekActiveAlt()->GetPart(0));
+        EXPECT_EQ(read->GetEnglishText(), version == 132 ? "Directors' report" : "") << version;
+        EXPECT_EQ(text->GetEnglishText(), version == 132 ? "Our text" : "") << version;
+    }
 }
 } // namespace

@@ -1,6 +1,8 @@
 #include "report/editor/document_commands.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 #include "report/ctrl/report_ctrl.h"
@@ -141,4 +143,38 @@ TEST_F(DocumentCommands, RefusalsLeaveBothReportsAsTheyWere)
     files.importPath = "/tmp/dokument.txt";
     EXPECT_EQ(ImportReportDocument(target, false, files), nullptr);
     EXPECT_EQ(presenter.boxes.back().text, "Felaktig filtyp. Importen avbryts.");
+}
+
+// A damaged file has no regime marks to go by: the user is told what the
+// parser found, with its line, and the report stays as it was.
+TEST_F(DocumentCommands, ADamagedFileIsNamedWithTheParsersMessage)
+{
+    CReportDoc* doc = source.GetDataDoc();
+    closing.m_version.SetRegime(2);
+    presenter.answers = {1, 1};
+    ASSERT_TRUE(ExportReportDocument(source, *doc->GetHeading(0), *doc->GetHeading(0), false, files));
+    std::string bytes;
+    {
+        std::ifstream in(files.importPath, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Line 3 becomes a stray word where a keyword or string must stand.
+    std::size_t at = 0;
+    for (int line = 0; line < 2; ++line)
+        at = bytes.find('\n', at) + 1;
+    bytes.insert(at, "trasig\r\n");
+    {
+        std::ofstream out(files.importPath, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    presenter.boxes.clear();
+    EXPECT_EQ(ImportReportDocument(target, false, files), nullptr);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    const std::string& text = presenter.boxes[0].text;
+    const std::string fileName = std::filesystem::path(files.importPath).filename().string();
+    EXPECT_EQ(text.rfind("Filen " + fileName + " är skadad och kan inte importeras.", 0), 0u) << text;
+    EXPECT_NE(text.find("på rad 3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("K2-tamrell"), std::string::npos) << text;
+    EXPECT_EQ(target.GetDataDoc()->GetHeadingCount(), 2);
+    EXPECT_EQ(Notes(target)->GetSubHeadingCount(), 2);
 }

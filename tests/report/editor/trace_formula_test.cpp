@@ -42,3 +42,46 @@ TEST(TraceFormula, IntervalsAddedChangedAndRemoved)
     EXPECT_EQ(ReplaceIntervalInFormula("#B3000..3999,4010#", "4010", ""), "#B3000..3999#");
     EXPECT_EQ(ReplaceIntervalInFormula("#B4010#", "5000", ""), "#B4010#");
 }
+
+// Which cell texts the trace can show in full, and which intervals meet the
+// formula's others (the changed one left out).
+TEST(TraceFormula, TraceFormulasAndOverlappingIntervals)
+{
+    const struct
+    {
+        const char* formula;
+        bool trace;
+    } formulas[] = {
+        {"#B3000..3999#", true},
+        {"#KF-3000..3999,4010#-#B!8999#", true},
+        {"#B3000#*2", true},
+        {"", false},
+        {"1250", false},
+        {"#Årets resultat#", false},
+        {"#Årets resultat#-#B8999#", false},
+        {"#B3000#+#", false},
+    };
+    for (const auto& c : formulas)
+        EXPECT_EQ(IsTraceFormula(c.formula), c.trace) << c.formula;
+
+    const struct
+    {
+        const char* formula;
+        const char* interval;
+        const char* changed;
+        bool overlaps;
+    } intervals[] = {
+        {"#B3000..3999#", "3500..4500", "", true},
+        {"#B3000..3999#", "3999", "", true},
+        {"#B3000..3999#", "4000..4999", "", false},
+        {"#B3000..3999,4010#", "4005..4010", "", true},
+        {"#B3000..3999,4010#", "4011..4020", "", false},
+        // The interval being changed does not count against itself.
+        {"#B3000..3999#", "3000..3499", "3000..3999", false},
+        {"#B3000..3999,4010#", "3500", "4010", true},
+        {"", "3000..3999", "", false},
+    };
+    for (const auto& c : intervals)
+        EXPECT_EQ(IntervalOverlapsFormula(c.formula, c.interval, c.changed), c.overlaps)
+            << c.formula << " " << c.interval << " " << c.changed;
+}
