@@ -44,6 +44,7 @@ CRepVisitorPrint::CRepVisitorPrint(CReportCtrlBase* report, CArFieldMan* fields,
 
 void CRepVisitorPrint::Construct()
 {
+    m_fonts = ReportFontsOf(m_settings.fonts);
     // Every printout of the report, the RTF document as well, prints its
     // embedded statements from the closing's templates unless the caller
     // gave a printer of its own.
@@ -122,6 +123,32 @@ void CRepVisitorPrint::ApplyFont(const CReportFont& font, int reduce, bool bold,
             font.underline);
 }
 
+int CRepVisitorPrint::ApplyCellFont(const CRepTabell& table, int row, int column, int kind, int defaultAlignment,
+                                    int reduce)
+{
+    CTextFormatInfo format;
+    format.Init(false);
+    m_settings.fonts.FormatTableCell(format, table, row, column, kind, false);
+    CReportFont font;
+    font.face = format.face.empty() ? m_fonts.table.face : format.face;
+    font.size = format.size > 0 ? format.size : m_fonts.table.size;
+    font.bold = format.bold == 1;
+    font.italic = format.italic == 1;
+    font.underline = format.underline == 1;
+    ApplyFont(font, reduce);
+    return format.GetAlignmentCode(defaultAlignment);
+}
+
+void CRepVisitorPrint::PrintAligned(int alignment, int left, int right, const std::string& text)
+{
+    if (alignment == 1)
+        PrintCentered(left, right, text, 0);
+    else if (alignment == 2)
+        PrintRight(right, text, 0);
+    else
+        PrintAt(left, text, 0);
+}
+
 int CRepVisitorPrint::EnginePage() { return GetEngine() && !IsRtfMode() ? GetEngine()->GetPage() : 0; }
 
 void CRepVisitorPrint::EngineGetPosition(int& x, int& y, int& page)
@@ -198,7 +225,7 @@ int CRepVisitorPrint::EndPrint()
 
 int CRepVisitorPrint::OnPageTop(int headerMode, int pageInGroup)
 {
-    const std::string face = m_settings.fonts.heading[0].face;
+    const std::string face = m_fonts.heading[0].face;
     int lines = 0;
     if (!m_hidePageHeader)
     {
@@ -415,7 +442,7 @@ void CRepVisitorPrint::VisitText(CRepText& item)
         state.printingText = false;
         return;
     }
-    CReportFont font = m_settings.fonts.body;
+    CReportFont font = m_fonts.body;
     if (!item.GetFont().empty())
         font.face = item.GetFont();
     if (item.GetSize() > 0)

@@ -611,3 +611,112 @@ TEST(RepVisitorPrint, TheEquityStatementCarriesItsLastColumnForward)
     EXPECT_EQ(equity::CarriedForwardText(), "");
 }
 } // namespace
+
+namespace
+{
+// A 24-bit BMP of width x height grey pixels, written by the format's own
+// layout (file header, info header, bottom-up rows padded to four bytes).
+void WriteBmp(const std::filesystem::path& path, int width, int height)
+{
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    const int size = 54 + rowBytes * height;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    auto put = [&bytes](int at, int value, int count) {
+        for (int i = 0; i < count; ++i)
+            bytes[static_cast<std::size_t>(at + i)] = static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(2, size, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, width, 4);
+    put(22, height, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, rowBytes * height, 4);
+    for (int i = 54; i < size; ++i)
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>(0x80);
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The images of a pdfimages list: one x-ppi per image line.
+std::vector<int> ImagePpis(const std::string& list)
+{
+    std::vector<int> ppis;
+    std::istringstream lines(list);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        std::istringstream fields(line);
+        std::vector<std::string> f;
+        for (std::string w; fields >> w;)
+            f.push_back(w);
+        // page num type width height color comp bpc enc interp object ID x-ppi ...
+        if (f.size() >= 14 && std::isdigit(static_cast<unsigned char>(f[0][0])) && f[2] == "image")
+            ppis.push_back(std::stoi(f[12]));
+    }
+    return ppis;
+}
+} // namespace
+
+TEST(RepVisitorPrintPdf, PictureReferencesPrintTheirFileAtTheirScale)
+{
+    CScopedRules rules(0, -1, false);
+    const auto closing = TempFolder("pictures");
+    WriteBmp(closing / "Bild1b.bmp", 100, 50);
+    WriteBmp(closing / "bild4B.BMP", 100, 50);
+    std::ofstream(closing / "Bild3b.bmp") << "no picture at all";
+    std::ofstream(closing / "Bild5j.txt") << "x";
+    WriteBmp(closing / "plain.bmp", 100, 50);
+
+    struct CCase
+    {
+        const char* cell;
+        int scale; // 0: no picture printed
+    };
+    const CCase cases[] = {
+        {"#Bild1b#,100", 100}, {"#Bild1b#,50", 50},  {"#Bild1b#", 100},  {"#Bild1b#,5", 100},
+        {"#BILD4b#,100", 100}, // name and extension in another case
+        {"plain.bmp", 0},      // a file name is no reference
+        {"#plain#,100", 0},    // nor a name outside the picture names
+        {"#Bild2b#,100", 0},   // no file
+        {"#Bild3b#,100", 0},   // a file that does not decode
+        {"#Bild5j#,100", 0},   // neither .jpg nor .bmp
+    };
+    int fullSizePpi = 0;
+    for (const CCase& c : cases)
+    {
+        CTestReport report;
+        CReportRub& heading = report.Heading("Bilder", "Bilder", 1);
+        CTestReport::Table(heading, {"Bild"}, {{"Överst"}, {c.cell}, {"Nederst"}}, {RepType::kText});
+        CArFieldMan fields;
+        CReportPrintSettings settings;
+        settings.closingFolder = closing.string();
+        CRepVisitorPrint visitor(&report, &fields, settings);
+        std::string images;
+        const std::string text = PrintToPdfText(visitor, "pictures.pdf", &images);
+        EXPECT_NE(text.find("Nederst"), std::string::npos) << c.cell;
+        EXPECT_EQ(text.find("#Bild"), std::string::npos) << c.cell; // never the reference itself
+        const std::vector<int> ppis = ImagePpis(images);
+        if (c.scale == 0)
+        {
+            EXPECT_TRUE(ppis.empty()) << c.cell << "\n" << images;
+            continue;
+        }
+        ASSERT_EQ(ppis.size(), 1u) << c.cell << "\n" << images;
+        if (c.scale == 100)
+        {
+            if (fullSizePpi == 0)
+                fullSizePpi = ppis[0];
+            EXPECT_EQ(ppis[0], fullSizePpi) << c.cell;
+        }
+        else
+        {
+            // Half the size: twice the pixels per inch.
+            EXPECT_NEAR(ppis[0], 2 * fullSizePpi, 1) << c.cell;
+        }
+    }
+    EXPECT_GT(fullSizePpi, 0);
+    std::filesystem::remove_all(closing);
+}

@@ -103,7 +103,8 @@ inline std::filesystem::path TempFolder(const std::string& name)
 
 // The visitor laid out in one print job, saved as PDF and read back; pages
 // are separated by form feeds.
-inline std::string PrintToPdfText(CRepVisitorPrint& visitor, const std::string& name)
+// `images`, when given, gets the PDF's image list (pdfimages -list).
+inline std::string PrintToPdfText(CRepVisitorPrint& visitor, const std::string& name, std::string* images = nullptr)
 {
     const auto folder = TempFolder("pdf");
     CPrintHandler job;
@@ -113,6 +114,8 @@ inline std::string PrintToPdfText(CRepVisitorPrint& visitor, const std::string& 
     std::string path = (folder / name).string();
     EXPECT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, name));
     const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+    if (images)
+        *images = RunCommand("pdfimages -list '" + path + "'");
     std::filesystem::remove_all(folder);
     return text;
 }
