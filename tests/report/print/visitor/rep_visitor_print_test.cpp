@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
 using namespace report_fixture;
@@ -695,7 +696,9 @@ TEST(RepVisitorPrintPdf, PictureReferencesPrintTheirFileAtTheirScale)
         settings.closingFolder = closing.string();
         CRepVisitorPrint visitor(&report, &fields, settings);
         std::string images;
-        const std::string text = PrintToPdfText(visitor, "pictures.pdf", &images);
+        const std::string text = PrintToPdfText(visitor, "pictures.pdf", [&images](const std::string& path) {
+            images = RunCommand("pdfimages -list '" + path + "'");
+        });
         EXPECT_NE(text.find("Nederst"), std::string::npos) << c.cell;
         EXPECT_EQ(text.find("#Bild"), std::string::npos) << c.cell; // never the reference itself
         const std::vector<int> ppis = ImagePpis(images);
@@ -719,4 +722,134 @@ TEST(RepVisitorPrintPdf, PictureReferencesPrintTheirFileAtTheirScale)
     }
     EXPECT_GT(fullSizePpi, 0);
     std::filesystem::remove_all(closing);
+}
+
+namespace
+{
+// One text run of a PDF as pdftohtml's XML gives it: the words, the size
+// of their font, bold and italic, and their box (points).
+struct CPdfRun
+{
+    std::string text;
+    int size = 0;
+    bool bold = false;
+    bool italic = false;
+    int left = 0;
+    int width = 0;
+};
+
+std::vector<CPdfRun> PdfRuns(const std::string& pdf)
+{
+    const std::string xml = RunCommand("pdftohtml -xml -i -stdout -zoom 1 '" + pdf + "'");
+    std::map<std::string, int> sizes;
+    const std::regex fontspec(R"re(<fontspec id="(\d+)" size="(\d+)")re");
+    for (std::sregex_iterator it(xml.begin(), xml.end(), fontspec), end; it != end; ++it)
+        sizes[(*it)[1]] = std::stoi((*it)[2]);
+    std::vector<CPdfRun> runs;
+    const std::regex text(R"re(<text top="\d+" left="(\d+)" width="(\d+)" height="\d+" font="(\d+)">(.*)</text>)re");
+    for (std::sregex_iterator it(xml.begin(), xml.end(), text), end; it != end; ++it)
+    {
+        CPdfRun run;
+        run.left = std::stoi((*it)[1]);
+        run.width = std::stoi((*it)[2]);
+        run.size = sizes[(*it)[3]];
+        const std::string inner = (*it)[4];
+        run.bold = inner.find("<b>") != std::string::npos;
+        run.italic = inner.find("<i>") != std::string::npos;
+        run.text = std::regex_replace(inner, std::regex("<[^>]*>"), "");
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+const CPdfRun* FindRun(const std::vector<CPdfRun>& runs, const std::string& text)
+{
+    for (const CPdfRun& run : runs)
+        if (run.text == text)
+            return &run;
+    return nullptr;
+}
+
+// A table whose cells, column and rows set their own formats, as the cell
+// properties dialog stores them, with a sub-sum and a sum row.
+struct CFormattedTable
+{
+    CFormattedTable()
+    {
+        CReportRub& heading = report.Heading("Format", "Format", 1);
+        CRepTabell& table = CTestReport::Table(heading, {"Post", "Belopp"},
+                                               {{"Vanlig", "100"},
+                                                {"Stor", "200"},
+                                                {"Delsumma", "300"},
+                                                {"Delsum", "#DELSUM#"},
+                                                {"Summa", "#SUM#"}},
+                                               {RepType::kText, RepType::kNumberText});
+        CRepTabellKol* amounts = table.GetColumn(1);
+        amounts->m_bold = 1;
+        amounts->m_placement = "CENTRERAD";
+        CRepTabellCell* big = table.GetCell(0, 1);
+        big->size = 16;
+        big->bold = 1;
+        big->underline = 1;
+        CRepTabellCell* left = table.GetCell(1, 1);
+        left->italic = 1;
+        left->placement = "vänster";
+        table.GetRow(2)->m_italic = 1; // the row's own style
+    }
+    CTestReport report;
+    CArFieldMan fields;
+};
+} // namespace
+
+TEST(RepVisitorPrintPdf, TableCellsPrintInTheFormatsOfTheirCellColumnAndRow)
+{
+    CScopedRules rules(0, -1, false);
+    CFormattedTable t;
+    CRepVisitorPrint visitor(&t.report, &t.fields, CReportPrintSettings());
+    std::vector<CPdfRun> runs;
+    PrintToPdfText(visitor, "formats.pdf", [&runs](const std::string& path) { runs = PdfRuns(path); });
+    const CPdfRun* plain = FindRun(runs, "Vanlig");
+    const CPdfRun* plainAmount = FindRun(runs, "100");
+    const CPdfRun* big = FindRun(runs, "Stor");
+    const CPdfRun* leftAmount = FindRun(runs, "200");
+    const CPdfRun* rowItalic = FindRun(runs, "Delsumma");
+    const CPdfRun* columnHeading = FindRun(runs, "Belopp");
+    ASSERT_TRUE(plain && plainAmount && big && leftAmount && rowItalic && columnHeading);
+    // The report-wide table font: neither bold nor italic.
+    EXPECT_FALSE(plain->bold || plain->italic);
+    EXPECT_FALSE(plainAmount->bold || plainAmount->italic);
+    EXPECT_EQ(plain->size, plainAmount->size);
+    // The cell's own size and bold.
+    EXPECT_TRUE(big->bold);
+    EXPECT_GT(big->size, plain->size + 4);
+    // The cell's italic and left alignment over the column type's right one.
+    EXPECT_TRUE(leftAmount->italic);
+    EXPECT_LT(leftAmount->left + leftAmount->width, plainAmount->left);
+    EXPECT_TRUE(rowItalic->italic);
+    // The column's format rules its heading: bold and centred, clear of the
+    // column's right edge; the heading row's italic stays.
+    EXPECT_TRUE(columnHeading->bold);
+    EXPECT_TRUE(columnHeading->italic);
+    EXPECT_LT(columnHeading->left + columnHeading->width, plainAmount->left + plainAmount->width - 10);
+}
+
+TEST(RepVisitorPrintRtf, TableCellsCarryTheFormatsOfTheirCellColumnAndRow)
+{
+    CScopedRules rules(0, -1, false);
+    CFormattedTable t;
+    CRepVisitorPrint visitor(&t.report, &t.fields, CReportPrintSettings());
+    std::string rtf;
+    PrintToRtfText(visitor, &rtf);
+    struct CCase
+    {
+        const char* cell;
+        const char* rtf; // the cell's paragraph as the RTF format writes it
+    };
+    for (const CCase& c : {CCase{"Vanlig", R"(\fs20 \ql Vanlig\cell)"}, CCase{"100", R"(\fs20 \qr 100\cell)"},
+                           CCase{"Stor", R"(\fs32 \ql {\b\ul Stor}\cell)"}, CCase{"200", R"(\fs20 \ql {\i 200}\cell)"},
+                           CCase{"Belopp", R"(\fs20 \qc {\b\i Belopp}\cell)"},
+                           // a sub-sum row in the sub-sum style, a sum row bold
+                           CCase{"Delsum", R"(\fs20 \ql Delsum\cell)"},
+                           CCase{"Summa", R"(\fs20 \ql {\b Summa}\cell)"}})
+        EXPECT_NE(rtf.find(c.rtf), std::string::npos) << c.cell << "\n" << rtf;
 }
