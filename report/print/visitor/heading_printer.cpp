@@ -169,18 +169,7 @@ void CRepVisitorPrint::PrintOrdinaryTitle(CReportRub& heading, int)
         text.clear();
     if (heading.GetNoteFlag())
         text = FormatNoteTitle(text, m_swedish, heading);
-    const int level = std::clamp(heading.GetLevel(), 1, 3);
-    CReportFont font = m_fonts.heading[level - 1];
-    if (!heading.m_font.empty())
-        font.face = heading.m_font;
-    if (heading.m_size > 0)
-        font.size = heading.m_size;
-    if (heading.m_bold >= 0)
-        font.bold = heading.m_bold == 1;
-    if (heading.m_italic >= 0)
-        font.italic = heading.m_italic == 1;
-    if (heading.m_underline >= 0)
-        font.underline = heading.m_underline == 1;
+    const CReportFont font = HeadingFont(heading);
     ApplyFont(font);
     m_lastPrintedTitle = text;
     if (text.empty() && !state.appropriationHeading && !state.multiYearHeading)

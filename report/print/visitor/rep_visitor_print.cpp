@@ -129,14 +129,24 @@ int CRepVisitorPrint::ApplyCellFont(const CRepTabell& table, int row, int column
     CTextFormatInfo format;
     format.Init(false);
     m_settings.fonts.FormatTableCell(format, table, row, column, kind, false);
-    CReportFont font;
-    font.face = format.face.empty() ? m_fonts.table.face : format.face;
-    font.size = format.size > 0 ? format.size : m_fonts.table.size;
-    font.bold = format.bold == 1;
-    font.italic = format.italic == 1;
-    font.underline = format.underline == 1;
-    ApplyFont(font, reduce);
+    ApplyFont(FontOfFormat(format, m_fonts.table), reduce);
     return format.GetAlignmentCode(defaultAlignment);
+}
+
+CReportFont CRepVisitorPrint::TextFont(const CRepText& text) const
+{
+    CTextFormatInfo format;
+    format.Init(false);
+    m_settings.fonts.FormatText(format, text);
+    return FontOfFormat(format, m_fonts.body);
+}
+
+CReportFont CRepVisitorPrint::HeadingFont(const CReportRub& heading) const
+{
+    CTextFormatInfo format;
+    format.Init(false);
+    m_settings.fonts.FormatHeading(format, heading);
+    return FontOfFormat(format, m_fonts.heading[0]);
 }
 
 void CRepVisitorPrint::PrintAligned(int alignment, int left, int right, const std::string& text)
@@ -442,17 +452,7 @@ void CRepVisitorPrint::VisitText(CRepText& item)
         state.printingText = false;
         return;
     }
-    CReportFont font = m_fonts.body;
-    if (!item.GetFont().empty())
-        font.face = item.GetFont();
-    if (item.GetSize() > 0)
-        font.size = item.GetSize();
-    if (item.GetBold() >= 0)
-        font.bold = item.GetBold() == 1;
-    if (item.GetItalic() >= 0)
-        font.italic = item.GetItalic() == 1;
-    if (item.GetUnderline() >= 0)
-        font.underline = item.GetUnderline() == 1;
+    CReportFont font = TextFont(item);
     const std::string text = m_swedish ? item.GetSwedishText() : item.GetEnglishText();
 
     const std::string& name = state.currentHeadingName;

@@ -103,6 +103,9 @@ private:
     // its alignment (0 left, 1 centred, 2 right; the column type's
     // `defaultAlignment` unless the cell, column, row or table sets one).
     int ApplyCellFont(const CRepTabell& table, int row, int column, int kind, int defaultAlignment, int reduce);
+    // The fonts of a body text and of a heading by the same format steps.
+    CReportFont TextFont(const CRepText& text) const;
+    CReportFont HeadingFont(const CReportRub& heading) const;
     // One line of a cell: at `left`, centred between or right-aligned at `right`.
     void PrintAligned(int alignment, int left, int right, const std::string& text);
     void PrintPendingHeading(int keepLines);

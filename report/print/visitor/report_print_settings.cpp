@@ -29,6 +29,17 @@ CReportFontSettings ReportFontsOf(const ArFontSettings& f)
     return out;
 }
 
+CReportFont FontOfFormat(const CTextFormatInfo& format, const CReportFont& fallback)
+{
+    CReportFont font;
+    font.face = format.face.empty() ? fallback.face : format.face;
+    font.size = format.size > 0 ? format.size : fallback.size;
+    font.bold = format.bold == 1;
+    font.italic = format.italic == 1;
+    font.underline = format.underline == 1;
+    return font;
+}
+
 std::string ResolveReportPlaceholders(const std::string& text, const CArFieldMan* fields)
 {
     if (!fields || text.find('#') == std::string::npos)

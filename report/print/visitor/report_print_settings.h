@@ -41,6 +41,9 @@ struct CReportFontSettings
 
 // The record's fonts; a face name not loaded yet prints as "Arial".
 CReportFontSettings ReportFontsOf(const ArFontSettings& fonts);
+// The font of a resolved format; what it leaves unset (no face, no size)
+// comes from `fallback`.
+CReportFont FontOfFormat(const CTextFormatInfo& format, const CReportFont& fallback);
 
 // A person who signs the report: the name, the role in the print language
 // and (board signers) the signing date as "YYYY-MM-DD".
