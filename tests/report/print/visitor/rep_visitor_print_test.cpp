@@ -2,6 +2,7 @@
 #include "report/values/key_ratios.h"
 #include "report/values/report_formula.h"
 #include "report/values/values_state.h"
+#include "report/print/visitor/annual_report_printable.h"
 #include "report/print/visitor/rep_visitor_print.h"
 
 #include "print/office_pdf.h"
@@ -142,6 +143,38 @@ TEST(RepVisitorPrintPdf, TheContentsPageTextsOutliveTheVisitor)
     const std::string contents = Squash(RunCommand("pdftotext -layout '" + path + "' -"));
     std::filesystem::remove_all(folder);
     EXPECT_NE(contents.find("Resultaträkning 2"), std::string::npos) << contents;
+}
+
+TEST(RepVisitorPrintPdf, TheContentsDocumentAloneShowsThePagesOfTheWholeReport)
+{
+    CScopedRules rules(0, -1, false);
+    CSmallReport r;
+    CAnnualReportPrintSource source{&r.report, &r.fields, r.settings};
+    struct CCase
+    {
+        const char* heading;
+        bool numbers; // the contents page with the whole report's pages
+    };
+    for (const CCase& c : {CCase{"Innehållsförteckning", true}, CCase{"Resultaträkning", false}})
+    {
+        std::unique_ptr<CRepVisitorPrint> visitor =
+            MakeDocumentPrintable(source, r.report.doc->FindHeadingByName(c.heading), true);
+        ASSERT_NE(visitor, nullptr);
+        const std::string text = Squash(PrintToPdfText(*visitor, "document.pdf"));
+        if (c.numbers)
+        {
+            // As in the whole report: page 1 is the directors' report's.
+            for (const char* entry : {"Förvaltningsberättelse 1", "Resultaträkning 2", "Noter 3", "Underskrifter 4"})
+                EXPECT_NE(text.find(entry), std::string::npos) << entry << " in\n" << text;
+        }
+        else
+        {
+            EXPECT_EQ(text.find("Innehållsförteckning"), std::string::npos) << text;
+            EXPECT_NE(text.find("Nettoomsättning"), std::string::npos) << text;
+        }
+        EXPECT_EQ(text.find("Verksamheten bedrivs"), std::string::npos) << c.heading << "\n" << text;
+    }
+    EXPECT_EQ(MakeDocumentPrintable(CAnnualReportPrintSource(), nullptr, true), nullptr);
 }
 
 TEST(RepVisitorPrint, ADeselectedHeadingLeavesTheReportAndTheContents)
