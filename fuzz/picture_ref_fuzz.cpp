@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "report/editor/picture_ref.h"
+#include "report/definition/picture_ref.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

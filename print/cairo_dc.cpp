@@ -2,13 +2,54 @@
 
 #include "print/font_map.h"
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace
 {
+// A picture file (PNG, JPEG, BMP and the other kinds the image loader
+// knows) as a cairo image surface; null when the file does not decode.
+cairo_surface_t* LoadImageSurface(const std::string& file)
+{
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(file.c_str(), nullptr);
+    if (!pixbuf)
+        return nullptr;
+    const int w = gdk_pixbuf_get_width(pixbuf), h = gdk_pixbuf_get_height(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS && channels >= 3)
+    {
+        cairo_surface_flush(surface);
+        const guchar* in = gdk_pixbuf_read_pixels(pixbuf);
+        unsigned char* out = cairo_image_surface_get_data(surface);
+        const int outStride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < h; ++y)
+        {
+            const guchar* p = in + y * stride;
+            auto* q = reinterpret_cast<uint32_t*>(out + y * outStride);
+            for (int x = 0; x < w; ++x, p += channels)
+            {
+                // Cairo keeps premultiplied alpha in native-endian words.
+                const uint32_t a = alpha ? p[3] : 255;
+                q[x] = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
+            }
+        }
+        cairo_surface_mark_dirty(surface);
+    }
+    g_object_unref(pixbuf);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || channels < 3)
+    {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
 // The one Pango context all print measuring and drawing goes through.
 PangoContext* PrintPangoContext()
 {
@@ -191,10 +232,19 @@ void CCairoDC::FillRect(const CPrintRect& rect, PrintColor color)
     cairo_restore(m_cr);
 }
 
+bool IsDrawablePicture(const std::string& file)
+{
+    cairo_surface_t* image = LoadImageSurface(file);
+    if (!image)
+        return false;
+    cairo_surface_destroy(image);
+    return true;
+}
+
 bool CCairoDC::DrawPicture(const std::string& file, const CPrintRect& box, int alignment)
 {
-    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
-    const bool ok = cairo_surface_status(image) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_t* image = LoadImageSurface(file);
+    const bool ok = image != nullptr;
     if (ok && m_cr && box.Width() > 0 && box.Height() > 0)
     {
         const int w = cairo_image_surface_get_width(image);
@@ -217,6 +267,7 @@ bool CCairoDC::DrawPicture(const std::string& file, const CPrintRect& box, int a
             cairo_restore(m_cr);
         }
     }
-    cairo_surface_destroy(image);
+    if (image)
+        cairo_surface_destroy(image);
     return ok;
 }

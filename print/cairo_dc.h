@@ -7,6 +7,9 @@
 #include <string>
 #include <unordered_map>
 
+// Whether the file is a picture the print contexts can draw (it decodes).
+bool IsDrawablePicture(const std::string& file);
+
 // A print context on cairo with Pango text. Text is measured in a fixed
 // Pango context (no hinting, no rounding of glyph positions, twips as its
 // units) and therefore measures the same whatever the target: the layout

@@ -1225,9 +1225,9 @@ bool CArDlg::PreviewReport(bool swedish)
         if (m_lines[i].depth == 0)
             top = m_lines[i].heading;
     }
-    auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, source.settings);
-    visitor->SetSwedish(swedish);
-    visitor->SetHeadingToPrint(top);
+    std::unique_ptr<CRepVisitorPrint> visitor = MakeDocumentPrintable(source, top, swedish);
+    if (!visitor)
+        return false;
     auto job = std::make_unique<CPrintHandler>();
     job->AddOwnedPrintData(std::move(visitor), 0);
     if (m_dialogs.preview)
@@ -1249,8 +1249,6 @@ void CArDlg::RenderReview()
         source.report = m_report;
         source.fields = &m_report->GetFieldManager();
     }
-    auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, source.settings);
-    visitor->SetSwedish(!m_english);
     // With the digital templates of K3 (or the latest ones) a deep
     // sub-document is shown within its document of level 2.
     ArTemplateVersion& version = GetReportClosing().TemplateVersion();
@@ -1262,7 +1260,9 @@ void CArDlg::RenderReview()
         if (m_lines[i].depth <= 1 && (i == m_selected || m_lines[i].depth < m_lines[m_selected].depth))
             element = m_lines[i].heading;
     }
-    visitor->SetHeadingToPrint(element);
+    std::unique_ptr<CRepVisitorPrint> visitor = MakeDocumentPrintable(source, element, !m_english);
+    if (!visitor)
+        return;
     m_reviewJob = std::make_unique<CPrintHandlerClick>(wxScreenDC().GetPPI().y);
     m_reviewJob->AddOwnedPrintData(std::move(visitor), 0);
     if (!m_reviewJob->PreparePrinterPages(1, 10000))

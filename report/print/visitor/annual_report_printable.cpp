@@ -1,10 +1,13 @@
 #include "report/print/visitor/annual_report_printable.h"
 
+#include "print/print_handler.h"
 #include "report/editor/alt_grid_context.h"
 #include "report/editor/signature_table.h"
 #include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
 #include "report/print/esigning.h"
 #include "report/print/visitor/statement_printer.h"
+#include "util/value/char_case.h"
 
 namespace
 {
@@ -61,6 +64,33 @@ std::unique_ptr<CRepVisitorPrint> MakeAnnualReportPrintable(const CAnnualReportP
     auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, std::move(settings));
     visitor->SetSwedish(swedish);
     visitor->RemoveUnselectedFromContents(SelectionFromDocumentList(source.report->GetDataDoc(), documents));
+    return visitor;
+}
+
+std::unique_ptr<CRepVisitorPrint> MakeDocumentPrintable(const CAnnualReportPrintSource& source, CReportRub* heading,
+                                                        bool swedish)
+{
+    if (!source.report || !source.report->GetDataDoc())
+        return nullptr;
+    auto visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, source.settings);
+    const bool showsContents =
+        heading && (heading->IsAutomaticContents() ||
+                    (visitor->Digital() && TextEqualsNoCase(heading->GetSwedishText(), "Försättsblad årsredovisning")));
+    if (showsContents)
+    {
+        // The whole report as the print centre lays it out, for its pages.
+        CRepVisitorPrint whole(source.report, source.fields, source.settings);
+        whole.SetSwedish(swedish);
+        CPrintHandler job;
+        job.AddHeaderHookA(&whole, 0);
+        job.AddPrintData(&whole, 0);
+        if (job.PreparePrinterPages(0, 0))
+            visitor = std::make_unique<CRepVisitorPrint>(source.report, source.fields, source.settings,
+                                                         whole.GetContents());
+        job.AddHeaderOff();
+    }
+    visitor->SetSwedish(swedish);
+    visitor->SetHeadingToPrint(heading);
     return visitor;
 }
 

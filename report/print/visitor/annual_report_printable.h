@@ -43,5 +43,13 @@ std::function<std::vector<CReportSigner>(bool swedish)> BoardListSigners(const I
 std::unique_ptr<CRepVisitorPrint> MakeAnnualReportPrintable(const CAnnualReportPrintSource& source,
                                                             const CPrintDocumentList& documents, bool swedish);
 
+// The printable of one main document of the report (the whole report for a
+// null heading) in one language, for the editor's preview and review. A
+// document that shows the report's table of contents (an automatic contents
+// document, a digital report's cover) gets the page numbers of the whole
+// report: the whole report is laid out once first and its contents taken.
+std::unique_ptr<CRepVisitorPrint> MakeDocumentPrintable(const CAnnualReportPrintSource& source, CReportRub* heading,
+                                                        bool swedish);
+
 // Registers the Swedish and the English annual report with the print run.
 void RegisterAnnualReportPrinting(CPrintRunRegistry& registry);

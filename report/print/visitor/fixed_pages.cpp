@@ -28,7 +28,7 @@ std::string Field(const std::map<std::string, std::string>& values, const char* 
 
 void CRepVisitorPrint::PrintCoverPage()
 {
-    const CReportFont& first = m_settings.fonts.heading[0];
+    const CReportFont& first = m_fonts.heading[0];
     const char* face = first.face.c_str();
     SetFont(face, kSwiss, first.size, false);
     for (int i = 0; i < 7; ++i)
@@ -73,13 +73,13 @@ void CRepVisitorPrint::PrintDirectorsReportOpening(CReportRub& heading)
         if (at != std::string::npos)
             sentence.replace(at, year.size(), "för\r\nräkenskapsåret");
     }
-    PrintWrapped(sentence, m_settings.fonts.body);
+    PrintWrapped(sentence, m_fonts.body);
 }
 
 void CRepVisitorPrint::PrintSignaturesTable(CRepTabell& table)
 {
     PrintPendingHeading(9);
-    ApplyFont(m_settings.fonts.body);
+    ApplyFont(m_fonts.body);
     // The cells may name report fields ("#Styrelsens säte#").
     const std::string place = TrimWhite(Resolve(table.GetCellText(0, 1)));
     std::string date =
@@ -201,7 +201,7 @@ void CRepVisitorPrint::PrintBoardSignatures(bool withDateColumn)
 void CRepVisitorPrint::PrintSignatureDateNote()
 {
     PrintPendingHeading(9);
-    ApplyFont(m_settings.fonts.table);
+    ApplyFont(m_fonts.table);
     NewLine(150);
     if (m_settings.eSignPrint)
         PrintAt(0, m_swedish ? "Datum framgår av den elektroniska underskriften." : "The date appears on the electronic signature.", 0);
@@ -242,7 +242,7 @@ void CRepVisitorPrint::PrintMeetingSigners()
 void CRepVisitorPrint::PrintAuditorNote(CRepTabell& table, int auditForm)
 {
     PrintPendingHeading(9);
-    const CReportFont& body = m_settings.fonts.body;
+    const CReportFont& body = m_fonts.body;
     ApplyFont(body);
     std::map<std::string, std::string> values;
     for (int j = 0; j < table.GetRowCount(); ++j)
@@ -357,7 +357,7 @@ void CRepVisitorPrint::PrintAdoptionCertificate(CReportRub& heading)
     auto text = [&](const char* element) {
         return m_settings.certificateText ? m_settings.certificateText(element, m_swedish) : std::string();
     };
-    const CReportFont& first = m_settings.fonts.heading[0];
+    const CReportFont& first = m_fonts.heading[0];
     SetFont(first.face.c_str(), kSwiss, first.size, true);
     PrintAt(0, m_swedish ? "Fastställelseintyg" : "Financial statements approval", 1);
     std::vector<std::string> lines;
@@ -373,7 +373,7 @@ void CRepVisitorPrint::PrintAdoptionCertificate(CReportRub& heading)
     lines.push_back(text("UnderskriftFastallelseintygDatum"));
     for (const std::string& line : lines)
     {
-        PrintWrapped(line, m_settings.fonts.body);
+        PrintWrapped(line, m_fonts.body);
         NewLine(100);
     }
 }

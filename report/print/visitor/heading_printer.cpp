@@ -169,18 +169,7 @@ void CRepVisitorPrint::PrintOrdinaryTitle(CReportRub& heading, int)
         text.clear();
     if (heading.GetNoteFlag())
         text = FormatNoteTitle(text, m_swedish, heading);
-    const int level = std::clamp(heading.GetLevel(), 1, 3);
-    CReportFont font = m_settings.fonts.heading[level - 1];
-    if (!heading.m_font.empty())
-        font.face = heading.m_font;
-    if (heading.m_size > 0)
-        font.size = heading.m_size;
-    if (heading.m_bold >= 0)
-        font.bold = heading.m_bold == 1;
-    if (heading.m_italic >= 0)
-        font.italic = heading.m_italic == 1;
-    if (heading.m_underline >= 0)
-        font.underline = heading.m_underline == 1;
+    const CReportFont font = HeadingFont(heading);
     ApplyFont(font);
     m_lastPrintedTitle = text;
     if (text.empty() && !state.appropriationHeading && !state.multiYearHeading)
@@ -205,7 +194,7 @@ void CRepVisitorPrint::PrintAmountUnitLine()
     const std::string unit = FormatAmountCaption("", m_swedish, m_settings.amountUnit).substr(m_swedish ? 3 : 4);
     const std::string text = m_swedish ? "Belopp i " + unit + " om inget annat anges."
                                        : "Amounts in " + unit + " unless otherwise stated.";
-    ApplyFont(m_settings.fonts.body);
+    ApplyFont(m_fonts.body);
     NewLine(200);
     PrintAt(0, text, 0);
     NewLine(50);
@@ -224,7 +213,7 @@ void CRepVisitorPrint::PrintAmountCaptionLine()
         return;
     }
     std::string caption = m_swedish ? "Belopp" : "Amounts";
-    ApplyFont(m_settings.fonts.table);
+    ApplyFont(m_fonts.table);
     if (state.multiYearHeading)
         caption = FormatAmountCaption(caption, m_swedish, m_settings.multiYearUnit);
     else if (state.appropriationHeading)
@@ -244,8 +233,8 @@ void CRepVisitorPrint::PrintAmountCaptionLine()
 
 void CRepVisitorPrint::PrintContentsPage(bool withoutTitle)
 {
-    CReportFont font = m_settings.fonts.heading[0];
-    font.size = m_settings.fonts.table.size;
+    CReportFont font = m_fonts.heading[0];
+    font.size = m_fonts.table.size;
     font.bold = true;
     ApplyFont(font);
     if (!withoutTitle)

@@ -44,6 +44,7 @@ CRepVisitorPrint::CRepVisitorPrint(CReportCtrlBase* report, CArFieldMan* fields,
 
 void CRepVisitorPrint::Construct()
 {
+    m_fonts = ReportFontsOf(m_settings.fonts);
     // Every printout of the report, the RTF document as well, prints its
     // embedded statements from the closing's templates unless the caller
     // gave a printer of its own.
@@ -122,6 +123,42 @@ void CRepVisitorPrint::ApplyFont(const CReportFont& font, int reduce, bool bold,
             font.underline);
 }
 
+int CRepVisitorPrint::ApplyCellFont(const CRepTabell& table, int row, int column, int kind, int defaultAlignment,
+                                    int reduce)
+{
+    CTextFormatInfo format;
+    format.Init(false);
+    m_settings.fonts.FormatTableCell(format, table, row, column, kind, false);
+    ApplyFont(FontOfFormat(format, m_fonts.table), reduce);
+    return format.GetAlignmentCode(defaultAlignment);
+}
+
+CReportFont CRepVisitorPrint::TextFont(const CRepText& text) const
+{
+    CTextFormatInfo format;
+    format.Init(false);
+    m_settings.fonts.FormatText(format, text);
+    return FontOfFormat(format, m_fonts.body);
+}
+
+CReportFont CRepVisitorPrint::HeadingFont(const CReportRub& heading) const
+{
+    CTextFormatInfo format;
+    format.Init(false);
+    m_settings.fonts.FormatHeading(format, heading);
+    return FontOfFormat(format, m_fonts.heading[0]);
+}
+
+void CRepVisitorPrint::PrintAligned(int alignment, int left, int right, const std::string& text)
+{
+    if (alignment == 1)
+        PrintCentered(left, right, text, 0);
+    else if (alignment == 2)
+        PrintRight(right, text, 0);
+    else
+        PrintAt(left, text, 0);
+}
+
 int CRepVisitorPrint::EnginePage() { return GetEngine() && !IsRtfMode() ? GetEngine()->GetPage() : 0; }
 
 void CRepVisitorPrint::EngineGetPosition(int& x, int& y, int& page)
@@ -198,7 +235,7 @@ int CRepVisitorPrint::EndPrint()
 
 int CRepVisitorPrint::OnPageTop(int headerMode, int pageInGroup)
 {
-    const std::string face = m_settings.fonts.heading[0].face;
+    const std::string face = m_fonts.heading[0].face;
     int lines = 0;
     if (!m_hidePageHeader)
     {
@@ -415,17 +452,7 @@ void CRepVisitorPrint::VisitText(CRepText& item)
         state.printingText = false;
         return;
     }
-    CReportFont font = m_settings.fonts.body;
-    if (!item.GetFont().empty())
-        font.face = item.GetFont();
-    if (item.GetSize() > 0)
-        font.size = item.GetSize();
-    if (item.GetBold() >= 0)
-        font.bold = item.GetBold() == 1;
-    if (item.GetItalic() >= 0)
-        font.italic = item.GetItalic() == 1;
-    if (item.GetUnderline() >= 0)
-        font.underline = item.GetUnderline() == 1;
+    CReportFont font = TextFont(item);
     const std::string text = m_swedish ? item.GetSwedishText() : item.GetEnglishText();
 
     const std::string& name = state.currentHeadingName;

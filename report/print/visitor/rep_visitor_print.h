@@ -98,6 +98,16 @@ private:
     // The board's signers of the settings in the print language.
     std::vector<CReportSigner> BoardSigners() const;
     void ApplyFont(const CReportFont& font, int reduce = 0, bool bold = false, bool italic = false);
+    // Sets the font of a table cell (row -1: a column heading) from the
+    // report's format steps, the same the editor's grid shows, and answers
+    // its alignment (0 left, 1 centred, 2 right; the column type's
+    // `defaultAlignment` unless the cell, column, row or table sets one).
+    int ApplyCellFont(const CRepTabell& table, int row, int column, int kind, int defaultAlignment, int reduce);
+    // The fonts of a body text and of a heading by the same format steps.
+    CReportFont TextFont(const CRepText& text) const;
+    CReportFont HeadingFont(const CReportRub& heading) const;
+    // One line of a cell: at `left`, centred between or right-aligned at `right`.
+    void PrintAligned(int alignment, int left, int right, const std::string& text);
     void PrintPendingHeading(int keepLines);
     void PrintOrdinaryTitle(CReportRub& heading, int kind);
     void PrintWrapped(const std::string& text, const CReportFont& font, int left = 0, int right = 100,
@@ -135,4 +145,5 @@ private:
     std::string m_lastPrintedTitle;
     CArFieldMan* m_fields = nullptr;
     CReportPrintSettings m_settings;
+    CReportFontSettings m_fonts; // of m_settings.fonts
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/editor/ar_font_settings.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,7 +9,7 @@
 class CArFieldMan;
 class CPrintDataRTF;
 
-// One font of the report's font settings.
+// One font of the printout, as the print data takes it.
 struct CReportFont
 {
     std::string face = "Arial";
@@ -17,23 +19,31 @@ struct CReportFont
     bool underline = false;
 };
 
-// The report font settings: three heading levels, body text and tables,
-// with the styles of the table's heading, subtotal and sum rows and the
-// line spacing (percent of a line).
+// The report-wide fonts in the printer's terms: three heading levels, body
+// text and tables, with the styles of the table's heading, subtotal and sum
+// rows and the line spacing (percent of a line). Always made from the
+// report's font record (`ReportFontsOf`), so the printout, the RTF file and
+// the editor's grid take their defaults from one place.
 struct CReportFontSettings
 {
-    CReportFont heading[3] = {{"Arial", 13, true, false}, {"Arial", 12, true, false}, {"Arial", 11, true, true}};
+    CReportFont heading[3];
     CReportFont body;
     CReportFont table;
-    bool headingRowBold = true;
+    bool headingRowBold = false;
     bool headingRowItalic = false;
     bool subtotalRowBold = false;
     bool subtotalRowItalic = false;
-    bool sumRowBold = true;
+    bool sumRowBold = false;
     bool sumRowItalic = false;
     int bodySpacing = 100;
     int tableSpacing = 100;
 };
+
+// The record's fonts; a face name not loaded yet prints as "Arial".
+CReportFontSettings ReportFontsOf(const ArFontSettings& fonts);
+// The font of a resolved format; what it leaves unset (no face, no size)
+// comes from `fallback`.
+CReportFont FontOfFormat(const CTextFormatInfo& format, const CReportFont& fallback);
 
 // A person who signs the report: the name, the role in the print language
 // and (board signers) the signing date as "YYYY-MM-DD".
@@ -56,7 +66,9 @@ struct CReportAuditor
 // written back, so printing never changes the closing.
 struct CReportPrintSettings
 {
-    CReportFontSettings fonts;
+    // The report-wide fonts the table cells, texts and headings are
+    // formatted from (a copy of the program's record when not set).
+    ArFontSettings fonts = GetReportFontSettings();
 
     // Fiscal years as "YYYY-MM-DD"; the previous year may be unknown (a
     // first fiscal year: its columns of previous-year figures drop out).

@@ -1,6 +1,7 @@
 #include "report/model/rep_tabell.h"
 #include "report/model/report_rub.h"
 #include "report/model/report_closing.h"
+#include "report/definition/picture_ref.h"
 #include "report/print/cell_number_text.h"
 #include "report/print/visitor/rep_visitor_print.h"
 #include "report/print/visitor/report_print_state.h"
@@ -216,7 +217,7 @@ void CRepVisitorPrint::PrintOtherProvisionsLine(CRepTabell& table)
 {
     // The heading's title comes first, as in front of every other table.
     PrintPendingHeading(GetReportPrintState().keepLines);
-    ApplyFont(m_settings.fonts.table);
+    ApplyFont(m_fonts.table);
     std::string text = TrimWhite(table.GetCellText(1, 1));
     if (text.empty())
         text = TrimWhite(table.GetCellText(1, 0));
@@ -392,7 +393,7 @@ int CRepVisitorPrint::PrintTable(CRepTabell& table, bool compute, bool countOnly
     // Title.
     if (hasTitle)
     {
-        SetFont(m_settings.fonts.heading[0].face.c_str(), kSwiss, 10, false, true);
+        SetFont(m_fonts.heading[0].face.c_str(), kSwiss, 10, false, true);
         const std::string tuple = table.GetTupleName();
         const bool both = Is(tuple, "RedovisningsprinciperImmateriellaAnlaggningstillgangarTuple") ||
                           Is(tuple, "RedovisningsprinciperMateriellaAnlaggningstillgangarTuple") ||
@@ -407,8 +408,8 @@ int CRepVisitorPrint::PrintTable(CRepTabell& table, bool compute, bool countOnly
     SetTableColumns(printedColumns, edges.data(), alignments.data());
     if (deferredTax && printedColumns >= 5)
     {
-        CReportFont font = m_settings.fonts.table;
-        font.bold = m_settings.fonts.headingRowBold;
+        CReportFont font = m_fonts.table;
+        font.bold = m_fonts.headingRowBold;
         ApplyFont(font, reduce);
         PrintRight(edges[3] - 2, Resolve("#AktÅrBR#"), 0);
         PrintRight(edges[5] - 2, Resolve("#FgÅrBR#"), 0);
@@ -418,24 +419,21 @@ int CRepVisitorPrint::PrintTable(CRepTabell& table, bool compute, bool countOnly
     // Column headings, line by line; shorter headings start lower.
     if (anyHeading)
     {
-        CReportFont font = m_settings.fonts.table;
-        font.bold = m_settings.fonts.headingRowBold;
-        font.italic = m_settings.fonts.headingRowItalic;
         for (int line = 0; line < headerLines; ++line)
         {
-            ApplyFont(font, reduce);
-            for (int c = 0; c < printedColumns; ++c)
+            for (int c = 0, i = 0; c < printedColumns; ++c, ++i)
             {
+                while (i < table.GetColumnCount() && !columns[static_cast<std::size_t>(i)])
+                    ++i;
                 const auto& h = headings[static_cast<std::size_t>(c)];
                 const int offset = headerLines - static_cast<int>(h.size());
                 const int index = line - offset;
                 const std::string text = index >= 0 && index < static_cast<int>(h.size()) ? h[static_cast<std::size_t>(index)] : std::string();
                 const int left = edges[static_cast<std::size_t>(c)];
                 const int right = edges[static_cast<std::size_t>(c) + 1];
-                if (alignments[static_cast<std::size_t>(c)] == 0)
-                    PrintAt(left, IsRtfMode() && text.empty() ? " " : text, 0);
-                else
-                    PrintRight(right - 2, IsRtfMode() && text.empty() ? " " : text, 0);
+                const int alignment = ApplyCellFont(table, -1, i, ArStyle::kTableHeadingRow,
+                                                    alignments[static_cast<std::size_t>(c)], reduce);
+                PrintAligned(alignment, left, right - 2, IsRtfMode() && text.empty() ? " " : text);
             }
             NewLine(100);
         }
@@ -470,7 +468,7 @@ void CRepVisitorPrint::PrintNoneMarks(CRepTabell& table, const std::vector<bool>
                 text[i] = true;
     }
     bool printed = false;
-    ApplyFont(m_settings.fonts.table, reduce);
+    ApplyFont(m_fonts.table, reduce);
     int c = 0;
     for (int i = 0; i < table.GetColumnCount() && i <= 2; ++i)
     {
@@ -501,7 +499,7 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
     const int regime = Regime();
     const bool digital = Digital();
     const int version = Version();
-    const CReportFontSettings& fonts = m_settings.fonts;
+    const CReportFontSettings& fonts = m_fonts;
     for (int j = 0; j < table.GetRowCount(); ++j)
     {
         if (!rows[static_cast<std::size_t>(j)])
@@ -528,22 +526,7 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
         }
         if (sumRow)
             NewLine(20);
-        CReportFont font = fonts.table;
-        if (table.IsSubHeadingRow(j))
-        {
-            font.bold = fonts.headingRowBold;
-            font.italic = fonts.headingRowItalic;
-        }
-        else if (sumRow)
-        {
-            font.bold = fonts.sumRowBold;
-            font.italic = fonts.sumRowItalic;
-        }
-        if (row && row->m_bold >= 0)
-            font.bold = row->m_bold == 1;
-        if (row && row->m_italic >= 0)
-            font.italic = row->m_italic == 1;
-        ApplyFont(font, reduce);
+        const int kind = GetRowKind(table, j);
         c = 0;
         int x = 0, top = 0, page = 0;
         EngineGetPosition(x, top, page);
@@ -568,17 +551,19 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
                 if (!m_settings.logoFile.empty() && !IsRtfMode())
                 {
                     std::string file;
-                    if (IsPictureCell(m_settings.logoFile, m_settings.closingFolder, &file))
+                    if (IsClosingImageFile(m_settings.logoFile, m_settings.closingFolder, &file))
                         PrintImageAt(file, 1, logoSize, edges[static_cast<std::size_t>(c)], edges[static_cast<std::size_t>(c) + 1] - 2);
                 }
                 text = " ";
             }
-            else if (IsPictureCell(text, m_settings.closingFolder, &picture))
+            else if (int scale = 100; ResolveCellPicture(text, m_settings.closingFolder, &picture, &scale))
             {
                 if (!IsRtfMode())
-                    PrintImageAt(picture, 1, 100, edges[static_cast<std::size_t>(c)], edges[static_cast<std::size_t>(c) + 1] - 2);
+                    PrintImageAt(picture, 1, scale, edges[static_cast<std::size_t>(c)], edges[static_cast<std::size_t>(c) + 1] - 2);
                 text = " ";
             }
+            else if (IsPictureReference(TrimWhite(text)))
+                text = " "; // a reference without a picture file prints nothing
             if (IsRtfMode() && text.empty())
                 text = " ";
             const std::string& heading = GetReportPrintState().currentHeadingName;
@@ -604,15 +589,13 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
             const std::vector<std::string> lines = SplitLines(text);
             const int left = edges[static_cast<std::size_t>(c)];
             const int right = edges[static_cast<std::size_t>(c) + 1];
-            const int indent = (row && row->m_subSubHeading == 1 && alignments[static_cast<std::size_t>(c)] == 0) ? 2 : 0;
+            const int alignment = ApplyCellFont(table, j, i, kind, alignments[static_cast<std::size_t>(c)], reduce);
+            const int indent = (row && row->m_subSubHeading == 1 && alignment == 0) ? 2 : 0;
             for (std::size_t l = 0; l < lines.size(); ++l)
             {
                 if (l > 0)
                     NewLine(100);
-                if (alignments[static_cast<std::size_t>(c)] == 0)
-                    PrintAt(left + indent, lines[l], 0);
-                else
-                    PrintRight(right - 2, lines[l], 0);
+                PrintAligned(alignment, left + indent, right - 2, lines[l]);
             }
             int cx = 0, cy = 0, cpage = 0;
             EngineGetPosition(cx, cy, cpage);

@@ -2,6 +2,8 @@
 
 #include "report/model/rep_tabell.h"
 #include "report/print/cell_number_text.h"
+#include "print/cairo_dc.h"
+#include "report/definition/picture_ref.h"
 #include "report/print/picture_file.h"
 #include "report/print/visitor/report_print_settings.h"
 #include "report/values/table_values.h"
@@ -141,7 +143,7 @@ bool ParseLogoCell(const std::string& text, bool digitalFiling, int& sizePercent
     return true;
 }
 
-bool IsPictureCell(const std::string& text, const std::string& closingFolder, std::string* file)
+bool IsClosingImageFile(const std::string& text, const std::string& closingFolder, std::string* file)
 {
     const std::string name = TrimWhite(text);
     const std::size_t dot = name.rfind('.');
@@ -156,6 +158,22 @@ bool IsPictureCell(const std::string& text, const std::string& closingFolder, st
         return false;
     if (file)
         *file = path;
+    return true;
+}
+
+bool ResolveCellPicture(const std::string& text, const std::string& closingFolder, std::string* file, int* scale)
+{
+    std::string name;
+    int percent = 100;
+    if (closingFolder.empty() || !ResolvePictureReference(TrimWhite(text), closingFolder, name, percent))
+        return false;
+    const std::string path = (std::filesystem::path(closingFolder) / name).string();
+    if (!IsDrawablePicture(path))
+        return false;
+    if (file)
+        *file = path;
+    if (scale)
+        *scale = percent;
     return true;
 }
 
@@ -231,7 +249,7 @@ bool RowHasValues(const CRepTabell& table, int row, const std::vector<bool>& pri
             bool behind = false;
             if (ParseLogoCell(text, digitalFiling, size, behind) && hasLogo)
                 return true;
-            if (IsPictureCell(text, folder))
+            if (ResolveCellPicture(text, folder))
                 return true;
         }
     }

@@ -36,9 +36,14 @@ bool RowHasValues(const CRepTabell& table, int row, const std::vector<bool>& pri
 // bakgrund#" (behind), optionally followed by "," and a size in percent
 // (10 to 1000, else 100). Never a logo while digital filing is on.
 bool ParseLogoCell(const std::string& text, bool digitalFiling, int& sizePercent, bool& background);
-// A cell naming a picture file of the closing folder that exists; `file`
-// gets its path.
-bool IsPictureCell(const std::string& text, const std::string& closingFolder, std::string* file = nullptr);
+// The company's logo: a file of the closing folder (only the name's last
+// part counts) with an image extension that exists; `file` gets its path.
+bool IsClosingImageFile(const std::string& name, const std::string& closingFolder, std::string* file = nullptr);
+// A picture reference of a cell resolved in the closing folder: only safe
+// picture names, the file of the name's kind first, a file that decodes;
+// `file` gets the path and `scale` the reference's scale in per cent.
+bool ResolveCellPicture(const std::string& text, const std::string& closingFolder, std::string* file = nullptr,
+                        int* scale = nullptr);
 
 bool IsValueColumnType(int type);
 // Left (0) for text, date and choice-list columns, right (2) for the rest.

@@ -2,6 +2,7 @@
 #include "report/values/key_ratios.h"
 #include "report/values/report_formula.h"
 #include "report/values/values_state.h"
+#include "report/print/visitor/annual_report_printable.h"
 #include "report/print/visitor/rep_visitor_print.h"
 
 #include "print/office_pdf.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
 using namespace report_fixture;
@@ -141,6 +143,38 @@ TEST(RepVisitorPrintPdf, TheContentsPageTextsOutliveTheVisitor)
     const std::string contents = Squash(RunCommand("pdftotext -layout '" + path + "' -"));
     std::filesystem::remove_all(folder);
     EXPECT_NE(contents.find("Resultaträkning 2"), std::string::npos) << contents;
+}
+
+TEST(RepVisitorPrintPdf, TheContentsDocumentAloneShowsThePagesOfTheWholeReport)
+{
+    CScopedRules rules(0, -1, false);
+    CSmallReport r;
+    CAnnualReportPrintSource source{&r.report, &r.fields, r.settings};
+    struct CCase
+    {
+        const char* heading;
+        bool numbers; // the contents page with the whole report's pages
+    };
+    for (const CCase& c : {CCase{"Innehållsförteckning", true}, CCase{"Resultaträkning", false}})
+    {
+        std::unique_ptr<CRepVisitorPrint> visitor =
+            MakeDocumentPrintable(source, r.report.doc->FindHeadingByName(c.heading), true);
+        ASSERT_NE(visitor, nullptr);
+        const std::string text = Squash(PrintToPdfText(*visitor, "document.pdf"));
+        if (c.numbers)
+        {
+            // As in the whole report: page 1 is the directors' report's.
+            for (const char* entry : {"Förvaltningsberättelse 1", "Resultaträkning 2", "Noter 3", "Underskrifter 4"})
+                EXPECT_NE(text.find(entry), std::string::npos) << entry << " in\n" << text;
+        }
+        else
+        {
+            EXPECT_EQ(text.find("Innehållsförteckning"), std::string::npos) << text;
+            EXPECT_NE(text.find("Nettoomsättning"), std::string::npos) << text;
+        }
+        EXPECT_EQ(text.find("Verksamheten bedrivs"), std::string::npos) << c.heading << "\n" << text;
+    }
+    EXPECT_EQ(MakeDocumentPrintable(CAnnualReportPrintSource(), nullptr, true), nullptr);
 }
 
 TEST(RepVisitorPrint, ADeselectedHeadingLeavesTheReportAndTheContents)
@@ -611,3 +645,244 @@ TEST(RepVisitorPrint, TheEquityStatementCarriesItsLastColumnForward)
     EXPECT_EQ(equity::CarriedForwardText(), "");
 }
 } // namespace
+
+namespace
+{
+// A 24-bit BMP of width x height grey pixels, written by the format's own
+// layout (file header, info header, bottom-up rows padded to four bytes).
+void WriteBmp(const std::filesystem::path& path, int width, int height)
+{
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    const int size = 54 + rowBytes * height;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    auto put = [&bytes](int at, int value, int count) {
+        for (int i = 0; i < count; ++i)
+            bytes[static_cast<std::size_t>(at + i)] = static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(2, size, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, width, 4);
+    put(22, height, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, rowBytes * height, 4);
+    for (int i = 54; i < size; ++i)
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>(0x80);
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The images of a pdfimages list: one x-ppi per image line.
+std::vector<int> ImagePpis(const std::string& list)
+{
+    std::vector<int> ppis;
+    std::istringstream lines(list);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        std::istringstream fields(line);
+        std::vector<std::string> f;
+        for (std::string w; fields >> w;)
+            f.push_back(w);
+        // page num type width height color comp bpc enc interp object ID x-ppi ...
+        if (f.size() >= 14 && std::isdigit(static_cast<unsigned char>(f[0][0])) && f[2] == "image")
+            ppis.push_back(std::stoi(f[12]));
+    }
+    return ppis;
+}
+} // namespace
+
+TEST(RepVisitorPrintPdf, PictureReferencesPrintTheirFileAtTheirScale)
+{
+    CScopedRules rules(0, -1, false);
+    const auto closing = TempFolder("pictures");
+    WriteBmp(closing / "Bild1b.bmp", 100, 50);
+    WriteBmp(closing / "bild4B.BMP", 100, 50);
+    std::ofstream(closing / "Bild3b.bmp") << "no picture at all";
+    std::ofstream(closing / "Bild5j.txt") << "x";
+    WriteBmp(closing / "plain.bmp", 100, 50);
+
+    struct CCase
+    {
+        const char* cell;
+        int scale; // 0: no picture printed
+    };
+    const CCase cases[] = {
+        {"#Bild1b#,100", 100}, {"#Bild1b#,50", 50},  {"#Bild1b#", 100},  {"#Bild1b#,5", 100},
+        {"#BILD4b#,100", 100}, // name and extension in another case
+        {"plain.bmp", 0},      // a file name is no reference
+        {"#plain#,100", 0},    // nor a name outside the picture names
+        {"#Bild2b#,100", 0},   // no file
+        {"#Bild3b#,100", 0},   // a file that does not decode
+        {"#Bild5j#,100", 0},   // neither .jpg nor .bmp
+    };
+    int fullSizePpi = 0;
+    for (const CCase& c : cases)
+    {
+        CTestReport report;
+        CReportRub& heading = report.Heading("Bilder", "Bilder", 1);
+        CTestReport::Table(heading, {"Bild"}, {{"Överst"}, {c.cell}, {"Nederst"}}, {RepType::kText});
+        CArFieldMan fields;
+        CReportPrintSettings settings;
+        settings.closingFolder = closing.string();
+        CRepVisitorPrint visitor(&report, &fields, settings);
+        std::string images;
+        const std::string text = PrintToPdfText(visitor, "pictures.pdf", [&images](const std::string& path) {
+            images = RunCommand("pdfimages -list '" + path + "'");
+        });
+        EXPECT_NE(text.find("Nederst"), std::string::npos) << c.cell;
+        EXPECT_EQ(text.find("#Bild"), std::string::npos) << c.cell; // never the reference itself
+        const std::vector<int> ppis = ImagePpis(images);
+        if (c.scale == 0)
+        {
+            EXPECT_TRUE(ppis.empty()) << c.cell << "\n" << images;
+            continue;
+        }
+        ASSERT_EQ(ppis.size(), 1u) << c.cell << "\n" << images;
+        if (c.scale == 100)
+        {
+            if (fullSizePpi == 0)
+                fullSizePpi = ppis[0];
+            EXPECT_EQ(ppis[0], fullSizePpi) << c.cell;
+        }
+        else
+        {
+            // Half the size: twice the pixels per inch.
+            EXPECT_NEAR(ppis[0], 2 * fullSizePpi, 1) << c.cell;
+        }
+    }
+    EXPECT_GT(fullSizePpi, 0);
+    std::filesystem::remove_all(closing);
+}
+
+namespace
+{
+// One text run of a PDF as pdftohtml's XML gives it: the words, the size
+// of their font, bold and italic, and their box (points).
+struct CPdfRun
+{
+    std::string text;
+    int size = 0;
+    bool bold = false;
+    bool italic = false;
+    int left = 0;
+    int width = 0;
+};
+
+std::vector<CPdfRun> PdfRuns(const std::string& pdf)
+{
+    const std::string xml = RunCommand("pdftohtml -xml -i -stdout -zoom 1 '" + pdf + "'");
+    std::map<std::string, int> sizes;
+    const std::regex fontspec(R"re(<fontspec id="(\d+)" size="(\d+)")re");
+    for (std::sregex_iterator it(xml.begin(), xml.end(), fontspec), end; it != end; ++it)
+        sizes[(*it)[1]] = std::stoi((*it)[2]);
+    std::vector<CPdfRun> runs;
+    const std::regex text(R"re(<text top="\d+" left="(\d+)" width="(\d+)" height="\d+" font="(\d+)">(.*)</text>)re");
+    for (std::sregex_iterator it(xml.begin(), xml.end(), text), end; it != end; ++it)
+    {
+        CPdfRun run;
+        run.left = std::stoi((*it)[1]);
+        run.width = std::stoi((*it)[2]);
+        run.size = sizes[(*it)[3]];
+        const std::string inner = (*it)[4];
+        run.bold = inner.find("<b>") != std::string::npos;
+        run.italic = inner.find("<i>") != std::string::npos;
+        run.text = std::regex_replace(inner, std::regex("<[^>]*>"), "");
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+const CPdfRun* FindRun(const std::vector<CPdfRun>& runs, const std::string& text)
+{
+    for (const CPdfRun& run : runs)
+        if (run.text == text)
+            return &run;
+    return nullptr;
+}
+
+// A table whose cells, column and rows set their own formats, as the cell
+// properties dialog stores them, with a sub-sum and a sum row.
+struct CFormattedTable
+{
+    CFormattedTable()
+    {
+        CReportRub& heading = report.Heading("Format", "Format", 1);
+        CRepTabell& table = CTestReport::Table(heading, {"Post", "Belopp"},
+                                               {{"Vanlig", "100"},
+                                                {"Stor", "200"},
+                                                {"Delsumma", "300"},
+                                                {"Delsum", "#DELSUM#"},
+                                                {"Summa", "#SUM#"}},
+                                               {RepType::kText, RepType::kNumberText});
+        CRepTabellKol* amounts = table.GetColumn(1);
+        amounts->m_bold = 1;
+        amounts->m_placement = "CENTRERAD";
+        CRepTabellCell* big = table.GetCell(0, 1);
+        big->size = 16;
+        big->bold = 1;
+        big->underline = 1;
+        CRepTabellCell* left = table.GetCell(1, 1);
+        left->italic = 1;
+        left->placement = "vänster";
+        table.GetRow(2)->m_italic = 1; // the row's own style
+    }
+    CTestReport report;
+    CArFieldMan fields;
+};
+} // namespace
+
+TEST(RepVisitorPrintPdf, TableCellsPrintInTheFormatsOfTheirCellColumnAndRow)
+{
+    CScopedRules rules(0, -1, false);
+    CFormattedTable t;
+    CRepVisitorPrint visitor(&t.report, &t.fields, CReportPrintSettings());
+    std::vector<CPdfRun> runs;
+    PrintToPdfText(visitor, "formats.pdf", [&runs](const std::string& path) { runs = PdfRuns(path); });
+    const CPdfRun* plain = FindRun(runs, "Vanlig");
+    const CPdfRun* plainAmount = FindRun(runs, "100");
+    const CPdfRun* big = FindRun(runs, "Stor");
+    const CPdfRun* leftAmount = FindRun(runs, "200");
+    const CPdfRun* rowItalic = FindRun(runs, "Delsumma");
+    const CPdfRun* columnHeading = FindRun(runs, "Belopp");
+    ASSERT_TRUE(plain && plainAmount && big && leftAmount && rowItalic && columnHeading);
+    // The report-wide table font: neither bold nor italic.
+    EXPECT_FALSE(plain->bold || plain->italic);
+    EXPECT_FALSE(plainAmount->bold || plainAmount->italic);
+    EXPECT_EQ(plain->size, plainAmount->size);
+    // The cell's own size and bold.
+    EXPECT_TRUE(big->bold);
+    EXPECT_GT(big->size, plain->size + 4);
+    // The cell's italic and left alignment over the column type's right one.
+    EXPECT_TRUE(leftAmount->italic);
+    EXPECT_LT(leftAmount->left + leftAmount->width, plainAmount->left);
+    EXPECT_TRUE(rowItalic->italic);
+    // The column's format rules its heading: bold and centred, clear of the
+    // column's right edge; the heading row's italic stays.
+    EXPECT_TRUE(columnHeading->bold);
+    EXPECT_TRUE(columnHeading->italic);
+    EXPECT_LT(columnHeading->left + columnHeading->width, plainAmount->left + plainAmount->width - 10);
+}
+
+TEST(RepVisitorPrintRtf, TableCellsCarryTheFormatsOfTheirCellColumnAndRow)
+{
+    CScopedRules rules(0, -1, false);
+    CFormattedTable t;
+    CRepVisitorPrint visitor(&t.report, &t.fields, CReportPrintSettings());
+    std::string rtf;
+    PrintToRtfText(visitor, &rtf);
+    struct CCase
+    {
+        const char* cell;
+        const char* rtf; // the cell's paragraph as the RTF format writes it
+    };
+    for (const CCase& c : {CCase{"Vanlig", R"(\fs20 \ql Vanlig\cell)"}, CCase{"100", R"(\fs20 \qr 100\cell)"},
+                           CCase{"Stor", R"(\fs32 \ql {\b\ul Stor}\cell)"}, CCase{"200", R"(\fs20 \ql {\i 200}\cell)"},
+                           CCase{"Belopp", R"(\fs20 \qc {\b\i Belopp}\cell)"},
+                           // a sub-sum row in the sub-sum style, a sum row bold
+                           CCase{"Delsum", R"(\fs20 \ql Delsum\cell)"},
+                           CCase{"Summa", R"(\fs20 \ql {\b Summa}\cell)"}})
+        EXPECT_NE(rtf.find(c.rtf), std::string::npos) << c.cell << "\n" << rtf;
+}

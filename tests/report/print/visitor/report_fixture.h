@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -103,7 +104,9 @@ inline std::filesystem::path TempFolder(const std::string& name)
 
 // The visitor laid out in one print job, saved as PDF and read back; pages
 // are separated by form feeds.
-inline std::string PrintToPdfText(CRepVisitorPrint& visitor, const std::string& name)
+// `inspect`, when given, is called with the PDF's path before it goes.
+inline std::string PrintToPdfText(CRepVisitorPrint& visitor, const std::string& name,
+                                  const std::function<void(const std::string&)>& inspect = {})
 {
     const auto folder = TempFolder("pdf");
     CPrintHandler job;
@@ -113,6 +116,8 @@ inline std::string PrintToPdfText(CRepVisitorPrint& visitor, const std::string& 
     std::string path = (folder / name).string();
     EXPECT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, name));
     const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+    if (inspect)
+        inspect(path);
     std::filesystem::remove_all(folder);
     return text;
 }

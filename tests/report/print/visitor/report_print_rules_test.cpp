@@ -283,18 +283,18 @@ TEST(TableSelection, LogoCells)
     EXPECT_FALSE(ParseLogoCell("#Företagslogotyp#", true, size, background));
 }
 
-TEST(TableSelection, PictureCellsAreFilesOfTheClosingFolderOnly)
+TEST(TableSelection, LogoFilesAreFilesOfTheClosingFolderOnly)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("tamrell_picture_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "logo.png") << "x";
     std::string file;
-    EXPECT_TRUE(IsPictureCell("logo.png", folder.string(), &file));
+    EXPECT_TRUE(IsClosingImageFile("logo.png", folder.string(), &file));
     EXPECT_EQ(std::filesystem::path(file), folder / "logo.png");
-    EXPECT_TRUE(IsPictureCell("../../elsewhere/logo.png", folder.string(), &file)); // the bare name counts
+    EXPECT_TRUE(IsClosingImageFile("../../elsewhere/logo.png", folder.string(), &file)); // the bare name counts
     EXPECT_EQ(std::filesystem::path(file), folder / "logo.png");
-    EXPECT_FALSE(IsPictureCell("saknas.png", folder.string()));
-    EXPECT_FALSE(IsPictureCell("logo.txt", folder.string()));
+    EXPECT_FALSE(IsClosingImageFile("saknas.png", folder.string()));
+    EXPECT_FALSE(IsClosingImageFile("logo.txt", folder.string()));
     std::filesystem::remove_all(folder);
 }
 
