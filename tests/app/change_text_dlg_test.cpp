@@ -8,6 +8,9 @@
 #include <wx/textctrl.h>
 
 #include "app/mainframe/change_text_dlg.h"
+#include "ui/dialog/app_support_ex.h"
+#include "ui/dialog/base_dialog_model.h"
+#include "util/value/app_support.h"
 #include "tests/support/window_test.h"
 
 namespace
@@ -158,4 +161,35 @@ TEST(ChangeTextDlgTest, TemplateRowsShowTheirMeaning)
     dialog->Destroy();
     windowtest::ProcessEvents();
     std::filesystem::remove(file);
+}
+
+// The window's place and size are kept when it closes and taken again the
+// next time it opens.
+TEST(ChangeTextDlgTest, TheWindowsPlaceIsRemembered)
+{
+    const std::filesystem::path ini =
+        std::filesystem::temp_directory_path() / ("change_text_" + std::to_string(::getpid()) + ".ini");
+    std::filesystem::remove(ini);
+    CAppSupport support;
+    support.m_settingsFilePath = ini.string();
+    support.m_settingsSectionName = "Tamrell";
+    CAppSupport* const before = GetAppSupport();
+    SetAppSupport(&support);
+    CHolder holder;
+    auto* dialog = new CChangeTextDlg(nullptr, "", false, holder);
+    dialog->SetSize(60, 50, 640, 430);
+    const wxSize size = dialog->GetSize();
+    dialog->Destroy();
+    windowtest::ProcessEvents();
+    const std::optional<SRect> saved =
+        ParseDialogPos(GetLibProfileString(DialogPosKey(CChangeTextDlg::kTemplateId), ""));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->Width(), size.GetWidth());
+    EXPECT_EQ(saved->Height(), size.GetHeight());
+    dialog = new CChangeTextDlg(nullptr, "", false, holder);
+    EXPECT_EQ(dialog->GetSize(), size);
+    dialog->Destroy();
+    windowtest::ProcessEvents();
+    SetAppSupport(before);
+    std::filesystem::remove(ini);
 }
