@@ -26,6 +26,7 @@ void RegisterWorkAreas()
 {
     // The main frame's own pages first; an area may register its own in their place.
     RegisterFirstPages();
+    InstallFirstPageCheck();
     RegisterFrameWorkCommands();
     RegisterAppendixWindowCommands();
     RegisterReportTextExportCommands();

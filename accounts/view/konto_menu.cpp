@@ -14,6 +14,9 @@
 #include "app/frame/app_main_frame.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/work_registry.h"
+#include "blocks/blk000/blk000.h"
+#include "blocks/blk_collection.h"
+#include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "util/file/message_box.h"
@@ -135,6 +138,13 @@ bool RunKopplingDlg(wxWindow* parent)
         RebuildAccountRows(BrRr().balanceSheet);
         RebuildAccountRows(BrRr().incomeStatement);
         NoteAccountRowsBuilt();
+    }
+    // The main appendices take the new mapping's accounts, and every block
+    // computes again from them.
+    if (CAppendixWork* work = GetAppendixWork())
+    {
+        RefreshMainAppendixLinks(*work, -1);
+        work->Blocks().RefreshAllBlocks();
     }
     if (g_page)
         g_page->GetPage()->RebuildRows();

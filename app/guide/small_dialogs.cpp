@@ -6,6 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "util/value/res_string.h"
+
 namespace {
 
 wxString W(const std::string& text)
@@ -21,6 +23,7 @@ CBlkVerdeHelpDlg::CBlkVerdeHelpDlg(SCellLookup lookup) : CBaseDialog2(kTemplateI
 
 void CBlkVerdeHelpDlg::CreateControls()
 {
+    SetTitle(LoadResString(kTextTitle));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);

@@ -16,6 +16,7 @@ public:
     static constexpr int kIdEdit = 8001;
     static constexpr int kValueEdit = 8002;
     static constexpr int kJump = 1000;
+    static constexpr int kTextTitle = 30290;
 
     explicit CBlkVerdeHelpDlg(SCellLookup lookup);
     void SetIdText(const std::string& text);

@@ -9,6 +9,8 @@
 
 #include "app/frame/app_main_frame.h"
 #include "app/frame/work_registry.h"
+#include "check/check.h"
+#include "check/view/check_work.h"
 #include "closing/bokf_data.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -200,6 +202,26 @@ void CTamrellStartSidaDlg::Refresh()
 std::string CTamrellStartSidaDlg::GetStatusText() const
 {
     return m_status ? m_status->GetLabel().utf8_string() : std::string();
+}
+
+void InstallFirstPageCheck()
+{
+    GetFirstPageSources().checkFindings = [](CBokfData& closing, int section) {
+        CCheckList list;
+        RunClosingCheckSection(closing, section, list);
+        std::vector<firstpage::SCheckFinding> findings;
+        for (int i = 0; i < list.GetSize(); ++i)
+        {
+            const CCheck* item = list.GetAt(i);
+            if (item->IsHeader())
+                continue;
+            firstpage::SCheckFinding finding{item->GetReferens(), item->GetText(), {}};
+            for (const CCheck* next = item->GetNext(); next; next = next->GetNext())
+                finding.chained.push_back({next->GetReferens(), next->GetText(), {}});
+            findings.push_back(std::move(finding));
+        }
+        return findings;
+    };
 }
 
 void RegisterFirstPages()

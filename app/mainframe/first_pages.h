@@ -95,3 +95,7 @@ private:
 
 // Registers the two first pages (11001, 12001) in the work registry.
 void RegisterFirstPages();
+
+// Lets the start group's first page summarise the closing check's
+// chart-of-accounts and template sections.
+void InstallFirstPageCheck();

@@ -68,18 +68,29 @@ void CMinSidaPage::CreateControls()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Reload(); }, minsida::kCmdReload);
 }
 
+void CMinSidaPage::RefreshPage()
+{
+    RecordMinSidaVisit();
+    Reload();
+}
+
 void CMinSidaPage::Reload()
 {
     if (m_browser)
         m_browser->Reload();
 }
 
+void RecordMinSidaVisit()
+{
+    CAppSettings::Get().WriteSettingString(
+        minsida::kVisitDateKey, minsida::VisitDateText(CPDate::TodayYear(), CPDate::TodayMonth(), CPDate::TodayDay()));
+}
+
 void RegisterMinSidaPage()
 {
     CWorkRegistry::Get().RegisterPage(minsida::kPageId, [](const SWorkContext&) -> CBaseDialog2* {
+        RecordMinSidaVisit();
         CAppSettings& settings = CAppSettings::Get();
-        settings.WriteSettingString(minsida::kVisitDateKey,
-                                    minsida::VisitDateText(CPDate::TodayYear(), CPDate::TodayMonth(), CPDate::TodayDay()));
         CAppMainFrame* frame = GetAppMainFrame();
         return new CMinSidaPage(minsida::MakeAddress(settings.GetSettingString(minsida::kAddressKey),
                                                      minsida::kProductCode,

@@ -39,6 +39,8 @@ public:
     wxWebView* GetBrowser() const { return m_browser; }
     // Command 516: loads the page again.
     void Reload();
+    // The page shown once more: the visit is recorded and the page loaded again.
+    void RefreshPage() override;
 
 protected:
     void CreateControls() override;
@@ -47,6 +49,9 @@ private:
     std::string m_address;
     wxWebView* m_browser = nullptr;
 };
+
+// Writes today as the day of the last visit ("LastKvittraDate").
+void RecordMinSidaVisit();
 
 // Registers page 46000: each showing makes a new page and writes the visit day.
 void RegisterMinSidaPage();

@@ -219,6 +219,16 @@ void RunClosingCheckList(CBokfData& closing, CCheckList& list)
     GetReadyMarks().ApplyTo(list);
 }
 
+void RunClosingCheckSection(CBokfData& closing, int section, CCheckList& list)
+{
+    CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
+    const std::unique_ptr<CAppendixCheckFacts> appendices = InstallAppendices(closing, context);
+    if (section == 0)
+        CCheckRunner(context, list).CheckChartOfAccounts();
+    else
+        CCheckRunner(context, list).CheckBalanceAndIncome(true, true);
+}
+
 bool RunTemplateCheck(CBokfData& closing, wxWindow* parent, bool balanceSheet, bool incomeStatement)
 {
     const int code = CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {

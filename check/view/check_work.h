@@ -21,3 +21,8 @@ class CCheckList;
 // The whole closing check without its window, into `list`, with the ready
 // marks applied (what the print run prints).
 void RunClosingCheckList(CBokfData& closing, CCheckList& list);
+
+// One section of the closing check without its window, into `list`:
+// 0 the chart of accounts, 1 the balance-sheet and income-statement
+// templates. No ready marks are applied.
+void RunClosingCheckSection(CBokfData& closing, int section, CCheckList& list);

@@ -12,18 +12,27 @@
 #include <memory>
 #include <string>
 
+#include <wx/modalhook.h>
+
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_grid_data.h"
 #include "accounts/local_mapping_service.h"
 #include "accounts/mapping_service.h"
+#include "accounts/view/konto_menu.h"
+#include "accounts/view/koppling_dlg.h"
 #include "accounts/view/update_changed_dlg.h"
 #include "app/frame/base_dialog.h"
 #include "app/frame/page_table.h"
 #include "app/lifecycle/accounting_source.h"
 #include "app/frame/work_registry.h"
 #include "app/main_window.h"
+#include "app/mainframe/first_pages.h"
 #include "app/mainframe/frame_work_commands.h"
+#include "app/mainframe/min_sida_page.h"
+#include "app/mainframe/work_page_view.h"
 #include "app/startup_window.h"
+#include "blocks/blk000/blk000.h"
+#include "blocks/work/appendix_work.h"
 #include "app/work_areas.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
@@ -35,6 +44,7 @@
 #include "tests/util/command_output.h"
 #include "util/file/path.h"
 #include "util/file/shell.h"
+#include "util/value/date.h"
 
 namespace fs = std::filesystem;
 
@@ -419,4 +429,69 @@ TEST_F(FrameWorkCommandsTest, TheTemplateDownloadSavesAndClosesTheClosingFirst)
     EXPECT_EQ(pages, (std::vector<int>{46000, 10000}));
     // The saved closing opens again.
     EXPECT_TRUE(m_frame->OpenClosing(folder, GetParentFolder(folder)));
+}
+
+// The start group's first page summarises the closing check's chart and
+// template sections on the open closing. The test company's accounts are all
+// mapped; its balances leave the year's result outside equity, so the
+// balance sheet does not balance and more findings follow.
+TEST_F(FrameWorkCommandsTest, TheStartPageSummarisesTheChartAndTemplateChecks)
+{
+    ASSERT_TRUE(m_frame->ShowPage(11001));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* start = dynamic_cast<CGrundStartSidaDlg*>(view->GetDialog());
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->GetSummaryLine(0, 0), "Inga varningar eller fel.");
+    EXPECT_EQ(start->GetSummaryLine(0, 1), "");
+    EXPECT_FALSE(start->HasMore(0));
+    EXPECT_EQ(start->GetSummaryLine(1, 0).rfind("Balansräkningen innevarande år balanserar inte", 0), 0u)
+        << start->GetSummaryLine(1, 0);
+    EXPECT_FALSE(start->GetSummaryLine(1, 1).empty());
+    EXPECT_TRUE(start->HasMore(1));
+}
+
+// "Min sida" shown again on the same day: the visit is written again.
+TEST_F(FrameWorkCommandsTest, MinSidaShownAgainRecordsTheVisitAgain)
+{
+    m_settings->WriteSettingString(minsida::kAddressKey, "");
+    ASSERT_TRUE(m_frame->ShowPage(minsida::kPageId));
+    windowtest::ProcessEvents();
+    m_settings->WriteSettingString(minsida::kVisitDateKey, "2000-01-01");
+    ASSERT_TRUE(m_frame->ShowPage(minsida::kPageId));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(m_settings->GetSettingString(minsida::kVisitDateKey),
+              minsida::VisitDateText(CPDate::TodayYear(), CPDate::TodayMonth(), CPDate::TodayDay()));
+}
+
+// The mapping table left with OK: the main appendices take their accounts
+// again, so one that had lost its rows lists the bank account once more.
+TEST_F(FrameWorkCommandsTest, TheMappingTableLeftWithOkRefreshesTheMainAppendices)
+{
+    struct COkHook : wxModalDialogHook
+    {
+        int Enter(wxDialog* dialog) override { return dynamic_cast<CKopplingDlg*>(dialog) ? wxID_OK : wxID_NONE; }
+        void Exit(wxDialog*) override {}
+    } hook;
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    CBlk000* bank = FindMainAppendixForAccount(*work, 1930);
+    ASSERT_NE(bank, nullptr);
+    const auto listsBank = [bank] {
+        for (const auto& row : bank->GetAccountRows())
+            if (row->account == 1930)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(bank->HasAccountRows());
+    ASSERT_TRUE(listsBank());
+    const int none[] = {-1};
+    bank->SetLinkedRows(none, 1);
+    ASSERT_FALSE(listsBank());
+    hook.Register();
+    EXPECT_TRUE(RunKopplingDlg(m_frame));
+    hook.Unregister();
+    EXPECT_TRUE(listsBank());
+    EXPECT_TRUE(GetClosing().IsModified());
 }

@@ -213,6 +213,7 @@ TEST_F(GuideWindowTest, ValueHelpShowsTheCellAndJumps)
     };
     lookup.focusCell = [&](int id) { focused = id; };
     auto* dialog = Show(new CBlkVerdeHelpDlg(lookup));
+    EXPECT_EQ(dialog->GetLabel().utf8_string(), "Bilagevärdeshjälp");
     EXPECT_FALSE(dialog->FindWindow(CBlkVerdeHelpDlg::kJump)->IsEnabled());
     dialog->SetIdText("720x");
     EXPECT_EQ(dialog->GetValueText(), "12 500");
