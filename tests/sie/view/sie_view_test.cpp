@@ -33,6 +33,8 @@
 #include "tests/util/file/scripted_presenter.h"
 #include "transactions/view/track_konto_dlg.h"
 #include "transactions/vouchers/trans_section.h"
+#include "transactions/vouchers/trans_hanterare.h"
+#include "transactions/vouchers/trans.h"
 #include "util/file/file_dialog.h"
 
 namespace fs = std::filesystem;
@@ -355,6 +357,61 @@ TEST_F(SieCommands, ExportThroughTheMenuCommand)
     EXPECT_NE(text.str().find("#UB 0 1930 1234.50"), std::string::npos) << text.str();
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.back().text, "Export av SIE, kontoplan med saldo är klar.");
+}
+
+// A read-only closing is told its orders cannot be marked and is never asked
+// to mark them; a writable one is asked, and "Ja" marks them.
+TEST_F(SieCommands, BookingOrderExportFollowsTheClosingsReadOnlyState)
+{
+    const std::string folder = NewFolder("orders");
+    for (const bool writable : {false, true})
+    {
+        CTransHanterare& store = transactions.ClosingTransactions();
+        store.RemoveAll();
+        CTrans* order = store.NewTrans("B");
+        order->state = CTrans::kNotExported;
+        order->AddRow().account = 1930;
+        closing.Environment().closingFolder = folder;
+        if (writable)
+            ASSERT_TRUE(closing.LockFolder());
+        presenter.boxes.clear();
+        presenter.answers = {1, 1, 1};
+        files.requests.clear();
+        files.answer = folder + (writable ? "w.si" : "r.si");
+        RunSieExportCommand(Context(), 33042);
+        ASSERT_TRUE(fs::exists(files.answer)) << writable;
+        ASSERT_FALSE(presenter.boxes.empty());
+        const bool toldReadOnly = presenter.boxes[0].text.find("Tamrellet är skrivskyddat") == 0;
+        EXPECT_EQ(toldReadOnly, !writable);
+        bool askedToMark = false;
+        for (const auto& box : presenter.boxes)
+            askedToMark = askedToMark || box.text == "Ska bokföringsorder markeras som exporterade?";
+        EXPECT_EQ(askedToMark, writable);
+        EXPECT_EQ(order->state == CTrans::kExported, writable);
+        closing.UnlockFolder();
+    }
+}
+
+// An unbalanced transaction is exported only when the user goes on.
+TEST_F(SieCommands, UnbalancedTransactionsAskBeforeTheExport)
+{
+    CTrans* trans = transactions.ClosingTransactions().NewTrans("T");
+    CTransRad& row = trans->AddRow();
+    row.account = 1930;
+    row.debit = 100;
+    const std::string folder = NewFolder("unbalanced");
+    files.answer = folder + "out.se";
+    presenter.answers = {2};
+    RunSieExportCommand(Context(), 32886);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Det finns någon transaktion som inte balanserar. Fortsätt med exporten ändå?");
+    EXPECT_TRUE(files.requests.empty()) << "stopped before the save dialog";
+
+    presenter.boxes.clear();
+    presenter.answers = {1, 1};
+    RunSieExportCommand(Context(), 32886);
+    EXPECT_EQ(files.requests.size(), 1u);
+    EXPECT_TRUE(fs::exists(folder + "out.se"));
 }
 
 TEST_F(SieCommands, CommandsAreRegistered)
