@@ -388,6 +388,7 @@ TEST_F(SieCommands, BookingOrderExportFollowsTheClosingsReadOnlyState)
             askedToMark = askedToMark || box.text == "Ska bokföringsorder markeras som exporterade?";
         EXPECT_EQ(askedToMark, writable);
         EXPECT_EQ(order->state == CTrans::kExported, writable);
+        EXPECT_EQ(presenter.boxes.back().text, "Export av Bokföringsorder är klar.");
         closing.UnlockFolder();
     }
 }
