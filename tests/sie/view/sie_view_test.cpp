@@ -245,6 +245,20 @@ TEST(SieFileListDialog, TwoFileDialogAsksBeforeVouchersAreLost)
 
 namespace
 {
+// An open page in a free slot of the page table, counting the updates it is
+// told of.
+class CCountingPage : public IPageView
+{
+public:
+    static constexpr unsigned kSlot = 60;
+    CCountingPage() { GetPageTable().SetWindow(this, kSlot); }
+    ~CCountingPage() override { GetPageTable().ClearWindow(kSlot); }
+    std::string GetTitle() const override { return "Grunduppgifter"; }
+    void ActivateFrame() override {}
+    long OnUpdatePages() override { return ++updates; }
+    int updates = 0;
+};
+
 class SieCommands : public ::testing::Test
 {
 protected:
@@ -345,7 +359,9 @@ TEST_F(SieCommands, ExportThroughTheMenuCommand)
     CAppSettings::Get().WriteSettingString("SiePath", folder);
     files.answer = folder + "out.se";
     presenter.answers = {1};
+    CCountingPage page;
     RunSieExportCommand(Context(), 32886);
+    EXPECT_EQ(page.updates, 1) << "the pages are told after the export";
     ASSERT_EQ(files.requests.size(), 1u);
     EXPECT_EQ(files.requests[0].initialFolder, folder) << "the SIE folder of the setting";
     EXPECT_EQ(files.requests[0].caption, "Export av SIE, kontoplan med saldo");
@@ -473,20 +489,7 @@ TEST_F(SieCommands, ABalanceUpdateShowsTheChangedAccounts)
     fs::copy_file(kData + "BLBLOV_SIE4.SE", folder + "BLBLOV_SIE4.SE");
     CAppSettings::Get().WriteSettingString("SiePath", NewFolder("update_elsewhere"));
     // An open page, told of the change once the import is through.
-    struct CCountingPage : IPageView
-    {
-        std::string GetTitle() const override { return "Grunduppgifter"; }
-        void ActivateFrame() override {}
-        long OnUpdatePages() override { return ++updates; }
-        int updates = 0;
-    } page;
-    constexpr unsigned kSlot = 60;
-    ASSERT_EQ(GetPageTable().GetWindow(kSlot), nullptr);
-    GetPageTable().SetWindow(&page, kSlot);
-    struct SClearSlot
-    {
-        ~SClearSlot() { GetPageTable().ClearWindow(kSlot); }
-    } clearSlot;
+    CCountingPage page;
     int changedRows = 0;
     CScopedRunner runner([&](wxDialog& dialog) {
         if (auto* pair = dynamic_cast<CSelectSieFilesDlg*>(&dialog))
