@@ -29,6 +29,7 @@
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "sie/view/sie_work.h"
+#include "tests/support/counting_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "transactions/view/track_konto_dlg.h"
@@ -245,20 +246,6 @@ TEST(SieFileListDialog, TwoFileDialogAsksBeforeVouchersAreLost)
 
 namespace
 {
-// An open page in a free slot of the page table, counting the updates it is
-// told of.
-class CCountingPage : public IPageView
-{
-public:
-    static constexpr unsigned kSlot = 60;
-    CCountingPage() { GetPageTable().SetWindow(this, kSlot); }
-    ~CCountingPage() override { GetPageTable().ClearWindow(kSlot); }
-    std::string GetTitle() const override { return "Grunduppgifter"; }
-    void ActivateFrame() override {}
-    long OnUpdatePages() override { return ++updates; }
-    int updates = 0;
-};
-
 class SieCommands : public ::testing::Test
 {
 protected:
@@ -359,7 +346,7 @@ TEST_F(SieCommands, ExportThroughTheMenuCommand)
     CAppSettings::Get().WriteSettingString("SiePath", folder);
     files.answer = folder + "out.se";
     presenter.answers = {1};
-    CCountingPage page;
+    CCountingPage page(60);
     RunSieExportCommand(Context(), 32886);
     EXPECT_EQ(page.updates, 1) << "the pages are told after the export";
     ASSERT_EQ(files.requests.size(), 1u);
@@ -489,7 +476,7 @@ TEST_F(SieCommands, ABalanceUpdateShowsTheChangedAccounts)
     fs::copy_file(kData + "BLBLOV_SIE4.SE", folder + "BLBLOV_SIE4.SE");
     CAppSettings::Get().WriteSettingString("SiePath", NewFolder("update_elsewhere"));
     // An open page, told of the change once the import is through.
-    CCountingPage page;
+    CCountingPage page(60);
     int changedRows = 0;
     CScopedRunner runner([&](wxDialog& dialog) {
         if (auto* pair = dynamic_cast<CSelectSieFilesDlg*>(&dialog))
