@@ -36,6 +36,8 @@ bool PrepareSieExport(int command, const CSieExportSource& source, const std::st
                       bool readOnly, CSieExportPlan& plan)
 {
     plan = CSieExportPlan{};
+    if (command != 32886 && command != 32888 && command != 33042)
+        return false;
     plan.command = command;
     const std::string yearEnd = source.yearEnd.ToText(2, '-');
     if (command == 33042)

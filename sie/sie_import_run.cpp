@@ -165,8 +165,14 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
     if (result.applied && target.closing->m_baseChartOfAccounts == 0)
         target.closing->m_baseChartOfAccounts = chart;
     if (result.applied)
+    {
         target.closing->m_sieFileRead =
             sameFile ? "\t" + voucherFile : balanceFile + "\t" + voucherFile;
+        // The imported vouchers may have taken numbers of the series; the
+        // closing's own transactions follow them again.
+        if (target.closingTransactions)
+            target.closingTransactions->RenumberTrans();
+    }
     return result.applied;
 }
 

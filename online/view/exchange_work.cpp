@@ -84,13 +84,7 @@ public:
     }
     bool AllTransactionsBalance() const override
     {
-        for (const auto& trans : m_transactions.ClosingTransactions().Vouchers())
-        {
-            trans->RecalcBalances();
-            if (trans->difference.IsValue() && trans->difference != CNum2(0))
-                return false;
-        }
-        return true;
+        return ClosingTransactionsBalance(m_transactions.ClosingTransactions());
     }
     int Ask(int textId, int buttonsId) override
     {
@@ -164,10 +158,7 @@ public:
         return false;
     }
 
-    bool IsWritable() const override
-    {
-        return CAppSettings::Get().GetStartData().m_readWrite != 0 && m_closing.IsLockHeld();
-    }
+    bool IsWritable() const override { return IsClosingWritable(m_closing); }
     void MarkExported() override { m_transactions.ClosingTransactions().MarkExported(); }
     void RecordExport() override
     {

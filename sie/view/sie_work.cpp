@@ -10,9 +10,12 @@
 #include <wx/utils.h>
 
 #include "accounts/konto_hanterare.h"
+#include "accounts/view/resultat_dlg.h"
 #include "accounts/view/update_changed_dlg.h"
+#include "app/frame/app_main_frame.h"
 #include "app/frame/page_table.h"
 #include "app/frame/work_registry.h"
+#include "app/lifecycle/booking_order_command.h"
 #include "blocks/ledger/imported_invoice_block.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
@@ -32,6 +35,9 @@
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "transactions/view/track_konto_dlg.h"
+#include "transactions/view/transactions_work.h"
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_hanterare.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/file_dialog.h"
 #include "util/file/message_box.h"
@@ -42,6 +48,9 @@ namespace
 {
 // The parts of the open closing an import or export works on; null where
 // the program has not registered them.
+// Shared with the booking-order hand-over (same string table).
+constexpr int kTextTransactionEditPending = 29754;
+
 struct CClosingParts
 {
     CBokfData* closing = nullptr;
@@ -263,6 +272,8 @@ bool RunSieFilesImport(const SWorkContext& context, const std::string& balanceFi
                        balanceFile, voucherFile, ui, result);
     }
     progress.DestroyWindow();
+    if (result.applied)
+        RefreshKontostellningDlg();
     // The statements' account rows follow the chart the import changed (when
     // the templates are those of this closing's accounts).
     if (result.balancesApplied && BrRr().accounts == parts.accounts)
@@ -279,17 +290,57 @@ bool RunSieFilesImport(const SWorkContext& context, const std::string& balanceFi
     return result.applied;
 }
 
+bool IsClosingWritable(const CBokfData& closing)
+{
+    return CAppSettings::Get().GetStartData().m_readWrite != 0 && closing.IsLockHeld();
+}
+
+bool ClosingTransactionsBalance(const CTransHanterare& transactions)
+{
+    for (const auto& trans : transactions.Vouchers())
+    {
+        trans->RecalcBalances();
+        if (trans->difference.IsValue() && trans->difference != CNum2(0))
+            return false;
+    }
+    return true;
+}
+
+bool ExportTransactionEditPending()
+{
+    if (!IsTransactionEditPending())
+        return false;
+    PMessageBoxInfo(LoadResString(kTextTransactionEditPending), std::string("OK"));
+    return true;
+}
+
+bool ConfirmUnbalancedExport(const CTransHanterare& transactions)
+{
+    if (ClosingTransactionsBalance(transactions))
+        return true;
+    const int answer = PMessageBox(LoadResString(bookingorders::kTextUnbalanced), LoadResString(bookingorders::kButtonsUnbalanced),
+                                   MB_ICONQUESTION, 1, 2);
+    if (answer == 3)
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowPage(bookingorders::kPageClosingCheck);
+    return answer == 1;
+}
+
 void RunSieExportCommand(const SWorkContext& context, int command)
 {
     const CClosingParts parts = PartsOf(context);
-    if (!parts.Complete() || !IsOpen(context))
+    if (!parts.Complete())
         return;
+    wxBusyCursor busy;
     CTransHanterare& closingTransactions = parts.transactions->ClosingTransactions();
+    if (ExportTransactionEditPending() || !ConfirmUnbalancedExport(closingTransactions) || !IsOpen(context))
+        return;
     CSieExportSource source = MakeSieExportSource(*parts.closing, parts.accounts,
                                                   &parts.transactions->ImportedVouchers(), &closingTransactions);
     source.programVersion = CAppSettings::GetProgramVersionText();
+    const bool readOnly = !IsClosingWritable(*parts.closing);
     CSieExportPlan plan;
-    if (!PrepareSieExport(command, source, CAppSettings::Get().GetCompanyNameForFileName(), false, plan))
+    if (!PrepareSieExport(command, source, CAppSettings::Get().GetCompanyNameForFileName(), readOnly, plan))
         return;
     IFileDialogPresenter* presenter = GetFileDialogPresenter();
     if (!presenter)
@@ -299,9 +350,10 @@ void RunSieExportCommand(const SWorkContext& context, int command)
     request.caption = plan.title;
     if (!presenter->ChooseFile(request))
         return;
-    if (RunSieExport(plan, source, request.path, &closingTransactions, false) && command == 33042 &&
+    if (RunSieExport(plan, source, request.path, &closingTransactions, readOnly) && command == 33042 &&
         OrdersExportedHook())
         OrdersExportedHook()(*parts.closing);
+    GetPageTable().BroadcastUpdate();
 }
 
 void SetSieOrdersExportedHook(std::function<void(CBokfData&)> hook)

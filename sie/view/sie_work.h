@@ -6,6 +6,7 @@
 
 struct SWorkContext;
 class CBokfData;
+class CTransHanterare;
 class CGetInvoicesFromAccounting;
 
 // Registers the pages and commands of the SIE import and export with the main frame's work
@@ -18,6 +19,16 @@ void RegisterSieWork();
 void RunOpenClosingCommand(const SWorkContext& context);
 void RunSieImportCommand(const SWorkContext& context);
 void RunSieExportCommand(const SWorkContext& context, int command);
+
+// The checks before an export of closing transactions: the closing may be
+// saved (start data and the folder lock); every transaction balances; a
+// transaction being edited on its page stops the export (the user is told);
+// unbalanced transactions are exported only when the user goes on (the third
+// answer opens the closing check).
+bool IsClosingWritable(const CBokfData& closing);
+bool ClosingTransactionsBalance(const CTransHanterare& transactions);
+bool ExportTransactionEditPending();
+bool ConfirmUnbalancedExport(const CTransHanterare& transactions);
 // The import of the balance and voucher files (either may be empty) into the
 // context's closing, with its result window; `programName` names the
 // accounting program the files came from (empty: files the user chose).

@@ -27,13 +27,14 @@ TEST(SieExportRun, KindsNamesAndFilters)
         const char* name;
         const char* title;
         const char* filter;
+        const char* pattern;
     } cases[] = {
         {32886, 0, "Tamrell.se", "Export av SIE, kontoplan med saldo",
-         "SIE-filer (*.se)|*.se|Alla filer (*.*)|*.*||"},
+         "SIE-filer (*.se)|*.se|Alla filer (*.*)|*.*||", "*.se"},
         {32888, 1, "Bygg_2024-12-31.se", "Export av alla transaktioner och kontoplan med saldo",
-         "SIE-filer (*.se)|*.se|Alla filer (*.*)|*.*||"},
+         "SIE-filer (*.se)|*.se|Alla filer (*.*)|*.*||", "*.se"},
         {33042, 2, "BokOrder_Bygg_2024-12-31.si", "Export av Bokföringsorder",
-         "SIE-filer (*.si)|*.si|Alla filer (*.*)|*.*||"},
+         "SIE-filer (*.si)|*.si|Alla filer (*.*)|*.*||", "*.si"},
     };
     for (const auto& c : cases)
     {
@@ -43,7 +44,10 @@ TEST(SieExportRun, KindsNamesAndFilters)
         EXPECT_EQ(plan.proposedName, c.name);
         EXPECT_EQ(plan.title, c.title);
         EXPECT_EQ(plan.filter, c.filter);
+        EXPECT_EQ(plan.pattern, c.pattern);
     }
+    CSieExportPlan other;
+    EXPECT_FALSE(PrepareSieExport(33040, source, "Bygg", false, other)) << "not an export";
     EXPECT_TRUE(presenter.boxes.empty()) << "no transaction not to be booked: no question";
 }
 

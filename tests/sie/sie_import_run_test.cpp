@@ -101,6 +101,21 @@ TEST_F(SieImportRun, OneSie4FileGivesChartBalancesAndVouchers)
     EXPECT_NE(shown.find("Verifikationer: 1"), std::string::npos) << shown;
 }
 
+// The closing's own transactions are numbered again after a balance import
+// (the vouchers it dropped no longer hold numbers of the series).
+TEST_F(SieImportRun, TheClosingTransactionsAreRenumberedAfterTheImport)
+{
+    closingTransactions.SetContext(nullptr, nullptr, &imported);
+    CTrans* own = closingTransactions.NewTrans("");
+    own->state = CTrans::kNotExported;
+    own->number = 7;
+    const std::string path = Write("renumber.se", Sie4(2024, "10"));
+    presenter.answers = {2};
+    CSieImportResult result;
+    ASSERT_TRUE(ImportSieFiles(Target(), path, "", {}, result)) << FormatSieImportResult(result);
+    EXPECT_EQ(own->number, 1);
+}
+
 // A file of another chart type than the closing's is refused, naming the
 // accounting program when the file came from it.
 TEST_F(SieImportRun, AnotherChartTypeIsRefusedNamingTheSource)

@@ -39,6 +39,7 @@
 #include "print/print_handler.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/support/counting_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/util/command_output.h"
@@ -113,20 +114,6 @@ public:
 
 private:
     fs::path m_folder;
-};
-
-// An open page in a free slot of the page table, counting the updates it is
-// told of.
-class CCountingPage : public IPageView
-{
-public:
-    static constexpr unsigned kSlot = 61;
-    CCountingPage() { GetPageTable().SetWindow(this, kSlot); }
-    ~CCountingPage() override { GetPageTable().ClearWindow(kSlot); }
-    std::string GetTitle() const override { return "Räknare"; }
-    void ActivateFrame() override {}
-    long OnUpdatePages() override { return ++updates; }
-    int updates = 0;
 };
 
 // A page with a help id of its own.

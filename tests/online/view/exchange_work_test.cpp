@@ -217,7 +217,7 @@ TEST(SieOrdersExportRecord, StampedOnlyWhenTheFileWasWritten)
     {
         CScriptedPresenter presenter;
         CScopedMessagePresenter scope(&presenter);
-        presenter.answers = {2, 1}; // not marked as exported; the closing message
+        presenter.answers = {1, 1}; // a closing not locked is read-only: export anyway; the closing message
         CAnsweringFileDialogs files;
         files.answer = c.answer;
         SetFileDialogPresenter(&files);

@@ -29,10 +29,13 @@
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "sie/view/sie_work.h"
+#include "tests/support/counting_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "transactions/view/track_konto_dlg.h"
 #include "transactions/vouchers/trans_section.h"
+#include "transactions/vouchers/trans_hanterare.h"
+#include "transactions/vouchers/trans.h"
 #include "util/file/file_dialog.h"
 
 namespace fs = std::filesystem;
@@ -343,7 +346,9 @@ TEST_F(SieCommands, ExportThroughTheMenuCommand)
     CAppSettings::Get().WriteSettingString("SiePath", folder);
     files.answer = folder + "out.se";
     presenter.answers = {1};
+    CCountingPage page(60);
     RunSieExportCommand(Context(), 32886);
+    EXPECT_EQ(page.updates, 1) << "the pages are told after the export";
     ASSERT_EQ(files.requests.size(), 1u);
     EXPECT_EQ(files.requests[0].initialFolder, folder) << "the SIE folder of the setting";
     EXPECT_EQ(files.requests[0].caption, "Export av SIE, kontoplan med saldo");
@@ -355,6 +360,62 @@ TEST_F(SieCommands, ExportThroughTheMenuCommand)
     EXPECT_NE(text.str().find("#UB 0 1930 1234.50"), std::string::npos) << text.str();
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.back().text, "Export av SIE, kontoplan med saldo är klar.");
+}
+
+// A read-only closing is told its orders cannot be marked and is never asked
+// to mark them; a writable one is asked, and "Ja" marks them.
+TEST_F(SieCommands, BookingOrderExportFollowsTheClosingsReadOnlyState)
+{
+    const std::string folder = NewFolder("orders");
+    for (const bool writable : {false, true})
+    {
+        CTransHanterare& store = transactions.ClosingTransactions();
+        store.RemoveAll();
+        CTrans* order = store.NewTrans("B");
+        order->state = CTrans::kNotExported;
+        order->AddRow().account = 1930;
+        closing.Environment().closingFolder = folder;
+        if (writable)
+            ASSERT_TRUE(closing.LockFolder());
+        presenter.boxes.clear();
+        presenter.answers = {1, 1, 1};
+        files.requests.clear();
+        files.answer = folder + (writable ? "w.si" : "r.si");
+        RunSieExportCommand(Context(), 33042);
+        ASSERT_TRUE(fs::exists(files.answer)) << writable;
+        ASSERT_FALSE(presenter.boxes.empty());
+        const bool toldReadOnly = presenter.boxes[0].text.find("Tamrellet är skrivskyddat") == 0;
+        EXPECT_EQ(toldReadOnly, !writable);
+        bool askedToMark = false;
+        for (const auto& box : presenter.boxes)
+            askedToMark = askedToMark || box.text == "Ska bokföringsorder markeras som exporterade?";
+        EXPECT_EQ(askedToMark, writable);
+        EXPECT_EQ(order->state == CTrans::kExported, writable);
+        EXPECT_EQ(presenter.boxes.back().text, "Export av Bokföringsorder är klar.");
+        closing.UnlockFolder();
+    }
+}
+
+// An unbalanced transaction is exported only when the user goes on.
+TEST_F(SieCommands, UnbalancedTransactionsAskBeforeTheExport)
+{
+    CTrans* trans = transactions.ClosingTransactions().NewTrans("T");
+    CTransRad& row = trans->AddRow();
+    row.account = 1930;
+    row.debit = 100;
+    const std::string folder = NewFolder("unbalanced");
+    files.answer = folder + "out.se";
+    presenter.answers = {2};
+    RunSieExportCommand(Context(), 32886);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Det finns någon transaktion som inte balanserar. Fortsätt med exporten ändå?");
+    EXPECT_TRUE(files.requests.empty()) << "stopped before the save dialog";
+
+    presenter.boxes.clear();
+    presenter.answers = {1, 1};
+    RunSieExportCommand(Context(), 32886);
+    EXPECT_EQ(files.requests.size(), 1u);
+    EXPECT_TRUE(fs::exists(folder + "out.se"));
 }
 
 TEST_F(SieCommands, CommandsAreRegistered)
@@ -415,20 +476,7 @@ TEST_F(SieCommands, ABalanceUpdateShowsTheChangedAccounts)
     fs::copy_file(kData + "BLBLOV_SIE4.SE", folder + "BLBLOV_SIE4.SE");
     CAppSettings::Get().WriteSettingString("SiePath", NewFolder("update_elsewhere"));
     // An open page, told of the change once the import is through.
-    struct CCountingPage : IPageView
-    {
-        std::string GetTitle() const override { return "Grunduppgifter"; }
-        void ActivateFrame() override {}
-        long OnUpdatePages() override { return ++updates; }
-        int updates = 0;
-    } page;
-    constexpr unsigned kSlot = 60;
-    ASSERT_EQ(GetPageTable().GetWindow(kSlot), nullptr);
-    GetPageTable().SetWindow(&page, kSlot);
-    struct SClearSlot
-    {
-        ~SClearSlot() { GetPageTable().ClearWindow(kSlot); }
-    } clearSlot;
+    CCountingPage page(60);
     int changedRows = 0;
     CScopedRunner runner([&](wxDialog& dialog) {
         if (auto* pair = dynamic_cast<CSelectSieFilesDlg*>(&dialog))
