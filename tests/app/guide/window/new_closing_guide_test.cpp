@@ -23,6 +23,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/tree/appendix_tree.h"
+#include "blocks/work/appendix_work.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
@@ -691,4 +692,50 @@ TEST_F(SieGuideTest, TheNewestMappingTableOfTheCompanyMapsTheImportedAccounts)
     const CKonto* cheque = sections.Accounts().FindKonto(1930);
     ASSERT_NE(cheque, nullptr);
     EXPECT_EQ(cheque->m_baskonto, 1510);
+}
+
+// With the program's appendix work on the program's closing, the choice to
+// make appendices for the income statement too builds them in the new
+// closing when the earlier one had none, and they are saved with it.
+TEST_F(NewClosingGuideTest, TheIncomeStatementAppendicesAreBuiltByTheChoice)
+{
+    CBokfData* previous = SetClosing(&closing);
+    {
+        CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
+        auto* work = GetAppendixWork();
+        ASSERT_NE(work, nullptr);
+        NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+        CalendarYear2024Pages();
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+        BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+        ASSERT_EQ(LoadBrRrTemplates(true, true, true), 1);
+        work->RefreshTemplates();
+        // The earlier closing has the balance-sheet appendices only.
+        work->m_createIncomeStatementAppendices = false;
+        work->m_incomeStatementBuilt = false;
+        work->Fill();
+        ASSERT_GT(CountNodesOfKind(work->Tree(), kAppendixKindBlock), 0);
+        ASSERT_FALSE(HasRrGroupNode(work->Tree().Nodes()));
+        const int balanceSheetAppendices = CountNodesOfKind(work->Tree(), kAppendixKindBlock);
+        closing.SetModified(true);
+        ASSERT_TRUE(closing.Save(CStandardGetBin(Path("data/556677-8899/2024/"))));
+        closing.UnlockFolder();
+        closing.Clear();
+
+        scripts[203] = Next();
+        scripts[120] = Next([](CStartGuidePage& page) {
+            static_cast<wxListBox*>(page.FindWindow(1965))->SetSelection(0);
+        });
+        scripts[121] = Next([](CStartGuidePage& page) {
+            static_cast<wxCheckBox*>(page.FindWindow(2937))->SetValue(true);
+        });
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created)
+            << testing::PrintToString(boxes.texts);
+        EXPECT_TRUE(HasRrGroupNode(work->Tree().Nodes()));
+        EXPECT_TRUE(work->m_incomeStatementBuilt);
+        EXPECT_GT(CountNodesOfKind(work->Tree(), kAppendixKindBlock), balanceSheetAppendices);
+        EXPECT_FALSE(closing.IsModified());
+        closing.UnlockFolder();
+    }
+    SetClosing(previous);
 }
