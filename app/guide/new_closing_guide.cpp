@@ -23,6 +23,8 @@
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
 #include "report/model/report_closing.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/upgrade/ar_template_upgrade.h"
 #include "report/templates/view/templates_work.h"
 #include "sie/import_sie_konto.h"
 #include "sie/open_folders.h"
@@ -231,8 +233,18 @@ public:
         // moves one year forward, balances, action marks, the control balance
         // sheet, locks and stamps start empty.
         if (auto* report = dynamic_cast<CReportClosingLink*>(closing.Hooks().report))
+        {
             ShiftReportYear(report->Ctrl());
+            // A template the digital submission no longer takes moves to
+            // the newest one together with the statement templates.
+            if (basic_data::DigitalTemplateNeedsUpgrade(report->TemplateVersion()))
+            {
+                CBrRrState& templates = BrRr();
+                UpgradeArTemplate(report->Ctrl(), *report, &templates.balanceSheet, &templates.incomeStatement);
+            }
+        }
         newyear::ResetCopyForNewYear(closing);
+        m_earlierEnglish = closing.m_englishReport.GetValue() != 0;
         // The basic-data page starts from the year after the earlier one.
         const std::string previousStart[2] = {DateText(closing.m_yearStart[1]), DateText(closing.m_yearStart[2])};
         const std::string previousEnd[2] = {DateText(closing.m_yearEnd[1]), DateText(closing.m_yearEnd[2])};
@@ -249,6 +261,7 @@ public:
         m_choices.earlierDigital = closing.m_kFrameworkReport;
         m_choices.regime = closing.m_framework == 0 || closing.m_framework == 3 ? closing.m_framework : 2;
         m_choices.digital = closing.m_kFrameworkReport ? basic_data::kDigital : basic_data::kPaper;
+        m_choices.english = m_earlierEnglish;
         m_choices.reportType = closing.m_closingType == 2 ? basic_data::kInterimReport : basic_data::kAnnualClosing;
         return true;
     }
@@ -596,6 +609,7 @@ public:
         {
             if (auto* report = dynamic_cast<CReportClosingLink*>(closing.Hooks().report))
                 CarryAnnualReportPictures(report->Ctrl(), m_earlierFolder, closing.Environment().closingFolder);
+            ReloadForChangedChoices();
             RelinkMainAppendices();
             newyear::CarryAppendicesIntoNewYear(closing);
             RenameYearBoundReportNames();
@@ -717,6 +731,27 @@ private:
         visitor.VisitCtrl(report->Ctrl());
         if (visitor.m_changed)
             Closing().SetModified(true);
+    }
+
+    // Other rules or filing than the earlier closing had take the
+    // statement templates of the new choice, and the annual report of it
+    // when the user agreed; another language takes the annual report of
+    // the new choice.
+    void ReloadForChangedChoices()
+    {
+        CBokfData& closing = Closing();
+        const bool otherRules = m_regimeChange.recreateReport || m_choices.regime != m_choices.earlierRegime;
+        if (otherRules)
+            LoadTemplatesOfNewClosing(closing);
+        auto* report = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
+        if (!report)
+            return;
+        // Kept, unless the user chose to remove it or another language.
+        if (m_regimeChange.recreateReport || m_regimeChange.removeReport || m_choices.english != m_earlierEnglish)
+        {
+            if (report->Ctrl().LoadTemplateAndCreateData())
+                closing.SetModified(true);
+        }
     }
 
     // The main appendices' links to the balance-sheet rows after the
@@ -949,6 +984,7 @@ private:
         return ShowPage(m_context.parent, page, [this](CStartGuidePage& shown) {
             auto& basic = static_cast<CStartGuide1&>(shown);
             m_choices = basic.GetChoices();
+            m_regimeChange = basic.GetRegimeChange();
             m_name = basic.name;
             const std::string start = basic.GetPeriodStartText();
             if (!start.empty())
@@ -1013,6 +1049,8 @@ private:
     std::string m_preset;
     // The new closing was saved once (its later changes are saved too).
     bool m_saved = false;
+    bool m_earlierEnglish = false;
+    basic_data::SRegimeChange m_regimeChange;
     bool m_standAlone = true;
     std::string m_dataFolder;
     std::string m_companyFolder;

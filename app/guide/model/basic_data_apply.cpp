@@ -126,4 +126,10 @@ void ApplyNewClosingUnits(CBokfData& closing)
         }
 }
 
+bool DigitalTemplateNeedsUpgrade(ArTemplateVersion& version)
+{
+    const int digitalVersion = version.GetDigitalTemplateVersion();
+    return (version.GetRegime() == 2 && digitalVersion == 20) || (version.GetRegime() == 3 && digitalVersion == 31);
+}
+
 } // namespace basic_data

@@ -61,4 +61,9 @@ void ApplyBasicData(CBokfData& closing, ArTemplateVersion& version, const SBasic
 // report's three amount units becomes 4 ("Euro").
 void ApplyNewClosingUnits(CBokfData& closing);
 
+// A digitally filed report on a template the submission no longer takes
+// (K2 version 20, K3 version 31) is moved to the newest one when a new
+// closing is made from it.
+bool DigitalTemplateNeedsUpgrade(ArTemplateVersion& version);
+
 } // namespace basic_data

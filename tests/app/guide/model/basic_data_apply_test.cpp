@@ -222,3 +222,29 @@ TEST(NewClosingUnits, TEuroBecomesEuroOutsideK3)
             EXPECT_EQ(closing.m_units[i], c.expected[i]) << c.framework << " " << i;
     }
 }
+
+// Only the digitally filed reports on the two templates the submission no
+// longer takes are upgraded when a new closing is made from them.
+TEST(DigitalTemplateUpgrade, OnlyTheRetiredDigitalTemplatesNeedIt)
+{
+    struct SCase
+    {
+        int regime;
+        int version;
+        bool digital;
+        bool needed;
+    };
+    const SCase cases[] = {
+        {2, 20, true, true},   {3, 31, true, true},   {2, 21, true, false}, {3, 33, true, false},
+        {2, 20, false, false}, {3, 31, false, false}, {0, 20, true, false},
+    };
+    for (const SCase& c : cases)
+    {
+        bool digital = c.digital;
+        ArTemplateVersion version(&digital);
+        version.SetVersion(c.version);
+        version.SetRegime(c.regime);
+        EXPECT_EQ(basic_data::DigitalTemplateNeedsUpgrade(version), c.needed)
+            << c.regime << " " << c.version << " " << c.digital;
+    }
+}

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "app/frame/work_registry.h"
 #include "app/guide/guide_work.h"
@@ -23,9 +24,15 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/tree/appendix_tree.h"
+#include "blocks/work/appendix_work.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
+#include "closing/element_id_check.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/model/report_closing.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
 #include "report/templates/template_loading.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/actions/atgard_post.h"
@@ -759,4 +766,159 @@ TEST_F(NewClosingGuideTest, TheClientManagersTableOfTheYearMapsTheImportedAccoun
                             [](const std::string& text) { return text.find("Kopplingstabell") != std::string::npos; }),
               0)
         << testing::PrintToString(boxes.texts);
+}
+
+// With the program's appendix work on the program's closing, the choice to
+// make appendices for the income statement too builds them in the new
+// closing when the earlier one had none, and they are saved with it.
+TEST_F(NewClosingGuideTest, TheIncomeStatementAppendicesAreBuiltByTheChoice)
+{
+    CBokfData* previous = SetClosing(&closing);
+    {
+        CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
+        auto* work = GetAppendixWork();
+        ASSERT_NE(work, nullptr);
+        NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+        CalendarYear2024Pages();
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+        BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+        ASSERT_EQ(LoadBrRrTemplates(true, true, true), 1);
+        work->RefreshTemplates();
+        // The earlier closing has the balance-sheet appendices only.
+        work->m_createIncomeStatementAppendices = false;
+        work->m_incomeStatementBuilt = false;
+        work->Fill();
+        ASSERT_GT(CountNodesOfKind(work->Tree(), kAppendixKindBlock), 0);
+        ASSERT_FALSE(HasRrGroupNode(work->Tree().Nodes()));
+        const int balanceSheetAppendices = CountNodesOfKind(work->Tree(), kAppendixKindBlock);
+        closing.SetModified(true);
+        ASSERT_TRUE(closing.Save(CStandardGetBin(Path("data/556677-8899/2024/"))));
+        closing.UnlockFolder();
+        closing.Clear();
+
+        scripts[203] = Next();
+        scripts[120] = Next([](CStartGuidePage& page) {
+            static_cast<wxListBox*>(page.FindWindow(1965))->SetSelection(0);
+        });
+        scripts[121] = Next([](CStartGuidePage& page) {
+            static_cast<wxCheckBox*>(page.FindWindow(2937))->SetValue(true);
+        });
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created)
+            << testing::PrintToString(boxes.texts);
+        EXPECT_TRUE(HasRrGroupNode(work->Tree().Nodes()));
+        EXPECT_TRUE(work->m_incomeStatementBuilt);
+        EXPECT_GT(CountNodesOfKind(work->Tree(), kAppendixKindBlock), balanceSheetAppendices);
+        EXPECT_FALSE(closing.IsModified());
+        closing.UnlockFolder();
+    }
+    SetClosing(previous);
+}
+
+namespace {
+
+// The element names of the report's headings.
+class CElementNames : public IReportHeadingVisitor
+{
+public:
+    bool VisitHeading(const std::string& elementName, const std::string& text) override
+    {
+        names.insert(elementName);
+        texts.insert(text);
+        return true;
+    }
+    std::set<std::string> names;
+    std::set<std::string> texts;
+};
+
+class EarlierDigitalReportTest : public NewClosingGuideTest
+{
+protected:
+    // An earlier digitally filed K2 closing "2024" on template `version`
+    // whose report was made from `templateFile` and has a heading of the
+    // user's own, "Egen rubrik"; the copy's report and version are what
+    // the guide left after a new closing with `basicData` at 121.
+    void MakeFromEarlier(int version, const std::string& templateFile, const PageScript& basicData)
+    {
+        NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+        CalendarYear2024Pages();
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+        BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+        ASSERT_EQ(LoadBrRrTemplates(true, true, true), 1);
+        ASSERT_NE(Report(), nullptr);
+        closing.m_framework = 2;
+        closing.m_kFrameworkReport = true;
+        Report()->TemplateVersion().SetDigital(true);
+        Report()->TemplateVersion().SetVersion(version);
+        ASSERT_TRUE(Report()->Ctrl().LoadTemplate(std::string(TAMRELL_TEMPLATE_FOLDER) + templateFile));
+        Report()->Ctrl().CreateDataFromTemplate();
+        ASSERT_NE(Report()->Ctrl().GetDataDoc(), nullptr);
+        Report()->Ctrl().GetDataDoc()->AppendHeading(std::make_unique<CReportRub>("Egen rubrik"));
+        ASSERT_TRUE(HasOwnHeading());
+        closing.SetModified(true);
+        ASSERT_TRUE(closing.Save(CStandardGetBin(Path("data/556677-8899/2024/"))));
+        closing.UnlockFolder();
+        closing.Clear();
+
+        scripts[203] = Next();
+        scripts[120] = Next([](CStartGuidePage& page) {
+            static_cast<wxListBox*>(page.FindWindow(1965))->SetSelection(0);
+        });
+        scripts[121] = basicData;
+        boxes.texts.clear();
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created)
+            << testing::PrintToString(boxes.texts);
+        ASSERT_NE(Report()->Ctrl().GetDataDoc(), nullptr);
+    }
+    CReportClosingLink* Report() { return dynamic_cast<CReportClosingLink*>(closing.Hooks().report); }
+    bool HasNewestHeading()
+    {
+        CElementNames names;
+        Report()->VisitHeadings(names);
+        return names.names.count("FaststallelseintygAbstract") == 1;
+    }
+    bool HasOwnHeading()
+    {
+        CElementNames names;
+        Report()->VisitHeadings(names);
+        return names.texts.count("Egen rubrik") == 1;
+    }
+    void TearDown() override
+    {
+        closing.UnlockFolder();
+        m_sections.reset();
+        NewClosingGuideTest::TearDown();
+    }
+
+    std::unique_ptr<CClosingSections> m_sections =
+        std::make_unique<CClosingSections>(closing, TAMRELL_TEMPLATE_FOLDER);
+};
+
+} // namespace
+
+// A digitally filed K2 report on the 2017 template, which the submission no
+// longer takes, is on the newest template in the closing made from it.
+TEST_F(EarlierDigitalReportTest, AReportOnARetiredDigitalTemplateMovesToTheNewest)
+{
+    MakeFromEarlier(20, "ardokk2digital.mal", Next());
+    EXPECT_EQ(Report()->TemplateVersion().GetStoredVersion(), 21);
+    EXPECT_TRUE(HasNewestHeading());
+}
+
+// Another language at the basic-data page takes the report of the closing's
+// template anew; the same language keeps the earlier report.
+TEST_F(EarlierDigitalReportTest, AnotherLanguageTakesTheReportAnew)
+{
+    MakeFromEarlier(21, "ardokk2digital21.mal", Next());
+    EXPECT_TRUE(HasOwnHeading()) << "kept";
+    closing.UnlockFolder();
+    fs::remove_all(Path("data"));
+    fs::create_directories(Path("data"));
+    shown.clear();
+    MakeFromEarlier(21, "ardokk2digital21.mal", Next([](CStartGuidePage& page) {
+        auto* english = static_cast<wxCheckBox*>(page.FindWindow(9610));
+        ASSERT_TRUE(english->IsEnabled());
+        english->SetValue(true);
+    }));
+    EXPECT_FALSE(HasOwnHeading()) << "taken anew";
+    EXPECT_TRUE(HasNewestHeading());
 }
