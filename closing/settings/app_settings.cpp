@@ -249,7 +249,12 @@ std::string CAppSettings::GetMappingTableFolder() const
     std::string folder;
     if (!m_standAlone)
     {
-        folder = WithSlash(m_clientSieFolder);
+        // The client's SIE folder: the one set, else the "SIE-Lager" of the
+        // client's data folder, where the client manager leaves its files.
+        folder = m_clientSieFolder;
+        if (folder.empty() && m_startData && !m_startData->m_dataFolder.empty())
+            folder = WithSlash(m_startData->m_dataFolder) + "SIE-Lager";
+        folder = WithSlash(folder);
     }
     else
     {

@@ -81,6 +81,21 @@ TEST_F(AppSettingsTest, DataAndMappingFolders)
     EXPECT_EQ(Folder("Dokument/TRVX/TRVX Tamrell/2025"), settings.GetUserDocumentsFolder());
 }
 
+// For a client the mapping tables lie in the client's SIE folder: the one
+// set, else the "SIE-Lager" of the client's data folder.
+TEST_F(AppSettingsTest, AClientsMappingTablesLieInItsSieFolder)
+{
+    CKHAppData start;
+    start.m_dataFolder = Folder("klienter/Bygg AB");
+    CAppSettings settings = Make();
+    settings.SetStandAlone(false);
+    settings.SetStartData(&start);
+    EXPECT_EQ(Folder("klienter/Bygg AB/SIE-Lager"), settings.GetMappingTableFolder());
+    EXPECT_TRUE(fs::is_directory(m_root / "klienter/Bygg AB/SIE-Lager"));
+    settings.SetClientSieFolder(Folder("egen"));
+    EXPECT_EQ(Folder("egen"), settings.GetMappingTableFolder());
+}
+
 TEST_F(AppSettingsTest, UserValuesFollowTheRunMode)
 {
     CKHAppData start;
