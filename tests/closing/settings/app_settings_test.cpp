@@ -87,6 +87,7 @@ TEST_F(AppSettingsTest, AClientsMappingTablesLieInItsSieFolder)
 {
     CKHAppData start;
     start.m_dataFolder = Folder("klienter/Bygg AB");
+    fs::create_directories(m_root / "klienter/Bygg AB");
     CAppSettings settings = Make();
     settings.SetStandAlone(false);
     settings.SetStartData(&start);
