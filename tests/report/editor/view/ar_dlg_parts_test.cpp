@@ -275,3 +275,32 @@ TEST_F(ArDlgPartsTest, StylesGoToTheTextBoxThatHadTheFocusLast)
     EXPECT_EQ(TextPart(heading, 0)->GetSwedishText(), "Text @k0@n");
     EXPECT_EQ(TextPart(heading, 2)->GetSwedishText(), "@fText@n 2");
 }
+
+TEST_F(ArDlgPartsTest, TranslationWorksOnTheFocusedTextBox)
+{
+    CReportRub* heading = ShowParts("xtx");
+    struct SCase
+    {
+        int box;
+        int part;
+        int other;
+    };
+    for (const SCase& c : {SCase{CArDlg::kIdSecondBody, 2, 0}, SCase{CArDlg::kIdBody, 0, 2}})
+    {
+        dialog->OnCtrlGotFocus(c.box, 0);
+        CTranslateInterface* item = dialog->GetTranslateInterface();
+        ASSERT_NE(item, nullptr) << c.box;
+        std::string swedish, english;
+        int kind = 0;
+        item->GetTexts(swedish, english, kind);
+        EXPECT_EQ(swedish, "Text " + std::to_string(c.part)) << c.box;
+        EXPECT_EQ(english, "English " + std::to_string(c.part)) << c.box;
+        // What the translation writes goes into that box's text only.
+        item->SetEnglishText("Translated " + std::to_string(c.part));
+        dialog->StoreTexts();
+        EXPECT_EQ(TextPart(heading, c.part)->GetEnglishText(), "Translated " + std::to_string(c.part)) << c.box;
+        EXPECT_EQ(TextPart(heading, c.other)->GetSwedishText(), "Text " + std::to_string(c.other)) << c.box;
+    }
+    EXPECT_EQ(TextPart(heading, 0)->GetEnglishText(), "Translated 0");
+    EXPECT_EQ(TextPart(heading, 2)->GetEnglishText(), "Translated 2");
+}
