@@ -484,10 +484,9 @@ bool CArDlg::IsTextBoxPending(const STextBoxView& view) const
            (view.box->IsTextModified() || view.text->GetEnglish() != *view.storedEnglish);
 }
 
-bool CArDlg::AreTextBoxesPending() const
+bool CArDlg::AreTextBoxesPending()
 {
-    auto* self = const_cast<CArDlg*>(this);
-    return IsTextBoxPending(self->TextBoxView(kIdBody)) || IsTextBoxPending(self->TextBoxView(kIdSecondBody));
+    return IsTextBoxPending(TextBoxView(kIdBody)) || IsTextBoxPending(TextBoxView(kIdSecondBody));
 }
 
 void CArDlg::LoadTextBox(const STextBoxView& view, const std::string& markup)

@@ -325,7 +325,7 @@ private:
     STextBoxView CommandTextBox();
     // Whether the box holds a change not stored yet (typed, or its English twin).
     bool IsTextBoxPending(const STextBoxView& view) const;
-    bool AreTextBoxesPending() const;
+    bool AreTextBoxesPending();
     // Loads the box with `part`'s text in the boxes' language.
     void LoadTextBox(const STextBoxView& view, const std::string& markup);
     void StoreTextBox(CReportRub& heading, const STextBoxView& view);
