@@ -15,6 +15,7 @@
 
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_field_dlg.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
@@ -303,4 +304,20 @@ TEST_F(ArDlgPartsTest, TranslationWorksOnTheFocusedTextBox)
     }
     EXPECT_EQ(TextPart(heading, 0)->GetEnglishText(), "Translated 0");
     EXPECT_EQ(TextPart(heading, 2)->GetEnglishText(), "Translated 2");
+}
+
+TEST_F(ArDlgPartsTest, PickedFieldGoesIntoTheFocusedTextBox)
+{
+    CReportRub* heading = ShowParts("xtx");
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.fields = [](bool, std::string& name) {
+        name = "Företagsnamn";
+        return CArFieldDlg::kResultTransfer;
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    dialog->OnCtrlGotFocus(CArDlg::kIdSecondBody, 0);
+    dialog->GetSecondBodyBox()->SetInsertionPointEnd();
+    ASSERT_TRUE(dialog->InsertField(false));
+    EXPECT_EQ(TextPart(heading, 2)->GetSwedishText(), "Text 2#Företagsnamn#");
+    EXPECT_EQ(TextPart(heading, 0)->GetSwedishText(), "Text 0");
 }
