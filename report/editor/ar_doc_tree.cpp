@@ -1,5 +1,7 @@
 #include "report/editor/ar_doc_tree.h"
 
+#include <algorithm>
+
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
 
@@ -49,19 +51,26 @@ CArHeadingView DescribeHeading(CReportRub& heading, bool english)
     if (!alt)
         return view;
     view.partCount = alt->GetPartCount();
-    for (int i = 0; i < alt->GetPartCount(); ++i)
+    view.slotCount = std::min(view.partCount, CArHeadingView::kShownParts);
+    for (int i = 0; i < view.slotCount; ++i)
     {
         const CRepAltItem* part = alt->GetPart(i);
         if (part->IsTable())
         {
-            if (view.tablePart < 0)
-                view.tablePart = i;
+            view.tablePart = i;
+            continue;
         }
-        else if (view.bodyPart < 0)
+        const auto* text = static_cast<const CRepText*>(part);
+        const std::string& markup = english ? text->GetEnglishText() : text->GetSwedishText();
+        if (view.bodyPart < 0)
         {
-            const auto* text = static_cast<const CRepText*>(part);
             view.bodyPart = i;
-            view.bodyMarkup = english ? text->GetEnglishText() : text->GetSwedishText();
+            view.bodyMarkup = markup;
+        }
+        else if (view.secondPart < 0)
+        {
+            view.secondPart = i;
+            view.secondMarkup = markup;
         }
     }
     return view;

@@ -23,13 +23,23 @@ std::vector<CArTreeLine> BuildDocumentTree(CReportDoc& document);
 // tree line `line` (the line itself at depth 0); -1 for no such line.
 int TopLevelDocumentOfLine(const std::vector<CArTreeLine>& lines, int line);
 
-// What the editor shows of a heading: its texts and its parts.
+// What the editor shows of a heading: its texts and the parts of its active
+// alternative that have a place on the page. The page has three places, in
+// part order: the first text goes to the first text box, the second text to
+// the second box, a table to the grid (a later table takes the place of an
+// earlier one). Parts after the third have no place; nothing of them is
+// shown or changed.
 struct CArHeadingView
 {
+    static constexpr int kShownParts = 3;
+
     std::string headingText;
-    std::string bodyMarkup;  // the first body text of the active alternative
+    std::string bodyMarkup;  // the first text
     int bodyPart = -1;       // its part index
-    int tablePart = -1;      // the first table's part index
+    std::string secondMarkup; // the second text
+    int secondPart = -1;
+    int tablePart = -1;      // the part index of the table the grid shows
+    int slotCount = 0;       // the places the page divides its height into
     int partCount = 0;
 };
 CArHeadingView DescribeHeading(CReportRub& heading, bool english);

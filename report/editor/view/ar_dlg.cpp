@@ -184,15 +184,24 @@ void CArDlg::CreateControls()
     m_alternatives->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChooseAlternativeEntry(event.GetSelection()); });
     m_bodyLabel = new wxStaticText(right, wxID_ANY, Wx(LoadResString(26020)));
     column->Add(m_bodyLabel, 0, wxLEFT, 5);
-    // The report's rich text box: it asks the page before each change and is
-    // read-only while the report may not be changed.
-    m_body = new CPRichEditCtrl(right, kIdBody);
-    m_bodyText = std::make_unique<CTranslateRichEditTxtConverter>(m_body, this, kIdBody);
-    m_bodyText->SetDigitalFilingRule([this] { return m_digitalFiling; });
+    // The report's rich text boxes, one for each of the alternative's first
+    // two texts: they ask the page before each change and are read-only
+    // while the report may not be changed.
     const ArFontSettings& fonts = GetReportFontSettings();
-    m_body->SetTextFont(fonts.bodyFace, fonts.bodySize);
-    m_body->SetMinSize(FromDIP(wxSize(-1, 160)));
-    column->Add(m_body, 1, wxEXPAND | wxALL, 5);
+    auto makeTextBox = [&](int id, std::unique_ptr<CTranslateRichEditTxtConverter>& text) {
+        auto* box = new CPRichEditCtrl(right, id);
+        text = std::make_unique<CTranslateRichEditTxtConverter>(box, this, id);
+        text->SetDigitalFilingRule([this] { return m_digitalFiling; });
+        box->SetTextFont(fonts.bodyFace, fonts.bodySize);
+        box->SetMinSize(FromDIP(wxSize(-1, 100)));
+        box->Hide();
+        return box;
+    };
+    m_body = makeTextBox(kIdBody, m_bodyText);
+    m_secondBody = makeTextBox(kIdSecondBody, m_secondText);
+    // The boxes and the grid share this area in the order of their parts.
+    m_content = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_content, 1, wxEXPAND);
     m_gridData = std::make_unique<CAltGridData>();
     m_grid = new CAltGrid(right, kIdGrid);
     m_grid->m_mayInput = [this] { return !m_review && OnCtrlMayInput(AltGridControl::kEdit, 0); };
@@ -208,8 +217,10 @@ void CArDlg::CreateControls()
     m_grid->m_evaluate = [this](const std::string& formula) {
         return m_report ? EvaluateFormulaText(*m_report, formula) : std::string();
     };
-    m_grid->SetMinSize(FromDIP(wxSize(-1, 160)));
-    column->Add(m_grid, 1, wxEXPAND | wxALL, 5);
+    m_grid->SetMinSize(FromDIP(wxSize(-1, 100)));
+    m_grid->Hide();
+    for (wxWindow* window : std::initializer_list<wxWindow*>{m_body, m_grid, m_secondBody})
+        m_content->Add(window, 1, wxEXPAND | wxALL, 5);
     // Review mode shows the document as it prints in place of the edit controls.
     m_preview = new CPreviewCtrlMeta();
     m_preview->Create(right, kIdPreview);
@@ -445,17 +456,81 @@ void CArDlg::ShowHeading()
     m_heading->ShowStoredText(m_shown.headingText, heading->GetEnglishText());
     m_heading->SetElementName(heading->GetName());
     ApplyHeadingStyle();
-    m_bodyText->SetMarkup(m_shown.bodyMarkup);
-    const CRepText* text = ShownText();
-    m_bodyStoredEnglish = text ? text->GetEnglishText() : std::string();
-    m_bodyText->SetEnglishText(m_bodyStoredEnglish);
-    m_body->ClearTextModified();
-    m_body->SetEditable(!m_review && CPRichEditCtrl::MayEditReport());
-    m_body->Enable(m_shown.bodyPart >= 0);
+    LoadTextBox(TextBoxView(kIdBody), m_shown.bodyMarkup);
+    LoadTextBox(TextBoxView(kIdSecondBody), m_shown.secondMarkup);
     ShowTable(ShownTable());
     FillAlternatives();
     if (m_review)
         RenderReview();
+}
+
+CArDlg::STextBoxView CArDlg::TextBoxView(int ctrlId)
+{
+    if (ctrlId == kIdBody)
+        return {kIdBody, m_body, m_bodyText.get(), &m_bodyStoredEnglish, m_shown.bodyPart};
+    if (ctrlId == kIdSecondBody)
+        return {kIdSecondBody, m_secondBody, m_secondText.get(), &m_secondStoredEnglish, m_shown.secondPart};
+    return {};
+}
+
+CArDlg::STextBoxView CArDlg::CommandTextBox()
+{
+    const STextBoxView last = TextBoxView(m_lastTextBox);
+    return last.part >= 0 ? last : TextBoxView(kIdBody);
+}
+
+bool CArDlg::IsTextBoxPending(const STextBoxView& view) const
+{
+    return view.box && view.part >= 0 &&
+           (view.box->IsTextModified() || view.text->GetEnglish() != *view.storedEnglish);
+}
+
+bool CArDlg::AreTextBoxesPending()
+{
+    return IsTextBoxPending(TextBoxView(kIdBody)) || IsTextBoxPending(TextBoxView(kIdSecondBody));
+}
+
+void CArDlg::LoadTextBox(const STextBoxView& view, const std::string& markup)
+{
+    view.text->SetMarkup(markup);
+    const CRepText* text = ShownText(view.id);
+    *view.storedEnglish = text ? text->GetEnglishText() : std::string();
+    view.text->SetEnglishText(*view.storedEnglish);
+    view.box->ClearTextModified();
+    view.box->SetEditable(!m_review && CPRichEditCtrl::MayEditReport());
+    view.box->Enable(view.part >= 0);
+    view.box->Show(!m_review && view.part >= 0);
+}
+
+void CArDlg::LayoutContent()
+{
+    // Every control stays in the area (a hidden one takes no room); the
+    // shown ones come first, in the order of their parts.
+    m_content->Clear(false);
+    const std::pair<wxWindow*, int> controls[] = {
+        {m_body, m_shown.bodyPart}, {m_grid, m_shown.tablePart}, {m_secondBody, m_shown.secondPart}};
+    int placed = 0;
+    for (int slot = 0; slot < m_shown.slotCount; ++slot)
+    {
+        for (const auto& [window, part] : controls)
+        {
+            if (part == slot && window->IsShown())
+            {
+                m_content->Add(window, 1, wxEXPAND | wxALL, 5);
+                ++placed;
+            }
+        }
+    }
+    // A place whose part has no control (a third text) keeps its share, empty.
+    for (int empty = placed; !m_review && placed > 0 && empty < m_shown.slotCount; ++empty)
+        m_content->AddStretchSpacer(1);
+    for (const auto& [window, part] : controls)
+    {
+        if (!m_content->GetItem(window))
+            m_content->Add(window, 1, wxEXPAND | wxALL, 5);
+    }
+    if (wxWindow* area = m_body->GetParent())
+        area->Layout();
 }
 
 void CArDlg::FillAlternatives()
@@ -534,7 +609,7 @@ void CArDlg::ShowTable(CRepTabell* table)
     m_grid->m_englishTranslation = m_englishReportOn ? 1 : 0;
     m_grid->BindData(m_gridData.get());
     m_grid->Show(table != nullptr && !m_review);
-    m_grid->GetParent()->Layout();
+    LayoutContent();
 }
 
 void CArDlg::UpdateEditable()
@@ -542,6 +617,7 @@ void CArDlg::UpdateEditable()
     const bool editable = !m_review;
     m_heading->SetEditable(editable && !m_heading->IsReadOnlyEdit());
     m_body->SetEditable(editable);
+    m_secondBody->SetEditable(editable);
     m_grid->EnableEditing(editable);
     for (const auto& [command, button] : m_buttons)
     {
@@ -550,14 +626,16 @@ void CArDlg::UpdateEditable()
     }
     if (m_editButton)
         m_editButton->SetValue(editable);
-    for (wxWindow* window : std::initializer_list<wxWindow*>{m_headingLabel, m_heading, m_bodyLabel, m_body})
+    for (wxWindow* window : std::initializer_list<wxWindow*>{m_headingLabel, m_heading, m_bodyLabel})
         window->Show(editable);
+    m_body->Show(editable && m_shown.bodyPart >= 0);
+    m_secondBody->Show(editable && m_shown.secondPart >= 0);
     m_alternativeRow->ShowItems(editable);
     m_grid->Show(editable && ShownTable() != nullptr);
     m_preview->Show(!editable);
     if (!editable)
         RenderReview();
-    m_preview->GetParent()->Layout();
+    LayoutContent();
 }
 
 void CArDlg::SetReviewMode(bool review)
@@ -587,12 +665,12 @@ bool CArDlg::StoreShown()
     if (m_selected < 0 || m_review)
         return true;
     const bool headingChanged = m_heading->IsTextChanged();
-    const bool bodyChanged =
-        m_shown.bodyPart >= 0 && (m_body->IsTextModified() || m_bodyText->GetEnglish() != m_bodyStoredEnglish);
+    const bool firstChanged = IsTextBoxPending(TextBoxView(kIdBody));
+    const bool bodyChanged = firstChanged || IsTextBoxPending(TextBoxView(kIdSecondBody));
     if (!headingChanged && !bodyChanged)
         return true;
     // The lock question (and the may-input rules) before anything changes.
-    if (!OnCtrlMayInput(bodyChanged ? kIdBody : kIdHeading, 0))
+    if (!OnCtrlMayInput(bodyChanged ? (firstChanged ? kIdBody : kIdSecondBody) : kIdHeading, 0))
     {
         ShowHeading();
         return false;
@@ -766,7 +844,8 @@ void CArDlg::ShowAfterStructureChange(CReportRub* select)
     }
     m_shown = CArHeadingView();
     m_heading->ShowStoredText(std::string());
-    CRichEditTxtConverter(m_body).SetMarkup(std::string());
+    for (int id : {kIdBody, kIdSecondBody})
+        LoadTextBox(TextBoxView(id), std::string());
     ShowTable(nullptr);
 }
 
@@ -1085,21 +1164,23 @@ bool CArDlg::InsertField(bool intoGrid)
     const std::string placeholder = FieldPlaceholder(name, code == CArFieldDlg::kResultAmount);
     if (textTarget)
     {
-        if (m_shown.bodyPart < 0 || !OnCtrlMayInput(kIdBody, 0))
+        const STextBoxView target = CommandTextBox();
+        CPRichEditCtrl* box = target.box;
+        if (target.part < 0 || !OnCtrlMayInput(target.id, 0))
             return false;
         // A selection of the whole text is not replaced: the field goes in at its end.
         long from = 0, to = 0;
-        m_body->GetSelection(&from, &to);
-        const long end = m_body->GetLastPosition();
+        box->GetSelection(&from, &to);
+        const long end = box->GetLastPosition();
         if (from != to && from == 0 && to >= end)
         {
-            m_body->SelectNone();
-            m_body->SetInsertionPoint(end);
+            box->SelectNone();
+            box->SetInsertionPoint(end);
         }
-        else if (m_body->HasSelection())
-            m_body->DeleteSelection();
-        m_body->WriteText(Wx(placeholder));
-        m_body->MarkDirty();
+        else if (box->HasSelection())
+            box->DeleteSelection();
+        box->WriteText(Wx(placeholder));
+        box->MarkDirty();
         return StoreShown();
     }
     CRepTabell* shownTable = ShownTable();
@@ -1121,14 +1202,15 @@ bool CArDlg::InsertField(bool intoGrid)
 
 bool CArDlg::ToggleBodyStyle(int command)
 {
-    if (m_review || m_selected < 0 || m_shown.bodyPart < 0)
+    const STextBoxView box = CommandTextBox();
+    if (m_review || m_selected < 0 || box.part < 0)
         return false;
     if (command != kCmdSuperscript && m_digitalFiling &&
         !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId()))
         return false;
-    if (!OnCtrlMayInput(kIdBody, 0))
+    if (!OnCtrlMayInput(box.id, 0))
         return false;
-    CRichEditTxtConverter converter(m_body);
+    CRichEditTxtConverter converter(box.box);
     if (command == kCmdBold)
         converter.ToggleBold();
     else if (command == kCmdItalic)
@@ -1137,7 +1219,7 @@ bool CArDlg::ToggleBodyStyle(int command)
         converter.ToggleUnderline();
     else
         converter.ToggleSuperscript();
-    m_body->MarkDirty();
+    box.box->MarkDirty();
     return true;
 }
 
@@ -1367,11 +1449,12 @@ bool CArDlg::OpenCellProperties(bool columnHeading)
 
 bool CArDlg::OpenTextProperties()
 {
-    if (m_review || m_selected < 0 || m_shown.bodyPart < 0 || !StoreShown() || !OnCtrlMayInput(kIdBody, 0))
+    const STextBoxView box = CommandTextBox();
+    if (m_review || m_selected < 0 || box.part < 0 || !StoreShown() || !OnCtrlMayInput(box.id, 0))
         return false;
     CReportRub* heading = m_lines[m_selected].heading;
     CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.bodyPart) : nullptr;
+    CRepAltItem* part = alt ? alt->GetPart(box.part) : nullptr;
     if (!part || part->IsTable())
         return false;
     const CElementProps props = CElementProps::MakeText(GetReportFontSettings(), *static_cast<CRepText*>(part));
@@ -1397,7 +1480,7 @@ bool CArDlg::OpenPropertiesOfFocus()
 {
     wxWindow* focus = FindFocus();
     auto within = [focus](wxWindow* window) { return focus && (focus == window || window->IsDescendant(focus)); };
-    if (within(m_body))
+    if (within(m_body) || within(m_secondBody))
         return OpenTextProperties();
     if (within(m_grid))
         return OpenCellProperties();

@@ -36,8 +36,9 @@ class wxToggleButton;
 class wxPoint;
 class wxSizer;
 
-// The annual-report page: the document tree on the left; the heading, its
-// body text and its first table on the right. In review mode nothing can be
+// The annual-report page: the document tree on the left; the heading and
+// the parts of its alternative on the right (up to two texts and a table,
+// in the order the alternative holds them). In review mode nothing can be
 // changed. Every change asks the lock question first.
 class CArDlg : public CTamrellBaseDialog
 {
@@ -47,7 +48,8 @@ public:
     static constexpr int kIdTree = 1008;
     static constexpr int kIdHeading = 9725;
     static constexpr int kIdBody = 9828;
-    static constexpr int kIdGrid = 9830;
+    static constexpr int kIdGrid = 9829;
+    static constexpr int kIdSecondBody = 9830;
     static constexpr int kIdPreview = 7008;
     static constexpr int kIdAlternatives = 2679;
     static constexpr int kIdAlternativeCount = 1053;
@@ -119,7 +121,8 @@ public:
     // Writes the heading box into the shown heading (its English twin too
     // when English is available); nothing is asked.
     void StoreHeading();
-    // Writes the body box into the shown text, likewise.
+    // Writes the text boxes into the texts they show, likewise; a box whose
+    // content is the stored text is left alone.
     void StoreTexts();
     // The control that last had the focus (-1: none of the page's own).
     int GetFocusedId() const { return m_focusedId; }
@@ -223,6 +226,8 @@ public:
     wxChoice* GetAlternativesBox() const { return m_alternatives; }
     bool ChooseAlternativeEntry(int entry);
     CPRichEditCtrl* GetBodyBox() const { return m_body; }
+    // The box of the alternative's second text (shown only when it has one).
+    CPRichEditCtrl* GetSecondBodyBox() const { return m_secondBody; }
     CAltGrid* GetGrid() const { return m_grid; }
     CPreviewCtrlMeta* GetPreview() const { return m_preview; }
     // The pages review mode shows (null outside review mode).
@@ -312,6 +317,29 @@ private:
     void RefreshTreeTitle(int line);
     void ShowHeading();
     void ShowTable(CRepTabell* table);
+    // One of the two text boxes with the text item it shows (part -1: none).
+    struct STextBoxView
+    {
+        int id = -1;
+        CPRichEditCtrl* box = nullptr;
+        CTranslateRichEditTxtConverter* text = nullptr;
+        std::string* storedEnglish = nullptr;
+        int part = -1;
+    };
+    // The text box of control `ctrlId` (9828, 9830); an empty view for others.
+    STextBoxView TextBoxView(int ctrlId);
+    // The text box the style, field and properties commands work on: the
+    // one that last had the focus, else the first.
+    STextBoxView CommandTextBox();
+    // Whether the box holds a change not stored yet (typed, or its English twin).
+    bool IsTextBoxPending(const STextBoxView& view) const;
+    bool AreTextBoxesPending();
+    // Loads the box with `part`'s text in the boxes' language.
+    void LoadTextBox(const STextBoxView& view, const std::string& markup);
+    void StoreTextBox(CReportRub& heading, const STextBoxView& view);
+    // The text boxes and the grid in the order of their parts, each taking
+    // an equal share of the height; a place without control stays empty.
+    void LayoutContent();
     void UpdateEditable();
     // The shown table as the report holds it (read only).
     CRepTabell* ShownTable() const;
@@ -333,7 +361,7 @@ private:
     bool DocumentAllowsRowEditing(const std::string& docId) const;
     bool IsK3OrLatestTemplate() const;
     bool AreHeadingsReadOnly() const;
-    bool ShownTextHasElementName() const;
+    bool ShownTextHasElementName(int ctrlId = kIdBody) const;
     // The heading edit's style: read-only while headings are.
     void ApplyHeadingStyle();
     // The heading box's font from the shown heading's computed format.
@@ -345,8 +373,8 @@ private:
     CTranslateTextControl* LoadFocusedTextControl(bool swedishShown);
     // The grid's current cell as a translating object (null off the grid).
     CAltGridTranslateItem* FocusedCell();
-    // The text item the body box shows (null for none).
-    CRepText* ShownText() const;
+    // The text item the body box (or the box `ctrlId`) shows (null for none).
+    CRepText* ShownText(int ctrlId = kIdBody) const;
     bool IsEnglishAvailable() const;
     bool AskAboutReadyMark();
     bool ToggleReviewOrCopy();
@@ -366,6 +394,12 @@ private:
     CPRichEditCtrl* m_body = nullptr;
     std::unique_ptr<CTranslateRichEditTxtConverter> m_bodyText;
     std::string m_bodyStoredEnglish;
+    CPRichEditCtrl* m_secondBody = nullptr;
+    std::unique_ptr<CTranslateRichEditTxtConverter> m_secondText;
+    std::string m_secondStoredEnglish;
+    // The text box that last had the focus (-1: none since another control had it).
+    int m_lastTextBox = -1;
+    wxSizer* m_content = nullptr;
     // Whether the boxes show the English texts (the page's English mode).
     bool m_boxesEnglish = false;
     std::unique_ptr<CAltGridTranslateItem> m_cellItem;

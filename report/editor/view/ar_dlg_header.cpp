@@ -399,7 +399,7 @@ bool CArDlg::ChangeTextInDigitalReport()
     {
         if (ctrlId == kIdHeading)
             request.standardText = m_boxesEnglish ? templ->GetEnglishText() : templ->GetSwedishText();
-        else if (const CRepText* text = TemplateText(*templ, *heading, m_shown.bodyPart))
+        else if (const CRepText* text = TemplateText(*templ, *heading, TextBoxView(ctrlId).part))
             request.standardText = m_boxesEnglish ? text->GetEnglishText() : text->GetSwedishText();
     }
     // The lock question of the page's base, without this page's own rules.
@@ -414,9 +414,9 @@ bool CArDlg::ChangeTextInDigitalReport()
     return changed;
 }
 
-bool CArDlg::ShownTextHasElementName() const
+bool CArDlg::ShownTextHasElementName(int ctrlId) const
 {
-    const CRepText* text = ShownText();
+    const CRepText* text = ShownText(ctrlId);
     return text && !text->GetElementName().empty();
 }
 
@@ -507,8 +507,7 @@ bool CArDlg::AskAboutReadyMark()
 
 bool CArDlg::StorePendingEdits()
 {
-    const bool pending = !m_review && m_selected >= 0 &&
-                         (m_heading->IsTextChanged() || (m_shown.bodyPart >= 0 && m_body->IsTextModified()));
+    const bool pending = !m_review && m_selected >= 0 && (m_heading->IsTextChanged() || AreTextBoxesPending());
     if (!StoreShown())
         return false;
     if (pending && m_storedListener)
@@ -524,14 +523,14 @@ void CArDlg::CommitEdit()
 void CArDlg::OnCtrlInputDone(int ctrlId, int code)
 {
     CTamrellBaseDialog::OnCtrlInputDone(ctrlId, code);
-    // The heading edit and the body box store what they hold once their
+    // The heading edit and the text boxes store what they hold once their
     // input is done (the focus left them, or a translation changed them).
     auto pending = [this, ctrlId] {
         if (m_review)
             return false;
-        return ctrlId == kIdHeading ? m_heading->IsTextChanged() : m_body->IsTextModified();
+        return ctrlId == kIdHeading ? m_heading->IsTextChanged() : IsTextBoxPending(TextBoxView(ctrlId));
     };
-    if ((ctrlId != kIdHeading && ctrlId != kIdBody) || !pending())
+    if ((ctrlId != kIdHeading && ctrlId != kIdBody && ctrlId != kIdSecondBody) || !pending())
         return;
     // After the focus change has been handled: storing may ask the lock question.
     CallAfter([this, pending] {
@@ -565,12 +564,12 @@ bool CArDlg::OnCtrlMayInput(int ctrlId, int code)
         // Only the free-text documents take a heading, or a text without element name.
         if (ctrlId == kIdHeading)
             return false;
-        if (ctrlId == kIdBody && !ShownTextHasElementName())
+        if ((ctrlId == kIdBody || ctrlId == kIdSecondBody) && !ShownTextHasElementName(ctrlId))
             return false;
     }
     if (!CTamrellBaseDialog::OnCtrlMayInput(ctrlId, code) || !AskAboutReadyMark())
         return false;
-    if (ctrlId == kIdBody || ctrlId == kIdGrid || ctrlId == kCmdFields)
+    if (ctrlId == kIdBody || ctrlId == kIdSecondBody || ctrlId == kIdGrid || ctrlId == kCmdFields)
         return AskAboutKeptAlternative();
     return true;
 }

@@ -21,25 +21,33 @@ bool CArDlg::IsEnglishAvailable() const
     return m_englishReportOn && IsReportTranslatable();
 }
 
-CRepText* CArDlg::ShownText() const
+CRepText* CArDlg::ShownText(int ctrlId) const
 {
+    const int shown = ctrlId == kIdSecondBody ? m_shown.secondPart : (ctrlId == kIdBody ? m_shown.bodyPart : -1);
     const CReportAlt* alt = m_selected >= 0 ? m_lines[m_selected].heading->PeekActiveAlt() : nullptr;
-    CRepAltItem* part = alt && m_shown.bodyPart >= 0 ? alt->GetPart(m_shown.bodyPart) : nullptr;
+    CRepAltItem* part = alt && shown >= 0 ? alt->GetPart(shown) : nullptr;
     return part && !part->IsTable() ? static_cast<CRepText*>(part) : nullptr;
 }
 
 void CArDlg::OnCtrlGotFocus(int ctrlId, int code)
 {
     CTamrellBaseDialog::OnCtrlGotFocus(ctrlId, code);
+    // The text box the style commands work on: the one focused last, until
+    // another of the page's controls takes the focus (the style buttons do
+    // not report it).
     // A cell editor counts as the grid. The field button leaves the focused control as it was: its field goes
     // into that control.
     if (ctrlId != kCmdFields)
+    {
+        m_lastTextBox = ctrlId == kIdBody || ctrlId == kIdSecondBody ? ctrlId : -1;
         m_focusedId = ctrlId == AltGridControl::kEdit ? kIdGrid : ctrlId;
+    }
 }
 
 CTranslateTextControl* CArDlg::LoadFocusedTextControl(bool swedishShown)
 {
-    if (m_focusedId != kIdHeading && m_focusedId != kIdBody)
+    const STextBoxView box = TextBoxView(m_focusedId);
+    if (m_focusedId != kIdHeading && !box.box)
         return nullptr;
     CReportRub* heading = m_selected >= 0 ? m_lines[m_selected].heading : nullptr;
     if (swedishShown && m_boxesEnglish && heading)
@@ -48,19 +56,22 @@ CTranslateTextControl* CArDlg::LoadFocusedTextControl(bool swedishShown)
         // page's own language comes back when it is shown again.
         m_boxesEnglish = false;
         m_heading->ShowStoredText(heading->GetSwedishText(), heading->GetEnglishText());
-        const CRepText* text = ShownText();
-        m_bodyText->SetMarkup(text ? text->GetSwedishText() : std::string());
-        m_body->ClearTextModified();
+        for (int id : {kIdBody, kIdSecondBody})
+        {
+            const CRepText* text = ShownText(id);
+            TextBoxView(id).text->SetMarkup(text ? text->GetSwedishText() : std::string());
+            TextBoxView(id).box->ClearTextModified();
+        }
     }
     if (m_focusedId == kIdHeading)
     {
         m_heading->SetEnglishText(heading ? heading->GetEnglishText() : std::string());
         return m_heading;
     }
-    const CRepText* text = ShownText();
-    m_bodyStoredEnglish = text ? text->GetEnglishText() : std::string();
-    m_bodyText->SetEnglishText(m_bodyStoredEnglish);
-    return m_bodyText.get();
+    const CRepText* text = ShownText(box.id);
+    *box.storedEnglish = text ? text->GetEnglishText() : std::string();
+    box.text->SetEnglishText(*box.storedEnglish);
+    return box.text;
 }
 
 CAltGridTranslateItem* CArDlg::FocusedCell()
@@ -151,24 +162,38 @@ void CArDlg::StoreTexts()
     if (m_selected < 0 || m_shown.bodyPart < 0)
         return;
     CReportRub* heading = m_lines[m_selected].heading;
+    for (int id : {kIdBody, kIdSecondBody})
+        StoreTextBox(*heading, TextBoxView(id));
+    m_shown = DescribeHeading(*heading, m_english);
+}
+
+void CArDlg::StoreTextBox(CReportRub& heading, const STextBoxView& view)
+{
+    if (view.part < 0)
+        return;
+    // A box that holds what its text already is writes nothing: the other
+    // box's text (and every part without a box) stays as it was.
+    const CRepText* shown = ShownText(view.id);
+    const std::string markup = view.text->GetMarkup();
+    if (!IsTextBoxPending(view) && shown &&
+        markup == (m_boxesEnglish ? shown->GetEnglishText() : shown->GetSwedishText()))
+        return;
     // Writing makes the heading's own alternative from the template's.
-    CReportAlt* alt = heading->GetActiveAlt();
-    CRepAltItem* part = alt ? alt->GetPart(m_shown.bodyPart) : nullptr;
+    CReportAlt* alt = heading.GetActiveAlt();
+    CRepAltItem* part = alt ? alt->GetPart(view.part) : nullptr;
     if (part && !part->IsTable())
     {
         auto* text = static_cast<CRepText*>(part);
-        const std::string markup = m_bodyText->GetMarkup();
         if (m_boxesEnglish)
             text->SetEnglishText(markup);
         else
         {
             text->SetSwedishText(markup);
             if (IsEnglishAvailable())
-                text->SetEnglishText(m_bodyText->GetEnglish());
+                text->SetEnglishText(view.text->GetEnglish());
         }
-        heading->MarkActiveAltModified();
-        m_bodyStoredEnglish = m_bodyText->GetEnglish();
+        heading.MarkActiveAltModified();
+        *view.storedEnglish = view.text->GetEnglish();
     }
-    m_body->ClearTextModified();
-    m_shown = DescribeHeading(*heading, m_english);
+    view.box->ClearTextModified();
 }

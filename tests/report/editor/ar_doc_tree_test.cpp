@@ -1,6 +1,12 @@
-// Which top-level document a line of the editor's document tree belongs to.
+// The editor's document tree: which top-level document a line belongs to,
+// and which parts of a heading the page shows where.
 
 #include "report/editor/ar_doc_tree.h"
+
+#include <memory>
+
+#include "report/model/rep_tabell.h"
+#include "report/model/report_rub.h"
 
 #include <gtest/gtest.h>
 
@@ -16,4 +22,89 @@ TEST(DocumentTree, LineBelongsToTheTopLevelDocumentAboveIt)
     for (const auto& [line, document] : cases)
         EXPECT_EQ(TopLevelDocumentOfLine(lines, line), document) << line;
     EXPECT_EQ(TopLevelDocumentOfLine({}, 0), -1);
+}
+
+namespace
+{
+// A heading whose active alternative has parts of the kinds in `kinds`
+// ('x' a text, 't' a table); texts read "<sv><n>" and "<en><n>", tables get
+// n columns so that each one can be told apart.
+std::unique_ptr<CReportRub> HeadingWithParts(const std::string& kinds)
+{
+    auto heading = std::make_unique<CReportRub>("Rubrik");
+    auto alt = std::make_unique<CReportAlt>("Alternativ");
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+    {
+        if (kinds[i] == 't')
+            alt->AddTable(std::make_unique<CRepTabell>(static_cast<int>(i)));
+        else
+        {
+            auto text = std::make_unique<CRepText>();
+            text->SetSwedishText("sv" + std::to_string(i));
+            text->SetEnglishText("en" + std::to_string(i));
+            alt->AddText(std::move(text));
+        }
+    }
+    heading->SetActiveAlt(std::move(alt));
+    return heading;
+}
+} // namespace
+
+TEST(DocumentTree, PartsOfTheAlternativeGoToTheirPlacesInPartOrder)
+{
+    struct SCase
+    {
+        const char* kinds;
+        int first, second, table, slots;
+    };
+    const SCase cases[] = {
+        {"", -1, -1, -1, 0},
+        {"x", 0, -1, -1, 1},
+        {"t", -1, -1, 0, 1},
+        {"xt", 0, -1, 1, 2},
+        {"tx", 1, -1, 0, 2},
+        {"xtx", 0, 2, 1, 3},
+        {"txx", 1, 2, 0, 3},
+        // a later table takes the grid from an earlier one
+        {"xtt", 0, -1, 2, 3},
+        {"ttx", 2, -1, 1, 3},
+        // a third text has no box; its place stays empty
+        {"xxx", 0, 1, -1, 3},
+        // parts after the third have no place at all
+        {"xtxt", 0, 2, 1, 3},
+        {"xtxx", 0, 2, 1, 3},
+        {"tttx", -1, -1, 2, 3},
+    };
+    for (const SCase& c : cases)
+    {
+        auto heading = HeadingWithParts(c.kinds);
+        const CArHeadingView view = DescribeHeading(*heading, false);
+        EXPECT_EQ(view.bodyPart, c.first) << c.kinds;
+        EXPECT_EQ(view.secondPart, c.second) << c.kinds;
+        EXPECT_EQ(view.tablePart, c.table) << c.kinds;
+        EXPECT_EQ(view.slotCount, c.slots) << c.kinds;
+        EXPECT_EQ(view.bodyMarkup, c.first < 0 ? "" : "sv" + std::to_string(c.first)) << c.kinds;
+        EXPECT_EQ(view.secondMarkup, c.second < 0 ? "" : "sv" + std::to_string(c.second)) << c.kinds;
+    }
+}
+
+TEST(DocumentTree, EnglishViewShowsTheEnglishTwins)
+{
+    auto heading = HeadingWithParts("xtx");
+    heading->SetSwedishText("Rubrik");
+    heading->SetEnglishText("Heading");
+    const CArHeadingView view = DescribeHeading(*heading, true);
+    EXPECT_EQ(view.headingText, "Heading");
+    EXPECT_EQ(view.bodyMarkup, "en0");
+    EXPECT_EQ(view.secondMarkup, "en2");
+}
+
+TEST(DocumentTree, HeadingWithoutAlternativeHasNoParts)
+{
+    CReportRub heading("Rubrik");
+    const CArHeadingView view = DescribeHeading(heading, false);
+    EXPECT_EQ(view.slotCount, 0);
+    EXPECT_EQ(view.bodyPart, -1);
+    EXPECT_EQ(view.secondPart, -1);
+    EXPECT_EQ(view.tablePart, -1);
 }
