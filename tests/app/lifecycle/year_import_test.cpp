@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "accounts/konto_hanterare.h"
-#include "accounts/kopplings_grid_data.h"
 #include "accounts/local_mapping_service.h"
 #include "accounts/mapping_service.h"
 #include "app/lifecycle/year_import.h"
+#include "tests/support/cheque_mapping_table.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/util/file/temp_folder_fixture.h"
 
@@ -22,17 +22,7 @@ protected:
     // on base account 1510, stored by the service in its folder; its path.
     std::string SaveChequeTable(CLocalMappingService& service, const std::string& folder)
     {
-        CKontoHanterare store;
-        store.GetOrCreateKonto(1930)->m_baskonto = 1510;
-        CKopplingsGridData grid(store, nullptr);
-        CIktCompany company;
-        company.orgNo = "556265-1892";
-        company.yearStart.Parse("2025-01-01");
-        company.yearEnd.Parse("2025-12-31");
-        company.chartType = 2;
-        grid.SetCompany(company);
-        grid.Load(-1, true);
-        EXPECT_TRUE(grid.SaveCommonTable(&service, folder + "/"));
+        EXPECT_TRUE(SaveChequeMappingTable(service, folder + "/", "2025-01-01", "2025-12-31"));
         std::string saved;
         for (const auto& entry : fs::directory_iterator(folder))
             saved = entry.path().string();

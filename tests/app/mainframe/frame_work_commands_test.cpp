@@ -15,7 +15,6 @@
 #include <wx/modalhook.h>
 
 #include "accounts/konto_hanterare.h"
-#include "accounts/kopplings_grid_data.h"
 #include "accounts/local_mapping_service.h"
 #include "accounts/mapping_service.h"
 #include "accounts/view/konto_menu.h"
@@ -39,10 +38,11 @@
 #include "print/print_handler.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/support/cheque_mapping_table.h"
 #include "tests/support/counting_page.h"
 #include "tests/support/window_test.h"
-#include "tests/util/file/scripted_presenter.h"
 #include "tests/util/command_output.h"
+#include "tests/util/file/scripted_presenter.h"
 #include "util/file/path.h"
 #include "util/file/shell.h"
 #include "util/value/date.h"
@@ -287,19 +287,7 @@ TEST_F(FrameWorkCommandsTest, TheClientManagersFilesOfTheYearUpdateTheBalances)
     ASSERT_TRUE(service.LoadData(error)) << error;
     IMappingService* const programService = GetMappingService();
     SetMappingService(&service);
-    {
-        CKontoHanterare store;
-        store.GetOrCreateKonto(1930)->m_baskonto = 1510;
-        CKopplingsGridData grid(store, nullptr);
-        CIktCompany year;
-        year.orgNo = "556265-1892";
-        year.yearStart.Parse("2025-01-01");
-        year.yearEnd.Parse("2025-12-31");
-        year.chartType = 2;
-        grid.SetCompany(year);
-        grid.Load(-1, true);
-        ASSERT_TRUE(grid.SaveCommonTable(&service, mappingFolder.string() + "/"));
-    }
+    ASSERT_TRUE(SaveChequeMappingTable(service, mappingFolder.string() + "/", "2025-01-01", "2025-12-31"));
     fs::path saved;
     for (const auto& entry : fs::directory_iterator(mappingFolder))
         if (entry.path().extension() == ".IKT")

@@ -36,8 +36,6 @@
 #include "report/templates/template_loading.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/actions/atgard_post.h"
-#include "accounts/konto_hanterare.h"
-#include "accounts/kopplings_grid_data.h"
 #include "accounts/local_mapping_service.h"
 #include "accounts/mapping_service.h"
 #include "sie/view/sie_dialog_runner.h"
@@ -45,6 +43,7 @@
 #include "closing/bokf_data.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
+#include "tests/support/cheque_mapping_table.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "util/file/message_box.h"
@@ -676,20 +675,8 @@ TEST_F(SieGuideTest, TheNewestMappingTableOfTheCompanyMapsTheImportedAccounts)
     std::string error;
     ASSERT_TRUE(service.LoadData(error)) << error;
     SetMappingService(&service);
-    {
-        // Last year's table: the cheque account 1930 on base account 1510.
-        CKontoHanterare store;
-        store.GetOrCreateKonto(1930)->m_baskonto = 1510;
-        CKopplingsGridData grid(store, nullptr);
-        CIktCompany company;
-        company.orgNo = "556265-1892";
-        company.yearStart.Parse("2023-01-01");
-        company.yearEnd.Parse("2023-12-31");
-        company.chartType = 2;
-        grid.SetCompany(company);
-        grid.Load(-1, true);
-        ASSERT_TRUE(grid.SaveCommonTable(&service, mappingFolder));
-    }
+    // Last year's table: the cheque account 1930 on base account 1510.
+    ASSERT_TRUE(SaveChequeMappingTable(service, mappingFolder, "2023-01-01", "2023-12-31"));
     fs::copy_file(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", Path("sie") + "/Bolaget.se");
     CClosingSections sections(closing, std::string());
     CScopedSieList list(listed);
@@ -712,20 +699,8 @@ TEST_F(NewClosingGuideTest, TheClientManagersTableOfTheYearMapsTheImportedAccoun
     std::string error;
     ASSERT_TRUE(service.LoadData(error)) << error;
     SetMappingService(&service);
-    {
-        // The year's table: the cheque account 1930 on base account 1510.
-        CKontoHanterare store;
-        store.GetOrCreateKonto(1930)->m_baskonto = 1510;
-        CKopplingsGridData grid(store, nullptr);
-        CIktCompany company;
-        company.orgNo = "556265-1892";
-        company.yearStart.Parse("2024-01-01");
-        company.yearEnd.Parse("2024-12-31");
-        company.chartType = 2;
-        grid.SetCompany(company);
-        grid.Load(-1, true);
-        ASSERT_TRUE(grid.SaveCommonTable(&service, mappingFolder));
-    }
+    // The year's table: the cheque account 1930 on base account 1510.
+    ASSERT_TRUE(SaveChequeMappingTable(service, mappingFolder, "2024-01-01", "2024-12-31"));
     const std::string closings = Path("data/556265-1892/Tamrell/");
     const std::string sieFolder = closings + "SIE-Lager/";
     fs::create_directories(sieFolder);
