@@ -20,6 +20,7 @@
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_field_dlg.h"
+#include "report/editor/view/report_change_text.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
@@ -384,6 +385,26 @@ TEST_F(ArDlgPartsTest, TheSecondBoxMenuWorksOnTheSecondBox)
     int kind = 0;
     item->GetTexts(swedish, english, kind);
     EXPECT_EQ(english, "English 2");
+
+    // The change-text dialog likewise shows and changes the clicked box's text.
+    ShowParts("xtx");
+    const ReportChangeTextDialog saved = GetReportChangeTextDialog();
+    std::string shown;
+    SetReportChangeTextDialog([&shown](wxWindow*, SReportChangeText& request) {
+        shown = request.ownText;
+        if (!request.beginChange())
+            return false;
+        request.store("Ändrad text");
+        return true;
+    });
+    dialog->OnCtrlGotFocus(CArDlg::kIdBody, 0);
+    EXPECT_TRUE(dialog->RunBoxMenuItem(CArDlg::kIdSecondBody, wxID_COPY));
+    const bool changed = dialog->ChangeTextInDigitalReport();
+    SetReportChangeTextDialog(saved);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(shown, "Text 2");
+    EXPECT_EQ(TextPart(heading, 2)->GetSwedishText(), "Ändrad text");
+    EXPECT_EQ(TextPart(heading, 0)->GetSwedishText(), "Text 0");
 }
 
 TEST_F(ArDlgPartsTest, LoadingABoxKeepsItsSelection)
