@@ -33,6 +33,15 @@ void CRepVisitorGetValues::VisitTabell(CRepTabell& table)
     }
 }
 
+std::string ChosenAuditFirmName(CReportDoc* dataDoc)
+{
+    if (!dataDoc)
+        return std::string();
+    CRepVisitorGetValues values(kChosenAuditFirmKey);
+    values.VisitDoc(*dataDoc);
+    return values.GetFirstValue();
+}
+
 void CVisitorHasDocumnet::VisitRub(CReportRub& heading)
 {
     m_ids.insert(heading.GetDocId());

@@ -29,6 +29,12 @@ private:
     int m_count = 0;
 };
 
+// The key of the chosen audit firm's name in the basic-data tables.
+inline constexpr const char* kChosenAuditFirmKey = "ValtRevisionsbolagsnamn";
+// The chosen audit firm's name: the first match of that key in the data
+// document's basic-data tables; empty without a data document or a match.
+std::string ChosenAuditFirmName(CReportDoc* dataDoc);
+
 // The document ids of every heading of a walked document, at every depth.
 class CVisitorHasDocumnet : public CRepVisitorAllData
 {

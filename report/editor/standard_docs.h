@@ -27,6 +27,7 @@ struct CStandardDocContext
     bool abridgedIncomeStatement = false;
     bool abridgedBalanceSheet = false; // the company's balance-sheet type 2
     std::string signaturesDocId;
+    std::string auditFirmName; // the chosen audit firm of the basic-data tables, empty for none
 };
 
 // Leaves out the lines the regime, the filing and the report kind do not offer.

@@ -217,6 +217,18 @@ void CArDlg::CreateControls()
     m_grid->m_evaluate = [this](const std::string& formula) {
         return m_report ? EvaluateFormulaText(*m_report, formula) : std::string();
     };
+    // Typing in a cell editor is a change of the table; the text the editor
+    // starts with is not.
+    m_grid->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
+        const int row = m_grid->GetGridCursorRow();
+        const int col = m_grid->GetGridCursorCol();
+        // The editor gets its start text before it takes the focus.
+        auto* editor = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (!m_loading && m_grid->IsCellEditControlShown() && row >= 0 && col >= 0 && editor &&
+            editor == FindFocus() && event.GetString() != m_grid->GetCellValue(row, col))
+            OnCtrlChanged(kIdGrid, 0);
+    });
     m_grid->SetMinSize(FromDIP(wxSize(-1, 100)));
     m_grid->Hide();
     for (wxWindow* window : std::initializer_list<wxWindow*>{m_body, m_grid, m_secondBody})
@@ -288,8 +300,10 @@ void CArDlg::CreateControls()
         OnCtrlGotFocus(kIdTree, 0);
         event.Skip();
     });
-    m_body->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(true); });
-    m_heading->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(false); });
+    // Both text boxes and the heading box show the page's box menu.
+    for (int id : {kIdBody, kIdSecondBody})
+        TextBoxView(id).box->Bind(wxEVT_CONTEXT_MENU, [this, id](wxContextMenuEvent&) { ShowBoxMenu(id); });
+    m_heading->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(kIdHeading); });
     // The frame hands its menu commands for this page on as menu events.
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
         const int command = CommandFromWxId(event.GetId());
@@ -446,6 +460,15 @@ bool CArDlg::SelectLine(int index)
 
 void CArDlg::ShowHeading()
 {
+    // What the controls are given here is no change of the report.
+    const bool loading = m_loading;
+    m_loading = true;
+    ShowHeadingParts();
+    m_loading = loading;
+}
+
+void CArDlg::ShowHeadingParts()
+{
     CReportRub* heading = m_lines[m_selected].heading;
     m_shown = DescribeHeading(*heading, m_english);
     UpdateDescription();
@@ -490,9 +513,26 @@ bool CArDlg::AreTextBoxesPending()
     return IsTextBoxPending(TextBoxView(kIdBody)) || IsTextBoxPending(TextBoxView(kIdSecondBody));
 }
 
+void CArDlg::SetBoxMarkup(const STextBoxView& view, const std::string& markup)
+{
+    // The box keeps its selection (or its caret) over the new text, as far
+    // as the new text reaches.
+    CPRichEditCtrl* box = view.box;
+    long from = 0, to = 0;
+    box->GetSelection(&from, &to);
+    const bool selected = box->HasSelection() && from >= 0 && to > from;
+    const long caret = box->GetInsertionPoint();
+    view.text->SetMarkup(markup);
+    const long end = box->GetLastPosition();
+    if (selected && std::min(from, end) < std::min(to, end))
+        box->SetSelection(std::min(from, end), std::min(to, end));
+    else
+        box->SetInsertionPoint(std::clamp(selected ? std::min(to, end) : caret, 0L, end));
+}
+
 void CArDlg::LoadTextBox(const STextBoxView& view, const std::string& markup)
 {
-    view.text->SetMarkup(markup);
+    SetBoxMarkup(view, markup);
     const CRepText* text = ShownText(view.id);
     *view.storedEnglish = text ? text->GetEnglishText() : std::string();
     view.text->SetEnglishText(*view.storedEnglish);
@@ -600,6 +640,8 @@ CRepTabell* CArDlg::ShownTablePart()
 
 void CArDlg::ShowTable(CRepTabell* table)
 {
+    const bool loading = m_loading;
+    m_loading = true;
     // The grid reads the table through its model, in the look it prints in.
     if (table && m_selected >= 0)
         m_gridData->SetSource(table, MakeEditorGridContext(m_report, *m_lines[m_selected].heading, m_shown.tablePart,
@@ -610,6 +652,7 @@ void CArDlg::ShowTable(CRepTabell* table)
     m_grid->BindData(m_gridData.get());
     m_grid->Show(table != nullptr && !m_review);
     LayoutContent();
+    m_loading = loading;
 }
 
 void CArDlg::UpdateEditable()
@@ -1054,7 +1097,9 @@ bool CArDlg::CreateStandardDocuments()
     context.templateVersion = version.GetVersion();
     context.digitalFiling = m_digitalFiling;
     context.signaturesDocId = GetSignaturesDocumentId(CurrentDigitalDocContext());
-    const bool confirmed = m_dialogs.standardDocs ? m_dialogs.standardDocs(ctrl)
+    // The dialog gets the chosen audit firm from the report's basic data.
+    context.auditFirmName = ChosenAuditFirmName(m_report->GetDataDoc());
+    const bool confirmed = m_dialogs.standardDocs ? m_dialogs.standardDocs(ctrl, context)
                                                   : RunStandardDocumentsDialog(this, ctrl, context);
     if (!confirmed || !ctrl.ApplyChosenStructure())
         return false;
@@ -1491,25 +1536,24 @@ bool CArDlg::OpenPropertiesOfFocus()
     return false;
 }
 
-void CArDlg::ShowBoxMenu(bool body)
+void CArDlg::FillBoxMenu(int ctrlId, wxMenu& menu)
 {
-    if (m_review)
-        return;
-    wxMenu menu;
+    const STextBoxView view = TextBoxView(ctrlId);
+    CPRichEditCtrl* box = view.box;
     menu.Append(kCmdFieldsMenu - 45000 + 1, Wx(LoadResString(27298)));
     menu.AppendSeparator();
-    menu.Append(100, Wx(LoadResString(body ? 28334 : 28335)));
-    if (body)
+    menu.Append(kBoxMenuProperties, Wx(LoadResString(box ? 28334 : 28335)));
+    if (box)
     {
         // The box's own edit commands, with its checks.
-        const bool editable = m_body->IsEditable() && !m_body->RefusesAll();
+        const bool editable = box->IsEditable() && !box->RefusesAll();
         menu.AppendSeparator();
-        menu.Append(wxID_UNDO)->Enable(editable && m_body->CanUndo());
-        menu.Append(wxID_CUT)->Enable(editable && m_body->HasSelection());
-        menu.Append(wxID_COPY)->Enable(m_body->HasSelection());
+        menu.Append(wxID_UNDO)->Enable(editable && box->CanUndo());
+        menu.Append(wxID_CUT)->Enable(editable && box->HasSelection());
+        menu.Append(wxID_COPY)->Enable(box->HasSelection());
         menu.Append(wxID_PASTE)->Enable(editable);
         menu.AppendSeparator();
-        const bool selection = m_body->HasSelection();
+        const bool selection = box->HasSelection();
         const std::pair<int, int> styles[] = {{kCmdBold, 28336}, {kCmdItalic, 28337}, {kCmdUnderline, 28338},
                                               {kCmdSuperscript, 28339}};
         for (const auto& [command, caption] : styles)
@@ -1520,22 +1564,59 @@ void CArDlg::ShowBoxMenu(bool body)
     }
     if (IsEnglishAvailable())
         menu.Append(kCmdTranslate - 45000 + 1, Wx(LoadResString(28413)));
-    wxWindow* box = body ? static_cast<wxWindow*>(m_body) : m_heading;
-    const int chosen = box->GetPopupMenuSelectionFromUser(menu);
-    if (chosen == wxID_UNDO)
-        m_body->DoUndo();
-    else if (chosen == wxID_CUT)
-        m_body->DoCut();
-    else if (chosen == wxID_COPY)
-        m_body->DoCopy();
-    else if (chosen == wxID_PASTE)
-        m_body->DoPaste();
-    else if (chosen == 100)
-        RunCommand(body ? kCmdTextProperties : kCmdHeadingProperties);
-    else if (chosen == kCmdFieldsMenu - 45000 + 1)
-        InsertField(false);
-    else if (chosen > 0 && chosen < 100)
-        RunCommand(chosen + 45000 - 1);
+}
+
+bool CArDlg::RunBoxMenuItem(int ctrlId, int item)
+{
+    if (m_review || item <= 0)
+        return false;
+    const STextBoxView view = TextBoxView(ctrlId);
+    CPRichEditCtrl* box = view.box;
+    if (!box && ctrlId != kIdHeading)
+        return false;
+    // The box that was clicked is the one every command works on, as if it
+    // had the focus (the menu opens before the focus event arrives).
+    OnCtrlGotFocus(ctrlId, 0);
+    if (box)
+    {
+        switch (item)
+        {
+        case wxID_UNDO:
+            box->DoUndo();
+            return true;
+        case wxID_CUT:
+            box->DoCut();
+            return true;
+        case wxID_COPY:
+            box->DoCopy();
+            return true;
+        case wxID_PASTE:
+            box->DoPaste();
+            return true;
+        default:
+            break;
+        }
+    }
+    if (item == kBoxMenuProperties)
+        return RunCommand(box ? kCmdTextProperties : kCmdHeadingProperties);
+    if (item == kCmdFieldsMenu - 45000 + 1)
+        return InsertField(false);
+    if (item < kBoxMenuProperties)
+        return RunCommand(item + 45000 - 1);
+    return false;
+}
+
+void CArDlg::ShowBoxMenu(int ctrlId)
+{
+    if (m_review)
+        return;
+    wxWindow* window = ctrlId == kIdHeading ? static_cast<wxWindow*>(m_heading) : TextBoxView(ctrlId).box;
+    if (!window)
+        return;
+    window->SetFocus();
+    wxMenu menu;
+    FillBoxMenu(ctrlId, menu);
+    RunBoxMenuItem(ctrlId, window->GetPopupMenuSelectionFromUser(menu));
 }
 
 bool CArDlg::SelectDocumentAtPreviewPoint(const wxPoint& point)

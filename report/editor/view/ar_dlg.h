@@ -17,6 +17,7 @@
 #include "report/editor/view/translate_rich_edit_converter.h"
 
 class CArCtrl;
+struct CStandardDocContext;
 class CElementProps;
 class CPreviewCtrlMeta;
 class CPrintHandler;
@@ -27,6 +28,7 @@ class CReportDoc;
 class CRepTabell;
 class wxChoice;
 class wxGrid;
+class wxMenu;
 class wxStaticText;
 class wxTextCtrl;
 class wxTreeCtrl;
@@ -199,7 +201,7 @@ public:
     {
         std::function<int()> chooseNew;                // 9518, 1007, 9519 or 0
         std::function<bool(CModifyDocModel&)> modify;  // true after OK
-        std::function<bool(CArCtrl&)> standardDocs;    // true after "Skapa"
+        std::function<bool(CArCtrl&, const CStandardDocContext&)> standardDocs; // true after "Skapa"
         std::function<int(bool textTarget, std::string& name)> fields; // the field dialog's result
         std::function<bool(std::string& formula)> trace;               // true after OK
         std::function<std::string()> choosePicture;                    // empty: cancelled
@@ -237,6 +239,13 @@ public:
     // and editing goes on there. False off the pages or without a heading.
     bool SelectDocumentAtPreviewPoint(const wxPoint& point);
 
+    // The box menu of a text box (9828, 9830) or of the heading box (9725):
+    // fields, properties, the box's edit commands and styles, translation.
+    // Its commands work on the box that was clicked.
+    static constexpr int kBoxMenuProperties = 100;
+    void FillBoxMenu(int ctrlId, wxMenu& menu);
+    bool RunBoxMenuItem(int ctrlId, int item);
+
     // The page's commands (bold, italic, underline, edit/review, language).
     bool RunCommand(int command);
     bool WantsCommand(int id) override
@@ -262,6 +271,9 @@ public:
     // Told after storing the boxes changed the report (the closing is then
     // changed and has to be saved).
     void SetStoredListener(std::function<void()> listener) { m_storedListener = std::move(listener); }
+    // Told at every real edit of the heading, a text box or a cell, from
+    // the first keystroke on (before anything is stored).
+    void SetChangedListener(std::function<void()> listener) { m_changedListener = std::move(listener); }
 
     // ---- work view, go-to buttons, settings and may-input (ar_dlg_header.cpp) ----
     // The work view's header carries the page's command buttons: the page
@@ -289,6 +301,10 @@ public:
     // A finished input of the heading edit (the focus left it, or a
     // translation changed it) stores a changed heading.
     void OnCtrlInputDone(int ctrlId, int code) override;
+    // A control's change: a real edit of the heading, a text box or a cell
+    // marks the closing changed; the first one of an alternative makes it
+    // the heading's own, modified.
+    void OnCtrlChanged(int ctrlId, int code) override;
     long GetPageHelpContext() const;
     // The ready mark of the shown document (and of the ready ones above it
     // when it is not ready afterwards), after the lock question.
@@ -316,6 +332,7 @@ private:
     // Gives tree line `line` its heading's current title.
     void RefreshTreeTitle(int line);
     void ShowHeading();
+    void ShowHeadingParts();
     void ShowTable(CRepTabell* table);
     // One of the two text boxes with the text item it shows (part -1: none).
     struct STextBoxView
@@ -334,6 +351,8 @@ private:
     // Whether the box holds a change not stored yet (typed, or its English twin).
     bool IsTextBoxPending(const STextBoxView& view) const;
     bool AreTextBoxesPending();
+    // Puts markup into the box; its selection (or caret) stays where it was.
+    void SetBoxMarkup(const STextBoxView& view, const std::string& markup);
     // Loads the box with `part`'s text in the boxes' language.
     void LoadTextBox(const STextBoxView& view, const std::string& markup);
     void StoreTextBox(CReportRub& heading, const STextBoxView& view);
@@ -350,7 +369,7 @@ private:
     void RenderReview();
     void WriteCell(CRepTabell* table, int row, int col, const std::string& text);
     bool RunProperties(const CElementProps& props, bool readOnly);
-    void ShowBoxMenu(bool body);
+    void ShowBoxMenu(int ctrlId);
     void BindListSteps();
     void UpdateDescription();
     void CreateGoToControls(wxSizer* sizer);
@@ -366,7 +385,7 @@ private:
     void ApplyHeadingStyle();
     // The heading box's font from the shown heading's computed format.
     void ApplyHeadingFont();
-    bool AskAboutKeptAlternative();
+    bool AskAboutKeptAlternative(int ctrlId);
     // The translation path of GetTranslateInterface: the focused box with the
     // Swedish text shown and the English one beside it (null for others).
     // `swedishShown`: the boxes show the Swedish texts first.
@@ -386,6 +405,8 @@ private:
     bool m_englishReportOn = true;
     bool m_digitalFiling = false;
     bool m_filling = false;
+    // On while the controls are loaded with the shown heading.
+    bool m_loading = false;
     std::vector<CArTreeLine> m_lines;
     int m_selected = -1;
     CArHeadingView m_shown;
@@ -426,6 +447,7 @@ private:
     wxWindow* m_docIdLabel = nullptr;
     wxSizer* m_buttonRow = nullptr;
     std::function<void()> m_storedListener;
+    std::function<void()> m_changedListener;
     // StoreShown, and the stored listener told when it stored a change.
     bool StorePendingEdits();
     // The document ids of every line, to find the documents a change added.

@@ -451,14 +451,17 @@ bool CArDlg::ChangeCellTextInDigitalReport(int gridRow, int column)
     return changed;
 }
 
-bool CArDlg::AskAboutKeptAlternative()
+bool CArDlg::AskAboutKeptAlternative(int ctrlId)
 {
     CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
     CReportRub* heading = m_selected >= 0 ? m_lines[m_selected].heading : nullptr;
     if (!document || !heading || !heading->HasSavedAlt() || heading->IsActiveAltModified())
         return true;
+    // The selection of the box being typed into outlives the question.
+    CPRichEditCtrl* box = TextBoxView(ctrlId).box;
     long from = 0, to = 0;
-    m_body->GetSelection(&from, &to);
+    if (box)
+        box->GetSelection(&from, &to);
     const int answer =
         PMessageBoxQuestion(ardlg::KeptAlternativeQuestion(), ardlg::KeptAlternativeButtons(), 3, 3);
     if (answer == ardlg::kKeptAltContinue)
@@ -466,7 +469,8 @@ bool CArDlg::AskAboutKeptAlternative()
         // The kept alternative is given up for the one being changed.
         heading->DropSavedAlt();
         heading->SetModified();
-        m_body->SetSelection(from, to);
+        if (box)
+            box->SetSelection(from, to);
         return true;
     }
     if (answer == ardlg::kKeptAltChoose)
@@ -513,6 +517,40 @@ bool CArDlg::StorePendingEdits()
     if (pending && m_storedListener)
         m_storedListener();
     return true;
+}
+
+void CArDlg::OnCtrlChanged(int ctrlId, int code)
+{
+    CTamrellBaseDialog::OnCtrlChanged(ctrlId, code);
+    if (m_review || m_filling || m_loading || m_selected < 0)
+        return;
+    // Only a real edit counts: loading a text into a box changes nothing.
+    bool edited = false;
+    if (ctrlId == kIdHeading)
+        edited = m_heading->IsTextChanged();
+    else if (ctrlId == kIdBody || ctrlId == kIdSecondBody)
+        edited = IsTextBoxPending(TextBoxView(ctrlId));
+    else if (ctrlId == kIdGrid)
+        edited = true; // the grid tells only of typed cell text
+    if (!edited)
+        return;
+    CReportRub* heading = m_lines[m_selected].heading;
+    if (ctrlId != kIdHeading && !heading->IsActiveAltModified())
+    {
+        // The first change makes the alternative the heading's own, marked
+        // modified, so the alternatives show its "*" from the first
+        // keystroke on. The cell being typed into is stored when it is done.
+        if (ctrlId == kIdGrid)
+        {
+            if (CReportAlt* alt = heading->GetActiveAlt())
+                alt->MarkModified();
+        }
+        else
+            StoreTexts();
+        FillAlternatives();
+    }
+    if (m_changedListener)
+        m_changedListener();
 }
 
 void CArDlg::CommitEdit()
@@ -570,6 +608,6 @@ bool CArDlg::OnCtrlMayInput(int ctrlId, int code)
     if (!CTamrellBaseDialog::OnCtrlMayInput(ctrlId, code) || !AskAboutReadyMark())
         return false;
     if (ctrlId == kIdBody || ctrlId == kIdSecondBody || ctrlId == kIdGrid || ctrlId == kCmdFields)
-        return AskAboutKeptAlternative();
+        return AskAboutKeptAlternative(ctrlId);
     return true;
 }

@@ -59,7 +59,7 @@ CTranslateTextControl* CArDlg::LoadFocusedTextControl(bool swedishShown)
         for (int id : {kIdBody, kIdSecondBody})
         {
             const CRepText* text = ShownText(id);
-            TextBoxView(id).text->SetMarkup(text ? text->GetSwedishText() : std::string());
+            SetBoxMarkup(TextBoxView(id), text ? text->GetSwedishText() : std::string());
             TextBoxView(id).box->ClearTextModified();
         }
     }

@@ -41,6 +41,8 @@ public:
     // "Skapa": false (with the message) while refused.
     bool ConfirmCreate();
 
+    // The chosen audit firm's name, read from the report before the dialog opened.
+    const std::string& GetAuditFirmName() const { return m_context.auditFirmName; }
     const std::vector<CStandardDocLine>& GetLines() const { return m_lines; }
     wxCheckListBox* GetList() const { return m_list; }
     wxTextCtrl* GetSearchBox() const { return m_search; }

@@ -292,6 +292,7 @@ bool CreateReportWithChoices(wxWindow* parent, CReportCtrl& report, CBokfData& c
     context.abridgedIncomeStatement = closing.m_incomeStatementForm.GetValue() == 2;
     context.abridgedBalanceSheet = closing.m_balanceSheetForm.GetValue() == 2;
     context.signaturesDocId = GetSignaturesDocumentId(CurrentDigitalDocContext());
+    context.auditFirmName = ChosenAuditFirmName(report.GetDataDoc());
 
     CCreateReportSetup setup;
     setup.regime = context.regime;

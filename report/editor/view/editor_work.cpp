@@ -143,6 +143,7 @@ void RegisterEditorWork()
         auto* dialog = new CArDlg(report, true);
         OpenEditorPage() = dialog;
         dialog->SetStoredListener([&closing] { closing.SetModified(true); });
+        dialog->SetChangedListener([&closing] { closing.SetModified(true); });
         dialog->SetEnglishReportOn(context.closing->m_englishReport.GetValue() == 1);
         dialog->SetDigitalFiling(context.closing->m_eFiling.GetValue() == 1);
         dialog->SetClosingFolder(context.closing->Environment().closingFolder);

@@ -53,6 +53,18 @@ TEST(ReportLookups, BasicDataValuesByKey)
     EXPECT_EQ(none.GetMatchCount(), 0);
 }
 
+TEST(ReportLookups, ChosenAuditFirmIsTheFirstMatchOfTheBasicData)
+{
+    CReportDoc doc("Årsredovisning");
+    EXPECT_EQ(ChosenAuditFirmName(&doc), "");
+    doc.AppendHeading(TableHeading("S1000", {{"ValtRevisionsbolagsnamn", "Fel AB"}}));
+    EXPECT_EQ(ChosenAuditFirmName(&doc), "") << "only the basic-data documents hold it";
+    doc.AppendHeading(TableHeading("S4307", {{"Ort", "Lund"}, {"valtrevisionsbolagsnamn", "Revisorerna AB"}}));
+    doc.AppendHeading(TableHeading("S4308", {{"ValtRevisionsbolagsnamn", "Andra AB"}}));
+    EXPECT_EQ(ChosenAuditFirmName(&doc), "Revisorerna AB");
+    EXPECT_EQ(ChosenAuditFirmName(nullptr), "");
+}
+
 TEST(ReportLookups, DocumentPresenceIsExactAtEveryDepth)
 {
     CReportDoc doc("Årsredovisning");

@@ -5,17 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
 
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_field_dlg.h"
+#include "report/editor/view/report_change_text.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
@@ -320,4 +325,166 @@ TEST_F(ArDlgPartsTest, PickedFieldGoesIntoTheFocusedTextBox)
     ASSERT_TRUE(dialog->InsertField(false));
     EXPECT_EQ(TextPart(heading, 2)->GetSwedishText(), "Text 2#Företagsnamn#");
     EXPECT_EQ(TextPart(heading, 0)->GetSwedishText(), "Text 0");
+}
+
+TEST_F(ArDlgPartsTest, TheSecondBoxMenuWorksOnTheSecondBox)
+{
+    CReportRub* heading = ShowParts("xtx");
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.fields = [](bool, std::string& name) {
+        name = "Ort";
+        return CArFieldDlg::kResultTransfer;
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    // The first box had the focus last and has no selection.
+    dialog->OnCtrlGotFocus(CArDlg::kIdBody, 0);
+    dialog->GetBodyBox()->SelectNone();
+    CPRichEditCtrl* second = dialog->GetSecondBodyBox();
+    second->SetSelection(0, 4); // "Text"
+
+    // The menu is the page's box menu, its checks those of the clicked box.
+    wxMenu menu;
+    dialog->FillBoxMenu(CArDlg::kIdSecondBody, menu);
+    ASSERT_NE(menu.FindItem(CArDlg::kBoxMenuProperties), nullptr);
+    ASSERT_NE(menu.FindItem(CArDlg::kCmdBold - 45000 + 1), nullptr);
+    EXPECT_TRUE(menu.IsEnabled(CArDlg::kCmdBold - 45000 + 1));
+    EXPECT_TRUE(menu.IsEnabled(wxID_CUT));
+    EXPECT_TRUE(menu.IsEnabled(wxID_COPY));
+
+    struct SCase
+    {
+        const char* name;
+        int item;
+        const char* second; // the second text afterwards
+    };
+    const SCase cases[] = {
+        {"bold", CArDlg::kCmdBold - 45000 + 1, "@fText@n 2"},
+        {"field", CArDlg::kCmdFieldsMenu - 45000 + 1, "#Ort# 2"},
+        {"cut", wxID_CUT, " 2"},
+    };
+    for (const SCase& c : cases)
+    {
+        ShowParts("xtx");
+        dialog->OnCtrlGotFocus(CArDlg::kIdBody, 0);
+        second->SetSelection(0, 4);
+        EXPECT_TRUE(dialog->RunBoxMenuItem(CArDlg::kIdSecondBody, c.item)) << c.name;
+        EXPECT_EQ(dialog->GetFocusedId(), CArDlg::kIdSecondBody) << c.name;
+        EXPECT_TRUE(dialog->StoreShown()) << c.name;
+        EXPECT_EQ(TextPart(heading, 2)->GetSwedishText(), c.second) << c.name;
+        EXPECT_EQ(TextPart(heading, 0)->GetSwedishText(), "Text 0") << c.name;
+    }
+
+    // Translation and the change-text dialog take the clicked box's text.
+    dialog->OnCtrlGotFocus(CArDlg::kIdBody, 0);
+    dialog->RunBoxMenuItem(CArDlg::kIdSecondBody, 0); // a menu closed without a choice
+    EXPECT_EQ(dialog->GetFocusedId(), CArDlg::kIdBody);
+    dialog->OnCtrlGotFocus(CArDlg::kIdSecondBody, 0);
+    CTranslateInterface* item = dialog->GetTranslateInterface();
+    ASSERT_NE(item, nullptr);
+    std::string swedish, english;
+    int kind = 0;
+    item->GetTexts(swedish, english, kind);
+    EXPECT_EQ(english, "English 2");
+
+    // The change-text dialog likewise shows and changes the clicked box's text.
+    ShowParts("xtx");
+    const ReportChangeTextDialog saved = GetReportChangeTextDialog();
+    std::string shown;
+    SetReportChangeTextDialog([&shown](wxWindow*, SReportChangeText& request) {
+        shown = request.ownText;
+        if (!request.beginChange())
+            return false;
+        request.store("Ändrad text");
+        return true;
+    });
+    dialog->OnCtrlGotFocus(CArDlg::kIdBody, 0);
+    EXPECT_TRUE(dialog->RunBoxMenuItem(CArDlg::kIdSecondBody, wxID_COPY));
+    const bool changed = dialog->ChangeTextInDigitalReport();
+    SetReportChangeTextDialog(saved);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(shown, "Text 2");
+    EXPECT_EQ(TextPart(heading, 2)->GetSwedishText(), "Ändrad text");
+    EXPECT_EQ(TextPart(heading, 0)->GetSwedishText(), "Text 0");
+}
+
+TEST_F(ArDlgPartsTest, LoadingABoxKeepsItsSelection)
+{
+    ShowParts("xtx");
+    CPRichEditCtrl* second = dialog->GetSecondBodyBox();
+    struct SCase
+    {
+        bool english;    // the language shown after the load
+        long from, to;   // selected before ("Text 2" / "English 2")
+        const char* selected;
+        long caret;      // with nothing selected: the caret after the load
+    };
+    const SCase cases[] = {
+        {true, 0, 4, "Engl", -1},
+        {false, 3, 9, "t 2", -1},  // as far as the shorter text reaches
+        {true, 6, 6, "", 6},       // the caret stays where it was
+        {false, 9, 9, "", 6},      // ... or at the end of a shorter text
+    };
+    for (const SCase& c : cases)
+    {
+        if (c.from == c.to)
+        {
+            second->SelectNone();
+            second->SetInsertionPoint(c.from);
+        }
+        else
+            second->SetSelection(c.from, c.to);
+        dialog->SetEnglish(c.english);
+        EXPECT_EQ(second->GetStringSelection().utf8_string(), c.selected) << c.from << "-" << c.to;
+        if (c.caret >= 0)
+        {
+            EXPECT_EQ(second->GetInsertionPoint(), c.caret) << c.from;
+        }
+    }
+}
+
+TEST_F(ArDlgPartsTest, AKeystrokeMarksTheClosingChangedAndLoadingDoesNot)
+{
+    int changes = 0;
+    dialog->SetChangedListener([&changes] { ++changes; });
+    struct SCase
+    {
+        const char* name;
+        const char* kinds;
+        std::function<wxWindow*()> target; // where the key goes
+    };
+    const SCase cases[] = {
+        {"second box", "xtx", [this]() -> wxWindow* { return dialog->GetSecondBodyBox(); }},
+        {"first box", "xtx", [this]() -> wxWindow* { return dialog->GetBodyBox(); }},
+        {"cell", "t", [this]() -> wxWindow* { return dialog->GetGrid()->GetGridWindow(); }},
+    };
+    for (const SCase& c : cases)
+    {
+        changes = 0;
+        CReportRub* heading = ShowParts(c.kinds);
+        // Loading documents into the boxes marks nothing.
+        ASSERT_TRUE(dialog->SelectLine(2));
+        ASSERT_TRUE(dialog->SelectLine(1));
+        windowtest::ProcessEvents();
+        EXPECT_EQ(changes, 0) << c.name;
+        EXPECT_FALSE(heading->IsActiveAltModified()) << c.name;
+        const wxString before = dialog->GetAlternativesBox()->GetStringSelection();
+        EXPECT_FALSE(before.EndsWith("*")) << c.name;
+
+        frame->Raise();
+        wxWindow* target = c.target();
+        wxUIActionSimulator sim;
+        sim.MouseMove(target->GetScreenRect().GetPosition() + wxPoint(20, 12));
+        windowtest::ProcessEvents();
+        sim.MouseClick();
+        windowtest::ProcessEvents();
+        sim.Char('q');
+        windowtest::ProcessEvents();
+        EXPECT_GE(changes, 1) << c.name;
+        EXPECT_TRUE(heading->IsActiveAltModified()) << c.name;
+        // The alternative's title carries its "*" from the first keystroke on.
+        EXPECT_TRUE(dialog->GetAlternativesBox()->GetStringSelection().EndsWith("*"))
+            << c.name << ": " << dialog->GetAlternativesBox()->GetStringSelection();
+        dialog->GetGrid()->DisableCellEditControl();
+        dialog->StoreShown();
+    }
 }

@@ -30,6 +30,7 @@
 #include "ui/ctrl/combo_dialog.h"
 #include "ui/ctrl/dialog_combo.h"
 #include "report/editor/view/ar_s_dlg.h"
+#include "report/editor/standard_docs.h"
 #include "report/editor/view/ar_field_dlg.h"
 #include "report/editor/view/element_props_dlg.h"
 #include <wx/combobox.h>
@@ -648,6 +649,37 @@ TEST_F(ArDlgTest, ExportedDocumentComesBackAsACopy)
     EXPECT_NE(dialog->DocumentMenuCommands().back(), CArDlg::kCmdImportDocument);
 }
 
+TEST_F(ArDlgTest, StandardDocumentDialogGetsTheChosenAuditFirmOfTheBasicData)
+{
+    // A basic-data document whose table names the chosen audit firm.
+    auto heading = std::make_unique<CReportRub>("Grunduppgifter");
+    heading->m_docId = "S4300";
+    auto alt = std::make_unique<CReportAlt>("Standard");
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Uppgift", 63040, 50, "");
+    table->InsertColumn(-1, "Värde", 63040, 50, "");
+    for (const char* key : {"Ort", "ValtRevisionsbolagsnamn"})
+    {
+        table->AppendRow(std::make_unique<CRepTabellRad>(2));
+        table->GetRow(table->GetRowCount() - 1)->SetCellText(0, key);
+    }
+    table->GetRow(1)->SetCellText(1, "Revisionsbyrån Ek & Gran AB");
+    alt->AddTable(std::move(table));
+    heading->SetActiveAlt(std::move(alt));
+
+    std::vector<std::string> seen;
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.standardDocs = [&seen](CArCtrl&, const CStandardDocContext& context) {
+        seen.push_back(context.auditFirmName);
+        return false;
+    };
+    dialog->SetDocumentDialogs(dialogs);
+    EXPECT_FALSE(dialog->CreateStandardDocuments());
+    report.GetDataDoc()->AppendHeading(std::move(heading));
+    EXPECT_FALSE(dialog->CreateStandardDocuments());
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "Revisionsbyrån Ek & Gran AB"}));
+}
+
 TEST_F(ArDlgTest, StandardDocumentsFromTheTemplateJoinTheReport)
 {
     closing.m_version.SetRegime(0); // the test template is written for no regime
@@ -659,7 +691,7 @@ TEST_F(ArDlgTest, StandardDocumentsFromTheTemplateJoinTheReport)
     ASSERT_EQ(document->FindHeadingByName("Resultaträkning"), nullptr);
     CArDlg::CDocumentDialogs dialogs;
     dialogs.chooseNew = [] { return CARNewDokumentDlg::kIdFromTemplate; };
-    dialogs.standardDocs = [](CArCtrl& ctrl) {
+    dialogs.standardDocs = [](CArCtrl& ctrl, const CStandardDocContext&) {
         CArSTree& tree = ctrl.BuildStructureTree();
         for (int i = 0; i < tree.GetCount(); ++i)
         {

@@ -13,6 +13,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "app/frame/dialog_page_view.h"
 #include "app/frame/navigate_auto_hide.h"
@@ -639,4 +640,37 @@ TEST_F(ArWorkViewTest, TypedTextIsKeptBySavingAndByLeavingThePage)
         }
         EXPECT_NE(report->DataFileBytes().find(way.text), std::string::npos) << way.text;
     }
+}
+
+// The closing counts as changed from the first key typed into a text box of
+// the report page, before anything is stored; showing documents does not
+// change it.
+TEST_F(ArWorkViewTest, AKeyTypedIntoABoxMarksTheClosingChanged)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(false));
+    page->SetReviewMode(false);
+    int line = -1;
+    for (int i = 0; i < static_cast<int>(page->GetLines().size()) && line < 0; ++i)
+    {
+        ASSERT_TRUE(page->SelectLine(i));
+        if (page->GetBodyBox()->IsShown() && page->GetBodyBox()->IsEnabled())
+            line = i;
+    }
+    ASSERT_GE(line, 0) << "no document of the test company shows a text";
+    test.closing.SetModified(false);
+    ASSERT_TRUE(page->SelectLine(line == 0 ? 1 : 0));
+    ASSERT_TRUE(page->SelectLine(line));
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(test.closing.IsModified()) << "showing a document changes nothing";
+
+    frame->Raise();
+    wxWindow* box = page->GetBodyBox();
+    wxUIActionSimulator sim;
+    sim.MouseMove(box->GetScreenRect().GetPosition() + wxPoint(20, 12));
+    windowtest::ProcessEvents();
+    sim.MouseClick();
+    windowtest::ProcessEvents();
+    sim.Char('q');
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(test.closing.IsModified());
 }
