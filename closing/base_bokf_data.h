@@ -143,6 +143,9 @@ public:
     int m_functionTemplateVersion = -1;  // F51
     CFunctionStatementTable m_functionStatement; // F52
     CClassification m_classification;    // F55
+    // Back to the smaller company's size class: the only one under K2, and
+    // where a new K2 or K3 closing starts.
+    void ResetSizeClass() { m_classification.size = 0; }
     int m_reportKind = -1;               // F56
     CDInt m_auditorChoice;               // F57
     CDInt m_hasAuditor;                  // F58

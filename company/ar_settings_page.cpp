@@ -84,7 +84,7 @@ bool CArSettingsPage::ChooseRegime(int regime)
     if (regime == 0)
         m_recreate = true;
     if (regime == 2)
-        m_closing.m_classification.size = 0;
+        m_closing.ResetSizeClass();
     if (m_regime == 3 || regime == 3)
         TEuroToEuro();
     m_regime = regime;
@@ -151,7 +151,7 @@ void CArSettingsPage::ApplyRules()
         m_reportType = 0;
     }
     if (m_regime == 2)
-        m_closing.m_classification.size = 0;
+        m_closing.ResetSizeClass();
 }
 
 bool CArSettingsPage::EnglishEnabled() const

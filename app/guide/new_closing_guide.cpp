@@ -24,6 +24,7 @@
 #include "closing/settings/app_settings.h"
 #include "report/model/report_closing.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_loading.h"
 #include "report/templates/upgrade/ar_template_upgrade.h"
 #include "report/templates/view/templates_work.h"
 #include "sie/import_sie_konto.h"
@@ -601,7 +602,7 @@ public:
         CBokfData& closing = Closing();
         closing.m_closingName = m_name;
         SetCompanyFields();
-        basic_data::ApplyNewClosingUnits(closing);
+        basic_data::ApplyNewClosingSettings(closing);
         // A closing of its own starts from the default templates of its rules.
         if (!m_basedOnEarlier)
             LoadTemplatesOfNewClosing(closing);
@@ -742,7 +743,14 @@ private:
         CBokfData& closing = Closing();
         const bool otherRules = m_regimeChange.recreateReport || m_choices.regime != m_choices.earlierRegime;
         if (otherRules)
+        {
+            // The rows the user worded or gave accounts of his own in the
+            // earlier closing keep them in the templates of the new rules.
+            auto earlier = std::make_unique<CEarlierTemplates>();
+            TakeEarlierTemplates(*earlier);
             LoadTemplatesOfNewClosing(closing);
+            CarryEarlierTemplates(*earlier);
+        }
         auto* report = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
         if (!report)
             return;

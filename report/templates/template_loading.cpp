@@ -495,3 +495,75 @@ bool InstallBrRrSideFiles(CClosingHooks& hooks)
     }
     return true;
 }
+
+void TakeEarlierTemplates(CEarlierTemplates& earlier)
+{
+    // Reading a template notes its rounding rows in the state: the defaults
+    // read aside must leave the closing's as they are.
+    const CRoundingIds saved = CopyRoundingIds();
+    for (bool br : {true, false})
+    {
+        const int side = br ? 0 : 1;
+        earlier.rows[side].CopyFrom(ListOf(br));
+        earlier.defaults[side].DeleteAll();
+        earlier.defaults[side].ReadTemplate(DefaultTemplatePath(br), br, false);
+    }
+    RestoreRoundingIds(saved);
+}
+
+CBrRrMallNodeInfo* FindCounterpartRow(const CBrRrTreeNodePtrList& list, const CBrRrMallNodeInfo& row)
+{
+    if (!row.m_elementName.empty())
+        return list.FindRowByElementName(row.m_elementName);
+    CBrRrMallNodeInfo* found = list.FindRowById(row.m_id);
+    if (found && found->m_kind == row.m_kind && found->m_elementName.empty())
+        return found;
+    return nullptr;
+}
+
+int CarryOwnTemplateRows(CBrRrTreeNodePtrList& loaded, const CBrRrTreeNodePtrList& earlier,
+                         const CBrRrTreeNodePtrList& earlierDefaults)
+{
+    int changed = 0;
+    for (int i = 0; i < loaded.GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo* row = loaded.Row(i);
+        if (!row->IsHeading() && row->m_kind != kNodeSum)
+            continue;
+        const CBrRrMallNodeInfo* own = FindCounterpartRow(earlier, *row);
+        const CBrRrMallNodeInfo* standard = own ? FindCounterpartRow(earlierDefaults, *own) : nullptr;
+        if (!standard)
+            continue;
+        bool rowChanged = false;
+        const auto take = [&rowChanged](std::string& target, const std::string& ownText, const std::string& standardText) {
+            if (ownText != standardText && target != ownText)
+            {
+                target = ownText;
+                rowChanged = true;
+            }
+        };
+        take(row->m_text, own->m_text, standard->m_text);
+        take(row->m_english, own->m_english, standard->m_english);
+        if (row->IsHeading())
+            take(row->m_intervals, own->m_intervals, standard->m_intervals);
+        changed += rowChanged ? 1 : 0;
+    }
+    return changed;
+}
+
+int CarryEarlierTemplates(const CEarlierTemplates& earlier)
+{
+    CBrRrState& s = BrRr();
+    int changed = 0;
+    for (bool br : {true, false})
+    {
+        const int side = br ? 0 : 1;
+        const int rows = CarryOwnTemplateRows(ListOf(br), earlier.rows[side], earlier.defaults[side]);
+        if (rows > 0)
+            RebuildAccountRows(ListOf(br));
+        changed += rows;
+    }
+    if (changed > 0 && s.closingOpen && !s.locked && s.onChanged)
+        s.onChanged();
+    return changed;
+}

@@ -45,3 +45,28 @@ private:
 // The two template side files of the program's closing, put into the first
 // free side-file slots of its hooks (once); false when no slot is free.
 bool InstallBrRrSideFiles(CClosingHooks& hooks);
+
+// ---- Carrying a closing's own rows into templates loaded anew ---------------
+// The program's two template lists as a closing left them, and the default
+// templates they were made from (by the state's default names), taken before
+// other templates are loaded over them.
+struct CEarlierTemplates
+{
+    CBrRrTreeNodePtrList rows[2];     // balance sheet, income statement
+    CBrRrTreeNodePtrList defaults[2]; // empty when the default could not be read
+};
+void TakeEarlierTemplates(CEarlierTemplates& earlier);
+// The row of `list` that stands for `row`: the one with its element name,
+// or, for a row without one, the row of the same id and kind that has no
+// element name either; null when there is none.
+CBrRrMallNodeInfo* FindCounterpartRow(const CBrRrTreeNodePtrList& list, const CBrRrMallNodeInfo& row);
+// What the user changed in `earlier` (its texts and a heading's account
+// intervals that differ from `earlierDefaults`) goes into the counterpart
+// rows of `loaded`; a row the default does not hold is left alone, since
+// nothing tells whether the user changed it. Answers how many rows of
+// `loaded` changed.
+int CarryOwnTemplateRows(CBrRrTreeNodePtrList& loaded, const CBrRrTreeNodePtrList& earlier,
+                         const CBrRrTreeNodePtrList& earlierDefaults);
+// CarryOwnTemplateRows into both program lists; their account rows are
+// built again and the closing told (as a load tells it) when any changed.
+int CarryEarlierTemplates(const CEarlierTemplates& earlier);

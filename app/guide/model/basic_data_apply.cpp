@@ -5,6 +5,9 @@
 #include "report/model/report_closing.h"
 #include "util/value/res_string.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace basic_data {
 
 namespace {
@@ -114,16 +117,21 @@ void ApplyBasicData(CBokfData& closing, ArTemplateVersion& version, const SBasic
     closing.SetModified(true);
 }
 
-void ApplyNewClosingUnits(CBokfData& closing)
+void ApplyNewClosingSettings(CBokfData& closing)
 {
-    if (closing.m_framework == 3)
-        return;
-    for (int& unit : closing.m_units)
-        if (unit == 6)
-        {
-            unit = 4;
-            closing.SetModified(true);
-        }
+    const int sizeClass = closing.m_classification.size;
+    const int generation = closing.m_templateGeneration;
+    const int units[3] = {closing.m_units[0], closing.m_units[1], closing.m_units[2]};
+    closing.m_templateGeneration = kCurrentTemplateGeneration;
+    if (IsK2OrK3(closing.m_framework))
+        closing.ResetSizeClass();
+    if (closing.m_framework != 3)
+        for (int& unit : closing.m_units)
+            if (unit == 6)
+                unit = 4;
+    if (sizeClass != closing.m_classification.size || generation != closing.m_templateGeneration ||
+        !std::equal(std::begin(units), std::end(units), std::begin(closing.m_units)))
+        closing.SetModified(true);
 }
 
 bool DigitalTemplateNeedsUpgrade(ArTemplateVersion& version)

@@ -57,9 +57,15 @@ struct SBasicDataValues
 // the name and the fiscal years.
 void ApplyBasicData(CBokfData& closing, ArTemplateVersion& version, const SBasicDataValues& values);
 
-// When the new closing is stored: outside K3 the unit 6 ("T Euro") of the
-// report's three amount units becomes 4 ("Euro").
-void ApplyNewClosingUnits(CBokfData& closing);
+// The template generation of the current template files, with which the
+// default templates are taken from the program's "mall".
+inline constexpr int kCurrentTemplateGeneration = 2;
+
+// When the new closing is stored: it is on the current template generation;
+// under K2 or K3 the company-size class starts at the smaller company's;
+// outside K3 the unit 6 ("T Euro") of the report's three amount units
+// becomes 4 ("Euro").
+void ApplyNewClosingSettings(CBokfData& closing);
 
 // A digitally filed report on a template the submission no longer takes
 // (K2 version 20, K3 version 31) is moved to the newest one when a new

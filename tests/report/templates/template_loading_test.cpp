@@ -375,3 +375,108 @@ TEST(TemplateLoading, SideFilesAreInstalledOnceInFreeSlots)
         slot = &other;
     EXPECT_FALSE(InstallBrRrSideFiles(full));
 }
+
+namespace
+{
+// Templates of one side: a heading per entry, then the sum row.
+std::string TemplateText(const std::vector<std::tuple<int, std::string, std::string, std::string>>& headings,
+                         int sumId, const std::string& sumText)
+{
+    std::string text = "#VERSION 1\r\n#RUBRIK TILLGÅNGAR\r\n#ID 1\r\n#NIVÅ 0\r\n#TILLGÅNGSIDA\r\n"
+                       "#ELEMENTNAME TillgangarAbstract\r\n#SLUT\r\n";
+    for (const auto& [id, heading, intervals, element] : headings)
+    {
+        text += "#RUBRIK \"" + heading + "\"\r\n#ID " + std::to_string(id) + "\r\n#NIVÅ 1\r\n";
+        if (!intervals.empty())
+            text += "#INTERVALL " + intervals + "\r\n";
+        if (!element.empty())
+            text += "#ELEMENTNAME " + element + "\r\n";
+        text += "#SLUT\r\n";
+    }
+    text += "#SUMMA \"" + sumText + "\"\r\n#ID " + std::to_string(sumId) +
+            "\r\n#NIVÅ 1\r\n#ELEMENTNAME Tillgangar\r\n#SLUT\r\n#FILSLUT\r\n";
+    return Ansi(text);
+}
+
+int g_changedCalls = 0;
+} // namespace
+
+// Templates of other rules loaded over an earlier closing's take what the
+// user changed there: a text of his own and a heading's own intervals, the
+// rows found by element name (their ids differ between the rule sets) or,
+// without one, by id. What he left as it was takes the new template's
+// wording and intervals, and the account rows follow the carried intervals.
+TEST(TemplateLoading, TheEarlierClosingsOwnTextsAndIntervalsGoIntoNewTemplates)
+{
+    StateGuard guard;
+    TempFolder folder;
+    CKontoHanterare accounts;
+    for (const int number : {1480, 1495})
+    {
+        CKonto* konto = accounts.GetOrCreateKonto(number);
+        konto->m_namn = "Lager";
+        konto->m_baskonto = number;
+    }
+    const std::string rr = Ansi("#VERSION 1\r\n#RUBRIK Intäkter\r\n#ID 500\r\n#NIVÅ 0\r\n#SLUT\r\n#FILSLUT\r\n");
+    WriteBytes(folder / "rr.mal", rr);
+    WriteBytes(folder / "old.mal", TemplateText({{11, "Kassa och bank", "1910..1979", "KassaBank"},
+                                                 {12, "Varulager", "1400..1499", "Varulager"},
+                                                 {13, "Övrigt", "1500..1599", ""}},
+                                                14, "Summa tillgångar"));
+    WriteBytes(folder / "own.mal", TemplateText({{11, "Likvida medel", "1910..1979", "KassaBank"},
+                                                 {12, "Varulager", "1400..1489", "Varulager"},
+                                                 {13, "Egna fordringar", "1500..1599", ""}},
+                                                14, "Summa tillgångar"));
+    WriteBytes(folder / "new.mal", TemplateText({{111, "Kassa och bank", "1900..1979", "KassaBank"},
+                                                 {112, "Varulager m.m.", "1400..1499", "Varulager"},
+                                                 {13, "Övrigt", "1500..1599", ""}},
+                                                114, "Summa tillgångar totalt"));
+    CBrRrState& s = BrRr();
+    s.accounts = &accounts;
+    s.templateFolder = folder.path;
+    s.defaultBrName = "old.mal";
+    s.defaultRrName = "rr.mal";
+    // The earlier closing's own templates, read as its side files are.
+    s.balanceSheet.ReadTemplate(folder / "own.mal", true, false);
+    s.incomeStatement.ReadTemplate(folder / "rr.mal", false, false);
+    CEarlierTemplates earlier;
+    TakeEarlierTemplates(earlier);
+
+    s.defaultBrName = "new.mal";
+    ASSERT_EQ(LoadBrRrTemplates(true, true, true), 1);
+    ASSERT_NE(s.balanceSheet.FindRowByText("1495 Lager"), nullptr) << "under the new template's interval";
+    s.closingOpen = true;
+    s.onChanged = [] { ++g_changedCalls; };
+    g_changedCalls = 0;
+    EXPECT_EQ(CarryEarlierTemplates(earlier), 3);
+    EXPECT_EQ(g_changedCalls, 1);
+
+    const struct
+    {
+        int id;
+        const char* text;
+        const char* intervals;
+    } expected[] = {
+        {111, "Likvida medel", "1900..1979"},
+        {112, "Varulager m.m.", "1400..1489"},
+        {13, "Egna fordringar", "1500..1599"},
+        {114, "Summa tillgångar totalt", ""},
+    };
+    for (const auto& e : expected)
+    {
+        const CBrRrMallNodeInfo* row = s.balanceSheet.FindRowById(e.id);
+        ASSERT_NE(row, nullptr) << e.id;
+        EXPECT_EQ(row->m_text, e.text) << e.id;
+        EXPECT_EQ(row->m_intervals, e.intervals) << e.id;
+    }
+    EXPECT_NE(s.balanceSheet.FindRowByText("1480 Lager"), nullptr);
+    EXPECT_EQ(s.balanceSheet.FindRowByText("1495 Lager"), nullptr) << "outside the carried interval";
+
+    // Nothing changed by the user: nothing to carry.
+    CEarlierTemplates unchanged;
+    s.defaultBrName = "old.mal";
+    s.balanceSheet.DeleteAll();
+    s.balanceSheet.ReadTemplate(folder / "old.mal", true, false);
+    TakeEarlierTemplates(unchanged);
+    EXPECT_EQ(CarryOwnTemplateRows(s.balanceSheet, unchanged.rows[0], unchanged.defaults[0]), 0);
+}

@@ -217,9 +217,41 @@ TEST(NewClosingUnits, TEuroBecomesEuroOutsideK3)
         CBokfData closing;
         closing.m_framework = c.framework;
         std::copy(std::begin(c.units), std::end(c.units), std::begin(closing.m_units));
-        basic_data::ApplyNewClosingUnits(closing);
+        basic_data::ApplyNewClosingSettings(closing);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(closing.m_units[i], c.expected[i]) << c.framework << " " << i;
+    }
+}
+
+// A new closing is stored on the current template files (generation 2, the
+// one that takes the default templates of "mall"), whatever the earlier
+// closing had; under K2 and K3 its size class starts at the smaller company.
+TEST(NewClosingSettings, CurrentTemplatesAndTheSmallerCompanyUnderK2AndK3)
+{
+    const struct
+    {
+        int framework;
+        int generation;
+        int size;
+        int expectedSize;
+    } cases[] = {
+        {2, 0, 1, 0},
+        {3, 1, 1, 0},
+        {0, 0, 1, 1},
+        {1, 2, 1, 1},
+        {3, 2, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        CBokfData closing;
+        closing.m_framework = c.framework;
+        closing.m_templateGeneration = c.generation;
+        closing.m_classification.size = c.size;
+        closing.SetModified(false);
+        basic_data::ApplyNewClosingSettings(closing);
+        EXPECT_EQ(closing.m_templateGeneration, 2) << c.framework;
+        EXPECT_EQ(closing.m_classification.size, c.expectedSize) << c.framework;
+        EXPECT_EQ(closing.IsModified(), c.generation != 2 || c.size != c.expectedSize) << c.framework;
     }
 }
 

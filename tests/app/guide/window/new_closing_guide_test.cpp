@@ -34,6 +34,7 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
 #include "report/templates/template_loading.h"
+#include "report/templates/view/templates_work.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/actions/atgard_post.h"
 #include "accounts/local_mapping_service.h"
@@ -784,6 +785,99 @@ TEST_F(NewClosingGuideTest, TheIncomeStatementAppendicesAreBuiltByTheChoice)
         EXPECT_TRUE(work->m_incomeStatementBuilt);
         EXPECT_GT(CountNodesOfKind(work->Tree(), kAppendixKindBlock), balanceSheetAppendices);
         EXPECT_FALSE(closing.IsModified());
+        closing.UnlockFolder();
+    }
+    SetClosing(previous);
+}
+
+// Other rules at the basic-data step of a closing made from an earlier one
+// take the statement templates of the new rules, with the rows the user
+// worded himself keeping his wording, and relink the main appendices by
+// the new rules' table.
+TEST_F(NewClosingGuideTest, OtherRulesTakeTheirTemplatesAndRelinkTheMainAppendices)
+{
+    CBokfData* previous = SetClosing(&closing);
+    {
+        CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER, CClosingSections::EAccountStore::Program);
+        InstallTemplateClosingHooks(TAMRELL_TEMPLATE_FOLDER);
+        auto* work = GetAppendixWork();
+        ASSERT_NE(work, nullptr);
+        NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+        CalendarYear2024Pages();
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+        CBrRrState& templates = BrRr();
+        ASSERT_EQ(closing.m_framework, 2);
+        ASSERT_EQ(templates.defaultBrName, "brk2.mal");
+        ASSERT_EQ(templates.balanceSheet.FindRowByElementName("Kapitalandelsfond"), nullptr) << "a K3 row";
+
+        // The earlier closing: a heading worded by the user, a main appendix
+        // linked to a row it no longer names and one under a name the K3
+        // rules rename.
+        CBrRrMallNodeInfo* stock = templates.balanceSheet.FindRowByElementName("VarulagerMmAbstract");
+        ASSERT_NE(stock, nullptr);
+        stock->m_text = "Lager och pågående arbeten";
+        CBlkCollection& blocks = work->Blocks();
+        CAppendixTree& tree = work->Tree();
+        ASSERT_NE(AddReadyAppendix(blocks, tree, kMainAppendixType, kAppendixKindBlock, "Varulager"), nullptr);
+        AsAppendixNode(tree.Nodes().GetAt(tree.Nodes().GetCount() - 1))->m_rowLinks[0] = 999;
+        ASSERT_NE(AddReadyAppendix(blocks, tree, kMainAppendixType, kAppendixKindBlock, "Skattefordringar"), nullptr);
+        CBilageNodeInfo* taxNode = AsAppendixNode(tree.Nodes().GetAt(tree.Nodes().GetCount() - 1));
+        taxNode->m_rowLinks[0] = 140;
+        const int taxBlock = taxNode->m_blockId;
+        closing.SetModified(true);
+        ASSERT_TRUE(closing.Save(CStandardGetBin(Path("data/556677-8899/2024/"))));
+        closing.UnlockFolder();
+        closing.Clear();
+
+        scripts[203] = Next();
+        scripts[120] = Next([](CStartGuidePage& page) {
+            static_cast<wxListBox*>(page.FindWindow(1965))->SetSelection(0);
+        });
+        // K3, and OK to the question that the statements are made anew.
+        scripts[121] = [](CStartGuidePage& page) {
+            EXPECT_TRUE(static_cast<CStartGuide1&>(page).ChooseButton(8155));
+            Click(page, CStartGuidePage::kNext);
+            return wxID_OK;
+        };
+        boxes.texts.clear();
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created)
+            << testing::PrintToString(boxes.texts);
+        EXPECT_EQ(closing.m_framework, 3);
+
+        // The K3 templates, with the user's wording.
+        EXPECT_EQ(templates.defaultBrName, "br.Mal");
+        EXPECT_NE(templates.balanceSheet.FindRowByElementName("Kapitalandelsfond"), nullptr);
+        stock = templates.balanceSheet.FindRowByElementName("VarulagerMmAbstract");
+        ASSERT_NE(stock, nullptr);
+        EXPECT_EQ(stock->m_text, "Lager och pågående arbeten");
+
+        // The main appendices relinked by the K3 table, and the user told.
+        CBilageNodeInfo* tax = nullptr;
+        for (int i = 0; i < tree.Nodes().GetCount(); ++i)
+            if (CBilageNodeInfo* node = AsAppendixNode(tree.Nodes().GetAt(i)))
+                if (node->m_blockType == kMainAppendixType && node->m_blockId == taxBlock)
+                    tax = node;
+        ASSERT_NE(tax, nullptr);
+        EXPECT_EQ(tax->m_text, "Aktuell skattefordran");
+        EXPECT_EQ(tax->m_rowLinks[0], 43);
+        EXPECT_NE(std::find_if(boxes.texts.begin(), boxes.texts.end(),
+                               [](const std::string& text) { return text.find("bilag") != std::string::npos; }),
+                  boxes.texts.end())
+            << testing::PrintToString(boxes.texts);
+        EXPECT_FALSE(closing.IsModified());
+
+        // As saved: the K3 templates with the user's wording.
+        closing.UnlockFolder();
+        closing.Clear();
+        CClosingOpenRequest request;
+        request.closingFolder = Path("data/556677-8899/2025-12-31/");
+        request.companyFolder = Path("data/556677-8899/");
+        request.interactive = false;
+        ASSERT_EQ(OpenClosingFolder(closing, request), 0);
+        EXPECT_NE(templates.balanceSheet.FindRowByElementName("Kapitalandelsfond"), nullptr);
+        stock = templates.balanceSheet.FindRowByElementName("VarulagerMmAbstract");
+        ASSERT_NE(stock, nullptr);
+        EXPECT_EQ(stock->m_text, "Lager och pågående arbeten");
         closing.UnlockFolder();
     }
     SetClosing(previous);
