@@ -535,3 +535,22 @@ TEST_F(FrameWorkCommandsTest, TheAccountingProgramsBalancesOnlyGoIntoAChangeable
         EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), c.updated ? CNum2(999).GetRaw() : before);
     }
 }
+
+// 33045 with the year's SIE file beside a mapping table whose file name does
+// not read: that file is named and nothing is taken in.
+TEST_F(FrameWorkCommandsTest, TheClientManagersTableWithADamagedNameIsNamed)
+{
+    std::string company = GetClosing().Environment().companyFolder;
+    if (!company.empty() && company.back() != '/')
+        company += '/';
+    const fs::path folder = fs::path(company) / "SIE-Lager";
+    WriteFile(folder / "a.se", BalanceFile());
+    const fs::path damaged = folder / "Kopplingstabell_2025010_20251231.IKT";
+    WriteFile(damaged, "x");
+    ASSERT_NE(Bank(), nullptr);
+    const auto before = Bank()->m_bokfSaldo.GetRaw();
+    m_frame->RunCommand(33045);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Felaktigt filnamn för kopplingstabell: \"" + damaged.string() + "\".");
+    EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), before);
+}
