@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "util/file/message_box.h"
 #include "util/file/path.h"
 
 namespace fuzz
@@ -32,6 +33,22 @@ inline void WriteFile(const std::string& path, const void* data, size_t size)
     if (!out.flush())
         std::abort();
 }
+
+// Answers every message box with `answer` and counts the boxes.
+class CCountingPresenter : public IMessagePresenter
+{
+public:
+    explicit CCountingPresenter(int answer) : answer(answer) {}
+    void Beep() override {}
+    int ShowMessageBox(CMessageBoxRequest&) override
+    {
+        ++boxes;
+        return answer;
+    }
+    int ShowTextDialog(const CTextDialogRequest&) override { return 1; }
+    int answer;
+    int boxes = 0;
+};
 
 inline void Check(bool condition, const char* what)
 {

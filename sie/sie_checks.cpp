@@ -18,25 +18,29 @@ bool HasDate(const CPDate& date)
 }
 } // namespace
 
-bool CheckSieFiscalYear(const std::string& yearText, bool fromAccountingProgram, const CPDate& fiscalStart,
-                        const std::string& programName)
+bool CheckSieFiscalYear(const std::string& yearText, const std::string& fileName, bool fromAccountingProgram,
+                        const CPDate& fiscalStart, const std::string& programName, std::string* refusal)
 {
     if (!HasDate(fiscalStart))
         return true;
+    const auto refuse = [refusal](const std::string& text) {
+        PMessageBoxWarning(text, std::string("OK"));
+        if (refusal)
+            *refusal = text;
+        return false;
+    };
     const size_t dash = yearText.find('-');
     CPDate start;
     CPDate end;
     const bool readable = dash != std::string::npos && start.Parse(yearText.substr(0, dash)) && HasDate(start) &&
                           end.Parse(yearText.substr(dash + 1)) && HasDate(end);
     // A year that cannot be read is no proof that the years agree.
-    const bool differs = !readable || fiscalStart < start || end < fiscalStart;
-    if (!differs)
+    if (!readable)
+        return refuse(FormatResArgs(kStrSieYearUnreadable, fileName));
+    if (!(fiscalStart < start) && !(end < fiscalStart))
         return true;
     if (fromAccountingProgram)
-    {
-        PMessageBoxWarning(FormatResArgs(kStrSieYearNotInProgram, programName), std::string("OK"));
-        return false;
-    }
+        return refuse(FormatResArgs(kStrSieYearNotInProgram, programName));
     return PMessageBoxQuestion(LoadResString(kStrSieFiscalYearQuestion), LoadResString(kStrSieYesNo), 1, 2) == 1;
 }
 

@@ -11,13 +11,15 @@ class CImportSIEKonto;
 // set for the new-closing guide and the frame's balance imports.
 namespace siechecks
 {
-// Whether the closing's fiscal year fits the file's ("YYYYMMDD-YYYYMMDD").
-// A year that does not fit, and a year text that cannot be read, stop an
-// import from the accounting program with a message naming the program,
-// and ask otherwise; true to go on. An empty or invalid closing start date
-// passes.
-bool CheckSieFiscalYear(const std::string& yearText, bool fromAccountingProgram, const CPDate& fiscalStart,
-                        const std::string& programName);
+// Whether the closing's fiscal year fits the year of the SIE file `fileName`
+// ("YYYYMMDD-YYYYMMDD"). A year text that cannot be read stops the import
+// with a message naming the file. A readable year that does not fit stops
+// an import from the accounting program with a message naming the program,
+// and asks otherwise. True to go on; when the check itself stops the
+// import, `refusal` gets the message shown. An empty or invalid closing
+// start date passes.
+bool CheckSieFiscalYear(const std::string& yearText, const std::string& fileName, bool fromAccountingProgram,
+                        const CPDate& fiscalStart, const std::string& programName, std::string* refusal = nullptr);
 
 struct SSieAccount
 {

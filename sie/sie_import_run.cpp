@@ -51,13 +51,9 @@ bool Read(CImportSIEKonto& reader, const std::string& path, const CSieImportTarg
     }
     Note(result, path, reader);
     const bool fromProgram = !ui.programName.empty();
-    if (checkYear && !siechecks::CheckSieFiscalYear(reader.GetFiscalYearText(), fromProgram,
-                                                    target.closing->m_yearStart[0], ui.programName))
-    {
-        if (fromProgram)
-            result.error = FormatResArgs(kStrSieYearNotInProgram, ui.programName);
+    if (checkYear && !siechecks::CheckSieFiscalYear(reader.GetFiscalYearText(), path, fromProgram,
+                                                    target.closing->m_yearStart[0], ui.programName, &result.error))
         return false;
-    }
     if (chart != 0 && chartType != 0 && chartType != chart)
     {
         result.error = ui.programName.empty() ? LoadResString(kStrSieChartDiffersFile)

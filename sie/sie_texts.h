@@ -94,6 +94,7 @@ enum ESieTextId : int
     kStrSieResultTitle = 24365,
     kStrSieResultNothing = 24366,
     kStrSieYearNotInProgram = 30230,
+    kStrSieYearUnreadable = 23019,
     kStrSieOkCancel = 30231,
 
     // Record templates of the writer.

@@ -411,9 +411,9 @@ public:
 
     bool CheckFiscalYear(bool fromProgram) override
     {
-        return m_balances && siechecks::CheckSieFiscalYear(m_balances->GetFiscalYearText(), fromProgram,
-                                                           ParsedDate(m_start),
-                                                           accountingsource::GetAccountingProgramName(m_program));
+        return m_balances &&
+               siechecks::CheckSieFiscalYear(m_balances->GetFiscalYearText(), m_balancePath, fromProgram,
+                                             ParsedDate(m_start), accountingsource::GetAccountingProgramName(m_program));
     }
 
     bool TakeAccounts(bool basedOnEarlier) override

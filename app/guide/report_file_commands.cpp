@@ -16,6 +16,7 @@
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"
+#include "sie/view/sie_work.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
@@ -105,13 +106,13 @@ void DeleteReport(const SWorkContext& context)
     {
         copyPath = DeletedReportCopyPath(CompanyFolder(closing), closing.GetOrganisationNumber(),
                                          DateText(closing.m_yearEnd[0]));
-        CreateFolderTree(std::filesystem::path(copyPath).parent_path().string());
         question = FormatArgs(Text(guide_texts::kAskDeleteReportWithCopy), copyPath);
     }
-    if (PMessageBoxQuestion(question, Text(guide_texts::kOkCancelPlain), 2, 2) != 1)
-        return;
-    if (!CloseWorkWindows())
-        return;
+    const auto confirm = [&] {
+        if (!copyPath.empty())
+            CreateFolderTree(std::filesystem::path(copyPath).parent_path().string());
+        return PMessageBoxQuestion(question, Text(guide_texts::kOkCancelPlain), 2, 2) == 1 && CloseWorkWindows();
+    };
     CReportCtrl& report = link->Ctrl();
     // The frame's RTF export of the report writes the copy.
     const auto writeCopy = [&](const std::string& path) {
@@ -124,7 +125,7 @@ void DeleteReport(const SWorkContext& context)
         PMessageBoxWarning(FormatArgs(Text(guide_texts::kReportKeptCopyFailed), error), std::string("OK"));
         return false;
     };
-    if (!DeleteAnnualReport(closing, report, copyPath, writeCopy))
+    if (!RunDeleteAnnualReport(closing, report, IsClosingWritable(closing), copyPath, confirm, writeCopy))
         return;
     link->TemplateVersion().SetLatestVersion();
     report.OpenReportData();
@@ -173,7 +174,9 @@ void TemplateFromFile(const SWorkContext& context)
         return;
     CReportCtrl& report = link->Ctrl();
     std::error_code error;
-    if (std::filesystem::exists(link->GetBinFilePath(CReportCtrl::kDataFileName), error) &&
+    // A report deleted since the last save is no report to replace.
+    if (!report.IsStoredDataDropped() &&
+        std::filesystem::exists(link->GetBinFilePath(CReportCtrl::kDataFileName), error) &&
         PMessageBoxQuestion(Text(guide_texts::kAskReplaceReport), Text(guide_texts::kOkCancelPlain), 2, 2) != 1)
         return;
     const std::string path =

@@ -1,6 +1,7 @@
 #include "app/lifecycle/balance_update.h"
 
 #include "app/lifecycle/accounting_source.h"
+#include "app/lifecycle/mapping_file_name.h"
 
 namespace balanceupdate
 {
@@ -27,6 +28,12 @@ bool UpdateFromAccountingProgram(IBalanceUpdateSteps& steps, int linkedProgram)
 bool UpdateFromClientManager(IBalanceUpdateSteps& steps, const std::string& clientManagerName)
 {
     const startguide::SYearImport found = steps.FindYearFiles();
+    // A table whose name is damaged is named, not passed over as missing.
+    if (found.mappingFile.empty() && !found.badMappingFile.empty())
+    {
+        steps.Warn(kTextBadMappingName, {found.badMappingFile});
+        return false;
+    }
     if (found.sieFile.empty() || found.mappingFile.empty())
     {
         steps.Warn(kTextNoYearData, {found.start, found.end, clientManagerName});

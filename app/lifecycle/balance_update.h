@@ -48,7 +48,8 @@ bool UpdateFromAccountingProgram(IBalanceUpdateSteps& steps, int linkedProgram);
 
 // The balances of the client-manager program's SIE file of the fiscal year,
 // then its mapping table for the year. Without both files nothing is read
-// and the user is told; a mapping table that cannot be loaded is told too.
+// and the user is told (a table whose file name is damaged by its name);
+// a mapping table that cannot be loaded is told too.
 // True when the balances were applied.
 bool UpdateFromClientManager(IBalanceUpdateSteps& steps, const std::string& clientManagerName);
 

@@ -71,19 +71,6 @@ bool InstallDownloadedFiles(const std::map<std::string, std::string>& files, std
     return true;
 }
 
-std::string LinkedDocumentPath(const std::string& closingFolder, const std::string& storedName)
-{
-    std::string name = storedName;
-    const size_t slash = name.find_last_of("/\\");
-    if (slash != std::string::npos)
-        name = name.substr(slash + 1);
-    if (name.empty() || name == "." || name == "..")
-        return std::string();
-    std::string folder = closingFolder;
-    AddTrailingSlash(folder);
-    return folder + "bin/LinkedDoc/" + name;
-}
-
 std::string DownloadFileAddress(const std::string& address, const std::string& name)
 {
     std::string url = address;

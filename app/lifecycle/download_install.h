@@ -46,11 +46,6 @@ struct SDownloadResult
 // as it was; no temporary file is left, and `error` names the file.
 bool InstallDownloadedFiles(const std::map<std::string, std::string>& files, std::string& error);
 
-// The path of a linked document of the closing from its stored name: only
-// the name's last component counts, under "<closing>/bin/LinkedDoc/";
-// empty for a name that is empty or "." or "..".
-std::string LinkedDocumentPath(const std::string& closingFolder, const std::string& storedName);
-
 // Fetches every file from the host at `address` and, when all that are not
 // optional came whole (not empty, passing their check), installs them as
 // one set (InstallDownloadedFiles). A failed file is told with

@@ -16,6 +16,7 @@ constexpr struct
     {"Ctrl+Shift+B", 33145}, // the closing group's page
     {"Ctrl+Shift+F", 33144}, // the finishing group's page
     {"Ctrl+Ä", 40801},       // "&Ändra uppgifter..." of the active page
+    {"Ctrl+Alt+I", 33064},   // the value help of the appendix shown
 };
 
 bool SameName(const std::string& name, const char* expected)

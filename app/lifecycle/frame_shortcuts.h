@@ -35,7 +35,8 @@ char32_t UpperLetter(char32_t letter);
 SShortcutKey ParseShortcut(const std::string& text);
 // The letter keys of the frame: those of the command table's menu texts and
 // those of the commands without a menu item (Ctrl+Shift+S, B and F go to the
-// group pages, Ctrl+Ä to the active page's "Ändra").
+// group pages, Ctrl+Ä to the active page's "Ändra", Ctrl+Alt+I to the value
+// help).
 const std::vector<SFrameShortcut>& GetFrameShortcuts();
 // The command of a pressed key (letter in either case); 0 when none.
 int FindShortcutCommand(const SShortcutKey& key);

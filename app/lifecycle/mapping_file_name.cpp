@@ -6,7 +6,6 @@
 
 namespace
 {
-constexpr int kTextBadMappingName = 23017;
 constexpr char kPrefix[] = "Kopplingstabell";
 constexpr char kSuffix[] = ".IKT";
 constexpr size_t kPrefixLength = sizeof kPrefix - 1;
@@ -60,4 +59,10 @@ bool ParseMappingTableFileName(const std::string& name, CPDate& start, CPDate& e
     start = first;
     end = last;
     return true;
+}
+
+bool IsMappingTableFileName(const std::string& name)
+{
+    return name.size() >= kPrefixLength + kSuffixLength && SameLetters(name, 0, kPrefix, kPrefixLength) &&
+           SameLetters(name, name.size() - kSuffixLength, kSuffix, kSuffixLength);
 }

@@ -10,3 +10,10 @@
 // `error` naming the file in a clear message; the dates are set only for a
 // whole name with two valid dates.
 bool ParseMappingTableFileName(const std::string& name, CPDate& start, CPDate& end, std::string* error = nullptr);
+
+// Whether the name has the mapping table's beginning and extension
+// ("Kopplingstabell" ... ".IKT", letter case aside), whatever lies between:
+// such a file that ParseMappingTableFileName refuses is a damaged name.
+bool IsMappingTableFileName(const std::string& name);
+
+inline constexpr int kTextBadMappingName = 23017;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/lifecycle/folder_ops.h"
+#include "app/lifecycle/mapping_file_name.h"
 #include "util/file/file_ops.h"
 #include "util/file/path.h"
 #include "util/value/char_case.h"
@@ -91,6 +92,11 @@ int ReadClientManagerFiles(IStartGuideSteps& steps, bool basedOnEarlier, bool& a
 {
     using namespace startguide;
     const SYearImport found = steps.FindYearFiles();
+    if (!basedOnEarlier && found.mappingFile.empty() && !found.badMappingFile.empty())
+    {
+        steps.WarnWith(kTextBadMappingName, {found.badMappingFile});
+        return kBasicData;
+    }
     if (found.sieFile.empty() || (!basedOnEarlier && found.mappingFile.empty()))
     {
         steps.WarnWith(kTextNoYearData, {found.start, found.end, steps.ClientManagerName()});

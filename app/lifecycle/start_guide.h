@@ -70,6 +70,7 @@ struct SYearImport
     std::string start;       // the fiscal year, for the message when nothing is found
     std::string end;
     std::string folder;
+    std::string badMappingFile; // full path of a mapping table whose name does not read
 };
 
 // The record of the SIE files read: "\t<vouchers>" when both name one file

@@ -37,6 +37,8 @@ startguide::SYearImport FindYearFiles(const std::string& folder, const std::stri
         found.mappingFile = folder + files.mappingName;
     }
     found.several = files.several;
+    if (!files.badMappingName.empty())
+        found.badMappingFile = folder + files.badMappingName;
     return found;
 }
 

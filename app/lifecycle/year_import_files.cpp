@@ -91,7 +91,12 @@ SYearFiles FindYearImportFiles(const std::string& folder, const CPDate& start, c
         }
         CPDate first;
         CPDate last;
-        if (ParseMappingTableFileName(name, first, last) && SameDay(first, start) && SameDay(last, end))
+        if (!ParseMappingTableFileName(name, first, last))
+        {
+            if (files.badMappingName.empty() && IsMappingTableFileName(name))
+                files.badMappingName = name;
+        }
+        else if (SameDay(first, start) && SameDay(last, end))
             files.mappingName = name;
     }
     return files;

@@ -16,9 +16,13 @@ struct SYearFiles
     std::string sieName;     // the last SIE file of the year found
     std::string mappingName; // the mapping table named for the year
     bool several = false;    // more than one SIE file of the year
+    // The first "Kopplingstabell...IKT" file whose dates do not read: empty
+    // when there is none.
+    std::string badMappingName;
 };
 
 // Looks through the folder's files in name order: ".se" files whose year
-// starts on `start`, and mapping tables named for `start`-`end`.
+// starts on `start`, and mapping tables named for `start`-`end`. A mapping
+// table whose name cannot be read is passed out, not taken for an absent one.
 SYearFiles FindYearImportFiles(const std::string& folder, const CPDate& start, const CPDate& end);
 } // namespace yearfiles

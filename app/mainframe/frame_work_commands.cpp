@@ -13,6 +13,7 @@
 #include "app/lifecycle/accounting_source.h"
 #include "app/lifecycle/balance_update.h"
 #include "app/lifecycle/client_manager.h"
+#include "app/lifecycle/closing_change.h"
 #include "app/lifecycle/year_import.h"
 #include "app/lifecycle/template_download.h"
 #include "accounts/konto_hanterare.h"
@@ -301,7 +302,10 @@ void SetAccountingDataLink(accountingsource::IAccountingDataLink* link)
 
 bool RunBalanceUpdateFromProgram(const SWorkContext& context)
 {
-    if (!HasOpenClosing(context))
+    // The new balances change the closing: as the other imports, never in
+    // one that may not be written, and in a locked one only once unlocked.
+    if (!HasOpenClosing(context) ||
+        !ConfirmClosingChange(*context.closing, IsClosingWritable(*context.closing), CBokfData::kPartClosing))
         return false;
     CFrameBalanceSteps steps(context);
     return balanceupdate::UpdateFromAccountingProgram(steps, context.closing->m_integrationChoice.GetValue());

@@ -121,8 +121,9 @@ bool CReportClosingLink::Write(CPCacheFile& file)
 {
     std::string bytes = m_ctrl->DataFileBytes();
     // Without a report in memory the file in place is kept as it is (empty
-    // when there is none: an empty file counts as no report).
-    if (!m_ctrl->GetDataDoc())
+    // when there is none: an empty file counts as no report), unless the
+    // report was deleted since: then the file is written empty.
+    if (!m_ctrl->GetDataDoc() && !m_ctrl->IsStoredDataDropped())
         ReadWholeFile(GetBinFilePath(GetFileName()), bytes);
     return bytes.empty() || file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
 }

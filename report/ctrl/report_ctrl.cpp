@@ -267,7 +267,7 @@ bool CReportCtrl::OpenReportData()
     const std::string path = BinPath(kDataFileName);
     // An empty file is what a save leaves for a closing without a report.
     std::error_code error;
-    if (!FileExists(path) || std::filesystem::file_size(path, error) == 0)
+    if (m_storedDataDropped || !FileExists(path) || std::filesystem::file_size(path, error) == 0)
     {
         ArTemplateVersion& version = GetReportClosing().TemplateVersion();
         if (version.GetRegime() != 0 && version.IsDigital() && version.GetStoredVersion() == -1)
@@ -350,7 +350,11 @@ bool CReportCtrl::SaveDataIfModified()
     g_saveGuard = true;
     bool result = true;
     if (m_data && m_data->IsTreeModified())
+    {
         result = SaveDataFile(BinPath(kDataFileName));
+        if (result)
+            m_storedDataDropped = false;
+    }
     g_saveGuard = false;
     return result;
 }

@@ -66,6 +66,17 @@ public:
     void CreateDataFromTemplate();
     void ApplyTemplate();
     void DeleteData() { m_data.reset(); }
+    // Deletes the data document and leaves the stored "ArDok.bin" behind
+    // until the next save of the closing writes the report set: from now on
+    // that file counts as no report (it is not read again and a save
+    // writes it empty), while the file stays as it is if the closing is
+    // left unsaved.
+    void DropStoredData()
+    {
+        m_data.reset();
+        m_storedDataDropped = true;
+    }
+    bool IsStoredDataDropped() const { return m_storedDataDropped; }
     // Makes `document` this owner's data document (a private owner of an export).
     void AdoptDataDocument(std::unique_ptr<CReportDoc> document) { MakeDataDocument(std::move(document)); }
     // Hands the data document over, leaving none.
@@ -113,6 +124,7 @@ private:
     std::unique_ptr<CReportDoc> m_template;
     std::unique_ptr<CReportDoc> m_data;
     std::string m_importParseMessage;
+    bool m_storedDataDropped = false;
     CRepDiffDoc m_diff;
     CArFieldMan m_fields;
 };

@@ -16,6 +16,7 @@
 #include "app/frame/page_table.h"
 #include "app/frame/work_registry.h"
 #include "app/lifecycle/booking_order_command.h"
+#include "app/lifecycle/closing_change.h"
 #include "blocks/ledger/imported_invoice_block.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
@@ -369,7 +370,8 @@ void SetLedgerReaderFactory(LedgerReaderFactory factory)
 void RunLedgerImportCommand(const SWorkContext& context)
 {
     CAppendixWork* work = GetAppendixWork();
-    if (!context.closing || !work)
+    if (!context.closing || !work ||
+        !ConfirmClosingChange(*context.closing, IsClosingWritable(*context.closing), CBokfData::kPartClosing))
         return;
     CImportFendralDlg choice(context.parent);
     if (RunSieDialog(choice) != wxID_OK)

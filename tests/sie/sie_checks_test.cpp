@@ -13,26 +13,32 @@ CPDate Date(int year, int month, int day)
 }
 } // namespace
 
-// Start 2025-01-01 against the file's year; the answer script's first
-// button goes on.
+// Start 2025-01-01 against the year of the file "a.se"; the answer script's
+// first button goes on.
 TEST(SieChecks, FiscalYearTable)
 {
+    const std::string question = "Bokföringsåret stämmer inte med importfilens. Vill du trots detta importera?";
+    const std::string notInProgram = "Bokföringsåret fanns inte i Larnex Fendral.\nIngen import gjordes.";
+    const std::string unreadable = "Räkenskapsåret i SIE-filen \"/sie/a.se\" kan inte läsas.";
     const struct
     {
         const char* year;
         bool fromProgram;
         int answer;
         bool goesOn;
-        bool asked;
+        const std::string* box; // the one box shown, nullptr for none
+        bool refused;           // the check stopped the import with its message
     } cases[] = {
-        {"20250101-20251231", false, 0, true, false},
-        {"20240701-20250630", false, 0, true, false}, // the start lies inside
-        {"20260101-20261231", false, 1, true, true},  // differs, the user goes on
-        {"20260101-20261231", false, 2, false, true},
-        {"20260101-20261231", true, 0, false, true},  // from the program: a warning, no import
-        {"trasig", false, 2, false, true},            // an unreadable year is not taken as agreeing
-        {"20250101-", false, 2, false, true},
-        {"", true, 0, false, true},
+        {"20250101-20251231", false, 0, true, nullptr, false},
+        {"20240701-20250630", false, 0, true, nullptr, false}, // the start lies inside
+        {"20260101-20261231", false, 1, true, &question, false}, // differs, the user goes on
+        {"20260101-20261231", false, 2, false, &question, false},
+        {"20260101-20261231", true, 0, false, &notInProgram, true}, // from the program: no import
+        // A year that cannot be read is neither taken as agreeing nor asked about.
+        {"trasig", false, 1, false, &unreadable, true},
+        {"20250101-", false, 1, false, &unreadable, true},
+        {"20251301-20261231", true, 0, false, &unreadable, true},
+        {"", true, 0, false, &unreadable, true},
     };
     for (const auto& c : cases)
     {
@@ -41,13 +47,19 @@ TEST(SieChecks, FiscalYearTable)
         CScopedMessagePresenter scope(&presenter);
         if (c.answer)
             presenter.answers = {c.answer};
-        EXPECT_EQ(siechecks::CheckSieFiscalYear(c.year, c.fromProgram, Date(2025, 1, 1), "Larnex Fendral"), c.goesOn);
-        EXPECT_EQ(!presenter.boxes.empty(), c.asked);
+        std::string refusal;
+        EXPECT_EQ(siechecks::CheckSieFiscalYear(c.year, "/sie/a.se", c.fromProgram, Date(2025, 1, 1), "Larnex Fendral",
+                                                &refusal),
+                  c.goesOn);
+        ASSERT_EQ(presenter.boxes.size(), c.box ? 1u : 0u);
+        if (c.box)
+            EXPECT_EQ(presenter.boxes[0].text, *c.box);
+        EXPECT_EQ(refusal, c.refused ? *c.box : std::string());
     }
     // Without a closing start date nothing is checked.
     CPDateEx noStart;
     noStart.SetEmpty();
-    EXPECT_TRUE(siechecks::CheckSieFiscalYear("trasig", true, noStart, ""));
+    EXPECT_TRUE(siechecks::CheckSieFiscalYear("trasig", "/sie/a.se", true, noStart, ""));
 }
 
 TEST(SieChecks, CompareFilesTable)

@@ -1,10 +1,8 @@
 #include "app/guide/model/annual_report_commands.h"
 
+#include "app/lifecycle/closing_change.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_ctrl.h"
-#include "util/file/file_ops.h"
-
-#include <filesystem>
 
 std::string AnnualReportTemplateFileName(const std::string& programDataFolder, int regime)
 {
@@ -34,15 +32,23 @@ bool DeleteAnnualReport(CBokfData& closing, CReportCtrl& report, const std::stri
         if (!writeCopy || !writeCopy(copyPath))
             return false;
     }
-    report.DeleteData();
-    if (const IReportFileLocations* locations = report.GetLocations())
-    {
-        std::error_code error;
-        std::filesystem::remove(locations->GetBinFilePath(CReportCtrl::kDataFileName), error);
-    }
+    // The bin folder's files are replaced as one set at the next save; a
+    // file removed here would be gone even if the closing is not saved.
+    report.DropStoredData();
     closing.m_startGuideA = 0;
     closing.m_startGuideB = 0;
     report.ReloadTemplate();
     closing.SetModified(true);
     return true;
+}
+
+bool RunDeleteAnnualReport(CBokfData& closing, CReportCtrl& report, bool writable, const std::string& copyPath,
+                           const std::function<bool()>& confirm,
+                           const std::function<bool(const std::string& path)>& writeCopy)
+{
+    if (!ConfirmClosingChange(closing, writable, CBokfData::kPartAnnualReport))
+        return false;
+    if (confirm && !confirm())
+        return false;
+    return DeleteAnnualReport(closing, report, copyPath, writeCopy);
 }

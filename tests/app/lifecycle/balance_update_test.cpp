@@ -156,13 +156,19 @@ TEST(BalanceUpdateTest, FromTheClientManagersFilesOfTheYear)
         bool importOk, mappingOk;
         Strings imports, records, mappingLoads, warnings;
         bool result;
+        std::string badMapping = {}; // a table of the folder whose name does not read
     };
     const std::string noData = "30114|2025-01-01|2025-12-31|Larnex Gelvik";
+    const std::string bad = folder + "Kopplingstabell_2025013_20251231.IKT";
     const Case cases[] = {
         {"one file of the year", true, true, false, "", false, true, true,
          {"|" + sie + "|"}, {"Larnex Gelvik. " + sie + "\t"}, {mapping}, {}, true},
         {"no SIE file", false, true, false, "", false, true, true, {}, {}, {}, {noData}, false},
         {"no mapping table", true, false, false, "", false, true, true, {}, {}, {}, {noData}, false},
+        {"only a table whose name does not read: it is named", true, false, false, "", false, true, true, {}, {}, {},
+         {"23017|" + bad}, false, bad},
+        {"a table of the year beside a damaged name", true, true, false, "", false, true, true,
+         {"|" + sie + "|"}, {"Larnex Gelvik. " + sie + "\t"}, {mapping}, {}, true, bad},
         {"several, an SIE 4 file chosen", true, true, true, chosen, true, true, true,
          {"|" + chosen + "|" + chosen}, {"Larnex Gelvik. " + chosen + "\t"}, {mapping}, {}, true},
         {"several, an SIE 2 file chosen", true, true, true, chosen, false, true, true,
@@ -182,6 +188,7 @@ TEST(BalanceUpdateTest, FromTheClientManagersFilesOfTheYear)
         steps.found.sieFile = c.withSie ? sie : std::string();
         steps.found.mappingFile = c.withMapping ? mapping : std::string();
         steps.found.several = c.several;
+        steps.found.badMappingFile = c.badMapping;
         steps.chosen = c.chosen;
         steps.chosenIsType4 = c.chosenIsType4;
         steps.importOk = c.importOk;

@@ -125,22 +125,3 @@ TEST_F(DownloadInstallTest, ARatesDownloadWithoutAnAddressOrACheckTakesNothing)
     EXPECT_EQ(unchecked.messages, (std::vector<std::string>{kCannotFetch, kFailed}));
     EXPECT_EQ(Read(Path("procent.mal")), "#Text gammal");
 }
-
-TEST(LinkedDocuments, StoredNamesAreBareNamesUnderTheClosing)
-{
-    const struct
-    {
-        const char* stored;
-        const char* path;
-    } cases[] = {
-        {"avtal.pdf", "/d/Bokslut/bin/LinkedDoc/avtal.pdf"},
-        {"../../etc/passwd", "/d/Bokslut/bin/LinkedDoc/passwd"},
-        {"C:\\Dokument\\avtal.pdf", "/d/Bokslut/bin/LinkedDoc/avtal.pdf"},
-        {"/usr/bin/xterm", "/d/Bokslut/bin/LinkedDoc/xterm"},
-        {"..", ""},
-        {"mapp/", ""},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(LinkedDocumentPath("/d/Bokslut", c.stored), c.path) << c.stored;
-}

@@ -23,6 +23,9 @@ TEST(FrameShortcuts, EachKeyFindsItsCommand)
         {{true, true, false, U'B'}, 33145},
         {{true, true, false, U'F'}, 33144},
         {{true, true, false, U's'}, 33146},
+        {{true, false, true, U'I'}, 33064}, // the value help, no menu item
+        {{true, false, true, U'i'}, 33064},
+        {{true, false, false, U'I'}, 0},
         // Other modifiers or letters find nothing.
         {{true, false, true, U'Å'}, 0},
         {{false, false, false, U'Å'}, 0},

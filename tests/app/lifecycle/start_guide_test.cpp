@@ -686,6 +686,18 @@ TEST_F(StartGuideTest, ImportFromTheClientManagerTable)
          {},
          {"read"},
          EStartGuideResult::Cancelled},
+        {"a mapping table whose name does not read: named, not taken for a missing one",
+         [](CScriptedGuide& g) {
+             g.yearImport.mappingFile.clear();
+             g.yearImport.badMappingFile = "/sie/Kopplingstabell_20251301_20251231.IKT";
+             g.dialogs[kBasicData] = {kOk, kCancel};
+             g.yesNo = {true};
+         },
+         {kBasicData, kChartSource, kClientManager, kBasicData},
+         {"warn 23017 /sie/Kopplingstabell_20251301_20251231.IKT"},
+         {},
+         {"read", "warn 30114"},
+         EStartGuideResult::Cancelled},
         {"several files: the chosen one is read",
          [](CScriptedGuide& g) { g.yearImport.several = true; },
          {kBasicData, kChartSource, kClientManager, kSieFiles, kCheckChart, kBaseChart, kMapping},

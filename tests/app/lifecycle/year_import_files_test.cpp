@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/lifecycle/year_import_files.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -55,4 +57,39 @@ TEST_F(YearFilesTest, TheLastCurrentYearRecordCounts)
     EXPECT_FALSE(yearfiles::SieFileStartsOn(Path("missing.se"), Date(2025, 1, 1)));
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].text, "Kan inte läsa '" + Path("missing.se") + "'.");
+}
+
+// A file with the mapping table's beginning and extension whose dates do
+// not read is passed out by name (the first in name order); other files,
+// and tables of other years, are no damaged tables.
+TEST_F(YearFilesTest, AMappingTableWhoseNameDoesNotReadIsPassedOut)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> files;
+        const char* bad;
+        const char* mapping;
+    } cases[] = {
+        {"a damaged date", {"Kopplingstabell_20251301_20251231.IKT"}, "Kopplingstabell_20251301_20251231.IKT", ""},
+        {"a date too short", {"kopplingstabell_2025011_20251231.ikt"}, "kopplingstabell_2025011_20251231.ikt", ""},
+        {"the first of two, beside the year's table",
+         {"Kopplingstabell_y.IKT", "Kopplingstabell_x.IKT", "Kopplingstabell_20250101_20251231.IKT"},
+         "Kopplingstabell_x.IKT", "Kopplingstabell_20250101_20251231.IKT"},
+        {"no table's name",
+         {"Kopplingstabell.txt", "tabell_20250101_20251231.IKT", "Kopplingstabell_20240101_20241231.IKT"}, "", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Path("y"));
+        std::filesystem::create_directories(Path("y"));
+        for (const std::string& file : c.files)
+            std::ofstream(Path("y/" + file)) << "x";
+        const yearfiles::SYearFiles files =
+            yearfiles::FindYearImportFiles(Path("y/"), Date(2025, 1, 1), Date(2025, 12, 31));
+        EXPECT_EQ(files.badMappingName, c.bad);
+        EXPECT_EQ(files.mappingName, c.mapping);
+    }
+    EXPECT_TRUE(m_presenter.boxes.empty());
 }

@@ -99,6 +99,7 @@ public:
     }
     bool ExportSmallProgram(const std::string&, std::string& sie2, std::string& sie4, std::string&) override
     {
+        ++exports;
         sie2 = (m_folder / "imp1.se").string();
         WriteFile(sie2, exported);
         sie4.clear();
@@ -111,6 +112,7 @@ public:
         return false;
     }
     std::string exported;
+    int exports = 0;
 
 private:
     fs::path m_folder;
@@ -469,4 +471,74 @@ TEST_F(FrameWorkCommandsTest, TheMappingTableLeftWithOkRefreshesTheMainAppendice
     hook.Unregister();
     EXPECT_TRUE(listsBank());
     EXPECT_TRUE(GetClosing().IsModified());
+}
+
+// 33039 changes the balances: a closing that may not be written is refused
+// with a message naming it, a locked one is asked to be unlocked, and the
+// accounting program is not asked for its export before that.
+TEST_F(FrameWorkCommandsTest, TheAccountingProgramsBalancesOnlyGoIntoAChangeableClosing)
+{
+    CSmallProgramLink link(m_company.Root() / "export");
+    SetAccountingDataLink(&link);
+    GetClosing().m_integrationChoice.SetValue(accountingsource::kProgramSmall);
+    link.exported = BalanceFile();
+    ASSERT_NE(Bank(), nullptr);
+    const auto before = Bank()->m_bokfSaldo.GetRaw();
+    ASSERT_NE(before, CNum2(999).GetRaw());
+    const std::string readOnly = "Tamrellet \"Bokslut 2025\" är skrivskyddat eller låst av någon annan och kan inte ändras.";
+    const std::string unlock = "Tamrellet är låst. Vill du låsa upp och börja ändra?";
+    CKHAppData readOnlyStart = m_settings->GetStartData();
+    readOnlyStart.m_readWrite = 0;
+    const CKHAppData* start = &m_settings->GetStartData();
+    const struct
+    {
+        const char* name;
+        bool readOnly;
+        bool locked;
+        int answer; // to the first question: 1 yes, 2 no
+        const std::string& firstBox;
+        bool updated;
+    } cases[] = {
+        {"read-only", true, false, 0, readOnly, false},
+        {"read-only and locked", true, true, 1, readOnly, false},
+        {"locked, left locked", false, true, 2, unlock, false},
+        {"locked, unlocked", false, true, 1, unlock, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_settings->SetStartData(c.readOnly ? &readOnlyStart : start);
+        GetClosing().m_closingLocked = c.locked ? 1 : 0;
+        link.exports = 0;
+        m_presenter.boxes.clear();
+        m_presenter.answers.clear();
+        if (c.answer)
+            m_presenter.answers = {c.answer, 2};
+        m_frame->RunCommand(33039);
+        m_settings->SetStartData(start);
+        ASSERT_FALSE(m_presenter.boxes.empty());
+        EXPECT_EQ(m_presenter.boxes[0].text, c.firstBox);
+        EXPECT_EQ(link.exports, c.updated ? 1 : 0);
+        EXPECT_EQ(GetClosing().m_closingLocked.GetValue() != 0, c.locked && !c.updated);
+        EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), c.updated ? CNum2(999).GetRaw() : before);
+    }
+}
+
+// 33045 with the year's SIE file beside a mapping table whose file name does
+// not read: that file is named and nothing is taken in.
+TEST_F(FrameWorkCommandsTest, TheClientManagersTableWithADamagedNameIsNamed)
+{
+    std::string company = GetClosing().Environment().companyFolder;
+    if (!company.empty() && company.back() != '/')
+        company += '/';
+    const fs::path folder = fs::path(company) / "SIE-Lager";
+    WriteFile(folder / "a.se", BalanceFile());
+    const fs::path damaged = folder / "Kopplingstabell_2025010_20251231.IKT";
+    WriteFile(damaged, "x");
+    ASSERT_NE(Bank(), nullptr);
+    const auto before = Bank()->m_bokfSaldo.GetRaw();
+    m_frame->RunCommand(33045);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Felaktigt filnamn för kopplingstabell: \"" + damaged.string() + "\".");
+    EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), before);
 }

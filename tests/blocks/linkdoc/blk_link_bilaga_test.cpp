@@ -102,7 +102,8 @@ TEST_F(LinkBilagaTest, OnlyPlainNamesInsideTheClosingFolder)
         bool accepted;
     } cases[] = {{"avtal.pdf", true},          {"Avtal 2011 (kopia).pdf", true}, {"../outside.pdf", false},
                  {"..", false},                {"sub/avtal.pdf", false},         {"..\\outside.pdf", false},
-                 {"C:avtal.pdf", false},       {"", false},                      {"/etc/passwd", false}};
+                 {"C:avtal.pdf", false},       {"", false},                      {"/etc/passwd", false},
+                 {"C:\\Dokument\\avtal.pdf", false}, {"mapp/", false},             {"../../etc/passwd", false}};
     for (const Case& c : cases)
     {
         CBlkLinkBilaga block;

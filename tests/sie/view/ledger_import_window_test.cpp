@@ -3,7 +3,10 @@
 // appendices the command leaves below the main appendices.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+
+#include <stdlib.h>
 
 #include <wx/checklst.h>
 
@@ -99,6 +102,11 @@ protected:
         closing.m_periodEnd[0].SetDate(2017, 12, 31);
         closing.m_yearEnd[0].SetDate(2017, 12, 31);
         closing.SetOpen(true);
+        // The command changes the closing: this program holds its folder lock.
+        char pattern[] = "/tmp/ledger_import_XXXXXX";
+        folder = mkdtemp(pattern);
+        closing.Environment().closingFolder = folder + "/";
+        EXPECT_TRUE(closing.LockFolder());
         AddRow(br, 0, kNodeRoot, 1, "Tillgångar", "0");
         AddRow(br, 1, kNodeFolder, 20, "Kundfordringar", "1510-1519");
         AddRow(br, 2, kNodeDocument, 21, "1510 Kundfordringar");
@@ -115,6 +123,8 @@ protected:
         SetLedgerReaderFactory({});
         CWorkRegistry::Get().Clear();
         work.reset();
+        closing.UnlockFolder();
+        std::filesystem::remove_all(folder);
         closing.SetOpen(false);
         closing.Hooks().accounts = nullptr;
         closing.Hooks().transactions = nullptr;
@@ -179,6 +189,7 @@ protected:
 
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope;
+    std::string folder;
     CBokfData closing;
     CKontoHanterare accounts;
     CTransactionsSection transactions;
@@ -239,4 +250,53 @@ TEST_F(LedgerImportCommand, WithoutALinkedProgramTheCommandSaysSo)
     AnswerLedgerDialog(false, false);
     RunCommand();
     EXPECT_TRUE(presenter.boxes.empty());
+}
+
+// The imported appendices change the closing: one whose lock this program
+// does not hold is refused before the ledger dialog, a locked one is asked
+// to be unlocked first.
+TEST_F(LedgerImportCommand, OnlyAChangeableClosingGetsTheLedgers)
+{
+    FillFromSie();
+    closing.m_integrationChoice = 2;
+    int dialogs = 0;
+    SetSieDialogRunner([&](wxDialog&) {
+        ++dialogs;
+        return wxID_CANCEL;
+    });
+    const std::string name = std::filesystem::path(folder).filename().string();
+    const struct
+    {
+        const char* name;
+        bool lockHeld;
+        bool locked;
+        int answer;
+        const char* text;
+        int dialogs;
+    } cases[] = {
+        {"lock not held", false, false, 0, nullptr, 0},
+        {"locked, left locked", true, true, 2, "Tamrellet är låst. Vill du låsa upp och börja ändra?", 0},
+        {"locked, unlocked", true, true, 1, "Tamrellet är låst. Vill du låsa upp och börja ändra?", 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.lockHeld)
+            ASSERT_TRUE(closing.LockFolder());
+        else
+            closing.UnlockFolder();
+        closing.m_closingLocked = c.locked ? 1 : 0;
+        presenter.boxes.clear();
+        presenter.answers.clear();
+        if (c.answer)
+            presenter.answers = {c.answer};
+        dialogs = 0;
+        RunCommand();
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text,
+                  c.text ? std::string(c.text)
+                         : "Tamrellet \"" + name + "\" är skrivskyddat eller låst av någon annan och kan inte ändras.");
+        EXPECT_EQ(dialogs, c.dialogs);
+        EXPECT_EQ(blocks.GetBlockCount(kBlk006Type), 0);
+    }
 }

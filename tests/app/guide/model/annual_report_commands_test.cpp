@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
+#include "closing/record_io.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/fields/amount_unit.h"
 #include "tests/report/ctrl/report_ctrl_test_support.h"
+#include "util/file/cache_file.h"
 
 namespace {
 
@@ -58,7 +65,9 @@ TEST_F(AnnualReportCommandsTest, DeleteStartsAnewFromTheTemplate)
     EXPECT_EQ(copies, (std::vector<std::string>{where.root + "/kopia.rtf"}));
     EXPECT_TRUE(report.HasNoDataDoc());
     EXPECT_TRUE(report.HasTemplateDoc());
-    EXPECT_FALSE(FileExists(DataPath()));
+    // The file goes with the next save of the closing, not before.
+    EXPECT_TRUE(FileExists(DataPath()));
+    EXPECT_TRUE(report.IsStoredDataDropped());
     EXPECT_EQ(bokf.m_startGuideA.GetValue(), 0);
     EXPECT_EQ(bokf.m_startGuideB.GetValue(), 0);
     EXPECT_TRUE(bokf.IsModified());
@@ -83,4 +92,128 @@ TEST_F(AnnualReportCommandsTest, NoMarkerNoCopyAndAFailedCopyKeepsTheReport)
     EXPECT_TRUE(DeleteAnnualReport(bokf, report, where.root + "/kopia.rtf", fails));
     EXPECT_EQ(copies, 1);
     EXPECT_TRUE(report.HasNoDataDoc());
+}
+
+namespace
+{
+// A saved closing with its annual report, the report attached as the bin
+// folder's side file as in the program.
+class DeleteReportCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        closing.Environment().closingFolder = where.root + "/";
+        closing.m_framework = 2;
+        WriteFileAtomically(where.GetTemplateFilePath("ardokk2from2016.mal"),
+                            DefinitionText("\\MALLFIL", "\\K2TAMRELL", Heading("A", "Std", "Text A", "\\K2ALT")));
+        ASSERT_TRUE(link.Attach());
+        closing.SetOpen(true);
+        ASSERT_TRUE(link.Ctrl().LoadTemplateAndCreateData());
+        ASSERT_TRUE(Save());
+        saved = ReadBytes(DataPath());
+        ASSERT_FALSE(saved.empty());
+        closing.SetModified(false);
+    }
+    void TearDown() override { AmountUnitState() = CAmountUnitState(); }
+
+    std::string DataPath() const { return where.GetBinFilePath("ArDok.bin"); }
+    bool Save() { return closing.Save(CStandardGetBin(closing.Environment().closingFolder)); }
+    bool Delete(bool writable)
+    {
+        return RunDeleteAnnualReport(closing, link.Ctrl(), writable, std::string(), [this] {
+            ++confirms;
+            return confirmAnswer;
+        }, nullptr);
+    }
+    // Whether the closing as it lies on disk opens with a report.
+    bool StoredClosingHasReport()
+    {
+        CBokfData read;
+        read.Environment().closingFolder = closing.Environment().closingFolder;
+        CReportClosingLink readLink(read, where.root + "/mall/");
+        EXPECT_TRUE(readLink.Attach());
+        CPReadFile file;
+        EXPECT_TRUE(file.Open(where.GetBinFilePath("BlkData.bin"), CPCacheFile::modeRead));
+        EXPECT_EQ(read.Open(file, false, true, true, nullptr, nullptr, false, "", "", false), kReadOk);
+        return read.HasReportData();
+    }
+
+    CTestLocations where;
+    CBokfData closing;
+    CReportClosingLink link{closing, where.root + "/mall/"};
+    CRecordingPresenter boxes;
+    CScopedMessagePresenter shown{&boxes};
+    std::string saved;
+    int confirms = 0;
+    bool confirmAnswer = true;
+};
+} // namespace
+
+// Nothing is asked or deleted in a closing that may not be written; a
+// locked report is deleted only after the user unlocked it, and the delete
+// question comes after that.
+TEST_F(DeleteReportCommandTest, RefusedOrAskedBeforeAnythingChanges)
+{
+    const std::string folderName = std::filesystem::path(where.root).filename().string();
+    const std::string readOnly =
+        "Tamrellet \"" + folderName + "\" är skrivskyddat eller låst av någon annan och kan inte ändras.";
+    const std::string unlock = "Årsredovisningen är låst. Vill du låsa upp och börja ändra?";
+    const struct
+    {
+        const char* name;
+        bool writable;
+        bool locked;
+        std::deque<int> answers; // to the unlock question: 1 yes, 2 no
+        bool confirmAnswer;
+        std::vector<std::string> texts;
+        int confirms;
+        bool deleted;
+    } cases[] = {
+        {"read-only", false, false, {}, true, {readOnly}, 0, false},
+        {"read-only and locked", false, true, {1}, true, {readOnly}, 0, false},
+        {"locked, not unlocked", true, true, {2}, true, {unlock}, 0, false},
+        {"the delete question answered no", true, false, {}, false, {}, 1, false},
+        {"locked, unlocked and deleted", true, true, {1}, true, {unlock}, 1, true},
+        {"deleted", true, false, {}, true, {}, 1, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(link.Ctrl().LoadTemplateAndCreateData() || link.Ctrl().GetDataDoc());
+        closing.m_reportLocked = c.locked ? 1 : 0;
+        boxes.texts.clear();
+        boxes.answers = c.answers;
+        confirms = 0;
+        confirmAnswer = c.confirmAnswer;
+        EXPECT_EQ(Delete(c.writable), c.deleted);
+        EXPECT_EQ(boxes.texts, c.texts);
+        EXPECT_EQ(confirms, c.confirms);
+        EXPECT_EQ(link.Ctrl().HasNoDataDoc(), c.deleted);
+        EXPECT_EQ(closing.m_reportLocked.GetValue() != 0, c.locked && !c.deleted);
+        EXPECT_EQ(ReadBytes(DataPath()), saved) << "the file on disk is the last save's";
+    }
+}
+
+// A deleted report stays deleted in memory, while the file on disk is the
+// last save's until the closing is saved again: a closing left unsaved
+// opens with its report, a saved one without.
+TEST_F(DeleteReportCommandTest, TheFileGoesWithTheNextSave)
+{
+    ASSERT_TRUE(Delete(true));
+    ASSERT_TRUE(link.Ctrl().OpenReportData());
+    EXPECT_TRUE(link.Ctrl().HasNoDataDoc()) << "the old file is not read again";
+    EXPECT_TRUE(closing.IsModified());
+    EXPECT_EQ(ReadBytes(DataPath()), saved);
+    EXPECT_TRUE(StoredClosingHasReport()) << "closed without saving";
+
+    ASSERT_TRUE(Save());
+    EXPECT_TRUE(ReadBytes(DataPath()).empty());
+    EXPECT_FALSE(StoredClosingHasReport());
+
+    // A report made anew after the delete is saved as usual.
+    ASSERT_TRUE(link.Ctrl().LoadTemplateAndCreateData());
+    ASSERT_TRUE(Save());
+    EXPECT_FALSE(ReadBytes(DataPath()).empty());
+    EXPECT_TRUE(StoredClosingHasReport());
 }
