@@ -68,6 +68,11 @@ std::string Grouped(const CNum& value)
     return value.FormatText(1, kNumSepLocale, kNumSepLocale);
 }
 
+// A line that moves on with "@v" ends with "@n": the drawing keeps a tab as
+// the start of the following lines until "@n", and the next line belongs at
+// the left margin.
+constexpr const char* kTabbedLineEnd = "@n@R";
+
 bool IsZeroOrEmpty(const CNum& value)
 {
     return value.IsEmpty() || (value.IsValue() && value.GetRaw() == 0);
@@ -90,7 +95,7 @@ void AppendAccounts(std::string& text, const CARSparaInfo& record, bool onlyUsed
         ++shown;
         text += std::to_string(account.account) + " " + Plain(account.accountName);
         text += "@h" + (account.balance.IsEmpty() ? std::string("-") : Grouped(account.balance)) + "@53";
-        text += "@v55" + std::to_string(account.base) + " " + Plain(account.baseName) + "@R";
+        text += "@v55" + std::to_string(account.base) + " " + Plain(account.baseName) + kTabbedLineEnd;
     }
     if (onlyUsed && shown == 0)
         text += Plain(AccountText(kNoUsedAccounts)) + "@R";
@@ -156,12 +161,12 @@ std::string BuildTracePreviewText(const std::vector<CARSparaInfo>& records, cons
                 text += Plain(record.op) + "@R";
             text += "@f" + Plain(LoadResString(kFormulaLabelId)) + "@n " + Plain(record.placeholder) + "@R";
             text += "@f" + Plain(LoadResString(kPropertiesId)) + "@n@R";
-            text += "@v10" + Plain(FlagLine(record.baseAccounts ? kBaseLine : kCustomerLine)) + "@R";
-            text += "@v10" + Plain(FlagLine(record.previousYear ? kPreviousLine : kCurrentLine)) + "@R";
+            text += "@v10" + Plain(FlagLine(record.baseAccounts ? kBaseLine : kCustomerLine)) + kTabbedLineEnd;
+            text += "@v10" + Plain(FlagLine(record.previousYear ? kPreviousLine : kCurrentLine)) + kTabbedLineEnd;
             if (record.negate)
-                text += "@v10" + Plain(FlagLine(kReverseLine)) + "@R";
+                text += "@v10" + Plain(FlagLine(kReverseLine)) + kTabbedLineEnd;
             if (record.keepSign)
-                text += "@v10" + Plain(FlagLine(kKeepLine)) + "@R";
+                text += "@v10" + Plain(FlagLine(kKeepLine)) + kTabbedLineEnd;
             AppendAccounts(text, record, onlyUsed);
         }
         text += "@R";

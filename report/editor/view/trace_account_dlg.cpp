@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "accounts/account_hooks.h"
+#include "app/frame/app_main_frame.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "print/print_handler.h"
@@ -37,6 +38,7 @@ constexpr int kOnlyUsedTextId = 30415;
 constexpr int kPrintTextId = 30416;
 constexpr int kPrintTitleId = 30417;
 constexpr int kBoxColumnsId = 30418;
+constexpr int kHelpTextId = 23416; // "&Hjälp"
 
 // The preview on paper: the closing's page header on every page, then the
 // marked-up text.
@@ -72,9 +74,11 @@ void CARSparaKontoDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* choices = new wxFlexGridSizer(2, FromDIP(wxSize(16, 4)));
+    // A group runs from its first button to the next group's: each pair is
+    // made together, then laid out side by side.
     m_base = new wxRadioButton(this, 8051, Res(27280), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_current = new wxRadioButton(this, 8053, Res(27282), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_customer = new wxRadioButton(this, 8052, Res(27281));
+    m_current = new wxRadioButton(this, 8053, Res(27282), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_previous = new wxRadioButton(this, 8054, Res(27283));
     m_reverse = new wxCheckBox(this, 8055, Res(27284));
     m_keep = new wxCheckBox(this, 8056, Res(27285));
@@ -114,7 +118,9 @@ void CARSparaKontoDlg::CreateControls()
     auto* print = new wxButton(this, kPrintId, Res(kPrintTextId));
     buttons->Add(print, 0, wxRIGHT, 24);
     buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxRIGHT, 8);
-    buttons->Add(new wxButton(this, wxID_CANCEL, wxString::FromUTF8(LoadResString(26053))));
+    buttons->Add(new wxButton(this, wxID_CANCEL, wxString::FromUTF8(LoadResString(26053))), 0, wxRIGHT, 8);
+    auto* help = new wxButton(this, wxID_HELP, Res(kHelpTextId));
+    buttons->Add(help);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizer(top);
     SetPageCaption(nullptr, false, LoadResString(27291));
@@ -130,6 +136,10 @@ void CARSparaKontoDlg::CreateControls()
     add->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddInterval(GetFromText(), GetToText()); });
     remove->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RemoveSelectedInterval(); });
     print->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PrintPreviewText(); });
+    help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowHelp(GetHelpId(), 1);
+    });
     m_formulaBox->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
         m_formula = m_formulaBox->GetValue().utf8_string();
         ShowFormula(true);

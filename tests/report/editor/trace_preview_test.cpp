@@ -53,15 +53,15 @@ TEST_F(TracePreview, ATermShowsItsPropertiesAccountsAndTotal)
     EXPECT_EQ(BuildTracePreviewText(result.records, result.total, true),
               "@fBeräkningsrad:@n #K3000..3999#@R"
               "@fEgenskaper för kontointervall:@n@R"
-              "@v10Kontointervall används (K)@R"
-              "@v10Innevarande års saldo@R"
+              "@v10Kontointervall används (K)@n@R"
+              "@v10Innevarande års saldo@n@R"
               "@fKontonummer:@hSaldo till kontonummer:@53@v55Baskontonummer:@n@R"
-              "3010 Försäljning@h5" NBSP "000,00@53@v553010 Försäljning varor@R"
+              "3010 Försäljning@h5" NBSP "000,00@53@v553010 Försäljning varor@n@R"
               "@R"
               "@fSumma: @h5" NBSP "000,00@53@n");
     // Every account of the interval while all are shown, the empty one at zero.
     EXPECT_NE(BuildTracePreviewText(result.records, result.total, false)
-                  .find("3041 Tjänster@h0,00@53@v553040 @R"),
+                  .find("3041 Tjänster@h0,00@53@v553040 @n@R"),
               std::string::npos);
 }
 
@@ -87,12 +87,14 @@ TEST_F(TracePreview, FormulasAndTheirPreviews)
         {"#KF-2440#",
          true,
          "200,00",
-         {"@v10Föregående års saldo (F)@R@v10Teckenvändning (-)@R", "2440 Leverantörsskulder@h200,00@53@v552440 Skulder@R"},
+         {"@v10Föregående års saldo (F)@n@R@v10Teckenvändning (-)@n@R",
+          "2440 Leverantörsskulder@h200,00@53@v552440 Skulder@n@R"},
          {"Innevarande", "(!)"}},
         {"#B!2440#",
          true,
          "-300,00",
-         {"@v10Baskontointervall används (B)@R@v10Innevarande års saldo@R@v10Behålla det tecken som saldot är bokat i (!)@R"},
+         {"@v10Baskontointervall används (B)@n@R@v10Innevarande års saldo@n@R"
+          "@v10Behålla det tecken som saldot är bokat i (!)@n@R"},
          {"(-)"}},
         {"#K5000..5999#", true, "", {"Inga konto finns i detta intervall@R@R@fSumma: @h-@53@n"}, {"Kontonummer:"}},
         {"#K3041#", true, "", {"Kontonummer:", "Inga använda konto finns i detta intervall@R"}, {"3041 Tjänster"}},

@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "app/frame/modal_container_dlg.h"
@@ -68,6 +69,12 @@ TEST_F(TraceAccountDlgTest, AnEmptyCellTakesTheChosenFlagsAndCancelAsksToKeepThe
         page.SetReverseSign(true);
         ASSERT_TRUE(page.AddInterval("3000", "3999"));
         EXPECT_EQ(page.GetFormula(), "#KF-3000..3999#");
+        // Accounts and year are two choices of their own.
+        const auto checked = [&page](int id) { return static_cast<wxRadioButton*>(page.FindWindow(id))->GetValue(); };
+        EXPECT_FALSE(checked(8051));
+        EXPECT_TRUE(checked(8052));
+        EXPECT_FALSE(checked(8053));
+        EXPECT_TRUE(checked(8054));
 
         // An interval that meets the formula's own: "Avbryt" changes nothing,
         // "OK" adds it all the same.
