@@ -64,13 +64,15 @@ TEST_F(TraceAccountDlgTest, AnEmptyCellTakesTheChosenFlagsAndCancelAsksToKeepThe
         EXPECT_TRUE(presenter.boxes.empty()); // no question for an empty cell
         EXPECT_TRUE(page.GetFormulaBox()->GetValue().empty());
         EXPECT_EQ(Label(page), "Lägg till intervall");
+        const auto checked = [&page](int id) { return static_cast<wxRadioButton*>(page.FindWindow(id))->GetValue(); };
+        EXPECT_TRUE(checked(8051)); // BAS-konton
+        EXPECT_TRUE(checked(8053)); // Innevarande års
         page.ChooseBaseAccounts(false);
         page.ChoosePreviousYear(true);
         page.SetReverseSign(true);
         ASSERT_TRUE(page.AddInterval("3000", "3999"));
         EXPECT_EQ(page.GetFormula(), "#KF-3000..3999#");
         // Accounts and year are two choices of their own.
-        const auto checked = [&page](int id) { return static_cast<wxRadioButton*>(page.FindWindow(id))->GetValue(); };
         EXPECT_FALSE(checked(8051));
         EXPECT_TRUE(checked(8052));
         EXPECT_FALSE(checked(8053));
