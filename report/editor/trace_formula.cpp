@@ -156,6 +156,17 @@ std::string AddIntervalToFormula(const std::string& formula, const std::string& 
 
 std::vector<std::string> FormulaIntervals(const std::string& formula)
 {
+    // The intervals of every account term in turn; a text without one is
+    // read as a bare interval list.
+    const std::vector<CAccountTerm> terms = FindAccountTerms(formula);
+    if (terms.size() > 1)
+    {
+        std::vector<std::string> items;
+        for (const CAccountTerm& term : terms)
+            for (std::string& item : FormulaIntervals(term.intervals))
+                items.push_back(std::move(item));
+        return items;
+    }
     std::vector<std::string> items;
     const std::string list = Normalise(formula);
     std::size_t start = 0;

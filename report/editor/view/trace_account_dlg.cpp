@@ -8,11 +8,20 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "accounts/account_hooks.h"
+#include "app/frame/app_main_frame.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_tabell_data.h"
+#include "print/print_handler.h"
+#include "print/view/text_wnd.h"
 #include "report/editor/trace_formula.h"
+#include "report/values/statement_headings.h"
+#include "report/view/modal_preview_dlg.h"
+#include "ui/ctrl/combo_dialog.h"
+#include "ui/ctrl/dialog_combo.h"
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
 #include "util/value/res_string.h"
-#include "util/value/str_util.h"
 
 namespace
 {
@@ -20,6 +29,38 @@ wxString Res(int id)
 {
     return wxString::FromUTF8(LoadResString(id));
 }
+
+constexpr int kFromBoxId = 2502;
+constexpr int kToBoxId = 2503;
+constexpr int kOnlyUsedId = 2930;
+constexpr int kPrintId = 1004;
+constexpr int kOnlyUsedTextId = 30415;
+constexpr int kPrintTextId = 30416;
+constexpr int kPrintTitleId = 30417;
+constexpr int kBoxColumnsId = 30418;
+constexpr int kHelpTextId = 23416; // "&Hjälp"
+
+// The preview on paper: the closing's page header on every page, then the
+// marked-up text.
+class CTracePrint : public CPrintData
+{
+public:
+    explicit CTracePrint(std::string text) : m_text(std::move(text)) {}
+    int OnPageTop(int, int) override
+    {
+        PrintClosingPageHeader(*this, false, LoadResString(kPrintTitleId));
+        NewLine(100);
+        return 1;
+    }
+    int PrintContents(unsigned) override
+    {
+        PrintWrappedText(m_text, "Arial", 10, 0, 100);
+        return 1;
+    }
+
+private:
+    std::string m_text;
+};
 } // namespace
 
 CARSparaKontoDlg::CARSparaKontoDlg(const std::string& cellText) : CARSparaKontoDlg(cellText, cellText) {}
@@ -33,9 +74,11 @@ void CARSparaKontoDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* choices = new wxFlexGridSizer(2, FromDIP(wxSize(16, 4)));
+    // A group runs from its first button to the next group's: each pair is
+    // made together, then laid out side by side.
     m_base = new wxRadioButton(this, 8051, Res(27280), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_current = new wxRadioButton(this, 8053, Res(27282), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_customer = new wxRadioButton(this, 8052, Res(27281));
+    m_current = new wxRadioButton(this, 8053, Res(27282), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_previous = new wxRadioButton(this, 8054, Res(27283));
     m_reverse = new wxCheckBox(this, 8055, Res(27284));
     m_keep = new wxCheckBox(this, 8056, Res(27285));
@@ -48,10 +91,12 @@ void CARSparaKontoDlg::CreateControls()
     intervals->Add(m_intervals, 0, wxRIGHT, 8);
     auto* edit = new wxFlexGridSizer(2, FromDIP(wxSize(6, 6)));
     edit->Add(new wxStaticText(this, wxID_ANY, Res(27286)), 0, wxALIGN_CENTER_VERTICAL);
-    m_from = new wxTextCtrl(this, 2502);
+    m_from = new CPDialogCombo();
+    m_from->CreateCombo(this, kFromBoxId, wxDefaultPosition, FromDIP(wxSize(260, 24)), nullptr);
     edit->Add(m_from);
     edit->Add(new wxStaticText(this, wxID_ANY, Res(27287)), 0, wxALIGN_CENTER_VERTICAL);
-    m_to = new wxTextCtrl(this, 2503);
+    m_to = new CPDialogCombo();
+    m_to->CreateCombo(this, kToBoxId, wxDefaultPosition, FromDIP(wxSize(260, 24)), nullptr);
     edit->Add(m_to);
     auto* add = m_add = new wxButton(this, 1415, Res(27288));
     auto* remove = new wxButton(this, 1667, Res(27289));
@@ -62,10 +107,20 @@ void CARSparaKontoDlg::CreateControls()
 
     top->Add(new wxStaticText(this, wxID_ANY, Res(27290)), 0, wxLEFT | wxTOP, 8);
     m_formulaBox = new wxTextCtrl(this, 2852);
-    top->Add(m_formulaBox, 0, wxEXPAND | wxALL, 8);
+    top->Add(m_formulaBox, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    m_onlyUsedBox = new wxCheckBox(this, kOnlyUsedId, Res(kOnlyUsedTextId));
+    m_onlyUsedBox->SetValue(m_onlyUsed);
+    top->Add(m_onlyUsedBox, 0, wxALL, 8);
+    m_preview = new CTextWnd();
+    m_preview->CreateAt(this, wxDefaultPosition, FromDIP(wxSize(560, 260)));
+    top->Add(m_preview, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* print = new wxButton(this, kPrintId, Res(kPrintTextId));
+    buttons->Add(print, 0, wxRIGHT, 24);
     buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxRIGHT, 8);
-    buttons->Add(new wxButton(this, wxID_CANCEL, wxString::FromUTF8(LoadResString(26053))));
+    buttons->Add(new wxButton(this, wxID_CANCEL, wxString::FromUTF8(LoadResString(26053))), 0, wxRIGHT, 8);
+    auto* help = new wxButton(this, wxID_HELP, Res(kHelpTextId));
+    buttons->Add(help);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizer(top);
     SetPageCaption(nullptr, false, LoadResString(27291));
@@ -76,13 +131,18 @@ void CARSparaKontoDlg::CreateControls()
     m_previous->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChoosePreviousYear(true); });
     m_reverse->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SetReverseSign(m_reverse->GetValue()); });
     m_keep->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SetKeepSign(m_keep->GetValue()); });
+    m_onlyUsedBox->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { SetShowOnlyUsed(m_onlyUsedBox->GetValue()); });
     m_intervals->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { SelectInterval(m_intervals->GetSelection()); });
-    add->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        AddInterval(m_from->GetValue().utf8_string(), m_to->GetValue().utf8_string());
-    });
+    add->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddInterval(GetFromText(), GetToText()); });
     remove->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RemoveSelectedInterval(); });
+    print->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PrintPreviewText(); });
+    help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowHelp(GetHelpId(), 1);
+    });
     m_formulaBox->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
         m_formula = m_formulaBox->GetValue().utf8_string();
+        ShowFormula(true);
     });
 }
 
@@ -100,11 +160,48 @@ void CARSparaKontoDlg::SetFormula(const std::string& formula)
     ShowFormula();
 }
 
-void CARSparaKontoDlg::ShowFormula()
+void CARSparaKontoDlg::SetAccountSources(const CKontoHanterare* store, const CKopplingsTabellData* mapping)
+{
+    m_store = store;
+    m_mapping = mapping;
+    m_mappingSet = true;
+    if (m_formulaBox)
+        ShowPreview();
+}
+
+const CKontoHanterare& CARSparaKontoDlg::Store() const
+{
+    return m_store ? *m_store : GetKontoHanterare();
+}
+
+void CARSparaKontoDlg::ShowPreview()
+{
+    CKontoBuf buffer(&Store());
+    m_evaluation = EvaluateTraceFormula(m_formula, &buffer);
+    NameTracedAccounts(m_evaluation.records, Store(), m_mappingSet ? m_mapping : g_pKopplingsTabellData);
+    m_previewText = BuildTracePreviewText(m_evaluation.records, m_evaluation.total, m_onlyUsed);
+    if (m_preview)
+        m_preview->SetText(m_previewText);
+}
+
+void CARSparaKontoDlg::SetShowOnlyUsed(bool on)
+{
+    m_onlyUsed = on;
+    if (m_onlyUsedBox)
+        m_onlyUsedBox->SetValue(on);
+    // The kept records are shown again, not evaluated anew.
+    m_previewText = BuildTracePreviewText(m_evaluation.records, m_evaluation.total, m_onlyUsed);
+    if (m_preview)
+        m_preview->SetText(m_previewText);
+}
+
+void CARSparaKontoDlg::ShowFormula(bool typing)
 {
     if (!m_formulaBox)
         return;
-    m_formulaBox->ChangeValue(wxString::FromUTF8(m_formula));
+    if (!typing)
+        m_formulaBox->ChangeValue(wxString::FromUTF8(m_formula));
+    ShowPreview();
     // The controls show the last term's choices; without a term the user's
     // own stay, and a new term gets them.
     if (!FindAccountTerms(m_formula).empty())
@@ -159,24 +256,107 @@ void CARSparaKontoDlg::SelectInterval(int index)
         remove->Enable(existing);
     if (!existing)
     {
-        m_from->Clear();
-        m_to->Clear();
+        SetBoxTexts(std::string(), std::string());
         return;
     }
     const std::string& item = items[index];
     const std::size_t dots = item.find("..");
-    m_from->ChangeValue(wxString::FromUTF8(item.substr(0, dots)));
-    m_to->ChangeValue(wxString::FromUTF8(dots == std::string::npos ? item : item.substr(dots + 2)));
+    const int low = TraceAccountNumber(item.substr(0, dots));
+    const int high = TraceAccountNumber(dots == std::string::npos ? item : item.substr(dots + 2));
+    const CKopplingsTabellData* mapping = m_mappingSet ? m_mapping : g_pKopplingsTabellData;
+    const bool base = m_choices.baseAccounts;
+    SetBoxTexts(TraceAccountBoxText(low, TraceAccountName(low, base, Store(), mapping)),
+                TraceAccountBoxText(high, TraceAccountName(high, base, Store(), mapping)));
+}
+
+std::string CARSparaKontoDlg::GetFromText() const
+{
+    return m_from ? m_from->GetText() : std::string();
+}
+
+std::string CARSparaKontoDlg::GetToText() const
+{
+    return m_to ? m_to->GetText() : std::string();
+}
+
+void CARSparaKontoDlg::SetBoxTexts(const std::string& from, const std::string& to)
+{
+    if (!m_from || !m_to)
+        return;
+    m_from->SetText(from);
+    m_to->SetText(to);
+}
+
+void CARSparaKontoDlg::CommitAccountBox(bool from)
+{
+    std::string low = GetFromText();
+    std::string high = GetToText();
+    OrderTraceAccountBoxes(from, low, high);
+    SetBoxTexts(low, high);
+}
+
+void CARSparaKontoDlg::OnCtrlInputDone(int ctrlId, int code)
+{
+    if (ctrlId == kFromBoxId || ctrlId == kToBoxId)
+        CommitAccountBox(ctrlId == kFromBoxId);
+    CBaseDialog2::OnCtrlInputDone(ctrlId, code);
+}
+
+void CARSparaKontoDlg::FillComboList(int comboId, CPComboDialogList* list, const std::string& filter, bool notTyping)
+{
+    if (!list || (comboId != kFromBoxId && comboId != kToBoxId))
+        return;
+    list->ResetContent();
+    const CKopplingsTabellData* mapping = m_mappingSet ? m_mapping : g_pKopplingsTabellData;
+    std::vector<CTraceAccountChoice> offered;
+    for (const CTraceAccountChoice& choice : TraceAccountChoices(m_choices.baseAccounts, Store(), mapping))
+    {
+        const std::string line = std::to_string(choice.number) + "\t" + choice.name;
+        if (!notTyping && !CPComboDialog::MatchesFilter(line, filter))
+            continue;
+        list->AddItem(line, choice.number);
+        offered.push_back(choice);
+    }
+    const CPDialogCombo* box = comboId == kFromBoxId ? m_from : m_to;
+    const int selected = TraceListSelection(offered, box ? box->GetText() : std::string());
+    if (selected >= 0)
+        list->SetCurSel(selected);
+}
+
+std::string CARSparaKontoDlg::GetComboColumnTitles(int)
+{
+    return LoadResString(kBoxColumnsId);
+}
+
+std::string CARSparaKontoDlg::FormatComboItemText(int, const std::string& itemText)
+{
+    const std::size_t tab = itemText.find('\t');
+    if (tab == std::string::npos)
+        return itemText;
+    return TraceAccountBoxText(TraceAccountNumber(itemText), itemText.substr(tab + 1));
+}
+
+bool CARSparaKontoDlg::PrintPreviewText()
+{
+    auto job = std::make_unique<CPrintHandler>();
+    auto print = std::make_unique<CTracePrint>(m_previewText);
+    job->AddHeaderHookA(print.get(), 0);
+    job->AddOwnedPrintData(std::move(print), 0);
+    job->SetPreview(1);
+    if (!job->PreparePrinterPages(1, 10000))
+        return false;
+    if (s_showPrintout)
+        return s_showPrintout(this, std::move(job));
+    CModalPreviewDlg preview(this, std::move(job));
+    preview.ShowModal();
+    return true;
 }
 
 bool CARSparaKontoDlg::AddInterval(const std::string& fromText, const std::string& toText)
 {
-    const std::string from = TrimWhite(fromText);
-    const std::string to = TrimWhite(toText).empty() ? from : TrimWhite(toText);
-    if (from.empty() || from.find_first_not_of("0123456789") != std::string::npos ||
-        to.find_first_not_of("0123456789") != std::string::npos)
+    const std::string interval = TraceIntervalOfBoxes(fromText, toText);
+    if (interval.empty())
         return false;
-    const std::string interval = from == to ? from : from + ".." + to;
     const std::vector<std::string> items = FormulaIntervals(m_formula);
     const int selected = m_intervals->GetSelection();
     const bool changing = selected >= 0 && selected < static_cast<int>(items.size());

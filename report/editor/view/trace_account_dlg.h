@@ -1,10 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/frame/base_dialog.h"
 #include "report/editor/trace_formula.h"
+#include "report/editor/trace_preview.h"
+#include "ui/ctrl/combo_hooks.h"
 
+class CKontoHanterare;
+class CKopplingsTabellData;
+class CPDialogCombo;
+class CPrintHandler;
+class CTextWnd;
 class wxButton;
 class wxCheckBox;
 class wxListBox;
@@ -12,9 +20,10 @@ class wxRadioButton;
 class wxTextCtrl;
 
 // "Spåra konto": builds a cell's account formula from intervals and the
-// terms' choices (base or customer accounts, year, sign). The choices change
+// terms' choices (base or customer accounts, year, sign), and previews every
+// term with its accounts, their balances and the total. The choices change
 // only the flags of the terms.
-class CARSparaKontoDlg : public CBaseDialog2
+class CARSparaKontoDlg : public CBaseDialog2, public IComboHooks
 {
 public:
     static constexpr int kTemplateId = 221;
@@ -39,9 +48,30 @@ public:
     bool RemoveSelectedInterval();
     void SelectInterval(int index);
 
+    // The accounts and the mapping table the preview and the account boxes
+    // read (null store: the program's; null mapping: none loaded).
+    void SetAccountSources(const CKontoHanterare* store, const CKopplingsTabellData* mapping);
+    // "Visa enbart konto som används".
+    void SetShowOnlyUsed(bool on);
+    // An account box's value was committed: the other keeps the order.
+    void CommitAccountBox(bool from);
+    // The two boxes' texts.
+    std::string GetFromText() const;
+    std::string GetToText() const;
+    void SetBoxTexts(const std::string& from, const std::string& to);
+    // Prints the preview ("Skriv ut"): laid out, then shown in the modal
+    // preview or handed to the installed viewer.
+    bool PrintPreviewText();
+    static inline bool (*s_showPrintout)(wxWindow* parent, std::unique_ptr<CPrintHandler> job) = nullptr;
+
     wxListBox* GetIntervalList() const { return m_intervals; }
     wxTextCtrl* GetFormulaBox() const { return m_formulaBox; }
     wxButton* GetAddButton() const { return m_add; }
+    CPDialogCombo* GetFromBox() const { return m_from; }
+    CPDialogCombo* GetToBox() const { return m_to; }
+    CTextWnd* GetPreview() const { return m_preview; }
+    const std::string& GetPreviewText() const { return m_previewText; }
+    const CTraceEvaluation& GetEvaluation() const { return m_evaluation; }
     // The choices a new term gets: the last term's, or the user's own while
     // the formula has no term.
     const CTermFlags& GetChoices() const { return m_choices; }
@@ -50,18 +80,35 @@ public:
     // A changed formula asks whether it is to be kept.
     void OnCancel() override;
 
+    // IComboHooks: the account boxes list the accounts, or the base chart.
+    int GetComboTextColumn(int) override { return -1; }
+    void FillComboList(int comboId, CPComboDialogList* list, const std::string& filter, bool notTyping) override;
+    std::string GetComboColumnTitles(int comboId) override;
+    std::string FormatComboItemText(int comboId, const std::string& itemText) override;
+    void OnCtrlInputDone(int ctrlId, int code) override;
+
 protected:
     void CreateControls() override;
     bool OnInitDialog() override;
 
 private:
-    void ShowFormula();
+    // Shows the formula in the controls (the edit too unless it is being
+    // typed in) and previews it.
+    void ShowFormula(bool typing = false);
+    void ShowPreview();
     void Choose(ETermChoice choice);
+    const CKontoHanterare& Store() const;
 
     std::string m_cellText;
     std::string m_formula;
     std::string* m_result = nullptr;
     CTermFlags m_choices;
+    const CKontoHanterare* m_store = nullptr;
+    const CKopplingsTabellData* m_mapping = nullptr;
+    bool m_mappingSet = false;
+    bool m_onlyUsed = true;
+    CTraceEvaluation m_evaluation;
+    std::string m_previewText;
     wxButton* m_add = nullptr;
     wxRadioButton* m_base = nullptr;
     wxRadioButton* m_customer = nullptr;
@@ -70,9 +117,11 @@ private:
     wxCheckBox* m_reverse = nullptr;
     wxCheckBox* m_keep = nullptr;
     wxListBox* m_intervals = nullptr;
-    wxTextCtrl* m_from = nullptr;
-    wxTextCtrl* m_to = nullptr;
+    wxCheckBox* m_onlyUsedBox = nullptr;
+    CPDialogCombo* m_from = nullptr;
+    CPDialogCombo* m_to = nullptr;
     wxTextCtrl* m_formulaBox = nullptr;
+    CTextWnd* m_preview = nullptr;
 };
 
 // Whether the trace may start on a cell holding `cellText`: a text that is no

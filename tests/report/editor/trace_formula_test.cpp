@@ -36,6 +36,9 @@ TEST(TraceFormula, IntervalsAddedChangedAndRemoved)
     EXPECT_EQ(AddIntervalToFormula("", "3000..3999", {false, true, true, false}), "#KF-3000..3999#");
     EXPECT_EQ(AddIntervalToFormula("#B3000..3999#", "4000..4999", {}), "#B3000..3999,4000..4999#");
     EXPECT_EQ(FormulaIntervals("#B3000..3999,,4010#"), (std::vector<std::string>{"3000..3999", "4010"}));
+    // A formula of several terms lists the intervals of each.
+    EXPECT_EQ(FormulaIntervals("#K3000..3999#-#KF4000..4999,5010#"),
+              (std::vector<std::string>{"3000..3999", "4000..4999", "5010"}));
     // A single account is not the low end of an interval.
     EXPECT_EQ(ReplaceIntervalInFormula("#B3000..3999,3000#", "3000", "3010"), "#B3000..3999,3010#");
     EXPECT_EQ(ReplaceIntervalInFormula("#B3000..3999,4010#", "3000..3999", ""), "#B4010#");

@@ -10,12 +10,14 @@
 #include <wx/aui/framemanager.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
+#include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include "app/frame/dialog_page_view.h"
+#include "app/frame/modal_container_dlg.h"
 #include "app/frame/navigate_auto_hide.h"
 #include "app/frame/navigate_bar_pane.h"
 #include "app/frame/navigate_container.h"
@@ -32,6 +34,7 @@
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/modify_doc_dlg.h"
+#include "report/editor/view/trace_account_dlg.h"
 #include "report/editor/view/editor_work.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
@@ -40,6 +43,10 @@
 #include "transactions/view/transactions_work.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/util/command_output.h"
+#include "print/print_handler.h"
+#include "print/view/text_wnd.h"
+#include "ui/ctrl/combo_dialog.h"
+#include "ui/ctrl/dialog_combo.h"
 #include "util/file/file_ops.h"
 #include "util/file/path.h"
 
@@ -673,4 +680,95 @@ TEST_F(ArWorkViewTest, AKeyTypedIntoABoxMarksTheClosingChanged)
     sim.Char('q');
     windowtest::ProcessEvents();
     EXPECT_TRUE(test.closing.IsModified());
+}
+
+// "Spåra konto" on a cell of the test company's report: the account boxes
+// list the closing's accounts, an interval chosen there and an edited
+// formula are previewed with the accounts' balances and the total, the
+// preview prints, and OK writes the formula into the cell. The balances are
+// the sums of the test company's vouchers: 3001 -25 000 - 15 000, 4010 8 000.
+TEST_F(ArWorkViewTest, TraceDialogPreviewsTheAccountsOfTheClosing)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(false));
+    page->SetReviewMode(false);
+    CAltGrid* grid = page->GetGrid();
+    bool found = false;
+    for (int i = 0; !found && i < static_cast<int>(page->GetLines().size()); ++i)
+    {
+        ASSERT_TRUE(page->SelectLine(i));
+        windowtest::ProcessEvents();
+        found = grid->IsShown() && grid->GetNumberRows() > 0 && grid->GetNumberCols() > 1;
+    }
+    ASSERT_TRUE(found) << "no document of the report shows a table";
+    grid->SetGridCursor(0, grid->GetNumberCols() - 1);
+    const std::string formula = "#K3000..3999#-#K4000..4999#";
+
+    presenter.answers = {1, 1}; // overwrite another content, unlock
+    int printedPages = 0;
+    CARSparaKontoDlg::s_showPrintout = [](wxWindow*, std::unique_ptr<CPrintHandler> job) {
+        return job->GetPageStore().GetPageCount() > 0;
+    };
+    bool seen = false;
+    frame->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows)
+        {
+            auto* host = dynamic_cast<CModalContainerDlg*>(top);
+            auto* trace = host ? dynamic_cast<CARSparaKontoDlg*>(host->GetPage()) : nullptr;
+            if (!trace)
+                continue;
+            seen = true;
+            // The test's closing keeps its accounts in a store of its own.
+            trace->SetAccountSources(&test.sections.Accounts(), nullptr);
+            [&] {
+            EXPECT_TRUE(trace->GetFormulaBox()->GetValue().empty());
+            EXPECT_NE(trace->GetPreviewText().find("Ej godkänd formel"), std::string::npos);
+            trace->ChooseBaseAccounts(false);
+
+            // The "from" box lists every account of the closing, a typed
+            // beginning only the accounts it matches, the one match chosen.
+            trace->GetFromBox()->GetEditPart()->DropDown();
+            auto* list = dynamic_cast<CPComboDialog*>(CPDialogComboEdit::s_pDropDown);
+            ASSERT_NE(list, nullptr);
+            trace->FillComboList(2502, list->GetList(), std::string(), true);
+            EXPECT_EQ(list->GetList()->GetCount(), 13);
+            trace->FillComboList(2502, list->GetList(), "30", false);
+            ASSERT_EQ(list->GetList()->GetCount(), 1);
+            EXPECT_EQ(list->GetList()->GetItemText(0), "3001\tFörsäljning inom Sverige, 25 % moms");
+            EXPECT_EQ(list->GetList()->GetCurSel(), 0);
+            CPDialogComboEdit::CancelOpenDropDown();
+
+            // "from" above "to" carries "to" along.
+            trace->SetBoxTexts("3999", "3000");
+            trace->CommitAccountBox(true);
+            EXPECT_EQ(trace->GetToText(), "3999");
+            trace->SetBoxTexts("3000", "3999");
+            ASSERT_TRUE(trace->AddInterval(trace->GetFromText(), trace->GetToText()));
+            EXPECT_EQ(trace->GetFormula(), "#K3000..3999#");
+            EXPECT_NE(trace->GetPreviewText().find("3001 Försäljning inom Sverige, 25 % moms@h40" "\xC2\xA0" "000,00@53"),
+                      std::string::npos)
+                << trace->GetPreviewText();
+
+            // Typing a formula previews it at once.
+            trace->GetFormulaBox()->SetValue(wxString::FromUTF8(formula));
+            windowtest::ProcessEvents();
+            const std::string& text = trace->GetPreviewText();
+            EXPECT_EQ(trace->GetPreview()->GetText(), text);
+            EXPECT_NE(text.find("@R-@R@fBeräkningsrad:@n #K4000..4999#@R"), std::string::npos) << text;
+            EXPECT_NE(text.find("4010 Inköp av material och varor@h8" "\xC2\xA0" "000,00@53"), std::string::npos) << text;
+            EXPECT_NE(text.find("@fSumma: @h32" "\xC2\xA0" "000,00@53@n"), std::string::npos) << text;
+            EXPECT_EQ(trace->GetIntervalList()->GetCount(), 3u);
+            EXPECT_FALSE(windowtest::SaveScreenshot(host, "trace_account_test_company").empty());
+
+            if (trace->PrintPreviewText())
+                ++printedPages;
+            }();
+            CPDialogComboEdit::CancelOpenDropDown();
+            trace->OnOK();
+        }
+    });
+    EXPECT_TRUE(page->TraceAccount());
+    CARSparaKontoDlg::s_showPrintout = nullptr;
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(printedPages, 1);
+    EXPECT_EQ(grid->GetTableCellText(grid->GetGridCursorRow(), grid->GetGridCursorCol()), formula);
 }

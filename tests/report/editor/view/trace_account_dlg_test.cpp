@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "app/frame/modal_container_dlg.h"
@@ -63,11 +64,19 @@ TEST_F(TraceAccountDlgTest, AnEmptyCellTakesTheChosenFlagsAndCancelAsksToKeepThe
         EXPECT_TRUE(presenter.boxes.empty()); // no question for an empty cell
         EXPECT_TRUE(page.GetFormulaBox()->GetValue().empty());
         EXPECT_EQ(Label(page), "Lägg till intervall");
+        const auto checked = [&page](int id) { return static_cast<wxRadioButton*>(page.FindWindow(id))->GetValue(); };
+        EXPECT_TRUE(checked(8051)); // BAS-konton
+        EXPECT_TRUE(checked(8053)); // Innevarande års
         page.ChooseBaseAccounts(false);
         page.ChoosePreviousYear(true);
         page.SetReverseSign(true);
         ASSERT_TRUE(page.AddInterval("3000", "3999"));
         EXPECT_EQ(page.GetFormula(), "#KF-3000..3999#");
+        // Accounts and year are two choices of their own.
+        EXPECT_FALSE(checked(8051));
+        EXPECT_TRUE(checked(8052));
+        EXPECT_FALSE(checked(8053));
+        EXPECT_TRUE(checked(8054));
 
         // An interval that meets the formula's own: "Avbryt" changes nothing,
         // "OK" adds it all the same.
