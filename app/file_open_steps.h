@@ -16,6 +16,11 @@ class IConversionBackup;
 // no such page.
 std::string GetTemplateUpdateHelpUrl();
 
+// Brings the stand-alone flag of a closing taken in from elsewhere to the
+// run mode of the program's closing, over the program's steps (the main
+// window's, when there is one). The marker the program installs.
+bool MarkClosingWithRunMode(const std::string& closingFolder);
+
 // The crash-copy question in a message box.
 class CCrashCopyQuestionBox : public ICrashCopyQuestion
 {

@@ -45,7 +45,7 @@ bool Open(const SFileOpenRequest& request, IFileOpenSteps& steps)
     bool reported = false;
     if (!steps.OpenRecordFile(request.folder))
     {
-        steps.Warn(kTextCannotOpen, request.folder);
+        steps.Warn(kTextCannotOpen, RecordFilePath(request.folder));
         reported = true;
     }
     else
@@ -255,4 +255,24 @@ bool SetClosingStandAloneFlag(const std::string& folder, bool standAlone, IFileO
     }
     steps.RefreshNavigation();
     return saved;
+}
+
+namespace
+{
+TakenInClosingMarker& InstalledMarker()
+{
+    static TakenInClosingMarker marker;
+    return marker;
+}
+} // namespace
+
+void SetTakenInClosingMarker(TakenInClosingMarker marker)
+{
+    InstalledMarker() = std::move(marker);
+}
+
+bool MarkTakenInClosing(const std::string& closingFolder)
+{
+    const TakenInClosingMarker& marker = InstalledMarker();
+    return !marker || marker(closingFolder);
 }

@@ -181,6 +181,18 @@ TEST(FileOpen, InjectedFailures)
     }
 }
 
+// A record file that cannot be opened is named, not its folder.
+TEST(FileOpen, ARecordFileThatCannotBeOpenedIsNamed)
+{
+    CFakeSteps steps;
+    steps.openFile = false;
+    steps.offer = false;
+    SFileOpenRequest request = UserOpen();
+    request.folder = "/data/5566778899/2025";
+    EXPECT_FALSE(DoFileOpen(request, steps));
+    EXPECT_EQ(steps.warnedAbout, "/data/5566778899/2025/bin/BlkData.bin");
+}
+
 // An old closing is backed up under the lock before it is converted; a
 // failed backup stops the open before anything is read.
 TEST(FileOpen, BackupBeforeConversion)
