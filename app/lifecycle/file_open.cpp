@@ -4,6 +4,7 @@
 #include <fstream>
 #include <utility>
 
+#include "app/lifecycle/crash_copy.h"
 #include "app/lifecycle/folder_ops.h"
 #include "closing/bokf_data.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -111,8 +112,13 @@ bool Open(const SFileOpenRequest& request, IFileOpenSteps& steps)
     retry.readFlag10 = false;
     const bool opened = Open(retry, steps);
     steps.FinishCrashCopy(request.folder, opened);
+    // The copy that could not be used either is named.
     if (!opened)
-        steps.Warn(kTextCrashCopyFailed, std::string());
+    {
+        std::string copy = request.folder;
+        AddTrailingSlash(copy);
+        steps.Warn(kTextCrashCopyFailed, copy + crashcopy::kLastOpened);
+    }
     return opened;
 }
 } // namespace
