@@ -221,6 +221,22 @@ bool MarkClosingWithRunMode(const std::string& closingFolder)
     return SetClosingStandAloneFlag(closingFolder, closing.Environment().standAlone, steps);
 }
 
+bool OpenClosingToRead(CBokfData& closing, CMainFrame* frame, const std::string& closingFolder,
+                       const std::string& companyFolder)
+{
+    CProgramFileOpenSteps steps(closing, frame, nullptr, nullptr, false);
+    SFileOpenRequest request;
+    request.folder = closingFolder;
+    AddTrailingSlash(request.folder);
+    request.companyFolder = companyFolder;
+    request.interactive = false;
+    request.quiet = true;
+    request.readOnly = true;
+    request.offerCrashCopy = false;
+    request.standAlone = closing.Environment().standAlone;
+    return DoFileOpen(request, steps);
+}
+
 std::string GetTemplateUpdateHelpUrl()
 {
     return CAppSettings::Get().GetSettingString("TemplateUpdateHelpUrl");

@@ -66,6 +66,9 @@ void InstallFrameWiring()
         CMainFrame* frame = ProgramFrame();
         return frame && frame->OpenClosing(closingFolder, companyFolder);
     };
+    hooks.readClosing = [](const std::string& closingFolder, const std::string& companyFolder) {
+        return OpenClosingToRead(GetClosing(), ProgramFrame(), closingFolder, companyFolder);
+    };
     hooks.countCheckFindings = [](int& errors, int& warnings) {
         errors = warnings = 0;
         CBokfData& closing = GetClosing();

@@ -175,6 +175,8 @@ void SendClosing(const SWorkContext& context)
         return RunSendClosingDialog(context.parent, env.standAlone, env.dataFolder, env.basDir, choice);
     };
     env.openClosing = [&hooks](const std::string& closingFolder, const std::string& companyFolder) {
+        if (hooks.readClosing)
+            return hooks.readClosing(closingFolder, companyFolder);
         return hooks.openClosing && hooks.openClosing(closingFolder, companyFolder);
     };
     env.reopenLast = [] { OpenLastSaved(); };

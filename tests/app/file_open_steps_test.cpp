@@ -356,6 +356,50 @@ TEST_F(FileOpenStepsTest, ARestoredClientManagerClosingOpensStandAlone)
     SetFileDialogPresenter(previousFiles);
 }
 
+// Opened only to be read (as sending does): nothing is asked or told, the
+// crash copy is neither offered nor taken, and only a closing this program
+// may open is held afterwards.
+TEST_F(FileOpenStepsTest, AClosingOpenedToReadLeavesTheCrashCopyAlone)
+{
+    const struct
+    {
+        const char* name;
+        bool standAlone;  // saved by the stand-alone program
+        bool damaged;     // the record file is broken; a last-opened copy lies beside it
+        bool opened;
+    } cases[] = {
+        {"a closing of this program", true, false, true},
+        {"one saved under the client manager", false, false, false},
+        {"a damaged one with a copy beside it", true, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Folder());
+        SaveClosing(Folder(), c.standAlone);
+        if (c.damaged)
+        {
+            fs::copy(Folder() + "bin", Folder() + "LastFileOpened", fs::copy_options::recursive);
+            WriteBytes(Bin(kRecordFileName), "trasig");
+        }
+        const std::string before = ReadBytes(Bin(kRecordFileName));
+        m_presenter.boxes.clear();
+
+        CBokfData closing;
+        CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
+        closing.Environment().standAlone = true;
+        EXPECT_EQ(OpenClosingToRead(closing, nullptr, Folder(), Path("")), c.opened);
+        EXPECT_EQ(closing.IsOpen(), c.opened);
+        EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes[0].text;
+        EXPECT_EQ(fs::exists(Folder() + "LastFileOpened"), c.damaged) << "no copy is taken";
+        EXPECT_FALSE(fs::exists(Folder() + "KraschadTemp"));
+        EXPECT_EQ(ReadBytes(Bin(kRecordFileName)), before);
+        EXPECT_EQ(OtherCanLock(Folder()), !c.opened);
+        closing.Clear();
+        closing.UnlockFolder();
+    }
+}
+
 // An older closing whose backup before the conversion fails is not opened
 // (and so not converted); the user is told and the folder is free again.
 TEST_F(FileOpenStepsTest, NoBackupNoConversion)
