@@ -3,6 +3,7 @@
 #include "blocks/view/blocks_work.h"
 
 #include "app/lifecycle/closing_save.h"
+#include "app/frame/app_main_frame.h"
 #include "app/main_window.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
@@ -26,6 +27,8 @@ constexpr int kTextRestoreQuestion = 23050;
 constexpr int kTextRestoreButtons = 23051;
 constexpr int kTextRestoreFailed = 30250;
 constexpr int kTextBinNotPutBack = 30251;
+constexpr int kTextParkedNotKept = 30440;
+constexpr int kTextEarlierParkedNotKept = 30441;
 bool s_busy = false;
 } // namespace
 
@@ -173,6 +176,10 @@ bool CProgramFileOpenSteps::OfferCrashCopy(const std::string& folder)
         Warn(kTextRestoreFailed, path + crashcopy::kLastOpened);
     else if (stop == ECrashCopyStop::BinNotPutBack)
         Warn(kTextBinNotPutBack, path + crashcopy::kParked);
+    else if (stop == ECrashCopyStop::ParkedNotKept && !m_silent)
+        PMessageBoxWarning(FormatResArgs(kTextEarlierParkedNotKept, path + crashcopy::kParked,
+                                         path + crashcopy::kCrashed),
+                           std::string("OK"));
     return false;
 }
 
@@ -187,6 +194,11 @@ bool CProgramFileOpenSteps::FinishCrashCopy(const std::string& folder, bool succ
         m_closing.UnlockFolder();
     if (!finished && !succeeded)
         Warn(kTextBinNotPutBack, path + crashcopy::kParked);
+    // The copy was read, but the data that failed to read could not go under
+    // "Kraschad": it stays where it was parked, and the user learns where.
+    if (!finished && succeeded && !m_silent)
+        PMessageBoxWarning(FormatResArgs(kTextParkedNotKept, path + crashcopy::kCrashed, path + crashcopy::kParked),
+                           std::string("OK"));
     return finished;
 }
 
@@ -199,6 +211,30 @@ void CProgramFileOpenSteps::Warn(int textId, const std::string& argument)
         text = text.find("%s") != std::string::npos ? FormatResArgs(textId, argument)
                                                     : TextNamingFile(textId, argument);
     PMessageBoxWarning(text, std::string("OK"));
+}
+
+bool MarkClosingWithRunMode(const std::string& closingFolder)
+{
+    CBokfData& closing = GetClosing();
+    CMessageBoxOpenPrompt prompt;
+    CProgramFileOpenSteps steps(closing, dynamic_cast<CMainFrame*>(GetAppMainFrame()), nullptr, &prompt, false);
+    return SetClosingStandAloneFlag(closingFolder, closing.Environment().standAlone, steps);
+}
+
+bool OpenClosingToRead(CBokfData& closing, CMainFrame* frame, const std::string& closingFolder,
+                       const std::string& companyFolder)
+{
+    CProgramFileOpenSteps steps(closing, frame, nullptr, nullptr, false);
+    SFileOpenRequest request;
+    request.folder = closingFolder;
+    AddTrailingSlash(request.folder);
+    request.companyFolder = companyFolder;
+    request.interactive = false;
+    request.quiet = true;
+    request.readOnly = true;
+    request.offerCrashCopy = false;
+    request.standAlone = closing.Environment().standAlone;
+    return DoFileOpen(request, steps);
 }
 
 std::string GetTemplateUpdateHelpUrl()

@@ -16,6 +16,18 @@ class IConversionBackup;
 // no such page.
 std::string GetTemplateUpdateHelpUrl();
 
+// Brings the stand-alone flag of a closing taken in from elsewhere to the
+// run mode of the program's closing, over the program's steps (the main
+// window's, when there is one). The marker the program installs.
+bool MarkClosingWithRunMode(const std::string& closingFolder);
+
+// Opens a closing only to read it, as the send command does before it packs
+// one: not interactive, quiet, read-only and without the crash copy, so the
+// last-opened copy, the navigation and the template warnings stay as they
+// are. True when `closing` holds the closing afterwards.
+bool OpenClosingToRead(CBokfData& closing, CMainFrame* frame, const std::string& closingFolder,
+                       const std::string& companyFolder);
+
 // The crash-copy question in a message box.
 class CCrashCopyQuestionBox : public ICrashCopyQuestion
 {

@@ -2,6 +2,7 @@
 
 #include "app/appendix_window_frame.h"
 #include "app/backup/backup_dlg.h"
+#include "app/file_open_steps.h"
 #include "app/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/main_window.h"
@@ -44,6 +45,8 @@ void InstallFrameWiring()
     InstallAppendixWindowFrame();
     // A backup asks which companies to back up.
     InstallBackupCompanyDialog();
+    // Restored and received closings take the program's run mode.
+    SetTakenInClosingMarker(MarkClosingWithRunMode);
     SetSieOpenClosingHandler(OpenChosenClosing);
 
     SGuideFrameHooks hooks;
@@ -62,6 +65,9 @@ void InstallFrameWiring()
     hooks.openClosing = [](const std::string& closingFolder, const std::string& companyFolder) {
         CMainFrame* frame = ProgramFrame();
         return frame && frame->OpenClosing(closingFolder, companyFolder);
+    };
+    hooks.readClosing = [](const std::string& closingFolder, const std::string& companyFolder) {
+        return OpenClosingToRead(GetClosing(), ProgramFrame(), closingFolder, companyFolder);
     };
     hooks.countCheckFindings = [](int& errors, int& warnings) {
         errors = warnings = 0;

@@ -68,6 +68,7 @@ int OpenClosingFolder(CBokfData& closing, const CClosingOpenRequest& request)
     }
 
     bool refused = false;
+    const unsigned long reportedBefore = ReportedMessageCount();
     const int result = closing.Open(file, request.interactive, request.allowOtherMode, request.silent, &refused,
                                     request.errorTextOut, false, request.caption, request.companyFolder,
                                     request.fetchOnly);
@@ -75,7 +76,10 @@ int OpenClosingFolder(CBokfData& closing, const CClosingOpenRequest& request)
         *request.refusedOut = refused;
     if (result != kReadOk)
     {
-        if (result < 0 && result != kReadTooNew && !refused && !request.silent)
+        // One message per failed read: the reader's own (a damaged or
+        // foreign header names the file), else this one.
+        const bool reported = refused || ReportedMessageCount() != reportedBefore;
+        if (result < 0 && result != kReadTooNew && !reported && !request.silent)
             ShowWarningBox(TextNamingFile(kStrCannotReadDataFile, path));
         return Fail(result);
     }

@@ -667,6 +667,9 @@ void CBackup::OnSubmoduleRestored(const std::string& moduleName, const std::stri
         if (!CommitStaging())
             return;
         CountRestoredClosing(Field(moduleName, 0), submoduleName);
+        // The archive may come from a program of the other run mode.
+        if (m_env.markRunMode)
+            m_env.markRunMode(closingFolder);
     }
     if (!m_env.standAlone)
         return;
@@ -702,8 +705,6 @@ void CBackup::OnSubmoduleRestored(const std::string& moduleName, const std::stri
             return;
         }
     }
-    if (staged && m_env.markRunMode)
-        m_env.markRunMode(closingFolder);
 }
 
 void CBackup::CountRestoredClosing(const std::string& orgNo, const std::string& closing)

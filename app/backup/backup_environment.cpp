@@ -1,5 +1,6 @@
 #include "app/backup/backup_environment.h"
 
+#include "app/lifecycle/file_open.h"
 #include "closing/settings/app_settings.h"
 #include "util/file/path.h"
 
@@ -24,6 +25,7 @@ CBackupEnvironment CBackupEnvironment::FromSettings(CAppSettings& settings)
     environment.settings = &settings;
     environment.autoBackupBase = settings.GetFolderRoots().commonData;
     environment.chooseCompanies = Chooser();
+    environment.markRunMode = [](const std::string& closingFolder) { MarkTakenInClosing(closingFolder); };
     if (environment.standAlone)
     {
         environment.dataFolder = settings.GetDataFilesFolder();

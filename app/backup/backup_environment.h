@@ -28,8 +28,8 @@ struct CBackupEnvironment
     // The choice of companies of a backup in stand-alone mode: false when the
     // user cancelled; keys are tab-separated folder names, empty for all.
     std::function<bool(const std::string& dataFolder, std::string& keys)> chooseCompanies;
-    // Marks a restored closing with the current run mode (done by the window
-    // layer, which owns the open closing); may be empty.
+    // Marks a restored closing with the current run mode before anyone opens
+    // it (FromSettings puts in the program's marker); may be empty.
     std::function<void(const std::string& closingFolder)> markRunMode;
 
     // The environment of the running program.

@@ -18,6 +18,7 @@
 #include "app/guide/small_dialogs.h"
 #include "app/guide/start_sida_dlg.h"
 #include "app/guide/welcome_dlg.h"
+#include "app/lifecycle/file_open.h"
 #include "closing/bokf_data.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
@@ -138,7 +139,10 @@ void ReceiveClosing()
         Warn(error);
         return;
     }
-    OpenClosing(companyFolder + received.closing + '/', companyFolder);
+    // A closing sent from the other run mode is marked for this one first.
+    const std::string closingFolder = companyFolder + received.closing + '/';
+    if (MarkTakenInClosing(closingFolder))
+        OpenClosing(closingFolder, companyFolder);
 }
 
 void OpenLastSaved();
@@ -171,6 +175,8 @@ void SendClosing(const SWorkContext& context)
         return RunSendClosingDialog(context.parent, env.standAlone, env.dataFolder, env.basDir, choice);
     };
     env.openClosing = [&hooks](const std::string& closingFolder, const std::string& companyFolder) {
+        if (hooks.readClosing)
+            return hooks.readClosing(closingFolder, companyFolder);
         return hooks.openClosing && hooks.openClosing(closingFolder, companyFolder);
     };
     env.reopenLast = [] { OpenLastSaved(); };

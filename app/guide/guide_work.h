@@ -22,6 +22,9 @@ struct SGuideFrameHooks
     std::function<bool()> closeAndSave;
     // Opens a closing folder (ending with '/') of a company folder.
     std::function<bool(const std::string& closingFolder, const std::string& companyFolder)> openClosing;
+    // Opens a closing only to read it (quiet, read-only, no crash copy), as
+    // sending does; empty: openClosing.
+    std::function<bool(const std::string& closingFolder, const std::string& companyFolder)> readClosing;
     // Counts the closing check's errors and warnings without showing them;
     // false when no check could run.
     std::function<bool(int& errors, int& warnings)> countCheckFindings;

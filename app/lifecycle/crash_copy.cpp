@@ -130,7 +130,10 @@ bool OfferCrashCopy(const std::string& closingFolder, ICrashCopyFolders& folders
     {
         const std::string kept = Join(Join(closingFolder, kCrashed), StampName(folders.Now()));
         if (!folders.Move(parked, kept))
+        {
+            why = ECrashCopyStop::ParkedNotKept;
             return false;
+        }
     }
     if (!folders.Remove(parked))
         return false;

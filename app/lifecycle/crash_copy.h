@@ -46,6 +46,7 @@ enum class ECrashCopyStop
     NoCopy,        // no LastFileOpened, or an empty one: nothing asked
     Declined,      // the user chose not to read the copy in
     StepFailed,    // a step of the restore failed; BIN is as it was
+    ParkedNotKept, // what an earlier restore parked could not go under Kraschad; nothing changed
     BinNotPutBack, // the copy failed and BIN could not come back: it lies in KraschadTemp
 };
 

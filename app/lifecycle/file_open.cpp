@@ -4,6 +4,7 @@
 #include <fstream>
 #include <utility>
 
+#include "app/lifecycle/crash_copy.h"
 #include "app/lifecycle/folder_ops.h"
 #include "closing/bokf_data.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -45,7 +46,7 @@ bool Open(const SFileOpenRequest& request, IFileOpenSteps& steps)
     bool reported = false;
     if (!steps.OpenRecordFile(request.folder))
     {
-        steps.Warn(kTextCannotOpen, request.folder);
+        steps.Warn(kTextCannotOpen, RecordFilePath(request.folder));
         reported = true;
     }
     else
@@ -111,8 +112,13 @@ bool Open(const SFileOpenRequest& request, IFileOpenSteps& steps)
     retry.readFlag10 = false;
     const bool opened = Open(retry, steps);
     steps.FinishCrashCopy(request.folder, opened);
+    // The copy that could not be used either is named.
     if (!opened)
-        steps.Warn(kTextCrashCopyFailed, std::string());
+    {
+        std::string copy = request.folder;
+        AddTrailingSlash(copy);
+        steps.Warn(kTextCrashCopyFailed, copy + crashcopy::kLastOpened);
+    }
     return opened;
 }
 } // namespace
@@ -255,4 +261,24 @@ bool SetClosingStandAloneFlag(const std::string& folder, bool standAlone, IFileO
     }
     steps.RefreshNavigation();
     return saved;
+}
+
+namespace
+{
+TakenInClosingMarker& InstalledMarker()
+{
+    static TakenInClosingMarker marker;
+    return marker;
+}
+} // namespace
+
+void SetTakenInClosingMarker(TakenInClosingMarker marker)
+{
+    InstalledMarker() = std::move(marker);
+}
+
+bool MarkTakenInClosing(const std::string& closingFolder)
+{
+    const TakenInClosingMarker& marker = InstalledMarker();
+    return !marker || marker(closingFolder);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Opening a closing from the main frame, as a flow over the steps that do
@@ -81,6 +82,15 @@ class CBrRrTreeNodePtrList;
 // file, when the file cannot be opened, is not a record file or the flag
 // cannot be written.
 bool SetClosingStandAloneFlag(const std::string& folder, bool standAlone, IFileOpenSteps& steps);
+
+// A closing taken in from elsewhere (restored from a backup, received) is
+// marked with the program's run mode before it is used, through the marker
+// the program installs at start-up (SetClosingStandAloneFlag over its own
+// steps). False when the marker failed (it has said why); true, marking
+// nothing, while none is installed.
+using TakenInClosingMarker = std::function<bool(const std::string& closingFolder)>;
+void SetTakenInClosingMarker(TakenInClosingMarker marker);
+bool MarkTakenInClosing(const std::string& closingFolder);
 
 namespace fileopen
 {

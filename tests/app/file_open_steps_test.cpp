@@ -6,6 +6,9 @@
 #include <iterator>
 #include <set>
 
+#include "app/backup/backup.h"
+#include "app/backup/backup_environment.h"
+#include "app/backup/backup_paths.h"
 #include "app/file_open_steps.h"
 #include "app/lifecycle/closing_save.h"
 #include "app/lifecycle/crash_copy.h"
@@ -15,12 +18,14 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
+#include "closing/company_file.h"
 #include "closing/element_id_check.h"
 #include "closing/settings/app_settings.h"
 #include "online/template_version_check.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
+#include "tests/app/backup/app_backup_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/util/file/temp_folder_fixture.h"
 
@@ -93,13 +98,17 @@ protected:
     std::string Folder() { return Path("Bokslut") + "/"; }
     std::string Bin(const std::string& name) { return Folder() + "bin/" + name; }
 
-    // A closing saved by this program, with every section it registers.
-    void SaveClosing()
+    // A closing saved by this program, with every section it registers; by
+    // default into Folder(), by the stand-alone program.
+    void SaveClosing(std::string folder = std::string(), bool standAlone = true)
     {
+        if (folder.empty())
+            folder = Folder();
         CBokfData closing;
         CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
-        ASSERT_TRUE(fs::create_directories(Folder() + "bin"));
-        closing.Environment().closingFolder = Folder();
+        ASSERT_TRUE(fs::create_directories(folder + "bin"));
+        closing.Environment().closingFolder = folder;
+        closing.Environment().standAlone = standAlone;
         closing.Environment().automationServer = true;
         ASSERT_TRUE(closing.LockFolder());
         closing.SetOpen(true);
@@ -108,14 +117,14 @@ protected:
         // The templates a new closing starts from.
         BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
         ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
-        ASSERT_TRUE(closing.Save(CStandardGetBin(Folder())));
+        ASSERT_TRUE(closing.Save(CStandardGetBin(folder)));
         closing.Clear();
     }
 
-    SFileOpenRequest UserOpen()
+    SFileOpenRequest UserOpen(const std::string& folder = std::string())
     {
         SFileOpenRequest request;
-        request.folder = Folder();
+        request.folder = folder.empty() ? Folder() : folder;
         request.companyFolder = Path("");
         request.interactive = true;
         request.offerCrashCopy = true;
@@ -164,22 +173,26 @@ TEST_F(FileOpenStepsTest, ADamagedEmbeddedStoreSurvivesTheNextSave)
 // A restore of the crash copy that the user agreed to, with its steps
 // failing: the folder stays locked through every step, a failure is told
 // with the folder it concerns, and the closing's data folder is what it was
-// unless it could not come back, when it is named where it lies.
+// unless it could not come back, when it is named where it lies. Data that
+// failed to read and cannot go under "Kraschad" after a good restore stays
+// parked, and the user is told where.
 TEST_F(FileOpenStepsTest, ARestoreHoldsTheLockAndTellsAFailure)
 {
     struct SCase
     {
-        std::set<int> failing; // remove parked, move BIN, copy, then the way back
+        std::set<int> failing; // remove parked, move BIN, copy, then the way back or on
         bool opened;
         const char* told;    // part of the message, or empty
         const char* binHolds; // "copy", "damaged" or "" (no record file)
+        bool parked;          // the damaged record file is still in KraschadTemp
     };
     const SCase cases[] = {
-        {{}, true, "", "copy"},
-        {{1}, false, "LastFileOpened\" kunde inte läsas in", "damaged"},
-        {{2}, false, "LastFileOpened\" kunde inte läsas in", "damaged"},
-        {{3}, false, "LastFileOpened\" kunde inte läsas in", "damaged"},
-        {{3, 5}, false, "finns kvar i \"" , ""},
+        {{}, true, "", "copy", false},
+        {{1}, false, "LastFileOpened\" kunde inte läsas in", "damaged", false},
+        {{2}, false, "LastFileOpened\" kunde inte läsas in", "damaged", false},
+        {{3}, false, "LastFileOpened\" kunde inte läsas in", "damaged", false},
+        {{3, 5}, false, "finns kvar i \"", "", true},
+        {{4}, true, "kunde inte flyttas till \"", "copy", true},
     };
     for (const SCase& c : cases)
     {
@@ -210,17 +223,180 @@ TEST_F(FileOpenStepsTest, ARestoreHoldsTheLockAndTellsAFailure)
             EXPECT_EQ(closing.m_shareText, "1000 aktier");
             EXPECT_FALSE(OtherCanLock(Folder()));
             bool kept = false;
-            for (const auto& entry : fs::directory_iterator(Folder() + "Kraschad"))
-                kept = ReadBytes(entry.path().string() + "/" + kRecordFileName) == broken;
-            EXPECT_TRUE(kept);
+            if (fs::exists(Folder() + "Kraschad"))
+                for (const auto& entry : fs::directory_iterator(Folder() + "Kraschad"))
+                    kept = ReadBytes(entry.path().string() + "/" + kRecordFileName) == broken;
+            EXPECT_EQ(kept, !c.parked);
         }
         else
         {
             EXPECT_TRUE(OtherCanLock(Folder()));
         }
-        if (!*c.binHolds)
+        if (c.parked)
+        {
             EXPECT_EQ(ReadBytes(Folder() + "KraschadTemp/" + kRecordFileName), broken);
+            // The message names the folder the data lies in.
+            EXPECT_TRUE(SawText(Folder() + "KraschadTemp"));
+        }
         closing.Clear();
+    }
+}
+
+// A record file whose header is damaged or not a record file's is told once,
+// in one message that names the file; nothing is opened and nothing written.
+TEST_F(FileOpenStepsTest, ADamagedHeaderIsToldOnceNamingTheFile)
+{
+    // The header: the signature as a text of a 2-byte length, its bytes and
+    // a zero, then the 4-byte version.
+    const auto header = [](const std::string& signature, std::uint32_t version) {
+        std::string bytes{static_cast<char>(signature.size()), '\0'};
+        bytes += signature + '\0';
+        bytes.append(reinterpret_cast<const char*>(&version), 4);
+        return bytes;
+    };
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"cut after the signature", header("SBD", 280).substr(0, 7), "är skadad eller ofullständig"},
+        {"a text longer than the file", std::string("trasig"), "är skadad eller ofullständig"},
+        {"another signature", header("XYZ", 280) + std::string(64, '\0'), "Felaktig datafil."},
+        {"a version before the first", header("SBD", 3) + std::string(64, '\0'), "Felaktig datafil."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Folder());
+        ASSERT_TRUE(fs::create_directories(Folder() + "bin"));
+        WriteBytes(Bin(kRecordFileName), c.bytes);
+        m_presenter.boxes.clear();
+
+        CBokfData closing;
+        CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
+        CProgramFileOpenSteps steps(closing, nullptr, nullptr, nullptr, false);
+        EXPECT_FALSE(DoFileOpen(UserOpen(), steps));
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_NE(m_presenter.boxes[0].text.find(c.says), std::string::npos) << m_presenter.boxes[0].text;
+        EXPECT_NE(m_presenter.boxes[0].text.find(Bin(kRecordFileName)), std::string::npos)
+            << m_presenter.boxes[0].text;
+        EXPECT_FALSE(closing.IsOpen());
+        EXPECT_EQ(ReadBytes(Bin(kRecordFileName)), c.bytes);
+        std::set<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(Folder()))
+            files.insert(fs::relative(entry.path(), Folder()).generic_string());
+        files.erase(kLockFileName);
+        EXPECT_EQ(files, (std::set<std::string>{"bin", "bin/" + std::string(kRecordFileName)}));
+        EXPECT_TRUE(OtherCanLock(Folder()));
+    }
+}
+
+// A closing last saved under the client manager is refused by the
+// stand-alone program; restored from a backup it is marked for the program
+// that restores it and opens.
+TEST_F(FileOpenStepsTest, ARestoredClientManagerClosingOpensStandAlone)
+{
+    const std::string company = Path("data/5566778899") + "/";
+    const std::string closingFolder = company + "2025/";
+    SaveClosing(closingFolder, false);
+    ASSERT_TRUE(WriteCompanyFile(company, "Firma AB", 1));
+    fs::create_directories(Path("media"));
+    fs::create_directories(Path("shared"));
+
+    app_backup_test::CScriptedBoxes boxes; // every question answered with its first button
+    CScopedMessagePresenter scope(&boxes);
+    app_backup_test::CScriptedFiles files;
+    IFileDialogPresenter* previousFiles = GetFileDialogPresenter();
+    SetFileDialogPresenter(&files);
+    ResetLastPaths();
+    const auto environment = [this](const std::string& data) {
+        CBackupEnvironment env = CBackupEnvironment::FromSettings(CAppSettings::Get());
+        env.standAlone = true;
+        env.dataFolder = Path(data) + "/";
+        env.autoBackupBase = Path("shared/");
+        env.chooseCompanies = [](const std::string&, std::string& keys) {
+            keys.clear();
+            return true;
+        };
+        return env;
+    };
+    files.paths.push_back(Path("media/Arkiv.PBU"));
+    ASSERT_TRUE(CBackup(CPBackup::kModeBackup, environment("data")).DoBackupOrRestore(false));
+
+    const struct
+    {
+        bool markerInstalled;
+        bool opened;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.markerInstalled);
+        const std::string fresh = "fresh" + std::to_string(c.markerInstalled);
+        fs::create_directories(Path(fresh));
+        SetTakenInClosingMarker(c.markerInstalled ? TakenInClosingMarker(MarkClosingWithRunMode) : nullptr);
+        files.paths.push_back(Path("media/Arkiv.PBU"));
+        EXPECT_TRUE(CBackup(CPBackup::kModeRestore, environment(fresh)).DoBackupOrRestore(true));
+        SetTakenInClosingMarker(nullptr);
+        boxes.texts.clear();
+
+        CBokfData closing;
+        CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
+        closing.Environment().standAlone = true;
+        CProgramFileOpenSteps steps(closing, nullptr, nullptr, nullptr, false);
+        EXPECT_EQ(DoFileOpen(UserOpen(Path(fresh + "/5566778899/2025") + "/"), steps), c.opened);
+        EXPECT_EQ(closing.IsOpen(), c.opened);
+        EXPECT_EQ(boxes.Saw("kan endast öppna tamrell som sparats i fristående version"), !c.opened);
+        if (c.opened)
+            EXPECT_EQ(closing.m_shareText, "1000 aktier");
+        closing.Clear();
+        closing.UnlockFolder();
+    }
+    ResetLastPaths();
+    SetFileDialogPresenter(previousFiles);
+}
+
+// Opened only to be read (as sending does): nothing is asked or told, the
+// crash copy is neither offered nor taken, and only a closing this program
+// may open is held afterwards.
+TEST_F(FileOpenStepsTest, AClosingOpenedToReadLeavesTheCrashCopyAlone)
+{
+    const struct
+    {
+        const char* name;
+        bool standAlone;  // saved by the stand-alone program
+        bool damaged;     // the record file is broken; a last-opened copy lies beside it
+        bool opened;
+    } cases[] = {
+        {"a closing of this program", true, false, true},
+        {"one saved under the client manager", false, false, false},
+        {"a damaged one with a copy beside it", true, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Folder());
+        SaveClosing(Folder(), c.standAlone);
+        if (c.damaged)
+        {
+            fs::copy(Folder() + "bin", Folder() + "LastFileOpened", fs::copy_options::recursive);
+            WriteBytes(Bin(kRecordFileName), "trasig");
+        }
+        const std::string before = ReadBytes(Bin(kRecordFileName));
+        m_presenter.boxes.clear();
+
+        CBokfData closing;
+        CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
+        closing.Environment().standAlone = true;
+        EXPECT_EQ(OpenClosingToRead(closing, nullptr, Folder(), Path("")), c.opened);
+        EXPECT_EQ(closing.IsOpen(), c.opened);
+        EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes[0].text;
+        EXPECT_EQ(fs::exists(Folder() + "LastFileOpened"), c.damaged) << "no copy is taken";
+        EXPECT_FALSE(fs::exists(Folder() + "KraschadTemp"));
+        EXPECT_EQ(ReadBytes(Bin(kRecordFileName)), before);
+        EXPECT_EQ(OtherCanLock(Folder()), !c.opened);
+        closing.Clear();
+        closing.UnlockFolder();
     }
 }
 

@@ -132,8 +132,10 @@ TEST_F(ClosingOpenTest, FailuresOpenNothingAndReleaseTheFolder)
     const std::string bytes = COldFileBuilder(280).Text(29, "A").Text(32, "BE").Build();
     PutRecordFile(bytes.substr(0, bytes.size() - 3));
     EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadFailed);
+    // Told once, by the reader, with the file named.
+    ASSERT_EQ(m_presenter.texts.size(), 1u);
     EXPECT_TRUE(m_presenter.Saw("är skadad eller ofullständig"));
-    EXPECT_TRUE(m_presenter.Saw("Kan inte läsa datafilen.\n" + m_closingFolder + "bin/BlkData.bin"));
+    EXPECT_TRUE(m_presenter.Saw(m_closingFolder + "bin/BlkData.bin"));
     EXPECT_FALSE(m_closing.IsOpen());
     EXPECT_FALSE(m_closing.IsLockHeld());
 

@@ -10,6 +10,9 @@ IMessagePresenter* g_presenter = nullptr;
 // Collecting mode: unlocked, used from the user-interface thread only.
 bool g_collecting = false;
 std::string g_collected;
+// Every box shown or text collected, so that a caller can tell whether a
+// routine has reported anything itself.
+unsigned long g_reported = 0;
 
 // Button slots of the own box: six buttons beside a help button, else seven.
 size_t ButtonSlots(int helpId)
@@ -25,6 +28,7 @@ void Beep()
 
 int ShowRequest(CMessageBoxRequest& request)
 {
+    ++g_reported;
     if (!g_presenter)
         return -1;
     return g_presenter->ShowMessageBox(request);
@@ -219,6 +223,11 @@ int AskQuestion(unsigned type, const std::string& text)
     return ShowSimpleBox(text, type | MB_ICONQUESTION, 0);
 }
 
+unsigned long ReportedMessageCount()
+{
+    return g_reported;
+}
+
 // ---- Collecting mode ------------------------------------------------------
 
 void StartCollectingMessages()
@@ -229,6 +238,7 @@ void StartCollectingMessages()
 
 void CollectMessageText(const std::string& text)
 {
+    ++g_reported;
     g_collected += text;
     g_collected += '\n';
 }

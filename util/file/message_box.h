@@ -145,6 +145,10 @@ struct CSimpleBoxButtons
 };
 CSimpleBoxButtons SimpleBoxButtons(unsigned type);
 
+// How many boxes were shown (or their texts collected) so far; a caller
+// compares two counts to learn whether a routine has reported itself.
+unsigned long ReportedMessageCount();
+
 // ---- Collecting mode ------------------------------------------------------
 
 void StartCollectingMessages();

@@ -148,7 +148,9 @@ TEST(CrashCopy, AParkedFolderOfAnEarlierRestoreIsKept)
     CFakeFolders g = Damaged();
     g.folders[kParked] = {{"BlkData.bin", "enda kopian"}};
     g.failAt = 1;
-    EXPECT_FALSE(crashcopy::OfferCrashCopy(kFolder, g, yes));
+    ECrashCopyStop stop = ECrashCopyStop::None;
+    EXPECT_FALSE(crashcopy::OfferCrashCopy(kFolder, g, yes, &stop));
+    EXPECT_EQ(stop, ECrashCopyStop::ParkedNotKept);
     EXPECT_EQ(g.folders[kParked].at("BlkData.bin"), "enda kopian");
     EXPECT_EQ(g.folders[kBin].at("BlkData.bin"), "trasig");
 }

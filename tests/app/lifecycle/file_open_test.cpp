@@ -181,6 +181,31 @@ TEST(FileOpen, InjectedFailures)
     }
 }
 
+// A crash copy that cannot be read either is named when the user is told.
+TEST(FileOpen, ACrashCopyThatFailsTooIsNamed)
+{
+    CFakeSteps steps;
+    steps.reads = {-5, -5};
+    steps.readerReports = true;
+    SFileOpenRequest request = UserOpen();
+    request.folder = "/data/5566778899/2025/";
+    EXPECT_FALSE(DoFileOpen(request, steps));
+    EXPECT_EQ(steps.log.back(), "warn 23009");
+    EXPECT_EQ(steps.warnedAbout, "/data/5566778899/2025/LastFileOpened");
+}
+
+// A record file that cannot be opened is named, not its folder.
+TEST(FileOpen, ARecordFileThatCannotBeOpenedIsNamed)
+{
+    CFakeSteps steps;
+    steps.openFile = false;
+    steps.offer = false;
+    SFileOpenRequest request = UserOpen();
+    request.folder = "/data/5566778899/2025";
+    EXPECT_FALSE(DoFileOpen(request, steps));
+    EXPECT_EQ(steps.warnedAbout, "/data/5566778899/2025/bin/BlkData.bin");
+}
+
 // An old closing is backed up under the lock before it is converted; a
 // failed backup stops the open before anything is read.
 TEST(FileOpen, BackupBeforeConversion)

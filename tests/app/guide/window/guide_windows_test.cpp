@@ -11,6 +11,8 @@
 
 #include "app/frame/work_registry.h"
 #include "app/guide/guide_work.h"
+#include "app/guide/model/exchange_service.h"
+#include "app/lifecycle/file_open.h"
 #include "app/guide/month_fora_dlg.h"
 #include "app/guide/program_info.h"
 #include "app/guide/send_closing_dlg.h"
@@ -153,6 +155,63 @@ TEST_F(GuideWindowTest, ReceiveWithoutTheExchangeLibrarySaysSo)
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts[0].find("QMZExchange2"), std::string::npos);
     CWorkRegistry::Get().Clear();
+}
+
+// A received closing is marked for this program's run mode before it is
+// opened; when the marking fails (it has said why) it is not opened.
+TEST_F(GuideWindowTest, AReceivedClosingIsMarkedBeforeItOpens)
+{
+    class CReceiving : public IExchangeService
+    {
+    public:
+        void SetHeaderText(const std::string&) override {}
+        bool SendTamrell(const SSendClosing&, std::string&, std::string&) override { return false; }
+        bool ReceiveTamrell(const std::string&, const std::string&, const std::string&, const std::string&, bool,
+                            SReceivedClosing& received, std::string&) override
+        {
+            received.orgNo = "5566778899";
+            received.name = "Firma AB";
+            received.companyType = "1";
+            received.closing = "2025";
+            return true;
+        }
+    };
+    CAppSettings& settings = CAppSettings::Get();
+    const std::string oldDataFolder = settings.GetSettingString("DataFiler");
+    const bool wasStandAlone = settings.IsStandAlone();
+    settings.SetStandAlone(true);
+    std::filesystem::create_directories(Path("data"));
+    ASSERT_TRUE(settings.SetDataFilesFolder(Path("data")));
+    SetExchangeServiceFactory([] { return std::make_unique<CReceiving>(); });
+    const std::string expected = Path("data") + "/5566778899/2025/";
+    for (const bool marks : {true, false})
+    {
+        SCOPED_TRACE(marks);
+        std::vector<std::string> steps;
+        SetTakenInClosingMarker([&](const std::string& folder) {
+            steps.push_back("mark " + folder);
+            return marks;
+        });
+        SGuideFrameHooks hooks;
+        hooks.openClosing = [&](const std::string& folder, const std::string&) {
+            steps.push_back("open " + folder);
+            return true;
+        };
+        SetGuideFrameHooks(hooks);
+        CWorkRegistry::Get().Clear();
+        RegisterGuideWork();
+        (*CWorkRegistry::Get().FindCommand(33085))(SWorkContext{});
+        std::vector<std::string> want = {"mark " + expected};
+        if (marks)
+            want.push_back("open " + expected);
+        EXPECT_EQ(steps, want);
+    }
+    CWorkRegistry::Get().Clear();
+    SetGuideFrameHooks({});
+    SetTakenInClosingMarker(nullptr);
+    SetExchangeServiceFactory(nullptr);
+    settings.SetDataFilesFolder(oldDataFolder);
+    settings.SetStandAlone(wasStandAlone);
 }
 
 TEST_F(GuideWindowTest, WelcomeDialogChecksTheSignature)
