@@ -4,7 +4,6 @@
 
 #include "report/editor/ar_font_settings.h"
 
-
 // The report-wide font form as the user typed it.
 struct CGlobalFontForm
 {

@@ -33,15 +33,15 @@
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/editor_work.h"
-#include "print/page_store.h"
-#include "print/print_handler.h"
-#include "report/model/report_doc.h"
 #include "report/editor/ar_font_settings.h"
 #include "report/editor/review_click.h"
-#include "report/model/report_element.h"
-#include "report/view/rich_edit_ctrl.h"
+#include "print/page_store.h"
+#include "print/print_handler.h"
 #include "print/view/preview_ctrl.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "report/view/rich_edit_ctrl.h"
 #include "tests/app/frame/window/frame_test_fixture.h"
 #include "tests/support/window_test.h"
 #include "transactions/view/transactions_work.h"
@@ -720,8 +720,9 @@ TEST(TestCompanyReport, TableDocumentAndBoldTextInEditAndReviewMode)
     const std::string marked = body->GetMarkup();
     EXPECT_EQ(marked.rfind("@f", 0), 0u) << marked;
     EXPECT_NE(marked.find("@n"), std::string::npos) << marked;
+    body->SelectNone();
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_test_company_bold").empty());
-    // Review mode stores the box first and prints the run bold.
+    // Review mode stores the box first; the page shows the document's preview.
     dialog->SetReviewMode(true);
     windowtest::ProcessEvents();
     EXPECT_TRUE(dialog->GetPreview()->IsShown());
