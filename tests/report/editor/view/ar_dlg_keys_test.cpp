@@ -127,9 +127,8 @@ TEST_F(ArDlgKeysTest, TheLettersOfASwedishLayoutRunThePagesCommands)
     }
 }
 
-// In the grid Ctrl+Ö translates the current cell through the grid's own
-// handler (the page does not see it); Ctrl+Ä is not the grid's and goes on
-// to the page, which opens the document dialog.
+// In the grid Ctrl+Ö translates the current cell; Ctrl+Ä is not the grid's
+// key and goes on to the page, which opens the document dialog.
 TEST_F(ArDlgKeysTest, TheGridTranslatesItsCellAndPassesCtrlAToThePage)
 {
     const int line = TableLine();
