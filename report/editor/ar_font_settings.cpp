@@ -6,9 +6,12 @@
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
 #include "util/file/ini_file.h"
+#include "util/file/message_box.h"
+#include "util/value/format.h"
 #include "util/value/char_case.h"
 #include "util/value/res_string.h"
 
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -161,6 +164,36 @@ bool ApplyElementLevel(CTextFormatInfo& format, const CElementLevel& level)
     return set;
 }
 
+// A stored integer must be one the font dialog itself could have written:
+// sizes 1-100, line spacings 50-300, bold and italic 0 or 1.
+bool ParseStoredFontValue(const std::string& key, const std::string& text, int& value)
+{
+    if (text.empty() || text.size() > 9)
+        return false;
+    std::size_t at = text[0] == '-' ? 1 : 0;
+    if (at == text.size())
+        return false;
+    long parsed = 0;
+    for (; at < text.size(); ++at)
+    {
+        if (text[at] < '0' || text[at] > '9')
+            return false;
+        parsed = parsed * 10 + (text[at] - '0');
+    }
+    if (text[0] == '-')
+        parsed = -parsed;
+    long low = 0;
+    long high = 1;
+    if (key.rfind("ARSize", 0) == 0)
+        low = 1, high = 100;
+    else if (key.rfind("ARRadAvstand", 0) == 0)
+        low = 50, high = 300;
+    if (parsed < low || parsed > high)
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
 void ListLines(const std::string& text, std::vector<std::string>& lines)
 {
     std::size_t start = 0;
@@ -180,11 +213,26 @@ void ListLines(const std::string& text, std::vector<std::string>& lines)
 
 void ArFontSettings::LoadFromIni(const std::string& section, const std::string& iniFile)
 {
+    std::string badKeys;
     for (const CIntKey& key : kIntKeys)
     {
-        const int fallback = std::string(key.key) == "ARSizeBody" ? 10 : this->*key.field;
-        this->*key.field = GetIniInt(section.c_str(), key.key, fallback, iniFile.c_str());
+        const std::string name = key.key;
+        if (name == "ARSizeBody")
+            bodySize = 10;
+        if (iniFile.empty())
+            continue;
+        const std::optional<std::string> text = ReadIniValue(iniFile, section, name);
+        if (!text)
+            continue;
+        int value = 0;
+        if (ParseStoredFontValue(name, *text, value))
+            this->*key.field = value;
+        else
+            badKeys += (badKeys.empty() ? "" : ", ") + name;
     }
+    // One warning for the whole file; the defaults stay for the bad keys.
+    if (!badKeys.empty())
+        ShowWarningBox(FormatResArgs(30470, ResolveIniPath(iniFile), badKeys));
     for (const CFaceKey& key : kFaceKeys)
     {
         std::string face = GetIniString(section.c_str(), key.key, "Arial", iniFile.c_str());

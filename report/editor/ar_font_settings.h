@@ -57,6 +57,10 @@ struct ArFontSettings
 
     // Missing keys keep the field's value ("ARSizeBody" defaults to 10); an
     // empty face name becomes "Arial", a longer one is cut to 49 characters.
+    // A value the font dialog could not have stored (not a whole number, a
+    // size outside 1-100, a spacing outside 50-300, bold or italic other than
+    // 0 or 1) keeps the field's value too, and one warning names the file and
+    // every such key.
     void LoadFromIni(const std::string& section, const std::string& iniFile);
     // False when the file could not be written.
     bool SaveToIni(const std::string& section, const std::string& iniFile) const;

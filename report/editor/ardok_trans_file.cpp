@@ -6,6 +6,7 @@
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
+#include "util/value/utf8.h"
 
 #include <fstream>
 #include <sstream>
@@ -26,7 +27,9 @@ std::string TrimRightWhite(const std::string& text)
     return text.substr(0, end);
 }
 
-void AddPair(const std::string& line, CTranslationMap& map, bool lowerKeys)
+// False when a Swedish text has no English one after it (no TAB, or
+// nothing after the TAB).
+bool AddPair(const std::string& line, CTranslationMap& map, bool lowerKeys)
 {
     const std::size_t tab = line.find('\t');
     std::string key = line.substr(0, tab);
@@ -42,6 +45,7 @@ void AddPair(const std::string& line, CTranslationMap& map, bool lowerKeys)
     value = TrimWhite(value);
     if (!key.empty() || !value.empty())
         map[key] = value;
+    return key.empty() || !value.empty();
 }
 } // namespace
 
@@ -65,6 +69,7 @@ void CArdokTransFile::OpenFromBytes(std::string bytes)
 {
     m_bytes = std::move(bytes);
     m_pos = 0;
+    m_lineNumber = 0;
     m_open = true;
 }
 
@@ -80,6 +85,7 @@ bool CArdokTransFile::ReadString(std::string& line)
         bytes.remove_suffix(1);
     line = DecodeToUtf8(bytes, ECodePage::Windows1252);
     m_pos = lf == std::string::npos ? m_bytes.size() : lf + 1;
+    ++m_lineNumber;
     return true;
 }
 
@@ -94,11 +100,21 @@ bool CArdokTransFile::ReadNonBlankLine(std::string& line)
     return false;
 }
 
-void ReadTranslationPairs(CArdokTransFile& file, CTranslationMap& map, bool lowerKeys)
+CTranslationReadResult ReadTranslationPairs(CArdokTransFile& file, CTranslationMap& map, bool lowerKeys)
 {
+    CTranslationReadResult result;
     std::string line;
     while (file.ReadNonBlankLine(line))
-        AddPair(line, map, lowerKeys);
+    {
+        if (AddPair(line, map, lowerKeys))
+            continue;
+        if (result.damagedLines++ == 0)
+        {
+            result.firstDamagedLine = file.LineNumber();
+            result.firstDamagedText = line;
+        }
+    }
+    return result;
 }
 
 bool LoadTranslationFile(const std::string& path, CTranslationMap& map, bool lowerKeys)
@@ -109,7 +125,14 @@ bool LoadTranslationFile(const std::string& path, CTranslationMap& map, bool low
         ShowWarningBox(FormatResArgs(26000, path));
         return false;
     }
-    ReadTranslationPairs(file, map, lowerKeys);
+    const CTranslationReadResult read = ReadTranslationPairs(file, map, lowerKeys);
+    if (read.damagedLines > 0)
+    {
+        std::string shown = read.firstDamagedText;
+        if (utf8::CharCount(shown) > 80)
+            shown = std::string(utf8::LeftChars(shown, 80)) + "...";
+        ShowWarningBox(FormatResArgs(30471, path, read.damagedLines, read.firstDamagedLine, shown));
+    }
     return true;
 }
 

@@ -74,14 +74,12 @@ std::string CCreateReportModel::OverviewLabel() const
 
 bool CCreateReportModel::SizeEnabled(const CCreateReportState& state) const
 {
-    if (m_setup.readOnly)
-        return false;
     return m_setup.regime == 2 || !HasWays() || state.way == kIdAnnualReport;
 }
 
 bool CCreateReportModel::FileEnabled(const CCreateReportState& state) const
 {
-    return !m_setup.readOnly && HasWays() && state.way == kIdOwnTemplate;
+    return HasWays() && state.way == kIdOwnTemplate;
 }
 
 CReportDocumentChoice CCreateReportModel::Choice(const CCreateReportState& state) const

@@ -45,7 +45,6 @@ struct CCreateReportSetup
     int companyForm = 0;
     int sizeValue = 0;          // 1 larger company
     int units[3] = {0, 0, 0};   // report, appropriation, multi-year overview
-    bool readOnly = false;
 };
 
 // The dialog's controls as the user leaves them.
@@ -78,7 +77,6 @@ public:
     // The size choice follows the annual-report radio, except in K2.
     bool SizeEnabled(const CCreateReportState& state) const;
     bool FileEnabled(const CCreateReportState& state) const;
-    bool ReadOnly() const { return m_setup.readOnly; }
     // The text area above the size choice is used for K3 and without a regime.
     bool UsesSizeTextArea() const { return m_setup.regime == 3 || m_setup.regime == 0; }
 

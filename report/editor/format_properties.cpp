@@ -1,6 +1,5 @@
 #include "report/editor/format_properties.h"
 
-#include "report/model/report_element.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
@@ -106,7 +105,3 @@ bool ParseElementFontSize(const std::string& text, int& size)
     return true;
 }
 
-void StoreTextProperties(CRepText& text, const std::string& face, int size, int bold, int italic, int underline)
-{
-    text.SetFormat(face, size, bold, italic, underline, text.GetPlacement());
-}

@@ -4,8 +4,6 @@
 
 #include "report/editor/ar_font_settings.h"
 
-class CRepText;
-
 // The report-wide font form as the user typed it.
 struct CGlobalFontForm
 {
@@ -31,6 +29,3 @@ bool ApplyGlobalFontForm(const CGlobalFontForm& form, ArFontSettings& settings, 
 // whole number; 0, below -1 and texts without a number are refused.
 bool ParseElementFontSize(const std::string& text, int& size);
 
-// Stores the font of a body text from its properties; the text's own
-// alignment is kept (the dialog does not edit it).
-void StoreTextProperties(CRepText& text, const std::string& face, int size, int bold, int italic, int underline);

@@ -1,6 +1,8 @@
 #include "report/editor/signature_table.h"
 
+#include "util/file/message_box.h"
 #include "util/value/char_case.h"
+#include "util/value/format.h"
 #include "util/value/date.h"
 #include "util/value/str_util.h"
 
@@ -155,6 +157,19 @@ bool CSignatureTable::IsCellReadOnly(int row, int column, const COwnCell& ownCel
     return ownReadOnly ? ownReadOnly(row, column) : true;
 }
 
+namespace
+{
+// The typed date in normal form; a text that is no date is named in a
+// warning and gives the empty text, so the store is refused.
+std::string TypedDateOrWarn(const std::string& text)
+{
+    std::string date = NormaliseTypedDate(text);
+    if (date.empty())
+        ShowWarningBox(FormatResArgs(30472, TrimWhite(text)));
+    return date;
+}
+} // namespace
+
 bool CSignatureTable::StoreCellText(ISignatureData& data, int row, int column, const std::string& text,
                                     const COwnStore& ownStore) const
 {
@@ -163,7 +178,7 @@ bool CSignatureTable::StoreCellText(ISignatureData& data, int row, int column, c
         const int index = (column > 1 ? 1 : 0) + 2 * ((row - 6) / 3);
         if (TrimWhite(text).empty())
             return data.SetSignerDate(index, std::string());
-        const std::string date = NormaliseTypedDate(text);
+        const std::string date = TypedDateOrWarn(text);
         return !date.empty() && data.SetSignerDate(index, date);
     }
     if (IsDeviationCell(row, column))
@@ -175,7 +190,7 @@ bool CSignatureTable::StoreCellText(ISignatureData& data, int row, int column, c
     {
         if (TrimWhite(text).empty())
             return data.SetAuditReportDate(std::string());
-        const std::string date = NormaliseTypedDate(text);
+        const std::string date = TypedDateOrWarn(text);
         return !date.empty() && data.SetAuditReportDate(date);
     }
     return ownStore ? ownStore(row - 1, column, text) : false;

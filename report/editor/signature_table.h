@@ -59,7 +59,8 @@ public:
     std::string GetCellText(int row, int column, bool english, const COwnCell& ownCell) const;
     bool IsDeviationCell(int row, int column) const;
     bool IsCellReadOnly(int row, int column, const COwnCell& ownCell, const COwnReadOnly& ownReadOnly) const;
-    // Stores a typed text; a date that does not parse is refused (false).
+    // Stores a typed text; a date that does not parse is refused (false)
+    // with a warning that names the typed text.
     bool StoreCellText(ISignatureData& data, int row, int column, const std::string& text,
                        const COwnStore& ownStore) const;
 

@@ -132,6 +132,8 @@ CSigningRefreshResult RefreshSubmissionStatus(ISigningStatusService& service, IS
     }
     const bool ok = (code >= SigningStatus::kOkFirst && code <= SigningStatus::kOkLast) ||
                     code == SigningStatus::kOkOther;
+    // A failed request's reply is the service's error, not a signer list:
+    // nothing is read from it and nothing changes.
     if (!ok)
         return result;
     const std::vector<std::string> lines = SplitReplyLines(reply);

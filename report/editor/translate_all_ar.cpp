@@ -59,7 +59,7 @@ bool CRepVisitorTranslateAllAr::LookupFirstLetterVariant(const std::string& key,
     if (UpperFirstChar(upper) && upper != key)
     {
         auto it = m_translations.find(upper);
-        if (it != m_translations.end())
+        if (it != m_translations.end() && !it->second.empty())
         {
             english = it->second;
             LowerFirstChar(english);
@@ -70,7 +70,7 @@ bool CRepVisitorTranslateAllAr::LookupFirstLetterVariant(const std::string& key,
     if (LowerFirstChar(lower) && lower != key)
     {
         auto it = m_translations.find(lower);
-        if (it != m_translations.end())
+        if (it != m_translations.end() && !it->second.empty())
         {
             english = it->second;
             UpperFirstChar(english);
@@ -112,7 +112,7 @@ std::string CRepVisitorTranslateAllAr::TranslateText(const std::string& swedish,
         {
             out = original;
         }
-        else if (auto it = m_translations.find(key); it != m_translations.end())
+        else if (auto it = m_translations.find(key); it != m_translations.end() && !it->second.empty())
         {
             out = it->second;
         }

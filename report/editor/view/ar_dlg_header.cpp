@@ -13,6 +13,7 @@
 #include <wx/utils.h>
 
 #include "app/frame/app_main_frame.h"
+#include "print/font_map.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/ar_dialog_rules.h"
@@ -300,7 +301,7 @@ void CArDlg::ApplyHeadingFont()
     GetReportFontSettings().FormatHeading(format, *m_lines[m_selected].heading);
     wxFontInfo info(format.size > 0 ? format.size : m_heading->GetFont().GetPointSize());
     if (!format.face.empty())
-        info.FaceName(wxString::FromUTF8(format.face));
+        info.FaceName(wxString::FromUTF8(print_fonts::MapFontFace(format.face)));
     info.Bold(format.bold != 0).Italic(format.italic != 0).Underlined(format.underline != 0);
     const wxFont font(info);
     if (font == m_heading->GetFont())

@@ -186,15 +186,6 @@ bool CARBolagTypDlg::OnInitDialog()
     {
         m_overviewLabel->SetLabel(Wx(label));
     }
-    if (m_model.ReadOnly())
-    {
-        for (wxRadioButton* radio : m_radios)
-            radio->Disable();
-        for (wxComboBox* combo : m_units)
-            combo->Disable();
-        if (m_file)
-            m_file->Disable();
-    }
     UpdateEnabled();
     Layout();
     return true;
@@ -232,8 +223,6 @@ CCreateReportState CARBolagTypDlg::ReadState() const
 
 void CARBolagTypDlg::UpdateEnabled()
 {
-    if (m_model.ReadOnly())
-        return;
     const CCreateReportState state = ReadState();
     const bool size = m_model.SizeEnabled(state);
     for (int id : {kIdLarger, kIdSmaller})

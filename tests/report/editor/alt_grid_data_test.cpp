@@ -443,6 +443,51 @@ TEST(AltGridData, SignatureTableOwnRowsFollowTheElementNameRule)
     }
 }
 
+// A typed signing or audit-report date that is no date is refused with a
+// warning naming the text; a real date or an emptied cell stores quietly.
+TEST(AltGridData, SignatureDatesThatAreNoDatesAreRefusedWithAWarning)
+{
+    CFakeSignatures data;
+    data.signers = {{"Anna Berg", "Ordförande", ""}, {"Bo Ek", "Ledamot", ""}}; // row 13 the statement
+    auto table = std::make_unique<CRepTabell>(0);
+    for (int c = 0; c < 4; ++c)
+        table->AddColumn("", RepType::kText, 0, "");
+    CAltGridContext page;
+    page.docId = "UndertecknandeForetradareRevisionspateckningAbstract";
+    page.signatures = &data;
+    CAltGridData grid(table.get(), page);
+    ASSERT_TRUE(grid.IsSignatureTable());
+    const struct
+    {
+        int row, column;
+        const char* typed;
+        bool stored;
+        const char* message;
+    } cases[] = {
+        {6, 1, "i morgon", false, "'i morgon' är inget datum."},   // a signer's date
+        {6, 3, " 2025-02-30 ", false, "'2025-02-30' är inget datum."},
+        {13, 1, "2025-13-01", false, "'2025-13-01' är inget datum."}, // the audit report's date
+        {6, 1, "20250305", true, ""},
+        {13, 1, "2025-04-30", true, ""},
+        {6, 3, "", true, ""},
+    };
+    for (const auto& c : cases)
+    {
+        CScriptedPresenter presenter;
+        CScopedMessagePresenter scope(&presenter);
+        EXPECT_EQ(grid.StoreCellText(c.row, c.column, c.typed), c.stored) << c.typed;
+        if (*c.message)
+        {
+            ASSERT_EQ(presenter.boxes.size(), 1u) << c.typed;
+            EXPECT_EQ(presenter.boxes[0].text, c.message);
+        }
+        else
+        {
+            EXPECT_TRUE(presenter.boxes.empty()) << c.typed;
+        }
+    }
+}
+
 TEST(AltGridData, CellsAreColouredInDigitalAndSignatureTables)
 {
     auto table = ThreeColumnTable();

@@ -6,6 +6,8 @@
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
 
+#include "tests/util/file/scripted_presenter.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -82,6 +84,53 @@ TEST(ArFontSettings, SaveAndLoadKeepEveryValueAndCutLongFaces)
     cut.LoadFromIni("Inst", TempIni("long.ini", "[Inst]\nARFontBody=" + longFace + "\nARFontTabell=\n"));
     EXPECT_EQ(cut.bodyFace, std::string(49, 'x'));
     EXPECT_EQ(cut.tableFace, "Arial");
+}
+
+TEST(ArFontSettings, DamagedValuesKeepTheDefaultAndWarnOnceNamingFileAndKeys)
+{
+    const std::string path = TempIni("damaged.ini", "[Inst]\n"
+                                                    "ARSizeBody=tio\n"
+                                                    "ARSizeRubrik1=-4\n"
+                                                    "ARSizeTabell=99999999999\n"
+                                                    "ARBoldBody=7\n"
+                                                    "ARItalicTabell=1x\n"
+                                                    "ARRadAvstandTabell=20\n"
+                                                    "ARSizeRubrik2=17\n"
+                                                    "ARBoldSumTabell=0\n"
+                                                    "ARRadAvstandBody=150\n");
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    ArFontSettings settings;
+    settings.LoadFromIni("Inst", path);
+    // The bad values keep the defaults; the good ones are read.
+    EXPECT_EQ(settings.bodySize, 10);
+    EXPECT_EQ(settings.heading1Size, 13);
+    EXPECT_EQ(settings.tableSize, 10);
+    EXPECT_EQ(settings.bodyBold, 0);
+    EXPECT_EQ(settings.tableItalic, 0);
+    EXPECT_EQ(settings.tableLineSpacing, 100);
+    EXPECT_EQ(settings.heading2Size, 17);
+    EXPECT_EQ(settings.tableSumBold, 0);
+    EXPECT_EQ(settings.bodyLineSpacing, 150);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    const std::string& text = presenter.boxes[0].text;
+    EXPECT_NE(text.find(path), std::string::npos) << text;
+    for (const char* key : {"ARSizeBody", "ARSizeRubrik1", "ARSizeTabell", "ARBoldBody", "ARItalicTabell",
+                            "ARRadAvstandTabell"})
+        EXPECT_NE(text.find(key), std::string::npos) << key;
+    EXPECT_EQ(text.find("ARSizeRubrik2"), std::string::npos) << text;
+
+    // A sound file, and the edges of the ranges, load without a word.
+    presenter.boxes.clear();
+    ArFontSettings edges;
+    edges.LoadFromIni("Inst", TempIni("edges.ini", "[Inst]\nARSizeBody=1\nARSizeTabell=100\n"
+                                                   "ARRadAvstandTabell=50\nARRadAvstandBody=300\nARBoldBody=1\n"));
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(edges.bodySize, 1);
+    EXPECT_EQ(edges.tableSize, 100);
+    EXPECT_EQ(edges.tableLineSpacing, 50);
+    EXPECT_EQ(edges.bodyLineSpacing, 300);
+    EXPECT_EQ(edges.bodyBold, 1);
 }
 
 TEST(ArFontSettings, RowKinds)

@@ -65,11 +65,15 @@ TEST(CreateReportChoice, StartsFromTheClosingAndEnablesByTheWay)
     state.way = kIdInterimReport;
     EXPECT_FALSE(k3.SizeEnabled(state));
 
+    // Without a regime the size follows the annual-report radio too.
     setup.regime = 0;
-    setup.readOnly = true;
     CCreateReportModel none(kCreateReportDialog, setup);
     EXPECT_FALSE(none.ShowsOverview());
-    EXPECT_FALSE(none.SizeEnabled(none.InitialState()));
+    state = none.InitialState();
+    state.way = kIdAnnualReport;
+    EXPECT_TRUE(none.SizeEnabled(state));
+    state.way = kIdInterimReport;
+    EXPECT_FALSE(none.SizeEnabled(state));
 }
 
 TEST(CreateReportChoice, AnswerOfTheDialog)

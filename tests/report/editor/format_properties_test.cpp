@@ -49,11 +49,4 @@ TEST(FormatProperties, ElementSizesAndTextAlignment)
         if (c.ok)
             EXPECT_EQ(size, c.size);
     }
-    CRepTextValues values;
-    values.placement = "CENTRERAD";
-    CRepText text(values);
-    StoreTextProperties(text, "Times", 12, 1, 0, 0);
-    EXPECT_EQ(text.GetFont(), "Times");
-    EXPECT_EQ(text.GetSize(), 12);
-    EXPECT_EQ(text.GetPlacement(), "CENTRERAD");
 }

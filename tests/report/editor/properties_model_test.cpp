@@ -210,8 +210,10 @@ TEST(ElementProps, BodyTextKeepsItsAlignmentAndHeadingsStoreTheirPlacement)
     EXPECT_EQ(form.size.value, "Standard (10)");
     form.size.value = "14";
     form.bold.value = "Ja";
+    form.face.value = "DejaVu Sans";
     std::string error;
     ASSERT_TRUE(textProps.Store(form, error));
+    EXPECT_EQ(text.GetFont(), "DejaVu Sans");
     EXPECT_EQ(text.GetSize(), 14);
     EXPECT_EQ(text.GetBold(), 1);
     EXPECT_EQ(text.GetPlacement(), "CENTRERAD");

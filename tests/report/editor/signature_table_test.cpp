@@ -89,6 +89,29 @@ TEST(SignatureTable, TwoColumnPeopleAndAuditorTexts)
         EXPECT_EQ(table.GetCellText(c.row, c.column, false, Own), c.text) << c.row << "," << c.column;
     EXPECT_EQ(table.GetCellText(13, 0, true, Own), "My Audit Report was submitted on");
 
+    // Dated before 2024-07-01 the decision line and its own date cell are
+    // gone; the people and the auditor's lines stay where they were.
+    const struct
+    {
+        int row, column;
+        const char* july;
+        const char* earlier;
+    } around[] = {
+        {3, 1, "Årsredovisningens innehåll bestämdes", ""},
+        {2, 1, "own1.1", ""},
+        {3, 0, "Ort", "Ort"},
+        {2, 0, "own1.0", "own1.0"},
+        {6, 1, "Bo Ek", "Bo Ek"},
+        {13, 0, "Min revisionsberättelse har lämnats", "Min revisionsberättelse har lämnats"},
+    };
+    for (const auto& c : around)
+        EXPECT_EQ(table.GetCellText(c.row, c.column, false, Own), c.july) << c.row << "," << c.column;
+    data.fromJuly2024 = false;
+    CSignatureTable before(data, 2, "Underskrifter");
+    for (const auto& c : around)
+        EXPECT_EQ(before.GetCellText(c.row, c.column, false, Own), c.earlier) << c.row << "," << c.column;
+    data.fromJuly2024 = true;
+
     data.auditorSetting = 0;
     CSignatureTable noAuditor(data, 2, "Underskrifter");
     EXPECT_EQ(noAuditor.GetCellText(13, 0, false, Own), "");

@@ -58,7 +58,9 @@ TEST(SigningRefresh, StatusCodes)
         bool cleared;
         int modified;
     } cases[] = {{20, false, 1}, {21, false, 1}, {17, false, 1}, {32, false, 1},
-                 {23, false, 0}, {29, false, 0}, {26, true, 1}};
+                 {23, false, 0}, {29, false, 0}, {26, true, 1},
+                 // Failed requests: their reply is no signer list and is not read.
+                 {22, false, 0}, {24, false, 0}, {33, false, 0}};
     for (const auto& c : cases)
     {
         CFakeService service;

@@ -38,8 +38,15 @@ TEST(ArdokTransFile, ReadsPairsLikeTheFileFormatSays)
                              "\xC5rets resultat\tProfit\r\n"
                              "\xC5rets resultat\tProfit for the year\r\n"
                              "\t\r\n\r\n";
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
     CTranslationMap exact;
-    ASSERT_TRUE(LoadTranslationFile(WriteBytes("crlf.mal", body), exact, false));
+    const std::string crlfPath = WriteBytes("crlf.mal", body);
+    ASSERT_TRUE(LoadTranslationFile(crlfPath, exact, false));
+    // "Utan flik" on line 5 has no TAB: one warning names the file and the line.
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("'" + crlfPath + "'"), std::string::npos);
+    EXPECT_NE(presenter.boxes[0].text.find("rad 5: 'Utan flik'"), std::string::npos) << presenter.boxes[0].text;
     const CTranslationMap expected = {{"Resultaträkning", "Income statement"},
                                       {"Not", "Note"},
                                       {"Utan flik", ""},
@@ -161,6 +168,36 @@ TEST(TranslateAllAr, FillsTwinsAndKeepsEnglishOfUnknownTexts)
     EXPECT_EQ(table->GetColumnHeading(0, false), "Third");
     EXPECT_EQ(table->GetCellTextEnglish(0, 0), "My cell");
     EXPECT_EQ(table->GetCellTextEnglish(1, 0), "#SUM#");
+}
+
+TEST(TranslateAllAr, DamagedLinesKeepTheEnglishAndAreReportedOnce)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    auto doc = SampleDoc();
+    // Line 3 has no TAB (the key of the heading) and line 5 none either
+    // (the key of the first text); "Tredje" has a TAB but no English after it.
+    const std::string path = WriteBytes("damaged.mal", "Annan\tOther\r\n"
+                                                       "\r\n"
+                                                       "Resultatr\xE4kning\r\n"
+                                                       "Tredje\t\r\n"
+                                                       "F\xF6rsta raden\r\n");
+    ASSERT_TRUE(TranslateReportDoc(*doc, false, path));
+    CReportRub* heading = doc->GetHeading(0);
+    EXPECT_EQ(heading->GetEnglishText(), "Old heading");
+    CReportAlt* alt = heading->GetActiveAlt();
+    ASSERT_NE(alt, nullptr);
+    EXPECT_EQ(static_cast<CRepText*>(alt->GetPart(0))->GetEnglishText(), "Users own English");
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Filen '" + path +
+                                           "' har 3 rader med svensk text utan engelsk text efter en tabb; de har "
+                                           "inte använts. Första felaktiga raden är rad 3: 'Resultaträkning'.");
+
+    // The first-letter variant with an empty English is not found either.
+    bool complete = true;
+    const CRepVisitorTranslateAllAr visitor(false, {{"Tredje", ""}, {"tredje", ""}});
+    EXPECT_EQ(visitor.TranslateText("Tredje", true, &complete), "");
+    EXPECT_FALSE(complete);
 }
 
 TEST(TranslateAllAr, DigitalK3ReportIsNeverTranslated)

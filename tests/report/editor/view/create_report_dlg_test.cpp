@@ -75,16 +75,18 @@ TEST(CreateReportDlg, WaysSizeAndUnitsFollowTheClosing)
     EXPECT_EQ(state.file, "/tmp/egen.USR");
     Close(frame);
 
-    // Without a regime there is no multi-year overview; read-only disables it all.
+    // Without a regime there is no multi-year overview; the size follows
+    // the annual-report radio.
     setup.regime = 0;
-    setup.readOnly = true;
     CCreateReportModel plain(kCreateReportDialog, setup);
     auto* second = new CARBolagTypDlg(plain);
     frame = ShowInFrame(second, wxSize(560, 620));
     EXPECT_FALSE(second->GetUnitCombo(2)->IsShown());
     EXPECT_EQ(second->GetUnitCombo(0)->GetCount(), 7u);
-    EXPECT_FALSE(second->GetUnitCombo(0)->IsEnabled());
-    EXPECT_FALSE(second->GetRadio(create_report::kIdAnnualReport)->IsEnabled());
+    EXPECT_TRUE(second->GetUnitCombo(0)->IsEnabled());
+    second->GetRadio(create_report::kIdInterimReport)->SetValue(true);
+    second->UpdateEnabled();
+    EXPECT_FALSE(second->GetRadio(create_report::kIdLarger)->IsEnabled());
     Close(frame);
 }
 

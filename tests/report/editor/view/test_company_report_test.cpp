@@ -31,13 +31,21 @@
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/view/ar_dialog_view.h"
 #include "report/editor/view/ar_def_alt_grid.h"
+#include "report/editor/view/alt_grid.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/trace_account_dlg.h"
 #include "report/editor/view/editor_work.h"
+#include "report/editor/ar_font_settings.h"
+#include "report/editor/review_click.h"
+#include "print/page_store.h"
+#include "print/print_handler.h"
+#include "print/view/preview_ctrl.h"
 #include "report/model/report_doc.h"
+#include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "report/view/rich_edit_ctrl.h"
 #include "tests/app/frame/window/frame_test_fixture.h"
 #include "tests/support/window_test.h"
 #include "transactions/view/transactions_work.h"
@@ -771,4 +779,93 @@ TEST_F(ArWorkViewTest, TraceDialogPreviewsTheAccountsOfTheClosing)
     EXPECT_TRUE(seen);
     EXPECT_EQ(printedPages, 1);
     EXPECT_EQ(grid->GetTableCellText(grid->GetGridCursorRow(), grid->GetGridCursorCol()), formula);
+}
+
+// The test company's report in both modes on a document with a table and on
+// a text given a bold run by the user's command: what the grid, the text box
+// and the review preview show of our own template.
+TEST(TestCompanyReport, TableDocumentAndBoldTextInEditAndReviewMode)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CTestCompanyClosing company;
+    ASSERT_TRUE(company.opened) << "make_test_company failed";
+    RegisterEditorWork();
+    const PageDialogFactory* factory = CWorkRegistry::Get().FindPage(CArDlg::kPageId);
+    ASSERT_NE(factory, nullptr);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1100, 760));
+    auto* dialog = dynamic_cast<CArDlg*>((*factory)(SWorkContext{&company.closing, frame}));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->Create(frame));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(dialog, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Show();
+    windowtest::ProcessEvents();
+    dialog->SetReviewMode(false);
+
+    // The heading box draws the report's face with the installed font of
+    // the same metrics that paper uses, like the body box.
+    ArFontSettings& fonts = GetReportFontSettings();
+    const ArFontSettings keptFonts = fonts;
+    fonts.headingFace = "Arial";
+    ASSERT_TRUE(dialog->SelectLine(1));
+    ASSERT_TRUE(dialog->SelectLine(0));
+    EXPECT_EQ(dialog->GetHeadingBox()->GetFont().GetFaceName().utf8_string(), "Liberation Sans");
+    fonts = keptFonts;
+
+    // The note on fixtures: a table of three rows under the column titles.
+    int tableLine = -1;
+    for (std::size_t i = 0; i < dialog->GetLines().size(); ++i)
+    {
+        if (dialog->GetLines()[i].heading->GetName() == "Inventarier, verktyg och installationer")
+            tableLine = static_cast<int>(i);
+    }
+    ASSERT_GE(tableLine, 0);
+    ASSERT_TRUE(dialog->SelectLine(tableLine));
+    windowtest::ProcessEvents();
+    CAltGrid* grid = dialog->GetGrid();
+    ASSERT_TRUE(grid->IsShown());
+    ASSERT_GE(grid->GetNumberRows(), 3);
+    EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "Anskaffningsvärden");
+    EXPECT_EQ(grid->GetCellValue(2, 0).utf8_string(), "Redovisat värde");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_test_company_table").empty());
+    dialog->SetReviewMode(true);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(dialog->GetPreview()->IsShown());
+    ASSERT_NE(dialog->GetReviewJob(), nullptr);
+    EXPECT_GT(dialog->GetReviewJob()->GetPageStore().GetPageCount(), 0);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_test_company_table_review").empty());
+
+    // The management report's first words made bold through the command.
+    dialog->SetReviewMode(false);
+    ASSERT_TRUE(dialog->SelectLine(0));
+    windowtest::ProcessEvents();
+    CPRichEditCtrl* body = dialog->GetBodyBox();
+    const std::string plain = body->GetMarkup();
+    ASSERT_EQ(plain.find("@f"), std::string::npos);
+    body->SetFocus();
+    dialog->OnCtrlGotFocus(CArDlg::kIdBody, 0);
+    body->SetSelection(0, 8);
+    EXPECT_TRUE(dialog->ToggleBodyStyle(CArDlg::kCmdBold));
+    windowtest::ProcessEvents();
+    const std::string marked = body->GetMarkup();
+    EXPECT_EQ(marked.rfind("@f", 0), 0u) << marked;
+    EXPECT_NE(marked.find("@n"), std::string::npos) << marked;
+    body->SelectNone();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_test_company_bold").empty());
+    // Review mode stores the box first; the page shows the document's preview.
+    dialog->SetReviewMode(true);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(dialog->GetPreview()->IsShown());
+    std::string stored;
+    if (CReportAlt* alt = dialog->GetLines()[0].heading->GetActiveAlt())
+        for (int p = 0; stored.empty() && p < alt->GetPartCount(); ++p)
+            if (!alt->GetPart(p)->IsTable())
+                stored = static_cast<CRepText*>(alt->GetPart(p))->GetSwedishText();
+    EXPECT_EQ(stored, marked);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_test_company_bold_review").empty());
+
+    frame->Destroy();
+    windowtest::ProcessEvents();
 }
