@@ -230,6 +230,8 @@ bool CKontoGridData::StoreCellText(int row, int column, const std::string& text)
             return true;
         }
         AfterEdit(konto->m_nummer, column);
+        if (column == kColBokfSaldo)
+            m_store.GetEnvironment().OnStatementAccountsChanged();
         return true;
     }
     if (!m_entryRow)
