@@ -33,6 +33,7 @@
 #include "report/view/modal_preview_dlg.h"
 #include "util/value/res_string.h"
 #include "closing/settings/app_settings.h"
+#include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 
@@ -275,9 +276,14 @@ void DownloadTemplates(const DownloadFetch& fetch)
         CCurlFetcher fetcher;
         return fetcher.Get(url, body, error);
     };
+    // The program's template folder; one that is not there yet is made, so
+    // the set has a place to go.
+    const std::string folder = settings.GetTemplateFilePath(std::string());
+    if (folder.empty())
+        return;
+    CreateFolderTree(folder);
     const templatedownload::SDownloadResult result = templatedownload::DownloadTemplateSet(
-        settings.GetSettingString(kTemplatesAddressKey), settings.GetTemplateFilePath(std::string()),
-        fetch ? fetch : httpsFetch, kTemplatesAddressKey);
+        settings.GetSettingString(kTemplatesAddressKey), folder, fetch ? fetch : httpsFetch, kTemplatesAddressKey);
     if (result.installed)
     {
         // New templates: the rates are read again into the constants and

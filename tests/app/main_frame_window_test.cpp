@@ -45,12 +45,14 @@
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_data2.h"
 #include "blocks/tree/bilage_node_info.h"
+#include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
 #include "check/view/check_work.h"
 #include "check/view/kontroll_balans_dlg.h"
 #include "closing/bokf_data.h"
+#include "closing/tree/tree_list.h"
 #include "util/value/date.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
@@ -1589,6 +1591,65 @@ TEST_F(MainFrameWindowTest, TheChangeTextDialogsHelpOpensItsOwnPage)
     }
     dialog->Destroy();
     frame->SetHelpBrowser(nullptr);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// With the appendix page shown and no appendix window, the appendix the user
+// works on is that of the page's selected line; a heading line gives none
+// and says it is no appendix, no selection gives none without saying so.
+TEST_F(MainFrameWindowTest, TheCurrentAppendixIsThatOfTheAppendixPagesLine)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    RegisterBlocksWork();
+    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
+    GetAppendixWork()->Tree().Nodes().DeleteAll();
+    AppendixSelection = 0;
+    GetAppendixWork()->RefreshTemplates();
+    GetAppendixWork()->Fill();
+    frame->RefreshNavigation();
+    ASSERT_TRUE(frame->ShowPage(12002));
+    windowtest::ProcessEvents();
+    ASSERT_EQ(GetActiveBlockWindow(), nullptr);
+    CTamrellBilDlg* page = GetAppendixDialog();
+    ASSERT_NE(page, nullptr);
+    CPTreeList& list = page->GetTreeList();
+    int heading = -1;
+    int appendix = -1;
+    for (int line = 0; line < list.GetLineCount(); ++line)
+    {
+        auto* node = dynamic_cast<CBilageNodeInfo*>(list.GetNodeAtLine(line));
+        if (node && node->m_blockType < 0 && heading < 0)
+            heading = line;
+        if (node && node->m_blockType > 0 && appendix < 0)
+            appendix = line;
+    }
+    ASSERT_GE(heading, 0);
+    ASSERT_GE(appendix, 0);
+    const auto* appendixNode = dynamic_cast<CBilageNodeInfo*>(list.GetNodeAtLine(appendix));
+
+    const struct
+    {
+        int line;
+        bool block;
+        bool notABlock;
+    } cases[] = {{-1, false, false}, {heading, false, true}, {appendix, true, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        list.SetSelectedLine(c.line);
+        bool notABlock = !c.notABlock;
+        CBlkData2* block = appendixframe::GetCurrentAppendixBlock(&notABlock);
+        EXPECT_EQ(notABlock, c.notABlock);
+        ASSERT_EQ(block != nullptr, c.block);
+        if (block)
+            EXPECT_EQ(block->GetId(), appendixNode->m_blockId);
+    }
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

@@ -541,7 +541,8 @@ TEST_F(FrameWorkCommandsTest, TheMappingTableLeftWithOkRefreshesTheMainAppendice
 // 33096 reads the rates file again once the template set is in place, so a
 // rates file changed since the program read it is what the appendices use
 // afterwards; without an address nothing is fetched and the rates stay as
-// read. The templates come from an HTTPS server on the loopback interface.
+// read. The templates come from an HTTPS server on the loopback interface
+// and go into the program's template folder, made when it is missing.
 TEST_F(FrameWorkCommandsTest, TheInstalledTemplateSetReadsTheRatesAgain)
 {
     CTlsLoopbackServer server("#VERSION 1\r\n#FILSLUT\r\n");
@@ -554,9 +555,9 @@ TEST_F(FrameWorkCommandsTest, TheInstalledTemplateSetReadsTheRatesAgain)
     CConstantHandler& rates = CConstantHandler::GetProgramStore();
     const std::string ratesPath = rates.GetPath(1);
     ASSERT_FALSE(ratesPath.empty());
-    // The program's template folder, as an installation has it.
+    // The program's template folder is not there yet: the download makes it.
     const std::string templateFolder = m_settings->GetTemplateFilePath(std::string());
-    fs::create_directories(templateFolder);
+    ASSERT_FALSE(fs::exists(templateFolder));
 
     const struct
     {
