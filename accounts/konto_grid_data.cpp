@@ -230,7 +230,9 @@ bool CKontoGridData::StoreCellText(int row, int column, const std::string& text)
             return true;
         }
         AfterEdit(konto->m_nummer, column);
-        if (column == kColBokfSaldo)
+        // A book balance, or a balance moved to another number, changes the
+        // statement rows' amounts.
+        if (column == kColBokfSaldo || column == kColNummer)
             m_store.GetEnvironment().OnStatementAccountsChanged();
         return true;
     }
@@ -356,5 +358,6 @@ bool DeleteKontoAndUnlink(CKontoHanterare& store, int number)
     store.KontoChanged(number);
     store.CheckReportForKonto(number);
     store.InvalidateResultat();
+    store.GetEnvironment().OnStatementAccountsChanged();
     return true;
 }
