@@ -107,6 +107,11 @@ void CClosingKontoEnvironment::OnResultatInvalidated()
         ResultatRefresh()();
 }
 
+void CClosingKontoEnvironment::OnStatementAccountsChanged()
+{
+    m_closing.NotifyAccountsChanged();
+}
+
 void CClosingKontoEnvironment::OnAccountsRead()
 {
     SelectSruTables(GetPeriodCode());

@@ -24,6 +24,8 @@ public:
     void OnAccountsRead() override;
     // The result window refreshes (SetResultatRefresh).
     void OnResultatInvalidated() override;
+    // Tells the closing (CBokfData::NotifyAccountsChanged).
+    void OnStatementAccountsChanged() override;
     // The closing transactions' sums set with SetKontoTransSums.
     void SumKontoTrans(int number, CNum2& debit, CNum2& credit) const override;
 

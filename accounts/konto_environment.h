@@ -36,6 +36,9 @@ public:
     virtual IKontoReportHeading* GetReportHeading(int /*index*/) const { return nullptr; }
     // The cached totals changed: the result window refreshes.
     virtual void OnResultatInvalidated() {}
+    // A book balance or the accounts behind the statement rows changed: the
+    // pages computed from them follow.
+    virtual void OnStatementAccountsChanged() {}
     // The accounts of an opened closing were read.
     virtual void OnAccountsRead() {}
 };

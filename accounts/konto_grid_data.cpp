@@ -230,6 +230,10 @@ bool CKontoGridData::StoreCellText(int row, int column, const std::string& text)
             return true;
         }
         AfterEdit(konto->m_nummer, column);
+        // A book balance, or a balance moved to another number, changes the
+        // statement rows' amounts.
+        if (column == kColBokfSaldo || column == kColNummer)
+            m_store.GetEnvironment().OnStatementAccountsChanged();
         return true;
     }
     if (!m_entryRow)
@@ -354,5 +358,6 @@ bool DeleteKontoAndUnlink(CKontoHanterare& store, int number)
     store.KontoChanged(number);
     store.CheckReportForKonto(number);
     store.InvalidateResultat();
+    store.GetEnvironment().OnStatementAccountsChanged();
     return true;
 }

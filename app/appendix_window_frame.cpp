@@ -76,14 +76,26 @@ bool OpenBySearch(int number)
     return OpenAppendixBlock(node->m_blockType, node->m_blockId);
 }
 
-CBlkData2* GetCurrentAppendixBlock()
+CBlkData2* GetCurrentAppendixBlock(bool* notABlock)
 {
+    if (notABlock)
+        *notABlock = false;
     if (CBlkFrame* window = GetActiveBlockWindow())
         return dynamic_cast<CBlkData2*>(&window->GetBlock());
-    CAppendixWork* work = GetAppendixWork();
     CTamrellBilDlg* page = GetAppendixDialog();
-    auto* node = page ? dynamic_cast<CBilageNodeInfo*>(page->GetTreeList().GetSelectedNode()) : nullptr;
-    return work && node ? dynamic_cast<CBlkData2*>(work->FindBlock(node->m_blockType, node->m_blockId)) : nullptr;
+    CNodeInfo* selected = page ? page->GetTreeList().GetSelectedNode() : nullptr;
+    if (!selected)
+        return nullptr;
+    // A heading of the list (a group, an entry without a block) is no block.
+    auto* node = dynamic_cast<CBilageNodeInfo*>(selected);
+    if (!node || node->m_blockType <= 0)
+    {
+        if (notABlock)
+            *notABlock = true;
+        return nullptr;
+    }
+    CAppendixWork* work = GetAppendixWork();
+    return work ? dynamic_cast<CBlkData2*>(work->FindBlock(node->m_blockType, node->m_blockId)) : nullptr;
 }
 
 bool MarkCurrentAppendixReady()

@@ -48,7 +48,9 @@ void ToggleReady(CStatus& status);
 bool OpenBySearch(int number);
 // The appendix the user works on: the block of the active appendix window,
 // else the block of the line selected on the appendix page; null for none.
-CBlkData2* GetCurrentAppendixBlock();
+// `notABlock`, when given, tells whether the selected line is a heading
+// rather than an appendix (it is false whenever a block is answered).
+CBlkData2* GetCurrentAppendixBlock(bool* notABlock = nullptr);
 // Command 33033 on the current appendix, after the closing's consent to a
 // change; false when nothing changed. An open account analysis showing an
 // account and the appendix page show the new mark.

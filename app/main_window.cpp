@@ -84,6 +84,8 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
 {
     // A lifted lock or a reset reaches the title at once.
     GetClosing().Hooks().statusChanged = [](CBokfData&) { UpdateMainFrameTitle(); };
+    // Balances changed in a window of their own reach a shown control balance sheet.
+    GetClosing().Hooks().accountsChanged = [](CBokfData&) { RefreshControlBalanceSheetPage(); };
     ApplyNavigationBarWidth();
     if (wxMenu* help = FindMenu(GetMenuBar(), "&Hjälp"))
     {

@@ -31,6 +31,7 @@ void SaveReportSettingsLogged()
 CMainFrame::~CMainFrame()
 {
     GetClosing().Hooks().statusChanged = nullptr;
+    GetClosing().Hooks().accountsChanged = nullptr;
     SetAppendixCommitHook({});
 }
 

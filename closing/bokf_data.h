@@ -86,6 +86,13 @@ public:
     ~CBokfData() override;
 
     CClosingHooks& Hooks() { return m_hooks; }
+    // Account balances or the accounts of the statement rows changed outside
+    // the pages that show them (accountsChanged).
+    void NotifyAccountsChanged()
+    {
+        if (m_hooks.accountsChanged)
+            m_hooks.accountsChanged(*this);
+    }
     CClosingEnvironment& Environment() { return m_environment; }
     const CClosingEnvironment& Environment() const { return m_environment; }
 

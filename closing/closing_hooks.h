@@ -186,4 +186,8 @@ struct CClosingHooks
     // Told when the closing's state shown to the user changed (a lock lifted,
     // a reset), so the main window's title can follow.
     void (*statusChanged)(CBokfData& closing) = nullptr;
+    // Told when account balances or the accounts behind the statement rows
+    // changed in a window of their own (the chart of accounts, the mapping
+    // table), so a shown control balance sheet computes again.
+    void (*accountsChanged)(CBokfData& closing) = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/frame/gradient_dock_art.h"
 #include "app/frame/navigate_bar_pane.h"
 #include "app/frame/app_main_frame.h"
+#include "util/file/message_box.h"
 #include "app/frame/bar_state_check.h"
 
 #include <chrono>
@@ -543,23 +544,27 @@ void CAppMainFrame::ShowHelp(unsigned long helpId, unsigned command, const std::
 {
     if (!m_helpFilter.Accept(helpId, command, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count()))
         return;
-    const bool connected = command == kHelpForceFile ? false : IsConnected();
+    const bool connected =
+        command == kHelpForceFile ? false : (m_helpBrowser ? m_helpBrowser->IsConnected() : IsConnected());
     const SHelpAction action = DecideHelpAction(helpId, command, searchText, connected, *this);
     // The program's own help is a folder of HTML pages shown in the browser.
     const std::string local = GetIniString(m_iniSection.c_str(), "HelpFolder", "/usr/share/doc/tamrell2025/help/",
                                            m_iniFile.c_str());
+    const auto open = [this](const std::string& address) {
+        if (m_helpBrowser)
+            m_helpBrowser->Open(address);
+        else
+            wxLaunchDefaultBrowser(wxString::FromUTF8(address));
+    };
     switch (action.kind)
     {
     case SHelpAction::kNothing: break;
-    case SHelpAction::kOpenUrl: wxLaunchDefaultBrowser(wxString::FromUTF8(action.text)); break;
-    case SHelpAction::kOpenLocal:
-        wxLaunchDefaultBrowser(wxString::FromUTF8("file://" + local + (action.topic.empty() ? "index.html" : action.topic)));
-        break;
-    case SHelpAction::kSearchLocal:
-        wxLaunchDefaultBrowser(wxString::FromUTF8("file://" + local + "search.html?q=" + UrlEncode(action.text)));
-        break;
+    case SHelpAction::kOpenUrl: open(action.text); break;
+    case SHelpAction::kOpenLocal: open("file://" + local + (action.topic.empty() ? "index.html" : action.topic)); break;
+    case SHelpAction::kSearchLocal: open("file://" + local + "search.html?q=" + UrlEncode(action.text)); break;
     case SHelpAction::kShowMessage:
-        wxMessageBox(wxString::FromUTF8(action.text), GetTitle(), wxOK | wxICON_WARNING, this);
+        // Through the program's message boxes, like every other message.
+        PMessageBoxWarning(action.text, std::string("OK"));
         break;
     }
 }

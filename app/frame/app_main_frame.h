@@ -109,6 +109,18 @@ public:
     // Help by id and command: online pages with a connection, the program's
     // own HTML help without one; a repeated request within the repeat window is dropped.
     void ShowHelp(unsigned long helpId, unsigned command, const std::string& searchText = std::string());
+    // Where the help's pages open and whether the online help can be
+    // reached; the program's own is the desktop's browser and IsConnected.
+    class IHelpBrowser
+    {
+    public:
+        virtual ~IHelpBrowser() = default;
+        virtual bool IsConnected() = 0;
+        // A web address or a "file://" page of the local help.
+        virtual void Open(const std::string& address) = 0;
+    };
+    // Null: the program's own again. The frame does not own it.
+    void SetHelpBrowser(IHelpBrowser* browser) { m_helpBrowser = browser; }
     // Whether the online pages can be reached (waits at most 5 seconds).
     virtual bool IsConnected();
     // The list of the shortcut keys that suit a context: `kind` is the
@@ -213,6 +225,7 @@ private:
     CPageNavigator m_navigator{m_tree, *this};
     bool m_inRoad = false; // a switch by page id is on its way
     CHelpRequestFilter m_helpFilter;
+    IHelpBrowser* m_helpBrowser = nullptr;
     CAppBaseSettings m_settings;
     bool m_startAtLastPosition = false;
     bool m_settingsLoaded = false;

@@ -34,6 +34,7 @@
 #include "report/view/modal_preview_dlg.h"
 #include "util/value/res_string.h"
 #include "closing/settings/app_settings.h"
+#include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 
@@ -90,40 +91,6 @@ std::vector<std::string> ClosingArguments(const SWorkContext& context)
 }
 
 
-void DownloadTemplates()
-{
-    // The templates are not replaced under an open closing: the work windows
-    // go (but "Min sida"), a changed closing is saved and the closing closed.
-    // A window or a save that refuses ends the command.
-    CAppMainFrame* frame = GetAppMainFrame();
-    if (frame && !frame->CloseClosing())
-        return;
-    if (frame)
-        frame->RefreshNavigation();
-    CAppSettings& settings = CAppSettings::Get();
-    const auto fetch = [](const std::string& url, std::string& body, std::string& error) {
-        CCurlFetcher fetcher;
-        return fetcher.Get(url, body, error);
-    };
-    const templatedownload::SDownloadResult result = templatedownload::DownloadTemplateSet(
-        settings.GetSettingString(kTemplatesAddressKey), settings.GetTemplateFilePath(std::string()), fetch,
-        kTemplatesAddressKey);
-    if (result.installed)
-    {
-        // New templates: the rates are read again into the constants and
-        // every appendix computes again.
-        CConstantHandler::GetProgramStore().ReadRatesFile();
-        if (CAppendixWork* work = GetAppendixWork())
-            work->Blocks().RefreshAllBlocks();
-    }
-    for (size_t i = 0; i < result.messages.size(); ++i)
-    {
-        if (result.installed && i + 1 == result.messages.size())
-            PMessageBoxInfo(result.messages[i], std::string("OK"));
-        else
-            PMessageBoxWarning(result.messages[i], std::string("OK"));
-    }
-}
 accountingsource::IAccountingDataLink*& InstalledDataLink()
 {
     static accountingsource::IAccountingDataLink* link = nullptr;
@@ -294,6 +261,46 @@ bool HasOpenClosing(const SWorkContext& context)
     return context.closing && context.closing->IsOpen();
 }
 } // namespace
+
+void DownloadTemplates(const DownloadFetch& fetch)
+{
+    // The templates are not replaced under an open closing: the work windows
+    // go (but "Min sida"), a changed closing is saved and the closing closed.
+    // A window or a save that refuses ends the command.
+    CAppMainFrame* frame = GetAppMainFrame();
+    if (frame && !frame->CloseClosing())
+        return;
+    if (frame)
+        frame->RefreshNavigation();
+    CAppSettings& settings = CAppSettings::Get();
+    const DownloadFetch httpsFetch = [](const std::string& url, std::string& body, std::string& error) {
+        CCurlFetcher fetcher;
+        return fetcher.Get(url, body, error);
+    };
+    // The program's template folder; one that is not there yet is made, so
+    // the set has a place to go.
+    const std::string folder = settings.GetTemplateFilePath(std::string());
+    if (folder.empty())
+        return;
+    CreateFolderTree(folder);
+    const templatedownload::SDownloadResult result = templatedownload::DownloadTemplateSet(
+        settings.GetSettingString(kTemplatesAddressKey), folder, fetch ? fetch : httpsFetch, kTemplatesAddressKey);
+    if (result.installed)
+    {
+        // New templates: the rates are read again into the constants and
+        // every appendix computes again.
+        CConstantHandler::GetProgramStore().ReadRatesFile();
+        if (CAppendixWork* work = GetAppendixWork())
+            work->Blocks().RefreshAllBlocks();
+    }
+    for (size_t i = 0; i < result.messages.size(); ++i)
+    {
+        if (result.installed && i + 1 == result.messages.size())
+            PMessageBoxInfo(result.messages[i], std::string("OK"));
+        else
+            PMessageBoxWarning(result.messages[i], std::string("OK"));
+    }
+}
 
 void SetAccountingDataLink(accountingsource::IAccountingDataLink* link)
 {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/lifecycle/download_install.h"
+
 // Registers the main frame's own commands that have no work area: the
 // client-manager program's commands (33023, 33088; its link says it is not
 // installed), the balance updates from the accounting program (33039) and
@@ -34,6 +36,10 @@ bool RunBalanceUpdateFromClientManager(const SWorkContext& context);
 // The setting that names the HTTPS address the templates are fetched from
 // (command 33096); empty, the default, leaves the download off.
 inline constexpr char kTemplatesAddressKey[] = "LarnexTemplatesAddress";
+// 33096: closes the closing, fetches every template file from that address
+// through `fetch` (none: the program's HTTPS fetcher) and, when the set was
+// installed, reads the rates again and lets every appendix compute again.
+void DownloadTemplates(const DownloadFetch& fetch = {});
 
 // The setting that names the remote-support program (an absolute path); empty: none.
 inline constexpr char kRemoteSupportKey[] = "RemoteSupportProgram";

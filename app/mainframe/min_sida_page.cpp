@@ -17,6 +17,30 @@ namespace
 {
 constexpr int kTextNoAddress = 27010;
 
+class CWebViewBrowser : public IMinSidaBrowser
+{
+public:
+    CWebViewBrowser(wxWindow* parent, const std::string& address)
+        : m_view(wxWebView::New(parent, wxID_ANY, wxString::FromUTF8(address)))
+    {
+    }
+    wxWindow* GetWindow() override { return m_view; }
+    void Reload() override
+    {
+        if (m_view)
+            m_view->Reload();
+    }
+
+private:
+    wxWebView* m_view; // owned by the page's window
+};
+
+MinSidaBrowserFactory& BrowserFactory()
+{
+    static MinSidaBrowserFactory factory;
+    return factory;
+}
+
 bool IsWebAddress(const std::string& address)
 {
     return address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
@@ -48,21 +72,35 @@ std::string VisitDateText(int year, int month, int day)
 }
 } // namespace minsida
 
+void SetMinSidaBrowserFactory(MinSidaBrowserFactory factory)
+{
+    BrowserFactory() = std::move(factory);
+}
+
 CMinSidaPage::CMinSidaPage(std::string address) : CBaseDialog2(0), m_address(std::move(address)) {}
+
+CMinSidaPage::~CMinSidaPage() = default;
 
 void CMinSidaPage::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    if (m_address.empty() || !wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+    if (!m_address.empty())
     {
+        if (BrowserFactory())
+            m_browser = BrowserFactory()(this, m_address);
+        else if (wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+            m_browser = std::make_unique<CWebViewBrowser>(this, m_address);
+    }
+    if (!m_browser || !m_browser->GetWindow())
+    {
+        m_browser.reset();
         auto* text = new wxStaticText(this, wxID_ANY,
                                       wxString::FromUTF8(FormatResArgs(kTextNoAddress, std::string(minsida::kAddressKey))));
         sizer->Add(text, 0, wxALL, 24);
     }
     else
     {
-        m_browser = wxWebView::New(this, wxID_ANY, wxString::FromUTF8(m_address));
-        sizer->Add(m_browser, 1, wxEXPAND);
+        sizer->Add(m_browser->GetWindow(), 1, wxEXPAND);
     }
     SetSizer(sizer);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Reload(); }, minsida::kCmdReload);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "app/frame/base_dialog.h"
 
-class wxWebView;
+class wxWindow;
 
 // "Min sida" (page 46000): the web page for the user, the customer and the
 // program, shown in an embedded browser from the address the setting
@@ -29,14 +31,31 @@ std::string MakeAddress(const std::string& address, const std::string& productCo
 std::string VisitDateText(int year, int month, int day);
 } // namespace minsida
 
+// The web view of the page as the page uses it; the program's own is a
+// wxWebView on the address.
+class IMinSidaBrowser
+{
+public:
+    virtual ~IMinSidaBrowser() = default;
+    // The view's window, a child of the page (the page's window owns it).
+    virtual wxWindow* GetWindow() = 0;
+    virtual void Reload() = 0;
+};
+using MinSidaBrowserFactory =
+    std::function<std::unique_ptr<IMinSidaBrowser>(wxWindow* parent, const std::string& address)>;
+// Makes the pages' web views from now on; empty: the program's own.
+void SetMinSidaBrowserFactory(MinSidaBrowserFactory factory);
+
 class CMinSidaPage : public CBaseDialog2
 {
 public:
     // `address`: the whole address to load; empty shows the notice.
     explicit CMinSidaPage(std::string address);
+    ~CMinSidaPage() override;
 
     const std::string& GetAddress() const { return m_address; }
-    wxWebView* GetBrowser() const { return m_browser; }
+    // Null while the page shows its notice.
+    IMinSidaBrowser* GetBrowser() const { return m_browser.get(); }
     // Command 516: loads the page again.
     void Reload();
     // The page shown once more: the visit is recorded and the page loaded again.
@@ -47,7 +66,7 @@ protected:
 
 private:
     std::string m_address;
-    wxWebView* m_browser = nullptr;
+    std::unique_ptr<IMinSidaBrowser> m_browser;
 };
 
 // Writes today as the day of the last visit ("LastKvittraDate").

@@ -1020,6 +1020,8 @@ CBlk000* FindMainAppendixForAccount(IBlk000Context& context, int account)
 
 void RefreshMainAppendixLinks(IBlk000Context& context, int rowId)
 {
+    // A shown control balance sheet takes the accounts anew as well.
+    context.Accounts().GetEnvironment().OnStatementAccountsChanged();
     for (CBlk000* block : context.GetMainAppendices())
         if (rowId == -1 || block->LinksRow(rowId))
             block->RefreshLinkedRows();

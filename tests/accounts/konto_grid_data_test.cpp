@@ -208,6 +208,42 @@ TEST_F(KontoGridDataTest, StoringCells)
     EXPECT_FALSE(grid.StoreCellText(99, 1, "x")) << "no account and no entry row";
 }
 
+// The pages computed from the statement rows hear of the edits that move
+// amounts between rows: a book balance, a new number, a deletion. A name, a
+// budget, last year's balance or a refused number do not concern them.
+TEST_F(KontoGridDataTest, EditsThatMoveStatementAmountsAreTold)
+{
+    struct CEnv : IKontoEnvironment
+    {
+        void OnStatementAccountsChanged() override { ++told; }
+        int told = 0;
+    } env;
+    store.SetEnvironment(&env);
+    CKontoGridData grid(store, &owner);
+    grid.RebuildIndex(true);
+    const struct
+    {
+        int column;
+        const char* text;
+        int told;
+    } cases[] = {
+        {1, "Bankkonto", 0}, {3, "100", 0}, {4, "200", 0}, {2, "300", 1},
+        {0, "1931", 0}, // another account's number: refused
+        {0, "1940", 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        env.told = 0;
+        ASSERT_TRUE(grid.StoreCellText(grid.FindRowOfKonto(1930), c.column, c.text));
+        EXPECT_EQ(env.told, c.told);
+    }
+    env.told = 0;
+    ASSERT_TRUE(DeleteKontoAndUnlink(store, 1940));
+    EXPECT_EQ(env.told, 1);
+    store.SetEnvironment(nullptr);
+}
+
 TEST_F(KontoGridDataTest, EntryRowCreatesAccounts)
 {
     CKontoGridData grid(store, &owner);

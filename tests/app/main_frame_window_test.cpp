@@ -12,7 +12,12 @@
 #include <wx/aui/auibook.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/view/konto_dlg.h"
+#include "accounts/view/konto_menu.h"
 #include "app/appendix_window_frame.h"
 #include "app/auto_save.h"
 #include "app/backup/backup_paths.h"
@@ -29,6 +34,7 @@
 #include "app/frame/navigate_bar.h"
 #include "app/frame/work_registry.h"
 #include "app/main_window.h"
+#include "app/mainframe/change_text_dlg.h"
 #include "app/mainframe/first_pages.h"
 #include "app/mainframe/frame_work_commands.h"
 #include "app/mainframe/min_sida_page.h"
@@ -36,12 +42,17 @@
 #include "app/prev_next_buttons.h"
 #include "app/startup_window.h"
 #include "app/work_page_steps.h"
+#include "blocks/blk000/blk000.h"
 #include "blocks/blk_data2.h"
 #include "blocks/tree/bilage_node_info.h"
+#include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
+#include "check/view/check_work.h"
+#include "check/view/kontroll_balans_dlg.h"
 #include "closing/bokf_data.h"
+#include "closing/tree/tree_list.h"
 #include "util/value/date.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
@@ -1439,6 +1450,206 @@ TEST_F(MainFrameWindowTest, ASaveBeforeAnUpdateKeepsTheProgramRunning)
     EXPECT_FALSE(GetClosing().IsModified());
     EXPECT_TRUE(frame->GetAutoSave().IsRunning());
     EXPECT_EQ(m_settings->GetSettingString("StartMax"), "");
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// While the control balance sheet is the current page, a balance changed in
+// a window of its own shows on it at once: an edit in the chart of accounts'
+// window, and a new mapping that gives the main appendices their accounts.
+TEST_F(MainFrameWindowTest, AShownControlBalanceSheetFollowsBalancesChangedElsewhere)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    RegisterCheckWork();
+    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
+    ASSERT_NE(GetAppendixWork(), nullptr);
+    ASSERT_TRUE(frame->ShowPage(CKontrollBalansDlg::kPageId));
+    windowtest::ProcessEvents();
+    auto* page = ActivePage(*frame) ? dynamic_cast<CKontrollBalansDlg*>(ActivePage(*frame)->GetDialog()) : nullptr;
+    ASSERT_NE(page, nullptr);
+    // The booked balance of the cash and bank row (accounts 1900-1989; the
+    // company has only 1930 there), as the page's grid shows it.
+    const auto cashBalance = [page] {
+        CKbBalanceGrid& grid = page->BalanceGrid();
+        for (int r = 0; r < grid.GetRowCount(); ++r)
+            if (grid.GetCellText(r, CKbBalanceGrid::kColText).find("Kassa och bank") != std::string::npos &&
+                !grid.GetCellText(r, CKbBalanceGrid::kColBalance).empty())
+                return grid.GetCellText(r, CKbBalanceGrid::kColBalance);
+        return std::string();
+    };
+    ASSERT_FALSE(cashBalance().empty());
+
+    const struct
+    {
+        const char* how;
+        std::function<void()> change;
+        const char* shown;
+    } cases[] = {
+        {"the chart of accounts' window",
+         [frame] {
+             CKontoDlg* accounts = OpenKontoplanPage(*frame);
+             ASSERT_NE(accounts, nullptr);
+             ASSERT_TRUE(accounts->GetModel().StoreCellText(accounts->GetModel().FindRowOfKonto(1930),
+                                                            CKontoGridData::kColBokfSaldo, "12345"));
+         },
+         "12\u00a0345"},
+        {"the main appendices taking a new mapping's accounts",
+         [] {
+             GetKontoHanterare().FindKonto(1930)->m_bokfSaldo = 23456.0;
+             RefreshMainAppendixLinks(*GetAppendixWork(), -1);
+         },
+         "23\u00a0456"},
+    };
+    for (const auto& c : cases)
+    {
+        c.change();
+        windowtest::ProcessEvents();
+        EXPECT_EQ(ActivePage(*frame)->GetDialog(), page) << c.how;
+        EXPECT_EQ(cashBalance(), c.shown) << c.how;
+    }
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The change-text dialog's "&Hjälp" asks for the dialog's own help (help id
+// 0x20000 plus its template 229): with a connection its page of the online
+// help opens, without one the user is told the help cannot be shown.
+TEST_F(MainFrameWindowTest, TheChangeTextDialogsHelpOpensItsOwnPage)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    struct CRecordingBrowser : CAppMainFrame::IHelpBrowser
+    {
+        bool IsConnected() override { return connected; }
+        void Open(const std::string& address) override { opened.push_back(address); }
+        bool connected = false;
+        std::vector<std::string> opened;
+    } browser;
+    frame->SetHelpBrowser(&browser);
+    struct CHolder : IChangeTextHolder
+    {
+        std::string GetOwnText() override { return "Aktiekapital"; }
+        std::string GetStandardText() override { return "Aktiekapital"; }
+        void OnTextChanged() override {}
+        void SetOwnText(const std::string&) override {}
+        bool BeginChange() override { return true; }
+    } holder;
+    auto* dialog = new CChangeTextDlg(frame, "Aktiekapital", false, holder);
+    dialog->Show();
+    windowtest::ProcessEvents();
+    wxWindow* help = dialog->FindWindow(WxCommandId(CChangeTextDlg::kIdHelp));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->GetLabel().utf8_string(), "&Hjälp");
+
+    const struct
+    {
+        bool connected;
+        const char* addressEnd; // of the one address opened; none: nothing opened
+        const char* message;    // the one message told; none: nothing told
+    } cases[] = {
+        {true, "cshid=131301", nullptr},
+        {false, nullptr, "Hjälpen kan inte visas. Det kan bero på att du inte har någon internetuppkoppling."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.connected);
+        browser.connected = c.connected;
+        browser.opened.clear();
+        m_presenter.boxes.clear();
+        // A second request for the same help within a moment is taken as a
+        // repeat of the first: the cases lie further apart.
+        wxMilliSleep(1600);
+        wxCommandEvent click(wxEVT_BUTTON, help->GetId());
+        click.SetEventObject(help);
+        help->GetEventHandler()->ProcessEvent(click);
+        windowtest::ProcessEvents();
+        if (c.addressEnd)
+        {
+            ASSERT_EQ(browser.opened.size(), 1u);
+            const std::string end = c.addressEnd;
+            EXPECT_EQ(browser.opened[0].rfind("https://", 0), 0u) << browser.opened[0];
+            EXPECT_EQ(browser.opened[0].substr(browser.opened[0].size() - end.size()), end) << browser.opened[0];
+        }
+        else
+            EXPECT_TRUE(browser.opened.empty());
+        if (c.message)
+        {
+            ASSERT_EQ(m_presenter.boxes.size(), 1u);
+            EXPECT_EQ(m_presenter.boxes[0].text, c.message);
+        }
+        else
+            EXPECT_TRUE(m_presenter.boxes.empty());
+    }
+    dialog->Destroy();
+    frame->SetHelpBrowser(nullptr);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// With the appendix page shown and no appendix window, the appendix the user
+// works on is that of the page's selected line; a heading line gives none
+// and says it is no appendix, no selection gives none without saying so.
+TEST_F(MainFrameWindowTest, TheCurrentAppendixIsThatOfTheAppendixPagesLine)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    RegisterBlocksWork();
+    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
+    GetAppendixWork()->Tree().Nodes().DeleteAll();
+    AppendixSelection = 0;
+    GetAppendixWork()->RefreshTemplates();
+    GetAppendixWork()->Fill();
+    frame->RefreshNavigation();
+    ASSERT_TRUE(frame->ShowPage(12002));
+    windowtest::ProcessEvents();
+    ASSERT_EQ(GetActiveBlockWindow(), nullptr);
+    CTamrellBilDlg* page = GetAppendixDialog();
+    ASSERT_NE(page, nullptr);
+    CPTreeList& list = page->GetTreeList();
+    int heading = -1;
+    int appendix = -1;
+    for (int line = 0; line < list.GetLineCount(); ++line)
+    {
+        auto* node = dynamic_cast<CBilageNodeInfo*>(list.GetNodeAtLine(line));
+        if (node && node->m_blockType < 0 && heading < 0)
+            heading = line;
+        if (node && node->m_blockType > 0 && appendix < 0)
+            appendix = line;
+    }
+    ASSERT_GE(heading, 0);
+    ASSERT_GE(appendix, 0);
+    const auto* appendixNode = dynamic_cast<CBilageNodeInfo*>(list.GetNodeAtLine(appendix));
+
+    const struct
+    {
+        int line;
+        bool block;
+        bool notABlock;
+    } cases[] = {{-1, false, false}, {heading, false, true}, {appendix, true, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        list.SetSelectedLine(c.line);
+        bool notABlock = !c.notABlock;
+        CBlkData2* block = appendixframe::GetCurrentAppendixBlock(&notABlock);
+        EXPECT_EQ(notABlock, c.notABlock);
+        ASSERT_EQ(block != nullptr, c.block);
+        if (block)
+            EXPECT_EQ(block->GetId(), appendixNode->m_blockId);
+    }
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

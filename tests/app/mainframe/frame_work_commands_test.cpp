@@ -13,6 +13,7 @@
 #include <string>
 
 #include <wx/modalhook.h>
+#include <wx/panel.h>
 
 #include "accounts/konto_hanterare.h"
 #include "accounts/local_mapping_service.h"
@@ -21,6 +22,7 @@
 #include "accounts/view/koppling_dlg.h"
 #include "accounts/view/update_changed_dlg.h"
 #include "app/frame/base_dialog.h"
+#include "app/frame/update_check.h"
 #include "app/frame/page_table.h"
 #include "app/lifecycle/accounting_source.h"
 #include "app/frame/work_registry.h"
@@ -34,15 +36,23 @@
 #include "blocks/work/appendix_work.h"
 #include "app/work_areas.h"
 #include "closing/bokf_data.h"
+#include "closing/constants/constant_handler.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
 #include "sie/view/sie_dialog_runner.h"
+#include "tests/app/frame/tls_loopback_server.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/cheque_mapping_table.h"
 #include "tests/support/counting_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/command_output.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "transactions/program/trans_program.h"
+#include "transactions/view/panel_page_dialog.h"
+#include "transactions/view/trans_page.h"
+#include "transactions/view/transactions_work.h"
+#include "transactions/vouchers/trans_section.h"
+#include "util/file/file_dialog.h"
 #include "util/file/path.h"
 #include "util/file/shell.h"
 #include "util/value/date.h"
@@ -442,6 +452,51 @@ TEST_F(FrameWorkCommandsTest, MinSidaShownAgainRecordsTheVisitAgain)
               minsida::VisitDateText(CPDate::TodayYear(), CPDate::TodayMonth(), CPDate::TodayDay()));
 }
 
+// "Min sida" with an address: its web view is made on the page's address,
+// and the page shown again, or command 516, loads the web page again.
+TEST_F(FrameWorkCommandsTest, MinSidaShownAgainLoadsItsWebPageAgain)
+{
+    // A web view that counts the loads it is asked for.
+    class CCountingBrowser : public IMinSidaBrowser
+    {
+    public:
+        CCountingBrowser(wxWindow* parent, int& reloads) : m_window(new wxPanel(parent)), m_reloads(reloads) {}
+        wxWindow* GetWindow() override { return m_window; }
+        void Reload() override { ++m_reloads; }
+
+    private:
+        wxWindow* m_window;
+        int& m_reloads;
+    };
+    int reloads = 0;
+    std::vector<std::string> made;
+    SetMinSidaBrowserFactory([&](wxWindow* parent, const std::string& address) -> std::unique_ptr<IMinSidaBrowser> {
+        made.push_back(address);
+        return std::make_unique<CCountingBrowser>(parent, reloads);
+    });
+    m_settings->WriteSettingString(minsida::kAddressKey, "https://min.example/sida");
+    ASSERT_TRUE(m_frame->ShowPage(minsida::kPageId));
+    windowtest::ProcessEvents();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].rfind("https://min.example/sida?ref=TMRL&ver=", 0), 0u) << made[0];
+    auto* view = dynamic_cast<CWorkPageView*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CMinSidaPage*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->GetBrowser(), nullptr);
+    const int first = reloads;
+
+    ASSERT_TRUE(m_frame->ShowPage(11001));
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(m_frame->ShowPage(minsida::kPageId));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(reloads, first + 1) << "shown again: loaded again";
+    wxCommandEvent reload(wxEVT_MENU, minsida::kCmdReload);
+    page->GetEventHandler()->ProcessEvent(reload);
+    EXPECT_EQ(reloads, first + 2) << "command 516";
+    SetMinSidaBrowserFactory({});
+}
+
 // The mapping table left with OK: the main appendices take their accounts
 // again, so one that had lost its rows lists the bank account once more.
 TEST_F(FrameWorkCommandsTest, TheMappingTableLeftWithOkRefreshesTheMainAppendices)
@@ -541,4 +596,110 @@ TEST_F(FrameWorkCommandsTest, TheClientManagersTableWithADamagedNameIsNamed)
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].text, "Felaktigt filnamn för kopplingstabell: \"" + damaged.string() + "\".");
     EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), before);
+}
+
+// 33096 reads the rates file again once the template set is in place, so a
+// rates file changed since the program read it is what the appendices use
+// afterwards; without an address nothing is fetched and the rates stay as
+// read. The templates come from an HTTPS server on the loopback interface
+// and go into the program's template folder, made when it is missing.
+TEST_F(FrameWorkCommandsTest, TheInstalledTemplateSetReadsTheRatesAgain)
+{
+    CTlsLoopbackServer server("#VERSION 1\r\n#FILSLUT\r\n");
+    ASSERT_TRUE(server.IsReady()) << server.Error();
+    const std::string ca = server.CertificateFile();
+    const DownloadFetch fetch = [ca](const std::string& url, std::string& body, std::string& error) {
+        CCurlFetcher fetcher(false, 10, ca);
+        return fetcher.Get(url, body, error);
+    };
+    CConstantHandler& rates = CConstantHandler::GetProgramStore();
+    const std::string ratesPath = rates.GetPath(1);
+    ASSERT_FALSE(ratesPath.empty());
+    // The program's template folder is not there yet: the download makes it.
+    const std::string templateFolder = m_settings->GetTemplateFilePath(std::string());
+    ASSERT_FALSE(fs::exists(templateFolder));
+
+    const struct
+    {
+        const char* address; // "server": the loopback server's
+        const char* textAfter;
+        const char* lastMessage;
+    } cases[] = {
+        {"", "Gammal", "Hämtning av mallar är avstängd"},
+        {"server", "Ny", "Importen av mallarna är klar"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.address);
+        WriteFile(ratesPath, "#Text \"Gammal\"\r\n");
+        ASSERT_TRUE(rates.ReadRatesFile());
+        ASSERT_EQ(rates.GetText(0), "Gammal");
+        WriteFile(ratesPath, "#Text \"Ny\"\r\n");
+        const std::string address =
+            std::string(c.address) == "server" ? "https://127.0.0.1:" + std::to_string(server.Port()) : "";
+        m_settings->WriteSettingString(kTemplatesAddressKey, address);
+        m_presenter.boxes.clear();
+        DownloadTemplates(fetch);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(rates.GetText(0), c.textAfter);
+        ASSERT_FALSE(m_presenter.boxes.empty());
+        EXPECT_EQ(m_presenter.boxes.back().text.rfind(c.lastMessage, 0), 0u) << m_presenter.boxes.back().text;
+    }
+    // The set went into the template folder.
+    EXPECT_EQ(ReadAll(fs::path(templateFolder) / "br.mal"), "#VERSION 1\r\n#FILSLUT\r\n");
+}
+
+// The menu's SIE exports wait while a closing transaction is being changed
+// on its page: the user is told to finish the change and no file is asked
+// for; once the change is dropped the export goes on to its save dialog.
+TEST_F(FrameWorkCommandsTest, TheSieExportsWaitForATransactionBeingChanged)
+{
+    // The save dialog, cancelled: it only records that it was asked.
+    struct CCancellingFiles : IFileDialogPresenter
+    {
+        bool ChooseFile(CFileDialogRequest& request) override
+        {
+            titles.push_back(request.caption);
+            return false;
+        }
+        bool ChooseFolder(const std::string&, const std::string&, std::string&) override { return false; }
+        std::vector<std::string> titles;
+    } files;
+    SetFileDialogPresenter(&files);
+    CTransHanterare& store = GetTransactionsSection().ClosingTransactions();
+    CTrans* trans = store.NewTrans("A");
+    trans->text = "Periodisering";
+    trans->AddRow().account = 1930;
+    ASSERT_TRUE(m_frame->ShowPage(kTransPageId));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* dialog = dynamic_cast<CPanelPageDialog*>(view->GetDialog());
+    ASSERT_NE(dialog, nullptr);
+    auto* page = dynamic_cast<CTransPage*>(dialog->GetPanel());
+    ASSERT_NE(page, nullptr);
+    page->ShowTrans(0);
+    page->Model().Working().text = "ändrad";
+    page->Model().MarkEdited();
+
+    for (const int command : {33042, 32886, 32888})
+    {
+        SCOPED_TRACE(command);
+        m_presenter.boxes.clear();
+        m_frame->RunCommand(command);
+        windowtest::ProcessEvents();
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].text,
+                  "Du måste avsluta ändringen i aktuell tamrellstransaktion innan export kan göras");
+        EXPECT_TRUE(files.titles.empty());
+    }
+    EXPECT_EQ(store.GetTransAt(0)->text, "Periodisering") << "the change stays the page's";
+
+    page->Model().Undo();
+    m_presenter.boxes.clear();
+    m_presenter.answers = {1, 1, 1};
+    m_frame->RunCommand(32886);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(files.titles, std::vector<std::string>{"Export av SIE, kontoplan med saldo"});
+    SetFileDialogPresenter(nullptr);
 }
