@@ -507,11 +507,14 @@ bool CAltGridData::ResolveCellFormat(CTextFormatInfo& format, int tableRow, int 
         return false;
     const ArFontSettings& fonts = m_context.fonts ? *m_context.fonts : GetReportFontSettings();
     if (!IsSignatureLike())
-        fonts.FormatTableCell(format, *m_table, tableRow, column, GetRowKind(*m_table, tableRow), keep);
-    if (m_context.regime == 3 && m_context.digitalSubmission && m_context.templateVersion == 33 &&
-        TextEqualsNoCase(m_context.docId, "NotPagaendeArbetenAnnansRakning") && tableRow >= 1 &&
-        tableRow < m_table->GetRowCount() && m_table->RowHasDelSum(tableRow))
-        format.bold = fonts.tableSumBold;
+    {
+        CTableLookRules rules;
+        rules.regime = m_context.regime;
+        rules.digitalSubmission = m_context.digitalSubmission;
+        rules.templateVersion = m_context.templateVersion;
+        rules.docId = m_context.docId;
+        FormatReportTableCell(fonts, format, *m_table, tableRow, column, rules, keep);
+    }
     return true;
 }
 

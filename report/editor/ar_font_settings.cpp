@@ -505,3 +505,15 @@ int GetRowKind(const CRepTabell& table, int row)
         return ArStyle::kTableHeadingRow;
     return ArStyle::kTableRow;
 }
+
+void FormatReportTableCell(const ArFontSettings& fonts, CTextFormatInfo& format, const CRepTabell& table, int row,
+                           int column, const CTableLookRules& rules, bool keep)
+{
+    fonts.FormatTableCell(format, table, row, column, GetRowKind(table, row), keep);
+    // The sub-sums of work in progress for others' account (digital K3,
+    // template version 33) show as sum rows in bold, from the second row on.
+    if (rules.regime == 3 && rules.digitalSubmission && rules.templateVersion == 33 &&
+        TextEqualsNoCase(rules.docId, "NotPagaendeArbetenAnnansRakning") && row >= 1 && row < table.GetRowCount() &&
+        table.RowHasDelSum(row))
+        format.bold = fonts.tableSumBold;
+}
