@@ -4,6 +4,7 @@
 #include "print/rtf/markup_rtf.h"
 #include "print/rtf/rtf_file.h"
 #include "report/ctrl/report_ctrl.h"
+#include "report/editor/markup_runs.h"
 #include "report/fields/ar_field_man.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
@@ -201,8 +202,27 @@ void CRepVisitorPrint::PrintWrapped(const std::string& text, const CReportFont& 
                                 font.bold, font.italic, font.underline);
         return;
     }
-    PrintWrappedTextAligned(alignment, markup && !IsRtfMode() ? markup::StripMarkup(text) : text, font.face.c_str(),
-                            font.size, left, right, font.bold, font.italic, font.underline);
+    std::string shown = text;
+    if (markup && !IsRtfMode())
+    {
+        // Left-aligned texts flow through the layout that reads the markup's
+        // own codes (checked ones only: any other "@" prints as itself); the
+        // aligned layout prints plain text.
+        const CMarkupRuns runs = MarkupToRuns(text);
+        if (alignment == 1 || alignment == 2)
+        {
+            shown.clear();
+            for (const CMarkupRun& run : runs.runs)
+                shown += run.text;
+            std::replace(shown.begin(), shown.end(), '\t', ' ');
+        }
+        else
+        {
+            shown = RunsToMarkup(runs);
+        }
+    }
+    PrintWrappedTextAligned(alignment, shown, font.face.c_str(), font.size, left, right, font.bold, font.italic,
+                            font.underline);
 }
 
 // ---- the printable -----------------------------------------------------------

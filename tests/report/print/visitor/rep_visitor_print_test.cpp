@@ -1116,3 +1116,35 @@ TEST(RepVisitorPrintRtf, TheOfficeSuiteAlignsHeadingsAndTextsAsTheirFormatsSay)
             EXPECT_NEAR(run->left + run->width, right, 3) << c.text;
     }
 }
+
+// The style codes inside a body text print as styles and an escaped "@" as
+// itself, in each alignment.
+TEST(RepVisitorPrintPdf, StyledWordsOfABodyTextPrintInTheirStyle)
+{
+    CScopedRules rules(0, -1, false);
+    CTestReport report;
+    CArFieldMan fields;
+    CReportRub& heading = report.Heading("Stil", "Stilar", 1);
+    AlignedText(heading, "Vanlig @ffet@n och @kkursiv@n till info@@firma.se", "");
+    AlignedText(heading, "Mitten med brev@@firma.se och @ffet@n ord", "CENTRERAD");
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    std::vector<CPdfRun> runs;
+    const std::string text =
+        Squash(PrintToPdfText(visitor, "styled.pdf", [&runs](const std::string& path) { runs = PdfRuns(path); }));
+    EXPECT_NE(text.find("Vanlig fet och kursiv till info@firma.se"), std::string::npos) << text;
+    EXPECT_NE(text.find("Mitten med brev@firma.se och fet ord"), std::string::npos) << text;
+    EXPECT_EQ(text.find("@@"), std::string::npos) << text;
+    const CPdfRun* bold = nullptr;
+    const CPdfRun* italic = nullptr;
+    for (const CPdfRun& run : runs)
+    {
+        if (run.text.find("fet") != std::string::npos && run.text.find("Vanlig") == std::string::npos &&
+            run.text.find("Mitten") == std::string::npos && !bold)
+            bold = &run;
+        if (run.text.find("kursiv") != std::string::npos && !italic)
+            italic = &run;
+    }
+    ASSERT_TRUE(bold && italic) << text;
+    EXPECT_TRUE(bold->bold);
+    EXPECT_TRUE(italic->italic);
+}
