@@ -536,21 +536,7 @@ CAltCellLook CAltGridData::GetCellLook(int row, int column, bool current) const
         look.italic = format.italic == 1;
         look.underline = format.underline == 1;
         if (!current && !IsSignatureLike())
-        {
-            const std::string& alignment = format.alignment;
-            if (TextEqualsNoCase(alignment, "VÄNSTER"))
-                look.alignment = 0;
-            else if (TextEqualsNoCase(alignment, "CENTRERAD"))
-                look.alignment = 1;
-            else if (TextEqualsNoCase(alignment, "HÖGER"))
-                look.alignment = 2;
-            else if (TextEqualsNoCase(alignment, kAlignByColumnType))
-            {
-                const int type = m_table->GetColumnType(column);
-                look.alignment =
-                    type == RepType::kText || type == RepType::kDate || type == RepType::kChoiceList ? 0 : 2;
-            }
-        }
+            look.alignment = format.GetAlignmentCode(ColumnAlignment(m_table->GetColumnType(column)));
         // Format marks: the row (the table's level for the title row) and the cell.
         CTextFormatInfo marks;
         marks.Init(false);

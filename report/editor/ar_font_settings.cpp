@@ -487,6 +487,11 @@ void ApplyHeadingFormat(CTextFormatInfo& format)
     ApplyElementLevel(format, {h.m_font, h.m_size, h.m_bold, h.m_italic, h.m_underline, h.m_placement});
 }
 
+int ColumnAlignment(int type)
+{
+    return type == RepType::kText || type == RepType::kDate || type == RepType::kChoiceList ? 0 : 2;
+}
+
 int GetRowKind(const CRepTabell& table, int row)
 {
     if (row == -1)

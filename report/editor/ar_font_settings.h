@@ -130,6 +130,10 @@ bool ApplyCellFormat(CTextFormatInfo& format, const CRepTabell& table, int row, 
 void ApplyTextFormat(CTextFormatInfo& format);
 void ApplyHeadingFormat(CTextFormatInfo& format);
 
+// The alignment of a column type where a format says "Enligt kolumntyp":
+// left (0) for text, date and choice-list columns, right (2) for the rest.
+int ColumnAlignment(int type);
+
 // The style kind of a table row (-1: the column-heading row).
 int GetRowKind(const CRepTabell& table, int row);
 
