@@ -203,12 +203,16 @@ void CRepVisitorPrint::PrintWrapped(const std::string& text, const CReportFont& 
         return;
     }
     std::string shown = text;
-    if (markup && !IsRtfMode())
+    if (!IsRtfMode())
     {
         // Left-aligned texts flow through the layout that reads the markup's
-        // own codes (checked ones only: any other "@" prints as itself); the
-        // aligned layout prints plain text.
-        const CMarkupRuns runs = MarkupToRuns(text);
+        // own codes (checked ones only: any other "@", and every "@" of a
+        // plain text, prints as itself); the aligned layout prints plain text.
+        CMarkupRuns runs;
+        if (markup)
+            runs = MarkupToRuns(text);
+        else
+            runs.runs.push_back(CMarkupRun{text});
         if (alignment == 1 || alignment == 2)
         {
             shown.clear();

@@ -1118,19 +1118,21 @@ TEST(RepVisitorPrintRtf, TheOfficeSuiteAlignsHeadingsAndTextsAsTheirFormatsSay)
 }
 
 // The style codes inside a body text print as styles and an escaped "@" as
-// itself, in each alignment.
+// itself, in each alignment; the "@" of a heading prints as it stands.
 TEST(RepVisitorPrintPdf, StyledWordsOfABodyTextPrintInTheirStyle)
 {
     CScopedRules rules(0, -1, false);
     CTestReport report;
     CArFieldMan fields;
-    CReportRub& heading = report.Heading("Stil", "Stilar", 1);
+    CReportRub& heading = report.Heading("Stil", "Stilar till kontakt@firma.se", 1);
     AlignedText(heading, "Vanlig @ffet@n och @kkursiv@n till info@@firma.se", "");
     AlignedText(heading, "Mitten med brev@@firma.se och @ffet@n ord", "CENTRERAD");
     CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
     std::vector<CPdfRun> runs;
     const std::string text =
         Squash(PrintToPdfText(visitor, "styled.pdf", [&runs](const std::string& path) { runs = PdfRuns(path); }));
+    // A heading is plain text: its "@" is no code.
+    EXPECT_NE(text.find("Stilar till kontakt@firma.se"), std::string::npos) << text;
     EXPECT_NE(text.find("Vanlig fet och kursiv till info@firma.se"), std::string::npos) << text;
     EXPECT_NE(text.find("Mitten med brev@firma.se och fet ord"), std::string::npos) << text;
     EXPECT_EQ(text.find("@@"), std::string::npos) << text;
