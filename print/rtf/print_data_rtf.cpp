@@ -232,6 +232,12 @@ void CPrintDataRTF::PrintWrappedText(const std::string& text, const char* face, 
         CPrintData::PrintWrappedText(text, face, sizePt, left, right, bold, italic, underline, strikeout);
         return;
     }
+    WriteWrappedCell(text, face, sizePt, left, right, bold, italic, underline, 0);
+}
+
+void CPrintDataRTF::WriteWrappedCell(const std::string& text, const char* face, int sizePt, int left, int right,
+                                     bool bold, bool italic, bool underline, int alignment)
+{
     StartCell();
     RtfCell& cell = m_cells[static_cast<std::size_t>(m_current)];
     cell.text = text;
@@ -243,8 +249,36 @@ void CPrintDataRTF::PrintWrappedText(const std::string& text, const char* face, 
     cell.underline = underline;
     cell.position = left;
     cell.secondPosition = right;
+    cell.paragraphAlignment = alignment;
     cell.formatSet = true;
     FlushRtfLine();
+}
+
+void CPrintDataRTF::PrintWrappedTextAligned(int alignment, const std::string& text, const char* face, int sizePt,
+                                            int left, int right, bool bold, bool italic, bool underline)
+{
+    if (m_rtfMode)
+    {
+        WriteWrappedCell(text, face, sizePt, left, right, bold, italic, underline, alignment);
+        return;
+    }
+    if (alignment != 1 && alignment != 2)
+    {
+        CPrintData::PrintWrappedText(text, face, sizePt, left, right, bold, italic, underline);
+        return;
+    }
+    SetFont(face, 0, sizePt, bold, italic, underline);
+    const unsigned flags = (alignment == 1 ? DT_CENTER : DT_RIGHT) | DT_WORDBREAK;
+    std::size_t start = 0;
+    while (true)
+    {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        PrintWordWrapped(text.substr(start, end == std::string::npos ? std::string::npos : end - start), left, right,
+                         flags);
+        if (end == std::string::npos)
+            break;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
 }
 
 void CPrintDataRTF::PrintPageNumber(int position, int value, bool inColumns)
@@ -471,6 +505,12 @@ void CPrintDataRTF::WriteTabbedParagraph()
             m_rtf->SetCharFormat(cell.fontIndex, cell.size, cell.bold, cell.italic, cell.underline);
             format = cell;
         }
+        // Inside the character group, which the paragraph mark ends, so the
+        // alignment stays with this paragraph.
+        if (cell.paragraphAlignment == 1)
+            m_rtf->WriteString("\\qc ");
+        else if (cell.paragraphAlignment == 2)
+            m_rtf->WriteString("\\qr ");
         if (cell.hasContent)
             m_rtf->WriteText(cell.text);
     }

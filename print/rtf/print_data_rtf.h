@@ -21,6 +21,7 @@ struct RtfCell
     int underline = 0;
     std::string text;
     int secondPosition = 0; // second edge of a centred piece
+    int paragraphAlignment = 0; // of a wrapped text: 0 left, 1 centred, 2 right
     bool formatSet = false;
     bool hasContent = false;
 };
@@ -68,6 +69,12 @@ public:
     void PrintWrappedText(const std::string& text, const char* face, int sizePt, int left, int right,
                           bool bold = false, bool italic = false, bool underline = false,
                           bool strikeout = false) override;
+    // A wrapped text between the two columns, aligned 0 left, 1 centred or
+    // 2 right. In RTF mode one paragraph with that alignment; in print mode
+    // a left-aligned text as PrintWrappedText, the others paragraph by
+    // paragraph (a paragraph that does not fit moves to the next page).
+    void PrintWrappedTextAligned(int alignment, const std::string& text, const char* face, int sizePt, int left,
+                                 int right, bool bold = false, bool italic = false, bool underline = false);
 
     // ---- operations that print nothing in RTF mode -------------------------
     void DrawLine(int left, int right, int newlineFlag) { DrawHorizontalLine(left, right, newlineFlag); }
@@ -124,6 +131,8 @@ public:
 private:
     void StartCell();
     void ResetCells();
+    void WriteWrappedCell(const std::string& text, const char* face, int sizePt, int left, int right, bool bold,
+                          bool italic, bool underline, int alignment);
     void WriteTableRow();
     void WriteTabbedParagraph();
 

@@ -507,11 +507,14 @@ bool CAltGridData::ResolveCellFormat(CTextFormatInfo& format, int tableRow, int 
         return false;
     const ArFontSettings& fonts = m_context.fonts ? *m_context.fonts : GetReportFontSettings();
     if (!IsSignatureLike())
-        fonts.FormatTableCell(format, *m_table, tableRow, column, GetRowKind(*m_table, tableRow), keep);
-    if (m_context.regime == 3 && m_context.digitalSubmission && m_context.templateVersion == 33 &&
-        TextEqualsNoCase(m_context.docId, "NotPagaendeArbetenAnnansRakning") && tableRow >= 1 &&
-        tableRow < m_table->GetRowCount() && m_table->RowHasDelSum(tableRow))
-        format.bold = fonts.tableSumBold;
+    {
+        CTableLookRules rules;
+        rules.regime = m_context.regime;
+        rules.digitalSubmission = m_context.digitalSubmission;
+        rules.templateVersion = m_context.templateVersion;
+        rules.docId = m_context.docId;
+        FormatReportTableCell(fonts, format, *m_table, tableRow, column, rules, keep);
+    }
     return true;
 }
 
@@ -533,21 +536,7 @@ CAltCellLook CAltGridData::GetCellLook(int row, int column, bool current) const
         look.italic = format.italic == 1;
         look.underline = format.underline == 1;
         if (!current && !IsSignatureLike())
-        {
-            const std::string& alignment = format.alignment;
-            if (TextEqualsNoCase(alignment, "VÄNSTER"))
-                look.alignment = 0;
-            else if (TextEqualsNoCase(alignment, "CENTRERAD"))
-                look.alignment = 1;
-            else if (TextEqualsNoCase(alignment, "HÖGER"))
-                look.alignment = 2;
-            else if (TextEqualsNoCase(alignment, kAlignByColumnType))
-            {
-                const int type = m_table->GetColumnType(column);
-                look.alignment =
-                    type == RepType::kText || type == RepType::kDate || type == RepType::kChoiceList ? 0 : 2;
-            }
-        }
+            look.alignment = format.GetAlignmentCode(ColumnAlignment(m_table->GetColumnType(column)));
         // Format marks: the row (the table's level for the title row) and the cell.
         CTextFormatInfo marks;
         marks.Init(false);

@@ -535,6 +535,11 @@ void ApplyHeadingFormat(CTextFormatInfo& format)
     ApplyElementLevel(format, {h.m_font, h.m_size, h.m_bold, h.m_italic, h.m_underline, h.m_placement});
 }
 
+int ColumnAlignment(int type)
+{
+    return type == RepType::kText || type == RepType::kDate || type == RepType::kChoiceList ? 0 : 2;
+}
+
 int GetRowKind(const CRepTabell& table, int row)
 {
     if (row == -1)
@@ -552,4 +557,16 @@ int GetRowKind(const CRepTabell& table, int row)
     if (r && digitalK3 && r->m_subHeading == 1)
         return ArStyle::kTableHeadingRow;
     return ArStyle::kTableRow;
+}
+
+void FormatReportTableCell(const ArFontSettings& fonts, CTextFormatInfo& format, const CRepTabell& table, int row,
+                           int column, const CTableLookRules& rules, bool keep)
+{
+    fonts.FormatTableCell(format, table, row, column, GetRowKind(table, row), keep);
+    // The sub-sums of work in progress for others' account (digital K3,
+    // template version 33) show as sum rows in bold, from the second row on.
+    if (rules.regime == 3 && rules.digitalSubmission && rules.templateVersion == 33 &&
+        TextEqualsNoCase(rules.docId, "NotPagaendeArbetenAnnansRakning") && row >= 1 && row < table.GetRowCount() &&
+        table.RowHasDelSum(row))
+        format.bold = fonts.tableSumBold;
 }

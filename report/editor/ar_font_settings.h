@@ -134,5 +134,25 @@ bool ApplyCellFormat(CTextFormatInfo& format, const CRepTabell& table, int row, 
 void ApplyTextFormat(CTextFormatInfo& format);
 void ApplyHeadingFormat(CTextFormatInfo& format);
 
+// The alignment of a column type where a format says "Enligt kolumntyp":
+// left (0) for text, date and choice-list columns, right (2) for the rest.
+int ColumnAlignment(int type);
+
 // The style kind of a table row (-1: the column-heading row).
 int GetRowKind(const CRepTabell& table, int row);
+
+// What of the closing and the table's place decides a table cell's look
+// beyond the formats stored in the report.
+struct CTableLookRules
+{
+    int regime = 0;
+    bool digitalSubmission = false; // never with regime 0
+    int templateVersion = -1;       // the digital template version, else -1
+    std::string docId;              // the document id of the table's heading
+};
+
+// The format of a table cell (row -1: its column heading) as the editor's
+// grid shows it and the printout prints it: the row's style kind, the layers
+// of FormatTableCell, then the rows that the report's rules style apart.
+void FormatReportTableCell(const ArFontSettings& fonts, CTextFormatInfo& format, const CRepTabell& table, int row,
+                           int column, const CTableLookRules& rules, bool keep);

@@ -169,12 +169,13 @@ void CRepVisitorPrint::PrintOrdinaryTitle(CReportRub& heading, int)
         text.clear();
     if (heading.GetNoteFlag())
         text = FormatNoteTitle(text, m_swedish, heading);
-    const CReportFont font = HeadingFont(heading);
+    int alignment = 0;
+    const CReportFont font = HeadingFont(heading, alignment);
     ApplyFont(font);
     m_lastPrintedTitle = text;
     if (text.empty() && !state.appropriationHeading && !state.multiYearHeading)
         return;
-    PrintWrapped(text, font, 0, 100);
+    PrintWrapped(text, font, 0, 100, false, alignment);
     const std::string& current = state.currentHeadingName;
     if ((regime == 3 || (regime == 2 && Version() == 21)) && digital && TextEqualsNoCase(current, "NoterAbstract"))
         PrintAmountUnitLine();

@@ -4,6 +4,7 @@
 #include "print/rtf/markup_rtf.h"
 #include "print/rtf/rtf_file.h"
 #include "report/ctrl/report_ctrl.h"
+#include "report/editor/markup_runs.h"
 #include "report/fields/ar_field_man.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
@@ -123,29 +124,40 @@ void CRepVisitorPrint::ApplyFont(const CReportFont& font, int reduce, bool bold,
             font.underline);
 }
 
-int CRepVisitorPrint::ApplyCellFont(const CRepTabell& table, int row, int column, int kind, int defaultAlignment,
-                                    int reduce)
+CTableLookRules CRepVisitorPrint::TableLookRules() const
+{
+    CTableLookRules rules;
+    rules.regime = Regime();
+    rules.digitalSubmission = Digital();
+    rules.templateVersion = Version();
+    rules.docId = GetReportPrintState().currentHeadingName;
+    return rules;
+}
+
+int CRepVisitorPrint::ApplyCellFont(const CRepTabell& table, int row, int column, int defaultAlignment, int reduce)
 {
     CTextFormatInfo format;
     format.Init(false);
-    m_settings.fonts.FormatTableCell(format, table, row, column, kind, false);
+    FormatReportTableCell(m_settings.fonts, format, table, row, column, TableLookRules(), false);
     ApplyFont(FontOfFormat(format, m_fonts.table), reduce);
     return format.GetAlignmentCode(defaultAlignment);
 }
 
-CReportFont CRepVisitorPrint::TextFont(const CRepText& text) const
+CReportFont CRepVisitorPrint::TextFont(const CRepText& text, int& alignment) const
 {
     CTextFormatInfo format;
     format.Init(false);
     m_settings.fonts.FormatText(format, text);
+    alignment = format.GetAlignmentCode(0);
     return FontOfFormat(format, m_fonts.body);
 }
 
-CReportFont CRepVisitorPrint::HeadingFont(const CReportRub& heading) const
+CReportFont CRepVisitorPrint::HeadingFont(const CReportRub& heading, int& alignment) const
 {
     CTextFormatInfo format;
     format.Init(false);
     m_settings.fonts.FormatHeading(format, heading);
+    alignment = format.GetAlignmentCode(0);
     return FontOfFormat(format, m_fonts.heading[0]);
 }
 
@@ -180,22 +192,41 @@ void CRepVisitorPrint::StartGroup()
         m_groupStartPage = GetEngine()->GetGroupStart();
 }
 
-void CRepVisitorPrint::PrintWrapped(const std::string& text, const CReportFont& font, int left, int right, bool markup)
+void CRepVisitorPrint::PrintWrapped(const std::string& text, const CReportFont& font, int left, int right, bool markup,
+                                    int alignment)
 {
-    if (IsRtfMode())
+    if (IsRtfMode() && markup)
     {
-        if (markup)
-        {
-            CRawRtfTextScope raw;
-            PrintWrappedText(markup::MarkupToRtf(text), font.face.c_str(), font.size, left, right, font.bold, font.italic,
-                             font.underline);
-            return;
-        }
-        PrintWrappedText(text, font.face.c_str(), font.size, left, right, font.bold, font.italic, font.underline);
+        CRawRtfTextScope raw;
+        PrintWrappedTextAligned(alignment, markup::MarkupToRtf(text), font.face.c_str(), font.size, left, right,
+                                font.bold, font.italic, font.underline);
         return;
     }
-    PrintWrappedText(markup ? markup::StripMarkup(text) : text, font.face.c_str(), font.size, left, right, font.bold,
-                     font.italic, font.underline);
+    std::string shown = text;
+    if (!IsRtfMode())
+    {
+        // Left-aligned texts flow through the layout that reads the markup's
+        // own codes (checked ones only: any other "@", and every "@" of a
+        // plain text, prints as itself); the aligned layout prints plain text.
+        CMarkupRuns runs;
+        if (markup)
+            runs = MarkupToRuns(text);
+        else
+            runs.runs.push_back(CMarkupRun{text});
+        if (alignment == 1 || alignment == 2)
+        {
+            shown.clear();
+            for (const CMarkupRun& run : runs.runs)
+                shown += run.text;
+            std::replace(shown.begin(), shown.end(), '\t', ' ');
+        }
+        else
+        {
+            shown = RunsToMarkup(runs);
+        }
+    }
+    PrintWrappedTextAligned(alignment, shown, font.face.c_str(), font.size, left, right, font.bold, font.italic,
+                            font.underline);
 }
 
 // ---- the printable -----------------------------------------------------------
@@ -452,7 +483,8 @@ void CRepVisitorPrint::VisitText(CRepText& item)
         state.printingText = false;
         return;
     }
-    CReportFont font = TextFont(item);
+    int alignment = 0;
+    CReportFont font = TextFont(item, alignment);
     const std::string text = m_swedish ? item.GetSwedishText() : item.GetEnglishText();
 
     const std::string& name = state.currentHeadingName;
@@ -475,7 +507,7 @@ void CRepVisitorPrint::VisitText(CRepText& item)
             PrintWrapped(title, bold, 0, 100, true);
         }
     }
-    PrintWrapped(Resolve(text), font, 0, 100, true);
+    PrintWrapped(Resolve(text), font, 0, 100, true, alignment);
     NewLine(100);
     state.printingText = false;
 }

@@ -102,16 +102,20 @@ private:
     // report's format steps, the same the editor's grid shows, and answers
     // its alignment (0 left, 1 centred, 2 right; the column type's
     // `defaultAlignment` unless the cell, column, row or table sets one).
-    int ApplyCellFont(const CRepTabell& table, int row, int column, int kind, int defaultAlignment, int reduce);
-    // The fonts of a body text and of a heading by the same format steps.
-    CReportFont TextFont(const CRepText& text) const;
-    CReportFont HeadingFont(const CReportRub& heading) const;
+    int ApplyCellFont(const CRepTabell& table, int row, int column, int defaultAlignment, int reduce);
+    // The closing's rules for the look of the tables of the current heading.
+    CTableLookRules TableLookRules() const;
+    // The fonts of a body text and of a heading by the same format steps,
+    // with their alignment (0 left, 1 centred, 2 right; left unless the
+    // element sets one).
+    CReportFont TextFont(const CRepText& text, int& alignment) const;
+    CReportFont HeadingFont(const CReportRub& heading, int& alignment) const;
     // One line of a cell: at `left`, centred between or right-aligned at `right`.
     void PrintAligned(int alignment, int left, int right, const std::string& text);
     void PrintPendingHeading(int keepLines);
     void PrintOrdinaryTitle(CReportRub& heading, int kind);
     void PrintWrapped(const std::string& text, const CReportFont& font, int left = 0, int right = 100,
-                      bool markup = false);
+                      bool markup = false, int alignment = 0);
     void StartGroup();
     // The engine's position (CPrintDataRTF's own position calls do nothing);
     // nothing in RTF mode.

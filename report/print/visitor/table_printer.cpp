@@ -431,8 +431,7 @@ int CRepVisitorPrint::PrintTable(CRepTabell& table, bool compute, bool countOnly
                 const std::string text = index >= 0 && index < static_cast<int>(h.size()) ? h[static_cast<std::size_t>(index)] : std::string();
                 const int left = edges[static_cast<std::size_t>(c)];
                 const int right = edges[static_cast<std::size_t>(c) + 1];
-                const int alignment = ApplyCellFont(table, -1, i, ArStyle::kTableHeadingRow,
-                                                    alignments[static_cast<std::size_t>(c)], reduce);
+                const int alignment = ApplyCellFont(table, -1, i, alignments[static_cast<std::size_t>(c)], reduce);
                 PrintAligned(alignment, left, right - 2, IsRtfMode() && text.empty() ? " " : text);
             }
             NewLine(100);
@@ -526,7 +525,6 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
         }
         if (sumRow)
             NewLine(20);
-        const int kind = GetRowKind(table, j);
         c = 0;
         int x = 0, top = 0, page = 0;
         EngineGetPosition(x, top, page);
@@ -589,7 +587,7 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
             const std::vector<std::string> lines = SplitLines(text);
             const int left = edges[static_cast<std::size_t>(c)];
             const int right = edges[static_cast<std::size_t>(c) + 1];
-            const int alignment = ApplyCellFont(table, j, i, kind, alignments[static_cast<std::size_t>(c)], reduce);
+            const int alignment = ApplyCellFont(table, j, i, alignments[static_cast<std::size_t>(c)], reduce);
             const int indent = (row && row->m_subSubHeading == 1 && alignment == 0) ? 2 : 0;
             for (std::size_t l = 0; l < lines.size(); ++l)
             {

@@ -66,11 +66,6 @@ bool IsValueColumnType(int type)
     }
 }
 
-int ColumnAlignment(int type)
-{
-    return type == RepType::kText || type == RepType::kDate || type == RepType::kChoiceList ? 0 : 2;
-}
-
 void SelectPrintedColumns(const CRepTabell& table, const CTableSelectionContext& context, std::vector<bool>& printed,
                           int& hiddenCount)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/editor/ar_font_settings.h"
+
 #include <string>
 #include <vector>
 
@@ -46,8 +48,6 @@ bool ResolveCellPicture(const std::string& text, const std::string& closingFolde
                         int* scale = nullptr);
 
 bool IsValueColumnType(int type);
-// Left (0) for text, date and choice-list columns, right (2) for the rest.
-int ColumnAlignment(int type);
 
 bool IsSumTableName(const std::string& headingName);
 bool UsesPlainCommentTitle(const std::string& headingName);

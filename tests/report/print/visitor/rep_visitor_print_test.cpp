@@ -6,6 +6,8 @@
 #include "report/print/visitor/rep_visitor_print.h"
 
 #include "print/office_pdf.h"
+#include "report/editor/alt_grid_context.h"
+#include "report/editor/alt_grid_data.h"
 #include "print/rtf/font_name_collection.h"
 #include "tests/report/print/visitor/report_fixture.h"
 #include "report/print/visitor/report_print_state.h"
@@ -885,4 +887,266 @@ TEST(RepVisitorPrintRtf, TableCellsCarryTheFormatsOfTheirCellColumnAndRow)
                            CCase{"Delsum", R"(\fs20 \ql Delsum\cell)"},
                            CCase{"Summa", R"(\fs20 \ql {\b Summa}\cell)"}})
         EXPECT_NE(rtf.find(c.rtf), std::string::npos) << c.cell << "\n" << rtf;
+}
+
+namespace
+{
+// A4 with the printout's 25 mm margins, in the points that pdftohtml gives.
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kLeftMargin = 25 * kPointsPerMm;
+constexpr double kRightMargin = (210 - 25) * kPointsPerMm;
+constexpr double kPageCentre = 105 * kPointsPerMm;
+
+// A body text with its own alignment, as the text properties dialog stores it.
+void AlignedText(CReportRub& heading, const std::string& text, const std::string& placement)
+{
+    CRepTextValues values;
+    values.text = text;
+    values.placement = placement;
+    CTestReport::Alt(heading).AddText(std::make_unique<CRepText>(values));
+}
+
+// Headings and body texts in each alignment, with the texts that name them.
+struct CAlignedReport
+{
+    CAlignedReport()
+    {
+        CReportRub& centred = report.Heading("Mitten", "Centrerad rubrik", 1);
+        centred.m_placement = "CENTRERAD";
+        AlignedText(centred, "Text till hoger", "HÖGER");
+        AlignedText(centred, "Vanlig text", "");
+        CReportRub& right = report.Heading("Hoger", "Hogerstalld rubrik", 2, "", &centred);
+        right.m_placement = "höger";
+        AlignedText(right, "Text i mitten", "Centrerad");
+        AlignedText(right, "Text till vanster", "VÄNSTER");
+        CReportRub& plain = report.Heading("Vanlig", "Vanlig rubrik", 1);
+        // The column type's alignment is no alignment of a text: left.
+        AlignedText(plain, "Text efter kolumntyp", "Enligt kolumntyp");
+    }
+    CTestReport report;
+    CArFieldMan fields;
+};
+} // namespace
+
+TEST(RepVisitorPrintPdf, HeadingsAndTextsPrintInTheAlignmentOfTheirFormat)
+{
+    CScopedRules rules(0, -1, false);
+    CAlignedReport t;
+    CRepVisitorPrint visitor(&t.report, &t.fields, CReportPrintSettings());
+    std::vector<CPdfRun> runs;
+    PrintToPdfText(visitor, "aligned.pdf", [&runs](const std::string& path) { runs = PdfRuns(path); });
+    enum EEdge
+    {
+        kLeft,
+        kCentre,
+        kRight
+    };
+    struct CCase
+    {
+        const char* text;
+        EEdge edge;
+    };
+    for (const CCase& c : {CCase{"Centrerad rubrik", kCentre}, CCase{"Text till hoger", kRight},
+                           CCase{"Vanlig text", kLeft}, CCase{"Hogerstalld rubrik", kRight},
+                           CCase{"Text i mitten", kCentre}, CCase{"Text till vanster", kLeft},
+                           CCase{"Vanlig rubrik", kLeft}, CCase{"Text efter kolumntyp", kLeft}})
+    {
+        const CPdfRun* run = FindRun(runs, c.text);
+        ASSERT_TRUE(run) << c.text;
+        const double left = run->left, right = run->left + run->width;
+        if (c.edge == kLeft)
+            EXPECT_NEAR(left, kLeftMargin, 2) << c.text;
+        else if (c.edge == kRight)
+            EXPECT_NEAR(right, kRightMargin, 2) << c.text;
+        else
+            EXPECT_NEAR((left + right) / 2, kPageCentre, 2) << c.text;
+        if (c.edge != kLeft)
+            EXPECT_GT(left, kLeftMargin + 20) << c.text;
+    }
+}
+
+TEST(RepVisitorPrintPdf, ARightAlignedTextWrapsInsideTheMargins)
+{
+    CScopedRules rules(0, -1, false);
+    CTestReport report;
+    CArFieldMan fields;
+    CReportRub& heading = report.Heading("Lang", "Lang text", 1);
+    std::string words;
+    for (int i = 0; i < 40; ++i)
+        words += (i ? " ord" : "ord") + std::to_string(i);
+    AlignedText(heading, words + "\r\nsista raden", "HÖGER");
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    std::vector<CPdfRun> runs;
+    const std::string text =
+        PrintToPdfText(visitor, "wrapped.pdf", [&runs](const std::string& path) { runs = PdfRuns(path); });
+    // Every word is printed, over several lines that all end at the right margin.
+    for (int i = 0; i < 40; ++i)
+        EXPECT_NE(text.find("ord" + std::to_string(i)), std::string::npos) << i;
+    int lines = 0;
+    for (const CPdfRun& run : runs)
+    {
+        if (run.text.find("ord") == std::string::npos && run.text != "sista raden")
+            continue;
+        ++lines;
+        EXPECT_GE(run.left, kLeftMargin - 2) << run.text;
+        EXPECT_NEAR(run.left + run.width, kRightMargin, 2) << run.text;
+    }
+    EXPECT_GE(lines, 3);
+}
+
+TEST(RepVisitorPrintRtf, HeadingsAndTextsCarryTheirAlignmentCodes)
+{
+    CScopedRules rules(0, -1, false);
+    CAlignedReport t;
+    CRepVisitorPrint visitor(&t.report, &t.fields, CReportPrintSettings());
+    std::string rtf;
+    PrintToRtfText(visitor, &rtf);
+    // The paragraph of each text: from its character group to its mark.
+    auto paragraph = [&rtf](const std::string& text) {
+        const std::size_t at = rtf.find(text);
+        if (at == std::string::npos)
+            return std::string();
+        const std::size_t start = rtf.rfind("{\\f", at);
+        const std::size_t end = rtf.find("\\par", at);
+        return rtf.substr(start, end - start);
+    };
+    struct CCase
+    {
+        const char* text;
+        const char* code; // empty: neither centred nor right-aligned
+    };
+    for (const CCase& c : {CCase{"Centrerad rubrik", "\\qc "}, CCase{"Text till hoger", "\\qr "},
+                           CCase{"Vanlig text", ""}, CCase{"Hogerstalld rubrik", "\\qr "},
+                           CCase{"Text i mitten", "\\qc "}, CCase{"Text till vanster", ""},
+                           CCase{"Vanlig rubrik", ""}})
+    {
+        const std::string p = paragraph(c.text);
+        ASSERT_FALSE(p.empty()) << c.text << "\n" << rtf;
+        if (*c.code)
+            EXPECT_NE(p.find(c.code), std::string::npos) << c.text << ": " << p;
+        else
+            EXPECT_TRUE(p.find("\\qc") == std::string::npos && p.find("\\qr") == std::string::npos)
+                << c.text << ": " << p;
+    }
+}
+
+TEST(RepVisitorPrintPdf, SubSumRowsAreBoldOnPaperWhereTheGridShowsThemBold)
+{
+    struct CCase
+    {
+        int regime;
+        int version;
+        bool digital;
+        const char* docId;
+        bool bold;
+    } cases[] = {
+        {3, 33, true, "NotPagaendeArbetenAnnansRakning", true},
+        {3, 33, true, "notpagaendearbetenannansrakning", true},
+        {3, 32, true, "NotPagaendeArbetenAnnansRakning", false},
+        {3, 33, false, "NotPagaendeArbetenAnnansRakning", false},
+        {2, 21, true, "NotPagaendeArbetenAnnansRakning", false},
+        {3, 33, true, "NotVarulager", false},
+    };
+    for (const CCase& c : cases)
+    {
+        CScopedRules rules(c.regime, c.version, c.digital);
+        CTestReport report;
+        CArFieldMan fields;
+        CReportRub& heading = report.Heading("Pågående arbeten", "Pågående arbeten", 1, c.docId);
+        CRepTabell& table = CTestReport::Table(heading, {"Post", "Belopp"},
+                                               {{"Delsumma i topp", "#DELSUM#"},
+                                                {"Uppdrag", "100"},
+                                                {"Delsumma uppdrag", "#DELSUM#"}},
+                                               {RepType::kText, RepType::kNumberText});
+        CAltGridData grid(&table, MakeEditorGridContext(nullptr, heading, 0, false, false));
+        CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+        std::vector<CPdfRun> runs;
+        PrintToPdfText(visitor, "subsum.pdf", [&runs](const std::string& path) { runs = PdfRuns(path); });
+        const CPdfRun* subSum = FindRun(runs, "Delsumma uppdrag");
+        const CPdfRun* first = FindRun(runs, "Delsumma i topp");
+        const CPdfRun* plain = FindRun(runs, "Uppdrag");
+        ASSERT_TRUE(subSum && first && plain) << c.docId;
+        // Grid rows count the title row first.
+        EXPECT_EQ(grid.GetCellLook(3, 0, false).bold, c.bold) << c.regime << " " << c.version << " " << c.docId;
+        EXPECT_EQ(subSum->bold, c.bold) << c.regime << " " << c.version << " " << c.docId;
+        // The first row keeps the sub-sum style, an ordinary row its own.
+        EXPECT_FALSE(grid.GetCellLook(1, 0, false).bold);
+        EXPECT_FALSE(first->bold);
+        EXPECT_FALSE(plain->bold);
+    }
+}
+
+// The alignment codes as the installed office suite reads them: each
+// paragraph where its format puts it, and none of them leaks into the next.
+TEST(RepVisitorPrintRtf, TheOfficeSuiteAlignsHeadingsAndTextsAsTheirFormatsSay)
+{
+    CPWordApp office;
+    if (!office.IsAvailable())
+        GTEST_SKIP() << "no office suite (soffice) installed";
+    CScopedRules rules(0, -1, false);
+    CAlignedReport t;
+    const auto folder = TempFolder("office_aligned");
+    const std::string rtf = (folder / "Justerad.rtf").string();
+    const std::string pdf = (folder / "Justerad.pdf").string();
+    CRepVisitorPrint visitor(&t.report, &t.fields, CReportPrintSettings());
+    ASSERT_TRUE(visitor.OpenRtf(rtf));
+    visitor.AddRtfFont("Arial");
+    visitor.WriteRtfBody();
+    ASSERT_TRUE(visitor.CloseRtf());
+    ASSERT_TRUE(office.ConvertToPdf(rtf, pdf));
+    const std::vector<CPdfRun> runs = PdfRuns(pdf);
+    std::filesystem::remove_all(folder);
+    // The RTF page: A4 with margins of 1440 twips (one inch).
+    constexpr double left = 72, right = 210 * kPointsPerMm - 72;
+    struct CCase
+    {
+        const char* text;
+        int alignment; // 0 left, 1 centred, 2 right
+    };
+    for (const CCase& c : {CCase{"Centrerad rubrik", 1}, CCase{"Text till hoger", 2}, CCase{"Vanlig text", 0},
+                           CCase{"Text i mitten", 1}, CCase{"Text till vanster", 0}, CCase{"Vanlig rubrik", 0}})
+    {
+        const CPdfRun* run = FindRun(runs, c.text);
+        ASSERT_TRUE(run) << c.text;
+        if (c.alignment == 0)
+            EXPECT_NEAR(run->left, left, 3) << c.text;
+        else if (c.alignment == 1)
+            EXPECT_NEAR(run->left + run->width / 2.0, kPageCentre, 3) << c.text;
+        else
+            EXPECT_NEAR(run->left + run->width, right, 3) << c.text;
+    }
+}
+
+// The style codes inside a body text print as styles and an escaped "@" as
+// itself, in each alignment; the "@" of a heading prints as it stands.
+TEST(RepVisitorPrintPdf, StyledWordsOfABodyTextPrintInTheirStyle)
+{
+    CScopedRules rules(0, -1, false);
+    CTestReport report;
+    CArFieldMan fields;
+    CReportRub& heading = report.Heading("Stil", "Stilar till kontakt@firma.se", 1);
+    AlignedText(heading, "Vanlig @ffet@n och @kkursiv@n till info@@firma.se", "");
+    AlignedText(heading, "Mitten med brev@@firma.se och @ffet@n ord", "CENTRERAD");
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    std::vector<CPdfRun> runs;
+    const std::string text =
+        Squash(PrintToPdfText(visitor, "styled.pdf", [&runs](const std::string& path) { runs = PdfRuns(path); }));
+    // A heading is plain text: its "@" is no code.
+    EXPECT_NE(text.find("Stilar till kontakt@firma.se"), std::string::npos) << text;
+    EXPECT_NE(text.find("Vanlig fet och kursiv till info@firma.se"), std::string::npos) << text;
+    EXPECT_NE(text.find("Mitten med brev@firma.se och fet ord"), std::string::npos) << text;
+    EXPECT_EQ(text.find("@@"), std::string::npos) << text;
+    const CPdfRun* bold = nullptr;
+    const CPdfRun* italic = nullptr;
+    for (const CPdfRun& run : runs)
+    {
+        if (run.text.find("fet") != std::string::npos && run.text.find("Vanlig") == std::string::npos &&
+            run.text.find("Mitten") == std::string::npos && !bold)
+            bold = &run;
+        if (run.text.find("kursiv") != std::string::npos && !italic)
+            italic = &run;
+    }
+    ASSERT_TRUE(bold && italic) << text;
+    EXPECT_TRUE(bold->bold);
+    EXPECT_TRUE(italic->italic);
 }
