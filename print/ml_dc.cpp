@@ -429,3 +429,16 @@ int CMLDC::DrawML(int mode, std::string_view text, const CPrintRect& rect, unsig
     g_inDrawML = false;
     return top - rect.top;
 }
+
+std::string EscapeMLText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+    {
+        out += c;
+        if (c == '@')
+            out += '@';
+    }
+    return out;
+}

@@ -11,6 +11,10 @@
 // page parts) into a rectangle, on any print context. A text longer than the
 // rectangle stops at the last line that fits; the end position tells where
 // the next part starts.
+// The text as it stands inside the markup: every "@" doubled, so that no
+// character of it is read as a code.
+std::string EscapeMLText(std::string_view text);
+
 class CMLDC
 {
 public:

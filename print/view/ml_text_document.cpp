@@ -1,5 +1,6 @@
 #include "print/view/ml_text_document.h"
 
+#include "print/ml_dc.h"
 #include "print/view/ml_text_dlg.h"
 
 #include <cctype>
@@ -19,19 +20,6 @@ std::vector<std::string> SplitTabs(const std::string& line)
             return fields;
         start = tab + 1;
     }
-}
-
-// A value as plain text inside the markup.
-std::string EscapeMarkup(const std::string& value)
-{
-    std::string out;
-    for (char c : value)
-    {
-        out += c;
-        if (c == '@')
-            out += '@';
-    }
-    return out;
 }
 }
 
@@ -82,7 +70,7 @@ bool CMLTextDocument::ReplaceField(const std::string& name, const std::string& v
 {
     const std::string closed = "%" + name + "%";
     const std::string open = "%" + name + " ";
-    const std::string escaped = EscapeMarkup(value);
+    const std::string escaped = EscapeMLText(value);
     bool replaced = false;
     std::size_t pos = 0;
     for (;;)

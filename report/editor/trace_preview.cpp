@@ -4,6 +4,7 @@
 
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_tabell_data.h"
+#include "print/ml_dc.h"
 #include "report/print/cell_number_text.h"
 #include "report/values/cell_formula.h"
 #include "report/values/key_ratios.h"
@@ -50,19 +51,6 @@ std::string AccountText(EAccountText text)
     return GetDelimitedField(CTextOrId(kAccountTextsId), text, '\n');
 }
 
-// A text shown as it stands in the markup.
-std::string Plain(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-    {
-        out += c;
-        if (c == '@')
-            out += '@';
-    }
-    return out;
-}
-
 std::string Grouped(const CNum& value)
 {
     return value.FormatText(1, kNumSepLocale, kNumSepLocale);
@@ -82,23 +70,23 @@ void AppendAccounts(std::string& text, const CARSparaInfo& record, bool onlyUsed
 {
     if (record.accounts.empty())
     {
-        text += Plain(AccountText(kNoAccounts)) + "@R";
+        text += EscapeMLText(AccountText(kNoAccounts)) + "@R";
         return;
     }
-    text += "@f" + Plain(AccountText(kNumberHeading)) + "@h" + Plain(AccountText(kBalanceHeading)) + "@53@v55" +
-            Plain(AccountText(kBaseHeading)) + "@n@R";
+    text += "@f" + EscapeMLText(AccountText(kNumberHeading)) + "@h" + EscapeMLText(AccountText(kBalanceHeading)) +
+            "@53@v55" + EscapeMLText(AccountText(kBaseHeading)) + "@n@R";
     int shown = 0;
     for (const CARSparaKontoInfo& account : record.accounts)
     {
         if (onlyUsed && IsZeroOrEmpty(account.balance))
             continue;
         ++shown;
-        text += std::to_string(account.account) + " " + Plain(account.accountName);
+        text += std::to_string(account.account) + " " + EscapeMLText(account.accountName);
         text += "@h" + (account.balance.IsEmpty() ? std::string("-") : Grouped(account.balance)) + "@53";
-        text += "@v55" + std::to_string(account.base) + " " + Plain(account.baseName) + kTabbedLineEnd;
+        text += "@v55" + std::to_string(account.base) + " " + EscapeMLText(account.baseName) + kTabbedLineEnd;
     }
     if (onlyUsed && shown == 0)
-        text += Plain(AccountText(kNoUsedAccounts)) + "@R";
+        text += EscapeMLText(AccountText(kNoUsedAccounts)) + "@R";
 }
 } // namespace
 
@@ -147,34 +135,37 @@ std::string BuildTracePreviewText(const std::vector<CARSparaInfo>& records, cons
 {
     std::string text;
     if (records.empty())
-        text += "@f" + Plain(LoadResString(kNotUsableId)) + "@n";
+        text += "@f" + EscapeMLText(LoadResString(kNotUsableId)) + "@n";
     for (std::size_t i = 0; i < records.size(); ++i)
     {
         const CARSparaInfo& record = records[i];
         if (record.isAccountTerm == 0)
         {
-            text += Plain(record.placeholder) + "@R@f" + Plain(LoadResString(kPartNotUsableId)) + "@n@R@R";
+            text += EscapeMLText(record.placeholder) + "@R@f" + EscapeMLText(LoadResString(kPartNotUsableId)) +
+                    "@n@R@R";
         }
         else
         {
             if (i > 0)
-                text += Plain(record.op) + "@R";
-            text += "@f" + Plain(LoadResString(kFormulaLabelId)) + "@n " + Plain(record.placeholder) + "@R";
-            text += "@f" + Plain(LoadResString(kPropertiesId)) + "@n@R";
-            text += "@v10" + Plain(FlagLine(record.baseAccounts ? kBaseLine : kCustomerLine)) + kTabbedLineEnd;
-            text += "@v10" + Plain(FlagLine(record.previousYear ? kPreviousLine : kCurrentLine)) + kTabbedLineEnd;
+                text += EscapeMLText(record.op) + "@R";
+            text += "@f" + EscapeMLText(LoadResString(kFormulaLabelId)) + "@n " + EscapeMLText(record.placeholder) +
+                    "@R";
+            text += "@f" + EscapeMLText(LoadResString(kPropertiesId)) + "@n@R";
+            text += "@v10" + EscapeMLText(FlagLine(record.baseAccounts ? kBaseLine : kCustomerLine)) + kTabbedLineEnd;
+            text +=
+                "@v10" + EscapeMLText(FlagLine(record.previousYear ? kPreviousLine : kCurrentLine)) + kTabbedLineEnd;
             if (record.negate)
-                text += "@v10" + Plain(FlagLine(kReverseLine)) + kTabbedLineEnd;
+                text += "@v10" + EscapeMLText(FlagLine(kReverseLine)) + kTabbedLineEnd;
             if (record.keepSign)
-                text += "@v10" + Plain(FlagLine(kKeepLine)) + kTabbedLineEnd;
+                text += "@v10" + EscapeMLText(FlagLine(kKeepLine)) + kTabbedLineEnd;
             AppendAccounts(text, record, onlyUsed);
         }
         text += "@R";
     }
     // An empty total shows as an empty balance does: a right-aligned text
     // must not be empty, or its closing position would be read as text.
-    text += "@f" + Plain(AccountText(kTotalLabel)) + " @h" + (total.IsEmpty() ? std::string("-") : Grouped(total)) +
-            "@53@n";
+    text += "@f" + EscapeMLText(AccountText(kTotalLabel)) + " @h" +
+            (total.IsEmpty() ? std::string("-") : Grouped(total)) + "@53@n";
     return text;
 }
 

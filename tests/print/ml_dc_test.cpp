@@ -70,6 +70,39 @@ TEST_F(MLDCTest, MarkupCases)
     EXPECT_EQ(dc.drawn[1].top, 240);
 }
 
+// An escaped text is drawn as it stood, codes and all, on one line.
+TEST_F(MLDCTest, EscapedTextIsDrawnAsItStands)
+{
+    struct Case
+    {
+        const char* text;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"utan koder", "utan koder"},
+        {"a@fb", "a@@fb"},
+        {"@R", "@@R"},
+        {"x@", "x@@"},
+        {"@@", "@@@@"},
+        {"@10 \xC3\xA5r", "@@10 \xC3\xA5r"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const std::string escaped = EscapeMLText(c.text);
+        EXPECT_EQ(escaped, c.escaped);
+        Draw(escaped, 5);
+        std::string drawn;
+        for (const auto& piece : dc.drawn)
+        {
+            EXPECT_EQ(piece.top, 0);
+            drawn += piece.text;
+        }
+        EXPECT_EQ(drawn, c.text);
+    }
+}
+
 TEST_F(MLDCTest, HeadingsArePaintedOnScreenOnly)
 {
     const std::string text = "@HRubrik@nBrödtext";

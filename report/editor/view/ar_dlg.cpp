@@ -1274,10 +1274,14 @@ bool CArDlg::TraceAccount()
     const int col = m_grid->GetGridCursorCol();
     if (m_review || m_selected < 0 || !ShownTable() || row < 0 || col < 0)
         return false;
-    std::string formula = m_grid->GetTableCellText(row, col);
+    const std::string cellText = m_grid->GetTableCellText(row, col);
+    std::string formula = cellText;
     const bool confirmed = m_dialogs.trace ? m_dialogs.trace(formula) : RunTraceAccountDialog(this, formula);
+    // The cell's own text back is no change: nothing to ask and nothing to write.
+    if (!confirmed || formula == cellText)
+        return false;
     // Writing the formula is a change of the report: the lock question first.
-    if (!confirmed || !OnCtrlMayInput(kIdGrid, 0))
+    if (!OnCtrlMayInput(kIdGrid, 0))
         return false;
     CRepTabell* table = ShownTablePart();
     if (!table)

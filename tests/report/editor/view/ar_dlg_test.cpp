@@ -970,7 +970,9 @@ TEST_F(ArDlgTest, TracedFormulaIsWrittenOnlyAfterTheLockQuestion)
     EXPECT_EQ(lock.questions, 1);
     EXPECT_EQ(grid->GetCellValue(0, 1), before);
     lock.answer = true;
+    SetDataTreeChanged(false);
     EXPECT_TRUE(dialog->TraceAccount());
+    EXPECT_TRUE(IsDataTreeChanged());
     EXPECT_EQ(dialog->GetGrid()->GetTableCellText(0, 1), "#B1910..1979#");
     CReportAlt* alt = report.GetDataDoc()->GetHeading(0)->GetActiveAlt();
     const CRepTabell* table = nullptr;
@@ -981,6 +983,52 @@ TEST_F(ArDlgTest, TracedFormulaIsWrittenOnlyAfterTheLockQuestion)
     }
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetCellText(1, 0), "#B1910..1979#");
+}
+
+// The trace dialog confirmed with the cell's own text, or cancelled with
+// another one, leaves the cell, the report and its changed marks alone and
+// asks no lock question.
+TEST_F(ArDlgTest, TraceGivingBackTheCellsOwnTextChangesNothing)
+{
+    CFixedLock lock;
+    lock.answer = true;
+    CTamrellBaseDialog::SetChangeLock(&lock);
+    wxGrid* grid = dialog->GetGrid();
+    ASSERT_GT(grid->GetNumberRows(), 0);
+    grid->SetGridCursor(0, 1);
+    const std::string own = dialog->GetGrid()->GetTableCellText(0, 1);
+    const wxString shown = grid->GetCellValue(0, 1);
+    struct Case
+    {
+        const char* name;
+        bool confirmed;
+        std::string returned; // empty: the text the dialog was given
+    };
+    const Case cases[] = {
+        {"OK with the own text", true, ""},
+        {"cancel after an edit", false, "#B1910..1979#"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CArDlg::CDocumentDialogs dialogs;
+        std::string given;
+        dialogs.trace = [&](std::string& formula) {
+            given = formula;
+            if (!c.returned.empty())
+                formula = c.returned;
+            return c.confirmed;
+        };
+        dialog->SetDocumentDialogs(dialogs);
+        SetDataTreeChanged(false);
+        lock.questions = 0;
+        EXPECT_FALSE(dialog->TraceAccount());
+        EXPECT_EQ(given, own);
+        EXPECT_EQ(lock.questions, 0);
+        EXPECT_EQ(grid->GetCellValue(0, 1), shown);
+        EXPECT_EQ(dialog->GetGrid()->GetTableCellText(0, 1), own);
+        EXPECT_FALSE(IsDataTreeChanged());
+    }
 }
 
 TEST_F(ArDlgTest, PictureGoesIntoAnEmptyCellAsAReference)
