@@ -210,24 +210,31 @@ public:
         return true;
     }
 
-    bool TakeEarlierClosing(const std::string& tempFolder, std::string& failed) override
+    startguide::ETakeEarlier TakeEarlierClosing(const std::string& tempFolder, std::string& failed) override
     {
-        if (!folderops::CopyClosingFiles(m_earlierFolder, tempFolder, failed))
-            return false;
+        using startguide::ETakeEarlier;
+        // The lock taken on the temporary folder at the start is held
+        // through the copy and the open, also when the open fails: another
+        // opener never finds the folder free in between.
         CBokfData& closing = Closing();
-        closing.UnlockFolder();
+        if (!closing.IsLockHeld())
+            return ETakeEarlier::LockLost;
+        if (!folderops::CopyClosingFiles(m_earlierFolder, tempFolder, failed))
+            return ETakeEarlier::NotCopied;
         CClosingOpenRequest request;
         request.closingFolder = WithSlash(tempFolder);
         request.companyFolder = m_companyFolder;
         // Opened quietly: the copy is only the start of the new closing.
         request.interactive = false;
-        if (OpenClosingFolder(closing, request) != 0)
+        request.keepLock = true;
+        const int opened = OpenClosingFolder(closing, request);
+        if (!closing.IsLockHeld())
+            return ETakeEarlier::LockLost;
+        if (opened != 0)
         {
             failed = folderops::ClosingNameFromFolder(m_earlierFolder);
-            closing.Environment().closingFolder = WithSlash(tempFolder);
-            closing.LockFolder();
             StartEmptyClosing();
-            return false;
+            return ETakeEarlier::NotCopied;
         }
         CopyLogo(m_earlierFolder, tempFolder);
         // The copy keeps nothing of last year's state: the annual report
@@ -264,7 +271,7 @@ public:
         m_choices.digital = closing.m_kFrameworkReport ? basic_data::kDigital : basic_data::kPaper;
         m_choices.english = m_earlierEnglish;
         m_choices.reportType = closing.m_closingType == 2 ? basic_data::kInterimReport : basic_data::kAnnualClosing;
-        return true;
+        return ETakeEarlier::Taken;
     }
 
     std::string GetClosingName() override { return m_name; }

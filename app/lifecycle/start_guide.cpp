@@ -22,6 +22,8 @@ constexpr int kTextMissingMapping = 23043;
 constexpr int kTextCannotCreate = 23044;
 constexpr int kTextRenameFailed = 23045;
 constexpr int kTextFileNotCopied = 23014;
+constexpr int kTextTempLockLost = 30430;
+constexpr int kTextMappingNotRead = 23020;
 constexpr int kTextImportFromFailed = 30110;
 constexpr int kTextImportFailed = 30111;
 constexpr int kTextNoBaseChart = 30112;
@@ -117,8 +119,14 @@ int ReadClientManagerFiles(IStartGuideSteps& steps, bool basedOnEarlier, bool& a
     // An unreadable file has had the reader's own report.
     if (!steps.ReadBalanceFile(file, basedOnEarlier))
         return kCheckChart;
-    if (!steps.TakeAccounts(basedOnEarlier) || (!basedOnEarlier && !steps.LoadYearMappingTable(found.mappingFile)))
+    if (!steps.TakeAccounts(basedOnEarlier))
         askCancel = true;
+    else if (!basedOnEarlier && !steps.LoadYearMappingTable(found.mappingFile))
+    {
+        // Without the message the cancel question would come out of nowhere.
+        steps.Warn(kTextMappingNotRead, found.mappingFile);
+        askCancel = true;
+    }
     return kCheckChart;
 }
 
@@ -222,6 +230,7 @@ EStartGuideResult RunStartGuide(const SStartGuideRun& run, IStartGuideSteps& ste
     bool basedOnEarlier = false;
     bool fromProgram = false;
     bool cancelled = false;
+    bool stopped = false;
     std::string name;
     for (;;)
     {
@@ -256,7 +265,16 @@ EStartGuideResult RunStartGuide(const SStartGuideRun& run, IStartGuideSteps& ste
                 {
                     basedOnEarlier = true;
                     std::string failed;
-                    if (!steps.TakeEarlierClosing(temp + "/", failed))
+                    const ETakeEarlier taken = steps.TakeEarlierClosing(temp + "/", failed);
+                    if (taken == ETakeEarlier::LockLost)
+                    {
+                        // Another opener may have the folder now: nothing
+                        // more is written there.
+                        steps.Warn(kTextTempLockLost, temp);
+                        stopped = true;
+                        break;
+                    }
+                    if (taken == ETakeEarlier::NotCopied)
                     {
                         // Half a copy is no closing to go on with.
                         steps.Warn(kTextFileNotCopied, failed);
@@ -448,6 +466,8 @@ EStartGuideResult RunStartGuide(const SStartGuideRun& run, IStartGuideSteps& ste
             askCancel = true;
             break;
         }
+        if (stopped)
+            break;
         if (askCancel)
         {
             if (steps.AskYesNo(kTextCancelQuestion))
@@ -459,7 +479,7 @@ EStartGuideResult RunStartGuide(const SStartGuideRun& run, IStartGuideSteps& ste
         shownBefore = step;
         step = next;
     }
-    if (cancelled)
+    if (cancelled || stopped)
     {
         // Everything the guide made goes, the linked documents of an
         // earlier closing's copy included.
@@ -467,7 +487,7 @@ EStartGuideResult RunStartGuide(const SStartGuideRun& run, IStartGuideSteps& ste
         RemoveFolderTree(temp);
         steps.RunOpenCommand();
         steps.RefreshNavigation();
-        return EStartGuideResult::Cancelled;
+        return stopped ? EStartGuideResult::Stopped : EStartGuideResult::Cancelled;
     }
     if (!steps.SaveNewClosing())
         steps.Warn(kTextCannotCreate, company + name);

@@ -45,6 +45,14 @@ constexpr int kReplaceYes = 1;
 constexpr int kReplaceNo = 2;
 constexpr int kReplaceCancel = 3;
 
+// What taking an earlier closing into the temporary folder came to.
+enum class ETakeEarlier
+{
+    Taken,
+    NotCopied, // a file was not copied or the copy not opened: choose again
+    LockLost,  // the temporary folder is no longer locked: the guide stops
+};
+
 // How the replace-the-chart question is put.
 enum class EReplaceQuestion
 {
@@ -108,8 +116,9 @@ public:
     // Locks the temporary folder as the closing's folder.
     virtual bool LockFolder(const std::string& folder) = 0;
     // Copies the chosen earlier closing into the temporary folder and opens
-    // it; false names the file that failed in `failed`.
-    virtual bool TakeEarlierClosing(const std::string& tempFolder, std::string& failed) = 0;
+    // it there, the temporary folder's lock held throughout. NotCopied names
+    // the file that failed in `failed`; LockLost: the lock was not held.
+    virtual startguide::ETakeEarlier TakeEarlierClosing(const std::string& tempFolder, std::string& failed) = 0;
     // The name field of the basic-data step.
     virtual std::string GetClosingName() = 0;
     // kReplace*: kReplaceYes when the chart is empty or was emptied (the
@@ -204,6 +213,7 @@ enum class EStartGuideResult
     NotStarted, // read-only, a window refused, or no temporary folder
     Created,
     Cancelled,
+    Stopped, // the temporary folder's lock was lost; nothing was made
 };
 
 struct SStartGuideRun

@@ -50,7 +50,7 @@ public:
     int yearChooser = kOk;
     bool mappingLoads = true;
     std::deque<bool> yesNo;         // empty: "Nej"
-    bool takeEarlier = true;
+    ETakeEarlier takeEarlier = ETakeEarlier::Taken;
     bool importSie = true;
     std::deque<int> manualChart = {kOk};
     bool recognised = false;
@@ -81,10 +81,10 @@ public:
         log.push_back("lock");
         return true;
     }
-    bool TakeEarlierClosing(const std::string& temp, std::string& failed) override
+    ETakeEarlier TakeEarlierClosing(const std::string& temp, std::string& failed) override
     {
         log.push_back("earlier");
-        if (!takeEarlier)
+        if (takeEarlier == ETakeEarlier::NotCopied)
             failed = "/tidigare/bin/LinkedDoc/avtal.pdf";
         // What a copy leaves behind, also when it fails half-way.
         fs::create_directories(temp + "bin/LinkedDoc");
@@ -446,7 +446,7 @@ TEST_F(StartGuideTest, AFailedCopyOfTheEarlierClosingIsNamedAndNotUsed)
     CScriptedGuide guide(Company());
     guide.hasClosings = true;
     guide.choices[kSource] = kFromEarlier;
-    guide.takeEarlier = false;
+    guide.takeEarlier = ETakeEarlier::NotCopied;
     guide.yesNo = {true};
     EXPECT_EQ(RunStartGuide({}, guide), EStartGuideResult::Cancelled);
     EXPECT_EQ(guide.log[2], "warn 23014");
@@ -723,7 +723,8 @@ TEST_F(StartGuideTest, ImportFromTheClientManagerTable)
         {"the mapping table does not load: cancel question, Nej to 126",
          [](CScriptedGuide& g) { g.mappingLoads = false; },
          {kBasicData, kChartSource, kClientManager, kSieFiles, kCheckChart, kBaseChart, kMapping},
-         {"take", "mapping /sie/Kopplingstabell_20250101_20251231.IKT", "ask 23042"}},
+         {"take", "mapping /sie/Kopplingstabell_20250101_20251231.IKT", "warn 23020",
+          "argument /sie/Kopplingstabell_20250101_20251231.IKT", "ask 23042"}},
     };
     for (const auto& c : cases)
     {
@@ -806,6 +807,23 @@ TEST_F(StartGuideTest, ManualChartTable)
         for (const std::string& absent : c.absent)
             EXPECT_FALSE(Logged(guide.log, absent)) << absent;
     }
+}
+
+// A lost lock on the temporary folder ends the guide at once, without the
+// cancel question, and leaves nothing of what it made.
+TEST_F(StartGuideTest, ALostLockStopsTheGuide)
+{
+    CScriptedGuide guide(Company());
+    guide.hasClosings = true;
+    guide.choices[kSource] = kFromEarlier;
+    guide.takeEarlier = ETakeEarlier::LockLost;
+    EXPECT_EQ(RunStartGuide({}, guide), EStartGuideResult::Stopped);
+    EXPECT_EQ(guide.shown, (std::vector<int>{kSource}));
+    EXPECT_TRUE(InOrder(guide.log, {"earlier", "warn 30430", "argument " + Company() + "~tmp #1", "reset",
+                                    "open-command"}))
+        << testing::PrintToString(guide.log);
+    EXPECT_FALSE(Logged(guide.log, "ask"));
+    EXPECT_TRUE(TempFolders().empty());
 }
 
 // Based on an earlier closing the chart is the earlier one's: no question,

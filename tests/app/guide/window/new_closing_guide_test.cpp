@@ -363,6 +363,109 @@ int CountNodesOfKind(const CAppendixTree& tree, int kind)
 
 } // namespace
 
+namespace {
+
+// What another opener finds when it tries the lock of a temporary guide
+// folder that exists, each time the guide's closing reports a change of state.
+struct SLockProbe
+{
+    int tried = 0;
+    int taken = 0;
+};
+SLockProbe lockProbe;
+
+void ProbeTemporaryFolderLock(CBokfData& closing)
+{
+    const std::string folder = closing.Environment().closingFolder;
+    if (folder.find("~tmp #") == std::string::npos || !fs::exists(folder))
+        return;
+    CBokfData other;
+    other.Environment().automationServer = true; // no box for a refusal
+    other.Environment().closingFolder = folder;
+    ++lockProbe.tried;
+    if (other.LockFolder())
+        ++lockProbe.taken;
+    other.UnlockFolder();
+}
+
+// Another opener that takes the folder's lock once the guide's lock is gone.
+CBokfData* lockThief = nullptr;
+
+void LoseTheLockAfterTheRead(CBokfData& closing, int)
+{
+    if (!lockThief || closing.Environment().closingFolder.find("~tmp #") == std::string::npos)
+        return;
+    closing.UnlockFolder();
+    lockThief->Environment().automationServer = true;
+    lockThief->Environment().closingFolder = closing.Environment().closingFolder;
+    EXPECT_TRUE(lockThief->LockFolder());
+}
+
+// A company with the closing "2024", and the pages of a new closing based on it.
+class EarlierClosingLockTest : public NewClosingGuideTest
+{
+protected:
+    void MakeEarlierClosing()
+    {
+        NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+        CalendarYear2024Pages();
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+        closing.UnlockFolder();
+        closing.Clear();
+        scripts[203] = Next();
+        scripts[120] = Next([](CStartGuidePage& page) {
+            static_cast<wxListBox*>(page.FindWindow(1965))->SetSelection(0);
+        });
+    }
+};
+
+} // namespace
+
+// While the copy of the earlier closing is opened in the temporary folder,
+// no other opener can take that folder's lock.
+TEST_F(EarlierClosingLockTest, TheTemporaryFolderStaysLockedWhileTheEarlierClosingIsOpened)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeEarlierClosing());
+
+    scripts[121] = Next();
+    lockProbe = {};
+    closing.Hooks().statusChanged = ProbeTemporaryFolderLock;
+    const EStartGuideResult result = RunNewClosingGuide(SWorkContext{&closing, frame});
+    closing.Hooks().statusChanged = nullptr;
+    EXPECT_EQ(result, EStartGuideResult::Created) << testing::PrintToString(boxes.texts);
+    EXPECT_GT(lockProbe.tried, 0);
+    EXPECT_EQ(lockProbe.taken, 0);
+}
+
+// A lock lost while the earlier closing is taken stops the guide with a
+// message naming the folder; the temporary folder goes, the earlier closing stays.
+TEST_F(EarlierClosingLockTest, ALostLockStopsTheGuideWithoutATemporaryFolder)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeEarlierClosing());
+    const std::string company = Path("data/556677-8899/");
+    const auto earlier = FolderBytes(company + "2024");
+
+    boxes.texts.clear();
+    CBokfData thief;
+    lockThief = &thief;
+    auto& observer = closing.Hooks().afterRead[3];
+    ASSERT_EQ(observer, nullptr);
+    observer = LoseTheLockAfterTheRead;
+    const EStartGuideResult result = RunNewClosingGuide(SWorkContext{&closing, frame});
+    observer = nullptr;
+    lockThief = nullptr;
+    thief.UnlockFolder();
+
+    EXPECT_EQ(result, EStartGuideResult::Stopped);
+    ASSERT_EQ(boxes.texts.size(), 1u) << testing::PrintToString(boxes.texts);
+    EXPECT_NE(boxes.texts[0].find("\"" + company + "~tmp #1\""), std::string::npos) << boxes.texts[0];
+    EXPECT_NE(boxes.texts[0].find("Guiden avbryts"), std::string::npos) << boxes.texts[0];
+    EXPECT_FALSE(closing.IsLockHeld());
+    for (const auto& entry : fs::directory_iterator(company))
+        EXPECT_EQ(entry.path().filename().string().find("~tmp #"), std::string::npos) << entry.path();
+    EXPECT_EQ(FolderBytes(company + "2024"), earlier);
+}
+
 // A closing based on a locked, exported, ready-marked earlier closing keeps
 // its chart and appendices but none of last year's state: balances, action
 // marks, locks, stamps and ready marks start empty, this year's key values
