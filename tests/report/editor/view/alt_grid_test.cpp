@@ -23,29 +23,17 @@
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "tests/report/editor/view/ar_dlg_harness.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
 namespace
 {
-class CK2Closing : public CNeutralReportClosing
+// A K2 closing filed on paper.
+class CK2PaperClosing : public CNeutralReportClosing
 {
 public:
-    CK2Closing() { m_version.SetRegime(2); }
-};
-
-class CAnsweringLock : public IChangeLock
-{
-public:
-    bool IsLocked() const override { return true; }
-    bool WasUnlocked(bool) const override { return false; }
-    bool ConfirmUnlockForChange(bool) override
-    {
-        ++questions;
-        return answer;
-    }
-    bool answer = false;
-    int questions = 0;
+    CK2PaperClosing() { m_version.SetRegime(2); }
 };
 
 const std::string kNbsp = "\xC2\xA0";
@@ -126,12 +114,12 @@ std::unique_ptr<CReportRub> AuditFeeNote()
     return heading;
 }
 
-class AltGridWindowTest : public ::testing::Test
+class AltGridWindowTest : public ardlgtest::CArPageTest<CK2PaperClosing>
 {
 protected:
     AltGridWindowTest()
     {
-        EXPECT_TRUE(report.LoadDataFile(TAMRELL_TEST_DATA_DIR "/report/data_k2.txt"));
+        EXPECT_TRUE(ardlgtest::LoadTestReport(report, false));
         CReportDoc* document = report.GetDataDoc();
         document->InsertHeading(document->GetHeadingCount(), AuditFeeNote());
         note = document->GetHeading(document->GetHeadingCount() - 1);
@@ -139,15 +127,7 @@ protected:
         document->InsertHeading(document->GetHeadingCount(), SignaturesPage());
         signatures = document->GetHeading(document->GetHeadingCount() - 1);
         SetEditorSignatureData(&board);
-        CTamrellBaseDialog::SetChangeLock(&lock);
-        frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1100, 760));
-        dialog = new CArDlg(&report);
-        EXPECT_TRUE(dialog->Create(frame));
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(dialog, 1, wxEXPAND);
-        frame->SetSizer(sizer);
-        frame->Show();
-        windowtest::ProcessEvents();
+        OpenPage(wxSize(1100, 760));
         Show(note);
         grid = dialog->GetGrid();
     }
@@ -162,10 +142,11 @@ protected:
     }
     ~AltGridWindowTest() override
     {
+        // The page goes before the lock and the board data it may still ask.
         CTamrellBaseDialog::SetChangeLock(nullptr);
         SetEditorSignatureData(nullptr);
-        frame->Destroy();
-        windowtest::ProcessEvents();
+        ardlgtest::CloseFrame(frame);
+        frame = nullptr;
     }
     CRepTabell* NoteTable() const
     {
@@ -187,17 +168,10 @@ protected:
     }
     std::string Shown(int row, int col) const { return grid->GetCellValue(row, col).utf8_string(); }
 
-    CK2Closing closing;
-    CScopedReportClosing scopeClosing{&closing};
-    CScriptedPresenter presenter;
-    CScopedMessagePresenter scope{&presenter};
-    CAnsweringLock lock;
-    CReportCtrl report;
+    ardlgtest::CScriptedLock lock;
     CBoardAndAuditor board;
     CReportRub* note = nullptr;
     CReportRub* signatures = nullptr;
-    wxFrame* frame = nullptr;
-    CArDlg* dialog = nullptr;
     CAltGrid* grid = nullptr;
     wxUIActionSimulator sim;
 };

@@ -25,35 +25,20 @@
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "tests/report/editor/view/ar_dlg_harness.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
 namespace
 {
-class ArDlgPartsTest : public ::testing::Test
+class ArDlgPartsTest : public ardlgtest::CArPageTest<CNeutralReportClosing>
 {
 protected:
     ArDlgPartsTest()
     {
-        EXPECT_TRUE(report.LoadDataFile(TAMRELL_TEST_DATA_DIR "/report/data_k2.txt"));
-        CReportDoc* data = report.GetDataDoc();
-        EXPECT_NE(data, nullptr);
         // Documents here are changed without the ready-mark question.
-        for (const CArTreeLine& line : BuildDocumentTree(*data))
-            line.heading->m_status = 0;
-        frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1100, 900));
-        dialog = new CArDlg(&report);
-        EXPECT_TRUE(dialog->Create(frame));
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(dialog, 1, wxEXPAND);
-        frame->SetSizer(sizer);
-        frame->Show();
-        windowtest::ProcessEvents();
-    }
-    ~ArDlgPartsTest() override
-    {
-        frame->Destroy();
-        windowtest::ProcessEvents();
+        EXPECT_TRUE(ardlgtest::LoadTestReport(report, true));
+        OpenPage(wxSize(1100, 900));
     }
 
     // Gives the heading of tree line 1 an alternative of the parts `kinds`
@@ -97,14 +82,6 @@ protected:
         CRepAltItem* item = heading->GetActiveAlt()->GetPart(part);
         return item && !item->IsTable() ? static_cast<CRepText*>(item) : nullptr;
     }
-
-    CNeutralReportClosing closing;
-    CScopedReportClosing scopeClosing{&closing};
-    CScriptedPresenter presenter;
-    CScopedMessagePresenter scope{&presenter};
-    CReportCtrl report;
-    wxFrame* frame = nullptr;
-    CArDlg* dialog = nullptr;
 };
 
 // The shown controls from the top down, by a letter each: 'x' the first text

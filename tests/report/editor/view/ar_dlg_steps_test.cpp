@@ -11,45 +11,26 @@
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "tests/report/editor/view/ar_dlg_harness.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
 namespace
 {
-class CK2Closing : public CNeutralReportClosing
-{
-public:
-    CK2Closing()
-    {
-        m_version.SetRegime(2);
-        m_digital = true;
-        m_version.SetVersion(21);
-    }
-};
-
 // The report dialog on the test report, as the frame hosts it: the frame
 // sends it the list-step and description commands as menu events.
-class ArDlgStepsTest : public ::testing::Test
+class ArDlgStepsTest : public ardlgtest::CArPageTest<ardlgtest::CK2Closing>
 {
 protected:
     ArDlgStepsTest()
     {
-        EXPECT_TRUE(report.LoadDataFile(TAMRELL_TEST_DATA_DIR "/report/data_k2.txt"));
-        frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1100, 760));
-        dialog = new CArDlg(&report);
-        EXPECT_TRUE(dialog->Create(frame));
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(dialog, 1, wxEXPAND);
-        frame->SetSizer(sizer);
-        frame->Show();
-        windowtest::ProcessEvents();
+        EXPECT_TRUE(ardlgtest::LoadTestReport(report, false));
+        OpenPage(wxSize(1100, 760));
     }
     ~ArDlgStepsTest() override
     {
         if (CARHelpDlg* help = CARHelpDlg::Find())
             help->Destroy();
-        frame->Destroy();
-        windowtest::ProcessEvents();
     }
     void Send(int command)
     {
@@ -67,14 +48,6 @@ protected:
         return event.GetSetEnabled() && event.GetEnabled();
     }
     int Last() const { return static_cast<int>(dialog->GetLines().size()) - 1; }
-
-    CK2Closing closing;
-    CScopedReportClosing scopeClosing{&closing};
-    CScriptedPresenter presenter;
-    CScopedMessagePresenter scope{&presenter};
-    CReportCtrl report;
-    wxFrame* frame = nullptr;
-    CArDlg* dialog = nullptr;
 };
 } // namespace
 

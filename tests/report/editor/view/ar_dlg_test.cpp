@@ -49,63 +49,23 @@
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "tests/report/editor/view/ar_dlg_harness.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
 namespace
 {
-// The closing the test data file was written for: K2, digital, version 21.
-class CK2Closing : public CNeutralReportClosing
-{
-public:
-    CK2Closing()
-    {
-        m_version.SetRegime(2);
-        m_digital = true;
-        m_version.SetVersion(21);
-    }
-};
+using ardlgtest::CK2Closing;
+using ardlgtest::CScriptedLock;
+using ardlgtest::FindOpenWindow;
 
-class CFixedLock : public IChangeLock
-{
-public:
-    bool IsLocked() const override { return locked; }
-    bool WasUnlocked(bool) const override { return false; }
-    bool ConfirmUnlockForChange(bool) override
-    {
-        ++questions;
-        return answer;
-    }
-    bool locked = true;
-    bool answer = false;
-    int questions = 0;
-};
-
-class ArDlgTest : public ::testing::Test
+class ArDlgTest : public ardlgtest::CArPageTest<CK2Closing>
 {
 protected:
     ArDlgTest()
     {
-        EXPECT_TRUE(report.LoadDataFile(TAMRELL_TEST_DATA_DIR "/report/data_k2.txt"));
-        // The file marks a document ready; here documents are changed without
-        // the ready-mark question unless a test marks one itself.
-        if (CReportDoc* data = report.GetDataDoc())
-            for (const CArTreeLine& line : BuildDocumentTree(*data))
-                line.heading->m_status = 0;
-        frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1100, 760));
-        dialog = new CArDlg(&report);
-        EXPECT_TRUE(dialog->Create(frame));
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(dialog, 1, wxEXPAND);
-        frame->SetSizer(sizer);
-        frame->Show();
-        windowtest::ProcessEvents();
-    }
-    ~ArDlgTest() override
-    {
-        CTamrellBaseDialog::SetChangeLock(nullptr);
-        frame->Destroy();
-        windowtest::ProcessEvents();
+        EXPECT_TRUE(ardlgtest::LoadTestReport(report, true));
+        OpenPage(wxSize(1100, 760));
     }
     CRepText* FirstText(CReportRub* heading)
     {
@@ -128,14 +88,6 @@ protected:
         }
         return nullptr;
     }
-
-    CK2Closing closing;
-    CScopedReportClosing scopeClosing{&closing};
-    CScriptedPresenter presenter;
-    CScopedMessagePresenter scope{&presenter};
-    CReportCtrl report;
-    wxFrame* frame = nullptr;
-    CArDlg* dialog = nullptr;
 };
 } // namespace
 
@@ -167,8 +119,7 @@ TEST_F(ArDlgTest, EditedTextIsStoredOnlyAfterTheLockQuestion)
 {
     CReportRub* first = report.GetDataDoc()->GetHeading(0);
     const std::string before = FirstText(first)->GetSwedishText();
-    CFixedLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock;
 
     dialog->GetBodyBox()->SetMarkup("Ny @ftext@n här");
     dialog->GetBodyBox()->MarkDirty();
@@ -186,10 +137,7 @@ TEST_F(ArDlgTest, EditedTextIsStoredOnlyAfterTheLockQuestion)
 
 TEST_F(ArDlgTest, ReviewModeChangesNothing)
 {
-    CFixedLock lock;
-    lock.locked = false;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{false, true};
     dialog->SetReviewMode(true);
     windowtest::ProcessEvents();
     EXPECT_FALSE(dialog->GetHeadingBox()->IsEditable());
@@ -332,8 +280,7 @@ TEST_F(ArDlgTest, MovingADocumentKeepsItShown)
     CReportDoc* document = report.GetDataDoc();
     ASSERT_GE(document->GetHeadingCount(), 2);
     CReportRub* first = document->GetHeading(0);
-    CFixedLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock;
     // Refused unlock: nothing moves.
     EXPECT_FALSE(dialog->MoveShownDocument(true));
     EXPECT_EQ(document->GetHeading(0), first);
@@ -388,19 +335,9 @@ TEST_F(ArDlgTest, CreatingAnOwnDocumentThroughTheDocumentDialog)
 
 TEST_F(ArDlgTest, DocumentDialogShowsTheDocumentAndRefusesWideColumns)
 {
-    CArCtrl ctrl;
-    ctrl.Attach(&report);
-    ctrl.SelectNode(0);
-    CArRubMan manager;
-    ctrl.PrepareHeadingManager(manager);
-    manager.SetSource(false);
-    CModifyDocModel model(ctrl, manager, false, false);
-    auto* page = new CModifyDocDlg(model, false);
-    ASSERT_TRUE(page->Create(frame));
-    frame->GetSizer()->Replace(dialog, page);
-    dialog->Hide();
-    frame->Layout();
-    windowtest::ProcessEvents();
+    ardlgtest::CFirstDocumentModel doc(report);
+    auto* page = new CModifyDocDlg(doc.model, false);
+    ASSERT_TRUE(ShowInPlaceOfPage(page));
     CReportRub* first = report.GetDataDoc()->GetHeading(0);
     EXPECT_EQ(page->GetHeadingBox()->GetValue().utf8_string(), first->GetName());
     EXPECT_EQ(page->GetPlaceBox()->GetStringSelection().utf8_string(), "Årsredovisning");
@@ -429,8 +366,8 @@ TEST_F(ArDlgTest, DocumentDialogShowsTheDocumentAndRefusesWideColumns)
     EXPECT_EQ(presenter.boxes.back().text, "Summan av kolumnbredderna (120) får inte vara större än 100.");
     setWidth(1, "40");
     EXPECT_TRUE(page->Confirm());
-    EXPECT_TRUE(ctrl.GetDocParts().changed);
-    EXPECT_EQ(ctrl.GetDocParts().columns.size(), 2u);
+    EXPECT_TRUE(doc.ctrl.GetDocParts().changed);
+    EXPECT_EQ(doc.ctrl.GetDocParts().columns.size(), 2u);
 }
 
 namespace
@@ -457,19 +394,9 @@ T* CellControl(wxGrid* grid)
 
 TEST_F(ArDlgTest, ColumnGridEditsColumnsThroughItsCombosAndItsMenu)
 {
-    CArCtrl ctrl;
-    ctrl.Attach(&report);
-    ctrl.SelectNode(0);
-    CArRubMan manager;
-    ctrl.PrepareHeadingManager(manager);
-    manager.SetSource(false);
-    CModifyDocModel model(ctrl, manager, false, false);
-    auto* page = new CModifyDocDlg(model, false);
-    ASSERT_TRUE(page->Create(frame));
-    frame->GetSizer()->Replace(dialog, page);
-    dialog->Hide();
-    frame->Layout();
-    windowtest::ProcessEvents();
+    ardlgtest::CFirstDocumentModel doc(report);
+    auto* page = new CModifyDocDlg(doc.model, false);
+    ASSERT_TRUE(ShowInPlaceOfPage(page));
     CArDefAltGrid* grid = page->GetColumnGrid();
     const CArDefAltRows& rows = grid->GetDefModel().Rows();
     ASSERT_EQ(grid->GetNumberRows(), 4);
@@ -553,7 +480,7 @@ TEST_F(ArDlgTest, ColumnGridEditsColumnsThroughItsCombosAndItsMenu)
     EXPECT_EQ(rows.CellText(1, CArDefAltRows::kColHeading), "Belopp år 2");
 
     ASSERT_TRUE(page->Confirm());
-    const std::vector<CArPartColumn>& columns = ctrl.GetDocParts().columns;
+    const std::vector<CArPartColumn>& columns = doc.ctrl.GetDocParts().columns;
     ASSERT_EQ(columns.size(), 4u);
     EXPECT_EQ(columns[0].heading, presets[0].substr(0, presets[0].find('\t')));
     EXPECT_EQ(columns[1].heading, "Belopp år 2");
@@ -563,15 +490,9 @@ TEST_F(ArDlgTest, ColumnGridEditsColumnsThroughItsCombosAndItsMenu)
 
 TEST_F(ArDlgTest, ColumnGridAsksBeforeAnyChange)
 {
-    CArCtrl ctrl;
-    ctrl.Attach(&report);
-    ctrl.SelectNode(0);
-    CArRubMan manager;
-    ctrl.PrepareHeadingManager(manager);
-    manager.SetSource(false);
-    CModifyDocModel model(ctrl, manager, false, false);
+    ardlgtest::CFirstDocumentModel doc(report);
     auto open = [&](bool digitalFiling) {
-        auto* page = new CModifyDocDlg(model, digitalFiling);
+        auto* page = new CModifyDocDlg(doc.model, digitalFiling);
         EXPECT_TRUE(page->Create(frame));
         windowtest::ProcessEvents();
         return page;
@@ -594,8 +515,7 @@ TEST_F(ArDlgTest, ColumnGridAsksBeforeAnyChange)
     page->Destroy();
 
     // A locked report: the unlock question comes first, and its no keeps the rows.
-    CFixedLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock;
     page = open(false);
     grid = page->GetColumnGrid();
     grid->SetGridCursor(1, 0);
@@ -756,11 +676,7 @@ TEST_F(ArDlgTest, StandardDocumentDialogListsChecksAndSearches)
     ctrl.BuildStructureTree(comparison, 0);
 
     auto* page = new CArSDlg(ctrl, CStandardDocContext(), false);
-    ASSERT_TRUE(page->Create(frame));
-    frame->GetSizer()->Replace(dialog, page);
-    dialog->Hide();
-    frame->Layout();
-    windowtest::ProcessEvents();
+    ASSERT_TRUE(ShowInPlaceOfPage(page));
     ASSERT_EQ(page->GetList()->GetCount(), 4u);
     EXPECT_TRUE(page->GetList()->IsChecked(0));
     EXPECT_FALSE(page->GetList()->IsChecked(1));
@@ -880,15 +796,10 @@ TEST_F(ArDlgTest, FieldGoesInAtTheSelectionButKeepsAWholeSelectedText)
 
 TEST_F(ArDlgTest, FieldDialogListsTheFieldsAndAsksBeforeStoringOnClose)
 {
-    CFixedLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock;
     std::string picked;
     auto* page = new CArFieldDlg(report, false, true, false, &picked);
-    ASSERT_TRUE(page->Create(frame));
-    frame->GetSizer()->Replace(dialog, page);
-    dialog->Hide();
-    frame->Layout();
-    windowtest::ProcessEvents();
+    ASSERT_TRUE(ShowInPlaceOfPage(page));
     // Without an installed field source only the officers are listed.
     ASSERT_GE(page->GetLines().size(), 2u);
     EXPECT_EQ(page->GetList()->GetItemCount(), static_cast<int>(page->GetLines().size()));
@@ -905,8 +816,7 @@ TEST_F(ArDlgTest, FieldDialogListsTheFieldsAndAsksBeforeStoringOnClose)
 
 TEST_F(ArDlgTest, StylesAskTheLockQuestionAndFollowTheFilingRule)
 {
-    CFixedLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock;
     CRichMarkupTextBox* body = dialog->GetBodyBox();
     body->SetMarkup("Tio upphöjt till tre");
     body->SetSelection(0, 3);
@@ -929,11 +839,7 @@ TEST_F(ArDlgTest, StylesAskTheLockQuestionAndFollowTheFilingRule)
 TEST_F(ArDlgTest, TraceDialogChangesOnlyTheTermsFlags)
 {
     auto* page = new CARSparaKontoDlg("#BF3000..3999,4010#");
-    ASSERT_TRUE(page->Create(frame));
-    frame->GetSizer()->Replace(dialog, page);
-    dialog->Hide();
-    frame->Layout();
-    windowtest::ProcessEvents();
+    ASSERT_TRUE(ShowInPlaceOfPage(page));
     EXPECT_EQ(page->GetIntervalList()->GetCount(), 3u); // two intervals and "Lägg till nytt intervall"
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "trace_account_dlg").empty());
     page->ChooseBaseAccounts(false);
@@ -954,8 +860,7 @@ TEST_F(ArDlgTest, TraceDialogChangesOnlyTheTermsFlags)
 
 TEST_F(ArDlgTest, TracedFormulaIsWrittenOnlyAfterTheLockQuestion)
 {
-    CFixedLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock;
     CArDlg::CDocumentDialogs dialogs;
     dialogs.trace = [](std::string& formula) {
         formula = "#B1910..1979#";
@@ -1099,8 +1004,7 @@ TEST_F(ArDlgTest, PreviewPrintsTheShownDocumentWithTheEditedText)
 
 TEST_F(ArDlgTest, RowsAreInsertedAndDeletedAfterTheLockQuestion)
 {
-    CFixedLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock;
     wxGrid* grid = dialog->GetGrid();
     const int rows = grid->GetNumberRows();
     ASSERT_GT(rows, 1);
@@ -1142,14 +1046,23 @@ TEST_F(ArDlgTest, RowsAreInsertedAndDeletedAfterTheLockQuestion)
     EXPECT_EQ(grid->GetNumberRows(), rows + 1);
 }
 
+namespace
+{
+// Appends a row of `kind` to a statement of the template.
+void AddTemplateRow(CBrRrTreeNodePtrList& list, int kind, int id, const std::string& text)
+{
+    auto row = std::make_unique<CBrRrMallNodeInfo>();
+    row->m_kind = kind;
+    row->m_id = id;
+    row->m_text = text;
+    list.Append(std::move(row));
+}
+} // namespace
+
 TEST_F(ArDlgTest, NoteLinkDialogNumbersTheNoteAndLinksItsRows)
 {
     auto addRow = [](int kind, int id, const std::string& text) {
-        auto row = std::make_unique<CBrRrMallNodeInfo>();
-        row->m_kind = kind;
-        row->m_id = id;
-        row->m_text = text;
-        BrRr().balanceSheet.Append(std::move(row));
+        AddTemplateRow(BrRr().balanceSheet, kind, id, text);
     };
     addRow(kNodeRoot, 1, "TILLGÅNGAR");
     addRow(kNodeFolder, 2, "Varulager");
@@ -1158,11 +1071,7 @@ TEST_F(ArDlgTest, NoteLinkDialogNumbersTheNoteAndLinksItsRows)
 
     CReportRub note("Varulager");
     auto* page = new CKopplaNot2BrRr(note, true);
-    ASSERT_TRUE(page->Create(frame));
-    frame->GetSizer()->Replace(dialog, page);
-    dialog->Hide();
-    frame->Layout();
-    windowtest::ProcessEvents();
+    ASSERT_TRUE(ShowInPlaceOfPage(page));
     ASSERT_EQ(page->GetRows().size(), 3u);
     EXPECT_FALSE(page->GetList()->IsEnabled());
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "note_link_dlg").empty());
@@ -1196,17 +1105,10 @@ TEST_F(ArDlgTest, NoteLinkDialogNumbersTheNoteAndLinksItsRows)
 // document with nothing to link keeps an empty, disabled list.
 TEST_F(ArDlgTest, NoteLinkDialogListsTheFunctionDividedStatement)
 {
-    auto addRow = [](CBrRrTreeNodePtrList& list, int kind, int id, const std::string& text) {
-        auto row = std::make_unique<CBrRrMallNodeInfo>();
-        row->m_kind = kind;
-        row->m_id = id;
-        row->m_text = text;
-        list.Append(std::move(row));
-    };
-    addRow(BrRr().balanceSheet, kNodeRoot, 1, "TILLGÅNGAR");
-    addRow(BrRr().balanceSheet, kNodeEnd, 2, "");
-    addRow(BrRr().incomeStatement, kNodeSum, 11, "Rörelseresultat enligt kostnadsslag");
-    addRow(BrRr().incomeStatement, kNodeEnd, 12, "");
+    AddTemplateRow(BrRr().balanceSheet, kNodeRoot, 1, "TILLGÅNGAR");
+    AddTemplateRow(BrRr().balanceSheet, kNodeEnd, 2, "");
+    AddTemplateRow(BrRr().incomeStatement, kNodeSum, 11, "Rörelseresultat enligt kostnadsslag");
+    AddTemplateRow(BrRr().incomeStatement, kNodeEnd, 12, "");
     CDInt& form = GetClosing().m_incomeStatementForm;
     const int savedForm = form.GetValue();
     form = 1;
@@ -1214,11 +1116,7 @@ TEST_F(ArDlgTest, NoteLinkDialogListsTheFunctionDividedStatement)
     CReportRub note("Not 2 Nettoomsättning");
     note.m_noteFlag = 1;
     auto* page = new CKopplaNot2BrRr(note, false);
-    ASSERT_TRUE(page->Create(frame));
-    frame->GetSizer()->Replace(dialog, page);
-    dialog->Hide();
-    frame->Layout();
-    windowtest::ProcessEvents();
+    ASSERT_TRUE(ShowInPlaceOfPage(page));
     const std::vector<CNoteLinkRow>& rows = page->GetRows();
     ASSERT_GE(rows.size(), 3u);
     EXPECT_EQ(rows[0].text, "TILLGÅNGAR");
@@ -1257,71 +1155,33 @@ TEST_F(ArDlgTest, NoteLinkDialogListsTheFunctionDividedStatement)
 
 #include <wx/app.h>
 
-namespace
-{
-template <class T>
-T* FindWindowOfType(wxWindow* window)
-{
-    if (auto* found = dynamic_cast<T*>(window))
-        return found;
-    for (wxWindow* child : window->GetChildren())
-    {
-        if (T* found = FindWindowOfType<T>(child))
-            return found;
-    }
-    return nullptr;
-}
-} // namespace
-
 // The document dialog shows the rows its note is linked to and shows them
 // again after the link dialog's OK; a filed long-term receivable note is
 // warned about first.
 TEST_F(ArDlgTest, DocumentDialogShowsTheNotesLinkedRows)
 {
-    CFixedLock lock;
-    lock.locked = false;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{false, true};
     auto addRow = [](int kind, int id, const std::string& text) {
-        auto row = std::make_unique<CBrRrMallNodeInfo>();
-        row->m_kind = kind;
-        row->m_id = id;
-        row->m_text = text;
-        BrRr().balanceSheet.Append(std::move(row));
+        AddTemplateRow(BrRr().balanceSheet, kind, id, text);
     };
     addRow(kNodeRoot, 1, "TILLGÅNGAR");
     addRow(kNodeFolder, 2, "Fordringar hos\r\növriga företag");
     addRow(kNodeSum, 3, "Summa tillgångar");
     addRow(kNodeEnd, 4, "");
 
-    CArCtrl ctrl;
-    ctrl.Attach(&report);
-    ctrl.SelectNode(0);
-    CArRubMan manager;
-    ctrl.PrepareHeadingManager(manager);
-    manager.SetSource(false);
-    CModifyDocModel model(ctrl, manager, false, false);
-    CReportRub& note = model.GetWorkingHeading();
+    ardlgtest::CFirstDocumentModel doc(report);
+    CReportRub& note = doc.model.GetWorkingHeading();
     note.m_noteFlag = 1;
     note.GetNoteDefinition().AddReference(3);
-    auto* page = new CModifyDocDlg(model, true);
-    ASSERT_TRUE(page->Create(frame));
-    frame->GetSizer()->Replace(dialog, page);
-    dialog->Hide();
-    frame->Layout();
-    windowtest::ProcessEvents();
+    auto* page = new CModifyDocDlg(doc.model, true);
+    ASSERT_TRUE(ShowInPlaceOfPage(page));
     EXPECT_EQ(page->GetNoteLinksBox()->GetValue().utf8_string(), "Summa tillgångar");
 
     const std::string heading = "Not Fordringar hos övriga företag som det finns ett ägarintresse i";
     page->GetHeadingBox()->ChangeValue(wxString::FromUTF8(heading));
     bool seen = false;
     wxTheApp->CallAfter([&] {
-        CKopplaNot2BrRr* links = nullptr;
-        for (wxWindow* top : wxTopLevelWindows)
-        {
-            if (!links)
-                links = FindWindowOfType<CKopplaNot2BrRr>(top);
-        }
+        CKopplaNot2BrRr* links = FindOpenWindow<CKopplaNot2BrRr>();
         ASSERT_NE(links, nullptr);
         seen = true;
         links->CheckRow(1, true);
@@ -1363,30 +1223,22 @@ namespace
 bool RunPropsInFrame(const CElementProps& props, bool readOnly, const std::string& shot,
                      const std::function<void(CElementPropsDlg&)>& work)
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Egenskaper", wxDefaultPosition, wxSize(460, 460));
     auto* dialog = new CElementPropsDlg(props, readOnly);
-    EXPECT_TRUE(dialog->Create(frame));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(dialog, 1, wxEXPAND);
-    frame->SetSizer(sizer);
-    frame->Show();
-    windowtest::ProcessEvents();
+    wxFrame* frame = ardlgtest::ShowInFrame(dialog, wxSize(460, 460), "Egenskaper");
     if (!shot.empty())
     {
         EXPECT_FALSE(windowtest::SaveScreenshot(frame, shot).empty());
     }
     work(*dialog);
     const bool stored = dialog->Store();
-    frame->Destroy();
-    windowtest::ProcessEvents();
+    ardlgtest::CloseFrame(frame);
     return stored;
 }
 } // namespace
 
 TEST_F(ArDlgTest, CellPropertiesAskTheLockQuestionAndRestyleTheGrid)
 {
-    CFixedLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock;
     int opened = 0;
     CArDlg::CDocumentDialogs dialogs;
     dialogs.properties = [&](const CElementProps& props, bool readOnly) {
@@ -1427,9 +1279,7 @@ TEST_F(ArDlgTest, CellPropertiesAskTheLockQuestionAndRestyleTheGrid)
 
 TEST_F(ArDlgTest, RowPropertiesRefuseAMissingSizeAndStoreTheInheritedOne)
 {
-    CFixedLock lock;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{true, true};
     CArDlg::CDocumentDialogs dialogs;
     dialogs.properties = [&](const CElementProps& props, bool readOnly) {
         EXPECT_EQ(props.Kind(), CElementProps::EKind::Row);
@@ -1460,9 +1310,7 @@ TEST_F(ArDlgTest, RowPropertiesRefuseAMissingSizeAndStoreTheInheritedOne)
 
 TEST_F(ArDlgTest, WithDigitalFilingTheCellFormatIsOnlyShown)
 {
-    CFixedLock lock;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{true, true};
     dialog->SetDigitalFiling(true);
     CArDlg::CDocumentDialogs dialogs;
     dialogs.properties = [&](const CElementProps& props, bool readOnly) {
@@ -1490,9 +1338,7 @@ TEST_F(ArDlgTest, WithDigitalFilingTheCellFormatIsOnlyShown)
 
 TEST_F(ArDlgTest, HeadingAndTextPropertiesKeepWhatTheyDoNotShow)
 {
-    CFixedLock lock;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{true, true};
     std::vector<CElementProps::EKind> kinds;
     CArDlg::CDocumentDialogs dialogs;
     dialogs.properties = [&](const CElementProps& props, bool readOnly) {
@@ -1566,8 +1412,7 @@ TEST_F(ArDlgTest, RightClickInTheReviewSelectsTheDocumentUnderTheMouse)
 
 TEST_F(ArDlgTest, TheBodyBoxAsksThePageBeforeItChanges)
 {
-    CFixedLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock;
     CPRichEditCtrl* box = dialog->GetBodyBox();
     const std::string before = box->GetMarkup();
     ASSERT_FALSE(before.empty());
@@ -1587,9 +1432,7 @@ TEST_F(ArDlgTest, TheBodyBoxAsksThePageBeforeItChanges)
 
 TEST_F(ArDlgTest, AltEnterOpensThePropertiesOfTheFocusedBox)
 {
-    CFixedLock lock;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{true, true};
     std::vector<CElementProps::EKind> kinds;
     CArDlg::CDocumentDialogs dialogs;
     dialogs.properties = [&](const CElementProps& props, bool) {
@@ -1713,26 +1556,10 @@ TEST_F(ArDlgTest, SubmissionDataGoesToTheClipboardWithTheBuildersMessage)
 
 #include "report/editor/view/translate_dlg.h"
 
-namespace
-{
-CTranslateDlg* FindTranslateDialog(wxWindow* window)
-{
-    if (auto* found = dynamic_cast<CTranslateDlg*>(window))
-        return found;
-    for (wxWindow* child : window->GetChildren())
-    {
-        if (CTranslateDlg* found = FindTranslateDialog(child))
-            return found;
-    }
-    return nullptr;
-}
-} // namespace
 
 TEST_F(ArDlgTest, TranslatingTheBodyTextGoesThroughTheBodyBoxAndStoresBothTexts)
 {
-    CFixedLock lock;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{true, true};
     CReportRub* first = report.GetDataDoc()->GetHeading(0);
     const std::string swedish = FirstText(first)->GetSwedishText();
     ASSERT_FALSE(swedish.empty());
@@ -1741,12 +1568,7 @@ TEST_F(ArDlgTest, TranslatingTheBodyTextGoesThroughTheBodyBoxAndStoresBothTexts)
     dialog->OnCtrlGotFocus(CArDlg::kIdBody, 0);
     bool seen = false;
     wxTheApp->CallAfter([&] {
-        CTranslateDlg* translate = nullptr;
-        for (wxWindow* top : wxTopLevelWindows)
-        {
-            if (!translate)
-                translate = FindTranslateDialog(top);
-        }
+        CTranslateDlg* translate = FindOpenWindow<CTranslateDlg>();
         ASSERT_NE(translate, nullptr);
         seen = true;
         // The dialog shows the body box's text and the English twin the page loaded.
@@ -1776,10 +1598,7 @@ TEST_F(ArDlgTest, TranslatingTheBodyTextGoesThroughTheBodyBoxAndStoresBothTexts)
 // control that translates nothing gives no object and opens no dialog.
 TEST_F(ArDlgTest, TranslatingTheHeadingGoesThroughTheHeadingBox)
 {
-    CFixedLock lock;
-    lock.locked = false;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{false, true};
     CReportRub* heading = dialog->GetLines()[1].heading;
     heading->SetSwedishText("Förvaltning");
     heading->SetEnglishText("Old heading");
@@ -1808,12 +1627,7 @@ TEST_F(ArDlgTest, TranslatingTheHeadingGoesThroughTheHeadingBox)
     SetDataTreeChanged(false);
     bool seen = false;
     wxTheApp->CallAfter([&] {
-        CTranslateDlg* translate = nullptr;
-        for (wxWindow* top : wxTopLevelWindows)
-        {
-            if (!translate)
-                translate = FindTranslateDialog(top);
-        }
+        CTranslateDlg* translate = FindOpenWindow<CTranslateDlg>();
         ASSERT_NE(translate, nullptr);
         seen = true;
         EXPECT_EQ(translate->GetSwedishPlain()->GetValue().utf8_string(), "Förvaltning");
@@ -1849,12 +1663,7 @@ TEST_F(ArDlgTest, TranslatingTheHeadingGoesThroughTheHeadingBox)
     // and the box shows the English one again.
     dialog->SetEnglish(true);
     wxTheApp->CallAfter([&] {
-        CTranslateDlg* translate = nullptr;
-        for (wxWindow* top : wxTopLevelWindows)
-        {
-            if (!translate)
-                translate = FindTranslateDialog(top);
-        }
+        CTranslateDlg* translate = FindOpenWindow<CTranslateDlg>();
         ASSERT_NE(translate, nullptr);
         EXPECT_EQ(translate->GetSwedishPlain()->GetValue().utf8_string(), "Förvaltningsberättelse 2025");
         EXPECT_TRUE(translate->OnCtrlMayInput(CTranslateDlg::kIdEnglishPlain, 0));
@@ -1928,11 +1737,7 @@ TEST_F(ArDlgTest, PreviewButtonsPreviewAndTheEnglishOneNeedsEnglishTexts)
     {
         program.m_englishReport = english;
         auto* page = new CArDlg(&report);
-        ASSERT_TRUE(page->Create(frame));
-        frame->GetSizer()->Replace(dialog, page);
-        dialog->Hide();
-        frame->Layout();
-        windowtest::ProcessEvents();
+        ASSERT_TRUE(ShowInPlaceOfPage(page));
         auto* swedish = dynamic_cast<wxButton*>(page->GetGoToControl(CArDlg::kCmdPreviewSwedish));
         auto* inEnglish = dynamic_cast<wxButton*>(page->GetGoToControl(CArDlg::kCmdPreviewEnglish));
         ASSERT_NE(swedish, nullptr);
@@ -2103,8 +1908,7 @@ TEST_F(ArDlgTest, ChangeTextDialogWorksOnTheShownHeading)
     EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), "Egen rubrik");
 
     // A refused lock question stores nothing.
-    CFixedLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock;
     heading->SetSwedishText("Före");
     EXPECT_FALSE(dialog->ChangeTextInDigitalReport());
     EXPECT_EQ(lock.questions, 1);
@@ -2121,8 +1925,7 @@ TEST_F(ArDlgTest, AReadyDocumentAsksBeforeItIsChanged)
     ASSERT_TRUE(dialog->SelectLine(0));
     CReportRub* heading = dialog->GetLines()[0].heading;
     heading->m_status = 0;
-    CFixedLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock;
     EXPECT_TRUE(dialog->RunCommand(CArDlg::kCmdReadyMark));
     EXPECT_EQ(lock.questions, 1);
     EXPECT_EQ(heading->m_status, 0);
@@ -2208,10 +2011,7 @@ TEST_F(ArDlgTest, ShiftWithTheReviewToggleCopiesTheSubmissionData)
 // text control's own modified mark. An unchanged heading stores nothing.
 TEST_F(ArDlgTest, TypedHeadingIsStoredAfterTheFocusLeftTheBox)
 {
-    CFixedLock lock;
-    lock.locked = false;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{false, true};
     ASSERT_GE(dialog->GetLines().size(), 3u);
     ASSERT_TRUE(dialog->SelectLine(1));
     CReportRub* heading = dialog->GetLines()[1].heading;
@@ -2307,10 +2107,7 @@ TEST_F(ArDlgTest, TypedBodyTextIsStoredWhenTheBoxIsDoneAndOnThePagesCommit)
 // named one keeps its name; the other lines are left as they were.
 TEST_F(ArDlgTest, StoredHeadingRefreshesOnlyItsOwnTreeLine)
 {
-    CFixedLock lock;
-    lock.locked = false;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{false, true};
     struct Case
     {
         int line;
@@ -2415,10 +2212,7 @@ TEST_F(ArDlgTest, ColumnTitlesOfADigitalReportChangeThroughTheChangeTextDialog)
 {
     CK3Closing k3;
     CScopedReportClosing scopeK3{&k3};
-    CFixedLock lock;
-    lock.locked = false;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{false, true};
     ASSERT_GE(dialog->GetLines().size(), 2u);
     ASSERT_EQ(dialog->GetLines()[1].depth, 1);
     CReportRub* note = dialog->GetLines()[1].heading;
@@ -2475,10 +2269,7 @@ TEST_F(ArDlgTest, ColumnTitlesOfADigitalReportChangeThroughTheChangeTextDialog)
 // heading's table empty.
 TEST_F(ArDlgTest, ChosenAlternativeBecomesTheHeadingsOwnAndIsShown)
 {
-    CFixedLock lock;
-    lock.locked = false;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{false, true};
     ASSERT_GE(dialog->GetLines().size(), 3u);
     CReportRub* heading = dialog->GetLines()[2].heading;
     auto text = [](const std::string& name) {
@@ -2585,10 +2376,7 @@ TEST_F(ArDlgTest, ChangeTextOnTheHeadingBoxOfADigitalReportStoresTheText)
 {
     CK3Closing k3;
     CScopedReportClosing scopeK3{&k3};
-    CFixedLock lock;
-    lock.locked = false;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{false, true};
     ASSERT_EQ(dialog->GetLines()[1].depth, 1);
     CReportRub* heading = dialog->GetLines()[1].heading;
     heading->m_docId = "NotVarulager";
@@ -2628,10 +2416,7 @@ TEST_F(ArDlgTest, ChangeTextOnTheHeadingBoxOfADigitalReportStoresTheText)
 
 TEST_F(ArDlgTest, StyleCommandsFollowTheFocusedControl)
 {
-    CFixedLock lock;
-    lock.locked = false;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{false, true};
     // A document of level 1 or 2 with a running text.
     int line = -1;
     for (int i = 0; i < static_cast<int>(dialog->GetLines().size()) && line < 0; ++i)
@@ -2683,10 +2468,7 @@ TEST_F(ArDlgTest, StyleCommandsFollowTheFocusedControl)
 
 TEST_F(ArDlgTest, TranslationWithoutATranslatableTextSaysWhy)
 {
-    CFixedLock lock;
-    lock.locked = false;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{false, true};
     ASSERT_TRUE(dialog->SelectLine(1));
     CReportRub* heading = dialog->GetLines()[1].heading;
     const std::string ordinaryId = heading->GetDocId();

@@ -17,30 +17,14 @@
 #include "report/editor/view/template_row_props_dlg.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "tests/report/ctrl/report_ctrl_test_support.h"
+#include "tests/report/editor/view/ar_dlg_harness.h"
 #include "tests/support/window_test.h"
 #include "util/file/file_ops.h"
 
 namespace
 {
-// Puts a page dialog alone in a frame of its own.
-template <class Dialog>
-wxFrame* ShowInFrame(Dialog* dialog, const wxSize& size)
-{
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, size);
-    EXPECT_TRUE(dialog->Create(frame));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(dialog, 1, wxEXPAND);
-    frame->SetSizer(sizer);
-    frame->Show();
-    windowtest::ProcessEvents();
-    return frame;
-}
-
-void Close(wxFrame* frame)
-{
-    frame->Destroy();
-    windowtest::ProcessEvents();
-}
+using ardlgtest::CloseFrame;
+using ardlgtest::ShowInFrame;
 } // namespace
 
 TEST(CreateReportDlg, WaysSizeAndUnitsFollowTheClosing)
@@ -73,7 +57,7 @@ TEST(CreateReportDlg, WaysSizeAndUnitsFollowTheClosing)
     const CCreateReportState state = dialog->ReadState();
     EXPECT_EQ(state.way, create_report::kIdOwnTemplate);
     EXPECT_EQ(state.file, "/tmp/egen.USR");
-    Close(frame);
+    CloseFrame(frame);
 
     // Without a regime there is no multi-year overview; the size follows
     // the annual-report radio.
@@ -87,7 +71,7 @@ TEST(CreateReportDlg, WaysSizeAndUnitsFollowTheClosing)
     second->GetRadio(create_report::kIdInterimReport)->SetValue(true);
     second->UpdateEnabled();
     EXPECT_FALSE(second->GetRadio(create_report::kIdLarger)->IsEnabled());
-    Close(frame);
+    CloseFrame(frame);
 }
 
 TEST(CreateReportDlg, DigitalK3ReportAsksOnlyForSizeAndUnits)
@@ -104,7 +88,7 @@ TEST(CreateReportDlg, DigitalK3ReportAsksOnlyForSizeAndUnits)
     EXPECT_TRUE(dialog->GetRadio(create_report::kIdLarger)->GetValue());
     EXPECT_TRUE(dialog->GetRadio(create_report::kIdLarger)->IsEnabled());
     EXPECT_EQ(dialog->GetOverviewLabel()->GetLabel().utf8_string(), "Rättv. översikt över utvecklingen:");
-    Close(frame);
+    CloseFrame(frame);
 }
 
 namespace
@@ -114,10 +98,7 @@ class CreateReportWithChoicesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        WriteFileAtomically(where.GetTemplateFilePath(where.templateName),
-                            DefinitionText("\\MALLFIL", "\\K2TAMRELL",
-                                           Heading("Förvaltningsberättelse", "Std", "Text A", "\\K2ALT") +
-                                               Heading("Balansräkning", "Std", "Text B", "\\K2ALT")));
+        ardlgtest::WriteTwoHeadingTemplate(where);
         closing.m_closingType = 1;
     }
 
@@ -154,7 +135,7 @@ TEST_F(CreateReportWithChoicesTest, OnlyTheProposedAndCheckedDocumentsJoinTheNew
             checked.push_back(line.checked);
         }
         const bool created = dialog->ConfirmCreate();
-        Close(frame);
+        CloseFrame(frame);
         return created;
     };
     ASSERT_TRUE(CreateReportWithChoices(nullptr, report, closing, dialogs));
@@ -229,5 +210,5 @@ TEST(TemplateRowPropsDlg, IncomeStatementRowShowsItsFormatAndRefusesAZeroSize)
     EXPECT_EQ(row.m_fontSize, 14);
     EXPECT_EQ(row.m_hideZero, 1);
     EXPECT_EQ(row.m_bold, -1);
-    Close(frame);
+    CloseFrame(frame);
 }

@@ -5,6 +5,7 @@
 #include "closing/settings/start_data.h"
 #include "report/editor/view/editor_work.h"
 #include "tests/report/ctrl/report_ctrl_test_support.h"
+#include "tests/report/editor/view/ar_dlg_harness.h"
 #include "util/file/file_ops.h"
 
 namespace
@@ -16,10 +17,7 @@ class CreateReportFromTemplateTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        WriteFileAtomically(where.GetTemplateFilePath(where.templateName),
-                            DefinitionText("\\MALLFIL", "\\K2TAMRELL",
-                                           Heading("Förvaltningsberättelse", "Std", "Text A", "\\K2ALT") +
-                                               Heading("Balansräkning", "Std", "Text B", "\\K2ALT")));
+        ardlgtest::WriteTwoHeadingTemplate(where);
     }
 
     CTestLocations where;

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "report/editor/view/global_font_dlg.h"
+#include "tests/report/editor/view/ar_dlg_harness.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
@@ -16,14 +17,8 @@ TEST(GlobalFontDlg, ShowsTheFontsAndStoresOnlyValidSizes)
     CScopedMessagePresenter scope{&presenter};
     ArFontSettings settings;
     settings.headingFace = settings.bodyFace = settings.tableFace = "Arial";
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(620, 460));
     auto* dialog = new CGlobalFontDlg(settings);
-    ASSERT_TRUE(dialog->Create(frame));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(dialog, 1, wxEXPAND);
-    frame->SetSizer(sizer);
-    frame->Show();
-    windowtest::ProcessEvents();
+    wxFrame* frame = ardlgtest::ShowInFrame(dialog, wxSize(620, 460));
     EXPECT_EQ(dialog->GetSizeBox(0)->GetValue().utf8_string(), "13");
     EXPECT_EQ(dialog->GetSizeBox(3)->GetValue().utf8_string(), "10");
     EXPECT_EQ(dialog->GetFaceBox(1)->GetValue().utf8_string(), "Arial");
@@ -49,6 +44,5 @@ TEST(GlobalFontDlg, ShowsTheFontsAndStoresOnlyValidSizes)
     EXPECT_TRUE(dialog->Store());
     EXPECT_EQ(settings.tableSumBold, 0);
     EXPECT_EQ(settings.tableSubSumItalic, 1);
-    frame->Destroy();
-    windowtest::ProcessEvents();
+    ardlgtest::CloseFrame(frame);
 }

@@ -14,22 +14,17 @@
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/modify_doc_model.h"
+#include "tests/report/editor/view/ar_dlg_harness.h"
 #include "tests/support/window_test.h"
 
 TEST(DocumentDialogLayout, EachGroupBoxCarriesItsCaptionAndItsControls)
 {
     CReportCtrl report;
     ASSERT_TRUE(report.LoadDataFile(TAMRELL_TEST_DATA_DIR "/report/data_k2.txt"));
-    CArCtrl ctrl;
-    ctrl.Attach(&report);
-    ctrl.SelectNode(0);
-    CArRubMan manager;
-    ctrl.PrepareHeadingManager(manager);
-    manager.SetSource(false);
-    CModifyDocModel model(ctrl, manager, false, false);
+    ardlgtest::CFirstDocumentModel doc(report);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(900, 760));
     frame->SetSizer(new wxBoxSizer(wxVERTICAL));
-    auto* page = new CModifyDocDlg(model, false);
+    auto* page = new CModifyDocDlg(doc.model, false);
     ASSERT_TRUE(page->Create(frame));
     frame->GetSizer()->Add(page, 1, wxEXPAND);
     frame->Show();

@@ -18,26 +18,13 @@
 #include "report/model/report_closing.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "tests/report/editor/view/ar_dlg_harness.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/dialog/app_support_ex.h"
 
 namespace
 {
-class CAnswerLock : public IChangeLock
-{
-public:
-    bool IsLocked() const override { return true; }
-    bool WasUnlocked(bool) const override { return false; }
-    bool ConfirmUnlockForChange(bool) override
-    {
-        ++questions;
-        return answer;
-    }
-    bool answer = true;
-    int questions = 0;
-};
-
 // Program settings in a folder of the test's own.
 class CFolderAppSupport : public CAppSupportEx
 {
@@ -57,18 +44,12 @@ struct TranslateDlgTest : public ::testing::Test
     ~TranslateDlgTest() override
     {
         CTamrellBaseDialog::SetChangeLock(nullptr);
-        frame->Destroy();
-        windowtest::ProcessEvents();
+        ardlgtest::CloseFrame(frame);
     }
     CTranslateDlg* Open(CTranslateInterface& item)
     {
         auto* dialog = new CTranslateDlg(item);
-        EXPECT_TRUE(dialog->Create(frame));
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(dialog, 1, wxEXPAND);
-        frame->SetSizer(sizer);
-        frame->Show();
-        windowtest::ProcessEvents();
+        ardlgtest::ShowAlone(dialog, frame);
         return dialog;
     }
     // A heading box without owner holding `swedish` with its twin `english`.
@@ -94,8 +75,7 @@ TEST_F(TranslateDlgTest, RichTextsAreEditedAfterTheLockQuestionAndSavedTogether)
     CRepText text(values);
     int notified = 0;
     CRepTextTranslateItem item(text, false, [&] { ++notified; });
-    CAnswerLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    ardlgtest::CScriptedLock lock{true, true};
     CTranslateDlg* dialog = Open(item);
     EXPECT_FALSE(dialog->GetSwedishPlain()->IsShown());
     EXPECT_EQ(dialog->GetSwedishRich()->GetMarkup(), "Årets @fresultat@n");
@@ -137,8 +117,7 @@ TEST_F(TranslateDlgTest, FormatButtonsWorkOnTheRichBoxThatHadTheFocus)
     values.text = "Årets resultat^^Profit";
     CRepText text(values);
     CRepTextTranslateItem item(text, false);
-    CAnswerLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    ardlgtest::CScriptedLock lock{true, true};
     CTranslateDlg* dialog = Open(item);
     ASSERT_TRUE(dialog->GetFormatButton(CTranslateDlg::kIdBold)->IsShown());
     // Before a rich box had the focus the buttons do nothing, not even ask.
@@ -164,8 +143,7 @@ TEST_F(TranslateDlgTest, FormatButtonsWorkOnTheRichBoxThatHadTheFocus)
 TEST_F(TranslateDlgTest, PlainTextsHaveNoFormatButtons)
 {
     CPTranslateEdit* heading = HeadingBox("Noter", "Notes", false);
-    CAnswerLock lock;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    ardlgtest::CScriptedLock lock{true, true};
     CTranslateDlg* dialog = Open(*heading);
     EXPECT_FALSE(dialog->GetFormatButton(CTranslateDlg::kIdItalic)->IsShown());
     dialog->GetEnglishPlain()->SetFocus();
