@@ -895,9 +895,7 @@ TEST_F(ArDlgTest, TracedFormulaIsWrittenOnlyAfterTheLockQuestion)
 // asks no lock question.
 TEST_F(ArDlgTest, TraceGivingBackTheCellsOwnTextChangesNothing)
 {
-    CFixedLock lock;
-    lock.answer = true;
-    CTamrellBaseDialog::SetChangeLock(&lock);
+    CScriptedLock lock{true, true};
     wxGrid* grid = dialog->GetGrid();
     ASSERT_GT(grid->GetNumberRows(), 0);
     grid->SetGridCursor(0, 1);
