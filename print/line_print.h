@@ -111,8 +111,9 @@ public:
                        bool italic, bool underline, int inset);
     int MeasureTextHeight(const std::string& text, const std::string& face, int sizePt, int left, int right,
                           bool bold, bool italic, bool underline, int inset);
+    // `align`: 0 left, DT_CENTER or DT_RIGHT for every line of the text.
     void PrintWrappedText(const std::string& text, const std::string& face, int sizePt, int left, int right, bool bold,
-                          bool italic, bool underline, int indent, bool strikeout);
+                          bool italic, bool underline, int indent, bool strikeout, unsigned align = 0);
     void PrintWordWrapped(const std::string& text, int left, int right, unsigned flags, int indent);
     void PrintCell(int left, int right, int rowHeight, int textHeight, const std::string& text, unsigned flags,
                    int borderLeft, int borderTop, int borderRight, int borderBottom);

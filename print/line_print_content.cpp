@@ -253,8 +253,9 @@ void CLinePrint::PrintBoxedText(unsigned alignment, int left, int right, int bor
 }
 
 void CLinePrint::PrintWrappedText(const std::string& text, const std::string& face, int sizePt, int left, int right,
-                                  bool bold, bool italic, bool underline, int indent, bool strikeout)
+                                  bool bold, bool italic, bool underline, int indent, bool strikeout, unsigned align)
 {
+    align &= DT_CENTER | DT_RIGHT;
     if (!m_dc)
         return;
     CPrintFont font;
@@ -276,9 +277,9 @@ void CLinePrint::PrintWrappedText(const std::string& text, const std::string& fa
         if (!s_inPageBreak && m_y < m_bodyTop)
             m_y = m_bodyTop;
         const CPrintRect rect{ColumnToX(left) + indent, m_y, ColumnToX(right) - indent, GetLimit()};
-        const int h = ml.DrawML(CMLDC::kPrint, text, rect, DT_NOPREFIX, false, pos);
+        const int h = ml.DrawML(CMLDC::kPrint, text, rect, DT_NOPREFIX | align, false, pos);
         const std::size_t end = ml.GetEndPos();
-        CurrentPage().Append<CPCMLDrawText>(text, part, startY, rect, font);
+        CurrentPage().Append<CPCMLDrawText>(text, part, startY, rect, font, align);
         lastTop = rect.top;
         lastHeight = h;
         if (end >= text.size() || end <= pos)

@@ -1,6 +1,8 @@
 #include "print/ml_dc.h"
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace
 {
@@ -179,9 +181,40 @@ int CMLDC::DrawML(int mode, std::string_view text, const CPrintRect& rect, unsig
         kClipped       // "@j": up to "@MM", cut with an ellipsis
     } segment = kPlain;
     bool finished = p >= len;
+    // Centred and right-aligned layouts hold a line's pieces (each in its own
+    // font) until the line is complete, then draw them moved as one block.
+    const unsigned align = format & (DT_CENTER | DT_RIGHT);
+    struct CHeldPiece
+    {
+        std::string text;
+        int x;
+        int top;
+        CPrintFont font;
+        PrintColor color;
+    };
+    std::vector<CHeldPiece> held;
+    int lineRight = rect.left;
+    const auto drawHeld = [&]
+    {
+        if (held.empty())
+            return;
+        const int room = std::max(0, rect.right - lineRight);
+        const int dx = (align & DT_RIGHT) ? room : room / 2;
+        const PrintColor color = m_dc->GetTextColor();
+        for (const CHeldPiece& piece : held)
+        {
+            m_dc->SelectFont(piece.font);
+            m_dc->SetTextColor(piece.color);
+            m_dc->DrawTextLine(piece.text, piece.x + dx, piece.top);
+        }
+        m_dc->SetTextColor(color);
+        SelectMLFont();
+        held.clear();
+    };
 
     while (!finished)
     {
+        lineRight = rect.left;
         bool breakWords = true;
         int feedPercent = 100;
         bool lineEnded = false;
@@ -380,8 +413,11 @@ int CMLDC::DrawML(int mode, std::string_view text, const CPrintRect& rect, unsig
                 nextX = rect.left + width * closing / 100;
                 drawn = TruncateToWidth(piece, nextX - x);
             }
-            if (draw)
+            if (draw && align)
+                held.push_back({drawn, x, top + shift, m_dc->GetFont(), m_dc->GetTextColor()});
+            else if (draw)
                 m_dc->DrawTextLine(drawn, x, top + shift);
+            lineRight = std::max(lineRight, nextX);
             x = nextX;
             p = after;
             breakWords = false;
@@ -408,6 +444,7 @@ int CMLDC::DrawML(int mode, std::string_view text, const CPrintRect& rect, unsig
                 p = SkipLineBreak(text, p);
             lineEnded = true;
         }
+        drawHeld();
         if (finished && !lineEnded)
         {
             // The text ended inside a line: that line counts.

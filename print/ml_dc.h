@@ -35,8 +35,10 @@ public:
 
     // Lays the text out from byte `start` into `rect` (and draws it when
     // `draw`). Returns the height used; GetEndPos tells where it stopped.
-    // Format: DT_NOCLIP means never stop at the rectangle's bottom. A call
-    // made while another layout runs returns 0 and lays out nothing.
+    // Format: DT_NOCLIP means never stop at the rectangle's bottom; DT_CENTER
+    // or DT_RIGHT centres each line in the rectangle or ends it at the right
+    // edge. A call made while another layout runs returns 0 and lays out
+    // nothing.
     int DrawML(int mode, std::string_view text, const CPrintRect& rect, unsigned format, bool draw,
                std::size_t start = 0);
     std::size_t GetEndPos() const { return m_endPos; }

@@ -63,7 +63,7 @@ void CPCMLDrawText::Play(CPrintDC& dc, int)
         if (part == 0)
             rect.top = m_firstTop;
         const bool draw = part == m_part;
-        ml.DrawML(CMLDC::kPrint, m_text, rect, DT_NOPREFIX, draw, pos);
+        ml.DrawML(CMLDC::kPrint, m_text, rect, DT_NOPREFIX | m_align, draw, pos);
         const std::size_t end = ml.GetEndPos();
         if (draw || end >= m_text.size() || end <= pos)
             break;

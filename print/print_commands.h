@@ -79,8 +79,11 @@ private:
 class CPCMLDrawText : public CPCPositioned
 {
 public:
-    CPCMLDrawText(std::string text, int part, int firstTop, const CPrintRect& rect, const CPrintFont& font)
-        : CPCPositioned(rect), m_text(std::move(text)), m_part(part), m_firstTop(firstTop), m_font(font)
+    // `align`: 0, DT_CENTER or DT_RIGHT, the alignment of every line.
+    CPCMLDrawText(std::string text, int part, int firstTop, const CPrintRect& rect, const CPrintFont& font,
+                  unsigned align = 0)
+        : CPCPositioned(rect), m_text(std::move(text)), m_part(part), m_firstTop(firstTop), m_font(font),
+          m_align(align)
     {
     }
     void Play(CPrintDC& dc, int preview) override;
@@ -98,6 +101,7 @@ private:
     int m_part;
     int m_firstTop;
     CPrintFont m_font;
+    unsigned m_align;
 };
 
 class CPCFont : public CPrintCommand

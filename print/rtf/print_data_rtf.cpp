@@ -1,5 +1,6 @@
 #include "print/rtf/print_data_rtf.h"
 
+#include "print/line_print.h"
 #include "print/rtf/font_name_collection.h"
 #include "print/rtf/rtf_file.h"
 #include "util/value/format.h"
@@ -262,23 +263,10 @@ void CPrintDataRTF::PrintWrappedTextAligned(int alignment, const std::string& te
         WriteWrappedCell(text, face, sizePt, left, right, bold, italic, underline, alignment);
         return;
     }
-    if (alignment != 1 && alignment != 2)
-    {
-        CPrintData::PrintWrappedText(text, face, sizePt, left, right, bold, italic, underline);
-        return;
-    }
-    SetFont(face, 0, sizePt, bold, italic, underline);
-    const unsigned flags = (alignment == 1 ? DT_CENTER : DT_RIGHT) | DT_WORDBREAK;
-    std::size_t start = 0;
-    while (true)
-    {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        PrintWordWrapped(text.substr(start, end == std::string::npos ? std::string::npos : end - start), left, right,
-                         flags);
-        if (end == std::string::npos)
-            break;
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
+    if (CLinePrint* engine = GetEngine())
+        engine->PrintWrappedText(text, face ? std::string(face) : GetDefaultFontFace(), sizePt, left, right, bold,
+                                 italic, underline, 0, false,
+                                 alignment == 1 ? DT_CENTER : alignment == 2 ? DT_RIGHT : 0);
 }
 
 void CPrintDataRTF::PrintPageNumber(int position, int value, bool inColumns)

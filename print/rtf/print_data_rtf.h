@@ -71,8 +71,8 @@ public:
                           bool strikeout = false) override;
     // A wrapped text between the two columns, aligned 0 left, 1 centred or
     // 2 right. In RTF mode one paragraph with that alignment; in print mode
-    // a left-aligned text as PrintWrappedText, the others paragraph by
-    // paragraph (a paragraph that does not fit moves to the next page).
+    // the text is "@" markup, laid out as PrintWrappedText lays it out with
+    // every line centred or ended at the right column.
     void PrintWrappedTextAligned(int alignment, const std::string& text, const char* face, int sizePt, int left,
                                  int right, bool bold = false, bool italic = false, bool underline = false);
 

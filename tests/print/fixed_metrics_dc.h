@@ -37,7 +37,7 @@ public:
     }
     void DrawTextLine(std::string_view text, int x, int top) override
     {
-        drawn.push_back({std::string(text), x, top});
+        drawn.push_back({std::string(text), x, top, GetFont().bold});
     }
     void DrawLine(int, int, int, int, PrintColor, int style, int) override
     {
@@ -52,6 +52,7 @@ public:
         std::string text;
         int x;
         int top;
+        bool bold = false;
     };
     std::vector<CDrawn> drawn;
     int lines = 0;

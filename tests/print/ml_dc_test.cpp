@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 // Characters 100 twips wide, lines 240 twips high: a 1000-twip box holds 10
@@ -100,6 +102,46 @@ TEST_F(MLDCTest, EscapedTextIsDrawnAsItStands)
             drawn += piece.text;
         }
         EXPECT_EQ(drawn, c.text);
+    }
+}
+
+// Centred and right-aligned lines move as a whole, each piece keeping its
+// own font: with 100-twip characters a line's width is known by hand.
+TEST_F(MLDCTest, AlignedLinesKeepTheirStyledPieces)
+{
+    struct CPiece
+    {
+        const char* text;
+        int x;
+        int top;
+        bool bold;
+    };
+    const struct
+    {
+        unsigned format;
+        const char* text;
+        std::vector<CPiece> pieces;
+    } cases[] = {
+        {DT_CENTER, "ab @fcd@n", {{"ab ", 250, 0, false}, {"cd", 550, 0, true}}},
+        {DT_RIGHT, "ab @fcd@n", {{"ab ", 500, 0, false}, {"cd", 800, 0, true}}},
+        {DT_CENTER, "aaa bbb ccc", {{"aaa bbb", 150, 0, false}, {"ccc", 350, 240, false}}},
+        {DT_RIGHT, "aaa @fbbb@n@Rc", {{"aaa ", 300, 0, false}, {"bbb", 700, 0, true}, {"c", 900, 240, false}}},
+        {0, "ab @fcd@n", {{"ab ", 0, 0, false}, {"cd", 300, 0, true}}},
+    };
+    for (const auto& c : cases)
+    {
+        dc.drawn.clear();
+        const int height = ml.DrawML(CMLDC::kPrint, c.text, CPrintRect{0, 0, 1000, 2400}, DT_NOPREFIX | c.format, true);
+        ASSERT_EQ(dc.drawn.size(), c.pieces.size()) << c.text;
+        for (std::size_t i = 0; i < c.pieces.size(); ++i)
+        {
+            EXPECT_EQ(dc.drawn[i].text, c.pieces[i].text) << c.text;
+            EXPECT_EQ(dc.drawn[i].x, c.pieces[i].x) << c.text << " piece " << i;
+            EXPECT_EQ(dc.drawn[i].top, c.pieces[i].top) << c.text << " piece " << i;
+            EXPECT_EQ(dc.drawn[i].bold, c.pieces[i].bold) << c.text << " piece " << i;
+        }
+        EXPECT_EQ(height, c.pieces.back().top + 240) << c.text;
+        EXPECT_FALSE(dc.GetFont().bold) << "the caller's font is back after " << c.text;
     }
 }
 

@@ -205,25 +205,17 @@ void CRepVisitorPrint::PrintWrapped(const std::string& text, const CReportFont& 
     std::string shown = text;
     if (!IsRtfMode())
     {
-        // Left-aligned texts flow through the layout that reads the markup's
+        // Every alignment flows through the layout that reads the markup's
         // own codes (checked ones only: any other "@", and every "@" of a
-        // plain text, prints as itself); the aligned layout prints plain text.
+        // plain text, prints as itself), so styled words keep their style.
         CMarkupRuns runs;
         if (markup)
             runs = MarkupToRuns(text);
         else
             runs.runs.push_back(CMarkupRun{text});
+        shown = RunsToMarkup(runs);
         if (alignment == 1 || alignment == 2)
-        {
-            shown.clear();
-            for (const CMarkupRun& run : runs.runs)
-                shown += run.text;
             std::replace(shown.begin(), shown.end(), '\t', ' ');
-        }
-        else
-        {
-            shown = RunsToMarkup(runs);
-        }
     }
     PrintWrappedTextAligned(alignment, shown, font.face.c_str(), font.size, left, right, font.bold, font.italic,
                             font.underline);

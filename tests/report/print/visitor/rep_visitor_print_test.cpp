@@ -1127,6 +1127,8 @@ TEST(RepVisitorPrintPdf, StyledWordsOfABodyTextPrintInTheirStyle)
     CReportRub& heading = report.Heading("Stil", "Stilar till kontakt@firma.se", 1);
     AlignedText(heading, "Vanlig @ffet@n och @kkursiv@n till info@@firma.se", "");
     AlignedText(heading, "Mitten med brev@@firma.se och @ffet@n ord", "CENTRERAD");
+    AlignedText(heading, "Mittlinje @ffetmitt@n slutmitt", "CENTRERAD");
+    AlignedText(heading, "Hogerlinje @kkursivhoger@n sluthoger", "HÖGER");
     CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
     std::vector<CPdfRun> runs;
     const std::string text =
@@ -1149,4 +1151,45 @@ TEST(RepVisitorPrintPdf, StyledWordsOfABodyTextPrintInTheirStyle)
     ASSERT_TRUE(bold && italic) << text;
     EXPECT_TRUE(bold->bold);
     EXPECT_TRUE(italic->italic);
+
+    // A centred and a right-aligned line keep their styled word and their
+    // place: the line's extent is that of every run holding one of its words.
+    struct CLine
+    {
+        std::vector<const char*> words;
+        const char* styled;
+        bool centred;
+    };
+    for (const CLine& line : {CLine{{"Mittlinje", "fetmitt", "slutmitt"}, "fetmitt", true},
+                              CLine{{"Hogerlinje", "kursivhoger", "sluthoger"}, "kursivhoger", false}})
+    {
+        double left = 1e9, right = -1e9;
+        const CPdfRun* styled = nullptr;
+        for (const CPdfRun& run : runs)
+        {
+            for (const char* word : line.words)
+            {
+                if (run.text.find(word) == std::string::npos)
+                    continue;
+                left = std::min(left, double(run.left));
+                right = std::max(right, double(run.left + run.width));
+                if (word == line.styled)
+                    styled = &run;
+            }
+        }
+        ASSERT_TRUE(styled) << line.styled << "\n" << text;
+        EXPECT_NE(text.find(std::string(line.words[0]) + " " + line.words[1] + " " + line.words[2]), std::string::npos)
+            << text;
+        if (line.centred)
+        {
+            EXPECT_TRUE(styled->bold) << styled->text;
+            EXPECT_NEAR((left + right) / 2, kPageCentre, 3) << line.styled;
+        }
+        else
+        {
+            EXPECT_TRUE(styled->italic) << styled->text;
+            EXPECT_NEAR(right, kRightMargin, 3) << line.styled;
+        }
+        EXPECT_GT(left, kLeftMargin + 20) << line.styled;
+    }
 }
