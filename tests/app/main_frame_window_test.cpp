@@ -140,6 +140,20 @@ protected:
         return startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
     }
 
+    // The templates give the appendix tree a main appendix per account row;
+    // every appendix is listed, used or not, and the tree is shown anew.
+    static void FillAppendixTreeFromTheTemplates(CMainFrame& frame)
+    {
+        BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+        ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
+        ASSERT_NE(GetAppendixWork(), nullptr);
+        GetAppendixWork()->Tree().Nodes().DeleteAll();
+        AppendixSelection = 0;
+        GetAppendixWork()->RefreshTemplates();
+        GetAppendixWork()->Fill();
+        frame.RefreshNavigation();
+    }
+
     // A click on the page's node in the navigation tree.
     static bool ChooseInTree(CMainFrame& frame, int pageId)
     {
@@ -729,15 +743,7 @@ TEST_F(MainFrameWindowTest, TheAppendixLinesHangBelowBilagorAndOpenTheirAppendix
     ASSERT_NE(frame, nullptr);
     windowtest::ProcessEvents();
     RegisterBlocksWork(); // the block windows
-    // The templates give the tree a main appendix per account row.
-    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
-    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
-    ASSERT_NE(GetAppendixWork(), nullptr);
-    GetAppendixWork()->Tree().Nodes().DeleteAll();
-    AppendixSelection = 0; // every appendix, used or not
-    GetAppendixWork()->RefreshTemplates();
-    GetAppendixWork()->Fill();
-    frame->RefreshNavigation();
+    ASSERT_NO_FATAL_FAILURE(FillAppendixTreeFromTheTemplates(*frame));
 
     const std::vector<CAppendixNavItem>& lines = frame->GetAppendixLines();
     ASSERT_GT(lines.size(), 2u);
@@ -871,13 +877,7 @@ TEST_F(MainFrameWindowTest, TheAppendixWindowMarksReadySearchesAndSelectsBilagor
     windowtest::ProcessEvents();
     RegisterBlocksWork();
     RegisterAppendixWindowCommands();
-    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
-    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
-    GetAppendixWork()->Tree().Nodes().DeleteAll();
-    AppendixSelection = 0;
-    GetAppendixWork()->RefreshTemplates();
-    GetAppendixWork()->Fill();
-    frame->RefreshNavigation();
+    ASSERT_NO_FATAL_FAILURE(FillAppendixTreeFromTheTemplates(*frame));
     std::vector<const CAppendixNavItem*> numbered;
     for (const CAppendixNavItem& line : frame->GetAppendixLines())
         if (line.blockType >= 0)
@@ -986,13 +986,7 @@ TEST_F(MainFrameWindowTest, TheLatestAppendicesAndTheReadyMarkFollowTheAppendixW
     windowtest::ProcessEvents();
     RegisterBlocksWork();
     RegisterAppendixWindowCommands();
-    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
-    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
-    GetAppendixWork()->Tree().Nodes().DeleteAll();
-    AppendixSelection = 0;
-    GetAppendixWork()->RefreshTemplates();
-    GetAppendixWork()->Fill();
-    frame->RefreshNavigation();
+    ASSERT_NO_FATAL_FAILURE(FillAppendixTreeFromTheTemplates(*frame));
     std::vector<const CAppendixNavItem*> numbered;
     for (const CAppendixNavItem& line : frame->GetAppendixLines())
         if (line.blockType >= 0 && !line.number.empty())
@@ -1313,14 +1307,7 @@ TEST_F(MainFrameWindowTest, TheTextBeingEditedInAnAppendixIsSavedAndTheCloseWrit
     ASSERT_NE(frame, nullptr);
     windowtest::ProcessEvents();
     RegisterBlocksWork();
-    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
-    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
-    ASSERT_NE(GetAppendixWork(), nullptr);
-    GetAppendixWork()->Tree().Nodes().DeleteAll();
-    AppendixSelection = 0;
-    GetAppendixWork()->RefreshTemplates();
-    GetAppendixWork()->Fill();
-    frame->RefreshNavigation();
+    ASSERT_NO_FATAL_FAILURE(FillAppendixTreeFromTheTemplates(*frame));
     const std::vector<CAppendixNavItem>& lines = frame->GetAppendixLines();
     size_t first = 0;
     while (first < lines.size() && lines[first].blockType < 0)
@@ -1606,13 +1593,7 @@ TEST_F(MainFrameWindowTest, TheCurrentAppendixIsThatOfTheAppendixPagesLine)
     ASSERT_NE(frame, nullptr);
     windowtest::ProcessEvents();
     RegisterBlocksWork();
-    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
-    ASSERT_NE(LoadBrRrTemplates(true, true, true), 0);
-    GetAppendixWork()->Tree().Nodes().DeleteAll();
-    AppendixSelection = 0;
-    GetAppendixWork()->RefreshTemplates();
-    GetAppendixWork()->Fill();
-    frame->RefreshNavigation();
+    ASSERT_NO_FATAL_FAILURE(FillAppendixTreeFromTheTemplates(*frame));
     ASSERT_TRUE(frame->ShowPage(12002));
     windowtest::ProcessEvents();
     ASSERT_EQ(GetActiveBlockWindow(), nullptr);
