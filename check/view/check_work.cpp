@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include "accounts/account_hooks.h"
 #include "app/frame/app_main_frame.h"
@@ -154,7 +155,9 @@ std::vector<SDigitalSigner> DigitalSigners()
     return signers;
 }
 
-void RunClosingCheck(CBokfData& closing, CCheckList& list)
+// The closing check without its window: every section, or the
+// digital-filing section alone, into `list`; no ready marks are applied.
+void FillClosingCheck(CBokfData& closing, CCheckList& list, bool digitalOnly)
 {
     CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
     const std::unique_ptr<CAppendixCheckFacts> appendices = InstallAppendices(closing, context);
@@ -193,13 +196,13 @@ void RunClosingCheck(CBokfData& closing, CCheckList& list)
         statement.Recalculate(0, true);
         statement.GetAllocationTotals(current, previous);
     };
-    CCheckRunner(context, list).RunAllSections(false);
+    CCheckRunner(context, list).RunAllSections(digitalOnly);
 }
 
-CCheckDeklDlg::CSetup MakeSetup(CBokfData& closing, wxWindow* parent)
+CCheckDeklDlg::CSetup MakeSetup(CBokfData& closing, wxWindow* parent, bool digitalOnly = false)
 {
     CCheckDeklDlg::CSetup setup;
-    setup.run = [&closing](CCheckList& list) { RunClosingCheck(closing, list); };
+    setup.run = [&closing, digitalOnly](CCheckList& list) { FillClosingCheck(closing, list, digitalOnly); };
     setup.navigator = std::make_shared<CFrameCheckNavigator>(closing, parent);
     setup.marks = &GetReadyMarks();
     setup.signature = [] { return CAppSettings::Get().GetSignature(); };
@@ -215,7 +218,7 @@ CCheckDeklDlg::CSetup MakeSetup(CBokfData& closing, wxWindow* parent)
 
 void RunClosingCheckList(CBokfData& closing, CCheckList& list)
 {
-    RunClosingCheck(closing, list);
+    FillClosingCheck(closing, list, false);
     GetReadyMarks().ApplyTo(list);
 }
 
@@ -247,16 +250,42 @@ bool RunTemplateCheck(CBokfData& closing, wxWindow* parent, bool balanceSheet, b
 int CountClosingCheckFindings(CBokfData& closing, bool digitalOnly, int& errors, int& warnings)
 {
     CCheckList list;
-    if (digitalOnly)
-    {
-        CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
-        const std::unique_ptr<CAppendixCheckFacts> appendices = InstallAppendices(closing, context);
-        CCheckRunner(context, list).RunAllSections(true);
-    }
-    else
-        RunClosingCheck(closing, list);
+    FillClosingCheck(closing, list, digitalOnly);
     GetReadyMarks().ApplyTo(list);
     return list.CountErrorsAndWarnings(errors, warnings);
+}
+
+int RunClosingCheckDialog(CCheckDeklDlg::CSetup setup, wxWindow* parent)
+{
+    auto found = std::make_shared<CCheckList>();
+    {
+        wxBusyCursor wait;
+        if (setup.run)
+            setup.run(*found);
+    }
+    if (found->HasOnlyHeaders())
+    {
+        PMessageBox(LoadResString(check_text::kNothingFound), "OK", MB_ICONINFORMATION);
+        return 1;
+    }
+    // The dialog opens on the findings of this run instead of running the
+    // check a second time.
+    setup.run = [found, run = std::move(setup.run)](CCheckList& list) mutable {
+        if (found)
+        {
+            list = std::move(*found);
+            found.reset();
+        }
+        else if (run)
+            run(list);
+    };
+    setup.modal = true;
+    return CBaseDialog::RunModal(parent, [&setup]() -> CBaseDialog* { return new CCheckDeklDlg(std::move(setup)); });
+}
+
+int RunClosingCheck(CBokfData& closing, wxWindow* parent, bool digitalFilingOnly)
+{
+    return RunClosingCheckDialog(MakeSetup(closing, parent, digitalFilingOnly), parent);
 }
 
 static void ExportKontrollBalansRtf(CBokfData& closing, wxWindow* parent)
@@ -334,19 +363,7 @@ void RegisterCheckWork()
             if (frame && frame->ShowPage(CCheckDeklDlg::kPageId))
                 return;
             // Without the page, the check is shown on its own.
-            CBokfData& closing = *context.closing;
-            CCheckList probe;
-            RunClosingCheck(closing, probe);
-            if (probe.HasOnlyHeaders())
-            {
-                PMessageBox(LoadResString(check_text::kNothingFound), "OK", MB_ICONINFORMATION);
-                return;
-            }
-            CBaseDialog::RunModal(context.parent, [&]() -> CBaseDialog* {
-                CCheckDeklDlg::CSetup setup = MakeSetup(closing, context.parent);
-                setup.modal = true;
-                return new CCheckDeklDlg(std::move(setup));
-            });
+            RunClosingCheck(*context.closing, context.parent, false);
         },
         [](const SWorkContext& context) { return context.closing != nullptr; });
 }

@@ -553,7 +553,8 @@ bool CPrintCentralDlg::RunSigning(const std::vector<CPrintRunRow>& rows)
 
 void CPrintCentralDlg::OnClosingCheck()
 {
-    if (!m_context.showClosingCheck || !m_context.showClosingCheck())
+    // The print centre stays open unless the user went on to a finding.
+    if (!m_context.showClosingCheck || !m_context.showClosingCheck(this))
         return;
     if (IsModal())
         EndModal(wxID_CANCEL);

@@ -46,11 +46,12 @@ struct CPrintCentreContext
     // Where print lists are kept.
     CPrintListPlace listPlace;
     // The closing check: the setting "CheckBeforePrint", the silent count
-    // of its findings, and showing them (true when the user went on to a
-    // finding: the print centre then closes).
+    // of its findings, and showing them modally over the print centre
+    // (given as the parent; true when the user went on to a finding: the
+    // print centre then closes as cancelled).
     bool checkBeforePrint = false;
     print_centre::ClosingCheckCounter countClosingCheck;
-    std::function<bool()> showClosingCheck;
+    std::function<bool(wxWindow* parent)> showClosingCheck;
     // Digital signing: the signing service, the folder the signed copy is
     // proposed in, and what its file name is made of.
     CESigningSettings esigning;

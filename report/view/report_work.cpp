@@ -37,8 +37,6 @@
 namespace
 {
 CBokfData* g_printClosing = nullptr;
-// The closing check's own command, which shows its findings.
-constexpr int kClosingCheckCommand = 33046;
 constexpr int kPrintCentreFromPageCommand = 33141;
 // Arkiv > Uppdatera > "&Uppdatera till senaste årsredovisningsmallen...".
 constexpr int kUpgradeReportTemplateCommand = 33095;
@@ -203,7 +201,6 @@ void RunPrintCentre(const SWorkContext& work, const SPreselectPage* page = nullp
 {
     g_printClosing = work.closing;
     CPrintCentreContext context = MakePrintCentreContext();
-    bool showCheck = false;
     if (work.closing)
     {
         CReportSettings report;
@@ -215,9 +212,11 @@ void RunPrintCentre(const SWorkContext& work, const SPreselectPage* page = nullp
         context.countClosingCheck = [closing](int& errors, int& warnings) {
             return CountClosingCheckFindings(*closing, false, errors, warnings);
         };
-        // The findings are shown on the closing check's page, behind the
-        // print centre: it closes first.
-        context.showClosingCheck = [&showCheck] { return showCheck = true; };
+        // The findings are shown over the print centre; it closes when the
+        // user goes on to one.
+        context.showClosingCheck = [closing](wxWindow* centre) {
+            return RunClosingCheck(*closing, centre, false) == CCheckDeklDlg::kIdGoTo;
+        };
         context.esigning.Load(kAppIniFile, kAppIniSection);
         context.documentFolder = wxStandardPaths::Get().GetDocumentsDir().utf8_string();
         context.companyName = closing->GetReportCompanyName(false);
@@ -237,9 +236,6 @@ void RunPrintCentre(const SWorkContext& work, const SPreselectPage* page = nullp
     OpenPrintCentre(work.parent, work.closing != nullptr, context, tab ? &*tab : nullptr,
                     [&shown](PrintOptionSet& options) { ApplyPrintPreselection(options, shown); });
     g_printClosing = nullptr;
-    if (showCheck)
-        if (const WorkCommandHandler* command = CWorkRegistry::Get().FindCommand(kClosingCheckCommand))
-            (*command)(work);
 }
 // The tool bar's print centre: with the choice of the page in front.
 void RunPrintCentreFromPage(const SWorkContext& work)

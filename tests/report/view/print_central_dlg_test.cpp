@@ -8,7 +8,9 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "app/frame/modal_container_dlg.h"
 #include "app/frame/work_registry.h"
+#include "check/view/check_work.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_closing_link.h"
 #include "tests/report/ctrl/report_ctrl_test_support.h"
@@ -31,6 +33,21 @@ using print_centre::EPrintTab;
 
 namespace
 {
+// A check navigator that goes nowhere.
+class CNoCheckNavigation : public ICheckNavigator
+{
+public:
+    void ShowPage(int) override {}
+    void PostCommand(int) override {}
+    bool OpenBlockView(int, int) override { return false; }
+    void FocusBlockCell(int, int, int) override {}
+    void ShowAnnualReportElement(const std::string&) override {}
+    void ShowAnnualReportDocument(const std::string&) override {}
+    void OpenMappingForAccount(int) override {}
+    void SelectTransaction(int) override {}
+    int GetIncomeStatementLayout() const override { return 0; }
+};
+
 class PrintCentralDlgTest : public ::testing::Test
 {
 protected:
@@ -298,8 +315,10 @@ TEST_F(PrintCentralDlgTest, TheClosingCheckAreaShowsTheSilentChecksFindings)
         return 3;
     };
     int shown = 0;
-    context.showClosingCheck = [&shown] {
+    wxWindow* over = nullptr;
+    context.showClosingCheck = [&shown, &over](wxWindow* parent) {
         ++shown;
+        over = parent;
         return true; // the user went on to a finding
     };
     CPrintCentralDlg dialog(nullptr, options, context);
@@ -319,6 +338,7 @@ TEST_F(PrintCentralDlgTest, TheClosingCheckAreaShowsTheSilentChecksFindings)
     show->ProcessWindowEvent(click);
     windowtest::ProcessEvents();
     EXPECT_EQ(shown, 1);
+    EXPECT_EQ(over, &dialog); // the check is shown over the print centre
     EXPECT_FALSE(dialog.IsShown()); // the print centre closed for the finding
 }
 
@@ -328,7 +348,7 @@ TEST_F(PrintCentralDlgTest, WithoutCheckBeforePrintTheAreaOffersToRunTheCheck)
     int counted = 0;
     context.countClosingCheck = [&counted](int&, int&) { return ++counted; };
     int shown = 0;
-    context.showClosingCheck = [&shown] {
+    context.showClosingCheck = [&shown](wxWindow*) {
         ++shown;
         return false; // left the check without going to a finding
     };
@@ -345,6 +365,60 @@ TEST_F(PrintCentralDlgTest, WithoutCheckBeforePrintTheAreaOffersToRunTheCheck)
     windowtest::ProcessEvents();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(dialog.IsShown());
+}
+
+// The closing check's button shows the check modally over the print centre:
+// leaving it with OK keeps the print centre open, going on to a finding
+// ("Gå till") closes the print centre as cancelled.
+TEST_F(PrintCentralDlgTest, OnlyGoingOnToAFindingClosesThePrintCentre)
+{
+    struct SCase
+    {
+        int button;
+        bool centreStaysOpen;
+    };
+    for (const SCase c : {SCase{CCheckDeklDlg::kIdOk, true}, SCase{CCheckDeklDlg::kIdGoTo, false}})
+    {
+        CScriptedPresenter presenter;
+        CScopedMessagePresenter scope{&presenter};
+        context.checkBeforePrint = false;
+        wxWindow* checkParent = nullptr;
+        context.showClosingCheck = [&checkParent, &c](wxWindow* centre) {
+            wxTheApp->CallAfter([&checkParent, &c] {
+                for (wxWindow* window : wxTopLevelWindows)
+                    if (auto* box = dynamic_cast<CModalContainerDlg*>(window); box && box->IsModal())
+                        if (auto* check = dynamic_cast<CCheckDeklDlg*>(box->GetPage()))
+                        {
+                            checkParent = box->GetParent();
+                            check->SelectRow(0);
+                            wxCommandEvent click(wxEVT_BUTTON, c.button);
+                            check->FindWindow(c.button)->ProcessWindowEvent(click);
+                        }
+            });
+            CCheckDeklDlg::CSetup setup;
+            setup.run = [](CCheckList& list) {
+                list.AddCheck(std::make_unique<CHeaderCheck>("Tamrellstransaktion"));
+                list.AddCheck(std::make_unique<CTransDlgCheck>(kCheckWarning, 34, "\tTransaktionen balanserar inte",
+                                                               "Vernr: A3, Differens: 50,00 kr", 61557, 8, -1, 3));
+            };
+            setup.navigator = std::make_shared<CNoCheckNavigation>();
+            return RunClosingCheckDialog(std::move(setup), centre) == CCheckDeklDlg::kIdGoTo;
+        };
+        CPrintCentralDlg dialog(nullptr, options, context);
+        bool openAfterTheCheck = false;
+        wxTheApp->CallAfter([&dialog, &openAfterTheCheck] {
+            wxCommandEvent click(wxEVT_BUTTON, CPrintCentralDlg::kIdRunCheck);
+            dialog.FindWindow(CPrintCentralDlg::kIdRunCheck)->ProcessWindowEvent(click);
+            openAfterTheCheck = dialog.IsModal();
+            if (openAfterTheCheck)
+                dialog.EndModal(wxID_OK);
+        });
+        const int code = dialog.ShowModal();
+        windowtest::ProcessEvents();
+        EXPECT_EQ(checkParent, &dialog) << c.button;
+        EXPECT_EQ(openAfterTheCheck, c.centreStaysOpen) << c.button;
+        EXPECT_EQ(code, c.centreStaysOpen ? wxID_OK : wxID_CANCEL) << c.button;
+    }
 }
 
 // "Signera digitalt ...": the signing copy of the report in the file the
