@@ -2,6 +2,8 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/window.h>
 
 #include <gdk/gdk.h>
@@ -88,5 +90,14 @@ std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name)
     if (!saved)
         return {};
     return file;
+}
+
+void ShowAlone(wxWindow* child, wxFrame* frame)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(child, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Show();
+    ProcessEvents();
 }
 }

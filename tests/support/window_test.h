@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class wxFrame;
 class wxWindow;
 
 namespace windowtest
@@ -20,4 +21,8 @@ bool WaitFor(const std::function<bool()>& condition,
 // Saves what the window shows on screen, frame included, as
 // <build>/screenshots/<name>.png and returns the file's path (empty on failure).
 std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name);
+
+// Lets `child`, made inside `frame`, fill the frame alone, shows the frame
+// and runs its events.
+void ShowAlone(wxWindow* child, wxFrame* frame);
 }

@@ -7,7 +7,6 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
-#include <wx/sizer.h>
 
 #include "app/frame/modal_container_dlg.h"
 #include "check/ready_marks.h"
@@ -57,11 +56,7 @@ protected:
         setup.changed = [this] { ++changes; };
         dialog = new CCheckDeklDlg(std::move(setup));
         EXPECT_TRUE(dialog->Create(frame));
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(dialog, 1, wxEXPAND);
-        frame->SetSizer(sizer);
-        frame->Show();
-        windowtest::ProcessEvents();
+        windowtest::ShowAlone(dialog, frame);
     }
     ~CheckDeklDlgTest() override
     {

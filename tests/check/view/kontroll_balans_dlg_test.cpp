@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
-#include <wx/sizer.h>
 
 #include "accounts/konto_hanterare.h"
 #include "report/templates/template_loading.h"
@@ -67,11 +66,7 @@ protected:
         setup.showAll = &showAll;
         auto* dialog = new CKontrollBalansDlg(std::move(setup));
         EXPECT_TRUE(dialog->Create(frame));
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(dialog, 1, wxEXPAND);
-        frame->SetSizer(sizer);
-        frame->Show();
-        windowtest::ProcessEvents();
+        windowtest::ShowAlone(dialog, frame);
         return dialog;
     }
 
