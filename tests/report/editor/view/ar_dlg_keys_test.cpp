@@ -4,11 +4,11 @@
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
-#include <wx/treectrl.h>
 
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/alt_grid.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_tree_list_box.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
