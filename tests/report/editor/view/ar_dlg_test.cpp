@@ -2153,16 +2153,10 @@ TEST_F(ArDlgTest, StoredHeadingRefreshesOnlyItsOwnTreeLine)
 TEST_F(ArDlgTest, TreeShowsTheReadyMarkOfEachDocument)
 {
     const std::vector<CArTreeLine>& lines = dialog->GetLines();
-    int parent = -1;
-    for (int i = 0; i + 1 < static_cast<int>(lines.size()) && parent < 0; ++i)
-        if (lines[static_cast<std::size_t>(i)].depth == 0 && lines[static_cast<std::size_t>(i) + 1].depth == 1)
-            parent = i;
+    const int parent = ardlgtest::FirstDocumentWithSubDocument(lines);
     ASSERT_GE(parent, 0) << "the report needs a document with a sub-document";
     const int child = parent + 1;
-    int other = -1;
-    for (int i = 0; i < static_cast<int>(lines.size()) && other < 0; ++i)
-        if (i != parent && lines[static_cast<std::size_t>(i)].depth == 0)
-            other = i;
+    const int other = ardlgtest::OtherDocument(lines, parent);
     ASSERT_GE(other, 0);
     EXPECT_EQ(dialog->GetTreeIcon(parent), readymark::kIconDocument);
     EXPECT_EQ(dialog->GetTreeIcon(child), readymark::kIconSubDocument);
