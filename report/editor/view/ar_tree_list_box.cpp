@@ -66,8 +66,10 @@ bool CArTreeListBox::SelectDocumentLine(int docLine)
     if (!m_items.SelectDocumentLine(docLine))
         return false;
     SyncFromList();
-    if (m_items.GetSelectedLine() >= 0)
-        ScrollToRow(static_cast<size_t>(m_items.GetSelectedLine()));
+    // The list scrolls only when the line is out of sight.
+    const int line = m_items.GetSelectedLine();
+    if (line >= 0 && !IsRowVisible(static_cast<size_t>(line)))
+        ScrollToRow(static_cast<size_t>(line));
     return true;
 }
 
