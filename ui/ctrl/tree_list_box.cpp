@@ -104,11 +104,15 @@ bool CPTreeListBox::ClickBoxAt(const wxPoint& point)
     const int a = node->m_level * m_list.GetIndent() - (node->HasBoxColumn() ? 0 : 10);
     if (point.x < a + 3 || point.x >= a + 12 || point.y < middle - 4 || point.y >= middle + 5)
         return false;
+    const int selected = m_list.GetSelectedLine();
+    const CNodeInfo* selectedNode = m_list.GetSelectedNode();
     if (node->m_expanded)
         m_list.CollapseLine(line);
     else
         m_list.ExpandLine(line);
     SyncFromList();
+    if (m_list.GetSelectedLine() != selected || m_list.GetSelectedNode() != selectedNode)
+        OnSelectionMoved();
     return true;
 }
 
@@ -133,9 +137,12 @@ void CPTreeListBox::ActivateSelected()
 void CPTreeListBox::OnKeyDown(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
+    const CNodeInfo* before = m_list.GetSelectedNode();
     if ((key == WXK_LEFT || key == WXK_RIGHT) && m_list.OnArrowKey(key == WXK_RIGHT))
     {
         SyncFromList();
+        if (m_list.GetSelectedNode() != before)
+            OnSelectionMoved();
         return;
     }
     event.Skip();
@@ -144,9 +151,12 @@ void CPTreeListBox::OnKeyDown(wxKeyEvent& event)
 void CPTreeListBox::OnChar(wxKeyEvent& event)
 {
     const wxChar c = event.GetUnicodeKey();
+    const CNodeInfo* before = m_list.GetSelectedNode();
     if (c != WXK_NONE && c >= 32 && m_list.OnChar(static_cast<char32_t>(c)))
     {
         SyncFromList();
+        if (m_list.GetSelectedNode() != before)
+            OnSelectionMoved();
         return;
     }
     event.Skip();

@@ -39,6 +39,9 @@ protected:
     // text's columns are tab-separated. The base draws them in one piece.
     virtual void DrawLineText(wxDC& dc, const wxRect& rect, size_t n, int left, int top,
                               const std::string& text) const;
+    // After a key or a click on an expand box moved the list's selection
+    // (the box sends no selection event then).
+    virtual void OnSelectionMoved() {}
 
 private:
     void OnKeyDown(wxKeyEvent& event);

@@ -16,7 +16,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
-#include <wx/treectrl.h>
 #include <wx/utils.h>
 
 #include "app/frame/app_main_frame.h"
@@ -40,6 +39,7 @@
 #include "report/editor/view/element_props_dlg.h"
 #include "report/editor/properties_model.h"
 #include "report/editor/view/ar_s_dlg.h"
+#include "report/editor/view/ar_tree_list_box.h"
 #include "print/print_handler.h"
 #include "print/view/preview_ctrl.h"
 #include "print/view/preview_dialog.h"
@@ -65,13 +65,6 @@
 namespace
 {
 constexpr int kStrDeleteRowQuestion = 59424;
-
-class CLineData : public wxTreeItemData
-{
-public:
-    explicit CLineData(int line) : line(line) {}
-    int line;
-};
 
 wxString Wx(const std::string& text)
 {
@@ -155,8 +148,7 @@ void CArDlg::CreateControls()
     m_buttonRow = buttons;
 
     auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE);
-    m_tree = new wxTreeCtrl(splitter, kIdTree, wxDefaultPosition, wxDefaultSize,
-                            wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
+    m_tree = new CArTreeListBox(splitter, kIdTree);
     CreateTreeIcons();
     auto* right = new wxPanel(splitter);
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -251,34 +243,12 @@ void CArDlg::CreateControls()
     CreateGoToControls(top);
     SetSizer(top);
 
-    m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CArDlg::OnTreeSelection, this);
+    m_tree->SetOnSelect([this](int line) { OnTreeSelection(line); });
     // A double click in the document list switches between editing and review.
-    m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent&) { RunCommand(kCmdEdit); });
-    m_tree->Bind(wxEVT_TREE_ITEM_MENU, [this](wxTreeEvent& event) {
-        if (auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(event.GetItem())))
-            SelectLine(data->line);
-        static const int kCaptions[] = {27255, 27256, 28403, 27257, 27258, 27259};
-        static const int kCommands[] = {kCmdCreateDocument, kCmdModifyDocument, kCmdLinkReferences,
-                                        kCmdExportDocument, kCmdDeleteDocument, kCmdImportDocument};
-        wxMenu menu;
-        const std::vector<int> commands = DocumentMenuCommands();
-        for (std::size_t i = 0; i < commands.size(); ++i)
-        {
-            for (std::size_t k = 0; k < std::size(kCommands); ++k)
-            {
-                if (kCommands[k] == commands[i])
-                    menu.Append(static_cast<int>(i) + 1, Wx(LoadResString(kCaptions[k])));
-            }
-        }
-        const int chosen = m_tree->GetPopupMenuSelectionFromUser(menu, event.GetPoint());
-        if (chosen >= 1 && chosen <= static_cast<int>(commands.size()))
-        {
-            // The list's own menu: the references need no focus test.
-            if (commands[chosen - 1] == kCmdLinkReferences)
-                LinkReferences(true);
-            else
-                RunCommand(commands[chosen - 1]);
-        }
+    m_tree->SetOnOpen([this](int) { RunCommand(kCmdEdit); });
+    m_tree->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        const wxPoint screen = event.GetPosition();
+        ShowDocumentListMenu(screen == wxDefaultPosition ? screen : m_tree->ScreenToClient(screen));
     });
     // A column heading's own format.
     m_grid->Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, [this](wxGridEvent& event) {
@@ -344,71 +314,28 @@ bool CArDlg::OnInitDialog()
 void CArDlg::FillTree()
 {
     m_filling = true;
-    m_tree->DeleteAllItems();
     m_lines.clear();
-    const wxTreeItemId root = m_tree->AddRoot(wxEmptyString);
     CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
     if (document)
         m_lines = BuildDocumentTree(*document);
-    std::vector<wxTreeItemId> parents{root};
-    for (int i = 0; i < static_cast<int>(m_lines.size()); ++i)
-    {
-        const CArTreeLine& line = m_lines[i];
-        parents.resize(static_cast<std::size_t>(line.depth) + 1);
-        const int icon = readymark::DocumentIcon(line.heading->m_status, line.depth);
-        const wxTreeItemId item = m_tree->AppendItem(parents[line.depth], Wx(line.title), icon, -1, new CLineData(i));
-        parents.push_back(item);
-    }
+    m_tree->Fill(m_lines);
     m_filling = false;
 }
 
-namespace
-{
-// Every item of the tree below `item`, depth first.
-void ForEachTreeItem(wxTreeCtrl* tree, const wxTreeItemId& item, const std::function<void(const wxTreeItemId&)>& visit)
-{
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk(); child = tree->GetNextChild(item, cookie))
-    {
-        visit(child);
-        ForEachTreeItem(tree, child, visit);
-    }
-}
-} // namespace
-
 void CArDlg::UpdateTreeIcons()
 {
-    ForEachTreeItem(m_tree, m_tree->GetRootItem(), [this](const wxTreeItemId& item) {
-        auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(item));
-        if (!data || data->line < 0 || data->line >= static_cast<int>(m_lines.size()))
-            return;
-        const CArTreeLine& line = m_lines[static_cast<std::size_t>(data->line)];
-        const int icon = readymark::DocumentIcon(line.heading->m_status, line.depth);
-        if (m_tree->GetItemImage(item) != icon)
-            m_tree->SetItemImage(item, icon);
-    });
+    // The list draws each line's icon from its heading's ready mark.
+    m_tree->Refresh();
 }
 
 int CArDlg::GetTreeIcon(int line) const
 {
-    int icon = -1;
-    ForEachTreeItem(m_tree, m_tree->GetRootItem(), [&](const wxTreeItemId& item) {
-        auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(item));
-        if (data && data->line == line)
-            icon = m_tree->GetItemImage(item);
-    });
-    return icon;
+    return m_tree->GetIcon(line);
 }
 
 std::string CArDlg::GetTreeTitle(int line) const
 {
-    std::string title;
-    ForEachTreeItem(m_tree, m_tree->GetRootItem(), [&](const wxTreeItemId& item) {
-        auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(item));
-        if (data && data->line == line)
-            title = m_tree->GetItemText(item).utf8_string();
-    });
-    return title;
+    return m_tree->GetTitle(line);
 }
 
 void CArDlg::RefreshTreeTitle(int line)
@@ -420,11 +347,39 @@ void CArDlg::RefreshTreeTitle(int line)
     if (title == entry.title)
         return;
     entry.title = title;
-    ForEachTreeItem(m_tree, m_tree->GetRootItem(), [&](const wxTreeItemId& item) {
-        auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(item));
-        if (data && data->line == line)
-            m_tree->SetItemText(item, Wx(title));
-    });
+    m_tree->SetTitle(line, title);
+}
+
+void CArDlg::ShowDocumentListMenu(const wxPoint& point)
+{
+    if (point != wxDefaultPosition)
+    {
+        const int line = m_tree->DocumentLineAt(point);
+        if (line >= 0)
+            SelectLine(line);
+    }
+    static const int kCaptions[] = {27255, 27256, 28403, 27257, 27258, 27259};
+    static const int kCommands[] = {kCmdCreateDocument, kCmdModifyDocument, kCmdLinkReferences,
+                                    kCmdExportDocument, kCmdDeleteDocument, kCmdImportDocument};
+    wxMenu menu;
+    const std::vector<int> commands = DocumentMenuCommands();
+    for (std::size_t i = 0; i < commands.size(); ++i)
+    {
+        for (std::size_t k = 0; k < std::size(kCommands); ++k)
+        {
+            if (kCommands[k] == commands[i])
+                menu.Append(static_cast<int>(i) + 1, Wx(LoadResString(kCaptions[k])));
+        }
+    }
+    const int chosen = m_tree->GetPopupMenuSelectionFromUser(menu, point);
+    if (chosen >= 1 && chosen <= static_cast<int>(commands.size()))
+    {
+        // The list's own menu: the references need no focus test.
+        if (commands[chosen - 1] == kCmdLinkReferences)
+            LinkReferences(true);
+        else
+            RunCommand(commands[chosen - 1]);
+    }
 }
 
 bool CArDlg::SelectLine(int index)
@@ -436,24 +391,10 @@ bool CArDlg::SelectLine(int index)
     StorePendingEdits();
     m_selected = index;
     ShowHeading();
-    // Keep the tree's selection in step without a second store.
+    // Keep the list's selection in step without a second store; the
+    // branches above the line open.
     m_filling = true;
-    wxTreeItemIdValue cookie;
-    std::vector<wxTreeItemId> stack{m_tree->GetRootItem()};
-    while (!stack.empty())
-    {
-        const wxTreeItemId item = stack.back();
-        stack.pop_back();
-        auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(item));
-        if (data && data->line == index)
-        {
-            m_tree->SelectItem(item);
-            break;
-        }
-        for (wxTreeItemId child = m_tree->GetFirstChild(item, cookie); child.IsOk();
-             child = m_tree->GetNextChild(item, cookie))
-            stack.push_back(child);
-    }
+    m_tree->SelectDocumentLine(index);
     m_filling = false;
     return true;
 }
@@ -786,11 +727,17 @@ bool CArDlg::RunCommand(int command)
         if (m_selected >= 0)
         {
             // The branch of the document of level 2 (or 1) that holds the line.
-            wxTreeItemId item = m_tree->GetSelection();
-            for (int depth = m_lines[m_selected].depth; depth > 1 && item.IsOk(); --depth)
-                item = m_tree->GetItemParent(item);
-            if (item.IsOk())
-                m_tree->ExpandAllChildren(item);
+            int line = m_selected;
+            for (int depth = m_lines[m_selected].depth; depth > 1 && line > 0;)
+            {
+                --line;
+                if (m_lines[static_cast<std::size_t>(line)].depth < depth)
+                    depth = m_lines[static_cast<std::size_t>(line)].depth;
+            }
+            m_tree->ExpandBranch(line);
+            m_filling = true;
+            m_tree->SelectDocumentLine(m_selected);
+            m_filling = false;
         }
         return true;
     case kCmdInsertRow:
@@ -850,13 +797,11 @@ bool CArDlg::OnKillActive()
     return CTamrellBaseDialog::OnKillActive();
 }
 
-void CArDlg::OnTreeSelection(wxTreeEvent& event)
+void CArDlg::OnTreeSelection(int line)
 {
     if (m_filling)
         return;
-    auto* data = dynamic_cast<CLineData*>(m_tree->GetItemData(event.GetItem()));
-    if (data)
-        SelectLine(data->line);
+    SelectLine(line);
 }
 
 void CArDlg::WriteCell(CRepTabell* table, int row, int col, const std::string& text)

@@ -31,8 +31,7 @@ class wxGrid;
 class wxMenu;
 class wxStaticText;
 class wxTextCtrl;
-class wxTreeCtrl;
-class wxTreeEvent;
+class CArTreeListBox;
 class wxWindow;
 class wxToggleButton;
 class wxPoint;
@@ -47,7 +46,7 @@ class CArDlg : public CTamrellBaseDialog
 public:
     static constexpr int kTemplateId = 819;
     static constexpr int kPageId = 13002;
-    static constexpr int kIdTree = 1008;
+    static constexpr int kIdTree = 9724;
     static constexpr int kIdHeading = 9725;
     static constexpr int kIdBody = 9828;
     static constexpr int kIdGrid = 9829;
@@ -221,7 +220,7 @@ public:
     int GetTreeIcon(int line) const;
     // The text the document tree shows for line `line`, empty for none.
     std::string GetTreeTitle(int line) const;
-    wxTreeCtrl* GetTree() const { return m_tree; }
+    CArTreeListBox* GetTree() const { return m_tree; }
     CPTranslateEdit* GetHeadingBox() const { return m_heading; }
     // The alternatives of the shown heading; choosing one (the user's
     // choice, after the lock question) makes it the heading's own.
@@ -364,7 +363,10 @@ private:
     CRepTabell* ShownTable() const;
     // The shown table to change: the heading gets its own alternative first.
     CRepTabell* ShownTablePart();
-    void OnTreeSelection(wxTreeEvent& event);
+    // The document list's selection moved to document line `line`.
+    void OnTreeSelection(int line);
+    // The document list's menu at a point of the list (wxDefaultPosition: by the keyboard).
+    void ShowDocumentListMenu(const wxPoint& point);
     void ShowAfterStructureChange(CReportRub* select);
     void RenderReview();
     void WriteCell(CRepTabell* table, int row, int col, const std::string& text);
@@ -410,7 +412,7 @@ private:
     std::vector<CArTreeLine> m_lines;
     int m_selected = -1;
     CArHeadingView m_shown;
-    wxTreeCtrl* m_tree = nullptr;
+    CArTreeListBox* m_tree = nullptr;
     CPTranslateEdit* m_heading = nullptr;
     CPRichEditCtrl* m_body = nullptr;
     std::unique_ptr<CTranslateRichEditTxtConverter> m_bodyText;

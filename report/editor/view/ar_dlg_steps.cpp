@@ -1,6 +1,6 @@
 // The annual-report dialog's list steps and its description window.
 
-#include <wx/treectrl.h>
+#include "report/editor/view/ar_tree_list_box.h"
 
 #include "report/editor/doc_list_steps.h"
 #include "report/editor/view/ar_dlg.h"

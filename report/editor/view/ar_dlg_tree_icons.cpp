@@ -8,11 +8,11 @@
 
 #include <wx/graphics.h>
 #include <wx/image.h>
-#include <wx/imaglist.h>
-#include <wx/treectrl.h>
+#include <vector>
 
 #include "report/editor/ready_mark.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_tree_list_box.h"
 
 namespace
 {
@@ -90,11 +90,11 @@ void DrawOnto(wxGraphicsContext* gc, int size, bool subDocument, int state)
 void CArDlg::CreateTreeIcons()
 {
     const int size = FromDIP(16);
-    auto* icons = new wxImageList(size, size, false, readymark::kDocumentIconCount);
+    std::vector<wxBitmap> icons;
     for (int icon = 0; icon < readymark::kDocumentIconCount; ++icon)
     {
         const bool sub = icon >= readymark::kIconSubDocument;
-        icons->Add(DrawDocumentIcon(size, sub, icon % 3));
+        icons.push_back(DrawDocumentIcon(size, sub, icon % 3));
     }
-    m_tree->AssignImageList(icons);
+    m_tree->SetIcons(std::move(icons));
 }

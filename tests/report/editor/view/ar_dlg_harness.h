@@ -4,6 +4,8 @@
 // answers as the test tells it, a page dialog shown alone in a frame, the
 // test report loaded for the annual-report page and that page opened on it.
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -78,6 +80,24 @@ inline void CloseFrame(wxFrame* frame)
 {
     frame->Destroy();
     windowtest::ProcessEvents();
+}
+
+// The first document line followed by a sub-document, -1 for none.
+inline int FirstDocumentWithSubDocument(const std::vector<CArTreeLine>& lines)
+{
+    for (int i = 0; i + 1 < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<std::size_t>(i)].depth == 0 && lines[static_cast<std::size_t>(i) + 1].depth == 1)
+            return i;
+    return -1;
+}
+
+// The first document line other than `except`, -1 for none.
+inline int OtherDocument(const std::vector<CArTreeLine>& lines, int except)
+{
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+        if (i != except && lines[static_cast<std::size_t>(i)].depth == 0)
+            return i;
+    return -1;
 }
 
 // The first window of type T in `window` or below it.

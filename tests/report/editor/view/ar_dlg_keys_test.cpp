@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
-#include <wx/treectrl.h>
 
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/alt_grid.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_tree_list_box.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "tests/report/editor/view/ar_dlg_harness.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/value/res_string.h"
@@ -159,4 +162,133 @@ TEST_F(ArDlgKeysTest, TheGridTranslatesItsCellAndPassesCtrlAToThePage)
     PressKey(grid->GetGridWindow(), kUpperO, false);
     windowtest::ProcessEvents();
     EXPECT_EQ(cellTranslations, 1);
+}
+
+namespace
+{
+bool SendToList(CArTreeListBox* list, wxEvent& event)
+{
+    event.SetEventObject(list);
+    return list->GetEventHandler()->ProcessEvent(event);
+}
+
+void SendKey(CArTreeListBox* list, wxEventType type, int key, int unicode = 0)
+{
+    wxKeyEvent event(type);
+    event.m_keyCode = key;
+    event.m_uniChar = static_cast<wxChar>(unicode);
+    SendToList(list, event);
+    windowtest::ProcessEvents();
+}
+
+void SendMouse(CArTreeListBox* list, wxEventType type, const wxPoint& point)
+{
+    wxMouseEvent event(type);
+    event.SetPosition(point);
+    SendToList(list, event);
+    windowtest::ProcessEvents();
+}
+
+// The middle of the list line showing document line `docLine`, at `x`.
+wxPoint PointOfLine(CArTreeListBox* list, int docLine, int x)
+{
+    const int line = list->GetItems().FindLine(list->GetItems().FindItem(docLine));
+    const wxRect rect = list->GetItemRect(static_cast<std::size_t>(std::max(line, 0)));
+    return {x, (rect.GetTop() + rect.GetBottom()) / 2};
+}
+
+// The heading as its box shows it (line breaks without CR).
+std::string ShownHeading(const CArTreeLine& line)
+{
+    std::string text = line.heading->GetSwedishText();
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+char FirstLetter(const std::string& title)
+{
+    return title.empty() ? '\0' : static_cast<char>(title[0] | 0x20);
+}
+} // namespace
+
+// A letter typed in the document list selects the next document in sight
+// whose title begins with it, and the page shows that document.
+TEST_F(ArDlgKeysTest, ALetterTypedInTheDocumentListShowsTheNextDocumentWithIt)
+{
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdCollapseAll));
+    ASSERT_TRUE(dialog->SelectLine(0));
+    const std::vector<CArTreeLine>& lines = dialog->GetLines();
+    // The letter of the last document; the first document after line 0 with it.
+    char letter = '\0';
+    for (const CArTreeLine& line : lines)
+        if (line.depth == 0 && FirstLetter(line.title) >= 'a' && FirstLetter(line.title) <= 'z')
+            letter = FirstLetter(line.title);
+    ASSERT_NE(letter, '\0');
+    int expected = -1;
+    for (int i = 1; i < static_cast<int>(lines.size()) && expected < 0; ++i)
+        if (lines[static_cast<std::size_t>(i)].depth == 0 && FirstLetter(lines[static_cast<std::size_t>(i)].title) == letter)
+            expected = i;
+    ASSERT_GT(expected, 0);
+    SendKey(dialog->GetTree(), wxEVT_CHAR, letter & ~0x20, letter & ~0x20);
+    EXPECT_EQ(dialog->GetSelectedLine(), expected);
+    EXPECT_EQ(dialog->GetTree()->GetSelectedDocumentLine(), expected);
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(),
+              ShownHeading(lines[static_cast<std::size_t>(expected)]));
+}
+
+// The expand box opens and closes a document's branch; a right click
+// selects the line under it; the left arrow on a sub-document goes to its
+// document and the page shows that document.
+TEST_F(ArDlgKeysTest, TheDocumentListsBoxesClicksAndArrowsShowTheDocuments)
+{
+    const std::vector<CArTreeLine>& lines = dialog->GetLines();
+    const int parent = ardlgtest::FirstDocumentWithSubDocument(lines);
+    ASSERT_GE(parent, 0) << "the report needs a document with a sub-document";
+    const int other = ardlgtest::OtherDocument(lines, parent);
+    ASSERT_GE(other, 0);
+    CArTreeListBox* tree = dialog->GetTree();
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdCollapseAll));
+    ASSERT_TRUE(dialog->SelectLine(other));
+    ASSERT_FALSE(tree->IsDocumentExpanded(parent));
+    const std::size_t collapsedLines = tree->GetItemCount();
+
+    // The box sits left of the title, inside the first indent.
+    SendMouse(tree, wxEVT_LEFT_DOWN, PointOfLine(tree, parent, 7));
+    EXPECT_TRUE(tree->IsDocumentExpanded(parent));
+    EXPECT_GT(tree->GetItemCount(), collapsedLines);
+    EXPECT_EQ(dialog->GetSelectedLine(), parent);
+
+    SendMouse(tree, wxEVT_RIGHT_DOWN, PointOfLine(tree, parent + 1, 60));
+    EXPECT_EQ(dialog->GetSelectedLine(), parent + 1);
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), ShownHeading(lines[static_cast<std::size_t>(parent) + 1]));
+
+    // Left on a closed sub-document: its document.
+    ASSERT_FALSE(tree->IsDocumentExpanded(parent + 1));
+    SendKey(tree, wxEVT_KEY_DOWN, WXK_LEFT);
+    EXPECT_EQ(dialog->GetSelectedLine(), parent);
+    EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), ShownHeading(lines[static_cast<std::size_t>(parent)]));
+
+    SendMouse(tree, wxEVT_LEFT_DOWN, PointOfLine(tree, parent, 7));
+    EXPECT_FALSE(tree->IsDocumentExpanded(parent));
+    EXPECT_EQ(tree->GetItemCount(), collapsedLines);
+}
+
+// A double click on a line and Enter in the list switch between editing and review.
+TEST_F(ArDlgKeysTest, DoubleClickAndEnterInTheDocumentListToggleReview)
+{
+    ASSERT_TRUE(dialog->SelectLine(0));
+    CArTreeListBox* tree = dialog->GetTree();
+    const std::function<void()> actions[] = {
+        [tree] { SendMouse(tree, wxEVT_LEFT_DCLICK, PointOfLine(tree, 0, 60)); },
+        [tree] { SendKey(tree, wxEVT_KEY_DOWN, WXK_RETURN); },
+    };
+    for (const auto& act : actions)
+    {
+        const bool before = dialog->IsReviewMode();
+        act();
+        EXPECT_NE(dialog->IsReviewMode(), before);
+        act();
+        EXPECT_EQ(dialog->IsReviewMode(), before);
+    }
+    EXPECT_EQ(dialog->GetSelectedLine(), 0);
 }

@@ -3,10 +3,10 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
-#include <wx/treectrl.h>
 
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_tree_list_box.h"
 #include "report/editor/view/ar_help_dlg.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
@@ -77,7 +77,8 @@ TEST_F(ArDlgStepsTest, StepsWalkTheDocumentListAndDisableAtItsEnds)
     EXPECT_EQ(dialog->GetSelectedLine(), 0);
     // The tree follows the steps.
     EXPECT_EQ(dialog->GetLines()[0].heading->GetName(),
-              dialog->GetTree()->GetItemText(dialog->GetTree()->GetSelection()).utf8_string());
+              dialog->GetTree()->GetTitle(dialog->GetTree()->GetSelectedDocumentLine()));
+    EXPECT_EQ(dialog->GetTree()->GetSelectedDocumentLine(), 0);
 }
 
 TEST_F(ArDlgStepsTest, DescriptionWindowShowsAndFollowsTheShownDocument)

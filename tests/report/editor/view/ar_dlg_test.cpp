@@ -17,12 +17,12 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
-#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/ar_dialog_rules.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_tree_list_box.h"
 #include "report/editor/view/report_change_text.h"
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/modify_doc_dlg.h"
@@ -97,7 +97,7 @@ TEST_F(ArDlgTest, ShowsTreeHeadingTextAndTableOfTheReport)
     ASSERT_NE(document, nullptr);
     ASSERT_GE(dialog->GetLines().size(), 2u);
     EXPECT_EQ(dialog->GetLines()[0].heading, document->GetHeading(0));
-    EXPECT_EQ(dialog->GetTree()->GetCount(), dialog->GetLines().size());
+    EXPECT_EQ(static_cast<std::size_t>(dialog->GetTree()->GetDocumentCount()), dialog->GetLines().size());
     CReportRub* first = document->GetHeading(0);
     EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), first->GetSwedishText());
     ASSERT_NE(FirstText(first), nullptr);
@@ -260,7 +260,7 @@ TEST_F(ArDlgTest, DeletingADocumentAsksAndShowsTheOneInItsPlace)
     ASSERT_GE(dialog->GetSelectedLine(), 0);
     EXPECT_EQ(dialog->GetLines()[dialog->GetSelectedLine()].heading, second);
     EXPECT_EQ(dialog->GetHeadingBox()->GetValue().utf8_string(), second->GetSwedishText());
-    EXPECT_EQ(dialog->GetTree()->GetCount(), dialog->GetLines().size());
+    EXPECT_EQ(static_cast<std::size_t>(dialog->GetTree()->GetDocumentCount()), dialog->GetLines().size());
 }
 
 TEST_F(ArDlgTest, MandatoryDocumentsOfADigitalFilingStay)
@@ -628,20 +628,15 @@ TEST_F(ArDlgTest, StandardDocumentsFromTheTemplateJoinTheReport)
     // The new document is shown, in a tree whose branches are all open.
     ASSERT_GE(dialog->GetSelectedLine(), 0);
     EXPECT_EQ(dialog->GetLines()[static_cast<size_t>(dialog->GetSelectedLine())].heading->GetName(), "Resultaträkning");
-    wxTreeCtrl* tree = dialog->GetTree();
-    std::vector<wxTreeItemId> items{tree->GetRootItem()};
-    while (!items.empty())
+    CArTreeListBox* tree = dialog->GetTree();
+    const CArTreeItemList& items = tree->GetItems();
+    for (int i = 0; i < tree->GetDocumentCount(); ++i)
     {
-        const wxTreeItemId item = items.back();
-        items.pop_back();
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
-             child = tree->GetNextChild(item, cookie))
-        {
-            if (tree->ItemHasChildren(child))
-                EXPECT_TRUE(tree->IsExpanded(child)) << tree->GetItemText(child);
-            items.push_back(child);
-        }
+        const CNodeInfo* item = items.GetNodeList().GetAt(i);
+        if (items.HasChildren(item))
+            EXPECT_TRUE(item->m_expanded) << item->m_text;
+        // Every item has a line once every branch is open.
+        EXPECT_GE(items.FindLine(item), 0) << item->m_text;
     }
 }
 
@@ -1200,18 +1195,22 @@ TEST_F(ArDlgTest, DocumentDialogShowsTheNotesLinkedRows)
 
 TEST_F(ArDlgTest, TreeCommandsOpenAndCloseTheDocumentList)
 {
-    wxTreeCtrl* tree = dialog->GetTree();
+    CArTreeListBox* tree = dialog->GetTree();
     ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdExpandAll));
-    wxTreeItemIdValue cookie;
-    const wxTreeItemId first = tree->GetFirstChild(tree->GetRootItem(), cookie);
-    ASSERT_TRUE(first.IsOk());
-    ASSERT_TRUE(tree->ItemHasChildren(first));
-    EXPECT_TRUE(tree->IsExpanded(first));
+    const CArTreeItemList& items = tree->GetItems();
+    const CNodeInfo* first = items.GetNodeList().GetFirst();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(items.HasChildren(first));
+    EXPECT_TRUE(tree->IsDocumentExpanded(0));
+    EXPECT_EQ(tree->GetItemCount(), static_cast<std::size_t>(tree->GetDocumentCount()));
     ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdCollapseAll));
-    EXPECT_FALSE(tree->IsExpanded(first));
+    EXPECT_FALSE(tree->IsDocumentExpanded(0));
+    // Only the top-level documents stay in sight.
+    for (int line = 0; line < static_cast<int>(tree->GetItemCount()); ++line)
+        EXPECT_EQ(items.GetItemAtLine(line)->m_level, 0) << line;
     dialog->SelectLine(0);
     ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdOpenBranch));
-    EXPECT_TRUE(tree->IsExpanded(first));
+    EXPECT_TRUE(tree->IsDocumentExpanded(0));
 }
 
 namespace
@@ -2154,16 +2153,10 @@ TEST_F(ArDlgTest, StoredHeadingRefreshesOnlyItsOwnTreeLine)
 TEST_F(ArDlgTest, TreeShowsTheReadyMarkOfEachDocument)
 {
     const std::vector<CArTreeLine>& lines = dialog->GetLines();
-    int parent = -1;
-    for (int i = 0; i + 1 < static_cast<int>(lines.size()) && parent < 0; ++i)
-        if (lines[static_cast<std::size_t>(i)].depth == 0 && lines[static_cast<std::size_t>(i) + 1].depth == 1)
-            parent = i;
+    const int parent = ardlgtest::FirstDocumentWithSubDocument(lines);
     ASSERT_GE(parent, 0) << "the report needs a document with a sub-document";
     const int child = parent + 1;
-    int other = -1;
-    for (int i = 0; i < static_cast<int>(lines.size()) && other < 0; ++i)
-        if (i != parent && lines[static_cast<std::size_t>(i)].depth == 0)
-            other = i;
+    const int other = ardlgtest::OtherDocument(lines, parent);
     ASSERT_GE(other, 0);
     EXPECT_EQ(dialog->GetTreeIcon(parent), readymark::kIconDocument);
     EXPECT_EQ(dialog->GetTreeIcon(child), readymark::kIconSubDocument);

@@ -13,7 +13,6 @@
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
-#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include "app/frame/dialog_page_view.h"
@@ -33,6 +32,7 @@
 #include "report/editor/view/ar_def_alt_grid.h"
 #include "report/editor/view/alt_grid.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_tree_list_box.h"
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/trace_account_dlg.h"
@@ -124,7 +124,7 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
     ASSERT_EQ(dialog->GetLines().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(dialog->GetLines()[i].heading->GetName(), expected[i]) << i;
-    EXPECT_EQ(dialog->GetTree()->GetCount(), std::size(expected));
+    EXPECT_EQ(static_cast<std::size_t>(dialog->GetTree()->GetDocumentCount()), std::size(expected));
     dialog->SetReviewMode(false);
     ASSERT_TRUE(dialog->SelectLine(0));
     windowtest::ProcessEvents();
