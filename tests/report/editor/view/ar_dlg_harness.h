@@ -60,11 +60,7 @@ template <class Dialog>
 void ShowAlone(Dialog* dialog, wxFrame* frame)
 {
     EXPECT_TRUE(dialog->Create(frame));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(dialog, 1, wxEXPAND);
-    frame->SetSizer(sizer);
-    frame->Show();
-    windowtest::ProcessEvents();
+    windowtest::ShowAlone(dialog, frame);
 }
 
 // Puts a page dialog alone in a new frame of `size` and shows it.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include <wx/frame.h>
-#include <wx/sizer.h>
 
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/alt_grid.h"
@@ -55,11 +54,7 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1100, 760));
         dialog = new CArDlg(&report);
         EXPECT_TRUE(dialog->Create(frame));
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(dialog, 1, wxEXPAND);
-        frame->SetSizer(sizer);
-        frame->Show();
-        windowtest::ProcessEvents();
+        windowtest::ShowAlone(dialog, frame);
         CArDlg::CDocumentDialogs dialogs;
         dialogs.modify = [this](CModifyDocModel&) {
             ++documentDialogs;

@@ -104,11 +104,7 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(presenter.boxes.empty()) << "asked: " << (presenter.boxes.empty() ? "" : presenter.boxes[0].text);
     ASSERT_TRUE(dialog->Create(frame));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(dialog, 1, wxEXPAND);
-    frame->SetSizer(sizer);
-    frame->Show();
-    windowtest::ProcessEvents();
+    windowtest::ShowAlone(dialog, frame);
 
     // The documents of the shipped K2 template, the notes under their
     // heading, in its order.
@@ -260,11 +256,7 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1300, 800));
         view = new CWorkPageView(frame, CARDialogView::kViewNumber, "Årsredovisning");
         ASSERT_NE(part, nullptr);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(view, 1, wxEXPAND);
-        frame->SetSizer(sizer);
-        frame->Show();
-        windowtest::ProcessEvents();
+        windowtest::ShowAlone(view, frame);
         ASSERT_TRUE(view->ShowPagePath(PathTo(pageId)));
         windowtest::ProcessEvents();
         page = part->GetReportPage();
@@ -797,11 +789,7 @@ TEST(TestCompanyReport, TableDocumentAndBoldTextInEditAndReviewMode)
     auto* dialog = dynamic_cast<CArDlg*>((*factory)(SWorkContext{&company.closing, frame}));
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->Create(frame));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(dialog, 1, wxEXPAND);
-    frame->SetSizer(sizer);
-    frame->Show();
-    windowtest::ProcessEvents();
+    windowtest::ShowAlone(dialog, frame);
     dialog->SetReviewMode(false);
 
     // The heading box draws the report's face with the installed font of
