@@ -223,8 +223,9 @@ TEST(MainWindowSettings, MenuCommandAndConfirmedValuesReachTheFrame)
 {
     // The settings go to a folder of the test's own.
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("tamrell-setup-window-" + std::to_string(::getpid()));
-    fs::create_directories(root);
+    std::string pattern = (fs::temp_directory_path() / "tamrell-setup-window-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
     const char* previous = std::getenv("XDG_CONFIG_HOME");
     const std::string saved = previous ? previous : "";
     setenv("XDG_CONFIG_HOME", root.c_str(), 1);

@@ -4,7 +4,10 @@
 // $XDG_STATE_HOME, $XDG_CACHE_HOME) point into a temporary folder of the
 // run's own, so what the program writes there (its settings file, window
 // places, the last opened closing, logs) never reaches the user's files.
-// The folder is removed when the run ends.
+// $TMPDIR points there too: the folders tests make under the temporary
+// folder by their process id start empty even when a run that was killed
+// left a folder of the same name behind. The folder is removed when the run
+// ends.
 
 #include <unistd.h>
 
@@ -16,11 +19,10 @@
 class CTestUserFolders
 {
 public:
-    explicit CTestUserFolders(const char* kind)
-        : m_folder(std::filesystem::temp_directory_path() /
-                   (std::string("tamrell-test-") + kind + "-" + std::to_string(::getpid())))
+    explicit CTestUserFolders(const char* kind) : m_folder(MakeFolder(kind))
     {
         std::error_code error;
+        Point("TMPDIR", "tmp");
         Point("XDG_DATA_HOME", "data");
         Point("XDG_CONFIG_HOME", "config");
         Point("XDG_STATE_HOME", "state");
@@ -40,6 +42,21 @@ public:
     CTestUserFolders& operator=(const CTestUserFolders&) = delete;
 
 private:
+    // A new folder of a name no other run has; the process id names it only
+    // when no such folder can be made, after what was there is removed.
+    static std::filesystem::path MakeFolder(const char* kind)
+    {
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        const std::string prefix = std::string("tamrell-test-") + kind + "-";
+        std::string pattern = (base / (prefix + "XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) != nullptr)
+            return pattern;
+        const std::filesystem::path folder = base / (prefix + std::to_string(::getpid()));
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+        return folder;
+    }
+
     void Point(const char* variable, const char* name)
     {
         const std::filesystem::path folder = m_folder / name;
