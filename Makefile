@@ -23,8 +23,10 @@ build: configure
 run: build
 	scripts/run-program $(BUILD_DIR)/bin/Tamrell2025 -sim "$(CURDIR)/$(BUILD_DIR)/testdata/556677-8899/Tamrell" "$(CURDIR)/$(BUILD_DIR)/testdata/556677-8899/Tamrell/Bokslut 2025" -k
 
+# The X authority file lives in the build folder: the run needs no folder in
+# the shared temporary folder that has to be removed afterwards.
 test: build
-	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1600x1200x24" \
+	cd $(BUILD_DIR) && touch Xauthority && xvfb-run -a -f "$$PWD/Xauthority" -s "-screen 0 1600x1200x24" \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: build
