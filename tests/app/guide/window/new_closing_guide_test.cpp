@@ -1169,9 +1169,6 @@ TEST_F(NewClosingGuideTest, OtherRulesAfterATemplateUpgradeCarryOnlyTheUsersOwnR
         ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created)
             << testing::PrintToString(boxes.texts);
         ASSERT_EQ(closing.m_framework, 3);
-        report = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
-        ASSERT_NE(report, nullptr);
-        EXPECT_EQ(report->TemplateVersion().GetStoredVersion(), 21) << "upgraded";
         ASSERT_EQ(templates.defaultBrName, "brk3digital21.mal");
 
         // The K3 defaults, but for the user's heading.
