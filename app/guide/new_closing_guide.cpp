@@ -26,6 +26,7 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "report/templates/upgrade/ar_template_upgrade.h"
+#include "report/templates/upgrade/statement_rows_upgrade.h"
 #include "report/templates/view/templates_work.h"
 #include "sie/import_sie_konto.h"
 #include "sie/open_folders.h"
@@ -219,6 +220,7 @@ public:
         CBokfData& closing = Closing();
         if (!closing.IsLockHeld())
             return ETakeEarlier::LockLost;
+        m_statementRowsUpgradedUnder = 0;
         if (!folderops::CopyClosingFiles(m_earlierFolder, tempFolder, failed))
             return ETakeEarlier::NotCopied;
         CClosingOpenRequest request;
@@ -248,7 +250,10 @@ public:
             if (basic_data::DigitalTemplateNeedsUpgrade(report->TemplateVersion()))
             {
                 CBrRrState& templates = BrRr();
-                UpgradeArTemplate(report->Ctrl(), *report, &templates.balanceSheet, &templates.incomeStatement);
+                const int regime = report->TemplateVersion().GetRegime();
+                if (UpgradeArTemplate(report->Ctrl(), *report, &templates.balanceSheet,
+                                      &templates.incomeStatement) == EArUpgradeOutcome::kDone)
+                    m_statementRowsUpgradedUnder = regime;
             }
         }
         newyear::ResetCopyForNewYear(closing);
@@ -755,6 +760,10 @@ private:
             // earlier closing keep them in the templates of the new rules.
             auto earlier = std::make_unique<CEarlierTemplates>();
             TakeEarlierTemplates(*earlier);
+            // Rows the copy's upgrade rewrote are compared with the default
+            // as that upgrade leaves it, or its wording passes for the user's.
+            if (m_statementRowsUpgradedUnder != 0)
+                UpgradeEarlierTemplateDefaults(*earlier, m_statementRowsUpgradedUnder);
             LoadTemplatesOfNewClosing(closing);
             CarryEarlierTemplates(*earlier);
         }
@@ -1065,6 +1074,9 @@ private:
     // The new closing was saved once (its later changes are saved too).
     bool m_saved = false;
     bool m_earlierEnglish = false;
+    // The regime under which the copy's statement rows were brought up to
+    // the newest digital template; 0 when they were not.
+    int m_statementRowsUpgradedUnder = 0;
     basic_data::SRegimeChange m_regimeChange;
     bool m_standAlone = true;
     std::string m_dataFolder;

@@ -6,6 +6,7 @@
 #include "report/elements/element_tables.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_loading.h"
 
 namespace
 {
@@ -88,4 +89,10 @@ void UpgradeStatementTemplateRows(CBrRrTreeNodePtrList& rows, bool balanceSheet,
     CStatementRows view(rows);
     UpdateTemplateRows(view, balanceSheet, repair, regime);
     view.WriteBack();
+}
+
+void UpgradeEarlierTemplateDefaults(CEarlierTemplates& earlier, int regime)
+{
+    UpgradeStatementTemplateRows(earlier.defaults[0], true, true, regime);
+    UpgradeStatementTemplateRows(earlier.defaults[1], false, true, regime);
 }

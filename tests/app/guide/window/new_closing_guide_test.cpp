@@ -1094,3 +1094,92 @@ TEST_F(EarlierDigitalReportTest, AnotherLanguageTakesTheReportAnew)
     EXPECT_FALSE(HasOwnHeading()) << "taken anew";
     EXPECT_TRUE(HasNewestHeading());
 }
+
+namespace {
+
+// The heading and sum rows of `actual` whose texts differ from their
+// counterparts in the template file `defaults`: element name to "Swedish
+// / English" text.
+std::map<std::string, std::string> RowsDifferingFrom(const CBrRrTreeNodePtrList& actual,
+                                                     const std::string& defaults, bool balanceSheet)
+{
+    CBrRrTreeNodePtrList standard;
+    EXPECT_TRUE(standard.ReadTemplate(defaults, balanceSheet, false)) << defaults;
+    std::map<std::string, std::string> differing;
+    for (int i = 0; i < actual.GetCount(); ++i)
+    {
+        const CBrRrMallNodeInfo* row = actual.Row(i);
+        if (!row->IsHeading() && row->m_kind != kNodeSum)
+            continue;
+        const CBrRrMallNodeInfo* counterpart = FindCounterpartRow(standard, *row);
+        if (counterpart && (counterpart->m_text != row->m_text || counterpart->m_english != row->m_english))
+            differing[row->m_elementName] = row->m_text + " / " + row->m_english;
+    }
+    return differing;
+}
+
+} // namespace
+
+// An earlier digital K2 closing on the retired template, with one heading
+// worded by the user, and K3 rules for the new closing: the upgrade of the
+// statement rows that comes with the move to the newest template is no
+// change of the user's, so only his own wording reaches the K3 templates.
+TEST_F(NewClosingGuideTest, OtherRulesAfterATemplateUpgradeCarryOnlyTheUsersOwnRows)
+{
+    CBokfData* previous = SetClosing(&closing);
+    {
+        CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER, CClosingSections::EAccountStore::Program);
+        InstallTemplateClosingHooks(TAMRELL_TEMPLATE_FOLDER);
+        NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+        CalendarYear2024Pages();
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+
+        // The earlier closing: filed digitally under K2 on the 2017 template,
+        // with its default statement templates and one heading of the user's.
+        auto* report = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
+        ASSERT_NE(report, nullptr);
+        closing.m_framework = 2;
+        closing.m_kFrameworkReport = true;
+        report->TemplateVersion().SetDigital(true);
+        report->TemplateVersion().SetVersion(20);
+        ASSERT_TRUE(report->Ctrl().LoadTemplate(std::string(TAMRELL_TEMPLATE_FOLDER) + "ardokk2digital.mal"));
+        report->Ctrl().CreateDataFromTemplate();
+        LoadTemplatesOfNewClosing(closing);
+        CBrRrState& templates = BrRr();
+        ASSERT_EQ(templates.defaultBrName, "brk2digital.mal");
+        ASSERT_TRUE(RowsDifferingFrom(templates.balanceSheet, DefaultTemplatePath(true), true).empty());
+        CBrRrMallNodeInfo* stock = templates.balanceSheet.FindRowByElementName("VarulagerMmAbstract");
+        ASSERT_NE(stock, nullptr);
+        stock->m_text = "Lager och pågående arbeten";
+        closing.SetModified(true);
+        ASSERT_TRUE(closing.Save(CStandardGetBin(Path("data/556677-8899/2024/"))));
+        closing.UnlockFolder();
+        closing.Clear();
+
+        scripts[203] = Next();
+        scripts[120] = Next([](CStartGuidePage& page) {
+            static_cast<wxListBox*>(page.FindWindow(1965))->SetSelection(0);
+        });
+        scripts[121] = [](CStartGuidePage& page) {
+            EXPECT_TRUE(static_cast<CStartGuide1&>(page).ChooseButton(8155));
+            Click(page, CStartGuidePage::kNext);
+            return wxID_OK;
+        };
+        boxes.texts.clear();
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created)
+            << testing::PrintToString(boxes.texts);
+        ASSERT_EQ(closing.m_framework, 3);
+        ASSERT_EQ(templates.defaultBrName, "brk3digital21.mal");
+
+        // The K3 defaults, but for the user's heading.
+        const auto balanceSheet = RowsDifferingFrom(templates.balanceSheet, DefaultTemplatePath(true), true);
+        EXPECT_EQ(balanceSheet.size(), 1u) << testing::PrintToString(balanceSheet);
+        stock = templates.balanceSheet.FindRowByElementName("VarulagerMmAbstract");
+        ASSERT_NE(stock, nullptr);
+        EXPECT_EQ(stock->m_text, "Lager och pågående arbeten");
+        const auto incomeStatement = RowsDifferingFrom(templates.incomeStatement, DefaultTemplatePath(false), false);
+        EXPECT_TRUE(incomeStatement.empty()) << testing::PrintToString(incomeStatement);
+        closing.UnlockFolder();
+    }
+    SetClosing(previous);
+}
