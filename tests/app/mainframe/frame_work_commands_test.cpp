@@ -556,10 +556,8 @@ TEST_F(FrameWorkCommandsTest, MinSidaViewRefusingToLeaveStaysUnchanged)
 
 // The "Min sida" view shows its own page alone: a path to another page is
 // accepted and changes nothing, and its own page asked for again still asks
-// the shown page first. Disabled: the view is the frame's general work page
-// view, which puts the other page in (and shows its title), and refreshes
-// its page shown again without the leave check.
-TEST_F(FrameWorkCommandsTest, DISABLED_MinSidaViewIgnoresAnotherPageAndAsksBeforeShowingItsOwnAgain)
+// the shown page first.
+TEST_F(FrameWorkCommandsTest, MinSidaViewIgnoresAnotherPageAndAsksBeforeShowingItsOwnAgain)
 {
     {
         SCOPED_TRACE("another page");
