@@ -26,6 +26,7 @@
 #include "app/lifecycle/frame_shortcuts.h"
 #include "app/lifecycle/frame_title.h"
 #include "app/mainframe/work_page_view.h"
+#include "app/min_sida_view.h"
 #include "app/program_update_command.h"
 #include "app/sections/closing_sections.h"
 #include "app/startup.h"
@@ -304,6 +305,8 @@ void CMainFrame::RegisterWorkPages()
         CAppMainFrame::RegisterPage(view, [view, title](wxWindow* parent) -> CDialogView* {
             if (view == kViewMall)
                 return MakeMallDialogView(parent, view, title);
+            if (view == kViewKvittra)
+                return new CMinSidaView(parent, view, title);
             return new CSteppedWorkPageView(parent, view, title);
         });
     }

@@ -136,9 +136,57 @@ public:
     unsigned long GetHelpId() const override { return 4711; }
 };
 
+// A "Min sida" page that refuses to be left while its flag is set.
+class CStayingMinSidaPage : public CMinSidaPage
+{
+public:
+    explicit CStayingMinSidaPage(std::shared_ptr<const bool> stays)
+        : CMinSidaPage(std::string()), m_stays(std::move(stays))
+    {
+    }
+    int GetLeaveVerdict() override { return *m_stays ? 3 : 0; }
+
+private:
+    // Shared: the page outlives the test's body in the frame.
+    std::shared_ptr<const bool> m_stays;
+};
+
 class FrameWorkCommandsTest : public ::testing::Test
 {
 protected:
+    // Shows "Min sida" on a page that refuses to be left when `stays`, asks
+    // its view for the path ending in `lastId` and expects `answer` with the
+    // view as it was: the same page, page id and titles, no visit written.
+    void ExpectMinSidaViewUnchanged(int lastId, bool stays, bool answer)
+    {
+        CWorkRegistry::Get().RegisterPage(minsida::kPageId, [staying = m_minSidaStays](const SWorkContext&) {
+            RecordMinSidaVisit();
+            return static_cast<CBaseDialog2*>(new CStayingMinSidaPage(staying));
+        });
+        ASSERT_TRUE(m_frame->ShowPage(minsida::kPageId));
+        windowtest::ProcessEvents();
+        auto* view = dynamic_cast<CWorkPageView*>(m_frame->GetMinSidaView());
+        ASSERT_NE(view, nullptr);
+        CBaseDialog2* page = view->GetDialog();
+        ASSERT_NE(dynamic_cast<CStayingMinSidaPage*>(page), nullptr);
+        const std::string header = view->GetHeaderText();
+        const std::string title = view->GetDocumentTitle();
+        m_settings->WriteSettingString(minsida::kVisitDateKey, "2000-01-01");
+
+        *m_minSidaStays = stays;
+        NavigatePagePath path;
+        path.ids[0] = lastId;
+        path.ids[1] = -1;
+        EXPECT_EQ(view->ShowPagePath(path), answer);
+        windowtest::ProcessEvents();
+        *m_minSidaStays = false;
+        EXPECT_EQ(view->GetDialog(), page);
+        EXPECT_EQ(view->GetShownPageId(), minsida::kPageId);
+        EXPECT_EQ(view->GetHeaderText(), header);
+        EXPECT_EQ(view->GetDocumentTitle(), title);
+        EXPECT_EQ(m_settings->GetSettingString(minsida::kVisitDateKey), "2000-01-01");
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(m_company.Written());
@@ -192,6 +240,8 @@ protected:
     CScopedMessagePresenter m_scoped{&m_presenter};
     CProgramStartup m_startup{false};
     CMainFrame* m_frame = nullptr;
+    // Whether the pages of ExpectMinSidaViewUnchanged refuse to be left.
+    std::shared_ptr<bool> m_minSidaStays = std::make_shared<bool>(false);
 };
 
 TEST_F(FrameWorkCommandsTest, ALinkedProgramStartsOnTheClosingOrTheUserIsToldWhatToSet)
@@ -495,6 +545,28 @@ TEST_F(FrameWorkCommandsTest, MinSidaShownAgainLoadsItsWebPageAgain)
     page->GetEventHandler()->ProcessEvent(reload);
     EXPECT_EQ(reloads, first + 2) << "command 516";
     SetMinSidaBrowserFactory({});
+}
+
+// The "Min sida" view asked for another page while its own page may not be
+// left: the refusal is answered and the view keeps its page.
+TEST_F(FrameWorkCommandsTest, MinSidaViewRefusingToLeaveStaysUnchanged)
+{
+    ExpectMinSidaViewUnchanged(11001, true, false);
+}
+
+// The "Min sida" view shows its own page alone: a path to another page is
+// accepted and changes nothing, and its own page asked for again still asks
+// the shown page first.
+TEST_F(FrameWorkCommandsTest, MinSidaViewIgnoresAnotherPageAndAsksBeforeShowingItsOwnAgain)
+{
+    {
+        SCOPED_TRACE("another page");
+        ExpectMinSidaViewUnchanged(11001, false, true);
+    }
+    {
+        SCOPED_TRACE("Min sida again, the page stays");
+        ExpectMinSidaViewUnchanged(minsida::kPageId, true, false);
+    }
 }
 
 // The mapping table left with OK: the main appendices take their accounts
