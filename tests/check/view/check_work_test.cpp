@@ -11,11 +11,15 @@
 #include <wx/toplevel.h>
 
 #include "app/frame/modal_container_dlg.h"
+#include "tests/check/view/modal_check_dialog.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
 namespace
 {
+using checktest::Press;
+using checktest::WhenTheCheckIsShown;
+
 class CGoToRecorder : public ICheckNavigator
 {
 public:
@@ -43,27 +47,6 @@ void AddFindings(CCheckList& list)
                                                    "Vernr: A3, Differens: 50,00 kr", 61557, 8, -1, 3));
 }
 
-// The check dialog shown modally, when one is.
-CCheckDeklDlg* ModalCheckDialog()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && container->IsModal())
-            return dynamic_cast<CCheckDeklDlg*>(container->GetPage());
-    return nullptr;
-}
-
-// Once the modal check dialog is up: `act` on it (null when none came).
-void WhenTheCheckIsShown(std::function<void(CCheckDeklDlg*)> act)
-{
-    wxTheApp->CallAfter([act = std::move(act)] { act(ModalCheckDialog()); });
-}
-
-void Press(CCheckDeklDlg& dialog, int id)
-{
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(dialog.FindWindow(id));
-    dialog.FindWindow(id)->ProcessWindowEvent(click);
-}
 } // namespace
 
 // A run that finds nothing, or only section headings, is told in the

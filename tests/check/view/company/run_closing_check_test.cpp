@@ -24,6 +24,7 @@
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/check/view/modal_check_dialog.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/value/res_string.h"
@@ -32,30 +33,13 @@ namespace fs = std::filesystem;
 
 namespace
 {
+using checktest::Press;
+using checktest::WhenTheCheckIsShown;
+
 // The test company's balances leave the year's result outside equity: the
 // real check reports this finding of the balance sheet.
 const std::string kUnbalanced = "Balansräkningen innevarande år balanserar inte";
 
-CCheckDeklDlg* ModalCheckDialog()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && container->IsModal())
-            return dynamic_cast<CCheckDeklDlg*>(container->GetPage());
-    return nullptr;
-}
-
-// Once the modal check dialog is up: `act` on it (null when none came).
-void WhenTheCheckIsShown(std::function<void(CCheckDeklDlg*)> act)
-{
-    wxTheApp->CallAfter([act = std::move(act)] { act(ModalCheckDialog()); });
-}
-
-void Press(CCheckDeklDlg& dialog, int id)
-{
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(dialog.FindWindow(id));
-    dialog.FindWindow(id)->ProcessWindowEvent(click);
-}
 
 // The list's row whose text holds `text` in any column; -1 when none.
 int RowWith(const wxListCtrl& list, const std::string& text)
