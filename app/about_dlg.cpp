@@ -7,8 +7,8 @@
 #include <wx/stdpaths.h>
 
 #include "app/about_text.h"
-#include "app/frame/system_info.h"
-#include "app/frame/system_info_dlg.h"
+#include "ui/frame/system_info.h"
+#include "ui/frame/system_info_dlg.h"
 #include "closing/settings/app_settings.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/app_setup_model.h"
-#include "app/frame/base_dialog.h"
-#include "app/frame/frame_commands.h"
+#include "ui/frame/base_dialog.h"
+#include "ui/frame/frame_commands.h"
 #include "util/value/ctrl_connector.h"
 #include "util/value/int_value.h"
 

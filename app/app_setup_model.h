@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/app_setup_hooks.h"
-#include "app/frame/app_base_settings.h"
+#include "ui/frame/app_base_settings.h"
 
 class CAppSettings;
 

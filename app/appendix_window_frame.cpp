@@ -12,9 +12,9 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
-#include "app/frame/frame_commands.h"
-#include "app/frame/navigate_bar.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/frame_commands.h"
+#include "ui/frame/navigate_bar.h"
+#include "ui/frame/work_registry.h"
 #include "app/main_window.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"

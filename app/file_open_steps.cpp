@@ -3,7 +3,7 @@
 #include "blocks/view/blocks_work.h"
 
 #include "app/lifecycle/closing_save.h"
-#include "app/frame/app_main_frame.h"
+#include "ui/frame/app_main_frame.h"
 #include "app/main_window.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"

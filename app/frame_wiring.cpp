@@ -3,7 +3,7 @@
 #include "app/appendix_window_frame.h"
 #include "app/backup/backup_dlg.h"
 #include "app/file_open_steps.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/main_window.h"
 #include "app/report_text_export.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/app_main_frame.h"
+#include "ui/frame/app_main_frame.h"
 #include "app/lifecycle/command_table.h"
 #include "app/lifecycle/frame_settings.h"
 #include "app/lifecycle/navigation_table.h"

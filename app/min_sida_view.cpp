@@ -1,6 +1,6 @@
 #include "app/min_sida_view.h"
 
-#include "app/frame/page_path.h"
+#include "ui/frame/page_path.h"
 #include "app/mainframe/min_sida_page.h"
 
 bool CMinSidaView::ShowPagePath(const NavigatePagePath& path)

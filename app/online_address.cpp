@@ -1,6 +1,6 @@
 #include "app/online_address.h"
 
-#include "app/frame/app_base_settings.h"
+#include "ui/frame/app_base_settings.h"
 #include "util/file/ini_file.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "app/prev_next_buttons.h"
 
-#include "app/frame/drawing_resources.h"
+#include "ui/frame/drawing_resources.h"
 #include "app/prev_next_layout.h"
 
 namespace

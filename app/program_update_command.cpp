@@ -3,8 +3,8 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
-#include "app/frame/app_main_frame.h"
-#include "app/frame/frame_commands.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/frame_commands.h"
 #include "closing/settings/app_settings.h"
 #include "closing/settings/update_allowed.h"
 #include "app/version_check_updater.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "accounts/account_hooks.h"
-#include "app/frame/base_dialog.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/base_dialog.h"
+#include "ui/frame/work_registry.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"
 #include "closing/settings/app_settings.h"

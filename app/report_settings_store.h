@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/app_base_settings.h"
+#include "ui/frame/app_base_settings.h"
 
 // The program's report settings (fonts, margins, zero text, check flags):
 // read from the settings file on first use; whoever changes them saves them

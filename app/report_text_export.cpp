@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "app/lifecycle/report_export.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"

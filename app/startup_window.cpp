@@ -14,7 +14,7 @@
 #include "closing/closing_open.h"
 #include "util/file/path.h"
 #include "closing/bokf_data.h"
-#include "app/frame/app_key_filter.h"
+#include "ui/frame/app_key_filter.h"
 #include "app/main_window.h"
 #include "app/program_update_command.h"
 #include "app/sections/closing_sections.h"

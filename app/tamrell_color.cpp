@@ -3,7 +3,7 @@
 #include <wx/gdicmn.h>
 #include <wx/settings.h>
 
-#include "app/frame/app_base_settings.h"
+#include "ui/frame/app_base_settings.h"
 #include "closing/settings/app_settings.h"
 #include "ui/dialog/lib_settings.h"
 #include "ui/dialog/wx_colors.h"

@@ -3,7 +3,7 @@
 #include <wx/window.h>
 
 #include "app/app_setup_hooks.h"
-#include "app/frame/update_check.h"
+#include "ui/frame/update_check.h"
 #include "closing/bokf_data.h"
 #include "closing/constants/constant_handler.h"
 #include "closing/settings/app_settings.h"

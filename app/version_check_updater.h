@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/frame/update_check.h"
+#include "ui/frame/update_check.h"
 #include "closing/settings/program_updater.h"
 
 // The program's updater: it asks the update site's version file whether a

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/frame/app_main_frame.h"
+#include "ui/frame/app_main_frame.h"
 #include "app/lifecycle/navigation_table.h"
 #include "app/main_window.h"
 #include "app/prev_next_buttons.h"

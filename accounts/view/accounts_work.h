@@ -1,5 +1,5 @@
 #pragma once
 
 // Registers the pages and commands of the chart of accounts and the mapping with the main frame's work
-// registry (app/frame/work_registry.h); the program calls it once at start-up.
+// registry (ui/frame/work_registry.h); the program calls it once at start-up.
 void RegisterAccountsWork();

@@ -7,8 +7,8 @@
 #include <wx/dialog.h>
 
 #include "accounts/konto_grid_data.h"
-#include "app/frame/base_dialog.h"
-#include "app/frame/header_search_page.h"
+#include "ui/frame/base_dialog.h"
+#include "ui/frame/header_search_page.h"
 #include "accounts/konto_hanterare.h"
 #include "ui/grid/grid_data.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/frame/base_dialog.h"
-#include "app/frame/header_search_page.h"
+#include "ui/frame/base_dialog.h"
+#include "ui/frame/header_search_page.h"
 
 #include "accounts/print/konto_samman.h"
 #include "ui/grid/grid_data.h"

@@ -1,9 +1,9 @@
 #include "app/guide/guide_work.h"
 
-#include "app/frame/app_main_frame.h"
-#include "app/frame/frame_commands.h"
-#include "app/frame/help_request.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/frame_commands.h"
+#include "ui/frame/help_request.h"
+#include "ui/frame/work_registry.h"
 #include "app/backup/backup.h"
 #include "app/backup/backup_environment.h"
 #include "app/guide/frame_link_commands.h"

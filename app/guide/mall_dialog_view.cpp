@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/weakref.h>
 
-#include "app/frame/frame_commands.h"
+#include "ui/frame/frame_commands.h"
 #include "app/guide/guide_work.h"
 #include "app/guide/model/guide_texts.h"
 #include "app/lifecycle/closing_save.h"

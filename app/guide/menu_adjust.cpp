@@ -1,6 +1,6 @@
 #include "app/guide/menu_adjust.h"
 
-#include "app/frame/frame_commands.h"
+#include "ui/frame/frame_commands.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "app/guide/model/fora_grid_data.h"
 
 #include <memory>

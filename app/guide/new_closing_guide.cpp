@@ -1,9 +1,9 @@
 #include "app/guide/new_closing_guide.h"
 
-#include "app/frame/app_main_frame.h"
-#include "app/frame/dialog_keys.h"
-#include "app/frame/modal_container_dlg.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/dialog_keys.h"
+#include "ui/frame/modal_container_dlg.h"
+#include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/guide/model/guide_texts.h"
 #include "app/guide/start_guide_pages.h"

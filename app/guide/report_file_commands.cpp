@@ -1,8 +1,8 @@
 #include "app/guide/report_file_commands.h"
 
-#include "app/frame/app_main_frame.h"
-#include "app/frame/dialog_view.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/dialog_view.h"
+#include "ui/frame/work_registry.h"
 #include "app/guide/model/annual_report_commands.h"
 #include "app/guide/model/appendix_intervals.h"
 #include "app/guide/guide_work.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "app/guide/folder_scan.h"
 #include "app/guide/model/send_closing.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "app/guide/model/basic_data_apply.h"
 #include "app/guide/model/basic_data_rules.h"
 

@@ -8,9 +8,9 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "app/frame/app_main_frame.h"
-#include "app/frame/frame_commands.h"
-#include "app/frame/help_request.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/frame_commands.h"
+#include "ui/frame/help_request.h"
 #include "app/lifecycle/equity_carry.h"
 #include "closing/settings/app_settings.h"
 #include "ui/dialog/app_support_ex.h"

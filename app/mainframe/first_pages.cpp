@@ -1,14 +1,14 @@
 #include "app/mainframe/first_pages.h"
 
-#include "app/frame/frame_commands.h"
+#include "ui/frame/frame_commands.h"
 #include "app/mainframe/min_sida_page.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/frame/app_main_frame.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/work_registry.h"
 #include "check/check.h"
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "app/lifecycle/first_page_texts.h"
 
 class CBokfData;

@@ -3,13 +3,13 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
-#include "app/frame/app_main_frame.h"
-#include "app/frame/base_dialog.h"
-#include "app/frame/dialog_page_view.h"
-#include "app/frame/help_request.h"
-#include "app/frame/page_table.h"
-#include "app/frame/work_registry.h"
-#include "app/frame/update_check.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/base_dialog.h"
+#include "ui/frame/dialog_page_view.h"
+#include "ui/frame/help_request.h"
+#include "ui/frame/page_table.h"
+#include "ui/frame/work_registry.h"
+#include "ui/frame/update_check.h"
 #include "app/lifecycle/accounting_source.h"
 #include "app/lifecycle/balance_update.h"
 #include "app/lifecycle/client_manager.h"

@@ -6,9 +6,9 @@
 #include <wx/stattext.h>
 #include <wx/webview.h>
 
-#include "app/frame/app_base_settings.h"
-#include "app/frame/app_main_frame.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/app_base_settings.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/work_registry.h"
 #include "closing/settings/app_settings.h"
 #include "util/value/date.h"
 #include "util/value/format.h"

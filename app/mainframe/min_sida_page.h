@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 
 class wxWindow;
 

@@ -8,11 +8,11 @@
 
 #include <wx/aui/auibook.h>
 
-#include "app/frame/app_main_frame.h"
-#include "app/frame/base_dialog.h"
-#include "app/frame/frame_commands.h"
-#include "app/frame/header_search_page.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/base_dialog.h"
+#include "ui/frame/frame_commands.h"
+#include "ui/frame/header_search_page.h"
+#include "ui/frame/work_registry.h"
 #include "app/mainframe/first_pages.h"
 #include "app/lifecycle/navigation_table.h"
 #include "app/lifecycle/work_view_header.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/base_dialog.h"
-#include "app/frame/dialog_page_view.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/base_dialog.h"
+#include "ui/frame/dialog_page_view.h"
+#include "ui/frame/work_registry.h"
 
 class CBokfData;
 

@@ -14,7 +14,7 @@
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blocks_texts.h"
 #include "blocks/view/blocks_work.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "util/file/message_box.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "closing/tree/tree_list.h"
 #include "ui/ctrl/tree_list_box.h"
 

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_data.h"
 #include "blocks/blk_data2_multi.h"

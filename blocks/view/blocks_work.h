@@ -10,7 +10,7 @@ class CBlkData;
 class CBlkFrame;
 
 // Registers the pages and commands of the appendix blocks and the appendix tree with the main frame's work
-// registry (app/frame/work_registry.h); the program calls it once at start-up.
+// registry (ui/frame/work_registry.h); the program calls it once at start-up.
 void RegisterBlocksWork();
 
 // The page of the appendix tree and the commands that step through it.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "check/check.h"
 #include "check/check_list_model.h"
 

@@ -3,8 +3,8 @@
 #include <wx/app.h>
 #include <wx/toplevel.h>
 
-#include "app/frame/app_main_frame.h"
-#include "app/frame/frame_commands.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/frame_commands.h"
 #include "closing/appendix_hooks.h"
 #include "closing/bokf_data.h"
 

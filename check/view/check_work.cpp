@@ -8,8 +8,8 @@
 #include <wx/utils.h>
 
 #include "accounts/account_hooks.h"
-#include "app/frame/app_main_frame.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/work_registry.h"
 #include "blocks/checks/appendix_check_facts.h"
 #include "blocks/work/appendix_work.h"
 #include "check/check_texts.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "check/kb_grids.h"
 #include "check/kb_print.h"
 #include "check/kbbr_handler.h"

@@ -1,6 +1,6 @@
 #include "company/view/company_view_host.h"
 
-#include "app/frame/page_table.h"
+#include "ui/frame/page_table.h"
 #include "company/company_parts.h"
 #include "util/value/char_case.h"
 

@@ -5,10 +5,10 @@
 #include <wx/aui/auibook.h>
 
 #include "accounts/account_hooks.h"
-#include "app/frame/app_main_frame.h"
-#include "app/frame/dialog_view.h"
-#include "app/frame/page_table.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/dialog_view.h"
+#include "ui/frame/page_table.h"
+#include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "company/company_parts.h"
 #include "company/company_texts.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "company/ford_data.h"
 #include "ui/grid/grid_data.h"
 

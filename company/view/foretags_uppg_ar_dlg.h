@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "company/ar_settings_page.h"
 #include "company/view/ftg_uppg_ar_grid_data.h"
 #include "company/view/styrelse_kontakt_dlg.h"

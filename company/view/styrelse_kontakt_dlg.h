@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "company/styrelse_kontakt_edit.h"
 #include "ui/grid/grid_data.h"
 

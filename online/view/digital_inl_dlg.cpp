@@ -10,7 +10,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "app/frame/app_main_frame.h"
+#include "ui/frame/app_main_frame.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "company/company_parts.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "online/digital_submission.h"
 #include "online/view/signer_grid_data.h"
 

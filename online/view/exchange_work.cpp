@@ -5,10 +5,10 @@
 #include <wx/utils.h>
 
 #include "accounts/konto_hanterare.h"
-#include "app/frame/app_main_frame.h"
-#include "app/frame/page_table.h"
-#include "app/frame/update_check.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/page_table.h"
+#include "ui/frame/update_check.h"
+#include "ui/frame/work_registry.h"
 #include "app/lifecycle/booking_order_command.h"
 #include "app/lifecycle/client_manager.h"
 #include "app/lifecycle/folder_ops.h"

@@ -2,7 +2,7 @@
 
 #include <wx/utils.h>
 
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"

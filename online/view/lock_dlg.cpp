@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "app/frame/app_main_frame.h"
+#include "ui/frame/app_main_frame.h"
 #include "app/lifecycle/client_manager.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"

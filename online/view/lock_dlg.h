@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "online/lock_page.h"
 
 class CBokfData;

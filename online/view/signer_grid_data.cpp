@@ -1,6 +1,6 @@
 #include "online/view/signer_grid_data.h"
 
-#include "app/frame/app_main_frame.h"
+#include "ui/frame/app_main_frame.h"
 #include "company/styrelse_kontakt.h"
 
 namespace

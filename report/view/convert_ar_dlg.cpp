@@ -6,8 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "app/frame/app_main_frame.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"

@@ -10,7 +10,7 @@ class CTransHanterare;
 class CGetInvoicesFromAccounting;
 
 // Registers the pages and commands of the SIE import and export with the main frame's work
-// registry (app/frame/work_registry.h); the program calls it once at start-up.
+// registry (ui/frame/work_registry.h); the program calls it once at start-up.
 void RegisterSieWork();
 
 // The commands (also for tests): 33061 open a closing, 33040 update balances

@@ -17,7 +17,7 @@
 #include "app/main_window.h"
 #include "app/report_settings_store.h"
 #include "closing/bokf_data.h"
-#include "app/frame/modal_container_dlg.h"
+#include "ui/frame/modal_container_dlg.h"
 #include "closing/settings/app_settings.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"

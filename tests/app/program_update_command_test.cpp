@@ -2,7 +2,7 @@
 
 #include <wx/menu.h>
 
-#include "app/frame/frame_commands.h"
+#include "ui/frame/frame_commands.h"
 #include "app/main_window.h"
 #include "app/program_update_command.h"
 #include "closing/settings/update_allowed.h"

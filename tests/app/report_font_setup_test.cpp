@@ -13,7 +13,7 @@
 
 #include "app/app_setup_dlg.h"
 #include "app/app_setup_hooks.h"
-#include "app/frame/modal_container_dlg.h"
+#include "ui/frame/modal_container_dlg.h"
 #include "app/report_font_setup.h"
 #include "app/report_settings_store.h"
 #include "closing/settings/app_settings.h"

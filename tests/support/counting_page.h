@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/frame/page_table.h"
+#include "ui/frame/page_table.h"
 
 // An open page in a free slot of the page table, counting the updates it is
 // told of (the page-table broadcast after a change shown on many pages).

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 
 // A page dialog around one panel of this area: the panel is made with the
 // dialog's window and fills it. The page's leave check is the given one

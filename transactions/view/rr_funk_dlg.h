@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "transactions/analysis/rr_funk_page.h"
 #include "ui/grid/grid_data.h"
 

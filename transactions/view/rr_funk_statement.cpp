@@ -1,6 +1,6 @@
 #include "transactions/view/rr_funk_statement.h"
 
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "print/print_handler.h"
 #include "report/values/funk_data.h"

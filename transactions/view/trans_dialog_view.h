@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/dialog_view.h"
+#include "ui/frame/dialog_view.h"
 #include "transactions/view/trans_page.h"
 
 // Whether the page shows a transaction with a change not saved yet (a new,

@@ -49,5 +49,5 @@ void SetRRFunkStatementSource(RRFunkStatementSource statement, RRFunkContextSour
 bool IsTransactionEditPending();
 
 // Registers the pages and commands of the closing transactions, actions and analyses with the main frame's work
-// registry (app/frame/work_registry.h); the program calls it once at start-up.
+// registry (ui/frame/work_registry.h); the program calls it once at start-up.
 void RegisterTransactionsWork();

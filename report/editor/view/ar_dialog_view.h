@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "report/editor/ar_view_rules.h"
 
 class CArDlg;

@@ -18,8 +18,8 @@
 #include <wx/tglbtn.h>
 #include <wx/utils.h>
 
-#include "app/frame/app_main_frame.h"
-#include "app/frame/frame_commands.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/frame_commands.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/alternative_choice.h"
 #include "report/editor/ar_ctrl.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "report/editor/ar_doc_tree.h"
 #include "report/editor/review_click.h"
 #include "report/view/rich_edit_ctrl.h"

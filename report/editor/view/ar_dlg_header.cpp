@@ -12,7 +12,7 @@
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
-#include "app/frame/app_main_frame.h"
+#include "ui/frame/app_main_frame.h"
 #include "print/font_map.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/ar_ctrl.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "report/editor/field_picker.h"
 
 class CReportCtrl;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "report/editor/standard_docs.h"
 
 class CArCtrl;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 
 class wxHyperlinkEvent;
 

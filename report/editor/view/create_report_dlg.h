@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "report/editor/create_report_choice.h"
 
 class CBokfData;

@@ -4,9 +4,9 @@
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
-#include "app/frame/app_main_frame.h"
+#include "ui/frame/app_main_frame.h"
 #include "app/lifecycle/closing_save.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"

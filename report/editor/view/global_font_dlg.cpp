@@ -11,7 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/frame/modal_container_dlg.h"
+#include "ui/frame/modal_container_dlg.h"
 #include "closing/settings/app_settings.h"
 #include "report/editor/view/ok_cancel_buttons.h"
 #include "report/editor/properties_model.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "report/editor/ar_def_alt_grid_model.h"
 #include "report/editor/modify_doc_model.h"
 #include "ui/ctrl/combo_hooks.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "report/editor/note_link.h"
 
 class CReportRub;

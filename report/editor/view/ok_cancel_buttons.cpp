@@ -3,7 +3,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "util/value/res_string.h"
 
 void AddOkCancelButtons(CBaseDialog& dialog, wxSizer& top, std::function<bool()> store)

@@ -9,7 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "accounts/account_hooks.h"
-#include "app/frame/app_main_frame.h"
+#include "ui/frame/app_main_frame.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "print/print_handler.h"

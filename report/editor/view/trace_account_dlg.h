@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "report/editor/trace_formula.h"
 #include "report/editor/trace_preview.h"
 #include "ui/ctrl/combo_hooks.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 
 class CTranslateInterface;
 class CTranslateRichEditTxtConverter;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "report/templates/page/rounding_rows.h"
 
 class wxChoice;

@@ -21,8 +21,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "app/frame/dialog_view.h"
-#include "app/frame/page_table.h"
+#include "ui/frame/dialog_view.h"
+#include "ui/frame/page_table.h"
 #include "print/print_handler.h"
 #include "closing/settings/app_settings.h"
 #include "report/templates/page/brrr_tree_list_print.h"

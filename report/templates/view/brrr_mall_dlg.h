@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "report/templates/page/brrr_mall_editor.h"
 #include "report/templates/page/brrr_tree_list.h"
 #include "ui/ctrl/tree_list_box.h"

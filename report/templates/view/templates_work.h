@@ -4,7 +4,7 @@
 #include <vector>
 
 // Registers the pages and commands of the balance-sheet and income-statement templates with the main frame's work
-// registry (app/frame/work_registry.h); the program calls it once at start-up. It also installs the shipped
+// registry (ui/frame/work_registry.h); the program calls it once at start-up. It also installs the shipped
 // templates into the program's data folder and the template hooks of the program's closing.
 void RegisterTemplatesWork();
 

@@ -1,7 +1,7 @@
 #include "report/values/view/values_work.h"
 
-#include "app/frame/base_dialog.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/base_dialog.h"
+#include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_read_observers.h"
 #include "closing/settings/app_settings.h"

@@ -456,7 +456,7 @@ TEST_F(KontoDlgTest, AccountSummaryPage)
 
 #include "accounts/view/accounts_work.h"
 #include "accounts/view/konto_menu.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 
 namespace
 {
@@ -567,9 +567,9 @@ TEST(AccountsWorkTest, PagesAndCommandsAreRegistered)
 }
 }
 
-#include "app/frame/dialog_page_view.h"
+#include "ui/frame/dialog_page_view.h"
 #include "closing/bokf_data.h"
-#include "tests/app/frame/window/frame_test_fixture.h"
+#include "tests/ui/frame/window/frame_test_fixture.h"
 
 namespace
 {
@@ -645,7 +645,7 @@ TEST(KontoBalanceUpdateTest, TheChosenSourceRunsItsCommand)
 }
 }
 
-#include "app/frame/modal_container_dlg.h"
+#include "ui/frame/modal_container_dlg.h"
 
 namespace
 {

@@ -24,10 +24,10 @@
 
 #include <gtk/gtk.h>
 
-#include "app/frame/base_dialog.h"
-#include "app/frame/frame_commands.h"
-#include "app/frame/navigate_bar.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/base_dialog.h"
+#include "ui/frame/frame_commands.h"
+#include "ui/frame/navigate_bar.h"
+#include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/lifecycle/command_table.h"
 #include "app/main_window.h"

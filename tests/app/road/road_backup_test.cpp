@@ -20,8 +20,8 @@
 #include <wx/listbox.h>
 
 #include "app/backup/backup_environment.h"
-#include "app/frame/frame_commands.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/frame_commands.h"
+#include "ui/frame/work_registry.h"
 #include "app/main_window.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"

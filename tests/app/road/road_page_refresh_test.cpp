@@ -9,8 +9,8 @@
 
 #include <wx/listctrl.h>
 
-#include "app/frame/base_dialog.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/base_dialog.h"
+#include "ui/frame/work_registry.h"
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/startup_window.h"

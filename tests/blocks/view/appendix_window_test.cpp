@@ -25,7 +25,7 @@
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk000/blk000_print.h"
 #include "blocks/blk_collection.h"

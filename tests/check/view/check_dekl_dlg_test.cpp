@@ -8,7 +8,7 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 
-#include "app/frame/modal_container_dlg.h"
+#include "ui/frame/modal_container_dlg.h"
 #include "check/ready_marks.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"

@@ -10,7 +10,7 @@
 #include <wx/listctrl.h>
 #include <wx/toplevel.h>
 
-#include "app/frame/modal_container_dlg.h"
+#include "ui/frame/modal_container_dlg.h"
 #include "tests/check/view/modal_check_dialog.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"

@@ -8,7 +8,7 @@
 #include <wx/app.h>
 #include <wx/toplevel.h>
 
-#include "app/frame/modal_container_dlg.h"
+#include "ui/frame/modal_container_dlg.h"
 #include "check/view/check_work.h"
 
 namespace checktest

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "company/view/company_work_commands.h"
 #include "company/view/foretags_uppg_ar_dlg.h"
 #include "company/view/foretags_uppg_dlg.h"
@@ -137,9 +137,9 @@ TEST_F(CompanyWorkTest, TheAnnualReportPageTakesTheClosingsReport)
     EXPECT_EQ(parts.reportRebuilder, nullptr);
 }
 
-#include "app/frame/dialog_page_view.h"
-#include "app/frame/page_table.h"
-#include "tests/app/frame/window/frame_test_fixture.h"
+#include "ui/frame/dialog_page_view.h"
+#include "ui/frame/page_table.h"
+#include "tests/ui/frame/window/frame_test_fixture.h"
 #include "company/view/company_view_host.h"
 
 namespace

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/frame/update_check.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/update_check.h"
+#include "ui/frame/work_registry.h"
 #include "app/lifecycle/first_page_texts.h"
 #include "app/mainframe/first_pages.h"
 #include "closing/bokf_data.h"
@@ -17,7 +17,7 @@
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/file_dialog.h"
 #include "util/value/date.h"
-#include "tests/app/frame/tls_loopback_server.h"
+#include "tests/ui/frame/tls_loopback_server.h"
 #include "tests/util/file/scripted_presenter.h"
 
 namespace fs = std::filesystem;

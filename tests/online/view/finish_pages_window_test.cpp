@@ -15,8 +15,8 @@
 #include <wx/frame.h>
 #include <wx/treectrl.h>
 
-#include "app/frame/navigate_bar.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/navigate_bar.h"
+#include "ui/frame/work_registry.h"
 #include "app/lifecycle/navigation_table.h"
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"

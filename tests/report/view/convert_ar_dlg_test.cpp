@@ -12,7 +12,7 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/ctrl/report_ctrl.h"

@@ -8,8 +8,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "app/frame/modal_container_dlg.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/modal_container_dlg.h"
+#include "ui/frame/work_registry.h"
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_closing_link.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <tuple>
 
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "app/lifecycle/equity_carry.h"
 #include "report/values/values_state.h"
 #include "app/guide/model/print_preselection.h"

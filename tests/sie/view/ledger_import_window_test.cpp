@@ -12,7 +12,7 @@
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "blocks/blk_collection.h"
 #include "blocks/ledger/blk006.h"
 #include "blocks/ledger/blk031.h"

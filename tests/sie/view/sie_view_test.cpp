@@ -18,8 +18,8 @@
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
-#include "app/frame/page_table.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/page_table.h"
+#include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/settings/app_settings.h"

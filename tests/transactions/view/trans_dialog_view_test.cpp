@@ -4,7 +4,7 @@
 
 #include <wx/listctrl.h>
 
-#include "tests/app/frame/window/frame_test_fixture.h"
+#include "tests/ui/frame/window/frame_test_fixture.h"
 #include "tests/transactions/vouchers/trans_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
 

@@ -7,10 +7,10 @@
 
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
-#include "app/frame/dialog_page_view.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/dialog_page_view.h"
+#include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
-#include "tests/app/frame/window/frame_test_fixture.h"
+#include "tests/ui/frame/window/frame_test_fixture.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/program/trans_program.h"

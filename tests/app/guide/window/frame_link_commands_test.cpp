@@ -11,7 +11,7 @@
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_select_dlg.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/view/blk_view.h"
@@ -111,10 +111,10 @@ TEST_F(FrameAccountCommandsTest, TheCellMenuChoosesAnAccountIntoTheAccountCell)
 
 #include <wx/treectrl.h>
 
-#include "app/frame/dialog_view.h"
-#include "app/frame/navigate_bar.h"
-#include "app/frame/navigate_bar_pane.h"
-#include "tests/app/frame/window/frame_test_fixture.h"
+#include "ui/frame/dialog_view.h"
+#include "ui/frame/navigate_bar.h"
+#include "ui/frame/navigate_bar_pane.h"
+#include "tests/ui/frame/window/frame_test_fixture.h"
 
 namespace
 {

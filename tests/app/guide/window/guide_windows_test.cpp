@@ -9,7 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/guide/model/exchange_service.h"
 #include "app/lifecycle/file_open.h"

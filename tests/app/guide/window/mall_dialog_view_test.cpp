@@ -12,8 +12,8 @@
 #include <wx/stattext.h>
 
 #include "accounts/konto_hanterare.h"
-#include "app/frame/frame_commands.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/frame_commands.h"
+#include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "closing/bokf_data.h"
 #include "report/templates/template_loading.h"

@@ -3,7 +3,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
-#include "app/frame/frame_commands.h"
+#include "ui/frame/frame_commands.h"
 #include "app/guide/menu_adjust.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"

@@ -16,7 +16,7 @@
 #include <map>
 #include <set>
 
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/guide/new_closing_guide.h"
 #include "app/guide/start_guide_pages.h"

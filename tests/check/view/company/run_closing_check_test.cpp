@@ -13,8 +13,8 @@
 #include <wx/listctrl.h>
 #include <wx/toplevel.h>
 
-#include "app/frame/modal_container_dlg.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/modal_container_dlg.h"
+#include "ui/frame/work_registry.h"
 #include "app/main_window.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"

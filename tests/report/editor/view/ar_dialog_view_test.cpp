@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/app_base_settings.h"
-#include "app/frame/navigate_auto_hide.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/app_base_settings.h"
+#include "ui/frame/navigate_auto_hide.h"
+#include "ui/frame/work_registry.h"
 #include "app/lifecycle/command_table.h"
 #include "app/lifecycle/navigation_table.h"
 #include "report/editor/view/editor_work.h"

@@ -13,7 +13,7 @@
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
-#include "app/frame/base_dialog.h"
+#include "ui/frame/base_dialog.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/ar_doc_tree.h"

@@ -1451,7 +1451,7 @@ TEST_F(ArDlgTest, AltEnterOpensThePropertiesOfTheFocusedBox)
     EXPECT_EQ(kinds, (std::vector<CElementProps::EKind>{CElementProps::EKind::Text, CElementProps::EKind::Heading}));
 }
 
-#include "app/frame/frame_commands.h"
+#include "ui/frame/frame_commands.h"
 #include "report/editor/editor_links.h"
 #include "ui/sys/clipboard.h"
 

@@ -15,12 +15,12 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "app/frame/dialog_page_view.h"
-#include "app/frame/modal_container_dlg.h"
-#include "app/frame/navigate_auto_hide.h"
-#include "app/frame/navigate_bar_pane.h"
-#include "app/frame/navigate_container.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/dialog_page_view.h"
+#include "ui/frame/modal_container_dlg.h"
+#include "ui/frame/navigate_auto_hide.h"
+#include "ui/frame/navigate_bar_pane.h"
+#include "ui/frame/navigate_container.h"
+#include "ui/frame/work_registry.h"
 #include "app/lifecycle/closing_save.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/sections/closing_sections.h"
@@ -46,7 +46,7 @@
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
 #include "report/view/rich_edit_ctrl.h"
-#include "tests/app/frame/window/frame_test_fixture.h"
+#include "tests/ui/frame/window/frame_test_fixture.h"
 #include "tests/support/window_test.h"
 #include "transactions/view/transactions_work.h"
 #include "tests/util/file/scripted_presenter.h"

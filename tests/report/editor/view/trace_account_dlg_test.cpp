@@ -9,7 +9,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "app/frame/modal_container_dlg.h"
+#include "ui/frame/modal_container_dlg.h"
 #include "report/editor/view/trace_account_dlg.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "app/main_window.h"
 #include "app/program_wiring.h"
 #include "app/startup_window.h"

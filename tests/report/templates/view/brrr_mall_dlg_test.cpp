@@ -25,7 +25,7 @@
 #include <wx/sizer.h>
 
 #include "accounts/konto_hanterare.h"
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "report/templates/abridged_rows.h"
 #include "report/templates/template_loading.h"
@@ -830,8 +830,8 @@ TEST_F(TemplatePageWindow, APageShownAgainAfterAMappingChangeShowsThePresentRows
 
 #include <wx/aui/auibook.h>
 
-#include "app/frame/dialog_view.h"
-#include "app/frame/page_table.h"
+#include "ui/frame/dialog_view.h"
+#include "ui/frame/page_table.h"
 #include "util/value/res_string.h"
 
 namespace

@@ -1,0 +1,105 @@
+#include "ui/frame/app_key_filter.h"
+
+#include <memory>
+
+#include <wx/event.h>
+#include <wx/window.h>
+
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/app_base_settings.h"
+#include "ui/frame/frame_commands.h"
+
+namespace
+{
+wxWindow* g_currentDialog = nullptr;
+std::unique_ptr<CAppKeyFilter> g_filter;
+
+EFilterKey ToFilterKey(const wxKeyEvent& key)
+{
+    switch (key.GetKeyCode())
+    {
+    case WXK_F8: return EFilterKey::kF8;
+    case WXK_PAGEUP: return EFilterKey::kPageUp;
+    case WXK_PAGEDOWN: return EFilterKey::kPageDown;
+    case WXK_END: return EFilterKey::kEnd;
+    case WXK_HOME: return EFilterKey::kHome;
+    case 'N': return EFilterKey::kN;
+    case 'R': return EFilterKey::kR;
+    default: break;
+    }
+    const wxChar ch = key.GetUnicodeKey();
+    if (ch == 0xC4 || ch == 0xE4) // Ä, ä
+        return EFilterKey::kAdiaeresis;
+    return EFilterKey::kOther;
+}
+
+bool IsWithin(wxWindow* window, wxWindow* ancestor)
+{
+    for (wxWindow* w = window; w; w = w->GetParent())
+        if (w == ancestor)
+            return true;
+    return false;
+}
+}
+
+wxWindow* GetCurrentDialogWindow()
+{
+    return g_currentDialog;
+}
+
+void SetCurrentDialogWindow(wxWindow* window)
+{
+    g_currentDialog = window;
+}
+
+CAppKeyFilter::CAppKeyFilter(std::function<wxWindow*()> mainWindow) : m_mainWindow(std::move(mainWindow))
+{
+    if (!m_mainWindow)
+        m_mainWindow = [] { return static_cast<wxWindow*>(GetAppMainFrame()); };
+}
+
+int CAppKeyFilter::FilterEvent(wxEvent& event)
+{
+    if (event.GetEventType() != wxEVT_KEY_DOWN)
+        return Event_Skip;
+    auto& key = static_cast<wxKeyEvent&>(event);
+    auto* window = dynamic_cast<wxWindow*>(key.GetEventObject());
+    bool dialogTookKey = false;
+    if (g_currentDialog && IsWithin(window, g_currentDialog))
+    {
+        if (const std::optional<SFilterCommand> command = MapFilterKey(ToFilterKey(key), key.ControlDown()))
+        {
+            if (wxWindow* target = command->toMainWindow ? m_mainWindow() : g_currentDialog)
+            {
+                wxCommandEvent commandEvent(wxEVT_MENU, WxCommandId(command->command));
+                commandEvent.SetEventObject(target);
+                dialogTookKey = target->ProcessWindowEvent(commandEvent);
+                if (command->toMainWindow)
+                    return Event_Processed;
+            }
+        }
+    }
+    // The main frame's own keys, unless the current dialog took the key as
+    // its command already (Ctrl+Ä is the dialog's "Ändra" and the frame's).
+    if (!dialogTookKey && window)
+        if (auto* frame = dynamic_cast<CAppMainFrame*>(m_mainWindow());
+            frame && wxGetTopLevelParent(window) == frame && frame->OnFrameKey(key))
+            return Event_Processed;
+    return Event_Skip;
+}
+
+void InstallAppKeyFilter()
+{
+    if (g_filter)
+        return;
+    g_filter = std::make_unique<CAppKeyFilter>();
+    wxEvtHandler::AddFilter(g_filter.get());
+}
+
+void RemoveAppKeyFilter()
+{
+    if (!g_filter)
+        return;
+    wxEvtHandler::RemoveFilter(g_filter.get());
+    g_filter.reset();
+}

@@ -1,0 +1,439 @@
+#include "ui/frame/dialog_page_view.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dcbuffer.h>
+#include <wx/msgdlg.h>
+#include <wx/settings.h>
+
+#include "ui/frame/base_dialog.h"
+#include "ui/frame/bitmap_button.h"
+#include "ui/frame/dialog_keys.h"
+#include "ui/frame/drawing_resources.h"
+#include "ui/frame/frame_commands.h"
+#include "ui/ctrl/combo_dialog.h"
+#include "ui/ctrl/dialog_combo.h"
+#include "ui/ctrl/push_button.h"
+
+namespace
+{
+// The text of a table record that holds the header combo's place.
+constexpr const char* kComboPlaceholder = "#";
+// The combo sits this much lower than the button place it takes.
+constexpr int kComboDrop = 2;
+
+bool IsLibraryButtonCaption(const std::string& text)
+{
+    return text.rfind("b_", 0) == 0 || text.rfind("s_", 0) == 0;
+}
+} // namespace
+
+// The header combo's items come from the view.
+class CDialogPageView::CHeaderComboItems : public CPComboDialogData
+{
+public:
+    explicit CHeaderComboItems(CDialogPageView& view) : m_view(view) {}
+    bool FillList(int, CPComboDialogList* list, const std::string& filter, bool) override
+    {
+        if (list)
+            m_view.FillHeaderComboList(*list, filter);
+        return true;
+    }
+    std::string GetColumnTitles() override { return m_view.GetHeaderComboColumns(); }
+
+private:
+    CDialogPageView& m_view;
+};
+
+CDialogPageView::CDialogPageView(wxWindow* parent, unsigned viewNumber, const std::string& title)
+    : CDialogView(parent, viewNumber, title), m_headerTitle(title)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &CDialogPageView::OnPaint, this);
+    Bind(wxEVT_SIZE, &CDialogPageView::OnSize, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &CDialogPageView::OnSysColourChanged, this);
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        if (m_dialog)
+            m_dialog->SetFocus();
+        event.Skip();
+    });
+}
+
+CDialogPageView::~CDialogPageView()
+{
+    // The combo reads its items from m_comboItems: it goes first.
+    if (m_headerCombo)
+        m_headerCombo->Destroy();
+}
+
+wxColour CDialogPageView::GetColor(int /*kind*/) const
+{
+    return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+}
+
+SPlaceRect CDialogPageView::GetPlacement() const
+{
+    const wxSize size = GetClientSize();
+    return GetDialogPlacement(size.x, size.y, GetFooterHeight());
+}
+
+bool CDialogPageView::AttachDialog(CBaseDialog2* dialog, const NavigatePagePath& path)
+{
+    if (!dialog)
+        return false;
+    if (m_dialog && !DetachDialog())
+    {
+        delete dialog;
+        return false;
+    }
+    dialog->SetHost(this);
+    if (!dialog->Create(this))
+    {
+        delete dialog;
+        return false;
+    }
+    m_dialog = dialog;
+    m_dialog->SetBackgroundColour(GetColor(kBandBody));
+    m_dialog->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    const SPlaceRect place = GetPlacement();
+    if (!place.IsEmpty())
+        m_dialog->SetSize(place.x, place.y, place.width, place.height);
+    m_dialog->Show();
+    EnsureTableButtons();
+    SetStoredPath(path);
+    OnPageShown();
+    Refresh();
+    return true;
+}
+
+bool CDialogPageView::DetachDialog()
+{
+    if (!m_dialog)
+        return true;
+    if (!CSuppressLeaveCheck::IsActive() && !CanLeavePage())
+        return false;
+    m_dialog->Destroy();
+    m_dialog = nullptr;
+    Refresh();
+    return true;
+}
+
+ILeavePage* CDialogPageView::GetLeavePage()
+{
+    return m_dialog;
+}
+
+void CDialogPageView::SetHeaderTitle(const std::string& title)
+{
+    m_headerTitle = title;
+    Refresh();
+}
+
+std::string CDialogPageView::GetHeaderText() const
+{
+    return ComposeHeaderTitle(m_headerTitle, m_dialog ? m_dialog->GetHeaderText() : std::string(),
+                              IsHeaderDialogTextOnly());
+}
+
+void CDialogPageView::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxSize size = GetClientSize();
+    const SPlaceRect place = GetPlacement();
+    if (!m_dialog || place.IsEmpty())
+    {
+        dc.SetBackground(wxBrush(GetColor(kBandBody)));
+        dc.Clear();
+        return;
+    }
+    // Header band: a gradient from the header colour into the dialog face.
+    const wxColour header = GetColor(kBandHeader);
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    dc.GradientFillLinear(wxRect(0, 0, size.x, place.y), face, header, wxEAST);
+    const SDrawingResources& res = GetDrawingResources();
+    dc.SetPen(res.shadow);
+    dc.DrawLine(0, place.y - 1, place.width, place.y - 1);
+    dc.SetBrush(wxBrush(GetColor(kBandBody)));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(place.x, place.y, place.width, place.height);
+    dc.SetBrush(wxBrush(GetColor(kBandFooter)));
+    dc.DrawRectangle(0, place.y + place.height, size.x, size.y - place.y - place.height);
+    if (HasFooterLine())
+    {
+        dc.SetPen(res.shadow);
+        dc.DrawLine(0, place.y + place.height, place.width, place.y + place.height);
+    }
+    // Title right of the header buttons.
+    int textLeft = std::max(8, GetHeaderTextMinLeft());
+    for (wxWindow* button : m_headerButtons)
+        if (button->IsShown())
+            textLeft = std::max(textLeft, button->GetRect().GetRight() + 12);
+    wxFont font = GetFont();
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    dc.SetFont(font);
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    dc.DrawLabel(wxString::FromUTF8(GetHeaderText()), wxRect(textLeft, 0, size.x - 4 - textLeft, place.y),
+                 wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+}
+
+void CDialogPageView::OnSize(wxSizeEvent& event)
+{
+    const SPlaceRect place = GetPlacement();
+    if (m_dialog && !place.IsEmpty())
+        m_dialog->SetSize(place.x, place.y, place.width, place.height);
+    if (m_tableButtonsMade)
+        UpdateHeader();
+    LayoutHeaderButtons();
+    Refresh();
+    event.Skip();
+}
+
+void CDialogPageView::OnSysColourChanged(wxSysColourChangedEvent& event)
+{
+    RefreshSystemColors();
+    if (m_dialog)
+        m_dialog->SetBackgroundColour(GetColor(kBandBody));
+    Refresh();
+    event.Skip();
+}
+
+void CDialogPageView::CreateHeaderButtons(const std::vector<SHeaderButtonLayout>& table)
+{
+    m_buttonTable.clear();
+    for (const SHeaderButtonLayout& record : table)
+    {
+        if (record.id == -1)
+            break;
+        m_buttonTable.push_back(record);
+        wxWindow* button;
+        if (record.text == kComboPlaceholder && !m_headerCombo)
+        {
+            m_comboItems = std::make_unique<CHeaderComboItems>(*this);
+            auto* combo = new CPDialogCombo();
+            if (!combo->CreateCombo(this, WxCommandId(record.id), wxPoint(0, kHeaderTopMargin + kComboDrop),
+                                    wxSize(record.width, record.height), m_comboItems.get()))
+            {
+                delete combo;
+                m_buttonTable.pop_back();
+                continue;
+            }
+            m_headerCombo = combo;
+            m_headerButtons.push_back(combo);
+            continue;
+        }
+        if (IsLibraryButtonCaption(record.text))
+        {
+            auto* libraryButton = new CPButton(this, WxCommandId(record.id), record.text, wxDefaultPosition, wxDefaultSize,
+                                               /*noFocus=*/true);
+            libraryButton->flat = !record.noFlat;
+            button = libraryButton;
+        }
+        else if (ParseBitmapButtonText(record.text))
+            button = new CBitmapButton(this, WxCommandId(record.id), record.text);
+        else
+            button = new wxButton(this, WxCommandId(record.id), wxString::FromUTF8(record.text), wxDefaultPosition, wxDefaultSize,
+                                  wxBU_EXACTFIT | (record.noFlat ? 0 : wxBORDER_NONE));
+        // Header buttons are no tab stops.
+        button->SetCanFocus(false);
+        button->Bind(wxEVT_BUTTON, &CDialogPageView::OnHeaderButtonClick, this);
+        const int command = record.id;
+        button->Bind(wxEVT_UPDATE_UI, [this, button, command](wxUpdateUIEvent& event) {
+            event.Enable(button->IsShown() && IsHeaderButtonEnabled(command));
+        });
+        m_headerButtons.push_back(button);
+    }
+    LayoutHeaderButtons();
+}
+
+void CDialogPageView::LayoutHeaderButtons()
+{
+    std::vector<bool> visible;
+    for (wxWindow* button : m_headerButtons)
+        visible.push_back(button->IsShown());
+    const wxSize dpi = GetDPI();
+    const auto places = ::LayoutHeaderButtons(m_buttonTable, visible, kHeaderTopMargin, dpi.x > 0 ? dpi.x : 96,
+                                            dpi.y > 0 ? dpi.y : 96);
+    for (size_t i = 0; i < places.size() && i < m_headerButtons.size(); ++i)
+        if (!places[i].IsEmpty())
+        {
+            const int drop = m_headerButtons[i] == m_headerCombo ? kComboDrop : 0;
+            m_headerButtons[i]->SetSize(places[i].x, places[i].y + drop, places[i].width, places[i].height);
+        }
+}
+
+void CDialogPageView::EnsureTableButtons()
+{
+    if (m_tableButtonsMade)
+    {
+        UpdateHeader();
+        LayoutHeaderButtons();
+        return;
+    }
+    m_tableButtonsMade = true;
+    const std::vector<SHeaderButtonLayout> table = GetHeaderButtonTable();
+    if (table.empty())
+        return;
+    CreateHeaderButtons(table);
+    const wxFont& font = GetDrawingResources().headerFont;
+    for (wxWindow* button : m_headerButtons)
+        if (font.IsOk())
+            button->SetFont(font);
+    UpdateHeader();
+    LayoutHeaderButtons();
+}
+
+void CDialogPageView::ShowHeaderButton(int id, bool show)
+{
+    wxWindow* button = GetHeaderButton(id);
+    if (!button || button->IsShown() == show)
+    {
+        if (button)
+            button->Enable(show);
+        return;
+    }
+    if (!show)
+    {
+        const wxWindow* focus = wxWindow::FindFocus();
+        for (const wxWindow* w = focus; w; w = w->GetParent())
+            if (w == button)
+            {
+                if (m_dialog)
+                    m_dialog->SetFocus();
+                break;
+            }
+    }
+    button->Show(show);
+    button->Enable(show);
+    Refresh();
+}
+
+void CDialogPageView::SetHeaderButtonCaption(int id, const std::string& caption)
+{
+    wxWindow* button = GetHeaderButton(id);
+    if (auto* libraryButton = dynamic_cast<CPButton*>(button))
+        libraryButton->SetCaption(caption);
+    else if (auto* plain = dynamic_cast<wxButton*>(button))
+        plain->SetLabel(wxString::FromUTF8(caption));
+}
+
+void CDialogPageView::OnHeaderButtonClick(wxCommandEvent& event)
+{
+    for (size_t i = 0; i < m_buttonTable.size() && i < m_headerButtons.size(); ++i)
+        if (m_headerButtons[i] == event.GetEventObject())
+        {
+            OnHeaderButton(m_buttonTable[i].id);
+            return;
+        }
+    event.Skip();
+}
+
+void CDialogPageView::OnHeaderButton(int id)
+{
+    const int wxId = WxCommandId(id);
+    if (m_dialog && m_dialog->WantsCommand(id))
+    {
+        wxCommandEvent menu(wxEVT_MENU, wxId);
+        menu.SetEventObject(m_dialog);
+        if (!m_dialog->ProcessWindowEvent(menu))
+        {
+            wxCommandEvent button(wxEVT_BUTTON, wxId);
+            button.SetEventObject(m_dialog);
+            m_dialog->ProcessWindowEvent(button);
+        }
+        return;
+    }
+    if (wxWindow* top = wxGetTopLevelParent(this))
+    {
+        wxCommandEvent menu(wxEVT_MENU, wxId);
+        menu.SetEventObject(top);
+        top->GetEventHandler()->ProcessEvent(menu);
+    }
+}
+
+void CDialogPageView::ChooseHeaderComboText()
+{
+    if (!m_headerCombo || m_choosing)
+        return;
+    m_choosing = true;
+    const std::string text = m_headerCombo->GetText();
+    OnHeaderComboChoice(text);
+    if (m_headerCombo)
+        m_headerCombo->SetText(std::string());
+    m_choosing = false;
+}
+
+void CDialogPageView::OnCtrlInputDone(int ctrlId, int)
+{
+    if (m_headerCombo && ctrlId == m_headerCombo->GetId() && !m_headerCombo->GetText().empty())
+        ChooseHeaderComboText();
+}
+
+wxWindow* CDialogPageView::GetHeaderButton(int id) const
+{
+    // Window ids stay below 0x8000: a command's button has its window id
+    // (WxCommandId), the table keeps the command.
+    for (size_t i = 0; i < m_buttonTable.size() && i < m_headerButtons.size(); ++i)
+        if (m_buttonTable[i].id == id)
+            return m_headerButtons[i];
+    return nullptr;
+}
+
+// ---- CDataDialogView ----
+
+CDataDialogView::CDataDialogView(wxWindow* parent, unsigned viewNumber, const std::string& title)
+    : CDialogPageView(parent, viewNumber, title)
+{
+    for (int command : {kCmdDelete, kCmdSave, kCmdUndo, kCmdFirst, kCmdPrevious, kCmdNext, kCmdLast, kCmdShowList,
+                        kCmdShowList2})
+    {
+        Bind(wxEVT_MENU, &CDataDialogView::OnCommand, this, WxCommandId(command));
+        Bind(wxEVT_UPDATE_UI, &CDataDialogView::OnUpdateCommand, this, WxCommandId(command));
+    }
+}
+
+void CDataDialogView::OnCommand(wxCommandEvent& event)
+{
+    if (!OnRecordCommand(CommandFromWxId(event.GetId())))
+        event.Skip();
+}
+
+void CDataDialogView::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    const int command = CommandFromWxId(event.GetId());
+    if (command >= kCmdFirst && command <= kCmdLast)
+        event.Check(false);
+    event.Enable(IsRecordCommandEnabled(command));
+}
+
+bool CDataDialogView::CanLeavePage()
+{
+    if (IsAppActivating() || !GetEditState().IsPending())
+        return true;
+    const int answer = GetEditState().AskSaveChanges();
+    if (answer == 2)
+        return false;
+    if (answer == 7)
+        return true;
+    return CDialogPageView::CanLeavePage();
+}
+
+int CDataDialogView::AskSaveQuestion(bool isNewRecord)
+{
+    const std::string question = isNewRecord ? GetSaveQuestionForNew() : GetSaveQuestionForChanged();
+    const std::string buttons = GetSaveButtons();
+    const auto field = [&buttons](int index) { return wxString::FromUTF8(GetCaptionField(buttons, index)); };
+    const int defaultButton = GetSaveDefaultButton();
+    const long defaultStyle = defaultButton == 3 ? wxCANCEL_DEFAULT : defaultButton == 2 ? wxNO_DEFAULT : 0;
+    wxMessageDialog box(this, wxString::FromUTF8(question), wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(),
+                        wxYES_NO | wxCANCEL | wxICON_QUESTION | defaultStyle);
+    box.SetYesNoCancelLabels(field(0), field(1), field(2));
+    switch (box.ShowModal())
+    {
+    case wxID_YES:
+        return 1;
+    case wxID_NO:
+        return 2;
+    default:
+        return 3;
+    }
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ui/frame/dialog_view.h"
+#include "ui/frame/header_layout.h"
+#include "ui/frame/record_navigation.h"
+#include "ui/dialog/ctrl_protocol.h"
+
+class CBaseDialog2;
+class CPComboDialogList;
+class CPDialogCombo;
+
+// A work page that shows one page dialog (a CBaseDialog2) between a
+// gradient header band with the page title and header buttons, and a
+// footer band. The dialog is a child window of the view; it lives from
+// AttachDialog to DetachDialog.
+//
+// A view with header buttons of its own answers GetHeaderButtonTable; the
+// buttons are made when its first page is shown. A record whose text is "#"
+// is the place of the header combo (a search box the view fills through
+// FillHeaderComboList). After every page switch and resize the view's
+// UpdateHeader says which buttons show and what they read; a click sends the
+// button's command to the page when the page takes it, else to the frame.
+class CDialogPageView : public CDialogView, public IControlHost
+{
+public:
+    // Colour kinds of GetColor.
+    enum EBand
+    {
+        kBandHeader = 0,
+        kBandBody = 1,
+        kBandFooter = 2,
+    };
+
+    CDialogPageView(wxWindow* parent, unsigned viewNumber, const std::string& title);
+    ~CDialogPageView() override;
+
+    // Makes `dialog` this view's page (creates its window); false when the
+    // window could not be made (the dialog is deleted then).
+    bool AttachDialog(CBaseDialog2* dialog, const NavigatePagePath& path = NavigatePagePath());
+    // Runs the leave check and destroys the page; false keeps it.
+    bool DetachDialog();
+    CBaseDialog2* GetDialog() const { return m_dialog; }
+
+    // The title part of the header; the header shows it with the page's header text.
+    void SetHeaderTitle(const std::string& title);
+    std::string GetHeaderText() const;
+    virtual bool IsHeaderDialogTextOnly() const { return false; }
+    virtual int GetFooterHeight() const { return kDefaultFooterHeight; }
+    virtual bool HasFooterLine() const { return true; }
+    // Where the header title may begin at the least (buttons of a derived view stand left of it).
+    virtual int GetHeaderTextMinLeft() const { return 0; }
+    virtual wxColour GetColor(int kind) const;
+    // The page dialog's rectangle in the view.
+    SPlaceRect GetPlacement() const;
+
+    // Header buttons: one per table record up to the id -1. A text that is a
+    // bitmap-button description gives a drawn button, any other a text button.
+    void CreateHeaderButtons(const std::vector<SHeaderButtonLayout>& table);
+    void LayoutHeaderButtons();
+    wxWindow* GetHeaderButton(int id) const;
+
+    // ---- header buttons from a table ----
+    // The view's header buttons (a record with id -1 ends it); none by default.
+    virtual std::vector<SHeaderButtonLayout> GetHeaderButtonTable() const { return {}; }
+    // Sets which header buttons show and their captions for the page shown
+    // now (ShowHeaderButton, SetHeaderButtonCaption); the base leaves them.
+    virtual void UpdateHeader() {}
+    // A shown button is enabled, a hidden one disabled; a button that has
+    // the focus hands it to the page first.
+    void ShowHeaderButton(int id, bool show);
+    void SetHeaderButtonCaption(int id, const std::string& caption);
+    // A header button was pressed: to the page when it takes the command,
+    // else to the main frame as a menu command.
+    virtual void OnHeaderButton(int id);
+    // Whether a shown header button is enabled now (asked as the windows
+    // idle); the base: always.
+    virtual bool IsHeaderButtonEnabled(int /*id*/) const { return true; }
+    // The header combo of the table's "#" record; null without one.
+    CPDialogCombo* GetHeaderCombo() const { return m_headerCombo; }
+    // Fills the combo's list for the typed text; the base lists nothing.
+    virtual void FillHeaderComboList(CPComboDialogList& /*list*/, const std::string& /*typed*/) {}
+    // The titles of the combo list's columns, split by tabs; empty: none.
+    virtual std::string GetHeaderComboColumns() const { return {}; }
+    // The text chosen or typed in the combo; the view empties the combo after it.
+    virtual void OnHeaderComboChoice(const std::string& /*text*/) {}
+    // Takes the combo's text as chosen (what Return or a click on a list item does).
+    void ChooseHeaderComboText();
+
+    ILeavePage* GetLeavePage() override;
+
+    // ---- IControlHost: the header combo ----
+    void OnCtrlInputDone(int ctrlId, int code) override;
+
+protected:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnSysColourChanged(wxSysColourChangedEvent& event);
+
+private:
+    class CHeaderComboItems;
+    void EnsureTableButtons();
+    void OnHeaderButtonClick(wxCommandEvent& event);
+
+    CBaseDialog2* m_dialog = nullptr; // a child window
+    std::string m_headerTitle;
+    std::vector<SHeaderButtonLayout> m_buttonTable;
+    std::vector<wxWindow*> m_headerButtons;
+    bool m_tableButtonsMade = false;
+    bool m_choosing = false;
+    CPDialogCombo* m_headerCombo = nullptr; // a child window
+    std::unique_ptr<CHeaderComboItems> m_comboItems;
+};
+
+// A record page over a numbered set of records: first/previous/next/last,
+// the list mode, save, delete and undo, with the save question before a
+// changed record is left.
+class CDataDialogView : public CDialogPageView, public CRecordNavigation
+{
+public:
+    CDataDialogView(wxWindow* parent, unsigned viewNumber, const std::string& title);
+
+    bool CanLeavePage() override;
+    // The save question with the texts of GetSaveQuestionFor... and GetSaveButtons.
+    int AskSaveQuestion(bool isNewRecord) override;
+
+private:
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+};

@@ -1,0 +1,284 @@
+#include "ui/frame/update_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+#include <curl/curl.h>
+
+#include "util/value/char_case.h"
+
+namespace
+{
+size_t CollectBody(char* data, size_t size, size_t count, void* user)
+{
+    auto* body = static_cast<std::string*>(user);
+    const size_t bytes = size * count;
+    if (body->size() + bytes > CCurlFetcher::kMaxBody)
+        return 0; // aborts the transfer
+    body->append(data, bytes);
+    return bytes;
+}
+
+std::string Trim(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> SplitDots(const std::string& version)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : Trim(version))
+    {
+        if (c == '.')
+        {
+            parts.push_back(part);
+            part.clear();
+        }
+        else
+            part += c;
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+// Sections of an ini text, names in lower case.
+using IniText = std::map<std::string, std::map<std::string, std::string>>;
+
+IniText ParseIni(const std::string& text)
+{
+    IniText ini;
+    std::string section;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+    {
+        line = Trim(line);
+        if (line.empty() || line[0] == ';' || line[0] == '#')
+            continue;
+        if (line.front() == '[' && line.back() == ']')
+        {
+            section = LowerText(Trim(line.substr(1, line.size() - 2)));
+            ini[section];
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = LowerText(Trim(line.substr(0, eq)));
+        // The first occurrence counts, as in the settings files.
+        ini[section].emplace(key, Trim(line.substr(eq + 1)));
+    }
+    return ini;
+}
+
+std::string Value(const IniText& ini, const std::string& section, const std::string& key)
+{
+    const auto s = ini.find(LowerText(section));
+    if (s == ini.end())
+        return {};
+    const auto k = s->second.find(LowerText(key));
+    return k == s->second.end() ? std::string() : k->second;
+}
+
+// A file name the site may name: one plain name, no folders.
+bool IsPlainFileName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (unsigned char c : name)
+        if (c == '/' || c == '\\' || c == ':' || c < 0x20)
+            return false;
+    return true;
+}
+
+std::string Format(const char* pattern, const std::string& a, const std::string& b = {},
+                   const std::string& c = {})
+{
+    std::string out;
+    const std::string args[] = {a, b, c};
+    int next = 0;
+    for (const char* p = pattern; *p; ++p)
+    {
+        if (p[0] == '%' && p[1] == 's' && next < 3)
+        {
+            out += args[next++];
+            ++p;
+        }
+        else
+            out += *p;
+    }
+    return out;
+}
+}
+
+bool CCurlFetcher::Get(const std::string& url, std::string& body, std::string& error)
+{
+    body.clear();
+    error.clear();
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!initialised)
+    {
+        error = "libcurl could not be initialised";
+        return false;
+    }
+    CURL* curl = curl_easy_init();
+    if (!curl)
+    {
+        error = "libcurl could not be initialised";
+        return false;
+    }
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    const char* protocols = m_allowPlainHttp ? "https,http" : "https";
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!m_trustedCaFile.empty())
+    {
+        curl_easy_setopt(curl, CURLOPT_CAINFO, m_trustedCaFile.c_str());
+        curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+    }
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_timeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, std::min(m_timeoutSeconds, 10L));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    if (code != CURLE_OK)
+    {
+        error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+        body.clear();
+        return false;
+    }
+    return true;
+}
+
+int CompareVersions(const std::string& a, const std::string& b)
+{
+    const std::vector<std::string> pa = SplitDots(a), pb = SplitDots(b);
+    const size_t n = std::max(pa.size(), pb.size());
+    for (size_t i = 0; i < n; ++i)
+    {
+        const std::string x = i < pa.size() ? pa[i] : "0";
+        const std::string y = i < pb.size() ? pb[i] : "0";
+        size_t dx = 0, dy = 0;
+        while (dx < x.size() && std::isdigit(static_cast<unsigned char>(x[dx])))
+            ++dx;
+        while (dy < y.size() && std::isdigit(static_cast<unsigned char>(y[dy])))
+            ++dy;
+        // Numbers compare by value: leading zeros dropped, then length, then digits.
+        std::string nx = x.substr(0, dx), ny = y.substr(0, dy);
+        nx.erase(0, std::min(nx.find_first_not_of('0'), nx.size()));
+        ny.erase(0, std::min(ny.find_first_not_of('0'), ny.size()));
+        if (nx.size() != ny.size())
+            return nx.size() < ny.size() ? -1 : 1;
+        if (const int c = nx.compare(ny); c != 0)
+            return c < 0 ? -1 : 1;
+        if (const int c = LowerText(x.substr(dx)).compare(LowerText(y.substr(dy))); c != 0)
+            return c < 0 ? -1 : 1;
+    }
+    return 0;
+}
+
+std::vector<SUpdateModule> ParseVersionFile(const std::string& text)
+{
+    const IniText ini = ParseIni(text);
+    std::vector<SUpdateModule> modules;
+    for (int n = 1;; ++n)
+    {
+        const std::string section = Value(ini, "Moduler", std::to_string(n));
+        if (section.empty())
+            break;
+        SUpdateModule module;
+        module.section = section;
+        module.file = Value(ini, section, "Fil");
+        module.latest = Value(ini, section, "Senaste");
+        for (int m = 1;; ++m)
+        {
+            const std::string entry = Value(ini, section, "From" + std::to_string(m));
+            if (entry.empty())
+                break;
+            const size_t semi = entry.find(';');
+            module.from.emplace_back(Trim(entry.substr(0, semi)),
+                                     semi == std::string::npos ? std::string() : Trim(entry.substr(semi + 1)));
+        }
+        modules.push_back(std::move(module));
+    }
+    return modules;
+}
+
+SUpdateCheck CheckForUpdate(IHttpFetcher& fetcher, const std::string& address, const std::string& ownVersion,
+                            const std::function<std::string(const std::string& file)>& installedVersion,
+                            const std::string& productName)
+{
+    SUpdateCheck check;
+    std::string body;
+    if (!fetcher.Get(address + "Version.ini", body, check.error))
+        return check;
+    const std::vector<SUpdateModule> modules = ParseVersionFile(body);
+    if (modules.empty())
+    {
+        check.error = "Versionsfilen saknar moduler.";
+        return check;
+    }
+    bool allCurrent = true;
+    for (const SUpdateModule& module : modules)
+    {
+        check.latest = module.latest;
+        const std::string installed = installedVersion ? installedVersion(module.file) : ownVersion;
+        if (CompareVersions(installed, module.latest) >= 0)
+            continue;
+        allCurrent = false;
+        for (const auto& [version, file] : module.from)
+        {
+            if (CompareVersions(version, installed) > 0)
+                continue;
+            // A name with folders could point anywhere; such a file is never offered.
+            if (!IsPlainFileName(file))
+            {
+                check.error = "Versionsfilen namnger en ogiltig fil.";
+                return check;
+            }
+            check.result = SUpdateCheck::kAvailable;
+            check.downloadFile = file;
+            check.message = Format("%s version %s finns tillgänglig.", productName, module.latest);
+            return check;
+        }
+        break;
+    }
+    check.result = SUpdateCheck::kNoUpdate;
+    if (allCurrent)
+    {
+        check.message = Format("Det finns inte någon senare version än %s av programmet tillgänglig för nedladdning.",
+                               ownVersion);
+        return check;
+    }
+    const std::string latestMajor = SplitDots(check.latest).front();
+    const std::string ownMajor = SplitDots(ownVersion).front();
+    if (CompareVersions(latestMajor, ownMajor) > 0)
+        check.message = Format("Du har version %s av %s. För att du ska kunna uppdatera programmet måste du ha "
+                               "version %s.0 eller senare installerad.",
+                               ownVersion, productName, latestMajor);
+    else if (CompareVersions(ownVersion, check.latest) == 0)
+        check.message = Format("Den senaste versionen av programmet (%s) finns redan installerad på din dator. "
+                               "Uppdatering kan för närvarande inte göras.",
+                               ownVersion);
+    else
+        check.message = Format("Den version av programmet som du kör (%s) kan ej uppdateras via internet, kontakta "
+                               "din återförsäljare angående uppdatering.",
+                               ownVersion);
+    return check;
+}
