@@ -331,9 +331,91 @@ std::string FormatFileError(int id, const std::string& path, long line, const st
     return FormatResArgs(static_cast<unsigned>(id), path, static_cast<int>(line), value);
 }
 
-// Gives `target` the text; when it is the text of `last` the two share it,
-// else `last` takes the new text for the next caller. Signatures and object
-// lists repeat from voucher to voucher.
+// An amount of millionths as Swedish kronor ("1 000,10").
+std::string FormatKronor(__int128 raw)
+{
+    CNum2E amount;
+    const __int128 limit = static_cast<__int128>(INT64_MAX);
+    if (raw > limit || raw < -limit || !amount.SetRaw(static_cast<std::int64_t>(raw), false, 6))
+        return "#";
+    return amount.FormatText(1, U',', U' ');
+}
+
+std::string FormatIsoDate(const CPDate& date)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.GetYear(), date.GetMonth(), date.GetDay());
+    return buffer;
+}
+
+// Vouchers of the file without a number get the next free numbers of their
+// series, in file order, after the numbers the file gave.
+void NumberVouchers(CPackedVouchers& packed, const std::vector<size_t>& unnumbered)
+{
+    if (unnumbered.empty())
+        return;
+    std::unordered_map<std::uint32_t, int> highest;
+    size_t next = 0;
+    for (size_t i = 0; i < packed.Count(); ++i)
+    {
+        if (next < unnumbered.size() && unnumbered[next] == i)
+        {
+            ++next;
+            continue;
+        }
+        const CPackedVouchers::CVoucher& voucher = packed.Voucher(i);
+        int& top = highest[voucher.series];
+        top = std::max(top, voucher.number);
+    }
+    for (const size_t i : unnumbered)
+        packed.SetNumber(i, ++highest[packed.Voucher(i).series]);
+}
+
+// The ids ("A 1") that more than one voucher of the store has; "" for none.
+// Numbers mostly rise within a series, so the set of ids is only built
+// when one does not.
+std::string RepeatedVoucherIds(const CPackedVouchers& packed)
+{
+    std::unordered_map<std::uint32_t, int> highest;
+    std::unordered_map<std::uint64_t, int> seen;
+    bool built = false;
+    auto key = [&](size_t i) {
+        const CPackedVouchers::CVoucher& v = packed.Voucher(i);
+        return (static_cast<std::uint64_t>(v.series) << 32) | static_cast<std::uint32_t>(v.number);
+    };
+    std::vector<std::string> ids;
+    int count = 0;
+    for (size_t i = 0; i < packed.Count(); ++i)
+    {
+        const CPackedVouchers::CVoucher& v = packed.Voucher(i);
+        auto [top, fresh] = highest.try_emplace(v.series, v.number);
+        if (fresh || v.number > top->second)
+        {
+            top->second = v.number;
+            if (built)
+                ++seen[key(i)];
+            continue;
+        }
+        if (!built)
+        {
+            for (size_t j = 0; j < i; ++j)
+                ++seen[key(j)];
+            built = true;
+        }
+        if (++seen[key(i)] == 2)
+        {
+            if (ids.size() < 10)
+                ids.push_back(packed.Series(i) + " " + std::to_string(v.number));
+            ++count;
+        }
+    }
+    std::string text;
+    for (const std::string& id : ids)
+        text += (text.empty() ? "" : ", ") + id;
+    if (count > static_cast<int>(ids.size()))
+        text += LoadResString(kStrSieAndMore);
+    return text;
+}
 } // namespace
 
 // ---- Helpers ------------------------------------------------------------------
@@ -615,6 +697,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     m_badVoucherCount = 0;
     m_outOfYearCount = 0;
     m_voucherErrorCount = 0;
+    m_balancesRead = false;
 
     const CPDateEx& periodEnd = options.periodEnd.IsEmpty() ? options.yearEnd : options.periodEnd;
     const CPDateEx& previousPeriodEnd =
@@ -654,6 +737,24 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
         ++voucherErrorCount;
     };
     std::vector<std::string> outOfYear;
+    // Vouchers whose number field is empty, by position in the store: they
+    // get the next free numbers of their series once the file is read.
+    std::vector<size_t> unnumbered;
+    // Vouchers whose rows do not sum to zero: position, difference, line.
+    struct CUnbalanced
+    {
+        size_t voucher;
+        __int128 difference;
+        long line;
+    };
+    std::vector<CUnbalanced> unbalanced;
+    // Vouchers whose block does not close, as messages naming their line.
+    std::vector<std::string> unclosed;
+    int unclosedCount = 0;
+    int vouchersSeen = 0;
+    // Whether a #PSALDO 0 fell outside the periods read: the period sums are
+    // then not the year's and are not compared with #UB 0.
+    bool periodsCut = false;
 
     // The line read, a view into the reader's buffer (or into `pending`, a
     // line read ahead and put back): valid until the next read.
@@ -729,8 +830,18 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
         sawRecord = true;
         if (kind == kOtherSie || kind == kFormat || kind == kProgram)
             continue;
+        // A #VER line may open its block itself ("#VER A 1 20240105 {").
+        bool blockOnVerLine = false;
         if (kind == kVer)
+        {
             SplitSieFieldViews(line, vf, vn, verScratch);
+            if (vn > 1 && line.size() > 2 && line.back() == '{' && line[line.size() - 2] == ' ' &&
+                vf[vn - 1].empty() && IsValidObjectList(line.substr(0, line.size() - 1)))
+            {
+                blockOnVerLine = true;
+                --vn;
+            }
+        }
         else
             SplitSieFields(line, f, n);
         switch (kind)
@@ -782,6 +893,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             CImpKonto* konto = accountOf(2);
             if (!konto)
                 break;
+            m_balancesRead = true;
             auto differs = [&]() {
                 return konto->pairSet && !konto->pairValue.IsInvalid() && !amount.IsInvalid() &&
                        konto->pairValue != amount;
@@ -876,7 +988,11 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             const std::string& start = index == 0 ? yearStart : previousStart;
             const std::string& end = index == 0 ? yearEndBound : previousEnd;
             if ((!start.empty() && period < start) || (!end.empty() && period > end))
+            {
+                if (kind == kPsaldo && index == 0)
+                    periodsCut = true;
                 break;
+            }
             CNum2E amount;
             if (!amountOf(5, amount))
                 break;
@@ -886,7 +1002,11 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             if (kind == kPbudget)
                 konto->budget.Add(amount, konto->budget);
             else if (index == 0)
+            {
                 konto->openingBased.Add(amount, konto->openingBased);
+                konto->periodMovements = true;
+                m_balancesRead = true;
+            }
             else
             {
                 konto->previousOpeningBased.Add(amount, konto->previousOpeningBased);
@@ -929,8 +1049,15 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
         {
             const std::string series = UpperSeries(verField(1));
             int number = 0;
-            const bool hasNumber = ParseWhole(verField(2), number);
+            // An empty number is the usual form of an import file: the
+            // receiving program numbers the voucher.
+            // The fields are views into the line: kept for the messages after
+            // the block.
+            const std::string numberText(verField(2));
+            const bool numberEmpty = TrimWhite(numberText).empty();
+            const bool hasNumber = numberEmpty || ParseWhole(verField(2), number);
             const long verLineNumber = file.GetLineNumber();
+            ++vouchersSeen;
             // Whether the voucher is taken (begun in `packed`).
             bool trans = false;
             // The first value of the voucher that does not parse.
@@ -942,18 +1069,17 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                 errorLine = at;
                 errorValue = value;
                 if (trans)
+                {
                     packed.AbortVoucher();
+                    if (numberEmpty)
+                        unnumbered.pop_back();
+                }
                 trans = false;
             };
             // A voucher in the empty series is taken: an SIE 4 file's
             // series checks below give it the series A.
             if (!hasNumber)
-            {
-                if (!series.empty())
-                    voucherError(LoadResString(kStrSieNumberMissing) + series);
-                else
-                    voucherError(LoadResString(kStrSieVoucherNotRead) + std::string(line));
-            }
+                voucherError(FormatFileError(kStrSieBadVoucherNumber, path, verLineNumber, numberText));
             else
             {
                 std::uint32_t dateIndex = 0;
@@ -964,7 +1090,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                 {
                     ++m_outOfYearCount;
                     if (outOfYear.size() < 10)
-                        outOfYear.push_back(series + " " + std::to_string(number) + " (" + std::string(verField(3)) + ")");
+                        outOfYear.push_back(series + " " + numberText + " (" + std::string(verField(3)) + ")");
                 }
                 else
                 {
@@ -974,25 +1100,47 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                     const std::uint32_t signature = packed.ShareText(verField(6), lastVoucherSignature);
                     packed.BeginVoucher(series, number, dateIndex, registered, verField(4), signature);
                     trans = true;
+                    if (numberEmpty)
+                        unnumbered.push_back(packed.Count() - 1);
                 }
             }
             // The block: up to the closing brace; a line other than "{"
             // right after the #VER means the voucher has none. The lines of
-            // a voucher not taken are read and dropped.
-            if (next(line))
+            // a voucher not taken are read and dropped. A block that the end
+            // of the file or the next #VER cuts off leaves its voucher out.
+            bool hasBlock = blockOnVerLine;
+            if (!hasBlock && next(line))
             {
                 size_t keywordLength = 0;
-                if (LineKind(line, keywordLength) != kOpenBrace)
+                if (LineKind(line, keywordLength) == kOpenBrace)
+                    hasBlock = true;
+                else
                 {
                     pending.assign(line);
                     hasPending = true;
                 }
-                else
+            }
+            if (hasBlock)
+            {
                 {
                     bool afterRtrans = false;
+                    bool closed = false;
+                    __int128 sum = 0;
                     ERecord rowKind;
-                    while (next(line) && (rowKind = LineKind(line, keywordLength)) != kCloseBrace)
+                    while (next(line))
                     {
+                        rowKind = LineKind(line, keywordLength);
+                        if (rowKind == kCloseBrace)
+                        {
+                            closed = true;
+                            break;
+                        }
+                        if (rowKind == kVer)
+                        {
+                            pending.assign(line);
+                            hasPending = true;
+                            break;
+                        }
                         if (!trans)
                             continue;
                         if (rowKind != kTrans && rowKind != kRtrans && rowKind != kBtrans)
@@ -1028,6 +1176,11 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                             continue;
                         }
                         CNum2E amount;
+                        if (rowField(3).empty())
+                        {
+                            setError(kStrSieRowAmountMissing, at, std::string());
+                            continue;
+                        }
                         if (!ParseAmount(rowField(3), amount))
                         {
                             setError(kStrSieBadAmount, at, std::string(rowField(3)));
@@ -1057,7 +1210,21 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
                         row.date = rowDate;
                         row.quantity = {quantity.GetRaw(), quantity.GetState()};
                         packed.AddRow(row, rowField(5));
+                        if (rowKind != kBtrans)
+                            sum += amount.GetRaw();
                     }
+                    if (!closed)
+                    {
+                        if (trans)
+                            setError(0, 0, std::string());
+                        errorId = 0;
+                        if (unclosed.size() < 10)
+                            unclosed.push_back(FormatFileError(kStrSieVoucherNotClosed, path, verLineNumber,
+                                                               series + " " + numberText));
+                        ++unclosedCount;
+                    }
+                    else if (trans && sum != 0)
+                        unbalanced.push_back({packed.Count() - 1, sum, verLineNumber});
                 }
             }
             if (errorId != 0)
@@ -1076,25 +1243,36 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     {
         // A damaged file: nothing of it may reach the closing.
         const std::string reason = file.GetErrorText();
-        if (reason.find("NUL") != std::string::npos)
-            return Fail(FormatResArgs(kStrSieBinary, path, static_cast<int>(file.GetLineNumber())));
+        const int at = static_cast<int>(file.GetLineNumber());
+        if (file.GetReadError() == CSieFile::EReadError::Nul)
+            return Fail(FormatResArgs(kStrSieBinary, path, at));
+        if (file.GetReadError() == CSieFile::EReadError::LineTooLong)
+            return Fail(FormatResArgs(kStrSieLineTooLong, path, at));
         return Fail(FormatResArgs(kStrSieReadFailed, path, reason));
     }
     file.CloseFile();
     if (!sawRecord)
         return Fail(FormatResArgs(kStrSieNoRecords, path));
 
-    // Chart type.
-    if (chartType && *chartType == 0)
+    // Vouchers cut off: nothing of the file is taken unless the user takes
+    // the rest without them.
+    if (unclosedCount > 0)
     {
-        const int answer = PMessageBox(LoadResString(kStrSieWhichChart), LoadResString(kStrSieWhichChartButtons),
-                                       kIconQuestion, 2);
-        if (answer >= 1 && answer <= 3)
-            *chartType = answer;
+        std::string text;
+        for (const std::string& message : unclosed)
+            text += (text.empty() ? "" : "\n") + message;
+        if (unclosedCount > static_cast<int>(unclosed.size()))
+            text += "\n" + FormatResArgs(kStrSieVoucherErrorsTotal, unclosedCount);
+        if (PMessageBox(FormatResArgs(kStrSieTakeTheRest, text), LoadResString(kStrSieTakeTheRestButtons),
+                        MB_ICONWARNING, 2, 2) != 1)
+        {
+            m_errorText = text;
+            return false;
+        }
+        m_badVoucherCount += unclosedCount;
+        for (const std::string& message : unclosed)
+            valueError(message);
     }
-    for (const auto& konto : m_konton)
-        if (konto->name.empty())
-            AddNumberToList(m_nameless, konto->number);
 
     // Series of an SIE 4 file.
     if (m_sieType == 4)
@@ -1105,22 +1283,12 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             return Fail(LoadResString(kStrSieSeriesConflict));
         if (hasEmpty)
             packed.RenameSeries(std::string(), "A");
-        if (!TrimWhite(options.notBookedSeries).empty() && m_store.GetHighestVerNr(options.notBookedSeries) > 0)
-            return Fail(FormatResArgs(kStrSieNotBookedSeriesUsed, options.notBookedSeries));
     }
+    NumberVouchers(packed, unnumbered);
+    if (m_sieType == 4 && !TrimWhite(options.notBookedSeries).empty() &&
+        m_store.GetHighestVerNr(options.notBookedSeries) > 0)
+        return Fail(FormatResArgs(kStrSieNotBookedSeriesUsed, options.notBookedSeries));
 
-    // Warnings.
-    if (!m_refused.empty() || !m_repeated.empty() || !m_nameless.empty() || !m_differing.empty())
-    {
-        std::string text = LoadResString(kStrSieWarningHead);
-        AppendList(text, kStrSieRefusedHead, m_refused);
-        AppendList(text, kStrSieRepeatedHead, m_repeated);
-        AppendList(text, kStrSieNamelessHead, m_nameless);
-        AppendList(text, kStrSieDifferingHead, m_differing);
-        text += LoadResString(kStrSieCheckChart);
-        AddWarning(text);
-        PMessageBoxWarning(text, std::string("OK"));
-    }
     std::string voucherText;
     if (!voucherErrors.empty())
     {
@@ -1140,6 +1308,59 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             list += LoadResString(kStrSieAndMore);
         voucherText += (voucherText.empty() ? "" : "\n\n") + FormatResArgs(kStrSieOutOfYear, m_outOfYearCount) + list;
     }
+
+    // A file that gave nothing would empty the closing's books.
+    if (m_konton.empty() && m_store.GetCount() == 0)
+    {
+        if (vouchersSeen == 0)
+            return Fail(FormatResArgs(kStrSieNoRecords, path));
+        return Fail(FormatResArgs(kStrSieNothingRead, path) + (voucherText.empty() ? "" : "\n\n" + voucherText));
+    }
+
+    if (const std::string repeated = RepeatedVoucherIds(packed); !repeated.empty())
+        voucherText += (voucherText.empty() ? "" : "\n\n") + LoadResString(kStrSieRepeatedVouchersHead) + repeated;
+    if (!unbalanced.empty())
+    {
+        voucherText += (voucherText.empty() ? "" : "\n\n") + LoadResString(kStrSieUnbalancedHead);
+        for (const CUnbalanced& voucher : unbalanced)
+        {
+            const CPackedVouchers::CVoucher& v = packed.Voucher(voucher.voucher);
+            voucherText += FormatResArgs(kStrSieUnbalancedItem, packed.Series(voucher.voucher), v.number,
+                                         FormatIsoDate(packed.Date(v.date)), FormatKronor(voucher.difference),
+                                         static_cast<int>(voucher.line)) +
+                           "\n";
+        }
+        voucherText.pop_back();
+    }
+
+    // Chart type, asked only of a file with a chart.
+    if (chartType && *chartType == 0 && !m_konton.empty())
+    {
+        const int answer = PMessageBox(LoadResString(kStrSieWhichChart), LoadResString(kStrSieWhichChartButtons),
+                                       kIconQuestion, 2);
+        if (answer >= 1 && answer <= 3)
+            *chartType = answer;
+    }
+    for (const auto& konto : m_konton)
+        if (konto->name.empty())
+            AddNumberToList(m_nameless, konto->number);
+    const std::string closingDiffers = m_periodMode && !periodsCut ? CheckClosingBalances() : std::string();
+
+    // Warnings.
+    if (!m_refused.empty() || !m_repeated.empty() || !m_nameless.empty() || !m_differing.empty() ||
+        !closingDiffers.empty())
+    {
+        std::string text = LoadResString(kStrSieWarningHead);
+        AppendList(text, kStrSieRefusedHead, m_refused);
+        AppendList(text, kStrSieRepeatedHead, m_repeated);
+        AppendList(text, kStrSieNamelessHead, m_nameless);
+        AppendList(text, kStrSieDifferingHead, m_differing);
+        if (!closingDiffers.empty())
+            text += LoadResString(kStrSieClosingDiffersHead) + closingDiffers + "\n\n";
+        text += LoadResString(kStrSieCheckChart);
+        AddWarning(text);
+        PMessageBoxWarning(text, std::string("OK"));
+    }
     if (!voucherText.empty())
     {
         AddWarning(voucherText);
@@ -1148,6 +1369,37 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     }
     m_complete = true;
     return true;
+}
+
+std::string CImportSIEKonto::CheckClosingBalances()
+{
+    std::string list;
+    int listed = 0;
+    for (const auto& konto : m_konton)
+    {
+        if (!konto->closingBalance.IsValue())
+            continue;
+        const std::int64_t fromPeriods = konto->openingBased.IsValue() ? konto->openingBased.GetRaw() : 0;
+        if (fromPeriods == konto->closingBalance.GetRaw())
+            continue;
+        // Without period movements the file's own closing balance is the
+        // year's balance.
+        if (!konto->periodMovements)
+        {
+            konto->openingBased = konto->closingBalance;
+            continue;
+        }
+        if (listed++ == 50)
+            list += LoadResString(kStrSieAndMore) + "\n";
+        if (listed > 50)
+            continue;
+        list += FormatResArgs(kStrSieClosingDiffersItem, konto->number, FormatKronor(konto->closingBalance.GetRaw()),
+                              FormatKronor(fromPeriods)) +
+                "\n";
+    }
+    if (!list.empty())
+        list.pop_back();
+    return list;
 }
 
 // ---- Other fillers -------------------------------------------------------------
@@ -1606,7 +1858,11 @@ bool CImportSIEKonto::MoveVouchersToStore(CTransHanterare& imported, CTransHante
     imported.MoveFrom(m_store);
     if (closingTransactions)
         closingTransactions->RenumberTrans();
-    std::string text = count == 1 ? LoadResString(kStrSieOneVoucherRead) : FormatResArgs(kStrSieVouchersRead, count);
+    // "Saldon och ..." only where the file held balances.
+    std::string text = m_balancesRead ? (count == 1 ? LoadResString(kStrSieOneVoucherRead)
+                                                    : FormatResArgs(kStrSieVouchersRead, count))
+                                      : (count == 1 ? LoadResString(kStrSieOnlyOneVoucherRead)
+                                                    : FormatResArgs(kStrSieOnlyVouchersRead, count));
     text += "\n\n" + FormatResArgs(kStrSieEncodingUsed, SieEncodingName(m_encoding));
     PMessageBoxInfo(text, std::string("OK"));
     return true;

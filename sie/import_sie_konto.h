@@ -150,6 +150,10 @@ private:
     bool Fail(const std::string& text);
     void AddWarning(const std::string& text);
     CImpKonto* FindOrCreate(int number);
+    // Period-balance files: lists the accounts whose #UB 0 is not #IB 0
+    // plus the #PSALDO 0 movements, and takes #UB 0 for accounts without
+    // movements.
+    std::string CheckClosingBalances();
 
     int m_sieType = -1;
     CImpKontoList m_konton;
@@ -169,6 +173,8 @@ private:
     int m_badVoucherCount = 0;
     int m_outOfYearCount = 0;
     int m_voucherErrorCount = 0;
+    // Whether some balance record (#IB, #UB, #RES, #PSALDO) was taken.
+    bool m_balancesRead = false;
     bool m_complete = true;
 };
 
