@@ -61,6 +61,8 @@ enum ESieTextId : int
     kStrSieOnlyOneVoucherRead = 24079,
     kStrSieOnlyVouchersRead = 24080,
     kStrSieNothingRead = 24081,
+    kStrSieExportChangedAccounts = 24082,
+    kStrSieExportChangedVouchers = 24083,
 
     // File and folder choice, open dialogs, preview, import and export runs.
     kStrSieScanningFiles = 24300,
