@@ -155,6 +155,30 @@ private:
     // movements.
     std::string CheckClosingBalances();
 
+    // The steps of ImportFile: a record at a time, by its kind (false: the
+    // user stopped the import), then the closing steps over what was read.
+    struct CReadState;
+    struct CVoucherRead;
+    bool ReadRecord(CReadState& r);
+    CImpKonto* AccountOf(CReadState& r, size_t field);
+    bool AmountOf(CReadState& r, size_t field, CNum2E& amount);
+    void ReadKonto(CReadState& r);
+    void ReadSru(CReadState& r);
+    // #UB, #RES and #IB.
+    void ReadBalance(CReadState& r);
+    bool ReadRar(CReadState& r);
+    // #PBUDGET and #PSALDO.
+    void ReadPeriodAmount(CReadState& r);
+    // #VER with its block of rows.
+    void ReadVoucher(CReadState& r);
+    void ReadVoucherBlock(CReadState& r, CVoucherRead& voucher);
+    // Drops the voucher begun, keeping the first reason.
+    void LeaveVoucherOut(CReadState& r, CVoucherRead& voucher, int id, long line, const std::string& value);
+    bool FinishRead(CReadState& r);
+    // Asks whether to take a file whose vouchers were cut off.
+    bool TakeTheRest(CReadState& r);
+    std::string VoucherWarnings(const CReadState& r) const;
+
     int m_sieType = -1;
     CImpKontoList m_konton;
     bool m_periodMode = false;
