@@ -1,5 +1,7 @@
 // Fuzz target of the record-line reader: any bytes as a record-line file,
-// read line by line in both code pages and taken apart into fields. Besides
+// read line by line in both code pages and taken apart into fields (lines
+// end in a line feed, or in CR alone in a file whose first block has no
+// line feed). Besides
 // never crashing, every line read must equal the normal form computed here
 // the plain way, a byte at a time (the reader takes sixteen bytes at a
 // time), carry the number of its raw line, and every field must come back
@@ -109,9 +111,14 @@ void ReadAll(const std::string& path, const std::string& content, bool ansi)
     std::vector<CExpectedLine> expected;
     bool expectError = false;
     long number = 0;
+    // Lines end in CR alone when the reader's first block holds a CR but
+    // no line feed.
+    const std::string_view first = std::string_view(content).substr(0, kRefill);
+    const char lineEnd =
+        first.find('\n') == std::string_view::npos && first.find('\r') != std::string_view::npos ? '\r' : '\n';
     for (size_t at = 0; at < content.size() && !expectError;)
     {
-        size_t end = content.find('\n', at);
+        size_t end = content.find(lineEnd, at);
         if (end == std::string::npos)
             end = content.size();
         ++number;

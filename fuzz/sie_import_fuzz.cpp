@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the SIE reader as a file. Whatever the bytes, the
 // reader must neither crash nor report success for a file it did not read
-// to its end; what it took must survive a move into the closing's stores,
-// an SIE 4 export and a second read with the same vouchers.
+// to its end or that gave nothing; what it took must survive a move into
+// the closing's stores, an SIE 4 export and a second read with the same
+// vouchers. The first byte's lowest bit answers the question about a file
+// with vouchers cut off (take the rest, or not).
 
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include "accounts/konto_hanterare.h"
 #include "sie/exp_sie.h"
 #include "sie/import_sie_konto.h"
+#include "util/file/message_box.h"
 #include "util/file/path.h"
 
 namespace
@@ -28,6 +31,19 @@ std::string TempPath(const char* name)
 {
     return GetTempFolder() + "sie_import_fuzz_" + std::to_string(getpid()) + name;
 }
+
+// Answers every box with one button.
+class CAnswer : public IMessagePresenter
+{
+public:
+    explicit CAnswer(int answer) : m_answer(answer) {}
+    void Beep() override {}
+    int ShowMessageBox(CMessageBoxRequest&) override { return m_answer; }
+    int ShowTextDialog(const CTextDialogRequest&) override { return 1; }
+
+private:
+    int m_answer;
+};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -37,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::ofstream out(input, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
+    CAnswer presenter(size > 0 && (data[0] & 1) ? 1 : 2);
+    CScopedMessagePresenter scope(&presenter);
     CSieImportOptions options;
     options.silent = true;
     CImportSIEKonto reader;
@@ -47,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Fail("a failed read is usable", reader.GetErrorText());
         return 0;
     }
+    if (reader.GetKonton().empty() && reader.GetStore().GetCount() == 0)
+        Fail("a read that gave nothing is a success", "");
     CKontoHanterare accounts;
     if (!reader.TransferToAccounts(accounts, chartType))
         Fail("transfer refused", "");
@@ -59,13 +79,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string output = TempPath("_out.se");
     CExpSIE exporter(source);
     int count = 0;
-    // An invalid amount may refuse the export; a written file reads back.
+    // An invalid amount may refuse the export; a written file reads back,
+    // unless it holds nothing (vouchers without rows are not written): then
+    // it is refused as such.
     if (exporter.Export(output, 1, count, false))
     {
         CImportSIEKonto second;
-        if (!second.ImportFile(output, nullptr, options))
+        const bool read = second.ImportFile(output, nullptr, options);
+        if (count == 0 && accounts.GetKonton().empty())
+        {
+            if (read)
+                Fail("an export without records reads as a success", "");
+        }
+        else if (!read)
             Fail("the export does not read back:", second.GetErrorText());
-        if (second.GetStore().GetCount() + second.GetOutOfYearCount() + second.GetVoucherErrorCount() < count)
+        else if (second.GetStore().GetCount() + second.GetOutOfYearCount() + second.GetVoucherErrorCount() < count)
             Fail("vouchers lost in the round trip:", second.GetWarningText());
     }
     return 0;

@@ -1,6 +1,8 @@
 #include "sie/exp_sie.h"
 
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
@@ -9,6 +11,7 @@
 #include "transactions/vouchers/trans_hanterare.h"
 #include "util/file/message_box.h"
 #include "util/file/sie_file.h"
+#include "util/value/codepage.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 
@@ -53,6 +56,35 @@ CNum2 EmptyToZero(const CNum& amount)
 std::string Template(int id)
 {
     return LoadResString(id);
+}
+// Whether the text is written as it stands in PC8 (CP437): a character
+// without a PC8 form becomes '?'.
+bool FitsPc8(const std::string& text)
+{
+    bool ascii = true;
+    for (const char c : text)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    return ascii || DecodeToUtf8(EncodeFromUtf8(text, ECodePage::Cp437), ECodePage::Cp437) == text;
+}
+
+// Appends an id to a list of at most ten, counting the rest.
+void AddToList(std::vector<std::string>& list, int& count, const std::string& id)
+{
+    if (!list.empty() && list.back() == id)
+        return;
+    if (list.size() < 10)
+        list.push_back(id);
+    ++count;
+}
+
+std::string JoinList(const std::vector<std::string>& list, int count)
+{
+    std::string text;
+    for (const std::string& id : list)
+        text += (text.empty() ? "" : ", ") + id;
+    if (count > static_cast<int>(list.size()))
+        text += LoadResString(kStrSieAndMore);
+    return text;
 }
 } // namespace
 
@@ -102,6 +134,11 @@ bool CExpSIE::Export(const std::string& path, int kind, int& count, bool leaveOu
     m_kind = kind;
     m_path = path;
     m_errorText.clear();
+    m_noticeText.clear();
+    m_changedAccounts.clear();
+    m_changedVouchers.clear();
+    m_changedAccountCount = 0;
+    m_changedVoucherCount = 0;
     m_refused = false;
     CTransHanterare store(true);
     CSieFile file;
@@ -131,8 +168,17 @@ bool CExpSIE::Export(const std::string& path, int kind, int& count, bool leaveOu
     {
         count = 0;
         ShowWarningBox(m_errorText);
+        return false;
     }
-    return ok;
+    if (!m_changedAccounts.empty())
+        m_noticeText += LoadResString(kStrSieExportChangedAccounts) + JoinList(m_changedAccounts, m_changedAccountCount);
+    if (!m_changedVouchers.empty())
+        m_noticeText += (m_noticeText.empty() ? "" : "\n\n") + LoadResString(kStrSieExportChangedVouchers) +
+                        JoinList(m_changedVouchers, m_changedVoucherCount);
+    if (!m_repeatedIds.empty())
+        m_noticeText += (m_noticeText.empty() ? "" : "\n\n") + LoadResString(kStrSieRepeatedVouchersHead) +
+                        m_repeatedIds;
+    return true;
 }
 
 bool CExpSIE::WriteHeader()
@@ -223,6 +269,8 @@ bool CExpSIE::WriteAccounts()
             if (balance.IsValue() && balance.GetRaw() < 0)
                 sru = konto->m_faltkod1Kredit;
         }
+        if (!FitsPc8(konto->m_namn))
+            AddToList(m_changedAccounts, m_changedAccountCount, std::to_string(konto->m_nummer));
         const std::string quoted = SieQuoted(konto->m_namn);
         if (!WriteLine(FormatArgs(Template(kStrSieKonto), konto->m_nummer, quoted.substr(1, quoted.size() - 2))) ||
             !WriteLine(FormatArgs(Template(kStrSieSru), konto->m_nummer, sru)))
@@ -258,11 +306,23 @@ bool CExpSIE::WriteBalances()
 
 bool CExpSIE::WriteVouchers(const CTransHanterare& store, int& count)
 {
+    std::set<std::pair<std::string, int>> written;
+    std::vector<std::string> repeated;
+    int repeatedCount = 0;
     for (int i = 0; i < store.GetCount(); ++i)
     {
         const CTrans* trans = store.GetTransAt(i);
         if (!trans || trans->IsEmpty() || (m_kind != 1 && trans->state != CTrans::kNotExported))
             continue;
+        bool fits = FitsPc8(trans->text) && FitsPc8(trans->signature);
+        for (const auto& row : trans->Rows())
+            fits = fits && FitsPc8(row.transText) && FitsPc8(row.signature) && FitsPc8(row.objectList);
+        const std::string id = (trans->series.empty() ? std::string("A") : trans->series) + " " +
+                               std::to_string(trans->number);
+        if (!fits)
+            AddToList(m_changedVouchers, m_changedVoucherCount, id);
+        if (!written.emplace(trans->series.empty() ? std::string("A") : trans->series, trans->number).second)
+            AddToList(repeated, repeatedCount, id);
         // Every amount is checked before anything of the voucher is written.
         std::vector<std::string> rows;
         for (const auto& row : trans->Rows())
@@ -307,5 +367,6 @@ bool CExpSIE::WriteVouchers(const CTransHanterare& store, int& count)
         if (!WriteLine("}"))
             return false;
     }
+    m_repeatedIds = JoinList(repeated, repeatedCount);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "util/value/date.h"
 
@@ -51,6 +52,10 @@ public:
     // failure is shown and kept in GetErrorText().
     bool Export(const std::string& path, int kind, int& count, bool leaveOutNotBooked);
     const std::string& GetErrorText() const { return m_errorText; }
+    // After a written file: the accounts and vouchers whose texts had
+    // characters without a PC8 form (written as '?'), and voucher ids
+    // written more than once; empty when there are none.
+    const std::string& GetNoticeText() const { return m_noticeText; }
 
 private:
     bool WriteLine(const std::string& text);
@@ -66,6 +71,12 @@ private:
     CSieFile* m_file = nullptr;
     std::string m_path;
     std::string m_errorText;
+    std::string m_noticeText;
+    std::vector<std::string> m_changedAccounts;
+    std::vector<std::string> m_changedVouchers;
+    int m_changedAccountCount = 0;
+    int m_changedVoucherCount = 0;
+    std::string m_repeatedIds;
     bool m_refused = false;
 };
 

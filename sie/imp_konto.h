@@ -22,6 +22,8 @@ struct CImpKonto
     int baseAccount = 0;
     // Sum of #IB 0 and #PSALDO 0 amounts.
     CNum2E openingBased;
+    // Whether some #PSALDO 0 amount was added to it.
+    bool periodMovements = false;
     // Sum of #IB -1 and #PSALDO -1 amounts.
     CNum2E previousOpeningBased;
     int baseAccountCredit = 0;

@@ -331,9 +331,91 @@ std::string FormatFileError(int id, const std::string& path, long line, const st
     return FormatResArgs(static_cast<unsigned>(id), path, static_cast<int>(line), value);
 }
 
-// Gives `target` the text; when it is the text of `last` the two share it,
-// else `last` takes the new text for the next caller. Signatures and object
-// lists repeat from voucher to voucher.
+// An amount of millionths as Swedish kronor ("1 000,10").
+std::string FormatKronor(__int128 raw)
+{
+    CNum2E amount;
+    const __int128 limit = static_cast<__int128>(INT64_MAX);
+    if (raw > limit || raw < -limit || !amount.SetRaw(static_cast<std::int64_t>(raw), false, 6))
+        return "#";
+    return amount.FormatText(1, U',', U' ');
+}
+
+std::string FormatIsoDate(const CPDate& date)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.GetYear(), date.GetMonth(), date.GetDay());
+    return buffer;
+}
+
+// Vouchers of the file without a number get the next free numbers of their
+// series, in file order, after the numbers the file gave.
+void NumberVouchers(CPackedVouchers& packed, const std::vector<size_t>& unnumbered)
+{
+    if (unnumbered.empty())
+        return;
+    std::unordered_map<std::uint32_t, int> highest;
+    size_t next = 0;
+    for (size_t i = 0; i < packed.Count(); ++i)
+    {
+        if (next < unnumbered.size() && unnumbered[next] == i)
+        {
+            ++next;
+            continue;
+        }
+        const CPackedVouchers::CVoucher& voucher = packed.Voucher(i);
+        int& top = highest[voucher.series];
+        top = std::max(top, voucher.number);
+    }
+    for (const size_t i : unnumbered)
+        packed.SetNumber(i, ++highest[packed.Voucher(i).series]);
+}
+
+// The ids ("A 1") that more than one voucher of the store has; "" for none.
+// Numbers mostly rise within a series, so the set of ids is only built
+// when one does not.
+std::string RepeatedVoucherIds(const CPackedVouchers& packed)
+{
+    std::unordered_map<std::uint32_t, int> highest;
+    std::unordered_map<std::uint64_t, int> seen;
+    bool built = false;
+    auto key = [&](size_t i) {
+        const CPackedVouchers::CVoucher& v = packed.Voucher(i);
+        return (static_cast<std::uint64_t>(v.series) << 32) | static_cast<std::uint32_t>(v.number);
+    };
+    std::vector<std::string> ids;
+    int count = 0;
+    for (size_t i = 0; i < packed.Count(); ++i)
+    {
+        const CPackedVouchers::CVoucher& v = packed.Voucher(i);
+        auto [top, fresh] = highest.try_emplace(v.series, v.number);
+        if (fresh || v.number > top->second)
+        {
+            top->second = v.number;
+            if (built)
+                ++seen[key(i)];
+            continue;
+        }
+        if (!built)
+        {
+            for (size_t j = 0; j < i; ++j)
+                ++seen[key(j)];
+            built = true;
+        }
+        if (++seen[key(i)] == 2)
+        {
+            if (ids.size() < 10)
+                ids.push_back(packed.Series(i) + " " + std::to_string(v.number));
+            ++count;
+        }
+    }
+    std::string text;
+    for (const std::string& id : ids)
+        text += (text.empty() ? "" : ", ") + id;
+    if (count > static_cast<int>(ids.size()))
+        text += LoadResString(kStrSieAndMore);
+    return text;
+}
 } // namespace
 
 // ---- Helpers ------------------------------------------------------------------
@@ -600,6 +682,140 @@ CImpKonto* CImportSIEKonto::FindOrCreate(int number)
     return AddImpKonto(std::move(konto)) ? raw : nullptr;
 }
 
+// What one read of a file keeps while it runs: the file and its lines, the
+// fields of the record at hand, the period bounds, and the lists that the
+// closing steps turn into messages.
+struct CImportSIEKonto::CReadState
+{
+    CReadState(const std::string& path, const CSieImportOptions& options, int* chartType,
+               std::string* fiscalYearOut, CPackedVouchers& packed)
+        : path(path), options(options), chartType(chartType), fiscalYearOut(fiscalYearOut), packed(packed),
+          dates(packed)
+    {
+    }
+
+    // The next line: the one put back, else the file's.
+    bool Next(std::string_view& out)
+    {
+        if (hasPending)
+        {
+            out = pending;
+            hasPending = false;
+            return true;
+        }
+        return file.ReadLine(out);
+    }
+    // Puts the line back for the next Next().
+    void PutBack(std::string_view text)
+    {
+        pending.assign(text);
+        hasPending = true;
+    }
+    const std::string& Field(size_t i) const
+    {
+        static const std::string empty;
+        return i < n ? f[i] : empty;
+    }
+    std::string_view VerField(size_t i) const { return i < vn ? vf[i] : std::string_view(); }
+    std::string_view RowField(size_t i) const { return i < rn ? rf[i] : std::string_view(); }
+    void ValueError(const std::string& text)
+    {
+        if (valueErrors.size() < 10)
+            valueErrors.push_back(text);
+        else if (valueErrors.size() == 10)
+            valueErrors.push_back("...");
+    }
+    void VoucherError(int& count, const std::string& text)
+    {
+        if (count < 10)
+            voucherErrors += text + "\r\n";
+        ++count;
+    }
+    // A record left out for a value that does not parse.
+    void BadRecord(int id, const std::string& value)
+    {
+        ValueError(FormatFileError(id, path, file.GetLineNumber(), value) + " " + LoadResString(kStrSieRecordLeftOut));
+    }
+
+    const std::string& path;
+    const CSieImportOptions& options;
+    int* chartType;
+    std::string* fiscalYearOut;
+    CPackedVouchers& packed;
+    CSieFile file;
+    // YYYYMM bounds of the two years; a file's own #RAR fills an empty one.
+    std::string yearStart;
+    std::string yearEndBound;
+    std::string previousStart;
+    std::string previousEnd;
+
+    // The line read, a view into the reader's buffer (or into `pending`, a
+    // line read ahead and put back): valid until the next read.
+    std::string_view line;
+    std::string pending;
+    bool hasPending = false;
+    ERecord kind = kNone;
+    size_t keywordLength = 0;
+    bool sawRecord = false;
+    // The fields of a record other than #VER.
+    std::vector<std::string> f;
+    size_t n = 0;
+    // A #VER line's fields as views: used before the voucher's rows are read.
+    std::vector<std::string_view> vf;
+    std::string verScratch;
+    size_t vn = 0;
+    // Whether the #VER line opens its block itself ("#VER A 1 20240105 {").
+    bool blockOnVerLine = false;
+    // A voucher row's fields as views.
+    std::vector<std::string_view> rf;
+    std::string rowScratch;
+    size_t rn = 0;
+    std::string previousRtrans; // the fields of the last #RTRANS taken
+    // The last signatures and object list, shared by the rows that repeat them.
+    std::uint32_t lastVoucherSignature = 0;
+    std::uint32_t lastRowSignature = 0;
+    std::uint32_t lastObjectList = 0;
+    CDateCache dates;
+
+    std::vector<std::string> valueErrors;
+    std::string voucherErrors;
+    std::vector<std::string> outOfYear;
+    // Vouchers whose number field is empty, by position in the store: they
+    // get the next free numbers of their series once the file is read.
+    std::vector<size_t> unnumbered;
+    // Vouchers whose rows do not sum to zero: position, difference, line.
+    struct CUnbalanced
+    {
+        size_t voucher;
+        __int128 difference;
+        long line;
+    };
+    std::vector<CUnbalanced> unbalanced;
+    // Vouchers whose block does not close, as messages naming their line.
+    std::vector<std::string> unclosed;
+    int unclosedCount = 0;
+    int vouchersSeen = 0;
+    // Whether a #PSALDO 0 fell outside the periods read: the period sums are
+    // then not the year's and are not compared with #UB 0.
+    bool periodsCut = false;
+};
+
+// One #VER being read: its id, whether it is taken, and the first value of
+// it that does not parse.
+struct CImportSIEKonto::CVoucherRead
+{
+    std::string series;
+    std::string numberText;
+    int number = 0;
+    bool numberEmpty = false;
+    long line = 0;
+    // Whether the voucher is taken (begun in the packed store).
+    bool taken = false;
+    int errorId = 0;
+    long errorLine = 0;
+    std::string errorValue;
+};
+
 bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const CSieImportOptions& options,
                                  std::string* fiscalYearOut)
 {
@@ -615,14 +831,17 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     m_badVoucherCount = 0;
     m_outOfYearCount = 0;
     m_voucherErrorCount = 0;
+    m_balancesRead = false;
 
+    // The vouchers go into the store packed.
+    CReadState r(path, options, chartType, fiscalYearOut, m_store.Packed());
     const CPDateEx& periodEnd = options.periodEnd.IsEmpty() ? options.yearEnd : options.periodEnd;
     const CPDateEx& previousPeriodEnd =
         options.previousPeriodEnd.IsEmpty() ? options.previousYearEnd : options.previousPeriodEnd;
-    std::string yearStart = FormatPeriodBound(options.yearStart, CPDateEx());
-    std::string yearEndBound = FormatPeriodBound(periodEnd, CPDateEx());
-    std::string previousStart = FormatPeriodBound(options.previousYearStart, CPDateEx());
-    std::string previousEnd = FormatPeriodBound(previousPeriodEnd, CPDateEx());
+    r.yearStart = FormatPeriodBound(options.yearStart, CPDateEx());
+    r.yearEndBound = FormatPeriodBound(periodEnd, CPDateEx());
+    r.previousStart = FormatPeriodBound(options.previousYearStart, CPDateEx());
+    r.previousEnd = FormatPeriodBound(previousPeriodEnd, CPDateEx());
 
     // The encoding from a look at the bytes; binary junk (a NUL byte) stops
     // the line reader below at its line.
@@ -630,471 +849,478 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     if (!scan.opened)
         return Fail(FormatResArgs(kStrSieCannotRead, path));
     m_encoding = scan.encoding;
-
-    CSieFile file;
     if (m_encoding == ESieEncoding::Utf8)
-        file.SetUtf8Source();
+        r.file.SetUtf8Source();
     else if (m_encoding == ESieEncoding::Latin1)
-        file.SetCodePage(ECodePage::Windows1252);
-    if (!file.OpenRead(path))
+        r.file.SetCodePage(ECodePage::Windows1252);
+    if (!r.file.OpenRead(path))
         return Fail(FormatResArgs(kStrSieCannotRead, path));
-
-    std::vector<std::string> valueErrors;
-    auto valueError = [&](const std::string& text) {
-        if (valueErrors.size() < 10)
-            valueErrors.push_back(text);
-        else if (valueErrors.size() == 10)
-            valueErrors.push_back("...");
-    };
-    int& voucherErrorCount = m_voucherErrorCount;
-    std::string voucherErrors;
-    auto voucherError = [&](const std::string& text) {
-        if (voucherErrorCount < 10)
-            voucherErrors += text + "\r\n";
-        ++voucherErrorCount;
-    };
-    std::vector<std::string> outOfYear;
-
-    // The line read, a view into the reader's buffer (or into `pending`, a
-    // line read ahead and put back): valid until the next read.
-    std::string_view line;
-    std::string pending;
-    bool hasPending = false;
-    auto next = [&](std::string_view& out) {
-        if (hasPending)
-        {
-            out = pending;
-            hasPending = false;
-            return true;
-        }
-        return file.ReadLine(out);
-    };
-
-    std::vector<std::string> f;
-    size_t n = 0;
-    std::vector<std::string_view> rf;
-    std::string rowScratch;
-    // The vouchers go into the store packed.
-    CPackedVouchers& packed = m_store.Packed();
     {
         std::error_code sizeError;
         const auto bytes = std::filesystem::file_size(path, sizeError);
         if (!sizeError)
-            packed.ReserveForFile(bytes);
+            r.packed.ReserveForFile(bytes);
     }
-    // A #VER line's fields as views: used before the voucher's rows are read.
-    std::vector<std::string_view> vf;
-    std::string verScratch;
-    size_t vn = 0;
-    auto verField = [&](size_t i) { return i < vn ? vf[i] : std::string_view(); };
-    size_t rn = 0;
-    size_t keywordLength = 0;
-    std::string previousRtrans; // the fields of the last #RTRANS taken
-    // The last signatures and object list, shared by the rows that repeat them.
-    std::uint32_t lastVoucherSignature = 0;
-    std::uint32_t lastRowSignature = 0;
-    std::uint32_t lastObjectList = 0;
-    CDateCache dates(packed);
-    bool sawRecord = false;
-    auto field = [&](size_t i) -> const std::string& {
-        static const std::string empty;
-        return i < n ? f[i] : empty;
-    };
-    auto badRecord = [&](int id, const std::string& value) {
-        valueError(FormatFileError(id, path, file.GetLineNumber(), value) + " " +
-                   LoadResString(kStrSieRecordLeftOut));
-    };
-    // The account of a record's field, or null (reported) when it is no number.
-    auto accountOf = [&](size_t i) -> CImpKonto* {
-        int number = 0;
-        if (!ParseWhole(field(i), number) || number < 0)
-        {
-            badRecord(kStrSieBadAccount, field(i));
-            return nullptr;
-        }
-        return FindOrCreate(number);
-    };
-    auto amountOf = [&](size_t i, CNum2E& amount) {
-        if (ParseAmount(field(i), amount) && !amount.IsEmpty())
-            return true;
-        badRecord(kStrSieBadAmount, field(i));
-        return false;
-    };
 
-    while (next(line))
-    {
-        const ERecord kind = LineKind(line, keywordLength);
-        if (kind == kNone || kind == kOpenBrace || kind == kCloseBrace)
-            continue;
-        sawRecord = true;
-        if (kind == kOtherSie || kind == kFormat || kind == kProgram)
-            continue;
-        if (kind == kVer)
-            SplitSieFieldViews(line, vf, vn, verScratch);
-        else
-            SplitSieFields(line, f, n);
-        switch (kind)
-        {
-        case kKonto:
-        {
-            int number = 0;
-            if (!ParseWhole(field(1), number) || number < 0)
-            {
-                badRecord(kStrSieBadAccount, field(1));
-                break;
-            }
-            if (CImpKonto* konto = FindImpKonto(number))
-            {
-                if (!konto->name.empty())
-                    AddNumberToList(m_repeated, number);
-                else
-                    konto->name = TrimRight(field(2));
-                break;
-            }
-            auto konto = std::make_unique<CImpKonto>();
-            konto->number = number;
-            konto->name = TrimRight(field(2));
-            AddImpKonto(std::move(konto));
-            break;
-        }
-        case kSru:
-        {
-            int code = 0;
-            if (!ParseWhole(field(2), code))
-            {
-                badRecord(kStrSieBadAccount, field(2));
-                break;
-            }
-            if (CImpKonto* konto = accountOf(1))
-                konto->sru1 = code;
-            break;
-        }
-        case kUb:
-        case kRes:
-        case kIb:
-        {
-            int index = 0;
-            if (!ParseWhole(field(1), index) || (index != 0 && index != -1))
-                break;
-            CNum2E amount;
-            if (!amountOf(3, amount))
-                break;
-            CImpKonto* konto = accountOf(2);
-            if (!konto)
-                break;
-            auto differs = [&]() {
-                return konto->pairSet && !konto->pairValue.IsInvalid() && !amount.IsInvalid() &&
-                       konto->pairValue != amount;
-            };
-            if (kind != kIb && index == 0)
-                konto->closingBalance = amount;
-            else if (kind != kIb || index == 0)
-            {
-                if (differs())
-                {
-                    AddNumberToList(m_differing, konto->number);
-                    break;
-                }
-                konto->pairValue = amount;
-                konto->pairSet = true;
-                if (kind == kIb)
-                    konto->openingBased.Add(amount, konto->openingBased);
-            }
-            else
-            {
-                konto->previousOpeningBased.Add(amount, konto->previousOpeningBased);
-                m_previousOpeningData = true;
-            }
-            break;
-        }
-        case kKptyp:
-            if (chartType)
-                if (const int code = ChartTypeFromKptyp(field(1)))
-                    *chartType = code;
-            break;
-        case kRar:
-        {
-            int index = 0;
-            if (!ParseWhole(field(1), index))
-                break;
-            CPDateEx start;
-            CPDateEx end;
-            const bool datesOk = ParseDate(field(2), start) && ParseDate(field(3), end);
-            if (index == 0)
-            {
-                m_fiscalYear = field(2) + "-" + field(3);
-                if (fiscalYearOut)
-                    *fiscalYearOut = m_fiscalYear;
-                if (datesOk && yearStart.empty())
-                    yearStart = FormatPeriodBound(start, CPDateEx());
-                if (datesOk && yearEndBound.empty())
-                    yearEndBound = FormatPeriodBound(end, CPDateEx());
-            }
-            else if (index == -1)
-            {
-                if (datesOk && previousStart.empty())
-                    previousStart = FormatPeriodBound(start, CPDateEx());
-                if (datesOk && previousEnd.empty())
-                    previousEnd = FormatPeriodBound(end, CPDateEx());
-            }
-            if (!options.silent && (index == 0 || (index == -1 && options.checkPreviousYear)))
-            {
-                const CPDateEx& wantStart = index == 0 ? options.yearStart : options.previousYearStart;
-                const CPDateEx& wantEnd = index == 0 ? options.yearEnd : options.previousYearEnd;
-                if (wantStart.IsEmpty() || wantEnd.IsEmpty())
-                    break;
-                const bool same = datesOk && start.GetJulianDay() == wantStart.GetJulianDay() &&
-                                  end.GetJulianDay() == wantEnd.GetJulianDay();
-                if (!same)
-                {
-                    const std::string which =
-                        LoadResString(index == 0 ? kStrSieCurrentYear : kStrSiePreviousYear);
-                    if (AskQuestionBox(FormatResArgs(kStrSieFiscalYearDiffers, field(2), field(3), which),
-                                       MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-                    {
-                        m_errorText.clear();
-                        return false;
-                    }
-                }
-            }
-            break;
-        }
-        case kPbudget:
-        case kPsaldo:
-        {
-            int index = 0;
-            if (!ParseWhole(field(1), index))
-                break;
-            const std::string& period = field(2);
-            if (kind == kPbudget)
-            {
-                if (index != 0 || !TrimLeft(field(4)).empty())
-                    break;
-            }
-            else if ((index != 0 && index != -1) || !IsEmptyObjectList(field(4)))
-                break;
-            const std::string& start = index == 0 ? yearStart : previousStart;
-            const std::string& end = index == 0 ? yearEndBound : previousEnd;
-            if ((!start.empty() && period < start) || (!end.empty() && period > end))
-                break;
-            CNum2E amount;
-            if (!amountOf(5, amount))
-                break;
-            CImpKonto* konto = accountOf(3);
-            if (!konto)
-                break;
-            if (kind == kPbudget)
-                konto->budget.Add(amount, konto->budget);
-            else if (index == 0)
-                konto->openingBased.Add(amount, konto->openingBased);
-            else
-            {
-                konto->previousOpeningBased.Add(amount, konto->previousOpeningBased);
-                m_previousOpeningData = true;
-            }
-            break;
-        }
-        case kSietyp:
-        {
-            int type = 0;
-            if (ParseWhole(field(1), type))
-            {
-                m_sieType = type;
-                m_periodMode = type == 2 || type == 3;
-            }
-            break;
-        }
-        case kOrgnr:
-            m_orgNo.Parse(field(1), true);
-            break;
-        case kDim:
-        case kUnderdim:
-        {
-            int first = 0;
-            int second = -1;
-            const bool ok = kind == kDim ? ParseWhole(field(1), first)
-                                         : ParseWhole(field(3), first) && ParseWhole(field(1), second);
-            if (ok)
-                m_store.AddDim(first, second, std::string(line));
-            break;
-        }
-        case kObjekt:
-        {
-            int dimension = 0;
-            if (ParseWhole(field(1), dimension))
-                m_store.AddObjekt(dimension, field(2), field(3));
-            break;
-        }
-        case kVer:
-        {
-            const std::string series = UpperSeries(verField(1));
-            int number = 0;
-            const bool hasNumber = ParseWhole(verField(2), number);
-            const long verLineNumber = file.GetLineNumber();
-            // Whether the voucher is taken (begun in `packed`).
-            bool trans = false;
-            // The first value of the voucher that does not parse.
-            int errorId = 0;
-            long errorLine = 0;
-            std::string errorValue;
-            auto setError = [&](int id, long at, const std::string& value) {
-                errorId = id;
-                errorLine = at;
-                errorValue = value;
-                if (trans)
-                    packed.AbortVoucher();
-                trans = false;
-            };
-            // A voucher in the empty series is taken: an SIE 4 file's
-            // series checks below give it the series A.
-            if (!hasNumber)
-            {
-                if (!series.empty())
-                    voucherError(LoadResString(kStrSieNumberMissing) + series);
-                else
-                    voucherError(LoadResString(kStrSieVoucherNotRead) + std::string(line));
-            }
-            else
-            {
-                std::uint32_t dateIndex = 0;
-                if (!dates.Parse(verField(3), dateIndex) || packed.Date(dateIndex).IsEmpty())
-                    setError(kStrSieBadDate, verLineNumber, std::string(verField(3)));
-                else if (const int month = packed.Date(dateIndex).GetYear() * 100 + packed.Date(dateIndex).GetMonth();
-                         month < BoundValue(yearStart, 0) || month > BoundValue(yearEndBound, INT32_MAX))
-                {
-                    ++m_outOfYearCount;
-                    if (outOfYear.size() < 10)
-                        outOfYear.push_back(series + " " + std::to_string(number) + " (" + std::string(verField(3)) + ")");
-                }
-                else
-                {
-                    std::uint32_t registered = CPackedVouchers::kNoDate;
-                    if (!dates.Parse(verField(5), registered))
-                        registered = CPackedVouchers::kNoDate;
-                    const std::uint32_t signature = packed.ShareText(verField(6), lastVoucherSignature);
-                    packed.BeginVoucher(series, number, dateIndex, registered, verField(4), signature);
-                    trans = true;
-                }
-            }
-            // The block: up to the closing brace; a line other than "{"
-            // right after the #VER means the voucher has none. The lines of
-            // a voucher not taken are read and dropped.
-            if (next(line))
-            {
-                size_t keywordLength = 0;
-                if (LineKind(line, keywordLength) != kOpenBrace)
-                {
-                    pending.assign(line);
-                    hasPending = true;
-                }
-                else
-                {
-                    bool afterRtrans = false;
-                    ERecord rowKind;
-                    while (next(line) && (rowKind = LineKind(line, keywordLength)) != kCloseBrace)
-                    {
-                        if (!trans)
-                            continue;
-                        if (rowKind != kTrans && rowKind != kRtrans && rowKind != kBtrans)
-                        {
-                            afterRtrans = false;
-                            continue;
-                        }
-                        const std::string_view rest =
-                            line.substr(std::min(line.size(), keywordLength + 1));
-                        // The copy of an added row that follows it is not a row.
-                        if (rowKind == kTrans && afterRtrans && rest == previousRtrans)
-                        {
-                            afterRtrans = false;
-                            continue;
-                        }
-                        afterRtrans = rowKind == kRtrans;
-                        if (afterRtrans)
-                            previousRtrans.assign(rest);
-                        SplitSieFieldViews(line, rf, rn, rowScratch);
-                        auto rowField = [&](size_t i) -> std::string_view {
-                            return i < rn ? rf[i] : std::string_view();
-                        };
-                        const long at = file.GetLineNumber();
-                        int account = 0;
-                        if (!ParseWhole(rowField(1), account) || account <= 0)
-                        {
-                            setError(kStrSieBadRowAccount, at, std::string(rowField(1)));
-                            continue;
-                        }
-                        if (!IsValidObjectList(rowField(2)))
-                        {
-                            setError(kStrSieBadObjectList, at, std::string(rowField(2)));
-                            continue;
-                        }
-                        CNum2E amount;
-                        if (!ParseAmount(rowField(3), amount))
-                        {
-                            setError(kStrSieBadAmount, at, std::string(rowField(3)));
-                            continue;
-                        }
-                        std::uint32_t rowDate = 0;
-                        if (!dates.Parse(rowField(4), rowDate))
-                        {
-                            setError(kStrSieBadDate, at, std::string(rowField(4)));
-                            continue;
-                        }
-                        CNum6E quantity;
-                        if (!ParseAmount(rowField(6), quantity))
-                        {
-                            setError(kStrSieBadQuantity, at, std::string(rowField(6)));
-                            continue;
-                        }
-                        // Debit or credit by the sign, as the store builds the row.
-                        CPackedVouchers::CRowIn row;
-                        row.kind = rowKind == kTrans    ? CTransRad::kOrdinary
-                                   : rowKind == kRtrans ? CTransRad::kAdded
-                                                        : CTransRad::kRemoved;
-                        row.account = account;
-                        row.objectList = packed.ShareText(rowField(2), lastObjectList);
-                        row.amount = {amount.GetRaw(), amount.GetState()};
-                        row.signature = packed.ShareText(rowField(7), lastRowSignature);
-                        row.date = rowDate;
-                        row.quantity = {quantity.GetRaw(), quantity.GetState()};
-                        packed.AddRow(row, rowField(5));
-                    }
-                }
-            }
-            if (errorId != 0)
-            {
-                valueError(FormatFileError(errorId, path, errorLine, errorValue) + " " +
-                           FormatResArgs(kStrSieVoucherLeftOut, series + " " + std::to_string(number)));
-                ++m_badVoucherCount;
-            }
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    if (!file.IsOk())
+    while (r.Next(r.line))
+        if (!ReadRecord(r))
+            return false;
+    if (!r.file.IsOk())
     {
         // A damaged file: nothing of it may reach the closing.
-        const std::string reason = file.GetErrorText();
-        if (reason.find("NUL") != std::string::npos)
-            return Fail(FormatResArgs(kStrSieBinary, path, static_cast<int>(file.GetLineNumber())));
-        return Fail(FormatResArgs(kStrSieReadFailed, path, reason));
+        const int at = static_cast<int>(r.file.GetLineNumber());
+        if (r.file.GetReadError() == CSieFile::EReadError::Nul)
+            return Fail(FormatResArgs(kStrSieBinary, path, at));
+        if (r.file.GetReadError() == CSieFile::EReadError::LineTooLong)
+            return Fail(FormatResArgs(kStrSieLineTooLong, path, at));
+        return Fail(FormatResArgs(kStrSieReadFailed, path, r.file.GetErrorText()));
     }
-    file.CloseFile();
-    if (!sawRecord)
+    r.file.CloseFile();
+    if (!r.sawRecord)
         return Fail(FormatResArgs(kStrSieNoRecords, path));
+    return FinishRead(r);
+}
 
-    // Chart type.
-    if (chartType && *chartType == 0)
+bool CImportSIEKonto::ReadRecord(CReadState& r)
+{
+    r.kind = LineKind(r.line, r.keywordLength);
+    if (r.kind == kNone || r.kind == kOpenBrace || r.kind == kCloseBrace)
+        return true;
+    r.sawRecord = true;
+    if (r.kind == kOtherSie || r.kind == kFormat || r.kind == kProgram)
+        return true;
+    if (r.kind == kVer)
     {
-        const int answer = PMessageBox(LoadResString(kStrSieWhichChart), LoadResString(kStrSieWhichChartButtons),
-                                       kIconQuestion, 2);
-        if (answer >= 1 && answer <= 3)
-            *chartType = answer;
+        SplitSieFieldViews(r.line, r.vf, r.vn, r.verScratch);
+        const std::string_view line = r.line;
+        r.blockOnVerLine = r.vn > 1 && line.size() > 2 && line.back() == '{' && line[line.size() - 2] == ' ' &&
+                           r.vf[r.vn - 1].empty() && IsValidObjectList(line.substr(0, line.size() - 1));
+        if (r.blockOnVerLine)
+            --r.vn;
+        ReadVoucher(r);
+        return true;
     }
-    for (const auto& konto : m_konton)
-        if (konto->name.empty())
-            AddNumberToList(m_nameless, konto->number);
+    SplitSieFields(r.line, r.f, r.n);
+    switch (r.kind)
+    {
+    case kKonto:
+        ReadKonto(r);
+        break;
+    case kSru:
+        ReadSru(r);
+        break;
+    case kUb:
+    case kRes:
+    case kIb:
+        ReadBalance(r);
+        break;
+    case kKptyp:
+        if (r.chartType)
+            if (const int code = ChartTypeFromKptyp(r.Field(1)))
+                *r.chartType = code;
+        break;
+    case kRar:
+        return ReadRar(r);
+    case kPbudget:
+    case kPsaldo:
+        ReadPeriodAmount(r);
+        break;
+    case kSietyp:
+    {
+        int type = 0;
+        if (ParseWhole(r.Field(1), type))
+        {
+            m_sieType = type;
+            m_periodMode = type == 2 || type == 3;
+        }
+        break;
+    }
+    case kOrgnr:
+        m_orgNo.Parse(r.Field(1), true);
+        break;
+    case kDim:
+    case kUnderdim:
+    {
+        int first = 0;
+        int second = -1;
+        const bool ok = r.kind == kDim ? ParseWhole(r.Field(1), first)
+                                       : ParseWhole(r.Field(3), first) && ParseWhole(r.Field(1), second);
+        if (ok)
+            m_store.AddDim(first, second, std::string(r.line));
+        break;
+    }
+    case kObjekt:
+    {
+        int dimension = 0;
+        if (ParseWhole(r.Field(1), dimension))
+            m_store.AddObjekt(dimension, r.Field(2), r.Field(3));
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+CImpKonto* CImportSIEKonto::AccountOf(CReadState& r, size_t i)
+{
+    int number = 0;
+    if (!ParseWhole(r.Field(i), number) || number < 0)
+    {
+        r.BadRecord(kStrSieBadAccount, r.Field(i));
+        return nullptr;
+    }
+    return FindOrCreate(number);
+}
+
+bool CImportSIEKonto::AmountOf(CReadState& r, size_t i, CNum2E& amount)
+{
+    if (ParseAmount(r.Field(i), amount) && !amount.IsEmpty())
+        return true;
+    r.BadRecord(kStrSieBadAmount, r.Field(i));
+    return false;
+}
+
+void CImportSIEKonto::ReadKonto(CReadState& r)
+{
+    int number = 0;
+    if (!ParseWhole(r.Field(1), number) || number < 0)
+    {
+        r.BadRecord(kStrSieBadAccount, r.Field(1));
+        return;
+    }
+    if (CImpKonto* konto = FindImpKonto(number))
+    {
+        if (!konto->name.empty())
+            AddNumberToList(m_repeated, number);
+        else
+            konto->name = TrimRight(r.Field(2));
+        return;
+    }
+    auto konto = std::make_unique<CImpKonto>();
+    konto->number = number;
+    konto->name = TrimRight(r.Field(2));
+    AddImpKonto(std::move(konto));
+}
+
+void CImportSIEKonto::ReadSru(CReadState& r)
+{
+    int code = 0;
+    if (!ParseWhole(r.Field(2), code))
+    {
+        r.BadRecord(kStrSieBadAccount, r.Field(2));
+        return;
+    }
+    if (CImpKonto* konto = AccountOf(r, 1))
+        konto->sru1 = code;
+}
+
+void CImportSIEKonto::ReadBalance(CReadState& r)
+{
+    int index = 0;
+    if (!ParseWhole(r.Field(1), index) || (index != 0 && index != -1))
+        return;
+    CNum2E amount;
+    if (!AmountOf(r, 3, amount))
+        return;
+    CImpKonto* konto = AccountOf(r, 2);
+    if (!konto)
+        return;
+    m_balancesRead = true;
+    const bool ib = r.kind == kIb;
+    if (!ib && index == 0)
+        konto->closingBalance = amount;
+    else if (!ib || index == 0)
+    {
+        if (konto->pairSet && !konto->pairValue.IsInvalid() && !amount.IsInvalid() && konto->pairValue != amount)
+        {
+            AddNumberToList(m_differing, konto->number);
+            return;
+        }
+        konto->pairValue = amount;
+        konto->pairSet = true;
+        if (ib)
+            konto->openingBased.Add(amount, konto->openingBased);
+    }
+    else
+    {
+        konto->previousOpeningBased.Add(amount, konto->previousOpeningBased);
+        m_previousOpeningData = true;
+    }
+}
+
+bool CImportSIEKonto::ReadRar(CReadState& r)
+{
+    int index = 0;
+    if (!ParseWhole(r.Field(1), index))
+        return true;
+    CPDateEx start;
+    CPDateEx end;
+    const bool datesOk = ParseDate(r.Field(2), start) && ParseDate(r.Field(3), end);
+    if (index == 0)
+    {
+        m_fiscalYear = r.Field(2) + "-" + r.Field(3);
+        if (r.fiscalYearOut)
+            *r.fiscalYearOut = m_fiscalYear;
+        if (datesOk && r.yearStart.empty())
+            r.yearStart = FormatPeriodBound(start, CPDateEx());
+        if (datesOk && r.yearEndBound.empty())
+            r.yearEndBound = FormatPeriodBound(end, CPDateEx());
+    }
+    else if (index == -1)
+    {
+        if (datesOk && r.previousStart.empty())
+            r.previousStart = FormatPeriodBound(start, CPDateEx());
+        if (datesOk && r.previousEnd.empty())
+            r.previousEnd = FormatPeriodBound(end, CPDateEx());
+    }
+    const CSieImportOptions& options = r.options;
+    if (options.silent || !(index == 0 || (index == -1 && options.checkPreviousYear)))
+        return true;
+    const CPDateEx& wantStart = index == 0 ? options.yearStart : options.previousYearStart;
+    const CPDateEx& wantEnd = index == 0 ? options.yearEnd : options.previousYearEnd;
+    if (wantStart.IsEmpty() || wantEnd.IsEmpty())
+        return true;
+    const bool same = datesOk && start.GetJulianDay() == wantStart.GetJulianDay() &&
+                      end.GetJulianDay() == wantEnd.GetJulianDay();
+    if (same)
+        return true;
+    const std::string which = LoadResString(index == 0 ? kStrSieCurrentYear : kStrSiePreviousYear);
+    if (AskQuestionBox(FormatResArgs(kStrSieFiscalYearDiffers, r.Field(2), r.Field(3), which),
+                       MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
+        return true;
+    // The user stopped the import.
+    m_errorText.clear();
+    return false;
+}
+
+void CImportSIEKonto::ReadPeriodAmount(CReadState& r)
+{
+    int index = 0;
+    if (!ParseWhole(r.Field(1), index))
+        return;
+    const bool budget = r.kind == kPbudget;
+    const std::string& period = r.Field(2);
+    if (budget)
+    {
+        if (index != 0 || !TrimLeft(r.Field(4)).empty())
+            return;
+    }
+    else if ((index != 0 && index != -1) || !IsEmptyObjectList(r.Field(4)))
+        return;
+    const std::string& start = index == 0 ? r.yearStart : r.previousStart;
+    const std::string& end = index == 0 ? r.yearEndBound : r.previousEnd;
+    if ((!start.empty() && period < start) || (!end.empty() && period > end))
+    {
+        if (!budget && index == 0)
+            r.periodsCut = true;
+        return;
+    }
+    CNum2E amount;
+    if (!AmountOf(r, 5, amount))
+        return;
+    CImpKonto* konto = AccountOf(r, 3);
+    if (!konto)
+        return;
+    if (budget)
+        konto->budget.Add(amount, konto->budget);
+    else if (index == 0)
+    {
+        konto->openingBased.Add(amount, konto->openingBased);
+        konto->periodMovements = true;
+        m_balancesRead = true;
+    }
+    else
+    {
+        konto->previousOpeningBased.Add(amount, konto->previousOpeningBased);
+        m_previousOpeningData = true;
+    }
+}
+
+void CImportSIEKonto::ReadVoucher(CReadState& r)
+{
+    CPackedVouchers& packed = r.packed;
+    CVoucherRead v;
+    v.series = UpperSeries(r.VerField(1));
+    // The fields are views into the line: kept for the messages after the
+    // block. An empty number is the usual form of an import file: the
+    // receiving program numbers the voucher.
+    v.numberText = std::string(r.VerField(2));
+    v.numberEmpty = std::all_of(v.numberText.begin(), v.numberText.end(), [](char c) { return c == ' ' || c == '\t'; });
+    const bool hasNumber = v.numberEmpty || ParseWhole(r.VerField(2), v.number);
+    v.line = r.file.GetLineNumber();
+    ++r.vouchersSeen;
+    // A voucher in the empty series is taken: an SIE 4 file's series checks
+    // give it the series A.
+    if (!hasNumber)
+        r.VoucherError(m_voucherErrorCount, FormatFileError(kStrSieBadVoucherNumber, r.path, v.line, v.numberText));
+    else
+    {
+        std::uint32_t dateIndex = 0;
+        if (!r.dates.Parse(r.VerField(3), dateIndex) || packed.Date(dateIndex).IsEmpty())
+            LeaveVoucherOut(r, v, kStrSieBadDate, v.line, std::string(r.VerField(3)));
+        else if (const int month = packed.Date(dateIndex).GetYear() * 100 + packed.Date(dateIndex).GetMonth();
+                 month < BoundValue(r.yearStart, 0) || month > BoundValue(r.yearEndBound, INT32_MAX))
+        {
+            ++m_outOfYearCount;
+            if (r.outOfYear.size() < 10)
+                r.outOfYear.push_back(v.series + " " + v.numberText + " (" + std::string(r.VerField(3)) + ")");
+        }
+        else
+        {
+            std::uint32_t registered = CPackedVouchers::kNoDate;
+            if (!r.dates.Parse(r.VerField(5), registered))
+                registered = CPackedVouchers::kNoDate;
+            const std::uint32_t signature = packed.ShareText(r.VerField(6), r.lastVoucherSignature);
+            packed.BeginVoucher(v.series, v.number, dateIndex, registered, r.VerField(4), signature);
+            v.taken = true;
+            if (v.numberEmpty)
+                r.unnumbered.push_back(packed.Count() - 1);
+        }
+    }
+    // The block: up to the closing brace; a line other than "{" right after
+    // the #VER means the voucher has none.
+    bool hasBlock = r.blockOnVerLine;
+    if (!hasBlock && r.Next(r.line))
+    {
+        size_t keywordLength = 0;
+        if (LineKind(r.line, keywordLength) == kOpenBrace)
+            hasBlock = true;
+        else
+            r.PutBack(r.line);
+    }
+    if (hasBlock)
+        ReadVoucherBlock(r, v);
+    if (v.errorId != 0)
+    {
+        r.ValueError(FormatFileError(v.errorId, r.path, v.errorLine, v.errorValue) + " " +
+                     FormatResArgs(kStrSieVoucherLeftOut,
+                                   v.series + " " + (v.numberEmpty ? std::string() : std::to_string(v.number))));
+        ++m_badVoucherCount;
+    }
+}
+
+void CImportSIEKonto::LeaveVoucherOut(CReadState& r, CVoucherRead& v, int id, long at, const std::string& value)
+{
+    v.errorId = id;
+    v.errorLine = at;
+    v.errorValue = value;
+    if (v.taken)
+    {
+        r.packed.AbortVoucher();
+        if (v.numberEmpty)
+            r.unnumbered.pop_back();
+    }
+    v.taken = false;
+}
+
+void CImportSIEKonto::ReadVoucherBlock(CReadState& r, CVoucherRead& v)
+{
+    // The lines of a voucher not taken are read and dropped. A block that the
+    // end of the file or the next #VER cuts off leaves its voucher out.
+    CPackedVouchers& packed = r.packed;
+    bool afterRtrans = false;
+    bool closed = false;
+    __int128 sum = 0;
+    std::string_view& line = r.line;
+    while (r.Next(line))
+    {
+        const ERecord rowKind = LineKind(line, r.keywordLength);
+        if (rowKind == kCloseBrace)
+        {
+            closed = true;
+            break;
+        }
+        if (rowKind == kVer)
+        {
+            r.PutBack(line);
+            break;
+        }
+        if (!v.taken)
+            continue;
+        if (rowKind != kTrans && rowKind != kRtrans && rowKind != kBtrans)
+        {
+            afterRtrans = false;
+            continue;
+        }
+        const std::string_view rest = line.substr(std::min(line.size(), r.keywordLength + 1));
+        // The copy of an added row that follows it is not a row.
+        if (rowKind == kTrans && afterRtrans && rest == r.previousRtrans)
+        {
+            afterRtrans = false;
+            continue;
+        }
+        afterRtrans = rowKind == kRtrans;
+        if (afterRtrans)
+            r.previousRtrans.assign(rest);
+        SplitSieFieldViews(line, r.rf, r.rn, r.rowScratch);
+        const long at = r.file.GetLineNumber();
+        int account = 0;
+        if (!ParseWhole(r.RowField(1), account) || account <= 0)
+        {
+            LeaveVoucherOut(r, v, kStrSieBadRowAccount, at, std::string(r.RowField(1)));
+            continue;
+        }
+        if (!IsValidObjectList(r.RowField(2)))
+        {
+            LeaveVoucherOut(r, v, kStrSieBadObjectList, at, std::string(r.RowField(2)));
+            continue;
+        }
+        CNum2E amount;
+        if (r.RowField(3).empty())
+        {
+            LeaveVoucherOut(r, v, kStrSieRowAmountMissing, at, std::string());
+            continue;
+        }
+        if (!ParseAmount(r.RowField(3), amount))
+        {
+            LeaveVoucherOut(r, v, kStrSieBadAmount, at, std::string(r.RowField(3)));
+            continue;
+        }
+        std::uint32_t rowDate = 0;
+        if (!r.dates.Parse(r.RowField(4), rowDate))
+        {
+            LeaveVoucherOut(r, v, kStrSieBadDate, at, std::string(r.RowField(4)));
+            continue;
+        }
+        CNum6E quantity;
+        if (!ParseAmount(r.RowField(6), quantity))
+        {
+            LeaveVoucherOut(r, v, kStrSieBadQuantity, at, std::string(r.RowField(6)));
+            continue;
+        }
+        // Debit or credit by the sign, as the store builds the row.
+        CPackedVouchers::CRowIn row;
+        row.kind = rowKind == kTrans ? CTransRad::kOrdinary : rowKind == kRtrans ? CTransRad::kAdded : CTransRad::kRemoved;
+        row.account = account;
+        row.objectList = packed.ShareText(r.RowField(2), r.lastObjectList);
+        row.amount = {amount.GetRaw(), amount.GetState()};
+        row.signature = packed.ShareText(r.RowField(7), r.lastRowSignature);
+        row.date = rowDate;
+        row.quantity = {quantity.GetRaw(), quantity.GetState()};
+        packed.AddRow(row, r.RowField(5));
+        if (rowKind != kBtrans)
+            sum += amount.GetRaw();
+    }
+    if (!closed)
+    {
+        // Named once, as cut off, whatever else was wrong with it.
+        LeaveVoucherOut(r, v, 0, 0, std::string());
+        if (r.unclosed.size() < 10)
+            r.unclosed.push_back(
+                FormatFileError(kStrSieVoucherNotClosed, r.path, v.line, v.series + " " + v.numberText));
+        ++r.unclosedCount;
+    }
+    else if (v.taken && sum != 0)
+        r.unbalanced.push_back({packed.Count() - 1, sum, v.line});
+}
+
+bool CImportSIEKonto::FinishRead(CReadState& r)
+{
+    CPackedVouchers& packed = r.packed;
+    const CSieImportOptions& options = r.options;
+    if (!TakeTheRest(r))
+        return false;
 
     // Series of an SIE 4 file.
     if (m_sieType == 4)
@@ -1105,40 +1331,63 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             return Fail(LoadResString(kStrSieSeriesConflict));
         if (hasEmpty)
             packed.RenameSeries(std::string(), "A");
-        if (!TrimWhite(options.notBookedSeries).empty() && m_store.GetHighestVerNr(options.notBookedSeries) > 0)
-            return Fail(FormatResArgs(kStrSieNotBookedSeriesUsed, options.notBookedSeries));
+    }
+    NumberVouchers(packed, r.unnumbered);
+    if (m_sieType == 4 && !TrimWhite(options.notBookedSeries).empty() &&
+        m_store.GetHighestVerNr(options.notBookedSeries) > 0)
+        return Fail(FormatResArgs(kStrSieNotBookedSeriesUsed, options.notBookedSeries));
+
+    std::string voucherText = VoucherWarnings(r);
+    // A file that gave nothing would empty the closing's books.
+    if (m_konton.empty() && m_store.GetCount() == 0)
+    {
+        if (r.vouchersSeen == 0)
+            return Fail(FormatResArgs(kStrSieNoRecords, r.path));
+        return Fail(FormatResArgs(kStrSieNothingRead, r.path) + (voucherText.empty() ? "" : "\n\n" + voucherText));
+    }
+    if (const std::string repeated = RepeatedVoucherIds(packed); !repeated.empty())
+        voucherText += (voucherText.empty() ? "" : "\n\n") + LoadResString(kStrSieRepeatedVouchersHead) + repeated;
+    if (!r.unbalanced.empty())
+    {
+        voucherText += (voucherText.empty() ? "" : "\n\n") + LoadResString(kStrSieUnbalancedHead);
+        for (const CReadState::CUnbalanced& voucher : r.unbalanced)
+        {
+            const CPackedVouchers::CVoucher& v = packed.Voucher(voucher.voucher);
+            voucherText += FormatResArgs(kStrSieUnbalancedItem, packed.Series(voucher.voucher), v.number,
+                                         FormatIsoDate(packed.Date(v.date)), FormatKronor(voucher.difference),
+                                         static_cast<int>(voucher.line)) +
+                           "\n";
+        }
+        voucherText.pop_back();
     }
 
+    // Chart type, asked only of a file with a chart.
+    if (r.chartType && *r.chartType == 0 && !m_konton.empty())
+    {
+        const int answer = PMessageBox(LoadResString(kStrSieWhichChart), LoadResString(kStrSieWhichChartButtons),
+                                       kIconQuestion, 2);
+        if (answer >= 1 && answer <= 3)
+            *r.chartType = answer;
+    }
+    for (const auto& konto : m_konton)
+        if (konto->name.empty())
+            AddNumberToList(m_nameless, konto->number);
+    const std::string closingDiffers = m_periodMode && !r.periodsCut ? CheckClosingBalances() : std::string();
+
     // Warnings.
-    if (!m_refused.empty() || !m_repeated.empty() || !m_nameless.empty() || !m_differing.empty())
+    if (!m_refused.empty() || !m_repeated.empty() || !m_nameless.empty() || !m_differing.empty() ||
+        !closingDiffers.empty())
     {
         std::string text = LoadResString(kStrSieWarningHead);
         AppendList(text, kStrSieRefusedHead, m_refused);
         AppendList(text, kStrSieRepeatedHead, m_repeated);
         AppendList(text, kStrSieNamelessHead, m_nameless);
         AppendList(text, kStrSieDifferingHead, m_differing);
+        if (!closingDiffers.empty())
+            text += LoadResString(kStrSieClosingDiffersHead) + closingDiffers + "\n\n";
         text += LoadResString(kStrSieCheckChart);
         AddWarning(text);
         PMessageBoxWarning(text, std::string("OK"));
-    }
-    std::string voucherText;
-    if (!voucherErrors.empty())
-    {
-        voucherText = LoadResString(kStrSieVoucherErrorsHead) + voucherErrors;
-        if (voucherErrorCount > 10)
-            voucherText += "...\n\n";
-        voucherText += FormatResArgs(kStrSieVoucherErrorsTotal, voucherErrorCount);
-    }
-    for (const std::string& error : valueErrors)
-        voucherText += (voucherText.empty() ? "" : "\n") + error;
-    if (m_outOfYearCount > 0)
-    {
-        std::string list;
-        for (const std::string& id : outOfYear)
-            list += (list.empty() ? "" : ", ") + id;
-        if (m_outOfYearCount > static_cast<int>(outOfYear.size()))
-            list += LoadResString(kStrSieAndMore);
-        voucherText += (voucherText.empty() ? "" : "\n\n") + FormatResArgs(kStrSieOutOfYear, m_outOfYearCount) + list;
     }
     if (!voucherText.empty())
     {
@@ -1148,6 +1397,84 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
     }
     m_complete = true;
     return true;
+}
+
+bool CImportSIEKonto::TakeTheRest(CReadState& r)
+{
+    // Vouchers cut off: nothing of the file is taken unless the user takes
+    // the rest without them.
+    if (r.unclosedCount == 0)
+        return true;
+    std::string text;
+    for (const std::string& message : r.unclosed)
+        text += (text.empty() ? "" : "\n") + message;
+    if (r.unclosedCount > static_cast<int>(r.unclosed.size()))
+        text += "\n" + FormatResArgs(kStrSieVoucherErrorsTotal, r.unclosedCount);
+    if (PMessageBox(FormatResArgs(kStrSieTakeTheRest, text), LoadResString(kStrSieTakeTheRestButtons),
+                    MB_ICONWARNING, 2, 2) != 1)
+    {
+        m_errorText = text;
+        return false;
+    }
+    m_badVoucherCount += r.unclosedCount;
+    for (const std::string& message : r.unclosed)
+        r.ValueError(message);
+    return true;
+}
+
+std::string CImportSIEKonto::VoucherWarnings(const CReadState& r) const
+{
+    std::string text;
+    if (!r.voucherErrors.empty())
+    {
+        text = LoadResString(kStrSieVoucherErrorsHead) + r.voucherErrors;
+        if (m_voucherErrorCount > 10)
+            text += "...\n\n";
+        text += FormatResArgs(kStrSieVoucherErrorsTotal, m_voucherErrorCount);
+    }
+    for (const std::string& error : r.valueErrors)
+        text += (text.empty() ? "" : "\n") + error;
+    if (m_outOfYearCount > 0)
+    {
+        std::string list;
+        for (const std::string& id : r.outOfYear)
+            list += (list.empty() ? "" : ", ") + id;
+        if (m_outOfYearCount > static_cast<int>(r.outOfYear.size()))
+            list += LoadResString(kStrSieAndMore);
+        text += (text.empty() ? "" : "\n\n") + FormatResArgs(kStrSieOutOfYear, m_outOfYearCount) + list;
+    }
+    return text;
+}
+
+std::string CImportSIEKonto::CheckClosingBalances()
+{
+    std::string list;
+    int listed = 0;
+    for (const auto& konto : m_konton)
+    {
+        if (!konto->closingBalance.IsValue())
+            continue;
+        const std::int64_t fromPeriods = konto->openingBased.IsValue() ? konto->openingBased.GetRaw() : 0;
+        if (fromPeriods == konto->closingBalance.GetRaw())
+            continue;
+        // Without period movements the file's own closing balance is the
+        // year's balance.
+        if (!konto->periodMovements)
+        {
+            konto->openingBased = konto->closingBalance;
+            continue;
+        }
+        if (listed++ == 50)
+            list += LoadResString(kStrSieAndMore) + "\n";
+        if (listed > 50)
+            continue;
+        list += FormatResArgs(kStrSieClosingDiffersItem, konto->number, FormatKronor(konto->closingBalance.GetRaw()),
+                              FormatKronor(fromPeriods)) +
+                "\n";
+    }
+    if (!list.empty())
+        list.pop_back();
+    return list;
 }
 
 // ---- Other fillers -------------------------------------------------------------
@@ -1606,7 +1933,11 @@ bool CImportSIEKonto::MoveVouchersToStore(CTransHanterare& imported, CTransHante
     imported.MoveFrom(m_store);
     if (closingTransactions)
         closingTransactions->RenumberTrans();
-    std::string text = count == 1 ? LoadResString(kStrSieOneVoucherRead) : FormatResArgs(kStrSieVouchersRead, count);
+    // "Saldon och ..." only where the file held balances.
+    std::string text = m_balancesRead ? (count == 1 ? LoadResString(kStrSieOneVoucherRead)
+                                                    : FormatResArgs(kStrSieVouchersRead, count))
+                                      : (count == 1 ? LoadResString(kStrSieOnlyOneVoucherRead)
+                                                    : FormatResArgs(kStrSieOnlyVouchersRead, count));
     text += "\n\n" + FormatResArgs(kStrSieEncodingUsed, SieEncodingName(m_encoding));
     PMessageBoxInfo(text, std::string("OK"));
     return true;

@@ -150,6 +150,34 @@ private:
     bool Fail(const std::string& text);
     void AddWarning(const std::string& text);
     CImpKonto* FindOrCreate(int number);
+    // Period-balance files: lists the accounts whose #UB 0 is not #IB 0
+    // plus the #PSALDO 0 movements, and takes #UB 0 for accounts without
+    // movements.
+    std::string CheckClosingBalances();
+
+    // The steps of ImportFile: a record at a time, by its kind (false: the
+    // user stopped the import), then the closing steps over what was read.
+    struct CReadState;
+    struct CVoucherRead;
+    bool ReadRecord(CReadState& r);
+    CImpKonto* AccountOf(CReadState& r, size_t field);
+    bool AmountOf(CReadState& r, size_t field, CNum2E& amount);
+    void ReadKonto(CReadState& r);
+    void ReadSru(CReadState& r);
+    // #UB, #RES and #IB.
+    void ReadBalance(CReadState& r);
+    bool ReadRar(CReadState& r);
+    // #PBUDGET and #PSALDO.
+    void ReadPeriodAmount(CReadState& r);
+    // #VER with its block of rows.
+    void ReadVoucher(CReadState& r);
+    void ReadVoucherBlock(CReadState& r, CVoucherRead& voucher);
+    // Drops the voucher begun, keeping the first reason.
+    void LeaveVoucherOut(CReadState& r, CVoucherRead& voucher, int id, long line, const std::string& value);
+    bool FinishRead(CReadState& r);
+    // Asks whether to take a file whose vouchers were cut off.
+    bool TakeTheRest(CReadState& r);
+    std::string VoucherWarnings(const CReadState& r) const;
 
     int m_sieType = -1;
     CImpKontoList m_konton;
@@ -169,6 +197,8 @@ private:
     int m_badVoucherCount = 0;
     int m_outOfYearCount = 0;
     int m_voucherErrorCount = 0;
+    // Whether some balance record (#IB, #UB, #RES, #PSALDO) was taken.
+    bool m_balancesRead = false;
     bool m_complete = true;
 };
 

@@ -90,6 +90,9 @@ bool RunSieExport(const CSieExportPlan& plan, const CSieExportSource& source, co
     if (plan.kind == 2 && !readOnly && closingTransactions &&
         PMessageBox(LoadResString(kStrSieMarkExported), LoadResString(kStrSieYesNo), MB_ICONQUESTION, 1, 2) == 1)
         closingTransactions->MarkExported();
-    PMessageBoxInfo(FormatResArgs(kStrSieExportDone, plan.title), std::string("OK"));
+    std::string done = FormatResArgs(kStrSieExportDone, plan.title);
+    if (!exporter.GetNoticeText().empty())
+        done += "\n\n" + exporter.GetNoticeText();
+    PMessageBoxInfo(done, std::string("OK"));
     return true;
 }

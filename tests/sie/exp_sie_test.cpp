@@ -345,3 +345,39 @@ TEST(SieExport, EveryPublicFileRoundTripsThroughAnSie4Export)
         EXPECT_EQ(VoucherTexts(second.GetStore(), false), vouchers);
     }
 }
+
+TEST(SieExport, TextsWithoutAPc8FormAndRepeatedIdsAreNamed)
+{
+    CSmallClosing c;
+    c.accounts.FindKonto(3010)->m_namn = "Försäljning €"; // ö is PC8, € is not
+    c.accounts.FindKonto(1930)->m_namn = "Bank ✓";
+    for (const char* text : {"Hyra", "Kaffe ☕", "Hyra"})
+    {
+        auto trans = std::make_unique<CTrans>(&c.imported);
+        trans->series = "B";
+        trans->number = 1; // one id for all three
+        trans->date = CPDateEx(2024, 3, 1);
+        trans->text = text;
+        trans->AddRow().account = 1930;
+        c.imported.AppendTrans(std::move(trans));
+    }
+    const std::string path = testing::TempDir() + "sie_export_" + std::to_string(::getpid()) + "_notice.se";
+    CExpSIE exporter(c.source);
+    int count = 0;
+    ASSERT_TRUE(exporter.Export(path, 1, count, false)) << exporter.GetErrorText();
+    const std::string bytes = ReadBytes(path);
+    EXPECT_NE(bytes.find("#KONTO 3010 \"F\x94rs\x84ljning ?\""), std::string::npos);
+    const std::string& notice = exporter.GetNoticeText();
+    EXPECT_NE(notice.find("Följande konton har tecken i namnet som saknas i teckentabellen PC8 och skrevs som \"?\": "
+                          "1930, 3010"),
+              std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find("skrevs som \"?\": B 1"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("Följande verifikationsnummer förekommer flera gånger i filen: B 1"), std::string::npos)
+        << notice;
+    // A closing whose texts all have a PC8 form says nothing.
+    CSmallClosing plain;
+    CExpSIE quiet(plain.source);
+    ASSERT_TRUE(quiet.Export(path, 1, count, false));
+    EXPECT_EQ(quiet.GetNoticeText(), "");
+}

@@ -142,7 +142,7 @@ TEST(SieImport, ChartTypeFromKptypMatchesAnyYear)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChartTypeFromKptyp(c.field), c.code) << c.field;
-    const std::string path = WriteTemp("kptyp.se", "#SIETYP 1\r\n#KPTYP NE2019\r\n");
+    const std::string path = WriteTemp("kptyp.se", "#SIETYP 1\r\n#KPTYP NE2019\r\n#KONTO 1910 Kassa\r\n");
     CImportSIEKonto reader;
     int code = 1;
     ASSERT_TRUE(reader.ImportFile(path, &code, Year2024()));
@@ -285,8 +285,10 @@ TEST(SieImport, BadValuesNameFileAndLineAndLeaveTheVoucherOut)
     CImportSIEKonto reader;
     ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024()));
     const auto& vouchers = reader.GetStore().Vouchers();
-    ASSERT_EQ(vouchers.size(), 1u);
+    // The voucher without number takes the next free number of its series.
+    ASSERT_EQ(vouchers.size(), 2u);
     EXPECT_EQ(vouchers[0]->number, 2);
+    EXPECT_EQ(vouchers[1]->number, 3);
     EXPECT_EQ(Cents(reader.FindImpKonto(1930)->closingBalance), "empty");
     const std::string& warning = reader.GetWarningText();
     EXPECT_NE(warning.find("'" + path + "' rad 6: ogiltigt belopp \"12,50\"."), std::string::npos) << warning;
@@ -295,7 +297,6 @@ TEST(SieImport, BadValuesNameFileAndLineAndLeaveTheVoucherOut)
     EXPECT_NE(warning.find("'" + path + "' rad 21: ogiltigt datum \"2024x\"."), std::string::npos) << warning;
     EXPECT_NE(warning.find("Följande 1 verifikationer ligger utanför räkenskapsåret och lästes inte in: A 3 (20231231)"),
               std::string::npos) << warning;
-    EXPECT_NE(warning.find("Verifikationsnummer saknas för serie A\r\n"), std::string::npos) << warning;
     EXPECT_EQ(reader.GetBadVoucherCount(), 2);
     EXPECT_EQ(reader.GetOutOfYearCount(), 1);
 }
@@ -384,7 +385,7 @@ TEST(SieImport, FiscalYearQuestionAndTooLongAccounts)
     CScopedMessagePresenter scope(&presenter);
     presenter.answer = IDCANCEL;
     const std::string path = WriteTemp("year.se", "#SIETYP 1\r\n#RAR 0 20230101 20231231\r\n#KONTO 1234567 X\r\n"
-                                                  "#SRU 1234567 7201\r\n");
+                                                  "#SRU 1234567 7201\r\n#KONTO 1910 Kassa\r\n");
     CSieImportOptions options = Year2024();
     options.silent = false;
     CImportSIEKonto reader;
@@ -453,7 +454,8 @@ TEST(SieImport, ObjectListsThatCannotStandBetweenBracesAreReported)
     for (const auto& c : cases)
         EXPECT_EQ(IsValidObjectList(c.list), c.valid) << c.list;
     const std::string path = WriteTemp("objects.se", std::string(kHead) +
-        "#VER A 1 20240105 \"x\"\r\n{\r\n#TRANS 1930 {1 \"A} 10.00\r\n#TRANS 3010 {} -10.00\r\n}\r\n"); // line 5-9
+        "#VER A 1 20240105 \"x\"\r\n{\r\n#TRANS 1930 {1 \"A} 10.00\r\n#TRANS 3010 {} -10.00\r\n}\r\n" // line 5-9
+        "#KONTO 1930 Bank\r\n");
     CImportSIEKonto reader;
     ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024()));
     EXPECT_EQ(reader.GetStore().GetCount(), 0);

@@ -192,11 +192,12 @@ TEST(SieTransfer, VouchersMoveIntoTheStoreWithTheirCount)
         int count;
         const char* message;
     } cases[] = {
-        {"", 0, "Saldon och 0 verifikationer är inlästa."},
+        // A file with balances says so; one of vouchers only does not.
+        {"#UB 0 1930 1.00\r\n", 0, "Saldon och 0 verifikationer är inlästa."},
         {"#VER A 1 20240105 \"x\"\r\n{\r\n#TRANS 1930 {} 1.00\r\n#TRANS 3010 {} -1.00\r\n}\r\n", 1,
-         "Saldon och en verifikation är inlästa."},
+         "En verifikation är inläst."},
         {"#VER A 1 20240105 \"x\"\r\n{\r\n}\r\n#VER A 2 20240105 \"y\"\r\n{\r\n}\r\n", 2,
-         "Saldon och 2 verifikationer är inlästa."},
+         "2 verifikationer är inlästa."},
     };
     for (const auto& c : cases)
     {

@@ -134,7 +134,8 @@ TEST(SiePublicFiles, EveryFileImportsWithBalancesThatSum)
     for (const auto& entry : std::filesystem::directory_iterator(TAMRELL_TEST_DATA_DIR "/sie"))
     {
         const std::string path = entry.path().string();
-        if (entry.path().filename() == "README.md")
+        // damaged/ holds the cut and damaged copies of these files.
+        if (entry.path().filename() == "README.md" || entry.is_directory())
             continue;
         ++files;
         SCOPED_TRACE(path);

@@ -78,6 +78,9 @@ public:
     // A row of the voucher begun last.
     void AddRow(const CRowIn& row, std::string_view text);
     void AbortVoucher();
+    // Gives voucher `i` another number (a file's unnumbered vouchers are
+    // numbered once the whole file is read).
+    void SetNumber(std::size_t i, int number) { m_vouchers[i].number = number; }
 
     // ---- Reading --------------------------------------------------------------
     std::size_t Count() const { return m_vouchers.size(); }

@@ -104,13 +104,13 @@ CByteMasks ClassifyBytes(const char* at)
 }
 #endif
 
-// The first '\n' in [at, end), or null. Lines are short, so for them a
+// The first `lineEnd` in [at, end), or null. Lines are short, so for them a
 // plain loop beats a call; the 16 bytes from any position before `end` must
 // be readable.
-const char* FindLineEnd(const char* at, const char* end)
+const char* FindLineEnd(const char* at, const char* end, char lineEnd)
 {
 #if defined(__SSE2__)
-    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i newline = _mm_set1_epi8(lineEnd);
     for (; at < end; at += 16)
     {
         uint32_t found = static_cast<uint32_t>(_mm_movemask_epi8(
@@ -122,7 +122,7 @@ const char* FindLineEnd(const char* at, const char* end)
     }
     return nullptr;
 #else
-    return static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+    return static_cast<const char*>(std::memchr(at, lineEnd, static_cast<size_t>(end - at)));
 #endif
 }
 
@@ -365,10 +365,13 @@ CSieFile::~CSieFile()
         ::unlink(m_tempPath.c_str()); // never closed: the old file stays
 }
 
-void CSieFile::SetError(const std::string& text)
+void CSieFile::SetError(const std::string& text, EReadError kind)
 {
     if (m_ok)
+    {
         m_errorText = text;
+        m_readError = kind;
+    }
     m_ok = false;
 }
 
@@ -384,8 +387,23 @@ bool CSieFile::OpenRead(const std::string& path)
     m_lineNumber = 0;
     m_begin = m_end = 0;
     m_eof = false;
+    m_readError = EReadError::None;
+    m_lineEnd = '\n';
     if (!m_buffer)
         m_buffer.reset(new char[kReadBufferSize + CLineNormaliser::kSlack]()); // zeroed slack
+    if (!m_ok)
+        return false;
+    // The first block tells the line ends: CR alone when it has no line feed.
+    const ssize_t n = posix::ReadFull(m_fd, m_buffer.get(), kReadBufferSize);
+    if (n < 0)
+    {
+        SetError(path + ": " + std::strerror(errno));
+        return true; // opened; the first ReadLine reports the failure
+    }
+    m_end = static_cast<size_t>(n);
+    m_eof = m_end < kReadBufferSize;
+    if (!std::memchr(m_buffer.get(), '\n', m_end) && std::memchr(m_buffer.get(), '\r', m_end))
+        m_lineEnd = '\r';
     return m_ok;
 }
 
@@ -442,7 +460,7 @@ bool CSieFile::ReadRawLine(const char*& data, size_t& size)
     {
         const char* start = m_buffer.get() + m_begin;
         const size_t available = m_end - m_begin;
-        const void* newline = std::memchr(start, '\n', available);
+        const void* newline = std::memchr(start, m_lineEnd, available);
         if (newline)
         {
             const size_t length = static_cast<size_t>(static_cast<const char*>(newline) - start);
@@ -480,7 +498,7 @@ bool CSieFile::ReadRawLine(const char*& data, size_t& size)
     if (m_rawLine.size() > kMaxLineLength)
     {
         ++m_lineNumber; // the line that is too long
-        SetError(m_path + ", line " + std::to_string(m_lineNumber) + ": line too long.");
+        SetError(m_path + ", line " + std::to_string(m_lineNumber) + ": line too long.", EReadError::LineTooLong);
         return false;
     }
     size = m_rawLine.size();
@@ -504,7 +522,7 @@ bool CSieFile::ReadLine(std::string_view& line)
     {
         const char* raw = m_buffer ? m_buffer.get() + m_begin : nullptr;
         const char* newline = m_fd >= 0 && !m_writing && m_ok && m_end > m_begin
-                                  ? FindLineEnd(raw, m_buffer.get() + m_end)
+                                  ? FindLineEnd(raw, m_buffer.get() + m_end, m_lineEnd)
                                   : nullptr;
         size_t size = 0;
         if (newline) // the common case, without a call
@@ -527,8 +545,8 @@ bool CSieFile::ReadLine(std::string_view& line)
         size_t length = 0;
         if (!normaliser.Normalise(raw, size, m_lineBuffer.get(), length))
         {
-            SetError(m_path + ", line " + std::to_string(m_lineNumber) +
-                     ": not a text file (NUL byte).");
+            SetError(m_path + ", line " + std::to_string(m_lineNumber) + ": not a text file (NUL byte).",
+                     EReadError::Nul);
             line = std::string_view();
             return false;
         }

@@ -71,6 +71,18 @@ public:
     long GetLineNumber() const { return m_lineNumber; }
     bool IsOk() const { return m_ok; }
     std::string GetErrorText() const { return m_errorText; }
+    // Why reading stopped, for a caller that words its own message.
+    enum class EReadError
+    {
+        None,
+        Io,          // the system refused the read
+        Nul,         // a NUL byte: no text file
+        LineTooLong, // a line beyond the reader's limit: no record file
+    };
+    EReadError GetReadError() const { return m_readError; }
+    // Whether the file's lines end in CR alone (old Mac files): found from
+    // the first block read when it holds a CR but no line feed.
+    bool HasCrLineEnds() const { return m_lineEnd == '\r'; }
 
     // "#keyword f1 f2 ..." with CR LF; a null field is left out, an empty one
     // is written as "". False when the line could not be written.
@@ -124,7 +136,7 @@ private:
     // m_rawLine when it spans a refill; valid until the next call. A few
     // bytes past its end are readable either way, for the line normaliser.
     bool ReadRawLine(const char*& data, size_t& size);
-    void SetError(const std::string& text);
+    void SetError(const std::string& text, EReadError kind = EReadError::Io);
 
     ECodePage m_codePage;
     bool m_utf8 = false;
@@ -140,6 +152,9 @@ private:
     size_t m_begin = 0;
     size_t m_end = 0;
     bool m_eof = false;
+    EReadError m_readError = EReadError::None;
+    // The byte that ends a line: '\n', or '\r' in a file without line feeds.
+    char m_lineEnd = '\n';
     std::string m_rawLine; // a line that spans a refill; reused
     // The normalised UTF-8 line before it is handed out; grows, never shrinks.
     std::unique_ptr<char[]> m_lineBuffer;

@@ -533,3 +533,37 @@ TEST(SieTransferUi, TheCreateAccountDialogPrefilledAndAcceptAll)
     EXPECT_EQ(ui.CreateKonto(number, "Försäljning"), kCtrlGodkannAlla);
     EXPECT_EQ(shownName, "Försäljning");
 }
+
+// The result window after a balance update from a period-balance file whose
+// #UB 0 of 1930 is not its #IB 0 plus the periods, and after a voucher file
+// with two vouchers that do not balance (both cut from public files).
+TEST_F(SieCommands, TheResultWindowListsUnbalancedVouchersAndDifferingClosingBalances)
+{
+    const std::string damaged = kData + "damaged/";
+    closing.m_yearStart[0].SetDate(2014, 1, 1);
+    closing.m_periodEnd[0].SetDate(2014, 12, 31);
+    closing.m_yearEnd[0].SetDate(2014, 12, 31);
+    closing.m_baseChartOfAccounts = 2;
+    std::vector<std::string> shown;
+    CScopedRunner runner([&](wxDialog& dialog) {
+        if (auto* window = dynamic_cast<CSieImportResultDlg*>(&dialog))
+        {
+            shown.push_back(window->GetText()->GetValue().utf8_string());
+            EXPECT_FALSE(windowtest::SaveScreenshot(window, shown.size() == 1 ? "sie_import_result_closing_balance"
+                                                                               : "sie_import_result_unbalanced")
+                             .empty());
+            FinishSieDialog(dialog, wxID_OK);
+        }
+    });
+    presenter.answers = {2}; // no previous year
+    EXPECT_TRUE(RunSieFilesImport(Context(), damaged + "Sie2_ub.se", "", ""));
+    EXPECT_TRUE(RunSieFilesImport(Context(), "", damaged + "Sie4_unbalanced.se", ""));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0].find("1930: UB i filen -5 349 000,00, IB plus periodsaldon -5 349 316,89"), std::string::npos)
+        << shown[0];
+    EXPECT_NE(shown[1].find("1 2 2014-01-31: differens 0,10 (rad 17)"), std::string::npos) << shown[1];
+    EXPECT_NE(shown[1].find("1 3 2014-01-31: differens 2,00 (rad 22)"), std::string::npos) << shown[1];
+    EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), "-5349316.89");
+    EXPECT_EQ(Amount(accounts.FindKonto(1010)->m_bokfSaldo), "1500.00") << "the file's UB without movements";
+    EXPECT_EQ(transactions.ImportedVouchers().GetCount(), 3) << "unbalanced vouchers are taken";
+}

@@ -1,0 +1,339 @@
+// The SIE reader on damaged files and the files other programs write in
+// their own ways: nothing is accepted silently, a file that held nothing
+// changes nothing, and what is taken is named in the warnings. The fixtures
+// in tests/data/sie/damaged/ are cut from the public files beside them (see
+// the README there); the inline files follow the same public files.
+#include "sie/import_sie_konto.h"
+
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "closing/bokf_data.h"
+#include "sie/sie_import_run.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_hanterare.h"
+
+namespace
+{
+const std::string kDamaged = TAMRELL_TEST_DATA_DIR "/sie/damaged/";
+
+std::string WriteTemp(const std::string& name, const std::string& bytes)
+{
+    const std::string path = testing::TempDir() + "sie_damaged_" + std::to_string(::getpid()) + "_" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string Text(const CNum& amount)
+{
+    if (amount.IsEmpty())
+        return "empty";
+    return amount.FormatText(0, U'.', kNumSepNone);
+}
+
+// The ids of the store's vouchers in store order ("K 1").
+std::vector<std::string> VoucherIds(const CImportSIEKonto& reader)
+{
+    std::vector<std::string> ids;
+    for (const auto& trans : reader.GetStore().Vouchers())
+        ids.push_back(trans->series + " " + std::to_string(trans->number));
+    return ids;
+}
+
+// Sum of the rows' debits and credits over every voucher, in öre.
+std::pair<long long, long long> Totals(const CImportSIEKonto& reader)
+{
+    long long debit = 0;
+    long long credit = 0;
+    for (const auto& trans : reader.GetStore().Vouchers())
+        for (const auto& row : trans->Rows())
+        {
+            debit += row.debit.IsValue() ? row.debit.GetRaw() / 10000 : 0;
+            credit += row.credit.IsValue() ? row.credit.GetRaw() / 10000 : 0;
+        }
+    return {debit, credit};
+}
+
+class SieDamaged : public ::testing::Test
+{
+protected:
+    SieDamaged() : scope(&presenter) {}
+    bool Read(const std::string& path, int* chartType = nullptr)
+    {
+        CSieImportOptions options;
+        options.silent = true;
+        return reader.ImportFile(path, chartType, options);
+    }
+    bool Shown(const std::string& part) const
+    {
+        for (const auto& box : presenter.boxes)
+            if (box.text.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope;
+    CImportSIEKonto reader;
+};
+
+const char kHead[] = "#FLAGGA 0\r\n#SIETYP 4\r\n#RAR 0 20240101 20241231\r\n";
+} // namespace
+
+TEST_F(SieDamaged, AVoucherCutOffIsRefusedUnlessTheRestIsTaken)
+{
+    const std::string cut = kDamaged + "BLBLOV_SIE4_cut.SE";
+    // Its last voucher (line 947 of the file) stops after its first row.
+    const std::string named = "'" + cut + "' rad 947: verifikation N 1 avslutas inte";
+    {
+        SCOPED_TRACE("refused");
+        presenter.answers = {2};
+        EXPECT_FALSE(Read(cut));
+        EXPECT_FALSE(reader.IsComplete());
+        EXPECT_NE(reader.GetErrorText().find(named), std::string::npos) << reader.GetErrorText();
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_NE(presenter.boxes[0].text.find("Vill du läsa in resten av filen?"), std::string::npos);
+        CKontoHanterare accounts;
+        EXPECT_FALSE(reader.TransferToAccounts(accounts, 2));
+    }
+    {
+        SCOPED_TRACE("the rest taken");
+        presenter.boxes.clear();
+        presenter.answers = {1};
+        CImportSIEKonto rest;
+        CSieImportOptions options;
+        options.silent = true;
+        ASSERT_TRUE(rest.ImportFile(cut, nullptr, options)) << rest.GetErrorText();
+        // 20 vouchers in the whole file, the cut one left out and listed.
+        EXPECT_EQ(rest.GetStore().GetCount(), 19);
+        EXPECT_EQ(rest.GetBadVoucherCount(), 1);
+        EXPECT_NE(rest.GetWarningText().find(named), std::string::npos) << rest.GetWarningText();
+        const auto [debit, credit] = Totals(rest);
+        EXPECT_EQ(debit, credit);
+    }
+}
+
+TEST_F(SieDamaged, ABlockEndsAtItsBraceOnlyNeverAtTheNextVoucherOrTheEnd)
+{
+    struct CCase
+    {
+        const char* name;
+        std::string body;
+        int answer;
+        bool read;
+        std::vector<std::string> ids;
+        std::string message;
+    };
+    const std::string row = "#TRANS 1930 {} 10.00\r\n#TRANS 3010 {} -10.00\r\n";
+    std::string braceOnVerLines;
+    for (int i = 1; i <= 200000; ++i)
+        braceOnVerLines += "#VER A " + std::to_string(i) + " 20240105 {\r\n";
+    const std::vector<CCase> cases = {
+        {"next #VER inside the block", "#KONTO 1930 Bank\r\n#VER A 1 20240105\r\n{\r\n" + row + "#VER A 2 20240106\r\n{\r\n" + row + "}\r\n",
+         1, true, {"A 2"}, "rad 5: verifikation A 1 avslutas inte"},
+        {"brace on the #VER line, closed", "#KONTO 1930 Bank\r\n#VER A 1 20240105 \"Kassa\" {\r\n" + row + "}\r\n", 1, true, {"A 1"}, ""},
+        {"200000 brace lines, refused", braceOnVerLines, 2, false, {}, "rad 4: verifikation A 1 avslutas inte"},
+        // Taking the rest leaves nothing: the file is still refused.
+        {"200000 brace lines, the rest taken", braceOnVerLines, 1, false, {}, "inga konton, saldon eller verifikationer"},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        presenter.boxes.clear();
+        presenter.answers = {c.answer};
+        CImportSIEKonto one;
+        CSieImportOptions options;
+        options.silent = true;
+        const std::string path = WriteTemp("block.se", std::string(kHead) + c.body);
+        EXPECT_EQ(one.ImportFile(path, nullptr, options), c.read) << one.GetErrorText();
+        if (c.read)
+        {
+            EXPECT_EQ(VoucherIds(one), c.ids);
+        }
+        const std::string said = c.read ? one.GetWarningText() : one.GetErrorText();
+        if (!c.message.empty())
+        {
+            EXPECT_NE(said.find(c.message), std::string::npos) << said.substr(0, 400);
+        }
+    }
+}
+
+TEST_F(SieDamaged, AFileThatGaveNothingIsRefusedAndTheClosingKeepsItsBooks)
+{
+    // First the whole public file, then files that hold no account, balance
+    // or voucher as a second import.
+    CBokfData closing;
+    CKontoHanterare accounts;
+    CTransHanterare imported{true};
+    CTransHanterare closingTransactions{false};
+    const CSieImportTarget target{&closing, &accounts, &imported, &closingTransactions};
+    CSieImportResult result;
+    presenter.answers = {1, 1, 1, 1};
+    ASSERT_TRUE(ImportSieFiles(target, TAMRELL_TEST_DATA_DIR "/sie/BLBLOV_SIE4.SE",
+                               TAMRELL_TEST_DATA_DIR "/sie/BLBLOV_SIE4.SE", {}, result));
+    const int vouchers = imported.GetCount();
+    const std::string bank = Text(accounts.FindKonto(1930)->m_bokfSaldo);
+    ASSERT_GT(vouchers, 0);
+    ASSERT_NE(bank, "empty");
+    for (const std::string& empty :
+         {kDamaged + "BLBLOV_SIE4_head.SE", WriteTemp("only_vouchers_out_of_year.se",
+                                                       std::string(kHead) + "#VER A 1 20170105\r\n{\r\n"
+                                                                            "#TRANS 1930 {} 1.00\r\n#TRANS 3010 {} -1.00\r\n}\r\n")})
+    {
+        SCOPED_TRACE(empty);
+        presenter.answers = {1, 1, 1, 1};
+        EXPECT_FALSE(ImportSieFiles(target, empty, empty, {}, result));
+        EXPECT_NE(result.error.find("'" + empty + "'"), std::string::npos) << result.error;
+        EXPECT_EQ(imported.GetCount(), vouchers);
+        EXPECT_EQ(Text(accounts.FindKonto(1930)->m_bokfSaldo), bank);
+    }
+    EXPECT_NE(result.error.find("inga konton, saldon eller verifikationer"), std::string::npos) << result.error;
+    CImportSIEKonto head;
+    CSieImportOptions options;
+    options.silent = true;
+    EXPECT_FALSE(head.ImportFile(kDamaged + "BLBLOV_SIE4_head.SE", nullptr, options));
+    EXPECT_NE(head.GetErrorText().find("den innehåller inga SIE-poster"), std::string::npos) << head.GetErrorText();
+}
+
+TEST_F(SieDamaged, CrOnlyLineEndsReadAsTheOriginal)
+{
+    CImportSIEKonto original;
+    CSieImportOptions options;
+    options.silent = true;
+    ASSERT_TRUE(original.ImportFile(TAMRELL_TEST_DATA_DIR "/sie/Exempelbolaget_SIE_110322_B_33.si", nullptr, options));
+    ASSERT_TRUE(Read(kDamaged + "Exempelbolaget_cr.si")) << reader.GetErrorText();
+    ASSERT_GT(original.GetKonton().size(), 0u);
+    ASSERT_EQ(reader.GetKonton().size(), original.GetKonton().size());
+    for (size_t i = 0; i < original.GetKonton().size(); ++i)
+    {
+        EXPECT_EQ(reader.GetKonton()[i]->name, original.GetKonton()[i]->name);
+        EXPECT_EQ(Text(reader.GetKonton()[i]->closingBalance), Text(original.GetKonton()[i]->closingBalance));
+    }
+    EXPECT_EQ(VoucherIds(reader), VoucherIds(original));
+    EXPECT_EQ(Totals(reader), Totals(original));
+}
+
+TEST_F(SieDamaged, VouchersWithoutNumberGetTheNextFreeNumbersOfTheirSeries)
+{
+    // The public import file: two vouchers "K" "" of one cash register.
+    ASSERT_TRUE(Read(TAMRELL_TEST_DATA_DIR "/sie/BLBLOV_SIE4.SI")) << reader.GetErrorText();
+    EXPECT_EQ(VoucherIds(reader), (std::vector<std::string>{"K 1", "K 2"}));
+    EXPECT_EQ(reader.GetVoucherErrorCount(), 0);
+
+    // Numbers the file gives stay; the others follow the highest, in file
+    // order, each series on its own; a number that is no number is named.
+    const std::string voucher = "\r\n{\r\n#TRANS 1930 {} 1.00\r\n#TRANS 3010 {} -1.00\r\n}\r\n";
+    const std::string path = WriteTemp("numbers.si", std::string(kHead) + "#VER K \"\" 20240102" + voucher +
+                                                         "#VER K 7 20240103" + voucher + "#VER \"\" \"\" 20240104" +
+                                                         voucher + "#VER K \"\" 20240105" + voucher +
+                                                         "#VER K x1 20240106" + voucher);
+    CImportSIEKonto numbered;
+    CSieImportOptions options;
+    options.silent = true;
+    ASSERT_TRUE(numbered.ImportFile(path, nullptr, options)) << numbered.GetErrorText();
+    EXPECT_EQ(VoucherIds(numbered), (std::vector<std::string>{"K 8", "K 7", "A 1", "K 9"}));
+    EXPECT_EQ(numbered.GetVoucherErrorCount(), 1);
+    EXPECT_NE(numbered.GetWarningText().find("'" + path + "' rad 24: ogiltigt verifikationsnummer \"x1\"."),
+              std::string::npos)
+        << numbered.GetWarningText();
+}
+
+TEST_F(SieDamaged, ARowWithoutAmountOrAccountLeavesItsVoucherOut)
+{
+    struct CCase
+    {
+        const char* row;
+        const char* message;
+    };
+    const CCase cases[] = {
+        {"#TRANS 3010 {}", "rad 7: beloppet saknas i en verifikationsrad."},
+        {"#TRANS 3010", "rad 7: beloppet saknas i en verifikationsrad."},
+        {"#TRANS {} -10.00", "rad 7: ogiltigt konto \"\" i en verifikationsrad."},
+        {"#TRANS", "rad 7: ogiltigt konto \"\" i en verifikationsrad."},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.row);
+        const std::string path = WriteTemp("row.se", std::string(kHead) + "#VER A 1 20240105\r\n{\r\n"
+                                                                         "#TRANS 1930 {} 10.00\r\n" +
+                                                         c.row + "\r\n}\r\n#VER A 2 20240106\r\n{\r\n}\r\n");
+        CImportSIEKonto one;
+        CSieImportOptions options;
+        options.silent = true;
+        ASSERT_TRUE(one.ImportFile(path, nullptr, options)) << one.GetErrorText();
+        EXPECT_EQ(VoucherIds(one), std::vector<std::string>{"A 2"});
+        EXPECT_EQ(one.GetBadVoucherCount(), 1);
+        EXPECT_NE(one.GetWarningText().find("'" + path + "' " + c.message), std::string::npos) << one.GetWarningText();
+    }
+}
+
+TEST_F(SieDamaged, UnbalancedVouchersAreListedAndTaken)
+{
+    const std::string path = kDamaged + "Sie4_unbalanced.se";
+    int chartType = 0;
+    ASSERT_TRUE(Read(path, &chartType)) << reader.GetErrorText();
+    EXPECT_EQ(VoucherIds(reader), (std::vector<std::string>{"1 1", "1 2", "1 3"}));
+    const std::string& warning = reader.GetWarningText();
+    EXPECT_NE(warning.find("Följande verifikationer balanserar inte"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("1 2 2014-01-31: differens 0,10 (rad 17)"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("1 3 2014-01-31: differens 2,00 (rad 22)"), std::string::npos) << warning;
+    EXPECT_EQ(warning.find("1 1 2014-01-31"), std::string::npos) << warning;
+    // A file of vouchers only: no chart question, and no "Saldon" said.
+    EXPECT_FALSE(Shown("Vilken baskontoplan"));
+    CTransHanterare imported{true};
+    presenter.boxes.clear();
+    ASSERT_TRUE(reader.MoveVouchersToStore(imported, nullptr));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text.rfind("3 verifikationer är inlästa.", 0), 0u) << presenter.boxes[0].text;
+}
+
+TEST_F(SieDamaged, PeriodFilesListAClosingBalanceThatThePeriodsDoNotGive)
+{
+    ASSERT_TRUE(Read(kDamaged + "Sie2_ub.se")) << reader.GetErrorText();
+    ASSERT_TRUE(reader.IsPeriodBalanceMode());
+    // 1930: IB -5 250 055,64 plus the period -99 261,25 against the file's UB.
+    const std::string& warning = reader.GetWarningText();
+    EXPECT_NE(warning.find("1930: UB i filen -5 349 000,00, IB plus periodsaldon -5 349 316,89"), std::string::npos)
+        << warning;
+    EXPECT_EQ(Text(reader.FindImpKonto(1930)->GetCurrentBalance(true)), "-5349316.89");
+    // 1320 agrees; 1010 has no period movement: its UB is the balance.
+    EXPECT_EQ(warning.find("1320:"), std::string::npos) << warning;
+    EXPECT_EQ(warning.find("1010:"), std::string::npos) << warning;
+    EXPECT_EQ(Text(reader.FindImpKonto(1320)->GetCurrentBalance(true)), "-35000.00");
+    EXPECT_EQ(Text(reader.FindImpKonto(1010)->GetCurrentBalance(true)), "1500.00");
+}
+
+TEST_F(SieDamaged, SmallerRefusalsAndWarningsSaySoInSwedish)
+{
+    {
+        SCOPED_TRACE("a line too long");
+        const std::string path = WriteTemp("long.se", std::string(kHead, 22) + "#KONTO 1930 \"" +
+                                                          std::string(1100000, 'x') + "\"\r\n");
+        EXPECT_FALSE(Read(path));
+        EXPECT_EQ(reader.GetErrorText(),
+                  "'" + path + "' rad 3 är för lång (över en miljon tecken): filen är ingen SIE-fil.");
+    }
+    {
+        SCOPED_TRACE("repeated voucher ids");
+        const std::string voucher = " 20240105\r\n{\r\n#TRANS 1930 {} 1.00\r\n#TRANS 3010 {} -1.00\r\n}\r\n";
+        std::string body = std::string(kHead) + "#VER B 3" + voucher;
+        for (int i = 0; i < 12; ++i)
+            body += "#VER A 1" + voucher;
+        CImportSIEKonto repeated;
+        CSieImportOptions options;
+        options.silent = true;
+        ASSERT_TRUE(repeated.ImportFile(WriteTemp("repeated.se", body), nullptr, options));
+        EXPECT_EQ(repeated.GetStore().GetCount(), 13);
+        EXPECT_NE(repeated.GetWarningText().find("Följande verifikationsnummer förekommer flera gånger i filen: A 1"),
+                  std::string::npos)
+            << repeated.GetWarningText();
+        EXPECT_EQ(repeated.GetWarningText().find("B 3"), std::string::npos);
+    }
+}
