@@ -118,15 +118,20 @@ bool CReportCtrl::ReadFile(const std::string& path, EFileRole role, bool silent,
     return false;
 }
 
-bool CReportCtrl::WriteFile(const std::string& path, const std::string& bytes, EFileRole role)
+bool CReportCtrl::IsWritable(const std::string& bytes, EFileRole role)
 {
     // A text that would not read back (which the writer should never make)
     // must never replace a readable file.
-    if (!IsReadableReportDefinition(bytes))
-    {
-        Warn(role == EFileRole::kExport ? kStrExportWriteError : kStrDataWriteError);
+    if (IsReadableReportDefinition(bytes))
+        return true;
+    Warn(role == EFileRole::kExport ? kStrExportWriteError : kStrDataWriteError);
+    return false;
+}
+
+bool CReportCtrl::WriteFile(const std::string& path, const std::string& bytes, EFileRole role)
+{
+    if (!IsWritable(bytes, role))
         return false;
-    }
     int error = 0;
     if (WriteFileAtomically(path, bytes, &error))
         return true;
@@ -324,6 +329,12 @@ std::string CReportCtrl::DataFileBytes()
     if (!m_data)
         return std::string();
     return WriteReportDefinition(*m_data, false);
+}
+
+bool CReportCtrl::CheckedDataFileBytes(std::string& bytes)
+{
+    bytes = DataFileBytes();
+    return !m_data || IsWritable(bytes, EFileRole::kData);
 }
 
 bool CReportCtrl::SaveDataFile(const std::string& path)
