@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "closing/set_manifest.h"
 #include "report/ctrl/report_ctrl_strings.h"
 #include "report/definition/rep_visitor_data.h"
 #include "report/definition/report_builder.h"
@@ -11,6 +12,7 @@
 #include "platform/posix_file.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
+#include "util/file/path.h"
 #include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -343,6 +345,14 @@ bool CReportCtrl::SaveDataFile(const std::string& path)
         return false;
     if (!WriteFile(path, DataFileBytes(), EFileRole::kData))
         return false;
+    // Saved on its own, outside the closing's set: its line in the set's
+    // manifest follows, or the next open would take it for a stranger.
+    if (path == BinPath(kDataFileName))
+    {
+        std::string binFolder = BinPath(std::string());
+        RemoveTrailingSlash(binFolder);
+        RefreshSetManifestFile(binFolder, kDataFileName);
+    }
     m_data->ClearTreeModified();
     return true;
 }
