@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "util/value/codepage.h"
+#include "util/value/utf8.h"
+
 
 namespace mapping_xml
 {
@@ -21,15 +23,27 @@ std::string Trim(const std::string& text)
     return text.substr(a, b - a + 1);
 }
 
-bool DeclaresLatin1(const std::string& text)
+bool IsWellFormedUtf8(const std::string& text)
+{
+    size_t pos = 0;
+    char32_t cp = 0;
+    while (pos < text.size())
+        if (!utf8::DecodeNext(text, pos, cp))
+            return false;
+    return true;
+}
+
+// Where the declaration names ISO 8859-1, the offset of that name; npos
+// when it names another encoding or there is none.
+size_t Latin1LabelAt(const std::string& text)
 {
     if (text.compare(0, 5, "<?xml") != 0)
-        return false;
+        return std::string::npos;
     const size_t end = text.find("?>");
     std::string declaration = text.substr(0, end == std::string::npos ? 0 : end);
     for (char& c : declaration)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return declaration.find("iso-8859-1") != std::string::npos;
+    return declaration.find("iso-8859-1");
 }
 } // namespace
 
@@ -37,9 +51,17 @@ bool LoadText(CPXMLReader& reader, const std::string& text)
 {
     if (!reader.Init())
         return false;
-    if (DeclaresLatin1(text))
-        return reader.Load(EncodeFromUtf8(text, ECodePage::Windows1252));
-    return reader.Load(text);
+    // The files and replies that declare ISO 8859-1 have always held
+    // Windows-1252 (the en dash, the euro sign), and the text is UTF-8 by
+    // now: the parser reads it as what it is, so that no letter becomes a
+    // control character on its way through.
+    const size_t label = Latin1LabelAt(text);
+    if (label == std::string::npos)
+        return reader.Load(text);
+    // A file read as it stands still holds its Windows-1252 bytes.
+    std::string utf8 = IsWellFormedUtf8(text) ? text : DecodeToUtf8(text, ECodePage::Windows1252);
+    utf8.replace(label, 10, "UTF-8");
+    return reader.Load(utf8);
 }
 
 std::vector<CPXMLReader::Node> ElementChildren(CPXMLReader::Node node)

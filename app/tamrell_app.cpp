@@ -8,6 +8,7 @@
 #include "app/program_wiring.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "closing/settings/command_line.h"
 #include "util/file/path.h"
 #include "util/file/sys_helpers.h"
 #include "app/startup_window.h"
@@ -28,9 +29,17 @@ bool CTamrellApp::OnInit()
     SProgramWiring wiring;
     wiring.mappingDataFolder = GetFolderPart(GetModuleFileNameText()) + "../mapping";
     WireProgramStart(*m_startup, CAppSettings::Get(), std::move(wiring));
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i)
-        args.push_back(argv[i].utf8_string());
+    // The arguments as bytes: a path that is not UTF-8 is still a path here
+    // (the toolkit's copies lose it). Where the toolkit took options of its
+    // own out, its copies are used.
+    bool raw = false;
+    std::vector<std::string> args = ReadOwnArguments(raw);
+    if (!raw || args.size() != static_cast<size_t>(argc > 0 ? argc - 1 : 0))
+    {
+        args.clear();
+        for (int i = 1; i < argc; ++i)
+            args.push_back(argv[i].utf8_string());
+    }
     CMainFrame* window = m_startup->Run(args);
     if (!window)
         return false;

@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_texts.h"
 #include "closing/company_file.h"
+#include "closing/set_manifest.h"
 #include "platform/posix_file.h"
 #include "util/file/cache_file.h"
 #include "util/file/file_ops.h"
@@ -104,6 +106,26 @@ bool IsClosingFolder(const std::string& folder)
 
 // ---- Lock ----------------------------------------------------------------------
 
+namespace
+{
+// Why a folder cannot be reached, in the user's words.
+std::string FolderErrorText(int error)
+{
+    switch (error)
+    {
+    case EACCES:
+    case EPERM: return LoadResString(kStrNoPermission);
+    case EROFS: return LoadResString(kStrReadOnlyFolder);
+    case ENOENT:
+    case ENOTDIR: return LoadResString(kStrFolderMissing);
+    case ENOSPC:
+    case EDQUOT: return LoadResString(kStrDiskFull);
+    case ENOLCK: return LoadResString(kStrNoLocks);
+    default: return FormatResArgs(kStrSystemError, std::to_string(error));
+    }
+}
+} // namespace
+
 bool CBokfData::LockFolder()
 {
     if (m_lockFd >= 0)
@@ -114,6 +136,8 @@ bool CBokfData::LockFolder()
     // refused while this one holds it. Closing the file releases it.
     const std::string path = m_environment.closingFolder + kLockFileName;
     const int fd = posix::Open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int error = errno;
+    bool heldElsewhere = false;
     if (fd >= 0)
     {
         struct flock lock = {};
@@ -124,10 +148,18 @@ bool CBokfData::LockFolder()
             m_lockFd = fd;
             return true;
         }
+        error = errno;
+        heldElsewhere = error == EAGAIN || error == EACCES;
         posix::Close(fd);
     }
-    if (!m_environment.automationServer)
+    if (m_environment.automationServer)
+        return false;
+    // Only a lock that another process holds means another user; a folder
+    // that cannot be reached is named with the reason the system gives.
+    if (heldElsewhere)
         ShowWarningBoxRes(kStrFolderLocked);
+    else
+        ShowWarningBox(FormatResArgs(kStrFolderNotReachable, m_environment.closingFolder, FolderErrorText(error)));
     return false;
 }
 
@@ -239,6 +271,20 @@ bool CBokfData::Save(const IGetBinDir& locator)
             return false;
         }
         written.push_back(name);
+    }
+    // The manifest of the set comes with it, so that an open can tell a file
+    // of another closing or save among them.
+    {
+        CSetManifest manifest;
+        const std::string path = set.StagedPath(kSetManifestName);
+        if (!MakeNextSetManifest(binFolder, set.StagingFolder(), written, manifest) ||
+            !WriteFileAtomically(path, FormatSetManifest(manifest)) || !SyncFile(path))
+        {
+            set.AbortSave();
+            ShowWarningBox(FormatResArgs(kStrSaveCannotWrite, locator.GetBinFilePath(kSetManifestName)));
+            return false;
+        }
+        written.push_back(kSetManifestName);
     }
     if (!set.CommitSave(written))
     {

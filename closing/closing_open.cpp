@@ -1,10 +1,14 @@
 #include "closing/closing_open.h"
 
+#include <vector>
+
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_texts.h"
 #include "closing/record_io.h"
+#include "closing/set_manifest.h"
 #include "util/file/cache_file.h"
+#include "util/file/log_file.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
 #include "util/value/format.h"
@@ -20,6 +24,29 @@ std::string FolderName(std::string folder)
 {
     RemoveTrailingSlash(folder);
     return GetFileNamePart(folder);
+}
+
+// Files of the bin folder that the last save did not write as they are
+// (another closing's, another save's) are named, and the user decides
+// whether to open. Without anyone to ask the closing opens as it did before
+// there were manifests, with a log line.
+bool AcceptForeignSetFiles(const CStandardGetBin& locator, const CClosingOpenRequest& request)
+{
+    std::string binFolder = locator.GetBinFilePath(std::string());
+    RemoveTrailingSlash(binFolder);
+    const std::vector<std::string> foreign = FindForeignSetFiles(binFolder);
+    if (foreign.empty())
+        return true;
+    std::string names;
+    for (const std::string& name : foreign)
+        names += "    " + name + "\n";
+    if (request.silent || !request.interactive)
+    {
+        WriteAppLog("Opened " + binFolder + " with files that do not belong to its last save: " + names);
+        return true;
+    }
+    return PMessageBoxQuestion(FormatResArgs(kStrForeignSetFiles, binFolder, names), std::string("&Ja;&Nej"), 2,
+                               2) == 1;
 }
 
 void Reset(CBokfData& closing, bool keepLock)
@@ -47,6 +74,9 @@ int OpenClosingFolder(CBokfData& closing, const CClosingOpenRequest& request)
 
     const CStandardGetBin locator(folder);
     if (!closing.RecoverInterruptedSave(locator, request.prompt))
+        return Fail(kReadStopped);
+
+    if (!AcceptForeignSetFiles(locator, request))
         return Fail(kReadStopped);
 
     const std::string path = locator.GetBinFilePath(kRecordFileName);

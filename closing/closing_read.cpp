@@ -1,6 +1,10 @@
 // Opening a closing: the header and mode checks, the fields and sections, and
 // the steps that bring a closing of an older version up to date.
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_texts.h"
@@ -13,6 +17,26 @@
 
 namespace
 {
+// True when `path` is a symbolic link whose target lies outside `folder`
+// (or cannot be resolved).
+bool IsLinkOutside(const std::string& path, const std::string& folder)
+{
+    struct stat st = {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return false;
+    char* target = ::realpath(path.c_str(), nullptr);
+    char* root = ::realpath(folder.c_str(), nullptr);
+    bool outside = true;
+    if (target && root)
+    {
+        const std::string inside = std::string(root) + "/";
+        outside = std::string(target).compare(0, inside.size(), inside) != 0;
+    }
+    std::free(target);
+    std::free(root);
+    return outside;
+}
+
 constexpr char kSignature[] = "SBD";
 constexpr int kStandAloneFlagSince = 51;
 // Files from this version on are converted without a question.
@@ -159,7 +183,18 @@ int CBokfData::Read(const BlkDataOpenParams& params)
         const CStandardGetBin locator(m_environment.closingFolder);
         for (IClosingSideFile* sideFile : m_hooks.sideFiles)
         {
-            if (sideFile && !sideFile->Load(locator.GetBinFilePath(sideFile->GetFileName()), v))
+            if (!sideFile)
+                continue;
+            const std::string path = locator.GetBinFilePath(sideFile->GetFileName());
+            // A side file that is a link to a file outside the closing's
+            // folder is not the closing's: it is neither read nor shown.
+            if (IsLinkOutside(path, m_environment.closingFolder))
+            {
+                if (!params.silent)
+                    ShowWarningBox(FormatResArgs(kStrSideFileLinksOutside, path));
+                return kReadFailed;
+            }
+            if (!sideFile->Load(path, v))
                 return kReadFailed;
         }
     }

@@ -34,6 +34,15 @@ enum EClosingTextId : int
     kStrSaveCannotWrite = 20136,
     kStrEarlierVersion = 20137,
     kStrCannotOpenFile = 20138,
+    kStrForeignSetFiles = 20140,
+    kStrSideFileLinksOutside = 20141,
+    kStrFolderNotReachable = 20142,
+    kStrNoPermission = 20143,
+    kStrReadOnlyFolder = 20144,
+    kStrFolderMissing = 20145,
+    kStrDiskFull = 20146,
+    kStrNoLocks = 20147,
+    kStrSystemError = 20148,
 };
 
 // A message of the table followed by the file it is about, on a line of its own.

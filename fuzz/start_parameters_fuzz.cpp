@@ -21,13 +21,21 @@
 
 namespace
 {
+// Counts the boxes; the note of values left out of a file that is read
+// anyway is counted apart.
 class CCountingPresenter : public IMessagePresenter
 {
 public:
     void Beep() override {}
-    int ShowMessageBox(CMessageBoxRequest&) override { return ++m_boxes, 1; }
+    int ShowMessageBox(CMessageBoxRequest& request) override
+    {
+        if (request.text.rfind("Följande värden i parameterfilen", 0) == 0)
+            return ++m_leftOut, 1;
+        return ++m_boxes, 1;
+    }
     int ShowTextDialog(const CTextDialogRequest&) override { return ++m_boxes, 1; }
     int m_boxes = 0;
+    int m_leftOut = 0;
 };
 
 bool Exists(const std::string& path)

@@ -18,16 +18,6 @@ bool HasEndRow(const CBrRrTreeNodePtrList& list)
             return true;
     return false;
 }
-
-// A backslash other than the line-break escape is not written back in a
-// form that reads the same inside quotes.
-bool HasPlainBackslash(const std::string& bytes)
-{
-    for (size_t at = bytes.find('\\'); at != std::string::npos; at = bytes.find('\\', at + 1))
-        if (at + 1 >= bytes.size() || bytes[at + 1] != 'n')
-            return true;
-    return false;
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -50,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::WriteFile(again, first.data(), first.size());
             list.DeleteAll();
             fuzz::Check(list.ReadTemplate(again, balanceSheet, false, &info), "the written file opens");
-            if (!HasPlainBackslash(first))
-                fuzz::Check(list.FormatTemplate() == first, "a written template reads back unchanged");
+            fuzz::Check(list.FormatTemplate() == first, "a written template reads back unchanged");
         }
     }
     ResetBrRrState();

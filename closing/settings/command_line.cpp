@@ -1,5 +1,8 @@
 #include "closing/settings/command_line.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "util/value/char_case.h"
 
 namespace
@@ -105,4 +108,23 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args)
             line.closingPath = StripEnclosingQuotes(arg);
     }
     return line;
+}
+
+std::vector<std::string> ReadOwnArguments(bool& ok)
+{
+    std::vector<std::string> args;
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ok = in.is_open() && !in.bad() && !bytes.empty();
+    if (!ok)
+        return args;
+    // NUL-terminated arguments, the program's name first.
+    size_t start = bytes.find('\0');
+    while (start != std::string::npos && start + 1 < bytes.size())
+    {
+        const size_t end = bytes.find('\0', start + 1);
+        args.push_back(bytes.substr(start + 1, (end == std::string::npos ? bytes.size() : end) - start - 1));
+        start = end;
+    }
+    return args;
 }

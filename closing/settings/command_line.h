@@ -40,3 +40,8 @@ std::vector<std::string> TokenizeCommandLine(std::string_view text);
 // first argument that begins with "-o" or that begins neither with "-" nor
 // with "..@" (a path); a "-k" ends the scan with false.
 bool HasSkipInstanceCheckOption(const std::vector<std::string>& args);
+
+// The program's own arguments (without its name) as the system handed them
+// over: bytes, which on Linux a path is, whether or not they are UTF-8.
+// Read from /proc/self/cmdline; empty with `ok` false where it cannot be.
+std::vector<std::string> ReadOwnArguments(bool& ok);

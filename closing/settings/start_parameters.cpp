@@ -25,6 +25,8 @@ constexpr int kTextNoEqualsSign = 20325;
 constexpr int kTextBadDigest = 20326;
 constexpr int kTextInvalidCharacters = 20327;
 constexpr int kTextNoClosingBracket = 20328;
+constexpr int kTextRefusedValues = 20329;
+constexpr int kTextRefusedValueLine = 20330;
 
 constexpr const char* kIniName = "@Param.ini";
 constexpr const char* kDatName = "@Param.dat";
@@ -45,6 +47,7 @@ public:
     {
         Section* current = nullptr;
         size_t start = 0;
+        int number = 0;
         while (start <= text.size())
         {
             size_t end = text.find('\n', start);
@@ -52,6 +55,7 @@ public:
                 end = text.size();
             const std::string line = TrimWhite(std::string_view(text).substr(start, end - start));
             start = end + 1;
+            ++number;
             if (line.empty() || line[0] == ';' || line[0] == '#')
                 continue;
             if (line[0] == '[')
@@ -59,42 +63,48 @@ public:
                 const size_t close = line.find(']');
                 if (close == std::string::npos)
                 {
-                    reason = FormatResArgs(kTextNoClosingBracket, line);
+                    reason = FormatResArgs(kTextNoClosingBracket, std::to_string(number));
                     return false;
                 }
-                m_sections.push_back({TrimWhite(line.substr(1, close - 1)), {}});
+                m_sections.push_back({TrimWhite(line.substr(1, close - 1)), {}, number});
                 current = &m_sections.back();
                 continue;
             }
             const size_t equals = line.find('=');
             if (equals == std::string::npos)
             {
-                reason = FormatResArgs(kTextNoEqualsSign, line);
+                reason = FormatResArgs(kTextNoEqualsSign, std::to_string(number));
                 return false;
             }
             std::string value = TrimWhite(line.substr(equals + 1));
             if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
                 value = value.substr(1, value.size() - 2);
             if (current)
-                current->keys.push_back({TrimWhite(line.substr(0, equals)), value});
+                current->keys.push_back({TrimWhite(line.substr(0, equals)), value, number});
         }
         return true;
     }
 
     std::string Get(const std::string& section, const char* key) const
     {
+        const Key* found = Find(section, key);
+        return found ? std::string(utf8::LeftChars(found->value, kMaxValueChars)) : std::string();
+    }
+
+    // The line of the key, 0 when it is not there.
+    int LineOf(const std::string& section, const char* key) const
+    {
+        const Key* found = Find(section, key);
+        return found ? found->line : 0;
+    }
+
+    // The line of the first section of that name, 0 when there is none.
+    int SectionLine(const std::string& section) const
+    {
         for (const Section& s : m_sections)
-        {
-            if (!TextEqualsNoCase(s.name, section))
-                continue;
-            for (const auto& entry : s.keys)
-            {
-                if (TextEqualsNoCase(entry.first, key))
-                    return std::string(utf8::LeftChars(entry.second, kMaxValueChars));
-            }
-            return {};
-        }
-        return {};
+            if (TextEqualsNoCase(s.name, section))
+                return s.line;
+        return 0;
     }
 
     // The numbers n from 1 to `last` for which a section "<prefix><n>"
@@ -119,14 +129,123 @@ public:
         return numbers;
     }
 
+    // The sections "<prefix><n>" whose number is above `last`, with their
+    // lines.
+    std::vector<std::pair<std::string, int>> SectionsBeyond(const std::string& prefix, int last) const
+    {
+        std::vector<std::pair<std::string, int>> beyond;
+        for (const Section& s : m_sections)
+        {
+            if (s.name.size() <= prefix.size() || !TextEqualsNoCase(s.name.substr(0, prefix.size()), prefix))
+                continue;
+            const std::string digits = s.name.substr(prefix.size());
+            if (digits.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            if (digits.size() > 9 || std::stoll(digits) > last || std::stoll(digits) < 1)
+                beyond.push_back({s.name, s.line});
+        }
+        return beyond;
+    }
+
 private:
+    struct Key
+    {
+        std::string name;
+        std::string value;
+        int line = 0;
+    };
     struct Section
     {
         std::string name;
-        std::vector<std::pair<std::string, std::string>> keys;
+        std::vector<Key> keys;
+        int line = 0;
     };
+
+    const Key* Find(const std::string& section, const char* key) const
+    {
+        for (const Section& s : m_sections)
+        {
+            if (!TextEqualsNoCase(s.name, section))
+                continue;
+            for (const Key& entry : s.keys)
+            {
+                if (TextEqualsNoCase(entry.name, key))
+                    return &entry;
+            }
+            return nullptr;
+        }
+        return nullptr;
+    }
+
     std::vector<Section> m_sections;
 };
+
+// ---- Values the fields can hold -------------------------------------------
+// The most board members a parameter file may name.
+constexpr int kMaxBoardMembers = 99;
+
+bool IsCount(const std::string& text, long long most)
+{
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    return std::stoll(text) <= most;
+}
+
+// A decimal number with '.' (or ','): at most 13 digits before the sign and
+// 4 after it, as the amount fields hold them.
+bool IsAmount(const std::string& text)
+{
+    const size_t from = !text.empty() && text[0] == '-' ? 1 : 0;
+    const size_t sign = text.find_first_of(".,", from);
+    const std::string whole = text.substr(from, sign == std::string::npos ? std::string::npos : sign - from);
+    const std::string part = sign == std::string::npos ? std::string() : text.substr(sign + 1);
+    const auto digits = [](const std::string& t) { return t.find_first_not_of("0123456789") == std::string::npos; };
+    return !whole.empty() && whole.size() <= 13 && digits(whole) && part.size() <= 4 && digits(part) &&
+           (sign == std::string::npos || !part.empty());
+}
+
+// "MMDD-MMDD": the first and last day of the fiscal year.
+bool IsFiscalYearText(const std::string& text)
+{
+    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const auto isDay = [](const std::string& t) {
+        if (t.size() != 4 || t.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        const int month = std::stoi(t.substr(0, 2));
+        const int day = std::stoi(t.substr(2));
+        return month >= 1 && month <= 12 && day >= 1 && day <= kDays[month - 1];
+    };
+    return text.size() == 9 && text[4] == '-' && isDay(text.substr(0, 4)) && isDay(text.substr(5));
+}
+
+// A value of the file that no field can hold: its key and line.
+struct CRefusedValue
+{
+    std::string key;
+    int line = 0;
+};
+
+// Leaves out the value (the field is emptied) when `holds` says no.
+void Keep(const CParameterIni& ini, const char* key, std::string& field, bool holds,
+          std::vector<CRefusedValue>& refused)
+{
+    if (field.empty() || holds)
+        return;
+    refused.push_back({key, ini.LineOf("Klient", key)});
+    field.clear();
+}
+
+void ShowRefusedValues(const std::string& path, std::vector<CRefusedValue> refused)
+{
+    if (refused.empty())
+        return;
+    std::sort(refused.begin(), refused.end(),
+              [](const CRefusedValue& a, const CRefusedValue& b) { return a.line < b.line; });
+    std::string lines;
+    for (const CRefusedValue& value : refused)
+        lines += FormatResArgs(kTextRefusedValueLine, std::to_string(value.line), value.key) + "\n";
+    ShowWarningBox(FormatResArgs(kTextRefusedValues, path, lines));
+}
 
 // Files from the client-manager program are Windows-1252 unless they are
 // already UTF-8.
@@ -210,17 +329,9 @@ bool CheckParameterFile(const std::string& path, const std::string& bytes)
     return true;
 }
 
-void ReadBoard(const CParameterIni& ini, CKHAppData& work, const std::vector<CStartBoardMember>& previous)
+void ReadBoard(const CParameterIni& ini, CKHAppData& work, const std::vector<CStartBoardMember>& previous,
+               int count)
 {
-    int count = 0;
-    try
-    {
-        count = std::stoi(work.m_boardCount);
-    }
-    catch (...)
-    {
-        count = 0;
-    }
     work.m_oldBoardTexts.assign(8, std::string());
     work.m_board.clear();
     // Only members whose section exists can be read: the count alone may
@@ -276,8 +387,8 @@ void ReadBoard(const CParameterIni& ini, CKHAppData& work, const std::vector<CSt
 
 // Fills the record from "@Param.ini". False when the company form is the
 // refused private person (the message is shown here).
-bool FillFromIni(const CParameterIni& ini, CKHAppData& work, std::string& startParam, CStartParameterFlags& flags,
-                 const std::vector<CStartBoardMember>& previous)
+bool FillFromIni(const CParameterIni& ini, const std::string& path, CKHAppData& work, std::string& startParam,
+                 CStartParameterFlags& flags, const std::vector<CStartBoardMember>& previous)
 {
     const std::string k = "Klient";
     startParam = ini.Get(k, "StartParam");
@@ -330,6 +441,33 @@ bool FillFromIni(const CParameterIni& ini, CKHAppData& work, std::string& startP
     work.m_boardTown = ini.Get(k, "StyrelseOrt");
     work.m_boardCount = ini.Get(k, "AntalStyrelse");
 
+    // A value that its field cannot hold is left out and named by its line.
+    std::vector<CRefusedValue> refused;
+    Keep(ini, "AntalStyrelse", work.m_boardCount, IsCount(work.m_boardCount, kMaxBoardMembers), refused);
+    Keep(ini, "NominelltA", work.m_nominalA, IsAmount(ini.Get(k, "NominelltA")), refused);
+    Keep(ini, "NominelltB", work.m_nominalB, IsAmount(ini.Get(k, "NominelltB")), refused);
+    for (const auto& [key, field] : {std::pair<const char*, std::string*>{"AntalA", &work.m_sharesA},
+                                     {"AntalB", &work.m_sharesB},
+                                     {"RosterA", &work.m_votesA},
+                                     {"RosterB", &work.m_votesB}})
+        Keep(ini, key, *field, IsCount(*field, 999999999999999LL), refused);
+    Keep(ini, "Rakar", work.m_fiscalYear, IsFiscalYearText(work.m_fiscalYear), refused);
+    const std::string orgNo = ini.Get(k, "OrgNr");
+    if (!orgNo.empty() && !work.m_orgNo.IsValid())
+    {
+        refused.push_back({"OrgNr", ini.LineOf(k, "OrgNr")});
+        work.m_orgNo.Parse("", true);
+    }
+    // Without a count that can be used, the sections a board can have are
+    // read; one numbered beyond them (or beyond a usable count) is named.
+    const bool countRefused = !ini.Get(k, "AntalStyrelse").empty() && work.m_boardCount.empty();
+    const int members = countRefused ? kMaxBoardMembers
+                        : work.m_boardCount.empty() ? 0
+                                                    : std::stoi(work.m_boardCount);
+    for (const auto& [section, line] : ini.SectionsBeyond("Styrelse ", members))
+        refused.push_back({"[" + section + "]", line});
+    ShowRefusedValues(path, refused);
+
     const std::string form = ini.Get(k, "KundTyp");
     if (TextEqualsNoCase(form, "P"))
     {
@@ -340,7 +478,7 @@ bool FillFromIni(const CParameterIni& ini, CKHAppData& work, std::string& startP
     work.m_companyForm = TextEqualsNoCase(form, "S") ? 2 : TextEqualsNoCase(form, "H") ? 3
                                                      : TextEqualsNoCase(form, "E") ? 4
                                                                                     : 1;
-    ReadBoard(ini, work, previous);
+    ReadBoard(ini, work, previous, members);
 
     work.m_accountingProgramPath = ini.Get(k, "BokforingExe");
     work.m_accountingProgramFolder = ini.Get(k, "BokforingDir");
@@ -487,7 +625,7 @@ bool ReadStartParameters(CKHAppData& data, std::vector<std::string>& args, CStar
         }
         work.m_parameterFilePath = iniPath;
         work.m_rawParameterText = bytes;
-        if (!FillFromIni(ini, work, startParam, flags, data.m_board))
+        if (!FillFromIni(ini, iniPath, work, startParam, flags, data.m_board))
             return false;
         DeleteFileNotify(iniPath, false);
         DeleteFileNotify(datPath, false);

@@ -119,12 +119,19 @@ void CReportClosingLink::VisitHeadings(IReportHeadingVisitor& visitor)
 
 bool CReportClosingLink::Write(CPCacheFile& file)
 {
-    std::string bytes = m_ctrl->DataFileBytes();
+    // The save of the closing checks the report as the report's own save
+    // does: bytes that would not read back keep the file in place, and the
+    // rest of the closing is saved.
+    std::string bytes;
+    const bool checked = m_ctrl->CheckedDataFileBytes(bytes);
     // Without a report in memory the file in place is kept as it is (empty
     // when there is none: an empty file counts as no report), unless the
     // report was deleted since: then the file is written empty.
-    if (!m_ctrl->GetDataDoc() && !m_ctrl->IsStoredDataDropped())
+    if (!checked || (!m_ctrl->GetDataDoc() && !m_ctrl->IsStoredDataDropped()))
+    {
+        bytes.clear();
         ReadWholeFile(GetBinFilePath(GetFileName()), bytes);
+    }
     return bytes.empty() || file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "closing/set_manifest.h"
 #include "report/ctrl/report_ctrl_strings.h"
 #include "report/definition/rep_visitor_data.h"
 #include "report/definition/report_builder.h"
@@ -11,6 +12,7 @@
 #include "platform/posix_file.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
+#include "util/file/path.h"
 #include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -118,15 +120,20 @@ bool CReportCtrl::ReadFile(const std::string& path, EFileRole role, bool silent,
     return false;
 }
 
-bool CReportCtrl::WriteFile(const std::string& path, const std::string& bytes, EFileRole role)
+bool CReportCtrl::IsWritable(const std::string& bytes, EFileRole role)
 {
     // A text that would not read back (which the writer should never make)
     // must never replace a readable file.
-    if (!IsReadableReportDefinition(bytes))
-    {
-        Warn(role == EFileRole::kExport ? kStrExportWriteError : kStrDataWriteError);
+    if (IsReadableReportDefinition(bytes))
+        return true;
+    Warn(role == EFileRole::kExport ? kStrExportWriteError : kStrDataWriteError);
+    return false;
+}
+
+bool CReportCtrl::WriteFile(const std::string& path, const std::string& bytes, EFileRole role)
+{
+    if (!IsWritable(bytes, role))
         return false;
-    }
     int error = 0;
     if (WriteFileAtomically(path, bytes, &error))
         return true;
@@ -326,12 +333,26 @@ std::string CReportCtrl::DataFileBytes()
     return WriteReportDefinition(*m_data, false);
 }
 
+bool CReportCtrl::CheckedDataFileBytes(std::string& bytes)
+{
+    bytes = DataFileBytes();
+    return !m_data || IsWritable(bytes, EFileRole::kData);
+}
+
 bool CReportCtrl::SaveDataFile(const std::string& path)
 {
     if (!m_data)
         return false;
     if (!WriteFile(path, DataFileBytes(), EFileRole::kData))
         return false;
+    // Saved on its own, outside the closing's set: its line in the set's
+    // manifest follows, or the next open would take it for a stranger.
+    if (path == BinPath(kDataFileName))
+    {
+        std::string binFolder = BinPath(std::string());
+        RemoveTrailingSlash(binFolder);
+        RefreshSetManifestFile(binFolder, kDataFileName);
+    }
     m_data->ClearTreeModified();
     return true;
 }

@@ -103,6 +103,9 @@ public:
 
     // The data document as the bytes of "ArDok.bin"; empty without one.
     std::string DataFileBytes();
+    // The same bytes for a save: false, after the user is told, when they
+    // would not read back (a save must then keep the file it has).
+    bool CheckedDataFileBytes(std::string& bytes);
 
 private:
     enum class EFileRole
@@ -115,6 +118,8 @@ private:
     // Reads a whole file; false after the role's message (unless silent).
     bool ReadFile(const std::string& path, EFileRole role, bool silent, std::string& bytes);
     bool WriteFile(const std::string& path, const std::string& bytes, EFileRole role);
+    // False after the role's message when `bytes` would not read back.
+    bool IsWritable(const std::string& bytes, EFileRole role);
     std::unique_ptr<CReportDoc> Parse(const std::string& bytes, const std::string& path, int builderOptions,
                                       bool* k2 = nullptr, bool* k3 = nullptr);
     void MakeDataDocument(std::unique_ptr<CReportDoc> document);

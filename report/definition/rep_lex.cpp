@@ -24,7 +24,6 @@ using namespace RepKw;
 constexpr int kStrSyntax = 20700;
 constexpr int kStrFirstChar = 20701;
 constexpr int kStrNoKeyword = 20702;
-constexpr int kStrInBuffer = 20703;
 constexpr int kStrFormatVersion = 20704;
 constexpr int kStrVersionString = 20705;
 constexpr int kStrCustomerNo = 20706;
@@ -53,10 +52,10 @@ constexpr int kStrFieldKey = 20728;
 constexpr int kStrFieldValue = 20729;
 constexpr int kStrUnexpectedEnd = 20730;
 constexpr int kStrParseAtLine = 20731;
-constexpr int kStrLastTokenText = 20732;
 constexpr int kStrLastTokenNumber = 20733;
 constexpr int kStrLastToken = 20734;
 constexpr int kStrParseNoToken = 20735;
+constexpr int kStrFileName = 20771;
 constexpr int kStrAltName = 63059;
 constexpr int kStrHeadingName = 63060;
 
@@ -244,11 +243,16 @@ void CRepLex::Show(const std::string& text)
         PMessageBoxWarning(text, std::string("OK"));
 }
 
+std::string CRepLex::FileLine() const
+{
+    return m_fileName.empty() ? std::string() : Fill(LoadResString(kStrFileName), "%s", m_fileName) + "\n";
+}
+
 void CRepLex::SyntaxMessage(const std::string& text)
 {
     ++m_syntaxMessages;
-    Show(LoadResString(kStrSyntax) + std::to_string(m_buffer.m_lineCount) + "\n" + text +
-         LoadResString(kStrInBuffer) + FirstChars(std::string(m_buffer.Rest()), 150) + ">\n");
+    // The file is named; what it holds is never shown (it may be anything).
+    Show(LoadResString(kStrSyntax) + std::to_string(m_buffer.m_lineCount) + "\n" + text + FileLine());
 }
 
 bool CRepLex::ReadStringPart()
@@ -430,19 +434,18 @@ void CRepLex::ReportError(const std::string& message)
 {
     if (m_token.Kind() == RepTok::kNone)
     {
-        Show(Fill(LoadResString(kStrParseNoToken), "%s", message) + "\n");
+        Show(Fill(LoadResString(kStrParseNoToken), "%s", message) + "\n" + FileLine());
         return;
     }
     std::string text = Fill(LoadResString(kStrParseAtLine), "%d", std::to_string(m_token.Line())) + "\n" +
                        message + "\n";
-    if (m_token.HasText())
-        text += Fill(Fill(LoadResString(kStrLastTokenText), "%s", m_token.Keyword()), "%s", m_token.Text());
-    else if (m_token.HasNumber())
+    // A token's text is the file's content: only its kind is named.
+    if (m_token.HasNumber() && !m_token.HasText())
         text += Fill(Fill(LoadResString(kStrLastTokenNumber), "%s", m_token.Keyword()), "%d",
                      std::to_string(m_token.Number()));
     else
         text += Fill(LoadResString(kStrLastToken), "%s", m_token.Keyword());
-    Show(text + "\n");
+    Show(text + "\n" + FileLine());
 }
 
 int CRepLex::ExpectString(std::string& out)
@@ -486,6 +489,7 @@ int CRepLex::Parse(std::string_view bytes, const std::string& fileName)
 int CRepLex::ParseUtf8(std::string_view text, const std::string& fileName)
 {
     m_buffer.SetSource(text);
+    m_fileName = fileName;
     std::string name = fileName;
     const std::size_t slash = name.find_last_of("/\\");
     if (slash != std::string::npos)
@@ -513,6 +517,19 @@ int CRepLex::ParseUtf8(std::string_view text, const std::string& fileName)
             m_builder.SetFooter(value);
         if (Optional(SIDRUBRIK) && ExpectText(value) == 1)
             m_builder.SetPageHeading(value);
+        // A report without a heading (the writer's form of one whose last
+        // heading was deleted, or read from a file that ended in its first
+        // heading's name) may end here.
+        try
+        {
+            NextToken();
+            PushBack();
+        }
+        catch (CRepEndOfToken& end)
+        {
+            end.SetCleanEnd();
+            throw;
+        }
         ParseCoverPage();
         while (ParseHeading() == 1)
         {
@@ -756,7 +773,10 @@ int CRepLex::ParseHeading()
         {
             value.clear();
             ExpectString(value);
-            args.linkRowLevel = ToYesNo(value);
+            // A value other than "Ja" or "Nej" is no value: the heading
+            // keeps the default, as a save (which leaves it out) reads back.
+            if (ToYesNo(value) != -1)
+                args.linkRowLevel = ToYesNo(value);
         }
         if (Optional(KOPPLINGALTIX))
             ExpectString(value);
@@ -764,7 +784,8 @@ int CRepLex::ParseHeading()
         {
             value.clear();
             ExpectString(value);
-            args.status = ToNumber(value);
+            // -1 is the writer's "none", read back as the default 0.
+            args.status = ToNumber(value) == -1 ? 0 : ToNumber(value);
         }
         end = kEndCleanMake;
         if (Optional(K2DEFAULT) && inRegime(2))

@@ -134,6 +134,8 @@ private:
     bool ReadStringPart();
     bool ReadTextPart();
     void SyntaxMessage(const std::string& text);
+    // "Fil: <name>" and a line break; empty without a file name.
+    std::string FileLine() const;
     void ReportError(const std::string& message);
     void Show(const std::string& text);
 
@@ -166,6 +168,7 @@ private:
     int m_alternativeCounter = 0;
     int m_headingCounter = 0;
     int m_syntaxMessages = 0;
+    std::string m_fileName; // as the messages name it
     bool m_cellMade = false;
     bool m_showMessages = true;
     std::vector<std::string> m_messages;

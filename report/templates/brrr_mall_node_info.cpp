@@ -60,13 +60,16 @@ CFreedRows& FreedRows()
     return *rows;
 }
 
-// A field of a record line: quoted when it is empty or holds a blank, a
-// quote or a control character; a quote inside is written as backslash and
-// quote. A field cannot span lines: line breaks become blanks.
+// A field of a record line: quoted when it is empty, ends in a backslash or
+// holds a blank, a quote or a control character. Inside the quotes a quote
+// is written after a backslash, and so is a backslash where the reader
+// would take it with what follows (before a quote or a backslash, and at
+// the end); elsewhere a backslash stands alone, as the files always had it.
+// A field cannot span lines: line breaks become blanks.
 std::string Field(const std::string& text)
 {
     std::string plain = text;
-    bool quote = plain.empty();
+    bool quote = plain.empty() || plain.back() == '\\';
     for (char& c : plain)
     {
         if (c == '\r' || c == '\n')
@@ -77,9 +80,11 @@ std::string Field(const std::string& text)
     if (!quote)
         return plain;
     std::string out = "\"";
-    for (char c : plain)
+    for (size_t i = 0; i < plain.size(); ++i)
     {
-        if (c == '"')
+        const char c = plain[i];
+        const char next = i + 1 < plain.size() ? plain[i + 1] : '\0';
+        if (c == '"' || (c == '\\' && (next == '"' || next == '\\' || next == '\0')))
             out += '\\';
         out += c;
     }
@@ -311,13 +316,23 @@ bool CBrRrMallNodeInfo::IsDigitalFiling() const
     return BrRr().digitalFiling;
 }
 
+// A line break is written as backslash and "n". A backslash of the text is
+// doubled where it would otherwise read as part of such an escape (before
+// an "n", a line break or another backslash); elsewhere it stands alone, as
+// older files have it.
 std::string EscapeTemplateText(const std::string& text)
 {
     std::string out;
-    for (char c : text)
+    for (size_t i = 0; i < text.size(); ++i)
     {
+        const char c = text[i];
         if (c == '\r')
             out += "\\n";
+        else if (c == '\\')
+        {
+            const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+            out += next == 'n' || next == '\r' || next == '\n' || next == '\\' ? "\\\\" : "\\";
+        }
         else if (c != '\n')
             out += c;
     }
@@ -329,9 +344,15 @@ std::string UnescapeTemplateText(const std::string& text)
     std::string out;
     for (size_t i = 0; i < text.size(); ++i)
     {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n')
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '\\' && next == 'n')
         {
             out += "\r\n";
+            ++i;
+        }
+        else if (text[i] == '\\' && next == '\\')
+        {
+            out += '\\';
             ++i;
         }
         else

@@ -96,6 +96,7 @@ public:
     int m_fetchSlot = -1;
 };
 
-// CR becomes backslash-n, LF is dropped; and back (backslash-n to CR LF).
+// CR becomes backslash-n, LF is dropped, a backslash that would be read as
+// part of an escape is doubled; and back (backslash-n to CR LF).
 std::string EscapeTemplateText(const std::string& text);
 std::string UnescapeTemplateText(const std::string& text);

@@ -8,8 +8,10 @@
 #include <set>
 
 #include "accounts/kopplings_tabell_data.h"
+#include "accounts/mapping_xml.h"
 #include "tests/accounts/accounts_test_support.h"
 #include "util/file/sie_file.h"
+#include "util/value/codepage.h"
 
 namespace
 {
@@ -132,6 +134,42 @@ TEST_F(LocalMappingServiceTest, MappingTablesAreStoredAndLoadedOnlyInTheMappingF
     m_presenter.texts.clear();
     EXPECT_FALSE(mapping_commands::SaveIKT(&m_service, m_folder, "../../x", "20250101-20251231", document, true));
     EXPECT_TRUE(m_presenter.Saw("../../x"));
+}
+
+// The tables hold Windows-1252 under a declaration of ISO 8859-1: every
+// letter of that code page (the en dash and the euro sign among them) comes
+// back from a stored table as it went in.
+TEST_F(LocalMappingServiceTest, EveryWindows1252LetterSurvivesAStoredTable)
+{
+    std::string letters;
+    for (int byte = 0x80; byte <= 0xFF; ++byte)
+        if (byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D && byte != 0xA0)
+            letters += DecodeToUtf8(std::string(1, static_cast<char>(byte)), ECodePage::Windows1252);
+    for (const std::string& name : {std::string("Bygg \xE2\x80\x93 och M\xC3\xA5leri AB"), letters})
+    {
+        const std::string document = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><Accounting>\r\n"
+                                     "<Accounts chartOfAccountsType='BAS' companyName='" + name + "'>\r\n"
+                                     "<Account>\r\n<Id>1930</Id>\r\n<Name>Bank \xE2\x82\xAC-konto " + name +
+                                     "</Name>\r\n</Account>\r\n</Accounts>\r\n</Accounting>\r\n";
+        ASSERT_TRUE(
+            mapping_commands::SaveIKT(&m_service, m_folder, "556036-0793", "20250101-20251231", document, true));
+        const std::string path = m_folder + "Kopplingstabell_556036-0793_20250101-20251231.IKT";
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(path, bytes));
+        EXPECT_NE(bytes.find("Bank \x80-konto"), std::string::npos) << "the euro sign's byte on disk";
+        std::string loaded;
+        ASSERT_TRUE(mapping_commands::LoadIKT(&m_service, path, loaded));
+        std::string company;
+        std::string chart;
+        CPOrgNo orgNo;
+        ASSERT_TRUE(ReadIktHeader(loaded, company, orgNo, chart));
+        EXPECT_EQ(company, name);
+        CPXMLReader reader;
+        ASSERT_TRUE(mapping_xml::LoadText(reader, loaded));
+        EXPECT_EQ(mapping_xml::GetXmlNodeText(reader, "/Accounting/Accounts/Account/Name"),
+                  "Bank \xE2\x82\xAC-konto " + name);
+    }
+    EXPECT_TRUE(m_presenter.texts.empty());
 }
 
 // A folder allowed for reading gives its tables to the load only: nothing

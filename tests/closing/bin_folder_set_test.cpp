@@ -1,4 +1,5 @@
 #include "closing/bin_folder_set.h"
+#include "closing/set_manifest.h"
 
 #include <gtest/gtest.h>
 #include <dirent.h>
@@ -149,10 +150,14 @@ protected:
 TEST_F(BinFolderSetTest, ASaveStoppedAtAnyOperationLeavesTheOldOrTheNewSet)
 {
     const std::string oldFolder = MakeOldFolder("gammal");
-    const CFolderBytes oldSet = ReadFolder(oldFolder + "bin");
+    CFolderBytes oldSet = ReadFolder(oldFolder + "bin");
+    oldSet.erase(kSetManifestName);
     ASSERT_TRUE(SaveNew(oldFolder));
-    const CFolderBytes newSet = ReadFolder(oldFolder + "bin");
-    ASSERT_EQ(newSet.size(), 5u); // the record file, three side files, procent.mal
+    CFolderBytes newSet = ReadFolder(oldFolder + "bin");
+    ASSERT_EQ(newSet.size(), 6u); // the record file, three side files, the set's manifest, procent.mal
+    // The manifest names the closing by an id of its own: it is compared by
+    // what it says of the files.
+    newSet.erase(kSetManifestName);
     ASSERT_NE(oldSet.at("BlkData.bin"), newSet.at("BlkData.bin"));
     ASSERT_EQ(newSet.at("procent.mal"), "räntor");
 
@@ -195,9 +200,11 @@ TEST_F(BinFolderSetTest, ASaveStoppedAtAnyOperationLeavesTheOldOrTheNewSet)
             std::string generation;
             ASSERT_EQ(OpenFolder(folder, &answer, &generation), kReadOk);
             asked += static_cast<int>(answer.asked.size());
-            const CFolderBytes found = ReadFolder(folder + "bin");
-            const bool isOld = found == oldSet;
-            const bool isNew = found == newSet;
+            CFolderBytes found = ReadFolder(folder + "bin");
+            const bool hasManifest = found.erase(kSetManifestName) == 1;
+            const bool whole = !hasManifest || FindForeignSetFiles(folder + "bin").empty();
+            const bool isOld = found == oldSet && whole;
+            const bool isNew = found == newSet && whole;
             EXPECT_TRUE(isOld || isNew);
             EXPECT_EQ(generation, isNew ? "ny" : "gammal");
             sawOld += isOld;
@@ -336,7 +343,7 @@ TEST_F(BinFolderSetTest, TheOpenSettlesWhatAnInterruptedSaveLeft)
         EXPECT_EQ(generation, test.expectedRecord);
         EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
         EXPECT_EQ(Entries(folder + "bin"),
-                  (std::vector<std::string>{"BlkData.bin", "Br.bin", "Rr.bin", "fn.bin", "procent.mal"}));
+                  (std::vector<std::string>{"BlkData.bin", "Br.bin", "Filset.txt", "Rr.bin", "fn.bin", "procent.mal"}));
         // A committed move is finished: the staged file took its place.
         const bool moved = test.commit && std::string(test.commit).find(".\n") != std::string::npos;
         EXPECT_EQ(FileBytes(folder + "bin/Br.bin") == newer, moved);

@@ -1,10 +1,13 @@
 #include "closing/closing_open.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "closing/closing_folder.h"
+#include "closing/set_manifest.h"
 #include "tests/closing/closing_test_support.h"
 #include "tests/closing/old_file_builder.h"
 #include "util/file/path.h"
@@ -148,5 +151,154 @@ TEST_F(ClosingOpenTest, FailuresOpenNothingAndReleaseTheFolder)
     CBokfData second;
     EXPECT_EQ(OpenClosingFolder(second, m_request), kReadStopped);
     EXPECT_TRUE(m_presenter.Saw("Eventuellt används filerna redan av en annan användare."));
+}
+
+// The save writes the set's manifest; an open that finds a file of another
+// closing or save among the set names it and asks, "Nej" stops the open. A
+// set without a manifest opens as it did.
+TEST_F(ClosingOpenTest, FilesThatDoNotBelongToTheSetAreNamedBeforeTheOpen)
+{
+    const auto saveWith = [](const std::string& folder, const std::string& keys, const std::string& share) {
+        CTestSideFile side("fn.bin");
+        side.content = keys;
+        CBokfData closing;
+        closing.Environment().closingFolder = folder;
+        closing.Hooks().sideFiles[0] = &side;
+        closing.SetOpen(true);
+        closing.m_shareText = share;
+        return closing.Save(CStandardGetBin(folder));
+    };
+    ASSERT_TRUE(saveWith(m_closingFolder, "nycklar 2025", "2025"));
+    ASSERT_TRUE(saveWith(m_closingFolder, "nycklar 2025", "2025"));
+    CSetManifest manifest;
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(m_closingFolder + "bin/Filset.txt", text));
+    ASSERT_TRUE(ParseSetManifest(text, manifest));
+    EXPECT_EQ(manifest.generation, 2u);
+    ASSERT_EQ(manifest.files.size(), 2u);
+    EXPECT_EQ(manifest.files[0].name, "BlkData.bin");
+    EXPECT_EQ(manifest.files[1].name, "fn.bin");
+    EXPECT_EQ(manifest.files[1].size, std::filesystem::file_size(m_closingFolder + "bin/fn.bin"));
+
+    const std::string other = m_closingFolder.substr(0, m_closingFolder.size() - 1) + " annan/";
+    CreateFolderTree(other + "bin/");
+    ASSERT_TRUE(saveWith(other, "nycklar 2024", "2024"));
+
+    CTestSideFile keys("fn.bin");
+    m_closing.Hooks().sideFiles[0] = &keys;
+    m_request.interactive = true;
+    EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadOk);
+    EXPECT_TRUE(m_presenter.texts.empty()) << "a whole set opens without a word";
+
+    struct SCase
+    {
+        const char* what;
+        std::vector<std::string> moved; // files of the 2024 closing put in
+        int answer;                     // 1 "Ja", 2 "Nej"
+    };
+    const SCase cases[] = {
+        {"the record file, Nej", {"BlkData.bin"}, 2},
+        {"every file, Ja", {"BlkData.bin", "fn.bin"}, 1},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(saveWith(m_closingFolder, "nycklar 2025", "2025"));
+        for (const std::string& name : c.moved)
+        {
+            ASSERT_TRUE(ReadWholeFile(other + "bin/" + name, text));
+            ASSERT_TRUE(WriteFileAtomically(m_closingFolder + "bin/" + name, text));
+        }
+        m_presenter.texts.clear();
+        m_presenter.answers = {c.answer};
+        const int result = OpenClosingFolder(m_closing, m_request);
+        ASSERT_EQ(m_presenter.texts.size(), 1u);
+        const std::string& asked = m_presenter.texts[0];
+        EXPECT_NE(asked.find(m_closingFolder + "bin"), std::string::npos) << asked;
+        EXPECT_NE(asked.find("BlkData.bin"), std::string::npos) << asked;
+        EXPECT_EQ(asked.find("fn.bin") != std::string::npos, c.moved.size() == 2) << asked;
+        EXPECT_NE(asked.find("Vill du ändå öppna bokslutet?"), std::string::npos) << asked;
+        EXPECT_EQ(result, c.answer == 1 ? kReadOk : kReadStopped);
+        EXPECT_EQ(m_closing.IsOpen(), c.answer == 1);
+        if (c.answer == 1)
+            EXPECT_EQ(m_closing.m_shareText, "2024");
+    }
+
+    // Without the manifest (an older version's save) nothing is asked.
+    ASSERT_TRUE(saveWith(m_closingFolder, "nycklar 2025", "2025"));
+    ASSERT_TRUE(ReadWholeFile(other + "bin/BlkData.bin", text));
+    ASSERT_TRUE(WriteFileAtomically(m_closingFolder + "bin/BlkData.bin", text));
+    ASSERT_EQ(std::remove((m_closingFolder + "bin/Filset.txt").c_str()), 0);
+    m_presenter.texts.clear();
+    EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadOk);
+    EXPECT_TRUE(m_presenter.texts.empty());
+}
+
+// A file saved on its own brings its line of the manifest up to date.
+TEST_F(ClosingOpenTest, AFileSavedOnItsOwnStaysPartOfTheSet)
+{
+    CTestSideFile side("ArDok.bin");
+    CBokfData saved;
+    saved.Environment().closingFolder = m_closingFolder;
+    saved.Hooks().sideFiles[0] = &side;
+    saved.SetOpen(true);
+    ASSERT_TRUE(saved.Save(CStandardGetBin(m_closingFolder)));
+    ASSERT_TRUE(WriteFileAtomically(m_closingFolder + "bin/ArDok.bin", "ny rapport"));
+    EXPECT_EQ(FindForeignSetFiles(m_closingFolder + "bin"), std::vector<std::string>{"ArDok.bin"});
+    EXPECT_TRUE(RefreshSetManifestFile(m_closingFolder + "bin", "ArDok.bin"));
+    EXPECT_TRUE(FindForeignSetFiles(m_closingFolder + "bin").empty());
+    EXPECT_TRUE(RefreshSetManifestFile(m_closingFolder + "bin", "TrBMall.bin")) << "not a file of the set";
+    ASSERT_TRUE(WriteFileAtomically(m_closingFolder + "bin/Filset.txt", "skadad"));
+    EXPECT_EQ(FindForeignSetFiles(m_closingFolder + "bin"), std::vector<std::string>{"Filset.txt"});
+}
+
+// A side file that is a link out of the closing's folder is named and not
+// read (nothing of its target is shown); a link inside the folder is read.
+TEST_F(ClosingOpenTest, ASideFileLinkingOutOfTheFolderIsRefused)
+{
+    CTestSideFile copy("Rapport.bin");
+    copy.content = "rapport";
+    CBokfData saved;
+    saved.Environment().closingFolder = m_closingFolder;
+    saved.Hooks().sideFiles[0] = &copy;
+    saved.SetOpen(true);
+    ASSERT_TRUE(saved.Save(CStandardGetBin(m_closingFolder)));
+    const std::string outside = m_closingFolder + "../hemlig.txt";
+    ASSERT_TRUE(WriteFileAtomically(outside, "root:x:0:0"));
+    const std::string arDok = m_closingFolder + "bin/ArDok.bin";
+    ASSERT_EQ(symlink(outside.c_str(), arDok.c_str()), 0);
+    CTestSideFile report("ArDok.bin");
+    m_closing.Hooks().sideFiles[0] = &report;
+    EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadFailed);
+    ASSERT_EQ(m_presenter.texts.size(), 1u);
+    EXPECT_NE(m_presenter.texts[0].find(arDok), std::string::npos) << m_presenter.texts[0];
+    EXPECT_EQ(m_presenter.texts[0].find("root"), std::string::npos);
+    EXPECT_TRUE(report.loaded.empty());
+
+    ASSERT_EQ(std::remove(arDok.c_str()), 0);
+    ASSERT_EQ(symlink("Rapport.bin", arDok.c_str()), 0);
+    m_presenter.texts.clear();
+    EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadOk);
+    EXPECT_TRUE(m_presenter.texts.empty());
+    EXPECT_EQ(report.loaded, "rapport");
+}
+
+// A folder that cannot be reached is named with the reason; only a lock
+// another process holds speaks of another user.
+TEST_F(ClosingOpenTest, AnUnreachableFolderIsNamedWithItsReason)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    ASSERT_EQ(chmod(m_closingFolder.c_str(), 0500), 0);
+    EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadStopped);
+    ASSERT_EQ(chmod(m_closingFolder.c_str(), 0700), 0);
+    ASSERT_EQ(m_presenter.texts.size(), 1u);
+    EXPECT_EQ(m_presenter.texts[0], "Kan inte komma åt bokslutets mapp '" + m_closingFolder + "': behörighet saknas.");
+
+    m_presenter.texts.clear();
+    m_request.closingFolder = m_closingFolder + "saknas/";
+    EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadStopped);
+    ASSERT_EQ(m_presenter.texts.size(), 1u);
+    EXPECT_NE(m_presenter.texts[0].find("mappen finns inte"), std::string::npos) << m_presenter.texts[0];
 }
 }

@@ -143,6 +143,26 @@ TEST_F(LockPageTest, LockingTheReportAsksAboutTheCheckFirstAndFollowsTheAnswer)
     }
 }
 
+// Warnings alone are findings too: the question is asked, and "Nej" keeps
+// the closing open.
+TEST_F(LockPageTest, WarningsAloneAskAboutTheCheckAndNejLeavesTheClosingUnlocked)
+{
+    checkBeforeLock = true;
+    errors = 0;
+    warnings = 2;
+    presenter.answers = {2}; // "Nej"
+    CLockPage page(closing, services);
+    page.Open();
+
+    Click(page, lockpage::kCtrlLockClosing, 1);
+
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Tamrellskontrollen innehåller 0 fel och 2 varningar.\n\nVill du ändå låsa?");
+    EXPECT_EQ(closing.m_closingLocked.GetValue(), 0);
+    EXPECT_EQ(Stamp(lockpage::kStampClosing), "");
+    EXPECT_EQ(page.GetTexts().closingLock, "");
+}
+
 TEST_F(LockPageTest, WithoutTheCheckSettingOrFindingsLockingAsksNothing)
 {
     struct SCase

@@ -343,6 +343,8 @@ TEST(SieImport, EncodingIsDetectedAndNamed)
         {"latin1.se", "Kassa \xC5\xE4\xF6", "PC8", ESieEncoding::Latin1},
         {"utf8.se", "Kassa \xC3\x85\xC3\xA4\xC3\xB6", "PC8", ESieEncoding::Utf8},
         {"latin1format.se", "Kassa \xC5\xE4\xF6", "ISO8859-15", ESieEncoding::Latin1},
+        // A "#FORMAT" naming UTF-8 over bytes that are not UTF-8.
+        {"latin1saysutf8.se", "Kassa \xC5\xE4\xF6", "UTF-8", ESieEncoding::Latin1},
     };
     for (const auto& c : cases)
     {

@@ -147,8 +147,10 @@ void CXmlWriter::AppendCData(const std::string& value)
         const unsigned char c = static_cast<unsigned char>(value[i]);
         if (IsForbiddenControl(c))
             continue;
-        // "]]>" would end the section: close it after "]]" and reopen for ">".
-        if (c == '>' && i >= 2 && value[i - 1] == ']' && value[i - 2] == ']')
+        // "]]>" would end the section: close it after "]]" and reopen for
+        // ">". What counts is what is written, since dropped bytes can bring
+        // the brackets and the ">" together.
+        if (c == '>' && m_buffer.size() >= 2 && m_buffer.compare(m_buffer.size() - 2, 2, "]]") == 0)
             m_buffer += "]]><![CDATA[";
         m_buffer += static_cast<char>(c);
     }

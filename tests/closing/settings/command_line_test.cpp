@@ -50,3 +50,16 @@ TEST(CommandLine, Parse)
     EXPECT_EQ("\"/data/x", ParseCommandLine({"\"/data/x"}).closingPath);
     EXPECT_EQ("/data/x", ParseCommandLine({"\"/data/x\""}).closingPath);
 }
+
+// A path is bytes: one that is not UTF-8 is taken as it stands, and the
+// program's own arguments are read as the system handed them over.
+TEST(CommandLine, APathThatIsNotUtf8IsKept)
+{
+    const std::string path = "/data/Bokslut \xE5r 2025";
+    EXPECT_EQ(ParseCommandLine({path}).closingPath, path);
+    bool ok = false;
+    const std::vector<std::string> own = ReadOwnArguments(ok);
+    ASSERT_TRUE(ok);
+    const std::vector<std::string> given = ::testing::internal::GetArgvs();
+    EXPECT_EQ(own, std::vector<std::string>(given.begin() + 1, given.end()));
+}

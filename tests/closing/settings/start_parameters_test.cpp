@@ -144,7 +144,8 @@ TEST_F(StartParametersTest, ReadsTheWholeParameterFile)
 }
 
 // The member count only says how many sections to look for: members come
-// from the "Styrelse <n>" sections that exist up to it.
+// from the "Styrelse <n>" sections that exist up to it. A count no board can
+// have is left out: then the sections a board can have are read.
 TEST_F(StartParametersTest, BoardCountIsBoundedByTheSectionsThatExist)
 {
     struct Case
@@ -155,12 +156,12 @@ TEST_F(StartParametersTest, BoardCountIsBoundedByTheSectionsThatExist)
     };
     const Case cases[] = {
         {"AntalStyrelse=2000000000", "", {"Anna", "Bo", "Dan"}},
-        {"AntalStyrelse=2147483647", "[Styrelse 2147483647]\r\nFornamn=Sist\r\nVD=1\r\n",
-         {"Anna", "Bo", "Dan", "Sist"}},
+        {"AntalStyrelse=2147483647", "[Styrelse 2147483647]\r\nFornamn=Sist\r\nVD=1\r\n", {"Anna", "Bo", "Dan"}},
         {"AntalStyrelse=2", "", {"Anna", "Bo"}},
         {"AntalStyrelse=5", "[Styrelse 6]\r\nFornamn=Efter\r\nVD=1\r\n[Styrelse 05]\r\nFornamn=Noll\r\nVD=1\r\n",
          {"Anna", "Bo", "Dan"}},
-        {"AntalStyrelse=-3", "", {}},
+        {"AntalStyrelse=-3", "", {"Anna", "Bo", "Dan"}},
+        {"AntalStyrelse=0", "", {}},
     };
     for (const Case& c : cases)
     {
@@ -254,6 +255,55 @@ TEST_F(StartParametersTest, DamagedFilesAreRefused)
         EXPECT_NE(m_boxes.texts[0].find("'" + ClientFolder() + "@Param.ini'"), std::string::npos);
         EXPECT_NE(m_boxes.texts[0].find(c.reason), std::string::npos) << m_boxes.texts[0];
     }
+}
+
+// Values that their fields cannot hold are named by line and left out; the
+// rest of the file is read.
+TEST_F(StartParametersTest, ValuesOutsideTheirFieldsAreNamedByLineAndLeftOut)
+{
+    const std::string full = FullIni();
+    const struct
+    {
+        const char* from;
+        const char* to;
+        const char* named; // the key or section named in the message
+        int line;          // its line in param_full.ini
+    } cases[] = {
+        {"AntalStyrelse=5", "AntalStyrelse=2147483647", "AntalStyrelse", 19},
+        {"AntalStyrelse=5", "AntalStyrelse=-7", "AntalStyrelse", 19},
+        {"NominelltA=12.50", "NominelltA=1e308", "NominelltA", 18},
+        {"Rakar=0101-1231", "Rakar=9999-0000", "Rakar", 10},
+        {"OrgNr=556677-8899", "OrgNr=12345678901234567890", "OrgNr", 9},
+        {"[Styrelse 2]", "[Styrelse 2147483647]", "[Styrelse 2147483647]", 30},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.to);
+        std::string ini = full;
+        ini.replace(ini.find(c.from), std::string(c.from).size(), c.to);
+        PutIni(ini);
+        m_boxes.texts.clear();
+        m_data = CKHAppData();
+        ASSERT_TRUE(Read({"-k", "Nyckel-77", ClientFolder()}));
+        ASSERT_EQ(m_boxes.texts.size(), 1u);
+        const std::string& text = m_boxes.texts[0];
+        EXPECT_NE(text.find("'" + ClientFolder() + "@Param.ini'"), std::string::npos) << text;
+        EXPECT_NE(text.find("rad " + std::to_string(c.line) + ": " + c.named), std::string::npos) << text;
+        const std::string value = std::string(c.to).substr(std::string(c.to).find('=') + 1);
+        if (value != c.to)
+            EXPECT_EQ(text.find(value), std::string::npos) << "no value is shown";
+        EXPECT_EQ(m_data.m_companyName, "Bygg & Söner AB") << "the rest is read";
+    }
+    // What was left out is empty.
+    std::string ini = full;
+    ini.replace(ini.find("NominelltA=12.50"), 16, "NominelltA=1e308");
+    ini.replace(ini.find("Rakar=0101-1231"), 15, "Rakar=9999-0000");
+    PutIni(ini);
+    m_data = CKHAppData();
+    ASSERT_TRUE(Read({"-k", "Nyckel-77", ClientFolder()}));
+    EXPECT_EQ(m_data.m_nominalA, "");
+    EXPECT_EQ(m_data.m_fiscalYear, "");
+    EXPECT_EQ(m_data.m_boardCount, "5");
 }
 
 TEST_F(StartParametersTest, PrivatePersonIsRefusedWithItsMessage)

@@ -81,6 +81,34 @@ TEST_F(ClosingLink, SideFileWritesTheReportAndAnEmptyFileReadsAsNoReport)
     EXPECT_EQ(link.Ctrl().GetDataDoc()->GetHeading(0)->GetName(), "A");
 }
 
+// A report file that opens is saved as a file that opens to the same
+// report, even one as thin as a heading without a name.
+TEST_F(ClosingLink, AnOpenedReportSavesAsAFileThatOpens)
+{
+    CReportClosingLink link(closing, where.root + "/mall/");
+    ASSERT_TRUE(link.Attach());
+    const std::string path = where.GetBinFilePath("ArDok.bin");
+    WriteFileAtomically(path, std::string("\\FORMATVERSION \"\"\\DATAFIL\"\" \"\"\r\\RUB1\"\" ", 39));
+    ASSERT_TRUE(link.Load(path, 280));
+    ASSERT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+    ASSERT_TRUE(closing.HasReportData());
+    const std::string first = link.Ctrl().DataFileBytes();
+    for (int round = 0; round < 2; ++round)
+    {
+        {
+            CPWriteFile file;
+            ASSERT_TRUE(file.Open(path, CPCacheFile::modeCreate | CPCacheFile::modeReadWrite));
+            EXPECT_TRUE(link.Write(file));
+            EXPECT_TRUE(file.Close());
+        }
+        link.Reset();
+        ASSERT_TRUE(link.Load(path, 280)) << round;
+        EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+        ASSERT_TRUE(closing.HasReportData());
+        EXPECT_EQ(link.Ctrl().DataFileBytes(), first) << round;
+    }
+}
+
 TEST_F(ClosingLink, TheReportIsSavedAndOpenedWithTheClosing)
 {
     const std::string arDok = where.GetBinFilePath("ArDok.bin");

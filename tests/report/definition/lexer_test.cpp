@@ -101,7 +101,7 @@ TEST(RepLexerTest, PunctuationBetweenTokensIsSkippedButLettersStopTheInput)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Syntax fel i data eller mall fil, på rad 2\n"), std::string::npos);
     EXPECT_NE(messages[0].find("Första tecknet förväntades vara början på en sträng,\" ,\n eller"), std::string::npos);
-    EXPECT_NE(messages[0].find("Inbuffer: <stray \\RAD\r\n>"), std::string::npos);
+    EXPECT_EQ(messages[0].find("stray"), std::string::npos) << "what the file holds is never shown";
 
     // An unknown word after a backslash: both messages, and the input ends there.
     const auto lower = Tokens("\\rub1 \"x\"", &messages);

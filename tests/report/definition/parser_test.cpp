@@ -31,6 +31,8 @@ TEST_F(RepParserTest, FilesThatEndWhereTheStructureMayEnd)
                                         "\\TABELL|\\KOLUMN \\TEXT \"k\"|\\RAD \"c\"", true, 1},
         {"after the last field", kHead + "\\FÄLTDEF \"a\" \"b\"", true, 0},
         {"only version, kind and regime", kHead + "\\K2TAMRELL", false, 0},
+        {"no heading after the page heading", kHead + "\\SIDFOT|\\TEXTSLUT|\\SIDRUBRIK|\\TEXTSLUT|", true, 0},
+        {"no page heading after the footer", kHead + "\\SIDFOT|\\TEXTSLUT|", false, 0},
         {"empty file", "", false, 0},
         {"inside a column heading", kHead + "\\RUB1 \"A\" \"\" \\STATUS \"0\"|\\ALT \"x\" \\VERSIONALT \"0\"|"
                                             "\\TABELL|\\KOLUMN \\TEXT \"open", false, 0},
@@ -60,13 +62,13 @@ TEST_F(RepParserTest, AnEarlyEndIsReportedAndShown)
     EXPECT_FALSE(ReadReportDefinition(Bytes(kHead + "\\K2TAMRELL"), "ArDok.bin", builder));
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text,
-              "Parse fel på rad 3.\nOväntat slut på datafil\nSenaste token: K2TAMRELL\n");
+              "Parse fel på rad 3.\nOväntat slut på datafil\nSenaste token: K2TAMRELL\nFil: ArDok.bin\n");
     EXPECT_EQ(presenter.boxes[0].buttons, std::vector<std::string>{"OK"});
 
     CReportBuilder empty;
     EXPECT_FALSE(ReadReportDefinition("", "ArDok.bin", empty));
     ASSERT_EQ(presenter.boxes.size(), 2u);
-    EXPECT_EQ(presenter.boxes[1].text, "Parse fel:Oväntat slut på datafil\n");
+    EXPECT_EQ(presenter.boxes[1].text, "Parse fel:Oväntat slut på datafil\nFil: ArDok.bin\n");
 }
 
 TEST_F(RepParserTest, AStrayWordIsAFailureEvenAtAnAllowedEnd)
@@ -115,7 +117,9 @@ TEST_F(RepParserTest, MessagesOfBrokenConstructs)
     }
     CParsed column(Bytes(alt + "\\TABELL \\KOLUMN \"rubrik\""));
     ASSERT_FALSE(column.messages.empty());
-    EXPECT_NE(column.messages[0].find("Senaste token: <\">, Värde: <rubrik>"), std::string::npos);
+    // The last token is named by its kind: the file's text is never shown.
+    EXPECT_NE(column.messages[0].find("Senaste token: \"\nFil: ArDok.bin\n"), std::string::npos);
+    EXPECT_EQ(column.messages[0].find("rubrik"), std::string::npos);
 }
 
 TEST_F(RepParserTest, NoteListsAreRenumbered)

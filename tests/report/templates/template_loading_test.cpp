@@ -195,6 +195,44 @@ TEST(TemplateLoading, SideFileWritesWhatItReads)
     EXPECT_TRUE(BrRr().balanceSheet.IsEmpty());
 }
 
+// Row texts with backslashes: before a line break, before an "n", doubled,
+// at the end, with and without blanks (which quote the field). Each comes
+// back from a save and an open as it was, however often.
+TEST(TemplateLoading, BackslashesOfRowTextsSurviveSaveAndOpen)
+{
+    Fixture f;
+    const std::string texts[] = {"Kassa\\\r\nbank", "Kassa och \\\r\nbank", "C:\\new", "a \\n b",
+                                 "två \\\\ st", "slut \\",  "slut\\",          "\\\r\n"};
+    CBrRrSideFile side(true);
+    ASSERT_TRUE(side.Load(f.folder / "Br.bin", 200));
+    CBrRrTreeNodePtrList& br = BrRr().balanceSheet;
+    for (size_t i = 0; i < std::size(texts); ++i)
+    {
+        br.Row(0)->m_text = texts[i];
+        br.Row(0)->m_english = texts[std::size(texts) - 1 - i];
+        for (int round = 0; round < 2; ++round)
+        {
+            {
+                CPCacheFile file;
+                ASSERT_TRUE(file.OpenForSave(f.folder / "copy.bin"));
+                ASSERT_TRUE(side.Write(file));
+                ASSERT_TRUE(file.Close());
+            }
+            ASSERT_TRUE(side.Load(f.folder / "copy.bin", 200));
+            EXPECT_EQ(br.Row(0)->m_text, texts[i]) << round;
+            EXPECT_EQ(br.Row(0)->m_english, texts[std::size(texts) - 1 - i]) << round;
+            EXPECT_EQ(br.Row(1)->m_text, "Kassa") << "the next row is read as it was";
+        }
+    }
+    // An older file's single backslash before an "n" is still a line break,
+    // and one before anything else a backslash.
+    WriteBytes(f.folder / "old.bin", Ansi("#VERSION 2\r\n#RUBRIK \"Rad\\ntvå \\x\"\r\n#ID 10\r\n#NIVÅ 0\r\n"
+                                          "#SLUT\r\n#FILSLUT\r\n"));
+    ASSERT_TRUE(side.Load(f.folder / "old.bin", 200));
+    EXPECT_EQ(br.Row(0)->m_text, "Rad\r\ntvå \\x");
+    EXPECT_TRUE(f.presenter.boxes.empty());
+}
+
 TEST(TemplateLoading, MissingOrDamagedSideFilesAreReportedAndDefaultsOffered)
 {
     const std::string br = kBr;

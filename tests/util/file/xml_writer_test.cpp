@@ -74,6 +74,17 @@ TEST(XmlWriterTest, ValuesCannotInjectMarkup)
               "<parameter name='Namn'>Företag &amp; Co</parameter>\r\n");
 }
 
+// A control byte the writer drops between "]]" and ">" must not let them
+// end the section.
+TEST(XmlWriterTest, DroppedControlCannotEndCData)
+{
+    CXmlWriter writer;
+    writer.WriteCData("T", "A]]\x01>B");
+    writer.WriteCData("U", "]\x02]\x03>");
+    EXPECT_EQ(writer.GetBuffer(), "<T><![CDATA[A]]]]><![CDATA[>B]]></T>"
+                                  "<U><![CDATA[]]]]><![CDATA[>]]></U>");
+}
+
 TEST(XmlWriterTest, ElementWithAttributeList)
 {
     CXmlWriter writer;

@@ -1,0 +1,214 @@
+#include "closing/set_manifest.h"
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "util/file/file_ops.h"
+#include "util/file/log_file.h"
+#include "util/file/md5.h"
+
+namespace
+{
+constexpr char kFirstLine[] = "Tamrell filuppsättning 1";
+
+std::string InFolder(const std::string& folder, const std::string& name)
+{
+    return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+bool IsHex(const std::string& text, size_t length)
+{
+    if (text.size() != length)
+        return false;
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+
+bool ParseCount(const std::string& text, uint64_t& value)
+{
+    if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    value = std::stoull(text);
+    return true;
+}
+
+// A name of the bin folder itself: nothing that leads elsewhere.
+bool IsPlainName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find(' ') == std::string::npos;
+}
+
+std::string NewClosingId()
+{
+    std::random_device random;
+    std::string id;
+    for (int i = 0; i < 4; ++i)
+    {
+        char part[9];
+        std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(random()));
+        id += part;
+    }
+    return id;
+}
+
+bool ReadManifest(const std::string& binFolder, CSetManifest& manifest, bool& present)
+{
+    const std::string path = InFolder(binFolder, kSetManifestName);
+    present = FileExists(path);
+    std::string text;
+    return present && ReadWholeFile(path, text) && ParseSetManifest(text, manifest);
+}
+} // namespace
+
+std::string FormatSetManifest(const CSetManifest& manifest)
+{
+    std::string text = std::string(kFirstLine) + "\n";
+    text += "Bokslut " + manifest.closingId + "\n";
+    text += "Generation " + std::to_string(manifest.generation) + "\n";
+    for (const CSetManifestFile& file : manifest.files)
+        text += "Fil " + file.name + " " + std::to_string(file.size) + " " + file.digest + "\n";
+    return text;
+}
+
+bool ParseSetManifest(const std::string& text, CSetManifest& manifest)
+{
+    manifest = CSetManifest();
+    std::istringstream lines(text);
+    std::string line;
+    if (!std::getline(lines, line) || line != kFirstLine)
+        return false;
+    bool id = false;
+    bool generation = false;
+    while (std::getline(lines, line))
+    {
+        std::istringstream words(line);
+        std::string keyword;
+        words >> keyword;
+        if (keyword == "Bokslut" && !id)
+        {
+            words >> manifest.closingId;
+            id = IsHex(manifest.closingId, 32);
+            if (!id)
+                return false;
+        }
+        else if (keyword == "Generation" && !generation)
+        {
+            std::string count;
+            words >> count;
+            generation = ParseCount(count, manifest.generation);
+            if (!generation)
+                return false;
+        }
+        else if (keyword == "Fil")
+        {
+            CSetManifestFile file;
+            std::string size;
+            words >> file.name >> size >> file.digest;
+            if (!IsPlainName(file.name) || !ParseCount(size, file.size) || !IsHex(file.digest, 32))
+                return false;
+            manifest.files.push_back(file);
+        }
+        else
+            return false;
+        std::string rest;
+        if (words >> rest)
+            return false;
+    }
+    return id && generation;
+}
+
+bool DescribeSetFile(const std::string& path, CSetManifestFile& file)
+{
+    std::ifstream in(path, std::ios::binary);
+    CPMd5 md5;
+    if (!in || !md5.AcquireContext() || !md5.CreateHash())
+        return false;
+    file.size = 0;
+    char buffer[1 << 16];
+    while (in)
+    {
+        in.read(buffer, sizeof buffer);
+        const std::streamsize got = in.gcount();
+        if (got > 0 && !md5.HashData(buffer, static_cast<size_t>(got)))
+            return false;
+        file.size += static_cast<uint64_t>(got);
+    }
+    if (in.bad() || !md5.FinishHash())
+        return false;
+    file.digest = md5.GetHexDigest();
+    return true;
+}
+
+bool MakeNextSetManifest(const std::string& binFolder, const std::string& stagingFolder,
+                         const std::vector<std::string>& written, CSetManifest& manifest)
+{
+    CSetManifest previous;
+    bool present = false;
+    if (ReadManifest(binFolder, previous, present))
+    {
+        manifest.closingId = previous.closingId;
+        manifest.generation = previous.generation + 1;
+    }
+    else
+    {
+        manifest.closingId = NewClosingId();
+        manifest.generation = 1;
+    }
+    manifest.files.clear();
+    for (const std::string& name : written)
+    {
+        if (name == kSetManifestName)
+            continue;
+        CSetManifestFile file;
+        file.name = name;
+        if (!DescribeSetFile(InFolder(stagingFolder, name), file))
+            return false;
+        manifest.files.push_back(file);
+    }
+    return true;
+}
+
+std::vector<std::string> FindForeignSetFiles(const std::string& binFolder)
+{
+    CSetManifest manifest;
+    bool present = false;
+    if (!ReadManifest(binFolder, manifest, present))
+        return present ? std::vector<std::string>{kSetManifestName} : std::vector<std::string>{};
+    std::vector<std::string> foreign;
+    for (const CSetManifestFile& listed : manifest.files)
+    {
+        CSetManifestFile found;
+        if (!DescribeSetFile(InFolder(binFolder, listed.name), found) || found.size != listed.size ||
+            found.digest != listed.digest)
+            foreign.push_back(listed.name);
+    }
+    return foreign;
+}
+
+bool RefreshSetManifestFile(const std::string& binFolder, const std::string& name)
+{
+    CSetManifest manifest;
+    bool present = false;
+    if (!ReadManifest(binFolder, manifest, present))
+        return true;
+    for (CSetManifestFile& listed : manifest.files)
+    {
+        if (listed.name != name)
+            continue;
+        CSetManifestFile found;
+        found.name = name;
+        if (!DescribeSetFile(InFolder(binFolder, name), found))
+            return true; // the open names it then
+        listed = found;
+        if (WriteFileAtomically(InFolder(binFolder, kSetManifestName), FormatSetManifest(manifest)))
+            return true;
+        WriteAppLog("Could not bring the manifest of " + binFolder + " up to date for " + name);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The manifest of a closing's bin folder: which files make up the set the
+// last save wrote, so that an open can tell when files of another closing
+// (or of another save) were put beside them. None of the files themselves
+// changes for it; the manifest is a small text file of its own in the bin
+// folder, written with the set and moved into place with it:
+//
+//   Tamrell filuppsättning 1
+//   Bokslut <32 hex digits, chosen at the closing's first save>
+//   Generation <number of saves since then>
+//   Fil <name> <size> <MD5 of the bytes, hex>      (one a file)
+//
+// A bin folder without a manifest (from an older version) is taken as it
+// is. A file that is saved on its own, outside the set (the report's own
+// save, the embedded objects'), has its line brought up to date at once.
+inline constexpr char kSetManifestName[] = "Filset.txt";
+
+struct CSetManifestFile
+{
+    std::string name;
+    uint64_t size = 0;
+    std::string digest;
+};
+
+struct CSetManifest
+{
+    std::string closingId;
+    uint64_t generation = 0;
+    std::vector<CSetManifestFile> files;
+};
+
+std::string FormatSetManifest(const CSetManifest& manifest);
+// False when the text is not a manifest (damaged, or of a later format).
+bool ParseSetManifest(const std::string& text, CSetManifest& manifest);
+// The size and digest of the file at `path`; false when it cannot be read.
+bool DescribeSetFile(const std::string& path, CSetManifestFile& file);
+
+// The manifest of the next save into `stagingFolder`: the closing's id and
+// the generation after those of `binFolder`'s manifest (a new id where
+// there is none), and the files `written` as they lie in `stagingFolder`.
+// False when one of them cannot be read.
+bool MakeNextSetManifest(const std::string& binFolder, const std::string& stagingFolder,
+                         const std::vector<std::string>& written, CSetManifest& manifest);
+
+// What an open finds of the set: the names of the files that do not belong
+// to it (changed since the save, or missing), the manifest's own name when
+// it cannot be read. Empty when they all belong or there is no manifest.
+std::vector<std::string> FindForeignSetFiles(const std::string& binFolder);
+
+// Brings the line of `name` in `binFolder`'s manifest up to date after the
+// file was saved on its own; nothing happens without a manifest or when the
+// manifest does not list the file. False when the manifest could not be
+// written.
+bool RefreshSetManifestFile(const std::string& binFolder, const std::string& name);
