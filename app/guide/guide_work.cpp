@@ -117,7 +117,9 @@ void ReceiveClosing()
     if (!service->ReceiveTamrell(dataDir, settings.GetLastDiskPath(), "", "", settings.IsStandAlone(), received,
                                  error))
     {
-        Warn(FormatArgs(LoadResString(guide_texts::kExchangeError).c_str(), error));
+        // Without a text the component has told the user already.
+        if (!error.empty())
+            Warn(FormatArgs(LoadResString(guide_texts::kExchangeError).c_str(), error));
         return;
     }
     if (!received.savePathOut.empty())
