@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "exchange/client/exchange_library.h"
+#include "exchange/client/exchange_service_adapter.h"
 #include "exchange/host/exchange_host.h"
 #include "tests/exchange/exchange_test_support.h"
 
@@ -137,4 +138,60 @@ TEST_F(ExchangeTest, FlagsCountWhenNotZeroAndOtherThreadsAreRefused)
                                          nullptr, "", nullptr, "", "", 1),
               QMZ_E_ABORT);
     EXPECT_EQ(orgNo, kept);
+}
+
+TEST_F(ExchangeTest, HeaderTextCaptionsTheDialogsAndTheLastOneHolds)
+{
+    std::string error;
+    auto library = std::shared_ptr<CExchangeLibrary>(CExchangeLibrary::Load(QMZEXCHANGE2_LIBRARY, error));
+    ASSERT_NE(library, nullptr) << error;
+    auto object = CExchangeObject::Create(library, dialogs.Table());
+    ASSERT_NE(object, nullptr);
+    const std::string missing = Folder("x") + "K17_1.KTR";
+    fs::copy_file(TAMRELL_TEST_DATA_DIR "/exchange/closing.KTB", missing);
+    for (const char* header : {"", "Första", "Andra"}) {
+        EXPECT_EQ(object->F().setHeaderText(object->Get(), header), QMZ_S_OK);
+        dialogs.log.clear();
+        char* orgNo = nullptr;
+        // A closing file named as an audit file: told, with the caption.
+        EXPECT_EQ(object->F().getRevisionInfo(object->Get(), missing.c_str(), &orgNo, nullptr, nullptr, nullptr),
+                  QMZ_E_ABORT);
+        ASSERT_FALSE(dialogs.log.empty());
+        EXPECT_EQ(dialogs.log.front().caption, header);
+    }
+}
+
+// The program's exchange service over the library: the audit calls.
+TEST_F(ExchangeTest, ServiceRunsTheAuditCallsThroughTheLibrary)
+{
+    std::string why;
+    auto service = LoadExchangeService(QMZEXCHANGE2_LIBRARY, dialogs.Table(), &why);
+    ASSERT_NE(service, nullptr) << why;
+    EXPECT_EQ(LoadExchangeService(QMZ_STUB_VERSION_LIBRARY, dialogs.Table(), &why), nullptr);
+    EXPECT_NE(why.find("99"), std::string::npos);
+
+    const std::string company = Folder("company");
+    WriteBytes(company + "SIE-lager/TRL2REV01.xse", "transfer");
+    SAuditSend send;
+    send.customerNo = "K17";
+    send.name = "Firma AB";
+    send.orgNo = "556677-8899";
+    send.fiscalYear = "20250101-20251231";
+    send.path = company;
+    send.standAlone = false;
+    send.embedded = true;
+    send.savePathIn = Folder("export");
+    std::string where, error;
+    ASSERT_TRUE(service->SendRevisionFile(send, where, error));
+    EXPECT_EQ(where, Folder("export"));
+    SAuditInfo info;
+    ASSERT_TRUE(service->GetRevisionInfo(where + "K17_1.KTR", info, error));
+    EXPECT_EQ(info.customerNo, "K17");
+    EXPECT_EQ(info.orgNo, "556677-8899");
+    EXPECT_EQ(info.fiscalYear, "20250101-20251231");
+    ASSERT_TRUE(service->ReceiveRevision(where + "K17_1.KTR", Folder("save"), error));
+    EXPECT_EQ(ReadBytes(Folder("save") + "SIE-lager/TRL2REV01.xse"), "transfer");
+    // Refused: the reason was shown by the component, no text comes back.
+    EXPECT_FALSE(service->ReceiveRevision(where + "K17_1.KTR", Folder("save"), error));
+    EXPECT_TRUE(error.empty());
 }
