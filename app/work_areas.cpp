@@ -3,6 +3,7 @@
 #include "app/mainframe/first_pages.h"
 #include "app/mainframe/frame_work_commands.h"
 #include "app/guide/guide_work.h"
+#include "app/guide/exchange_dialogs.h"
 #include "app/appendix_window_frame.h"
 #include "app/report_text_export.h"
 #include "app/app_setup_hooks.h"
@@ -44,5 +45,6 @@ void RegisterWorkAreas()
     GetAppSetupHooks().onHideNavigateChanged = [] { CARDialogView::OnHideSettingChanged(); };
     InstallReportFontSetup();
     RegisterGuideWork();
+    InstallExchangeService();
     RegisterFinishWork();
 }

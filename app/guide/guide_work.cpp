@@ -110,14 +110,20 @@ void ReceiveClosing()
     if (!CloseAndSave())
         return;
     CAppSettings& settings = CAppSettings::Get();
-    const std::string dataDir = WithSlash(settings.GetDataFilesFolder());
+    // The client-manager version receives into the current company, whose
+    // number the component compares with the file's.
+    const bool standAlone = settings.IsStandAlone();
+    const CKHAppData& start = settings.GetStartData();
+    const std::string dataDir = WithSlash(standAlone ? settings.GetDataFilesFolder() : settings.GetCompanyFolder());
     SReceivedClosing received;
     std::string error;
     service->SetHeaderText(kProgramName);
-    if (!service->ReceiveTamrell(dataDir, settings.GetLastDiskPath(), "", "", settings.IsStandAlone(), received,
-                                 error))
+    if (!service->ReceiveTamrell(dataDir, settings.GetLastDiskPath(), standAlone ? "" : start.m_orgNo.ToText(0),
+                                 standAlone ? "" : start.m_customerNumber, standAlone, received, error))
     {
-        Warn(FormatArgs(LoadResString(guide_texts::kExchangeError).c_str(), error));
+        // Without a text the component has told the user already.
+        if (!error.empty())
+            Warn(FormatArgs(LoadResString(guide_texts::kExchangeError).c_str(), error));
         return;
     }
     if (!received.savePathOut.empty())

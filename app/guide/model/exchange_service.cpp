@@ -27,3 +27,21 @@ std::string ExchangeMissingText()
 {
     return LoadResString(guide_texts::kExchangeMissing);
 }
+
+bool IExchangeService::SendRevisionFile(const SAuditSend&, std::string&, std::string& error)
+{
+    error = ExchangeMissingText();
+    return false;
+}
+
+bool IExchangeService::ReceiveRevision(const std::string&, const std::string&, std::string& error)
+{
+    error = ExchangeMissingText();
+    return false;
+}
+
+bool IExchangeService::GetRevisionInfo(const std::string&, SAuditInfo&, std::string& error)
+{
+    error = ExchangeMissingText();
+    return false;
+}

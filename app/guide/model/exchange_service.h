@@ -21,6 +21,20 @@ struct SReceivedClosing
     std::string savePathOut;
 };
 
+// The audit data set of a closing, as the export hands it over.
+struct SAuditSend
+{
+    std::string customerNo, name, orgNo, fiscalYear, path;
+    bool sendEmail = false;
+    std::string savePathIn;
+    bool standAlone = true;
+    bool embedded = false;
+};
+struct SAuditInfo
+{
+    std::string orgNo, customerNo, name, fiscalYear;
+};
+
 class IExchangeService
 {
 public:
@@ -30,6 +44,10 @@ public:
     virtual bool ReceiveTamrell(const std::string& dataDir, const std::string& savePathIn,
                                 const std::string& orgNoIn, const std::string& customerNoIn, bool standAlone,
                                 SReceivedClosing& received, std::string& error) = 0;
+    // The audit calls; a service without them answers as a missing one.
+    virtual bool SendRevisionFile(const SAuditSend& send, std::string& savePathOut, std::string& error);
+    virtual bool ReceiveRevision(const std::string& file, const std::string& dataDirSave, std::string& error);
+    virtual bool GetRevisionInfo(const std::string& file, SAuditInfo& info, std::string& error);
 };
 
 // The component library installs its maker here; until one is installed

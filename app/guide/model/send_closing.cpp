@@ -65,7 +65,9 @@ ESendResult Send(const SSendEnvironment& env, IExchangeService& service, const S
     service.SetHeaderText(kProgramName);
     if (!service.SendTamrell(send, savePathOut, error))
     {
-        Warn(env, FormatArgs(LoadResString(guide_texts::kExchangeError).c_str(), error));
+        // Without a text the component has told the user already.
+        if (!error.empty())
+            Warn(env, FormatArgs(LoadResString(guide_texts::kExchangeError).c_str(), error));
         return ESendResult::kFailed;
     }
     if (!send.sendEmail && !savePathOut.empty() && env.setLastDiskPath)

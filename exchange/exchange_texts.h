@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+// Texts of the exchange component. The numbered ones live in the component's
+// own string table (resources/strings/exchange/); the others have no number.
+namespace exchange_texts {
+
+constexpr int kCancelSendQuestion = 107;
+constexpr int kClosingReady = 108;
+constexpr int kAuditReady = 109;
+constexpr int kGroupReady = 110;
+constexpr int kReceived = 112;
+constexpr int kReceiveClosingQuestion = 113;
+constexpr int kReceiveGroupQuestion = 115;
+constexpr int kReplaceQuestion = 118;
+constexpr int kWrongType = 119;
+constexpr int kWriteProtected = 120;
+constexpr int kAuditFolder = 121;
+constexpr int kDataComponentFolder = 122;
+constexpr int kTransferFolder = 123;
+constexpr int kClosingsFolder = 125;
+constexpr int kGroupsFolder = 127;
+constexpr int kGenerating = 132;
+constexpr int kProcessingReceived = 134;
+constexpr int kCancelTransferQuestion = 135;
+constexpr int kBadAuditFileName = 136;
+constexpr int kAppName = 57344;
+
+// Texts without a number.
+constexpr const char* kNoOrgNo = "Filen kan inte tas emot eftersom den saknar organisationsnummer.";
+constexpr const char* kBadOrgNo =
+    "Filen '%s' kan inte tas emot eftersom organisationsnumret '%s' i den är ogiltigt.";
+constexpr const char* kOtherCompany =
+    "Detta tamrell med organisationsnummer '%s' tillhör inte detta företag '%s'. Det kan därför inte tas emot.";
+constexpr const char* kRefusedName =
+    "Filen '%s' innehåller filnamnet '%s', som pekar utanför den katalog som tas emot. Ingenting har tagits emot.";
+constexpr const char* kUnknownPart =
+    "Filen '%s' innehåller delen '%s', som inte kan tas emot. Ingenting har tagits emot.";
+constexpr const char* kDamaged = "Filen '%s' är skadad eller ofullständig och kan inte tas emot.";
+constexpr const char* kNamedFile = "%s\n\nFil: %s";
+constexpr const char* kWriteFailed = "Filen '%s' kunde inte skrivas.";
+constexpr const char* kFileNotFound = "Hittar ej filen '%s'.";
+constexpr const char* kEmptyPackage = "Det finns inga filer att skicka i '%s'.";
+constexpr const char* kNoDataComponent =
+    "De mottagna överföringsfilerna ligger kvar i '%s'.";
+constexpr const char* kDataComponentDeclined =
+    "Datakomponenten tog inte emot de överförda uppgifterna. Överföringsfilerna ligger kvar i '%s'.";
+constexpr const char* kFileFilter = "%s-filer|*.%s||";
+constexpr const char* kOpenTitle = "Välj fil att återställa";
+constexpr const char* kSaveTitle = "Välj namn och katalog för filen";
+constexpr const char* kYesNo = "Ja;Nej";
+
+// The component's own text of a number; empty when it has none.
+std::string Text(int id);
+
+} // namespace exchange_texts
