@@ -7,7 +7,7 @@
 #include <wx/frame.h>
 #include <wx/toplevel.h>
 
-#include "app/frame/work_registry.h"
+#include "ui/frame/work_registry.h"
 #include "app/guide/exchange_dialogs.h"
 #include "app/guide/guide_work.h"
 #include "app/guide/model/exchange_service.h"
