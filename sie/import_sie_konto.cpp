@@ -1164,7 +1164,8 @@ void CImportSIEKonto::ReadVoucher(CReadState& r)
         {
             ++m_outOfYearCount;
             if (r.outOfYear.size() < 10)
-                r.outOfYear.push_back(v.series + " " + v.numberText + " (" + std::string(r.VerField(3)) + ")");
+                r.outOfYear.push_back(FormatResArgs(kStrSieOutOfYearItem, v.series, v.numberText,
+                                                    std::string(r.VerField(3)), static_cast<int>(v.line)));
         }
         else
         {

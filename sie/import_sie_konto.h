@@ -124,6 +124,9 @@ public:
     int GetSieType() const { return m_sieType; }
     bool IsPeriodBalanceMode() const { return m_periodMode; }
     bool HasPreviousOpeningData() const { return m_previousOpeningData; }
+    // Whether the last file held some balance record (#IB, #UB, #RES,
+    // #PSALDO); a file of vouchers only has no balances to take.
+    bool HasBalances() const { return m_balancesRead; }
     const std::string& GetFiscalYearText() const { return m_fiscalYear; }
     const CPOrgNo& GetOrgNo() const { return m_orgNo; }
     const CImpKontoList& GetKonton() const { return m_konton; }

@@ -63,6 +63,7 @@ enum ESieTextId : int
     kStrSieNothingRead = 24081,
     kStrSieExportChangedAccounts = 24082,
     kStrSieExportChangedVouchers = 24083,
+    kStrSieOutOfYearItem = 24084,
 
     // File and folder choice, open dialogs, preview, import and export runs.
     kStrSieScanningFiles = 24300,

@@ -195,6 +195,13 @@ TEST_F(SieDamaged, AFileThatGaveNothingIsRefusedAndTheClosingKeepsItsBooks)
         EXPECT_EQ(Text(accounts.FindKonto(1930)->m_bokfSaldo), bank);
     }
     EXPECT_NE(result.error.find("inga konton, saldon eller verifikationer"), std::string::npos) << result.error;
+    // A file of vouchers only takes its vouchers and leaves the balances.
+    presenter.answers = {2};
+    ASSERT_TRUE(ImportSieFiles(target, kDamaged + "Sie4_unbalanced.se", kDamaged + "Sie4_unbalanced.se", {}, result))
+        << FormatSieImportResult(result);
+    EXPECT_FALSE(result.balancesApplied);
+    EXPECT_EQ(imported.GetCount(), 3);
+    EXPECT_EQ(Text(accounts.FindKonto(1930)->m_bokfSaldo), bank);
     CImportSIEKonto head;
     CSieImportOptions options;
     options.silent = true;

@@ -295,7 +295,7 @@ TEST(SieImport, BadValuesNameFileAndLineAndLeaveTheVoucherOut)
     EXPECT_NE(warning.find("'" + path + "' rad 9: ogiltigt konto \"FEL\" i en verifikationsrad. Verifikation A 1 lästes inte in."),
               std::string::npos) << warning;
     EXPECT_NE(warning.find("'" + path + "' rad 21: ogiltigt datum \"2024x\"."), std::string::npos) << warning;
-    EXPECT_NE(warning.find("Följande 1 verifikationer ligger utanför räkenskapsåret och lästes inte in: A 3 (20231231)"),
+    EXPECT_NE(warning.find("Följande 1 verifikationer ligger utanför räkenskapsåret och lästes inte in: A 3 (20231231, rad 17)"),
               std::string::npos) << warning;
     EXPECT_EQ(reader.GetBadVoucherCount(), 2);
     EXPECT_EQ(reader.GetOutOfYearCount(), 1);
