@@ -1351,8 +1351,15 @@ bool CImportSIEKonto::FinishRead(CReadState& r)
     if (!r.unbalanced.empty())
     {
         voucherText += (voucherText.empty() ? "" : "\n\n") + LoadResString(kStrSieUnbalancedHead);
+        // A hundred are named; a file with more is broken throughout.
+        size_t listed = 0;
         for (const CReadState::CUnbalanced& voucher : r.unbalanced)
         {
+            if (listed++ == 100)
+            {
+                voucherText += LoadResString(kStrSieAndMore) + "\n";
+                break;
+            }
             const CPackedVouchers::CVoucher& v = packed.Voucher(voucher.voucher);
             voucherText += FormatResArgs(kStrSieUnbalancedItem, packed.Series(voucher.voucher), v.number,
                                          FormatIsoDate(packed.Date(v.date)), FormatKronor(voucher.difference),
