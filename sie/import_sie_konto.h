@@ -181,6 +181,10 @@ private:
     // Asks whether to take a file whose vouchers were cut off.
     bool TakeTheRest(CReadState& r);
     std::string VoucherWarnings(const CReadState& r) const;
+    // The refusal of a number of seven or more digits, with the file and
+    // line while a file is read.
+    std::string TooLongText(int number) const;
+    CReadState* m_reading = nullptr;
 
     int m_sieType = -1;
     CImpKontoList m_konton;

@@ -64,6 +64,7 @@ enum ESieTextId : int
     kStrSieExportChangedAccounts = 24082,
     kStrSieExportChangedVouchers = 24083,
     kStrSieOutOfYearItem = 24084,
+    kStrSieAccountTooLongAt = 24085,
 
     // File and folder choice, open dialogs, preview, import and export runs.
     kStrSieScanningFiles = 24300,

@@ -401,7 +401,7 @@ TEST(SieImport, FiscalYearQuestionAndTooLongAccounts)
     // One box for the long number, however often it comes, and the list.
     int longBoxes = 0;
     for (const std::string& text : presenter.texts)
-        longBoxes += text.find("Kan ej spara konto 1234567") != std::string::npos;
+        longBoxes += text.rfind("Kan ej spara konto 1234567 från '" + path + "' rad 3 ", 0) == 0;
     EXPECT_EQ(longBoxes, 1);
     EXPECT_NE(second.GetWarningText().find("Följande konton gick ej att importera: 1234567"), std::string::npos);
 }
