@@ -73,8 +73,11 @@ public:
     // ---- Reading an SIE file -----------------------------------------------
     // `chartType` (in and out) may be null. True when the whole file was
     // read (possibly with warnings, see GetWarningText); false when it could
-    // not be read or is no SIE file (GetErrorText names file and line), or a
-    // check or the user stopped the import.
+    // not be read or is no SIE file (GetErrorText names file and line), when
+    // nothing of it (no account, balance or voucher) could be taken, when a
+    // voucher's block does not close and the user does not take the rest, or
+    // when a check or the user stopped the import. Vouchers without a number
+    // get the next free numbers of their series.
     bool ImportFile(const std::string& path, int* chartType, const CSieImportOptions& options,
                     std::string* fiscalYearOut = nullptr);
 

@@ -17,8 +17,6 @@ enum ESieTextId : int
     kStrSieCheckChart = 24011,
     kStrSieVoucherErrorsHead = 24012,
     kStrSieVoucherErrorsTotal = 24013,
-    kStrSieNumberMissing = 24015,
-    kStrSieVoucherNotRead = 24016,
     kStrSieFiscalYearDiffers = 24017,
     kStrSieCurrentYear = 24018,
     kStrSiePreviousYear = 24019,
