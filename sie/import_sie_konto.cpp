@@ -664,9 +664,9 @@ bool CImportSIEKonto::AddImpKonto(std::unique_ptr<CImpKonto> konto)
     if (std::find(m_refused.begin(), m_refused.end(), number) == m_refused.end())
     {
         if (IsCollectingMessages())
-            CollectMessageText(FormatResArgs(kStrSieAccountTooLong, number));
+            CollectMessageText(TooLongText(number));
         else
-            ShowWarningBox(FormatResArgs(kStrSieAccountTooLong, number));
+            ShowWarningBox(TooLongText(number));
         m_refused.push_back(number);
     }
     return false;
@@ -816,6 +816,14 @@ struct CImportSIEKonto::CVoucherRead
     std::string errorValue;
 };
 
+std::string CImportSIEKonto::TooLongText(int number) const
+{
+    if (m_reading)
+        return FormatResArgs(kStrSieAccountTooLongAt, number, m_reading->path,
+                             static_cast<int>(m_reading->file.GetLineNumber()));
+    return FormatResArgs(kStrSieAccountTooLong, number);
+}
+
 bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const CSieImportOptions& options,
                                  std::string* fiscalYearOut)
 {
@@ -862,6 +870,13 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
             r.packed.ReserveForFile(bytes);
     }
 
+    // Messages of the account list name the file and line while it reads.
+    struct CReading
+    {
+        CReadState*& target;
+        CReading(CReadState*& t, CReadState& r) : target(t) { target = &r; }
+        ~CReading() { target = nullptr; }
+    } reading(m_reading, r);
     while (r.Next(r.line))
         if (!ReadRecord(r))
             return false;
@@ -1164,7 +1179,8 @@ void CImportSIEKonto::ReadVoucher(CReadState& r)
         {
             ++m_outOfYearCount;
             if (r.outOfYear.size() < 10)
-                r.outOfYear.push_back(v.series + " " + v.numberText + " (" + std::string(r.VerField(3)) + ")");
+                r.outOfYear.push_back(FormatResArgs(kStrSieOutOfYearItem, v.series, v.numberText,
+                                                    std::string(r.VerField(3)), static_cast<int>(v.line)));
         }
         else
         {
@@ -1328,14 +1344,14 @@ bool CImportSIEKonto::FinishRead(CReadState& r)
         const bool hasEmpty = packed.UsesSeries(std::string());
         const bool hasA = packed.UsesSeries("A");
         if (hasEmpty && hasA)
-            return Fail(LoadResString(kStrSieSeriesConflict));
+            return Fail("'" + r.path + "': " + LoadResString(kStrSieSeriesConflict));
         if (hasEmpty)
             packed.RenameSeries(std::string(), "A");
     }
     NumberVouchers(packed, r.unnumbered);
     if (m_sieType == 4 && !TrimWhite(options.notBookedSeries).empty() &&
         m_store.GetHighestVerNr(options.notBookedSeries) > 0)
-        return Fail(FormatResArgs(kStrSieNotBookedSeriesUsed, options.notBookedSeries));
+        return Fail("'" + r.path + "': " + FormatResArgs(kStrSieNotBookedSeriesUsed, options.notBookedSeries));
 
     std::string voucherText = VoucherWarnings(r);
     // A file that gave nothing would empty the closing's books.
@@ -1350,8 +1366,15 @@ bool CImportSIEKonto::FinishRead(CReadState& r)
     if (!r.unbalanced.empty())
     {
         voucherText += (voucherText.empty() ? "" : "\n\n") + LoadResString(kStrSieUnbalancedHead);
+        // A hundred are named; a file with more is broken throughout.
+        size_t listed = 0;
         for (const CReadState::CUnbalanced& voucher : r.unbalanced)
         {
+            if (listed++ == 100)
+            {
+                voucherText += LoadResString(kStrSieAndMore) + "\n";
+                break;
+            }
             const CPackedVouchers::CVoucher& v = packed.Voucher(voucher.voucher);
             voucherText += FormatResArgs(kStrSieUnbalancedItem, packed.Series(voucher.voucher), v.number,
                                          FormatIsoDate(packed.Date(v.date)), FormatKronor(voucher.difference),

@@ -73,8 +73,11 @@ public:
     // ---- Reading an SIE file -----------------------------------------------
     // `chartType` (in and out) may be null. True when the whole file was
     // read (possibly with warnings, see GetWarningText); false when it could
-    // not be read or is no SIE file (GetErrorText names file and line), or a
-    // check or the user stopped the import.
+    // not be read or is no SIE file (GetErrorText names file and line), when
+    // nothing of it (no account, balance or voucher) could be taken, when a
+    // voucher's block does not close and the user does not take the rest, or
+    // when a check or the user stopped the import. Vouchers without a number
+    // get the next free numbers of their series.
     bool ImportFile(const std::string& path, int* chartType, const CSieImportOptions& options,
                     std::string* fiscalYearOut = nullptr);
 
@@ -124,6 +127,9 @@ public:
     int GetSieType() const { return m_sieType; }
     bool IsPeriodBalanceMode() const { return m_periodMode; }
     bool HasPreviousOpeningData() const { return m_previousOpeningData; }
+    // Whether the last file held some balance record (#IB, #UB, #RES,
+    // #PSALDO); a file of vouchers only has no balances to take.
+    bool HasBalances() const { return m_balancesRead; }
     const std::string& GetFiscalYearText() const { return m_fiscalYear; }
     const CPOrgNo& GetOrgNo() const { return m_orgNo; }
     const CImpKontoList& GetKonton() const { return m_konton; }
@@ -178,6 +184,10 @@ private:
     // Asks whether to take a file whose vouchers were cut off.
     bool TakeTheRest(CReadState& r);
     std::string VoucherWarnings(const CReadState& r) const;
+    // The refusal of a number of seven or more digits, with the file and
+    // line while a file is read.
+    std::string TooLongText(int number) const;
+    CReadState* m_reading = nullptr;
 
     int m_sieType = -1;
     CImpKontoList m_konton;

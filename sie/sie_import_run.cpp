@@ -136,6 +136,9 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
         readVouchers = true;
     }
 
+    // A file of vouchers only, chosen for both, leaves the balances alone.
+    if (readBalances && sameFile && readVouchers && !balances->HasBalances())
+        readBalances = false;
     if (readBalances)
     {
         if (second && !siechecks::CompareSieFiles(siechecks::FactsOf(*balances), siechecks::FactsOf(*second),

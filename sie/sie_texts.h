@@ -17,8 +17,6 @@ enum ESieTextId : int
     kStrSieCheckChart = 24011,
     kStrSieVoucherErrorsHead = 24012,
     kStrSieVoucherErrorsTotal = 24013,
-    kStrSieNumberMissing = 24015,
-    kStrSieVoucherNotRead = 24016,
     kStrSieFiscalYearDiffers = 24017,
     kStrSieCurrentYear = 24018,
     kStrSiePreviousYear = 24019,
@@ -63,6 +61,8 @@ enum ESieTextId : int
     kStrSieNothingRead = 24081,
     kStrSieExportChangedAccounts = 24082,
     kStrSieExportChangedVouchers = 24083,
+    kStrSieOutOfYearItem = 24084,
+    kStrSieAccountTooLongAt = 24085,
 
     // File and folder choice, open dialogs, preview, import and export runs.
     kStrSieScanningFiles = 24300,

@@ -1,8 +1,8 @@
 // The SIE reader on damaged files and the files other programs write in
 // their own ways: nothing is accepted silently, a file that held nothing
 // changes nothing, and what is taken is named in the warnings. The fixtures
-// in tests/data/sie/damaged/ are cut from the public files beside them (see
-// the README there); the inline files follow the same public files.
+// in tests/data/sie_damaged/ are cut from the public files of tests/data/sie/
+// (its README says how); the inline files follow the same public files.
 #include "sie/import_sie_konto.h"
 
 #include <unistd.h>
@@ -22,7 +22,7 @@
 
 namespace
 {
-const std::string kDamaged = TAMRELL_TEST_DATA_DIR "/sie/damaged/";
+const std::string kDamaged = TAMRELL_TEST_DATA_DIR "/sie_damaged/";
 
 std::string WriteTemp(const std::string& name, const std::string& bytes)
 {
@@ -195,6 +195,13 @@ TEST_F(SieDamaged, AFileThatGaveNothingIsRefusedAndTheClosingKeepsItsBooks)
         EXPECT_EQ(Text(accounts.FindKonto(1930)->m_bokfSaldo), bank);
     }
     EXPECT_NE(result.error.find("inga konton, saldon eller verifikationer"), std::string::npos) << result.error;
+    // A file of vouchers only takes its vouchers and leaves the balances.
+    presenter.answers = {2};
+    ASSERT_TRUE(ImportSieFiles(target, kDamaged + "Sie4_unbalanced.se", kDamaged + "Sie4_unbalanced.se", {}, result))
+        << FormatSieImportResult(result);
+    EXPECT_FALSE(result.balancesApplied);
+    EXPECT_EQ(imported.GetCount(), 3);
+    EXPECT_EQ(Text(accounts.FindKonto(1930)->m_bokfSaldo), bank);
     CImportSIEKonto head;
     CSieImportOptions options;
     options.silent = true;

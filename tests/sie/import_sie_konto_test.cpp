@@ -295,7 +295,7 @@ TEST(SieImport, BadValuesNameFileAndLineAndLeaveTheVoucherOut)
     EXPECT_NE(warning.find("'" + path + "' rad 9: ogiltigt konto \"FEL\" i en verifikationsrad. Verifikation A 1 lästes inte in."),
               std::string::npos) << warning;
     EXPECT_NE(warning.find("'" + path + "' rad 21: ogiltigt datum \"2024x\"."), std::string::npos) << warning;
-    EXPECT_NE(warning.find("Följande 1 verifikationer ligger utanför räkenskapsåret och lästes inte in: A 3 (20231231)"),
+    EXPECT_NE(warning.find("Följande 1 verifikationer ligger utanför räkenskapsåret och lästes inte in: A 3 (20231231, rad 17)"),
               std::string::npos) << warning;
     EXPECT_EQ(reader.GetBadVoucherCount(), 2);
     EXPECT_EQ(reader.GetOutOfYearCount(), 1);
@@ -403,7 +403,7 @@ TEST(SieImport, FiscalYearQuestionAndTooLongAccounts)
     // One box for the long number, however often it comes, and the list.
     int longBoxes = 0;
     for (const std::string& text : presenter.texts)
-        longBoxes += text.find("Kan ej spara konto 1234567") != std::string::npos;
+        longBoxes += text.rfind("Kan ej spara konto 1234567 från '" + path + "' rad 3 ", 0) == 0;
     EXPECT_EQ(longBoxes, 1);
     EXPECT_NE(second.GetWarningText().find("Följande konton gick ej att importera: 1234567"), std::string::npos);
 }

@@ -134,8 +134,7 @@ TEST(SiePublicFiles, EveryFileImportsWithBalancesThatSum)
     for (const auto& entry : std::filesystem::directory_iterator(TAMRELL_TEST_DATA_DIR "/sie"))
     {
         const std::string path = entry.path().string();
-        // damaged/ holds the cut and damaged copies of these files.
-        if (entry.path().filename() == "README.md" || entry.is_directory())
+        if (entry.path().filename() == "README.md")
             continue;
         ++files;
         SCOPED_TRACE(path);

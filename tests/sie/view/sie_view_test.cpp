@@ -539,7 +539,7 @@ TEST(SieTransferUi, TheCreateAccountDialogPrefilledAndAcceptAll)
 // with two vouchers that do not balance (both cut from public files).
 TEST_F(SieCommands, TheResultWindowListsUnbalancedVouchersAndDifferingClosingBalances)
 {
-    const std::string damaged = kData + "damaged/";
+    const std::string damaged = TAMRELL_TEST_DATA_DIR "/sie_damaged/";
     closing.m_yearStart[0].SetDate(2014, 1, 1);
     closing.m_periodEnd[0].SetDate(2014, 12, 31);
     closing.m_yearEnd[0].SetDate(2014, 12, 31);

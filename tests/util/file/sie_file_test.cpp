@@ -45,6 +45,24 @@ TEST_F(SieFileTest, LinesAreNormalisedOutsideQuotes)
     EXPECT_EQ(CSieFile::GetField(lines[1], 2), "c");
 }
 
+// Old Mac files end their lines in CR alone; a file with line feeds keeps
+// a stray CR as white space at the end of its line.
+TEST_F(SieFileTest, CrAloneEndsALineInAFileWithoutLineFeeds)
+{
+    const std::string cr = WriteFile("cr.se", "#FLAGGA 0\r#KONTO 1910 \"Kassa\"\r\r#SIETYP 4\r");
+    EXPECT_EQ(ReadLines(cr), (std::vector<std::string>{"#FLAGGA 0", "#KONTO 1910 \"Kassa\"", "#SIETYP 4"}));
+    CSieFile file;
+    ASSERT_TRUE(file.OpenRead(cr));
+    EXPECT_TRUE(file.HasCrLineEnds());
+    std::string line;
+    while (file.ReadLine(line))
+    {
+    }
+    EXPECT_EQ(file.GetLineNumber(), 4) << "the empty line counts";
+    const std::string mixed = WriteFile("mixed.se", "#A 1\r\n#B\r2\n");
+    EXPECT_EQ(ReadLines(mixed), (std::vector<std::string>{"#A 1", "#B\r2"}));
+}
+
 TEST(SieFieldTest, ItemIndexes)
 {
     const std::string list = "KONTO\tSRU";
