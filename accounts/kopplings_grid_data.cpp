@@ -16,6 +16,7 @@
 #include "util/value/format.h"
 #include "util/value/orgno.h"
 #include "util/value/res_string.h"
+#include "util/value/utf8.h"
 #include "util/value/xml_escape.h"
 
 CPDateEx g_kopplingSaveDate;
@@ -23,13 +24,30 @@ bool g_commonTableSaved = false;
 
 namespace
 {
-// The mapping-table file's entity set: & < > ' tab LF CR as references,
-// every other character as it is.
+// The mapping-table file's entity set: & < > ' tab LF CR as references; a
+// character the file's Windows-1252 bytes cannot hold as a character
+// reference, so that it reads back as it was (other controls, which XML
+// cannot carry, are left out); every other character as it is.
 std::string IktValue(const std::string& text)
 {
-    std::string out = XmlEscaped(text, true, false);
-    for (size_t pos = out.find("&quot;"); pos != std::string::npos; pos = out.find("&quot;", pos + 1))
-        out.replace(pos, 6, "\"");
+    std::string escaped = XmlEscaped(text, true, false);
+    for (size_t pos = escaped.find("&quot;"); pos != std::string::npos; pos = escaped.find("&quot;", pos + 1))
+        escaped.replace(pos, 6, "\"");
+    std::string out;
+    size_t pos = 0;
+    char32_t cp = 0;
+    while (pos < escaped.size())
+    {
+        const size_t start = pos;
+        utf8::DecodeNext(escaped, pos, cp);
+        unsigned char byte = 0;
+        if (cp < 0x20)
+            continue;
+        if (cp < 0x80 || EncodeChar(cp, ECodePage::Windows1252, byte))
+            out.append(escaped, start, pos - start);
+        else
+            out += "&#" + std::to_string(static_cast<unsigned long>(cp)) + ";";
+    }
     return out;
 }
 

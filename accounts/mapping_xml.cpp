@@ -33,17 +33,24 @@ bool IsWellFormedUtf8(const std::string& text)
     return true;
 }
 
-// Where the declaration names ISO 8859-1, the offset of that name; npos
-// when it names another encoding or there is none.
-size_t Latin1LabelAt(const std::string& text)
+// The offset and length of the encoding name in the text's declaration;
+// npos when it names none.
+std::pair<size_t, size_t> EncodingLabel(const std::string& text)
 {
+    const std::pair<size_t, size_t> none{std::string::npos, 0};
     if (text.compare(0, 5, "<?xml") != 0)
-        return std::string::npos;
+        return none;
     const size_t end = text.find("?>");
-    std::string declaration = text.substr(0, end == std::string::npos ? 0 : end);
-    for (char& c : declaration)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return declaration.find("iso-8859-1");
+    const size_t key = text.find("encoding", 5);
+    if (end == std::string::npos || key == std::string::npos || key > end)
+        return none;
+    const size_t quote = text.find_first_of("\"'", key);
+    if (quote == std::string::npos || quote > end)
+        return none;
+    const size_t close = text.find(text[quote], quote + 1);
+    if (close == std::string::npos || close > end)
+        return none;
+    return {quote + 1, close - quote - 1};
 }
 } // namespace
 
@@ -51,16 +58,16 @@ bool LoadText(CPXMLReader& reader, const std::string& text)
 {
     if (!reader.Init())
         return false;
-    // The files and replies that declare ISO 8859-1 have always held
+    // The files and replies declare ISO 8859-1 and have always held
     // Windows-1252 (the en dash, the euro sign), and the text is UTF-8 by
-    // now: the parser reads it as what it is, so that no letter becomes a
-    // control character on its way through.
-    const size_t label = Latin1LabelAt(text);
+    // now, whatever its declaration says: the parser reads it as what it
+    // is, so that no letter becomes a control character on its way through.
+    const auto [label, length] = EncodingLabel(text);
     if (label == std::string::npos)
         return reader.Load(text);
     // A file read as it stands still holds its Windows-1252 bytes.
     std::string utf8 = IsWellFormedUtf8(text) ? text : DecodeToUtf8(text, ECodePage::Windows1252);
-    utf8.replace(label, 10, "UTF-8");
+    utf8.replace(label, length, "UTF-8");
     return reader.Load(utf8);
 }
 

@@ -9,8 +9,8 @@
 // decoded once (by the parser); nothing decodes them a second time.
 namespace mapping_xml
 {
-// Loads a document held as UTF-8 text. A declaration naming ISO 8859-1
-// (which the files and replies carry, over Windows-1252 bytes) is read as
+// Loads a document held as UTF-8 text. The encoding its declaration names
+// (ISO 8859-1 in the files and replies, over Windows-1252 bytes) is read as
 // UTF-8, the text's own encoding here. False when the text is not XML.
 bool LoadText(CPXMLReader& reader, const std::string& text);
 // The element children of a node, in document order (text between elements

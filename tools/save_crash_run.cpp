@@ -17,6 +17,7 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
+#include "closing/set_manifest.h"
 #include "platform/posix_file.h"
 #include "util/file/cache_file.h"
 #include "util/file/file_ops.h"
@@ -24,28 +25,67 @@
 
 namespace
 {
-const char* const kSideFileNames[] = {"Br.bin", "Rr.bin", "fn.bin"};
+// The six side files of a closing at the sizes a real closing's files have
+// (the embedded-object file of a few scanned documents).
+struct CSideFileKind
+{
+    const char* name;
+    size_t size;
+};
+const CSideFileKind kSideFiles[] = {{"Br.bin", 16 * 1024},   {"Rr.bin", 8 * 1024}, {"fn.bin", 2 * 1024},
+                                    {"ArDok.bin", 96 * 1024}, {"Kb.bin", 4 * 1024}, {"BlkOLE.bin", 512 * 1024}};
+// A file of the bin folder that the save never writes; it must come through
+// every save and kill as it was.
+constexpr char kUntouchedName[] = "TrBMall.bin";
+const std::string kUntouchedBytes = "TrBMall: en fil som sparandet aldrig skriver\n";
 
-// A side file holding the generation's text.
+// "Generation 0000000123\n": the stamp at both ends of a side file.
+std::string Stamp(const std::string& generation)
+{
+    std::string digits = generation;
+    if (digits.size() < 10)
+        digits.insert(0, 10 - digits.size(), '0');
+    return "Generation " + digits + "\n";
+}
+
+// A side file of a given size holding the generation's stamp at its start
+// and at its end; a file cut short or of two saves has two stamps that
+// differ (or not the size).
 class CGenerationSideFile : public IClosingSideFile
 {
 public:
-    explicit CGenerationSideFile(std::string name) : m_name(std::move(name)) {}
-    std::string GetFileName() const override { return m_name; }
+    explicit CGenerationSideFile(const CSideFileKind& kind) : m_kind(kind) {}
+    std::string GetFileName() const override { return m_kind.name; }
     void Clear() override { text.clear(); }
-    bool Write(CPCacheFile& file) override { return file.WriteString(text); }
+    bool Write(CPCacheFile& file) override
+    {
+        const std::string stamp = Stamp(text);
+        std::string bytes = stamp;
+        bytes.resize(m_kind.size - stamp.size(), static_cast<char>('a' + text.size() % 26));
+        bytes += stamp;
+        return file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) && file.IsOk();
+    }
     bool Load(const std::string& path, int) override
     {
-        CPReadFile file;
-        if (!file.Open(path, CPCacheFile::modeRead))
+        text.clear();
+        std::string bytes;
+        if (!ReadWholeFile(path, bytes))
             return false;
-        text = file.ReadString();
-        return file.IsOk();
+        const std::string first = bytes.substr(0, bytes.find('\n') + 1);
+        const size_t stampSize = first.size();
+        whole = bytes.size() == m_kind.size && stampSize > 11 && bytes.size() >= 2 * stampSize &&
+                bytes.compare(bytes.size() - stampSize, stampSize, first) == 0;
+        // The generation without its leading zeros.
+        const size_t digits = first.find_first_not_of('0', 11);
+        text = digits == std::string::npos || digits + 1 >= first.size() ? std::string("0")
+                                                                         : first.substr(digits, first.size() - 1 - digits);
+        return true;
     }
     std::string text;
+    bool whole = false; // both stamps agree and the size is the written one
 
 private:
-    std::string m_name;
+    CSideFileKind m_kind;
 };
 
 // The accounts section: enough texts to give the record file some size.
@@ -79,6 +119,8 @@ struct CGenerationClosing
     CGenerationClosing()
     {
         closing.Hooks().accounts = &accounts;
+        for (const CSideFileKind& kind : kSideFiles)
+            sideFiles.emplace_back(kind);
         for (size_t i = 0; i < sideFiles.size(); ++i)
             closing.Hooks().sideFiles[i] = &sideFiles[i];
     }
@@ -94,9 +136,7 @@ struct CGenerationClosing
     }
 
     CAccountsSection accounts;
-    std::vector<CGenerationSideFile> sideFiles{CGenerationSideFile(kSideFileNames[0]),
-                                               CGenerationSideFile(kSideFileNames[1]),
-                                               CGenerationSideFile(kSideFileNames[2])};
+    std::vector<CGenerationSideFile> sideFiles;
     CBokfData closing;
 };
 
@@ -208,7 +248,12 @@ bool RunSaveCrashes(const CSaveCrashOptions& options, CSaveCrashCounts& counts)
         if (maxDelay <= 0)
             maxDelay = static_cast<int>(3 * micros) + 2000;
     }
-    const std::set<std::string> setFiles{kRecordFileName, kSideFileNames[0], kSideFileNames[1], kSideFileNames[2]};
+    const std::string untouched = folder + kBinFolderName + "/" + kUntouchedName;
+    if (!WriteFileAtomically(untouched, kUntouchedBytes))
+        return false;
+    std::set<std::string> setFiles{kRecordFileName, kSetManifestName, kUntouchedName};
+    for (const CSideFileKind& kind : kSideFiles)
+        setFiles.insert(kind.name);
     std::uniform_int_distribution<int> delay(0, maxDelay);
 
     for (int kill = 0; kill < options.kills; ++kill)
@@ -258,7 +303,9 @@ bool RunSaveCrashes(const CSaveCrashOptions& options, CSaveCrashCounts& counts)
         const std::string found = reader.closing.m_shareText;
         bool mixed = reader.accounts.items.empty() || reader.accounts.items.front() != "Konto " + found;
         for (const CGenerationSideFile& sideFile : reader.sideFiles)
-            mixed = mixed || sideFile.text != found;
+            mixed = mixed || sideFile.text != found || !sideFile.whole;
+        // The manifest the open checked describes the set that it opened.
+        mixed = mixed || !FindForeignSetFiles(folder + kBinFolderName).empty();
         if (mixed)
         {
             ++counts.mixedSets;
@@ -283,6 +330,12 @@ bool RunSaveCrashes(const CSaveCrashOptions& options, CSaveCrashCounts& counts)
         {
             ++counts.leftovers;
             Problem(counts, "temporary files survived the open");
+        }
+        std::string bytes;
+        if (!ReadWholeFile(untouched, bytes) || bytes != kUntouchedBytes)
+        {
+            ++counts.untouchedChanged;
+            Problem(counts, std::string(kUntouchedName) + " did not come through as it was");
         }
         generation = opened;
     }

@@ -4,13 +4,16 @@
 
 // Kills a saving process at random moments and checks what the next open
 // finds. A child process opens the closing folder, then saves it in a loop
-// (the record file and three side files, every file holding the save's
-// generation number) and reports each generation on a pipe once its save
-// returned. The parent kills it with SIGKILL after a random delay, opens the
-// folder as the program does (answering the interrupted-save question at
-// random) and checks that the record file and the side files hold one
-// generation, that it is the last one reported or the one after it, that the
-// folder could be locked and that nothing temporary is left.
+// (the record file and the six side files Br.bin, Rr.bin, fn.bin, ArDok.bin,
+// Kb.bin and BlkOLE.bin at the sizes of a real closing's files, each side
+// file with the save's generation stamped at its start and at its end) and
+// reports each generation on a pipe once its save returned. The parent kills
+// it with SIGKILL after a random delay, opens the folder as the program does
+// (answering the interrupted-save question at random) and checks that the
+// record file and the side files hold one generation, whole, that the set's
+// manifest describes them, that it is the last generation reported or the
+// one after it, that the folder could be locked, that nothing temporary is
+// left and that TrBMall.bin, which the save never writes, is as it was.
 
 struct CSaveCrashOptions
 {
@@ -36,13 +39,15 @@ struct CSaveCrashCounts
     int mixedSets = 0;          // files of different generations
     int wrongGeneration = 0;    // neither the last reported nor the next one
     int leftovers = 0;          // temporaries that survived the open
+    int untouchedChanged = 0;   // TrBMall.bin changed or went missing
     int savesReported = 0;
     int saveMicros = 0;         // one save of the run's closing
     std::string firstProblem;
 
     bool AllConsistent() const
     {
-        return failedOpens == 0 && mixedSets == 0 && wrongGeneration == 0 && leftovers == 0;
+        return failedOpens == 0 && mixedSets == 0 && wrongGeneration == 0 && leftovers == 0 &&
+               untouchedChanged == 0;
     }
 };
 

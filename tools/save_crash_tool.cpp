@@ -43,9 +43,10 @@ int main(int argc, char** argv)
     }
     std::printf("kills %d\nsaves reported %d\nopened last reported %d\nopened the next %d\n"
                 "question asked %d\nfailed opens %d\nmixed sets %d\nwrong generation %d\nleftovers %d\n"
-                "one save %d us\n",
+                "untouched file changed %d\none save %d us\n",
                 counts.kills, counts.savesReported, counts.openedLastReported, counts.openedNext, counts.offered,
-                counts.failedOpens, counts.mixedSets, counts.wrongGeneration, counts.leftovers, counts.saveMicros);
+                counts.failedOpens, counts.mixedSets, counts.wrongGeneration, counts.leftovers,
+                counts.untouchedChanged, counts.saveMicros);
     if (!counts.firstProblem.empty())
         std::printf("first problem: %s\n", counts.firstProblem.c_str());
     return counts.AllConsistent() && counts.firstProblem.empty() ? 0 : 1;

@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_grid_data.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "accounts/mapping_xml.h"
 #include "tests/accounts/accounts_test_support.h"
@@ -170,6 +172,35 @@ TEST_F(LocalMappingServiceTest, EveryWindows1252LetterSurvivesAStoredTable)
                   "Bank \xE2\x82\xAC-konto " + name);
     }
     EXPECT_TRUE(m_presenter.texts.empty());
+}
+
+// A letter the file's code page cannot hold (a name from a UTF-8 SIE file)
+// is written as a character reference and comes back from the stored table.
+TEST_F(LocalMappingServiceTest, LettersOutsideTheCodePageSurviveAsReferences)
+{
+    const std::string name = "\xC5\x81\xC3\xB3" "d\xC5\xBA Sp. z o.o. \xE2\x82\xAC"; // Łódź ... €
+    CKontoHanterare store;
+    store.GetOrCreateKonto(1930)->m_namn = name;
+    CKopplingsGridData grid(store, nullptr);
+    grid.Load(0, true);
+    CIktCompany company;
+    company.orgNo = "556036-0793";
+    company.companyName = name;
+    grid.SetCompany(company);
+    const std::string own = grid.WriteIktXml(nullptr);
+    EXPECT_NE(own.find("&#321;"), std::string::npos) << own;
+    ASSERT_TRUE(mapping_commands::SaveIKT(&m_service, m_folder, "556036-0793", "20250101-20251231", own, true));
+    std::string loaded;
+    ASSERT_TRUE(mapping_commands::LoadIKT(
+        &m_service, m_folder + "Kopplingstabell_556036-0793_20250101-20251231.IKT", loaded));
+    std::string company2;
+    std::string chart;
+    CPOrgNo orgNo;
+    ReadIktHeader(loaded, company2, orgNo, chart);
+    EXPECT_EQ(company2, name);
+    CPXMLReader reader;
+    ASSERT_TRUE(mapping_xml::LoadText(reader, loaded));
+    EXPECT_EQ(mapping_xml::GetXmlNodeText(reader, "/Accounting/Accounts/Account/Name"), name);
 }
 
 // A folder allowed for reading gives its tables to the load only: nothing

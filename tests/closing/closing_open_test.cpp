@@ -287,18 +287,21 @@ TEST_F(ClosingOpenTest, ASideFileLinkingOutOfTheFolderIsRefused)
 // another process holds speaks of another user.
 TEST_F(ClosingOpenTest, AnUnreachableFolderIsNamedWithItsReason)
 {
+    const std::string closingFolder = m_closingFolder;
+    m_request.closingFolder = closingFolder + "saknas/";
+    EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadStopped);
+    ASSERT_EQ(m_presenter.texts.size(), 1u);
+    EXPECT_EQ(m_presenter.texts[0],
+              "Kan inte komma åt bokslutets mapp '" + closingFolder + "saknas/': mappen finns inte.");
+
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";
-    ASSERT_EQ(chmod(m_closingFolder.c_str(), 0500), 0);
-    EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadStopped);
-    ASSERT_EQ(chmod(m_closingFolder.c_str(), 0700), 0);
-    ASSERT_EQ(m_presenter.texts.size(), 1u);
-    EXPECT_EQ(m_presenter.texts[0], "Kan inte komma åt bokslutets mapp '" + m_closingFolder + "': behörighet saknas.");
-
     m_presenter.texts.clear();
-    m_request.closingFolder = m_closingFolder + "saknas/";
+    m_request.closingFolder = closingFolder;
+    ASSERT_EQ(chmod(closingFolder.c_str(), 0500), 0);
     EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadStopped);
+    ASSERT_EQ(chmod(closingFolder.c_str(), 0700), 0);
     ASSERT_EQ(m_presenter.texts.size(), 1u);
-    EXPECT_NE(m_presenter.texts[0].find("mappen finns inte"), std::string::npos) << m_presenter.texts[0];
+    EXPECT_EQ(m_presenter.texts[0], "Kan inte komma åt bokslutets mapp '" + closingFolder + "': behörighet saknas.");
 }
 }

@@ -36,6 +36,7 @@ TEST(SaveCrashRun, EveryKillLeavesOneWholeSetOfTheRightGeneration)
         EXPECT_EQ(counts.mixedSets, 0);
         EXPECT_EQ(counts.wrongGeneration, 0);
         EXPECT_EQ(counts.leftovers, 0);
+        EXPECT_EQ(counts.untouchedChanged, 0);
         // The kills fell between saves and inside them.
         EXPECT_GT(counts.savesReported, 0);
         EXPECT_EQ(counts.openedLastReported + counts.openedNext, test.kills);
