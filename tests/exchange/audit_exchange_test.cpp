@@ -54,8 +54,8 @@ protected:
         const std::string path = Folder("foreign");
         WriteTree(path, AuditSet());
         WriteTree(path, extra);
-        CForeignAuditWriter writer(Folder("foreign_out"));
-        EXPECT_TRUE(writer.Write(path));
+        CForeignWriter writer(Folder("foreign_out"), "K17_1.KTR", 0x4250);
+        EXPECT_TRUE(writer.Write(path, "Firma AB\t556677-8899\t20250101-20251231", "RE"));
         return Folder("foreign_out") + "K17_1.KTR";
     }
 
