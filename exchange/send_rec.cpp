@@ -364,14 +364,15 @@ std::string CSendRec::GetVolumeFolder(int)
         return {};
     if (m_exchangeMode == EExchangeMode::kReceive)
         return kind == EExchangeKind::kAudit ? lastFolder : backupFolder;
-    if (m_exchangeMode == EExchangeMode::kSendToTempFolder)
-        return tempFolder;
     if (kind == EExchangeKind::kAudit) {
-        if (embedded)
+        // Audit data goes where the caller says, or into the work folder.
+        if (embedded || m_exchangeMode == EExchangeMode::kSendToTempFolder)
             return suggestedLocation;
         const std::string path = WithSlash(dataFolder);
         return path + FindNoCase(path, audit_names::kWorkFolder) + "/";
     }
+    if (m_exchangeMode == EExchangeMode::kSendToTempFolder)
+        return tempFolder;
     return backupFolder;
 }
 

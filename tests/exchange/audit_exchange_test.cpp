@@ -106,6 +106,18 @@ TEST_F(AuditTest, EmbeddedSendWritesIntoTheGivenFolderWithoutAMessage)
     EXPECT_TRUE(dialogs.Texts("message").empty());
 }
 
+TEST_F(AuditTest, EmailSendWritesIntoTheLocationWithoutAMessage)
+{
+    const std::string path = Folder("company");
+    WriteTree(path, AuditSet());
+    std::string location;
+    ASSERT_TRUE(SendRevisionFile(ui, "K17", "Firma AB", "5566778899", "20250101-20251231", path, true, location,
+                                 false, false));
+    EXPECT_EQ(location, path + "SIE-Lager/");
+    EXPECT_TRUE(fs::exists(location + "K17_1.KTR"));
+    EXPECT_TRUE(dialogs.Texts("message").empty());
+}
+
 TEST_F(AuditTest, AnEmptyWorkFolderIsAnError)
 {
     const std::string path = Folder("company");
