@@ -111,7 +111,7 @@ bool SendRevisionFile(const CExchangeUi& ui, const std::string& customerNo, cons
 {
     std::string target = location;
     if (target.empty())
-        target = WithSlash(path) + audit_names::kWorkFolder + "/";
+        target = WithSlash(path) + EntryNoCase(WithSlash(path), audit_names::kWorkFolder) + "/";
     CSendRec engine(sendEmail ? EExchangeMode::kSendToTempFolder : EExchangeMode::kSendToChosenPlace,
                     standAlone ? orgNo : customerNo, true, false, ui);
     // Packing cannot be cancelled half-way.

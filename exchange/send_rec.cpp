@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -363,14 +364,15 @@ std::string CSendRec::GetVolumeFolder(int)
         return {};
     if (m_exchangeMode == EExchangeMode::kReceive)
         return kind == EExchangeKind::kAudit ? lastFolder : backupFolder;
-    if (m_exchangeMode == EExchangeMode::kSendToTempFolder)
-        return tempFolder;
     if (kind == EExchangeKind::kAudit) {
-        if (embedded)
+        // Audit data goes where the caller says, or into the work folder.
+        if (embedded || m_exchangeMode == EExchangeMode::kSendToTempFolder)
             return suggestedLocation;
         const std::string path = WithSlash(dataFolder);
         return path + FindNoCase(path, audit_names::kWorkFolder) + "/";
     }
+    if (m_exchangeMode == EExchangeMode::kSendToTempFolder)
+        return tempFolder;
     return backupFolder;
 }
 
@@ -544,8 +546,13 @@ int CSendRec::OnProgress(const std::string&, const std::string&, const std::stri
 {
     if (m_progress == nullptr)
         return 1;
-    // The status line changes only with the file; between, events just run.
+    // The status line changes only with the file; between files the dialog
+    // gets its events a few times a second, not at every block of data.
     const bool changed = !fileName.empty() && fileName != m_lastStatus;
+    const auto now = std::chrono::steady_clock::now();
+    if (!changed && now - m_lastPump < std::chrono::milliseconds(50))
+        return 1;
+    m_lastPump = now;
     if (changed)
         m_lastStatus = fileName;
     return m_progress->Status(changed ? &m_lastStatus : nullptr) ? 1 : 0;

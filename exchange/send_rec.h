@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <set>
 #include <string>
 
@@ -120,6 +121,7 @@ private:
     CExchangeUi::CProgress* m_progress = nullptr;
     std::string m_volumeFile; // the chosen file's own name, extension included
     std::string m_lastStatus;
+    std::chrono::steady_clock::time_point m_lastPump{};
     std::string m_target;     // the restore target of the module
     std::set<std::string> m_foldersBefore;
     bool m_targetExisted = true;

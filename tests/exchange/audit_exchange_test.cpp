@@ -54,8 +54,8 @@ protected:
         const std::string path = Folder("foreign");
         WriteTree(path, AuditSet());
         WriteTree(path, extra);
-        CForeignAuditWriter writer(Folder("foreign_out"));
-        EXPECT_TRUE(writer.Write(path));
+        CForeignWriter writer(Folder("foreign_out"), "K17_1.KTR", 0x4250);
+        EXPECT_TRUE(writer.Write(path, "Firma AB\t556677-8899\t20250101-20251231", "RE"));
         return Folder("foreign_out") + "K17_1.KTR";
     }
 
@@ -103,6 +103,18 @@ TEST_F(AuditTest, EmbeddedSendWritesIntoTheGivenFolderWithoutAMessage)
                                  true, true));
     EXPECT_EQ(location, Folder("export"));
     EXPECT_TRUE(fs::exists(location + "5566778899_1.KTR"));
+    EXPECT_TRUE(dialogs.Texts("message").empty());
+}
+
+TEST_F(AuditTest, EmailSendWritesIntoTheLocationWithoutAMessage)
+{
+    const std::string path = Folder("company");
+    WriteTree(path, AuditSet());
+    std::string location;
+    ASSERT_TRUE(SendRevisionFile(ui, "K17", "Firma AB", "5566778899", "20250101-20251231", path, true, location,
+                                 false, false));
+    EXPECT_EQ(location, path + "SIE-Lager/");
+    EXPECT_TRUE(fs::exists(location + "K17_1.KTR"));
     EXPECT_TRUE(dialogs.Texts("message").empty());
 }
 

@@ -34,34 +34,32 @@ inline void WriteTree(const fs::path& root, const std::map<std::string, std::str
         WriteBytes(root / name, bytes);
 }
 
-// An audit file as another program may write it: every file of `folder`
-// under one module, submodule "RE", signature 0x4250, named K17_1.KTR.
-class CForeignAuditWriter : public CPBackup
+// An exchange file as another program may write it: every file of a folder
+// under one module and one submodule, with the given signature and name.
+class CForeignWriter : public CPBackup
 {
 public:
-    explicit CForeignAuditWriter(const std::string& outFolder) : CPBackup(kModeBackup), m_out(outFolder)
+    CForeignWriter(const std::string& outFolder, const std::string& fileName, uint16_t signature)
+        : CPBackup(kModeBackup), m_out(outFolder), m_file(fileName)
     {
-        m_signature = 0x4250;
+        m_signature = signature;
     }
-    bool Write(const std::string& folder)
+    bool Write(const std::string& folder, const std::string& moduleName, const std::string& submodule)
     {
-        AddModule("Firma AB\t556677-8899\t20250101-20251231", folder);
-        AddSubmodule("RE");
+        AddModule(moduleName, folder);
+        AddSubmodule(submodule);
         AddFiles("*", true);
         return Run(folder);
     }
 
 protected:
     std::string GetVolumeFolder(int) override { return m_out; }
-    std::string GetVolumeFileName() override
-    {
-        return m_volume > 1 ? "K17_1#" + std::to_string(m_volume) + ".KTR" : "K17_1.KTR";
-    }
+    std::string GetVolumeFileName() override { return m_volume > 1 ? "unused#" + m_file : m_file; }
     bool UsesNumberedVolumes() override { return false; }
     void OnFinished() override {}
 
 private:
-    std::string m_out;
+    std::string m_out, m_file;
 };
 
 // A test with a scratch folder and the scripted dialogs.

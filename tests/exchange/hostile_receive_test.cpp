@@ -105,3 +105,18 @@ TEST_F(ExchangeTest, TruncatedOrForeignFilesAreNamedAndRestoreNothing)
         EXPECT_TRUE(dialogs.Saw(bad + name));
     }
 }
+
+// A part this component never writes is refused before anything lands.
+TEST_F(ExchangeTest, UnknownPartIsRefused)
+{
+    const std::string source = Folder("foreign");
+    WriteBytes(source + "2025/Tamrell.dat", "record");
+    CForeignWriter writer(Folder("out"), "556677-8899_2025.KTB", 0x426E);
+    ASSERT_TRUE(writer.Write(source, "Firma AB\t556677-8899\t2025", "XY"));
+    const std::string receiver = Folder("recv");
+    dialogs.answers = {1};
+    SClosingReceived received;
+    EXPECT_FALSE(Receive(true, Folder("out") + "556677-8899_2025.KTB", receiver, true, received));
+    EXPECT_TRUE(dialogs.Saw("innehåller delen 'XY'"));
+    EXPECT_TRUE(fs::is_empty(receiver));
+}

@@ -14,6 +14,7 @@
 #include "app/guide/model/send_closing.h"
 #include "app/lifecycle/file_open.h"
 #include "closing/settings/app_settings.h"
+#include "closing/settings/start_data.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "ui/sys/message_box_dialog.h"
@@ -232,5 +233,50 @@ TEST_F(ExchangeWindowTest, UnusableLibraryIsAMissingComponent)
         (*CWorkRegistry::Get().FindCommand(33085))(SWorkContext{});
         EXPECT_TRUE(boxes->Saw(LoadResString(26310)));
         EXPECT_EQ(SendClosing("2025"), ESendResult::kNoService);
+    }
+}
+
+// The client-manager version receives into the current company's folder,
+// and only a closing of that company's number.
+TEST_F(ExchangeWindowTest, ClientManagerReceivesIntoTheCurrentCompany)
+{
+    Write(Path("send") + "/2025/Tamrell.dat", "record");
+    auto service = CreateExchangeService();
+    ASSERT_NE(service, nullptr);
+    SSendClosing send;
+    send.dataDir = Path("send") + "/";
+    send.orgNo = "556677-8899";
+    send.name = "Firma AB";
+    send.closing = "2025";
+    send.standAlone = true;
+    const std::string file = Path("out") + "/556677-8899_2025.KTB";
+    fs::create_directories(Path("out"));
+    files.paths = {file};
+    std::string where, error;
+    ASSERT_TRUE(service->SendTamrell(send, where, error));
+
+    CAppSettings& settings = CAppSettings::Get();
+    const CKHAppData* oldStart = &settings.GetStartData();
+    struct SCase
+    {
+        const char* orgNo;
+        bool lands;
+    };
+    for (const SCase c : {SCase{"5566778899", true}, SCase{"556000-0001", false}}) {
+        SCOPED_TRACE(c.orgNo);
+        const std::string company = Path(std::string("company_") + c.orgNo);
+        CKHAppData start;
+        start.m_dataFolder = company + "/Tamrell/";
+        start.m_customerNumber = "K17";
+        start.m_orgNo.Parse(c.orgNo, true);
+        settings.SetStartData(&start);
+        settings.SetStandAlone(false);
+        files.paths = {file};
+        boxes->texts.clear();
+        RegisterGuideWork();
+        (*CWorkRegistry::Get().FindCommand(33085))(SWorkContext{});
+        EXPECT_EQ(fs::exists(company + "/Tamrell/2025/Tamrell.dat"), c.lands);
+        EXPECT_EQ(boxes->Saw("tillhör inte detta företag"), !c.lands);
+        settings.SetStartData(oldStart);
     }
 }
