@@ -161,7 +161,10 @@ TEST_F(FileOpenStepsTest, ADamagedEmbeddedStoreSurvivesTheNextSave)
     CBokfData closing;
     CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
     CProgramFileOpenSteps steps(closing, nullptr, nullptr, nullptr, false);
+    m_presenter.answers = {1}; // open although the file is not the one the last save wrote
     ASSERT_TRUE(DoFileOpen(UserOpen(), steps));
+    ASSERT_FALSE(m_presenter.boxes.empty());
+    EXPECT_NE(m_presenter.boxes.front().text.find("BlkOLE.bin"), std::string::npos);
     EXPECT_TRUE(SawText("BlkOLE.bin behålls som den är"));
     closing.SetModified(true);
     ASSERT_EQ(::SaveClosing(closing, true), ESaveOutcome::Saved);
@@ -204,6 +207,7 @@ TEST_F(FileOpenStepsTest, ARestoreHoldsTheLockAndTellsAFailure)
         const std::string broken = "trasig";
         WriteBytes(Bin(kRecordFileName), broken);
         m_presenter.boxes.clear();
+        m_presenter.answers = {1}; // the damaged record file is not the last save's: open anyway
 
         CBokfData closing;
         CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
@@ -272,6 +276,7 @@ TEST_F(FileOpenStepsTest, ADamagedHeaderIsToldOnceNamingTheFile)
         ASSERT_TRUE(fs::create_directories(Folder() + "bin"));
         WriteBytes(Bin(kRecordFileName), c.bytes);
         m_presenter.boxes.clear();
+        m_presenter.answers = {1}; // the damaged record file is not the last save's: open anyway
 
         CBokfData closing;
         CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
@@ -384,6 +389,7 @@ TEST_F(FileOpenStepsTest, AClosingOpenedToReadLeavesTheCrashCopyAlone)
         }
         const std::string before = ReadBytes(Bin(kRecordFileName));
         m_presenter.boxes.clear();
+        m_presenter.answers = {1}; // the damaged record file is not the last save's: open anyway
 
         CBokfData closing;
         CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
