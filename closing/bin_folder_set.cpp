@@ -52,6 +52,14 @@ bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// A folder itself, not a link to one: a staging "folder" that is a link
+// leads out of the closing, so nothing is ever moved out of it.
+bool IsRealFolder(const std::string& path)
+{
+    struct stat st = {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 ino_t InodeOf(const std::string& path)
 {
     struct stat st = {};
@@ -264,7 +272,10 @@ bool CBinFolderSet::FinishCommitted()
         if (!line.empty() && line.find('/') == std::string::npos && line != "..")
             names.push_back(line);
     }
-    if (complete)
+    const bool staged = IsRealFolder(m_staging);
+    if (complete && !staged)
+        WriteAppLog("Dropped the commit record " + m_commit + ": its staging folder is no folder of the closing");
+    if (complete && staged)
     {
         for (const std::string& name : names)
         {
@@ -280,7 +291,7 @@ bool CBinFolderSet::FinishCommitted()
     // The staging folder no longer holds a set to offer; its marker goes
     // before the record, so that the folder is never offered again.
     const std::string marker = StagedPath(kSetMarkerName);
-    if (Exists(marker) && !posix::Unlink(marker))
+    if (staged && Exists(marker) && !posix::Unlink(marker))
         return false;
     if (!posix::Unlink(m_commit))
         return false;
@@ -323,6 +334,8 @@ ELeftoverSet CBinFolderSet::FindLeftover() const
 {
     if (!Exists(m_staging))
         return ELeftoverSet::None;
+    if (!IsRealFolder(m_staging))
+        return ELeftoverSet::Incomplete; // removed as it is, never followed
     return Exists(StagedPath(kSetMarkerName)) ? ELeftoverSet::Complete : ELeftoverSet::Incomplete;
 }
 

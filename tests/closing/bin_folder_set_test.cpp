@@ -349,4 +349,28 @@ TEST_F(BinFolderSetTest, TheOpenSettlesWhatAnInterruptedSaveLeft)
         EXPECT_EQ(FileBytes(folder + "bin/Br.bin") == newer, moved);
     }
 }
+
+// A staging "folder" that is a link to a folder elsewhere, with a finished
+// commit record naming files that lie there: the open follows neither the
+// record nor the link, leaves the other folder as it was and removes only
+// the link.
+TEST_F(BinFolderSetTest, AStagingLinkOutOfTheClosingIsNeverFollowed)
+{
+    const std::string elsewhere = MakeOldFolder("utanför");
+    const CFolderBytes before = ReadFolder(elsewhere + "bin");
+    const std::string folder = MakeOldFolder("stagingslänk");
+    const CBinFolderSet set(folder + "bin");
+    ASSERT_EQ(symlink((elsewhere + "bin").c_str(), set.StagingFolder().c_str()), 0);
+    ASSERT_TRUE(WriteFileAtomically(elsewhere + "bin/" + kSetMarkerName, ""));
+    ASSERT_TRUE(WriteFileAtomically(set.CommitRecord(), "BlkData.bin\nBr.bin\n.\n"));
+    CAnswer answer(true);
+    std::string generation;
+    ASSERT_EQ(OpenFolder(folder, &answer, &generation), kReadOk);
+    EXPECT_TRUE(answer.asked.empty());
+    EXPECT_EQ(generation, "gammal");
+    CFolderBytes after = ReadFolder(elsewhere + "bin");
+    after.erase(kSetMarkerName);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
+}
 } // namespace
