@@ -117,6 +117,16 @@ void RunAppendixActions(const SWorkContext& context)
     dialog.Run();
 }
 
+// A year's result account made in the program's chart, and the windows
+// that show the chart told.
+bool CreateProgramResultAccount(int number, int base)
+{
+    if (!CreateYearResultAccount(GetKontoHanterare(), number, base))
+        return false;
+    RefreshKontostellningDlg();
+    return true;
+}
+
 void AfterTransChange(CBokfData& closing)
 {
     closing.SetModified(true);
@@ -139,6 +149,7 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
     auto* dialog = new CPanelPageDialog(kTransPageTemplate, "Tamrellstransaktioner", [section, closing](wxWindow* parent) {
         CTransPage::CSetup setup;
         setup.yearResult = [] { return MakeYearResultFacts(GetKontoHanterare()); };
+        setup.createResultAccount = CreateProgramResultAccount;
         setup.afterChange = [closing] { AfterTransChange(*closing); };
         setup.createAccount = [parent](int number) {
             CKontoHanterare& store = GetKontoHanterare();
@@ -305,8 +316,8 @@ void BookYearResultFromWindow(wxWindow* parent)
     CTransHanterare& store = section->ClosingTransactions();
     if (!store.GetAccounts())
         return;
-    const std::vector<BookingEntry> entries =
-        BuildYearResultProposal(MakeYearResultFacts(GetKontoHanterare()), *store.GetAccounts());
+    const std::vector<BookingEntry> entries = ProposeYearResult(
+        [] { return MakeYearResultFacts(GetKontoHanterare()); }, *store.GetAccounts(), CreateProgramResultAccount);
     CTransBookingDlg dialog(parent, store, entries, LoadResString(kStrYearResultText), CTransGridData::CColumns(), ',');
     if (dialog.ShowModal() == wxID_OK && dialog.GetResult())
         AfterTransChange(closing);
