@@ -252,7 +252,14 @@ std::vector<std::string> TemplateCheckFindings(CBokfData& closing, bool balanceS
     for (int i = 0; i < list.GetSize(); ++i)
         if (!list.GetAt(i)->IsHeader())
             for (const CCheck* finding = list.GetAt(i); finding; finding = finding->GetNext())
-                findings.push_back(finding->GetText().empty() ? finding->GetReferenceField(1) : finding->GetText());
+            {
+                // What was found, with the amounts and accounts it names.
+                const std::string reference = finding->GetReferenceField(1);
+                const std::string& text = finding->GetText();
+                findings.push_back(text.empty()        ? reference
+                                   : reference.empty() ? text
+                                                       : reference + ": " + text);
+            }
     return findings;
 }
 
