@@ -8,6 +8,7 @@
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_samman_dlg.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "accounts/view/konto_skapa_dlg.h"
 #include "accounts/view/resultat_dlg.h"
 #include "app/frame/app_main_frame.h"
@@ -123,6 +124,10 @@ bool CreateProgramResultAccount(int number, int base)
 {
     if (!CreateYearResultAccount(GetKontoHanterare(), number, base))
         return false;
+    // The statements get the account's row at once: the report and the
+    // closing check read them before any statement page is shown again.
+    if (BrRr().refreshAccountRows)
+        BrRr().refreshAccountRows();
     RefreshKontostellningDlg();
     return true;
 }

@@ -1,9 +1,12 @@
 #include "report/templates/view/templates_work.h"
 
+#include <wx/aui/auibook.h>
+
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_skapa_dlg.h"
 #include "app/frame/app_main_frame.h"
+#include "app/frame/dialog_page_view.h"
 #include "app/frame/work_registry.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/work/appendix_work.h"
@@ -206,6 +209,22 @@ bool EditAccount(wxWindow* parent, int number)
     return true;
 }
 
+// The account rows follow the register; every template page open in the
+// frame refills its lines from the rebuilt rows.
+void RefreshStatementAccountRows()
+{
+    const bool balanceSheet = RefreshAccountRowsIfMappingChanged(true);
+    const bool incomeStatement = RefreshAccountRowsIfMappingChanged(false);
+    if (!balanceSheet && !incomeStatement)
+        return;
+    CAppMainFrame* frame = GetAppMainFrame();
+    wxAuiNotebook* notebook = frame ? frame->GetNotebook() : nullptr;
+    for (size_t i = 0; notebook && i < notebook->GetPageCount(); ++i)
+        if (auto* view = dynamic_cast<CDialogPageView*>(notebook->GetPage(i)))
+            if (auto* page = dynamic_cast<CBrRrMallDlg*>(view->GetDialog()))
+                page->RefreshPage();
+}
+
 // The templates beside the program go into the data folder's "mall", where
 // every part of the program looks for them.
 void InstallTemplatesBesideTheProgram()
@@ -287,6 +306,7 @@ void InstallTemplateClosingHooks(const std::string& templateFolder)
     s.accounts = &GetKontoHanterare();
     s.beforeRead = &BeforeTemplateRead;
     s.onChanged = &TemplatesChanged;
+    s.refreshAccountRows = &RefreshStatementAccountRows;
     s.refreshAppendixLinks = &RefreshAppendixLinks;
     s.renameAppendixOfRow = &RenameAppendixOfRow;
     s.noteNumbersForId = &NoteNumbersForId;

@@ -202,3 +202,58 @@ TEST_F(UnbalancedPrintWindowTest, TheFindingAndThePrintCentresWarningComeBeforeA
     EXPECT_EQ(static_cast<long>(marks), pages) << text;
     EXPECT_FALSE(ProgramPrintOptions().Draft) << "the draft holds for its run only";
 }
+
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/view/resultat_dlg.h"
+#include "transactions/view/trans_booking_dlg.h"
+
+// The same company once its result is booked from the result window: the
+// chart lacks 8999 and 2099, the user lets the program create them, and the
+// balance sheet then balances; the print centre has nothing to say and the
+// report prints as it is.
+TEST_F(UnbalancedPrintWindowTest, WithTheResultBookedOnTheCreatedAccountsTheReportPrintsAsItIs)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    CKontostellningDlg* window = OpenProgramResultWindow(frame);
+    ASSERT_NE(window, nullptr);
+    bool booked = false;
+    m_presenter.answers = {1}; // "Ja": the accounts are created
+    WhenShown<CTransBookingDlg>([&](CTransBookingDlg& booking) {
+        EXPECT_EQ(booking.Working().Rows()[0].account, 8999);
+        booked = booking.SaveAsNew();
+        booking.EndModal(booked ? wxID_OK : wxID_CANCEL);
+    });
+    wxCommandEvent click(wxEVT_BUTTON, CKontostellningDlg::kIdBoka);
+    window->FindWindow(CKontostellningDlg::kIdBoka)->GetEventHandler()->ProcessEvent(click);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(booked);
+    EXPECT_TRUE(GetKontoHanterare().KontoExists(2099));
+    CloseResultWindow();
+    windowtest::ProcessEvents();
+
+    const std::string pdf = (m_company.Root() / "slutlig.pdf").string();
+    bool worked = false, printed = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        worked = true;
+        for (int i = 0; i < static_cast<int>(centre.GetLines().size()); ++i)
+            centre.SetLineChecked(i, centre.GetLines()[i].tab == print_centre::EPrintTab::AnnualReport);
+        EXPECT_FALSE(centre.GetDraftLine()->IsShown()) << centre.GetDraftLine()->GetLabel().utf8_string();
+        m_presenter.boxes.clear();
+        m_files.answer = pdf;
+        printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(worked);
+    ASSERT_TRUE(printed);
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        EXPECT_EQ(box.text.find("utkast"), std::string::npos) << box.text;
+    const std::string text = testsupport::CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    EXPECT_EQ(text.find("UTKAST"), std::string::npos) << text;
+}
