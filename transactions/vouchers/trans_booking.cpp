@@ -68,6 +68,26 @@ CInt FindInChart(const std::vector<CChartAccount>& chart, int base, int first,
     return found;
 }
 
+int DigitsOf(const CYearResultFacts& facts)
+{
+    return facts.accountDigits >= 6 ? 6 : facts.accountDigits == 5 ? 5 : 4;
+}
+
+// The base account of the year's result in equity by chart and company
+// type; 0 without a company type.
+int EquityResultBase(const CYearResultFacts& facts)
+{
+    if (facts.chartType == 1)
+        return facts.companyType >= 1 && facts.companyType <= 4 ? 2999 : 0;
+    if (facts.companyType == 1)
+        return 2099;
+    if (facts.companyType == 2)
+        return 2069;
+    if (facts.companyType == 3 || facts.companyType == 4)
+        return 2019;
+    return 0;
+}
+
 int Lengthen(int base, int digits)
 {
     int value = base;
@@ -145,22 +165,15 @@ std::vector<BookingEntry> BuildYearResultProposal(const CYearResultFacts& facts,
     std::vector<BookingEntry> entries;
     if (!facts.result.IsValue() || facts.result.GetRaw() == 0)
         return entries;
-    const int digits = facts.accountDigits >= 6 ? 6 : facts.accountDigits == 5 ? 5 : 4;
-    int balanceBase = 0;
-    if (facts.chartType == 1)
-        balanceBase = facts.companyType >= 1 && facts.companyType <= 4 ? 2999 : 0;
-    else if (facts.companyType == 1)
-        balanceBase = 2099;
-    else if (facts.companyType == 2)
-        balanceBase = 2069;
-    else if (facts.companyType == 3 || facts.companyType == 4)
-        balanceBase = 2019;
+    const int digits = DigitsOf(facts);
+    const int balanceBase = EquityResultBase(facts);
     CNum2 amount;
     amount.SetRaw(facts.result.GetRaw() < 0 ? -facts.result.GetRaw() : facts.result.GetRaw(), false, 2);
     // A profit is a credit balance: the result account is debited to zero.
     const bool profit = facts.result.GetRaw() < 0;
-    // Every account in 8990-8999 is a result account of the base chart;
-    // of the equity ranges only the last account is the year's result.
+    // Every account in 8990-8999 is a result account of the base chart; in
+    // an equity range only an account not mapped elsewhere and named as the
+    // year's result is taken (2098, last year's result, is not).
     std::vector<CChartAccount> chart = facts.chart;
     std::sort(chart.begin(), chart.end(),
               [](const CChartAccount& a, const CChartAccount& b) { return a.number < b.number; });
@@ -192,16 +205,8 @@ std::vector<CMissingResultAccount> MissingYearResultAccounts(const CYearResultFa
                                                              const std::vector<BookingEntry>& entries)
 {
     std::vector<CMissingResultAccount> missing;
-    const int digits = facts.accountDigits >= 6 ? 6 : facts.accountDigits == 5 ? 5 : 4;
-    int balanceBase = 0;
-    if (facts.chartType == 1)
-        balanceBase = 2999;
-    else if (facts.companyType == 1)
-        balanceBase = 2099;
-    else if (facts.companyType == 2)
-        balanceBase = 2069;
-    else
-        balanceBase = 2019;
+    const int digits = DigitsOf(facts);
+    const int balanceBase = EquityResultBase(facts);
     for (size_t i = 0; i < entries.size() && i < 2; ++i)
     {
         if (entries[i].account.HasValue() && entries[i].account.GetValue() != 0)
