@@ -118,9 +118,10 @@ CDraftQuestion MakeDraftQuestion(const CStatementWarnings& found)
         return question;
     }
     question.text = FormatResArgs(kTextDraftForWarnings, Lines(all));
-    question.buttons = "Skriv ut som &utkast;Skriv ut &ändå;Avbryt";
-    question.draftAnswer = 1;
-    question.finalAnswer = 2;
+    // Warnings alone do not keep the report from being signed.
+    question.buttons = "Skriv ut &ändå;Skriv ut som &utkast;Avbryt";
+    question.finalAnswer = 1;
+    question.draftAnswer = 2;
     return question;
 }
 

@@ -71,7 +71,7 @@ struct CClosingCheckArea
 };
 // What the closing check finds in the statements before the annual report
 // is printed: errors keep it from being signed (only a draft is printed),
-// warnings leave the choice to the user.
+// warnings leave the choice to the user (the report as it is first).
 struct CStatementWarnings
 {
     std::vector<std::string> errors;

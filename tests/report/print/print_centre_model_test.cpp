@@ -104,9 +104,9 @@ TEST(PrintCentreModel, TheDraftQuestionFollowsTheStatementFindings)
                                             "Balansräkningen innevarande år balanserar inte");
     const CStatementWarnings warnings{{}, {"Skuld med positivt saldo (negativt belopp) i balansräkningen: x"}};
     const CDraftQuestion choice = MakeDraftQuestion(warnings);
-    EXPECT_EQ(choice.buttons, "Skriv ut som &utkast;Skriv ut &ändå;Avbryt");
-    EXPECT_EQ(choice.draftAnswer, 1);
-    EXPECT_EQ(choice.finalAnswer, 2);
+    EXPECT_EQ(choice.buttons, "Skriv ut &ändå;Skriv ut som &utkast;Avbryt");
+    EXPECT_EQ(choice.finalAnswer, 1);
+    EXPECT_EQ(choice.draftAnswer, 2);
     EXPECT_TRUE(StatementWarningLine(warnings).empty()) << "warnings alone print as they are";
 }
 } // namespace
