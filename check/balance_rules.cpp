@@ -64,10 +64,16 @@ int CheckBalanceSheetTotals(bool checkBalanceSheet, CCheckList& list, bool check
                               Minus(assets, liabilities));
         };
         if (unbalanced(totals.assetsCurrent, totals.liabilitiesCurrent))
-            list.AddCheck(std::make_unique<CBrBalansCheck>(
-                kCheckError, kCodeCurrentUnbalanced, Reference(check_text::kCurrentYearUnbalanced),
-                totalsText(totals.assetsCurrent, totals.liabilitiesCurrent), check_text::kAdviceCurrentYearUnbalanced,
-                -1));
+        {
+            std::string text = totalsText(totals.assetsCurrent, totals.liabilitiesCurrent);
+            // Where the difference may come from.
+            const std::vector<SStatementAccount> outside = facts.GetStatementFacts().outsideAccounts;
+            if (!outside.empty())
+                text += " " + FormatArgs(LoadResString(check_text::kOutsideAccounts), AccountList(outside));
+            list.AddCheck(std::make_unique<CBrBalansCheck>(kCheckError, kCodeCurrentUnbalanced,
+                                                           Reference(check_text::kCurrentYearUnbalanced), text,
+                                                           check_text::kAdviceCurrentYearUnbalanced, -1));
+        }
         if (unbalanced(totals.assetsPrevious, totals.liabilitiesPrevious))
             list.AddCheck(std::make_unique<CBrBalansCheck>(
                 kCheckError, kCodePreviousUnbalanced, Reference(check_text::kPreviousYearUnbalanced),

@@ -73,6 +73,8 @@ struct SStatementFacts
     std::vector<SStatementAccount> balanceResultAccounts;
     bool hasIncomeResult = false;
     CNum2 incomeResult;
+    // Accounts with a balance this year that neither statement shows.
+    std::vector<SStatementAccount> outsideAccounts;
 };
 
 // What the balance, result and transaction rules read of the closing.
@@ -101,8 +103,9 @@ public:
     virtual SStatementFacts GetStatementFacts() { return {}; }
 };
 
-// The balance sheet balances in both years (a finding names both totals
-// and the difference) and its rounding differences are placed; the income
+// The balance sheet balances in both years (a finding names both totals,
+// the difference and, this year, the accounts with balances that neither
+// statement shows) and its rounding differences are placed; the income
 // statement's too. Answers 1.
 int CheckBalanceSheetTotals(bool checkBalanceSheet, CCheckList& list, bool checkIncomeStatement,
                             IBalanceCheckFacts& facts);

@@ -35,6 +35,7 @@ inline constexpr int kStatementAccount = 25035;
 inline constexpr int kNoStatementAccount = 25036;
 inline constexpr int kAdviceResultDiffers = 25037;
 inline constexpr int kAdviceWrongSide = 25038;
+inline constexpr int kOutsideAccounts = 25039;
 
 // Accounts against the templates and the mapping.
 inline constexpr int kAccountTwiceInTemplates = 25060;

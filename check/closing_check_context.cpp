@@ -1,5 +1,7 @@
 #include "check/closing_check_context.h"
 
+#include <set>
+
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "check/basic_data_rules.h"
@@ -176,6 +178,17 @@ SStatementFacts CClosingCheckContext::GetStatementFacts()
     {
         facts.hasIncomeResult = true;
         facts.incomeResult = row->m_current;
+    }
+    std::set<int> shown;
+    for (const CBrRrTreeNodePtrList* list : {m_exactBalanceSheet.get(), m_exactIncomeStatement.get()})
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (list->Row(i)->m_kind == kNodeDocument)
+                shown.insert(list->AccountOf(*list->Row(i)));
+    for (const auto& konto : m_accounts.GetKonton())
+    {
+        const CNum2 balance = m_accounts.CalcSaldo(*konto);
+        if (balance.IsValue() && balance != CNum2(0) && !shown.count(konto->m_nummer))
+            facts.outsideAccounts.push_back({konto->m_nummer, konto->m_namn, balance});
     }
     return facts;
 }

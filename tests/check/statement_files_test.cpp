@@ -159,7 +159,8 @@ protected:
 // last year's balance sheet balances. This year's does not, by the file's
 // #RES 0 9999 (11 120,00, an account outside the statements), and its
 // balance-sheet result is 5 224,60 more than the income statement's: the
-// file's #IB 0 2099, last year's result never moved to 2091.
+// file's #IB 0 2099, last year's result never moved to 2091. The unbalanced
+// sheet names the account neither statement shows.
 TEST_F(StatementFilesTest, LastYearBalancesAndThisYearsDifferencesAreNamed)
 {
     Open("BL0001_typ2.SE");
@@ -167,7 +168,10 @@ TEST_F(StatementFilesTest, LastYearBalancesAndThisYearsDifferencesAreNamed)
     EXPECT_EQ(found.find("Balansräkningen föregående år balanserar inte"), std::string::npos) << found;
     EXPECT_NE(found.find("Balansräkningen innevarande år balanserar inte | Summa tillgångar "), std::string::npos)
         << found;
-    EXPECT_NE(found.find("differens -11 120,00 kr."), std::string::npos) << found;
+    EXPECT_NE(found.find("differens -11 120,00 kr. Saldo som varken balans- eller resultaträkningen visar: "
+                         "konto 9999 Obs-konto 11 120,00 kr."),
+              std::string::npos)
+        << found;
     EXPECT_NE(found.find("Årets resultat är inte detsamma i balansräkningen och resultaträkningen | "
                          "Balansräkningens årets resultat 228 928,07 kr (konto 2099 "),
               std::string::npos)
