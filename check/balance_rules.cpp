@@ -18,6 +18,36 @@ std::string Reference(int textId)
 {
     return "\t" + LoadResString(textId);
 }
+
+constexpr int kCodeCurrentUnbalanced = 25;
+constexpr int kCodePreviousUnbalanced = 26;
+constexpr int kCodeResultDiffers = 92;
+constexpr int kCodeWrongSide = 93;
+
+CNum2 Minus(const CNum2& a, const CNum2& b)
+{
+    CNum2 difference = a;
+    difference -= b;
+    return difference;
+}
+
+bool IsNegative(const CNum2& value)
+{
+    return value.IsValue() && value < CNum2(0);
+}
+
+// "konto 2099 Årets resultat 1 902 096,00 kr, konto ..."
+std::string AccountList(const std::vector<SStatementAccount>& accounts)
+{
+    std::string text;
+    for (const SStatementAccount& account : accounts)
+    {
+        if (!text.empty())
+            text += ", ";
+        text += FormatArgs(LoadResString(check_text::kStatementAccount), account.number, account.name, account.amount);
+    }
+    return text;
+}
 } // namespace
 
 int CheckBalanceSheetTotals(bool checkBalanceSheet, CCheckList& list, bool checkIncomeStatement,
@@ -29,12 +59,26 @@ int CheckBalanceSheetTotals(bool checkBalanceSheet, CCheckList& list, bool check
         const auto unbalanced = [](const CNum2& assets, const CNum2& liabilities) {
             return !assets.IsInvalid() && !liabilities.IsInvalid() && assets != liabilities;
         };
+        const auto totalsText = [](const CNum2& assets, const CNum2& liabilities) {
+            return FormatArgs(LoadResString(check_text::kUnbalancedTotals), assets, liabilities,
+                              Minus(assets, liabilities));
+        };
         if (unbalanced(totals.assetsCurrent, totals.liabilitiesCurrent))
-            list.AddCheck(std::make_unique<CBrBalansCheck>(kCheckError, 25, Reference(check_text::kCurrentYearUnbalanced),
-                                                           "", check_text::kAdviceCurrentYearUnbalanced, -1));
+        {
+            std::string text = totalsText(totals.assetsCurrent, totals.liabilitiesCurrent);
+            // Where the difference may come from.
+            const std::vector<SStatementAccount> outside = facts.GetStatementFacts().outsideAccounts;
+            if (!outside.empty())
+                text += " " + FormatArgs(LoadResString(check_text::kOutsideAccounts), AccountList(outside));
+            list.AddCheck(std::make_unique<CBrBalansCheck>(kCheckError, kCodeCurrentUnbalanced,
+                                                           Reference(check_text::kCurrentYearUnbalanced), text,
+                                                           check_text::kAdviceCurrentYearUnbalanced, -1));
+        }
         if (unbalanced(totals.assetsPrevious, totals.liabilitiesPrevious))
-            list.AddCheck(std::make_unique<CBrBalansCheck>(kCheckError, 26, Reference(check_text::kPreviousYearUnbalanced),
-                                                           "", check_text::kAdvicePreviousYearUnbalanced, -1));
+            list.AddCheck(std::make_unique<CBrBalansCheck>(
+                kCheckError, kCodePreviousUnbalanced, Reference(check_text::kPreviousYearUnbalanced),
+                totalsText(totals.assetsPrevious, totals.liabilitiesPrevious),
+                check_text::kAdvicePreviousYearUnbalanced, -1));
 
         const SRoundingDifferences rounding = facts.GetBalanceSheetRoundingDifferences();
         if (rounding.computed)
@@ -128,4 +172,65 @@ int CheckTransactionsBalance(CCheckList& list, IBalanceCheckFacts& facts)
                                                        trans.navigationKey));
     });
     return 1;
+}
+
+void CheckYearResultAgrees(CCheckList& list, IBalanceCheckFacts& facts)
+{
+    if (IsNonZero(facts.GetYearResult()))
+        return;
+    const SStatementFacts statements = facts.GetStatementFacts();
+    if (!statements.hasBalanceResult || !statements.hasIncomeResult || !statements.balanceResult.IsValue() ||
+        !statements.incomeResult.IsValue() || statements.balanceResult == statements.incomeResult)
+        return;
+    std::string accounts = AccountList(statements.balanceResultAccounts);
+    if (accounts.empty())
+        accounts = LoadResString(check_text::kNoStatementAccount);
+    const std::string text =
+        FormatArgs(LoadResString(check_text::kResultDiffersText), statements.balanceResult, accounts,
+                   statements.incomeResult, Minus(statements.balanceResult, statements.incomeResult));
+    list.AddCheck(std::make_unique<CBrRrCheck>(kCheckError, kCodeResultDiffers, Reference(check_text::kResultDiffers),
+                                               text, check_text::kAdviceResultDiffers, -1, -1));
+}
+
+void CheckStatementRowSides(CCheckList& list, IBalanceCheckFacts& facts)
+{
+    for (const SStatementRow& row : facts.GetStatementFacts().balanceRows)
+    {
+        if (row.equity || !IsNegative(row.current))
+            continue;
+        // The accounts that pull the row to the other side.
+        std::vector<SStatementAccount> wrong;
+        for (const SStatementAccount& account : row.accounts)
+            if (IsNegative(account.amount))
+                wrong.push_back(account);
+        const std::string text = FormatArgs(LoadResString(check_text::kWrongSideText), row.text, row.current,
+                                            AccountList(wrong.empty() ? row.accounts : wrong));
+        list.AddCheck(std::make_unique<CBrRrCheck>(kCheckWarning, kCodeWrongSide,
+                                                   Reference(row.assetSide ? check_text::kNegativeAsset
+                                                                           : check_text::kDebitLiability),
+                                                   text, check_text::kAdviceWrongSide, -1, -1));
+    }
+}
+
+SStatementFindingTexts StatementFindingTexts(IBalanceCheckFacts& facts)
+{
+    CCheckList list;
+    CheckBalanceSheetTotals(true, list, false, facts);
+    CheckYearResultAgrees(list, facts);
+    CheckStatementRowSides(list, facts);
+    SStatementFindingTexts texts;
+    for (int i = 0; i < list.GetSize(); ++i)
+    {
+        const CCheck* check = list.GetAt(i);
+        const int code = check->GetCheckCode();
+        if (code != kCodeCurrentUnbalanced && code != kCodePreviousUnbalanced && code != kCodeResultDiffers &&
+            code != kCodeWrongSide)
+            continue;
+        std::string reference = check->GetReferens();
+        if (!reference.empty() && reference[0] == '\t')
+            reference.erase(0, 1);
+        (check->GetKind() == kCheckError ? texts.errors : texts.warnings)
+            .push_back(check->GetText().empty() ? reference : reference + ": " + check->GetText());
+    }
+    return texts;
 }

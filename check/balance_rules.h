@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "util/value/num_types.h"
 
@@ -40,6 +41,42 @@ struct SCheckedTransaction
     int navigationKey = 0;  // selects the voucher on the closing-transactions page
 };
 
+// An account of a statement row with its amount as the row shows it (on the
+// side of equity and liabilities a credit balance is positive).
+struct SStatementAccount
+{
+    int number = 0;
+    std::string name;
+    CNum2 amount;
+};
+
+// A balance-sheet row that holds accounts, with this year's amount as
+// printed.
+struct SStatementRow
+{
+    std::string text;
+    bool assetSide = false;
+    bool equity = false; // under "Eget kapital": a debit amount is a loss, not a wrong side
+    CNum2 current;
+    std::vector<SStatementAccount> accounts;
+};
+
+// The computed statements as the statement rules read them (this year).
+struct SStatementFacts
+{
+    std::vector<SStatementRow> balanceRows;
+    // "Årets resultat" of the balance sheet's equity with its accounts, and
+    // of the income statement; `has...` false where the statement has no
+    // such row.
+    bool hasBalanceResult = false;
+    CNum2 balanceResult;
+    std::vector<SStatementAccount> balanceResultAccounts;
+    bool hasIncomeResult = false;
+    CNum2 incomeResult;
+    // Accounts with a balance this year that neither statement shows.
+    std::vector<SStatementAccount> outsideAccounts;
+};
+
 // What the balance, result and transaction rules read of the closing.
 class IBalanceCheckFacts
 {
@@ -62,10 +99,14 @@ public:
     virtual CNum2 GetYearResult() = 0;
     // Every closing transaction in the store's sorted order, totals recomputed.
     virtual void ForEachClosingTransaction(const std::function<void(const SCheckedTransaction&)>& visit) = 0;
+    // The statements' rows and year's results; none by default.
+    virtual SStatementFacts GetStatementFacts() { return {}; }
 };
 
-// The balance sheet balances in both years and its rounding differences
-// are placed; the income statement's too. Answers 1.
+// The balance sheet balances in both years (a finding names both totals,
+// the difference and, this year, the accounts with balances that neither
+// statement shows) and its rounding differences are placed; the income
+// statement's too. Answers 1.
 int CheckBalanceSheetTotals(bool checkBalanceSheet, CCheckList& list, bool checkIncomeStatement,
                             IBalanceCheckFacts& facts);
 // A rounding difference of the income statement needs a row for 8990-8999.
@@ -76,3 +117,23 @@ void CheckResultBooked(CCheckList& list, IBalanceCheckFacts& facts);
 void CheckAbbreviatedIncomeStatement(CCheckList& list, IBalanceCheckFacts& facts);
 // Every closing transaction balances. Answers 1.
 int CheckTransactionsBalance(CCheckList& list, IBalanceCheckFacts& facts);
+// The year's result of the balance sheet's equity is the income
+// statement's; a finding names the accounts of the balance sheet's row and
+// the difference. Nothing while the result is not booked (that finding
+// tells what to do).
+void CheckYearResultAgrees(CCheckList& list, IBalanceCheckFacts& facts);
+// No balance-sheet row shows a negative amount on its side (a negative
+// asset, a liability with a debit balance); equity rows may. Each finding
+// names the row, its amount and the accounts that pull it to the wrong side.
+void CheckStatementRowSides(CCheckList& list, IBalanceCheckFacts& facts);
+// The statement findings an annual report should not be signed with, each
+// as "reference: text": the errors (an unbalanced balance sheet, a year's
+// result that differs between the statements) and the warnings (rows on
+// the wrong side).
+struct SStatementFindingTexts
+{
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    bool Empty() const { return errors.empty() && warnings.empty(); }
+};
+SStatementFindingTexts StatementFindingTexts(IBalanceCheckFacts& facts);

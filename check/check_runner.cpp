@@ -215,6 +215,12 @@ void CCheckRunner::CheckBalanceAndIncome(bool balanceSheet, bool incomeStatement
         }
     }
     CheckAbbreviatedIncomeStatement(m_list, facts);
+    if (balanceSheet)
+    {
+        if (incomeStatement)
+            CheckYearResultAgrees(m_list, facts);
+        CheckStatementRowSides(m_list, facts);
+    }
 }
 
 void CCheckRunner::CheckUncheckedAppendices()

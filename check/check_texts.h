@@ -25,6 +25,17 @@ inline constexpr int kResultNotBooked = 25025;
 inline constexpr int kAbbreviatedOnlySmaller = 25026;
 inline constexpr int kTransactionUnbalanced = 25027;
 inline constexpr int kTransactionUnbalancedText = 25028;
+inline constexpr int kUnbalancedTotals = 25029;
+inline constexpr int kResultDiffers = 25030;
+inline constexpr int kResultDiffersText = 25031;
+inline constexpr int kNegativeAsset = 25032;
+inline constexpr int kDebitLiability = 25033;
+inline constexpr int kWrongSideText = 25034;
+inline constexpr int kStatementAccount = 25035;
+inline constexpr int kNoStatementAccount = 25036;
+inline constexpr int kAdviceResultDiffers = 25037;
+inline constexpr int kAdviceWrongSide = 25038;
+inline constexpr int kOutsideAccounts = 25039;
 
 // Accounts against the templates and the mapping.
 inline constexpr int kAccountTwiceInTemplates = 25060;

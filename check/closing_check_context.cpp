@@ -1,5 +1,7 @@
 #include "check/closing_check_context.h"
 
+#include <set>
+
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "check/basic_data_rules.h"
@@ -60,13 +62,13 @@ CBrRrTreeNodePtrList& CClosingCheckContext::ComputedBalanceSheet()
 {
     if (!m_balanceSheet)
     {
+        // The totals are the printed ones: the rows in the report unit. The
+        // rounding computation leaves its rows summed otherwise (a
+        // difference it cannot place stays between the sides), so it runs
+        // on a copy of its own.
         m_balanceSheet = std::make_unique<CBrRrTreeNodePtrList>();
         m_balanceSheet->CopyFrom(BrRr().balanceSheet);
-        // The rounding computation ends with the rows in the report unit,
-        // which is what the totals read; when it cannot run, the rows are
-        // computed in that unit alone.
-        m_balanceRoundingComputed = m_balanceSheet->CalculateBalanceSheetRoundingDifferences();
-        if (!m_balanceRoundingComputed && !m_balanceSheet->IsEmpty())
+        if (!m_balanceSheet->IsEmpty())
             m_balanceSheet->CalculateRowAmounts(kCalcReportUnit | 2);
     }
     return *m_balanceSheet;
@@ -91,13 +93,120 @@ SBalanceSheetTotals CClosingCheckContext::GetBalanceSheetTotals()
     return totals;
 }
 
+namespace
+{
+// The account rows directly under the heading, with their amounts as the
+// list computed them.
+std::vector<SStatementAccount> AccountsOfRow(const CBrRrTreeNodePtrList& list, const CBrRrMallNodeInfo& heading,
+                                             const CKontoHanterare& accounts)
+{
+    std::vector<SStatementAccount> found;
+    for (int i = list.IndexOf(&heading) + 1; i < list.GetCount() && list.Row(i)->m_level > heading.m_level; ++i)
+    {
+        const CBrRrMallNodeInfo& row = *list.Row(i);
+        if (row.m_kind != kNodeDocument || list.GetParent(&row) != &heading)
+            continue;
+        const int number = list.AccountOf(row);
+        found.push_back({number, accounts.GetKontoNamn(number), row.m_current});
+    }
+    return found;
+}
+
+bool IsUnderEquity(const CBrRrTreeNodePtrList& list, const CBrRrMallNodeInfo& row)
+{
+    for (const CNodeInfo* p = &row; p;)
+    {
+        if (TextEqualsNoCase(static_cast<const CBrRrMallNodeInfo*>(p)->m_text, "Eget kapital"))
+            return true;
+        const CNodeInfo* parent = list.GetParent(p);
+        if (parent == p)
+            break;
+        p = parent;
+    }
+    return false;
+}
+
+// The statement's year's-result row: by its element name, else by its text.
+const CBrRrMallNodeInfo* FindYearResultRow(const CBrRrTreeNodePtrList& list, const char* elementName)
+{
+    if (const CBrRrMallNodeInfo* row = list.FindRowByElementName(elementName))
+        return row;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (TextEqualsNoCase(list.Row(i)->m_text, "Årets resultat") && list.Row(i)->m_kind != kNodeDocument)
+            return list.Row(i);
+    return nullptr;
+}
+} // namespace
+
+SStatementFacts CClosingCheckContext::GetStatementFacts()
+{
+    SStatementFacts facts;
+    CBrRrTreeNodePtrList& sheet = ComputedBalanceSheet();
+    for (int i = 0; i < sheet.GetCount(); ++i)
+    {
+        const CBrRrMallNodeInfo& row = *sheet.Row(i);
+        if (!row.IsHeading() || row.m_intervals.empty() || row.m_intervals == "0")
+            continue;
+        SStatementRow statementRow;
+        statementRow.text = row.m_text;
+        statementRow.assetSide = sheet.IsOnAssetSide(&row);
+        statementRow.equity = !statementRow.assetSide && IsUnderEquity(sheet, row);
+        statementRow.current = row.m_current;
+        statementRow.accounts = AccountsOfRow(sheet, row, m_accounts);
+        facts.balanceRows.push_back(std::move(statementRow));
+    }
+    // The results compared in exact amounts: a rounding difference placed on
+    // a result row is no disagreement.
+    if (!m_exactBalanceSheet)
+    {
+        m_exactBalanceSheet = std::make_unique<CBrRrTreeNodePtrList>();
+        m_exactBalanceSheet->CopyFrom(BrRr().balanceSheet);
+        if (!m_exactBalanceSheet->IsEmpty())
+            m_exactBalanceSheet->CalculateRowAmounts(2);
+        m_exactIncomeStatement = std::make_unique<CBrRrTreeNodePtrList>();
+        m_exactIncomeStatement->CopyFrom(BrRr().incomeStatement);
+        if (!m_exactIncomeStatement->IsEmpty())
+            m_exactIncomeStatement->CalculateRowAmounts(kCalcIncomeStatement | 2);
+    }
+    if (const CBrRrMallNodeInfo* row = FindYearResultRow(*m_exactBalanceSheet, "AretsResultatEgetKapital"))
+    {
+        facts.hasBalanceResult = true;
+        facts.balanceResult = row->m_current;
+        facts.balanceResultAccounts = AccountsOfRow(*m_exactBalanceSheet, *row, m_accounts);
+    }
+    if (const CBrRrMallNodeInfo* row = FindYearResultRow(*m_exactIncomeStatement, "AretsResultat"))
+    {
+        facts.hasIncomeResult = true;
+        facts.incomeResult = row->m_current;
+    }
+    std::set<int> shown;
+    for (const CBrRrTreeNodePtrList* list : {m_exactBalanceSheet.get(), m_exactIncomeStatement.get()})
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (list->Row(i)->m_kind == kNodeDocument)
+                shown.insert(list->AccountOf(*list->Row(i)));
+    for (const auto& konto : m_accounts.GetKonton())
+    {
+        const CNum2 balance = m_accounts.CalcSaldo(*konto);
+        if (balance.IsValue() && balance != CNum2(0) && !shown.count(konto->m_nummer))
+            facts.outsideAccounts.push_back({konto->m_nummer, konto->m_namn, balance});
+    }
+    return facts;
+}
+
 SRoundingDifferences CClosingCheckContext::GetBalanceSheetRoundingDifferences()
 {
-    ComputedBalanceSheet();
+    if (!m_roundingSheet)
+    {
+        m_roundingSheet = std::make_unique<CBrRrTreeNodePtrList>();
+        m_roundingSheet->CopyFrom(BrRr().balanceSheet);
+        m_balanceRoundingComputed = m_roundingSheet->CalculateBalanceSheetRoundingDifferences();
+        m_roundingDifferences[0] = BrRr().diffCur;
+        m_roundingDifferences[1] = BrRr().diffPrev;
+    }
     SRoundingDifferences result;
     result.computed = m_balanceRoundingComputed;
-    result.current = BrRr().diffCur;
-    result.previous = BrRr().diffPrev;
+    result.current = m_roundingDifferences[0];
+    result.previous = m_roundingDifferences[1];
     return result;
 }
 

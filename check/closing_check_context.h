@@ -112,16 +112,22 @@ public:
     bool IsLargerCompany() const override;
     CNum2 GetYearResult() override;
     void ForEachClosingTransaction(const std::function<void(const SCheckedTransaction&)>& visit) override;
+    SStatementFacts GetStatementFacts() override;
 
 private:
-    // The balance sheet computed once per run, on a copy so that the
-    // closing's own rows keep their amounts: its totals and its rounding
-    // differences both come from this computation.
+    // The balance sheet computed once per run in the report unit, on a copy
+    // so that the closing's own rows keep their amounts: its totals and rows.
     CBrRrTreeNodePtrList& ComputedBalanceSheet();
 
     CBokfData& m_closing;
     std::unique_ptr<CBrRrTreeNodePtrList> m_balanceSheet;
+    // Both statements in exact amounts, for the year's results they compare.
+    std::unique_ptr<CBrRrTreeNodePtrList> m_exactBalanceSheet;
+    std::unique_ptr<CBrRrTreeNodePtrList> m_exactIncomeStatement;
+    // The rounding differences, computed once per run on a copy of their own.
+    std::unique_ptr<CBrRrTreeNodePtrList> m_roundingSheet;
     bool m_balanceRoundingComputed = false;
+    CNum2 m_roundingDifferences[2];
     CKontoHanterare& m_accounts;
     CTransHanterare* m_transactions;
 };

@@ -247,6 +247,12 @@ bool RunTemplateCheck(CBokfData& closing, wxWindow* parent, bool balanceSheet, b
     return code == wxID_OK;
 }
 
+SStatementFindingTexts ClosingStatementFindings(CBokfData& closing)
+{
+    CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
+    return StatementFindingTexts(context);
+}
+
 int CountClosingCheckFindings(CBokfData& closing, bool digitalOnly, int& errors, int& warnings)
 {
     CCheckList list;

@@ -33,6 +33,11 @@ int RunClosingCheckDialog(CCheckDeklDlg::CSetup setup, wxWindow* parent);
 // the result is errors + warnings.
 int CountClosingCheckFindings(CBokfData& closing, bool digitalOnly, int& errors, int& warnings);
 
+// The statements' findings an annual report should not be signed with
+// (balance, year's result, rows on the wrong side), for the print centre.
+struct SStatementFindingTexts;
+SStatementFindingTexts ClosingStatementFindings(CBokfData& closing);
+
 class CCheckList;
 // The whole closing check without its window, into `list`, with the ready
 // marks applied (what the print run prints).

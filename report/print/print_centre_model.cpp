@@ -88,6 +88,52 @@ void StoreRange(PrintOptionSet& options, bool allPages, const std::string& first
     options.Copies = IntValue(copies);
 }
 
+namespace
+{
+constexpr int kTextDraftForErrors = 27315;
+constexpr int kTextDraftForWarnings = 27316;
+constexpr int kTextDraftLine = 27318;
+
+std::string Lines(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : "\n") + text;
+    return joined;
+}
+} // namespace
+
+CDraftQuestion MakeDraftQuestion(const CStatementWarnings& found)
+{
+    CDraftQuestion question;
+    if (found.Empty())
+        return question;
+    std::vector<std::string> all = found.errors;
+    all.insert(all.end(), found.warnings.begin(), found.warnings.end());
+    if (!found.errors.empty())
+    {
+        question.text = FormatResArgs(kTextDraftForErrors, Lines(all));
+        question.buttons = "Skriv ut som &utkast;Avbryt";
+        question.draftAnswer = 1;
+        return question;
+    }
+    question.text = FormatResArgs(kTextDraftForWarnings, Lines(all));
+    // Warnings alone do not keep the report from being signed.
+    question.buttons = "Skriv ut &ändå;Skriv ut som &utkast;Avbryt";
+    question.finalAnswer = 1;
+    question.draftAnswer = 2;
+    return question;
+}
+
+std::string StatementWarningLine(const CStatementWarnings& found)
+{
+    if (found.errors.empty())
+        return std::string();
+    // The first error is named; the check lists them all.
+    const std::string& first = found.errors.front();
+    return FormatResArgs(kTextDraftLine, first.substr(0, first.find(':')));
+}
+
 CClosingCheckArea MakeClosingCheckArea(bool checkBeforePrint, const ClosingCheckCounter& count)
 {
     CClosingCheckArea area;

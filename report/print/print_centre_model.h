@@ -69,6 +69,29 @@ struct CClosingCheckArea
     int warnings = 0;
     std::string resultText;
 };
+// What the closing check finds in the statements before the annual report
+// is printed: errors keep it from being signed (only a draft is printed),
+// warnings leave the choice to the user (the report as it is first).
+struct CStatementWarnings
+{
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    bool Empty() const { return errors.empty() && warnings.empty(); }
+};
+// How the annual report may be output with such findings: the question
+// (empty: none), its buttons, and the answers that print a draft and a
+// final copy (0: that answer does not exist).
+struct CDraftQuestion
+{
+    std::string text;
+    std::string buttons;
+    int draftAnswer = 0;
+    int finalAnswer = 0;
+};
+CDraftQuestion MakeDraftQuestion(const CStatementWarnings& found);
+// The line the print centre shows about them; empty without findings.
+std::string StatementWarningLine(const CStatementWarnings& found);
+
 // Counts the findings not marked ready: answers errors + warnings.
 using ClosingCheckCounter = std::function<int(int& errors, int& warnings)>;
 CClosingCheckArea MakeClosingCheckArea(bool checkBeforePrint, const ClosingCheckCounter& count);

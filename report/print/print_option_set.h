@@ -206,6 +206,9 @@ struct PrintOptionSet
     CAtgarderPrintInfoData AtgarderAR;
     CKopplingsTabellPrintInfoData KopplingsTabell;
     CKontrollPrintInfoData Kontroll;
+    // This run prints the annual report as a draft (its pages are marked);
+    // set by the print centre for one run, never kept in a print list.
+    bool Draft = false;
 
     // Every record to its reset values; the page range, the copies,
     // OnlyClosingTransactions, the selection pointers and the document

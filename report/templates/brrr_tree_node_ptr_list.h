@@ -207,6 +207,9 @@ struct CBrRrState
     bool totalsGuard = false;
     // Called when a row's text changed (marks the closing changed).
     void (*onChanged)() = nullptr;
+    // Brings both lists' account rows up to the account register (an account
+    // made since they were built) and has the open template pages show them.
+    void (*refreshAccountRows)() = nullptr;
     // Refreshes the main appendix's links of a balance-sheet row id.
     void (*refreshAppendixLinks)(int rowId) = nullptr;
     // Gives the appendix linked to a row the row's new text as its name;

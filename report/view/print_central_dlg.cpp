@@ -61,6 +61,7 @@ constexpr int kTextMissing = 23424;
 constexpr int kTextCannotShow = 23426;
 constexpr int kTextRunCheck = 27301;
 constexpr int kTextShowCheck = 27302;
+constexpr int kTextNoSigning = 27317;
 
 wxString Res(int id) { return wxString::FromUTF8(LoadResString(id)); }
 
@@ -187,6 +188,17 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
     showCheck->Show(m_checkArea.showsResult);
     showCheck->Enable(m_checkArea.canShowFindings);
     top->Add(checkRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    // What the statements' findings mean for the annual report, in red.
+    if (m_context.statementWarnings)
+    {
+        wxBusyCursor wait;
+        m_statementWarnings = m_context.statementWarnings();
+    }
+    m_draftLine = new wxStaticText(this, kIdDraftLine,
+                                   wxString::FromUTF8(print_centre::StatementWarningLine(m_statementWarnings)));
+    m_draftLine->SetForegroundColour(*wxRED);
+    m_draftLine->Show(!m_draftLine->GetLabel().empty());
+    top->Add(m_draftLine, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* print = new wxButton(this, kIdPrint, Res(kTextPrint));
@@ -446,6 +458,16 @@ bool CPrintCentralDlg::RunPrint(int id)
         PMessageBoxInfo(LoadResString(kTextNothing));
         return false;
     }
+    bool draft = false;
+    if (!AllowAnnualReport(rows, id, draft))
+        return false;
+    // The choice holds for this run only.
+    struct CDraftRun
+    {
+        bool& flag;
+        ~CDraftRun() { flag = false; }
+    } draftRun{m_options.Draft};
+    m_options.Draft = draft;
     if (id == kIdSign)
         return RunSigning(rows);
     int first = 1, last = 1;
@@ -517,6 +539,40 @@ bool CPrintCentralDlg::RunPrint(int id)
         return false;
     }
     return FinishPrintJob(std::move(document), this, kind, first, last, m_options.Copies);
+}
+
+bool CPrintCentralDlg::AllowAnnualReport(const std::vector<CPrintRunRow>& rows, int id, bool& draft)
+{
+    draft = false;
+    const bool annualReport = std::any_of(rows.begin(), rows.end(), [](const CPrintRunRow& row) {
+        return row.report == EPrintReport::AnnualReport || row.report == EPrintReport::AnnualReportEnglish;
+    });
+    if (!annualReport || m_statementWarnings.Empty())
+        return true;
+    // The preview shows what would be printed: a draft, without asking.
+    if (id == kIdPreview)
+    {
+        draft = true;
+        return true;
+    }
+    const print_centre::CDraftQuestion question = print_centre::MakeDraftQuestion(m_statementWarnings);
+    if (id == kIdSign)
+    {
+        if (m_statementWarnings.errors.empty())
+            return true;
+        std::string lines;
+        for (const std::string& error : m_statementWarnings.errors)
+            lines += (lines.empty() ? "" : "\n") + error;
+        PMessageBoxWarning(Format(kTextNoSigning, lines));
+        return false;
+    }
+    const int answer = PMessageBox(question.text, question.buttons, MB_ICONEXCLAMATION);
+    if (answer == question.draftAnswer)
+    {
+        draft = true;
+        return true;
+    }
+    return question.finalAnswer != 0 && answer == question.finalAnswer;
 }
 
 bool CPrintCentralDlg::RunSigning(const std::vector<CPrintRunRow>& rows)

@@ -52,6 +52,9 @@ struct CPrintCentreContext
     bool checkBeforePrint = false;
     print_centre::ClosingCheckCounter countClosingCheck;
     std::function<bool(wxWindow* parent)> showClosingCheck;
+    // The statements' findings an annual report should not be signed with,
+    // looked for as the print centre opens; null: none looked for.
+    std::function<print_centre::CStatementWarnings()> statementWarnings;
     // Digital signing: the signing service, the folder the signed copy is
     // proposed in, and what its file name is made of.
     CESigningSettings esigning;
@@ -98,6 +101,7 @@ public:
     static constexpr int kIdRunCheck = 2888;
     static constexpr int kIdCheckResult = 2887;
     static constexpr int kIdShowCheck = 2740;
+    static constexpr int kIdDraftLine = 2889;
 
     CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CPrintCentreContext context);
 
@@ -121,6 +125,8 @@ public:
     // Checks or clears a line as the user's click does.
     void SetLineChecked(int line, bool checked);
     const print_centre::CClosingCheckArea& GetClosingCheckArea() const { return m_checkArea; }
+    // The red line about the statements' findings (hidden without errors).
+    wxStaticText* GetDraftLine() const { return m_draftLine; }
     // "Vis&a..." and "Gör tamrellskontroll ...": the findings shown.
     void OnClosingCheck();
 
@@ -130,6 +136,10 @@ private:
     void EnablePage(int index, bool enable);
     void OnPrinterSetup();
     bool RunSigning(const std::vector<CPrintRunRow>& rows);
+    // With the annual report among the rows and statement findings: asks
+    // whether a draft is printed (the preview shows one without asking, the
+    // signing step refuses a report with errors). False: nothing is output.
+    bool AllowAnnualReport(const std::vector<CPrintRunRow>& rows, int id, bool& draft);
     void OnSaveList();
     void OnLoadList();
     std::string ActionStandard() const { return m_context.run.actionStandard; }
@@ -154,6 +164,8 @@ private:
     wxStaticText* m_countsEnglish = nullptr;
     std::vector<print_centre::EPrintTab> m_pageTabs;
     print_centre::CClosingCheckArea m_checkArea;
+    print_centre::CStatementWarnings m_statementWarnings;
+    wxStaticText* m_draftLine = nullptr;
     bool m_filling = false;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/page_table.h"
 #include "ui/frame/work_registry.h"
+#include "check/balance_rules.h"
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
 #include "accounts/account_hooks.h"
@@ -216,6 +217,10 @@ void RunPrintCentre(const SWorkContext& work, const SPreselectPage* page = nullp
         // user goes on to one.
         context.showClosingCheck = [closing](wxWindow* centre) {
             return RunClosingCheck(*closing, centre, false) == CCheckDeklDlg::kIdGoTo;
+        };
+        context.statementWarnings = [closing] {
+            const SStatementFindingTexts found = ClosingStatementFindings(*closing);
+            return print_centre::CStatementWarnings{found.errors, found.warnings};
         };
         context.esigning.Load(kAppIniFile, kAppIniSection);
         context.documentFolder = wxStandardPaths::Get().GetDocumentsDir().utf8_string();

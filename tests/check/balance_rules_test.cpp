@@ -33,6 +33,7 @@ public:
     int GetRegime() const override { return regime; }
     bool IsLargerCompany() const override { return larger; }
     CNum2 GetYearResult() override { return result; }
+    SStatementFacts GetStatementFacts() override { return statements; }
     void ForEachClosingTransaction(const std::function<void(const SCheckedTransaction&)>& visit) override
     {
         for (const SCheckedTransaction& t : transactions)
@@ -50,6 +51,7 @@ public:
     bool larger = false;
     CNum2 result = CNum2(0);
     std::vector<SCheckedTransaction> transactions;
+    SStatementFacts statements;
 };
 
 std::vector<int> Codes(const CCheckList& list)
@@ -202,3 +204,52 @@ TEST(BalanceRules, EveryUnbalancedClosingTransactionIsNamedInOrder)
     EXPECT_EQ(list.GetAt(1)->GetCheckCode(), 34);
     EXPECT_EQ(static_cast<CTransDlgCheck*>(list.GetAt(1))->GetTransactionNumber(), 7);
 }
+
+namespace
+{
+// A negative asset row and a liability row with a debit amount are warned
+// of, naming the accounts that pull them over (a contra account that does
+// not is left out); equity rows may be negative (a loss). The results of
+// the statements are compared only once the result is booked.
+TEST(BalanceRules, RowsOnTheWrongSideAndDifferingResults)
+{
+    CFakeFacts facts;
+    facts.statements.balanceRows = {
+        {"Inventarier", true, false, Kr("-500"), {{1220, "Inventarier", Kr("1000")}, {1229, "Ack avskr", Kr("-1500")}}},
+        {"Kassa och bank", true, false, Kr("-3490441"), {{1930, "Bank", Kr("-3490441")}}},
+        {"Skatteskulder", false, false, Kr("-132000"), {{2510, "Skatteskulder", Kr("-132000")}}},
+        {"Balanserat resultat", false, true, Kr("-90000"), {{2091, "Balanserad vinst", Kr("-90000")}}},
+        {"Leverantörsskulder", false, false, Kr("400"), {{2440, "Leverantörsskulder", Kr("400")}}},
+    };
+    CCheckList list;
+    CheckStatementRowSides(list, facts);
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.GetSize(); ++i)
+        texts.push_back(list.GetAt(i)->GetText());
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NE(texts[0].find("konto 1229 Ack avskr"), std::string::npos) << texts[0];
+    EXPECT_EQ(texts[0].find("1220"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("konto 1930 Bank"), std::string::npos) << texts[1];
+    EXPECT_NE(texts[2].find("Skatteskulder"), std::string::npos) << texts[2];
+    EXPECT_EQ(list.GetAt(2)->GetReferens(), "\tSkuld med positivt saldo (negativt belopp) i balansräkningen");
+
+    facts.statements.hasBalanceResult = facts.statements.hasIncomeResult = true;
+    facts.statements.balanceResult = Kr("1902096");
+    facts.statements.incomeResult = Kr("813293");
+    facts.statements.balanceResultAccounts = {{2099, "Årets resultat", Kr("1902096")}};
+    facts.result = Kr("-813293"); // not booked yet: that finding says what to do
+    CCheckList unbooked;
+    CheckYearResultAgrees(unbooked, facts);
+    EXPECT_EQ(unbooked.GetSize(), 0);
+    facts.result = CNum2(0);
+    CCheckList booked;
+    CheckYearResultAgrees(booked, facts);
+    ASSERT_EQ(booked.GetSize(), 1);
+    EXPECT_EQ(booked.GetAt(0)->GetKind(), kCheckError);
+    EXPECT_NE(booked.GetAt(0)->GetText().find("konto 2099"), std::string::npos) << booked.GetAt(0)->GetText();
+    EXPECT_NE(booked.GetAt(0)->GetText().find("088"), std::string::npos) << "the difference 1 088 803";
+    const SStatementFindingTexts all = StatementFindingTexts(facts);
+    EXPECT_EQ(all.errors.size(), 1u);
+    EXPECT_EQ(all.warnings.size(), 3u);
+}
+} // namespace

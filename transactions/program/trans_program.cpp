@@ -5,6 +5,8 @@
 #include "accounts/account_hooks.h"
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
+#include "accounts/konto_skapa.h"
+#include "accounts/kopplings_tabell_data.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_converter.h"
 #include "transactions/actions/actions_section.h"
@@ -95,8 +97,34 @@ CYearResultFacts MakeYearResultFacts(const CKontoHanterare& store)
         }
         facts.result += saldo;
     }
+    for (const auto& konto : store.GetKonton())
+        facts.chart.push_back({konto->m_nummer, konto->m_baskonto, konto->m_namn});
     facts.accountDigits = store.HasSixDigitKonton() ? 6 : store.HasFiveDigitKonton() ? 5 : 4;
     facts.companyType = store.GetEnvironment().GetCompanyType();
     facts.chartType = store.GetEnvironment().GetChartType();
     return facts;
+}
+
+bool CreateYearResultAccount(CKontoHanterare& store, int number, int base)
+{
+    if (number <= 0 || store.KontoExists(number))
+        return false;
+    CKontoEntry entry;
+    entry.numberText = std::to_string(number);
+    entry.name = "Årets resultat";
+    entry.baskonto = base;
+    // The base chart's own name and field codes, where the mapping table
+    // knows the account.
+    CKopplingsKontoInfo info;
+    if (CKopplingsTabellData* table = store.GetEnvironment().GetMappingTable(); table && table->FindBaskonto(base, &info))
+    {
+        if (!info.m_namn.empty())
+            entry.name = info.m_namn;
+        entry.faltkod1 = info.m_sru1;
+        entry.faltkod2 = info.m_sru2;
+    }
+    if (!WriteKontoEntry(entry, true, 0, store))
+        return false;
+    store.InvalidateResultat();
+    return store.KontoExists(number);
 }

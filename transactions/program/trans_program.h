@@ -44,5 +44,11 @@ CActionsSection* FindActionsSection(CBokfData* closing);
 // The year's result facts of the account store: the sum of the balances of
 // the income-statement accounts (classes 3-8, closing transactions
 // included, debit positive), the length of the account numbers, the
-// company type and the chart.
+// company type, the chart and its accounts.
 CYearResultFacts MakeYearResultFacts(const CKontoHanterare& store);
+
+// Creates a standard year's result account the chart lacks (8999, 2099 ...
+// at the chart's length) mapped to its base account, with the base chart's
+// name and field codes where the mapping table has them, else the name
+// "Årets resultat". False when the number is taken or nothing was made.
+bool CreateYearResultAccount(CKontoHanterare& store, int number, int base);

@@ -112,6 +112,15 @@ bool CTransBookingDlg::PassChecks()
         ShowWarningBox(LoadResString(kStrTransEmpty));
         return false;
     }
+    // A row's amount without an account would be dropped on saving.
+    if (const std::vector<int> rows = RowsWithAmountWithoutAccount(m_working); !rows.empty())
+    {
+        std::string list;
+        for (int row : rows)
+            list += (list.empty() ? "" : ", ") + std::to_string(row);
+        ShowWarningBox(FormatResArgs(kStrRowsWithoutAccount, list));
+        return false;
+    }
     const CTransSums sums = ComputeTransSums(m_working, m_store.GetAccounts());
     if (sums.difference.GetRaw() != 0 &&
         PMessageBox(FormatResArgs(kStrTransUnbalanced, sums.difference), "&Fortsätt ändå;Avbryt", MB_ICONEXCLAMATION) != 1)
@@ -152,4 +161,28 @@ void CTransBookingDlg::Empty()
     m_comment->ChangeValue("");
     m_grid->RefreshFromData();
     RefreshSums();
+}
+
+std::vector<BookingEntry> ProposeYearResult(const std::function<CYearResultFacts()>& facts,
+                                            const ITransAccounts& accounts,
+                                            const std::function<bool(int number, int base)>& create)
+{
+    CYearResultFacts known = facts();
+    std::vector<BookingEntry> entries = BuildYearResultProposal(known, accounts);
+    const std::vector<CMissingResultAccount> missing = MissingYearResultAccounts(known, entries);
+    if (missing.empty() || !create)
+        return entries;
+    std::string names;
+    for (size_t i = 0; i < missing.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == missing.size() ? " och " : ", ") + std::to_string(missing[i].number) +
+                 " " + LoadResString(kStrYearResultText);
+    if (PMessageBoxQuestion(FormatResArgs(kStrCreateResultAccounts, names), std::string("&Ja;&Nej")) != 1)
+        return entries;
+    for (const CMissingResultAccount& account : missing)
+        if (!create(account.number, account.base))
+        {
+            PMessageBoxWarning(FormatResArgs(kStrResultAccountNotMade, account.number), std::string("OK"));
+            break;
+        }
+    return BuildYearResultProposal(facts(), accounts);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,3 +52,11 @@ private:
     wxChoice* m_target = nullptr;
     wxStaticText* m_sums = nullptr;
 };
+
+// The year's result proposal. Where the chart has no account for an entry,
+// the user is asked whether the standard accounts (8999, 2099 ...) are to
+// be created; on yes `create` makes each (number, base account) and the
+// proposal is made again from fresh facts. Without `create` nothing is asked.
+std::vector<BookingEntry> ProposeYearResult(const std::function<CYearResultFacts()>& facts,
+                                            const ITransAccounts& accounts,
+                                            const std::function<bool(int number, int base)>& create);

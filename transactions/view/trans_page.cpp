@@ -281,7 +281,8 @@ void CTransPage::BookYearResult()
 {
     if (!m_setup.yearResult || !m_store.GetAccounts())
         return;
-    const std::vector<BookingEntry> entries = BuildYearResultProposal(m_setup.yearResult(), *m_store.GetAccounts());
+    const std::vector<BookingEntry> entries =
+        ProposeYearResult(m_setup.yearResult, *m_store.GetAccounts(), m_setup.createResultAccount);
     CTransBookingDlg dialog(this, m_store, entries, LoadResString(kStrYearResultText), m_setup.columns,
                             m_setup.decimalSign);
     const int result = m_setup.runBooking ? m_setup.runBooking(dialog) : dialog.ShowModal();

@@ -41,6 +41,9 @@ public:
         // Creates an account typed into the row grid that the register
         // lacks; answers the number created (0: none).
         std::function<int(int number)> createAccount;
+        // Creates a standard year's result account the chart lacks (number,
+        // base account); null: the proposal is shown without asking.
+        std::function<bool(int number, int base)> createResultAccount;
         // Runs the booking dialog (modally unless a test answers for it).
         std::function<int(class CTransBookingDlg&)> runBooking;
     };

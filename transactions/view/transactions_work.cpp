@@ -8,6 +8,7 @@
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_samman_dlg.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "accounts/view/konto_skapa_dlg.h"
 #include "accounts/view/resultat_dlg.h"
 #include "ui/frame/app_main_frame.h"
@@ -117,6 +118,20 @@ void RunAppendixActions(const SWorkContext& context)
     dialog.Run();
 }
 
+// A year's result account made in the program's chart, and the windows
+// that show the chart told.
+bool CreateProgramResultAccount(int number, int base)
+{
+    if (!CreateYearResultAccount(GetKontoHanterare(), number, base))
+        return false;
+    // The statements get the account's row at once: the report and the
+    // closing check read them before any statement page is shown again.
+    if (BrRr().refreshAccountRows)
+        BrRr().refreshAccountRows();
+    RefreshKontostellningDlg();
+    return true;
+}
+
 void AfterTransChange(CBokfData& closing)
 {
     closing.SetModified(true);
@@ -139,6 +154,7 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
     auto* dialog = new CPanelPageDialog(kTransPageTemplate, "Tamrellstransaktioner", [section, closing](wxWindow* parent) {
         CTransPage::CSetup setup;
         setup.yearResult = [] { return MakeYearResultFacts(GetKontoHanterare()); };
+        setup.createResultAccount = CreateProgramResultAccount;
         setup.afterChange = [closing] { AfterTransChange(*closing); };
         setup.createAccount = [parent](int number) {
             CKontoHanterare& store = GetKontoHanterare();
@@ -305,8 +321,8 @@ void BookYearResultFromWindow(wxWindow* parent)
     CTransHanterare& store = section->ClosingTransactions();
     if (!store.GetAccounts())
         return;
-    const std::vector<BookingEntry> entries =
-        BuildYearResultProposal(MakeYearResultFacts(GetKontoHanterare()), *store.GetAccounts());
+    const std::vector<BookingEntry> entries = ProposeYearResult(
+        [] { return MakeYearResultFacts(GetKontoHanterare()); }, *store.GetAccounts(), CreateProgramResultAccount);
     CTransBookingDlg dialog(parent, store, entries, LoadResString(kStrYearResultText), CTransGridData::CColumns(), ',');
     if (dialog.ShowModal() == wxID_OK && dialog.GetResult())
         AfterTransChange(closing);

@@ -1,7 +1,10 @@
 #include "transactions/vouchers/trans_booking.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
+
+#include "util/value/char_case.h"
 
 namespace
 {
@@ -25,6 +28,64 @@ CInt FindExisting(int candidate, const ITransAccounts& accounts)
         }
     }
     return result;
+}
+
+int MainNumber(int account)
+{
+    while (account > 9999)
+        account /= 10;
+    return account;
+}
+
+bool NamedAsYearResult(const std::string& name)
+{
+    return FindNoCase(name, "årets") != std::string::npos;
+}
+
+// The chart's own account for a standard account the chart lacks: the
+// first account mapped to `base`, else the first whose main number lies in
+// first..base and that `inRange` accepts.
+CInt FindInChart(const std::vector<CChartAccount>& chart, int base, int first,
+                 const std::function<bool(const CChartAccount&)>& inRange, const ITransAccounts& accounts)
+{
+    CInt found;
+    found.SetEmpty();
+    const auto take = [&](const std::function<bool(const CChartAccount&)>& accept) {
+        for (const CChartAccount& account : chart)
+            if (accept(account) && accounts.IsKnownAccount(account.number))
+            {
+                found.SetValue(account.number);
+                return true;
+            }
+        return false;
+    };
+    if (take([base](const CChartAccount& a) { return a.base == base; }))
+        return found;
+    take([&](const CChartAccount& a) {
+        const int main = MainNumber(a.number);
+        return main >= first && main <= base && inRange(a);
+    });
+    return found;
+}
+
+int DigitsOf(const CYearResultFacts& facts)
+{
+    return facts.accountDigits >= 6 ? 6 : facts.accountDigits == 5 ? 5 : 4;
+}
+
+// The base account of the year's result in equity by chart and company
+// type; 0 without a company type.
+int EquityResultBase(const CYearResultFacts& facts)
+{
+    if (facts.chartType == 1)
+        return facts.companyType >= 1 && facts.companyType <= 4 ? 2999 : 0;
+    if (facts.companyType == 1)
+        return 2099;
+    if (facts.companyType == 2)
+        return 2069;
+    if (facts.companyType == 3 || facts.companyType == 4)
+        return 2019;
+    return 0;
 }
 
 int Lengthen(int base, int digits)
@@ -104,22 +165,24 @@ std::vector<BookingEntry> BuildYearResultProposal(const CYearResultFacts& facts,
     std::vector<BookingEntry> entries;
     if (!facts.result.IsValue() || facts.result.GetRaw() == 0)
         return entries;
-    const int digits = facts.accountDigits >= 6 ? 6 : facts.accountDigits == 5 ? 5 : 4;
-    int balanceBase = 0;
-    if (facts.chartType == 1)
-        balanceBase = facts.companyType >= 1 && facts.companyType <= 4 ? 2999 : 0;
-    else if (facts.companyType == 1)
-        balanceBase = 2099;
-    else if (facts.companyType == 2)
-        balanceBase = 2069;
-    else if (facts.companyType == 3 || facts.companyType == 4)
-        balanceBase = 2019;
+    const int digits = DigitsOf(facts);
+    const int balanceBase = EquityResultBase(facts);
     CNum2 amount;
     amount.SetRaw(facts.result.GetRaw() < 0 ? -facts.result.GetRaw() : facts.result.GetRaw(), false, 2);
     // A profit is a credit balance: the result account is debited to zero.
     const bool profit = facts.result.GetRaw() < 0;
+    // Every account in 8990-8999 is a result account of the base chart; in
+    // an equity range only an account not mapped elsewhere and named as the
+    // year's result is taken (2098, last year's result, is not).
+    std::vector<CChartAccount> chart = facts.chart;
+    std::sort(chart.begin(), chart.end(),
+              [](const CChartAccount& a, const CChartAccount& b) { return a.number < b.number; });
     BookingEntry result;
     result.account = FindExisting(Lengthen(8999, digits), accounts);
+    if (!result.account.HasValue())
+        result.account = FindInChart(
+            chart, 8999, 8990, [](const CChartAccount& a) { return a.base == 0 || (a.base >= 8990 && a.base <= 8999); },
+            accounts);
     result.amount = amount;
     result.side = profit ? BookingEntry::kDebit : BookingEntry::kCredit;
     entries.push_back(result);
@@ -127,6 +190,10 @@ std::vector<BookingEntry> BuildYearResultProposal(const CYearResultFacts& facts,
     {
         BookingEntry balance;
         balance.account = FindExisting(Lengthen(balanceBase, digits), accounts);
+        if (!balance.account.HasValue())
+            balance.account = FindInChart(
+                chart, balanceBase, balanceBase - 9,
+                [](const CChartAccount& a) { return a.base == 0 && NamedAsYearResult(a.name); }, accounts);
         balance.amount = amount;
         balance.side = profit ? BookingEntry::kCredit : BookingEntry::kDebit;
         entries.push_back(balance);
@@ -134,9 +201,40 @@ std::vector<BookingEntry> BuildYearResultProposal(const CYearResultFacts& facts,
     return entries;
 }
 
+std::vector<CMissingResultAccount> MissingYearResultAccounts(const CYearResultFacts& facts,
+                                                             const std::vector<BookingEntry>& entries)
+{
+    std::vector<CMissingResultAccount> missing;
+    const int digits = DigitsOf(facts);
+    const int balanceBase = EquityResultBase(facts);
+    for (size_t i = 0; i < entries.size() && i < 2; ++i)
+    {
+        if (entries[i].account.HasValue() && entries[i].account.GetValue() != 0)
+            continue;
+        const int base = i == 0 ? 8999 : balanceBase;
+        missing.push_back({Lengthen(base, digits), base});
+    }
+    return missing;
+}
+
+std::vector<int> RowsWithAmountWithoutAccount(const CTrans& trans)
+{
+    std::vector<int> rows;
+    int number = 0;
+    for (const auto& row : trans.Rows())
+    {
+        if (row.IsRemoved())
+            continue;
+        ++number;
+        if (row.account == 0 && (RawOf(row.debit) != 0 || RawOf(row.credit) != 0))
+            rows.push_back(number);
+    }
+    return rows;
+}
+
 CTrans* SaveBookingAsNew(CTransHanterare& store, CTrans& working)
 {
-    if (working.IsEmpty())
+    if (working.IsEmpty() || !RowsWithAmountWithoutAccount(working).empty())
         return nullptr;
     const ITransContext* context = store.GetContext();
     const std::string series = context ? context->GetBookedSeries() : std::string();
@@ -155,7 +253,8 @@ CTrans* SaveBookingAsNew(CTransHanterare& store, CTrans& working)
 
 bool AddBookingRowsTo(CTransHanterare& store, CTrans& target, CTrans& working)
 {
-    if (working.IsEmpty() || target.state == CTrans::kExported || store.GetDisplayIndexOf(&target) < 0)
+    if (working.IsEmpty() || !RowsWithAmountWithoutAccount(working).empty() || target.state == CTrans::kExported ||
+        store.GetDisplayIndexOf(&target) < 0)
         return false;
     StampAndTidy(store, working);
     target.signature = working.signature;

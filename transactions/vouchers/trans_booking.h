@@ -35,6 +35,14 @@ CTransSums ComputeTransSums(const CTrans& trans, const ITransAccounts* accounts)
 // made positive). The row balances are recomputed.
 void ApplyBookingProposal(CTrans& working, const std::vector<BookingEntry>& entries);
 
+// An account of the chart as the year's result proposal sees it.
+struct CChartAccount
+{
+    int number = 0;
+    int base = 0; // the base account it is mapped to; 0: not mapped
+    std::string name;
+};
+
 // The facts the year's result proposal rests on.
 struct CYearResultFacts
 {
@@ -47,19 +55,43 @@ struct CYearResultFacts
     int companyType = 0;
     // The closing's chart: 1 for the old chart whose equity account is 2999.
     int chartType = 0;
+    // Every account of the chart, for a chart whose own result accounts
+    // are not the standard numbers.
+    std::vector<CChartAccount> chart;
 };
 
 // The two entries that book the year's result away: the result account
 // (8999) and the balance-sheet account (2099, 2069 or 2019; 2999 with the
 // old chart), both brought to zero. A profit debits the result account and
 // credits the balance-sheet account; a loss the other way round. Candidates
-// are tried from the longest account length down; an entry whose account is
-// not in the register has no account. Empty for a result of 0 or an invalid
-// one; without a company type only the result entry.
+// are tried from the longest account length down. A chart without them
+// gives its own: an account mapped to the standard account's base account
+// (the statements' year's-result rows), else for the result account one in
+// 8990-8999 and for the balance-sheet account one of its range (2090-2099
+// and so on) that is mapped nowhere else and named as the year's result.
+// An entry whose account is not found has no account. Empty for a result
+// of 0 or an invalid one; without a company type only the result entry.
 std::vector<BookingEntry> BuildYearResultProposal(const CYearResultFacts& facts, const ITransAccounts& accounts);
 
+// A standard account the proposal found no account for: the number to
+// create (the chart's length) and its base account.
+struct CMissingResultAccount
+{
+    int number = 0;
+    int base = 0;
+};
+// The entries of a year's result proposal that have no account, as the
+// standard accounts that would take them (result account first).
+std::vector<CMissingResultAccount> MissingYearResultAccounts(const CYearResultFacts& facts,
+                                                             const std::vector<BookingEntry>& entries);
+
+// The rows (1-based, in row order) that carry an amount but no account:
+// saving would lose their amounts, so a booking with any is refused.
+std::vector<int> RowsWithAmountWithoutAccount(const CTrans& trans);
+
 // The booking dialog's saves. Both need a working copy that is not empty
-// (false otherwise); the working copy gets the user's signature and today's
+// and has an account on every row with an amount (false otherwise); the
+// working copy gets the user's signature and today's
 // registration date, loses its rows without account and is marked stored.
 // As a new closing transaction in the series to be booked:
 CTrans* SaveBookingAsNew(CTransHanterare& store, CTrans& working);

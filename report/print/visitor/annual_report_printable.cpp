@@ -108,6 +108,7 @@ void RegisterAnnualReportPrinting(CPrintRunRegistry& registry)
             {
                 const CPrintDocumentList& list =
                     swedish ? options.ArsRedovisning.DocumentList : options.ArsRedovisningEng.DocumentList;
+                source.settings.draft = options.Draft;
                 part.printable = MakeAnnualReportPrintable(source, list, swedish);
             }
             parts.push_back(std::move(part));

@@ -13,6 +13,7 @@
 #include "report/print/visitor/statement_printer.h"
 #include "report/values/table_values.h"
 #include "util/value/char_case.h"
+#include "util/value/res_string.h"
 #include "util/value/str_util.h"
 
 #include <algorithm>
@@ -20,6 +21,9 @@
 namespace
 {
 constexpr int kSwiss = 32;
+// The mark of a draft's page headers.
+constexpr int kTextDraftMark = 27313;
+constexpr int kTextDraftMarkEnglish = 27314;
 
 // The adoption certificate's document id in the digital templates and the older ones.
 bool IsAdoptionCertificateId(const std::string& name)
@@ -292,6 +296,12 @@ int CRepVisitorPrint::OnPageTop(int headerMode, int pageInGroup)
     else
     {
         lines = 1;
+    }
+    // A draft says so on every page, beside the page number.
+    if (m_settings.draft)
+    {
+        SetFont(face.c_str(), kSwiss, 10, true);
+        PrintAtMm(120, LoadResString(m_swedish ? kTextDraftMark : kTextDraftMarkEnglish), 0);
     }
     SetFont(face.c_str(), kSwiss, 8, false);
     if (!m_hidePageNumber)

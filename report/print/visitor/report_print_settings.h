@@ -81,6 +81,7 @@ struct CReportPrintSettings
     bool digitalFiling = false;   // the company files its report digitally
     bool closingFrom20240701 = true;
     bool eSignPrint = false;      // printing the copy that is sent for e-signing
+    bool draft = false;           // a draft: every page's header says so
 
     std::vector<CReportSigner> boardSigners;
     // The board's signers in the print language (true Swedish), asked when

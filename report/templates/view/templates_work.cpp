@@ -1,9 +1,12 @@
 #include "report/templates/view/templates_work.h"
 
+#include <wx/aui/auibook.h>
+
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_skapa_dlg.h"
 #include "ui/frame/app_main_frame.h"
+#include "ui/frame/dialog_page_view.h"
 #include "ui/frame/work_registry.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/work/appendix_work.h"
@@ -206,6 +209,22 @@ bool EditAccount(wxWindow* parent, int number)
     return true;
 }
 
+// The account rows follow the register; every template page open in the
+// frame refills its lines from the rebuilt rows.
+void RefreshStatementAccountRows()
+{
+    const bool balanceSheet = RefreshAccountRowsIfMappingChanged(true);
+    const bool incomeStatement = RefreshAccountRowsIfMappingChanged(false);
+    if (!balanceSheet && !incomeStatement)
+        return;
+    CAppMainFrame* frame = GetAppMainFrame();
+    wxAuiNotebook* notebook = frame ? frame->GetNotebook() : nullptr;
+    for (size_t i = 0; notebook && i < notebook->GetPageCount(); ++i)
+        if (auto* view = dynamic_cast<CDialogPageView*>(notebook->GetPage(i)))
+            if (auto* page = dynamic_cast<CBrRrMallDlg*>(view->GetDialog()))
+                page->RefreshPage();
+}
+
 // The templates beside the program go into the data folder's "mall", where
 // every part of the program looks for them.
 void InstallTemplatesBesideTheProgram()
@@ -252,7 +271,14 @@ std::vector<std::string> TemplateCheckFindings(CBokfData& closing, bool balanceS
     for (int i = 0; i < list.GetSize(); ++i)
         if (!list.GetAt(i)->IsHeader())
             for (const CCheck* finding = list.GetAt(i); finding; finding = finding->GetNext())
-                findings.push_back(finding->GetText().empty() ? finding->GetReferenceField(1) : finding->GetText());
+            {
+                // What was found, with the amounts and accounts it names.
+                const std::string reference = finding->GetReferenceField(1);
+                const std::string& text = finding->GetText();
+                findings.push_back(text.empty()        ? reference
+                                   : reference.empty() ? text
+                                                       : reference + ": " + text);
+            }
     return findings;
 }
 
@@ -280,6 +306,7 @@ void InstallTemplateClosingHooks(const std::string& templateFolder)
     s.accounts = &GetKontoHanterare();
     s.beforeRead = &BeforeTemplateRead;
     s.onChanged = &TemplatesChanged;
+    s.refreshAccountRows = &RefreshStatementAccountRows;
     s.refreshAppendixLinks = &RefreshAppendixLinks;
     s.renameAppendixOfRow = &RenameAppendixOfRow;
     s.noteNumbersForId = &NoteNumbersForId;

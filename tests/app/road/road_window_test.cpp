@@ -1297,7 +1297,8 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     for (const auto& entry : fs::directory_iterator(DataFolder() + "/Kopplingstabell", noFolder))
         tableSaved = tableSaved || entry.path().filename().string().find(kOrgNo) != std::string::npos;
     EXPECT_TRUE(tableSaved) << "no mapping table of " << kOrgNo;
-    ChangeOneMappingAndSeeTheBalanceSheetFollow(*frame);
+    // The report keeps every account where the file has it; a changed
+    // mapping has a test of its own (RoadRemapTest).
 
     // Step 4: the appendix page lists the appendices of the mapped rows.
     ASSERT_TRUE(ChooseInTree(*frame, kAppendixPageId));
@@ -1353,6 +1354,8 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     EXPECT_EQ(assets[0], Kronor(m_facts.ClassSum(1))) << balance;
     EXPECT_EQ(assets[0], equity[0]) << "the balance sheet balances\n" << balance;
     EXPECT_EQ(equity[0], Kronor(-m_facts.ClassSum(2) - m_facts.ResultSum())) << balance;
+    // The accounts stay on the rows the file's chart gives them.
+    EXPECT_EQ(FirstAmountOnLine(balance, "Kassa och bank"), Kronor(m_facts.RangeSum(1900, 1989))) << balance;
 
     std::string income = StatementPdf(*frame, 11006, "7_income_statement");
     const std::vector<long long> result = AmountsOnLine(income, "Årets resultat");
@@ -1460,6 +1463,31 @@ INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadWindowTest,
                          ::testing::Values(SRoadFile{"magenta_bokföring_SIE4E.se", "magenta"}, SRoadFile{"CC2-foretaget.SE", "cc2"}),
                          [](const ::testing::TestParamInfo<SRoadFile>& info) { return std::string(info.param.tag); });
 } // namespace
+
+namespace
+{
+class RoadRemapTest : public ::testing::Test, protected CRoadFixture
+{
+protected:
+    void SetUp() override { StartRoad(SRoadFile{"CC2-foretaget.SE", "remap"}); }
+    void TearDown() override { EndRoad(); }
+};
+} // namespace
+
+// Step 3's change on a closing of its own: a base account changed in the
+// mapping table moves the account's amount to the balance sheet's new row.
+TEST_F(RoadRemapTest, AChangedBaseAccountMovesItsAmountToTheNewRow)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    ChangeOneMappingAndSeeTheBalanceSheetFollow(*frame);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
 
 namespace
 {

@@ -20,7 +20,8 @@
 //   <root>/testdata/556677-8899/Bokslut 2025/
 //
 // The programs these tests start have no report templates installed, so the
-// company is written without its annual report.
+// company is written without its annual report unless asked for one (a test
+// that installs the shipped templates itself).
 class CTestCompanyFolder
 {
 public:
@@ -30,7 +31,7 @@ public:
         StandAlone,
     };
 
-    explicit CTestCompanyFolder(ELayout layout = ELayout::TestMode) : m_layout(layout)
+    explicit CTestCompanyFolder(ELayout layout = ELayout::TestMode, bool withReport = false) : m_layout(layout)
     {
         m_root = std::filesystem::temp_directory_path() /
                  ("tamrell-start-" + std::to_string(::getpid()) + "-" + std::to_string(++s_count));
@@ -38,7 +39,8 @@ public:
         std::filesystem::create_directories(ClientDataFolder());
         const std::string command = std::string("\"") + TAMRELL_MAKE_TEST_COMPANY + "\" \"" +
                                     ClientDataFolder() + "\"" +
-                                    (m_layout == ELayout::TestMode ? " --client" : "") + " --no-report >/dev/null";
+                                    (m_layout == ELayout::TestMode ? " --client" : "") + (withReport ? "" : " --no-report") +
+                                    " >/dev/null";
         m_written = std::system(command.c_str()) == 0;
     }
     ~CTestCompanyFolder()

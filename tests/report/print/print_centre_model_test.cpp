@@ -86,4 +86,27 @@ TEST(PrintCentreModel, TheClosingCheckAreaShowsWhatTheSilentCheckFound)
     // Without a check to run the area offers the button that runs it.
     EXPECT_FALSE(MakeClosingCheckArea(true, nullptr).showsResult);
 }
+
+// Errors leave only a draft (or nothing); warnings alone leave the choice of
+// a draft or the report as it is; without findings nothing is asked.
+TEST(PrintCentreModel, TheDraftQuestionFollowsTheStatementFindings)
+{
+    EXPECT_TRUE(MakeDraftQuestion(CStatementWarnings{}).text.empty());
+    EXPECT_TRUE(StatementWarningLine(CStatementWarnings{}).empty());
+    const CStatementWarnings errors{{"Balansräkningen innevarande år balanserar inte: differens -150,00 kr."},
+                                    {"Tillgång med negativt belopp i balansräkningen: Kassa och bank -10,00 kr"}};
+    const CDraftQuestion draftOnly = MakeDraftQuestion(errors);
+    EXPECT_NE(draftOnly.text.find("differens -150,00 kr.\nTillgång med negativt"), std::string::npos) << draftOnly.text;
+    EXPECT_EQ(draftOnly.buttons, "Skriv ut som &utkast;Avbryt");
+    EXPECT_EQ(draftOnly.draftAnswer, 1);
+    EXPECT_EQ(draftOnly.finalAnswer, 0);
+    EXPECT_EQ(StatementWarningLine(errors), "Årsredovisningen skrivs ut som utkast tills felen är rättade: "
+                                            "Balansräkningen innevarande år balanserar inte");
+    const CStatementWarnings warnings{{}, {"Skuld med positivt saldo (negativt belopp) i balansräkningen: x"}};
+    const CDraftQuestion choice = MakeDraftQuestion(warnings);
+    EXPECT_EQ(choice.buttons, "Skriv ut &ändå;Skriv ut som &utkast;Avbryt");
+    EXPECT_EQ(choice.finalAnswer, 1);
+    EXPECT_EQ(choice.draftAnswer, 2);
+    EXPECT_TRUE(StatementWarningLine(warnings).empty()) << "warnings alone print as they are";
+}
 } // namespace

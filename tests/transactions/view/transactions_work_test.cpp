@@ -338,6 +338,103 @@ TEST_F(TransactionsWorkTest, TheResultWindowBooksTheYearsResult)
     GetClosing().Hooks().transactions = nullptr;
     GetClosing().Hooks().actions = nullptr;
 }
+
+// A chart without 8999 and 2099 (a loss of 718 781,23, last year's result on
+// 2098): "Boka resultat" asks whether the standard accounts are to be
+// created. Without them the proposal shows its amounts on rows without
+// account, and "Spara" refuses them with a message and books nothing; with
+// them the result is booked on 8999 and 2099, mapped to their base accounts.
+TEST_F(TransactionsWorkTest, AResultBookingWithoutAccountsIsRefusedAndTheMissingAccountsAreOffered)
+{
+    struct CLimitedCompany : IKontoEnvironment
+    {
+        int GetCompanyType() const override { return 1; }
+    } environment;
+    CKontoHanterare& store = GetKontoHanterare();
+    store.SetEnvironment(&environment);
+    RegisterTransactionSections(GetClosing());
+    for (auto [number, name, balance] :
+         {std::tuple{2091, "Balanserad vinst/förlust", 0.0}, std::tuple{2098, "Vinst/förlust föreg år", 0.0},
+          std::tuple{3010, "Försäljning", -281218.77}, std::tuple{5010, "Lokalhyra", 1000000.0}})
+    {
+        CKonto* konto = store.GetOrCreateKonto(number);
+        konto->m_namn = name;
+        konto->m_baskonto = number;
+        if (balance != 0)
+            konto->m_bokfSaldo = CNum2(balance);
+    }
+    store.InvalidateResultat();
+    MakeFrame("transactions_work_result_accounts_test");
+    ShowFrame({{10000, "Startsida", 0}}, 900, 600);
+    CKontostellningDlg* window = OpenProgramResultWindow(frame);
+    ASSERT_NE(window, nullptr);
+    CTransHanterare& booked = GetTransactionsSection().ClosingTransactions();
+    const int before = booked.GetCount();
+    // Books from the result window; the booking dialog is worked by `work`.
+    const auto book = [&](const std::function<void(CTransBookingDlg&)>& work) {
+        bool shown = false;
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<CTransBookingDlg*>(top); dialog && dialog->IsModal())
+                {
+                    shown = true;
+                    work(*dialog);
+                    if (dialog->IsModal())
+                        dialog->EndModal(wxID_CANCEL);
+                }
+        });
+        wxCommandEvent click(wxEVT_BUTTON, CKontostellningDlg::kIdBoka);
+        window->FindWindow(CKontostellningDlg::kIdBoka)->GetEventHandler()->ProcessEvent(click);
+        return shown;
+    };
+
+    presenter.answers = {2}; // "Nej": no accounts created
+    EXPECT_TRUE(book([&](CTransBookingDlg& dialog) {
+        ASSERT_EQ(dialog.Working().GetRowCount(), 2);
+        for (const CTransRad& row : dialog.Working().Rows())
+            EXPECT_EQ(row.account, 0);
+        windowtest::ProcessEvents();
+        EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "booking_without_accounts").empty());
+        const size_t boxes = presenter.boxes.size();
+        EXPECT_FALSE(dialog.SaveAsNew());
+        ASSERT_EQ(presenter.boxes.size(), boxes + 1);
+        EXPECT_EQ(presenter.boxes.back().text,
+                  "Transaktionen har belopp på rader utan konto (rad 1, 2). Ange ett konto på varje rad med belopp, "
+                  "eller ta bort raden, innan transaktionen sparas.");
+        EXPECT_FALSE(dialog.AddToTarget()) << "nor added to a transaction";
+    }));
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_NE(presenter.boxes.front().text.find("8999 Årets resultat och 2099 Årets resultat"), std::string::npos)
+        << presenter.boxes.front().text;
+    EXPECT_EQ(booked.GetCount(), before);
+    EXPECT_FALSE(store.KontoExists(8999));
+
+    presenter.boxes.clear();
+    presenter.answers = {1}; // "Ja"
+    EXPECT_TRUE(book([&](CTransBookingDlg& dialog) {
+        ASSERT_EQ(dialog.Working().GetRowCount(), 2);
+        // A loss: the result account is credited, equity debited.
+        EXPECT_EQ(dialog.Working().Rows()[0].account, 8999);
+        EXPECT_EQ(dialog.Working().Rows()[0].credit, CNum2(718781.23));
+        EXPECT_EQ(dialog.Working().Rows()[1].account, 2099);
+        EXPECT_EQ(dialog.Working().Rows()[1].debit, CNum2(718781.23));
+        if (dialog.SaveAsNew())
+            dialog.EndModal(wxID_OK);
+    }));
+    EXPECT_EQ(booked.GetCount(), before + 1);
+    ASSERT_TRUE(store.KontoExists(8999));
+    ASSERT_TRUE(store.KontoExists(2099));
+    EXPECT_EQ(store.FindKonto(8999)->m_baskonto, 8999);
+    EXPECT_EQ(store.FindKonto(2099)->m_baskonto, 2099);
+    const CTrans* saved = booked.GetTransAt(booked.GetCount() - 1);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetRowCount(), 2);
+    CloseResultWindow();
+    windowtest::ProcessEvents();
+    store.SetEnvironment(nullptr);
+    GetClosing().Hooks().transactions = nullptr;
+    GetClosing().Hooks().actions = nullptr;
+}
 }
 
 #include "company/view/company_view_host.h"

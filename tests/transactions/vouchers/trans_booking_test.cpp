@@ -81,6 +81,84 @@ TEST_F(BookingTest, YearResultIsBookedToZero)
     EXPECT_EQ(Describe(BuildYearResultProposal(facts, few)), "8999 D 5.00; - K 5.00");
 }
 
+// A chart without 8999 and 2099 books the result on its own result accounts:
+// those mapped to the standard accounts' base accounts, else the ones of the
+// base chart's ranges that read as the year's result; and tells which
+// standard accounts are missing where it has none.
+TEST_F(BookingTest, AChartWithoutTheStandardAccountsGivesItsOwn)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<CChartAccount> chart;
+        int digits;
+        const char* expected;
+        std::vector<int> missing; // numbers the user is offered to create
+    };
+    const Case cases[] = {
+        {"mapped to the base accounts", {{8990, 8999, "Resultat"}, {2090, 2099, "Eget kapital, resultat"}}, 4,
+         "8990 D 10.00; 2090 K 10.00", {}},
+        {"the base mapping wins over the range", {{8991, 0, "Resultat"}, {8995, 8999, "Resultat"}}, 4,
+         "8995 D 10.00; - K 10.00", {2099}},
+        {"unmapped, in the range and named as the result",
+         {{8990, 0, "Resultat"}, {2091, 0, "Balanserad vinst"}, {2096, 0, "Årets vinst"}}, 4,
+         "8990 D 10.00; 2096 K 10.00", {}},
+        // 2098 is last year's result, mapped to its own row: never this year's.
+        {"last year's result account is not taken",
+         {{2091, 2091, "Balanserad vinst/förlust"}, {2098, 2098, "Vinst/förlust föreg år"}, {8850, 8850, "Överavskrivning"}},
+         4, "- D 10.00; - K 10.00", {8999, 2099}},
+        {"six digits", {{209100, 2091, "Balanserad vinst"}}, 6, "- D 10.00; - K 10.00", {899900, 209900}},
+    };
+    for (const Case& c : cases)
+    {
+        CFakeTransAccounts chart;
+        for (const CChartAccount& account : c.chart)
+            chart.Add(account.number, account.name);
+        CYearResultFacts facts;
+        facts.result = -10;
+        facts.companyType = 1;
+        facts.accountDigits = c.digits;
+        facts.chart = c.chart;
+        const std::vector<BookingEntry> entries = BuildYearResultProposal(facts, chart);
+        EXPECT_EQ(Describe(entries), c.expected) << c.what;
+        std::vector<int> missing;
+        for (const CMissingResultAccount& account : MissingYearResultAccounts(facts, entries))
+        {
+            missing.push_back(account.number);
+            EXPECT_EQ(account.base, account.number / (c.digits == 6 ? 100 : 1)) << c.what;
+        }
+        EXPECT_EQ(missing, c.missing) << c.what;
+    }
+}
+
+// Rows with an amount and no account would lose their amounts: such a
+// booking is never saved, neither as new nor added to a transaction.
+TEST_F(BookingTest, ABookingWithAmountsOnNoAccountIsRefused)
+{
+    CFakeTransAccounts few;
+    CYearResultFacts facts;
+    facts.result = 718781.23;
+    facts.companyType = 1;
+    CTrans working(&store);
+    ApplyBookingProposal(working, BuildYearResultProposal(facts, few));
+    EXPECT_EQ(RowsWithAmountWithoutAccount(working), (std::vector<int>{1, 2}));
+    EXPECT_EQ(SaveBookingAsNew(store, working), nullptr);
+    CTrans* open = store.NewTrans("A");
+    EXPECT_FALSE(AddBookingRowsTo(store, *open, working));
+    EXPECT_EQ(open->GetRowCount(), 0);
+    EXPECT_EQ(store.GetCount(), 1);
+    // With an account on the first row only the second is named.
+    working.Rows()[0].account = 8999;
+    EXPECT_EQ(RowsWithAmountWithoutAccount(working), std::vector<int>{2});
+    // A row with neither account nor amount is only dropped.
+    working.Rows()[1].account = 2099;
+    working.AddRow();
+    EXPECT_TRUE(RowsWithAmountWithoutAccount(working).empty());
+    const CTrans* saved = SaveBookingAsNew(store, working);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetRowCount(), 2);
+}
+
 TEST_F(BookingTest, ProposalSavedAsANewBalancedTransaction)
 {
     accounts.Add(8999, "Årets resultat", 0);

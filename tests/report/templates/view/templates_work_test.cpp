@@ -219,7 +219,10 @@ TEST_F(ProgramClosingTemplates, TheTemplateCheckOfOkFindsAnUnbalancedBalanceShee
     GetKontoHanterare().FindKonto(1930)->m_bokfSaldo = 569000;
     const std::vector<std::string> findings = TemplateCheckFindings(m_closing, true);
     ASSERT_FALSE(findings.empty());
-    EXPECT_EQ(findings.front(), "Balansräkningen innevarande år balanserar inte");
+    // The finding names both totals and the difference (1 930 is 1 000 less).
+    EXPECT_EQ(findings.front().rfind("Balansräkningen innevarande år balanserar inte: Summa tillgångar 569", 0), 0u)
+        << findings.front();
+    EXPECT_NE(findings.front().find("differens -1\xC2\xA0" "000,00 kr."), std::string::npos) << findings.front();
 }
 } // namespace
 

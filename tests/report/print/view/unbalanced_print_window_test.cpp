@@ -1,0 +1,259 @@
+// The test company as the program opens it, with its annual report: its
+// books leave the year's result unbooked (the chart has no 8999/2099), so
+// its balance sheet does not balance. The closing check's page names both
+// totals and the difference; the print centre says the report is printed as
+// a draft, asks before it writes the PDF, and the draft's every page says
+// "UTKAST". Expected amounts are the tool's books summed by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+
+#include "ui/frame/work_registry.h"
+#include "app/main_window.h"
+#include "app/mainframe/work_page_view.h"
+#include "app/program_wiring.h"
+#include "app/startup_window.h"
+#include "check/view/check_dekl_dlg.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "report/print/print_centre_opening.h"
+#include "report/print/print_run.h"
+#include "report/templates/template_closing_state.h"
+#include "report/templates/view/templates_work.h"
+#include "report/view/print_central_dlg.h"
+#include "tests/app/startup/test_company.h"
+#include "tests/support/window_test.h"
+#include "tests/util/command_output.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "util/file/file_dialog.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// The books of the test company summed by hand: assets 1220 40 000, 1510
+// 12 500 + 31 250 - 31 250 + 18 750 = 31 250, 1930 87 500 - 15 000 + 31 250
+// - 20 000 - 10 000 - 150 = 73 600: 144 850. Equity and liabilities 2081
+// 50 000, 2091 65 000, 2440 15 000, 2611 + 2641 10 000 + 10 000 - 5 000 =
+// 15 000: 145 000. The year's loss of 150 is not booked.
+const char kTotals[] = "Summa tillgångar 144 850,00 kr, summa eget kapital och skulder 145 000,00 kr, "
+                       "differens -150,00 kr.";
+
+std::string Plain(std::string text)
+{
+    for (size_t at = text.find("\xC2\xA0"); at != std::string::npos; at = text.find("\xC2\xA0", at))
+        text.replace(at, 2, " ");
+    return text;
+}
+
+class CAnswerFiles : public IFileDialogPresenter
+{
+public:
+    bool ChooseFile(CFileDialogRequest& request) override
+    {
+        request.path = answer;
+        return !answer.empty();
+    }
+    bool ChooseFolder(const std::string&, const std::string&, std::string&) override { return false; }
+    std::string answer;
+};
+
+template <class T>
+void WhenShown(std::function<void(T&)> work, int triesLeft = 400)
+{
+    wxTheApp->CallAfter([work = std::move(work), triesLeft] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+            {
+                windowtest::ProcessEvents();
+                work(*dialog);
+                return;
+            }
+        if (triesLeft > 0)
+            WhenShown<T>(work, triesLeft - 1);
+    });
+}
+
+class UnbalancedPrintWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedFolder = fs::current_path();
+        CAppFolderRoots roots;
+        roots.commonData = (m_company.Root() / "data").string() + "/";
+        roots.userSettings = (m_company.Root() / "config").string() + "/";
+        roots.documents = (m_company.Root() / "dok").string() + "/";
+        m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
+        CWorkRegistry::Get().Clear();
+        SetFileDialogPresenter(&m_files);
+    }
+    void TearDown() override
+    {
+        SetFileDialogPresenter(nullptr);
+        CWorkRegistry::Get().Clear();
+        CProgramStartup::CloseOpenClosing();
+        fs::current_path(m_savedFolder);
+    }
+
+    CMainFrame* Start(CProgramStartup& startup)
+    {
+        SProgramWiring wiring;
+        wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+        wiring.afterWorkAreas = [this] {
+            std::string failed;
+            const std::string folder = m_settings->GetTemplateFilePath(std::string());
+            EXPECT_TRUE(InstallShippedTemplates(TAMRELL_SHIPPED_TEMPLATE_DIR, folder, &failed)) << failed;
+            InstallTemplateClosingHooks(folder);
+        };
+        WireProgramStart(startup, *m_settings, std::move(wiring));
+        CMainFrame* frame =
+            startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+        windowtest::ProcessEvents();
+        return frame;
+    }
+
+    CTestCompanyFolder m_company{CTestCompanyFolder::ELayout::TestMode, true};
+    fs::path m_savedFolder;
+    std::unique_ptr<CAppSettings> m_settings;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    CAnswerFiles m_files;
+};
+} // namespace
+
+TEST_F(UnbalancedPrintWindowTest, TheFindingAndThePrintCentresWarningComeBeforeADraftIsWritten)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    // The closing check's page: the unbalanced balance sheet with its totals.
+    ASSERT_TRUE(frame->ShowPage(CCheckDeklDlg::kPageId));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CCheckDeklDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    std::string findings;
+    for (long row = 0; row < page->GetListCtrl()->GetItemCount(); ++row)
+    {
+        for (int column = 0; column < page->GetListCtrl()->GetColumnCount(); ++column)
+            findings += page->GetListCtrl()->GetItemText(row, column).utf8_string() + "\t";
+        findings += "\n";
+    }
+    findings = Plain(findings);
+    EXPECT_NE(findings.find("Balansräkningen innevarande år balanserar inte"), std::string::npos) << findings;
+    EXPECT_NE(findings.find(kTotals), std::string::npos) << findings;
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "unbalanced_check_page").empty());
+
+    // The print centre: the red line, then the question at "Spara PDF".
+    const std::string draft = (m_company.Root() / "utkast.pdf").string();
+    const std::string refused = (m_company.Root() / "avbrutet.pdf").string();
+    bool worked = false;
+    std::string line;
+    bool printed = false, cancelled = true;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        worked = true;
+        for (int i = 0; i < static_cast<int>(centre.GetLines().size()); ++i)
+            centre.SetLineChecked(i, centre.GetLines()[i].tab == print_centre::EPrintTab::AnnualReport);
+        windowtest::ProcessEvents();
+        line = Plain(centre.GetDraftLine()->GetLabel().utf8_string());
+        EXPECT_TRUE(centre.GetDraftLine()->IsShown());
+        EXPECT_FALSE(windowtest::SaveScreenshot(&centre, "unbalanced_print_centre").empty());
+        m_presenter.boxes.clear();
+        m_presenter.answers = {2}; // "Avbryt"
+        m_files.answer = refused;
+        cancelled = !centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        m_presenter.answers = {1}; // "Skriv ut som utkast"
+        m_files.answer = draft;
+        printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(worked);
+    EXPECT_EQ(line, "Årsredovisningen skrivs ut som utkast tills felen är rättade: "
+                    "Balansräkningen innevarande år balanserar inte");
+    ASSERT_GE(m_presenter.boxes.size(), 2u);
+    const std::string question = Plain(m_presenter.boxes[0].text);
+    EXPECT_EQ(question.rfind("Årsredovisningen har fel som gör att den inte kan skrivas under:", 0), 0u) << question;
+    EXPECT_NE(question.find(kTotals), std::string::npos) << question;
+    EXPECT_EQ(m_presenter.boxes[0].buttons, (std::vector<std::string>{"Skriv ut som &utkast", "Avbryt"}));
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(fs::exists(refused)) << "nothing is written without an answer";
+    ASSERT_TRUE(printed);
+    ASSERT_TRUE(fs::exists(draft));
+    // Every page of the draft says so in its header.
+    std::string text = testsupport::CommandOutput("pdftotext -layout '" + draft + "' - 2>/dev/null");
+    const long pages = std::count(text.begin(), text.end(), '\f') + (text.empty() || text.back() == '\f' ? 0 : 1);
+    size_t marks = 0;
+    for (size_t at = text.find("UTKAST"); at != std::string::npos; at = text.find("UTKAST", at + 1))
+        ++marks;
+    EXPECT_GE(pages, 2) << text;
+    EXPECT_EQ(static_cast<long>(marks), pages) << text;
+    EXPECT_FALSE(ProgramPrintOptions().Draft) << "the draft holds for its run only";
+}
+
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/view/resultat_dlg.h"
+#include "transactions/view/trans_booking_dlg.h"
+
+// The same company once its result is booked from the result window: the
+// chart lacks 8999 and 2099, the user lets the program create them, and the
+// balance sheet then balances; the print centre has nothing to say and the
+// report prints as it is.
+TEST_F(UnbalancedPrintWindowTest, WithTheResultBookedOnTheCreatedAccountsTheReportPrintsAsItIs)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    CKontostellningDlg* window = OpenProgramResultWindow(frame);
+    ASSERT_NE(window, nullptr);
+    bool booked = false;
+    m_presenter.answers = {1}; // "Ja": the accounts are created
+    WhenShown<CTransBookingDlg>([&](CTransBookingDlg& booking) {
+        EXPECT_EQ(booking.Working().Rows()[0].account, 8999);
+        booked = booking.SaveAsNew();
+        booking.EndModal(booked ? wxID_OK : wxID_CANCEL);
+    });
+    wxCommandEvent click(wxEVT_BUTTON, CKontostellningDlg::kIdBoka);
+    window->FindWindow(CKontostellningDlg::kIdBoka)->GetEventHandler()->ProcessEvent(click);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(booked);
+    EXPECT_TRUE(GetKontoHanterare().KontoExists(2099));
+    CloseResultWindow();
+    windowtest::ProcessEvents();
+
+    const std::string pdf = (m_company.Root() / "slutlig.pdf").string();
+    bool worked = false, printed = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        worked = true;
+        for (int i = 0; i < static_cast<int>(centre.GetLines().size()); ++i)
+            centre.SetLineChecked(i, centre.GetLines()[i].tab == print_centre::EPrintTab::AnnualReport);
+        EXPECT_FALSE(centre.GetDraftLine()->IsShown()) << centre.GetDraftLine()->GetLabel().utf8_string();
+        m_presenter.boxes.clear();
+        m_files.answer = pdf;
+        printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(worked);
+    ASSERT_TRUE(printed);
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        EXPECT_EQ(box.text.find("utkast"), std::string::npos) << box.text;
+    const std::string text = testsupport::CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    EXPECT_EQ(text.find("UTKAST"), std::string::npos) << text;
+}
