@@ -519,7 +519,10 @@ bool CBrRrPrint::Print(int flags, bool collect, CBrRrTreeNodePtrList* target)
             PrintRowText(text);
             if (reportUnit)
                 PrintNoteRef(noteText);
-            if (headingAmounts)
+            // A group heading whose group closes with its own sum row leaves
+            // the amounts to that row: they would print twice.
+            const bool sumFollows = row.m_subHeading && m_list.FindRowByText("Summa " + TrimRight(row.m_text));
+            if (headingAmounts && !sumFollows)
             {
                 const int mode = reportUnit ? 3 : 1;
                 const auto amount = [&](const CNum2& n) { return reportUnit ? Rounded(n) : n; };
