@@ -169,9 +169,47 @@ def ratio(formula):
 FOUR_YEARS = [(AMOUNT, "", p, "") for p in ("A", "F", "FF", "FFF")]
 
 
-def documents(names):
+def digital_notes(tables, balance_sheet):
+    """The notes on the balance sheet's rows in the digital templates, in the
+    taxonomy's names: each fixed-asset class with its cost, accumulated
+    depreciation and book value (ÅRL 5 kap. 3 §; BFNAR 2016:10 punkt 18.12,
+    BFNAR 2012:1 kapitel 17), the long-term liabilities with the part due
+    after five years (ÅRL 5 kap. 15 §) and the pledged assets and contingent
+    liabilities (ÅRL 5 kap. 16 §). The rows refer to `balance_sheet`, the
+    statement table the regime's templates are made from."""
+    years = [(TEXT, "", "", "", 56), (AMOUNT, "#Räkår#", "A", "", 22), (AMOUNT, "#FgRäkår#", "F", "", 22)]
+    notes = []
+    for title, element in (("Byggnader och mark", "ByggnaderMark"),
+                           ("Maskiner och andra tekniska anläggningar", "MaskinerAndraTekniskaAnlaggningar"),
+                           ("Inventarier, verktyg och installationer", "InventarierVerktygInstallationer")):
+        row, intervals = balance_sheet_row(tables, element, balance_sheet)
+        cost, depreciation, value = [], [], []
+        for low, high in intervals:
+            for ten in range(low // 10 * 10, high + 1, 10):
+                cost.append(f"{ten}..{ten + 8}")
+                depreciation.append(f"{ten + 9}")
+            value.append(f"{low}..{high}")
+        notes.append(Doc(2, title, "Not" + element, [("Standard", [table_part(years, [
+            (element + "Anskaffningsvarden", ["Utgående anskaffningsvärden", *k2_amounts(cost)]),
+            (element + "Avskrivningar", ["Utgående ackumulerade avskrivningar", *k2_amounts(depreciation)]),
+            (element, ["Redovisat värde", *k2_amounts(value)])])])], note=True, note_rows=row))
+    debt_row, debt_intervals = balance_sheet_row(tables, "OvrigaLangfristigaSkulderKreditinstitut", balance_sheet)
+    notes.append(Doc(2, "Långfristiga skulder", "NotLangfristigaSkulder", [("Standard", [table_part(years, [
+        ("", ["Skulder till kreditinstitut", *k2_amounts([f"{low}..{high}" for low, high in debt_intervals])]),
+        ("LangfristigaSkulderForfallerSenare5Ar", ["Förfaller senare än fem år efter balansdagen", NONE_YET,
+                                                  NONE_YET])])])], note=True, note_rows=debt_row))
+    notes.append(Doc(2, "Ställda säkerheter och eventualförpliktelser", "NotStalldaSakerheter", [
+        ("Ställda säkerheter och eventualförpliktelser", [table_part(years, [
+            ("StalldaSakerheter", ["Ställda säkerheter", NONE_YET, NONE_YET]),
+            ("EventualForpliktelser", ["Eventualförpliktelser", NONE_YET, NONE_YET])])]),
+        ("Inga ställda säkerheter", [text_part(K2_NO_PLEDGES)])], note=True))
+    return notes
+
+
+def documents(names, notes=()):
     """The documents of one template; `names` gives the ids and element
-    names that differ between the older and the newer taxonomy."""
+    names that differ between the older and the newer taxonomy, `notes` the
+    notes on the balance sheet's rows."""
     n = names
     # The equity changes from the balance sheet's equity rows: last year's
     # end is the year's opening, last year's result is carried to retained
@@ -253,6 +291,7 @@ def documents(names):
             Doc(2, "Medelantalet anställda", "NotMedelantaletAnstallda", [("Standard", [table_part(
                 [(TEXT, "", "", "")] + YEARS, [("MedelantaletAnstallda", ["Medelantalet anställda", "#Antal anst#",
                                                                           "#Antal anst fg år#"])])])]),
+            *notes,
             Doc(2, "Upplysning om moderföretag", n["parent"],
                 [("Standard", [text_part("", n["parent_text"])])]),
         ]),
@@ -316,13 +355,13 @@ def k2_amounts(intervals):
     return ("+".join(f"#K{i}#" for i in intervals), "+".join(f"#KF{i}#" for i in intervals))
 
 
-def balance_sheet_row(tables, element):
-    """The id and the account intervals of a row of the K2 balance sheet table."""
-    with open(tables / "k2-balance-sheet.tsv", encoding="utf-8", newline="") as f:
+def balance_sheet_row(tables, element, table="k2-balance-sheet.tsv"):
+    """The id and the account intervals of a row of a balance sheet table."""
+    with open(tables / table, encoding="utf-8", newline="") as f:
         for row in csv.DictReader(f, delimiter="\t"):
             if row["element"] == element:
                 return row["id"], [tuple(map(int, i.split(".."))) for i in row["intervals"].split(",")]
-    sys.exit(f"k2-balance-sheet.tsv: no row {element}")
+    sys.exit(f"{table}: no row {element}")
 
 
 def fixed_asset_rows(intervals):
@@ -550,7 +589,9 @@ def main():
     root = Path(__file__).resolve().parent.parent
     tables = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "resources" / "tables"
     out = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "resources" / "mall"
-    k2_new, k2_old, k3_new = documents(NEW_K2), documents(OLD_K2), documents(NEW_K3)
+    k2_new = documents(NEW_K2, digital_notes(tables, "k2-balance-sheet.tsv"))
+    k2_old = documents(OLD_K2)
+    k3_new = documents(NEW_K3, digital_notes(tables, "k3-balance-sheet.tsv"))
     check_names(k2_new, [tables / "taxonomy-names.tsv"], "ardokk2digital21.mal")
     # The K3 list holds the names particular to K3; the general ones of the
     # directors' report and the signatures are in the K2 list.

@@ -557,7 +557,7 @@ protected:
                 static_cast<CStartGuide1*>(page)->SetStartText(m_facts.yearStart);
                 // An aktiebolag closes with an annual report under K2
                 // (BFNAR 2016:10), not the year-end closing of BFNAR 2017:3.
-                Radio(page, 8154);
+                Radio(page, m_regimeButton);
                 Radio(page, m_digitalFiling ? 2939 : 8191);
                 result = Next(*page);
                 break;
@@ -1249,6 +1249,7 @@ protected:
 
     SRoadFile m_road{};
     bool m_digitalFiling = false; // the guide chooses digital filing
+    int m_regimeButton = 8154;    // and this regime
     fs::path m_root;
     fs::path m_savedFolder;
     std::string m_sie;
@@ -1557,6 +1558,7 @@ struct SReportFile
     const char* file;
     const char* tag;
     bool digital;
+    int regimeButton = 8154; // the guide's "K2 - mindre företag"; 8155 K3
 };
 void PrintTo(const SReportFile& file, std::ostream* out) { *out << file.file << (file.digital ? " digital" : ""); }
 
@@ -1626,6 +1628,7 @@ protected:
     void SetUp() override
     {
         m_digitalFiling = GetParam().digital;
+        m_regimeButton = GetParam().regimeButton;
         StartRoad(SRoadFile{GetParam().file, GetParam().tag});
     }
     void TearDown() override { EndRoad(); }
@@ -1731,6 +1734,7 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
         ASSERT_NE(found, std::string::npos) << title << " missing or out of order\n" << text;
         at = found + title.size();
     }
+    EXPECT_NE(text.find(GetParam().regimeButton == 8155 ? "BFNAR 2012:1" : "BFNAR 2016:10"), std::string::npos) << text;
     if (GetParam().digital)
         EXPECT_NE(text.find("Jag intygar att resultaträkningen och balansräkningen har fastställts"),
                   std::string::npos)
@@ -1786,19 +1790,17 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     const long long equipment = m_facts.RangeSum(1220, 1229) + m_facts.RangeSum(1250, 1269);
     const long long equipmentLast = m_facts.RangeSum(1220, 1229, true) + m_facts.RangeSum(1250, 1269, true);
     const std::size_t equipmentNote = notesText.find("Inventarier, verktyg och installationer");
-    // The digital templates' notes are the principles and the staff only.
-    const bool assetNotes = !GetParam().digital;
-    if (assetNotes && (equipment != 0 || equipmentLast != 0))
+    if (equipment != 0 || equipmentLast != 0)
     {
         ASSERT_NE(equipmentNote, std::string::npos) << notesText;
         EXPECT_EQ(FirstAmountOnLine(notesText.substr(equipmentNote), "Redovisat värde"), Kronor(equipment))
             << notesText;
     }
-    else if (assetNotes)
+    else
         EXPECT_EQ(equipmentNote, std::string::npos) << "a note without amounts is left out\n" << notesText;
     const long long credit = -m_facts.RangeSum(2340, 2359);
     const std::size_t debtNote = notesText.find("Långfristiga skulder");
-    if (credit != 0 && assetNotes)
+    if (credit != 0)
     {
         ASSERT_NE(debtNote, std::string::npos) << notesText;
         EXPECT_EQ(FirstAmountOnLine(notesText.substr(debtNote), "Skulder till kreditinstitut"), Kronor(credit))
@@ -1850,6 +1852,7 @@ INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadReportTest,
                                            SReportFile{"CC2-foretaget.SE", "report_cc2_digital", true},
                                            SReportFile{"magenta_bokföring_SIE1.se", "report_magenta_sie1", false},
                                            SReportFile{"magenta_bokföring_SIE1.se", "report_magenta_sie1_digital", true},
+                                           SReportFile{"magenta_bokföring_SIE4E.se", "report_magenta_k3_digital", true, 8155},
                                            SReportFile{"BL0001_typ2.SE", "report_bl0001", false},
                                            SReportFile{"Test4.SE", "report_test4", false}),
                          [](const ::testing::TestParamInfo<SReportFile>& info) { return std::string(info.param.tag); });
