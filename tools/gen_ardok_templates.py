@@ -220,7 +220,7 @@ def documents(names, notes=()):
               ("#Balanserat resultat fg år#", n["retained_open"]), ("#Årets resultat fg år#", "AretsResultat_Ingaende")]),
         ("", ["Disposition av föregående års resultat", "",
               ("#Årets resultat fg år#", "ForandringEgetKapitalBalanseratResultatBalanserasNyRakning"),
-              ("0-#Årets resultat fg år#", "ForandringEgetKapitalAretsResultatBalanserasNyRakning")]),
+              ("-#Årets resultat fg år#", "ForandringEgetKapitalAretsResultatBalanserasNyRakning")]),
         ("", [n["contribution_text"], "", ("", n["contribution"]), ""]),
         ("", [n["repayment_text"], ("", n["repayment"]), "", ""]),
         # The printout leaves out the fifth row of the digital equity
@@ -455,7 +455,7 @@ def k2_documents(tables):
     closing = ["#Aktiekapital#", "#Reservfond#", "#Balanserat resultat#", "#Årets resultat#"]
     equity_rows = [
         ("", ["Belopp vid årets ingång", *opening, "+".join(opening)]),
-        ("", ["Disposition av föregående års resultat", "", "", "#Årets resultat fg år#", "0-#Årets resultat fg år#",
+        ("", ["Disposition av föregående års resultat", "", "", "#Årets resultat fg år#", "-#Årets resultat fg år#",
               ""]),
         ("", ["Övriga förändringar (utdelning, tillskott, emission)", "#Aktiekapital#-#Aktiekapital fg år#",
               "#Reservfond#-#Reservfond fg år#",
