@@ -4,20 +4,27 @@
     tools/gen_ardok_templates.py [TABLES_FOLDER] [OUTPUT_FOLDER]
 
 The K2 template a closing's report starts from when it is not filed
-digitally ("ardokk2.mal", "ardokk2from2016.mal", the same documents):
-directors' report, income statement, balance sheet, the notes of a small K2
-company (accounting principles, average number of employees, equipment with
-cost, accumulated depreciation and book value over the accounts of its
-balance-sheet row in k2-balance-sheet.tsv, pledged assets and contingent
-liabilities), each a numbered note, and the signatures table (the board's
-seat; the board's signature lines come from the closing's board list).
+digitally ("ardokk2.mal", "ardokk2from2016.mal", the same documents): the
+cover, the directors' report (its opening sentence, business and seat,
+significant events, multi-year overview, changes in equity, proposed
+appropriation), income statement, balance sheet, the notes of a small K2
+company (accounting principles, average number of employees, each
+fixed-asset class with its cost and depreciation over the accounts of its
+balance-sheet row in k2-balance-sheet.tsv, long-term liabilities, pledged
+assets and contingent liabilities), each a numbered note, and the
+signatures table (the board's seat and the date; the board's signature lines
+come from the closing's board list). Amounts are cell formulas over the
+accounts and the report values' key ratios and equity rows, so the report
+shows the books' figures; a text names the public text it follows (the
+Annual Accounts Act, BFNAR 2016:10, BFNAR 2012:1) where it is written.
 
 Three templates of the digital annual report, each with the same documents:
 cover page, adoption certificate, directors' report (business, significant
 events, multi-year overview, changes in equity, proposed appropriation),
 income statement, balance sheet, the abridged net-turnover document, notes
-(accounting principles, average number of employees, parent company), two
-free-text documents and the signatures.
+(accounting principles, average number of employees, in the 2021 templates
+each fixed-asset class, long-term liabilities and pledged assets, parent
+company), two free-text documents and the signatures.
 
 - "ardokk2digital21.mal": K2 on the 2021-10-31 taxonomy;
 - "ardokk3digital21.mal": K3 on the 2021-10-31 taxonomy;
