@@ -637,6 +637,16 @@ bool CBrRrPrint::Print(int flags, bool collect, CBrRrTreeNodePtrList* target)
                 reportUnit && s.noteNumbersForId ? s.noteNumbersForId(row->m_id) : std::string();
             if (row->m_noContent)
                 break;
+            // A group heading whose group holds no amount in either year is
+            // left out with its sum row (an empty "Avsättningar").
+            const auto withoutAmounts = [oneColumn](const CBrRrMallNodeInfo* r) {
+                return r && !IsNonZero(r->m_current) && (oneColumn || !IsNonZero(r->m_previous));
+            };
+            const auto* parent = static_cast<const CBrRrMallNodeInfo*>(m_list.GetParent(row));
+            if ((row->m_kind == kNodeFolder && withoutAmounts(row)) ||
+                (row->m_kind == kNodeSum && withoutAmounts(row) && parent && parent->m_kind == kNodeFolder &&
+                 withoutAmounts(parent)))
+                break;
             if ((flags & kPrintAbridgedIncome) && IsAbridgedRow(incomeMembers, *row))
             {
                 if (!incomeGroupPrinted && !collect)
