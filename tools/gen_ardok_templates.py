@@ -4,20 +4,27 @@
     tools/gen_ardok_templates.py [TABLES_FOLDER] [OUTPUT_FOLDER]
 
 The K2 template a closing's report starts from when it is not filed
-digitally ("ardokk2.mal", "ardokk2from2016.mal", the same documents):
-directors' report, income statement, balance sheet, the notes of a small K2
-company (accounting principles, average number of employees, equipment with
-cost, accumulated depreciation and book value over the accounts of its
-balance-sheet row in k2-balance-sheet.tsv, pledged assets and contingent
-liabilities), each a numbered note, and the signatures table (the board's
-seat; the board's signature lines come from the closing's board list).
+digitally ("ardokk2.mal", "ardokk2from2016.mal", the same documents): the
+cover, the directors' report (its opening sentence, business and seat,
+significant events, multi-year overview, changes in equity, proposed
+appropriation), income statement, balance sheet, the notes of a small K2
+company (accounting principles, average number of employees, each
+fixed-asset class with its cost and depreciation over the accounts of its
+balance-sheet row in k2-balance-sheet.tsv, long-term liabilities, pledged
+assets and contingent liabilities), each a numbered note, and the
+signatures table (the board's seat and the date; the board's signature lines
+come from the closing's board list). Amounts are cell formulas over the
+accounts and the report values' key ratios and equity rows, so the report
+shows the books' figures; a text names the public text it follows (the
+Annual Accounts Act, BFNAR 2016:10, BFNAR 2012:1) where it is written.
 
 Three templates of the digital annual report, each with the same documents:
 cover page, adoption certificate, directors' report (business, significant
 events, multi-year overview, changes in equity, proposed appropriation),
 income statement, balance sheet, the abridged net-turnover document, notes
-(accounting principles, average number of employees, parent company), two
-free-text documents and the signatures.
+(accounting principles, average number of employees, in the 2021 templates
+each fixed-asset class, long-term liabilities and pledged assets, parent
+company), two free-text documents and the signatures.
 
 - "ardokk2digital21.mal": K2 on the 2021-10-31 taxonomy;
 - "ardokk3digital21.mal": K3 on the 2021-10-31 taxonomy;
@@ -46,7 +53,7 @@ import sys
 from pathlib import Path
 
 # Column types and period codes of the definition text.
-TEXT, AMOUNT = "TEXT", "BELOPP"
+TEXT, AMOUNT, RATIO = "TEXT", "BELOPP", "TAL1"
 PERIODS = {"A": "A", "F": "F", "FF": "FF", "FFF": "FFF"}
 
 
@@ -58,8 +65,12 @@ class Doc:
     """One heading: level, text, document id, alternatives of parts; `note`
     makes it a numbered note."""
 
-    def __init__(self, level, text, docid, alts=None, subs=None, note=False, note_rows=""):
+    def __init__(self, level, text, docid, alts=None, subs=None, note=False, note_rows="", page_break=False,
+                 page_header=True):
         self.level, self.text, self.docid = level, text, docid
+        # A level-1 heading that starts a new page, and one printed without
+        # the page header and number (the cover).
+        self.page_break, self.page_header = page_break, page_header
         self.alts = alts or [("Standard", [])]
         self.subs = subs or []
         # A note, and the statement rows (ids, comma-separated) that refer to it.
@@ -85,11 +96,14 @@ def write_doc(doc, regime_flag, out, digital=True):
     out.append(CRLF * (3 if doc.level == 1 else 2))
     # A heading's name, then its printed title (the digital templates keep
     # the empty title they were written with).
-    line = f"\\RUB{doc.level} {q(doc.text)} {q('' if digital else doc.text)} "
+    line = f"\\RUB{doc.level} {q(doc.text)} {q('' if digital and not doc.page_header else doc.text)} "
     if doc.note:
         line += f"\\NOTDEF {q(doc.note_rows)} "
+    if doc.page_break:
+        line += "\\FF "
     if doc.level == 1:
-        line += '\\VISASIDHUVUD "Ja" \\VISASIDNUM "Ja" \\PÅBÖRJASIDNUM "Nej" '
+        shown = "Ja" if doc.page_header else "Nej"
+        line += f'\\VISASIDHUVUD "{shown}" \\VISASIDNUM "{shown}" \\PÅBÖRJASIDNUM "Nej" '
     if doc.docid:
         line += f"\\DOCID {q(doc.docid)} "
     if digital:
@@ -107,8 +121,13 @@ def write_doc(doc, regime_flag, out, digital=True):
             else:
                 _, columns, rows = part
                 out.append("\\TABELL" + CRLF)
-                for ctype, heading, period, element in columns:
+                for column in columns:
+                    ctype, heading, period, element = column[:4]
                     line = f"\\KOLUMN \\{ctype} {q(heading)}" + CRLF
+                    # A width in percent of the line, where the even split
+                    # would crowd the columns.
+                    if len(column) > 4:
+                        line += f"\\KKOLUMNBREDD {q(str(column[4]))} "
                     if element:
                         line += f"\\XBRLTAX {q(element)} "
                     if period:
@@ -121,7 +140,11 @@ def write_doc(doc, regime_flag, out, digital=True):
                         line += f"\\ELEMENTNAMN {q(element)} "
                     for cell in cells:
                         if isinstance(cell, tuple):
-                            line += f"{q(cell[0])} \\CELLELEMENTNAMN {q(cell[1])} "
+                            line += f"{q(cell[0])} "
+                            if cell[1]:
+                                line += f"\\CELLELEMENTNAMN {q(cell[1])} "
+                            if len(cell) > 2:
+                                line += f"\\{cell[2]} "
                         else:
                             line += f"{q(cell)} "
                     out.append(line)
@@ -139,51 +162,143 @@ def template_bytes(regime_keyword, regime_flag, docs, digital=True):
 
 
 YEARS = [(AMOUNT, "", "A", ""), (AMOUNT, "", "F", "")]
+
+
+# A cell that shows "-" until an amount is entered: nothing in the books
+# says what was pledged.
+NONE_YET = ("-", "", TEXT)
+
+
+def ratio(formula):
+    """A cell of a percentage with one decimal in an amount column (amount
+    cells round to whole kronor)."""
+    return (formula, "", RATIO)
 FOUR_YEARS = [(AMOUNT, "", p, "") for p in ("A", "F", "FF", "FFF")]
 
 
-def documents(names):
+def digital_notes(tables, balance_sheet):
+    """The notes on the balance sheet's rows in the digital templates, in the
+    taxonomy's names: each fixed-asset class with its cost, accumulated
+    depreciation and book value (ÅRL 5 kap. 3 §; BFNAR 2016:10 punkt 18.12,
+    BFNAR 2012:1 kapitel 17), the long-term liabilities with the part due
+    after five years (ÅRL 5 kap. 15 §) and the pledged assets and contingent
+    liabilities (ÅRL 5 kap. 16 §). The rows refer to `balance_sheet`, the
+    statement table the regime's templates are made from."""
+    years = [(TEXT, "", "", "", 56), (AMOUNT, "#Räkår#", "A", "", 22), (AMOUNT, "#FgRäkår#", "F", "", 22)]
+    notes = []
+    for title, element in (("Byggnader och mark", "ByggnaderMark"),
+                           ("Maskiner och andra tekniska anläggningar", "MaskinerAndraTekniskaAnlaggningar"),
+                           ("Inventarier, verktyg och installationer", "InventarierVerktygInstallationer")):
+        row, intervals = balance_sheet_row(tables, element, balance_sheet)
+        cost, depreciation, value = [], [], []
+        for low, high in intervals:
+            for ten in range(low // 10 * 10, high + 1, 10):
+                cost.append(f"{ten}..{ten + 8}")
+                depreciation.append(f"{ten + 9}")
+            value.append(f"{low}..{high}")
+        notes.append(Doc(2, title, "Not" + element, [("Standard", [table_part(years, [
+            (element + "Anskaffningsvarden", ["Utgående anskaffningsvärden", *k2_amounts(cost)]),
+            (element + "Avskrivningar", ["Utgående ackumulerade avskrivningar", *k2_amounts(depreciation)]),
+            (element, ["Redovisat värde", *k2_amounts(value)])])])], note=True, note_rows=row))
+    debt_row, debt_intervals = balance_sheet_row(tables, "OvrigaLangfristigaSkulderKreditinstitut", balance_sheet)
+    notes.append(Doc(2, "Långfristiga skulder", "NotLangfristigaSkulder", [("Standard", [table_part(years, [
+        ("", ["Skulder till kreditinstitut", *k2_amounts([f"{low}..{high}" for low, high in debt_intervals])]),
+        ("LangfristigaSkulderForfallerSenare5Ar", ["Förfaller senare än fem år efter balansdagen", NONE_YET,
+                                                  NONE_YET])])])], note=True, note_rows=debt_row))
+    notes.append(Doc(2, "Ställda säkerheter och eventualförpliktelser", "NotStalldaSakerheter", [
+        ("Ställda säkerheter och eventualförpliktelser", [table_part(years, [
+            ("StalldaSakerheter", ["Ställda säkerheter", NONE_YET, NONE_YET]),
+            ("EventualForpliktelser", ["Eventualförpliktelser", NONE_YET, NONE_YET])])]),
+        ("Inga ställda säkerheter", [text_part(K2_NO_PLEDGES)])], note=True))
+    return notes
+
+
+def documents(names, notes=()):
     """The documents of one template; `names` gives the ids and element
-    names that differ between the older and the newer taxonomy."""
+    names that differ between the older and the newer taxonomy, `notes` the
+    notes on the balance sheet's rows."""
     n = names
+    # The equity changes from the balance sheet's equity rows: last year's
+    # end is the year's opening, last year's result is carried to retained
+    # earnings, and the year's result closes the year (ÅRL 6 kap. 1 §,
+    # BFNAR 2016:10 punkt 4.7).
     equity_rows = [
-        ("", ["Belopp vid årets ingång", ("", n["share_capital_open"]), ("", n["retained_open"])]),
-        ("", [n["contribution_text"], "", ("", n["contribution"])]),
-        ("", [n["repayment_text"], ("", n["repayment"]), ""]),
+        ("", ["Belopp vid årets ingång", ("#Aktiekapital fg år#", n["share_capital_open"]),
+              ("#Balanserat resultat fg år#", n["retained_open"]), ("#Årets resultat fg år#", "AretsResultat_Ingaende")]),
+        ("", ["Disposition av föregående års resultat", "",
+              ("#Årets resultat fg år#", "ForandringEgetKapitalBalanseratResultatBalanserasNyRakning"),
+              ("-#Årets resultat fg år#", "ForandringEgetKapitalAretsResultatBalanserasNyRakning")]),
+        ("", [n["contribution_text"], "", ("", n["contribution"]), ""]),
+        ("", [n["repayment_text"], ("", n["repayment"]), "", ""]),
+        # The printout leaves out the fifth row of the digital equity
+        # changes when the owners' two rows above are empty: a row for
+        # other changes the user may enter.
+        ("", ["Övriga förändringar", "", "", ""]),
+        ("", ["Årets resultat", "", "", ("#Årets resultat#", "ForandringEgetKapitalAretsResultatAretsResultat")]),
+        ("", ["Belopp vid årets utgång", ("#Aktiekapital#", "Aktiekapital"),
+              ("#Balanserat resultat#", "BalanseratResultat"), ("#Årets resultat#", "AretsResultatEgetKapital")]),
     ]
-    equity_columns = [(TEXT, "", "", ""), (AMOUNT, "Aktiekapital", "", ""), (AMOUNT, "Balanserat resultat", "", "")]
+    equity_columns = [(TEXT, "", "", ""), (AMOUNT, "Aktiekapital", "", ""), (AMOUNT, "Balanserat resultat", "", ""),
+                      (AMOUNT, "Årets resultat", "", "")]
+    available = "#Balanserat resultat#+#Årets resultat#"
     docs = [
-        Doc(1, "Försättsblad årsredovisning", n["cover"], [("Standard", [text_part("Årsredovisning för #Företagsnamn#")])]),
-        Doc(1, "Fastställelseintyg", n["adoption"], [("Standard", [text_part("Undertecknad styrelseledamot intygar")])]),
-        Doc(1, "Förvaltningsberättelse", "ForvaltningsberattelseAbstract", subs=[
+        # The cover: the printout lays it out from the company's name,
+        # number and fiscal year.
+        Doc(1, "Försättsblad årsredovisning", n["cover"], [("Standard", [])], page_header=False),
+        # The adoption certificate (ÅRL 8 kap. 3 §): its standard texts are
+        # the printout's; the text here is the one the digital filing keeps.
+        Doc(1, "Fastställelseintyg", n["adoption"], [
+            ("Fastställelseintyg - godkänner styrelsens förslag", [text_part("Undertecknad styrelseledamot intygar")]),
+            # The meeting's own decision on the profit or loss, typed here.
+            ("Fastställelseintyg - godkänner inte styrelsens förslag", [text_part("")])], page_break=True),
+        Doc(1, "Förvaltningsberättelse", "ForvaltningsberattelseAbstract", page_break=True, subs=[
             Doc(2, "Allmänt om verksamheten", "_AllmantVerksamhet",
-                [("Standard", [text_part("", "AllmantVerksamheten")])]),
+                [("Standard", [text_part(K2_BUSINESS, "AllmantVerksamheten")])]),
             Doc(2, "Väsentliga händelser under räkenskapsåret", "_VasentligaHandelser",
-                [("Standard", [text_part("", "VasentligaHandelserRakenskapsaret")])]),
+                [("Standard", [text_part(K2_NO_EVENTS, "VasentligaHandelserRakenskapsaret")])]),
+            # Net turnover, result after financial items and equity ratio of
+            # the years the closing holds (BFNAR 2016:10 punkt 4.5), the
+            # ratio's definition (punkt 4.6).
             Doc(2, "Flerårsöversikt", n["multi_year"], [("Standard", [table_part(
-                [(TEXT, "", "", "")] + FOUR_YEARS,
-                [(n["turnover"], ["Nettoomsättning", "", "", "", ""]),
-                 (n["total_assets"], ["Balansomslutning", "", "", "", ""])])])]),
+                [(TEXT, "", "", ""), (AMOUNT, "#Räkår#", "A", ""), (AMOUNT, "#FgRäkår#", "F", ""),
+                 (AMOUNT, "#FFgRäkår#", "FF", ""), (AMOUNT, "#FFFgRäkår#", "FFF", "")],
+                [(n["turnover"], ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#", "", ""]),
+                 ("ResultatEfterFinansiellaPoster", ["Resultat efter finansiella poster",
+                                                     "#Resultat efter finansiella poster#",
+                                                     "#Resultat efter finansiella poster fg år#", "", ""]),
+                 (n["total_assets"], ["Balansomslutning", "#Balansomslutning#", "#Balansomslutning fg år#", "", ""]),
+                 ("Soliditet", ["Soliditet (%)", ratio("#Soliditet#"), ratio("#Soliditet fg år#"), "", ""])]),
+                text_part(K2_RATIO_DEFINITION, "Nyckeltalsdefinitioner")])]),
             Doc(2, "Förändringar i eget kapital", n["equity"],
                 [("Standard", [table_part(equity_columns, equity_rows)])]),
-            Doc(2, "Resultatdisposition", "ForslagDispositionAbstract", [("Standard", [table_part(
-                [(TEXT, "", "", ""), (AMOUNT, "", "A", "")],
-                [(n["dividend"], ["Utdelning", ""]),
-                 ("ForslagDispositionBalanserasINyRakning", ["Balanseras i ny räkning", ""])])])]),
+            # The board's proposal (ÅRL 6 kap. 1 §, BFNAR 2016:10 punkt 4.8):
+            # the retained earnings and the year's result at its disposal,
+            # carried forward unless a dividend is entered.
+            Doc(2, "Resultatdisposition", "ForslagDispositionAbstract", [("Standard", [
+                text_part(K2_APPROPRIATION),
+                table_part([(TEXT, "", "", ""), (AMOUNT, "", "A", "")],
+                           [("BalanseratResultat", ["Balanserat resultat", "#Balanserat resultat#"]),
+                            ("AretsResultatEgetKapital", ["Årets resultat", "#Årets resultat#"]),
+                            ("MedelDisponera", ["Summa", available]),
+                            (n["dividend"], ["Utdelning", ""]),
+                            ("ForslagDispositionBalanserasINyRakning", ["Balanseras i ny räkning", available])])])]),
         ]),
         Doc(1, "Resultaträkning", "ResultatrakningKostnadsslagsindeladAbstract",
-            [("Kostnadsslagsindelad", [text_part("")])]),
-        Doc(1, "Balansräkning", "BalansrakningAbstract", [("Standard", [text_part("")])], subs=[
+            [("Kostnadsslagsindelad", [text_part("")])], page_break=True),
+        Doc(1, "Balansräkning", "BalansrakningAbstract", [("Standard", [text_part("")])], page_break=True, subs=[
             Doc(2, "Eget kapital och skulder", "EgetKapitalSkulderAbstract", [("Standard", [text_part("")])]),
         ]),
         Doc(1, "Nettoomsättning i resultaträkning i förkortad form", "NotResultatrakningForkortadForm",
             [("Standard", [text_part("")])]),
         # The notes' heading only groups them: it has no document of its own.
-        Doc(1, "Noter", "", [("Standard", [])], subs=[
+        Doc(1, "Noter", "", [("Standard", [])], page_break=True, subs=[
             Doc(2, "Redovisningsprinciper", n["principles"],
-                [("Standard", [text_part("Årsredovisningen är upprättad enligt BFNAR 2016:10.", n["principles_text"])])]),
+                [("Standard", [text_part(K3_PRINCIPLES if n["principles_sentence"] == "K3" else K2_PRINCIPLES,
+                                         n["principles_text"])])]),
             Doc(2, "Medelantalet anställda", "NotMedelantaletAnstallda", [("Standard", [table_part(
-                [(TEXT, "", "", "")] + YEARS, [("MedelantaletAnstallda", ["Medelantalet anställda", "", ""])])])]),
+                [(TEXT, "", "", "")] + YEARS, [("MedelantaletAnstallda", ["Medelantalet anställda", "#Antal anst#",
+                                                                          "#Antal anst fg år#"])])])]),
+            *notes,
             Doc(2, "Upplysning om moderföretag", n["parent"],
                 [("Standard", [text_part("", n["parent_text"])])]),
         ]),
@@ -195,7 +310,14 @@ def documents(names):
             ("Väsentliga händelser", [text_part(""),
                                       table_part([(TEXT, "Händelse", "", ""), (TEXT, "Text", "", "")],
                                                  [("", ["", ""])])])]),
-        Doc(1, "Underskrifter", n["signatures"], [("Standard", [text_part("", "UndertecknandeArsredovisningOrt")])]),
+        # The place and the date the board decided the report's content
+        # (ÅRL 2 kap. 7 §); the board's signature lines follow from the
+        # company's board list.
+        Doc(1, "Underskrifter", n["signatures"], [("Standard", [table_part(
+            [(TEXT, "Ort", "", ""), (TEXT, "Datum", "", "")],
+            [("", ["Ort", "Datum"]),
+             ("", [("#Styrelsens säte#", "UndertecknandeArsredovisningOrt"),
+                   ("", "UndertecknandeArsredovisningDatum")])])])]),
     ]
     return docs
 
@@ -212,6 +334,7 @@ NEW_K2 = {
     "repayment": "ForandringEgetKapitalAktiekapitalOverforingFrittEgetKapitalAterbetalningAktieagare",
     "dividend": "ForslagDispositionUtdelningAnnanUtdelning",
     "principles": "RedovisningsprinciperAbstract", "principles_text": "RedovisningsVarderingsprinciper",
+    "principles_sentence": None,
     "parent": "UppgiftNarmasteModerforetagTuple", "parent_text": "NotUpplysningModerforetagKommentar",
 }
 # The older K2 template: the names the upgrade maps the new ones back to.
@@ -226,7 +349,8 @@ OLD_K2 = dict(NEW_K2, **{
     "parent": "NotUpplysningModerforetag", "parent_text": "NotUpplysningModerforetag",
 })
 # K3 on the 2021 taxonomy: the multi-year overview names total assets "Tillgangar".
-NEW_K3 = dict(NEW_K2, **{"total_assets": "Tillgangar", "parent": "UppgiftModerforetagTuple"})
+NEW_K3 = dict(NEW_K2, **{"total_assets": "Tillgangar", "parent": "UppgiftModerforetagTuple",
+                         "principles_sentence": "K3"})
 
 
 # The K2 annual report a closing's report starts from (not filed
@@ -238,13 +362,13 @@ def k2_amounts(intervals):
     return ("+".join(f"#K{i}#" for i in intervals), "+".join(f"#KF{i}#" for i in intervals))
 
 
-def balance_sheet_row(tables, element):
-    """The id and the account intervals of a row of the K2 balance sheet table."""
-    with open(tables / "k2-balance-sheet.tsv", encoding="utf-8", newline="") as f:
+def balance_sheet_row(tables, element, table="k2-balance-sheet.tsv"):
+    """The id and the account intervals of a row of a balance sheet table."""
+    with open(tables / table, encoding="utf-8", newline="") as f:
         for row in csv.DictReader(f, delimiter="\t"):
             if row["element"] == element:
                 return row["id"], [tuple(map(int, i.split(".."))) for i in row["intervals"].split(",")]
-    sys.exit(f"k2-balance-sheet.tsv: no row {element}")
+    sys.exit(f"{table}: no row {element}")
 
 
 def fixed_asset_rows(intervals):
@@ -262,31 +386,158 @@ def fixed_asset_rows(intervals):
             ("", ["Redovisat värde", *k2_amounts(value)])]
 
 
+def fixed_asset_note_rows(intervals):
+    """The rows of a fixed-asset note over the balances of the closing's two
+    years (ÅRL 5 kap. 3 §, BFNAR 2016:10 punkt 18.12): the cost at the
+    year's start and end with the year's change between them (purchases
+    less sales and scrapping), the accumulated depreciation likewise (the
+    BAS accounts ending in 9 of each ten) and the book value, which is the
+    item's balance-sheet amount. Last year's opening values are not in the
+    closing, so those cells are left empty and print "-"."""
+    cost, depreciation, value = [], [], []
+    for low, high in intervals:
+        for ten in range(low // 10 * 10, high + 1, 10):
+            cost.append(f"{ten}..{ten + 8}")
+            depreciation.append(f"{ten + 9}")
+        value.append(f"{low}..{high}")
+    now_cost, last_cost = k2_amounts(cost)
+    now_dep, last_dep = k2_amounts(depreciation)
+    now_value, last_value = k2_amounts(value)
+    return [("", ["Ingående anskaffningsvärden", last_cost, ""]),
+            ("", ["Inköp, försäljningar och utrangeringar", f"{now_cost}-({last_cost})", ""]),
+            ("", ["Utgående anskaffningsvärden", now_cost, last_cost]),
+            ("", ["Ingående avskrivningar", last_dep, ""]),
+            ("", ["Årets avskrivningar och återföringar", f"{now_dep}-({last_dep})", ""]),
+            ("", ["Utgående ackumulerade avskrivningar", now_dep, last_dep]),
+            ("", ["Redovisat värde", now_value, last_value])]
+
+
+# Texts of the K2 annual report; each names the public text it follows.
+# The opening sentence of the directors' report (ÅRL 6 kap. 1 §; the
+# wording of BFN's example reports to BFNAR 2016:10).
+K2_OPENING = ("Styrelsen för #Företagsnamn#, #Orgnr#, får härmed avge årsredovisning för "
+              "räkenskapsåret #Räkenskapsår#.")
+# The business and the company's seat (ÅRL 6 kap. 1 §, BFNAR 2016:10 punkt 4.3).
+K2_BUSINESS = "Bolaget har sitt säte i #Styrelsens säte#."
+# Significant events of the year (ÅRL 6 kap. 1 §, BFNAR 2016:10 punkt 4.4).
+K2_NO_EVENTS = "Inga väsentliga händelser har inträffat under räkenskapsåret."
+# The multi-year overview: net turnover, result after financial items and
+# equity ratio for the years the closing holds (BFNAR 2016:10 punkt 4.5),
+# and the key ratio's definition (BFNAR 2016:10 punkt 4.6).
+K2_RATIO_DEFINITION = ("Soliditet: justerat eget kapital (eget kapital och obeskattade reserver med "
+                       "avdrag för uppskjuten skatt) i procent av balansomslutningen.")
+# The board's proposal for the profit or loss (ÅRL 6 kap. 1 § fjärde stycket,
+# BFNAR 2016:10 punkt 4.8).
+K2_APPROPRIATION = "Styrelsen föreslår att till förfogande stående medel disponeras enligt följande:"
+# Accounting principles (ÅRL 5 kap. 2 §, BFNAR 2016:10 punkt 18.2 and
+# kapitel 10 on depreciation).
+K2_PRINCIPLES = ("Årsredovisningen har upprättats i enlighet med årsredovisningslagen och Bokföringsnämndens "
+                 "allmänna råd BFNAR 2016:10 Årsredovisning i mindre företag (K2). "
+                 "Materiella anläggningstillgångar skrivs av linjärt över den bedömda nyttjandeperioden.")
+# The same under K3 (ÅRL 5 kap. 2 §, BFNAR 2012:1 kapitel 3 and 17).
+K3_PRINCIPLES = ("Årsredovisningen har upprättats i enlighet med årsredovisningslagen och Bokföringsnämndens "
+                 "allmänna råd BFNAR 2012:1 Årsredovisning och koncernredovisning (K3). "
+                 "Materiella anläggningstillgångar skrivs av systematiskt över den bedömda nyttjandeperioden.")
+# Pledged assets and contingent liabilities (ÅRL 5 kap. 16 §, BFNAR 2016:10
+# punkt 18.22); the alternative for a company that has none.
+K2_NO_PLEDGES = "Företaget har inga ställda säkerheter och inga eventualförpliktelser."
+
+
 def k2_documents(tables):
+    """The documents of the K2 report on paper, in the order of ÅRL 2 kap. 1 §
+    (directors' report, income statement, balance sheet, notes) after the
+    cover, and the signatures with place and date (ÅRL 2 kap. 7 §)."""
     equipment_row, equipment_intervals = balance_sheet_row(tables, "InventarierVerktygInstallationer")
-    amount_years = [(TEXT, "", "", ""), (AMOUNT, "#AktÅrBR#", "A", ""), (AMOUNT, "#FgÅrBR#", "F", "")]
+    buildings_row, buildings_intervals = balance_sheet_row(tables, "ByggnaderMark")
+    machines_row, machines_intervals = balance_sheet_row(tables, "MaskinerAndraTekniskaAnlaggningar")
+    long_debt_row, long_debt_intervals = balance_sheet_row(tables, "OvrigaLangfristigaSkulderKreditinstitut")
+    # The notes show the years as their column heads.
+    years = [(TEXT, "", "", "", 56), (AMOUNT, "#Räkår#", "A", "", 22), (AMOUNT, "#FgRäkår#", "F", "", 22)]
+    this_year = [(TEXT, "", "", ""), (AMOUNT, "#Räkår#", "A", "")]
+    # The equity changes (BFNAR 2016:10 punkt 4.7): the equity rows of the
+    # balance sheet at the year's start (last year's end), the year's
+    # appropriation of last year's result, the other changes of the year and
+    # the year's result, summed to the balance sheet's amounts at the end.
+    opening = ["#Aktiekapital fg år#", "#Reservfond fg år#", "#Balanserat resultat fg år#", "#Årets resultat fg år#"]
+    closing = ["#Aktiekapital#", "#Reservfond#", "#Balanserat resultat#", "#Årets resultat#"]
+    equity_rows = [
+        ("", ["Belopp vid årets ingång", *opening, "+".join(opening)]),
+        ("", ["Disposition av föregående års resultat", "", "", "#Årets resultat fg år#", "-#Årets resultat fg år#",
+              ""]),
+        ("", ["Övriga förändringar (utdelning, tillskott, emission)", "#Aktiekapital#-#Aktiekapital fg år#",
+              "#Reservfond#-#Reservfond fg år#",
+              "#Balanserat resultat#-#Balanserat resultat fg år#-#Årets resultat fg år#", "",
+              "#Aktiekapital#-#Aktiekapital fg år#+#Reservfond#-#Reservfond fg år#+#Balanserat resultat#"
+              "-#Balanserat resultat fg år#-#Årets resultat fg år#"]),
+        ("", ["Årets resultat", "", "", "", "#Årets resultat#", "#Årets resultat#"]),
+        ("", ["Belopp vid årets utgång", *closing, "+".join(closing)]),
+    ]
+    equity_columns = [(TEXT, "", "", "", 30), (AMOUNT, "Aktiekapital", "", "", 14), (AMOUNT, "Reservfond", "", "", 14),
+                      (AMOUNT, "Balanserat\\nresultat", "", "", 14), (AMOUNT, "Årets\\nresultat", "", "", 14),
+                      (AMOUNT, "Totalt", "", "", 14)]
+    appropriation_rows = [
+        ("", ["Balanserat resultat", "#Balanserat resultat#"]),
+        ("", ["Årets resultat", "#Årets resultat#"]),
+        ("", ["Summa", "#Balanserat resultat#+#Årets resultat#"]),
+        ("", ["Balanseras i ny räkning", "#Balanserat resultat#+#Årets resultat#"]),
+    ]
     return [
-        Doc(1, "Förvaltningsberättelse", "S0020", [("Standard", [
-            text_part("Styrelsen för #Företagsnamn# får härmed avge årsredovisning för räkenskapsåret.")])]),
-        Doc(1, "Resultaträkning", "S0100", [("Kostnadsslagsindelad", [text_part("")])]),
-        Doc(1, "Balansräkning", "S0200", [("Standard", [text_part("")])]),
-        Doc(1, "Noter", "S0300", [("Standard", [])], subs=[
-            Doc(2, "Redovisningsprinciper", "S0310", [("Standard", [text_part(
-                "Årsredovisningen har upprättats enligt årsredovisningslagen och BFNAR 2016:10 "
-                "Årsredovisning i mindre företag (K2). Materiella anläggningstillgångar skrivs av "
-                "linjärt över den bedömda nyttjandeperioden.")])], note=True),
+        # The cover page: the printout lays it out from the company's name,
+        # number and fiscal year (ÅRL 2 kap. 1 §: the report names the company
+        # and the year it covers).
+        Doc(1, "Försättsblad", "S0010", [("Standard", [])], page_header=False),
+        Doc(1, "Förvaltningsberättelse", "S0020", [("Standard", [text_part(K2_OPENING)])], page_break=True, subs=[
+            Doc(2, "Verksamheten", "S0021", [("Standard", [text_part(K2_BUSINESS)])]),
+            Doc(2, "Väsentliga händelser under räkenskapsåret", "S0022", [
+                ("Inga väsentliga händelser", [text_part(K2_NO_EVENTS)]),
+                ("Väsentliga händelser", [text_part("")])]),
+            Doc(2, "Flerårsöversikt", "S0023", [("Standard", [
+                table_part(years,
+                           [("", ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#"]),
+                            ("", ["Resultat efter finansiella poster", "#Resultat efter finansiella poster#",
+                                  "#Resultat efter finansiella poster fg år#"]),
+                            ("", ["Soliditet (%)", ratio("#Soliditet#"), ratio("#Soliditet fg år#")])]),
+                text_part(K2_RATIO_DEFINITION)])]),
+            Doc(2, "Förändringar i eget kapital", "S0024", [("Standard", [table_part(equity_columns, equity_rows)])]),
+            Doc(2, "Resultatdisposition", "S0025", [("Standard", [
+                text_part(K2_APPROPRIATION), table_part(this_year, appropriation_rows)])]),
+        ]),
+        Doc(1, "Resultaträkning", "S0100", [("Kostnadsslagsindelad", [text_part("")])], page_break=True),
+        Doc(1, "Balansräkning", "S0200", [("Standard", [text_part("")])], page_break=True),
+        Doc(1, "Noter", "S0300", [("Standard", [])], page_break=True, subs=[
+            Doc(2, "Redovisningsprinciper", "S0310", [("Standard", [text_part(K2_PRINCIPLES)])], note=True),
+            # ÅRL 5 kap. 18 §, BFNAR 2016:10 punkt 18.24.
             Doc(2, "Medelantalet anställda", "S0320", [("Standard", [table_part(
-                amount_years, [("", ["Medelantalet anställda", "#Antal anst#", "#Antal anst fg år#"])])])],
+                years, [("", ["Medelantalet anställda", "#Antal anst#", "#Antal anst fg år#"])])])],
                 note=True),
+            Doc(2, "Byggnader och mark", "S0325", [("Standard", [table_part(
+                years, fixed_asset_note_rows(buildings_intervals))])],
+                note=True, note_rows=buildings_row),
+            Doc(2, "Maskiner och andra tekniska anläggningar", "S0327", [("Standard", [table_part(
+                years, fixed_asset_note_rows(machines_intervals))])],
+                note=True, note_rows=machines_row),
             Doc(2, "Inventarier, verktyg och installationer", "S0330", [("Standard", [table_part(
-                amount_years, fixed_asset_rows(equipment_intervals))])],
+                years, fixed_asset_note_rows(equipment_intervals))])],
                 note=True, note_rows=equipment_row),
-            Doc(2, "Ställda säkerheter och eventualförpliktelser", "S0340", [("Standard", [text_part(
-                "Företaget har inga ställda säkerheter och inga eventualförpliktelser.")])], note=True),
+            # Long-term liabilities due after five years (ÅRL 5 kap. 15 §,
+            # BFNAR 2016:10 punkt 18.21): the part due later is not in the
+            # books, so it prints "-" until it is entered.
+            Doc(2, "Långfristiga skulder", "S0335", [("Standard", [table_part(
+                years, [("", ["Skulder till kreditinstitut", *k2_amounts(
+                    [f"{low}..{high}" for low, high in long_debt_intervals])]),
+                        ("", ["varav förfaller senare än fem år efter balansdagen", "", ""])])])],
+                note=True, note_rows=long_debt_row),
+            Doc(2, "Ställda säkerheter och eventualförpliktelser", "S0340", [
+                ("Ställda säkerheter och eventualförpliktelser", [table_part(years, [
+                    ("", ["Företagsinteckningar", NONE_YET, NONE_YET]),
+                    ("", ["Fastighetsinteckningar", NONE_YET, NONE_YET]),
+                    ("", ["Eventualförpliktelser", NONE_YET, NONE_YET])])]),
+                ("Inga ställda säkerheter", [text_part(K2_NO_PLEDGES)])], note=True),
         ]),
         # The signatures: the place and the date the board decided the
-        # report's content; the board's signature lines follow from the
-        # company's board list.
+        # report's content (ÅRL 2 kap. 7 §); the board's signature lines
+        # follow from the company's board list, and the auditor's note from
+        # the company's auditors.
         Doc(1, "Underskrifter", "S1880", [("Standard", [table_part(
             [(TEXT, "Ort", "", ""), (TEXT, "", "", ""), (TEXT, "", "", ""), (TEXT, "Datum", "", "")],
             [("", ["Ort", "", "", "Datum"]), ("", ["#Styrelsens säte#", "", "", ""])])])]),
@@ -345,7 +596,9 @@ def main():
     root = Path(__file__).resolve().parent.parent
     tables = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "resources" / "tables"
     out = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "resources" / "mall"
-    k2_new, k2_old, k3_new = documents(NEW_K2), documents(OLD_K2), documents(NEW_K3)
+    k2_new = documents(NEW_K2, digital_notes(tables, "k2-balance-sheet.tsv"))
+    k2_old = documents(OLD_K2)
+    k3_new = documents(NEW_K3, digital_notes(tables, "k3-balance-sheet.tsv"))
     check_names(k2_new, [tables / "taxonomy-names.tsv"], "ardokk2digital21.mal")
     # The K3 list holds the names particular to K3; the general ones of the
     # directors' report and the signatures are in the K2 list.

@@ -10,10 +10,33 @@ void CRepNotMan::Renumber()
         VisitDoc(*m_document);
 }
 
+namespace
+{
+NoteLeftOutRule& LeftOutRule()
+{
+    static NoteLeftOutRule rule;
+    return rule;
+}
+} // namespace
+
+void SetNoteLeftOutRule(NoteLeftOutRule rule) { LeftOutRule() = std::move(rule); }
+
+bool IsNoteLeftOut(CReportRub& note) { return note.GetNoteFlag() && LeftOutRule() && LeftOutRule()(note); }
+
 void CRepNotMan::Number(CReportRub& heading)
 {
     if (!heading.GetNoteFlag())
         return;
+    // A note left out has no number, and the later notes close up.
+    if (IsNoteLeftOut(heading))
+    {
+        if (heading.m_noteNumber != 0)
+        {
+            heading.m_noteNumber = 0;
+            heading.SetModified();
+        }
+        return;
+    }
     m_notes.push_back(&heading);
     if (heading.m_noteNumber != m_next)
     {

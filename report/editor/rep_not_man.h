@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ private:
     int m_next = 0;
     CReportDoc* m_document = nullptr;
 };
+
+// Whether a note is left out of the numbering and of the printout. None is
+// unless the program installs a rule; it leaves out a note on statement rows
+// none of which has an amount in either year (an equipment note without
+// equipment), so no note prints an empty table.
+using NoteLeftOutRule = std::function<bool(CReportRub& note)>;
+void SetNoteLeftOutRule(NoteLeftOutRule rule);
+bool IsNoteLeftOut(CReportRub& note);
 
 // One entry of a note choice list: shown text and value (the document id).
 struct CNoteChoice

@@ -123,6 +123,11 @@ bool GetRowTextFormat(RowTextFormat* format, const CBrRrMallNodeInfo* row, bool 
     format->hideZero = row->m_hideZero;
     format->headingRow = row->m_headingRow;
     const bool folderBelow = HasFolderBelow(*list, row);
+    // A row of its own accounts with no rows below it prints as a row,
+    // whatever the depth it stands at (a single row under a group heading
+    // is no heading).
+    if (balanceSheet && !digital && level > 1 && level < 4 && !row->m_intervals.empty() && !folderBelow && !isSum)
+        level = 4;
     const auto byLevel = [&](int l) {
         switch (l)
         {

@@ -1,5 +1,7 @@
 #include "report/values/cell_formula.h"
 
+#include "util/value/str_util.h"
+
 #include "report/fields/ar_field_man.h"
 #include "report/values/key_ratios.h"
 #include "report/values/table_values.h"
@@ -190,7 +192,14 @@ bool EvaluateCellFormula(CSaldoFromRadID& values, CKontoBuf& accounts, CArFieldM
         if (values.LookupKeyRatio(name, named))
         {
             display += named;
-            calc += belopp ? ScaleAmountTextToUnit(named) : named;
+            // A value without amount counts as zero inside a sum or
+            // difference ("0-#Årets resultat fg år#" of a first year); alone
+            // it stays empty.
+            const bool alone = TrimWhite(text) == text.substr(open, close - open + 1);
+            if (named.empty() && !alone)
+                calc += "0";
+            else
+                calc += belopp ? ScaleAmountTextToUnit(named) : named;
             continue;
         }
         if (fields)

@@ -13,9 +13,12 @@
 #include "accounts/account_hooks.h"
 #include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"
+#include "report/editor/rep_not_man.h"
 #include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
 #include "report/print/visitor/annual_report_printable.h"
 #include "report/print/vouchers/verifikations_lista.h"
+#include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "report/values/table_values.h"
@@ -77,6 +80,7 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     out.settings.previousYearStart = closing->m_yearStart[1].ToText(2, '-');
     out.settings.previousYearEnd = closing->m_yearEnd[1].ToText(2, '-');
     out.settings.closingFolder = closing->Environment().closingFolder;
+    out.settings.meetingDate = closing->m_meetingDate.ToText(2, '-');
     out.settings.amountUnit = closing->m_units[0];
     // 1 by function, 2 abridged; the balance sheet 2 abridged.
     out.settings.incomeLayout = closing->m_incomeStatementForm.GetValue();
@@ -295,8 +299,30 @@ SPreselectPage PreselectionOfPage(int pageId)
     return page;
 }
 
+// A note on statement rows is left out when none of its rows has an amount
+// this year or last year; a note on no row, or on a row the statements do
+// not have, always prints.
+static bool NoteWithoutAmounts(CReportRub& note)
+{
+    const CRepNotDef& rows = note.GetNoteDefinition();
+    if (rows.GetReferenceCount() == 0)
+        return false;
+    const auto hasAmount = [](const CNum2& amount) { return amount.IsValue() && amount.GetRaw() != 0; };
+    for (int i = 0; i < rows.GetReferenceCount(); ++i)
+    {
+        const int id = rows.GetReferenceId(i);
+        const CBrRrMallNodeInfo* row = BrRr().balanceSheet.FindRowById(id);
+        if (!row)
+            row = BrRr().incomeStatement.FindRowById(id);
+        if (!row || hasAmount(row->m_current) || hasAmount(row->m_previous))
+            return false;
+    }
+    return true;
+}
+
 void RegisterReportWork()
 {
+    SetNoteLeftOutRule(NoteWithoutAmounts);
     RegisterAnnualReportPrinting(CPrintRunRegistry::Instance());
     SetAnnualReportPrintSource(ClosingAnnualReport);
     RegisterVoucherListPrinting(CPrintRunRegistry::Instance());

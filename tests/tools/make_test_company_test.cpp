@@ -302,8 +302,8 @@ TEST_F(MakeTestCompanyTest, TheClosingHasAnAnnualReportFromTheK2Template)
     EXPECT_EQ(closing.m_framework, 2);
     CReportDoc* document = sections.Report().Ctrl().GetDataDoc();
     ASSERT_NE(document, nullptr) << "the test closing has no annual report";
-    const std::vector<std::string> expected = {"Förvaltningsberättelse", "Resultaträkning", "Balansräkning", "Noter",
-                                               "Underskrifter"};
+    const std::vector<std::string> expected = {"Försättsblad", "Förvaltningsberättelse", "Resultaträkning",
+                                               "Balansräkning", "Noter", "Underskrifter"};
     ASSERT_EQ(document->GetHeadingCount(), static_cast<int>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(document->GetHeading(static_cast<int>(i))->GetName(), expected[i]) << i;

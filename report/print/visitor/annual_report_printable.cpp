@@ -40,7 +40,75 @@ bool GetAnnualReportPrintSource(CAnnualReportPrintSource& out)
     // its signers.
     if (!out.settings.boardSignerList)
         out.settings.boardSignerList = BoardListSigners(GetEditorSignatureData());
+    AddAuditorsAndDates(out.settings, GetEditorSignatureData());
+    if (!out.settings.certificateText)
+        out.settings.certificateText = [date = out.settings.meetingDate](const std::string& element, bool swedish) {
+            return StandardCertificateText(element, swedish, date);
+        };
     return true;
+}
+
+void AddAuditorsAndDates(CReportPrintSettings& settings, const ISignatureData* board)
+{
+    if (!board)
+        return;
+    settings.closingFrom20240701 = board->IsDatedFromJuly2024();
+    // The auditor's note follows the board's signatures only when the
+    // company has an auditor.
+    if (!settings.auditors.empty() || board->GetAuditorSetting() != 1)
+        return;
+    settings.auditorSetting = 1;
+    settings.auditFirm = board->IsAuditFirm();
+    settings.auditFirmName = board->GetAuditFirmName();
+    settings.auditReportDate = board->GetAuditReportDate();
+    settings.auditorStatement = board->GetDeviationText();
+    for (const ISignatureData::CPerson& person : board->GetAuditors(false))
+    {
+        CReportAuditor auditor;
+        const std::size_t blank = person.name.find(' ');
+        auditor.firstName = person.name.substr(0, blank);
+        auditor.lastName = blank == std::string::npos ? std::string() : person.name.substr(blank + 1);
+        auditor.title = person.title;
+        settings.auditors.push_back(auditor);
+    }
+}
+
+// The standard texts of the adoption certificate, in the wording the
+// certificate takes under ÅRL 8 kap. 3 § (the copy of the report filed with
+// the registration office carries a certificate that the income statement
+// and the balance sheet were adopted, with the meeting's decision on the
+// profit or loss, and that the copy agrees with the original).
+std::string StandardCertificateText(const std::string& element, bool swedish, const std::string& meetingDate)
+{
+    if (TextEqualsNoCase(element, "FaststallelseResultatBalansrakning"))
+        return meetingDate.empty() ? std::string(swedish ? "den" : "on") : (swedish ? "den " : "on ") + meetingDate;
+    struct CText
+    {
+        const char* element;
+        const char* swedish;
+        const char* english;
+    };
+    static const CText kTexts[] = {
+        {"Arsstamma", "Jag intygar att resultaträkningen och balansräkningen har fastställts på årsstämma",
+         "I certify that the income statement and balance sheet were adopted at the annual general meeting"},
+        {"ArsstammaResultatDispositionGodkannaStyrelsensForslag",
+         "Årsstämman beslutade att godkänna styrelsens förslag till disposition av företagets resultat.",
+         "The annual general meeting resolved to approve the board's proposal for the appropriation of the "
+         "company's result."},
+        {"ArsstammaResultatDispositionInteGodkannaStyrelsensForslag",
+         "Årsstämman beslutade att inte godkänna styrelsens förslag till disposition av företagets resultat.",
+         "The annual general meeting resolved not to approve the board's proposal for the appropriation of the "
+         "company's result."},
+        {"IntygandeOriginalInnehall", "Jag intygar även att innehållet i dessa elektroniska handlingar "
+                                      "överensstämmer med originalen och att originalen undertecknats av samtliga "
+                                      "personer som enligt lag ska underteckna dessa.",
+         "I also certify that the content of these electronic documents agrees with the originals and that the "
+         "originals have been signed by all persons who by law are to sign them."},
+    };
+    for (const CText& text : kTexts)
+        if (TextEqualsNoCase(element, text.element))
+            return swedish ? text.swedish : text.english;
+    return std::string();
 }
 
 CReportSelection SelectionFromDocumentList(CReportDoc* document, const CPrintDocumentList& list)

@@ -37,6 +37,13 @@ CReportSelection SelectionFromDocumentList(CReportDoc* document, const CPrintDoc
 class ISignatureData;
 std::function<std::vector<CReportSigner>(bool swedish)> BoardListSigners(const ISignatureData* board);
 
+// The company's auditors, the audit report's date and the date rule of the
+// signatures from the signatures page's values (nothing without them).
+void AddAuditorsAndDates(CReportPrintSettings& settings, const ISignatureData* board);
+// The standard text of an element of the adoption certificate (empty for
+// an element without one); `meetingDate` the annual general meeting's date.
+std::string StandardCertificateText(const std::string& element, bool swedish, const std::string& meetingDate);
+
 // The printable of the annual report in one language with the documents
 // the list selects (the contents left without the others); null without a
 // source.

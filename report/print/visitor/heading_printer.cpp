@@ -29,12 +29,10 @@ void CRepVisitorPrint::PrintHeading(CReportRub& heading)
 
     if (heading.GetLevel() == 1)
     {
+        // Only a heading that asks for it restarts the numbering: a
+        // restart anywhere else would leave the pages before it a group of
+        // their own ("1(1)" followed by "1(3)").
         if (heading.RestartsPageNumbering())
-        {
-            StartGroup();
-            m_numberingStarted = true;
-        }
-        else if (regime == 0 && !m_numberingStarted && heading.GetSwedishText() == "Resultaträkning")
         {
             StartGroup();
             m_numberingStarted = true;
@@ -44,6 +42,9 @@ void CRepVisitorPrint::PrintHeading(CReportRub& heading)
     }
 
     int kind = ReportDocumentKind(heading.GetName());
+    // The digital templates' cover is laid out as the cover of any report.
+    if (kind < 0 && TextEqualsNoCase(heading.GetName(), "Försättsblad årsredovisning"))
+        kind = kDocCover;
     if (kind == kDocContents || kind == kDocContentsAnnual)
     {
         CReportAlt* alt = heading.GetActiveAlt();

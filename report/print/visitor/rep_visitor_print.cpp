@@ -5,6 +5,7 @@
 #include "print/rtf/rtf_file.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/markup_runs.h"
+#include "report/editor/rep_not_man.h"
 #include "report/fields/ar_field_man.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
@@ -346,6 +347,8 @@ void CRepVisitorPrint::VisitRub(CReportRub& heading)
         for (const auto& [listed, print] : *m_selection)
             if (listed == &heading && !print)
                 return;
+    if (IsNoteLeftOut(heading))
+        return;
     if (!alternative || alternative->GetPartCount() == 0)
         PrintHeading(heading);
     else
@@ -469,7 +472,9 @@ void CRepVisitorPrint::VisitText(CRepText& item)
         CReportAlt* alt = pending->GetActiveAlt();
         const bool manual = certificate && !m_settings.digitalFiling && alt &&
                             alt->GetName() == "Fastställelseintyg - manuellt alternativ";
-        state.titleBeforeCertificate = true;
+        // Only the certificate's title goes with as little as two lines; any
+        // other title keeps its first lines with it on the page.
+        state.titleBeforeCertificate = certificate;
         state.pendingHeading = nullptr;
         PrintHeading(*pending);
         state.titleBeforeCertificate = false;

@@ -95,6 +95,7 @@ struct CReportPrintSettings
     std::string auditFirmName;
     std::string auditorStatement;
     std::string auditReportDate;  // "YYYY-MM-DD"
+    std::string meetingDate;      // the annual general meeting, "YYYY-MM-DD"
 
     int amountUnit = 0;           // 0 kr, 1 kkr, 2 Mkr, 3 SEK, 4 Euro, 5 H Euro, 6 T Euro, 7 Tkr
     int multiYearUnit = 0;

@@ -519,7 +519,10 @@ bool CBrRrPrint::Print(int flags, bool collect, CBrRrTreeNodePtrList* target)
             PrintRowText(text);
             if (reportUnit)
                 PrintNoteRef(noteText);
-            if (headingAmounts)
+            // A group heading whose group closes with its own sum row leaves
+            // the amounts to that row: they would print twice.
+            const bool sumFollows = row.m_subHeading && m_list.FindRowByText("Summa " + TrimRight(row.m_text));
+            if (headingAmounts && !sumFollows)
             {
                 const int mode = reportUnit ? 3 : 1;
                 const auto amount = [&](const CNum2& n) { return reportUnit ? Rounded(n) : n; };
@@ -633,6 +636,16 @@ bool CBrRrPrint::Print(int flags, bool collect, CBrRrTreeNodePtrList* target)
             const std::string noteText =
                 reportUnit && s.noteNumbersForId ? s.noteNumbersForId(row->m_id) : std::string();
             if (row->m_noContent)
+                break;
+            // A group heading whose group holds no amount in either year is
+            // left out with its sum row (an empty "Avsättningar").
+            const auto withoutAmounts = [oneColumn](const CBrRrMallNodeInfo* r) {
+                return r && !IsNonZero(r->m_current) && (oneColumn || !IsNonZero(r->m_previous));
+            };
+            const auto* parent = static_cast<const CBrRrMallNodeInfo*>(m_list.GetParent(row));
+            if ((row->m_kind == kNodeFolder && withoutAmounts(row)) ||
+                (row->m_kind == kNodeSum && withoutAmounts(row) && parent && parent->m_kind == kNodeFolder &&
+                 withoutAmounts(parent)))
                 break;
             if ((flags & kPrintAbridgedIncome) && IsAbridgedRow(incomeMembers, *row))
             {

@@ -1,5 +1,6 @@
 #include "report/values/rows/template_key_ratio_rows.h"
 
+#include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/values/funk_data.h"
 #include "report/values/key_ratios.h"
@@ -70,10 +71,20 @@ public:
             return false;
         return FindFunkRowAmounts(text, current, previous);
     }
+    // The exact amounts of the asset total row as the last calculation left
+    // them (the stored totals hold the report unit's rounding differences
+    // beside them and are only filled by the rounding check).
     void TotalAssets(CNum2& current, CNum2& previous) override
     {
-        current = BrRr().balanceSheet.m_totals[3];
-        previous = BrRr().balanceSheet.m_totals[4];
+        current = CNum2(0);
+        previous = CNum2(0);
+        if (const CBrRrMallNodeInfo* row = BrRr().balanceSheet.FindAssetTotalRow())
+        {
+            if (!row->m_current.IsEmpty())
+                current = row->m_current;
+            if (!row->m_previous.IsEmpty())
+                previous = row->m_previous;
+        }
     }
 };
 

@@ -157,6 +157,7 @@ long long Kronor(long long ore)
 struct SSieFacts
 {
     int year = 0;                        // of "#RAR 0"
+    std::string yearStart;               // of "#RAR 0", "YYYY-MM-DD"
     std::map<int, long long> closing;    // "#UB 0": account -> öre
     std::map<int, long long> result;     // "#RES 0"
     std::map<int, long long> lastClosing; // "#UB -1"
@@ -176,6 +177,15 @@ struct SSieFacts
     {
         long long sum = 0;
         for (const auto& [account, ore] : lastYear ? lastClosing : closing)
+            if (account >= first && account <= last)
+                sum += ore;
+        return sum;
+    }
+    // "#RES 0" (or "#RES -1") summed over the accounts first..last.
+    long long ResultRange(int first, int last, bool lastYear = false) const
+    {
+        long long sum = 0;
+        for (const auto& [account, ore] : lastYear ? lastResult : result)
             if (account >= first && account <= last)
                 sum += ore;
         return sum;
@@ -203,7 +213,10 @@ SSieFacts ReadFacts(const std::string& path)
             ++facts.vouchers;
         std::string year, a, b;
         if (keyword == "#RAR" && (fields >> year >> a) && year == "0")
+        {
             facts.year = std::stoi(a.substr(0, 4));
+            facts.yearStart = a.substr(0, 4) + "-" + a.substr(4, 2) + "-" + a.substr(6, 2);
+        }
         if ((keyword == "#UB" || keyword == "#RES") && (fields >> year >> a >> b) && (year == "0" || year == "-1"))
         {
             const bool last = year == "-1";
@@ -530,7 +543,6 @@ protected:
             host.Show();
             windowtest::ProcessEvents();
             int result = wxID_CANCEL;
-            const std::string year = std::to_string(m_facts.year);
             switch (id)
             {
             case 203: // the company
@@ -542,9 +554,11 @@ protected:
                 break;
             case 121: // the closing's basic data
                 Type(page, 1697, ClosingName());
-                static_cast<CStartGuide1*>(page)->SetStartText(year + "-01-01");
-                Radio(page, 8153); // K2
-                Radio(page, 8191); // on paper
+                static_cast<CStartGuide1*>(page)->SetStartText(m_facts.yearStart);
+                // An aktiebolag closes with an annual report under K2
+                // (BFNAR 2016:10), not the year-end closing of BFNAR 2017:3.
+                Radio(page, m_regimeButton);
+                Radio(page, m_digitalFiling ? 2939 : 8191);
                 result = Next(*page);
                 break;
             case 122: // the chart and balances from an SIE file
@@ -1181,15 +1195,23 @@ protected:
         EXPECT_TRUE(lastYear(AmountsOnLine(text, "SUMMA EGET KAPITAL OCH SKULDER"),
                              Kronor(-m_facts.ClassSum(2, true) - m_facts.ResultSum(true))))
             << text;
-        EXPECT_TRUE(lastYear(AmountsOnLine(text, "Årets resultat"), Kronor(-m_facts.ResultSum(true)))) << text;
+        // The income statement's last row (the directors' report's equity
+        // changes and appropriation name the year's result before it).
+        const std::string income = text.substr(std::min(text.size(), text.find("Resultaträkning", text.find("Resultatdisposition"))));
+        EXPECT_TRUE(lastYear(AmountsOnLine(income, "Årets resultat"), Kronor(-m_facts.ResultSum(true)))) << text;
 
-        // The notes, numbered in report order, each with its title.
+        // The notes, numbered in report order, each with its title (a note
+        // on statement rows without amounts is left out, so the later
+        // numbers depend on the file).
         size_t at = 0;
-        const char* notes[] = {"Redovisningsprinciper", "Medelantalet anställda", "Inventarier, verktyg och installationer",
-                               "Ställda säkerheter och eventualförpliktelser"};
-        for (size_t i = 0; i < std::size(notes); ++i)
+        const bool hasEquipment = m_facts.RangeSum(1220, 1229) + m_facts.RangeSum(1250, 1269) != 0 ||
+                               m_facts.RangeSum(1220, 1229, true) + m_facts.RangeSum(1250, 1269, true) != 0;
+        std::vector<const char*> notes = {"Not 1 Redovisningsprinciper", "Not 2 Medelantalet anställda"};
+        if (hasEquipment)
+            notes.push_back("Inventarier, verktyg och installationer");
+        notes.push_back("Ställda säkerheter och eventualförpliktelser");
+        for (const char* title : notes)
         {
-            const std::string title = "Not " + std::to_string(i + 1) + " " + notes[i];
             at = text.find(title, at);
             ASSERT_NE(at, std::string::npos) << title << " missing or out of order\n" << text;
         }
@@ -1210,9 +1232,10 @@ protected:
             EXPECT_EQ(AmountsOnLine(text, "Redovisat värde"), expected) << text;
         }
 
-        // The signatures: the board's seat, then each member's name with
-        // the report role under it.
-        const size_t signatures = text.find("Årsredovisningens innehåll bestämdes");
+        // The signatures: the board's seat (with the date, which a closing
+        // from July 2024 on prints as the day the content was decided), then
+        // each member's name with the report role under it.
+        const size_t signatures = text.find("Underskrifter", at);
         ASSERT_NE(signatures, std::string::npos) << text;
         const std::string signing = text.substr(signatures);
         EXPECT_NE(signing.find(kBoardTown), std::string::npos) << signing;
@@ -1225,6 +1248,8 @@ protected:
     }
 
     SRoadFile m_road{};
+    bool m_digitalFiling = false; // the guide chooses digital filing
+    int m_regimeButton = 8154;    // and this regime
     fs::path m_root;
     fs::path m_savedFolder;
     std::string m_sie;
@@ -1548,3 +1573,315 @@ TEST_F(RoadBadInputTest, ARefusedFileIsNamedWithItsLineAndTheClosingKeepsItsBook
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+namespace
+{
+// The K2 annual report a company can file, made from public SIE files of
+// other programs through the road's own windows: the result booked from
+// the result window, the report printed to PDF from the print centre on
+// paper and for digital filing. Expected values are computed here from the
+// file's #UB and #RES lines.
+struct SReportFile
+{
+    const char* file;
+    const char* tag;
+    bool digital;
+    int regimeButton = 8154; // the guide's "K2 - mindre företag"; 8155 K3
+};
+void PrintTo(const SReportFile& file, std::ostream* out) { *out << file.file << (file.digital ? " digital" : ""); }
+
+// The corporate tax rate of a fiscal year beginning in `year`, in percent:
+// the untaxed reserves count in the equity ratio net of it.
+double CorporateTaxRate(int year)
+{
+    return year >= 2021 ? 20.6 : year >= 2019 ? 21.4 : year >= 2013 ? 22.0 : year >= 2009 ? 26.3 : 28.0;
+}
+
+// A text as the RTF writer escapes it (code page 1252, "\'xx" above ASCII).
+std::string RtfEscaped(const std::string& utf8)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80)
+        {
+            out += static_cast<char>(c);
+            continue;
+        }
+        // The two-byte UTF-8 letters of Swedish text map one to one onto Latin-1.
+        const unsigned code = ((c & 0x1f) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3f);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\'%02x", code);
+        out += hex;
+    }
+    return out;
+}
+
+std::vector<std::string> PdfPages(const std::string& text)
+{
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    while (start < text.size())
+    {
+        const std::size_t end = text.find('\f', start);
+        pages.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    while (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos)
+        pages.pop_back();
+    return pages;
+}
+
+// Every line starting with `label` that has amounts: their first amount.
+std::vector<long long> FirstAmountsOfLines(const std::string& text, const std::string& label)
+{
+    std::vector<long long> found;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        const std::vector<long long> amounts = AmountsOnLine(line, label);
+        if (!amounts.empty())
+            found.push_back(amounts[0]);
+    }
+    return found;
+}
+
+class RoadReportTest : public ::testing::TestWithParam<SReportFile>, protected CRoadFixture
+{
+protected:
+    void SetUp() override
+    {
+        m_digitalFiling = GetParam().digital;
+        m_regimeButton = GetParam().regimeButton;
+        StartRoad(SRoadFile{GetParam().file, GetParam().tag});
+    }
+    void TearDown() override { EndRoad(); }
+
+    // Step 5 of the road: the year's result booked from the result window.
+    void BookTheResult(CMainFrame& frame)
+    {
+        Menu(&frame, kCmdVisaResultat);
+        CKontostellningDlg* resultWindow = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* found = dynamic_cast<CKontostellningDlg*>(window))
+                resultWindow = found;
+        ASSERT_NE(resultWindow, nullptr);
+        bool booked = false;
+        WhenShown<CTransBookingDlg>([&](CTransBookingDlg& booking) {
+            Click(&booking, kBookingSaveId);
+            booked = true;
+        });
+        Click(resultWindow, CKontostellningDlg::kIdBoka);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(booked);
+        resultWindow->Close();
+        windowtest::ProcessEvents();
+    }
+
+    // The whole annual report from the print centre as PDF; its path.
+    std::string ReportPdf(CMainFrame& frame, const std::string& step)
+    {
+        const std::string pdf = (m_root / "work" / (step + ".pdf")).string();
+        bool printed = false;
+        WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+            const auto& lines = centre.GetLines();
+            for (int line = 0; line < static_cast<int>(lines.size()); ++line)
+                centre.SetLineChecked(line, lines[line].tab == print_centre::EPrintTab::AnnualReport);
+            windowtest::ProcessEvents();
+            m_files.answer = pdf;
+            printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+            centre.EndModal(wxID_CANCEL);
+        });
+        Menu(&frame, 33056);
+        EXPECT_TRUE(printed) << m_presenter.All();
+        return pdf;
+    }
+};
+
+TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
+{
+    // TODO(Test4.SE): its chart has no 8999/2099, so the result booking has
+    // no accounts to propose; the case joins once the booking proposes the
+    // chart's own result accounts.
+    if (std::string(GetParam().file) == "Test4.SE")
+        GTEST_SKIP() << "the result booking of a chart without 8999/2099 is not there yet";
+    // TODO(BL0001_typ2.SE): part of its result lies on 9999 (class 9, outside
+    // the statements) and its 2099 still holds an older result, so its
+    // statements cannot balance; the case joins with the closing check's
+    // finding and the print centre's warning for such a file.
+    if (std::string(GetParam().file) == "BL0001_typ2.SE")
+        GTEST_SKIP() << "a file whose statements cannot balance waits for the closing check's finding";
+    const std::string step = std::string(GetParam().digital ? "digital" : "paper") + "_report";
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    BookTheResult(*frame);
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    ASSERT_NE(FindClosingReport(GetClosing()), nullptr);
+    EnterBoardAndStaff(*frame, step);
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    const std::string pdf = ReportPdf(*frame, step);
+    ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
+    const std::string text = PdfText(pdf);
+    const std::vector<std::string> pages = PdfPages(text);
+    ASSERT_GE(pages.size(), 4u) << text;
+
+    // The cover: the company's name and number and the fiscal year.
+    const std::string& cover = pages[0];
+    EXPECT_NE(cover.find("Årsredovisning för"), std::string::npos) << cover;
+    EXPECT_NE(cover.find(kCompanyName), std::string::npos) << cover;
+    EXPECT_NE(cover.find(kOrgNo), std::string::npos) << cover;
+    const std::string period = GetClosing().m_yearStart[0].ToText(2, '-') + " - " + GetClosing().m_yearEnd[0].ToText(2, '-');
+    EXPECT_EQ(period.substr(0, 10), m_facts.yearStart);
+    EXPECT_NE(cover.find("Räkenskapsåret"), std::string::npos) << cover;
+    EXPECT_NE(cover.find(period), std::string::npos) << cover;
+
+    // Every document with its title, in report order.
+    std::vector<std::string> documents;
+    if (GetParam().digital)
+        documents = {"Fastställelseintyg", "Förvaltningsberättelse", "Allmänt om verksamheten",
+                     "Väsentliga händelser under räkenskapsåret", "Flerårsöversikt", "Förändringar i eget kapital",
+                     "Resultatdisposition", "Resultaträkning", "Balansräkning", "Noter", "Redovisningsprinciper",
+                     "Medelantalet anställda", "Underskrifter"};
+    else
+        documents = {"Förvaltningsberättelse", "Verksamheten", "Väsentliga händelser under räkenskapsåret",
+                     "Flerårsöversikt", "Förändringar i eget kapital", "Resultatdisposition", "Resultaträkning",
+                     "Balansräkning", "Noter", "Not 1 Redovisningsprinciper", "Not 2 Medelantalet anställda",
+                     "Underskrifter", kBoardTown, "Anna Lindqvist", "Styrelseordförande"};
+    std::size_t at = cover.size();
+    for (const std::string& title : documents)
+    {
+        const std::size_t found = text.find(title, at);
+        ASSERT_NE(found, std::string::npos) << title << " missing or out of order\n" << text;
+        at = found + title.size();
+    }
+    EXPECT_NE(text.find(GetParam().regimeButton == 8155 ? "BFNAR 2012:1" : "BFNAR 2016:10"), std::string::npos) << text;
+    if (GetParam().digital)
+        EXPECT_NE(text.find("Jag intygar att resultaträkningen och balansräkningen har fastställts"),
+                  std::string::npos)
+            << text;
+
+    // The balance sheet balances at the file's sums.
+    const long long assets = Kronor(m_facts.ClassSum(1));
+    EXPECT_EQ(FirstAmountOnLine(text, "SUMMA TILLGÅNGAR"), assets) << text;
+    EXPECT_EQ(FirstAmountOnLine(text, "SUMMA EGET KAPITAL OCH SKULDER"), assets) << text;
+    EXPECT_EQ(assets, Kronor(-m_facts.ClassSum(2) - m_facts.ResultSum()));
+
+    // The same year's result in the equity changes, the appropriation and
+    // both statements.
+    const long long result = Kronor(-m_facts.ResultSum());
+    const std::vector<long long> results = FirstAmountsOfLines(text, "Årets resultat");
+    EXPECT_GE(results.size(), 4u) << text;
+    for (long long shown : results)
+        EXPECT_EQ(shown, result) << text;
+
+    // The multi-year overview's key ratios, worked out from the file: net
+    // turnover (3000-3799), the result after financial items (3000-8799)
+    // and the equity ratio (equity and untaxed reserves net of tax over the
+    // total assets, one decimal).
+    struct SRatio
+    {
+        const char* label;
+        long long expected;
+    };
+    const long long turnover = Kronor(-m_facts.ResultRange(3000, 3799));
+    const long long afterFinancial = Kronor(-m_facts.ResultRange(3000, 8799));
+    const double equity = -static_cast<double>(m_facts.RangeSum(2080, 2099)) - static_cast<double>(m_facts.ResultSum());
+    const double untaxed = -static_cast<double>(m_facts.RangeSum(2100, 2199));
+    const double adjusted = equity + untaxed * (100.0 - CorporateTaxRate(m_facts.year)) / 100.0;
+    const double ratio = adjusted * 100.0 / static_cast<double>(m_facts.ClassSum(1));
+    const long long tenths = static_cast<long long>(ratio * 10.0 + (ratio >= 0 ? 0.5 : -0.5));
+    const SRatio ratios[] = {{"Nettoomsättning", turnover},
+                             {"Resultat efter finansiella poster", afterFinancial},
+                             {"Soliditet (%)", tenths * 10}};
+    const std::size_t overview = text.find("Flerårsöversikt");
+    ASSERT_NE(overview, std::string::npos);
+    const std::string overviewText = text.substr(overview);
+    for (const SRatio& r : ratios)
+        EXPECT_EQ(FirstAmountOnLine(overviewText, r.label), r.expected) << r.label << "\n" << overviewText;
+
+    // The notes' amounts from the file.
+    EXPECT_EQ(AmountsOnLine(text, "Medelantalet anställda"), (std::vector<long long>{kStaffNow * 100, kStaffLastYear * 100}))
+        << text;
+    // The notes follow the balance sheet; a note on statement rows without
+    // amounts in either year is left out.
+    const std::size_t notes = text.find("Noter", text.find("SUMMA EGET KAPITAL OCH SKULDER"));
+    ASSERT_NE(notes, std::string::npos) << text;
+    const std::string notesText = text.substr(notes);
+    const long long equipment = m_facts.RangeSum(1220, 1229) + m_facts.RangeSum(1250, 1269);
+    const long long equipmentLast = m_facts.RangeSum(1220, 1229, true) + m_facts.RangeSum(1250, 1269, true);
+    const std::size_t equipmentNote = notesText.find("Inventarier, verktyg och installationer");
+    if (equipment != 0 || equipmentLast != 0)
+    {
+        ASSERT_NE(equipmentNote, std::string::npos) << notesText;
+        EXPECT_EQ(FirstAmountOnLine(notesText.substr(equipmentNote), "Redovisat värde"), Kronor(equipment))
+            << notesText;
+    }
+    else
+        EXPECT_EQ(equipmentNote, std::string::npos) << "a note without amounts is left out\n" << notesText;
+    const long long credit = -m_facts.RangeSum(2340, 2359);
+    const std::size_t debtNote = notesText.find("Långfristiga skulder");
+    if (credit != 0)
+    {
+        ASSERT_NE(debtNote, std::string::npos) << notesText;
+        EXPECT_EQ(FirstAmountOnLine(notesText.substr(debtNote), "Skulder till kreditinstitut"), Kronor(credit))
+            << notesText;
+    }
+
+    // Page numbers 1(N) ... N(N) after the cover.
+    const int count = static_cast<int>(pages.size()) - 1;
+    for (int page = 1; page <= count; ++page)
+    {
+        const std::string number = std::to_string(page) + "(" + std::to_string(count) + ")";
+        EXPECT_NE(pages[static_cast<std::size_t>(page)].find(number), std::string::npos)
+            << "page " << page << " of " << count << "\n" << pages[static_cast<std::size_t>(page)];
+    }
+
+    // A PDF readers accept.
+    EXPECT_NE(testsupport::CommandOutput("qpdf --check '" + pdf + "' 2>&1").find("No syntax or stream encoding errors"),
+              std::string::npos);
+
+    // Every page of the paper report as a picture beside the screenshots.
+    if (!GetParam().digital)
+    {
+        const fs::path shot = windowtest::SaveScreenshot(frame, Shot(step + "_frame"));
+        ASSERT_FALSE(shot.empty());
+        const std::string prefix = (shot.parent_path() / Shot(step + "_page")).string();
+        testsupport::CommandOutput("pdftoppm -png -r 70 '" + pdf + "' '" + prefix + "'");
+        EXPECT_TRUE(fs::exists(prefix + "-1.png") || fs::exists(prefix + "-01.png")) << prefix;
+    }
+
+    // The RTF copy from the menu holds the same documents.
+    const std::string rtf = (m_root / "work" / (step + ".rtf")).string();
+    m_files.answer = rtf;
+    Menu(frame, 33034);
+    ASSERT_TRUE(fs::exists(rtf)) << m_presenter.All();
+    std::ifstream in(rtf, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const std::string& title : documents)
+        if (title.rfind("Not ", 0) != 0)
+            EXPECT_NE(bytes.find(RtfEscaped(title)), std::string::npos) << title << " missing in the RTF";
+
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadReportTest,
+                         ::testing::Values(SReportFile{"magenta_bokföring_SIE4E.se", "report_magenta", false},
+                                           SReportFile{"magenta_bokföring_SIE4E.se", "report_magenta_digital", true},
+                                           SReportFile{"CC2-foretaget.SE", "report_cc2", false},
+                                           SReportFile{"CC2-foretaget.SE", "report_cc2_digital", true},
+                                           SReportFile{"magenta_bokföring_SIE1.se", "report_magenta_sie1", false},
+                                           SReportFile{"magenta_bokföring_SIE1.se", "report_magenta_sie1_digital", true},
+                                           SReportFile{"magenta_bokföring_SIE4E.se", "report_magenta_k3_digital", true, 8155},
+                                           SReportFile{"BL0001_typ2.SE", "report_bl0001", false},
+                                           SReportFile{"Test4.SE", "report_test4", false}),
+                         [](const ::testing::TestParamInfo<SReportFile>& info) { return std::string(info.param.tag); });
+} // namespace

@@ -62,6 +62,10 @@ TEST_F(CellFormula, Placeholders)
         {"-#KF1930#", "", ""},                  // an empty term leaves no lone minus
         {"#K1930#-#KF2440#", "1\xC2\xA0" "235-200", "1\xC2\xA0" "234,50-200,00"},
         {"#Okänt#", "#Okänt#", "#Okänt#"},
+        // A key ratio without value (the statements lack the result row)
+        // stays empty alone and counts as zero in arithmetic.
+        {"#Vinstmarginal i %#", "", ""},
+        {"0-#Vinstmarginal i %#", "0-0", "0-"},
         {"#Ort#", "VästraFrölunda", "VästraFrölunda"},
         {"#Nettoomsättning.Belopp#", "#Nettoomsättning.Belopp#", "#Nettoomsättning.Belopp#"},
         {"a#b", "a#b", "a#b"},

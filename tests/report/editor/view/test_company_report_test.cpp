@@ -108,13 +108,22 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
 
     // The documents of the shipped K2 template, the notes under their
     // heading, in its order.
-    const char* expected[] = {"Förvaltningsberättelse",
+    const char* expected[] = {"Försättsblad",
+                              "Förvaltningsberättelse",
+                              "Verksamheten",
+                              "Väsentliga händelser under räkenskapsåret",
+                              "Flerårsöversikt",
+                              "Förändringar i eget kapital",
+                              "Resultatdisposition",
                               "Resultaträkning",
                               "Balansräkning",
                               "Noter",
                               "Redovisningsprinciper",
                               "Medelantalet anställda",
+                              "Byggnader och mark",
+                              "Maskiner och andra tekniska anläggningar",
                               "Inventarier, verktyg och installationer",
+                              "Långfristiga skulder",
                               "Ställda säkerheter och eventualförpliktelser",
                               "Underskrifter"};
     ASSERT_EQ(dialog->GetLines().size(), std::size(expected));
@@ -122,7 +131,7 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
         EXPECT_EQ(dialog->GetLines()[i].heading->GetName(), expected[i]) << i;
     EXPECT_EQ(static_cast<std::size_t>(dialog->GetTree()->GetDocumentCount()), std::size(expected));
     dialog->SetReviewMode(false);
-    ASSERT_TRUE(dialog->SelectLine(0));
+    ASSERT_TRUE(dialog->SelectLine(1));
     windowtest::ProcessEvents();
     EXPECT_NE(dialog->GetBodyBox()->GetValue().utf8_string().find("får härmed avge årsredovisning"),
               std::string::npos);
@@ -624,7 +633,8 @@ TEST_F(ArWorkViewTest, TypedTextIsKeptBySavingAndByLeavingThePage)
             ASSERT_NE(page, nullptr);
         }
         page->SetReviewMode(false);
-        ASSERT_TRUE(page->SelectLine(0));
+        // The directors' report (the cover before it has no text).
+        ASSERT_TRUE(page->SelectLine(1));
         ASSERT_TRUE(page->GetBodyBox()->IsEnabled());
         test.closing.SetModified(false);
         page->GetBodyBox()->SetMarkup(way.text);
@@ -802,7 +812,7 @@ TEST(TestCompanyReport, TableDocumentAndBoldTextInEditAndReviewMode)
     EXPECT_EQ(dialog->GetHeadingBox()->GetFont().GetFaceName().utf8_string(), "Liberation Sans");
     fonts = keptFonts;
 
-    // The note on fixtures: a table of three rows under the column titles.
+    // The note on fixtures: a table of seven rows under the column titles.
     int tableLine = -1;
     for (std::size_t i = 0; i < dialog->GetLines().size(); ++i)
     {
@@ -814,9 +824,9 @@ TEST(TestCompanyReport, TableDocumentAndBoldTextInEditAndReviewMode)
     windowtest::ProcessEvents();
     CAltGrid* grid = dialog->GetGrid();
     ASSERT_TRUE(grid->IsShown());
-    ASSERT_GE(grid->GetNumberRows(), 3);
-    EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "Anskaffningsvärden");
-    EXPECT_EQ(grid->GetCellValue(2, 0).utf8_string(), "Redovisat värde");
+    ASSERT_GE(grid->GetNumberRows(), 7);
+    EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "Ingående anskaffningsvärden");
+    EXPECT_EQ(grid->GetCellValue(6, 0).utf8_string(), "Redovisat värde");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_test_company_table").empty());
     dialog->SetReviewMode(true);
     windowtest::ProcessEvents();
@@ -827,7 +837,7 @@ TEST(TestCompanyReport, TableDocumentAndBoldTextInEditAndReviewMode)
 
     // The management report's first words made bold through the command.
     dialog->SetReviewMode(false);
-    ASSERT_TRUE(dialog->SelectLine(0));
+    ASSERT_TRUE(dialog->SelectLine(1));
     windowtest::ProcessEvents();
     CPRichEditCtrl* body = dialog->GetBodyBox();
     const std::string plain = body->GetMarkup();
@@ -847,7 +857,7 @@ TEST(TestCompanyReport, TableDocumentAndBoldTextInEditAndReviewMode)
     windowtest::ProcessEvents();
     EXPECT_TRUE(dialog->GetPreview()->IsShown());
     std::string stored;
-    if (CReportAlt* alt = dialog->GetLines()[0].heading->GetActiveAlt())
+    if (CReportAlt* alt = dialog->GetLines()[1].heading->GetActiveAlt())
         for (int p = 0; stored.empty() && p < alt->GetPartCount(); ++p)
             if (!alt->GetPart(p)->IsTable())
                 stored = static_cast<CRepText*>(alt->GetPart(p))->GetSwedishText();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 using namespace report_fixture;
 
 namespace
@@ -191,4 +193,73 @@ TEST(AnnualReportPrintable, TheBoardListSignsUnderTheBoardsSeat)
     const std::string own = PrintToPdfText(*MakeAnnualReportPrintable(source, documents, true), "own.pdf");
     EXPECT_NE(own.find("Cia Berg"), std::string::npos) << own;
     EXPECT_EQ(own.find("Anna Ek"), std::string::npos) << own;
+}
+
+namespace
+{
+// The board of two with an auditor, on a closing dated before July 2024.
+class CTwoSignersAndAnAuditor : public CTwoSigners
+{
+public:
+    std::vector<CPerson> GetAuditors(bool) const override { return {{"Eva Revisor Holm", "Auktoriserad revisor", ""}}; }
+    int GetAuditorSetting() const override { return 1; }
+    std::string GetAuditReportDate() const override { return "2026-04-02"; }
+    bool IsDatedFromJuly2024() const override { return false; }
+};
+} // namespace
+
+// The closing's auditors and the date rule of its signatures reach the
+// printout: the auditor's note follows the board, and an older closing
+// prints place and date on one line.
+TEST(AnnualReportPrintable, TheAuditorsNoteFollowsTheBoardWhenTheCompanyHasAnAuditor)
+{
+    CScopedRules rules{2, -1, false};
+    CTestReport report;
+    CArFieldMan fields;
+    report.doc->GetFieldTable().SetValue("Styrelsens säte", "Lindesberg");
+    CReportRub& signatures = report.Heading("Underskrifter", "Underskrifter", 1, "S1880");
+    CTestReport::Table(signatures, {"Ort", "", "", "Datum"},
+                       {{"Ort", "", "", "Datum"}, {"#Styrelsens säte#", "", "", "2026-03-15"}},
+                       {RepType::kText, RepType::kText, RepType::kText, RepType::kText});
+    SetAnnualReportPrintSource([&](CAnnualReportPrintSource& out) {
+        out.report = &report;
+        out.fields = &fields;
+        return true;
+    });
+    struct CReset
+    {
+        ~CReset() { SetAnnualReportPrintSource(nullptr); }
+    } reset;
+    CPrintDocumentList documents;
+    documents.selected = {true};
+    CTwoSignersAndAnAuditor board;
+    CScopedSignatureData installed(&board);
+
+    CAnnualReportPrintSource source;
+    ASSERT_TRUE(GetAnnualReportPrintSource(source));
+    EXPECT_EQ(source.settings.auditorSetting, 1);
+    ASSERT_EQ(source.settings.auditors.size(), 1u);
+    EXPECT_EQ(source.settings.auditors[0].firstName, "Eva");
+    EXPECT_EQ(source.settings.auditors[0].lastName, "Revisor Holm");
+    auto visitor = MakeAnnualReportPrintable(source, documents, true);
+    ASSERT_NE(visitor, nullptr);
+    const std::string text = std::regex_replace(PrintToPdfText(*visitor, "auditor.pdf"), std::regex(" +"), " ");
+    EXPECT_NE(text.find("Lindesberg 2026-03-15"), std::string::npos) << text;
+    EXPECT_EQ(text.find("innehåll bestämdes"), std::string::npos) << text;
+    const std::size_t boardAt = text.find("Bo Lund");
+    ASSERT_NE(boardAt, std::string::npos) << text;
+    EXPECT_NE(text.find("Min revisionsberättelse har lämnats 2026-04-02", boardAt), std::string::npos) << text;
+    EXPECT_NE(text.find("Eva Revisor Holm", boardAt), std::string::npos) << text;
+    EXPECT_NE(text.find("Auktoriserad revisor", boardAt), std::string::npos) << text;
+}
+
+TEST(AnnualReportPrintable, TheAdoptionCertificateHasItsStandardTexts)
+{
+    EXPECT_EQ(StandardCertificateText("Arsstamma", true, ""),
+              "Jag intygar att resultaträkningen och balansräkningen har fastställts på årsstämma");
+    EXPECT_EQ(StandardCertificateText("FaststallelseResultatBalansrakning", true, "2026-05-20"), "den 2026-05-20");
+    EXPECT_EQ(StandardCertificateText("ArsstammaResultatDispositionGodkannaStyrelsensForslag", false, ""),
+              "The annual general meeting resolved to approve the board's proposal for the appropriation of the "
+              "company's result.");
+    EXPECT_EQ(StandardCertificateText("UnderskriftFaststallelseintygDatum", true, ""), "");
 }

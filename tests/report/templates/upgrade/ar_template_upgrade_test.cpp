@@ -115,10 +115,10 @@ protected:
         for (int year = 0; year < 4; ++year)
             SetCell(overview, 0, 1 + year, std::to_string(1000 + year));
         SetCell(TableOf(old, "ForandringEgetKapitalAbstract"), 0, 1, "50 000");   // share capital, opening
-        SetCell(TableOf(old, "ForandringEgetKapitalAbstract"), 1, 2, "20 000");   // contribution (old name)
-        SetCell(TableOf(old, "ForandringEgetKapitalAbstract"), 2, 1, "-10 000");  // repayment (old name)
-        SetCell(TableOf(old, "ForslagDispositionAbstract"), 0, 1, "30 000");      // dividend (old name)
-        SetCell(TableOf(old, "ForslagDispositionAbstract"), 1, 1, "#SUM#");
+        SetCell(TableOf(old, "ForandringEgetKapitalAbstract"), 2, 2, "20 000");   // contribution (old name)
+        SetCell(TableOf(old, "ForandringEgetKapitalAbstract"), 3, 1, "-10 000");  // repayment (old name)
+        SetCell(TableOf(old, "ForslagDispositionAbstract"), 3, 1, "30 000");      // dividend (old name)
+        SetCell(TableOf(old, "ForslagDispositionAbstract"), 4, 1, "#SUM#");
 
         CRepTabell* free = TableOf(old, "S1900");
         SetCell(free, 0, 0, "Miljö", "Environment");
@@ -167,10 +167,11 @@ TEST_F(ArTemplateUpgrade, TheNewReportHoldsTheUsedDocumentsWithTheOldValues)
         EXPECT_EQ(Cell(overview, 0, 1 + year), std::to_string(1000 + year));
     CRepTabell* equity = TableOf(*doc, "ForandringEgetKapital");
     EXPECT_EQ(Cell(equity, 0, 1), "50 000");
-    EXPECT_EQ(Cell(equity, 1, 2), "20 000");
-    EXPECT_EQ(Cell(equity, 2, 1), "-10 000");
-    EXPECT_EQ(Cell(TableOf(*doc, "ForslagDispositionAbstract"), 0, 1), "30 000");
-    EXPECT_EQ(Cell(TableOf(*doc, "ForslagDispositionAbstract"), 1, 1), "");
+    EXPECT_EQ(Cell(equity, 2, 2), "20 000");
+    EXPECT_EQ(Cell(equity, 3, 1), "-10 000");
+    EXPECT_EQ(Cell(TableOf(*doc, "ForslagDispositionAbstract"), 3, 1), "30 000");
+    // A sum typed in the old report gives way to the new template's own formula.
+    EXPECT_EQ(Cell(TableOf(*doc, "ForslagDispositionAbstract"), 4, 1), "#Balanserat resultat#+#Årets resultat#");
 
     CRepTabell* free = TableOf(*doc, "S1900");
     ASSERT_TRUE(free);

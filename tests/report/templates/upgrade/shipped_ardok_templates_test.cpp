@@ -158,8 +158,8 @@ TEST(ShippedArTemplates, TheK2TemplateHoldsTheNotesAndTheSignatures)
             if (TextEqualsNoCase(heading->GetDocId(), "S1880"))
                 signatures = heading;
         }
-        EXPECT_EQ(titles, (std::vector<std::string>{"Förvaltningsberättelse", "Resultaträkning", "Balansräkning", "Noter",
-                                                    "Underskrifter"}))
+        EXPECT_EQ(titles, (std::vector<std::string>{"Försättsblad", "Förvaltningsberättelse", "Resultaträkning",
+                                                    "Balansräkning", "Noter", "Underskrifter"}))
             << file;
         ASSERT_NE(notes, nullptr) << file;
         std::vector<std::string> noteTitles;
@@ -169,7 +169,8 @@ TEST(ShippedArTemplates, TheK2TemplateHoldsTheNotesAndTheSignatures)
             noteTitles.push_back(notes->GetSubHeading(i)->GetSwedishText());
         }
         EXPECT_EQ(noteTitles, (std::vector<std::string>{"Redovisningsprinciper", "Medelantalet anställda",
-                                                        "Inventarier, verktyg och installationer",
+                                                        "Byggnader och mark", "Maskiner och andra tekniska anläggningar",
+                                                        "Inventarier, verktyg och installationer", "Långfristiga skulder",
                                                         "Ställda säkerheter och eventualförpliktelser"}))
             << file;
         ASSERT_NE(signatures, nullptr) << file;
