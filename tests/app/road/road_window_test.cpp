@@ -53,7 +53,7 @@
 #include "app/main_window.h"
 #include "app/program_wiring.h"
 #include "app/mainframe/work_page_view.h"
-#include "app/sections/closing_sections.h"
+#include "sections/closing_sections.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"
 #include "blocks/view/appendix_create_dialog.h"

@@ -6,7 +6,7 @@
 
 #include "ui/frame/update_check.h"
 #include "ui/frame/work_registry.h"
-#include "app/lifecycle/first_page_texts.h"
+#include "online/first_page_texts.h"
 #include "app/mainframe/first_pages.h"
 #include "closing/bokf_data.h"
 #include "online/lock_page.h"

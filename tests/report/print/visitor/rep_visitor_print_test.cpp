@@ -1,4 +1,4 @@
-#include "app/lifecycle/equity_carry.h"
+#include "report/model/equity_carry.h"
 #include "report/values/key_ratios.h"
 #include "report/values/report_formula.h"
 #include "report/values/values_state.h"

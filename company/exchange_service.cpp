@@ -1,0 +1,35 @@
+#include "company/exchange_service.h"
+
+#include "util/value/res_string.h"
+
+// String-table ids (resources/strings/app_guide.tsv).
+namespace
+{
+constexpr int kExchangeMissing = 26310;
+} // namespace
+
+
+namespace {
+
+ExchangeServiceFactory& Factory()
+{
+    static ExchangeServiceFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void SetExchangeServiceFactory(ExchangeServiceFactory factory)
+{
+    Factory() = std::move(factory);
+}
+
+std::unique_ptr<IExchangeService> CreateExchangeService()
+{
+    return Factory() ? Factory()() : nullptr;
+}
+
+std::string ExchangeMissingText()
+{
+    return LoadResString(kExchangeMissing);
+}

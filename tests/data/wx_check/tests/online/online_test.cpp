@@ -1,0 +1,1 @@
+#include "app/lifecycle/closing_core.h"
