@@ -274,7 +274,7 @@ void DownloadTemplates(const DownloadFetch& fetch)
         frame->RefreshNavigation();
     CAppSettings& settings = CAppSettings::Get();
     const DownloadFetch httpsFetch = [](const std::string& url, std::string& body, std::string& error) {
-        CCurlFetcher fetcher;
+        CCurlHttpClient fetcher;
         return fetcher.Get(url, body, error);
     };
     // The program's template folder; one that is not there yet is made, so

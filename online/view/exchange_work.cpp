@@ -200,7 +200,7 @@ void RunRatesCommand()
     if (target.empty())
         return;
     const auto fetch = [](const std::string& url, std::string& body, std::string& error) {
-        CCurlFetcher fetcher;
+        CCurlHttpClient fetcher;
         return fetcher.Get(url, body, error);
     };
     RunRatesDownload(settings.GetSettingString(kRatesDownloadAddressKey), target, fetch,

@@ -40,7 +40,7 @@
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
 #include "sie/view/sie_dialog_runner.h"
-#include "tests/ui/frame/tls_loopback_server.h"
+#include "tests/support/tls_loopback_server.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/cheque_mapping_table.h"
 #include "tests/support/counting_page.h"
@@ -681,7 +681,7 @@ TEST_F(FrameWorkCommandsTest, TheInstalledTemplateSetReadsTheRatesAgain)
     ASSERT_TRUE(server.IsReady()) << server.Error();
     const std::string ca = server.CertificateFile();
     const DownloadFetch fetch = [ca](const std::string& url, std::string& body, std::string& error) {
-        CCurlFetcher fetcher(false, 10, ca);
+        CCurlHttpClient fetcher(10, ca);
         return fetcher.Get(url, body, error);
     };
     CConstantHandler& rates = CConstantHandler::GetProgramStore();

@@ -1,4 +1,4 @@
-#include "tests/ui/frame/tls_loopback_server.h"
+#include "tests/support/tls_loopback_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -191,6 +191,20 @@ void CTlsLoopbackServer::Answer(int client)
         if (n <= 0)
             break;
         request.append(buffer, static_cast<size_t>(n));
+    }
+    // A request with a body (a POST) is read whole, as its length says.
+    const size_t headerEnd = request.find("\r\n\r\n");
+    const size_t lengthAt = request.find("\r\nContent-Length: ");
+    if (headerEnd != std::string::npos && lengthAt != std::string::npos && lengthAt < headerEnd)
+    {
+        const size_t length = std::stoul(request.substr(lengthAt + 18));
+        while (request.size() < headerEnd + 4 + length && request.size() < 65536)
+        {
+            const int n = SSL_read(ssl, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            request.append(buffer, static_cast<size_t>(n));
+        }
     }
     {
         std::lock_guard lock(m_mutex);
