@@ -3,7 +3,8 @@
 #
 # Window files are those under ui/, app/ and any view/ folder, and their
 # tests (tests/ui/, tests/app/, tests/.../view/) with the window-test harness
-# tests/support/. Every other source file (headless libraries, their tests,
+# tests/support/; a helper there that includes neither wx nor a window header
+# is headless and headless tests may include it. Every other source file (headless libraries, their tests,
 # tools, benchmarks, fuzz programs) must not include a wx header. The
 # program's headless core in app/lifecycle/ and the start guide's models in
 # app/guide/model/ are headless code too: they include no wx header. Headless
@@ -67,8 +68,22 @@ foreach(source IN LISTS sources)
             message("${source}: includes wxWidgets outside the window folders: ${line}")
         elseif(line MATCHES "${window_include}" AND NOT line MATCHES "${headless_app_include}"
                AND NOT source MATCHES "^bench/")
-            list(APPEND offenders ${source})
-            message("${source}: headless code includes a window header: ${line}")
+            # A helper of tests/support/ that itself includes neither wx nor
+            # a window header is a headless helper.
+            set(headless_support OFF)
+            if(line MATCHES "\"(tests/support/[^\"]+)\"" AND EXISTS ${ROOT}/${CMAKE_MATCH_1})
+                file(STRINGS ${ROOT}/${CMAKE_MATCH_1} inner REGEX "^[ \t]*#[ \t]*include")
+                set(headless_support ON)
+                foreach(inner_line IN LISTS inner)
+                    if(inner_line MATCHES "${wx_include}" OR inner_line MATCHES "${window_include}")
+                        set(headless_support OFF)
+                    endif()
+                endforeach()
+            endif()
+            if(NOT headless_support)
+                list(APPEND offenders ${source})
+                message("${source}: headless code includes a window header: ${line}")
+            endif()
         endif()
     endforeach()
 endforeach()

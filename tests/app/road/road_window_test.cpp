@@ -88,6 +88,7 @@
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "tests/support/window_test.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "transactions/view/atgards_dlg.h"
 #include "transactions/view/trans_booking_dlg.h"

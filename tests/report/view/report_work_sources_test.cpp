@@ -22,6 +22,7 @@
 #include "transactions/vouchers/trans_rad.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/value/num_text.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 
 namespace fs = std::filesystem;
