@@ -8,6 +8,9 @@ BUILD_DIR  ?= build/$(shell echo $(BUILD_TYPE) | tr A-Z a-z)$(if $(SANITIZE),-sa
 JOBS       ?= $(shell nproc)
 # ccache, where installed, keeps rebuilds of other build folders and clones cheap.
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# Paths below the source folder enter the cache relative to it, so that
+# clones in other folders share one cache.
+CCACHE_BASEDIR ?= $(CURDIR)
 
 .PHONY: deps configure build run test bench clean
 
@@ -18,7 +21,7 @@ configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(if $(SANITIZE),-DTAMRELL_SANITIZE=ON)
 
 build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	CCACHE_BASEDIR=$(CCACHE_BASEDIR) cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	scripts/run-program $(BUILD_DIR)/bin/Tamrell2025 -sim "$(CURDIR)/$(BUILD_DIR)/testdata/556677-8899/Tamrell" "$(CURDIR)/$(BUILD_DIR)/testdata/556677-8899/Tamrell/Bokslut 2025" -k

@@ -1,7 +1,7 @@
 #include "app/auto_save.h"
 
 #include "app/file_open_steps.h"
-#include "app/lifecycle/closing_save.h"
+#include "closing/closing_save.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_texts.h"

@@ -2,7 +2,7 @@
 
 #include "blocks/view/blocks_work.h"
 
-#include "app/lifecycle/closing_save.h"
+#include "closing/closing_save.h"
 #include "ui/frame/app_main_frame.h"
 #include "app/main_window.h"
 #include "closing/bokf_data.h"

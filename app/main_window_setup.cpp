@@ -9,7 +9,7 @@
 #include "closing/bokf_data.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/navigate_bar_pane.h"
-#include "app/lifecycle/closing_save.h"
+#include "closing/closing_save.h"
 #include "app/main_window.h"
 #include "app/report_settings_store.h"
 #include "app/transactions_hooks.h"

@@ -17,7 +17,7 @@
 #include "ui/frame/app_key_filter.h"
 #include "app/main_window.h"
 #include "app/program_update_command.h"
-#include "app/sections/closing_sections.h"
+#include "sections/closing_sections.h"
 #include "company/company_parts.h"
 #include "app/startup_instance.h"
 #include "closing/settings/app_settings.h"

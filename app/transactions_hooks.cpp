@@ -25,7 +25,7 @@ void RunRates(wxWindow* parent)
         setup.binFolder = bin;
     }
     setup.fetch = [](const std::string& url, std::string& body, std::string& error) {
-        CCurlFetcher fetcher;
+        CCurlHttpClient fetcher;
         return fetcher.Get(url, body, error);
     };
     setup.editable = MayChangeRates(settings.IsStandAlone(), settings.GetStartData().m_readWrite, closing.IsOpen(),

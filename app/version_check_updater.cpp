@@ -9,11 +9,11 @@ constexpr int kTextInstalledByAdministrator = 20596;
 constexpr int kTextCheckFailed = 20597;
 } // namespace
 
-CVersionCheckUpdater::CVersionCheckUpdater(std::string updateAddress, std::unique_ptr<IHttpFetcher> fetcher)
+CVersionCheckUpdater::CVersionCheckUpdater(std::string updateAddress, std::unique_ptr<IHttpClient> fetcher)
     : m_address(std::move(updateAddress)), m_fetcher(std::move(fetcher))
 {
     if (!m_fetcher)
-        m_fetcher = std::make_unique<CCurlFetcher>();
+        m_fetcher = std::make_unique<CCurlHttpClient>();
 }
 
 bool CVersionCheckUpdater::Init(const std::string& productNumber, const std::string& versionText, bool atStartup)

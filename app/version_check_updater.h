@@ -14,7 +14,7 @@ class CVersionCheckUpdater : public IProgramUpdater
 {
 public:
     // updateAddress ends with "/"; without a fetcher the HTTPS one is used.
-    explicit CVersionCheckUpdater(std::string updateAddress, std::unique_ptr<IHttpFetcher> fetcher = nullptr);
+    explicit CVersionCheckUpdater(std::string updateAddress, std::unique_ptr<IHttpClient> fetcher = nullptr);
 
     // False without an update address.
     bool Init(const std::string& productNumber, const std::string& versionText, bool atStartup) override;
@@ -31,7 +31,7 @@ public:
 
 private:
     std::string m_address;
-    std::unique_ptr<IHttpFetcher> m_fetcher;
+    std::unique_ptr<IHttpClient> m_fetcher;
     std::string m_productNumber;
     std::string m_version;
     bool m_atStartup = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+// blk: appendix blocks, the documents behind a closing's appendices; CBlkData is the base of every block.
+
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+// kb: the control balance sheet; these are its grids.
+
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// kb, kbbr: the control balance sheet (kbbr: its balance-sheet part): booked balances, adjustments and control balances.
+
 #include "report/templates/brrr_tree_node_ptr_list.h"
 
 class CKontrollBalansData;

@@ -23,11 +23,15 @@ function(tamrell_library name)
     endif()
 endfunction()
 
-# tamrell_tests(<name> DEPS <targets>... [WINDOW])
+# tamrell_tests(<name> DEPS <targets>... [WINDOW] [SLOW])
 # One test program of every .cpp in the calling folder, run through CTest.
-# WINDOW marks tests that open windows; they run under Xvfb and are labelled "window".
+# WINDOW marks tests that open windows; they are labelled "window" and each
+# runs under an X server of its own (tests/support/run_with_display), so
+# window tests run side by side like the others. SLOW marks tests that take
+# tens of seconds each: their high COST makes ctest start them first, so that
+# a parallel run does not end waiting for them.
 function(tamrell_tests name)
-    cmake_parse_arguments(ARG "WINDOW" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "WINDOW;SLOW" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return()
@@ -44,12 +48,14 @@ function(tamrell_tests name)
     target_compile_definitions(${name} PRIVATE
         TAMRELL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
         TAMRELL_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/screenshots")
+    set(extra)
     if(ARG_WINDOW)
-        # Window tests share one X display (focus, clipboard, screen contents),
-        # so they never run at the same time as each other.
-        set(extra RESOURCE_LOCK x_display)
-    else()
-        set(extra)
+        # Focus, clipboard and screen contents are the display's: every test
+        # gets a display of its own (the runner runs the listing too).
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/run_with_display)
+    endif()
+    if(ARG_SLOW)
+        set(extra COST 1000)
     endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -2,11 +2,13 @@
 // ordinary test suite of a build without libFuzzer (gcc, and the sanitizer
 // build): every seed as it is, then a fixed number of mutations of the seeds
 // (flipped bits, cut ends, copied and random bytes), the same ones each run.
-//   <program> <runs> <max length> <seed file or folder>...
+// One program holds the targets of a group and replays them in turn:
+//   <program> (<target> <runs> <max length> <seed file or folder>... --)...
 // A seed longer than the max length (0: no limit) is cut to it, as libFuzzer
 // does with -max_len.
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,27 +19,27 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "fuzz/fuzz_targets.h"
 
-int main(int argc, char** argv)
+namespace
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s <runs> <max length> <seed file or folder>...\n", argv[0]);
-        return 2;
-    }
-    const long runs = std::strtol(argv[1], nullptr, 10);
-    const std::size_t maxLength = std::strtoul(argv[2], nullptr, 10);
+using Target = int (*)(const uint8_t* data, size_t size);
+
+// Replays one target: 0 when done, 2 when its seeds cannot be read.
+int Replay(const char* name, Target target, long runs, std::size_t maxLength,
+           const std::vector<const char*>& seedArgs)
+{
     std::vector<std::filesystem::path> files;
-    for (int i = 3; i < argc; ++i) {
-        if (std::filesystem::is_directory(argv[i])) {
+    for (const char* arg : seedArgs) {
+        if (std::filesystem::is_directory(arg)) {
             std::vector<std::filesystem::path> inFolder;
-            for (const auto& entry : std::filesystem::directory_iterator(argv[i]))
+            for (const auto& entry : std::filesystem::directory_iterator(arg))
                 if (entry.is_regular_file())
                     inFolder.push_back(entry.path());
             std::sort(inFolder.begin(), inFolder.end());
             files.insert(files.end(), inFolder.begin(), inFolder.end());
         } else
-            files.emplace_back(argv[i]);
+            files.emplace_back(arg);
     }
     std::vector<std::vector<uint8_t>> seeds;
     for (const auto& file : files) {
@@ -49,7 +51,7 @@ int main(int argc, char** argv)
         seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (maxLength && seeds.back().size() > maxLength)
             seeds.back().resize(maxLength);
-        LLVMFuzzerTestOneInput(seeds.back().data(), seeds.back().size());
+        target(seeds.back().data(), seeds.back().size());
     }
     if (seeds.empty()) {
         std::fprintf(stderr, "no seeds\n");
@@ -74,8 +76,40 @@ int main(int argc, char** argv)
             }
             }
         }
-        LLVMFuzzerTestOneInput(input.data(), input.size());
+        target(input.data(), input.size());
     }
-    std::printf("%ld runs done\n", runs);
+    std::printf("%s: %ld runs done\n", name, runs);
     return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int replayed = 0;
+    for (int i = 1; i < argc;) {
+        if (argc - i < 4) {
+            std::fprintf(stderr, "usage: %s (<target> <runs> <max length> <seed file or folder>... --)...\n", argv[0]);
+            return 2;
+        }
+        const char* name = argv[i];
+        Target target = nullptr;
+        for (std::size_t t = 0; t < kFuzzTargetCount; ++t)
+            if (std::strcmp(kFuzzTargets[t].name, name) == 0)
+                target = kFuzzTargets[t].run;
+        if (!target) {
+            std::fprintf(stderr, "no fuzz target %s in this program\n", name);
+            return 2;
+        }
+        const long runs = std::strtol(argv[i + 1], nullptr, 10);
+        const std::size_t maxLength = std::strtoul(argv[i + 2], nullptr, 10);
+        std::vector<const char*> seeds;
+        for (i += 3; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+            seeds.push_back(argv[i]);
+        if (i < argc)
+            ++i; // the "--"
+        if (const int result = Replay(name, target, runs, maxLength, seeds); result != 0)
+            return result;
+        ++replayed;
+    }
+    return replayed > 0 ? 0 : 2;
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/guide/model/mall_texts.h"
+#include "report/editor/mall_texts.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

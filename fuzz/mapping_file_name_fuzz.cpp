@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/lifecycle/mapping_file_name.h"
+#include "accounts/mapping_file_name.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/guide/model/fora_grid_data.h"
+#include "blocks/routines/fora_grid_data.h"
 #include "fuzz/fuzz_support.h"
 #include "util/value/date.h"
 

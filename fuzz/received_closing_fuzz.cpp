@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/guide/model/exchange_service.h"
-#include "app/guide/model/received_closing.h"
+#include "company/exchange_service.h"
+#include "company/received_closing.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -41,7 +41,7 @@
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_grid_data.h"
 #include "accounts/kopplings_tabell_data.h"
-#include "app/sections/closing_sections.h"
+#include "sections/closing_sections.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/report_from_template.h"

@@ -10,7 +10,7 @@
 #include "ui/frame/frame_commands.h"
 #include "app/guide/guide_work.h"
 #include "app/guide/model/guide_texts.h"
-#include "app/lifecycle/closing_save.h"
+#include "closing/closing_save.h"
 #include "closing/bokf_data.h"
 #include "report/templates/view/brrr_mall_dlg.h"
 #include "ui/ctrl/link_text.h"

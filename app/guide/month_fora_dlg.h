@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/frame/base_dialog.h"
-#include "app/guide/model/fora_grid_data.h"
+#include "blocks/routines/fora_grid_data.h"
 
 #include <memory>
 

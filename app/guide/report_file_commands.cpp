@@ -8,7 +8,7 @@
 #include "app/guide/guide_work.h"
 #include "app/guide/mall_dialog_view.h"
 #include "app/guide/model/guide_texts.h"
-#include "app/sections/closing_sections.h"
+#include "sections/closing_sections.h"
 #include "blocks/work/appendix_work.h"
 #include "report/templates/view/brrr_mall_dlg.h"
 #include "transactions/actions/action_exchange.h"

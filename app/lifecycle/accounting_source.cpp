@@ -1,6 +1,6 @@
 #include "app/lifecycle/accounting_source.h"
 
-#include "app/lifecycle/booking_export.h"
+#include "online/booking_export.h"
 #include "closing/settings/start_data.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"

@@ -1,7 +1,7 @@
 #include "app/lifecycle/balance_update.h"
 
 #include "app/lifecycle/accounting_source.h"
-#include "app/lifecycle/mapping_file_name.h"
+#include "accounts/mapping_file_name.h"
 
 namespace balanceupdate
 {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/lifecycle/crash_copy.h"
-#include "app/lifecycle/folder_ops.h"
+#include "util/file/folder_ops.h"
 #include "closing/bokf_data.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "closing/closing_folder.h"

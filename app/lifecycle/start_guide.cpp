@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/lifecycle/folder_ops.h"
-#include "app/lifecycle/mapping_file_name.h"
+#include "util/file/folder_ops.h"
+#include "accounts/mapping_file_name.h"
 #include "util/file/file_ops.h"
 #include "util/file/path.h"
 #include "util/value/char_case.h"

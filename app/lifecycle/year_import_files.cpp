@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/lifecycle/mapping_file_name.h"
+#include "accounts/mapping_file_name.h"
 #include "util/file/message_box.h"
 #include "util/file/sie_file.h"
 #include "util/value/format.h"

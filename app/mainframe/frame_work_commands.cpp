@@ -12,10 +12,10 @@
 #include "ui/frame/update_check.h"
 #include "app/lifecycle/accounting_source.h"
 #include "app/lifecycle/balance_update.h"
-#include "app/lifecycle/client_manager.h"
-#include "app/lifecycle/closing_change.h"
+#include "company/client_manager.h"
+#include "closing/closing_change.h"
 #include "app/lifecycle/year_import.h"
-#include "app/lifecycle/template_download.h"
+#include "online/template_download.h"
 #include "accounts/konto_hanterare.h"
 #include "blocks/blk_collection.h"
 #include "blocks/work/appendix_work.h"
@@ -274,7 +274,7 @@ void DownloadTemplates(const DownloadFetch& fetch)
         frame->RefreshNavigation();
     CAppSettings& settings = CAppSettings::Get();
     const DownloadFetch httpsFetch = [](const std::string& url, std::string& body, std::string& error) {
-        CCurlFetcher fetcher;
+        CCurlHttpClient fetcher;
         return fetcher.Get(url, body, error);
     };
     // The program's template folder; one that is not there yet is made, so

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lifecycle/download_install.h"
+#include "online/download_install.h"
 
 // Registers the main frame's own commands that have no work area: the
 // client-manager program's commands (33023, 33088; its link says it is not

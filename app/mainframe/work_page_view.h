@@ -51,7 +51,8 @@ public:
     // The text of a page id's navigation node, for titles and notices.
     static std::string PageText(int pageId);
     // The work area's part of this view (its header buttons), if it has one.
-    IWorkViewExtension* GetExtension() const { return m_extension.get(); }
+    IWorkViewExtension* GetExtension() const override { return m_extension.get(); }
+    std::string GetPageTitle(int pageId) const override { return PageText(pageId); }
     int GetHeaderTextMinLeft() const override { return m_extension ? m_extension->GetHeaderTextMinLeft() : 0; }
 
 private:

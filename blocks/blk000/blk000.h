@@ -1,5 +1,7 @@
 #pragma once
 
+// blk000: the main closing appendix (block 000), one per statement row with accounts: its accounts, balances, comments and difference rows.
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mainframe/first_pages.h"
+#include "online/view/first_page_dlg.h"
 
 class wxStaticText;
 

@@ -9,10 +9,10 @@
 #include "ui/frame/page_table.h"
 #include "ui/frame/update_check.h"
 #include "ui/frame/work_registry.h"
-#include "app/lifecycle/booking_order_command.h"
-#include "app/lifecycle/client_manager.h"
-#include "app/lifecycle/folder_ops.h"
-#include "app/mainframe/first_pages.h"
+#include "online/booking_order_command.h"
+#include "company/client_manager.h"
+#include "util/file/folder_ops.h"
+#include "online/view/first_page_dlg.h"
 #include "blocks/blk_collection.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
@@ -200,7 +200,7 @@ void RunRatesCommand()
     if (target.empty())
         return;
     const auto fetch = [](const std::string& url, std::string& body, std::string& error) {
-        CCurlFetcher fetcher;
+        CCurlHttpClient fetcher;
         return fetcher.Get(url, body, error);
     };
     RunRatesDownload(settings.GetSettingString(kRatesDownloadAddressKey), target, fetch,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/lifecycle/rates_download.h"
+#include "online/rates_download.h"
 
 class CBokfData;
 

@@ -9,7 +9,7 @@
 #include <wx/utils.h>
 
 #include "ui/frame/app_main_frame.h"
-#include "app/lifecycle/client_manager.h"
+#include "company/client_manager.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "online/view/finish_work.h"

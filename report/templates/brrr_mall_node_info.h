@@ -1,5 +1,7 @@
 #pragma once
 
+// brrr: one row of a balance-sheet (br) or income-statement (rr) template.
+
 #include <cstddef>
 
 #include <memory>

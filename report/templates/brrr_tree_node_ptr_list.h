@@ -1,5 +1,7 @@
 #pragma once
 
+// brrr: the balance-sheet (br) and income-statement (rr) templates, their rows in tree order and the amounts of the rows.
+
 #include <string>
 #include <vector>
 

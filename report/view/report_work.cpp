@@ -2,8 +2,8 @@
 
 #include "ui/frame/app_base_settings.h"
 #include "ui/frame/app_main_frame.h"
-#include "app/lifecycle/equity_carry.h"
-#include "app/guide/model/print_preselection.h"
+#include "report/model/equity_carry.h"
+#include "report/print/print_preselection.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/page_table.h"
 #include "ui/frame/work_registry.h"

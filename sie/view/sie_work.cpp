@@ -1,6 +1,6 @@
 #include "sie/view/sie_work.h"
 
-#include "app/guide/model/import_removals.h"
+#include "blocks/work/import_removals.h"
 #include "report/templates/template_closing_state.h"
 #include "report/templates/template_loading.h"
 
@@ -15,8 +15,8 @@
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/page_table.h"
 #include "ui/frame/work_registry.h"
-#include "app/lifecycle/booking_order_command.h"
-#include "app/lifecycle/closing_change.h"
+#include "online/booking_order_command.h"
+#include "closing/closing_change.h"
 #include "blocks/ledger/imported_invoice_block.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"

@@ -4,7 +4,7 @@
 
 #include "app/auto_save.h"
 #include "app/file_open_steps.h"
-#include "app/lifecycle/closing_save.h"
+#include "closing/closing_save.h"
 #include "closing/bokf_data.h"
 #include "closing/bin_folder_set.h"
 #include "tests/closing/closing_test_support.h"

@@ -6,7 +6,7 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_open.h"
 #include "app/main_window.h"
-#include "app/sections/closing_sections.h"
+#include "sections/closing_sections.h"
 #include "closing/settings/app_settings.h"
 #include "app/startup_window.h"
 #include "tests/app/startup/test_company.h"

@@ -8,6 +8,7 @@
 #include "check/check.h"
 #include "print/line_print.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/support/drawn_texts.h"
 
 namespace
 {
@@ -119,11 +120,7 @@ TEST(CheckListPrint, SectionsFindingsAndTheirTextLines)
     print.OnPageTop(0, 1);
     print.PrintContents(0);
     print.SetEngine(nullptr);
-    CFixedMetricsDC target;
-    engine.PlayPage(target, 1, 0);
-    std::vector<std::string> texts;
-    for (const auto& drawn : target.drawn)
-        texts.push_back(drawn.text);
+    const std::vector<std::string> texts = testsupport::DrawnTexts(engine, 1);
     const std::vector<std::string> expected = {"Tamrellskontroll", "Referens",   "Text",  "Kontoplan", "Typ: Fel",
                                                "Konto saknas",     "1930",       "1510",  "rad två",   "Tamrellstransaktion",
                                                "Typ: Varning",     "Obalans",    "A3",    "Typ: Varning",

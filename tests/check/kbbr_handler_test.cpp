@@ -13,6 +13,7 @@
 #include "print/rtf/font_name_collection.h"
 #include "report/templates/template_loading.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "tests/report/templates/template_test_support.h"
 
@@ -308,7 +309,7 @@ TEST(KbPrint, WithItsPrintSettingsTheJobPrintsTheSheet)
     ASSERT_TRUE(job.PreparePrinterPages(1, 100));
     std::string path = f.folder / "kb.pdf";
     ASSERT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "kb.pdf"));
-    const std::string text = testsupport::CommandOutput("pdftotext '" + path + "' - 2>/dev/null");
+    const std::string text = testsupport::PdfPlainText(path);
     for (const char* piece : {"Kontrollbalansräkning 2025-06-30", "Kundfordringar", "Noter"})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
 }

@@ -9,6 +9,7 @@
 #include "accounts/konto.h"
 #include "print/line_print.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/support/drawn_texts.h"
 
 namespace
 {
@@ -24,15 +25,7 @@ std::vector<std::string> PrintedTexts(CPrintKonto& print, bool withHeader)
         print.OnPageTop(0, 1);
     print.PrintContents(0);
     print.SetEngine(nullptr);
-    std::vector<std::string> texts;
-    for (int page = 1; page <= engine.GetPageCount(); ++page)
-    {
-        CFixedMetricsDC target;
-        engine.PlayPage(target, page, 0);
-        for (const auto& drawn : target.drawn)
-            texts.push_back(drawn.text);
-    }
-    return texts;
+    return testsupport::DrawnTexts(engine);
 }
 
 CNum2E Num(const char* text)

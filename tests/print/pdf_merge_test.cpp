@@ -1,4 +1,5 @@
 #include "print/pdf_merge.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 
 #include <cairo-pdf.h>
@@ -105,7 +106,7 @@ TEST_F(PdfMerge, MergesWithBookmarksAndReportsBadParts)
     const std::string info = RunCapture("pdfinfo '" + target.string() + "'");
     ASSERT_NE(info.find("Pages:"), std::string::npos) << info;
     EXPECT_EQ(std::atoi(info.c_str() + info.find("Pages:") + 6), 5);
-    const std::string text = RunCapture("pdftotext '" + target.string() + "' -");
+    const std::string text = testsupport::PdfPlainText(target.string());
     EXPECT_LT(text.find("Rapport 1"), text.find("Noter 3"));
     // The outline as a reader lists it.
     const std::string outline = RunCapture("qpdf --json --json-key=outlines '" + target.string() + "'");

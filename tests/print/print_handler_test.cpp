@@ -3,6 +3,7 @@
 #include "print/pdf_writer.h"
 #include "print/print_content_data.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ TEST_F(PrintHandlerTest, DeferredPageNumbersOutliveTheirContentsTable)
     ASSERT_TRUE(handler.PreparePrinterPages(0, 0));
     std::string path = (folder / "innehall.pdf").string();
     ASSERT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "innehall.pdf"));
-    const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+    const std::string text = testsupport::PdfText(path);
     EXPECT_NE(text.find("Noter"), std::string::npos) << text;
     EXPECT_NE(text.find("17"), std::string::npos) << text;
 }
@@ -168,7 +169,7 @@ TEST_F(PrintHandlerTest, PdfHoldsTheTextAndPagesThatPrint)
     const std::string info = RunCommand("pdfinfo '" + path + "'");
     EXPECT_EQ(PdfPageCount(path), pages);
     EXPECT_NE(info.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info;
-    const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+    const std::string text = testsupport::PdfText(path);
     for (const char* expected : {"Årsbokslut 2025", "Kontoutdrag", "Kontoutdrag, forts.", "Rad 1 ", "Rad 120",
                                  "12000,00", "Sida 2", "Sammanställning", "Tamrell AB"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
@@ -191,7 +192,7 @@ TEST_F(PrintHandlerTest, PdfSelection)
     std::string path = (folder / "udda.pdf").string();
     ASSERT_TRUE(job->SaveAsPdf(false, false, &path, &odd, true, 0, 0, ""));
     EXPECT_EQ(PdfPageCount(path), 2);
-    const std::string text = RunCommand("pdftotext '" + path + "' -");
+    const std::string text = testsupport::PdfPlainText(path);
     EXPECT_EQ(text.find("Sida 2"), std::string::npos);
     EXPECT_NE(text.find("Sida 3"), std::string::npos);
 
@@ -454,7 +455,7 @@ TEST_F(PrintHandlerTest, TextBlockContentPrintsThroughAJob)
     EXPECT_EQ(messages.GetPrinter(), nullptr) << "unbound after printing";
     std::string path = (folder / "meddelanden.pdf").string();
     ASSERT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""));
-    const std::string text = RunCommand("pdftotext '" + path + "' -");
+    const std::string text = testsupport::PdfPlainText(path);
     EXPECT_NE(text.find("kontot 1930 saknar"), std::string::npos) << text;
     EXPECT_NE(text.find("verifikation 17"), std::string::npos) << text;
 

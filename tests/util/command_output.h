@@ -31,16 +31,10 @@ inline SCommandRun RunShellCommand(const std::string& command)
 }
 
 // What a shell command writes to its standard output (empty when it cannot
-// run), e.g. the text of a PDF through pdftotext.
+// run); tests/support/pdf_text.h reads PDFs with it.
 inline std::string CommandOutput(const std::string& command)
 {
     return RunShellCommand(command).output;
 }
 
-// The text of a PDF file with its layout kept ("pdftotext -layout"); empty
-// when pdftotext cannot read it.
-inline std::string PdfText(const std::string& path)
-{
-    return CommandOutput("pdftotext -layout '" + path + "' - 2>/dev/null");
-}
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #pragma once
 
+// rr_funk: the income statement (rr) by function, its costs distributed over the cost functions.
+
 #include <functional>
 #include <memory>
 #include <string>

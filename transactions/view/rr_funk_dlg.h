@@ -1,5 +1,7 @@
 #pragma once
 
+// rr_funk: the window of the income statement (rr) by function.
+
 #include <memory>
 
 #include "ui/frame/base_dialog.h"

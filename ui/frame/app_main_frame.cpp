@@ -534,7 +534,7 @@ bool CAppMainFrame::IsConnected()
 {
     const std::string address = MakeHomePageUrl(GetHomePageAddress());
     return IsInternetAvailable([address] {
-        CCurlFetcher fetcher(false, 4);
+        CCurlHttpClient fetcher(4);
         std::string body, error;
         return fetcher.Get(address, body, error);
     });
@@ -776,7 +776,7 @@ void CAppMainFrame::OnUpdateViaInternet(wxCommandEvent&)
     if (!SaveBeforeClose())
         return;
     wxBusyCursor busy;
-    CCurlFetcher fetcher;
+    CCurlHttpClient fetcher;
     const std::string own = GetProgramVersion();
     const SUpdateCheck check = CheckForUpdate(fetcher, GetUpdateAddress(), own, nullptr);
     std::string text;

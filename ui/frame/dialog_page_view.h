@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/frame/dialog_view.h"
@@ -11,6 +12,7 @@
 class CBaseDialog2;
 class CPComboDialogList;
 class CPDialogCombo;
+class IWorkViewExtension;
 
 // A work page that shows one page dialog (a CBaseDialog2) between a
 // gradient header band with the page title and header buttons, and a
@@ -52,6 +54,10 @@ public:
     virtual bool HasFooterLine() const { return true; }
     // Where the header title may begin at the least (buttons of a derived view stand left of it).
     virtual int GetHeaderTextMinLeft() const { return 0; }
+    // The work area's part of this view (its header buttons), if it has one.
+    virtual IWorkViewExtension* GetExtension() const { return nullptr; }
+    // The title of a page id, for a page that gives no header text of its own.
+    virtual std::string GetPageTitle(int /*pageId*/) const { return {}; }
     virtual wxColour GetColor(int kind) const;
     // The page dialog's rectangle in the view.
     SPlaceRect GetPlacement() const;

@@ -6,22 +6,10 @@
 #include <map>
 #include <sstream>
 
-#include <curl/curl.h>
-
 #include "util/value/char_case.h"
 
 namespace
 {
-size_t CollectBody(char* data, size_t size, size_t count, void* user)
-{
-    auto* body = static_cast<std::string*>(user);
-    const size_t bytes = size * count;
-    if (body->size() + bytes > CCurlFetcher::kMaxBody)
-        return 0; // aborts the transfer
-    body->append(data, bytes);
-    return bytes;
-}
-
 std::string Trim(const std::string& text)
 {
     const size_t first = text.find_first_not_of(" \t\r\n");
@@ -118,54 +106,6 @@ std::string Format(const char* pattern, const std::string& a, const std::string&
 }
 }
 
-bool CCurlFetcher::Get(const std::string& url, std::string& body, std::string& error)
-{
-    body.clear();
-    error.clear();
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!initialised)
-    {
-        error = "libcurl could not be initialised";
-        return false;
-    }
-    CURL* curl = curl_easy_init();
-    if (!curl)
-    {
-        error = "libcurl could not be initialised";
-        return false;
-    }
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-    const char* protocols = m_allowPlainHttp ? "https,http" : "https";
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!m_trustedCaFile.empty())
-    {
-        curl_easy_setopt(curl, CURLOPT_CAINFO, m_trustedCaFile.c_str());
-        curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
-    }
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_timeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, std::min(m_timeoutSeconds, 10L));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
-    if (code != CURLE_OK)
-    {
-        error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
-        body.clear();
-        return false;
-    }
-    return true;
-}
-
 int CompareVersions(const std::string& a, const std::string& b)
 {
     const std::vector<std::string> pa = SplitDots(a), pb = SplitDots(b);
@@ -220,7 +160,7 @@ std::vector<SUpdateModule> ParseVersionFile(const std::string& text)
     return modules;
 }
 
-SUpdateCheck CheckForUpdate(IHttpFetcher& fetcher, const std::string& address, const std::string& ownVersion,
+SUpdateCheck CheckForUpdate(IHttpClient& fetcher, const std::string& address, const std::string& ownVersion,
                             const std::function<std::string(const std::string& file)>& installedVersion,
                             const std::string& productName)
 {

@@ -1,6 +1,6 @@
 #include "app/guide/model/annual_report_commands.h"
 
-#include "app/lifecycle/closing_change.h"
+#include "closing/closing_change.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_ctrl.h"
 

@@ -1,7 +1,7 @@
 #include "app/guide/model/company_page_rules.h"
 
 #include "app/guide/model/guide_texts.h"
-#include "app/guide/model/received_closing.h"
+#include "company/received_closing.h"
 #include "closing/company_file.h"
 #include "sie/sie_file_list.h"
 #include "util/value/char_case.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/guide/model/exchange_service.h"
+#include "company/exchange_service.h"
 
 #include <functional>
 #include <memory>

@@ -18,7 +18,6 @@
 #include "ui/frame/navigate_bar.h"
 #include "ui/frame/navigate_bar_pane.h"
 #include "ui/frame/navigate_container.h"
-#include "app/mainframe/work_page_view.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/ar_dlg.h"
@@ -278,7 +277,7 @@ void CARDialogView::SetHideSettingSource(std::function<bool()> source)
 void CARDialogView::OnHideSettingChanged()
 {
     CAppMainFrame* frame = GetAppMainFrame();
-    auto* view = frame ? dynamic_cast<CWorkPageView*>(frame->GetActiveView()) : nullptr;
+    auto* view = frame ? dynamic_cast<CDialogPageView*>(frame->GetActiveView()) : nullptr;
     if (auto* part = view ? dynamic_cast<CARDialogView*>(view->GetExtension()) : nullptr)
         part->UpdateNavigateHiding(true);
 }
@@ -352,7 +351,7 @@ void CARDialogView::OnPageShown(int pageId)
     CBaseDialog2* dialog = m_view.GetDialog();
     std::string pageTitle = dialog ? dialog->GetHeaderText() : std::string();
     if (pageTitle.empty())
-        pageTitle = CWorkPageView::PageText(pageId);
+        pageTitle = m_view.GetPageTitle(pageId);
     m_documentTitle = DocumentTitle(pageTitle);
     m_setup.setDocumentTitle(m_documentTitle);
     if (m_setup.viewActive())

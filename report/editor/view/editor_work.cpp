@@ -5,7 +5,7 @@
 #include <wx/weakref.h>
 
 #include "ui/frame/app_main_frame.h"
-#include "app/lifecycle/closing_save.h"
+#include "closing/closing_save.h"
 #include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"

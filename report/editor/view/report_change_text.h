@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/mainframe/change_text_dlg.h"
+#include "report/editor/view/change_text_dlg.h"
 
 class wxWindow;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lifecycle/equity_carry.h"
+#include "report/model/equity_carry.h"
 
 class CRepTabell;
 

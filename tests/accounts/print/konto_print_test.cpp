@@ -9,6 +9,7 @@
 #include "accounts/print/huvud_bok.h"
 #include "print/print_handler.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "transactions/vouchers/trans_hanterare.h"
 #include "util/value/num_text.h"
@@ -130,35 +131,13 @@ protected:
         EXPECT_TRUE(handler.PreparePrinterPages(0, 0));
         std::string path = (folder / name).string();
         EXPECT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, name)) << name;
-        return RunCommand("pdftotext -layout '" + path + "' -");
+        return testsupport::PdfText(path);
     }
 
     static void ExpectLine(const std::string& text, const std::vector<std::string>& parts)
     {
-        // The parts in this order on one line of the text.
-        size_t start = 0;
-        while (start < text.size())
-        {
-            size_t end = text.find('\n', start);
-            if (end == std::string::npos)
-                end = text.size();
-            const std::string line = text.substr(start, end - start);
-            size_t at = 0;
-            bool all = true;
-            for (const std::string& part : parts)
-            {
-                at = line.find(part, at);
-                if (at == std::string::npos)
-                {
-                    all = false;
-                    break;
-                }
-                at += part.size();
-            }
-            if (all)
-                return;
-            start = end + 1;
-        }
+        if (testsupport::HasLineWith(text, parts))
+            return;
         ADD_FAILURE() << "no line with " << testing::PrintToString(parts) << " in\n" << text;
     }
 
@@ -261,7 +240,7 @@ TEST_F(KontoPrintTest, OneJobHoldsThePrintoutsEachNumberedFromOne)
     ASSERT_TRUE(job->PreparePrinterPages(0, 0));
     std::string path = (folder / "alla.pdf").string();
     ASSERT_TRUE(job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "alla.pdf"));
-    const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+    const std::string text = testsupport::PdfText(path);
     const size_t summary = text.find("Kontosammanställning");
     const size_t mapping = text.find("Kopplingstabell");
     ASSERT_NE(summary, std::string::npos);

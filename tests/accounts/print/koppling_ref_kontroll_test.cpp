@@ -7,6 +7,7 @@
 
 #include "print/print_handler.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "util/value/num_text.h"
 

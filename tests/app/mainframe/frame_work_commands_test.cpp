@@ -34,17 +34,18 @@
 #include "app/startup_window.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/work/appendix_work.h"
-#include "app/work_areas.h"
+#include "app/program_wiring.h"
 #include "closing/bokf_data.h"
 #include "closing/constants/constant_handler.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
 #include "sie/view/sie_dialog_runner.h"
-#include "tests/ui/frame/tls_loopback_server.h"
+#include "tests/support/tls_loopback_server.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/cheque_mapping_table.h"
 #include "tests/support/counting_page.h"
 #include "tests/support/window_test.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "transactions/program/trans_program.h"
@@ -197,10 +198,10 @@ protected:
         roots.documents = (m_company.Root() / "dok").string() + "/";
         m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
         CWorkRegistry::Get().Clear();
-        m_startup.SetBeforeWindow([] {
-            CWorkRegistry::Get().Clear();
-            RegisterWorkAreas();
-        });
+        // The program's own start wiring (work areas, sections, services).
+        SProgramWiring wiring;
+        wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+        WireProgramStart(m_startup, *m_settings, std::move(wiring));
         m_frame = m_startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
         ASSERT_NE(m_frame, nullptr);
         windowtest::ProcessEvents();
@@ -681,7 +682,7 @@ TEST_F(FrameWorkCommandsTest, TheInstalledTemplateSetReadsTheRatesAgain)
     ASSERT_TRUE(server.IsReady()) << server.Error();
     const std::string ca = server.CertificateFile();
     const DownloadFetch fetch = [ca](const std::string& url, std::string& body, std::string& error) {
-        CCurlFetcher fetcher(false, 10, ca);
+        CCurlHttpClient fetcher(10, ca);
         return fetcher.Get(url, body, error);
     };
     CConstantHandler& rates = CConstantHandler::GetProgramStore();

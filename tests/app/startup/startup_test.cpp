@@ -6,7 +6,7 @@
 
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
-#include "app/sections/closing_sections.h"
+#include "sections/closing_sections.h"
 #include "app/startup.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/util/file/scripted_presenter.h"

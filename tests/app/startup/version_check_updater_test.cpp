@@ -6,12 +6,14 @@
 
 namespace
 {
-struct CountingFetcher : IHttpFetcher
+struct CountingFetcher : IHttpClient
 {
     std::map<std::string, std::string> pages;
     std::vector<std::string>* asked = nullptr;
-    bool Get(const std::string& url, std::string& body, std::string& error) override
+    bool Send(const SHttpRequest& request, SHttpResponse& response, std::string& error) override
     {
+        const std::string& url = request.url;
+        std::string& body = response.body;
         asked->push_back(url);
         const auto it = pages.find(url);
         if (it == pages.end())

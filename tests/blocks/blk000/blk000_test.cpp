@@ -14,6 +14,7 @@
 #include "blocks/blk_registry.h"
 #include "print/print_handler.h"
 #include "util/file/sie_file.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 
 #include <cstdio>
@@ -498,7 +499,7 @@ std::string PrintToText(CBlk000& block, int mode)
     EXPECT_TRUE(handler.PreparePrinterPages(0, 0));
     std::string path = (folder / "huvudbilaga.pdf").string();
     EXPECT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "huvudbilaga.pdf"));
-    std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+    std::string text = testsupport::PdfText(path);
     fs::remove_all(folder);
     return text;
 }

@@ -18,6 +18,7 @@
 #include "print/recorded_page.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/text_amount_block.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 
 namespace
@@ -46,7 +47,7 @@ std::string Squeezed(const std::string& text)
 
 TEST(BlkPagePdf, TextAndAmountBlockPrintsItsLayoutAndValues)
 {
-    if (RunCapture("command -v pdftotext").empty())
+    if (!testsupport::HasPdfToText())
         GTEST_SKIP() << "pdftotext is not installed";
     CScriptedPresenter presenter;
     CScopedMessagePresenter scoped{&presenter};
@@ -84,7 +85,7 @@ TEST(BlkPagePdf, TextAndAmountBlockPrintsItsLayoutAndValues)
     ASSERT_TRUE(writer.Close());
     EXPECT_TRUE(page.WritePng((folder / "block_layout_101_print.png").string(), 100));
 
-    const std::string text = RunCapture("pdftotext -layout '" + pdf + "' -");
+    const std::string text = testsupport::PdfText(pdf);
     const std::string squeezed = Squeezed(text);
     // Labels of the header, the body and the footer layouts.
     for (const char* label : {"Bilaga", "Bokslutsdatum", "Belopp", "Upprättad av", "Datum"})

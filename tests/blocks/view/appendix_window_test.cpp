@@ -40,6 +40,7 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/support/window_test.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "util/file/path.h"
 #include "util/file/shell.h"
@@ -138,7 +139,7 @@ protected:
 
 TEST_F(AppendixWindowTest, TheAppendixPageOpensBlock000OnScreenAndItPrintsToPdf)
 {
-    if (RunCommand("command -v pdftotext").empty() || RunCommand("command -v pdftoppm").empty())
+    if (!testsupport::HasPdfToText() || RunCommand("command -v pdftoppm").empty())
         GTEST_SKIP() << "pdftotext or pdftoppm is not installed";
     const PageDialogFactory* factory = CWorkRegistry::Get().FindPage(kAppendixPageId);
     ASSERT_NE(factory, nullptr);
@@ -212,7 +213,7 @@ TEST_F(AppendixWindowTest, TheAppendixPageOpensBlock000OnScreenAndItPrintsToPdf)
         ASSERT_TRUE(handler.PreparePrinterPages(0, 0));
         ASSERT_TRUE(handler.SaveAsPdf(false, false, &pdf, nullptr, true, 0, 0, "block000_print.pdf"));
     }
-    const std::string text = RunCommand("pdftotext -layout '" + pdf + "' -");
+    const std::string text = testsupport::PdfText(pdf);
     // One linked row: its accounts and their total, no headings.
     for (const char* expected : {"Tamrellsbilaga 1", "1930", "Checkräkningskonto", "590 093,61", "588 317,61",
                                  "51 480,11"})
@@ -291,7 +292,7 @@ namespace
 {
 TEST_F(AppendixWindowTest, TheSelectedAppendixPrintsToPdfFromThePage)
 {
-    if (RunCommand("command -v pdftotext").empty())
+    if (!testsupport::HasPdfToText())
         GTEST_SKIP() << "pdftotext is not installed";
     CBaseDialog2* page = (*CWorkRegistry::Get().FindPage(kAppendixPageId))(SWorkContext{&closing, host});
     ASSERT_NE(page, nullptr);
@@ -304,7 +305,7 @@ TEST_F(AppendixWindowTest, TheSelectedAppendixPrintsToPdfFromThePage)
     EXPECT_FALSE(PrintSelectedAppendixToPdf(host, pdf.string())) << "a group heading has no block";
     dialog->GetTreeList().SetSelectedLine(2);
     ASSERT_TRUE(PrintSelectedAppendixToPdf(host, pdf.string()));
-    const std::string text = RunCommand("pdftotext -layout '" + pdf.string() + "' -");
+    const std::string text = testsupport::PdfText(pdf.string());
     EXPECT_NE(text.find("Tamrellsbilaga 2"), std::string::npos) << text;
     EXPECT_NE(text.find("1510"), std::string::npos) << text;
     fs::remove(pdf);
@@ -354,7 +355,7 @@ private:
 // is never replaced, and hands the file to the opener.
 TEST_F(AppendixWindowTest, TheAppendixCommandWritesAPrivatePdfAndOpensIt)
 {
-    if (RunCommand("command -v pdftotext").empty())
+    if (!testsupport::HasPdfToText())
         GTEST_SKIP() << "pdftotext is not installed";
     const CScopedTempDir temp;
     ASSERT_FALSE(temp.Path().empty());
@@ -403,7 +404,7 @@ TEST_F(AppendixWindowTest, TheAppendixCommandWritesAPrivatePdfAndOpensIt)
         EXPECT_EQ(path.rfind(temp.Path().string() + "/", 0), 0u) << "inside this test's temporary folder";
         EXPECT_EQ(fs::status(pdf.parent_path()).permissions() & (fs::perms::group_all | fs::perms::others_all),
                   fs::perms::none);
-        const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+        const std::string text = testsupport::PdfText(path);
         EXPECT_NE(text.find("Tamrellsbilaga 2"), std::string::npos) << text;
         fs::remove_all(pdf.parent_path());
     }

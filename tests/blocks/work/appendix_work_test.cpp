@@ -28,6 +28,7 @@
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "tests/blocks/blocks_test_support.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "util/file/cache_file.h"
 #include "transactions/actions/actions_section.h"
@@ -400,12 +401,12 @@ std::string PrintIndex(CAppendixWork& work, int mode, const fs::path& folder)
     EXPECT_TRUE(handler.PreparePrinterPages(0, 0));
     std::string path = (folder / ("index_" + std::to_string(mode) + ".pdf")).string();
     EXPECT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "index.pdf"));
-    return RunCommand("pdftotext -layout '" + path + "' -");
+    return testsupport::PdfText(path);
 }
 
 TEST_F(AppendixCreateTest, TheIndexListsMainAppendicesOrEveryAppendix)
 {
-    if (RunCommand("command -v pdftotext").empty())
+    if (!testsupport::HasPdfToText())
         GTEST_SKIP() << "pdftotext is not installed";
     closing.m_yearStart[0].SetDate(CPDateEx(2011, 1, 1));
     closing.m_yearEnd[0].SetDate(CPDateEx(2011, 12, 31));
@@ -440,7 +441,7 @@ namespace
 {
 TEST_F(AppendixCreateTest, AppendicesPrintToPdfOnTheirOwn)
 {
-    if (RunCommand("command -v pdftotext").empty())
+    if (!testsupport::HasPdfToText())
         GTEST_SKIP() << "pdftotext is not installed";
     CScopedBlockFactory family{2, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CTextAmountBlock>(); }};
     const int index = blocks.CreateBlock(2, false, true);
@@ -451,7 +452,7 @@ TEST_F(AppendixCreateTest, AppendicesPrintToPdfOnTheirOwn)
     sub->RecalculateAll();
     const std::string subPdf = (folder / "sub.pdf").string();
     ASSERT_TRUE(SaveAppendixAsPdf(*sub, subPdf));
-    const std::string subText = RunCommand("pdftotext -layout '" + subPdf + "' -");
+    const std::string subText = testsupport::PdfText(subPdf);
     EXPECT_NE(subText.find("Kassa i handkassan"), std::string::npos) << subText;
     EXPECT_NE(subText.find("Belopp"), std::string::npos) << subText;
 
@@ -459,7 +460,7 @@ TEST_F(AppendixCreateTest, AppendicesPrintToPdfOnTheirOwn)
     ASSERT_NE(cash, nullptr);
     const std::string mainPdf = (folder / "main.pdf").string();
     ASSERT_TRUE(SaveAppendixAsPdf(*cash, mainPdf));
-    const std::string mainText = RunCommand("pdftotext -layout '" + mainPdf + "' -");
+    const std::string mainText = testsupport::PdfText(mainPdf);
     for (const char* expected : {"Tamrellsbilaga 1", "1930", "634 304,61"})
         EXPECT_NE(mainText.find(expected), std::string::npos) << expected << "\n" << mainText;
 
@@ -471,7 +472,7 @@ TEST_F(AppendixCreateTest, AppendicesPrintToPdfOnTheirOwn)
     ole->SetTreeHeading("Hyresavtal");
     const std::string olePdf = (folder / "ole.pdf").string();
     ASSERT_TRUE(SaveAppendixAsPdf(*ole, olePdf));
-    EXPECT_NE(RunCommand("pdftotext '" + olePdf + "' -").find("OLE-bilagan 'Hyresavtal' kunde inte förhandsgranskas."),
+    EXPECT_NE(testsupport::PdfPlainText(olePdf).find("OLE-bilagan 'Hyresavtal' kunde inte förhandsgranskas."),
               std::string::npos);
 }
 } // namespace
@@ -580,7 +581,7 @@ namespace
 // done with, the list's own numbering (every main appendix) is back.
 TEST_F(AppendixWorkTest, TheIndexNumbersTheAppendicesOfItsJobAsItListsThem)
 {
-    if (RunCommand("command -v pdftotext").empty())
+    if (!testsupport::HasPdfToText())
         GTEST_SKIP() << "pdftotext is not installed";
     for (int account : {1910, 1930})
         store.FindKonto(account)->m_bokfSaldo = Amount("0");
@@ -607,7 +608,7 @@ TEST_F(AppendixWorkTest, TheIndexNumbersTheAppendicesOfItsJobAsItListsThem)
         ASSERT_TRUE(handler.PreparePrinterPages(0, 0));
         std::string path = (folder / "index.pdf").string();
         ASSERT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "index.pdf"));
-        const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+        const std::string text = testsupport::PdfText(path);
         EXPECT_EQ(text.find("Kassa och bank"), std::string::npos) << text;
         const size_t at = text.find("Kundfordringar");
         ASSERT_NE(at, std::string::npos) << text;

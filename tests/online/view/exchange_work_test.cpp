@@ -6,7 +6,7 @@
 
 #include "ui/frame/update_check.h"
 #include "ui/frame/work_registry.h"
-#include "app/lifecycle/first_page_texts.h"
+#include "online/first_page_texts.h"
 #include "app/mainframe/first_pages.h"
 #include "closing/bokf_data.h"
 #include "online/lock_page.h"
@@ -17,7 +17,7 @@
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/file_dialog.h"
 #include "util/value/date.h"
-#include "tests/ui/frame/tls_loopback_server.h"
+#include "tests/support/tls_loopback_server.h"
 #include "tests/util/file/scripted_presenter.h"
 
 namespace fs = std::filesystem;
@@ -62,7 +62,7 @@ protected:
         const std::string address = "https://127.0.0.1:" + std::to_string(server.Port());
         const std::string ca = server.CertificateFile();
         const auto fetch = [ca](const std::string& url, std::string& body, std::string& error) {
-            CCurlFetcher fetcher(false, 10, ca);
+            CCurlHttpClient fetcher(10, ca);
             return fetcher.Get(url, body, error);
         };
         return RunRatesDownload(address, m_target.string(), fetch, [this] { ++m_reloads; });
@@ -135,7 +135,7 @@ TEST_F(RatesDownloadTest, ABadReplyKeepsTheOldRates)
 TEST_F(RatesDownloadTest, NoServerAndNoAddress)
 {
     const auto fetch = [](const std::string& url, std::string& body, std::string& error) {
-        CCurlFetcher fetcher(false, 5);
+        CCurlHttpClient fetcher(5);
         return fetcher.Get(url, body, error);
     };
     // Port 9 on the loopback interface: nothing listens there.

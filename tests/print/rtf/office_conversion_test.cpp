@@ -6,6 +6,7 @@
 #include "print/rtf/font_name_collection.h"
 #include "print/rtf/print_data_rtf.h"
 #include "tests/print/rtf/rtf_test_support.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "print/page_store.h"
 #include "print/pdf_merge.h"
 #include "print/print_handler.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 
 #include <gtest/gtest.h>
@@ -238,7 +239,7 @@ TEST(PrintRun, MergedPdfHasEveryPartInOrderWithAppendicesBelowTheirBookmark)
     EXPECT_EQ(result.missing, std::vector<std::string>{"Tamrellskontroll"});
     EXPECT_EQ(PrintRunMessage(result, target), "Filen 'Utskrift.pdf' \xC3\xA4r skapad.\n\nUtskriften saknar "
                                                 "f\xC3\xB6ljande delar: Tamrellskontroll");
-    const std::string text = RunCommand("pdftotext '" + target + "' -");
+    const std::string text = testsupport::PdfPlainText(target);
     const std::size_t ledger = text.find("Huvudboken 2");
     const std::size_t cash = text.find("Kassan 1");
     const std::size_t bank = text.find("Banken 1");
@@ -343,7 +344,7 @@ TEST(PrintRun, PartsThatAddThemselvesJoinTheJobOrTheMerge)
     EXPECT_TRUE(merged.merged);
     EXPECT_EQ(merged.missing, std::vector<std::string>{"3 Inbäddad"});
     EXPECT_EQ(levels, std::vector<int>{1});
-    const std::string text = RunCommand("pdftotext '" + target + "' -");
+    const std::string text = testsupport::PdfPlainText(target);
     const std::size_t cash = text.find("Kassan 1");
     const std::size_t audit = text.find("Revisionen 1");
     ASSERT_NE(cash, std::string::npos) << text;

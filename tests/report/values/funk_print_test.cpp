@@ -13,6 +13,7 @@
 #include "report/values/statement_headings.h"
 #include "report/values/values_state.h"
 #include "tests/report/values/values_test_support.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 
 namespace
@@ -66,7 +67,7 @@ class FunkPrint : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (RunCapture("command -v pdftotext").empty())
+        if (!testsupport::HasPdfToText())
             GTEST_SKIP() << "pdftotext is not installed";
         m_settings.Reset();
         CBokfData& closing = GetClosing();
@@ -101,7 +102,7 @@ protected:
         std::string path = (folder / "rr.pdf").string();
         EXPECT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "rr.pdf"));
         ReportPrintMode() = false;
-        const std::string text = RunCapture("pdftotext -layout '" + path + "' -");
+        const std::string text = testsupport::PdfText(path);
         fs::remove_all(folder);
         return Lines(text);
     }

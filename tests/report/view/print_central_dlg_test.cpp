@@ -27,6 +27,7 @@
 #include "tests/report/print/visitor/statement_fixture.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "tests/support/pdf_text.h"
 
 using namespace report_fixture;
 using print_centre::EPrintTab;
@@ -461,7 +462,7 @@ TEST_F(PrintCentralDlgTest, DigitalSigningMakesTheSigningCopyAndOpensTheService)
     EXPECT_EQ(proposed.rfind(folder.string() + "/Årsredovisning 2025 Provbolaget AB (", 0), 0u) << proposed;
     EXPECT_EQ(desk.opened, (std::vector<std::string>{folder.string(),
                                                      "https://sign.example.test/sv/login?affiliate=TRV1"}));
-    const std::string text = RunCommand("pdftotext -layout '" + (folder / "signera.pdf").string() + "' -");
+    const std::string text = testsupport::PdfText((folder / "signera.pdf").string());
     EXPECT_NE(text.find("Förvaltningsberättelse"), std::string::npos) << text;
     EXPECT_TRUE(presenter.boxes.empty());
     std::filesystem::remove_all(folder);

@@ -11,9 +11,9 @@
 #include <tuple>
 
 #include "ui/frame/work_registry.h"
-#include "app/lifecycle/equity_carry.h"
+#include "report/model/equity_carry.h"
 #include "report/values/values_state.h"
-#include "app/guide/model/print_preselection.h"
+#include "report/print/print_preselection.h"
 #include "closing/bokf_data.h"
 #include "print/print_handler.h"
 #include "report/print/print_run.h"
@@ -22,6 +22,7 @@
 #include "transactions/vouchers/trans_rad.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/value/num_text.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 
 namespace fs = std::filesystem;

@@ -4,6 +4,7 @@
 
 #include "print/line_print.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/support/drawn_texts.h"
 
 namespace
 {
@@ -28,15 +29,7 @@ std::vector<std::string> PrintedTexts(CResultatAnalysPrint& print)
     print.SetEngine(&engine);
     print.PrintContents(0);
     print.SetEngine(nullptr);
-    std::vector<std::string> texts;
-    for (int page = 1; page <= engine.GetPageCount(); ++page)
-    {
-        CFixedMetricsDC target;
-        engine.PlayPage(target, page, 0);
-        for (const auto& drawn : target.drawn)
-            texts.push_back(drawn.text);
-    }
-    return texts;
+    return testsupport::DrawnTexts(engine);
 }
 
 bool Has(const std::vector<std::string>& texts, const std::string& text)

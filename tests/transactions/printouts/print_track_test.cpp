@@ -6,6 +6,7 @@
 
 #include "print/line_print.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/support/drawn_texts.h"
 
 namespace
 {
@@ -37,11 +38,7 @@ TEST(AccountAnalysisPrintTest, AccountBalancesAndVouchers)
     print.SetEngine(&engine);
     print.PrintContents(0);
     print.SetEngine(nullptr);
-    std::vector<std::string> texts;
-    CFixedMetricsDC target;
-    engine.PlayPage(target, 1, 0);
-    for (const auto& drawn : target.drawn)
-        texts.push_back(drawn.text);
+    const std::vector<std::string> texts = testsupport::DrawnTexts(engine, 1);
     for (const char* expected : {"Konto 5010 Lokalhyra", "Utgående saldo:88 000,00", "Utgående saldo fg :90 000,00",
                                  "A1 2024-12-31", "Periodisering", "5010 Lokalhyra", "Hyra jan", "8 000,00"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;

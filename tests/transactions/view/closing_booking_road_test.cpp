@@ -12,7 +12,7 @@
 #include "ui/frame/dialog_page_view.h"
 #include "ui/frame/page_table.h"
 #include "ui/frame/work_registry.h"
-#include "app/sections/closing_sections.h"
+#include "sections/closing_sections.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"

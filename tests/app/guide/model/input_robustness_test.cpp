@@ -4,10 +4,10 @@
 // standard texts keeps the table, a month text reads back unchanged once
 // written, and an accepted received closing stays inside the data folder.
 
-#include "app/guide/model/exchange_service.h"
-#include "app/guide/model/fora_grid_data.h"
-#include "app/guide/model/mall_texts.h"
-#include "app/guide/model/received_closing.h"
+#include "company/exchange_service.h"
+#include "blocks/routines/fora_grid_data.h"
+#include "report/editor/mall_texts.h"
+#include "company/received_closing.h"
 #include "util/value/date.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 
 #include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
-#include "app/guide/model/exchange_service.h"
+#include "company/exchange_service.h"
 #include "app/lifecycle/file_open.h"
 #include "app/guide/month_fora_dlg.h"
 #include "app/guide/program_info.h"

@@ -17,7 +17,7 @@
 #include "app/guide/guide_work.h"
 #include "closing/bokf_data.h"
 #include "report/templates/template_loading.h"
-#include "app/lifecycle/closing_save.h"
+#include "closing/closing_save.h"
 #include "report/templates/view/brrr_mall_dlg.h"
 #include "tests/support/window_test.h"
 #include "util/value/num_text.h"

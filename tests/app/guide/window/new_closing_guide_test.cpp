@@ -20,7 +20,7 @@
 #include "app/guide/guide_work.h"
 #include "app/guide/new_closing_guide.h"
 #include "app/guide/start_guide_pages.h"
-#include "app/sections/closing_sections.h"
+#include "sections/closing_sections.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/tree/appendix_tree.h"

@@ -17,7 +17,7 @@
 #include "ui/frame/work_registry.h"
 #include "app/main_window.h"
 #include "app/startup_window.h"
-#include "app/work_areas.h"
+#include "app/program_wiring.h"
 #include "check/check.h"
 #include "check/check_texts.h"
 #include "check/view/check_work.h"
@@ -96,10 +96,10 @@ protected:
         roots.documents = (m_company.Root() / "dok").string() + "/";
         m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
         CWorkRegistry::Get().Clear();
-        m_startup.SetBeforeWindow([] {
-            CWorkRegistry::Get().Clear();
-            RegisterWorkAreas();
-        });
+        // The program's own start wiring (work areas, sections, services).
+        SProgramWiring wiring;
+        wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+        WireProgramStart(m_startup, *m_settings, std::move(wiring));
         m_frame = m_startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
         ASSERT_NE(m_frame, nullptr);
         windowtest::ProcessEvents();

@@ -503,7 +503,7 @@ TEST_F(AltGridWindowTest, DigitalFilingColoursTheCells)
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "alt_grid_digital").empty());
 }
 
-#include "app/lifecycle/equity_carry.h"
+#include "report/model/equity_carry.h"
 
 TEST_F(AltGridWindowTest, EquityStatementsMenuCarriesItsTotalForward)
 {

@@ -26,6 +26,7 @@
 #include "transactions/view/appendix_sel_source.h"
 #include "transactions/view/pr_dekl_sel.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -41,7 +42,7 @@ namespace
 // The PDF as text, page by page in layout.
 std::string PdfText(const std::string& path)
 {
-    std::string out = testsupport::CommandOutput("pdftotext -layout '" + path + "' - 2>/dev/null");
+    std::string out = testsupport::PdfText(path);
     // A page break starts a line too.
     std::replace(out.begin(), out.end(), '\f', '\n');
     return out;

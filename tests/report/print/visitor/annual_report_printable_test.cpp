@@ -4,6 +4,7 @@
 #include "report/editor/signature_table.h"
 #include "report/print/esigning.h"
 #include "tests/report/print/visitor/report_fixture.h"
+#include "tests/support/pdf_text.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST_F(AnnualReportRun, SwedishAndEnglishWithTheirOwnDocuments)
     ASSERT_TRUE(job.PreparePrinterPages(0, 0));
     std::string path = (folder / "ar.pdf").string();
     ASSERT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "ar.pdf"));
-    const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+    const std::string text = testsupport::PdfText(path);
     const std::size_t swedish = text.find("Verksamheten bedrivs i Växjö.");
     const std::size_t english = text.find("The business is run in Växjö.");
     ASSERT_NE(swedish, std::string::npos) << text;

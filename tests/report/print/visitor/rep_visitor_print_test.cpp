@@ -1,4 +1,4 @@
-#include "app/lifecycle/equity_carry.h"
+#include "report/model/equity_carry.h"
 #include "report/values/key_ratios.h"
 #include "report/values/report_formula.h"
 #include "report/values/values_state.h"
@@ -11,6 +11,7 @@
 #include "print/rtf/font_name_collection.h"
 #include "tests/report/print/visitor/report_fixture.h"
 #include "report/print/visitor/report_print_state.h"
+#include "tests/support/pdf_text.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ TEST(RepVisitorPrintPdf, TheContentsPageTextsOutliveTheVisitor)
         // The pages are drawn after the visitor (and its contents table) is gone.
         ASSERT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "late.pdf"));
     }
-    const std::string contents = Squash(RunCommand("pdftotext -layout '" + path + "' -"));
+    const std::string contents = Squash(testsupport::PdfText(path));
     std::filesystem::remove_all(folder);
     EXPECT_NE(contents.find("Resultaträkning 2"), std::string::npos) << contents;
 }
@@ -337,7 +338,7 @@ TEST(RepVisitorPrintRtf, TheOfficeSuiteReadsTheReportInOrder)
     visitor.WriteRtfBody();
     ASSERT_TRUE(visitor.CloseRtf());
     ASSERT_TRUE(office.ConvertToPdf(rtf, pdf));
-    const std::string text = Squash(RunCommand("pdftotext -layout '" + pdf + "' -"));
+    const std::string text = Squash(testsupport::PdfText(pdf));
     std::filesystem::remove_all(folder);
     const char* inOrder[] = {"Årsredovisning för", "Provbolaget AB", "Innehållsförteckning:",
                              "Förvaltningsberättelse", "Verksamheten bedrivs i Växjö med åkeri och öl.",

@@ -10,6 +10,7 @@
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
 #include "report/print/visitor/rep_visitor_print.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ inline std::string PrintToPdfText(CRepVisitorPrint& visitor, const std::string& 
     EXPECT_TRUE(job.PreparePrinterPages(0, 0));
     std::string path = (folder / name).string();
     EXPECT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, name));
-    const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+    const std::string text = testsupport::PdfText(path);
     if (inspect)
         inspect(path);
     std::filesystem::remove_all(folder);

@@ -11,6 +11,7 @@
 #include "report/values/table_values.h"
 #include "report/values/values_state.h"
 #include "tests/report/print/visitor/statement_fixture.h"
+#include "tests/support/pdf_text.h"
 
 #include <gtest/gtest.h>
 
@@ -264,7 +265,7 @@ TEST_F(StatementPrinter, TheOfficeSuiteReadsTheStatementsOfTheRtf)
     printable->WriteRtfBody();
     ASSERT_TRUE(printable->CloseRtf());
     ASSERT_TRUE(office.ConvertToPdf(rtf, pdf));
-    const std::string text = RunCommand("pdftotext -layout '" + pdf + "' -");
+    const std::string text = testsupport::PdfText(pdf);
     std::filesystem::remove_all(folder);
     EXPECT_TRUE(HasLine(text, {"Nettoomsättning", "130 000", "65 000"})) << text;
     EXPECT_TRUE(HasLine(text, {"Årets resultat", "30 000", "5 000"})) << text;

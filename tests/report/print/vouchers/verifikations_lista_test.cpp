@@ -5,6 +5,7 @@
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
 #include "util/value/num_text.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ protected:
         EXPECT_TRUE(job.PreparePrinterPages(0, 0));
         std::string path = (folder / "list.pdf").string();
         EXPECT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "list.pdf"));
-        return std::regex_replace(RunCommand("pdftotext -layout '" + path + "' -"), std::regex(" +"), " ");
+        return std::regex_replace(testsupport::PdfText(path), std::regex(" +"), " ");
     }
 
     CTransHanterare ledger{true};
@@ -187,7 +188,7 @@ TEST_F(VoucherList, ThroughThePrintRun)
     ASSERT_TRUE(job.PreparePrinterPages(0, 0));
     std::string path = (folder / "run.pdf").string();
     ASSERT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "run.pdf"));
-    const std::string text = RunCommand("pdftotext -layout '" + path + "' -");
+    const std::string text = testsupport::PdfText(path);
     EXPECT_NE(text.find("Periodisering 1"), std::string::npos) << text;
     EXPECT_EQ(text.find("Periodisering 2"), std::string::npos) << text;
     EXPECT_NE(text.find("Hyra mars"), std::string::npos) << text;

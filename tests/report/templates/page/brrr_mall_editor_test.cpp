@@ -18,6 +18,7 @@
 #include "report/templates/template_loading.h"
 #include "tests/report/templates/template_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "util/value/num_text.h"
 

@@ -13,6 +13,7 @@
 #include "report/templates/template_loading.h"
 #include "tests/report/templates/template_test_support.h"
 #include "util/value/num_text.h"
+#include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 
 using namespace tpl_test;
@@ -20,35 +21,6 @@ using namespace tpl_test;
 namespace
 {
 const auto RunCommand = &testsupport::CommandOutput;
-
-// The parts in this order on one line of the text.
-bool HasLine(const std::string& text, const std::vector<std::string>& parts)
-{
-    size_t start = 0;
-    while (start < text.size())
-    {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string line = text.substr(start, end - start);
-        size_t at = 0;
-        bool all = true;
-        for (const std::string& part : parts)
-        {
-            at = line.find(part, at);
-            if (at == std::string::npos)
-            {
-                all = false;
-                break;
-            }
-            at += part.size();
-        }
-        if (all)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
 
 const char kBalanceSheet[] =
     "#RUBRIK TILLGÅNGAR\r\n#ID 10\r\n#NIVÅ 0\r\n#TILLGÅNGSIDA\r\n#SLUT\r\n"
@@ -109,7 +81,7 @@ protected:
         EXPECT_TRUE(handler.PreparePrinterPages(0, 0));
         std::string path = folder / name;
         EXPECT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, name)) << name;
-        return RunCommand("pdftotext -layout '" + path + "' -");
+        return testsupport::PdfText(path);
     }
 
     StateGuard guard;
@@ -121,37 +93,37 @@ protected:
 TEST_F(BrRrPrintTest, BalanceSheetPrintsRowsAmountsSignTextsAndTheUnbookedResult)
 {
     const std::string text = PdfText(BrRr().balanceSheet, 0, "br.pdf");
-    EXPECT_TRUE(HasLine(text, {"Balansrapport"})) << text;
-    EXPECT_TRUE(HasLine(text, {"2025", "2024"})) << text;
-    EXPECT_TRUE(HasLine(text, {"TILLGÅNGAR"})) << text;
-    EXPECT_TRUE(HasLine(text, {"1930 Konto1930", "1 000,00", "800,00"})) << text;
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"Balansrapport"})) << text;
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"2025", "2024"})) << text;
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"TILLGÅNGAR"})) << text;
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"1930 Konto1930", "1 000,00", "800,00"})) << text;
     // The credit balance of 1931 under the debit-only row of 1930's heading.
-    EXPECT_TRUE(HasLine(text, {"1931 Konto1931", "Kreditsaldo"})) << text;
-    EXPECT_TRUE(HasLine(text, {"1931 Konto1931", "200,00"})) << text; // and under the liabilities
-    EXPECT_TRUE(HasLine(text, {"SUMMA TILLGÅNGAR", "1 000,00", "800,00"})) << text;
-    EXPECT_TRUE(HasLine(text, {"Aktiekapital 1 000 aktier"})) << text;
-    EXPECT_TRUE(HasLine(text, {"SUMMA EGET KAPITAL OCH SKULDER", "700,00", "500,00"})) << text;
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"1931 Konto1931", "Kreditsaldo"})) << text;
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"1931 Konto1931", "200,00"})) << text; // and under the liabilities
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"SUMMA TILLGÅNGAR", "1 000,00", "800,00"})) << text;
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"Aktiekapital 1 000 aktier"})) << text;
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"SUMMA EGET KAPITAL OCH SKULDER", "700,00", "500,00"})) << text;
     // A heading whose only account has no balance either year is left out.
     EXPECT_EQ(text.find("Kundfordringar"), std::string::npos) << text;
     // 3010 and 5010 leave 300 of this year's result unbooked.
-    EXPECT_TRUE(HasLine(text, {"Obokat resultat 300,00 kr"})) << text;
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"Obokat resultat 300,00 kr"})) << text;
 }
 
 TEST_F(BrRrPrintTest, IncomeStatementLeavesOutItsTopRowAndPrintsEnglishTexts)
 {
     const std::string swedish = PdfText(BrRr().incomeStatement, kPrintIncomeStatement, "rr.pdf");
-    EXPECT_TRUE(HasLine(swedish, {"Resultatrapport"})) << swedish;
+    EXPECT_TRUE(testsupport::HasLineWith(swedish, {"Resultatrapport"})) << swedish;
     EXPECT_EQ(swedish.find("RESULTATRÄKNING"), std::string::npos) << swedish;
-    EXPECT_TRUE(HasLine(swedish, {"3010 Konto3010", "1 500,00", "1 000,00"})) << swedish;
-    EXPECT_TRUE(HasLine(swedish, {"Rörelseresultat", "300,00", "100,00"})) << swedish;
+    EXPECT_TRUE(testsupport::HasLineWith(swedish, {"3010 Konto3010", "1 500,00", "1 000,00"})) << swedish;
+    EXPECT_TRUE(testsupport::HasLineWith(swedish, {"Rörelseresultat", "300,00", "100,00"})) << swedish;
 
     const std::string english =
         PdfText(BrRr().incomeStatement, kPrintIncomeStatement | kPrintEnglish | kPrintHeadingAmounts, "en.pdf");
-    EXPECT_TRUE(HasLine(english, {"Income Statement"})) << english;
-    EXPECT_TRUE(HasLine(english, {"Net sales", "1 500,00", "1 000,00"})) << english;
-    EXPECT_TRUE(HasLine(english, {"Operating profit", "300,00"})) << english;
+    EXPECT_TRUE(testsupport::HasLineWith(english, {"Income Statement"})) << english;
+    EXPECT_TRUE(testsupport::HasLineWith(english, {"Net sales", "1 500,00", "1 000,00"})) << english;
+    EXPECT_TRUE(testsupport::HasLineWith(english, {"Operating profit", "300,00"})) << english;
     EXPECT_EQ(english.find("3010 Konto3010"), std::string::npos) << english; // headings carry the amounts
-    EXPECT_TRUE(HasLine(english, {"Unbooked result SEK 300,00"})) << english;
+    EXPECT_TRUE(testsupport::HasLineWith(english, {"Unbooked result SEK 300,00"})) << english;
 }
 
 TEST_F(BrRrPrintTest, ReportUnitPrintoutRestoresTheAmountScalingAndPrintsNoUnbookedResult)
@@ -160,7 +132,7 @@ TEST_F(BrRrPrintTest, ReportUnitPrintoutRestoresTheAmountScalingAndPrintsNoUnboo
     BrRr().scaling = false;
     const std::string text = PdfText(BrRr().balanceSheet, kPrintReportUnit | kPrintHeadingAmounts, "unit.pdf");
     EXPECT_FALSE(BrRr().scaling);
-    EXPECT_TRUE(HasLine(text, {"SUMMA TILLGÅNGAR", "1", "1"})) << text;
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"SUMMA TILLGÅNGAR", "1", "1"})) << text;
     EXPECT_EQ(text.find("Obokat"), std::string::npos) << text;
 }
 

@@ -15,7 +15,7 @@
 #include "accounts/account_hooks.h"
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
-#include "app/sections/closing_sections.h"
+#include "sections/closing_sections.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"

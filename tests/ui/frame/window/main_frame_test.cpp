@@ -261,10 +261,13 @@ TEST_F(MainFrameTest, StartsAtTheStoredPositionAndKeepsTheSetting)
     IniWriteString(kAppIniSection, "LastAppWindowPos", "40,30,740,530", ini.c_str());
     IniWriteString(kAppIniSection, "Statbar", "0", ini.c_str());
     frame->ApplySettings();
-    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    // The window manager answers the new size when it gets to it: wait for
+    // that answer, not for a time (the limit only ends a test that failed).
+    EXPECT_TRUE(windowtest::WaitFor([this] { return frame->GetSize() == wxSize(700, 500); },
+                                    std::chrono::seconds(60)))
+        << frame->GetSize().x << "x" << frame->GetSize().y;
     EXPECT_FALSE(frame->GetStatusBar()->IsShown());
     EXPECT_TRUE(frame->GetToolBar()->IsShown());
-    EXPECT_EQ(frame->GetSize(), wxSize(700, 500));
     frame->Close(true);
     windowtest::ProcessEvents();
     EXPECT_EQ(GetIniInt(kAppIniSection, "StartLastPos", -1, ini.c_str()), 1);

@@ -1,0 +1,124 @@
+#include "online/download_install.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+#include "util/file/path.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr int kYear = 2025;
+
+bool WriteAndCheck(const std::string& path, const std::string& bytes)
+{
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out)
+            return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return in.good() || in.eof() ? back == bytes : false;
+}
+} // namespace
+
+bool InstallDownloadedFiles(const std::map<std::string, std::string>& files, std::string& error)
+{
+    error.clear();
+    std::vector<std::pair<std::string, std::string>> staged; // temporary, target
+    const std::string suffix = ".download-" + std::to_string(::getpid());
+    for (const auto& [target, bytes] : files)
+    {
+        const std::string temporary = target + suffix;
+        if (!WriteAndCheck(temporary, bytes))
+        {
+            error = target;
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            for (const auto& [written, unused] : staged)
+                fs::remove(written, ignored);
+            return false;
+        }
+        staged.emplace_back(temporary, target);
+    }
+    for (const auto& [temporary, target] : staged)
+    {
+        std::error_code failed;
+        fs::rename(temporary, target, failed);
+        if (failed && error.empty())
+            error = target;
+    }
+    if (!error.empty())
+    {
+        std::error_code ignored;
+        for (const auto& [temporary, target] : staged)
+            fs::remove(temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
+std::string DownloadFileAddress(const std::string& address, const std::string& name)
+{
+    std::string url = address;
+    while (!url.empty() && url.back() == '/')
+        url.pop_back();
+    return url + "/tamrell" + std::to_string(kYear) + "/" + name;
+}
+
+SDownloadResult DownloadAndInstall(const std::string& address, const std::vector<SDownloadFile>& files,
+                                   const DownloadFetch& fetch, const SDownloadTexts& texts,
+                                   const std::string& addressSettingName)
+{
+    SDownloadResult result;
+    if (address.empty() || !fetch)
+    {
+        result.messages.push_back(FormatResArgs(texts.downloadsOff, addressSettingName));
+        return result;
+    }
+    std::map<std::string, std::string> set;
+    for (const SDownloadFile& file : files)
+    {
+        std::string body;
+        std::string error;
+        const bool fetched = fetch(DownloadFileAddress(address, file.name), body, error);
+        if (fetched && body.empty() && texts.emptyReply)
+            error = LoadResString(texts.emptyReply);
+        // A reply that is no such file (an error page, a cut-off transfer)
+        // never replaces the file in use.
+        if (fetched && !body.empty() && (!file.check || file.check(body, error)))
+        {
+            set[file.target] = std::move(body);
+            continue;
+        }
+        result.messages.push_back(FormatResArgs(texts.cannotFetch, error));
+        result.messages.push_back(LoadResString(file.failureText));
+        if (!file.optional)
+            return result;
+    }
+    std::string failed;
+    if (!InstallDownloadedFiles(set, failed))
+    {
+        result.messages.push_back(FormatResArgs(texts.installFailed, failed));
+        if (texts.afterInstallFailure)
+            result.messages.push_back(LoadResString(texts.afterInstallFailure));
+        return result;
+    }
+    result.installed = true;
+    if (texts.done)
+        result.messages.push_back(LoadResString(texts.done));
+    return result;
+}

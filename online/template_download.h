@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "online/download_install.h"
+
+// Downloading the template files as one set.
+namespace templatedownload
+{
+struct STemplateFile
+{
+    const char* name;
+    bool optional;   // a failure is told and the download goes on
+    int failureText; // the warning of a failed download
+};
+
+// The files in download order.
+const std::vector<STemplateFile>& TemplateFiles();
+
+using Fetch = DownloadFetch;
+using SDownloadResult = ::SDownloadResult;
+
+// Downloads every file; a mandatory file that fails ends it with nothing
+// installed, an optional one is told and left out. Then the whole set
+// replaces the files in `folder` at once. With an empty address nothing is
+// fetched (downloads are off).
+SDownloadResult DownloadTemplateSet(const std::string& address, const std::string& folder, const Fetch& fetch,
+                                    const std::string& addressSettingName);
+} // namespace templatedownload

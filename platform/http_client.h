@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One HTTPS request and its answer. Requests go to https addresses only
+// (redirects included), with the server's certificate and name checked, and
+// every answer is limited in size, so that nothing a server sends can make
+// the program read without end.
+struct SHttpRequest
+{
+    enum EMethod
+    {
+        kGet,
+        kPost,
+    };
+    EMethod method = kGet;
+    std::string url;
+    // Extra header lines, each "Name: value".
+    std::vector<std::string> headers;
+    // The body of a POST (sent as it stands; its type goes in `headers`).
+    std::string body;
+    // The largest answer body taken; a longer one fails the request.
+    size_t maxBody = size_t{1} << 20;
+};
+
+struct SHttpResponse
+{
+    long status = 0; // the HTTP status (0: no answer)
+    std::string body;
+};
+
+class IHttpClient
+{
+public:
+    virtual ~IHttpClient() = default;
+    // False with `error` set when no answer with a 2xx status came; the
+    // response then holds no body.
+    virtual bool Send(const SHttpRequest& request, SHttpResponse& response, std::string& error) = 0;
+    // A GET of `url` into `body` with the default size limit.
+    bool Get(const std::string& url, std::string& body, std::string& error);
+};
+
+// The client over libcurl. Certificates are checked against the system's
+// trust store, or, when a CA file is given (a test server's own
+// certificate), against that file alone.
+class CCurlHttpClient : public IHttpClient
+{
+public:
+    explicit CCurlHttpClient(long timeoutSeconds = 20, std::string trustedCaFile = {})
+        : m_timeoutSeconds(timeoutSeconds), m_trustedCaFile(std::move(trustedCaFile))
+    {
+    }
+    bool Send(const SHttpRequest& request, SHttpResponse& response, std::string& error) override;
+
+private:
+    long m_timeoutSeconds;
+    std::string m_trustedCaFile;
+};

@@ -1,0 +1,246 @@
+#include "report/editor/view/change_text_dlg.h"
+
+#include <memory>
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/frame_commands.h"
+#include "ui/frame/help_request.h"
+#include "report/model/equity_carry.h"
+#include "closing/settings/app_settings.h"
+#include "ui/dialog/app_support_ex.h"
+#include "ui/dialog/base_dialog.h"
+#include "ui/dialog/base_dialog_model.h"
+#include "util/file/file_ops.h"
+#include "util/value/codepage.h"
+#include "util/value/res_string.h"
+#include "util/value/utf8.h"
+
+namespace
+{
+constexpr int kTextTitle = 23120;
+constexpr int kTextMeaning = 23121;
+constexpr int kTextStandard = 23122;
+constexpr int kTextOwn = 23123;
+constexpr int kTextSave = 23124;
+constexpr int kIdSave = 1000;
+constexpr int kTextHelp = 30291;
+
+wxString Text(int id)
+{
+    return wxString::FromUTF8(LoadResString(id));
+}
+
+// `now` with no more of what it added to `before` than leaves it at most
+// `limit` characters long; `caret` gets the end of what was kept.
+wxString LimitInsertion(const wxString& before, const wxString& now, size_t limit, long& caret)
+{
+    size_t prefix = 0;
+    while (prefix < before.length() && prefix < now.length() && before[prefix] == now[prefix])
+        ++prefix;
+    size_t suffix = 0;
+    while (suffix < before.length() - prefix && suffix < now.length() - prefix &&
+           before[before.length() - 1 - suffix] == now[now.length() - 1 - suffix])
+        ++suffix;
+    const size_t room = prefix + suffix < limit ? limit - prefix - suffix : 0;
+    const wxString inserted = now.Mid(prefix, now.length() - prefix - suffix).Left(room);
+    caret = static_cast<long>(prefix + inserted.length());
+    return now.Left(prefix) + inserted + now.Right(suffix);
+}
+} // namespace
+
+bool CTemplateRowTexts::Lookup(const std::string& defaultText, const std::string& standardText, std::string& shown,
+                               std::string& meaning)
+{
+    if (m_entries.empty())
+    {
+        std::string bytes;
+        if (!ReadWholeFile(m_path, bytes))
+            return false;
+        if (!utf8::IsValid(bytes))
+            bytes = DecodeToUtf8(bytes, ECodePage::Windows1252);
+        size_t start = 0;
+        while (start < bytes.size())
+        {
+            size_t end = bytes.find('\n', start);
+            if (end == std::string::npos)
+                end = bytes.size();
+            std::string line = bytes.substr(start, end - start);
+            start = end + 1;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            std::vector<std::string> fields;
+            for (size_t from = 0;;)
+            {
+                const size_t tab = line.find('\t', from);
+                fields.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+                if (tab == std::string::npos)
+                    break;
+                from = tab + 1;
+            }
+            if (line.empty() || fields.size() < 4)
+                continue;
+            m_entries.emplace(fields[0] + "\t" + fields[1], SEntry{fields[2], fields[3]});
+        }
+    }
+    const auto found = m_entries.find(defaultText + "\t" + standardText);
+    if (found == m_entries.end())
+        return false;
+    shown = found->second.shown;
+    meaning = found->second.meaning;
+    return true;
+}
+
+CTemplateRowTexts& GetK3TemplateTexts()
+{
+    static std::unique_ptr<CTemplateRowTexts> texts;
+    static std::string path;
+    std::string folder = CAppSettings::Get().GetProgramDataFolder();
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    const std::string now = folder + "mall/k3malltexts.mal";
+    if (!texts || now != path)
+    {
+        path = now;
+        texts = std::make_unique<CTemplateRowTexts>(path);
+    }
+    return *texts;
+}
+
+CChangeTextDlg::CChangeTextDlg(wxWindow* parent, const std::string& defaultText, bool longText,
+                               IChangeTextHolder& holder, CTemplateRowTexts* texts)
+    : wxDialog(parent, wxID_ANY, Text(kTextTitle), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_holder(holder)
+{
+    m_openingText = m_holder.GetOwnText();
+    std::string standard = m_holder.GetStandardText();
+    if (standard.empty())
+        standard = defaultText;
+    // A template row shows the table's standard text and what the row means;
+    // any other row keeps its own standard text.
+    std::string rowMeaning;
+    if (std::string shown; texts && texts->Lookup(defaultText, standard, shown, rowMeaning))
+        standard = shown;
+    const long style = wxTE_MULTILINE;
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(this, wxID_ANY, Text(kTextMeaning)), 0, wxLEFT | wxRIGHT | wxTOP, 8);
+    m_meaning = new wxTextCtrl(this, 9691, wxString::FromUTF8(rowMeaning), wxDefaultPosition, wxSize(520, 60),
+                               style | wxTE_READONLY);
+    sizer->Add(m_meaning, 1, wxEXPAND | wxALL, 8);
+    sizer->Add(new wxStaticText(this, wxID_ANY, Text(kTextStandard)), 0, wxLEFT | wxRIGHT, 8);
+    m_standard = new wxTextCtrl(this, 9689, wxString::FromUTF8(standard), wxDefaultPosition, wxSize(520, 60),
+                                style | wxTE_READONLY);
+    sizer->Add(m_standard, 1, wxEXPAND | wxALL, 8);
+    sizer->Add(new wxStaticText(this, wxID_ANY, Text(kTextOwn)), 0, wxLEFT | wxRIGHT, 8);
+    m_own = new wxTextCtrl(this, 9690, wxString::FromUTF8(m_openingText), wxDefaultPosition, wxSize(520, 60), style);
+    m_maxLength = longText ? 2048 : 1024;
+    sizer->Add(m_own, 1, wxEXPAND | wxALL, 8);
+    // A key may change the text only once the change has begun.
+    m_own->Bind(wxEVT_CHAR, [this](wxKeyEvent& event) {
+        const bool moves = event.GetKeyCode() == WXK_TAB || event.GetKeyCode() == WXK_LEFT ||
+                           event.GetKeyCode() == WXK_RIGHT || event.GetKeyCode() == WXK_UP ||
+                           event.GetKeyCode() == WXK_DOWN;
+        if (moves || MayChange())
+            event.Skip();
+    });
+    // A paste, a drop or a middle click changes the text without a key:
+    // every change is checked once it has happened.
+    m_acceptedText = m_own->GetValue();
+    m_own->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnOwnTextChanged(); });
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* save = new wxButton(this, kIdSave, Text(kTextSave));
+    buttons->Add(save, 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, wxID_CANCEL, wxString::FromUTF8("Avbryt")), 0, wxRIGHT, 8);
+    auto* help = new wxButton(this, WxCommandId(kIdHelp), Text(kTextHelp));
+    buttons->Add(help);
+    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
+    save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); });
+    help->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowHelp(static_cast<unsigned long>(GetHelpIdForTemplate(kTemplateId)), kHelpContext);
+    });
+    SetSizerAndFit(sizer);
+    if (const std::optional<SRect> saved = ParseDialogPos(GetLibProfileString(DialogPosKey(kTemplateId), "")))
+    {
+        const SRect rect = ClampDialogPos(*saved, GetWorkAreaOf(this));
+        SetSize(rect.left, rect.top, rect.Width(), rect.Height());
+    }
+}
+
+CChangeTextDlg::~CChangeTextDlg()
+{
+    const wxRect rect = GetScreenRect();
+    WriteLibProfileString(DialogPosKey(kTemplateId),
+                          FormatDialogPos(SRect::FromSize(rect.x, rect.y, rect.width, rect.height)));
+}
+
+std::string CChangeTextDlg::GetRowMeaningShown() const
+{
+    return m_meaning->GetValue().utf8_string();
+}
+
+void CChangeTextDlg::OnOwnTextChanged()
+{
+    const wxString now = m_own->GetValue();
+    if (now == m_acceptedText)
+        return;
+    if (!MayChange())
+    {
+        m_own->ChangeValue(m_acceptedText);
+        return;
+    }
+    if (now.length() > m_maxLength)
+    {
+        long caret = 0;
+        m_acceptedText = LimitInsertion(m_acceptedText, now, m_maxLength, caret);
+        m_own->ChangeValue(m_acceptedText);
+        m_own->SetInsertionPoint(caret);
+        wxBell();
+        return;
+    }
+    m_acceptedText = now;
+}
+
+std::string CChangeTextDlg::GetStandardTextShown() const
+{
+    return m_standard->GetValue().utf8_string();
+}
+
+bool CChangeTextDlg::MayChange()
+{
+    if (m_changed)
+        return true;
+    if (!m_holder.BeginChange())
+        return false;
+    m_changed = true;
+    return true;
+}
+
+void CChangeTextDlg::Save()
+{
+    // The control keeps the limit as the text changes; this only guards it.
+    wxString own = m_own->GetValue();
+    if (own.length() > m_maxLength)
+        own.Truncate(m_maxLength);
+    if (equity::ApplyOwnText(m_openingText, own.utf8_string(),
+                             [this](const std::string& text) { m_holder.SetOwnText(text); }))
+        m_holder.OnTextChanged();
+    if (IsModal())
+        EndModal(wxID_OK);
+    else
+        SetReturnCode(wxID_OK);
+}
+
+bool RunChangeTextDialog(wxWindow* parent, const std::string& defaultText, bool longText, IChangeTextHolder* holder)
+{
+    if (!holder)
+        return false;
+    CChangeTextDlg dialog(parent, defaultText, longText, *holder, &GetK3TemplateTexts());
+    return dialog.ShowModal() == wxID_OK && dialog.IsChanged();
+}

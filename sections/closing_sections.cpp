@@ -1,0 +1,268 @@
+#include "sections/closing_sections.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "accounts/account_hooks.h"
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "blocks/blk_closing_link.h"
+#include "blocks/blk_collection.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_converter.h"
+#include "closing/settings/app_settings.h"
+#include "check/kontroll_balans_data.h"
+#include "check/ready_marks.h"
+#include "blocks/work/appendix_work.h"
+#include "company/company_parts.h"
+#include "transactions/program/trans_program.h"
+#include "company/fordelnings_nyckel.h"
+#include "company/start_data_section.h"
+#include "closing/settings/start_data.h"
+#include "company/styrelse_kontakt.h"
+#include "report/convert/report_conversion_hook.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/editor/translate_all_ar.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_loading.h"
+#include "report/values/values_conversion.h"
+#include "transactions/actions/actions_section.h"
+#include "transactions/closing_trans_context.h"
+#include "transactions/vouchers/trans_section.h"
+#include "util/file/file_ops.h"
+
+namespace
+{
+// The report's data file "ArDok.bin" as a side file. A closing that has no
+// report yet (no file, or the empty file a save leaves) needs the report
+// template only when the report is worked on: while the template is not
+// installed such a closing opens without a report and without a message.
+// Every other case is the report's own reading.
+class CReportSideFile : public IClosingSideFile
+{
+public:
+    explicit CReportSideFile(CReportClosingLink& link) : m_link(link) {}
+    std::string GetFileName() const override { return m_link.GetFileName(); }
+    void Clear() override { m_link.Clear(); }
+    bool Write(CPCacheFile& file) override { return m_link.Write(file); }
+    bool Load(const std::string& path, int fileVersion) override
+    {
+        std::error_code error;
+        const bool noReport = !FileExists(path) || std::filesystem::file_size(path, error) == 0;
+        if (noReport && !FileExists(m_link.GetTemplateFilePath(m_link.GetTemplateFileName())))
+        {
+            m_link.RefreshAmountUnits();
+            return true;
+        }
+        return m_link.Load(path, fileVersion);
+    }
+
+private:
+    CReportClosingLink& m_link;
+};
+
+bool TakeSideFileSlot(CClosingHooks& hooks, IClosingSideFile* file)
+{
+    for (IClosingSideFile*& slot : hooks.sideFiles)
+    {
+        if (!slot)
+        {
+            slot = file;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ReleaseSideFileSlot(CClosingHooks& hooks, IClosingSideFile* file)
+{
+    for (IClosingSideFile*& slot : hooks.sideFiles)
+    {
+        if (slot == file)
+            slot = nullptr;
+    }
+}
+} // namespace
+
+struct CClosingSections::SParts
+{
+    SParts(CBokfData& closing, const std::string& templateFolder, bool programStore)
+        : ownEnvironment(closing), accounts(programStore ? GetKontoHanterare() : ownAccounts), converter(closing),
+          transContext(closing), transAccounts(accounts),
+          blockLink(closing, blocks), keySideFile(keys), report(closing, templateFolder), reportConversion(report)
+    {
+    }
+
+    CKontoHanterare ownAccounts;
+    CClosingKontoEnvironment ownEnvironment;
+    CKontoHanterare& accounts;
+    CClosingConverter converter;
+    CClosingTransContext transContext;
+    CKontoTransAccounts transAccounts;
+    CTransactionsSection transactions;
+    CActionsSection actions;
+    CBlkCollection blocks;
+    CBlkClosingLink blockLink;
+    CBrRrSideFile balanceSheet{true};
+    CBrRrSideFile incomeStatement{false};
+    CFordelningsNyckelLista keys;
+    CKeySideFile keySideFile;
+    COldBoardListReader oldBoardList;
+    // Another closing's start data and board; a reset empties them.
+    CKHAppData ownStart;
+    const CKHAppData emptyStart;
+    CStyrelseKontaktLista ownBoard;
+    CCompanyStartData ownStartData{ownStart, ownBoard, &emptyStart};
+    CReportClosingLink report;
+    CReportConversionHook reportConversion;
+    CReportSideFile reportSideFile{report};
+    // The closing check's ready marks and the control balance sheet: the
+    // program's own for the program's closing.
+    CReadyMarks ownMarks;
+    CKontrollBalansData ownControlBalance;
+    std::unique_ptr<CReadyMarkSection> readyMarks;
+    std::unique_ptr<CKbSideFile> controlBalanceFile;
+    // Another closing than the program's keeps an appendix tree of its own
+    // (the program's appendix work belongs to the program's closing).
+    CAppendixTree ownTree;
+    // The statement-by-function texts after a read (the program's closing).
+    CValuesConversion valuesConversion;
+    bool program = false;
+};
+
+CClosingSections::CClosingSections(CBokfData& closing, const std::string& templateFolder, EAccountStore store)
+    : m_closing(closing),
+      m_parts(std::make_unique<SParts>(closing, templateFolder, store == EAccountStore::Program))
+{
+    CClosingHooks& hooks = closing.Hooks();
+    if (store == EAccountStore::Program)
+        RegisterKontoHanterare(closing, &m_parts->converter);
+    else
+    {
+        m_parts->ownAccounts.SetEnvironment(&m_parts->ownEnvironment);
+        hooks.accounts = &m_parts->ownAccounts;
+        m_parts->converter.AddOldTableOwner(&m_parts->ownAccounts);
+    }
+    m_parts->program = store == EAccountStore::Program;
+    // A report stored before its texts had English twins gets them from the
+    // English text file of the templates when its closing is read.
+    m_parts->reportConversion.Steps().translateTexts = [](CReportCtrl& report) {
+        if (report.GetLocations())
+            TranslateAllAr(report, false, report.GetLocations()->GetTemplateFilePath(kArdokTextsFileName));
+    };
+    if (m_parts->program)
+    {
+        // The program's windows work on the program's voucher stores, action
+        // lists, keys and board list: the closing reads and writes those.
+        RegisterTransactionSections(closing, &m_parts->converter);
+        // The statements' account rows and amounts come from the same store.
+        BrRr().accounts = &m_parts->accounts;
+    }
+    else
+    {
+        m_parts->transactions.SetContext(&m_parts->transContext, &m_parts->transAccounts);
+        hooks.transactions = &m_parts->transactions;
+        hooks.actions = &m_parts->actions;
+        m_parts->converter.AddOldTableOwner(&m_parts->transactions);
+        m_parts->converter.AddOldTableOwner(&m_parts->actions);
+        hooks.oldBoardList = &m_parts->oldBoardList;
+        hooks.startData = &m_parts->ownStartData;
+        m_parts->ownStartData.SetCompanyFormFallback([&closing] { return CompanyFileForm(closing); });
+    }
+    m_parts->readyMarks =
+        std::make_unique<CReadyMarkSection>(m_parts->program ? GetReadyMarks() : m_parts->ownMarks);
+    hooks.checkList = m_parts->readyMarks.get();
+    m_parts->controlBalanceFile =
+        std::make_unique<CKbSideFile>(m_parts->program ? GetKontrollBalansData() : m_parts->ownControlBalance);
+    // The side files in the order they are saved; the report's data file
+    // takes its own slot.
+    m_complete = TakeSideFileSlot(hooks, &m_parts->balanceSheet) &&
+                 TakeSideFileSlot(hooks, &m_parts->incomeStatement) &&
+                 (m_parts->program ? AttachCompanyParts(closing, GetCompanyParts())
+                                   : TakeSideFileSlot(hooks, &m_parts->keySideFile)) &&
+                 m_parts->report.Attach() && TakeSideFileSlot(hooks, m_parts->controlBalanceFile.get());
+    // The report's data file is read through its guard (CReportSideFile).
+    for (IClosingSideFile*& slot : hooks.sideFiles)
+    {
+        if (slot == &m_parts->report)
+            slot = &m_parts->reportSideFile;
+    }
+    if (m_parts->program)
+    {
+        m_parts->converter.SetNext(&m_parts->valuesConversion);
+        m_parts->valuesConversion.SetNext(&m_parts->reportConversion);
+    }
+    else
+        m_parts->converter.SetNext(&m_parts->reportConversion);
+    hooks.conversion = &m_parts->converter;
+    // The appendix tree and the embedded documents are parts of the record
+    // file too, so every closing read or written here has them.
+    if (m_parts->program)
+        m_complete = AttachAppendixWork(closing) != nullptr && m_complete;
+    else
+        hooks.appendixTree = &m_parts->ownTree;
+    // Back to a new closing with every part in place.
+    closing.Clear();
+}
+
+CClosingSections::~CClosingSections()
+{
+    CClosingHooks& hooks = m_closing.Hooks();
+    if (hooks.accounts == &m_parts->accounts)
+        hooks.accounts = nullptr;
+    if (hooks.transactions == &m_parts->transactions)
+        hooks.transactions = nullptr;
+    if (hooks.actions == &m_parts->actions)
+        hooks.actions = nullptr;
+    if (hooks.oldBoardList == &m_parts->oldBoardList)
+        hooks.oldBoardList = nullptr;
+    if (hooks.startData == &m_parts->ownStartData)
+        hooks.startData = nullptr;
+    if (hooks.conversion == &m_parts->converter)
+        hooks.conversion = nullptr;
+    if (hooks.checkList == m_parts->readyMarks.get())
+        hooks.checkList = nullptr;
+    if (hooks.appendixTree == &m_parts->ownTree)
+        hooks.appendixTree = nullptr;
+    if (CAppendixWork* work = GetAppendixWork(); m_parts->program && work && &work->Closing() == &m_closing)
+        DetachAppendixWork();
+    ReleaseSideFileSlot(hooks, m_parts->controlBalanceFile.get());
+    ReleaseSideFileSlot(hooks, &m_parts->balanceSheet);
+    ReleaseSideFileSlot(hooks, &m_parts->incomeStatement);
+    ReleaseSideFileSlot(hooks, &m_parts->keySideFile);
+    ReleaseSideFileSlot(hooks, &m_parts->reportSideFile);
+    // The block link and the report link take themselves out.
+}
+
+CKontoHanterare& CClosingSections::Accounts() { return m_parts->accounts; }
+CTransactionsSection& CClosingSections::Transactions()
+{
+    return m_parts->program ? GetTransactionsSection() : m_parts->transactions;
+}
+CActionsSection& CClosingSections::Actions() { return m_parts->program ? GetActionsSection() : m_parts->actions; }
+CBlkCollection& CClosingSections::Blocks() { return m_parts->blocks; }
+CFordelningsNyckelLista& CClosingSections::AllocationKeys()
+{
+    return m_parts->program ? GetCompanyParts().keys : m_parts->keys;
+}
+CReportClosingLink& CClosingSections::Report() { return m_parts->report; }
+
+namespace
+{
+CClosingSections* g_programSections = nullptr;
+}
+
+CClosingSections& RegisterProgramClosingSections(const CAppSettings& settings)
+{
+    static CClosingSections sections(GetClosing(), settings.GetTemplateFilePath(std::string()),
+                                     CClosingSections::EAccountStore::Program);
+    // Made once; the templates are those of the settings the program runs on now.
+    sections.Report().SetTemplateFolder(settings.GetTemplateFilePath(std::string()));
+    g_programSections = &sections;
+    return sections;
+}
+
+CClosingSections* GetProgramClosingSections()
+{
+    return g_programSections;
+}

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "app/lifecycle/closing_core.h"

@@ -1,0 +1,3 @@
+#include <wx/panel.h>
+
+#include "app/main_window.h"
