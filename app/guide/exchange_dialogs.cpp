@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/guide/model/exchange_service.h"
+#include "company/exchange_service.h"
 #include "closing/settings/app_settings.h"
 #include "exchange/client/exchange_library.h"
 #include "exchange/client/exchange_service_adapter.h"

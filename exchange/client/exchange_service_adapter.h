@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/guide/model/exchange_service.h"
+#include "company/exchange_service.h"
 #include "exchange/qmzexchange2.h"
 
 // The program's exchange service over the component's library. Null when

@@ -10,7 +10,7 @@
 #include "ui/frame/work_registry.h"
 #include "app/guide/exchange_dialogs.h"
 #include "app/guide/guide_work.h"
-#include "app/guide/model/exchange_service.h"
+#include "company/exchange_service.h"
 #include "app/guide/model/send_closing.h"
 #include "app/lifecycle/file_open.h"
 #include "closing/settings/app_settings.h"
