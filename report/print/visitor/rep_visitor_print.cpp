@@ -292,6 +292,12 @@ int CRepVisitorPrint::OnPageTop(int headerMode, int pageInGroup)
     }
     else if (m_hidePageNumber)
     {
+        // A page without header (the cover) still says it is a draft.
+        if (m_settings.draft)
+        {
+            SetFont(face.c_str(), kSwiss, 10, true);
+            PrintAtMm(120, LoadResString(m_swedish ? kTextDraftMark : kTextDraftMarkEnglish), 0);
+        }
         return 1;
     }
     else
