@@ -582,7 +582,7 @@ void CPrintCentralDlg::OnSaveList()
 void CPrintCentralDlg::OnLoadList()
 {
     CWxPrintListUi ui(this);
-    const std::string title = LoadPrintListCommand(m_options, m_context.listPlace, -1, ui);
+    const std::string title = LoadPrintListCommand(m_options, m_context.listPlace, m_context.recordFileVersion, ui);
     if (title.empty())
         return;
     RefreshReportList();

@@ -286,30 +286,16 @@ CBaseDialog2* MakeRRFunkPage(const SWorkContext& context)
 }
 
 // "Boka resultat" of the result window: the year's result proposal in the
-// booking dialog, unless a closing transaction is being edited on its page.
+// booking dialog.
 void BookYearResultFromWindow(wxWindow* parent)
 {
-    CBokfData& closing = GetClosing();
-    CTransactionsSection* section = FindTransactionsSection(&closing);
-    if (!section)
+    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
+    if (!section || !section->ClosingTransactions().GetAccounts())
         return;
-    if (CTransPage* page = ShownTransPage().get())
-    {
-        CTransPageModel& model = page->Model();
-        if (!model.IsListMode() && model.HasSomethingToSave())
-        {
-            PMessageBoxInfo(LoadResString(kStrEntryInProgress), std::string("OK"));
-            return;
-        }
-    }
-    CTransHanterare& store = section->ClosingTransactions();
-    if (!store.GetAccounts())
-        return;
-    const std::vector<BookingEntry> entries =
-        BuildYearResultProposal(MakeYearResultFacts(GetKontoHanterare()), *store.GetAccounts());
-    CTransBookingDlg dialog(parent, store, entries, LoadResString(kStrYearResultText), CTransGridData::CColumns(), ',');
-    if (dialog.ShowModal() == wxID_OK && dialog.GetResult())
-        AfterTransChange(closing);
+    BookProposal(parent,
+                 BuildYearResultProposal(MakeYearResultFacts(GetKontoHanterare()),
+                                         *section->ClosingTransactions().GetAccounts()),
+                 LoadResString(kStrYearResultText));
 }
 
 // Series and number of every imported ledger voucher of the program's
@@ -345,6 +331,31 @@ void ShowPageOfFrame(int pageId)
     if (CAppMainFrame* frame = GetAppMainFrame())
         frame->ShowPage(pageId);
 }
+}
+
+bool BookProposal(wxWindow* parent, const std::vector<BookingEntry>& entries, const std::string& text)
+{
+    CBokfData& closing = GetClosing();
+    CTransactionsSection* section = FindTransactionsSection(&closing);
+    if (!section)
+        return false;
+    if (CTransPage* page = ShownTransPage().get())
+    {
+        CTransPageModel& model = page->Model();
+        if (!model.IsListMode() && model.HasSomethingToSave())
+        {
+            PMessageBoxInfo(LoadResString(kStrEntryInProgress), std::string("OK"));
+            return false;
+        }
+    }
+    CTransHanterare& store = section->ClosingTransactions();
+    if (!store.GetAccounts())
+        return false;
+    CTransBookingDlg dialog(parent, store, entries, text, CTransGridData::CColumns(), ',');
+    if (dialog.ShowModal() != wxID_OK || !dialog.GetResult())
+        return false;
+    AfterTransChange(closing);
+    return true;
 }
 
 void SetSelectedMainAppendixSource(std::function<CBlk000*()> source)

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
@@ -35,12 +38,25 @@
 #include "app/program_update_command.h"
 #include "app/program_wiring.h"
 #include "app/startup_window.h"
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "blocks/blk000/blk000.h"
+#include "blocks/routines/proposal_text.h"
+#include "blocks/tree/bilage_node_info.h"
+#include "blocks/view/appendix_dialog.h"
 #include "blocks/work/appendix_work.h"
+#include "app/appendix_window_frame.h"
+#include "closing/tree/tree_list.h"
 #include "closing/appendix_hooks.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
 #include "tests/app/startup/test_company.h"
+#include "transactions/view/trans_booking_dlg.h"
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_rad.h"
+#include "transactions/program/trans_program.h"
+#include "transactions/vouchers/trans_section.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/file_dialog.h"
@@ -83,12 +99,33 @@ constexpr SSkipped kSkipped[] = {
     {33160, "opens the browser"},
 };
 
+// The commands and pages that may still answer "not available yet": those
+// of the parts of the program that are still to come. Empty now; a command
+// or page of them is listed here until it is built.
+const std::set<int> kLaterSubsystems = {};
+
 const char* SkipReason(int id)
 {
     for (const SSkipped& skipped : kSkipped)
         if (skipped.id == id)
             return skipped.why;
     return nullptr;
+}
+
+template <class T>
+void WhenShown(std::function<void(T&)> work, int triesLeft = 200)
+{
+    wxTheApp->CallAfter([work = std::move(work), triesLeft] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+            {
+                windowtest::ProcessEvents();
+                work(*dialog);
+                return;
+            }
+        if (triesLeft > 0)
+            WhenShown<T>(work, triesLeft - 1);
+    });
 }
 
 // Closes every modal dialog as it comes up: first by a synthesised close
@@ -359,6 +396,7 @@ TEST_F(ReachWindowTest, EveryPageOfTheTreeOpens)
             else if (view->IsShowingNotice())
             {
                 EXPECT_FALSE(registered) << "a registered page shows the not-available notice";
+                EXPECT_TRUE(kLaterSubsystems.count(pageId)) << "only the pages still to come may show it";
                 unbuilt.push_back(std::to_string(pageId));
             }
             else
@@ -445,6 +483,9 @@ TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
         {
             const bool known = CWorkRegistry::Get().FindCommand(command.id) ||
                                commands::PageOfCommand(command.id, GetClosing().m_incomeStatementForm.GetValue());
+            // A command that runs through the registry and has nothing
+            // there is disabled for want of a handler: none may be.
+            EXPECT_TRUE(known || !frame->RunsThroughRegistry(command.id)) << "disabled for want of a handler";
             (known ? disabled : unregistered).push_back(line);
             continue;
         }
@@ -462,6 +503,7 @@ TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
         {
             EXPECT_EQ(CWorkRegistry::Get().FindCommand(command.id), nullptr)
                 << "a registered command says it is not available";
+            EXPECT_TRUE(kLaterSubsystems.count(command.id)) << "only the commands still to come may say so";
             unbuilt.push_back(line);
         }
         else
@@ -495,7 +537,7 @@ TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
     Report("commands that left no closing open when cancelled", closedIt);
     Report("commands not available yet", unbuilt);
     Report("commands disabled on the test company", disabled);
-    Report("commands disabled, in no work area's registry (the frame's own, or not built)", unregistered);
+    Report("commands disabled, the frame's own", unregistered);
     Report("commands skipped", skipped);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
@@ -577,6 +619,98 @@ TEST_F(ReachWindowTest, TheAppendixListsSelectionEnablesTheAppendixActions)
         menu->UpdateUI(frame);
         EXPECT_EQ(item->IsEnabled(), enabled);
     }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Föreslå tamrellstransaktion" (45002) on the main appendix the list has
+// chosen: an account documented with a comment amount other than its
+// balance proposes the difference in the booking dialog, under the
+// appendix's heading; booked, it is a new closing transaction and the
+// appendix keeps that it made a proposal.
+TEST_F(ReachWindowTest, TheAppendixProposesItsDifferenceAsAClosingTransaction)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    Click(*frame, 12002);
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    // The first main appendix with an account that has a balance.
+    CBlk000* block = nullptr;
+    int account = 0;
+    CNum2 balance;
+    for (CBlk000* main : work->GetMainAppendices())
+    {
+        for (const auto& row : main->GetAccountRows())
+            if (row->thisYearBalance.IsValue() && row->thisYearBalance.GetRaw() != 0)
+            {
+                block = main;
+                account = row->account;
+                balance = row->thisYearBalance;
+                break;
+            }
+        if (block)
+            break;
+    }
+    ASSERT_NE(block, nullptr);
+    int line = -1;
+    for (int at = 0; at < work->GetEntryCount() && line < 0; ++at)
+        if (work->GetEntry(at).entryKind == kAppendixEntryBlock && work->GetEntry(at).blockId == block->GetId() &&
+            work->GetEntry(at).blockType == block->GetType())
+            line = at;
+    ASSERT_GE(line, 0);
+    // 100,00 kr documented: the rest of the balance is the difference.
+    GetKontoHanterare().SetKontoKommentar(account, "Enligt underlag\n100,00");
+    block->RefreshLinkedRows();
+    // Chosen on the appendix page, as a click chooses it.
+    work->SetSelectedLine(line);
+    CTamrellBilDlg* page = GetAppendixDialog();
+    ASSERT_NE(page, nullptr);
+    CPTreeList& list = page->GetTreeList();
+    for (int at = 0; at < list.GetLineCount(); ++at)
+        if (const auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(at));
+            node && node->m_blockType == block->GetType() && node->m_blockId == block->GetId())
+            list.SetSelectedLine(at);
+    ASSERT_EQ(appendixframe::GetCurrentAppendixBlock(), block);
+
+    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
+    ASSERT_NE(section, nullptr);
+    const int before = section->ClosingTransactions().GetCount();
+    std::string text;
+    CNum2E debit, credit, after;
+    bool saved = false;
+    WhenShown<CTransBookingDlg>([&](CTransBookingDlg& dialog) {
+        CTrans& working = dialog.Working();
+        text = working.text;
+        working.SumKontoRows(account, debit, credit, after);
+        // The accountant books the counter entry (here on the year's result
+        // account) before saving.
+        if (!working.Rows().empty())
+        {
+            CTransRad counter = working.Rows().front();
+            std::swap(counter.debit, counter.credit);
+            counter.account = 2099;
+            working.AddRow() = counter;
+        }
+        saved = dialog.SaveAsNew();
+        dialog.EndModal(saved ? wxID_OK : wxID_CANCEL);
+    });
+    EXPECT_FALSE(block->GetProposalFlag());
+    frame->RunCommand(45002);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(text, MakeProposalText(block->Heading().GetText()));
+    EXPECT_FALSE(text.empty());
+    // The difference, balance less 100 kr, on the side that brings the
+    // account to what its comment documents.
+    const long long difference = balance.GetRaw() - CNum2(100.0).GetRaw();
+    const long long booked = (debit.IsValue() ? debit.GetRaw() : 0) - (credit.IsValue() ? credit.GetRaw() : 0);
+    EXPECT_EQ(std::llabs(booked), std::llabs(difference));
+    EXPECT_EQ(section->ClosingTransactions().GetCount(), before + 1);
+    EXPECT_TRUE(block->GetProposalFlag());
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
