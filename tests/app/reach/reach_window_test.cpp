@@ -43,6 +43,10 @@
 #include "blocks/blk000/blk000.h"
 #include "blocks/routines/proposal_text.h"
 #include "blocks/tree/bilage_node_info.h"
+#include "check/view/check_work.h"
+#include "closing/closing_hooks.h"
+#include "company/company_parts.h"
+#include "company/styrelse_kontakt.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/work/appendix_work.h"
 #include "app/appendix_window_frame.h"
@@ -711,6 +715,58 @@ TEST_F(ReachWindowTest, TheAppendixProposesItsDifferenceAsAClosingTransaction)
     EXPECT_EQ(std::llabs(booked), std::llabs(difference));
     EXPECT_EQ(section->ClosingTransactions().GetCount(), before + 1);
     EXPECT_TRUE(block->GetProposalFlag());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The test company "make run" opens is a finished small aktiebolag: its
+// company form, address and board seat, a board of two who sign, the year's
+// result (a loss of 150 kr: sales 40 000 kr against costs of 40 150 kr)
+// booked, so the balance sheet balances, and a closing check without
+// errors.
+TEST_F(ReachWindowTest, TheTestCompanyIsAFinishedClosing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    CBokfData& closing = GetClosing();
+    IStartDataSection* startData = closing.Hooks().startData;
+    ASSERT_NE(startData, nullptr);
+    EXPECT_EQ(startData->GetCompanyForm(), 1);
+    EXPECT_EQ(startData->GetFieldText(0, false), "Storgatan 12");
+    EXPECT_EQ(startData->GetFieldText(20, false), "Uppsala");
+    const CStyrelseKontaktLista& board = GetCompanyParts().board;
+    int signers = 0;
+    for (int i = 0; i < board.GetCount(); ++i)
+        signers += board.GetAt(i)->GetSignsAnnualReport() == 1 && board.GetAt(i)->IsCompleteForSigning();
+    EXPECT_EQ(signers, 2);
+
+    const CKontoHanterare& accounts = GetKontoHanterare();
+    long long balanceSheet = 0;
+    long long result = 0;
+    for (const auto& konto : accounts.GetKonton())
+    {
+        const CNum2 saldo = accounts.CalcSaldo(*konto);
+        const long long raw = saldo.IsValue() ? saldo.GetRaw() : 0;
+        (konto->m_nummer < 3000 ? balanceSheet : result) += raw;
+    }
+    EXPECT_EQ(balanceSheet, 0) << "the balance sheet balances";
+    EXPECT_EQ(result, 0) << "the result is booked away";
+    ASSERT_NE(accounts.FindKonto(2099), nullptr);
+    EXPECT_EQ(accounts.CalcSaldo(*accounts.FindKonto(2099)).GetRaw(), CNum2(150.0).GetRaw());
+
+    int errors = -1;
+    int warnings = -1;
+    CountClosingCheckFindings(closing, false, errors, warnings);
+    EXPECT_EQ(errors, 0);
+    // The first screens of the closing, for the README.
+    for (int page : {10000, 11001, 14002})
+    {
+        Click(*frame, page);
+        EXPECT_FALSE(windowtest::SaveScreenshot(frame, "demo_company_" + std::to_string(page)).empty());
+    }
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

@@ -30,7 +30,16 @@ public:
         StandAlone,
     };
 
-    explicit CTestCompanyFolder(ELayout layout = ELayout::TestMode) : m_layout(layout)
+    // The year's result is booked unless `Unbooked` is asked for (a closing
+    // one step short of finished, whose balance sheet does not balance).
+    enum class EResult
+    {
+        Booked,
+        Unbooked,
+    };
+
+    explicit CTestCompanyFolder(ELayout layout = ELayout::TestMode, EResult result = EResult::Booked)
+        : m_layout(layout)
     {
         m_root = std::filesystem::temp_directory_path() /
                  ("tamrell-start-" + std::to_string(::getpid()) + "-" + std::to_string(++s_count));
@@ -38,7 +47,8 @@ public:
         std::filesystem::create_directories(ClientDataFolder());
         const std::string command = std::string("\"") + TAMRELL_MAKE_TEST_COMPANY + "\" \"" +
                                     ClientDataFolder() + "\"" +
-                                    (m_layout == ELayout::TestMode ? " --client" : "") + " --no-report >/dev/null";
+                                    (m_layout == ELayout::TestMode ? " --client" : "") +
+                                    (result == EResult::Unbooked ? " --unbooked" : "") + " --no-report >/dev/null";
         m_written = std::system(command.c_str()) == 0;
     }
     ~CTestCompanyFolder()

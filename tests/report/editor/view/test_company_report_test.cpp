@@ -730,7 +730,9 @@ TEST_F(ArWorkViewTest, TraceDialogPreviewsTheAccountsOfTheClosing)
             auto* list = dynamic_cast<CPComboDialog*>(CPDialogComboEdit::s_pDropDown);
             ASSERT_NE(list, nullptr);
             trace->FillComboList(2502, list->GetList(), std::string(), true);
-            EXPECT_EQ(list->GetList()->GetCount(), 13);
+            // The test company's fifteen accounts, 2099 and 8999 of the
+            // booked result among them.
+            EXPECT_EQ(list->GetList()->GetCount(), 15);
             trace->FillComboList(2502, list->GetList(), "30", false);
             ASSERT_EQ(list->GetList()->GetCount(), 1);
             EXPECT_EQ(list->GetList()->GetItemText(0), "3001\tFörsäljning inom Sverige, 25 % moms");
