@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
@@ -132,6 +133,25 @@ void WhenShown(std::function<void(T&)> work, int triesLeft = 200)
     });
 }
 
+// The buttons that show one of the toolkit's English stock labels (a
+// stock button given no label of its own), under `window`.
+void CollectEnglishLabels(wxWindow* window, const std::string& where, std::vector<std::string>& out)
+{
+    static const std::set<std::string> kEnglish = {"Cancel", "Help", "Close", "Yes", "No", "Apply", "Save",
+                                                   "Open", "Delete", "Print", "Back", "Forward", "Next",
+                                                   "Previous", "Add", "Remove", "Find", "New", "Quit"};
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->IsShown())
+        {
+            const std::string label = wxStripMenuCodes(button->GetLabel()).utf8_string();
+            if (kEnglish.count(label))
+                out.push_back(where + ": " + label);
+        }
+        CollectEnglishLabels(child, where, out);
+    }
+}
+
 // Closes every modal dialog as it comes up: first by a synthesised close
 // (the dialog's own Cancel), then, if it stays, by ending its loop. Each
 // dialog is saved as a screenshot once.
@@ -177,6 +197,7 @@ public:
                 const std::string name = m_prefix + "_dialog" + std::to_string(++m_count);
                 windowtest::SaveScreenshot(dialog, name);
                 shown.push_back(dialog->GetTitle().utf8_string());
+                CollectEnglishLabels(dialog, dialog->GetTitle().utf8_string(), english);
                 dialog->Close();
             }
             else if (tries >= 5 && dialog->IsModal())
@@ -188,6 +209,8 @@ public:
         m_tries.clear();
     }
     std::vector<std::string> shown;
+    // Buttons of the shown dialogs with an English stock label.
+    std::vector<std::string> english;
 
 private:
     std::string m_prefix;
@@ -410,6 +433,7 @@ TEST_F(ReachWindowTest, EveryPageOfTheTreeOpens)
             }
         }
         EXPECT_FALSE(SaidNotAvailable(boxes) && registered);
+        CollectEnglishLabels(frame, "page " + std::to_string(pageId), m_closer.english);
         EXPECT_FALSE(windowtest::SaveScreenshot(frame, "reach_page_" + std::to_string(pageId)).empty());
         // An appendix line opens its appendix in a window of its own.
         int windows = 0;
@@ -425,6 +449,8 @@ TEST_F(ReachWindowTest, EveryPageOfTheTreeOpens)
             opened.push_back(std::to_string(pageId) + "\twindows: " + std::to_string(windows));
         CloseNewWindows(before);
     }
+    // Every button speaks Swedish.
+    EXPECT_TRUE(m_closer.english.empty()) << m_closer.english.front();
     Report("pages opened", opened);
     Report("pages not available yet", unbuilt);
     Report("pages not shown on the test company, with the reason given", refused);
@@ -537,6 +563,7 @@ TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
             windowtest::ProcessEvents();
         }
     }
+    EXPECT_TRUE(m_closer.english.empty()) << m_closer.english.front();
     Report("commands run", ran);
     Report("commands that left no closing open when cancelled", closedIt);
     Report("commands not available yet", unbuilt);

@@ -556,8 +556,8 @@ TEST_F(ArNavigateBarTest, TheBarIsHeldHiddenWhileTheReportIsInFront)
     EXPECT_TRUE(HeldHidden());
     EXPECT_FALSE(pane->IsPaneShown());
     EXPECT_TRUE(pane->IsPinned());
-    EXPECT_EQ(TabText(), "Årsredovisning - Årsredovisning");
-    EXPECT_EQ(part->GetDocumentTitle(), "Årsredovisning - Årsredovisning");
+    EXPECT_EQ(TabText(), "Årsredovisning");
+    EXPECT_EQ(part->GetDocumentTitle(), "Årsredovisning");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_work_view_bar_held_hidden").empty());
 
     // Another view in front: the bar is back.
