@@ -1187,7 +1187,9 @@ TEST_F(MainFrameWindowTest, TheWindowMenuArrangesTheWorkWindows)
     windowtest::ProcessEvents();
     wxAuiNotebook* notebook = frame->GetNotebook();
     if (notebook->GetPageCount() < 2)
+    {
         EXPECT_FALSE(enabled(57652));
+    }
     ASSERT_TRUE(frame->ShowPage(12001));
     windowtest::ProcessEvents();
     ASSERT_GE(notebook->GetPageCount(), 2u);
@@ -1629,7 +1631,9 @@ TEST_F(MainFrameWindowTest, TheCurrentAppendixIsThatOfTheAppendixPagesLine)
         EXPECT_EQ(notABlock, c.notABlock);
         ASSERT_EQ(block != nullptr, c.block);
         if (block)
+        {
             EXPECT_EQ(block->GetId(), appendixNode->m_blockId);
+        }
     }
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();

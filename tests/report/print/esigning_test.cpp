@@ -116,7 +116,7 @@ protected:
         options.ArsRedovisning.DocumentList.selected = {true};
         registry.Register(EPrintReport::AnnualReport, [](const PrintOptionSet&, const CPrintRunRow&) {
             std::vector<CPrintRunPart> parts;
-            parts.push_back({"Årsredovisning", 0, std::make_unique<SigningPage>(), nullptr});
+            parts.push_back({"Årsredovisning", 0, std::make_unique<SigningPage>(), nullptr, false, {}, {}});
             return parts;
         });
         context.annualReportLoaded = true;

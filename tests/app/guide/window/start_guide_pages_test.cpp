@@ -228,7 +228,9 @@ TEST_F(StartGuidePagesTest, PagesWithoutChecksShowTheirCaptionsAndEndAtNext)
         wxWindow* extra = page->FindWindow(2659);
         EXPECT_EQ(extra != nullptr, c.button2659 != 0) << c.caption;
         if (extra)
+        {
             EXPECT_EQ(extra->GetLabel().utf8_string(), c.button2659Label) << c.caption;
+        }
         holder->Destroy();
     }
 }

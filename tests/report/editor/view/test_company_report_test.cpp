@@ -261,7 +261,9 @@ protected:
         windowtest::ProcessEvents();
         page = part->GetReportPage();
         if (pageShown)
+        {
             ASSERT_NE(page, nullptr);
+        }
     }
     void Click(int command)
     {
