@@ -1573,6 +1573,10 @@ TEST_F(ArDlgTest, TranslatingTheBodyTextGoesThroughTheBodyBoxAndStoresBothTexts)
         // The dialog shows the body box's text and the English twin the page loaded.
         EXPECT_EQ(translate->GetSwedishRich()->GetMarkup(), swedish);
         EXPECT_EQ(translate->GetEnglishRich()->GetMarkup(), "Old @fEnglish@n");
+        // Beside "Spara" and "Avbryt" the dialog has its help button.
+        auto* help = dynamic_cast<wxButton*>(translate->FindWindow(wxID_HELP));
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->GetLabel().utf8_string(), "&Hjälp");
         EXPECT_TRUE(translate->OnCtrlMayInput(CTranslateDlg::kIdEnglishRich, 0));
         translate->GetEnglishRich()->SetMarkup("New @fEnglish@n");
         translate->Save();
