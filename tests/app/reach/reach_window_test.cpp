@@ -628,6 +628,8 @@ TEST_F(ReachWindowTest, TheAppendixListsSelectionEnablesTheAppendixActions)
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(startup.GetOpenResult(), 0);
     Click(*frame, 12002);
+    // The test company has balances: the list opens on the appendices in use.
+    EXPECT_EQ(AppendixSelection, 3);
     CAppendixWork* work = GetAppendixWork();
     ASSERT_NE(work, nullptr);
     int blockLine = -1;
