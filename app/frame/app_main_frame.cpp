@@ -612,7 +612,10 @@ void CAppMainFrame::ApplyNavigationBarWidth()
     wxAuiPaneInfo& pane = m_aui.GetPane(kNavigatePane);
     if (!pane.IsOk())
         return;
-    pane.BestSize(GetNavigationBarWidth(), -1);
+    // The dock keeps the size of its first layout: the least width makes
+    // it take the new one.
+    const int width = GetNavigationBarWidth();
+    pane.BestSize(width, -1).MinSize(width, -1);
     m_aui.Update();
 }
 

@@ -589,9 +589,10 @@ TEST_F(MainFrameWindowTest, RulesReadTheOpenClosing)
     windowtest::ProcessEvents();
 }
 
-// Without a remembered layout the navigation pane is 220 pixels at 96 dots
-// per inch, scaled to the screen; the status bar ends in the two lock-key
-// panes.
+// Without a remembered layout the navigation pane is at least 220 pixels at
+// 96 dots per inch, scaled to the screen, and wider when its labels need it
+// (the reach test checks the longest one); the status bar ends in the two
+// lock-key panes.
 TEST_F(MainFrameWindowTest, TheNavigationPaneAndTheStatusBarHaveTheirSizes)
 {
     ASSERT_TRUE(m_company.Written());
@@ -600,7 +601,7 @@ TEST_F(MainFrameWindowTest, TheNavigationPaneAndTheStatusBarHaveTheirSizes)
     ASSERT_NE(frame, nullptr);
     windowtest::ProcessEvents();
     const int dpi = frame->GetDPI().y;
-    EXPECT_EQ(frame->GetAuiManager().GetPane("NavigateBar").best_size.x, dpi * 220 / 96 + (dpi * 220 % 96 >= 48));
+    EXPECT_GE(frame->GetAuiManager().GetPane("NavigateBar").best_size.x, dpi * 220 / 96 + (dpi * 220 % 96 >= 48));
     wxStatusBar* bar = frame->GetStatusBar();
     ASSERT_EQ(bar->GetFieldsCount(), 6);
     frame->UpdateLockIndicators();

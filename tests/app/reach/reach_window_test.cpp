@@ -21,10 +21,12 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/treectrl.h>
 
 #include <gtk/gtk.h>
 
@@ -796,6 +798,24 @@ TEST_F(ReachWindowTest, TheTestCompanyIsAFinishedClosing)
         Click(*frame, page);
         EXPECT_FALSE(windowtest::SaveScreenshot(frame, "demo_company_" + std::to_string(page)).empty());
     }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The navigation pane is as wide as its longest label needs: "Färdigställ
+// och signering" in bold is not cut.
+TEST_F(ReachWindowTest, TheNavigationPaneFitsItsLongestLabel)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
+    wxClientDC dc(tree);
+    dc.SetFont(tree->GetFont().Bold());
+    const int label = dc.GetTextExtent(wxString::FromUTF8("Färdigställ och signering")).x;
+    EXPECT_GT(frame->GetNavigateBar()->GetSize().x, label + 40);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "reach_navigation_pane").empty());
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
