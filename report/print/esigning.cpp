@@ -60,7 +60,8 @@ void CESigningSettings::Load(const char* iniFile, const char* section)
 std::string ESigningLoginPage(const CESigningSettings& settings)
 {
     std::string address = settings.serviceAddress;
-    if (!StartsWith(address, "https://") && !StartsWith(address, "http://"))
+    // The login carries the affiliate code: never over plain http.
+    if (!StartsWith(address, "https://"))
         return std::string();
     if (address.find_first_of("?#") != std::string::npos)
         return std::string();
