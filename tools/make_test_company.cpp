@@ -265,7 +265,9 @@ bool ImportBooks(CBokfData& closing, CKontoHanterare& accounts, CTransactionsSec
         return false;
     }
     closing.m_baseChartOfAccounts = chartType;
-    closing.m_sieFileRead = path;
+    // One SIE 4 file for balances and vouchers: the record names it as the
+    // vouchers' file alone, as the guide's import writes it.
+    closing.m_sieFileRead = "\t" + path;
     if (!reader.TransferToAccounts(accounts, chartType) ||
         !reader.MoveVouchersToStore(transactions.ImportedVouchers(), &transactions.ClosingTransactions()))
     {
