@@ -21,10 +21,15 @@
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
+#include "blocks/routines/proposal_text.h"
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "transactions/transactions_texts.h"
 #include "transactions/view/track_konto_dlg.h"
+#include "transactions/view/transactions_work.h"
+#include "util/file/message_box.h"
+#include "util/value/res_string.h"
 
 namespace appendixframe
 {
@@ -342,9 +347,43 @@ void InstallAppendixWindowFrame()
     });
 }
 
+bool appendixframe::ProposeClosingTransactions(wxWindow* parent)
+{
+    if (IsTransactionEditPending())
+    {
+        PMessageBoxInfo(LoadResString(kStrEntryInProgress), std::string("OK"));
+        return false;
+    }
+    CBokfData& closing = GetClosing();
+    if (!closing.IsOpen() || !closing.ConfirmUnlockForChange(0))
+        return false;
+    // The cell being typed in counts.
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame()))
+        frame->CommitActiveAppendixEdit();
+    CBlkData2* block = GetCurrentAppendixBlock();
+    if (!block)
+        return false;
+    BookingProposals proposals;
+    if (block->CollectBookingProposals(proposals) < 0)
+        return false;
+    std::vector<BookingEntry> entries;
+    for (const BookingProposalEntry& proposal : proposals)
+        entries.push_back({CInt(proposal.account), proposal.amount, proposal.side});
+    if (!BookProposal(parent, entries, MakeProposalText(block->Heading().GetText())))
+        return false;
+    block->SetProposalFlag(true);
+    block->AfterProposalBooked();
+    closing.SetModified(true);
+    return true;
+}
+
 void RegisterAppendixWindowCommands()
 {
     CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.RegisterCommand(
+        appendixframe::kCmdProposeTransaction,
+        [](const SWorkContext& context) { appendixframe::ProposeClosingTransactions(context.parent); },
+        [](const SWorkContext&) { return appendixframe::GetCurrentAppendixBlock() != nullptr; });
     registry.RegisterCommand(
         appendixframe::kCmdReady, [](const SWorkContext&) { appendixframe::MarkCurrentAppendixReady(); },
         [](const SWorkContext&) { return appendixframe::GetCurrentAppendixBlock() != nullptr; });

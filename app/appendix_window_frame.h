@@ -87,6 +87,13 @@ inline constexpr int kCmdLastUsed = 32896;
 bool GetLastUsedAppendix(CBokfData& closing, int& blockType, int& blockIndex);
 // Opens the last used appendix; false when there is none.
 bool OpenLastUsedAppendix(CBokfData& closing);
+
+// "Föreslå tamrellstransaktion" (45002): the closing transactions the current
+// appendix proposes, in the booking dialog with a text made from the
+// appendix's heading. Once they are booked the appendix keeps that it made
+// a proposal and links its rows again. False when nothing was booked.
+inline constexpr int kCmdProposeTransaction = 45002;
+bool ProposeClosingTransactions(wxWindow* parent);
 } // namespace appendixframe
 
 class CAppendixHeaderBand : public wxPanel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <wx/dcclient.h>
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -517,7 +518,26 @@ void CMainFrame::ShowClosingCaption(const std::string& caption)
 
 int CMainFrame::GetNavigationBarWidth() const
 {
-    return contextmenu::NavigationBarWidth(GetDPI().y > 0 ? GetDPI().y : 96);
+    const int least = contextmenu::NavigationBarWidth(GetDPI().y > 0 ? GetDPI().y : 96);
+    CNavigateBar* bar = GetNavigateBar();
+    wxTreeCtrl* tree = bar ? bar->GetTree() : nullptr;
+    if (!tree)
+        return least;
+    // Wide enough for the longest label of an open closing's tree, the top
+    // entries in bold, with the expander, the picture and the indent of
+    // each level in front.
+    wxClientDC dc(tree);
+    const wxFont normal = tree->GetFont();
+    const wxFont bold = normal.Bold();
+    const int step = std::max<int>(static_cast<int>(tree->GetIndent()), FromDIP(18));
+    int widest = 0;
+    for (const SNavigationNode& node : navigation::BuildNavigationTable(true, 0))
+    {
+        dc.SetFont(node.parentId == 0 ? bold : normal);
+        const int level = node.parentId == 0 ? 1 : 2;
+        widest = std::max(widest, dc.GetTextExtent(wxString::FromUTF8(node.text)).x + level * step + FromDIP(40));
+    }
+    return std::max(least, widest);
 }
 
 long CMainFrame::OnUpdatePages()

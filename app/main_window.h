@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,12 @@ public:
     // command shows its page, a registered command runs, any other says
     // plainly that it is not there yet.
     void RunCommand(int commandId);
+    // Whether the command's menu item and button run through RunCommand (the
+    // frame's own commands, such as the window menu's, are bound apart).
+    bool RunsThroughRegistry(int commandId) const
+    {
+        return std::find(m_boundCommands.begin(), m_boundCommands.end(), commandId) != m_boundCommands.end();
+    }
     // The frame state the command rules read, from the open closing and the
     // active window.
     SFrameState GetFrameState() const;

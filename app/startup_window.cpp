@@ -28,6 +28,7 @@
 #include "ui/sys/window_services.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
+#include "app/mainframe/min_sida_page.h"
 
 namespace
 {
@@ -36,8 +37,14 @@ constexpr int kTextScreenButtons = 20503;
 constexpr int kTextAlreadyRunning = 20504;
 constexpr int kChannelPollMs = 300;
 constexpr int kCmdWelcome = 33150;
-constexpr int kPageMinSida = 46000;
+constexpr int kPageMinSida = minsida::kPageId;
+constexpr int kPageStartsida = 10000;
 } // namespace
+
+int CProgramStartup::FirstPage(const CAppSettings& settings)
+{
+    return settings.GetSettingString(minsida::kAddressKey).empty() ? kPageStartsida : kPageMinSida;
+}
 
 CProgramStartup::CProgramStartup(bool installWindowServices) : m_installWindowServices(installWindowServices)
 {
@@ -154,10 +161,10 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
         return window;
     window->Show();
     ListenForLaterStarts(window);
-    // The program's own start shows "Min sida" first; it stays while
-    // closings are opened and closed.
+    // The program's own start shows its first page; it stays while closings
+    // are opened and closed.
     if (m_installWindowServices)
-        window->ShowPage(kPageMinSida);
+        window->ShowPage(FirstPage(settings));
 
     if (!m_start.closingPath.empty())
     {

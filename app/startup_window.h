@@ -49,6 +49,10 @@ public:
     // start (with the window services) runs it.
     int GetStartCommand() const { return m_startCommand; }
 
+    // The page the program's window shows first: "Min sida" when its
+    // address is set, else "Startsida".
+    static int FirstPage(const CAppSettings& settings);
+
     // Releases the open closing (its lock) when the program ends.
     static void CloseOpenClosing();
 

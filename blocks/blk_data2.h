@@ -3,6 +3,7 @@
 #include <string>
 
 #include "blocks/blk_data.h"
+#include "blocks/booking_proposal.h"
 #include "blocks/blk_row_info.h"
 
 class CBlkData2;
@@ -139,6 +140,12 @@ public:
     // The block's own closing-check findings; the appendix section of the
     // closing check calls it for every block of the appendix tree. The
     // block finds itself in `context` by its type and index.
+    // The closing transactions the appendix proposes ("Föreslå
+    // tamrellstransaktion"): appended to `out`, answering how many; -1 stops
+    // the proposal. Most appendices propose nothing.
+    virtual int CollectBookingProposals(BookingProposals& /*out*/) { return 0; }
+    // After a proposal was booked: the rows linked to the accounts again.
+    virtual void AfterProposalBooked() {}
     virtual void AddClosingChecks(CCheckList& /*list*/, const IAppendixRuleContext& /*context*/) {}
     // Whether an import from the fixed-asset register or a ledger import
     // from the accounting program filled this block (a new import of that

@@ -245,6 +245,10 @@ CFordelningsNyckelLista& CClosingSections::AllocationKeys()
 {
     return m_parts->program ? GetCompanyParts().keys : m_parts->keys;
 }
+CStyrelseKontaktLista& CClosingSections::Board()
+{
+    return m_parts->program ? GetCompanyParts().board : m_parts->ownBoard;
+}
 CReportClosingLink& CClosingSections::Report() { return m_parts->report; }
 
 namespace

@@ -8,6 +8,7 @@ class CBokfData;
 class CBlkCollection;
 class CKontoHanterare;
 class CFordelningsNyckelLista;
+class CStyrelseKontaktLista;
 class CReportClosingLink;
 class CTransactionsSection;
 class CActionsSection;
@@ -48,6 +49,8 @@ public:
     CActionsSection& Actions();
     CBlkCollection& Blocks();
     CFordelningsNyckelLista& AllocationKeys();
+    // The board list the start-data section saves with the closing.
+    CStyrelseKontaktLista& Board();
     CReportClosingLink& Report();
 
 private:

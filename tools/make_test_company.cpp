@@ -18,13 +18,19 @@
 // into the closing folder (SIE-Lager/imp1.se) and reads with the program's
 // SIE import, as a user's import would, and its accounts are mapped with
 // the mapping dialog's proposal; --no-books leaves them out (an empty
-// closing). --books, the default, is still accepted. The annual report is
+// closing). --books, the default, is still accepted. The company is a whole
+// small aktiebolag: its company form, address, shares, staff counts and
+// board seat, a board of two who sign the annual report, comments that
+// document the main appendices' balances, and the year's result booked as
+// a closing transaction, so the balance sheet balances and the closing
+// check finds no error; --unbooked leaves the result unbooked (a closing
+// one step short of finished, for tests of that step). The annual report is
 // made from the regime's template (K2) by the report page's own create step,
 // so the report page opens on it at once; --no-report leaves it out (for a
 // program run without installed templates, which could not show it). The closing folder is
 // printed on standard output for scripts that start the program on it.
 //
-//   make_test_company <data folder> [--force] [--client] [--books | --no-books] [--no-report] [--year YYYY]
+//   make_test_company <data folder> [--force] [--client] [--books | --no-books] [--no-report] [--unbooked] [--year YYYY]
 //
 // An existing test closing is kept unless --force is given (a user's changes
 // made in test mode survive a rebuild); a closing that an instance holds open
@@ -34,6 +40,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +58,10 @@
 #include "closing/closing_open.h"
 #include "closing/company_file.h"
 #include "sie/import_sie_konto.h"
+#include "company/styrelse_kontakt.h"
+#include "transactions/program/trans_program.h"
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_booking.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/value/codepage.h"
 #include "util/file/file_ops.h"
@@ -130,6 +141,7 @@ constexpr CTestAccount kAccounts[] = {
     {1930, "Företagskonto", 7281, 8750000},
     {2081, "Aktiekapital", 7301, -5000000},
     {2091, "Balanserad vinst eller förlust", 7302, -6500000},
+    {2099, "Årets resultat", 7302, 0},
     {2440, "Leverantörsskulder", 7365, -1500000},
     {2611, "Utgående moms på försäljning inom Sverige, 25 %", 7369, -1000000},
     {2641, "Debiterad ingående moms", 7261, 0},
@@ -138,6 +150,7 @@ constexpr CTestAccount kAccounts[] = {
     {5010, "Lokalhyra", 7513, 0},
     {6570, "Bankkostnader", 7513, 0},
     {7010, "Löner till kollektivanställda", 7514, 0},
+    {8999, "Årets resultat", 7450, 0},
 };
 
 struct CTestRow
@@ -252,7 +265,9 @@ bool ImportBooks(CBokfData& closing, CKontoHanterare& accounts, CTransactionsSec
         return false;
     }
     closing.m_baseChartOfAccounts = chartType;
-    closing.m_sieFileRead = path;
+    // One SIE 4 file for balances and vouchers: the record names it as the
+    // vouchers' file alone, as the guide's import writes it.
+    closing.m_sieFileRead = "\t" + path;
     if (!reader.TransferToAccounts(accounts, chartType) ||
         !reader.MoveVouchersToStore(transactions.ImportedVouchers(), &transactions.ClosingTransactions()))
     {
@@ -301,6 +316,81 @@ bool LoadDefaultTemplates(std::string& error)
     return true;
 }
 
+// The company as its basic-data pages hold it: an aktiebolag with its
+// address, shares, staff and the board's seat (the start-data section's
+// fields), and a board of two who sign the annual report.
+void FillCompany(IStartDataSection& startData, CStyrelseKontaktLista& board)
+{
+    startData.SetCompanyForm(kCompanyFormLimited);
+    const std::pair<int, const char*> fields[] = {
+        {0, "Storgatan 12"},  {1, "Uppsala"},     {2, "753 20"},  {3, "018-12 34 56"},
+        {5, "info@testab.se"}, {7, "Anna Berg"},  {8, "1000"},    {10, "50"},
+        {12, "1000"},         {16, "1"},          {17, "1"},      {18, "2"},
+        {19, "1"},            {20, "Uppsala"},
+    };
+    for (const auto& [index, text] : fields)
+        startData.SetFieldText(index, text);
+    struct SMember
+    {
+        const char* first;
+        const char* last;
+        const char* personalId;
+        const char* email;
+        int role; // the annual report's role
+    };
+    // Test identity numbers of the tax agency's public test series.
+    const SMember members[] = {
+        {"Anna", "Berg", "198112189876", "anna.berg@testab.se", 1},
+        {"Erik", "Lind", "197802022389", "erik.lind@testab.se", 2},
+    };
+    for (const SMember& member : members)
+    {
+        auto person = std::make_unique<CStyrelseKontakt>();
+        person->SetFirstName(member.first);
+        person->SetLastName(member.last);
+        person->SetPersonalIdNumber(member.personalId);
+        person->SetEmail(member.email);
+        person->SetArRoll(member.role);
+        person->SetSignsAnnualReport(1);
+        board.Add(std::move(person), false);
+    }
+}
+
+// What the accountant documented in the main appendices: a comment with the
+// documented amount under the accounts, each summing to the balance.
+void DocumentAppendices(CKontoHanterare& accounts)
+{
+    const std::pair<int, const char*> comments[] = {
+        {1220, "Dator och kontorsmöbler enligt anläggningsregister\n40000,00"},
+        {1510, "Faktura 1002, Kund AB\n18750,00\tIngående kundfordringar\n12500,00"},
+        {1930, "Kontoutdrag per 31 december\n73600,00"},
+    };
+    for (const auto& [account, comment] : comments)
+        accounts.SetKontoKommentar(account, comment);
+}
+
+// "Boka resultat": the year's result booked as a closing transaction, as
+// the result window's booking dialog saves it.
+bool BookYearResult(CKontoHanterare& accounts, CTransHanterare& store, std::string& error)
+{
+    if (!store.GetAccounts())
+    {
+        error = "the closing transactions know no accounts";
+        return false;
+    }
+    const std::vector<BookingEntry> entries = BuildYearResultProposal(MakeYearResultFacts(accounts), *store.GetAccounts());
+    CTrans working(&store);
+    working.text = "Årets resultat";
+    ApplyBookingProposal(working, entries);
+    if (entries.size() != 2 || !SaveBookingAsNew(store, working))
+    {
+        error = "the year's result cannot be booked";
+        return false;
+    }
+    accounts.InvalidateResultat();
+    return true;
+}
+
 void FillClosing(CBokfData& closing)
 {
     closing.m_closingName = ClosingName();
@@ -341,7 +431,7 @@ bool OpensWithThisVersion(const std::string& companyFolder, const std::string& c
 } // namespace
 
 constexpr char kUsage[] =
-    "usage: make_test_company <data folder> [--force] [--client] [--books | --no-books] [--no-report] [--year YYYY]";
+    "usage: make_test_company <data folder> [--force] [--client] [--books | --no-books] [--no-report] [--unbooked] [--year YYYY]";
 // The client-manager program's companies keep their closings in this folder.
 constexpr char kClientClosingsFolder[] = "Tamrell";
 
@@ -352,6 +442,7 @@ int main(int argc, char** argv)
     bool books = true;
     bool client = false;
     bool report = true;
+    bool booked = true;
     std::string dataFolder;
     for (size_t i = 0; i < args.size(); ++i)
     {
@@ -369,6 +460,8 @@ int main(int argc, char** argv)
             books = false;
         else if (arg == "--no-report")
             report = false;
+        else if (arg == "--unbooked")
+            booked = false;
         else if (dataFolder.empty() && !arg.empty() && arg[0] != '-')
             dataFolder = arg;
         else
@@ -424,7 +517,10 @@ int main(int argc, char** argv)
     FillClosing(closing);
     // The start data test mode gives, as a test-mode session stores them.
     if (IStartDataSection* startData = closing.Hooks().startData)
+    {
         startData->SetOldHeaderTexts(std::string(), orgNo, kCompanyName);
+        FillCompany(*startData, sections.Board());
+    }
     std::string error;
     if (!LoadDefaultTemplates(error))
     {
@@ -436,6 +532,15 @@ int main(int argc, char** argv)
     {
         closing.UnlockFolder();
         return Fail(error);
+    }
+    if (books)
+    {
+        DocumentAppendices(sections.Accounts());
+        if (booked && !BookYearResult(sections.Accounts(), sections.Transactions().ClosingTransactions(), error))
+        {
+            closing.UnlockFolder();
+            return Fail(error);
+        }
     }
     if (report && !MakeReportFromTemplate(sections.Report().Ctrl()))
     {

@@ -22,6 +22,7 @@
 #include "closing/closing_open.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
+#include "company/company_parts.h"
 #include "report/model/report_closing.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
@@ -999,6 +1000,8 @@ private:
         page->endMonthDay = m_end.size() == 10 ? m_end.substr(5) : "12-31";
         page->proposalYear = m_end.size() == 10 ? std::atoi(m_end.substr(0, 4).c_str()) : 0;
         page->orgNo = m_companyKey;
+        // The same check the company page asks before digital filing.
+        page->templateAccepted = GetCompanyParts().digitalTemplateCheck;
         // The version record of the closing: the report layer's when it is
         // installed over this closing, else the closing's own fields.
         ArTemplateVersion own(&Closing().m_digitalReport);

@@ -5,6 +5,7 @@
 #include "app/guide/model/guide_texts.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "company/company_texts.h"
 #include "sie/open_folders.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -443,6 +444,13 @@ bool CStartGuide1::ChooseButton(int id)
     }
     if (check.answer == EChangeAnswer::CheckTemplateThenAsk)
     {
+        // Without the submission service digital filing cannot be chosen,
+        // here as on the company page.
+        if (!templateAccepted && id == 2939)
+        {
+            ShowWarningBoxRes(kStrNoSubmissionService);
+            return false;
+        }
         if (templateAccepted && !templateAccepted(check.checkRegime))
             return false;
         if (!check.message.empty() &&

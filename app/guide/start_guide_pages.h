@@ -114,7 +114,7 @@ public:
     std::string presetStart, presetEnd;
     std::string orgNo;
     // The submission service's accepted-template check for a regime; true
-    // lets the change go ahead.
+    // lets the change go ahead. Empty: digital filing cannot be chosen.
     std::function<bool(int regime)> templateAccepted;
 
     // Read by the command after wxID_OK.

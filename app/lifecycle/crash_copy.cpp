@@ -73,7 +73,7 @@ namespace crashcopy
 std::string StampName(std::time_t time)
 {
     const std::tm t = Local(time);
-    char text[32];
+    char text[80]; // room for any int the fields hold
     std::snprintf(text, sizeof text, "%04d-%02d-%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
                   t.tm_hour, t.tm_min, t.tm_sec);
     return text;

@@ -96,6 +96,17 @@ int TopLevelOf(const std::vector<SNavigationNode>& nodes, int pageId)
     return node ? node->pageId : 0;
 }
 
+std::string PageTitle(const std::vector<SNavigationNode>& nodes, int pageId)
+{
+    const SNavigationNode* node = FindNode(nodes, pageId);
+    if (!node)
+        return std::string();
+    const SNavigationNode* group = FindNode(nodes, TopLevelOf(nodes, pageId));
+    if (!group || group == node || group->text == node->text)
+        return node->text;
+    return group->text + " - " + node->text;
+}
+
 bool IsGroup(int pageId)
 {
     return pageId == kGroupBasic || pageId == kGroupClosing || pageId == kGroupReport || pageId == kGroupFinish;

@@ -53,6 +53,9 @@ const SNavigationNode* FindNode(const std::vector<SNavigationNode>& nodes, int p
 // the page is not in the tree.
 int TopLevelOf(const std::vector<SNavigationNode>& nodes, int pageId);
 bool IsGroup(int pageId);
+// The title of a shown page (its tab and the frame's title): the text of
+// the group it stands under and its own, or its own alone at the top level.
+std::string PageTitle(const std::vector<SNavigationNode>& nodes, int pageId);
 
 // The neighbours of a sub-page for the page-step buttons: the sub-pages of
 // its group in tree order; past the group's last page the next group (by

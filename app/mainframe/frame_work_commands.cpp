@@ -410,8 +410,21 @@ void RegisterFrameWorkCommands()
     // The documents of the annual report belong to the page that shows them
     // (the frame hands the command to it); elsewhere the key does nothing.
     registry.RegisterCommand(kCmdReportDocuments, [](const SWorkContext&) {});
-    // 33023 (bring the client-manager program forward) stays unregistered:
-    // no client-manager program is started from here.
+    // 33023 (not stand-alone): the client-manager program the start data
+    // name, started with the customer number; bringing its window forward
+    // is that program's own business.
+    registry.RegisterCommand(
+        33023,
+        [](const SWorkContext&) {
+            const CKHAppData& start = CAppSettings::Get().GetStartData();
+            if (start.m_clientProgramPath.empty())
+                return;
+            if (!StartProgram(start.m_clientProgramPath, {start.m_customerNumber}))
+                PMessageBoxWarning(FormatResArgs(kTextCannotStart, start.m_clientProgramPath), std::string("OK"));
+        },
+        [](const SWorkContext&) {
+            return !CAppSettings::Get().IsStandAlone() && !CAppSettings::Get().GetStartData().m_clientProgramPath.empty();
+        });
     registry.RegisterCommand(33088, [](const SWorkContext& context) {
         if (context.closing)
             clientmanager::Get().Run(clientmanager::RequestFor(*context.closing, 3));

@@ -7,8 +7,8 @@
 #include "online/download_install.h"
 
 // Registers the main frame's own commands that have no work area: the
-// client-manager program's commands (33023, 33088; its link says it is not
-// installed), the balance updates from the accounting program (33039) and
+// client-manager program's commands (33023 starts the program the start
+// data name; 33088 asks its link, which says when it is not installed), the balance updates from the accounting program (33039) and
 // from the client-manager program's files of the year (33045), the remote support (40821: the program the setting
 // names, else a message), the links to the outside programs (33076 the
 // fixed-asset register, 33044 the audit program, 33067 and 33090 the tax,

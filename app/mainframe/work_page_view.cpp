@@ -98,8 +98,13 @@ bool CWorkPageView::ShowPagePath(const NavigatePagePath& path)
     m_shownPageId = pageId;
     m_notice = notice;
     SetHeaderTitle(PageText(pageId));
-    // The document's title names the view and its page.
-    m_documentTitle = GetTitle() + " - " + PageText(pageId);
+    // The document's title names the page and the group it stands under.
+    {
+        const int form = pageId == navigation::kPageIncomeTemplateByFunction ? 1 : 0;
+        m_documentTitle = navigation::PageTitle(navigation::BuildNavigationTable(true, form), pageId);
+        if (m_documentTitle.empty())
+            m_documentTitle = GetTitle();
+    }
     if (auto* notebook = dynamic_cast<wxAuiNotebook*>(GetParent()))
         if (const int index = notebook->GetPageIndex(this); index != wxNOT_FOUND)
             notebook->SetPageText(static_cast<size_t>(index), wxString::FromUTF8(m_documentTitle));

@@ -139,7 +139,8 @@ public:
     void MarkReadyIfAllAccountsReady();
     // One proposal per account with a difference row whose amount is a value
     // other than 0.
-    int CollectBookingProposals(BookingProposals& out);
+    int CollectBookingProposals(BookingProposals& out) override;
+    void AfterProposalBooked() override { RefreshLinkedRows(); }
     // A difference row that proposes a closing transaction is a finding:
     // the appendix does not agree with the ledger.
     void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;

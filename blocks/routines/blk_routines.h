@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "blocks/booking_proposal.h"
 #include "util/value/date.h"
 #include "util/value/num_types.h"
 
@@ -92,16 +93,6 @@ CNum0 ApplyAccountSignWhole(const CKontoHanterare& accounts, int account, const 
 
 // ---- booking proposals --------------------------------------------------------
 
-inline constexpr int kSideDebit = 1;
-inline constexpr int kSideCredit = 2;
-
-struct BookingProposalEntry
-{
-    int account = 0;
-    CNum2 amount;
-    int side = kSideDebit;
-};
-using BookingProposals = std::vector<BookingProposalEntry>;
 
 // Every maker appends its entries to `out` and answers how many it added.
 // A difference that is not a value (invalid) never gives an entry.

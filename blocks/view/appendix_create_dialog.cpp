@@ -99,7 +99,12 @@ CBilagaSkapa::CBilagaSkapa(wxWindow* parent, CAppendixWork& work, CBilageNodeInf
     fields->Add(new wxStaticText(this, wxID_ANY, Res(23748)), 0, wxALIGN_CENTER_VERTICAL);
     fields->Add(pathRow, 1, wxEXPAND);
     top->Add(fields, 0, wxEXPAND | wxALL, 6);
-    top->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 6);
+    // Labelled in Swedish: the toolkit's stock buttons speak the desktop's language.
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttons->AddButton(new wxButton(this, wxID_OK, "OK"));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, "Avbryt"));
+    buttons->Realize();
+    top->Add(buttons, 0, wxEXPAND | wxALL, 6);
     SetSizerAndFit(top);
 
     // The parent list: every node up to the end marker.

@@ -241,10 +241,33 @@ void CTamrellBilDlg::CreateControls()
     });
 }
 
+namespace
+{
+// The user's own choice of "Alla" or "Endast använda" in this run.
+bool g_selectionChosen = false;
+
+// Whether a main appendix shows an account with a balance this year.
+bool HasBalances(CAppendixWork& work)
+{
+    for (CBlk000* block : work.GetMainAppendices())
+        for (const auto& row : block->GetAccountRows())
+            if (row->thisYearBalance.IsValue() && row->thisYearBalance.GetRaw() != 0)
+                return true;
+    return false;
+}
+} // namespace
+
 bool CTamrellBilDlg::OnInitDialog()
 {
     const bool done = CBaseDialog2::OnInitDialog();
     FillTree();
+    // A closing with balances opens on the appendices in use, which the
+    // empty main appendices of every other statement row would bury.
+    if (!g_selectionChosen && AppendixSelection == 0 && HasBalances(m_work))
+    {
+        AppendixSelection = 3;
+        ApplySelection();
+    }
     if (m_list.GetLineCount() > 0)
         m_list.SetSelectedLine(0);
     m_box->SyncFromList();
@@ -331,6 +354,7 @@ bool CTamrellBilDlg::JumpTo(int choice)
 void CTamrellBilDlg::OnSelection(wxCommandEvent& event)
 {
     AppendixSelection = event.GetId() == kIdUsed ? 3 : 0;
+    g_selectionChosen = true;
     ApplySelection();
 }
 

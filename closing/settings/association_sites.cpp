@@ -18,7 +18,8 @@ const char* AssociationHomePage(EAssociation association)
 
 bool IsBrowsableWebAddress(const std::string& address)
 {
-    const bool web = TextStartsWith(address, "http://", false) || TextStartsWith(address, "https://", false);
+    // https only, as every other address the program opens or asks.
+    const bool web = TextStartsWith(address, "https://", false);
     const bool plain = std::none_of(address.begin(), address.end(), [](char c) {
         return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
     });

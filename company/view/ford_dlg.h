@@ -66,7 +66,7 @@ public:
     // Shares of the grid's width.
     int GetColumnWidthMode() override { return 3; }
     int GetColumnPercent(int c) override;
-    int GetCellValueKind(int r, int c) override { return c == 0 ? 1 : 10; }
+    int GetCellValueKind(int /*r*/, int c) override { return c == 0 ? 1 : 10; }
     bool IsCellReadOnly(int r, int c) override;
     GridColor GetReadOnlyCellBackColor(int r, int c) override;
     GridColor GetEditableCellBackColor(int r, int c) override;

@@ -60,7 +60,8 @@ void CESigningSettings::Load(const char* iniFile, const char* section)
 std::string ESigningLoginPage(const CESigningSettings& settings)
 {
     std::string address = settings.serviceAddress;
-    if (!StartsWith(address, "https://") && !StartsWith(address, "http://"))
+    // The login carries the affiliate code: never over plain http.
+    if (!StartsWith(address, "https://"))
         return std::string();
     if (address.find_first_of("?#") != std::string::npos)
         return std::string();
@@ -75,7 +76,7 @@ std::string MakeDatedPdfName(const std::string& title, const std::string& yearSt
     const std::string first = yearStart.substr(0, 4);
     const std::string last = yearEnd.substr(0, 4);
     const std::string year = first.empty() || first == last ? last : first + "-" + last;
-    char stamp[32];
+    char stamp[80]; // room for any int the fields hold
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d.%02d", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday,
                   now.tm_hour, now.tm_min);
     return FileNamePart(title) + " " + year + " " + FileNamePart(companyName) + " (" + stamp + ").pdf";

@@ -210,7 +210,7 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
     buttons->Add(new wxButton(this, kIdSavePdf, Res(kTextSavePdf)), 0, wxRIGHT, 18);
     buttons->AddStretchSpacer();
     buttons->Add(new wxButton(this, wxID_CANCEL, Res(kTextCancel)), 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(this, wxID_HELP), 0);
+    buttons->Add(new wxButton(this, wxID_HELP, wxString::FromUTF8("&Hjälp")), 0);
     top->Add(buttons, 0, wxEXPAND | wxALL, 8);
 
     // One page per tab, in the order of the report list.
@@ -638,7 +638,7 @@ void CPrintCentralDlg::OnSaveList()
 void CPrintCentralDlg::OnLoadList()
 {
     CWxPrintListUi ui(this);
-    const std::string title = LoadPrintListCommand(m_options, m_context.listPlace, -1, ui);
+    const std::string title = LoadPrintListCommand(m_options, m_context.listPlace, m_context.recordFileVersion, ui);
     if (title.empty())
         return;
     RefreshReportList();

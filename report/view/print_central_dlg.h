@@ -43,8 +43,10 @@ struct CPrintCentreContext
     // table of contents rule looks at.
     std::vector<print_tab_rules::CDocumentLine> documentMarks;
     const CPrintRunRegistry* registry = nullptr; // null: the program's
-    // Where print lists are kept.
+    // Where print lists are kept, and the record-file version of the open
+    // closing a loaded list is read for (-1 unknown).
     CPrintListPlace listPlace;
+    int recordFileVersion = -1;
     // The closing check: the setting "CheckBeforePrint", the silent count
     // of its findings, and showing them modally over the print centre
     // (given as the parent; true when the user went on to a finding: the
@@ -129,6 +131,7 @@ public:
     wxStaticText* GetDraftLine() const { return m_draftLine; }
     // "Vis&a..." and "Gör tamrellskontroll ...": the findings shown.
     void OnClosingCheck();
+    const CPrintCentreContext& GetContext() const { return m_context; }
 
 private:
     wxWindow* MakePage(wxWindow* parent, print_centre::EPrintTab tab);

@@ -10,6 +10,7 @@
 #include "check/balance_rules.h"
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
+#include "closing/record_io.h"
 #include "accounts/account_hooks.h"
 #include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"
@@ -182,6 +183,8 @@ CPrintCentreContext MakePrintCentreContext()
     const CAppSettings& settings = CAppSettings::Get();
     context.listPlace.standAlone = settings.IsStandAlone();
     context.listPlace.sharedFilesFolder = settings.GetCommonFilesFolder();
+    // A closing made in this run is of the current version.
+    context.recordFileVersion = OpenedFileVersion != -1 ? OpenedFileVersion : kRecordFileVersion;
     CAnnualReportPrintSource source;
     if (GetAnnualReportPrintSource(source))
     {

@@ -589,9 +589,10 @@ TEST_F(MainFrameWindowTest, RulesReadTheOpenClosing)
     windowtest::ProcessEvents();
 }
 
-// Without a remembered layout the navigation pane is 220 pixels at 96 dots
-// per inch, scaled to the screen; the status bar ends in the two lock-key
-// panes.
+// Without a remembered layout the navigation pane is at least 220 pixels at
+// 96 dots per inch, scaled to the screen, and wider when its labels need it
+// (the reach test checks the longest one); the status bar ends in the two
+// lock-key panes.
 TEST_F(MainFrameWindowTest, TheNavigationPaneAndTheStatusBarHaveTheirSizes)
 {
     ASSERT_TRUE(m_company.Written());
@@ -600,7 +601,7 @@ TEST_F(MainFrameWindowTest, TheNavigationPaneAndTheStatusBarHaveTheirSizes)
     ASSERT_NE(frame, nullptr);
     windowtest::ProcessEvents();
     const int dpi = frame->GetDPI().y;
-    EXPECT_EQ(frame->GetAuiManager().GetPane("NavigateBar").best_size.x, dpi * 220 / 96 + (dpi * 220 % 96 >= 48));
+    EXPECT_GE(frame->GetAuiManager().GetPane("NavigateBar").best_size.x, dpi * 220 / 96 + (dpi * 220 % 96 >= 48));
     wxStatusBar* bar = frame->GetStatusBar();
     ASSERT_EQ(bar->GetFieldsCount(), 6);
     frame->UpdateLockIndicators();
@@ -1187,7 +1188,9 @@ TEST_F(MainFrameWindowTest, TheWindowMenuArrangesTheWorkWindows)
     windowtest::ProcessEvents();
     wxAuiNotebook* notebook = frame->GetNotebook();
     if (notebook->GetPageCount() < 2)
+    {
         EXPECT_FALSE(enabled(57652));
+    }
     ASSERT_TRUE(frame->ShowPage(12001));
     windowtest::ProcessEvents();
     ASSERT_GE(notebook->GetPageCount(), 2u);
@@ -1629,7 +1632,9 @@ TEST_F(MainFrameWindowTest, TheCurrentAppendixIsThatOfTheAppendixPagesLine)
         EXPECT_EQ(notABlock, c.notABlock);
         ASSERT_EQ(block != nullptr, c.block);
         if (block)
+        {
             EXPECT_EQ(block->GetId(), appendixNode->m_blockId);
+        }
     }
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();

@@ -76,6 +76,15 @@ TEST_F(StartupWindowTest, TestModeOpensTheTestCompanysClosing)
     CloseWindow(window);
 }
 
+// "Min sida" is shown first only when its address is set; an empty page
+// that only names its setting is no start.
+TEST_F(StartupWindowTest, TheFirstPageIsStartsidaUnlessMinSidaHasAnAddress)
+{
+    EXPECT_EQ(CProgramStartup::FirstPage(*m_settings), 10000);
+    m_settings->WriteSettingString("MinSidaAddress", "https://example.se/minsida");
+    EXPECT_EQ(CProgramStartup::FirstPage(*m_settings), 46000);
+}
+
 TEST_F(StartupWindowTest, DamagedClosingIsReportedAndTheProgramStaysUp)
 {
     ASSERT_TRUE(m_company.Written());

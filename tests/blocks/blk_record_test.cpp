@@ -81,7 +81,8 @@ std::vector<std::uint8_t> TextPayload(const std::string& text)
 {
     std::vector<std::uint8_t> p;
     AppendLe(p, static_cast<std::uint32_t>(text.size() + 1), 2);
-    p.insert(p.end(), text.begin(), text.end());
+    for (const char c : text)
+        p.push_back(static_cast<std::uint8_t>(c));
     p.push_back(0);
     return p;
 }

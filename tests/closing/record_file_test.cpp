@@ -557,7 +557,9 @@ TEST_F(RecordFileTest, HeaderChecks)
             EXPECT_TRUE(m_presenter.texts.empty());
         // The file that is not a record file is named.
         if (test.result == kReadFailed)
+        {
             EXPECT_TRUE(m_presenter.Saw(std::string(test.message) + "\n" + m_path));
+        }
     }
 }
 

@@ -245,6 +245,8 @@ TEST_F(MakeTestCompanyTest, TheBooksComeFromItsSieFile)
         }
     }
     EXPECT_EQ(accounts.FindKonto(1930)->m_namn, "Företagskonto");
+    // The one SIE 4 file read, as "Grunduppgifter" names it: the vouchers' file.
+    EXPECT_EQ(closing.m_sieFileRead, "\t" + closingFolder + "SIE-Lager/imp1.se");
     EXPECT_EQ(transactions.ImportedVouchers().GetCount(), vouchers);
 }
 

@@ -301,31 +301,37 @@ CBaseDialog2* MakeRRFunkPage(const SWorkContext& context)
     return new CRRFunkDlg(std::move(statement), std::move(page));
 }
 
-// "Boka resultat" of the result window: the year's result proposal in the
-// booking dialog, unless a closing transaction is being edited on its page.
-void BookYearResultFromWindow(wxWindow* parent)
+// A closing transaction being entered on its page is finished first: the
+// user is told, and nothing is booked beside it.
+static bool TellEntryInProgress()
 {
-    CBokfData& closing = GetClosing();
-    CTransactionsSection* section = FindTransactionsSection(&closing);
-    if (!section)
-        return;
     if (CTransPage* page = ShownTransPage().get())
     {
         CTransPageModel& model = page->Model();
         if (!model.IsListMode() && model.HasSomethingToSave())
         {
             PMessageBoxInfo(LoadResString(kStrEntryInProgress), std::string("OK"));
-            return;
+            return true;
         }
     }
-    CTransHanterare& store = section->ClosingTransactions();
-    if (!store.GetAccounts())
+    return false;
+}
+
+// "Boka resultat" of the result window: the year's result proposal in the
+// booking dialog.
+void BookYearResultFromWindow(wxWindow* parent)
+{
+    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
+    if (!section || !section->ClosingTransactions().GetAccounts())
         return;
-    const std::vector<BookingEntry> entries = ProposeYearResult(
-        [] { return MakeYearResultFacts(GetKontoHanterare()); }, *store.GetAccounts(), CreateProgramResultAccount);
-    CTransBookingDlg dialog(parent, store, entries, LoadResString(kStrYearResultText), CTransGridData::CColumns(), ',');
-    if (dialog.ShowModal() == wxID_OK && dialog.GetResult())
-        AfterTransChange(closing);
+    // Told before anything is proposed: creating the result accounts is
+    // asked only when the booking can go on.
+    if (TellEntryInProgress())
+        return;
+    BookProposal(parent,
+                 ProposeYearResult([] { return MakeYearResultFacts(GetKontoHanterare()); },
+                                   *section->ClosingTransactions().GetAccounts(), CreateProgramResultAccount),
+                 LoadResString(kStrYearResultText));
 }
 
 // Series and number of every imported ledger voucher of the program's
@@ -361,6 +367,24 @@ void ShowPageOfFrame(int pageId)
     if (CAppMainFrame* frame = GetAppMainFrame())
         frame->ShowPage(pageId);
 }
+}
+
+bool BookProposal(wxWindow* parent, const std::vector<BookingEntry>& entries, const std::string& text)
+{
+    CBokfData& closing = GetClosing();
+    CTransactionsSection* section = FindTransactionsSection(&closing);
+    if (!section)
+        return false;
+    if (TellEntryInProgress())
+        return false;
+    CTransHanterare& store = section->ClosingTransactions();
+    if (!store.GetAccounts())
+        return false;
+    CTransBookingDlg dialog(parent, store, entries, text, CTransGridData::CColumns(), ',');
+    if (dialog.ShowModal() != wxID_OK || !dialog.GetResult())
+        return false;
+    AfterTransChange(closing);
+    return true;
 }
 
 void SetSelectedMainAppendixSource(std::function<CBlk000*()> source)

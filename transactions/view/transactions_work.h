@@ -26,6 +26,12 @@ inline constexpr int kCmdCreate = 40800;
 inline constexpr int kCmdRemove = 40803;
 
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "transactions/vouchers/trans_booking.h"
+
+class wxWindow;
 
 class CBlk000;
 class CBokfData;
@@ -43,6 +49,12 @@ void SetSelectedMainAppendixSource(std::function<CBlk000*()> source);
 using RRFunkStatementSource = std::function<std::unique_ptr<IRRFunkStatement>(CBokfData&)>;
 using RRFunkContextSource = std::function<CRRFunkPageContext(CBokfData&)>;
 void SetRRFunkStatementSource(RRFunkStatementSource statement, RRFunkContextSource context = nullptr);
+
+// The booking dialog ("Tamrellstransaktion") over the open closing's
+// closing transactions, filled with proposed rows and their text; while a
+// transaction is being edited on its page the user is told to finish it
+// first. True when the rows were saved as a new transaction or added to one.
+bool BookProposal(wxWindow* parent, const std::vector<BookingEntry>& entries, const std::string& text);
 
 // Whether the closing-transactions page is shown with a transaction whose
 // change is not saved yet (exports wait for it).

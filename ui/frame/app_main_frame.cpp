@@ -93,7 +93,6 @@ wxBitmap ToolBitmap(int id)
     case 40808: return wxArtProvider::GetBitmap(wxART_GO_FORWARD, wxART_TOOLBAR, size);
     case 40809: return wxArtProvider::GetBitmap(wxART_GO_UP, wxART_TOOLBAR, size);
     case 33141: return wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR, size);
-    case 33023: return wxArtProvider::GetBitmap(wxART_PRINT, wxART_TOOLBAR, size);
     case 33018: return wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_TOOLBAR, size);
     case 33046: return wxArtProvider::GetBitmap(wxART_LIST_VIEW, wxART_TOOLBAR, size);
     case 32860: return wxArtProvider::GetBitmap(wxART_COPY, wxART_TOOLBAR, size);
@@ -115,7 +114,6 @@ const char* ToolTip(int id)
     case 40808: return "Visa nästa";
     case 40809: return "Visa sista";
     case 33141: return "Utskriftscentral (Ctrl+P)";
-    case 33023: return "Larnex Gelvik";
     case 32860: return "Visa balansrapport";
     case 32861: return "Visa resultatrapport";
     case 40772: return "Miniräknare (F8)";
@@ -614,7 +612,10 @@ void CAppMainFrame::ApplyNavigationBarWidth()
     wxAuiPaneInfo& pane = m_aui.GetPane(kNavigatePane);
     if (!pane.IsOk())
         return;
-    pane.BestSize(GetNavigationBarWidth(), -1);
+    // The dock keeps the size of its first layout: the least width makes
+    // it take the new one.
+    const int width = GetNavigationBarWidth();
+    pane.BestSize(width, -1).MinSize(width, -1);
     m_aui.Update();
 }
 

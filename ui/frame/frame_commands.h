@@ -40,10 +40,12 @@ inline constexpr int kHelpIndex = 57666;
 inline constexpr int kToolBar = 0xE800;
 }
 
-// The tool bar's buttons in order; 0 is a separator, kSearchBox the place of the search box.
-inline constexpr int kToolBarButtons[] = {32803, 0,     40803, 0,     40806, 40807, 40808, 40809, 0,
-                                          33141, 0,     33023, 0,     33018, 33046, 0,     32860, 32861,
-                                          32867, 40831, 0,     57670, 0,     40772, 33094};
+// The tool bar's buttons in order; 0 is a separator, kSearchBox the place of
+// the search box. The client-manager program's command (33023) has no
+// button: it is run by the closing question only.
+inline constexpr int kToolBarButtons[] = {32803, 0,     40803, 0,     40806, 40807, 40808, 40809, 0,     33141, 0,
+                                          33018, 33046, 0,     32860, 32861, 32867, 40831, 0,     57670, 0,
+                                          40772, 33094};
 
 // Menu items and tools of wxWidgets take ids below 0x7FFF only, while the
 // program's commands are numbered from 0x8000 up. A command's window id is

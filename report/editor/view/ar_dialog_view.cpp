@@ -94,7 +94,8 @@ SPageStepNames PageStepNames(int pageId)
 std::string DocumentTitle(const std::string& pageTitle)
 {
     const std::string view = LoadResString(kStrReportTitle);
-    return pageTitle.empty() ? view : FormatArgs("%s - %s", view, pageTitle);
+    // A page named as the view is named once.
+    return pageTitle.empty() || pageTitle == view ? view : FormatArgs("%s - %s", view, pageTitle);
 }
 } // namespace arview
 

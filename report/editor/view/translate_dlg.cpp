@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/frame/app_main_frame.h"
 #include "report/editor/text_translate_item.h"
 #include "report/editor/view/dialog_position.h"
 #include "report/editor/view/translate_edit.h"
@@ -16,6 +17,8 @@
 
 namespace
 {
+constexpr int kHelpTextId = 23416; // "&Hjälp"
+
 wxString Wx(const std::string& text)
 {
     return wxString::FromUTF8(text);
@@ -67,8 +70,14 @@ void CTranslateDlg::CreateControls()
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* save = new wxButton(this, wxID_OK, Wx(LoadResString(26052)));
     buttons->Add(save, 0, wxRIGHT, 8);
-    buttons->Add(new wxButton(this, wxID_CANCEL, Wx(LoadResString(26053))), 0);
+    buttons->Add(new wxButton(this, wxID_CANCEL, Wx(LoadResString(26053))), 0, wxRIGHT, 8);
+    auto* help = new wxButton(this, wxID_HELP, Wx(LoadResString(kHelpTextId)));
+    buttons->Add(help, 0);
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
+    help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (CAppMainFrame* frame = GetAppMainFrame())
+            frame->ShowHelp(GetHelpId(), 1);
+    });
     SetSizer(sizer);
     SetMinSize(FromDIP(wxSize(450, 530)));
     save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); });

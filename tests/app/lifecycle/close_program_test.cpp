@@ -139,7 +139,9 @@ TEST(CloseProgram, SettingsAndTheClientManagerQuestion)
         ASSERT_TRUE(RunCloseProgram(steps, Facts(false), c.skip));
         EXPECT_EQ(steps.questions.size(), c.asked ? 1u : 0u);
         if (c.asked)
+        {
             EXPECT_EQ(steps.questions[0], "Ska Larnex Gelvik startas? [&Ja;&Nej]");
+        }
         EXPECT_EQ(steps.started, c.started);
         EXPECT_EQ(steps.written.count("Signatur"), 0u);
         EXPECT_EQ(steps.written.count("SenastOpenedBolag"), 0u);

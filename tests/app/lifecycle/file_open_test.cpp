@@ -386,7 +386,9 @@ TEST_F(StandAloneFlagTest, BadFilesAreNamed)
         EXPECT_EQ(Joined(steps.log), c.log);
         EXPECT_EQ(steps.warnedAbout, Record());
         if (!c.bytes.empty())
+        {
             EXPECT_EQ(Bytes(), c.bytes);
+        }
     }
 }
 

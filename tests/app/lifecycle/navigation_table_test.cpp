@@ -114,3 +114,21 @@ TEST(NavigationTable, PageStepsFollowTheTree)
         EXPECT_EQ(steps.nextId, c.nextId) << c.page;
     }
 }
+
+// A page's title names the group it stands under once: a top-level page
+// and a page named as its group are named alone.
+TEST(NavigationTable, PageTitlesNameTheirGroupOnce)
+{
+    const std::vector<SNavigationNode> nodes = navigation::BuildNavigationTable(true, 0);
+    const std::pair<int, const char*> cases[] = {
+        {10000, "Startsida"},
+        {46000, "Min sida"},
+        {11005, "Start - Balansräkningsmall"},
+        {11004, "Start - Kontoplan och saldon"},
+        {12002, "Tamrell - Bilagor"},
+        {13002, "Årsredovisning"},
+        {99999, ""},
+    };
+    for (const auto& [page, title] : cases)
+        EXPECT_EQ(navigation::PageTitle(nodes, page), title) << page;
+}

@@ -45,7 +45,7 @@ public:
     bool vouchersMatch = true;
     std::vector<std::string> records;
     SYearImport yearImport{"/sie/2025.se", "/sie/Kopplingstabell_20250101_20251231.IKT", false, "2025-01-01",
-                           "2025-12-31", "/sie/"};
+                           "2025-12-31", "/sie/", ""};
     std::string yearChoice = "/sie/2025b.se";
     int yearChooser = kOk;
     bool mappingLoads = true;
@@ -493,7 +493,7 @@ struct SImportCase
     void (*script)(CScriptedGuide&);
     std::vector<int> shown;
     std::vector<std::string> log;     // in this order
-    std::vector<std::string> records; // the record of the SIE files read
+    std::vector<std::string> records = {}; // the record of the SIE files read
     std::vector<std::string> absent = {}; // entries that must not be logged (prefixes)
     EStartGuideResult result = EStartGuideResult::Created;
 };

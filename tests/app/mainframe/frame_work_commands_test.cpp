@@ -234,7 +234,9 @@ protected:
         fs::current_path(m_savedFolder);
     }
 
-    CTestCompanyFolder m_company;
+    // The year's result not booked: the checks have findings to show and
+    // the closing transactions are the tests' own.
+    CTestCompanyFolder m_company{CTestCompanyFolder::ELayout::TestMode, CTestCompanyFolder::EResult::Unbooked};
     fs::path m_savedFolder;
     std::unique_ptr<CAppSettings> m_settings;
     CScriptedPresenter m_presenter;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,10 +19,14 @@
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/treectrl.h>
 
 #include <gtk/gtk.h>
 
@@ -35,12 +41,29 @@
 #include "app/program_update_command.h"
 #include "app/program_wiring.h"
 #include "app/startup_window.h"
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "blocks/blk000/blk000.h"
+#include "blocks/routines/proposal_text.h"
+#include "blocks/tree/bilage_node_info.h"
+#include "check/view/check_work.h"
+#include "closing/closing_hooks.h"
+#include "company/company_parts.h"
+#include "company/styrelse_kontakt.h"
+#include "blocks/view/appendix_dialog.h"
 #include "blocks/work/appendix_work.h"
+#include "app/appendix_window_frame.h"
+#include "closing/tree/tree_list.h"
 #include "closing/appendix_hooks.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
 #include "tests/app/startup/test_company.h"
+#include "transactions/view/trans_booking_dlg.h"
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_rad.h"
+#include "transactions/program/trans_program.h"
+#include "transactions/vouchers/trans_section.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/file_dialog.h"
@@ -83,12 +106,52 @@ constexpr SSkipped kSkipped[] = {
     {33160, "opens the browser"},
 };
 
+// The commands and pages that may still answer "not available yet": those
+// of the parts of the program that are still to come. Empty now; a command
+// or page of them is listed here until it is built.
+const std::set<int> kLaterSubsystems = {};
+
 const char* SkipReason(int id)
 {
     for (const SSkipped& skipped : kSkipped)
         if (skipped.id == id)
             return skipped.why;
     return nullptr;
+}
+
+template <class T>
+void WhenShown(std::function<void(T&)> work, int triesLeft = 200)
+{
+    wxTheApp->CallAfter([work = std::move(work), triesLeft] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+            {
+                windowtest::ProcessEvents();
+                work(*dialog);
+                return;
+            }
+        if (triesLeft > 0)
+            WhenShown<T>(work, triesLeft - 1);
+    });
+}
+
+// The buttons that show one of the toolkit's English stock labels (a
+// stock button given no label of its own), under `window`.
+void CollectEnglishLabels(wxWindow* window, const std::string& where, std::vector<std::string>& out)
+{
+    static const std::set<std::string> kEnglish = {"Cancel", "Help", "Close", "Yes", "No", "Apply", "Save",
+                                                   "Open", "Delete", "Print", "Back", "Forward", "Next",
+                                                   "Previous", "Add", "Remove", "Find", "New", "Quit"};
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->IsShown())
+        {
+            const std::string label = wxStripMenuCodes(button->GetLabel()).utf8_string();
+            if (kEnglish.count(label))
+                out.push_back(where + ": " + label);
+        }
+        CollectEnglishLabels(child, where, out);
+    }
 }
 
 // Closes every modal dialog as it comes up: first by a synthesised close
@@ -136,6 +199,7 @@ public:
                 const std::string name = m_prefix + "_dialog" + std::to_string(++m_count);
                 windowtest::SaveScreenshot(dialog, name);
                 shown.push_back(dialog->GetTitle().utf8_string());
+                CollectEnglishLabels(dialog, dialog->GetTitle().utf8_string(), english);
                 dialog->Close();
             }
             else if (tries >= 5 && dialog->IsModal())
@@ -147,6 +211,8 @@ public:
         m_tries.clear();
     }
     std::vector<std::string> shown;
+    // Buttons of the shown dialogs with an English stock label.
+    std::vector<std::string> english;
 
 private:
     std::string m_prefix;
@@ -359,6 +425,7 @@ TEST_F(ReachWindowTest, EveryPageOfTheTreeOpens)
             else if (view->IsShowingNotice())
             {
                 EXPECT_FALSE(registered) << "a registered page shows the not-available notice";
+                EXPECT_TRUE(kLaterSubsystems.count(pageId)) << "only the pages still to come may show it";
                 unbuilt.push_back(std::to_string(pageId));
             }
             else
@@ -368,6 +435,7 @@ TEST_F(ReachWindowTest, EveryPageOfTheTreeOpens)
             }
         }
         EXPECT_FALSE(SaidNotAvailable(boxes) && registered);
+        CollectEnglishLabels(frame, "page " + std::to_string(pageId), m_closer.english);
         EXPECT_FALSE(windowtest::SaveScreenshot(frame, "reach_page_" + std::to_string(pageId)).empty());
         // An appendix line opens its appendix in a window of its own.
         int windows = 0;
@@ -383,6 +451,8 @@ TEST_F(ReachWindowTest, EveryPageOfTheTreeOpens)
             opened.push_back(std::to_string(pageId) + "\twindows: " + std::to_string(windows));
         CloseNewWindows(before);
     }
+    // Every button speaks Swedish.
+    EXPECT_TRUE(m_closer.english.empty()) << m_closer.english.front();
     Report("pages opened", opened);
     Report("pages not available yet", unbuilt);
     Report("pages not shown on the test company, with the reason given", refused);
@@ -445,6 +515,9 @@ TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
         {
             const bool known = CWorkRegistry::Get().FindCommand(command.id) ||
                                commands::PageOfCommand(command.id, GetClosing().m_incomeStatementForm.GetValue());
+            // A command that runs through the registry and has nothing
+            // there is disabled for want of a handler: none may be.
+            EXPECT_TRUE(known || !frame->RunsThroughRegistry(command.id)) << "disabled for want of a handler";
             (known ? disabled : unregistered).push_back(line);
             continue;
         }
@@ -462,6 +535,7 @@ TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
         {
             EXPECT_EQ(CWorkRegistry::Get().FindCommand(command.id), nullptr)
                 << "a registered command says it is not available";
+            EXPECT_TRUE(kLaterSubsystems.count(command.id)) << "only the commands still to come may say so";
             unbuilt.push_back(line);
         }
         else
@@ -491,11 +565,12 @@ TEST_F(ReachWindowTest, EveryEnabledMenuCommandRuns)
             windowtest::ProcessEvents();
         }
     }
+    EXPECT_TRUE(m_closer.english.empty()) << m_closer.english.front();
     Report("commands run", ran);
     Report("commands that left no closing open when cancelled", closedIt);
     Report("commands not available yet", unbuilt);
     Report("commands disabled on the test company", disabled);
-    Report("commands disabled, in no work area's registry (the frame's own, or not built)", unregistered);
+    Report("commands disabled, the frame's own", unregistered);
     Report("commands skipped", skipped);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
@@ -555,6 +630,8 @@ TEST_F(ReachWindowTest, TheAppendixListsSelectionEnablesTheAppendixActions)
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(startup.GetOpenResult(), 0);
     Click(*frame, 12002);
+    // The test company has balances: the list opens on the appendices in use.
+    EXPECT_EQ(AppendixSelection, 3);
     CAppendixWork* work = GetAppendixWork();
     ASSERT_NE(work, nullptr);
     int blockLine = -1;
@@ -577,6 +654,168 @@ TEST_F(ReachWindowTest, TheAppendixListsSelectionEnablesTheAppendixActions)
         menu->UpdateUI(frame);
         EXPECT_EQ(item->IsEnabled(), enabled);
     }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Föreslå tamrellstransaktion" (45002) on the main appendix the list has
+// chosen: an account documented with a comment amount other than its
+// balance proposes the difference in the booking dialog, under the
+// appendix's heading; booked, it is a new closing transaction and the
+// appendix keeps that it made a proposal.
+TEST_F(ReachWindowTest, TheAppendixProposesItsDifferenceAsAClosingTransaction)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    Click(*frame, 12002);
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    // The first main appendix with an account that has a balance.
+    CBlk000* block = nullptr;
+    int account = 0;
+    CNum2 balance;
+    for (CBlk000* main : work->GetMainAppendices())
+    {
+        for (const auto& row : main->GetAccountRows())
+            if (row->thisYearBalance.IsValue() && row->thisYearBalance.GetRaw() != 0)
+            {
+                block = main;
+                account = row->account;
+                balance = row->thisYearBalance;
+                break;
+            }
+        if (block)
+            break;
+    }
+    ASSERT_NE(block, nullptr);
+    int line = -1;
+    for (int at = 0; at < work->GetEntryCount() && line < 0; ++at)
+        if (work->GetEntry(at).entryKind == kAppendixEntryBlock && work->GetEntry(at).blockId == block->GetId() &&
+            work->GetEntry(at).blockType == block->GetType())
+            line = at;
+    ASSERT_GE(line, 0);
+    // 100,00 kr documented: the rest of the balance is the difference.
+    GetKontoHanterare().SetKontoKommentar(account, "Enligt underlag\n100,00");
+    block->RefreshLinkedRows();
+    // Chosen on the appendix page, as a click chooses it.
+    work->SetSelectedLine(line);
+    CTamrellBilDlg* page = GetAppendixDialog();
+    ASSERT_NE(page, nullptr);
+    CPTreeList& list = page->GetTreeList();
+    for (int at = 0; at < list.GetLineCount(); ++at)
+        if (const auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(at));
+            node && node->m_blockType == block->GetType() && node->m_blockId == block->GetId())
+            list.SetSelectedLine(at);
+    ASSERT_EQ(appendixframe::GetCurrentAppendixBlock(), block);
+
+    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
+    ASSERT_NE(section, nullptr);
+    const int before = section->ClosingTransactions().GetCount();
+    std::string text;
+    CNum2E debit, credit, after;
+    bool saved = false;
+    WhenShown<CTransBookingDlg>([&](CTransBookingDlg& dialog) {
+        CTrans& working = dialog.Working();
+        text = working.text;
+        working.SumKontoRows(account, debit, credit, after);
+        // The accountant books the counter entry (here on the year's result
+        // account) before saving.
+        if (!working.Rows().empty())
+        {
+            CTransRad counter = working.Rows().front();
+            std::swap(counter.debit, counter.credit);
+            counter.account = 2099;
+            working.AddRow() = counter;
+        }
+        saved = dialog.SaveAsNew();
+        dialog.EndModal(saved ? wxID_OK : wxID_CANCEL);
+    });
+    EXPECT_FALSE(block->GetProposalFlag());
+    frame->RunCommand(45002);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(text, MakeProposalText(block->Heading().GetText()));
+    EXPECT_FALSE(text.empty());
+    // The difference, balance less 100 kr, on the side that brings the
+    // account to what its comment documents.
+    const long long difference = balance.GetRaw() - CNum2(100.0).GetRaw();
+    const long long booked = (debit.IsValue() ? debit.GetRaw() : 0) - (credit.IsValue() ? credit.GetRaw() : 0);
+    EXPECT_EQ(std::llabs(booked), std::llabs(difference));
+    EXPECT_EQ(section->ClosingTransactions().GetCount(), before + 1);
+    EXPECT_TRUE(block->GetProposalFlag());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The test company "make run" opens is a finished small aktiebolag: its
+// company form, address and board seat, a board of two who sign, the year's
+// result (a loss of 150 kr: sales 40 000 kr against costs of 40 150 kr)
+// booked, so the balance sheet balances, and a closing check without
+// errors.
+TEST_F(ReachWindowTest, TheTestCompanyIsAFinishedClosing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    CBokfData& closing = GetClosing();
+    IStartDataSection* startData = closing.Hooks().startData;
+    ASSERT_NE(startData, nullptr);
+    EXPECT_EQ(startData->GetCompanyForm(), 1);
+    EXPECT_EQ(startData->GetFieldText(0, false), "Storgatan 12");
+    EXPECT_EQ(startData->GetFieldText(20, false), "Uppsala");
+    const CStyrelseKontaktLista& board = GetCompanyParts().board;
+    int signers = 0;
+    for (int i = 0; i < board.GetCount(); ++i)
+        signers += board.GetAt(i)->GetSignsAnnualReport() == 1 && board.GetAt(i)->IsCompleteForSigning();
+    EXPECT_EQ(signers, 2);
+
+    const CKontoHanterare& accounts = GetKontoHanterare();
+    long long balanceSheet = 0;
+    long long result = 0;
+    for (const auto& konto : accounts.GetKonton())
+    {
+        const CNum2 saldo = accounts.CalcSaldo(*konto);
+        const long long raw = saldo.IsValue() ? saldo.GetRaw() : 0;
+        (konto->m_nummer < 3000 ? balanceSheet : result) += raw;
+    }
+    EXPECT_EQ(balanceSheet, 0) << "the balance sheet balances";
+    EXPECT_EQ(result, 0) << "the result is booked away";
+    ASSERT_NE(accounts.FindKonto(2099), nullptr);
+    EXPECT_EQ(accounts.CalcSaldo(*accounts.FindKonto(2099)).GetRaw(), CNum2(150.0).GetRaw());
+
+    int errors = -1;
+    int warnings = -1;
+    CountClosingCheckFindings(closing, false, errors, warnings);
+    EXPECT_EQ(errors, 0);
+    // The first screens of the closing, for the README.
+    for (int page : {10000, 11001, 14002})
+    {
+        Click(*frame, page);
+        EXPECT_FALSE(windowtest::SaveScreenshot(frame, "demo_company_" + std::to_string(page)).empty());
+    }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The navigation pane is as wide as its longest label needs: "Färdigställ
+// och signering" in bold is not cut.
+TEST_F(ReachWindowTest, TheNavigationPaneFitsItsLongestLabel)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
+    wxClientDC dc(tree);
+    dc.SetFont(tree->GetFont().Bold());
+    const int label = dc.GetTextExtent(wxString::FromUTF8("Färdigställ och signering")).x;
+    EXPECT_GT(frame->GetNavigateBar()->GetSize().x, label + 40);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "reach_navigation_pane").empty());
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

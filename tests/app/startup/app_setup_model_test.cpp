@@ -187,7 +187,7 @@ TEST(AppSetupModel, TheSigningServiceAddressMustGiveALoginPage)
         {"  ", true},
         {"https://sign.example.se", true},
         {" https://sign.example.se/ ", true},
-        {"http://sign.example.se", true},
+        {"http://sign.example.se", false},
         {"ftp://sign.example.se", false},
         {"sign.example.se", false},
         {"https://sign.example.se/?next=x", false},
@@ -196,8 +196,8 @@ TEST(AppSetupModel, TheSigningServiceAddressMustGiveALoginPage)
     for (const auto& c : cases)
         EXPECT_EQ(appsetup::CheckESignAddress(c.address).empty(), c.accepted) << c.address;
     EXPECT_EQ(appsetup::CheckESignAddress("sign.example.se"),
-              "Adressen till tjänsten för digital signering ska börja med https:// eller http:// och får inte "
-              "innehålla ? eller #.");
+              "Adressen till tjänsten för digital signering ska börja med https:// och får inte innehålla ? eller "
+              "#.");
 }
 
 TEST(AppSetupModel, TheSigningServiceSettingsAreStoredWhereThePrintCentreReadsThem)

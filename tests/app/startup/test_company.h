@@ -31,7 +31,20 @@ public:
         StandAlone,
     };
 
-    explicit CTestCompanyFolder(ELayout layout = ELayout::TestMode, bool withReport = false) : m_layout(layout)
+    // The year's result is booked unless `Unbooked` is asked for (a closing
+    // one step short of finished, whose balance sheet does not balance).
+    enum class EResult
+    {
+        Booked,
+        Unbooked,
+    };
+
+    // With `withReport` the closing also gets its annual report.
+    explicit CTestCompanyFolder(ELayout layout, bool withReport) : CTestCompanyFolder(layout, EResult::Booked, withReport) {}
+
+    explicit CTestCompanyFolder(ELayout layout = ELayout::TestMode, EResult result = EResult::Booked,
+                                bool withReport = false)
+        : m_layout(layout)
     {
         m_root = std::filesystem::temp_directory_path() /
                  ("tamrell-start-" + std::to_string(::getpid()) + "-" + std::to_string(++s_count));
@@ -39,8 +52,9 @@ public:
         std::filesystem::create_directories(ClientDataFolder());
         const std::string command = std::string("\"") + TAMRELL_MAKE_TEST_COMPANY + "\" \"" +
                                     ClientDataFolder() + "\"" +
-                                    (m_layout == ELayout::TestMode ? " --client" : "") + (withReport ? "" : " --no-report") +
-                                    " >/dev/null";
+                                    (m_layout == ELayout::TestMode ? " --client" : "") +
+                                    (result == EResult::Unbooked ? " --unbooked" : "") +
+                                    (withReport ? "" : " --no-report") + " >/dev/null";
         m_written = std::system(command.c_str()) == 0;
     }
     ~CTestCompanyFolder()

@@ -167,9 +167,9 @@ protected:
     void SetUp() override
     {
         closing.FillFromSie("SIE_exempelfil.se");
-        closing.templates[10] = {10, "Kassa och bank", Items({"1910", "1915", "1920", "1930", "1940"})};
-        closing.templates[20] = {20, "Kundfordringar", Items({"1510"})};
-        closing.templates[30] = {30, "Leverantörsskulder", Items({"2440"})};
+        closing.templates[10] = {10, "Kassa och bank", Items({"1910", "1915", "1920", "1930", "1940"}), ""};
+        closing.templates[20] = {20, "Kundfordringar", Items({"1510"}), ""};
+        closing.templates[30] = {30, "Leverantörsskulder", Items({"2440"}), ""};
         closing.assetSide = {{10, 1}, {20, 1}, {30, 0}};
     }
     CTestClosing closing;
@@ -459,8 +459,8 @@ TEST_F(Blk000Test, CrossReferenceToTheAppendixOfTheOtherSign)
 {
     // 2440 has a positive balance this year (39450.89) and last year (4685):
     // the appendix for negative balances refers to the one for positive.
-    closing.templates[40] = {40, "Förskott", Items({"2440"}, 1)};
-    closing.templates[41] = {41, "Skulder", Items({"2440"}, 2)};
+    closing.templates[40] = {40, "Förskott", Items({"2440"}, 1), ""};
+    closing.templates[41] = {41, "Skulder", Items({"2440"}, 2), ""};
     closing.assetSide[40] = 1;
     closing.assetSide[41] = 1;
     CBlk000& positive = closing.AddBlock(1, {40});
@@ -602,7 +602,7 @@ TEST_F(Blk000Test, MainAppendixOfAnAccount)
 TEST_F(Blk000Test, ZeroBalancesListedOnlyWhileASubAppendixReconciles)
 {
     // 1039 has #UB 0 of 0 and no previous year.
-    closing.templates[50] = {50, "Patent", Items({"1039"})};
+    closing.templates[50] = {50, "Patent", Items({"1039"}), ""};
     CBlk000& block = closing.AddBlock(1, {50});
     block.RefreshLinkedRows();
     EXPECT_TRUE(block.GetAccountRows().empty());
@@ -614,7 +614,7 @@ TEST_F(Blk000Test, ZeroBalancesListedOnlyWhileASubAppendixReconciles)
     // An untaxed reserve with zero balances is never listed.
     CKonto* reserve = closing.Accounts().GetOrCreateKonto(2125);
     reserve->m_baskonto = 2125;
-    closing.templates[52] = {52, "Fond", Items({"2125"})};
+    closing.templates[52] = {52, "Fond", Items({"2125"}), ""};
     closing.linkedBelow.insert(2125);
     CBlk000& reserves = closing.AddBlock(2, {52});
     reserves.RefreshLinkedRows();

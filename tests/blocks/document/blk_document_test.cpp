@@ -172,12 +172,16 @@ TEST_F(BlkDocumentCommitTest, NumberAndDateRules)
             ASSERT_EQ(presenter.boxes.size(), 1u) << c.what;
             EXPECT_EQ(presenter.boxes[0].text, c.message) << c.what;
             if (c.question)
+            {
                 EXPECT_EQ(presenter.boxes[0].buttons, kContinueButtons) << c.what;
+            }
         }
         // Back to the cell keeps the text in the editor; else the editor is free.
         EXPECT_EQ(view.editor.cell, c.result ? -1 : c.cell) << c.what;
         if (!c.result)
+        {
             EXPECT_EQ(view.editor.text, c.text) << c.what;
+        }
         EXPECT_EQ(blk_message_depth::Get(), 0) << c.what;
     }
 }

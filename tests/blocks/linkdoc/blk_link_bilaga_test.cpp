@@ -110,7 +110,9 @@ TEST_F(LinkBilagaTest, OnlyPlainNamesInsideTheClosingFolder)
         block.SetFileName(c.name);
         EXPECT_EQ(!block.GetDocumentPath().empty(), c.accepted) << c.name;
         if (c.accepted)
+        {
             EXPECT_EQ(fs::path(block.GetDocumentPath()).parent_path(), fs::weakly_canonical(bin / "LinkedDoc"));
+        }
     }
     // A link planted in the folder does not lead out of it.
     fs::create_symlink(root / "outside.pdf", bin / "LinkedDoc" / "planted.pdf");
@@ -142,7 +144,9 @@ TEST_F(LinkBilagaTest, OnlyExistingDocumentsOfTheRightKindAreOpened)
         const std::string path = block.GetDocumentPathForOpening();
         EXPECT_EQ(!path.empty(), c.opened) << c.name;
         if (c.opened)
+        {
             EXPECT_EQ(path, fs::weakly_canonical(bin / "LinkedDoc" / c.name).string());
+        }
     }
 }
 

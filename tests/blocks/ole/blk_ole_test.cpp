@@ -54,13 +54,17 @@ Bytes NativeStream(const std::string& label, const Bytes& data)
     body.insert(body.end(), {0x00, 0x00, 0x03, 0x00});
     const std::string temp = "C:\\Temp\\" + label;
     Le32(body, static_cast<std::uint32_t>(temp.size() + 1));
-    body.insert(body.end(), temp.begin(), temp.end());
+    // Byte by byte: GCC 12 misreads the bounds of a range insert here.
+    for (const char c : temp)
+        body.push_back(static_cast<std::uint8_t>(c));
     body.push_back(0);
     Le32(body, static_cast<std::uint32_t>(data.size()));
-    body.insert(body.end(), data.begin(), data.end());
+    for (const auto byte : data)
+        body.push_back(byte);
     Bytes stream;
     Le32(stream, static_cast<std::uint32_t>(body.size()));
-    stream.insert(stream.end(), body.begin(), body.end());
+    for (const auto byte : body)
+        stream.push_back(byte);
     return stream;
 }
 
@@ -150,7 +154,7 @@ TEST(OleContent, WhatTheStorageHoldsBecomesAFile)
     // Nothing to take out, a damaged packaged file, no compound file.
     EXPECT_FALSE(ExtractOleContent(cfbtest::Build({{"Annat", Text("data")}}), content));
     Bytes cut = NativeStream("Kvitto.pdf", pdf);
-    cut.resize(cut.size() - 10);
+    cut.erase(cut.end() - 10, cut.end());
     cfbtest::Put32(cut, 0, 0x7FFFFFFF);
     EXPECT_FALSE(ExtractOleContent(cfbtest::Build({{"\x01Ole10Native", cut}}), content));
     EXPECT_FALSE(ExtractOleContent(Text("not a storage"), content));

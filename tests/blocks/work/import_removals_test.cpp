@@ -135,7 +135,9 @@ TEST(ImportRemovalLedgerBlocks, TheImportMarkerTellsTheImportedLedger)
         auto* block = dynamic_cast<CImportedInvoiceBlock*>(blocks.GetBlockData(type, index));
         ASSERT_NE(block, nullptr) << name;
         if (block->GetPageCount() == 0)
+        {
             ASSERT_TRUE(block->AddPage(false));
+        }
         block->SetImportMarker(imported);
         ASSERT_EQ(block->HasImportMarker(), imported);
         block->SetAppendixNumber(imported ? "7" : "8");

@@ -147,7 +147,9 @@ TEST_F(ConstantStoreTest, BadLineIsReportedAndOnlyItsValueGoesMissing)
         EXPECT_DOUBLE_EQ(0.1, m_store.GetConstant(7, 2022).value());
         EXPECT_EQ(m_store.GetEntries().size(), c.missingYear != 0 ? 3u : 2u);
         if (c.missingYear != 0)
+        {
             EXPECT_FALSE(m_store.GetConstant(7, c.missingYear).has_value());
+        }
     }
 }
 

@@ -36,6 +36,10 @@ TEST(AssociationSites, OwnKeyHomePageWhenUnsetAndOnlyWebAddressesUsable)
         EXPECT_EQ(site.address, "https://example.se/mall");
         EXPECT_TRUE(site.usable);
 
+        // Plain http is not used.
+        settings[a.key] = "http://example.se/mall";
+        EXPECT_FALSE(AssociationSiteAddress(a.association, read).usable);
+
         settings[a.key] = "www.example.se";
         site = AssociationSiteAddress(a.association, read);
         EXPECT_EQ(site.address, "www.example.se");

@@ -32,8 +32,7 @@ TEST(PageRangeRules, SelectionFromTheFields)
     current.currentPage = -1;
     EXPECT_EQ(GetSelection(current).first, 0);
 
-    CSelectionFields all;
-    all.copies = "25";
+    CSelectionFields all{.from = "", .to = "", .copies = "25"};
     sel = GetSelection(all);
     EXPECT_EQ(sel.first, 0);
     EXPECT_EQ(sel.last, INT_MAX);

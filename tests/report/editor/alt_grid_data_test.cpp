@@ -827,7 +827,9 @@ TEST(AltGridTranslateItem, WhichCellsMayBeTranslated)
         EXPECT_EQ(CAltGridTranslateItem(grid, c.row, c.column).CanTranslate(), c.answer) << c.what;
         ASSERT_EQ(presenter.boxes.size(), c.message.empty() ? 0u : 1u) << c.what;
         if (!c.message.empty())
+        {
             EXPECT_EQ(presenter.boxes[0].text, c.message) << c.what;
+        }
     }
 }
 

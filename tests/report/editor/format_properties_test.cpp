@@ -47,6 +47,8 @@ TEST(FormatProperties, ElementSizesAndTextAlignment)
         int size = 99;
         EXPECT_EQ(ParseElementFontSize(c.text, size), c.ok) << c.text;
         if (c.ok)
+        {
             EXPECT_EQ(size, c.size);
+        }
     }
 }

@@ -108,7 +108,9 @@ TEST(NoteLink, RowsFollowTheIncomeStatementPresentation)
         const std::vector<CNoteLinkRow> rows = NoteLinkRows(balance, income, true, c.form, byFunction);
         EXPECT_EQ(Texts(rows), c.texts) << c.form;
         if (c.form == 1)
+        {
             EXPECT_EQ(rows.back().id, 2000000002);
+        }
     }
 }
 

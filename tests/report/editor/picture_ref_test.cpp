@@ -54,7 +54,9 @@ TEST(PictureRef, ReferenceFormAndSafeNames)
         CPictureRef ref;
         EXPECT_EQ(ParsePictureReference(c.text, ref), c.accepted) << c.text;
         if (c.accepted)
+        {
             EXPECT_EQ(ref.scale, c.scale) << c.text;
+        }
     }
 }
 

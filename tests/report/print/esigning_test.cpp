@@ -33,7 +33,9 @@ TEST(ESigning, TheLoginPageIsTheServiceAddressWithTheAffiliateCode)
     const Case cases[] = {
         {"https://sign.example.test", "TRV1", "https://sign.example.test/sv/login?affiliate=TRV1"},
         {"https://sign.example.test/", "TRV1", "https://sign.example.test/sv/login?affiliate=TRV1"},
-        {"http://127.0.0.1:8080", "", "http://127.0.0.1:8080/sv/login?affiliate="},
+        {"https://127.0.0.1:8080", "", "https://127.0.0.1:8080/sv/login?affiliate="},
+        // Plain http is refused, as for every other address of the program.
+        {"http://sign.example.test", "TRV1", ""},
         // The code is a query value: anything else is percent-encoded.
         {"https://sign.example.test", "a&b=c d", "https://sign.example.test/sv/login?affiliate=a%26b%3Dc%20d"},
         // Nothing to open without an address, or with one the browser must not get.
@@ -116,7 +118,7 @@ protected:
         options.ArsRedovisning.DocumentList.selected = {true};
         registry.Register(EPrintReport::AnnualReport, [](const PrintOptionSet&, const CPrintRunRow&) {
             std::vector<CPrintRunPart> parts;
-            parts.push_back({"Årsredovisning", 0, std::make_unique<SigningPage>(), nullptr});
+            parts.push_back({"Årsredovisning", 0, std::make_unique<SigningPage>(), nullptr, false, {}, {}});
             return parts;
         });
         context.annualReportLoaded = true;

@@ -184,7 +184,7 @@ PrintRunPartFactory Fake(const std::string& text, int pages)
 {
     return [text, pages](const PrintOptionSet&, const CPrintRunRow&) {
         std::vector<CPrintRunPart> parts;
-        parts.push_back({"", 0, std::make_unique<Lines>(text, pages), nullptr});
+        parts.push_back({"", 0, std::make_unique<Lines>(text, pages), nullptr, false, {}, {}});
         return parts;
     };
 }
@@ -229,8 +229,8 @@ TEST(PrintRun, MergedPdfHasEveryPartInOrderWithAppendicesBelowTheirBookmark)
     registry.Register(EPrintReport::GeneralLedger, Fake("Huvudboken", 2));
     registry.Register(EPrintReport::Appendices, [](const PrintOptionSet&, const CPrintRunRow&) {
         std::vector<CPrintRunPart> parts;
-        parts.push_back({"1 Kassa", 0, std::make_unique<Lines>("Kassan", 1), nullptr});
-        parts.push_back({"2 Bank", 0, std::make_unique<Lines>("Banken", 1), nullptr});
+        parts.push_back({"1 Kassa", 0, std::make_unique<Lines>("Kassan", 1), nullptr, false, {}, {}});
+        parts.push_back({"2 Bank", 0, std::make_unique<Lines>("Banken", 1), nullptr, false, {}, {}});
         return parts;
     });
     const CPrintRunResult result = MergePlannedReports(PlanPrintRun(o, CPrintRunContext()), o, registry, target);

@@ -94,7 +94,9 @@ TEST_F(RRFunkStatementTest, TypedDistributionsGoIntoTheClosingsTable)
         bool bold = false, italic = false;
         again.GetRowStyle(i, bold, italic);
         if (bold)
+        {
             EXPECT_FALSE(again.IsCellEditable(i, 3)) << i;
+        }
     }
     EXPECT_EQ(again.GetColumnTitle(3), "Fördelning");
 }

@@ -132,6 +132,8 @@ TEST(AccountCellCommand, OnlyAnEditableAccountCellTakesTheAnswer)
         EXPECT_EQ(dialogs, c.dialogs) << c.name;
         EXPECT_EQ(written, c.written ? "1930" : "") << c.name;
         if (c.dialogs)
+        {
             EXPECT_EQ(given, "19") << c.name;
+        }
     }
 }

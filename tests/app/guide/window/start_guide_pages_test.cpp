@@ -148,6 +148,13 @@ TEST_F(StartGuidePagesTest, BasicDataPageProposesTheYears)
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts[0].find("Val av inlämning"), std::string::npos);
 
+    // Without the submission service digital filing is refused with the
+    // company page's warning, and the choice stays on paper.
+    EXPECT_FALSE(page->ChooseButton(2939));
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts[1], "Digital inlämning kan inte väljas: tjänsten för digital inlämning finns inte tillgänglig.");
+    EXPECT_NE(page->GetChoices().digital, basic_data::kDigital);
+
     std::vector<int> checked;
     page->templateAccepted = [&](int regime) { checked.push_back(regime); return true; };
     EXPECT_TRUE(page->ChooseButton(2939));
@@ -221,7 +228,9 @@ TEST_F(StartGuidePagesTest, PagesWithoutChecksShowTheirCaptionsAndEndAtNext)
         wxWindow* extra = page->FindWindow(2659);
         EXPECT_EQ(extra != nullptr, c.button2659 != 0) << c.caption;
         if (extra)
+        {
             EXPECT_EQ(extra->GetLabel().utf8_string(), c.button2659Label) << c.caption;
+        }
         holder->Destroy();
     }
 }

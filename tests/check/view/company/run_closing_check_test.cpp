@@ -132,7 +132,8 @@ protected:
         return answer;
     }
 
-    CTestCompanyFolder m_company;
+    // The year's result not booked: the balance sheet does not balance.
+    CTestCompanyFolder m_company{CTestCompanyFolder::ELayout::TestMode, CTestCompanyFolder::EResult::Unbooked};
     fs::path m_savedFolder;
     std::unique_ptr<CAppSettings> m_settings;
     CScriptedPresenter m_presenter;

@@ -136,7 +136,9 @@ protected:
         for (int i = 0; i < static_cast<int>(dialog->GetLines().size()); ++i)
         {
             if (dialog->GetLines()[i].heading == heading)
+            {
                 EXPECT_TRUE(dialog->SelectLine(i));
+            }
         }
         windowtest::ProcessEvents();
     }

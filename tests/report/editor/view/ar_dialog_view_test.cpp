@@ -169,6 +169,7 @@ TEST(ArDocumentTitle, ViewTitleAndPageTitle)
     EXPECT_EQ(arview::DocumentTitle("Åtgärder årsredovisning, Reko/Rex"),
               "Årsredovisning - Åtgärder årsredovisning, Reko/Rex");
     EXPECT_EQ(arview::DocumentTitle(""), "Årsredovisning");
+    EXPECT_EQ(arview::DocumentTitle("Årsredovisning"), "Årsredovisning");
 }
 
 // The associations' pages open the address of their setting in the

@@ -634,7 +634,9 @@ TEST_F(ArDlgTest, StandardDocumentsFromTheTemplateJoinTheReport)
     {
         const CNodeInfo* item = items.GetNodeList().GetAt(i);
         if (items.HasChildren(item))
+        {
             EXPECT_TRUE(item->m_expanded) << item->m_text;
+        }
         // Every item has a line once every branch is open.
         EXPECT_GE(items.FindLine(item), 0) << item->m_text;
     }
@@ -1571,6 +1573,10 @@ TEST_F(ArDlgTest, TranslatingTheBodyTextGoesThroughTheBodyBoxAndStoresBothTexts)
         // The dialog shows the body box's text and the English twin the page loaded.
         EXPECT_EQ(translate->GetSwedishRich()->GetMarkup(), swedish);
         EXPECT_EQ(translate->GetEnglishRich()->GetMarkup(), "Old @fEnglish@n");
+        // Beside "Spara" and "Avbryt" the dialog has its help button.
+        auto* help = dynamic_cast<wxButton*>(translate->FindWindow(wxID_HELP));
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->GetLabel().utf8_string(), "&Hjälp");
         EXPECT_TRUE(translate->OnCtrlMayInput(CTranslateDlg::kIdEnglishRich, 0));
         translate->GetEnglishRich()->SetMarkup("New @fEnglish@n");
         translate->Save();
@@ -1719,7 +1725,9 @@ TEST(UntranslatedTexts, WarnedOnlyWhenEnglishIsAvailableAndATextLacksItsTwin)
         EXPECT_EQ(WarnUntranslatedTexts(doc.get(), c.englishAvailable), c.warned) << c.heading;
         ASSERT_EQ(presenter.boxes.size(), c.warned ? 1u : 0u) << c.heading;
         if (c.warned)
+        {
             EXPECT_EQ(presenter.boxes[0].text, kUntranslatedText);
+        }
     }
     EXPECT_FALSE(WarnUntranslatedTexts(nullptr, true));
 }
@@ -1753,7 +1761,9 @@ TEST_F(ArDlgTest, PreviewButtonsPreviewAndTheEnglishOneNeedsEnglishTexts)
         swedish->ProcessWindowEvent(click);
         EXPECT_EQ(previews, 1);
         if (english == 0)
+        {
             EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_preview_buttons").empty());
+        }
         frame->GetSizer()->Replace(page, dialog);
         dialog->Show();
         page->Destroy();
@@ -2488,7 +2498,9 @@ TEST_F(ArDlgTest, TranslationWithoutATranslatableTextSaysWhy)
         ASSERT_EQ(presenter.boxes.size(), 1u);
         EXPECT_EQ(presenter.boxes[0].text, c.message);
         if (c.message == whereToClick)
+        {
             EXPECT_EQ(presenter.boxes[0].buttons, std::vector<std::string>{"OK"});
+        }
     }
     heading->m_docId = ordinaryId;
 }

@@ -270,7 +270,9 @@ protected:
         windowtest::ProcessEvents();
         page = part->GetReportPage();
         if (pageShown)
+        {
             ASSERT_NE(page, nullptr);
+        }
     }
     void Click(int command)
     {
@@ -565,8 +567,8 @@ TEST_F(ArNavigateBarTest, TheBarIsHeldHiddenWhileTheReportIsInFront)
     EXPECT_TRUE(HeldHidden());
     EXPECT_FALSE(pane->IsPaneShown());
     EXPECT_TRUE(pane->IsPinned());
-    EXPECT_EQ(TabText(), "Årsredovisning - Årsredovisning");
-    EXPECT_EQ(part->GetDocumentTitle(), "Årsredovisning - Årsredovisning");
+    EXPECT_EQ(TabText(), "Årsredovisning");
+    EXPECT_EQ(part->GetDocumentTitle(), "Årsredovisning");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_work_view_bar_held_hidden").empty());
 
     // Another view in front: the bar is back.
@@ -740,7 +742,9 @@ TEST_F(ArWorkViewTest, TraceDialogPreviewsTheAccountsOfTheClosing)
             auto* list = dynamic_cast<CPComboDialog*>(CPDialogComboEdit::s_pDropDown);
             ASSERT_NE(list, nullptr);
             trace->FillComboList(2502, list->GetList(), std::string(), true);
-            EXPECT_EQ(list->GetList()->GetCount(), 13);
+            // The test company's fifteen accounts, 2099 and 8999 of the
+            // booked result among them.
+            EXPECT_EQ(list->GetList()->GetCount(), 15);
             trace->FillComboList(2502, list->GetList(), "30", false);
             ASSERT_EQ(list->GetList()->GetCount(), 1);
             EXPECT_EQ(list->GetList()->GetItemText(0), "3001\tFörsäljning inom Sverige, 25 % moms");

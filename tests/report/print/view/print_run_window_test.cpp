@@ -18,6 +18,7 @@
 #include "app/program_wiring.h"
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
+#include "closing/record_io.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
 #include "report/print/print_run.h"
@@ -238,6 +239,28 @@ void ChooseEverything(PrintOptionSet& o)
     o.Bilage.BlkUrval.SetValue(2);
 }
 } // namespace
+
+// The print centre reads a loaded print list for the record-file version
+// the open closing was read from: the test company is written by this
+// program, so the current one.
+TEST_F(PrintRunWindowTest, ThePrintCentreKnowsTheClosingsRecordFileVersion)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    int version = 0;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        version = centre.GetContext().recordFileVersion;
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(version, kRecordFileVersion);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
 
 TEST_F(PrintRunWindowTest, EveryReportWithAPrintoutIsInTheMergedPdf)
 {

@@ -119,7 +119,7 @@ protected:
         return frame;
     }
 
-    CTestCompanyFolder m_company{CTestCompanyFolder::ELayout::TestMode, true};
+    CTestCompanyFolder m_company{CTestCompanyFolder::ELayout::TestMode, CTestCompanyFolder::EResult::Unbooked, true};
     fs::path m_savedFolder;
     std::unique_ptr<CAppSettings> m_settings;
     CScriptedPresenter m_presenter;

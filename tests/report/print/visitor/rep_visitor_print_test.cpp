@@ -427,10 +427,14 @@ TEST(RepVisitorPrint, AuditorLinesOfTheSignatures)
         const std::string text = PrintToRtfText(visitor);
         EXPECT_NE(text.find(c.line), std::string::npos) << c.line << "\n" << text;
         if (c.statement)
+        {
             EXPECT_NE(text.find(c.statement), std::string::npos) << c.statement << "\n" << text;
+        }
         EXPECT_NE(text.find("Eva Lind 0"), std::string::npos);
         if (c.firm)
+        {
             EXPECT_NE(text.find("Revisionsbyrån AB"), std::string::npos);
+        }
     }
 }
 
@@ -962,7 +966,9 @@ TEST(RepVisitorPrintPdf, HeadingsAndTextsPrintInTheAlignmentOfTheirFormat)
         else
             EXPECT_NEAR((left + right) / 2, kPageCentre, 2) << c.text;
         if (c.edge != kLeft)
+        {
             EXPECT_GT(left, kLeftMargin + 20) << c.text;
+        }
     }
 }
 

@@ -103,7 +103,9 @@ TEST(RowEdit, RefusedOksLeaveNoRowBehind)
             EXPECT_FALSE(edit.Apply(input)) << c.text;
         EXPECT_EQ(p.Count(), before) << c.text;
         if (c.message)
+        {
             EXPECT_EQ(p.presenter.boxes.back().text, c.message);
+        }
     }
     // "Avbryt" to a heading placed under a row with accounts.
     CBrRrRowEdit edit(*p.editor, nullptr);
@@ -204,7 +206,9 @@ TEST(RowEdit, AChangedHeadingRenamesItsAppendixWhenAsked)
         EXPECT_EQ(p.Row(12)->m_text, c.text);
         ASSERT_EQ(g_renamed.size(), c.renames) << c.text;
         if (c.renames)
+        {
             EXPECT_EQ(g_renamed[0], std::make_pair(12, std::string(c.text)));
+        }
     }
     g_renamed.clear();
     CBrRrRowEdit create(*p.editor, nullptr);

@@ -921,7 +921,9 @@ TEST_F(TemplatePageWindow, ImportOnOpenRunsOnlyWhenAsked)
         windowtest::ProcessEvents();
         ASSERT_EQ(presenter.boxes.size(), asked ? 1u : 0u);
         if (asked)
+        {
             EXPECT_EQ(presenter.boxes[0].text, LoadResString(22755));
+        }
         EXPECT_FALSE(page->WasImported());
         EXPECT_EQ(BrRr().balanceSheet.FormatTemplate(), before);
         page->Destroy();

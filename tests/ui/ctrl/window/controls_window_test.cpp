@@ -378,7 +378,9 @@ TEST_F(ControlsWindowTest, LinkTextLooksLikeALinkAndLeavesTheClickToThePage)
         wxStaticText* link = MakeLinkText(page, wxString::FromUTF8(c.text), c.id);
         EXPECT_EQ(link->GetLabel().utf8_string(), c.text);
         if (c.id != wxID_ANY)
+        {
             EXPECT_EQ(link->GetId(), c.id);
+        }
         EXPECT_TRUE(link->GetFont().GetUnderlined()) << c.text;
         EXPECT_EQ(link->GetForegroundColour(), wxColour(0, 0, 192)) << c.text;
         EXPECT_TRUE(link->GetCursor().IsOk()) << c.text;

@@ -174,9 +174,13 @@ TEST_F(MainFrameShortcutsTest, TheBaseListHoldsTheMenuCommandsWithShortcutKeys)
         }
         // The list names the keys as the menus do.
         if (c.command == cmd::kCloseActive)
+        {
             EXPECT_EQ(c.text, "&Stäng\tCtrl+F4");
+        }
         if (c.command == cmd::kPreviousActive)
+        {
             EXPECT_EQ(c.text, "&Föregående\tCtrl+Skift+F6");
+        }
     }
     EXPECT_TRUE(CollectShortcutCommands(nullptr).empty());
 }
