@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/frame/app_main_frame.h"
+#include "ui/frame/app_main_frame.h"
 #include "report/editor/text_translate_item.h"
 #include "report/editor/view/dialog_position.h"
 #include "report/editor/view/translate_edit.h"
