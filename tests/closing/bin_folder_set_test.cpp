@@ -373,4 +373,44 @@ TEST_F(BinFolderSetTest, AStagingLinkOutOfTheClosingIsNeverFollowed)
     EXPECT_EQ(after, before);
     EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
 }
+
+// A complete staging folder whose files are links to the files of another
+// closing, alone and with a finished commit record naming them: the open
+// takes none of the links (the bin folder keeps its own files and holds no
+// link), asks nobody, and leaves the other closing as it was.
+TEST_F(BinFolderSetTest, StagedLinksOutOfTheClosingAreNeverTaken)
+{
+    const std::string elsewhere = MakeOldFolder("annan");
+    ASSERT_TRUE(SaveNew(elsewhere));
+    const CFolderBytes before = ReadFolder(elsewhere + "bin");
+    for (const char* commit : {static_cast<const char*>(nullptr), "BlkData.bin\nBr.bin\n.\n"})
+    {
+        SCOPED_TRACE(commit ? "with a commit record" : "without a commit record");
+        const std::string folder = MakeOldFolder(commit ? "länkar_post" : "länkar");
+        const CBinFolderSet set(folder + "bin");
+        CreateFolderTree(set.StagingFolder() + "/");
+        for (const char* name : {"BlkData.bin", "Br.bin", "Filset.txt"})
+        {
+            ASSERT_EQ(symlink((elsewhere + "bin/" + name).c_str(), set.StagedPath(name).c_str()), 0);
+        }
+        ASSERT_TRUE(WriteFileAtomically(set.StagedPath(kSetMarkerName), ""));
+        if (commit)
+        {
+            ASSERT_TRUE(WriteFileAtomically(set.CommitRecord(), commit));
+        }
+        CAnswer answer(true);
+        std::string generation;
+        EXPECT_EQ(OpenFolder(folder, &answer, &generation), kReadOk);
+        EXPECT_TRUE(answer.asked.empty());
+        EXPECT_EQ(generation, "gammal");
+        EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
+        for (const std::string& name : Entries(folder + "bin"))
+        {
+            struct stat st = {};
+            ASSERT_EQ(lstat((folder + "bin/" + name).c_str(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode)) << name;
+        }
+        EXPECT_EQ(ReadFolder(elsewhere + "bin"), before);
+    }
+}
 } // namespace
