@@ -2,9 +2,9 @@
 // folder: the staging folder with any files (or a link in its place), its
 // marker, the marker in the bin folder, the commit record with any lines and
 // its temporary. The open settles it and takes or drops a complete set.
-// Besides never crashing: nothing outside the closing's folder changes, and
-// afterwards only the bin folder (and a complete staging folder that was not
-// settled) is left.
+// Besides never crashing: nothing outside the closing's folder changes, the
+// bin folder takes no link, and afterwards only the bin folder (and a
+// complete staging folder that was not settled) is left.
 //
 // The input is text: a first line of flags, then the names of staged files
 // (one a line) up to a line "--", then the commit record's bytes.
@@ -110,6 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     else if (has('S'))
     {
         fs::create_directory(staging, error);
+        // The marker first: a staged link of its name would otherwise have
+        // this program write through it to the file elsewhere (without M, such
+        // a link stands in for the marker).
+        if (has('M'))
+            Write(staging / kSetMarkerName, "");
         for (const std::string& name : names)
         {
             // Only plain names in the folder: the input cannot write elsewhere
@@ -122,8 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             else
                 Write(staging / name, "ny");
         }
-        if (has('M'))
-            Write(staging / kSetMarkerName, "");
     }
     if (has('B'))
         Write(bin / kSetMarkerName, "");
@@ -150,5 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     "only the bin folder and what the next open settles are left");
     }
     fuzz::Check(fs::is_directory(fs::symlink_status(bin, error)), "the bin folder stays a folder");
+    // A staged link taken into the bin folder would lead the closing's files
+    // elsewhere.
+    for (const auto& entry : fs::directory_iterator(bin, error))
+        fuzz::Check(!entry.is_symlink(error), "the bin folder holds no link");
     return 0;
 }
