@@ -317,7 +317,7 @@ bool CBinFolderSet::FinishCommitted()
                 continue;
             // Only what a save writes is moved: a staged link would lead the
             // bin folder out of the closing.
-            if (!IsRealFile(staged) && !IsRealFolder(staged))
+            if (!IsRealFile(staged) && !(IsRealFolder(staged) && HoldsOnlyFilesAndFolders(staged)))
             {
                 WriteAppLog("Left out " + staged + " of a committed save: it is no file of the closing");
                 continue;

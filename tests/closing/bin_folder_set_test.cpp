@@ -375,15 +375,16 @@ TEST_F(BinFolderSetTest, AStagingLinkOutOfTheClosingIsNeverFollowed)
 }
 
 // A complete staging folder whose files are links to the files of another
-// closing, alone and with a finished commit record naming them: the open
-// takes none of the links (the bin folder keeps its own files and holds no
-// link), asks nobody, and leaves the other closing as it was.
+// closing (and a folder holding one), alone and with a finished commit
+// record naming them: the open takes none of the links (the bin folder keeps
+// its own files and holds no link), asks nobody, and leaves the other
+// closing as it was.
 TEST_F(BinFolderSetTest, StagedLinksOutOfTheClosingAreNeverTaken)
 {
     const std::string elsewhere = MakeOldFolder("annan");
     ASSERT_TRUE(SaveNew(elsewhere));
     const CFolderBytes before = ReadFolder(elsewhere + "bin");
-    for (const char* commit : {static_cast<const char*>(nullptr), "BlkData.bin\nBr.bin\n.\n"})
+    for (const char* commit : {static_cast<const char*>(nullptr), "BlkData.bin\nBr.bin\nBilagor\n.\n"})
     {
         SCOPED_TRACE(commit ? "with a commit record" : "without a commit record");
         const std::string folder = MakeOldFolder(commit ? "länkar_post" : "länkar");
@@ -393,6 +394,9 @@ TEST_F(BinFolderSetTest, StagedLinksOutOfTheClosingAreNeverTaken)
         {
             ASSERT_EQ(symlink((elsewhere + "bin/" + name).c_str(), set.StagedPath(name).c_str()), 0);
         }
+        // A staged folder with a link in it.
+        CreateFolderTree(set.StagedPath("Bilagor") + "/");
+        ASSERT_EQ(symlink((elsewhere + "bin/Br.bin").c_str(), set.StagedPath("Bilagor/Br.bin").c_str()), 0);
         ASSERT_TRUE(WriteFileAtomically(set.StagedPath(kSetMarkerName), ""));
         if (commit)
         {
