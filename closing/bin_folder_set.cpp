@@ -301,8 +301,10 @@ bool CBinFolderSet::FinishCommitted()
             complete = true;
             break;
         }
-        // Names of the bin folder only; nothing may lead out of it.
-        if (!line.empty() && line.find('/') == std::string::npos && line != "..")
+        // Names of the bin folder only; nothing may lead out of it. A zero
+        // byte would cut the name short to the folder itself.
+        if (!line.empty() && line.find('/') == std::string::npos && line.find('\0') == std::string::npos &&
+            line != "..")
             names.push_back(line);
     }
     const bool staged = IsRealFolder(m_staging);

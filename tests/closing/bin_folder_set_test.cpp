@@ -417,4 +417,25 @@ TEST_F(BinFolderSetTest, StagedLinksOutOfTheClosingAreNeverTaken)
         EXPECT_EQ(ReadFolder(elsewhere + "bin"), before);
     }
 }
+
+// A finished commit record with a name holding a zero byte (cut short there,
+// the name would be the staging folder itself): the name is left out, the
+// other moves are finished and the open goes on.
+TEST_F(BinFolderSetTest, ACommitRecordNameWithAZeroByteIsLeftOut)
+{
+    const std::string reference = MakeOldFolder("jämförelse");
+    ASSERT_TRUE(SaveNew(reference));
+    const std::string newer = FileBytes(reference + "bin/Br.bin");
+    const std::string folder = MakeOldFolder("nollbyte");
+    const CBinFolderSet set(folder + "bin");
+    CreateFolderTree(set.StagingFolder() + "/");
+    ASSERT_TRUE(WriteFileAtomically(set.StagedPath("Br.bin"), newer));
+    ASSERT_TRUE(WriteFileAtomically(set.StagedPath(kSetMarkerName), ""));
+    ASSERT_TRUE(WriteFileAtomically(set.CommitRecord(), "Br.bin\n" + std::string("\0x", 2) + "\n.\n"));
+    CAnswer answer(true);
+    EXPECT_EQ(OpenFolder(folder, &answer), kReadOk);
+    EXPECT_TRUE(answer.asked.empty());
+    EXPECT_EQ(FileBytes(folder + "bin/Br.bin"), newer);
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
+}
 } // namespace
