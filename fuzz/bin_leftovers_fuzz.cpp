@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -58,13 +59,30 @@ std::map<std::string, std::string> Snapshot(const fs::path& root)
 }
 
 void Write(const fs::path& path, const std::string& bytes) { fuzz::WriteFile(path.string(), bytes.data(), bytes.size()); }
+
+// The process's own folder (named by its pid, so parallel workers never share
+// one).
+const fs::path& Root()
+{
+    static const fs::path root = fuzz::InputPath("leftovers");
+    return root;
+}
+
+// A run that ends normally takes its folder with it (links are removed, never
+// followed).
+void RemoveRoot()
+{
+    std::error_code error;
+    fs::remove_all(Root(), error);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const fs::path root = fuzz::InputPath("leftovers");
+    static const fs::path root = Root();
     static const fs::path outside = root / "annan";
     static const std::map<std::string, std::string> outsideBefore = [] {
+        std::atexit(RemoveRoot);
         fs::create_directories(outside / "under");
         Write(outside / "BlkData.bin", "annan");
         Write(outside / "under" / "Br.bin", "annan");
