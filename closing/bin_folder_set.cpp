@@ -60,6 +60,39 @@ bool IsRealFolder(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A save writes only files and folders: an entry of any other kind (a link
+// leading out of the closing, above all) means the staging folder is no set
+// of this program's, and nothing of it is ever taken.
+bool HoldsOnlyFilesAndFolders(const std::string& folder)
+{
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return false;
+    bool plain = true;
+    while (const dirent* entry = readdir(dir))
+    {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const std::string path = folder + "/" + entry->d_name;
+        struct stat st = {};
+        if (::lstat(path.c_str(), &st) != 0 ||
+            !(S_ISREG(st.st_mode) || (S_ISDIR(st.st_mode) && HoldsOnlyFilesAndFolders(path))))
+        {
+            plain = false;
+            break;
+        }
+    }
+    closedir(dir);
+    return plain;
+}
+
+// A plain file itself, not a link to one.
+bool IsRealFile(const std::string& path)
+{
+    struct stat st = {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 ino_t InodeOf(const std::string& path)
 {
     struct stat st = {};
@@ -268,8 +301,10 @@ bool CBinFolderSet::FinishCommitted()
             complete = true;
             break;
         }
-        // Names of the bin folder only; nothing may lead out of it.
-        if (!line.empty() && line.find('/') == std::string::npos && line != "..")
+        // Names of the bin folder only; nothing may lead out of it. A zero
+        // byte would cut the name short to the folder itself.
+        if (!line.empty() && line.find('/') == std::string::npos && line.find('\0') == std::string::npos &&
+            line != "..")
             names.push_back(line);
     }
     const bool staged = IsRealFolder(m_staging);
@@ -280,7 +315,16 @@ bool CBinFolderSet::FinishCommitted()
         for (const std::string& name : names)
         {
             const std::string staged = StagedPath(name);
-            if (Exists(staged) && !posix::Rename(staged, m_binFolder + "/" + name))
+            if (!Exists(staged))
+                continue;
+            // Only what a save writes is moved: a staged link would lead the
+            // bin folder out of the closing.
+            if (!IsRealFile(staged) && !(IsRealFolder(staged) && HoldsOnlyFilesAndFolders(staged)))
+            {
+                WriteAppLog("Left out " + staged + " of a committed save: it is no file of the closing");
+                continue;
+            }
+            if (!posix::Rename(staged, m_binFolder + "/" + name))
                 return false;
         }
         if (!posix::SyncFolder(m_binFolder))
@@ -322,6 +366,11 @@ bool CBinFolderSet::Settle()
         }
         posix::Unlink(marker);
     }
+    if (IsRealFolder(m_staging) && !HoldsOnlyFilesAndFolders(m_staging))
+    {
+        WriteAppLog("Removed the staging folder " + m_staging + ": it holds links or other entries no save writes");
+        RemoveStagingTree(m_staging);
+    }
     if (FindLeftover() == ELeftoverSet::Incomplete)
     {
         WriteAppLog("Removed the incomplete set of an interrupted save in " + m_staging);
@@ -334,13 +383,18 @@ ELeftoverSet CBinFolderSet::FindLeftover() const
 {
     if (!Exists(m_staging))
         return ELeftoverSet::None;
-    if (!IsRealFolder(m_staging))
+    if (!IsRealFolder(m_staging) || !HoldsOnlyFilesAndFolders(m_staging))
         return ELeftoverSet::Incomplete; // removed as it is, never followed
-    return Exists(StagedPath(kSetMarkerName)) ? ELeftoverSet::Complete : ELeftoverSet::Incomplete;
+    return IsRealFile(StagedPath(kSetMarkerName)) ? ELeftoverSet::Complete : ELeftoverSet::Incomplete;
 }
 
 bool CBinFolderSet::TakeStaged()
 {
+    if (FindLeftover() != ELeftoverSet::Complete)
+    {
+        WriteAppLog("Did not take the staging folder " + m_staging + ": it holds no complete set of a save");
+        return false;
+    }
     // The files the interrupted save wrote are those that are not links of
     // the bin folder's own.
     std::vector<std::string> written;

@@ -59,13 +59,15 @@ public:
 
     // ---- Opening -----------------------------------------------------------
     // Finishes a committed fallback move, drops an old or incomplete staging
-    // folder (with a log line) and a leftover marker. Afterwards the staging
-    // folder exists only when it holds a complete new set. False when a
-    // committed move could not be finished.
+    // folder (with a log line) and a leftover marker. A staging folder that
+    // holds anything but files and folders (a link out of the closing) is no
+    // set of a save and is dropped too; a committed move leaves such entries
+    // out. Afterwards the staging folder exists only when it holds a complete
+    // new set. False when a committed move could not be finished.
     bool Settle();
     ELeftoverSet FindLeftover() const;
     // Puts a complete staged set in place (as a save would); false when the
-    // old set stays.
+    // old set stays (also when the staging folder holds no complete set).
     bool TakeStaged();
     // Removes the staging folder and what it holds.
     bool DropStaged();

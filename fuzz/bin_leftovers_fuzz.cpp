@@ -2,9 +2,9 @@
 // folder: the staging folder with any files (or a link in its place), its
 // marker, the marker in the bin folder, the commit record with any lines and
 // its temporary. The open settles it and takes or drops a complete set.
-// Besides never crashing: nothing outside the closing's folder changes, and
-// afterwards only the bin folder (and a complete staging folder that was not
-// settled) is left.
+// Besides never crashing: nothing outside the closing's folder changes, the
+// bin folder takes no link, and afterwards only the bin folder (and a
+// complete staging folder that was not settled) is left.
 //
 // The input is text: a first line of flags, then the names of staged files
 // (one a line) up to a line "--", then the commit record's bytes.
@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -58,13 +59,30 @@ std::map<std::string, std::string> Snapshot(const fs::path& root)
 }
 
 void Write(const fs::path& path, const std::string& bytes) { fuzz::WriteFile(path.string(), bytes.data(), bytes.size()); }
+
+// The process's own folder (named by its pid, so parallel workers never share
+// one).
+const fs::path& Root()
+{
+    static const fs::path root = fuzz::InputPath("leftovers");
+    return root;
+}
+
+// A run that ends normally takes its folder with it (links are removed, never
+// followed).
+void RemoveRoot()
+{
+    std::error_code error;
+    fs::remove_all(Root(), error);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const fs::path root = fuzz::InputPath("leftovers");
+    static const fs::path root = Root();
     static const fs::path outside = root / "annan";
     static const std::map<std::string, std::string> outsideBefore = [] {
+        std::atexit(RemoveRoot);
         fs::create_directories(outside / "under");
         Write(outside / "BlkData.bin", "annan");
         Write(outside / "under" / "Br.bin", "annan");
@@ -110,6 +128,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     else if (has('S'))
     {
         fs::create_directory(staging, error);
+        // The marker first: a staged link of its name would otherwise have
+        // this program write through it to the file elsewhere (without M, such
+        // a link stands in for the marker).
+        if (has('M'))
+            Write(staging / kSetMarkerName, "");
         for (const std::string& name : names)
         {
             // Only plain names in the folder: the input cannot write elsewhere
@@ -122,8 +145,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             else
                 Write(staging / name, "ny");
         }
-        if (has('M'))
-            Write(staging / kSetMarkerName, "");
     }
     if (has('B'))
         Write(bin / kSetMarkerName, "");
@@ -150,5 +171,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     "only the bin folder and what the next open settles are left");
     }
     fuzz::Check(fs::is_directory(fs::symlink_status(bin, error)), "the bin folder stays a folder");
+    // A staged link taken into the bin folder would lead the closing's files
+    // elsewhere.
+    for (const auto& entry : fs::directory_iterator(bin, error))
+        fuzz::Check(!entry.is_symlink(error), "the bin folder holds no link");
     return 0;
 }

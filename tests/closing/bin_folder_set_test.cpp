@@ -373,4 +373,69 @@ TEST_F(BinFolderSetTest, AStagingLinkOutOfTheClosingIsNeverFollowed)
     EXPECT_EQ(after, before);
     EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
 }
+
+// A complete staging folder whose files are links to the files of another
+// closing (and a folder holding one), alone and with a finished commit
+// record naming them: the open takes none of the links (the bin folder keeps
+// its own files and holds no link), asks nobody, and leaves the other
+// closing as it was.
+TEST_F(BinFolderSetTest, StagedLinksOutOfTheClosingAreNeverTaken)
+{
+    const std::string elsewhere = MakeOldFolder("annan");
+    ASSERT_TRUE(SaveNew(elsewhere));
+    const CFolderBytes before = ReadFolder(elsewhere + "bin");
+    for (const char* commit : {static_cast<const char*>(nullptr), "BlkData.bin\nBr.bin\nBilagor\n.\n"})
+    {
+        SCOPED_TRACE(commit ? "with a commit record" : "without a commit record");
+        const std::string folder = MakeOldFolder(commit ? "länkar_post" : "länkar");
+        const CBinFolderSet set(folder + "bin");
+        CreateFolderTree(set.StagingFolder() + "/");
+        for (const char* name : {"BlkData.bin", "Br.bin", "Filset.txt"})
+        {
+            ASSERT_EQ(symlink((elsewhere + "bin/" + name).c_str(), set.StagedPath(name).c_str()), 0);
+        }
+        // A staged folder with a link in it.
+        CreateFolderTree(set.StagedPath("Bilagor") + "/");
+        ASSERT_EQ(symlink((elsewhere + "bin/Br.bin").c_str(), set.StagedPath("Bilagor/Br.bin").c_str()), 0);
+        ASSERT_TRUE(WriteFileAtomically(set.StagedPath(kSetMarkerName), ""));
+        if (commit)
+        {
+            ASSERT_TRUE(WriteFileAtomically(set.CommitRecord(), commit));
+        }
+        CAnswer answer(true);
+        std::string generation;
+        EXPECT_EQ(OpenFolder(folder, &answer, &generation), kReadOk);
+        EXPECT_TRUE(answer.asked.empty());
+        EXPECT_EQ(generation, "gammal");
+        EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
+        for (const std::string& name : Entries(folder + "bin"))
+        {
+            struct stat st = {};
+            ASSERT_EQ(lstat((folder + "bin/" + name).c_str(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode)) << name;
+        }
+        EXPECT_EQ(ReadFolder(elsewhere + "bin"), before);
+    }
+}
+
+// A finished commit record with a name holding a zero byte (cut short there,
+// the name would be the staging folder itself): the name is left out, the
+// other moves are finished and the open goes on.
+TEST_F(BinFolderSetTest, ACommitRecordNameWithAZeroByteIsLeftOut)
+{
+    const std::string reference = MakeOldFolder("jämförelse");
+    ASSERT_TRUE(SaveNew(reference));
+    const std::string newer = FileBytes(reference + "bin/Br.bin");
+    const std::string folder = MakeOldFolder("nollbyte");
+    const CBinFolderSet set(folder + "bin");
+    CreateFolderTree(set.StagingFolder() + "/");
+    ASSERT_TRUE(WriteFileAtomically(set.StagedPath("Br.bin"), newer));
+    ASSERT_TRUE(WriteFileAtomically(set.StagedPath(kSetMarkerName), ""));
+    ASSERT_TRUE(WriteFileAtomically(set.CommitRecord(), "Br.bin\n" + std::string("\0x", 2) + "\n.\n"));
+    CAnswer answer(true);
+    EXPECT_EQ(OpenFolder(folder, &answer), kReadOk);
+    EXPECT_TRUE(answer.asked.empty());
+    EXPECT_EQ(FileBytes(folder + "bin/Br.bin"), newer);
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
+}
 } // namespace
