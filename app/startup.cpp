@@ -85,6 +85,9 @@ bool DecideStart(const std::vector<std::string>& args, const CAppSettings& setti
         start.parameterRecord.m_companyName = LoadResString(kTextTestCompanyName);
         start.parameterRecord.m_reportCompanyName = start.parameterRecord.m_companyName;
         start.parameterRecord.m_fiscalYear = LoadResString(kTextTestFiscalYear);
+        // The test company's number, as the client-manager program hands it
+        // over: sending and receiving check the closing's company by it.
+        start.parameterRecord.m_orgNo.Parse(LoadResString(kTextTestCompanyOrgNo), false);
         start.parameterRecord.m_dataFolder = start.dataFolder;
     }
     else

@@ -42,6 +42,7 @@ namespace startup
 // The test company of test mode.
 constexpr int kTextTestCompanyName = 20505;
 constexpr int kTextTestFiscalYear = 20506;
+constexpr int kTextTestCompanyOrgNo = 20507;
 
 // Decides the run mode from the program's arguments (without the program
 // name): reads the start data, makes the data folder current and fills

@@ -66,6 +66,7 @@
 #include "blocks/view/blocks_work.h"
 #include "check/view/check_dekl_dlg.h"
 #include "closing/bokf_data.h"
+#include "company/company_parts.h"
 #include "closing/settings/app_settings.h"
 #include "company/view/foretags_uppg_ar_dlg.h"
 #include "company/view/styrelse_kontakt_dlg.h"
@@ -1659,8 +1660,16 @@ protected:
         m_digitalFiling = GetParam().digital;
         m_regimeButton = GetParam().regimeButton;
         StartRoad(SRoadFile{GetParam().file, GetParam().tag});
+        // Digital filing needs the submission service's template check,
+        // which the program does not install yet: the road stands in for it.
+        if (m_digitalFiling)
+            GetCompanyParts().digitalTemplateCheck = [](int) { return true; };
     }
-    void TearDown() override { EndRoad(); }
+    void TearDown() override
+    {
+        GetCompanyParts().digitalTemplateCheck = nullptr;
+        EndRoad();
+    }
 
     // Step 5 of the road: the year's result booked from the result window.
     void BookTheResult(CMainFrame& frame)

@@ -62,6 +62,7 @@ TEST_F(StartupTest, TestModeNeedsABareKAfterTheFolder)
     EXPECT_EQ(start.startData.m_companyName, "Testab");
     EXPECT_EQ(start.startData.m_reportCompanyName, "Testab");
     EXPECT_EQ(start.startData.m_fiscalYear, "0101-1231");
+    EXPECT_EQ(start.startData.m_orgNo.ToText(0), "556677-8899");
     EXPECT_EQ(start.closingPath, m_company.ClosingFolder());
     EXPECT_TRUE(m_presenter.boxes.empty());
     // The settings of the start find the test company's folder above its

@@ -24,7 +24,8 @@ TEST(ReportSiteAddress, SettingsOrTheBodiesHomePagesAndOnlyWebAddresses)
         const char* opened;
     } cases[] = {
         {"https://example.se/rapport", "https://example.se/rapport"},
-        {"  HTTP://example.se/a  ", "HTTP://example.se/a"},
+        {"  HTTPS://example.se/a  ", "HTTPS://example.se/a"},
+        {"http://example.se/a", ""},
         {"   ", "https://www.far.se/"},
         {"file:///etc/passwd", ""},
         {"mailto:info@example.se", ""},

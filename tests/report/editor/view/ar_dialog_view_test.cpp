@@ -185,7 +185,8 @@ TEST(ArAssociationPages, OpenTheAddressOfTheirSetting)
         std::string named;     // the setting the message names
     } cases[] = {
         {13004, "https://far.example/rapport", "", "https://far.example/rapport", ""},
-        {13005, "https://far.example/rapport", "  http://srf.example/mall  ", "http://srf.example/mall", ""},
+        {13005, "https://far.example/rapport", "  https://srf.example/mall  ", "https://srf.example/mall", ""},
+        {13005, "https://far.example/rapport", "http://srf.example/mall", "", "SrfReportAddress"},
         {13005, "https://far.example/rapport", "", "https://www.srfkonsult.se/", ""},
         {13004, "   ", "https://srf.example/", "https://www.far.se/", ""},
         {13004, "mailto:someone@far.example", "", "", "FarReportAddress"},
