@@ -1591,13 +1591,19 @@ struct SHandSums
     long long turnover;       // 3000-3799
     long long afterFinancial; // 3000-8799
     long long solidityTenths; // the equity ratio in tenths of a percent
+    // An asset account with a credit balance and a liability account with a
+    // debit one, which the print centre warns of (0: none).
+    int negativeAsset;
+    int positiveLiability;
 };
 // Test4.SE (2008): assets 82 817 - 45 602 + 12 000 + 200 000 + 36 000
 // + 13 800 + 110 160 - 5 125 + 1 489 282 = 1 893 332; #RES sums to a loss of
 // 718 781,23; sales 2 491 585,91; before 8850's 8 652 a loss of 710 129,23;
 // equity 100 000 + 929 286 - 718 781,23 plus 8 652 untaxed net of 28 % tax
-// is 316 734,21, 16,7 % of the assets.
-const SHandSums kTest4Sums{189333200, -71878100, 249158600, -71012900, 167};
+// is 316 734,21, 16,7 % of the assets. Its tax liability 2510 ends at
+// +132 000, the one row on the wrong side: cash 1910's -5 125 nets with the
+// bank's 1 489 282 in "Kassa och bank".
+const SHandSums kTest4Sums{189333200, -71878100, 249158600, -71012900, 167, 0, 2510};
 
 // The K2 annual report a company can file, made from public SIE files of
 // other programs through the road's own windows: the result booked from
@@ -1756,8 +1762,22 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     ASSERT_NE(FindClosingReport(GetClosing()), nullptr);
     EnterBoardAndStaff(*frame, step);
     ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    m_presenter.texts.clear();
     const std::string pdf = ReportPdf(*frame, step);
     ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
+    // Rows on the wrong side are warned of before the report prints (the
+    // presenter answers "Skriv ut ändå").
+    if (const SHandSums* hand = GetParam().hand)
+    {
+        const std::string warned = m_presenter.All();
+        for (const auto& [label, account] : {std::pair<const char*, int>{"Tillgång med negativt belopp", hand->negativeAsset},
+                                             {"Skuld med positivt saldo", hand->positiveLiability}})
+            if (account != 0)
+            {
+                EXPECT_NE(warned.find(label), std::string::npos) << warned;
+                EXPECT_NE(warned.find(std::to_string(account)), std::string::npos) << account << "\n" << warned;
+            }
+    }
     const std::string text = PdfText(pdf);
     const std::vector<std::string> pages = PdfPages(text);
     ASSERT_GE(pages.size(), 4u) << text;
