@@ -66,8 +66,8 @@
 #include "blocks/view/blocks_work.h"
 #include "check/view/check_dekl_dlg.h"
 #include "closing/bokf_data.h"
-#include "company/company_parts.h"
 #include "closing/settings/app_settings.h"
+#include "company/company_parts.h"
 #include "company/view/foretags_uppg_ar_dlg.h"
 #include "company/view/styrelse_kontakt_dlg.h"
 #include "print/print_content_data.h"
@@ -469,10 +469,14 @@ protected:
         ResetLastPaths();
         SetFileDialogPresenter(&m_files);
         CPrintHandler::SetPdfSaveUi(&m_pdf);
+        // A submission service that accepts the shipped templates: without
+        // one the guide refuses digital filing.
+        GetCompanyParts().digitalTemplateCheck = [](int) { return true; };
     }
     void EndRoad()
     {
         CPrintHandler::SetPdfSaveUi(nullptr);
+        GetCompanyParts().digitalTemplateCheck = nullptr;
         SetFileDialogPresenter(nullptr);
         CWorkRegistry::Get().Clear();
         CProgramStartup::CloseOpenClosing();
@@ -1578,6 +1582,29 @@ TEST_F(RoadBadInputTest, ARefusedFileIsNamedWithItsLineAndTheClosingKeepsItsBook
 
 namespace
 {
+// A file's sums worked out by hand from its #UB and #RES lines, in öre
+// rounded to kronor, beside the ones the test adds up.
+struct SHandSums
+{
+    long long assets;         // class 1
+    long long result;         // the year's result, a loss negative
+    long long turnover;       // 3000-3799
+    long long afterFinancial; // 3000-8799
+    long long solidityTenths; // the equity ratio in tenths of a percent
+    // An asset account with a credit balance and a liability account with a
+    // debit one, which the print centre warns of (0: none).
+    int negativeAsset;
+    int positiveLiability;
+};
+// Test4.SE (2008): assets 82 817 - 45 602 + 12 000 + 200 000 + 36 000
+// + 13 800 + 110 160 - 5 125 + 1 489 282 = 1 893 332; #RES sums to a loss of
+// 718 781,23; sales 2 491 585,91; before 8850's 8 652 a loss of 710 129,23;
+// equity 100 000 + 929 286 - 718 781,23 plus 8 652 untaxed net of 28 % tax
+// is 316 734,21, 16,7 % of the assets. Its tax liability 2510 ends at
+// +132 000, the one row on the wrong side: cash 1910's -5 125 nets with the
+// bank's 1 489 282 in "Kassa och bank".
+const SHandSums kTest4Sums{189333200, -71878100, 249158600, -71012900, 167, 0, 2510};
+
 // The K2 annual report a company can file, made from public SIE files of
 // other programs through the road's own windows: the result booked from
 // the result window, the report printed to PDF from the print centre on
@@ -1589,6 +1616,9 @@ struct SReportFile
     const char* tag;
     bool digital;
     int regimeButton = 8154; // the guide's "K2 - mindre företag"; 8155 K3
+    // The chart has no 8999/2099: the booking asks to create them.
+    bool createsResultAccounts = false;
+    const SHandSums* hand = nullptr;
 };
 void PrintTo(const SReportFile& file, std::ostream* out) { *out << file.file << (file.digital ? " digital" : ""); }
 
@@ -1652,25 +1682,10 @@ std::vector<long long> FirstAmountsOfLines(const std::string& text, const std::s
     return found;
 }
 
-class RoadReportTest : public ::testing::TestWithParam<SReportFile>, protected CRoadFixture
+// The road's steps that make the annual report.
+class CReportSteps : protected CRoadFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_digitalFiling = GetParam().digital;
-        m_regimeButton = GetParam().regimeButton;
-        StartRoad(SRoadFile{GetParam().file, GetParam().tag});
-        // Digital filing needs the submission service's template check,
-        // which the program does not install yet: the road stands in for it.
-        if (m_digitalFiling)
-            GetCompanyParts().digitalTemplateCheck = [](int) { return true; };
-    }
-    void TearDown() override
-    {
-        GetCompanyParts().digitalTemplateCheck = nullptr;
-        EndRoad();
-    }
-
     // Step 5 of the road: the year's result booked from the result window.
     void BookTheResult(CMainFrame& frame)
     {
@@ -1712,19 +1727,20 @@ protected:
     }
 };
 
+class RoadReportTest : public ::testing::TestWithParam<SReportFile>, protected CReportSteps
+{
+protected:
+    void SetUp() override
+    {
+        m_digitalFiling = GetParam().digital;
+        m_regimeButton = GetParam().regimeButton;
+        StartRoad(SRoadFile{GetParam().file, GetParam().tag});
+    }
+    void TearDown() override { EndRoad(); }
+};
+
 TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
 {
-    // TODO(Test4.SE): its chart has no 8999/2099, so the result booking has
-    // no accounts to propose; the case joins once the booking proposes the
-    // chart's own result accounts.
-    if (std::string(GetParam().file) == "Test4.SE")
-        GTEST_SKIP() << "the result booking of a chart without 8999/2099 is not there yet";
-    // TODO(BL0001_typ2.SE): part of its result lies on 9999 (class 9, outside
-    // the statements) and its 2099 still holds an older result, so its
-    // statements cannot balance; the case joins with the closing check's
-    // finding and the print centre's warning for such a file.
-    if (std::string(GetParam().file) == "BL0001_typ2.SE")
-        GTEST_SKIP() << "a file whose statements cannot balance waits for the closing check's finding";
     const std::string step = std::string(GetParam().digital ? "digital" : "paper") + "_report";
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup, false);
@@ -1732,13 +1748,36 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     windowtest::ProcessEvents();
     NewClosingThroughTheGuide(*frame);
     ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    m_presenter.texts.clear();
     BookTheResult(*frame);
+    // A chart without 8999/2099: the booking asks to create them (the
+    // presenter answers "Ja") and books the result on them.
+    const bool asked = m_presenter.All().find("8999 Årets resultat och 2099 Årets resultat") != std::string::npos;
+    EXPECT_EQ(asked, GetParam().createsResultAccounts) << m_presenter.All();
+    if (GetParam().createsResultAccounts)
+    {
+        EXPECT_TRUE(GetKontoHanterare().KontoExists(8999) && GetKontoHanterare().KontoExists(2099));
+    }
     ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
     ASSERT_NE(FindClosingReport(GetClosing()), nullptr);
     EnterBoardAndStaff(*frame, step);
     ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    m_presenter.texts.clear();
     const std::string pdf = ReportPdf(*frame, step);
     ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
+    // Rows on the wrong side are warned of before the report prints (the
+    // presenter answers "Skriv ut ändå").
+    if (const SHandSums* hand = GetParam().hand)
+    {
+        const std::string warned = m_presenter.All();
+        for (const auto& [label, account] : {std::pair<const char*, int>{"Tillgång med negativt belopp", hand->negativeAsset},
+                                             {"Skuld med positivt saldo", hand->positiveLiability}})
+            if (account != 0)
+            {
+                EXPECT_NE(warned.find(label), std::string::npos) << warned;
+                EXPECT_NE(warned.find(std::to_string(account)), std::string::npos) << account << "\n" << warned;
+            }
+    }
     const std::string text = PdfText(pdf);
     const std::vector<std::string> pages = PdfPages(text);
     ASSERT_GE(pages.size(), 4u) << text;
@@ -1816,6 +1855,14 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     const std::string overviewText = text.substr(overview);
     for (const SRatio& r : ratios)
         EXPECT_EQ(FirstAmountOnLine(overviewText, r.label), r.expected) << r.label << "\n" << overviewText;
+    if (const SHandSums* hand = GetParam().hand)
+    {
+        EXPECT_EQ(assets, hand->assets);
+        EXPECT_EQ(result, hand->result);
+        EXPECT_EQ(turnover, hand->turnover);
+        EXPECT_EQ(afterFinancial, hand->afterFinancial);
+        EXPECT_EQ(tenths, hand->solidityTenths);
+    }
 
     // The notes' amounts from the file.
     EXPECT_EQ(AmountsOnLine(text, "Medelantalet anställda"), (std::vector<long long>{kStaffNow * 100, kStaffLastYear * 100}))
@@ -1854,6 +1901,9 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
             << "page " << page << " of " << count << "\n" << pages[static_cast<std::size_t>(page)];
     }
 
+    // A report whose statements agree prints as it is, not as a draft.
+    EXPECT_EQ(text.find("UTKAST"), std::string::npos) << m_presenter.All();
+
     // A PDF readers accept.
     EXPECT_NE(testsupport::CommandOutput("qpdf --check '" + pdf + "' 2>&1").find("No syntax or stream encoding errors"),
               std::string::npos);
@@ -1891,7 +1941,71 @@ INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadReportTest,
                                            SReportFile{"magenta_bokföring_SIE1.se", "report_magenta_sie1", false},
                                            SReportFile{"magenta_bokföring_SIE1.se", "report_magenta_sie1_digital", true},
                                            SReportFile{"magenta_bokföring_SIE4E.se", "report_magenta_k3_digital", true, 8155},
-                                           SReportFile{"BL0001_typ2.SE", "report_bl0001", false},
-                                           SReportFile{"Test4.SE", "report_test4", false}),
+                                           SReportFile{"Test4.SE", "report_test4", false, 8154, true, &kTest4Sums},
+                                           SReportFile{"Test4.SE", "report_test4_digital", true, 8154, true, &kTest4Sums}),
                          [](const ::testing::TestParamInfo<SReportFile>& info) { return std::string(info.param.tag); });
 } // namespace
+
+namespace
+{
+// Text with its no-break spaces (thousands in amounts) as plain spaces.
+std::string Plain(std::string text)
+{
+    for (size_t at = text.find("\xC2\xA0"); at != std::string::npos; at = text.find("\xC2\xA0", at))
+        text.replace(at, 2, " ");
+    return text;
+}
+
+class RoadUnbalancedReportTest : public ::testing::Test, protected CReportSteps
+{
+protected:
+    void SetUp() override { StartRoad(SRoadFile{"BL0001_typ2.SE", "report_bl0001"}); }
+    void TearDown() override { EndRoad(); }
+};
+} // namespace
+
+// An SIE 2 file whose books do not balance within the statements: 11 120 of
+// its result lies on 9999 (outside them), and its 2099 still holds an older
+// result of 5 224,60. Summed by hand from its #UB 0 lines, the assets are
+// 272 078,60 - 203 893,60 + 100 000 + 347 497,90 + 26 569,59 + 50 500
+// + 85 404 + 69 299,70 + 869 015,45 = 1 616 471,64, and equity and
+// liabilities 1 403 888,17 before the result of 3000-8999, 223 703,47, is
+// booked: 1 627 591,64 (the statements show whole kronor). The closing
+// check names the differences, the print centre asks before it prints, and
+// the report the accountant gets is marked a draft on every page.
+TEST_F(RoadUnbalancedReportTest, TheFindingNamesTheDifferenceAndTheReportPrintsAsADraft)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    BookTheResult(*frame);
+    const char totals[] = "Summa tillgångar 1 616 472,00 kr, summa eget kapital och skulder 1 627 592,00 kr, "
+                          "differens -11 120,00 kr.";
+    const char outside[] = "konto 9999 Obs-konto 11 120,00 kr";
+    const char results[] = "Balansräkningens årets resultat 228 928,07 kr (konto 2099 Redovisat resultat 228 928,07 "
+                           "kr), resultaträkningens 223 703,47 kr, differens 5 224,60 kr.";
+    const std::string findings = Plain(CheckListText(*frame, "unbalanced_check"));
+    for (const char* finding : {"Balansräkningen innevarande år balanserar inte", totals, outside,
+                                "Årets resultat är inte detsamma i balansräkningen och resultaträkningen", results})
+        EXPECT_NE(findings.find(finding), std::string::npos) << finding << "\n" << findings;
+
+    // The print centre's question is answered "Skriv ut som utkast".
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    m_presenter.texts.clear();
+    const std::string pdf = ReportPdf(*frame, "unbalanced_report");
+    ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
+    const std::string asked = Plain(m_presenter.All());
+    EXPECT_NE(asked.find("Årsredovisningen har fel som gör att den inte kan skrivas under:"), std::string::npos)
+        << asked;
+    EXPECT_NE(asked.find(totals), std::string::npos) << asked;
+    const std::vector<std::string> pages = PdfPages(PdfText(pdf));
+    ASSERT_GE(pages.size(), 2u);
+    for (size_t page = 0; page < pages.size(); ++page)
+        EXPECT_NE(pages[page].find("UTKAST"), std::string::npos) << "page " << page + 1 << "\n" << pages[page];
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
