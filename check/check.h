@@ -200,6 +200,8 @@ public:
     CAtgarderBilagorCheck(int kind, int checkCode, std::string reference, std::string text, int adviceTextId,
                           int blockType, int blockNumber, int groupKey);
     void GoToFix(ICheckNavigator& navigator) override { navigator.PostCommand(33110); }
+    int GetBlockType() const { return m_blockType; }
+    int GetBlockNumber() const { return m_blockNumber; }
 
 private:
     int m_blockType;

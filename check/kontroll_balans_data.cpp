@@ -12,8 +12,8 @@ namespace
 {
 constexpr const char* kDefaultStatements[3] = {
     "Mitt(Vårt) yttrande avseende denna kontrollbalansräkning har lämnats ÅÅÅÅ - MM - DD.",
-    "Mitt(Vårt) yttrande avseende denna kontrollbalansräkning har lämnats ÅÅÅÅ - MM - DD med ett modifierat "
-    "uttalande.",
+    ("Mitt(Vårt) yttrande avseende denna kontrollbalansräkning har lämnats ÅÅÅÅ - MM - DD med ett modifierat "
+     "uttalande."),
     "Mitt(Vårt) yttrande avseende denna kontrollbalansräkning har lämnats ÅÅÅÅ - MM - DD med avvikande mening.",
 };
 

@@ -99,19 +99,6 @@ int ToYesNo(const std::string& text)
     return -1;
 }
 
-// At most `count` characters of UTF-8 text (never a split character).
-std::string FirstChars(const std::string& text, int count)
-{
-    std::size_t pos = 0;
-    for (int n = 0; n < count && pos < text.size(); ++n)
-    {
-        ++pos;
-        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
-            ++pos;
-    }
-    return text.substr(0, pos);
-}
-
 std::string PeriodOfCode(const std::string& code)
 {
     const std::string name = PeriodNameOfCode(code);

@@ -141,11 +141,6 @@ void FinishInvoiceBlock(CImportedInvoiceBlock& block, CAppendixWork& work, bool 
     block.SetModified();
     work.Closing().SetModified(true);
 }
-
-bool IsSet(const CNum& n)
-{
-    return !n.IsEmpty();
-}
 } // namespace
 
 bool IsRoundingRowText(const std::string& rowText)

@@ -219,7 +219,9 @@ TEST_F(FileOpenStepsTest, ARestoreHoldsTheLockAndTellsAFailure)
         EXPECT_EQ(DoFileOpen(UserOpen(), steps), c.opened);
         EXPECT_EQ(folders.unlockedSteps, 0);
         if (*c.told)
+        {
             EXPECT_TRUE(SawText(c.told));
+        }
         const std::string bin = fs::exists(Bin(kRecordFileName)) ? ReadBytes(Bin(kRecordFileName)) : "";
         EXPECT_EQ(bin, std::string(c.binHolds) == "copy" ? good : std::string(c.binHolds) == "damaged" ? broken : "");
         if (c.opened)
@@ -353,7 +355,9 @@ TEST_F(FileOpenStepsTest, ARestoredClientManagerClosingOpensStandAlone)
         EXPECT_EQ(closing.IsOpen(), c.opened);
         EXPECT_EQ(boxes.Saw("kan endast öppna tamrell som sparats i fristående version"), !c.opened);
         if (c.opened)
+        {
             EXPECT_EQ(closing.m_shareText, "1000 aktier");
+        }
         closing.Clear();
         closing.UnlockFolder();
     }

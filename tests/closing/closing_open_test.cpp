@@ -221,7 +221,9 @@ TEST_F(ClosingOpenTest, FilesThatDoNotBelongToTheSetAreNamedBeforeTheOpen)
         EXPECT_EQ(result, c.answer == 1 ? kReadOk : kReadStopped);
         EXPECT_EQ(m_closing.IsOpen(), c.answer == 1);
         if (c.answer == 1)
+        {
             EXPECT_EQ(m_closing.m_shareText, "2024");
+        }
     }
 
     // Without the manifest (an older version's save) nothing is asked.

@@ -125,7 +125,7 @@ TEST(HttpClient, PlainHttpIsRefusedWithoutConnecting)
     CTlsLoopbackServer tls("");
     ASSERT_TRUE(tls.IsReady()) << tls.Error();
     CListeningPort plain;
-    for (const std::string& scheme : {"http", "HTTP", "ftp"})
+    for (const std::string scheme : {"http", "HTTP", "ftp"})
     {
         CCurlHttpClient client(5, tls.CertificateFile());
         std::string body = "stale", error;

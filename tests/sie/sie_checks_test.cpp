@@ -53,7 +53,9 @@ TEST(SieChecks, FiscalYearTable)
                   c.goesOn);
         ASSERT_EQ(presenter.boxes.size(), c.box ? 1u : 0u);
         if (c.box)
+        {
             EXPECT_EQ(presenter.boxes[0].text, *c.box);
+        }
         EXPECT_EQ(refusal, c.refused ? *c.box : std::string());
     }
     // Without a closing start date nothing is checked.

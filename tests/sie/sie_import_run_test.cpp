@@ -211,7 +211,9 @@ TEST_F(SieImportRun, AVoucherFileOfAnotherYearIsAskedOrRefused)
         ASSERT_FALSE(texts.empty());
         EXPECT_EQ(texts[0], c.firstBox);
         if (!c.applied)
+        {
             EXPECT_EQ(texts.size(), 1u) << "nothing follows a refusal";
+        }
     }
 }
 

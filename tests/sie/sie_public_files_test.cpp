@@ -152,7 +152,9 @@ TEST(SiePublicFiles, EveryFileImportsWithBalancesThatSum)
         std::istringstream warnings(reader.GetWarningText());
         for (std::string line; std::getline(warnings, line);)
             if (line.find("ogiltig") != std::string::npos)
+            {
                 EXPECT_EQ(line.rfind("'" + path + "' rad ", 0), 0u) << line;
+            }
         const CFileFacts facts = ScanFacts(path);
         EXPECT_EQ(reader.GetSieType(), facts.sieType);
         const bool periodMode = facts.sieType == 2 || facts.sieType == 3;
@@ -162,7 +164,9 @@ TEST(SiePublicFiles, EveryFileImportsWithBalancesThatSum)
             ASSERT_NE(konto, nullptr) << account;
             EXPECT_EQ(OreOf(konto->closingBalance), amount) << account;
             if (periodMode)
+            {
                 EXPECT_EQ(OreOf(konto->GetCurrentBalance(true)), amount) << "opening plus periods of " << account;
+            }
         }
         // Each voucher balances; together they move each account by what the
         // file's plain scan adds up.

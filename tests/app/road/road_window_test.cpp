@@ -1813,9 +1813,11 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     }
     EXPECT_NE(text.find(GetParam().regimeButton == 8155 ? "BFNAR 2012:1" : "BFNAR 2016:10"), std::string::npos) << text;
     if (GetParam().digital)
+    {
         EXPECT_NE(text.find("Jag intygar att resultaträkningen och balansräkningen har fastställts"),
                   std::string::npos)
             << text;
+    }
 
     // The balance sheet balances at the file's sums.
     const long long assets = Kronor(m_facts.ClassSum(1));
@@ -1927,7 +1929,9 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (const std::string& title : documents)
         if (title.rfind("Not ", 0) != 0)
+        {
             EXPECT_NE(bytes.find(RtfEscaped(title)), std::string::npos) << title << " missing in the RTF";
+        }
 
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();

@@ -291,7 +291,9 @@ TEST_F(StartParametersTest, ValuesOutsideTheirFieldsAreNamedByLineAndLeftOut)
         EXPECT_NE(text.find("rad " + std::to_string(c.line) + ": " + c.named), std::string::npos) << text;
         const std::string value = std::string(c.to).substr(std::string(c.to).find('=') + 1);
         if (value != c.to)
+        {
             EXPECT_EQ(text.find(value), std::string::npos) << "no value is shown";
+        }
         EXPECT_EQ(m_data.m_companyName, "Bygg & Söner AB") << "the rest is read";
     }
     // What was left out is empty.

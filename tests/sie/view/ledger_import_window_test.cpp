@@ -166,7 +166,9 @@ protected:
             if (auto* ledgers = dynamic_cast<CImportFendralDlg*>(&dialog))
             {
                 if (!screenshot.empty())
+                {
                     EXPECT_FALSE(windowtest::SaveScreenshot(ledgers, screenshot).empty());
+                }
                 ledgers->GetList()->Check(0, customers);
                 ledgers->GetList()->Check(1, suppliers);
                 ledgers->ReadChecks();

@@ -376,7 +376,9 @@ TEST_F(SieCommands, BookingOrderExportFollowsTheClosingsReadOnlyState)
         order->AddRow().account = 1930;
         closing.Environment().closingFolder = folder;
         if (writable)
+        {
             ASSERT_TRUE(closing.LockFolder());
+        }
         presenter.boxes.clear();
         presenter.answers = {1, 1, 1};
         files.requests.clear();
