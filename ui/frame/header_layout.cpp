@@ -43,7 +43,8 @@ std::string ComposeHeaderTitle(const std::string& viewTitle, const std::string& 
         return headerText;
     if (viewTitle.empty())
         return headerText;
-    if (headerText.empty())
+    // A page whose own heading repeats its title shows the title once.
+    if (headerText.empty() || headerText == viewTitle)
         return viewTitle;
     return viewTitle + " " + headerText;
 }

@@ -36,5 +36,7 @@ TEST(HeaderLayout, TitleText)
     EXPECT_EQ(ComposeHeaderTitle("Grunduppgifter", "Företaget", false), "Grunduppgifter Företaget");
     EXPECT_EQ(ComposeHeaderTitle("Grunduppgifter", "Företaget", true), "Företaget");
     EXPECT_EQ(ComposeHeaderTitle("Grunduppgifter", "", false), "Grunduppgifter");
+    EXPECT_EQ(ComposeHeaderTitle("Startsida", "Startsida", false), "Startsida");
+    EXPECT_EQ(ComposeHeaderTitle("Kontoplan och saldon", "Kontoplan och saldon", false), "Kontoplan och saldon");
     EXPECT_EQ(ScaleFrom96(75, 120), 94); // 93.75 rounds up
 }
