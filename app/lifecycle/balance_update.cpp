@@ -51,7 +51,10 @@ bool UpdateFromClientManager(IBalanceUpdateSteps& steps, const std::string& clie
     }
     if (!steps.ImportFiles(std::string(), balances, vouchers))
         return false;
-    steps.RecordSource(clientManagerName + ". " + balances + "\t");
+    // A chosen SIE 4 file that also gave the vouchers is recorded as the
+    // vouchers' file, as the guide's import records one file for both.
+    const std::string source = clientManagerName + ". " + balances;
+    steps.RecordSource(vouchers.empty() ? source + "\t" : "\t" + source);
     if (!steps.LoadYearMappingTable(found.mappingFile))
         steps.Warn(kTextMappingNotLoaded, {found.mappingFile});
     steps.UpdatePages();

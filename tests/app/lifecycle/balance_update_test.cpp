@@ -170,7 +170,7 @@ TEST(BalanceUpdateTest, FromTheClientManagersFilesOfTheYear)
         {"a table of the year beside a damaged name", true, true, false, "", false, true, true,
          {"|" + sie + "|"}, {"Larnex Gelvik. " + sie + "\t"}, {mapping}, {}, true, bad},
         {"several, an SIE 4 file chosen", true, true, true, chosen, true, true, true,
-         {"|" + chosen + "|" + chosen}, {"Larnex Gelvik. " + chosen + "\t"}, {mapping}, {}, true},
+         {"|" + chosen + "|" + chosen}, {"\tLarnex Gelvik. " + chosen}, {mapping}, {}, true},
         {"several, an SIE 2 file chosen", true, true, true, chosen, false, true, true,
          {"|" + chosen + "|"}, {"Larnex Gelvik. " + chosen + "\t"}, {mapping}, {}, true},
         {"several, none chosen", true, true, true, "", false, true, true, {}, {}, {}, {}, false},

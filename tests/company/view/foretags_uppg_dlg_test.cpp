@@ -106,6 +106,16 @@ TEST_F(BasicDataPageTest, ShowsTheClosingAndFollowsTheYearStart)
     windowtest::SaveScreenshot(frame, "company_basic_data_page");
 }
 
+// One SIE 4 file for balances and vouchers is recorded as the vouchers'
+// file: it is named beside "SIE4-fil", the SIE 2 line stays empty.
+TEST_F(BasicDataPageTest, AnSie4ImportIsNamedAsTheSie4File)
+{
+    closing.m_sieFileRead = "\t/home/anna/sie/bok.se";
+    CForetagsUppgDlg* page = MakePage();
+    EXPECT_EQ(Text(page, 1954), "SIE2-fil inläst från: ");
+    EXPECT_EQ(Text(page, 1955), "SIE4-fil inläst från: /home/anna/sie/bok.se");
+}
+
 TEST_F(BasicDataPageTest, SeriesRevertWithTheirMessageAndLayoutsFollowTheRegime)
 {
     closing.m_framework = 2;
