@@ -8,15 +8,11 @@
 #include "util/file/file_ops.h"
 #include "util/file/log_file.h"
 #include "util/file/md5.h"
+#include "util/file/path.h"
 
 namespace
 {
 constexpr char kFirstLine[] = "Tamrell filuppsättning 1";
-
-std::string InFolder(const std::string& folder, const std::string& name)
-{
-    return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
-}
 
 bool IsHex(const std::string& text, size_t length)
 {
@@ -58,7 +54,7 @@ std::string NewClosingId()
 
 bool ReadManifest(const std::string& binFolder, CSetManifest& manifest, bool& present)
 {
-    const std::string path = InFolder(binFolder, kSetManifestName);
+    const std::string path = CombinePath(binFolder, kSetManifestName);
     present = FileExists(path);
     std::string text;
     return present && ReadWholeFile(path, text) && ParseSetManifest(text, manifest);
@@ -166,7 +162,7 @@ bool MakeNextSetManifest(const std::string& binFolder, const std::string& stagin
             continue;
         CSetManifestFile file;
         file.name = name;
-        if (!DescribeSetFile(InFolder(stagingFolder, name), file))
+        if (!DescribeSetFile(CombinePath(stagingFolder, name), file))
             return false;
         manifest.files.push_back(file);
     }
@@ -183,7 +179,7 @@ std::vector<std::string> FindForeignSetFiles(const std::string& binFolder)
     for (const CSetManifestFile& listed : manifest.files)
     {
         CSetManifestFile found;
-        if (!DescribeSetFile(InFolder(binFolder, listed.name), found) || found.size != listed.size ||
+        if (!DescribeSetFile(CombinePath(binFolder, listed.name), found) || found.size != listed.size ||
             found.digest != listed.digest)
             foreign.push_back(listed.name);
     }
@@ -202,10 +198,10 @@ bool RefreshSetManifestFile(const std::string& binFolder, const std::string& nam
             continue;
         CSetManifestFile found;
         found.name = name;
-        if (!DescribeSetFile(InFolder(binFolder, name), found))
+        if (!DescribeSetFile(CombinePath(binFolder, name), found))
             return true; // the open names it then
         listed = found;
-        if (WriteFileAtomically(InFolder(binFolder, kSetManifestName), FormatSetManifest(manifest)))
+        if (WriteFileAtomically(CombinePath(binFolder, kSetManifestName), FormatSetManifest(manifest)))
             return true;
         WriteAppLog("Could not bring the manifest of " + binFolder + " up to date for " + name);
         return false;

@@ -1,24 +1,18 @@
 #include "blocks/routines/proposal_text.h"
 
 #include "util/value/char_case.h"
+#include "util/value/str_util.h"
 
 namespace
 {
-// In this order; each is looked for again after a removal, and given up at
-// its first occurrence that is part of a longer word.
+// The words an appendix heading uses for the kind of document it is
+// ("spec" is the usual short form of "specifikation"), left out of the
+// proposal's text. In this order; each is looked for again after a removal,
+// and given up at its first occurrence that is part of a longer word.
 constexpr std::string_view kDocumentWords[] = {
     "specifikation", "spec", "efter anskaffningsdatum", "sammanställning", "spec, brutet år", "spec, kalenderår",
     "avstämning",
 };
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    const size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 // Removes the first occurrence of `word` when it stands as a whole word;
 // false when it is not there or is part of a longer word.
@@ -36,7 +30,7 @@ bool RemoveWholeWord(std::string& text, std::string_view word)
         text.erase(at - 1, word.size() + 1);
     else
         return false;
-    text = Trimmed(text);
+    text = TrimWhite(text);
     return true;
 }
 } // namespace
