@@ -94,16 +94,13 @@ bool CBlkCheckedBlock::IsCellSet(int cellId) const
 std::vector<CNum2> CBlkCheckedBlock::CollectBookingProposals() const
 {
     std::vector<CNum2> amounts;
-    // Main appendices are the blocks that propose closing transactions.
-    if (auto* main = dynamic_cast<CBlk000*>(&m_block))
-    {
-        // A main appendix read with its closing lists its rows when first asked.
-        if (!main->HasAccountRows())
-            return amounts;
-        BookingProposals proposals;
-        main->CollectBookingProposals(proposals);
-        for (const BookingProposalEntry& entry : proposals)
-            amounts.push_back(entry.amount);
-    }
+    // A main appendix read with its closing lists its rows when first asked.
+    if (auto* main = dynamic_cast<CBlk000*>(&m_block); main && !main->HasAccountRows())
+        return amounts;
+    // Every block may propose closing transactions; most propose none.
+    BookingProposals proposals;
+    m_block.CollectBookingProposals(proposals);
+    for (const BookingProposalEntry& entry : proposals)
+        amounts.push_back(entry.amount);
     return amounts;
 }
