@@ -4,6 +4,8 @@
 BUILD_TYPE ?= Release
 # SANITIZE=1: AddressSanitizer and UndefinedBehaviorSanitizer in a build folder of their own.
 SANITIZE   ?=
+# WERROR=1: compiler warnings fail the build (CI's plain build).
+WERROR     ?=
 BUILD_DIR  ?= build/$(shell echo $(BUILD_TYPE) | tr A-Z a-z)$(if $(SANITIZE),-sanitize)
 JOBS       ?= $(shell nproc)
 # ccache, where installed, keeps rebuilds of other build folders and clones cheap.
@@ -18,7 +20,7 @@ deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(if $(SANITIZE),-DTAMRELL_SANITIZE=ON)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(if $(SANITIZE),-DTAMRELL_SANITIZE=ON) -DTAMRELL_WERROR=$(if $(WERROR),ON,OFF)
 
 build: configure
 	CCACHE_BASEDIR=$(CCACHE_BASEDIR) cmake --build $(BUILD_DIR) -j $(JOBS)
