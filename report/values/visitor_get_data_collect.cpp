@@ -437,7 +437,8 @@ void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
                                    heading.GetLevel() > 2 && !m_useStoredTexts && !outerDocumentId.empty();
     if (!buildsOnEnclosing)
         m_currentDocumentId = name;
-    m_currentHeadingText = heading.GetSwedishText();
+    // The heading's Swedish text, else its name (headings of older reports).
+    m_currentHeadingText = heading.GetSwedishText().empty() ? heading.GetName() : heading.GetSwedishText();
 
     CReportAlt* alt = heading.PeekActiveAlt();
     const std::string altName = alt ? alt->GetName() : std::string();
@@ -456,7 +457,7 @@ void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
     const std::string outerDocument = m_currentDocument;
     m_currentDocument = name;
     AddDocument(name, altName, heading.GetLevel());
-    CompareHeadingText(name, heading.GetSwedishText());
+    CompareHeadingText(name, m_currentHeadingText);
     if (IsDirectorsReportAbstract(name))
         AddDirectorsReportIntroduction(heading);
     if (TextEqualsNoCase(name, GetAdoptionCertificateDocumentId(m_regime, m_version, m_digital)))

@@ -47,9 +47,9 @@ TEST(ReportCollector, OneElementDiffersBetweenDocuments)
     const CReportCollector collector(doc, facts);
     EXPECT_EQ(collector.GetDocumentIds(), (std::vector<std::string>{"NotLan", "NotSkulder"}));
     ASSERT_EQ(collector.GetValueErrors().size(), 1u);
-    EXPECT_EQ(collector.GetValueErrors()[0].rfind("NotSkulder\t", 0), 0u);
-    EXPECT_NE(collector.GetValueErrors()[0].find("Se följande dokument: Rubrik NotLan."),
-              std::string::npos);
+    EXPECT_EQ(collector.GetValueErrors()[0].rfind("NotSkulder\t", 0), 0u) << collector.GetValueErrors()[0];
+    EXPECT_NE(collector.GetValueErrors()[0].find("Se följande dokument: Rubrik NotLan.") + 0,
+              std::string::npos) << collector.GetValueErrors()[0];
     EXPECT_EQ(collector.GetDocumentValueForYear("NotLan", "Lan", 0), "100");
     EXPECT_TRUE(collector.AllSignersDated());
     EXPECT_EQ(collector.GetLatestSignDate(), "2025-03-04");
