@@ -332,6 +332,7 @@ void CDigitalInlDlg::RunChecked(EDigitalAction action)
     if (!result.mayGoOn)
         return;
     IDigitalSubmission& service = GetDigitalSubmission();
+    service.SetSubmitterNumber(Facts().personalNumber);
     if (action == EDigitalAction::Validate)
         service.Validate();
     else if (action == EDigitalAction::Preview)
