@@ -14,6 +14,7 @@
 #include "blocks/view/blocks_work.h"
 #include "check/view/check_work.h"
 #include "company/view/company_work.h"
+#include "online/view/digital_submission_install.h"
 #include "online/view/finish_work.h"
 #include "report/editor/view/ar_dialog_view.h"
 #include "report/editor/view/editor_work.h"
@@ -47,4 +48,5 @@ void RegisterWorkAreas()
     RegisterGuideWork();
     InstallExchangeService();
     RegisterFinishWork();
+    InstallDigitalSubmissionService();
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "online/template_version_check.h"
+
 // The digital submission of the annual report to the registration office
 // and its e-signing, as the page "Digital signering och inlämning" (14004)
 // reaches them. The page checks what it can itself (CheckDigitalPreconditions)
@@ -23,6 +25,8 @@ public:
     virtual ~IDigitalSubmission() = default;
     // True when a real service stands behind the calls.
     virtual bool IsAvailable() const = 0;
+    // The personal identity number typed on the page, before each call.
+    virtual void SetSubmitterNumber(const std::string& /*number*/) {}
     // The calls of the page's buttons; each tells the user its own outcome.
     virtual void Validate() = 0;
     virtual void PreviewDigitalFile() = 0;

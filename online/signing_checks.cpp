@@ -4,6 +4,7 @@
 
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
+#include "util/value/str_util.h"
 
 namespace
 {
@@ -87,7 +88,8 @@ std::string CheckSigners(ESigningDocument document, const SSigningFacts& facts)
     if (!AllPersons(facts, [](const SSigningPerson& p) { return IsPlausibleEmail(p.email); }))
         return LoadResString(kTextEmailFormat);
     if (!AllPersons(facts, [](const SSigningPerson& p) {
-            const size_t length = CharacterCount(p.name);
+            // A name of blanks only is no name.
+            const size_t length = CharacterCount(TrimWhite(p.name));
             return length >= 1 && length <= static_cast<size_t>(signing::kNameLimit);
         }))
         return LoadResString(kTextNameTooLong);

@@ -15,6 +15,7 @@
 #include "check/check_texts.h"
 #include "check/closing_check_context.h"
 #include "check/ready_marks.h"
+#include "check/report_collector.h"
 #include "check/view/check_dekl_dlg.h"
 #include "check/view/check_navigator.h"
 #include "check/view/kontroll_balans_dlg.h"
@@ -31,6 +32,7 @@
 #include "report/ctrl/report_closing_link.h"
 #include "report/values/funk_data.h"
 #include "report/values/funk_settings.h"
+#include "report/values/visitor_get_data_facts.h"
 #include "print/rtf/font_name_collection.h"
 #include "util/file/file_ops.h"
 #include "util/value/format.h"
@@ -175,6 +177,13 @@ void FillClosingCheck(CBokfData& closing, CCheckList& list, bool digitalOnly)
     const CStyrelseKontaktLista& board = GetCompanyParts().board;
     for (int i = 0; i < board.GetCount(); ++i)
         context.m_hasLiquidator = context.m_hasLiquidator || board.GetAt(i)->GetArRoll() == 9;
+    // The digital rules read the annual report as the submission collects it.
+    std::unique_ptr<CReportCollector> collector;
+    if (CReportDoc* data = context.m_reportDataDoc())
+    {
+        collector = std::make_unique<CReportCollector>(*data, SubmissionFactsOf(closing, board));
+        context.m_collector = collector.get();
+    }
     context.m_functionRowTexts = [] {
         CRRFunkSettings settings;
         CRRFunkData statement(&settings, &GetKontoHanterare());

@@ -90,8 +90,9 @@ void CDigitalInlDlg::FillSigners()
 {
     const CStyrelseKontaktLista& board = GetCompanyParts().board;
     const bool auditorIsFirm = !m_closing.m_auditFirm.Text().empty();
-    m_signers[0].Model().SetLists(BoardSigners(board), AuditorSigners(board, auditorIsFirm));
-    m_signers[1].Model().SetLists(MeetingSigners(board));
+    const bool reportSent = !m_closing.m_digitalIds[0].empty();
+    m_signers[0].Model().SetLists(BoardSigners(board, reportSent), AuditorSigners(board, auditorIsFirm, reportSent));
+    m_signers[1].Model().SetLists(MeetingSigners(board, !m_closing.m_digitalIds[1].empty()));
     // Bound anew: the column count and widths change with the persons.
     for (int doc = 0; doc < 2; ++doc)
         if (m_signerGrids[doc])
@@ -332,6 +333,7 @@ void CDigitalInlDlg::RunChecked(EDigitalAction action)
     if (!result.mayGoOn)
         return;
     IDigitalSubmission& service = GetDigitalSubmission();
+    service.SetSubmitterNumber(Facts().personalNumber);
     if (action == EDigitalAction::Validate)
         service.Validate();
     else if (action == EDigitalAction::Preview)
@@ -395,12 +397,15 @@ void CDigitalInlDlg::Press(int ctrlId)
             PMessageBoxInfo(LoadResString(kTextNoReportToSign), std::string("OK"));
         else
             SendForSigning(ESigningDocument::AnnualReport);
+        RefreshPage();
         break;
     case kSignMinutes:
         SendForSigning(ESigningDocument::MeetingMinutes);
+        RefreshPage();
         break;
     case kSigningStatus:
         service.UpdateSigningStatus();
+        RefreshPage();
         break;
     default:
         break;

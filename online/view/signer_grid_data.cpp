@@ -5,12 +5,13 @@
 
 namespace
 {
-std::vector<SSignerRow> Rows(const CStyrelseKontaktLista& board, const std::vector<unsigned>& ids, bool forReport)
+std::vector<SSignerRow> Rows(const CStyrelseKontaktLista& board, const std::vector<unsigned>& ids, bool forReport,
+                             bool requestSent)
 {
     std::vector<SSignerRow> rows;
     for (unsigned id : ids)
         if (const CStyrelseKontakt* person = board.FindById(static_cast<int>(id)))
-            rows.push_back({person->GetFullName(), person->GetEmail(), person->GetSignStatusText(forReport, false)});
+            rows.push_back({person->GetFullName(), person->GetEmail(), person->GetSignStatusText(forReport, requestSent)});
     return rows;
 }
 std::vector<SSigningPerson> Persons(const CStyrelseKontaktLista& board, const std::vector<unsigned>& ids)
@@ -47,23 +48,23 @@ bool CGridDataSigners::OnCellDoubleClicked(int, int)
     return true;
 }
 
-std::vector<SSignerRow> BoardSigners(const CStyrelseKontaktLista& board)
+std::vector<SSignerRow> BoardSigners(const CStyrelseKontaktLista& board, bool requestSent)
 {
     std::vector<unsigned> ids;
     board.CollectBoardSignerIds(ids);
-    return Rows(board, ids, true);
+    return Rows(board, ids, true, requestSent);
 }
 
-std::vector<SSignerRow> AuditorSigners(const CStyrelseKontaktLista& board, bool auditorIsFirm)
+std::vector<SSignerRow> AuditorSigners(const CStyrelseKontaktLista& board, bool auditorIsFirm, bool requestSent)
 {
     std::vector<unsigned> ids;
     board.GetSignerIds(ids, auditorIsFirm);
-    return Rows(board, ids, true);
+    return Rows(board, ids, true, requestSent);
 }
 
-std::vector<SSignerRow> MeetingSigners(const CStyrelseKontaktLista& board)
+std::vector<SSignerRow> MeetingSigners(const CStyrelseKontaktLista& board, bool requestSent)
 {
     std::vector<unsigned> ids;
     board.CollectMeetingSignerIds(ids);
-    return Rows(board, ids, false);
+    return Rows(board, ids, false, requestSent);
 }

@@ -30,11 +30,12 @@ private:
 };
 
 // The signers of the board list: the annual report's board signers and its
-// auditors (document 0), or the meeting signers (document 1). No signing
-// request is recorded yet, so no status is shown.
-std::vector<SSignerRow> BoardSigners(const CStyrelseKontaktLista& board);
-std::vector<SSignerRow> AuditorSigners(const CStyrelseKontaktLista& board, bool auditorIsFirm);
-std::vector<SSignerRow> MeetingSigners(const CStyrelseKontaktLista& board);
+// auditors (document 0), or the meeting signers (document 1). The status
+// shows once the document has been sent for signing.
+std::vector<SSignerRow> BoardSigners(const CStyrelseKontaktLista& board, bool requestSent = false);
+std::vector<SSignerRow> AuditorSigners(const CStyrelseKontaktLista& board, bool auditorIsFirm,
+                                       bool requestSent = false);
+std::vector<SSignerRow> MeetingSigners(const CStyrelseKontaktLista& board, bool requestSent = false);
 
 // The persons a send of `document` goes to, for the checks before it.
 void CollectSigningPersons(const CStyrelseKontaktLista& board, ESigningDocument document, bool auditorIsFirm,

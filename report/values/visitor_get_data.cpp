@@ -5,6 +5,7 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "report/values/json_text.h"
 #include "util/value/char_case.h"
 
 namespace
@@ -56,11 +57,6 @@ std::string RemoveNoCase(std::string text, std::string_view part)
     return text;
 }
 
-bool EndsWithNoCase(const std::string& text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() &&
-           TextEqualsNoCase(std::string_view(text).substr(text.size() - suffix.size()), suffix);
-}
 
 std::string StripBeforeHash(const std::string& text)
 {
@@ -74,6 +70,11 @@ void CVisitorGetData::SetValue(const std::string& documentId, const std::string&
 {
     if (key.empty())
         return;
+    if (m_collecting)
+    {
+        AddValue(documentId, key, value, year);
+        return;
+    }
     const std::string id = LowerText(documentId);
     m_documents.insert(id);
     m_values[{id, LowerText(key), year}] = value;
@@ -87,6 +88,11 @@ void CVisitorGetData::SetValue(const std::string& documentId, const std::string&
 
 void CVisitorGetData::VisitRub(CReportRub& heading)
 {
+    if (m_collecting)
+    {
+        CollectRecordsOfHeading(heading);
+        return;
+    }
     const std::string outer = m_documentId;
     m_documentId = heading.GetDocId();
     if (!m_documentId.empty())
@@ -101,6 +107,23 @@ void CVisitorGetData::VisitRub(CReportRub& heading)
 
 void CVisitorGetData::VisitText(CRepText& text)
 {
+    if (m_collecting)
+    {
+        std::string key = text.GetElementName();
+        if (m_switches.upgradeMode && key.empty() &&
+            (TextEqualsNoCase(m_currentDocument, "S1900") || TextEqualsNoCase(m_currentDocument, "S1910")))
+            key = "_" + m_currentDocument + "Txt";
+        const std::string& raw = m_switches.firstText ? text.GetSwedishText() : text.GetEnglishText();
+        if (!m_switches.upgradeMode && (TextEqualsNoCase(key, "_RapportOmArsredovisningenMedAnalys_INTERNAL") ||
+                                        TextEqualsNoCase(key, "_RapportFranAuktoriseradFARkonsult_INTERNAL")))
+        {
+            RemoveDocument(m_currentDocument);
+            return;
+        }
+        if (!key.empty() && !raw.empty())
+            AddValue(m_currentDocumentId, key, raw, 0);
+        return;
+    }
     if (m_documentId.empty())
         return;
     std::string key = text.GetElementName();
@@ -140,6 +163,11 @@ void CVisitorGetData::AddRowBlock(CRepTabell& table)
 
 void CVisitorGetData::VisitTabell(CRepTabell& table)
 {
+    if (m_collecting)
+    {
+        CollectTable(table);
+        return;
+    }
     if (m_documentId.empty())
         return;
     if (IsRowBlockDocument(m_documentId))
@@ -179,12 +207,32 @@ void CVisitorGetData::VisitTabell(CRepTabell& table)
 
 bool CVisitorGetData::HasDocument(const std::string& documentId) const
 {
+    if (m_collecting)
+    {
+        for (const CARDocument& doc : m_docs)
+            if (TextEqualsNoCase(doc.ElementName, documentId))
+                return true;
+        return false;
+    }
     return m_documents.count(LowerText(documentId)) > 0;
 }
 
 bool CVisitorGetData::GetDocumentValue(const std::string& documentId, const std::string& key,
                                        std::string& value) const
 {
+    if (m_collecting)
+    {
+        value.clear();
+        if (TextEqualsNoCase(key, GetAuditDisclaimerElementName(m_version, m_digital)))
+            return m_auditDisclaimer;
+        for (const CDocumentValues& record : m_records)
+            if (TextEqualsNoCase(record.Key, key) && TextEqualsNoCase(record.DocumentId, documentId))
+            {
+                value = record.Value;
+                return true;
+            }
+        return false;
+    }
     const auto found = m_values.find({LowerText(documentId), LowerText(key), 0});
     if (found == m_values.end())
         return false;
@@ -195,6 +243,8 @@ bool CVisitorGetData::GetDocumentValue(const std::string& documentId, const std:
 bool CVisitorGetData::GetDocumentValueForYear(const std::string& documentId, const std::string& key, int year,
                                               std::string& value) const
 {
+    if (m_collecting)
+        return FindRecordForYear(documentId, key, year, value);
     const std::string id = LowerText(documentId);
     const std::string name = LowerText(key);
     const auto found = m_values.find({id, name, year});

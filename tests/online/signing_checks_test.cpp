@@ -41,6 +41,9 @@ TEST(SigningChecks, TheFirstRefusalOfTheSignerListsIsNamed)
         {"a name of 51 characters", ESigningDocument::AnnualReport, {Person(fifty + "x", "a@ab.se")}, {},
          "Antal tecken i för- och efternamn får inte vara längre än 50 tecken (mellanslag medräknat).\r\nSe över "
          "namnen på de som ska signera under Grunduppgifter årsredovisning."},
+        {"a name of blanks only", ESigningDocument::AnnualReport, {Person(" ", "a@ab.se")}, {},
+         "Antal tecken i för- och efternamn får inte vara längre än 50 tecken (mellanslag medräknat).\r\nSe över "
+         "namnen på de som ska signera under Grunduppgifter årsredovisning."},
         {"a name of 50 characters", ESigningDocument::AnnualReport, {Person(fifty, "a@ab.se")}, {}, ""},
         {"50 characters with Swedish letters", ESigningDocument::AnnualReport,
          {Person(std::string(47, 'n') + "åäö", "a@ab.se")}, {}, ""},

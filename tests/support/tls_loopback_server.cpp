@@ -185,6 +185,7 @@ void CTlsLoopbackServer::Answer(int client)
     }
     std::string request;
     char buffer[4096];
+    constexpr size_t kRequestLimit = size_t{16} << 20;
     while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536)
     {
         const int n = SSL_read(ssl, buffer, sizeof buffer);
@@ -198,7 +199,7 @@ void CTlsLoopbackServer::Answer(int client)
     if (headerEnd != std::string::npos && lengthAt != std::string::npos && lengthAt < headerEnd)
     {
         const size_t length = std::stoul(request.substr(lengthAt + 18));
-        while (request.size() < headerEnd + 4 + length && request.size() < 65536)
+        while (request.size() < headerEnd + 4 + length && request.size() < kRequestLimit)
         {
             const int n = SSL_read(ssl, buffer, sizeof buffer);
             if (n <= 0)
@@ -209,13 +210,44 @@ void CTlsLoopbackServer::Answer(int client)
     {
         std::lock_guard lock(m_mutex);
         m_request = request;
+        m_requests.push_back(request);
     }
-    const std::string response = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(m_body.size()) +
-                                 "\r\nConnection: close\r\n\r\n" + m_body;
+    // "METHOD /path?query HTTP/1.1"
+    const size_t space = request.find(' ');
+    const size_t pathEnd = space == std::string::npos ? std::string::npos : request.find_first_of(" ?", space + 1);
+    const std::string method = space == std::string::npos ? std::string() : request.substr(0, space);
+    const std::string path = pathEnd == std::string::npos ? std::string() : request.substr(space + 1, pathEnd - space - 1);
+    int status = 200;
+    std::string body = m_body;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const SRoute& route : m_routes)
+            if (route.method == method && route.path == path)
+            {
+                status = route.status;
+                body = route.body;
+                break;
+            }
+    }
+    const std::string response = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Status") +
+                                 "\r\nContent-Length: " + std::to_string(body.size()) +
+                                 "\r\nConnection: close\r\n\r\n" + body;
     SSL_write(ssl, response.data(), static_cast<int>(response.size()));
     SSL_shutdown(ssl);
     SSL_free(ssl);
     ERR_clear_error();
+}
+
+void CTlsLoopbackServer::AddRoute(const std::string& method, const std::string& path, int status, std::string body)
+{
+    std::lock_guard lock(m_mutex);
+    m_routes.push_back({method, path, status, std::move(body)});
+}
+
+std::vector<std::string> CTlsLoopbackServer::Requests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_requests;
 }
 
 std::string CTlsLoopbackServer::LastRequest() const

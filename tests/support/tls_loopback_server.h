@@ -5,11 +5,14 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 typedef struct ssl_ctx_st SSL_CTX;
 
-// An HTTPS server on 127.0.0.1 for tests, answering every request with the
-// given body. Its certificate is made when the server starts: self-signed,
+// An HTTPS server on 127.0.0.1 for tests, answering a request whose method
+// and path have a route with the route's status and body, and every other
+// request with the given body (status 200). It keeps every request it
+// received. Its certificate is made when the server starts: self-signed,
 // for the address 127.0.0.1, valid for an hour, written as PEM into a
 // private temporary folder that goes with the server. Nothing is run
 // outside the test process; the serving thread ends with the server.
@@ -27,7 +30,11 @@ public:
     int Port() const { return m_port; }
     // The server's own certificate; a client that trusts it reaches the server.
     std::string CertificateFile() const { return m_certFile.string(); }
+    // Routes set before the first request; the path without its query.
+    void AddRoute(const std::string& method, const std::string& path, int status, std::string body);
     std::string LastRequest() const;
+    // Every request received, whole (head and body), in order.
+    std::vector<std::string> Requests() const;
     int FailedHandshakes() const { return m_failedHandshakes; }
 
 private:
@@ -48,5 +55,14 @@ private:
     std::atomic<int> m_failedHandshakes{0};
     mutable std::mutex m_mutex;
     std::string m_request;
+    std::vector<std::string> m_requests;
+    struct SRoute
+    {
+        std::string method;
+        std::string path;
+        int status = 200;
+        std::string body;
+    };
+    std::vector<SRoute> m_routes;
     std::thread m_thread;
 };

@@ -1,0 +1,391 @@
+#include "online/digital_submission_service.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "company/company_parts.h"
+#include "company/styrelse_kontakt.h"
+#include "online/rest_client.h"
+#include "online/service_login.h"
+#include "online/signer_status.h"
+#include "online/signing_request_json.h"
+#include "online/signing_service.h"
+#include "online/submission_service.h"
+#include "platform/http_client.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/editor/editor_links.h"
+#include "report/fields/amount_unit.h"
+#include "report/model/report_closing.h"
+#include "report/values/json_text.h"
+#include "report/values/visitor_get_data_facts.h"
+#include "sie/sie_preview.h"
+#include "util/file/log_file.h"
+#include "util/file/message_box.h"
+#include "util/file/shell.h"
+#include "util/value/str_util.h"
+#include "util/value/version.h"
+
+namespace
+{
+constexpr int kSubmissionId = 2;
+
+CReportCtrl* ReportOf(CBokfData& closing)
+{
+    auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
+    return link ? &link->Ctrl() : nullptr;
+}
+
+std::string UnitText(bool overview, bool appropriation)
+{
+    CAmountUnitState& state = AmountUnitState();
+    CScopedAmountSwitch o(state.overviewContext, overview);
+    CScopedAmountSwitch a(state.appropriationContext, appropriation);
+    return GetAmountUnitText(false);
+}
+
+int AmountScale(int regime)
+{
+    if (IsAmountUnitThousands())
+        return 3;
+    if (regime != 2 && IsAmountUnitMillions())
+        return 6;
+    return 0;
+}
+
+std::unique_ptr<IHttpClient> Http(const SSubmissionProviders& providers)
+{
+    return providers.http ? providers.http() : std::make_unique<CCurlHttpClient>(60);
+}
+
+// The preview's file in the closing's Temp folder, opened on the desktop.
+void OpenPreview(CBokfData& closing, const std::string& content, const SSubmissionProviders& providers)
+{
+    const std::string path = WriteTempXhtml(closing.Environment().closingFolder, content);
+    if (path.empty())
+    {
+        ShowInfoBox("Gick inte att förhandsgranska filen.");
+        return;
+    }
+    if (!(providers.openFile ? providers.openFile(path) : OpenUrlInBrowser("file://" + path)))
+        ShowInfoBox("Gick inte att förhandsgranska filen.");
+}
+std::string TrimmedName(const CStyrelseKontakt& person)
+{
+    return TrimWhite(person.GetFullName());
+}
+
+// A new file for the user alone: never one that exists, mode 0600.
+std::string WritePrivateTempFile(const std::string& closingFolder, const std::string& extension,
+                                 const std::string& bytes)
+{
+    const std::string folder = closingFolder + "Temp/";
+    ::mkdir(folder.c_str(), 0700);
+    for (int attempt = 0; attempt < 20; ++attempt)
+    {
+        const std::string path = MakeUniqueTempFileName(folder, extension);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+        {
+            if (errno == EEXIST)
+                continue;
+            return std::string();
+        }
+        size_t written = 0;
+        while (written < bytes.size())
+        {
+            const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+            if (n <= 0)
+                break;
+            written += static_cast<size_t>(n);
+        }
+        ::close(fd);
+        if (written == bytes.size())
+            return path;
+        ::unlink(path.c_str());
+        return std::string();
+    }
+    return std::string();
+}
+} // namespace
+
+SSubmissionProviders DefaultSubmissionProviders()
+{
+    SSubmissionProviders p;
+    p.taxonomyVersionName = [](int regime, int version) -> std::string {
+        if (regime == 2)
+            return version == 21 ? "K2(2021-10-31)" : "K2(2017-09-30)";
+        if (regime == 3)
+            return version == 33 ? "K3(2021-10-31)" : "K3(2018-12-17)";
+        return std::string();
+    };
+    p.templateVersionText = [](int regime, int version) -> std::string {
+        return regime == 3 && version == 33 ? "2.0" : "1.0";
+    };
+    return p;
+}
+
+SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string& submitterNumber,
+                                           const SSubmissionProviders& providers)
+{
+    CReportCtrl* report = ReportOf(closing);
+    if (!report)
+        return {};
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    const int regime = version.GetRegime();
+    const int templateVersion = version.GetVersion();
+    const CStyrelseKontaktLista& board = GetCompanyParts().board;
+    const SSubmissionFacts facts = SubmissionFactsOf(closing, board);
+
+    SSubmissionMetadata m;
+    m.templateFormatVersion = providers.templateVersionText ? providers.templateVersionText(regime, templateVersion) : "1.0";
+    m.taxonomyVersion = providers.taxonomyVersionName ? providers.taxonomyVersionName(regime, templateVersion) : "";
+    std::istringstream words(GetOwnVersionString("FileVersion"));
+    words >> m.programVersion;
+    m.createdUtc = CurrentUtcTimestampText();
+    m.companyName = closing.GetReportCompanyName(true);
+    m.organizationNumber = closing.GetOrganisationNumber();
+    m.submitterNumber = submitterNumber;
+    m.approverNumber = BuildAdoptionCertificateText(facts.certificate, "XXXPersNrXXX", true);
+    m.notificationEmail = BuildAdoptionCertificateText(facts.certificate, "XXXEpostXXX", true);
+    m.receiptEmail = CAppSettings::Get().GetKvittraEmail();
+    {
+        CScopedAmountSwitch noScaling(AmountUnitState().noScalingSubmission, false);
+        m.amountScale = AmountScale(regime);
+        m.unitText = UnitText(false, false);
+        m.multiYearUnitText = UnitText(true, false);
+        m.appropriationUnitText = UnitText(false, true);
+    }
+    for (int k = 0; k < 4; ++k)
+    {
+        m.periodStart[k] = facts.periodStart[k];
+        m.periodEnd[k] = facts.periodEnd[k];
+    }
+    return BuildSubmissionJson(report->GetTemplateDoc(), report->GetDataDoc(), closing.m_eFiling.GetValue() == 1, facts,
+                               m, {}, {});
+}
+
+CClosingDigitalSubmission::CClosingDigitalSubmission(CBokfData& closing, SSubmissionProviders providers)
+    : m_closing(closing), m_providers(std::move(providers))
+{
+}
+
+namespace
+{
+// The submission JSON, or empty after the user was told why not.
+std::string JsonOrTell(CBokfData& closing, const std::string& submitter, const SSubmissionProviders& providers)
+{
+    const SSubmissionJson built = BuildClosingSubmissionJson(closing, submitter, providers);
+    if (!built.errorText.empty())
+    {
+        ShowInfoBox(built.errorText);
+        return std::string();
+    }
+    if (built.json.empty())
+        ShowInfoBox("Årsredovisningen lämnas inte in digitalt eller saknas.");
+    return built.json;
+}
+} // namespace
+
+void CClosingDigitalSubmission::Validate()
+{
+    const std::string json = JsonOrTell(m_closing, m_submitter, m_providers);
+    if (json.empty())
+        return;
+    auto http = Http(m_providers);
+    CRestClient rest(*http);
+    CSubmissionService service(rest, GetSubmissionLogin());
+    const std::string findings = service.Validate(json, m_providers.agreement);
+    if (!findings.empty())
+        ShowInfoBox(findings);
+}
+
+void CClosingDigitalSubmission::PreviewDigitalFile()
+{
+    const std::string json = JsonOrTell(m_closing, m_submitter, m_providers);
+    if (json.empty())
+        return;
+    // Without the service the program shows its own iXBRL, marked as such.
+    if (!GetSubmissionLogin().Prepare(EOnlineService::Submission, true).ok)
+    {
+        const std::string own = m_providers.ixbrlPreview ? m_providers.ixbrlPreview(json) : std::string();
+        if (own.empty())
+        {
+            ShowInfoBox(ServicesNotSetUpText());
+            return;
+        }
+        OpenPreview(m_closing, own, m_providers);
+        return;
+    }
+    auto http = Http(m_providers);
+    CRestClient rest(*http);
+    CSubmissionService service(rest, GetSubmissionLogin());
+    const std::string file = service.Preview(json);
+    if (!file.empty())
+        OpenPreview(m_closing, file, m_providers);
+}
+
+void CClosingDigitalSubmission::Submit()
+{
+    const std::string json = JsonOrTell(m_closing, m_submitter, m_providers);
+    if (json.empty())
+        return;
+    auto http = Http(m_providers);
+    CRestClient rest(*http);
+    CSubmissionService service(rest, GetSubmissionLogin());
+    const SSubmissionResult result = service.Submit(json, m_providers.agreement);
+    if (result.id.empty())
+        return;
+    // The service holds the submission either way: its id is kept.
+    m_closing.m_digitalIds[kSubmissionId] = result.id;
+    m_closing.SetModified(true);
+    if (result.agreementAccepted)
+        ShowInfoBox("Årsredovisningen har skickats till Bolagsverket. Inlämningens id: " + result.id);
+}
+
+void CClosingDigitalSubmission::UpdateSubmissionStatus()
+{
+    const std::string& id = m_closing.m_digitalIds[kSubmissionId];
+    if (id.empty())
+    {
+        ShowInfoBox("Årsredovisningen har inte skickats in.");
+        return;
+    }
+    auto http = Http(m_providers);
+    CRestClient rest(*http);
+    CSubmissionService service(rest, GetSubmissionLogin());
+    const std::string status = service.GetStatus(id, false);
+    if (!status.empty())
+        ShowInfoBox(status);
+}
+
+void CClosingDigitalSubmission::PreviewSigningDocument(int document)
+{
+    const std::string pdf =
+        m_providers.signingPdf ? m_providers.signingPdf(static_cast<ESigningDocument>(document)) : std::string();
+    if (pdf.empty())
+    {
+        ShowInfoBox("Dokumentet för signering kunde inte skrivas ut.");
+        return;
+    }
+    const std::string path = WritePrivateTempFile(m_closing.Environment().closingFolder, "pdf", pdf);
+    if (path.empty() || !(m_providers.openFile ? m_providers.openFile(path) : OpenUrlInBrowser("file://" + path)))
+        ShowInfoBox("Gick inte att förhandsgranska filen.");
+}
+
+void CClosingDigitalSubmission::SendForSigning(int document)
+{
+    const ESigningDocument kind = static_cast<ESigningDocument>(document);
+    auto http = Http(m_providers);
+    CRestClient rest(*http);
+    CSigningService service(rest, GetSubmissionLogin());
+    CStyrelseKontaktLista& board = GetCompanyParts().board;
+    const bool auditorIsFirm = m_closing.m_auditorChoice.GetValue() == 1;
+    const bool hasAuditor = m_closing.m_hasAuditor.GetValue() == 1;
+    const SSignSendResult sent = service.Send(m_closing.GetOrganisationNumber(), [&] {
+        SSigningRequest request;
+        request.document = kind;
+        request.companyName = m_closing.GetReportCompanyName(true);
+        const CSigningSettings& settings = m_closing.m_signingSettings[document == 0 ? 0 : 1];
+        request.validDays = settings.daysValid;
+        request.readBeforeSigning = settings.option1.GetValue() != 0;
+        request.sendSignedToAll = settings.option2.GetValue() != 0;
+        request.message = settings.text.Text();
+        std::vector<unsigned> ids;
+        if (kind == ESigningDocument::AnnualReport)
+        {
+            board.CollectBoardSignerIds(ids);
+            const size_t boardCount = ids.size();
+            if (hasAuditor)
+                board.GetSignerIds(ids, auditorIsFirm);
+            request.useInvitationOrder = ids.size() > boardCount;
+        }
+        else
+            board.CollectMeetingSignerIds(ids);
+        for (const unsigned id : ids)
+            if (const CStyrelseKontakt* person = board.FindById(static_cast<int>(id)))
+                request.invitations.push_back({person->GetEmail(), TrimmedName(*person)});
+        request.pdf = m_providers.signingPdf ? m_providers.signingPdf(kind) : std::string();
+        if (request.pdf.empty())
+            ShowInfoBox("Dokumentet för signering kunde inte skrivas ut.");
+        return BuildSigningRequestJson(request);
+    });
+    if (sent.documentId.empty())
+        return;
+    // Only a successful send replaces the record and the statuses.
+    m_closing.m_digitalIds[document == 0 ? 0 : 1] = sent.documentId;
+    if (kind == ESigningDocument::AnnualReport)
+        board.ResetAllReportSigning();
+    else
+        board.ResetAllMinutesSigning();
+    m_closing.SetModified(true);
+    ShowInfoBox("Dokumentet har skickats för signering.");
+}
+
+void CClosingDigitalSubmission::UpdateSigningStatus()
+{
+    auto http = Http(m_providers);
+    CRestClient rest(*http);
+    CSigningService service(rest, GetSubmissionLogin());
+    CStyrelseKontaktLista& board = GetCompanyParts().board;
+    bool any = false;
+    for (int document = 0; document < 2; ++document)
+    {
+        const std::string id = m_closing.m_digitalIds[document];
+        if (id.empty())
+            continue;
+        any = true;
+        const SSignStatus status = service.FetchStatus(id, m_closing.GetOrganisationNumber(), false);
+        std::istringstream lines(status.lines);
+        std::string line;
+        std::string auditDate = m_closing.m_auditReportDate.HasValue() ? m_closing.m_auditReportDate.ToText() : "";
+        while (std::getline(lines, line))
+        {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            const size_t a = line.find('\t');
+            const size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
+            if (b == std::string::npos)
+                continue;
+            ApplySignerStatus(board, line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1),
+                              static_cast<ESigningDocument>(document), m_closing.m_auditorChoice.GetValue() == 1,
+                              auditDate);
+        }
+        if (!auditDate.empty() && !m_closing.m_auditReportDate.HasValue())
+            m_closing.m_auditReportDate.Parse(auditDate);
+        m_closing.SetModified(true);
+    }
+    if (!any)
+        ShowInfoBox("Inget dokument har skickats för signering.");
+}
+
+ETemplateAcceptance CServiceTemplateVersionCheck::CheckDigitalTemplateVersion(int version)
+{
+    // Nothing to ask while the services are not set up.
+    if (!GetSubmissionLogin().Prepare(EOnlineService::Submission, true).ok)
+        return ETemplateAcceptance::NotChecked;
+    const int regime = version >= 30 ? 3 : 2;
+    auto http = Http(m_providers);
+    CRestClient rest(*http);
+    CSubmissionService service(rest, GetSubmissionLogin());
+    return service.CheckTemplateVersion(m_providers.taxonomyVersionName(regime, version),
+                                        m_providers.templateVersionText(regime, version), true);
+}
+
+void InstallDigitalSubmission(CBokfData& closing, SSubmissionProviders providers)
+{
+    SetDigitalSubmission(std::make_unique<CClosingDigitalSubmission>(closing, providers));
+    SetTemplateVersionCheck(std::make_unique<CServiceTemplateVersionCheck>(providers));
+    SetSubmissionDataBuilder([&closing, providers]() {
+        CSubmissionDataText text;
+        const SSubmissionJson built = BuildClosingSubmissionJson(closing, std::string(), providers);
+        text.built = !built.json.empty();
+        text.text = built.json;
+        text.message = built.json.empty() ? "Årsredovisningen lämnas inte in digitalt eller saknas." : built.errorText;
+        return text;
+    });
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "online/digital_submission.h"
+#include "online/signing_checks.h"
+#include "online/submission_json.h"
+
+class CBokfData;
+class IHttpClient;
+
+// Pieces that other parts of the program provide; each has a stand-in.
+struct SSubmissionProviders
+{
+    // The taxonomy version name of a template ("K2(2021-10-31)", ...).
+    std::function<std::string(int regime, int version)> taxonomyVersionName;
+    // "2.0" for a digital K3 report of the 2021 taxonomy, else "1.0".
+    std::function<std::string(int regime, int version)> templateVersionText;
+    // The report's own iXBRL for a preview without the service; empty when
+    // it cannot be written.
+    std::function<std::string(const std::string& submissionJson)> ixbrlPreview;
+    // The PDF of a document to sign; empty when it could not be printed
+    // (the printing has told the user why).
+    std::function<std::string(ESigningDocument document)> signingPdf;
+    // Shows the service's user agreement; true when accepted.
+    std::function<bool(const std::string& text, bool afterSubmission)> agreement;
+    // Opens a file in the desktop's program.
+    std::function<bool(const std::string& path)> openFile;
+    // The HTTPS client of the calls.
+    std::function<std::unique_ptr<IHttpClient>()> http;
+};
+
+// The stand-ins: the taxonomy names of the four templates, no own iXBRL,
+// no signing PDF, no agreement.
+SSubmissionProviders DefaultSubmissionProviders();
+
+// The submission JSON of the open closing.
+SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string& submitterNumber,
+                                           const SSubmissionProviders& providers);
+
+// The digital submission and signing of page "Digital signering och
+// inlämning" over the open closing.
+class CClosingDigitalSubmission : public IDigitalSubmission
+{
+public:
+    CClosingDigitalSubmission(CBokfData& closing, SSubmissionProviders providers);
+
+    bool IsAvailable() const override { return true; }
+    void SetSubmitterNumber(const std::string& number) override { m_submitter = number; }
+    void Validate() override;
+    void PreviewDigitalFile() override;
+    void Submit() override;
+    void UpdateSubmissionStatus() override;
+    void PreviewSigningDocument(int document) override;
+    void SendForSigning(int document) override;
+    void UpdateSigningStatus() override;
+
+private:
+    CBokfData& m_closing;
+    SSubmissionProviders m_providers;
+    std::string m_submitter;
+};
+
+// The template version check of the opened closing over the submission service.
+class CServiceTemplateVersionCheck : public ITemplateVersionCheck
+{
+public:
+    explicit CServiceTemplateVersionCheck(SSubmissionProviders providers) : m_providers(std::move(providers)) {}
+    ETemplateAcceptance CheckDigitalTemplateVersion(int version) override;
+
+private:
+    SSubmissionProviders m_providers;
+};
+
+// Installs the service, the version check and the editor's JSON copy.
+void InstallDigitalSubmission(CBokfData& closing, SSubmissionProviders providers);

@@ -1,0 +1,48 @@
+#include "online/view/digital_agreement_dlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "util/file/message_box.h"
+
+CDigitalAgreementTextDlg::CDigitalAgreementTextDlg(std::string text, bool forSubmission)
+    : CBaseDialog2(kTemplateId), m_text(std::move(text)), m_forSubmission(forSubmission)
+{
+}
+
+void CDigitalAgreementTextDlg::CreateControls()
+{
+    SetTitle("Avtalstext Bolagsverket");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* text = new wxTextCtrl(this, kText, wxString::FromUTF8(m_text), wxDefaultPosition, wxSize(620, 380),
+                                wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    sizer->Add(text, 1, wxEXPAND | wxALL, 10);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* accept = new wxButton(this, kAccept, wxString::FromUTF8("&Godkänn"));
+    accept->SetDefault();
+    accept->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(wxID_OK); });
+    buttons->Add(accept, 0, wxALL, 4);
+    buttons->Add(new wxButton(this, wxID_CANCEL, wxString::FromUTF8("Avbryt")), 0, wxALL, 4);
+    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 6);
+    SetSizer(sizer);
+}
+
+void CDigitalAgreementTextDlg::OnCancel()
+{
+    const std::string question =
+        m_forSubmission
+            ? "För att lämna in filen till Bolagsverket måste avtalet godkännas.\r\n\r\nVill du avbryta inlämnande av "
+              "årsredovisning?"
+            : "För att kontrollera mot Bolagsverket måste avtalet godkännas.\r\n\r\nVill du avbryta kontrollen mot "
+              "Bolagsverket?";
+    if (PMessageBoxQuestion(question, std::string("Ja;Nej"), 1, 2) == 1)
+        CBaseDialog2::OnCancel();
+}
+
+bool ShowAgreementDialog(wxWindow* parent, const std::string& text, bool forSubmission)
+{
+    return CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
+               return new CDigitalAgreementTextDlg(text, forSubmission);
+           }) == wxID_OK;
+}

@@ -1,0 +1,84 @@
+#include "report/values/visitor_get_data_facts.h"
+
+#include <vector>
+
+#include "closing/bokf_data.h"
+#include "company/styrelse_kontakt.h"
+#include "util/value/date.h"
+
+namespace
+{
+std::string DateText(const CPDate& date)
+{
+    return date.HasValue() ? date.ToText() : std::string();
+}
+
+std::string RoleOf(const CStyrelseKontakt& person)
+{
+    if (person.HasRoll(kRollManagingDirector))
+        return "Verkställande direktör";
+    return GetArRollText(person.GetArRoll(), true);
+}
+
+SSubmissionSigner SignerOf(const CStyrelseKontakt& person)
+{
+    SSubmissionSigner signer;
+    signer.firstName = person.GetFirstName();
+    signer.lastName = person.GetLastName();
+    signer.role = RoleOf(person);
+    signer.date = DateText(person.GetReportSignedDate());
+    signer.principalAuditor = person.HasRoll(kRollPrincipalAuditor);
+    return signer;
+}
+} // namespace
+
+SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKontaktLista& board)
+{
+    SSubmissionFacts facts;
+    for (int k = 0; k < 4 && k < CBaseBokfData::kYears; ++k)
+    {
+        facts.periodStart[k] = DateText(closing.m_yearStart[k]);
+        facts.periodEnd[k] = DateText(closing.m_yearEnd[k]);
+    }
+    CPDate today;
+    today.SetToday();
+    facts.today = today.ToText();
+    facts.closingFrom20240701 = !closing.m_yearEnd[0].HasValue() || facts.periodEnd[0] >= "2024-07-01";
+    facts.hasLiquidator = board.HasLiquidator();
+    facts.hasAuditor = closing.m_hasAuditor.GetValue() == 1;
+    facts.auditFirmSetting = closing.m_auditorChoice.GetValue();
+    facts.auditFirmName = closing.m_auditFirm.Text();
+    facts.auditReportDate = DateText(closing.m_auditReportDate);
+    facts.auditRemark = closing.m_deviationText;
+
+    std::vector<unsigned> ids;
+    board.CollectBoardSignerIds(ids);
+    for (const unsigned id : ids)
+        if (const CStyrelseKontakt* person = board.FindById(static_cast<int>(id)))
+            facts.representatives.push_back(SignerOf(*person));
+    ids.clear();
+    board.GetSignerIds(ids, facts.auditFirmSetting == 1);
+    for (const unsigned id : ids)
+        if (const CStyrelseKontakt* person = board.FindById(static_cast<int>(id)))
+            facts.auditors.push_back(SignerOf(*person));
+    facts.auditorsSingular = facts.auditors.size() == 1 && facts.auditFirmSetting != 1;
+    if (!facts.hasAuditor)
+        facts.auditors.clear();
+
+    SCertificateFacts& certificate = facts.certificate;
+    certificate.meetingDate = DateText(closing.m_meetingDate);
+    certificate.digitalFiling = closing.m_eFiling.GetValue() == 1;
+    certificate.reportLocked = closing.m_reportLocked.GetValue() == 1;
+    certificate.today = facts.today;
+    if (const CStyrelseKontakt* signer = board.FindSignsCertificate())
+    {
+        certificate.hasSigner = true;
+        certificate.signerFirstName = signer->GetFirstName();
+        certificate.signerLastName = signer->GetLastName();
+        certificate.signerIsManagingDirector = signer->HasRoll(kRollManagingDirector);
+        certificate.signerRole = signer->GetArRoll();
+        certificate.signerPersonalNumber = signer->GetPersonalIdNumberText();
+        certificate.signerEmail = signer->GetEmail();
+    }
+    return facts;
+}

@@ -1,0 +1,58 @@
+// The closing check's collection of the annual report: in check mode one
+// element of one year must have one value in every document.
+
+#include "check/report_collector.h"
+
+#include <gtest/gtest.h>
+
+#include "report/model/rep_tabell.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
+#include "report/values/submission_facts.h"
+#include "tests/report/report_test_support.h"
+
+namespace
+{
+void AddAmountHeading(CReportDoc& doc, const std::string& id, const std::string& amount)
+{
+    auto heading = std::make_unique<CReportRub>("Rubrik " + id);
+    heading->m_docId = id;
+    heading->m_level = 1;
+    auto alt = std::make_unique<CReportAlt>("A");
+    alt->m_regimeMarker = 2;
+    heading->AddAlternative(std::move(alt));
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("", 63040, 10, "");
+    table->AddColumn("Belopp", 63043, 10, "Aktuellt");
+    table->AddRow();
+    table->GetRow(0)->m_elementName = "Lan";
+    table->GetRow(0)->GetCell(0)->text = "Lån";
+    table->GetRow(0)->GetCell(1)->text = amount;
+    heading->GetActiveAlt()->AddTable(std::move(table));
+    doc.AppendHeading(std::move(heading));
+}
+
+TEST(ReportCollector, OneElementDiffersBetweenDocuments)
+{
+    CReportTestScope scope;
+    scope.closing.SetRegime(2, true, 21);
+    CReportDoc doc("Data");
+    AddAmountHeading(doc, "NotLan", "100");
+    AddAmountHeading(doc, "NotSkulder", "120");
+    SSubmissionFacts facts;
+    facts.periodStart[0] = "2024-01-01";
+    facts.periodEnd[0] = "2024-12-31";
+    facts.representatives.push_back({"Anna", "Berg", "Styrelseledamot", "2025-03-01"});
+    facts.representatives.push_back({"Per", "Ek", "Styrelseledamot", "2025-03-04"});
+    const CReportCollector collector(doc, facts);
+    EXPECT_EQ(collector.GetDocumentIds(), (std::vector<std::string>{"NotLan", "NotSkulder"}));
+    ASSERT_EQ(collector.GetValueErrors().size(), 1u);
+    EXPECT_EQ(collector.GetValueErrors()[0].rfind("NotSkulder\t", 0), 0u) << collector.GetValueErrors()[0];
+    EXPECT_NE(collector.GetValueErrors()[0].find("Se följande dokument: Rubrik NotLan.") + 0,
+              std::string::npos) << collector.GetValueErrors()[0];
+    EXPECT_EQ(collector.GetDocumentValueForYear("NotLan", "Lan", 0), "100");
+    EXPECT_TRUE(collector.AllSignersDated());
+    EXPECT_EQ(collector.GetLatestSignDate(), "2025-03-04");
+    EXPECT_EQ(collector.GetEarliestSignDate(), "2025-03-01");
+}
+} // namespace

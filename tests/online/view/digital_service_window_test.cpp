@@ -1,0 +1,194 @@
+// Page 14004 on the test company with the real service against an HTTPS
+// server on 127.0.0.1: the annual report goes for signing, the statuses are
+// fetched and shown in the signer grid; the agreement dialog 89. The meeting
+// minutes go, since they need no printed annual report.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+#include "app/main_window.h"
+#include "app/mainframe/work_page_view.h"
+#include "app/startup_window.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "closing/settings/start_data.h"
+#include "company/company_parts.h"
+#include "company/styrelse_kontakt.h"
+#include "online/digital_submission_service.h"
+#include "online/service_login.h"
+#include "online/service_protocol.h"
+#include "online/view/digital_agreement_dlg.h"
+#include "online/view/digital_inl_dlg.h"
+#include "online/view/finish_work.h"
+#include "platform/http_client.h"
+#include "tests/app/startup/test_company.h"
+#include "tests/support/tls_loopback_server.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "ui/frame/work_registry.h"
+
+namespace fs = std::filesystem;
+namespace sp = service_protocol;
+
+namespace
+{
+class CLoopbackLogin : public ISubmissionLogin
+{
+public:
+    explicit CLoopbackLogin(std::string url) : m_url(std::move(url)) {}
+    SServiceLogin Prepare(EOnlineService, bool) override
+    {
+        SServiceLogin login;
+        login.ok = true;
+        login.user = "byra@exempel.se";
+        login.password = "hemligt";
+        login.customerId = "C-1";
+        login.baseUrl = m_url;
+        return login;
+    }
+    bool PromptAgain(const std::string&, std::string&) override { return false; }
+
+private:
+    std::string m_url;
+};
+
+std::string GridTexts(CSignerGridModel& model)
+{
+    std::string out;
+    for (int r = 0; r < model.GetRowCount(); ++r)
+        out += model.GetCellText(r, 0) + "/" + model.GetCellText(r, 2) + "|";
+    return out;
+}
+
+TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
+{
+    CTestCompanyFolder company;
+    ASSERT_TRUE(company.Written());
+    const fs::path savedFolder = fs::current_path();
+    CAppFolderRoots roots;
+    roots.commonData = (company.Root() / "data").string() + "/";
+    roots.userSettings = (company.Root() / "config").string() + "/";
+    roots.documents = (company.Root() / "dok").string() + "/";
+    CAppSettings settings(roots, (company.Root() / "s.ini").string(), "TRVX Tamrell");
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    CWorkRegistry::Get().Clear();
+    RegisterFinishWork();
+    const SFinishSources savedSources = GetFinishSources();
+    GetFinishSources().countFindings = [](CBokfData&, int& e, int& w) { e = w = 0; };
+
+    CTlsLoopbackServer server("{}");
+    ASSERT_TRUE(server.IsReady()) << server.Error();
+    server.AddRoute("POST", sp::kHasAccess, 200, R"J({"httpStatusCode": 200, "searchOrganizationResponseType": "Authorized"})J");
+    server.AddRoute("POST", sp::kCreateSignDocument, 200, R"J({"httpStatusCode": 200, "documentSubmissionId": "D-1"})J");
+    SetSubmissionLogin(std::make_unique<CLoopbackLogin>("https://127.0.0.1:" + std::to_string(server.Port())));
+
+    CProgramStartup startup(false);
+    CMainFrame* frame =
+        startup.Run({"-sim", company.DataFolder(), company.ClosingFolder(), "-k"}, settings);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CBokfData& closing = GetClosing();
+    ASSERT_TRUE(closing.IsOpen());
+    // The user's login e-mail of the online services.
+    CAppSettings::Get().SetKvittraEmail("byra@exempel.se");
+    const CKHAppData* savedStart = &CAppSettings::Get().GetStartData();
+    CKHAppData start = *savedStart;
+    start.m_userEmail = "byra@exempel.se";
+    CAppSettings::Get().SetStartData(&start);
+    SSubmissionProviders providers = DefaultSubmissionProviders();
+    providers.signingPdf = [](ESigningDocument) { return std::string("%PDF-1.4 signeringskopia"); };
+    const std::string ca = server.CertificateFile();
+    providers.http = [ca]() -> std::unique_ptr<IHttpClient> { return std::make_unique<CCurlHttpClient>(5, ca); };
+    InstallDigitalSubmission(closing, providers);
+
+    // Two members sign the minutes, with addresses of their own.
+    CStyrelseKontaktLista& board = GetCompanyParts().board;
+    CStyrelseKontaktLista saved;
+    saved.CopyFrom(board);
+    board.Clear();
+    for (const auto& [name, role] : {std::pair{"Anna", kStammaChairmanAndSecretary}, {"Bo", kStammaAdjuster}})
+    {
+        auto member = std::make_unique<CStyrelseKontakt>();
+        member->SetFirstName(name);
+        member->SetLastName("Test");
+        member->SetEmail(std::string(name) + "@exempel.se");
+        member->SetSignsAnnualReport(1);
+        member->SetArRoll(2);
+        member->SetStammaRoll(role);
+        member->SetId(board.NextId());
+        board.Add(std::move(member), false);
+    }
+    ASSERT_TRUE(frame->ShowPage(14004));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CDigitalInlDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetNotice().find("finns inte i programmet ännu"), std::string::npos);
+
+    presenter.boxes.clear();
+    page->Press(CDigitalInlDlg::kSignMinutes);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(closing.m_digitalIds[1], "D-1");
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text, "Dokumentet har skickats för signering.");
+    // The request carried both signers and the PDF.
+    std::string sent;
+    for (const std::string& request : server.Requests())
+        if (request.rfind(std::string("POST ") + sp::kCreateSignDocument + " ", 0) == 0)
+            sent = request;
+    EXPECT_NE(sent.find("\"Email\" : \"Anna@exempel.se\""), std::string::npos);
+    EXPECT_NE(sent.find("\"Base64Content\" : \"JVBERi0xLjQgc2lnbmVyaW5nc2tvcGlh\""), std::string::npos);
+    EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/Inväntar signering|Bo Test/Inväntar signering|");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "digital_page_14004_after_send").empty());
+
+    server.AddRoute("POST", sp::kDocumentStatus, 200,
+                    R"J({"httpStatusCode": 200, "documentStatus": "Pending", "invitations": [
+                        {"email": "anna@EXEMPEL.se", "status": "Signed", "signDate": "2025-03-02"},
+                        {"email": "bo@exempel.se", "status": "Expired", "signDate": "2025-03-03"}]})J");
+    page->Press(CDigitalInlDlg::kSigningStatus);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/Signerat 2025-03-02|Bo Test/Inväntar signering|");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "digital_page_14004_after_status").empty());
+
+    board.CopyFrom(saved);
+    closing.SetModified(false);
+    SetSubmissionLogin(nullptr);
+    SetDigitalSubmission(nullptr);
+    CAppSettings::Get().SetStartData(savedStart);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    GetFinishSources() = savedSources;
+    CWorkRegistry::Get().Clear();
+    CProgramStartup::CloseOpenClosing();
+    fs::current_path(savedFolder);
+}
+
+TEST(DigitalServiceWindow, AgreementDialogShowsTheTextAndAsksBeforeCancelling)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Avtal", wxDefaultPosition, wxSize(700, 480));
+    auto* dialog = new CDigitalAgreementTextDlg("Villkor för inlämning\r\n1. Uppgifterna är riktiga.", true);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->Show();
+    windowtest::ProcessEvents();
+    auto* text = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CDigitalAgreementTextDlg::kText));
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->IsEditable());
+    EXPECT_NE(text->GetValue().utf8_string().find("Uppgifterna är riktiga."), std::string::npos);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "digital_agreement_dialog_89").empty());
+    // "Nej" keeps the dialog.
+    presenter.answers = {2};
+    dialog->OnCancel();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text.rfind("För att lämna in filen till Bolagsverket måste avtalet godkännas.", 0), 0u);
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+} // namespace

@@ -1,0 +1,255 @@
+// The records of the digital submission as the collecting walk gathers them:
+// documents, values by document, key and year, the screening of years, the
+// conflicts and the values of signatures and the adoption certificate.
+
+#include <gtest/gtest.h>
+
+#include "report/model/rep_tabell.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_element.h"
+#include "report/model/report_rub.h"
+#include "report/values/visitor_get_data.h"
+#include "tests/report/report_test_support.h"
+
+namespace
+{
+SSubmissionFacts TwoYears()
+{
+    SSubmissionFacts facts;
+    facts.periodStart[0] = "2024-01-01";
+    facts.periodEnd[0] = "2024-12-31";
+    facts.periodStart[1] = "2023-01-01";
+    facts.periodEnd[1] = "2023-12-31";
+    facts.today = "2025-03-01";
+    return facts;
+}
+
+struct CCollectFixture
+{
+    explicit CCollectFixture(int regime, int version, bool digital = true)
+    {
+        closing.SetRegime(regime, digital, version);
+        m_regime = regime;
+        doc = std::make_unique<CReportDoc>("Data");
+    }
+    CReportRub& AddHeading(const std::string& docId, int level = 1, CReportRub* parent = nullptr,
+                           const std::string& altName = "A")
+    {
+        auto heading = std::make_unique<CReportRub>("Rubrik " + docId);
+        heading->m_docId = docId;
+        heading->m_level = level;
+        auto alt = std::make_unique<CReportAlt>(altName);
+        alt->m_regimeMarker = m_regime;
+        heading->AddAlternative(std::move(alt));
+        CReportRub* added = heading.get();
+        if (parent)
+            parent->AddSubHeading(std::move(heading));
+        else
+            doc->AppendHeading(std::move(heading));
+        added->GetActiveAlt();
+        return *added;
+    }
+    static void AddText(CReportRub& heading, const std::string& element, const std::string& text)
+    {
+        auto part = std::make_unique<CRepText>();
+        part->SetElementName(element);
+        part->SetSwedishText(text);
+        heading.GetActiveAlt()->AddText(std::move(part));
+    }
+    CReportTestScope scope;
+    CFakeReportClosing& closing = scope.closing;
+    std::unique_ptr<CReportDoc> doc;
+    int m_regime = 0;
+};
+
+SGetDataSwitches DataPass()
+{
+    SGetDataSwitches s;
+    s.buildMode = true;
+    return s;
+}
+
+std::string Find(const CVisitorGetData& data, const std::string& doc, const std::string& key, int year)
+{
+    std::string value;
+    return data.GetDocumentValueForYear(doc, key, year, value) ? value : "<none>";
+}
+
+TEST(VisitorGetDataCollect, K3LevelThreeHeadingsBelongToTheirDocumentAndOpeningBalancesShift)
+{
+    CCollectFixture f(3, 33);
+    CReportRub& note = f.AddHeading("NotMaskiner", 1);
+    CReportRub& sub = f.AddHeading("NotMaskinerDetalj", 3, &note);
+    CCollectFixture::AddText(sub, "Kommentar", "Text \"citat\"");
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Post", 63040, 10, "");
+    table->AddColumn("Aktuellt", 63043, 10, "Aktuellt");
+    table->AddColumn("Föregående", 63043, 10, "Föregående");
+    table->AddRow();
+    table->AddRow();
+    table->GetRow(0)->m_elementName = "Maskiner_Ingaende";
+    table->GetRow(0)->GetCell(0)->text = "Ingående anskaffningsvärden";
+    table->GetRow(0)->GetCell(1)->text = "1 000";
+    table->GetRow(1)->m_elementName = "Maskiner_Utgaende";
+    table->GetRow(1)->GetCell(0)->text = "Utgående anskaffningsvärden";
+    table->GetRow(1)->GetCell(2)->text = "900";
+    note.GetActiveAlt()->AddTable(std::move(table));
+
+    CVisitorGetData data(DataPass(), TwoYears());
+    data.VisitDoc(*f.doc);
+    ASSERT_EQ(data.Documents().size(), 1u);
+    EXPECT_EQ(data.Documents()[0].ElementName, "NotMaskiner");
+    EXPECT_EQ(data.Documents()[0].AlternativeName, "A");
+    EXPECT_TRUE(data.WasDocumentVisited("NotMaskinerDetalj"));
+    // The text of the level-3 heading is a value of the enclosing document,
+    // kept as written: the JSON writer escapes it.
+    EXPECT_EQ(Find(data, "NotMaskiner", "Kommentar", 0), "Text \"citat\"");
+    // An opening balance of this year is the closing balance of last year:
+    // it is stored for year 0 and compared with last year's 900.
+    EXPECT_EQ(Find(data, "NotMaskiner", "Maskiner_Ingaende", 0), "1000");
+    EXPECT_EQ(Find(data, "NotMaskiner", "Maskiner_Utgaende", 1), "900");
+    ASSERT_EQ(data.ValueErrors().size(), 1u);
+    EXPECT_NE(data.ValueErrors()[0].find("har felaktigt värde"), std::string::npos);
+}
+
+TEST(VisitorGetDataCollect, K2Version20KeepsEveryLevelAndScreensYears)
+{
+    CCollectFixture f(2, 20);
+    CReportRub& top = f.AddHeading("NotA", 1);
+    f.AddHeading("NotB", 3, &top);
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("", 63040, 10, "");
+    table->AddColumn("", 63043, 10, "Aktuellt");
+    table->AddColumn("", 63043, 10, "FFöregående");
+    table->AddRow();
+    table->GetRow(0)->m_elementName = "Lan";
+    table->GetRow(0)->GetCell(0)->text = "Lån";
+    table->GetRow(0)->GetCell(1)->text = "5";
+    table->GetRow(0)->GetCell(2)->text = "7";
+    top.GetActiveAlt()->AddTable(std::move(table));
+
+    CVisitorGetData data(DataPass(), TwoYears());
+    data.VisitDoc(*f.doc);
+    ASSERT_EQ(data.Documents().size(), 2u);
+    EXPECT_EQ(data.Documents()[1].ElementName, "NotB");
+    EXPECT_EQ(Find(data, "NotA", "Lan", 0), "5");
+    // The year two back has no fiscal period: dropped and reported.
+    EXPECT_EQ(Find(data, "NotA", "Lan", 2), "<none>");
+    ASSERT_EQ(data.ValueErrors().size(), 1u);
+    EXPECT_NE(data.ValueErrors()[0].find("felaktigt värde/år"), std::string::npos);
+    EXPECT_NE(data.ValueErrors()[0].find("Raden 'Lån'"), std::string::npos);
+}
+
+TEST(VisitorGetDataCollect, StoreRulesOfTheCentralValueStore)
+{
+    CCollectFixture f(2, 20);
+    SSubmissionFacts facts = TwoYears();
+    facts.periodStart[1].clear(); // no previous year
+    CVisitorGetData data(DataPass(), facts);
+    data.AddValue("D", "Summa", "0", 1);         // zero without period: neither stored nor compared
+    data.AddValue("D", "Summa", "5", 1);         // dropped for its year
+    data.AddValue("D", "EttAbstract", "x", 0);   // abstracts never carry values
+    data.AddValue("D", "UndertecknandeDatum:0", "2025-02-03", 0);
+    data.AddValue("D", "Text", "a", 0);
+    data.AddValue("D", "Text", "A", 0);          // equal ignoring case: no second record
+    SValueOutcome outcome;
+    data.AddDocumentValue("D", "Text", "b", 0, outcome, false);
+    EXPECT_TRUE(outcome.conflict);
+    EXPECT_EQ(outcome.oldValue, "a");
+    data.AddDocumentValue("D", "Ny", "1", -1, outcome, false);
+    EXPECT_TRUE(outcome.skip);
+
+    ASSERT_EQ(data.DocumentValues().size(), 3u);
+    EXPECT_EQ(data.DocumentValues()[0].Key, "UndertecknandeDatum:0");
+    EXPECT_EQ(data.DocumentValues()[0].Value, "2025-02-03T00:00:00");
+    EXPECT_EQ(data.DocumentValues()[1].Value, "a");
+    EXPECT_EQ(data.DocumentValues()[2].Value, "b");
+}
+
+TEST(VisitorGetDataCollect, WithoutDigitalReportOnlyTheSignaturesAreWalked)
+{
+    CCollectFixture f(2, 20, false);
+    CReportRub& plain = f.AddHeading("NotA", 1);
+    CCollectFixture::AddText(plain, "Text", "x");
+    f.AddHeading("S1880", 1);
+    SSubmissionFacts facts = TwoYears();
+    facts.representatives.push_back({"  Anna ", "Berg", "Styrelseledamot", "2025-02-03"});
+    CVisitorGetData data(DataPass(), facts);
+    data.VisitDoc(*f.doc);
+    EXPECT_FALSE(data.WasDocumentVisited("NotA"));
+    ASSERT_EQ(data.Documents().size(), 1u);
+    EXPECT_EQ(data.Documents()[0].ElementName, "S1880");
+    EXPECT_EQ(Find(data, "S1880", "UnderskriftArsredovisningForetradareTilltalsnamn:0", 0), "Anna");
+    EXPECT_EQ(Find(data, "S1880", "UndertecknandeDatum:0", 0), "2025-02-03T00:00:00");
+}
+
+TEST(VisitorGetDataCollect, SignaturesAndAuditorOfTheLatestTemplate)
+{
+    CCollectFixture f(2, 21);
+    f.AddHeading("UndertecknandeForetradareRevisionspateckningAbstract", 1, nullptr,
+                 "Underskrifter, årsredovisning vid avvikelse revisorspåteckning");
+    SSubmissionFacts facts = TwoYears();
+    facts.representatives.push_back({"Anna", "Berg", "Verkställande direktör", ""});
+    facts.hasAuditor = true;
+    facts.auditFirmSetting = 1;
+    facts.auditFirmName = "Revision AB";
+    facts.auditReportDate = "2025-02-10";
+    facts.auditRemark = "Jag avstyrker att resultaträkningen fastställs och balansräkningen.";
+    facts.auditors.push_back({"Per", "Ek", "Auktoriserad revisor", "", true});
+    CVisitorGetData data(DataPass(), facts);
+    data.VisitDoc(*f.doc);
+    const std::string doc = "UndertecknandeForetradareRevisionspateckningAbstract";
+    const std::pair<const char*, const char*> cases[] = {
+        {"UnderskriftArsredovisningForetradareTuple#UnderskriftHandlingRoll:0", "Verkställande direktör"},
+        {"UnderskriftArsredovisningForetradareTuple#UndertecknandeDatum:0", "<none>"},
+        {"ValtRevisionsbolagsnamn", "Revision AB"},
+        {"_RevisorspateckningRevisionsberattelseAvvikerStandardutformningText", "Min revisionsberättelse har lämnats"},
+        {"RevisorspateckningRevisionsberattelseAvvikerStandardutformning", "2025-02-10T00:00:00"},
+        {"_RevisorspateckningRevisionsberattelseAvstyrktResultatrakningenBalansrakningenList",
+         "Jag avstyrker att resultaträkningen fastställs och balansräkningen."},
+        {"UnderskriftRevisorspateckningTuple#UnderskriftHandlingTitel:0", "Auktoriserad revisor"},
+        {"UnderskriftRevisorspateckningTuple#UnderskriftRevisorspateckningRevisorHuvudansvarig:0", "true"},
+    };
+    for (const auto& [key, expected] : cases)
+        EXPECT_EQ(Find(data, doc, key, 0), expected) << key;
+    std::string value;
+    EXPECT_TRUE(data.GetDocumentValue(doc, "_RevisorspateckningRevisionsberattelseAvstyrktResultatrakningenBalansrakningenList", value));
+}
+
+TEST(VisitorGetDataCollect, AdoptionCertificateTexts)
+{
+    SCertificateFacts facts;
+    facts.hasIncomeStatement = false;
+    EXPECT_EQ(BuildAdoptionCertificateText(facts, "FaststallelseResultatBalansrakning", true),
+              "Jag intygar att balansräkningen har fastställts på årsstämma");
+    EXPECT_EQ(BuildAdoptionCertificateText(facts, "ArsstammaResultatDispositionGodkannaStyrelsensForslag", true), "");
+    facts.profitSign = -1;
+    EXPECT_EQ(BuildAdoptionCertificateText(facts, "ArsstammaResultatDispositionGodkannaStyrelsensForslag", true),
+              "Årsstämman beslöt att godkänna styrelsens förslag till behandling av ansamlad förlust.");
+    EXPECT_EQ(BuildAdoptionCertificateText(facts, "Okand", true), "####");
+    facts.hasSigner = true;
+    facts.signerRole = 1;
+    EXPECT_EQ(BuildAdoptionCertificateText(facts, "UnderskriftFaststallelseintygForetradareForetradarroll", true), "");
+    facts.signerRole = 9;
+    EXPECT_EQ(BuildAdoptionCertificateText(facts, "UnderskriftFaststallelseintygForetradareForetradarroll", false),
+              "Liquidator");
+}
+
+TEST(VisitorGetDataCollect, YearOfATableCell)
+{
+    // column period, regime, key, first cell text, expected
+    const std::tuple<const char*, int, const char*, const char*, int> cases[] = {
+        {"Aktuellt", 2, "X", "Lån", 0},
+        {"Föregående", 2, "X", "Lån", 1},
+        {"FFFöregående", 2, "X", "Lån", 3},
+        {"Föregående", 2, "X", "Ingående värde", 2},
+        {"Aktuellt", 2, "X", "Belopp vid årets ingång", 1},
+        {"Aktuellt", 3, "X_Ingaende", "", 1},
+        {"Aktuellt", 3, "X_Ingaende:2", "", 1},
+        {"Aktuellt", 3, "X", "Ingående värde", 0},
+        {"", 2, "X", "", 0},
+    };
+    for (const auto& [period, regime, key, first, expected] : cases)
+        EXPECT_EQ(GetColumnYearId(period, regime, key, first), expected) << period << " " << key << " " << first;
+}
+} // namespace
