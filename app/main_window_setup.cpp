@@ -62,6 +62,7 @@ void CMainFrame::ShowSettingsDialog()
         appsetup::MakeSetupValues(report, bar && bar->IsShown(), appsetup::ReadAutoSaveSetting(),
                                   CAppSettings::Get().GetKvittraEmail(), GetClosing().m_kFrameworkReport);
     appsetup::LoadESigningValues(shown);
+    appsetup::LoadOnlineAddresses(shown);
     appsetup::SSetupValues confirmed;
     const int code = CBaseDialog::RunModal(this, [&]() -> CBaseDialog* {
         auto* dialog = new CAppSetup();
@@ -84,6 +85,7 @@ void CMainFrame::ApplySettingsDialog(const appsetup::SSetupValues& values)
 
     appsetup::WriteAutoSaveSetting(values.autoSave);
     appsetup::SaveESigningValues(values);
+    appsetup::SaveOnlineAddresses(values);
     m_autoSave->Restart(values.autoSave);
 
     if (changes.hideNavigateChanged)
