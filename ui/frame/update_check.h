@@ -22,6 +22,11 @@ struct SUpdateModule
     std::string section;
     std::string file;   // "Fil": the module whose installed version counts
     std::string latest; // "Senaste"
+    // "Nyheter": the news of the latest version ("\n" in the file breaks
+    // the line); "Lank": where the version is described, taken only when it
+    // is an https address.
+    std::string news;
+    std::string link;
     // "From1", "From2", ...: {version, file updating from it}
     std::vector<std::pair<std::string, std::string>> from;
 };
@@ -39,6 +44,9 @@ struct SUpdateCheck
     EResult result = kFailed;
     std::string latest;
     std::string downloadFile;
+    // The available version's news and link ("Nyheter", "Lank").
+    std::string news;
+    std::string link;
     std::string message;
     std::string error;
 };
