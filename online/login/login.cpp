@@ -60,11 +60,12 @@ std::string AnswerText(const nlohmann::json& answer, const char* key)
     return it != answer.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::string QueryOnlineVersion(IHttpClient& http, const std::string& base)
+std::string QueryOnlineVersion(IHttpClient& http, const std::string& base, const std::atomic<bool>* cancel = nullptr)
 {
     SWebRequest request;
     request.call = "GetOnlineVersionString";
     request.needsLogin = false;
+    request.cancel = cancel;
     const int code = CWebServiceClient(http, base).Call(request);
     if (code != kCodeOk)
     {
@@ -338,11 +339,13 @@ std::string CWebServices::GetOnlineVersionString() const
     return QueryOnlineVersion(*m_http, m_urls.serviceDirectory);
 }
 
-std::function<std::string()> CWebServices::VersionQuery() const
+std::function<std::string(const std::atomic<bool>&)> CWebServices::VersionQuery() const
 {
+    if (m_urls.serviceDirectory.empty())
+        return nullptr;
     std::shared_ptr<IHttpClient> http = m_http;
     std::string base = m_urls.serviceDirectory;
-    return [http, base] { return QueryOnlineVersion(*http, base); };
+    return [http, base](const std::atomic<bool>& cancel) { return QueryOnlineVersion(*http, base, &cancel); };
 }
 
 std::string CWebServices::GetSingleUseLink(const std::string& customerId, const std::string& finalUrl,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,8 +85,9 @@ public:
     // call from another thread: it touches only its own request and the log.
     std::string GetOnlineVersionString() const;
     // The same query as a function that holds copies of what it needs, for
-    // the connection check's worker thread.
-    std::function<std::string()> VersionQuery() const;
+    // the connection check's worker thread; the flag stops it. Empty while
+    // no service directory is set (there is nothing to ask).
+    std::function<std::string(const std::atomic<bool>& cancel)> VersionQuery() const;
     std::string GetSingleUseLink(const std::string& customerId, const std::string& finalUrl, bool throwOnLoginFailure,
                                  const std::string& userName);
     // Keeps (remember) or removes the sealed password of `userName`.

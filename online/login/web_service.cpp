@@ -21,7 +21,7 @@ int AnswerCode(const nlohmann::json& answer)
 }
 
 bool Post(IHttpClient& http, const std::string& url, const nlohmann::json& body, nlohmann::json& answer,
-          std::string& error)
+          std::string& error, const std::atomic<bool>* cancel = nullptr)
 {
     SHttpRequest request;
     request.method = SHttpRequest::kPost;
@@ -29,6 +29,7 @@ bool Post(IHttpClient& http, const std::string& url, const nlohmann::json& body,
     request.headers = {"Content-Type: application/json", "Accept: application/json"};
     request.body = body.dump();
     request.maxBody = kMaxAnswer;
+    request.cancel = cancel;
     SHttpResponse response;
     if (!http.Send(request, response, error))
         return false;
@@ -97,7 +98,7 @@ int CWebServiceClient::Call(SWebRequest& request) const
     nlohmann::json answer;
     std::string error;
     int code = kCodeNoAnswer;
-    if (Post(m_http, m_base + "webservice/" + request.call, body, answer, error))
+    if (Post(m_http, m_base + "webservice/" + request.call, body, answer, error, request.cancel))
     {
         code = AnswerCode(answer);
         if (code == kCodeNoAnswer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,8 @@ struct SWebRequest
     std::string userName;
     std::string password;
     bool remember = false;
+    // Stops the call when set (the connection check's time-out).
+    const std::atomic<bool>* cancel = nullptr;
     // Set on success: the answer's values.
     nlohmann::json answer;
 };

@@ -336,7 +336,10 @@ TEST_F(LoginTest, UntrustedCertificateAndBadAnswersFail)
     m_http->Script("GetOnlineVersionString", {{"code", 0}, {"version", "3.1"}});
     auto services = Make();
     EXPECT_EQ(services->GetOnlineVersionString(), "3.1");
-    EXPECT_EQ(services->VersionQuery()(), "3.1");
+    std::atomic<bool> cancel{false};
+    EXPECT_EQ(services->VersionQuery()(cancel), "3.1");
+    cancel = true; // a cancelled query gives nothing
+    EXPECT_EQ(services->VersionQuery()(cancel), "");
 
     m_http->trustServers = false; // the system's trust store does not know the test server
     EXPECT_EQ(services->GetOnlineVersionString(), "");
