@@ -1,4 +1,4 @@
-#include "ui/frame/update_check.h"
+#include "online/login/version_file.h"
 
 #include <algorithm>
 #include <cctype>
