@@ -32,6 +32,12 @@ std::function<MinSidaConnectionQuery()>& QuerySource()
     return source;
 }
 
+MinSidaLoginLink& LoginLink()
+{
+    static MinSidaLoginLink link;
+    return link;
+}
+
 MinSidaConnectionQuery ConnectionQuery()
 {
     if (QuerySource())
@@ -82,6 +88,33 @@ void SetMinSidaBrowserFactory(KelWebBrowserFactory factory)
 void SetMinSidaConnectionQuery(std::function<MinSidaConnectionQuery()> source)
 {
     QuerySource() = std::move(source);
+}
+
+void SetMinSidaLoginLink(MinSidaLoginLink link)
+{
+    LoginLink() = std::move(link);
+}
+
+std::string MinSidaLinkFor(const std::string& address)
+{
+    if (LoginLink())
+        return LoginLink()(address);
+    CAppSettings& settings = CAppSettings::Get();
+    const std::string email = settings.GetKvittraEmail();
+    online::CWebServices& services = ProgramWebServices();
+    if (email.empty() || services.Urls().serviceDirectory.empty())
+        return address;
+    std::string customer = settings.GetMyPageCompanyGuid();
+    if (customer.empty())
+    {
+        customer = services.SelectRelatedCustomer(email);
+        if (!customer.empty())
+            settings.SaveMyPageCompanyGuid(customer);
+    }
+    if (customer.empty())
+        return address;
+    const std::string link = services.GetSingleUseLink(customer, address, true, email);
+    return link.empty() ? address : link;
 }
 
 CMinSidaPage::CMinSidaPage(std::string address) : CBaseDialog2(0), m_address(std::move(address)) {}
@@ -152,7 +185,8 @@ void CMinSidaPage::ShowKvittra()
     if (m_verbose)
         WriteAppLog(FormatArgs("CMinSidaPage::CallBrowserNavigate: Navigate, strUrl='%s'", m_address));
     m_shown = m_address;
-    m_browser->Navigate(m_address);
+    // The single-use link carries a login: it is never logged.
+    m_browser->Navigate(MinSidaLinkFor(m_address));
 }
 
 void CMinSidaPage::RefreshPage()

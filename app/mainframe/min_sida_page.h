@@ -52,6 +52,14 @@ using MinSidaConnectionQuery = std::function<std::string(const std::atomic<bool>
 // The query the pages use from now on; not set: the program's web services'.
 void SetMinSidaConnectionQuery(std::function<MinSidaConnectionQuery()> source);
 
+// The address the page finally loads once the services answered: with a
+// login e-mail set, the customer account "Min sida" uses (asked once, with
+// the login and company dialogs, and kept) and a single-use login link to
+// the page; the page's own address when there is none of that.
+using MinSidaLoginLink = std::function<std::string(const std::string& address)>;
+void SetMinSidaLoginLink(MinSidaLoginLink link);
+std::string MinSidaLinkFor(const std::string& address);
+
 class CMinSidaPage : public CBaseDialog2
 {
 public:

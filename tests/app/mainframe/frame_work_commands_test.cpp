@@ -539,6 +539,7 @@ TEST_F(FrameWorkCommandsTest, MinSidaShownAgainLoadsItsWebPageAgain)
     });
     // No connection check: the page is asked for at once.
     SetMinSidaConnectionQuery([] { return MinSidaConnectionQuery(); });
+    SetMinSidaLoginLink([](const std::string& address) { return address; });
     m_settings->WriteSettingString(minsida::kAddressKey, "https://min.example/sida");
     ASSERT_TRUE(m_frame->ShowPage(minsida::kPageId));
     windowtest::ProcessEvents();
@@ -561,6 +562,7 @@ TEST_F(FrameWorkCommandsTest, MinSidaShownAgainLoadsItsWebPageAgain)
     EXPECT_EQ(reloads, first + 2) << "command 516";
     SetMinSidaBrowserFactory({});
     SetMinSidaConnectionQuery({});
+    SetMinSidaLoginLink({});
 }
 
 // The "Min sida" view asked for another page while its own page may not be

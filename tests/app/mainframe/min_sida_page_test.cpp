@@ -58,6 +58,8 @@ protected:
         SetMinSidaBrowserFactory([this](wxWindow* parent) -> std::unique_ptr<IKelWebBrowser> {
             return std::make_unique<CRecordingBrowser>(parent, shown);
         });
+        // No login: the page's own address.
+        SetMinSidaLoginLink([](const std::string& address) { return address; });
     }
     void TearDown() override
     {
@@ -65,6 +67,7 @@ protected:
         windowtest::ProcessEvents();
         SetMinSidaBrowserFactory({});
         SetMinSidaConnectionQuery({});
+        SetMinSidaLoginLink({});
         CAppSettings::Get().WriteSettingString(minsida::kTimeoutKey, "");
     }
     CMinSidaPage* Show(const std::string& address)
@@ -109,6 +112,21 @@ TEST_F(MinSidaPageTest, LoadingThenTheWebPageOrTheOfflinePage)
         EXPECT_EQ(shown, (std::vector<std::string>{"loading", c.last}));
         page->Destroy();
     }
+}
+
+TEST_F(MinSidaPageTest, WithALoginThePageLoadsTheSingleUseLink)
+{
+    SetMinSidaConnectionQuery([] {
+        return MinSidaConnectionQuery([](const std::atomic<bool>&) { return std::string("3.1"); });
+    });
+    std::vector<std::string> asked;
+    SetMinSidaLoginLink([&](const std::string& address) {
+        asked.push_back(address);
+        return std::string("https://min.example/engang/abc");
+    });
+    Show("https://min.example/sida");
+    EXPECT_EQ(asked, std::vector<std::string>{"https://min.example/sida"});
+    EXPECT_EQ(shown, (std::vector<std::string>{"loading", "https://min.example/engang/abc"}));
 }
 
 TEST_F(MinSidaPageTest, ATimedOutCheckShowsTheOfflinePage)
