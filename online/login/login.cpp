@@ -86,6 +86,27 @@ void SetWebServices(CWebServices* services)
     g_services = services;
 }
 
+void ResolveServiceUrls()
+{
+    if (g_services)
+        g_services->ResolveServiceUrls();
+}
+
+std::string LoadStoredLogin(const std::string& userName)
+{
+    return g_services ? g_services->LoadStoredLogin(userName) : std::string();
+}
+
+bool CheckLogin(bool interactive, const std::string& userName, SWebRequest& request, int& code)
+{
+    if (!g_services)
+    {
+        code = kCodeNoAnswer;
+        return false;
+    }
+    return g_services->CheckLogin(interactive, userName, request, code);
+}
+
 CWebServices::CWebServices(SLoginSetup setup, std::shared_ptr<IHttpClient> http, ILoginUi* ui)
     : m_setup(std::move(setup)), m_http(std::move(http)), m_ui(ui), m_today(TodayText)
 {
@@ -110,8 +131,21 @@ void CWebServices::InitWebServiceClients()
     if (!directory.empty() && directory.find(':') == std::string::npos)
         directory = "https://" + directory;
     m_urls.serviceDirectory = IsHttpsAddress(directory) ? WithTrailingSlash(directory) : std::string();
-    if (!m_urls.serviceDirectory.empty())
-        ResolveServiceUrls();
+    m_resolved = false;
+}
+
+void CWebServices::EnsureResolved()
+{
+    if (m_resolved)
+        return;
+    m_resolved = true;
+    ResolveServiceUrls();
+}
+
+const SServiceUrls& CWebServices::Urls()
+{
+    EnsureResolved();
+    return m_urls;
 }
 
 void CWebServices::ResolveServiceUrls()
@@ -144,6 +178,7 @@ void CWebServices::ResolveServiceUrls()
 
 std::string CWebServices::GetForgotPasswordUrl()
 {
+    EnsureResolved();
     if (m_urls.forgotPassword.empty())
         ResolveServiceUrls();
     return m_urls.forgotPassword;
@@ -151,6 +186,8 @@ std::string CWebServices::GetForgotPasswordUrl()
 
 std::string CWebServices::SiteName() const
 {
+    // The home address as far as it is known; asking the directory here
+    // would mean a network call for a message text.
     const std::string host = AddressHost(m_urls.home);
     return host.empty() ? std::string("Min sida") : host;
 }
@@ -244,6 +281,7 @@ bool CWebServices::CheckLogin(bool interactive, const std::string& userName, SWe
         code = kCodeNoUser;
         return false;
     }
+    EnsureResolved();
     request.userName = userName;
     if (request.password.empty())
         request.password = ReadStoredPassword(userName, interactive);

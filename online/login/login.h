@@ -63,11 +63,13 @@ public:
     // Today's date as "YYYY-MM-DD" (the day the expiry check is done for).
     void SetToday(std::function<std::string()> today) { m_today = std::move(today); }
 
-    // Reads the addresses from the settings (https only) and asks the
-    // service directory for those still empty.
+    // Reads the addresses from the settings (https only). The service
+    // directory is asked for those still empty at their first use, not here,
+    // so that the start never waits for the network.
     void InitWebServiceClients();
     void ResolveServiceUrls();
-    const SServiceUrls& Urls() const { return m_urls; }
+    // The addresses, the service directory asked first when it was not yet.
+    const SServiceUrls& Urls();
     std::string GetForgotPasswordUrl();
 
     // The stored password of `userName` (empty when there is none or it
@@ -105,11 +107,13 @@ private:
     bool IsLoginCheckedToday(const std::string& userName) const;
     void SetLoginCheckedToday(const std::string& userName);
     CWebServiceClient Client() const;
+    void EnsureResolved();
 
     SLoginSetup m_setup;
     std::shared_ptr<IHttpClient> m_http;
     ILoginUi* m_ui;
     SServiceUrls m_urls;
+    bool m_resolved = false;
     std::function<std::string()> m_today;
     std::map<std::string, std::string> m_checkedDay; // lower-case user name -> day
 };
@@ -118,4 +122,11 @@ private:
 // before. Not owned; it must outlive its use.
 CWebServices* GetWebServices();
 void SetWebServices(CWebServices* services);
+
+// The same operations on the program's web services, for the online
+// features (digital submission, signing): nothing happens, and the result
+// is empty or false with kCodeNoAnswer, while there are none.
+void ResolveServiceUrls();
+std::string LoadStoredLogin(const std::string& userName);
+bool CheckLogin(bool interactive, const std::string& userName, SWebRequest& request, int& code);
 } // namespace online
