@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <deque>
 #include <fstream>
 #include <map>
@@ -258,6 +260,26 @@ TEST_F(LoginTest, CancelledPromptKeepsTheStoredPassword)
     // The user's own request removes it.
     EXPECT_TRUE(services->RemoveStoredPassword(kUser));
     EXPECT_EQ(services->LoadStoredLogin(kUser), "");
+}
+
+TEST_F(LoginTest, AKeyFileOthersCanReadIsRefusedWithItsName)
+{
+    auto services = Make();
+    ASSERT_TRUE(services->StorePassword(kUser, "lösen", true));
+    ASSERT_EQ(chmod(m_keyFile.c_str(), 0644), 0);
+    EXPECT_EQ(services->LoadStoredLogin(kUser), "");
+    ASSERT_EQ(m_ui.warnings.size(), 1u);
+    EXPECT_NE(m_ui.warnings[0].find(m_keyFile), std::string::npos) << m_ui.warnings[0];
+    EXPECT_NE(m_ui.warnings[0].find("andra användare"), std::string::npos);
+    EXPECT_FALSE(services->StorePassword(kUser, "nytt", true)) << "nothing is sealed under a refused key";
+
+    // A damaged key file gives an empty password quietly (the prompt follows).
+    std::remove(m_keyFile.c_str());
+    std::ofstream(m_keyFile) << "kort";
+    chmod(m_keyFile.c_str(), 0600);
+    m_ui.warnings.clear();
+    EXPECT_EQ(services->LoadStoredLogin(kUser), "");
+    EXPECT_TRUE(m_ui.warnings.empty());
 }
 
 TEST_F(LoginTest, ExpiryQuestionAtThirtyDaysOncePerDay)
