@@ -15,6 +15,7 @@
 #include "ui/frame/help_request.h"
 #include "ui/frame/modal_container_dlg.h"
 #include "app/online_address.h"
+#include "online/login/service_settings.h"
 #include "app/report_settings_store.h"
 #include "closing/settings/app_settings.h"
 #include "ui/ctrl/check_button.h"
@@ -58,6 +59,10 @@ constexpr int kTextHelp = 20587;
 constexpr int kTextESignGroup = 28602;
 constexpr int kTextESignAddress = 28603;
 constexpr int kTextESignAffiliate = 28604;
+constexpr int kTextOnlineGroup = 28847;
+constexpr int kTextHomeAddress = 28848;
+constexpr int kTextDirectoryAddress = 28849;
+constexpr int kTextMinSidaAddress = 28850;
 
 // The picture of the "Min sida" group, described as the owner-drawn buttons are.
 constexpr const char* kPictureDesc = "s_CC_MENU_KVITTRA:";
@@ -97,6 +102,9 @@ void CAppSetup::SetValues(const appsetup::SSetupValues& values)
     m_email = values.email;
     m_esignAddress = values.esignAddress;
     m_esignAffiliate = values.esignAffiliate;
+    m_homeAddress = values.homeAddress;
+    m_directoryAddress = values.serviceDirectoryAddress;
+    m_minSidaAddress = values.minSidaAddress;
     m_hideNavigate = values.hideNavigateBarInAR ? 1 : 0;
     m_autoSave = values.autoSave;
     if (m_autoSaveList)
@@ -122,6 +130,9 @@ appsetup::SSetupValues CAppSetup::GetValues() const
     values.email = m_email.Text();
     values.esignAddress = m_esignAddress.Text();
     values.esignAffiliate = m_esignAffiliate.Text();
+    values.homeAddress = m_homeAddress.Text();
+    values.serviceDirectoryAddress = m_directoryAddress.Text();
+    values.minSidaAddress = m_minSidaAddress.Text();
     values.hideNavigateBarInAR = m_hideNavigate.GetValue() != 0;
     return values;
 }
@@ -234,6 +245,23 @@ void CAppSetup::CreateControls()
                                      wxSize(260, -1));
     esign->Add(m_esignAffiliateEdit, 0, wxEXPAND | wxALL, 3);
     right->Add(esign, 0, wxEXPAND | wxBOTTOM, 10);
+    auto* onlineGroup = new wxStaticBoxSizer(wxVERTICAL, this, Text(kTextOnlineGroup));
+    const struct
+    {
+        int id;
+        int label;
+    } addresses[] = {{kIdHomeAddress, kTextHomeAddress},
+                     {kIdDirectoryAddress, kTextDirectoryAddress},
+                     {kIdMinSidaAddress, kTextMinSidaAddress}};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        onlineGroup->Add(new wxStaticText(this, wxID_ANY, Text(addresses[i].label)), 0, wxLEFT | wxRIGHT | wxTOP, 3);
+        m_addressEdits[i] = new CPEdit();
+        m_addressEdits[i]->CreateEdit(this, addresses[i].id, EDITSTYLE_EDITABLE | static_cast<unsigned>(EDITKIND_TEXT),
+                                      wxDefaultPosition, wxSize(260, -1));
+        onlineGroup->Add(m_addressEdits[i], 0, wxEXPAND | wxALL, 3);
+    }
+    right->Add(onlineGroup, 0, wxEXPAND | wxBOTTOM, 10);
     right->Add(new wxButton(this, kIdAnnualReport, Text(kTextAnnualReport)), 0, wxEXPAND | wxBOTTOM, 4);
     right->Add(new wxButton(this, kIdReportSetup, Text(kTextReportSetup)), 0, wxEXPAND | wxBOTTOM, 4);
     right->Add(new wxButton(this, kIdRates, Text(kTextRates)), 0, wxEXPAND | wxBOTTOM, 4);
@@ -315,6 +343,9 @@ bool CAppSetup::OnInitDialog()
     m_email.Connect(m_emailEdit);
     m_esignAddress.Connect(m_esignAddressEdit);
     m_esignAffiliate.Connect(m_esignAffiliateEdit);
+    m_homeAddress.Connect(m_addressEdits[0]);
+    m_directoryAddress.Connect(m_addressEdits[1]);
+    m_minSidaAddress.Connect(m_addressEdits[2]);
     if (!CAppSettings::Get().IsStandAlone())
     {
         m_emailEdit->Disable();
@@ -368,6 +399,14 @@ void CAppSetup::OnOK()
             m_esignAddressEdit->SetFocus();
         return;
     }
+    std::string message;
+    if (const int bad = appsetup::CheckOnlineAddresses(GetValues(), message); bad >= 0)
+    {
+        PMessageBoxWarning(message, std::string("OK"));
+        if (m_addressEdits[bad])
+            m_addressEdits[bad]->SetFocus();
+        return;
+    }
     if (IsChildPage())
         return;
     if (m_result)
@@ -380,6 +419,11 @@ void CAppSetup::OnLinkClicked(int ctrlId)
     if (ctrlId != kIdSignupLink)
         return;
     const std::string url = GetSignupUrl();
+    if (url.empty())
+    {
+        PMessageBoxInfo(online::NotConfiguredText());
+        return;
+    }
     const SAppSetupHooks& hooks = GetAppSetupHooks();
     if (hooks.openUrl)
         hooks.openUrl(url);

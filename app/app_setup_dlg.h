@@ -40,6 +40,9 @@ public:
     static constexpr int kIdHideNavigate = 1415;
     static constexpr int kIdESignAddress = 2881;
     static constexpr int kIdESignAffiliate = 2882;
+    static constexpr int kIdHomeAddress = 2883;
+    static constexpr int kIdDirectoryAddress = 2884;
+    static constexpr int kIdMinSidaAddress = 2885;
     static constexpr int kIdSignupLink = 9583;
     static constexpr int kIdPicture = 8045;
     static constexpr int kIdAnnualReport = 1784;
@@ -69,9 +72,10 @@ public:
 
     // The OK rule: the interval from the chosen item, then the dialog ends
     // (a child page of another dialog stays); a signing-service address
-    // that cannot be used is named and the dialog stays.
+    // or an online address that is not https is named and the dialog stays.
     void OnOK() override;
-    // A click on a link text; only the sign-up link does anything.
+    // A click on a link text; only the sign-up link does anything (it says
+    // the online services are not set while the site's address is empty).
     void OnLinkClicked(int ctrlId);
     void RunAnnualReportProperties();
     void RunReportSetup();
@@ -90,6 +94,9 @@ public:
     CDString m_email;
     CDString m_esignAddress;
     CDString m_esignAffiliate;
+    CDString m_homeAddress;
+    CDString m_directoryAddress;
+    CDString m_minSidaAddress;
     CDInt m_hideNavigate{1};
     // The auto-save interval in minutes.
     int m_autoSave = appsetup::kDefaultAutoSave;
@@ -115,6 +122,7 @@ private:
     CPEdit* m_emailEdit = nullptr;
     CPEdit* m_esignAddressEdit = nullptr;
     CPEdit* m_esignAffiliateEdit = nullptr;
+    CPEdit* m_addressEdits[3] = {}; // home, service directory, "Min sida"
     std::unique_ptr<CPRadio> m_zeroRadio;
     appsetup::SSetupValues* m_result = nullptr;
     CReportSettings* m_report = nullptr;

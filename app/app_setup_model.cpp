@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "closing/settings/app_settings.h"
+#include "online/login/service_settings.h"
 #include "report/print/esigning.h"
 #include "ui/dialog/edit_model.h"
 #include "util/file/ini_file.h"
@@ -185,5 +186,52 @@ std::string CheckESignAddress(const std::string& address)
     CESigningSettings settings;
     settings.serviceAddress = text;
     return ESigningLoginPage(settings).empty() ? LoadResString(kTextBadESignAddress) : std::string();
+}
+namespace
+{
+constexpr int kTextHomeAddress = 28848;
+constexpr int kTextDirectoryAddress = 28849;
+constexpr int kTextMinSidaAddress = 28850;
+
+// The label without its mnemonic and colon, as a message names it.
+std::string LabelName(int id)
+{
+    std::string label = LoadResString(id);
+    label.erase(std::remove(label.begin(), label.end(), '&'), label.end());
+    if (!label.empty() && label.back() == ':')
+        label.pop_back();
+    return label;
+}
+} // namespace
+
+void LoadOnlineAddresses(SSetupValues& values, const char* file, const char* section)
+{
+    values.homeAddress = GetIniString(section, online::kHomeAddressKey, "", file);
+    values.serviceDirectoryAddress = GetIniString(section, online::kServiceDirectoryKey, "", file);
+    values.minSidaAddress = GetIniString(section, online::kMinSidaAddressKey, "", file);
+}
+
+bool SaveOnlineAddresses(const SSetupValues& values, const char* file, const char* section)
+{
+    const bool home = IniWriteString(section, online::kHomeAddressKey, Trimmed(values.homeAddress).c_str(), file);
+    const bool directory =
+        IniWriteString(section, online::kServiceDirectoryKey, Trimmed(values.serviceDirectoryAddress).c_str(), file);
+    const bool minSida =
+        IniWriteString(section, online::kMinSidaAddressKey, Trimmed(values.minSidaAddress).c_str(), file);
+    return home && directory && minSida;
+}
+
+int CheckOnlineAddresses(const SSetupValues& values, std::string& message)
+{
+    const std::pair<const std::string*, int> addresses[] = {{&values.homeAddress, kTextHomeAddress},
+                                                            {&values.serviceDirectoryAddress, kTextDirectoryAddress},
+                                                            {&values.minSidaAddress, kTextMinSidaAddress}};
+    for (int i = 0; i < 3; ++i)
+    {
+        message = online::CheckOnlineAddress(*addresses[i].first, LabelName(addresses[i].second));
+        if (!message.empty())
+            return i;
+    }
+    return -1;
 }
 } // namespace appsetup

@@ -49,6 +49,12 @@ struct SSetupValues
     // The digital signing service ("ESignAddress", "ESignAffiliate").
     std::string esignAddress;
     std::string esignAffiliate;
+    // The online services: the customer web site ("WebBaseAddress"), the
+    // service directory ("ServiceDirectoryBaseUrl") and "Min sida"
+    // ("MinSidaAddress"); https only, empty while not set.
+    std::string homeAddress;
+    std::string serviceDirectoryAddress;
+    std::string minSidaAddress;
     bool operator==(const SSetupValues&) const = default;
 };
 
@@ -60,6 +66,15 @@ bool SaveESigningValues(const SSetupValues& values, const char* file = kAppIniFi
 // service's login page: an http or https address without a query or
 // fragment); empty when it can, or when it is empty (no service).
 std::string CheckESignAddress(const std::string& address);
+
+// The online services' addresses into the values, and back (trimmed).
+void LoadOnlineAddresses(SSetupValues& values, const char* file = kAppIniFile, const char* section = kAppIniSection);
+bool SaveOnlineAddresses(const SSetupValues& values, const char* file = kAppIniFile,
+                         const char* section = kAppIniSection);
+// The first online address that is not https: its message and which of the
+// three it is (0 home, 1 service directory, 2 "Min sida"); -1 when all can
+// be taken (empty ones included).
+int CheckOnlineAddresses(const SSetupValues& values, std::string& message);
 
 // The values of the stored settings. While the closing is a K-framework
 // report the zero text shows as "0 (nolla)", whatever is stored.

@@ -3,6 +3,7 @@
 #include <wx/statusbr.h>
 
 #include "app/app_setup_dlg.h"
+#include "online/view/login_ui.h"
 #include "app/app_setup_hooks.h"
 #include "app/app_setup_model.h"
 #include "app/auto_save.h"
@@ -62,6 +63,7 @@ void CMainFrame::ShowSettingsDialog()
         appsetup::MakeSetupValues(report, bar && bar->IsShown(), appsetup::ReadAutoSaveSetting(),
                                   CAppSettings::Get().GetKvittraEmail(), GetClosing().m_kFrameworkReport);
     appsetup::LoadESigningValues(shown);
+    appsetup::LoadOnlineAddresses(shown);
     appsetup::SSetupValues confirmed;
     const int code = CBaseDialog::RunModal(this, [&]() -> CBaseDialog* {
         auto* dialog = new CAppSetup();
@@ -84,6 +86,9 @@ void CMainFrame::ApplySettingsDialog(const appsetup::SSetupValues& values)
 
     appsetup::WriteAutoSaveSetting(values.autoSave);
     appsetup::SaveESigningValues(values);
+    appsetup::SaveOnlineAddresses(values);
+    // The online services read their addresses again at their next use.
+    ResetProgramWebServices();
     m_autoSave->Restart(values.autoSave);
 
     if (changes.hideNavigateChanged)

@@ -1,27 +1,22 @@
 #include "app/online_address.h"
 
+#include "online/login/service_settings.h"
 #include "ui/frame/app_base_settings.h"
 #include "util/file/ini_file.h"
 
-namespace
-{
-constexpr const char* kDefaultBaseAddress = "https://www.larnex.se/";
-}
-
 std::string MakeOnlineBaseAddress(const std::string& stored)
 {
-    std::string address = stored.empty() ? std::string(kDefaultBaseAddress) : stored;
-    if (address.back() != '/')
-        address += '/';
-    return address;
+    const std::string address = online::TrimmedAddress(stored);
+    return online::IsHttpsAddress(address) ? online::WithTrailingSlash(address) : std::string();
 }
 
 std::string GetOnlineBaseAddress()
 {
-    return MakeOnlineBaseAddress(GetIniString(kAppIniSection, "WebBaseAddress", kDefaultBaseAddress, kAppIniFile));
+    return MakeOnlineBaseAddress(GetIniString(kAppIniSection, online::kHomeAddressKey, "", kAppIniFile));
 }
 
 std::string GetSignupUrl()
 {
-    return GetOnlineBaseAddress() + "User/Signup";
+    const std::string base = GetOnlineBaseAddress();
+    return base.empty() ? std::string() : base + "User/Signup";
 }

@@ -7,6 +7,7 @@
 #include "ui/frame/frame_commands.h"
 #include "closing/settings/app_settings.h"
 #include "closing/settings/update_allowed.h"
+#include "app/update_install_dlg.h"
 #include "app/version_check_updater.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -14,6 +15,8 @@
 namespace
 {
 constexpr int kTextMenuItem = 20595;
+// The name the version file's messages use for the program.
+constexpr const char* kProductName = "Larnex Tamrell";
 } // namespace
 
 bool RunProgramUpdateCommand(IUpdateEnvironment& environment)
@@ -25,6 +28,16 @@ bool RunProgramUpdateCommand(IUpdateEnvironment& environment)
     }
     if (run.result == EUpdateRun::kInstallerStarted)
         return true;
+    // A version found by the check is offered in the update dialog; its
+    // "update now" opens the version's page (nothing is downloaded).
+    if (const auto* check = dynamic_cast<const CVersionCheckUpdater*>(run.updater.get());
+        check && check->HasChecked() && check->GetLastCheck().result == SUpdateCheck::kAvailable)
+    {
+        const SUpdateOffer offer = MakeUpdateOffer(check->GetLastCheck(), kProductName, check->GetVersion());
+        if (RunUpdateOffer(offer) == CLarnexUpdateInstallDlg::kIdUpdateNow)
+            TakeUpdateOffer(offer, nullptr);
+        return false;
+    }
     if (run.updater)
     {
         const std::string report = run.updater->GetCheckReport();

@@ -8,6 +8,7 @@
 #include "app/startup_window.h"
 #include "app/work_areas.h"
 #include "closing/settings/app_settings.h"
+#include "online/view/login_ui.h"
 #include "report/editor/view/editor_work.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/values/rows/template_key_ratio_rows.h"
@@ -28,6 +29,9 @@ void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgram
         CWorkRegistry::Get().Clear();
         RegisterWorkAreas();
         StartMappingService(wiring.mappingDataFolder, settings.GetMappingTableFolder());
+        // The online services read their addresses; nothing is fetched yet.
+        ResetProgramWebServices();
+        ProgramWebServices();
         if (wiring.afterWorkAreas)
             wiring.afterWorkAreas();
     });

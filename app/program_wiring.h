@@ -21,6 +21,7 @@ struct SProgramWiring
 // report hooks over the settings' template folder, the key ratios over the
 // templates' amounts, and, once the closing's sections are in place, the
 // work areas (the registry emptied first, so a second start registers
-// anew) and the mapping service over the settings' mapping-table folder.
+// anew), the mapping service over the settings' mapping-table folder and
+// the online services over their settings.
 // `settings` must outlive the start.
 void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgramWiring wiring);

@@ -1,5 +1,7 @@
 #include "app/version_check_updater.h"
 
+#include "closing/settings/update_allowed.h"
+#include "online/login/service_settings.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 
@@ -7,6 +9,7 @@ namespace
 {
 constexpr int kTextInstalledByAdministrator = 20596;
 constexpr int kTextCheckFailed = 20597;
+constexpr int kTextNotHttps = 28868;
 } // namespace
 
 CVersionCheckUpdater::CVersionCheckUpdater(std::string updateAddress, std::unique_ptr<IHttpClient> fetcher)
@@ -31,8 +34,14 @@ bool CVersionCheckUpdater::CheckAutomatically(std::string& installerPath)
     installerPath.clear();
     if (m_atStartup || m_address.empty())
         return false;
-    m_check = CheckForUpdate(*m_fetcher, m_address, m_version, nullptr);
     m_checked = true;
+    if (!online::IsHttpsAddress(m_address))
+    {
+        m_check = SUpdateCheck{};
+        m_check.error = FormatResArgs(kTextNotHttps, std::string(kUpdateAddressKey));
+        return false;
+    }
+    m_check = CheckForUpdate(*m_fetcher, m_address, m_version, nullptr);
     return false;
 }
 

@@ -18,7 +18,8 @@ public:
 
     // False without an update address.
     bool Init(const std::string& productNumber, const std::string& versionText, bool atStartup) override;
-    // From the menu: fetches the version file. At start-up nothing is
+    // From the menu: fetches the version file; an update address that is
+    // not https fails the check with the reason and fetches nothing. At start-up nothing is
     // fetched, so the start never waits for the network; nothing could
     // come of it there anyway. Always false: no installation is prepared.
     bool CheckAutomatically(std::string& installerPath) override;
@@ -28,6 +29,7 @@ public:
     bool HasChecked() const { return m_checked; }
     const SUpdateCheck& GetLastCheck() const { return m_check; }
     const std::string& GetProductNumber() const { return m_productNumber; }
+    const std::string& GetVersion() const { return m_version; }
 
 private:
     std::string m_address;

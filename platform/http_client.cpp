@@ -26,6 +26,13 @@ size_t CollectBody(char* data, size_t size, size_t count, void* user)
     return bytes;
 }
 
+// A non-zero answer stops the transfer.
+int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* cancel = static_cast<const std::atomic<bool>*>(user);
+    return cancel->load(std::memory_order_acquire) ? 1 : 0;
+}
+
 // Only https, checked before libcurl sees the address.
 bool IsHttps(const std::string& url)
 {
@@ -93,6 +100,12 @@ bool CCurlHttpClient::Send(const SHttpRequest& request, SHttpResponse& response,
     }
     if (headers)
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    if (request.cancel)
+    {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancel);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(request.cancel));
+    }
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, std::min(m_timeoutSeconds, 10L));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -108,6 +121,8 @@ bool CCurlHttpClient::Send(const SHttpRequest& request, SHttpResponse& response,
     {
         if (sink.tooLarge)
             error = "the answer is larger than " + std::to_string(request.maxBody) + " bytes";
+        else if (code == CURLE_ABORTED_BY_CALLBACK)
+            error = "the request was cancelled";
         else
             error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
         response.body.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -24,6 +25,9 @@ struct SHttpRequest
     std::string body;
     // The largest answer body taken; a longer one fails the request.
     size_t maxBody = size_t{1} << 20;
+    // When set and true, the request stops as soon as it can (another
+    // thread sets it); the request then fails.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct SHttpResponse

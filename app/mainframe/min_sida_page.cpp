@@ -2,48 +2,56 @@
 
 #include <cstdio>
 
+#include <wx/app.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/webview.h>
 
+#include "closing/settings/app_settings.h"
+#include "online/login/connection_check.h"
+#include "online/login/service_settings.h"
+#include "online/view/login_ui.h"
 #include "ui/frame/app_base_settings.h"
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/work_registry.h"
-#include "closing/settings/app_settings.h"
+#include "util/file/log_file.h"
 #include "util/value/date.h"
 #include "util/value/format.h"
+#include "util/value/res_text.h"
 
 namespace
 {
-constexpr int kTextNoAddress = 27010;
-
-class CWebViewBrowser : public IMinSidaBrowser
+KelWebBrowserFactory& BrowserFactory()
 {
-public:
-    CWebViewBrowser(wxWindow* parent, const std::string& address)
-        : m_view(wxWebView::New(parent, wxID_ANY, wxString::FromUTF8(address)))
-    {
-    }
-    wxWindow* GetWindow() override { return m_view; }
-    void Reload() override
-    {
-        if (m_view)
-            m_view->Reload();
-    }
-
-private:
-    wxWebView* m_view; // owned by the page's window
-};
-
-MinSidaBrowserFactory& BrowserFactory()
-{
-    static MinSidaBrowserFactory factory;
+    static KelWebBrowserFactory factory;
     return factory;
 }
 
-bool IsWebAddress(const std::string& address)
+std::function<MinSidaConnectionQuery()>& QuerySource()
 {
-    return address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
+    static std::function<MinSidaConnectionQuery()> source;
+    return source;
+}
+
+MinSidaLoginLink& LoginLink()
+{
+    static MinSidaLoginLink link;
+    return link;
+}
+
+MinSidaConnectionQuery ConnectionQuery()
+{
+    if (QuerySource())
+        return QuerySource()();
+    return ProgramWebServices().VersionQuery();
+}
+
+// The address of the setting, else the one the service directory gave.
+std::string StoredAddress()
+{
+    const std::string stored = online::TrimmedAddress(CAppSettings::Get().GetSettingString(minsida::kAddressKey));
+    if (!stored.empty())
+        return stored;
+    return ProgramWebServices().Urls().minSida;
 }
 } // namespace
 
@@ -52,7 +60,7 @@ namespace minsida
 std::string MakeAddress(const std::string& address, const std::string& productCode, const std::string& fileVersion,
                         bool clientManager)
 {
-    if (!IsWebAddress(address))
+    if (!online::IsHttpsAddress(address))
         return std::string();
     const size_t blank = fileVersion.find_last_of(' ');
     const std::string version = blank == std::string::npos ? fileVersion : fileVersion.substr(0, blank);
@@ -72,9 +80,41 @@ std::string VisitDateText(int year, int month, int day)
 }
 } // namespace minsida
 
-void SetMinSidaBrowserFactory(MinSidaBrowserFactory factory)
+void SetMinSidaBrowserFactory(KelWebBrowserFactory factory)
 {
     BrowserFactory() = std::move(factory);
+}
+
+void SetMinSidaConnectionQuery(std::function<MinSidaConnectionQuery()> source)
+{
+    QuerySource() = std::move(source);
+}
+
+void SetMinSidaLoginLink(MinSidaLoginLink link)
+{
+    LoginLink() = std::move(link);
+}
+
+std::string MinSidaLinkFor(const std::string& address)
+{
+    if (LoginLink())
+        return LoginLink()(address);
+    CAppSettings& settings = CAppSettings::Get();
+    const std::string email = settings.GetKvittraEmail();
+    online::CWebServices& services = ProgramWebServices();
+    if (email.empty() || services.Urls().serviceDirectory.empty())
+        return address;
+    std::string customer = settings.GetMyPageCompanyGuid();
+    if (customer.empty())
+    {
+        customer = services.SelectRelatedCustomer(email);
+        if (!customer.empty())
+            settings.SaveMyPageCompanyGuid(customer);
+    }
+    if (customer.empty())
+        return address;
+    const std::string link = services.GetSingleUseLink(customer, address, true, email);
+    return link.empty() ? address : link;
 }
 
 CMinSidaPage::CMinSidaPage(std::string address) : CBaseDialog2(0), m_address(std::move(address)) {}
@@ -83,27 +123,70 @@ CMinSidaPage::~CMinSidaPage() = default;
 
 void CMinSidaPage::CreateControls()
 {
+    m_verbose = CAppSettings::Get().GetSettingInt(minsida::kVerboseLogKey, 0) != 0;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     if (!m_address.empty())
-    {
-        if (BrowserFactory())
-            m_browser = BrowserFactory()(this, m_address);
-        else if (wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
-            m_browser = std::make_unique<CWebViewBrowser>(this, m_address);
-    }
+        m_browser = BrowserFactory() ? BrowserFactory()(this) : CreateKelWebBrowser(this);
     if (!m_browser || !m_browser->GetWindow())
     {
         m_browser.reset();
-        auto* text = new wxStaticText(this, wxID_ANY,
-                                      wxString::FromUTF8(FormatResArgs(kTextNoAddress, std::string(minsida::kAddressKey))));
+        auto* text = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(online::NotConfiguredText()));
         sizer->Add(text, 0, wxALL, 24);
     }
     else
     {
         sizer->Add(m_browser->GetWindow(), 1, wxEXPAND);
+        ShowOwnPage(minsida::kLoadingPage);
+        // The check waits; the loading page is drawn first.
+        CallAfter([this] { ShowKvittra(); });
     }
     SetSizer(sizer);
+    // The browser fills the page whatever size the page is given.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        Layout();
+        event.Skip();
+    });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Reload(); }, minsida::kCmdReload);
+}
+
+void CMinSidaPage::ShowOwnPage(const char* name)
+{
+    std::string page;
+    LoadHtmlResource(CResName(name), page);
+    m_shown = name;
+    m_browser->NavigateToHtml(page);
+}
+
+void CMinSidaPage::ShowKvittra()
+{
+    if (!m_browser)
+        return;
+    if (m_verbose)
+        WriteAppLog("CMinSidaPage::ShowKvittra");
+    if (MinSidaConnectionQuery query = ConnectionQuery())
+    {
+        online::CConnectionCheck check(std::move(query));
+        const int seconds = CAppSettings::Get().GetSettingInt(minsida::kTimeoutKey, 5);
+        const bool connected =
+            check.Start() && check.IsConnected(online::CConnectionCheck::TimeoutOfSetting(seconds), [] {
+                // Only drawing while it waits: no input reaches the program.
+                if (wxTheApp)
+                    wxTheApp->SafeYieldFor(nullptr, wxEVT_CATEGORY_UI);
+            });
+        if (m_verbose)
+            WriteAppLog(FormatArgs("CMinSidaPage::IsConnected: returns %s%s", connected ? "true" : "false",
+                                   check.TimedOut() ? " (timed out)" : ""));
+        if (!connected)
+        {
+            ShowOwnPage(minsida::kOfflinePage);
+            return;
+        }
+    }
+    if (m_verbose)
+        WriteAppLog(FormatArgs("CMinSidaPage::CallBrowserNavigate: Navigate, strUrl='%s'", m_address));
+    m_shown = m_address;
+    // The single-use link carries a login: it is never logged.
+    m_browser->Navigate(MinSidaLinkFor(m_address));
 }
 
 void CMinSidaPage::RefreshPage()
@@ -114,7 +197,12 @@ void CMinSidaPage::RefreshPage()
 
 void CMinSidaPage::Reload()
 {
-    if (m_browser)
+    if (!m_browser)
+        return;
+    // After the offline page the services are asked again.
+    if (m_shown == minsida::kOfflinePage)
+        ShowKvittra();
+    else
         m_browser->Reload();
 }
 
@@ -130,8 +218,7 @@ void RegisterMinSidaPage()
         RecordMinSidaVisit();
         CAppSettings& settings = CAppSettings::Get();
         CAppMainFrame* frame = GetAppMainFrame();
-        return new CMinSidaPage(minsida::MakeAddress(settings.GetSettingString(minsida::kAddressKey),
-                                                     minsida::kProductCode,
+        return new CMinSidaPage(minsida::MakeAddress(StoredAddress(), minsida::kProductCode,
                                                      frame ? frame->GetProgramVersion() : std::string(),
                                                      !settings.IsStandAlone()));
     });

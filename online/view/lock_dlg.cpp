@@ -12,6 +12,7 @@
 #include "company/client_manager.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "online/login/status_reporting.h"
 #include "online/view/finish_work.h"
 #include "util/file/message_box.h"
 #include "util/value/date.h"
@@ -58,7 +59,7 @@ SLockPageServices MakeLockPageServices(CBokfData& closing, wxWindow* parent)
     };
     services.runCommand = [&closing, parent](int command) { RunFinishCommand(command, &closing, parent); };
     services.clientManagerMode = [] { return CAppSettings::Get().IsClientManagerStart(); };
-    services.statusReporting = [] { return true; };
+    services.statusReporting = [] { return online::ReadClosingStatusReporting(CAppSettings::Get().GetDataFolder()); };
     services.clientManagerName = clientmanager::kProgramName;
     services.companyId = CAppSettings::Get().GetStartData().m_customerNumber;
     services.activityCode = kActivityCode;

@@ -23,6 +23,8 @@
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/ctrl/combo.h"
 #include "ui/dialog/edit_ctrl.h"
+#include "ui/frame/app_base_settings.h"
+#include "util/file/ini_file.h"
 
 namespace
 {
@@ -203,21 +205,73 @@ TEST_F(AppSetupWindowTest, ReportSettingsButtonTakesBackFontAndSize)
     EXPECT_EQ(taken, 1);
 }
 
-TEST_F(AppSetupWindowTest, SignupLinkOpensTheMyPageRegistration)
+TEST_F(AppSetupWindowTest, SignupLinkOpensTheMyPageRegistrationOnlyOnceTheSiteIsSet)
 {
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
     std::string opened;
     GetAppSetupHooks().openUrl = [&](const std::string& url) {
         opened = url;
         return true;
     };
+    IniWriteString(kAppIniSection, "WebBaseAddress", "", kAppIniFile);
     Open(Values(5));
     dialog->OnLinkClicked(CAppSetup::kIdEmail);
     EXPECT_TRUE(opened.empty());
+    // No built-in site: the link says so and opens nothing.
     dialog->OnLinkClicked(CAppSetup::kIdSignupLink);
-    EXPECT_TRUE(opened.ends_with("/User/Signup")) << opened;
-    EXPECT_TRUE(opened.starts_with("https://")) << opened;
+    EXPECT_TRUE(opened.empty()) << opened;
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              "Onlinetjänsterna är inte inställda. Ange adressen under Programinställningar.");
+
+    IniWriteString(kAppIniSection, "WebBaseAddress", "http://www.example.se", kAppIniFile);
+    dialog->OnLinkClicked(CAppSetup::kIdSignupLink);
+    EXPECT_TRUE(opened.empty()) << "plain http is never opened";
+    IniWriteString(kAppIniSection, "WebBaseAddress", "https://www.example.se", kAppIniFile);
+    dialog->OnLinkClicked(CAppSetup::kIdSignupLink);
+    EXPECT_EQ(opened, "https://www.example.se/User/Signup");
+    IniWriteString(kAppIniSection, "WebBaseAddress", "", kAppIniFile);
 }
 
+TEST_F(AppSetupWindowTest, OnlineAddressesAreHttpsOnly)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    appsetup::SSetupValues values = Values(5);
+    values.serviceDirectoryAddress = "https://katalog.example.se/";
+    Open(values);
+    auto* directory = dynamic_cast<CPEdit*>(dialog->FindWindow(CAppSetup::kIdDirectoryAddress));
+    ASSERT_NE(directory, nullptr);
+    EXPECT_EQ(directory->GetValue().utf8_string(), "https://katalog.example.se/");
+    EXPECT_FALSE(windowtest::SaveScreenshot(container, "app_setup_online_addresses").empty());
+
+    const struct
+    {
+        CDString* value;
+        const char* label;
+    } cases[] = {{&dialog->m_homeAddress, "Adress till webbplatsen"},
+                 {&dialog->m_directoryAddress, "Adress till tjänstekatalogen"},
+                 {&dialog->m_minSidaAddress, "Adress till Min sida"}};
+    for (const auto& c : cases)
+    {
+        presenter.boxes.clear();
+        *c.value = "http://example.se/";
+        dialog->OnOK();
+        ASSERT_EQ(presenter.boxes.size(), 1u) << c.label;
+        EXPECT_EQ(presenter.boxes[0].text, std::string(c.label) + " ska vara en adress som börjar med https://.");
+        EXPECT_TRUE(container->IsShown());
+        *c.value = "";
+    }
+    presenter.boxes.clear();
+    dialog->m_directoryAddress = "https://katalog.example.se/";
+    dialog->m_minSidaAddress = "https://minsida.example.se/";
+    dialog->OnOK();
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(result.minSidaAddress, "https://minsida.example.se/");
+    EXPECT_EQ(result.serviceDirectoryAddress, "https://katalog.example.se/");
+    EXPECT_EQ(result.homeAddress, "");
+}
 
 TEST(MainWindowSettings, MenuCommandAndConfirmedValuesReachTheFrame)
 {

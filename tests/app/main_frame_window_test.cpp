@@ -839,7 +839,7 @@ TEST_F(MainFrameWindowTest, MinSidaShowsItsNoticeAndRecordsTheVisit)
 }
 
 // The address of "Min sida": the program's code and version go along
-// URL-encoded, the version up to its last blank; only web addresses load.
+// URL-encoded, the version up to its last blank; only https addresses load.
 TEST(MinSidaAddress, CodeVersionAndClientManagerMark)
 {
     struct SCase
@@ -852,7 +852,8 @@ TEST(MinSidaAddress, CodeVersionAndClientManagerMark)
     const SCase cases[] = {
         {"https://min.example/sida", "25.1.0 beta", false, "https://min.example/sida?ref=TMRL&ver=25.1.0"},
         {"https://min.example/sida?a=1", "25.1.0", true, "https://min.example/sida?a=1&ref=TMRL&ver=25.1.0&cm=1"},
-        {"http://min.example/", "2025 R1 x", false, "http://min.example/?ref=TMRL&ver=2025%20R1"},
+        {"https://min.example/", "2025 R1 x", false, "https://min.example/?ref=TMRL&ver=2025%20R1"},
+        {"http://min.example/", "2025", false, ""},
         {"file:///etc/passwd", "1", false, ""},
         {"javascript:alert(1)", "1", false, ""},
         {"", "1", false, ""},

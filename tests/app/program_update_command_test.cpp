@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "ui/frame/frame_commands.h"
 #include "app/main_window.h"
 #include "app/program_update_command.h"
+#include "app/update_install_dlg.h"
+#include "app/version_check_updater.h"
+#include "ui/frame/modal_container_dlg.h"
 #include "closing/settings/update_allowed.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -133,4 +138,105 @@ TEST(ProgramUpdateCommand, SavesFirstAndEndsThroughTheCloseRoutine)
     EXPECT_EQ(calls.closeRoutine, std::vector<bool>{true});
     windowtest::ProcessEvents();
     EXPECT_TRUE(presenter.boxes.empty());
+}
+
+namespace
+{
+// The version file from a table, no network involved.
+struct VersionFileFetcher : IHttpClient
+{
+    std::string body;
+    bool Send(const SHttpRequest&, SHttpResponse& response, std::string&) override
+    {
+        response.body = body;
+        return true;
+    }
+};
+
+struct VersionFileEnvironment : MenuEnvironment
+{
+    std::string address = "https://upd.example.se/";
+    std::string file;
+    std::unique_ptr<IProgramUpdater> CreateUpdater() override
+    {
+        auto fetcher = std::make_unique<VersionFileFetcher>();
+        fetcher->body = file;
+        return std::make_unique<CVersionCheckUpdater>(address, std::move(fetcher));
+    }
+};
+
+const char* kNewVersion = "[Moduler]\n1=Program\n[Program]\nFil=tamrell2025\nSenaste=2099.1\nFrom1=1.0;tamrell.pkg\n";
+} // namespace
+
+TEST(ProgramUpdateCommand, AFoundVersionIsOfferedInTheUpdateDialog)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    std::vector<SUpdateOffer> offers;
+    int answer = CLarnexUpdateInstallDlg::kIdLater;
+    SetUpdateOfferRunner([&](const SUpdateOffer& offer) {
+        offers.push_back(offer);
+        return answer;
+    });
+    VersionFileEnvironment environment;
+    environment.file = std::string(kNewVersion) + "Nyheter=Snabbare.\\nTydligare.\nLank=https://www.example.se/v\n";
+    EXPECT_FALSE(RunProgramUpdateCommand(environment));
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0].latest, "2099.1");
+    EXPECT_EQ(offers[0].news, "Snabbare.\nTydligare.");
+    EXPECT_EQ(offers[0].link, "https://www.example.se/v");
+    EXPECT_TRUE(presenter.boxes.empty()) << "later: nothing more";
+
+    // "Ja, uppdatera nu" without a link: the administrator installs it.
+    environment.file = kNewVersion;
+    answer = CLarnexUpdateInstallDlg::kIdUpdateNow;
+    EXPECT_FALSE(RunProgramUpdateCommand(environment));
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offers[1].link, "");
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, LoadResString(20596));
+    // With a link the version's page is opened.
+    std::vector<std::string> opened;
+    TakeUpdateOffer(offers[0], [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    EXPECT_EQ(opened, std::vector<std::string>{"https://www.example.se/v"});
+
+    // A damaged file and an http address fail with their reason.
+    environment.file = "[Moduler]\n";
+    EXPECT_FALSE(RunProgramUpdateCommand(environment));
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_NE(presenter.boxes[1].text.find("Versionsfilen saknar moduler."), std::string::npos);
+    environment.address = "http://upd.example.se/";
+    environment.file = kNewVersion;
+    EXPECT_FALSE(RunProgramUpdateCommand(environment));
+    ASSERT_EQ(presenter.boxes.size(), 3u);
+    EXPECT_NE(presenter.boxes[2].text.find("ska börja med https://"), std::string::npos) << presenter.boxes[2].text;
+    EXPECT_EQ(offers.size(), 2u);
+    SetUpdateOfferRunner(nullptr);
+}
+
+TEST(ProgramUpdateCommand, TheUpdateDialogShowsTheVersionItsNewsAndLink)
+{
+    SUpdateOffer offer{"Larnex Tamrell", "2025.1", "2099.1", "Snabbare import.\nTydligare meddelanden.",
+                       "https://www.example.se/v"};
+    auto* container = new CModalContainerDlg(nullptr, [&](wxWindow* host) -> CContainerPage* {
+        auto* dialog = new CLarnexUpdateInstallDlg(offer);
+        dialog->SetPageFlags(dialog->GetPageFlags() | kPageInContainer);
+        EXPECT_TRUE(dialog->Create(host));
+        return dialog;
+    });
+    container->Show();
+    windowtest::ProcessEvents();
+    auto* own = dynamic_cast<wxStaticText*>(container->FindWindow(CLarnexUpdateInstallDlg::kIdOwnVersion));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetLabel().utf8_string(), "Din nuvarande version är 2025.1.");
+    auto* news = dynamic_cast<wxTextCtrl*>(container->FindWindow(CLarnexUpdateInstallDlg::kIdNews));
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->GetValue().utf8_string(), "Snabbare import.\nTydligare meddelanden.");
+    EXPECT_TRUE(container->FindWindow(CLarnexUpdateInstallDlg::kIdLink)->IsShown());
+    EXPECT_FALSE(windowtest::SaveScreenshot(container, "update_dialog_1417").empty());
+    container->Destroy();
+    windowtest::ProcessEvents();
 }

@@ -510,23 +510,36 @@ TEST_F(FrameWorkCommandsTest, MinSidaShownAgainRecordsTheVisitAgain)
 TEST_F(FrameWorkCommandsTest, MinSidaShownAgainLoadsItsWebPageAgain)
 {
     // A web view that counts the loads it is asked for.
-    class CCountingBrowser : public IMinSidaBrowser
+    class CCountingBrowser : public IKelWebBrowser
     {
     public:
-        CCountingBrowser(wxWindow* parent, int& reloads) : m_window(new wxPanel(parent)), m_reloads(reloads) {}
+        CCountingBrowser(wxWindow* parent, int& reloads, std::vector<std::string>& made)
+            : m_window(new wxPanel(parent)), m_reloads(reloads), m_made(made)
+        {
+        }
         wxWindow* GetWindow() override { return m_window; }
+        bool Navigate(const std::string& url) override
+        {
+            m_made.push_back(url);
+            return true;
+        }
+        bool NavigateToHtml(const std::string&) override { return true; }
         void Reload() override { ++m_reloads; }
+        void SetContextMenuEnabled(bool) override {}
 
     private:
         wxWindow* m_window;
         int& m_reloads;
+        std::vector<std::string>& m_made;
     };
     int reloads = 0;
     std::vector<std::string> made;
-    SetMinSidaBrowserFactory([&](wxWindow* parent, const std::string& address) -> std::unique_ptr<IMinSidaBrowser> {
-        made.push_back(address);
-        return std::make_unique<CCountingBrowser>(parent, reloads);
+    SetMinSidaBrowserFactory([&](wxWindow* parent) -> std::unique_ptr<IKelWebBrowser> {
+        return std::make_unique<CCountingBrowser>(parent, reloads, made);
     });
+    // No connection check: the page is asked for at once.
+    SetMinSidaConnectionQuery([] { return MinSidaConnectionQuery(); });
+    SetMinSidaLoginLink([](const std::string& address) { return address; });
     m_settings->WriteSettingString(minsida::kAddressKey, "https://min.example/sida");
     ASSERT_TRUE(m_frame->ShowPage(minsida::kPageId));
     windowtest::ProcessEvents();
@@ -548,6 +561,8 @@ TEST_F(FrameWorkCommandsTest, MinSidaShownAgainLoadsItsWebPageAgain)
     page->GetEventHandler()->ProcessEvent(reload);
     EXPECT_EQ(reloads, first + 2) << "command 516";
     SetMinSidaBrowserFactory({});
+    SetMinSidaConnectionQuery({});
+    SetMinSidaLoginLink({});
 }
 
 // The "Min sida" view asked for another page while its own page may not be

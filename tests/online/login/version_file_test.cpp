@@ -1,4 +1,4 @@
-#include "ui/frame/update_check.h"
+#include "online/login/version_file.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,38 @@ TEST(UpdateCheck, ReadsModulesAndTheirUpdateFiles)
     ASSERT_EQ(modules[0].from.size(), 2u);
     EXPECT_EQ(modules[0].from[1], (std::pair<std::string, std::string>{"9.0", "tamrell-9.0-10.2.pkg"}));
     EXPECT_TRUE(ParseVersionFile("[Program]\nSenaste=1\n").empty());
+}
+
+TEST(UpdateCheck, NewsAndLinkAreOptionalAndTheLinkHttpsOnly)
+{
+    const struct
+    {
+        const char* keys;
+        const char* news;
+        const char* link;
+    } cases[] = {
+        {"", "", ""},
+        {"Nyheter=Snabbare import.\\nNy blankett.\r\nLank=https://www.example.se/nyheter/10.2\r\n",
+         "Snabbare import.\nNy blankett.", "https://www.example.se/nyheter/10.2"},
+        {"Nyheter=Sökväg C:\\mall\r\nLank=http://www.example.se/nyheter\r\n", "Sökväg C:\\mall", ""},
+        {"Lank=https:///utan-värd\r\n", "", ""},
+        {"Lank=https://www.example.se/ med blank\r\n", "", ""},
+        {"Lank=javascript:alert(1)\r\n", "", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.keys);
+        TableFetcher fetcher;
+        fetcher.pages["https://u/Version.ini"] = std::string(kVersionFile) + c.keys;
+        const std::vector<SUpdateModule> modules = ParseVersionFile(fetcher.pages["https://u/Version.ini"]);
+        ASSERT_EQ(modules.size(), 1u);
+        EXPECT_EQ(modules[0].news, c.news);
+        EXPECT_EQ(modules[0].link, c.link);
+        const SUpdateCheck check = CheckForUpdate(fetcher, "https://u/", "9.7", Installed("9.7"));
+        ASSERT_EQ(check.result, SUpdateCheck::kAvailable);
+        EXPECT_EQ(check.news, c.news);
+        EXPECT_EQ(check.link, c.link);
+    }
 }
 
 TEST(UpdateCheck, OutcomesByInstalledVersion)

@@ -1,4 +1,4 @@
-#include "ui/frame/update_check.h"
+#include "online/login/version_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -106,6 +106,40 @@ std::string Format(const char* pattern, const std::string& a, const std::string&
 }
 }
 
+namespace
+{
+// The file's "\n" as line breaks; any other backslash stays as it is.
+std::string NewsText(const std::string& value)
+{
+    std::string out;
+    for (size_t i = 0; i < value.size(); ++i)
+    {
+        if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == 'n')
+        {
+            out += '\n';
+            ++i;
+        }
+        else
+            out += value[i];
+    }
+    return out;
+}
+
+// An https address with a host and without blanks or control characters.
+bool IsHttpsLink(const std::string& link)
+{
+    if (link.size() <= 8 || LowerText(link.substr(0, 8)) != "https://")
+        return false;
+    const char host = link[8];
+    if (host == '/' || host == '?' || host == '#')
+        return false;
+    for (unsigned char c : link)
+        if (c <= ' ' || c == 127)
+            return false;
+    return true;
+}
+} // namespace
+
 int CompareVersions(const std::string& a, const std::string& b)
 {
     const std::vector<std::string> pa = SplitDots(a), pb = SplitDots(b);
@@ -146,6 +180,10 @@ std::vector<SUpdateModule> ParseVersionFile(const std::string& text)
         module.section = section;
         module.file = Value(ini, section, "Fil");
         module.latest = Value(ini, section, "Senaste");
+        module.news = NewsText(Value(ini, section, "Nyheter"));
+        module.link = Value(ini, section, "Lank");
+        if (!IsHttpsLink(module.link))
+            module.link.clear();
         for (int m = 1;; ++m)
         {
             const std::string entry = Value(ini, section, "From" + std::to_string(m));
@@ -194,6 +232,8 @@ SUpdateCheck CheckForUpdate(IHttpClient& fetcher, const std::string& address, co
             }
             check.result = SUpdateCheck::kAvailable;
             check.downloadFile = file;
+            check.news = module.news;
+            check.link = module.link;
             check.message = Format("%s version %s finns tillgänglig.", productName, module.latest);
             return check;
         }

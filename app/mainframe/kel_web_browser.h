@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class wxWindow;
+
+// The embedded browser as its hosts see it, so that a host does not depend
+// on the browser engine. The program's own is a wxWebView (WebKitGTK);
+// pages that ask for a new window get the user's default browser instead.
+class IKelWebBrowser
+{
+public:
+    virtual ~IKelWebBrowser() = default;
+    // The browser's window, a child of the host (the host's window owns it).
+    virtual wxWindow* GetWindow() = 0;
+    // False when the engine refused the address.
+    virtual bool Navigate(const std::string& url) = 0;
+    // Shows a page of the program's own (an embedded HTML text).
+    virtual bool NavigateToHtml(const std::string& html) = 0;
+    // Loads the current page again.
+    virtual void Reload() = 0;
+    virtual void SetContextMenuEnabled(bool enabled) = 0;
+
+    // Called before each navigation and new window; true cancels it.
+    std::function<bool(const std::string& url)> onBeforeNavigate;
+    std::function<void(const std::string& url, bool success)> onNavigateComplete;
+    std::function<void(const std::string& title)> onTitleChange;
+};
+
+// The program's browser on `parent`; null when the platform has no web engine.
+std::unique_ptr<IKelWebBrowser> CreateKelWebBrowser(wxWindow* parent);
+// True for the addresses a page may hand to the default browser.
+bool OpensOutside(const std::string& url);

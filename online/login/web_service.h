@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class IHttpClient;
+
+// One call of the online services' web-service interface: a JSON POST to
+// "<service directory base>webservice/<call>" whose answer carries the
+// call's result code ("code", 0 for success) and its values. The result
+// codes are those the login relies on; an answer that did not come, or
+// that cannot be read, gives kCodeNoAnswer.
+namespace online
+{
+inline constexpr int kCodeOk = 0;
+inline constexpr int kCodeCancelled = -1;   // the user cancelled the login prompt
+inline constexpr int kCodeLoginRefused = 979; // wrong e-mail address or password
+inline constexpr int kCodePasswordExpired = 980;
+inline constexpr int kCodePasswordExpiredToo = 981;
+inline constexpr int kCodeUserDeactivated = 997;
+inline constexpr int kCodeNoAnswer = 998;
+inline constexpr int kCodeNoUser = 999;
+
+bool IsLoginRefused(int code);
+bool IsPasswordExpired(int code);
+// The Swedish text of a result code.
+std::string ErrorText(int code);
+
+// A call with its arguments and, after it, its answer. Calls that need a
+// login carry the user name and password; `remember` tells whether the
+// password was typed with "Spara lösenordet" checked.
+struct SWebRequest
+{
+    std::string call;
+    nlohmann::json arguments = nlohmann::json::object();
+    bool needsLogin = true;
+    std::string userName;
+    std::string password;
+    bool remember = false;
+    // Stops the call when set (the connection check's time-out).
+    const std::atomic<bool>* cancel = nullptr;
+    // Set on success: the answer's values.
+    nlohmann::json answer;
+};
+
+class CWebServiceClient
+{
+public:
+    CWebServiceClient(IHttpClient& http, std::string serviceDirectoryBase);
+    // The result code; the answer is kept in `request` only after 0. A
+    // failure writes one log line: the call, the code and the message,
+    // never the request or the answer.
+    int Call(SWebRequest& request) const;
+    // The service directory: the address of each key asked for; keys the
+    // directory does not know are left out. False (logged) when the
+    // directory did not answer.
+    bool GetServices(const std::vector<std::string>& keys, std::vector<std::pair<std::string, std::string>>& services,
+                     int& code) const;
+
+private:
+    IHttpClient& m_http;
+    std::string m_base;
+};
+} // namespace online
