@@ -1,0 +1,214 @@
+#include "xbrl/tools/xbrl_tool_run.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "util/file/file_ops.h"
+#include "xbrl/ixbrl_facts.h"
+#include "xbrl/ixbrl_writer.h"
+#include "xbrl/taxonomy_versions.h"
+#include "xbrl/tools/ixbrl_records.h"
+
+namespace xbrl::tools {
+
+namespace {
+
+// Arguments of one subcommand: options "-x value" and plain operands.
+struct SArgs
+{
+    std::map<std::string, std::string> options;
+    std::vector<std::string> operands;
+};
+
+bool ParseArgs(const std::vector<std::string>& args, std::size_t from, const std::vector<std::string>& known,
+               SArgs& parsed, std::string& err)
+{
+    for (std::size_t i = from; i < args.size(); ++i)
+    {
+        const std::string& arg = args[i];
+        if (arg.size() > 1 && arg[0] == '-')
+        {
+            if (std::find(known.begin(), known.end(), arg) == known.end())
+            {
+                err += "Okänt val: " + arg + "\n";
+                return false;
+            }
+            if (i + 1 >= args.size())
+            {
+                err += "Värde saknas efter " + arg + "\n";
+                return false;
+            }
+            parsed.options[arg] = args[++i];
+        }
+        else
+            parsed.operands.push_back(arg);
+    }
+    return true;
+}
+
+// The output to the -o file, or to `out` without one.
+int Emit(const SArgs& args, const std::string& text, std::string& out, std::string& err)
+{
+    auto it = args.options.find("-o");
+    if (it == args.options.end())
+    {
+        out += text;
+        return 0;
+    }
+    if (!WriteFileAtomically(it->second, text))
+    {
+        err += "Kan inte skriva '" + it->second + "'.\n";
+        return 1;
+    }
+    return 0;
+}
+
+bool LoadNames(const SArgs& args, CTaxonomyNames& names, std::string& err)
+{
+    auto it = args.options.find("-t");
+    if (it == args.options.end())
+    {
+        err += "Mappen med namntabellerna saknas (-t).\n";
+        return false;
+    }
+    std::string error;
+    for (const char* file : {"/taxonomy-names.tsv", "/taxonomy-names-k3.tsv"})
+        if (!names.AddFile(it->second + file, error))
+        {
+            err += error + "\n";
+            return false;
+        }
+    return true;
+}
+
+bool ReadInput(const std::string& path, std::string& text, std::string& err)
+{
+    if (!ReadWholeFile(path, text))
+    {
+        err += "Kan inte läsa '" + path + "'.\n";
+        return false;
+    }
+    return true;
+}
+
+int RunIxbrl(const SArgs& args, std::string& out, std::string& err)
+{
+    if (args.operands.size() != 1)
+    {
+        err += "Ange en fil med poster.\n";
+        return 2;
+    }
+    CTaxonomyNames names;
+    std::string text, error;
+    if (!LoadNames(args, names, err) || !ReadInput(args.operands[0], text, err))
+        return 1;
+    CIxbrlReport report;
+    CIxbrlResult result;
+    if (!ReadIxbrlRecords(text, args.operands[0], report, error) || !WriteIxbrl(report, names, result, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    for (const std::string& line : result.notWritten)
+        err += "Skrivs inte: " + line + "\n";
+    return Emit(args, result.text, out, err);
+}
+
+// The facts of an iXBRL file, one a line: kind, name, context, unit,
+// decimals, value (amounts with scale and sign applied).
+int RunFacts(const SArgs& args, std::string& out, std::string& err)
+{
+    if (args.operands.size() != 1)
+    {
+        err += "Ange en iXBRL-fil.\n";
+        return 2;
+    }
+    CXBRLFacts facts;
+    std::string error;
+    if (!facts.ReadIxbrlFile(args.operands[0], error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    std::string text = "kind\tname\tcontext\tunit\tdecimals\tvalue\n";
+    for (const CXBRLNumeric& fact : facts.numerics)
+        text += "nonFraction\t" + fact.name + "\t" + fact.context + "\t" + fact.unit + "\t" + fact.decimals + "\t" +
+                fact.amount.ToPlainText() + "\n";
+    for (const CXBRLNonNumeric& fact : facts.nonNumerics)
+    {
+        std::string value;
+        for (char c : fact.value)
+            value += c == '\n' ? std::string("\\n") : c == '\t' ? std::string(" ") : std::string(1, c);
+        text += "nonNumeric\t" + fact.name + "\t" + fact.context + "\t\t\t" + value + "\n";
+    }
+    return Emit(args, text, out, err);
+}
+
+// The taxonomy decisions of every template version, for a look at them.
+int RunVersions(const SArgs& args, std::string& out, std::string& err)
+{
+    std::string text = "version\ttaxonomy\ttemplate\n";
+    for (int version : {20, 21, 31, 33})
+    {
+        CTaxonomyFacts facts{version >= 30 ? 3 : 2, version, true, true};
+        text += std::to_string(version) + "\t" + GetTaxonomyVersionName(version) + "\t" +
+                GetTemplateVersionText(facts) + "\n";
+    }
+    return Emit(args, text, out, err);
+}
+
+struct SCommand
+{
+    const char* name;
+    const char* usage;
+    std::vector<std::string> options;
+    std::function<int(const SArgs&, std::string&, std::string&)> run;
+};
+
+const std::vector<SCommand>& Commands()
+{
+    static const std::vector<SCommand> commands = {
+        {"ixbrl", "ixbrl -t TABELLMAPP POSTER [-o UT]    skriver posterna som iXBRL (XHTML)", {"-t", "-o"}, RunIxbrl},
+        {"facts", "facts IXBRL [-o UT]                  listar faktauppgifterna i en iXBRL-fil", {"-o"}, RunFacts},
+        {"versions", "versions [-o UT]                     taxonomi- och mallversioner", {"-o"}, RunVersions},
+    };
+    return commands;
+}
+
+} // namespace
+
+std::string XbrlToolUsage()
+{
+    std::string text = "Användning: xbrl_tool KOMMANDO ...\n";
+    for (const SCommand& command : Commands())
+        text += "  xbrl_tool " + std::string(command.usage) + "\n";
+    return text;
+}
+
+int RunXbrlTool(const std::vector<std::string>& args, std::string& out, std::string& err)
+{
+    if (args.empty())
+    {
+        err += XbrlToolUsage();
+        return 2;
+    }
+    for (const SCommand& command : Commands())
+    {
+        if (args[0] != command.name)
+            continue;
+        SArgs parsed;
+        if (!ParseArgs(args, 1, command.options, parsed, err))
+            return 2;
+        std::string output, messages;
+        const int code = command.run(parsed, output, messages);
+        err += messages;
+        if (code == 0)
+            out += output;
+        return code;
+    }
+    err += "Okänt kommando: " + args[0] + "\n" + XbrlToolUsage();
+    return 2;
+}
+
+} // namespace xbrl::tools
