@@ -184,8 +184,6 @@ std::string TemplateColumns::MissingColumn() const
     for (const auto& [index, name] : needed)
         if (index < 0)
             return name;
-    if (lastLevel < firstLevel + 3)
-        return "Elementnamn efter fyra nivåkolumner";
     return {};
 }
 
@@ -200,8 +198,9 @@ bool TemplateRow::Parse(const TemplateColumns& columns, std::string_view line, s
     }
     const std::vector<std::string> fields = SplitFields(line, '\t');
     const int count = static_cast<int>(fields.size());
-    int needed = std::max({columns.id, columns.type, columns.standardHeading, columns.abstract, columns.element,
-                           columns.firstLevel + 3});
+    // Level texts and account masks at the end of a line may have been
+    // trimmed off with its trailing blanks; they read as empty.
+    const int needed = std::max({columns.id, columns.type, columns.standardHeading, columns.abstract, columns.element});
     if (needed >= count)
     {
         error = "raden har " + std::to_string(count) + " fält, " + std::to_string(needed + 1) + " behövs.";
@@ -210,8 +209,9 @@ bool TemplateRow::Parse(const TemplateColumns& columns, std::string_view line, s
     id = fields[columns.id];
     for (int level = 0; level < 6; ++level)
     {
+        // Levels 4 and 5 only while their column lies before the element's.
         const int column = columns.firstLevel + level;
-        if (column <= columns.lastLevel && column < count)
+        if ((level < 4 || column <= columns.lastLevel) && column < count)
             levels[level] = fields[column];
     }
     standardHeading = TrimRight(fields[columns.standardHeading]);

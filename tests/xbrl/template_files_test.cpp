@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <tuple>
 
 #include "util/file/file_ops.h"
 
@@ -96,9 +97,16 @@ TEST(TemplateFiles, ElementTableRows)
     std::string error;
     ASSERT_TRUE(ReadElementTableText(a, "a.txt", columns, rowsA, error)) << error;
     EXPECT_EQ(columns.numbers.size(), 2u);
-    // In b the element comes first, so no level column lies before it.
-    ASSERT_FALSE(ReadElementTableText(b, "b.txt", columns, rowsB, error));
-    EXPECT_EQ(error, "b.txt, rad 1: kolumnen \"Elementnamn efter fyra nivåkolumner\" saknas.");
+    ASSERT_TRUE(ReadElementTableText(b, "b.txt", columns, rowsB, error)) << error;
+    ASSERT_EQ(rowsB.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        const TemplateRow& x = rowsA[i].row;
+        const TemplateRow& y = rowsB[i].row;
+        EXPECT_EQ(std::tie(x.id, x.element, x.standardHeading, x.level, x.abstract, x.itemType, x.numbers),
+                  std::tie(y.id, y.element, y.standardHeading, y.level, y.abstract, y.itemType, y.numbers));
+        EXPECT_EQ(x.GetLabel(), y.GetLabel());
+    }
 
     ASSERT_EQ(rowsA.size(), 3u);
     EXPECT_EQ(rowsA[0].line, 2);
