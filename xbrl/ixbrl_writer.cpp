@@ -6,6 +6,7 @@
 
 #include "xbrl/element_names.h"
 #include "xbrl/ixbrl_amount.h"
+#include "xbrl/text_lines.h"
 
 namespace xbrl {
 
@@ -19,8 +20,9 @@ constexpr const char* kLink = "http://www.xbrl.org/2003/linkbase";
 constexpr const char* kXlink = "http://www.w3.org/1999/xlink";
 constexpr const char* kIso4217 = "http://www.xbrl.org/2003/iso4217";
 
-std::string Escape(const std::string& text)
+std::string Escape(const std::string& raw)
 {
+    const std::string text = XmlSafeUtf8(raw);
     std::string out;
     out.reserve(text.size());
     for (char c : text)
@@ -31,9 +33,7 @@ std::string Escape(const std::string& text)
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
         default:
-            // Control characters other than TAB, LF and CR are not allowed in XML.
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-                out += c;
+            out += c;
         }
     return out;
 }
@@ -42,21 +42,22 @@ std::string Escape(const std::string& text)
 // as the collected values write them) become <br/>.
 std::string TextContent(const std::string& value)
 {
-    std::string out;
+    std::string out, segment;
     for (std::size_t i = 0; i < value.size(); ++i)
     {
         if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n')
             continue;
         if (value[i] == '\n' || (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == 'n'))
         {
-            out += "<br/>";
+            out += Escape(segment) + "<br/>";
+            segment.clear();
             if (value[i] == '\\')
                 ++i;
             continue;
         }
-        out += Escape(std::string(1, value[i]));
+        segment += value[i];
     }
-    return out;
+    return out + Escape(segment);
 }
 
 bool ValidDate(const std::string& date)

@@ -37,4 +37,63 @@ std::vector<std::string> SplitFields(std::string_view text, char separator)
     }
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 character at `at` and its code
+// point; 0 for a malformed byte.
+std::size_t DecodeAt(std::string_view text, std::size_t at, char32_t& cp)
+{
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
+    cp = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+    for (std::size_t k = 1; k < length; ++k)
+    {
+        const unsigned char next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t kLowest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLowest[length] || cp > 0x10FFFF)
+        return 0; // overlong or beyond Unicode
+    return length;
+}
+
+} // namespace
+
+bool IsValidUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();)
+    {
+        char32_t cp = 0;
+        const std::size_t length = DecodeAt(text, i, cp);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string XmlSafeUtf8(std::string_view text)
+{
+    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();)
+    {
+        char32_t cp = 0;
+        const std::size_t length = DecodeAt(text, i, cp);
+        const bool allowed = length > 0 && (cp >= 0x20 || cp == '\t' || cp == '\n' || cp == '\r') &&
+                             !(cp >= 0xD800 && cp <= 0xDFFF) && cp != 0xFFFE && cp != 0xFFFF;
+        if (allowed)
+            out.append(text.substr(i, length));
+        else
+            out.append(kReplacement);
+        i += length ? length : 1;
+    }
+    return out;
+}
+
 } // namespace xbrl

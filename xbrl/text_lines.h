@@ -14,4 +14,11 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Every field between separators (an empty text gives one empty field).
 std::vector<std::string> SplitFields(std::string_view text, char separator);
 
+// Whether the bytes are well-formed UTF-8.
+bool IsValidUtf8(std::string_view text);
+// The text with every malformed byte, and every character XML does not
+// allow (controls other than TAB, LF and CR, surrogates, U+FFFE, U+FFFF),
+// replaced by U+FFFD.
+std::string XmlSafeUtf8(std::string_view text);
+
 } // namespace xbrl

@@ -1,5 +1,6 @@
 #include "xbrl/tools/ixbrl_records.h"
 
+#include "util/value/codepage.h"
 #include "xbrl/text_lines.h"
 
 namespace xbrl::tools {
@@ -22,9 +23,11 @@ bool ReadInt(const std::string& text, int low, int high, int& value)
 
 } // namespace
 
-bool ReadIxbrlRecords(const std::string& text, const std::string& source, CIxbrlReport& report, std::string& error)
+bool ReadIxbrlRecords(const std::string& bytes, const std::string& source, CIxbrlReport& report, std::string& error)
 {
     CIxbrlReport read;
+    // A file that is not UTF-8 was written in Windows-1252.
+    const std::string text = IsValidUtf8(bytes) ? bytes : DecodeToUtf8(bytes, ECodePage::Windows1252);
     const std::vector<std::string> lines = SplitLines(text);
     bool header = false;
     for (std::size_t i = 0; i < lines.size(); ++i)

@@ -11,7 +11,8 @@
 // further line is one value: document, element, year, value, unit, decimals.
 namespace xbrl::tools {
 
-// False with `error` naming the source and line for a damaged file.
+// False with `error` naming the source and line for a damaged file. A file
+// that is not UTF-8 is read as Windows-1252.
 bool ReadIxbrlRecords(const std::string& text, const std::string& source, CIxbrlReport& report, std::string& error);
 
 } // namespace xbrl::tools
