@@ -9,6 +9,7 @@
 #include "xbrl/ixbrl_writer.h"
 #include "xbrl/taxonomy_versions.h"
 #include "xbrl/tools/ixbrl_records.h"
+#include "xbrl/tools/template_doublets.h"
 
 namespace xbrl::tools {
 
@@ -158,6 +159,51 @@ int RunVersions(const SArgs& args, std::string& out, std::string& err)
     return Emit(args, text, out, err);
 }
 
+// The element names a finished template repeats, one a line.
+int RunDoublets(const SArgs& args, std::string& out, std::string& err)
+{
+    if (args.operands.size() != 1)
+    {
+        err += "Ange en mallfil.\n";
+        return 2;
+    }
+    std::string doublets, error;
+    if (!FindTemplateDoublets(args.operands[0], true, doublets, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    std::string text;
+    for (char c : doublets.empty() ? doublets : doublets.substr(1))
+        text += c == '\t' ? '\n' : c;
+    if (!text.empty())
+        text += '\n';
+    return Emit(args, text, out, err);
+}
+
+// Whether every row of an element table has a row number of 1 or more.
+int RunRowIds(const SArgs& args, std::string& out, std::string& err)
+{
+    if (args.operands.size() != 1)
+    {
+        err += "Ange en elementtabell.\n";
+        return 2;
+    }
+    bool allNumbered = false;
+    std::string firstBad, error;
+    if (!CheckTemplateRowIds(args.operands[0], allNumbered, firstBad, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    if (!allNumbered)
+    {
+        err += "Raden saknar radnummer: " + firstBad + "\n";
+        return 1;
+    }
+    return Emit(args, "Alla rader har radnummer.\n", out, err);
+}
+
 struct SCommand
 {
     const char* name;
@@ -171,6 +217,8 @@ const std::vector<SCommand>& Commands()
     static const std::vector<SCommand> commands = {
         {"ixbrl", "ixbrl -t TABELLMAPP POSTER [-o UT]    skriver posterna som iXBRL (XHTML)", {"-t", "-o"}, RunIxbrl},
         {"facts", "facts IXBRL [-o UT]                  listar faktauppgifterna i en iXBRL-fil", {"-o"}, RunFacts},
+        {"doublets", "doublets MALLFIL [-o UT]              elementnamn som mallen använder mer än en gång", {"-o"}, RunDoublets},
+        {"row-ids", "row-ids ELEMENTTABELL [-o UT]        att varje rad i en elementtabell har radnummer", {"-o"}, RunRowIds},
         {"versions", "versions [-o UT]                     taxonomi- och mallversioner", {"-o"}, RunVersions},
     };
     return commands;

@@ -31,6 +31,8 @@ TEST(XbrlTool, GoldenOutputs)
     const SCase cases[] = {
         {{"ixbrl", "-t", TAMRELL_TABLES_DIR, kData + "report_records.tsv"}, "report_records.xhtml"},
         {{"facts", kData + "golden/report_records.xhtml"}, "report_records.facts.tsv"},
+        {{"doublets", kData + "doublets.mal"}, "doublets.txt"},
+        {{"row-ids", kData + "table_corpus/table.txt"}, "row_ids.txt"},
     };
     for (const SCase& c : cases)
     {
@@ -59,7 +61,7 @@ TEST(XbrlTool, FailuresWriteNothing)
     {
         std::vector<std::string> args;
         int code;
-        const char* message;
+        std::string message;
     };
     const SCase cases[] = {
         {{"ixbrl", "-t", TAMRELL_TABLES_DIR, kData + "damaged_records.tsv", "-o", target}, 1,
@@ -69,6 +71,9 @@ TEST(XbrlTool, FailuresWriteNothing)
         {{"ixbrl", kData + "report_records.tsv", "-o", target}, 1, "Mappen med namntabellerna saknas (-t)."},
         {{"facts", kData + "report_records.tsv", "-o", target}, 1, "report_records.tsv', rad 1: filen är inte giltig XML"},
         {{"facts", "-x", "1"}, 2, "Okänt val: -x"},
+        {{"row-ids", kData + "row_ids_missing.txt", "-o", target}, 1,
+         "Raden saknar radnummer: " + kData + "row_ids_missing.txt, rad 5: ID '0'"},
+        {{"doublets", "/nonexistent/a.mal", "-o", target}, 1, "Kan inte läsa '/nonexistent/a.mal'."},
         {{"nosuch"}, 2, "Okänt kommando: nosuch"},
         {{}, 2, "Användning: xbrl_tool"},
     };
@@ -79,6 +84,17 @@ TEST(XbrlTool, FailuresWriteNothing)
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_TRUE(out.empty());
         EXPECT_FALSE(FileExists(target));
+    }
+}
+
+// The templates the program ships repeat no element name.
+TEST(XbrlTool, ShippedDigitalTemplatesHaveNoDoublets)
+{
+    for (const char* file : {"ardokk2digital.mal", "ardokk2digital21.mal", "ardokk3digital21.mal"})
+    {
+        std::string out, err;
+        EXPECT_EQ(RunXbrlTool({"doublets", TAMRELL_MALL_DIR "/" + std::string(file)}, out, err), 0) << err;
+        EXPECT_EQ(out, "") << file;
     }
 }
 
