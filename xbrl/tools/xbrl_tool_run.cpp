@@ -8,7 +8,9 @@
 #include "xbrl/ixbrl_facts.h"
 #include "xbrl/ixbrl_writer.h"
 #include "xbrl/taxonomy_versions.h"
+#include "util/value/codepage.h"
 #include "xbrl/tools/ixbrl_records.h"
+#include "xbrl/tools/k2_template_writer.h"
 #include "xbrl/tools/template_doublets.h"
 
 namespace xbrl::tools {
@@ -204,6 +206,41 @@ int RunRowIds(const SArgs& args, std::string& out, std::string& err)
     return Emit(args, "Alla rader har radnummer.\n", out, err);
 }
 
+// The digital K2 template text from a template folder, in Windows-1252 as
+// every report-definition file.
+int RunK2(const SArgs& args, std::string& out, std::string& err)
+{
+    if (args.operands.size() != 1)
+    {
+        err += "Ange mallmappen.\n";
+        return 2;
+    }
+    CK2WriterOptions options;
+    options.run.folder = args.operands[0];
+    options.date = args.options.count("-d") ? args.options.at("-d") : std::string();
+    const std::string version = args.options.count("-v") ? args.options.at("-v") : "20";
+    const std::string regime = args.options.count("-r") ? args.options.at("-r") : "2";
+    if ((version != "20" && version != "21") || (regime != "2" && regime != "3"))
+    {
+        err += "Mallversionen ska vara 20 eller 21 och regelverket 2 eller 3.\n";
+        return 2;
+    }
+    options.run.k2Template2021 = version == "21";
+    options.regime = regime == "3" ? 3 : 2;
+    std::string text, error;
+    if (!WriteK2DigitalTemplate(options, text, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    if (!CanEncode(text, ECodePage::Windows1252))
+    {
+        err += "Mallen har tecken som inte finns i Windows-1252.\n";
+        return 1;
+    }
+    return Emit(args, EncodeFromUtf8(text, ECodePage::Windows1252), out, err);
+}
+
 struct SCommand
 {
     const char* name;
@@ -217,6 +254,7 @@ const std::vector<SCommand>& Commands()
     static const std::vector<SCommand> commands = {
         {"ixbrl", "ixbrl -t TABELLMAPP POSTER [-o UT]    skriver posterna som iXBRL (XHTML)", {"-t", "-o"}, RunIxbrl},
         {"facts", "facts IXBRL [-o UT]                  listar faktauppgifterna i en iXBRL-fil", {"-o"}, RunFacts},
+        {"k2", "k2 -d ÅÅÅÅ-MM-DD [-v 20|21] [-r 2|3] MALLMAPP [-o UT]  skriver den digitala K2-mallen", {"-d", "-v", "-r", "-o"}, RunK2},
         {"doublets", "doublets MALLFIL [-o UT]              elementnamn som mallen använder mer än en gång", {"-o"}, RunDoublets},
         {"row-ids", "row-ids ELEMENTTABELL [-o UT]        att varje rad i en elementtabell har radnummer", {"-o"}, RunRowIds},
         {"versions", "versions [-o UT]                     taxonomi- och mallversioner", {"-o"}, RunVersions},
