@@ -9,6 +9,7 @@
 #include "xbrl/ixbrl_writer.h"
 #include "xbrl/taxonomy_versions.h"
 #include "util/value/codepage.h"
+#include "xbrl/tools/brrr_template_generator.h"
 #include "xbrl/tools/ixbrl_records.h"
 #include "xbrl/tools/k2_template_writer.h"
 #include "xbrl/tools/template_doublets.h"
@@ -241,6 +242,72 @@ int RunK2(const SArgs& args, std::string& out, std::string& err)
     return Emit(args, EncodeFromUtf8(text, ECodePage::Windows1252), out, err);
 }
 
+// The digital balance-sheet and income-statement templates from their
+// element tables ("br", "rr"), or the texts they lack in English ("c").
+int RunBrRr(const SArgs& args, std::string& out, std::string& err)
+{
+    const std::string kind = args.options.count("-k") ? args.options.at("-k") : std::string();
+    if (args.operands.size() != 1 || (kind != "br" && kind != "rr" && kind != "c"))
+    {
+        err += "Ange -k br, rr eller c och mappen med elementtabellerna.\n";
+        return 2;
+    }
+    CTranslations translations;
+    std::string error;
+    if (args.options.count("-e") && !LoadTranslations(args.options.at("-e"), translations, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    const std::string folder = args.operands[0] + "/";
+    CBrRrResult br, rr;
+    const bool wantBr = kind != "rr", wantRr = kind != "br";
+    if ((wantBr && !GenerateBrRrTemplate(folder + "DigitalMall_br_komp.txt", false, translations, br, error)) ||
+        (wantRr && !GenerateBrRrTemplate(folder + "DigitalMall_rr_komp.txt", true, translations, rr, error)))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    for (const CBrRrResult* result : {&br, &rr})
+        for (const std::string& overlap : result->overlaps)
+            err += "Konton i två rader: " + overlap + "\n";
+    std::string text;
+    if (kind == "c")
+        text = br.untranslated.empty() && rr.untranslated.empty()
+                   ? std::string()
+                   : br.untranslated + "\r\n\r\n#BRSLUT\r\n" + rr.untranslated + "\r\n\r\n#RRSLUT\r\n";
+    else
+        text = kind == "br" ? br.text : rr.text;
+    if (!CanEncode(text, ECodePage::Windows1252))
+    {
+        err += "Mallen har tecken som inte finns i Windows-1252.\n";
+        return 1;
+    }
+    return Emit(args, EncodeFromUtf8(text, ECodePage::Windows1252), out, err);
+}
+
+// Row texts and English texts of finished statement templates, the
+// content of a translation file.
+int RunTranslations(const SArgs& args, std::string& out, std::string& err)
+{
+    if (args.operands.empty())
+    {
+        err += "Ange en eller flera mallfiler (brk2.mal rrk2.mal).\n";
+        return 2;
+    }
+    std::string text;
+    for (const std::string& path : args.operands)
+    {
+        if (!FileExists(path))
+        {
+            err += "Kan inte läsa '" + path + "'.\n";
+            return 1;
+        }
+        text += (text.empty() ? "" : "\r\n") + ReadTemplateTranslationPairs(path);
+    }
+    return Emit(args, text, out, err);
+}
+
 struct SCommand
 {
     const char* name;
@@ -255,6 +322,8 @@ const std::vector<SCommand>& Commands()
         {"ixbrl", "ixbrl -t TABELLMAPP POSTER [-o UT]    skriver posterna som iXBRL (XHTML)", {"-t", "-o"}, RunIxbrl},
         {"facts", "facts IXBRL [-o UT]                  listar faktauppgifterna i en iXBRL-fil", {"-o"}, RunFacts},
         {"k2", "k2 -d ÅÅÅÅ-MM-DD [-v 20|21] [-r 2|3] MALLMAPP [-o UT]  skriver den digitala K2-mallen", {"-d", "-v", "-r", "-o"}, RunK2},
+        {"brrr", "brrr -k br|rr|c [-e ÖVERSÄTTNINGAR] TABELLMAPP [-o UT]  balans- och resultaträkningsmallar", {"-k", "-e", "-o"}, RunBrRr},
+        {"translations", "translations MALLFIL... [-o UT]      radtexter med engelsk text ur mallar", {"-o"}, RunTranslations},
         {"doublets", "doublets MALLFIL [-o UT]              elementnamn som mallen använder mer än en gång", {"-o"}, RunDoublets},
         {"row-ids", "row-ids ELEMENTTABELL [-o UT]        att varje rad i en elementtabell har radnummer", {"-o"}, RunRowIds},
         {"versions", "versions [-o UT]                     taxonomi- och mallversioner", {"-o"}, RunVersions},
