@@ -12,6 +12,7 @@
 #include "xbrl/tools/brrr_template_generator.h"
 #include "xbrl/tools/ixbrl_records.h"
 #include "xbrl/tools/k2_template_writer.h"
+#include "xbrl/tools/note_links.h"
 #include "xbrl/tools/template_doublets.h"
 
 namespace xbrl::tools {
@@ -308,6 +309,23 @@ int RunTranslations(const SArgs& args, std::string& out, std::string& err)
     return Emit(args, text, out, err);
 }
 
+// The statement rows whose note documents the annual-report template has.
+int RunNoteLinks(const SArgs& args, std::string& out, std::string& err)
+{
+    if (args.operands.size() != 3)
+    {
+        err += "Ange årsredovisningsmallen, balansräkningsmallen och resultaträkningsmallen.\n";
+        return 2;
+    }
+    std::string text, error;
+    if (!GetNoteLinkListing(args.operands[0], args.operands[1], args.operands[2], text, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    return Emit(args, text, out, err);
+}
+
 struct SCommand
 {
     const char* name;
@@ -324,6 +342,7 @@ const std::vector<SCommand>& Commands()
         {"k2", "k2 -d ÅÅÅÅ-MM-DD [-v 20|21] [-r 2|3] MALLMAPP [-o UT]  skriver den digitala K2-mallen", {"-d", "-v", "-r", "-o"}, RunK2},
         {"brrr", "brrr -k br|rr|c [-e ÖVERSÄTTNINGAR] TABELLMAPP [-o UT]  balans- och resultaträkningsmallar", {"-k", "-e", "-o"}, RunBrRr},
         {"translations", "translations MALLFIL... [-o UT]      radtexter med engelsk text ur mallar", {"-o"}, RunTranslations},
+        {"notelinks", "notelinks ARMALL BRMALL RRMALL [-o UT]  raderna vars notdokument finns i mallen", {"-o"}, RunNoteLinks},
         {"doublets", "doublets MALLFIL [-o UT]              elementnamn som mallen använder mer än en gång", {"-o"}, RunDoublets},
         {"row-ids", "row-ids ELEMENTTABELL [-o UT]        att varje rad i en elementtabell har radnummer", {"-o"}, RunRowIds},
         {"versions", "versions [-o UT]                     taxonomi- och mallversioner", {"-o"}, RunVersions},

@@ -33,6 +33,9 @@ TEST(XbrlTool, GoldenOutputs)
         {{"facts", kData + "golden/report_records.xhtml"}, "report_records.facts.tsv"},
         {{"doublets", kData + "doublets.mal"}, "doublets.txt"},
         {{"row-ids", kData + "table_corpus/table.txt"}, "row_ids.txt"},
+        // The heading without an id hides the note of the income statement's row.
+        {{"notelinks", kData + "notelinks/ardok.mal", kData + "golden/brrr_br.mal", kData + "golden/brrr_rr.mal"},
+         "notelinks.txt"},
     };
     for (const SCase& c : cases)
     {
@@ -74,6 +77,8 @@ TEST(XbrlTool, FailuresWriteNothing)
         {{"row-ids", kData + "row_ids_missing.txt", "-o", target}, 1,
          "Raden saknar radnummer: " + kData + "row_ids_missing.txt, rad 5: ID '0'"},
         {{"doublets", "/nonexistent/a.mal", "-o", target}, 1, "Kan inte läsa '/nonexistent/a.mal'."},
+        {{"notelinks", kData + "notelinks/ardok.mal", "/nonexistent/br.mal", kData + "golden/brrr_rr.mal", "-o", target},
+         1, "Kan inte läsa '/nonexistent/br.mal'."},
         {{"nosuch"}, 2, "Okänt kommando: nosuch"},
         {{}, 2, "Användning: xbrl_tool"},
     };
