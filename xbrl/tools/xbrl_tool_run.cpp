@@ -10,6 +10,7 @@
 #include "xbrl/taxonomy_versions.h"
 #include "util/value/codepage.h"
 #include "xbrl/tools/brrr_template_generator.h"
+#include "xbrl/tools/ixbrl_import.h"
 #include "xbrl/tools/ixbrl_records.h"
 #include "xbrl/tools/k2_template_writer.h"
 #include "xbrl/tools/note_links.h"
@@ -326,6 +327,41 @@ int RunNoteLinks(const SArgs& args, std::string& out, std::string& err)
     return Emit(args, text, out, err);
 }
 
+// An annual-report template filled with the facts of an iXBRL file, saved
+// as a new report file; the template itself is not changed.
+int RunImport(const SArgs& args, std::string& out, std::string& err)
+{
+    if (args.operands.size() != 1 || !args.options.count("-m") || !args.options.count("-o"))
+    {
+        err += "Ange -m MALLFIL, iXBRL-filen och -o UTFIL.\n";
+        return 2;
+    }
+    const std::string scaleText = args.options.count("-s") ? args.options.at("-s") : "0";
+    if (scaleText != "0" && scaleText != "3" && scaleText != "6")
+    {
+        err += "Skalan ska vara 0 (kr), 3 (tkr) eller 6 (mkr).\n";
+        return 2;
+    }
+    if (args.options.at("-o") == args.options.at("-m"))
+    {
+        err += "Utfilen får inte vara mallen.\n";
+        return 2;
+    }
+    CImportResult result;
+    std::string error;
+    if (!ImportIxbrlIntoTemplate(args.options.at("-m"), args.operands[0], std::stoi(scaleText), args.options.at("-o"),
+                                 result, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    std::string text = "Antal värden: " + std::to_string(result.valuesWritten) + "\n";
+    for (const std::string& document : result.documents)
+        text += "Dokument: " + document + "\n";
+    out += text;
+    return 0;
+}
+
 struct SCommand
 {
     const char* name;
@@ -343,6 +379,7 @@ const std::vector<SCommand>& Commands()
         {"brrr", "brrr -k br|rr|c [-e ÖVERSÄTTNINGAR] TABELLMAPP [-o UT]  balans- och resultaträkningsmallar", {"-k", "-e", "-o"}, RunBrRr},
         {"translations", "translations MALLFIL... [-o UT]      radtexter med engelsk text ur mallar", {"-o"}, RunTranslations},
         {"notelinks", "notelinks ARMALL BRMALL RRMALL [-o UT]  raderna vars notdokument finns i mallen", {"-o"}, RunNoteLinks},
+        {"import", "import -m MALLFIL [-s 0|3|6] IXBRL -o UTFIL  fyller mallen med faktauppgifterna", {"-m", "-s", "-o"}, RunImport},
         {"doublets", "doublets MALLFIL [-o UT]              elementnamn som mallen använder mer än en gång", {"-o"}, RunDoublets},
         {"row-ids", "row-ids ELEMENTTABELL [-o UT]        att varje rad i en elementtabell har radnummer", {"-o"}, RunRowIds},
         {"versions", "versions [-o UT]                     taxonomi- och mallversioner", {"-o"}, RunVersions},
