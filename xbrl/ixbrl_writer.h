@@ -54,4 +54,20 @@ struct CIxbrlResult
 // a single value that cannot be written is listed in `notWritten`.
 bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlResult& result, std::string& error);
 
+// The writer over one set of names tables, for callers that write several
+// documents (the tool, the previews of the submission page and the online
+// tests' local service).
+class CIxbrlWriter
+{
+public:
+    explicit CIxbrlWriter(const CTaxonomyNames& names) : m_names(names) {}
+    bool Write(const CIxbrlReport& report, CIxbrlResult& result, std::string& error) const
+    {
+        return WriteIxbrl(report, m_names, result, error);
+    }
+
+private:
+    const CTaxonomyNames& m_names;
+};
+
 } // namespace xbrl

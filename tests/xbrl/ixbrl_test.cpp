@@ -130,7 +130,7 @@ TEST(Ixbrl, FixtureWrittenAndReadBack)
 
     // Two runs give equal bytes.
     CIxbrlResult again;
-    ASSERT_TRUE(WriteIxbrl(report, Names(), again, error));
+    ASSERT_TRUE(CIxbrlWriter(Names()).Write(report, again, error));
     EXPECT_EQ(again.text, result.text);
 }
 
