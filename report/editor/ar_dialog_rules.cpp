@@ -9,6 +9,7 @@
 #include "util/value/app_support.h"
 #include "util/value/res_string.h"
 #include "util/value/char_case.h"
+#include "xbrl/taxonomy_versions.h"
 
 namespace ardlg
 {
@@ -177,23 +178,8 @@ bool AreHeadingsReadOnly(bool digitalFiling, int regime, bool digitalTemplates, 
 bool IsTupleTableDocId(const std::string& docId, bool digitalFiling, bool k3OrLatestTemplate, int regime,
                        bool digitalSubmission, int templateVersion)
 {
-    if (digitalFiling && k3OrLatestTemplate)
-    {
-        static const char* const kRepeatedNotes[] = {"NotErsattningRevisorer",
-                                                     "NotOvrigaRorelsekostnader",
-                                                     "NotDerivatinstrument",
-                                                     "NotLangfristigaSkulder",
-                                                     "NotEventualforpliktelser",
-                                                     "NotTillgangarAvsattningarSkulderAvserFleraPoster",
-                                                     "NotRattelseFel"};
-        for (const char* id : kRepeatedNotes)
-            if (TextEqualsNoCase(docId, id))
-                return true;
-        if (regime == 2 && digitalSubmission && templateVersion == 21 &&
-            TextEqualsNoCase(docId, "NotOvrigaRorelseintakter"))
-            return true;
-    }
-    return docId.size() >= 6 && EndsWithNoCase(docId, "Tuple");
+    return xbrl::IsNoteTableElement(docId, digitalFiling, k3OrLatestTemplate, regime, digitalSubmission,
+                                    templateVersion);
 }
 
 bool IsDepreciationPrincipleTuple(const std::string& docId)

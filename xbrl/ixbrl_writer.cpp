@@ -1,0 +1,317 @@
+#include "xbrl/ixbrl_writer.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "xbrl/element_names.h"
+#include "xbrl/ixbrl_amount.h"
+#include "xbrl/text_lines.h"
+
+namespace xbrl {
+
+namespace {
+
+constexpr const char* kXhtml = "http://www.w3.org/1999/xhtml";
+constexpr const char* kIx = "http://www.xbrl.org/2013/inlineXBRL";
+constexpr const char* kIxt = "http://www.xbrl.org/inlineXBRL/transformation/2020-02-12";
+constexpr const char* kXbrli = "http://www.xbrl.org/2003/instance";
+constexpr const char* kLink = "http://www.xbrl.org/2003/linkbase";
+constexpr const char* kXlink = "http://www.w3.org/1999/xlink";
+constexpr const char* kIso4217 = "http://www.xbrl.org/2003/iso4217";
+
+std::string Escape(const std::string& raw)
+{
+    const std::string text = XmlSafeUtf8(raw);
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        switch (c)
+        {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default:
+            out += c;
+        }
+    return out;
+}
+
+// A text value: the report's line breaks (LF, CR LF, or backslash and "n"
+// as the collected values write them) become <br/>.
+std::string TextContent(const std::string& value)
+{
+    std::string out, segment;
+    for (std::size_t i = 0; i < value.size(); ++i)
+    {
+        if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n')
+            continue;
+        if (value[i] == '\n' || (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == 'n'))
+        {
+            out += Escape(segment) + "<br/>";
+            segment.clear();
+            if (value[i] == '\\')
+                ++i;
+            continue;
+        }
+        segment += value[i];
+    }
+    return out + Escape(segment);
+}
+
+bool ValidDate(const std::string& date)
+{
+    if (date.size() != 10 || date[4] != '-' || date[7] != '-')
+        return false;
+    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+        if (date[i] < '0' || date[i] > '9')
+            return false;
+    return true;
+}
+
+std::string DigitsOnly(const std::string& text)
+{
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits;
+}
+
+struct SUnit
+{
+    const char* id;
+    const char* measure;
+    int scale; // display power of ten of the unit itself
+};
+
+const SUnit kUnits[] = {
+    {"SEK", "iso4217:SEK", 0},
+    {"procent", "xbrli:pure", -2},
+    {"antal-aktier", "xbrli:shares", 0},
+    {"pure", "xbrli:pure", 0},
+};
+
+const SUnit* FindUnit(const std::string& id)
+{
+    for (const SUnit& unit : kUnits)
+        if (id == unit.id)
+            return &unit;
+    return nullptr;
+}
+
+bool IsNumericType(const std::string& type)
+{
+    return type == "xbrli:monetaryItemType" || type == "xbrli:sharesItemType" || type == "xbrli:pureItemType" ||
+           type == "xbrli:decimalItemType";
+}
+
+std::string DefaultUnit(const std::string& type)
+{
+    if (type == "xbrli:monetaryItemType")
+        return "SEK";
+    if (type == "xbrli:sharesItemType")
+        return "antal-aktier";
+    if (type == "xbrli:pureItemType")
+        return "procent"; // key ratios are shown in per cent
+    return "pure";
+}
+
+struct SPlacedFact
+{
+    const CIxbrlFact* fact;
+    const CTaxonomyName* name;
+    std::string context;
+    std::string unit; // empty for text
+    CDecimalAmount amount;
+};
+
+std::string ContextId(bool instant, int year)
+{
+    return (instant ? "Balans" : "Period") + std::to_string(year);
+}
+
+} // namespace
+
+bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlResult& result, std::string& error)
+{
+    result = CIxbrlResult{};
+    const std::string identifier = DigitsOnly(report.orgNumber);
+    if (identifier.size() != 10)
+    {
+        error = "Organisationsnumret '" + report.orgNumber + "' har inte tio siffror.";
+        return false;
+    }
+    if (report.schemaRef.empty())
+    {
+        error = "Taxonomins schemareferens saknas.";
+        return false;
+    }
+    if (report.years.empty() || !ValidDate(report.years[0].start) || !ValidDate(report.years[0].end))
+    {
+        error = "Räkenskapsårets datum saknas eller är felaktiga.";
+        return false;
+    }
+
+    std::vector<SPlacedFact> placed;
+    std::vector<std::string> documents;
+    std::set<std::string> contexts, units, prefixes;
+    std::map<std::pair<std::string, std::string>, std::string> seen; // (element, context) -> value
+    auto leaveOut = [&](const CIxbrlFact& fact, const std::string& why) {
+        result.notWritten.push_back(fact.document + "\t" + fact.element + "\t" + std::to_string(fact.year) + "\t" + why);
+    };
+    for (const CIxbrlFact& fact : report.facts)
+    {
+        std::string element = WithoutTaxonomyPrefix(fact.element);
+        const std::size_t colon = element.find(':');
+        if (colon != std::string::npos)
+        {
+            leaveOut(fact, "upprepade poster (tupler) skrivs inte");
+            continue;
+        }
+        const CTaxonomyName* name = names.Find(element);
+        if (!name)
+        {
+            leaveOut(fact, "elementet finns inte i taxonomin");
+            continue;
+        }
+        if (name->abstract || name->kind == "tuple")
+        {
+            leaveOut(fact, "elementet bär inget värde");
+            continue;
+        }
+        if (names.IsTupleMember(element))
+        {
+            leaveOut(fact, "upprepade poster (tupler) skrivs inte");
+            continue;
+        }
+        if (!name->periodKnown)
+        {
+            leaveOut(fact, "elementets periodtyp är okänd");
+            continue;
+        }
+        if (name->ns.empty())
+        {
+            leaveOut(fact, "namnrymden för '" + name->prefix + "' är okänd");
+            continue;
+        }
+        if (fact.year < 0 || fact.year >= static_cast<int>(report.years.size()) ||
+            !ValidDate(report.years[fact.year].end) || (!name->instant && !ValidDate(report.years[fact.year].start)))
+        {
+            leaveOut(fact, "året saknar datum");
+            continue;
+        }
+        SPlacedFact p{&fact, name, ContextId(name->instant, fact.year), {}, {}};
+        if (IsNumericType(name->dataType))
+        {
+            p.unit = fact.unit.empty() ? DefaultUnit(name->dataType) : fact.unit;
+            if (!FindUnit(p.unit))
+            {
+                leaveOut(fact, "okänd enhet '" + fact.unit + "'");
+                continue;
+            }
+            if (!ParseReportAmount(fact.value, p.amount))
+            {
+                if (fact.value.find_first_not_of(" \t") == std::string::npos)
+                    continue; // an empty cell is no value
+                leaveOut(fact, "'" + fact.value + "' är inget belopp");
+                continue;
+            }
+        }
+        else if (fact.value.empty())
+            continue;
+        const auto key = std::make_pair(element, p.context);
+        const std::string canonical = p.unit.empty() ? fact.value : p.amount.ToPlainText();
+        auto [it, added] = seen.emplace(key, canonical);
+        if (!added)
+        {
+            if (it->second != canonical)
+                leaveOut(fact, "annat värde än en tidigare post för samma element och period");
+            continue;
+        }
+        if (std::find(documents.begin(), documents.end(), fact.document) == documents.end())
+            documents.push_back(fact.document);
+        contexts.insert(p.context);
+        if (!p.unit.empty())
+            units.insert(p.unit);
+        prefixes.insert(name->prefix);
+        placed.push_back(std::move(p));
+    }
+
+    std::string& out = result.text;
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out += std::string("<html xmlns=\"") + kXhtml + "\" xmlns:ix=\"" + kIx + "\" xmlns:ixt=\"" + kIxt +
+           "\" xmlns:xbrli=\"" + kXbrli + "\" xmlns:link=\"" + kLink + "\" xmlns:xlink=\"" + kXlink +
+           "\" xmlns:iso4217=\"" + kIso4217 + "\"";
+    for (const std::string& prefix : prefixes)
+    {
+        for (const SPlacedFact& p : placed)
+            if (p.name->prefix == prefix)
+            {
+                out += " xmlns:" + prefix + "=\"" + Escape(p.name->ns) + "\"";
+                break;
+            }
+    }
+    out += ">\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/>\n";
+    out += "<title>Årsredovisning " + Escape(report.companyName) + " " + Escape(report.orgNumber) + "</title>\n";
+    out += "</head>\n<body>\n<div style=\"display:none\">\n<ix:header>\n<ix:references>\n";
+    out += "<link:schemaRef xlink:type=\"simple\" xlink:href=\"" + Escape(report.schemaRef) + "\"/>\n";
+    out += "</ix:references>\n<ix:resources>\n";
+    for (const std::string& id : contexts)
+    {
+        const bool instant = id.rfind("Balans", 0) == 0;
+        const int year = std::stoi(id.substr(6));
+        const CIxbrlPeriod& period = report.years[year];
+        out += "<xbrli:context id=\"" + id + "\"><xbrli:entity><xbrli:identifier scheme=\"" +
+               std::string(kIdentifierScheme) + "\">" + identifier + "</xbrli:identifier></xbrli:entity><xbrli:period>";
+        if (instant)
+            out += "<xbrli:instant>" + period.end + "</xbrli:instant>";
+        else
+            out += "<xbrli:startDate>" + period.start + "</xbrli:startDate><xbrli:endDate>" + period.end +
+                   "</xbrli:endDate>";
+        out += "</xbrli:period></xbrli:context>\n";
+    }
+    for (const std::string& id : units)
+        out += "<xbrli:unit id=\"" + id + "\"><xbrli:measure>" + FindUnit(id)->measure +
+               "</xbrli:measure></xbrli:unit>\n";
+    out += "</ix:resources>\n</ix:header>\n</div>\n";
+
+    for (const std::string& document : documents)
+    {
+        out += "<div class=\"dokument\" title=\"" + Escape(document) + "\">\n<table>\n";
+        for (const SPlacedFact& p : placed)
+        {
+            if (p.fact->document != document)
+                continue;
+            const std::string qname = p.name->prefix + ":" + p.name->name;
+            out += "<tr><td>" + Escape(p.name->label) + "</td><td>";
+            if (p.unit.empty())
+                out += "<ix:nonNumeric name=\"" + qname + "\" contextRef=\"" + p.context + "\" escape=\"true\">" +
+                       TextContent(p.fact->value) + "</ix:nonNumeric>";
+            else
+            {
+                const SUnit& unit = *FindUnit(p.unit);
+                const int scale = p.unit == "SEK" ? report.scale : unit.scale;
+                std::string decimals = p.fact->decimals;
+                if (decimals.empty())
+                    decimals = p.unit == "SEK" ? std::to_string(-report.scale) : "INF";
+                if (p.amount.negative)
+                    out += "-"; // shown; the fact's own sign is its attribute
+                out += "<ix:nonFraction name=\"" + qname + "\" contextRef=\"" + p.context + "\" unitRef=\"" +
+                       p.unit + "\" decimals=\"" + Escape(decimals) + "\" scale=\"" + std::to_string(scale) +
+                       "\" format=\"ixt:num-comma-decimal\"";
+                if (p.amount.negative)
+                    out += " sign=\"-\"";
+                out += ">" + p.amount.ToDisplayText() + "</ix:nonFraction>";
+            }
+            out += "</td></tr>\n";
+            ++result.writtenFacts;
+        }
+        out += "</table>\n</div>\n";
+    }
+    out += "</body>\n</html>\n";
+    return true;
+}
+
+} // namespace xbrl
