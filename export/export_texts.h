@@ -11,5 +11,9 @@ inline constexpr int kInvalidCell = 62302;
 inline constexpr int kInvalidItem = 62303;
 inline constexpr int kInvalidAccountSum = 62304;
 inline constexpr int kNoFiscalYear = 62305;
+inline constexpr int kNoClosingOpen = 62306;
+inline constexpr int kOtherProgramsDone = 62307;
+inline constexpr int kOtherProgramsFailed = 62308;
+inline constexpr int kCombinedFailures = 62309;
 
 } // namespace export_texts
