@@ -24,6 +24,16 @@ CExportRunFacts ExportRunFactsOf(const CBokfData& closing)
     return run;
 }
 
+namespace {
+
+// The XML export file goes where the closing's SIE files go.
+std::string DefaultXmlPath(const CBokfData& closing)
+{
+    return DefaultXmlExportPath(closing, GetSieFolder(closing, true));
+}
+
+} // namespace
+
 bool RunExportToOtherProgramsCommand(const SWorkContext& context)
 {
     CBokfData* closing = context.closing;
@@ -35,18 +45,20 @@ bool RunExportToOtherProgramsCommand(const SWorkContext& context)
         if (!ConfirmUnbalancedExport(transactions->ClosingTransactions()))
             return false;
     CExportOutcome outcome;
+    std::vector<std::string> warnings;
     {
         wxBusyCursor wait;
-        outcome = ExportToOtherPrograms(*closing, ExportRunFactsOf(*closing), true);
+        outcome = ExportToOtherPrograms(*closing, ExportRunFactsOf(*closing), true, DefaultXmlPath(*closing), &warnings);
     }
     if (!outcome.ok)
     {
         PMessageBoxWarning(FormatResArgs(export_texts::kOtherProgramsFailed, outcome.error), std::string("OK"));
         return false;
     }
-    std::string folder = outcome.files.empty() ? std::string() : outcome.files.front();
-    folder = folder.substr(0, folder.rfind('/') + 1);
-    PMessageBoxInfo(FormatResArgs(export_texts::kOtherProgramsDone, folder), std::string("OK"));
+    std::string text = FormatResArgs(export_texts::kOtherProgramsDone, outcome.files.front());
+    for (const std::string& warning : warnings)
+        text += "\n\n" + warning;
+    PMessageBoxInfo(text, std::string("OK"));
     return true;
 }
 
@@ -54,7 +66,8 @@ void InstallExportHooks()
 {
     GetFinishSources().exportToOtherPrograms = [](CBokfData& closing, bool interactive, std::string& error) {
         wxBusyCursor wait;
-        const CExportOutcome outcome = ExportToOtherPrograms(closing, ExportRunFactsOf(closing), interactive);
+        const CExportOutcome outcome =
+            ExportToOtherPrograms(closing, ExportRunFactsOf(closing), interactive, DefaultXmlPath(closing));
         error = outcome.error;
         return outcome.ok;
     };

@@ -1,11 +1,15 @@
 // The lock page's exports on the test company: export to other programs
-// writes the tax transfer file and stamps the closing only when it
+// writes the XML export file and stamps the closing only when it
 // succeeded, and the combined export names every export that failed.
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
 
 #include <wx/treectrl.h>
 
@@ -16,6 +20,8 @@
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "export/closing_export.h"
+#include "export/export_drivers.h"
+#include "sie/view/sie_work.h"
 #include "export/view/export_work.h"
 #include "online/view/finish_work.h"
 #include "online/view/lock_dlg.h"
@@ -92,7 +98,7 @@ protected:
 
 } // namespace
 
-TEST_F(ExportLockPageWindowTest, ExportToOtherProgramsWritesTheTaxFileAndStampsOnlyOnSuccess)
+TEST_F(ExportLockPageWindowTest, ExportToOtherProgramsWritesTheXmlFileAndStampsOnlyOnSuccess)
 {
     ASSERT_TRUE(m_company.Written());
     CProgramStartup startup(false);
@@ -124,19 +130,28 @@ TEST_F(ExportLockPageWindowTest, ExportToOtherProgramsWritesTheTaxFileAndStampsO
     lock->Press(2738);
     windowtest::ProcessEvents();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Exporten är klar."});
-    const int taxYear = closing.m_yearEnd[0].GetYear() + 1;
-    const std::string stem = (folder / ("Tamrell inför Tax " + std::to_string(taxYear))).string();
-    CSieFile reader(true);
-    ASSERT_TRUE(reader.OpenRead(stem + ".xse"));
-    std::string line;
-    std::vector<std::string> keywords;
-    while (reader.ReadLine(line))
-        keywords.push_back(CSieFile::GetField(line, 0));
-    EXPECT_TRUE(reader.IsOk());
-    ASSERT_GE(keywords.size(), 5u);
-    EXPECT_EQ(keywords.front(), "#PROGRAM");
-    EXPECT_EQ(keywords.back(), "#SLUT");
-    EXPECT_TRUE(CSieFile::ContainsItem(stem + ".se", "KONTO"));
+    // The XML export file is what stays; it reads back with the closing's
+    // accounts and statements, and the work files are gone.
+    const std::string xmlPath = DefaultXmlExportPath(closing, GetSieFolder(closing, true));
+    std::ifstream in(xmlPath, std::ios::binary);
+    const std::string xml{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    xmlDoc* doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "export.xml", nullptr, XML_PARSE_NONET);
+    ASSERT_NE(doc, nullptr) << xmlPath;
+    xmlXPathContext* xpath = xmlXPathNewContext(doc);
+    const auto number = [xpath](const char* expression) {
+        xmlXPathObject* result = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expression), xpath);
+        const double value = result ? result->floatval : -1;
+        xmlXPathFreeObject(result);
+        return value;
+    };
+    EXPECT_GT(number("count(/Export/SIE/Accounting/Accounts/Account)"), 0);
+    EXPECT_GT(number("count(/Export/SIE/Accounting/FinancialYears/FinancialYear)"), 0);
+    EXPECT_EQ(number("count(/Export/Skatt)"), 1);
+    EXPECT_GT(number("count(/Export/BalansR/Rad)"), 0);
+    EXPECT_GT(number("count(/Export/ResultatR/Rad)"), 0);
+    xmlXPathFreeContext(xpath);
+    xmlFreeDoc(doc);
+    EXPECT_TRUE(fs::is_empty(folder)) << "the tax and group files were removed";
     EXPECT_EQ(closing.m_stamps[5].Text(), Today());
     const std::string stamp = lock->GetStaticText(9577);
     EXPECT_EQ(stamp.rfind("Exporterad av: ", 0), 0u) << stamp;
