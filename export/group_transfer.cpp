@@ -47,9 +47,9 @@ CGroupTransferResult WriteGroupTransferFiles(const CGroupTransferInput& input)
     if (!index.OpenWrite(folder + "Trl2Kon.xse"))
         return result;
     bool ok = WriteExportHeader(index, input.header, "TLR2KON", "Överföring från Larnex Tamrell till Larnex Vadrik");
-    ok = ok && index.WriteItem(br ? "BRFIL 1" : "BRFIL 0", {"Trl2KonBr.bin"});
-    ok = ok && index.WriteItem(rr ? "RRFIL 1" : "RRFIL 0", {"Trl2KonRr.bin"});
-    ok = ok && index.WriteItem(funk ? "RRFUNKFIL 1" : "RRFUNKFIL 0", {"Trl2KonRrFunk.bin"});
+    ok = ok && index.WriteItem(br ? "BRFIL 1" : "BRFIL 0", "Trl2KonBr.bin");
+    ok = ok && index.WriteItem(rr ? "RRFIL 1" : "RRFIL 0", "Trl2KonRr.bin");
+    ok = ok && index.WriteItem(funk ? "RRFUNKFIL 1" : "RRFUNKFIL 0", "Trl2KonRrFunk.bin");
     ok = ok && index.WriteItem("SLUT", std::vector<std::string>{});
     result.indexWritten = ok && index.CloseFile();
     return result;

@@ -129,7 +129,7 @@ bool CTaxWriter::WriteBlockType(const CTaxBlockEntry& entry)
             if (!CellSum(*block, group, sum) || !WriteItem(*block, std::to_string(group.code), sum, true))
                 return false;
         }
-        if (m_file && !m_file->WriteItem("SLUT", {"SEKTION"}))
+        if (m_file && !m_file->WriteItem("SLUT", "SEKTION"))
             return WriteFailed();
     }
     return true;
@@ -169,7 +169,7 @@ bool CTaxWriter::WriteAccountSection()
         if (!m_file->WriteItem("SRUSALDO", {"0", std::to_string(code), sum.FormatText(0, '.', kNumSepNone)}))
             return WriteFailed();
     }
-    if (!m_file->WriteItem("SLUT", {"SEKTION"}))
+    if (!m_file->WriteItem("SLUT", "SEKTION"))
         return WriteFailed();
     return true;
 }
@@ -230,7 +230,7 @@ CTaxTransferResult WriteTaxTransferFile(const CTaxTransferInput& input, bool wri
     }
     const std::string sieName = title + ".se";
     if (!file.WriteItem("SEKTION", {"RSCHEMA", "Räkenskapsschema"}) || !file.WriteItem("SIEFIL", {sieName}) ||
-        !file.WriteItem("SLUT", {"SEKTION"}) || !file.WriteItem("SLUT", std::vector<std::string>{}) ||
+        !file.WriteItem("SLUT", "SEKTION") || !file.WriteItem("SLUT", std::vector<std::string>{}) ||
         !file.CloseFile())
     {
         result.error = FormatResArgs(export_texts::kWriteFailed, result.path);

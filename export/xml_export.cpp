@@ -50,6 +50,17 @@ bool IsOwnAccount(int number)
     return main >= 9000 && main <= 9999;
 }
 
+// An ASCII letter, then ASCII letters, digits, '_', '-' or '.'.
+bool IsPlainXmlName(const std::string& name)
+{
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (name.empty() || !letter(name[0]))
+        return false;
+    return std::all_of(name.begin(), name.end(), [&letter](char c) {
+        return letter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+    });
+}
+
 } // namespace
 
 std::string XmlExportEscape(const std::string& text)
@@ -113,15 +124,21 @@ std::string ConvertSieFileToXml(const std::string& path, const CKontoHanterare* 
             switch (kind)
             {
             case 0:
-                if (!accountsOpen)
+                if (!headerWritten)
                 {
                     headerWritten = true;
-                    accountsOpen = true;
                     out += "<FileInfo" + Attr("createdBy", createdBy) + Attr("softwareProduct", "Larnex Tamrell") +
                            Attr("softwareVersion", version) + Attr("createdDate", IsoDate(created)) + "/>";
                     out += "<Company" + Attr("id", "") + Attr("name", company) + Attr("organizationalnumber", orgNo) +
                            "/>";
-                    out += "<Accounting><Accounts" + Attr("chartOfAccountsType", chartType) + ">";
+                    out += "<Accounting>";
+                }
+                // Accounts after balances (not in the program's own files)
+                // get an accounts element of their own, never a second header.
+                if (!accountsOpen)
+                {
+                    accountsOpen = true;
+                    out += "<Accounts" + Attr("chartOfAccountsType", chartType) + ">";
                 }
                 accountId = field(1);
                 accountName = field(2);
@@ -214,6 +231,13 @@ std::string BuildTaxXml(const std::string& path, std::string* warning)
             switch (kind)
             {
             case 0:
+                // A section that was not ended is ended by the next one.
+                if (appendixOpen)
+                    out += "</Bilaga>";
+                appendixOpen = false;
+                if (accountsOpen)
+                    out += "</SruHBlk>";
+                accountsOpen = false;
                 if (field(1) == "BILAGA")
                 {
                     if (!listOpen)
@@ -291,7 +315,8 @@ std::string BuildStatementXml(const std::string& section, const std::string& pat
             if (!row.empty())
                 out += row + "/>";
             ++number;
-            used.clear();
+            // The row's own attributes are taken: a line of that name gets a suffix.
+            used = {"Nr", "Typ", "Text"};
             std::string type = CSieFile::GetField(line, 0);
             type.erase(std::remove(type.begin(), type.end(), '#'), type.end());
             std::string text = field(1);
@@ -321,7 +346,7 @@ std::string BuildStatementXml(const std::string& section, const std::string& pat
         }
         // Names that are no XML name are left out; a repeated name gets
         // "FG" (the previous year's line), a repeated addition a number.
-        if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0]))))
+        if (!IsPlainXmlName(name))
             continue;
         if (name.rfind("Tillagg", 0) == 0)
         {
@@ -333,7 +358,7 @@ std::string BuildStatementXml(const std::string& section, const std::string& pat
             while (used.count(name))
                 name += "FG";
         used.insert(name);
-        row += XmlExportEscape(name) + "='" + XmlExportEscape(value) + "' ";
+        row += name + "='" + XmlExportEscape(value) + "' ";
     }
     if (ended && !row.empty())
         out += row + "/>";

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "accounts/konto_hanterare.h"
@@ -202,6 +203,25 @@ TEST(XmlExport, EscapesEveryCharacterAboveAscii)
     for (const auto& [text, escaped] : cases)
         EXPECT_EQ(XmlExportEscape(text), escaped) << text;
     EXPECT_EQ(XmlExportFileName("556677-8899", "2024-12-31"), "TRL556677-8899 2024-12-31.xml");
+}
+
+} // namespace
+
+namespace {
+
+// A whole tax transfer file of the writer gives a well-formed section.
+TEST(XmlExport, TheTaxFileOfTheWriterGivesAWellFormedSection)
+{
+    std::ifstream in(std::string(TAMRELL_TEST_DATA_DIR) + "/export/tax/form1_20194.xse.txt", std::ios::binary);
+    const std::string golden{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const fs::path path = fs::temp_directory_path() / ("xml_export_tax_" + std::to_string(::getpid()) + ".xse");
+    WriteBytes(path, golden, ECodePage::Windows1252);
+    const std::string section = BuildTaxXml(path.string());
+    fs::remove(path);
+    const CDoc doc(section);
+    ASSERT_NE(doc.doc, nullptr) << section;
+    EXPECT_EQ(doc.Value("count(/Skatt/Bilagor/Bilaga)"), "8");
+    EXPECT_EQ(doc.Value("count(/Skatt/SruHBlk/SruSaldo)"), "5");
 }
 
 } // namespace
