@@ -34,6 +34,7 @@
 #include "report/view/modal_preview_dlg.h"
 #include "util/value/res_string.h"
 #include "closing/settings/app_settings.h"
+#include "export/view/export_work.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
@@ -433,9 +434,23 @@ void RegisterFrameWorkCommands()
     registry.RegisterCommand(33039, [](const SWorkContext& context) { RunBalanceUpdateFromProgram(context); });
     registry.RegisterCommand(40821, [](const SWorkContext&) { RunRemoteSupport(); });
     for (const SLinkedProgram& link : LinkedPrograms())
+    {
+        if (link.command == 33067 || link.command == 33090)
+        {
+            // The files first; the program the setting names (if any) then
+            // starts on the closing.
+            registry.RegisterCommand(link.command, [&link](const SWorkContext& context) {
+                if (RunExportToOtherProgramsCommand(context) &&
+                    !CAppSettings::Get().GetSettingString(link.settingKey).empty())
+                    RunLinkedProgram(link, ClosingArguments(context));
+            });
+            continue;
+        }
         registry.RegisterCommand(link.command, [&link](const SWorkContext& context) {
             RunLinkedProgram(link, ClosingArguments(context));
         });
+    }
+    InstallExportHooks();
     registry.RegisterCommand(33096, [](const SWorkContext&) { DownloadTemplates(); });
     for (const int command : {kCmdBalanceReport, kCmdIncomeReport})
         registry.RegisterCommand(command, [command](const SWorkContext& context) {

@@ -11,8 +11,10 @@ class CBokfData;
 struct SFinishSources
 {
     std::function<void(CBokfData&, int& errors, int& warnings)> countFindings;
-    std::function<void(CBokfData&)> exportToOtherPrograms;
-    std::function<void(CBokfData&)> exportAuditFile;
+    // The exports run for the page: true when every file was written, else
+    // false with the reason in `error` (the page tells the user).
+    std::function<bool(CBokfData&, bool interactive, std::string& error)> exportToOtherPrograms;
+    std::function<bool(CBokfData&, bool interactive, std::string& error)> exportAuditFile;
     // Whether the page of closing transactions holds an unfinished change
     // (unset: never).
     std::function<bool()> transactionEditPending;

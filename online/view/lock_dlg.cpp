@@ -24,6 +24,19 @@ namespace
 constexpr int kTextExportDone = 28506;
 constexpr int kTextOtherProgramsMissing = 28539;
 constexpr int kTextAuditFileMissing = 28540;
+// "Alla exporter blev inte klara:" with the failures.
+constexpr int kTextExportsFailed = 62309;
+
+// One export of the page, run for the user: "done" or what failed.
+template <class Hook>
+void RunExport(const Hook& hook, bool interactive, CBokfData& closing)
+{
+    std::string error;
+    if (hook(closing, interactive, error))
+        PMessageBoxInfo(LoadResString(kTextExportDone), std::string("OK"));
+    else
+        PMessageBoxWarning(error, std::string("OK"));
+}
 // The closing program's activity code in the client-manager program.
 constexpr char kActivityCode[] = "TR";
 
@@ -155,13 +168,13 @@ void CLockDlg::Press(int ctrlId)
         break;
     case lockpage::kCtrlOtherPrograms:
         if (sources.exportToOtherPrograms)
-            sources.exportToOtherPrograms(m_closing);
+            RunExport(sources.exportToOtherPrograms, false, m_closing);
         else
             PMessageBoxInfo(LoadResString(kTextOtherProgramsMissing), std::string("OK"));
         break;
     case lockpage::kCtrlAuditFile:
         if (sources.exportAuditFile)
-            sources.exportAuditFile(m_closing);
+            RunExport(sources.exportAuditFile, true, m_closing);
         else
             PMessageBoxInfo(LoadResString(kTextAuditFileMissing), std::string("OK"));
         break;
@@ -169,14 +182,27 @@ void CLockDlg::Press(int ctrlId)
         RunFinishCommand(lockpage::kCmdSendClosing, &m_closing, this);
         break;
     case lockpage::kCtrlCombinedExport:
+    {
         if (CAppSettings::Get().IsStandAlone())
             break;
-        if (sources.exportAuditFile)
-            sources.exportAuditFile(m_closing);
-        if (sources.exportToOtherPrograms)
-            sources.exportToOtherPrograms(m_closing);
-        PMessageBoxInfo(LoadResString(kTextExportDone), std::string("OK"));
+        // Both exports, each failure named; "done" only when both were.
+        std::string failures;
+        const auto run = [&](const auto& hook, int missingText) {
+            std::string error;
+            if (!hook)
+                error = LoadResString(missingText);
+            else if (hook(m_closing, false, error))
+                return;
+            failures += (failures.empty() ? "" : "\n\n") + error;
+        };
+        run(sources.exportAuditFile, kTextAuditFileMissing);
+        run(sources.exportToOtherPrograms, kTextOtherProgramsMissing);
+        if (failures.empty())
+            PMessageBoxInfo(LoadResString(kTextExportDone), std::string("OK"));
+        else
+            PMessageBoxWarning(FormatResArgs(kTextExportsFailed, failures), std::string("OK"));
         break;
+    }
     case lockpage::kCtrlStatusLink:
         RunFinishCommand(lockpage::kCmdShowActivity, &m_closing, this);
         break;

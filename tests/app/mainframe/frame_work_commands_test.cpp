@@ -261,21 +261,34 @@ TEST_F(FrameWorkCommandsTest, ALinkedProgramStartsOnTheClosingOrTheUserIsToldWha
     for (const SLinkedProgram& link : LinkedPrograms())
     {
         SCOPED_TRACE(link.command);
+        // The exports to the tax, group and analysis programs write their
+        // files first and say where; the program follows when one is set.
+        const bool exports = link.command == 33067 || link.command == 33090;
+        const std::string exported = "Exporten till Larnex Fjolm/Vadrik/Senla är klar.";
         // None set: the message names the program and the setting.
         m_settings->WriteSettingString(link.settingKey, "");
         m_presenter.boxes.clear();
         m_frame->RunCommand(link.command);
         ASSERT_EQ(m_presenter.boxes.size(), 1u);
-        EXPECT_EQ(m_presenter.boxes[0].text, std::string("Inget program för ") + link.name +
-                                                 " är inställt. Ange programmet under inställningen \"" +
-                                                 link.settingKey + "\".");
+        if (exports)
+            EXPECT_EQ(m_presenter.boxes[0].text.rfind(exported, 0), 0u) << m_presenter.boxes[0].text;
+        else
+            EXPECT_EQ(m_presenter.boxes[0].text, std::string("Inget program för ") + link.name +
+                                                     " är inställt. Ange programmet under inställningen \"" +
+                                                     link.settingKey + "\".");
 
         // Set: it starts with the closing's folder as its one argument.
         m_settings->WriteSettingString(link.settingKey, script.string());
         fs::remove(seen);
         m_presenter.boxes.clear();
         m_frame->RunCommand(link.command);
-        EXPECT_TRUE(m_presenter.boxes.empty());
+        if (exports)
+        {
+            ASSERT_EQ(m_presenter.boxes.size(), 1u);
+            EXPECT_EQ(m_presenter.boxes[0].text.rfind(exported, 0), 0u) << m_presenter.boxes[0].text;
+        }
+        else
+            EXPECT_TRUE(m_presenter.boxes.empty());
         EXPECT_TRUE(windowtest::WaitFor([&] { return fs::exists(seen) && !ReadAll(seen).empty(); }));
         EXPECT_EQ(ReadAll(seen), GetClosing().Environment().closingFolder + "\n");
     }

@@ -1,0 +1,215 @@
+#include "export/automation/automation_application.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "closing/closing_folder.h"
+#include "sie/open_folders.h"
+#include "util/value/char_case.h"
+#include "util/value/format.h"
+#include "util/value/orgno.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kBadParameters = "Felaktiga inparametrar.";
+
+std::string WithSlash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+// Whether the folder holds a closing: a bin folder (in any case) with the
+// closing record file.
+bool HoldsClosing(const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (TextEqualsNoCase(it->path().filename().string(), "bin") && it->is_directory(error))
+            for (fs::directory_iterator file(it->path(), error), fileEnd; !error && file != fileEnd;
+                 file.increment(error))
+                if (TextEqualsNoCase(file->path().filename().string(), kRecordFileName))
+                    return true;
+    return false;
+}
+
+std::vector<std::string> ClosingFolders(const fs::path& companyFolder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(companyFolder, error), end; !error && it != end; it.increment(error))
+        if (it->is_directory(error) && HoldsClosing(it->path()))
+            names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool OrgNoMatches(const std::string& folderName, const std::string& filter, bool numberFilter)
+{
+    if (!numberFilter)
+        return TextEqualsNoCase(folderName, filter);
+    CPOrgNo folder;
+    CPOrgNo wanted;
+    if (!folder.Parse(folderName, false) || !folder.HasValue() || !wanted.Parse(filter, false))
+        return false;
+    std::string a, b;
+    return TextEqualsNoCase(folder.FormatText(a, 0), wanted.FormatText(b, 0));
+}
+
+} // namespace
+
+bool IsPlainCustomerNumber(const std::string& text)
+{
+    return !text.empty() && text.size() <= 64 && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
+CAutomationApplication::CAutomationApplication(CAutomationEnvironment environment, CAutomationLock& lock)
+    : m_env(std::move(environment)), m_lock(lock)
+{
+}
+
+std::string CAutomationApplication::LockAnswer() const
+{
+    return Fail("Larnex Tamrell kan bara anropas av ett program i taget.");
+}
+
+std::string CAutomationApplication::Fail(const std::string& errorText) const
+{
+    return AutomationAnswer(m_env.version, "", "FEL", errorText);
+}
+
+std::string CAutomationApplication::CheckedFolder(const std::string& path, std::string& error) const
+{
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(m_env.dataRoot, ec);
+    const fs::path folder = fs::weakly_canonical(path, ec);
+    const auto [rootEnd, inside] = std::mismatch(root.begin(), root.end(), folder.begin(), folder.end());
+    (void)inside;
+    if (ec || m_env.dataRoot.empty() || rootEnd != root.end() || !fs::path(path).is_absolute())
+    {
+        error = FormatArgs("Mappen '%s' ligger utanför programmets datamapp.", path);
+        return {};
+    }
+    if (!fs::is_directory(folder, ec))
+    {
+        error = FormatArgs("Mappen '%s' finns inte.", path);
+        return {};
+    }
+    return WithSlash(folder.string());
+}
+
+std::string CAutomationApplication::GetTamrellVersion()
+{
+    if (!m_lock.Take())
+        return LockAnswer();
+    return AutomationAnswer(m_env.version, "", "OK", "");
+}
+
+std::string CAutomationApplication::GetTamrellInfo(const std::string& text)
+{
+    if (!m_lock.Take())
+        return LockAnswer();
+    const CAutomationRequest request = ParseAutomationRequest(text);
+    std::string path = request.Get("Path");
+    const std::string orgNo = request.Get("OrgNr");
+    const std::string customer = request.Get("KundNr");
+    if (!request.hasInfo || (!customer.empty() && path.empty()) ||
+        (!customer.empty() && !IsPlainCustomerNumber(customer)))
+        return Fail(kBadParameters);
+    const bool details = TextEqualsNoCase(request.Get("RakenskapsAr"), "JA");
+    if (path.empty())
+        path = m_env.defaultDataFolder;
+    std::string error;
+    path = CheckedFolder(path, error);
+    if (path.empty())
+        return Fail(error);
+
+    CPOrgNo parsed;
+    const bool numberFilter = !orgNo.empty() && parsed.Parse(orgNo, false) && parsed.HasValue();
+    std::vector<std::string> folders;
+    std::vector<std::string> names;
+    if (customer.empty())
+    {
+        const CCompanyFolders scan = ScanCompanyFolders(path);
+        folders = scan.folderNames;
+        names = scan.companyNames;
+    }
+    else
+    {
+        folders = {customer};
+        path = path + customer + "/tamrell/";
+    }
+    std::string body = "<Companies" + AutomationAttribute("Path", path) + ">";
+    int unreadable = 0;
+    for (size_t i = 0; i < folders.size(); ++i)
+    {
+        if (customer.empty() && !orgNo.empty() && !OrgNoMatches(folders[i], orgNo, numberFilter))
+            continue;
+        const std::string companyFolder = customer.empty() ? path + folders[i] + "/" : path;
+        bool written = false;
+        for (const std::string& closing : ClosingFolders(companyFolder))
+        {
+            std::string start, end, interim;
+            if (details && !(m_env.readYears && m_env.readYears(companyFolder + closing + "/", start, end, interim)))
+            {
+                ++unreadable;
+                start = end = interim = "";
+            }
+            if (!written)
+            {
+                body += "<Company" + AutomationAttribute("Directory", folders[i]);
+                if (customer.empty())
+                    body += AutomationAttribute("Name", i < names.size() && !names[i].empty() ? names[i] : " ");
+                body += ">";
+                written = true;
+            }
+            body += "<Tamrell " + AutomationAttribute("Directory", closing);
+            if (!start.empty())
+                body += AutomationAttribute("RakenskapsArStart", start);
+            if (!end.empty())
+                body += AutomationAttribute("RakenskapsArSlut", end);
+            if (!interim.empty())
+                body += AutomationAttribute("DelarsSlutDatum", interim);
+            body += "/>";
+        }
+        if (written)
+            body += "</Company>";
+    }
+    body += "</Companies>";
+    if (unreadable)
+        return AutomationAnswer(m_env.version, body, "VARNING",
+                                FormatArgs("Kan inte komma åt Tamrellsdata i %d tamrell. Eventuellt används filerna "
+                                           "redan av andra användare.",
+                                           unreadable));
+    return AutomationAnswer(m_env.version, body, "OK", "");
+}
+
+std::string CAutomationApplication::DoTamrellExport(const std::string& text)
+{
+    if (!m_lock.Take())
+        return LockAnswer();
+    const CAutomationRequest request = ParseAutomationRequest(text);
+    const std::string customer = request.Get("KundNr");
+    const std::string path = request.Get("Path");
+    if (!request.hasInfo || path.empty() || request.Get("Export").empty() ||
+        (!customer.empty() && !IsPlainCustomerNumber(customer)))
+        return Fail(kBadParameters);
+    std::string error;
+    const std::string folder = CheckedFolder(path, error);
+    if (folder.empty())
+        return Fail(error);
+    if (!HoldsClosing(folder))
+        return Fail(FormatArgs("Mappen '%s' innehåller inget tamrell.", path));
+    std::string body;
+    if (!m_env.runExport)
+        return Fail(FormatArgs("Exporten '%s' finns inte i programmet ännu.", request.Get("Export")));
+    if (!m_env.runExport(request, folder, body, error))
+        return Fail(error);
+    return AutomationAnswer(m_env.version, body, "OK", "");
+}

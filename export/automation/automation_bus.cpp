@@ -1,0 +1,243 @@
+#include "export/automation/automation_bus.h"
+
+#include <gio/gio.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "export/automation/automation_application.h"
+#include "report/templates/template_file.h"
+
+namespace {
+
+const char kIntrospection[] =
+    "<node>"
+    "  <interface name='TRVXTamrell.Application'>"
+    "    <method name='GetTamrellVersion'><arg type='s' name='answer' direction='out'/></method>"
+    "    <method name='GetTamrellInfo'><arg type='s' name='request' direction='in'/>"
+    "      <arg type='s' name='answer' direction='out'/></method>"
+    "    <method name='DoTamrellExport'><arg type='s' name='request' direction='in'/>"
+    "      <arg type='s' name='answer' direction='out'/></method>"
+    "  </interface>"
+    "</node>";
+
+} // namespace
+
+struct CAutomationBus::CState
+{
+    CAutomationApplication& application;
+    std::function<void()> lastCallerLeft;
+    GDBusConnection* connection = nullptr;
+    GDBusNodeInfo* node = nullptr;
+    guint registration = 0;
+    guint ownerId = 0;
+    bool ownsName = false;
+    std::string holder;                 // the caller that holds the lock
+    std::map<std::string, guint> watch; // callers still on the bus
+
+    CState(CAutomationApplication& app, std::function<void()> left) : application(app), lastCallerLeft(std::move(left))
+    {
+    }
+
+    bool SameUser(const char* sender)
+    {
+        GError* error = nullptr;
+        GVariant* reply = g_dbus_connection_call_sync(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                      "org.freedesktop.DBus", "GetConnectionUnixUser",
+                                                      g_variant_new("(s)", sender), G_VARIANT_TYPE("(u)"),
+                                                      G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
+        if (!reply)
+        {
+            g_clear_error(&error);
+            return false;
+        }
+        guint32 uid = 0;
+        g_variant_get(reply, "(u)", &uid);
+        g_variant_unref(reply);
+        return uid == static_cast<guint32>(::getuid());
+    }
+
+    static void CallerVanished(GDBusConnection*, const gchar* name, gpointer data)
+    {
+        auto* state = static_cast<CState*>(data);
+        const auto it = state->watch.find(name);
+        if (it != state->watch.end())
+        {
+            g_bus_unwatch_name(it->second);
+            state->watch.erase(it);
+        }
+        if (state->holder == name)
+        {
+            state->holder.clear();
+            state->application.Release();
+        }
+        if (state->watch.empty() && state->lastCallerLeft)
+            state->lastCallerLeft();
+    }
+
+    static void MethodCall(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar* method,
+                           GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data)
+    {
+        auto* state = static_cast<CState*>(data);
+        std::string answer;
+        if (!sender || !state->SameUser(sender))
+            answer = state->application.RefusedAnswer("Larnex Tamrell tar bara emot anrop från samma användare.");
+        else
+        {
+            if (!state->watch.count(sender))
+                state->watch[sender] = g_bus_watch_name_on_connection(state->connection, sender,
+                                                                      G_BUS_NAME_WATCHER_FLAGS_NONE, nullptr,
+                                                                      &CState::CallerVanished, state, nullptr);
+            if (!state->holder.empty() && state->holder != sender)
+                answer = state->application.LockAnswer();
+            else
+            {
+                const char* request = "";
+                if (g_variant_is_of_type(parameters, G_VARIANT_TYPE("(s)")))
+                    g_variant_get(parameters, "(&s)", &request);
+                const std::string method_ = method;
+                if (method_ == "GetTamrellVersion")
+                    answer = state->application.GetTamrellVersion();
+                else if (method_ == "GetTamrellInfo")
+                    answer = state->application.GetTamrellInfo(request);
+                else
+                    answer = state->application.DoTamrellExport(request);
+                if (state->application.HoldsLock())
+                    state->holder = sender;
+            }
+        }
+        g_dbus_method_invocation_return_value(invocation, g_variant_new("(s)", answer.c_str()));
+    }
+};
+
+CAutomationBus::CAutomationBus(CAutomationApplication& application, std::function<void()> lastCallerLeft)
+    : m_state(std::make_unique<CState>(application, std::move(lastCallerLeft)))
+{
+}
+
+CAutomationBus::~CAutomationBus()
+{
+    for (const auto& [name, id] : m_state->watch)
+        g_bus_unwatch_name(id);
+    if (m_state->ownerId)
+        g_bus_unown_name(m_state->ownerId);
+    if (m_state->registration)
+        g_dbus_connection_unregister_object(m_state->connection, m_state->registration);
+    if (m_state->node)
+        g_dbus_node_info_unref(m_state->node);
+    if (m_state->connection)
+        g_object_unref(m_state->connection);
+}
+
+bool CAutomationBus::OwnsName() const { return m_state->ownsName; }
+
+bool CAutomationBus::Start(std::string& error, const std::string& address)
+{
+    GError* gerror = nullptr;
+    if (address.empty())
+        m_state->connection = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &gerror);
+    else
+        m_state->connection = g_dbus_connection_new_for_address_sync(
+            address.c_str(),
+            static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+            nullptr, nullptr, &gerror);
+    if (!m_state->connection)
+    {
+        error = std::string("Ingen förbindelse med sessionsbussen: ") + (gerror ? gerror->message : "");
+        g_clear_error(&gerror);
+        return false;
+    }
+    m_state->node = g_dbus_node_info_new_for_xml(kIntrospection, nullptr);
+    static const GDBusInterfaceVTable vtable = {&CState::MethodCall, nullptr, nullptr, {}};
+    m_state->registration = g_dbus_connection_register_object(m_state->connection, kObjectPath,
+                                                              m_state->node->interfaces[0], &vtable, m_state.get(),
+                                                              nullptr, &gerror);
+    if (!m_state->registration)
+    {
+        error = std::string("Automationsobjektet kunde inte registreras: ") + (gerror ? gerror->message : "");
+        g_clear_error(&gerror);
+        return false;
+    }
+    m_state->ownerId = g_bus_own_name_on_connection(
+        m_state->connection, kBusName, G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
+        [](GDBusConnection*, const gchar*, gpointer data) { static_cast<CState*>(data)->ownsName = true; },
+        [](GDBusConnection*, const gchar*, gpointer data) { static_cast<CState*>(data)->ownsName = false; },
+        m_state.get(), nullptr);
+    return true;
+}
+
+std::string AutomationServiceFilePath()
+{
+    std::string home;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        home = data;
+    else if (const char* user = std::getenv("HOME"); user && *user)
+        home = std::string(user) + "/.local/share";
+    if (home.empty())
+        return {};
+    return home + "/dbus-1/services/" + CAutomationBus::kBusName + ".service";
+}
+
+namespace {
+
+std::string ServiceFileText(const std::string& program)
+{
+    // Exec follows the shell's quoting: the path in double quotes, with
+    // backslash, quote, dollar and backquote escaped.
+    std::string quoted = "\"";
+    for (char c : program)
+    {
+        if (c == '\\' || c == '"' || c == '$' || c == '`')
+            quoted += '\\';
+        quoted += c;
+    }
+    quoted += '"';
+    return std::string("[D-BUS Service]\nName=") + CAutomationBus::kBusName + "\nExec=" + quoted + " -Automation\n";
+}
+
+} // namespace
+
+bool WriteAutomationServiceFile(const std::string& program, std::string& error)
+{
+    const std::string path = AutomationServiceFilePath();
+    if (path.empty() || program.empty() || program.find('\n') != std::string::npos)
+    {
+        error = "Automationsservern kan inte registreras: ingen mapp för användarens data.";
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    if (!WriteFileViaTemp(path, ServiceFileText(program)))
+    {
+        error = "Kan ej skapa '" + path + "'.";
+        return false;
+    }
+    return true;
+}
+
+bool RemoveAutomationServiceFile(std::string& error)
+{
+    const std::string path = AutomationServiceFilePath();
+    std::error_code ec;
+    if (path.empty() || (!std::filesystem::remove(path, ec) && ec))
+    {
+        error = "Kan inte ta bort '" + path + "'.";
+        return false;
+    }
+    return true;
+}
+
+bool AutomationServiceFileNames(const std::string& program)
+{
+    std::ifstream in(AutomationServiceFilePath(), std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str() == ServiceFileText(program);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "export/export_folder.h"
+#include "export/tax_transfer.h"
+
+class CBokfData;
+
+// What the program around an export tells it: who runs it and where the
+// export folder goes.
+struct CExportRunFacts
+{
+    std::string userName;
+    std::string programVersion;
+    // The folder the export folder lies in (stand-alone: the company's data
+    // folder; client-manager mode: the folder above the client's data folder).
+    std::string baseFolder;
+};
+
+// The header facts of the open closing. Every closing of this program is an
+// annual report, so the report law is ÅRL.
+CExportHeaderFacts MakeExportHeaderFacts(const CBokfData& closing, const CExportRunFacts& run);
+
+// The tax transfer file of the open closing with its SIE file (kind
+// `sieVariant`), from its appendix blocks and chart of accounts.
+CTaxTransferResult WriteClosingTaxTransferFile(CBokfData& closing, const CExportRunFacts& run, bool restrictByForm,
+                                               int sieVariant);

@@ -1,0 +1,19 @@
+#pragma once
+
+// Texts of the exports to the audit, tax and group programs
+// (resources/strings/export.tsv).
+namespace export_texts {
+
+inline constexpr int kStatusTaxExport = 1487;
+inline constexpr int kCannotCreate = 62300;
+inline constexpr int kWriteFailed = 62301;
+inline constexpr int kInvalidCell = 62302;
+inline constexpr int kInvalidItem = 62303;
+inline constexpr int kInvalidAccountSum = 62304;
+inline constexpr int kNoFiscalYear = 62305;
+inline constexpr int kNoClosingOpen = 62306;
+inline constexpr int kOtherProgramsDone = 62307;
+inline constexpr int kOtherProgramsFailed = 62308;
+inline constexpr int kCombinedFailures = 62309;
+
+} // namespace export_texts

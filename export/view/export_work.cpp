@@ -1,0 +1,74 @@
+#include "export/view/export_work.h"
+
+#include <wx/utils.h>
+
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "export/export_drivers.h"
+#include "export/export_texts.h"
+#include "online/view/finish_work.h"
+#include "sie/view/sie_work.h"
+#include "transactions/vouchers/trans_section.h"
+#include "ui/frame/work_registry.h"
+#include "util/file/message_box.h"
+#include "util/value/format.h"
+#include "util/value/res_string.h"
+
+CExportRunFacts ExportRunFactsOf(const CBokfData& closing)
+{
+    CExportRunFacts run;
+    run.userName = FinishUserName();
+    run.programVersion = CAppSettings::GetProgramVersionText();
+    const CAppSettings& settings = CAppSettings::Get();
+    run.baseFolder = settings.IsStandAlone() ? closing.Environment().companyFolder : settings.GetCompanyFolder();
+    return run;
+}
+
+namespace {
+
+// The XML export file goes where the closing's SIE files go.
+std::string DefaultXmlPath(const CBokfData& closing)
+{
+    return DefaultXmlExportPath(closing, GetSieFolder(closing, true));
+}
+
+} // namespace
+
+bool RunExportToOtherProgramsCommand(const SWorkContext& context)
+{
+    CBokfData* closing = context.closing;
+    if (!closing || !closing->IsOpen())
+        return false;
+    if (ExportTransactionEditPending())
+        return false;
+    if (auto* transactions = dynamic_cast<CTransactionsSection*>(closing->Hooks().transactions))
+        if (!ConfirmUnbalancedExport(transactions->ClosingTransactions()))
+            return false;
+    CExportOutcome outcome;
+    std::vector<std::string> warnings;
+    {
+        wxBusyCursor wait;
+        outcome = ExportToOtherPrograms(*closing, ExportRunFactsOf(*closing), true, DefaultXmlPath(*closing), &warnings);
+    }
+    if (!outcome.ok)
+    {
+        PMessageBoxWarning(FormatResArgs(export_texts::kOtherProgramsFailed, outcome.error), std::string("OK"));
+        return false;
+    }
+    std::string text = FormatResArgs(export_texts::kOtherProgramsDone, outcome.files.front());
+    for (const std::string& warning : warnings)
+        text += "\n\n" + warning;
+    PMessageBoxInfo(text, std::string("OK"));
+    return true;
+}
+
+void InstallExportHooks()
+{
+    GetFinishSources().exportToOtherPrograms = [](CBokfData& closing, bool interactive, std::string& error) {
+        wxBusyCursor wait;
+        const CExportOutcome outcome =
+            ExportToOtherPrograms(closing, ExportRunFactsOf(closing), interactive, DefaultXmlPath(closing));
+        error = outcome.error;
+        return outcome.ok;
+    };
+}

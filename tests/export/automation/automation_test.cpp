@@ -1,0 +1,276 @@
+// The automation server: requests and answers, the companies and closings
+// of a data folder, the checks on what a caller names, the lock, the
+// service file, and the three methods over a private session bus called
+// from a second process.
+#include "export/automation/automation_application.h"
+
+#include <gio/gio.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "closing/company_file.h"
+#include "export/automation/automation_bus.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CDataRoot
+{
+    CDataRoot()
+    {
+        fs::create_directories(root / "data");
+        MakeCompany("5566778899", "Bolaget & Co", {"2023", "2024"});
+        MakeCompany("5560001111", "", {"2024"});
+        MakeCompany("5569999999", "Tomt AB", {});
+        fs::create_directories(root / "data" / "K100" / "tamrell" / "2024" / "BIN");
+        std::ofstream(root / "data" / "K100" / "tamrell" / "2024" / "BIN" / "BlkData.bin") << "x";
+        env.version = "2025.1.0";
+        env.dataRoot = root.string();
+        env.defaultDataFolder = (root / "data").string();
+        env.readYears = [](const std::string& folder, std::string& start, std::string& end, std::string&) {
+            if (folder.find("/2023/") != std::string::npos)
+                return false; // in use by someone else
+            start = "2024-01-01";
+            end = "2024-12-31";
+            return true;
+        };
+    }
+    ~CDataRoot() { fs::remove_all(root); }
+    void MakeCompany(const std::string& folder, const std::string& name, std::vector<std::string> closings)
+    {
+        const fs::path company = root / "data" / folder;
+        fs::create_directories(company);
+        ASSERT_TRUE(WriteCompanyFile(company.string() + "/", name, 1));
+        for (const std::string& closing : closings)
+        {
+            fs::create_directories(company / closing / "bin");
+            std::ofstream(company / closing / "bin" / "BlkData.bin") << "x";
+        }
+        fs::create_directories(company / "SIE-Lager"); // no closing
+    }
+    std::string Request(const std::string& attributes) const
+    {
+        return "<?xml version='1.0'?><TRVXTamrellCOM><Info " + attributes + "/></TRVXTamrellCOM>";
+    }
+
+    fs::path root = fs::temp_directory_path() / ("automation_test_" + std::to_string(::getpid()));
+    CAutomationEnvironment env;
+};
+
+const std::string kHead = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><TRVXTamrellCOM Program=\"Larnex Tamrell\" "
+                          "Version='2025.1.0'>";
+
+TEST(AutomationRequest, ReadsTheInfoAttributesOfWellFormedRequestsOnly)
+{
+    struct CCase
+    {
+        const char* text;
+        bool hasInfo;
+        const char* path;
+    };
+    const CCase cases[] = {
+        {"<TRVXTamrellCOM><Info Path='/d &amp; e' KundNr='K1'/></TRVXTamrellCOM>", true, "/d & e"},
+        {"<TRVXTamrellCOM><Annat/><Info/></TRVXTamrellCOM>", true, ""},
+        {"<TRVXTamrellCOM/>", false, ""},
+        {"<Other><Info Path='x'/></Other>", false, ""},
+        {"bara text", false, ""},
+        {"<TRVXTamrellCOM><Info Path='x'></TRVXTamrellCOM>", false, ""},
+        {"<!DOCTYPE r [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><TRVXTamrellCOM><Info Path='&e;'/></TRVXTamrellCOM>",
+         false, ""},
+    };
+    for (const CCase& c : cases)
+    {
+        const CAutomationRequest request = ParseAutomationRequest(c.text);
+        EXPECT_EQ(request.hasInfo, c.hasInfo) << c.text;
+        EXPECT_EQ(request.Get("Path"), c.path) << c.text;
+    }
+}
+
+TEST(AutomationInfo, ListsTheCompaniesWithClosingsAndTheirYears)
+{
+    CDataRoot d;
+    CAutomationLock lock((d.root / "lock").string());
+    CAutomationApplication app(d.env, lock);
+    const std::string data = (d.root / "data").string() + "/";
+    EXPECT_EQ(app.GetTamrellVersion(), kHead + "<Info Status='OK' ErrorText=''></Info></TRVXTamrellCOM>");
+
+    EXPECT_EQ(app.GetTamrellInfo(d.Request("")),
+              kHead + "<Companies Path='" + data + "'>" +
+                  "<Company Directory='5560001111' Name='5560001111'><Tamrell  Directory='2024'/></Company>"
+                  "<Company Directory='5566778899' Name='Bolaget &amp; Co'><Tamrell  Directory='2023'/>"
+                  "<Tamrell  Directory='2024'/></Company></Companies>"
+                  "<Info Status='OK' ErrorText=''></Info></TRVXTamrellCOM>");
+    // With the years: the closing in use is listed without them and counted.
+    const std::string years = app.GetTamrellInfo(d.Request("OrgNr='556677-8899' RakenskapsAr='ja'"));
+    EXPECT_EQ(years, kHead + "<Companies Path='" + data +
+                         "'><Company Directory='5566778899' Name='Bolaget &amp; Co'><Tamrell  Directory='2023'/>"
+                         "<Tamrell  Directory='2024' RakenskapsArStart='2024-01-01' RakenskapsArSlut='2024-12-31'/>"
+                         "</Company></Companies><Info Status='VARNING' ErrorText='Kan inte komma &#229;t "
+                         "Tamrellsdata i 1 tamrell. Eventuellt anv&#228;nds filerna redan av andra anv&#228;ndare.'>"
+                         "</Info></TRVXTamrellCOM>");
+    // A customer number: the client-manager layout.
+    EXPECT_EQ(app.GetTamrellInfo(d.Request("Path='" + data + "' KundNr='K100'")),
+              kHead + "<Companies Path='" + data + "K100/tamrell/'><Company Directory='K100'><Tamrell  Directory='2024'/>"
+                      "</Company></Companies><Info Status='OK' ErrorText=''></Info></TRVXTamrellCOM>");
+    // A folder without closings gives no company.
+    EXPECT_EQ(app.GetTamrellInfo(d.Request("OrgNr='5569999999'")).find("<Company "), std::string::npos);
+}
+
+TEST(AutomationInfo, RefusesWhatACallerMayNotName)
+{
+    CDataRoot d;
+    CAutomationLock lock((d.root / "lock").string());
+    CAutomationApplication app(d.env, lock);
+    const std::string bad = kHead + "<Info Status='FEL' ErrorText='Felaktiga inparametrar.'></Info></TRVXTamrellCOM>";
+    const std::string data = (d.root / "data").string() + "/";
+    EXPECT_EQ(app.GetTamrellInfo("inte xml"), bad);
+    EXPECT_EQ(app.GetTamrellInfo(d.Request("KundNr='K100'")), bad);
+    EXPECT_EQ(app.GetTamrellInfo(d.Request("Path='" + data + "' KundNr='../../etc'")), bad);
+    EXPECT_EQ(app.DoTamrellExport(d.Request("Path='" + data + "5566778899/2024' Export='SIE' KundNr='a/b'")), bad);
+    for (const std::string& outside : {std::string("/etc"), data + "../..", std::string("relativ")})
+    {
+        const std::string answer = app.GetTamrellInfo(d.Request("Path='" + outside + "'"));
+        EXPECT_NE(answer.find("Status='FEL' ErrorText='Mappen &#39;" + outside +
+                              "&#39; ligger utanf&#246;r programmets datamapp.'"),
+                  std::string::npos)
+            << answer;
+    }
+    // A link out of the data root is followed before the check.
+    fs::create_directory_symlink("/etc", d.root / "data" / "ut");
+    EXPECT_NE(app.GetTamrellInfo(d.Request("Path='" + data + "ut'")).find("ligger utanf"), std::string::npos);
+    // An export of a folder that holds no closing, and one not built.
+    EXPECT_NE(app.DoTamrellExport(d.Request("Path='" + data + "5566778899' Export='SIE'")).find("inget tamrell"),
+              std::string::npos);
+    EXPECT_NE(app.DoTamrellExport(d.Request("Path='" + data + "5566778899/2024' Export='SIE'")).find("Status='FEL'"),
+              std::string::npos);
+}
+
+TEST(AutomationLock, AdmitsOneObjectAtATime)
+{
+    CDataRoot d;
+    const std::string path = (d.root / "lock").string();
+    CAutomationLock first(path);
+    CAutomationLock second(path);
+    CAutomationApplication one(d.env, first);
+    CAutomationApplication two(d.env, second);
+    EXPECT_NE(one.GetTamrellVersion().find("Status='OK'"), std::string::npos);
+    EXPECT_NE(one.GetTamrellVersion().find("Status='OK'"), std::string::npos) << "its own hold is no refusal";
+    EXPECT_EQ(two.GetTamrellVersion(), kHead + "<Info Status='FEL' ErrorText='Larnex Tamrell kan bara anropas av ett "
+                                               "program i taget.'></Info></TRVXTamrellCOM>");
+    first.Release();
+    EXPECT_NE(two.GetTamrellVersion().find("Status='OK'"), std::string::npos);
+}
+
+TEST(AutomationServiceFile, IsWrittenForTheProgramAndRemoved)
+{
+    CDataRoot d;
+    ::setenv("XDG_DATA_HOME", d.root.c_str(), 1);
+    std::string error;
+    ASSERT_TRUE(WriteAutomationServiceFile("/opt/Tamrell \"2025\"/Tamrell2025", error)) << error;
+    std::ifstream in(AutomationServiceFilePath());
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "[D-BUS Service]\nName=TRVXTamrell.Application\n"
+                    "Exec=\"/opt/Tamrell \\\"2025\\\"/Tamrell2025\" -Automation\n");
+    EXPECT_TRUE(AutomationServiceFileNames("/opt/Tamrell \"2025\"/Tamrell2025"));
+    EXPECT_FALSE(AutomationServiceFileNames("/opt/other"));
+    EXPECT_TRUE(RemoveAutomationServiceFile(error));
+    EXPECT_FALSE(fs::exists(AutomationServiceFilePath()));
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r"))
+    {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+// Runs inside a private session bus (see the test below): serves the object
+// and calls it as a first caller of its own and through gdbus as others.
+TEST(AutomationBus, ServesTheMethodsToOneCallerAtATime)
+{
+    if (!std::getenv("TAMRELL_PRIVATE_BUS"))
+    {
+        // The test again, inside a session bus of its own.
+        char self[4096] = {};
+        ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+        const std::string command = "TAMRELL_PRIVATE_BUS=1 dbus-run-session -- '" + std::string(self) +
+                                    "' --gtest_filter=AutomationBus.ServesTheMethodsToOneCallerAtATime 2>&1";
+        const std::string output = RunCommand(command + "; echo rc=$?");
+        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+        EXPECT_NE(output.find("rc=0"), std::string::npos) << output;
+        return;
+    }
+    CDataRoot d;
+    CAutomationLock lock((d.root / "lock").string());
+    CAutomationApplication app(d.env, lock);
+    GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+    std::atomic<int> left{0};
+    CAutomationBus bus(app, [&left] { ++left; });
+    std::string error;
+    ASSERT_TRUE(bus.Start(error)) << error;
+
+    std::string own, refused, afterwards, info;
+    std::thread caller([&] {
+        const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+        GDBusConnection* first = g_dbus_connection_new_for_address_sync(
+            address,
+            static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+            nullptr, nullptr, nullptr);
+        // Wait for the name.
+        const std::string call = std::string("gdbus call --session --dest ") + CAutomationBus::kBusName +
+                                 " --object-path " + CAutomationBus::kObjectPath + " --method " +
+                                 CAutomationBus::kInterface + ".";
+        for (int i = 0; i < 100 && !bus.OwnsName(); ++i)
+            g_usleep(20000);
+        GVariant* reply = g_dbus_connection_call_sync(first, CAutomationBus::kBusName, CAutomationBus::kObjectPath,
+                                                      CAutomationBus::kInterface, "GetTamrellVersion", nullptr,
+                                                      G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr,
+                                                      nullptr);
+        if (reply)
+        {
+            const char* text = nullptr;
+            g_variant_get(reply, "(&s)", &text);
+            own = text;
+            g_variant_unref(reply);
+        }
+        // A second process while the first caller is still there.
+        refused = RunCommand(call + "GetTamrellVersion");
+        g_dbus_connection_close_sync(first, nullptr, nullptr);
+        g_object_unref(first);
+        for (int i = 0; i < 100 && left == 0; ++i)
+            g_usleep(20000);
+        afterwards = RunCommand(call + "GetTamrellVersion");
+        info = RunCommand(call + "GetTamrellInfo \"<TRVXTamrellCOM><Info OrgNr='5560001111'/></TRVXTamrellCOM>\"");
+        g_idle_add([](gpointer l) { g_main_loop_quit(static_cast<GMainLoop*>(l)); return G_SOURCE_REMOVE; }, loop);
+    });
+    g_main_loop_run(loop);
+    caller.join();
+    g_main_loop_unref(loop);
+    EXPECT_EQ(own, kHead + "<Info Status='OK' ErrorText=''></Info></TRVXTamrellCOM>");
+    EXPECT_NE(refused.find("Status='FEL' ErrorText='Larnex Tamrell kan bara anropas av ett program i taget.'"),
+              std::string::npos)
+        << refused;
+    EXPECT_GE(left.load(), 1);
+    EXPECT_NE(afterwards.find("Status='OK'"), std::string::npos) << afterwards;
+    EXPECT_NE(info.find("<Company Directory='5560001111'"), std::string::npos) << info;
+}
+
+} // namespace
