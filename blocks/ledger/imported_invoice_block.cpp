@@ -195,9 +195,3 @@ CNum2 CImportedInvoiceBlock::GetLastGrossTotal() const
         total = PageAt(GetPageCount() - 1).grossTotal;
     return total;
 }
-
-void RegisterLedgerBlockClasses()
-{
-    RegisterBlockFactory(kBlk006Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk006>(); });
-    RegisterBlockFactory(kBlk031Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk031>(); });
-}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "blocks/blk_data2_multi.h"
+#include "blocks/ledger/ledger_blocks.h" // RegisterLedgerBlockClasses
 
 // The invoice appendices the ledger import fills (customer invoices, block
 // "006"; supplier invoices, block "031"): 35 rows a page, row 0 of every
@@ -98,6 +99,3 @@ private:
     const CInvoicePageLayout& m_layout;
 };
 
-// Makes the block registry create these classes for types 7 ("006") and
-// 40 ("031").
-void RegisterLedgerBlockClasses();

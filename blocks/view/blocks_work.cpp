@@ -13,6 +13,7 @@
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_data.h"
 #include "blocks/blk_data2_multi.h"
+#include "blocks/ledger/ledger_blocks.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/view/appendix_create_dialog.h"
@@ -340,6 +341,7 @@ void RegisterBlocksWork()
     RegisterBlk000Class();
     RegisterLinkDocClasses();
     RegisterOleAppendixClass();
+    RegisterLedgerBlockClasses();
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);
     CWorkRegistry& registry = CWorkRegistry::Get();

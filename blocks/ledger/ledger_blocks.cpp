@@ -1,0 +1,27 @@
+#include "blocks/ledger/ledger_blocks.h"
+
+#include <memory>
+
+#include "blocks/blk_registry.h"
+#include "blocks/ledger/blk001.h"
+#include "blocks/ledger/blk002.h"
+#include "blocks/ledger/blk006.h"
+#include "blocks/ledger/blk031.h"
+
+namespace
+{
+template <class Block>
+std::unique_ptr<CBlkData> Make(int /*type*/)
+{
+    return std::make_unique<Block>();
+}
+} // namespace
+
+void RegisterLedgerBlockClasses()
+{
+    RegisterBlockFactory(kBlk001Type, &Make<CBlk001>);
+    RegisterBlockFactory(kBlk002Type, &Make<CBlk002>);
+    RegisterBlockFactory(kBlk002BType, &Make<CBlk002B>);
+    RegisterBlockFactory(kBlk006Type, &Make<CBlk006>);
+    RegisterBlockFactory(kBlk031Type, &Make<CBlk031>);
+}
