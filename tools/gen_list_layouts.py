@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Writes the page bodies of the list appendices as layout text files.
+
+    tools/gen_list_layouts.py [--check] [LAYOUT_DIR]
+
+Each entry of LISTS below is one page body in the look of layout 101: a
+caption row, a group of rows repeated once per row of the page (one cell a
+column, ids base + row), the total row (the label of the first text
+column, a total under each summed column) and, when asked for, the button
+"Lägg till sida". The output is resources/layouts/<number>.txt in the text
+form of tools/gen_layouts.py, which the build compiles; --check writes
+nothing and fails when a file differs from what the table gives.
+
+A column is (caption, kind, first cell id, total cell id or 0, width in
+twips or 0 for an equal share of what the fixed widths leave); kind "text"
+left-aligns, "num" right-aligns. The total row's label goes under the first
+text column.
+"""
+
+import sys
+from pathlib import Path
+
+LEFT, RIGHT = 1134, 11169
+CAPTION_TOP, ROW_TOP, ROW_BOTTOM, SUM_BOTTOM = 113, 581, 893, 1361
+NUMBER_WIDTH = 1871
+
+LISTS = {
+    102: dict(
+        about="Body of block type 002: the balance specification, 35 rows of a text,\n"
+              "# the opening balance, the year's increase and decrease and the closing\n"
+              "# balance, the total row and the button that adds a page.",
+        rows=35, label=1090, button=True,
+        columns=[("Kontonamn/Beräkning/Hänvisning", "text", 1000, 0, 0),
+                 ("Ingående saldo", "num", 1100, 1050, 1560),
+                 ("Ökning (+)", "num", 1200, 1060, 1560),
+                 ("Minskning (-)", "num", 1300, 1070, 1560),
+                 ("Utgående saldo", "num", 1400, 1080, 1560)]),
+    165: dict(
+        about="Body of block type 002B: the balance specification with the opening\n"
+              "# and the closing balance only; pages are added by the last-row question.",
+        rows=35, label=1090, button=False,
+        columns=[("Kontonamn/Beräkning/Hänvisning", "text", 1000, 0, 0),
+                 ("Ingående saldo", "num", 1100, 1050, NUMBER_WIDTH),
+                 ("Utgående saldo", "num", 1400, 1080, NUMBER_WIDTH)]),
+}
+
+
+class Strings:
+    def __init__(self):
+        self.lines = ['string 0 ""']
+        self.offsets = {"": 0}
+        self.next = 1
+
+    def add(self, text):
+        if text not in self.offsets:
+            self.offsets[text] = self.next
+            self.lines.append(f'string {self.next} "{text}"')
+            self.next += len(text.encode("cp1252")) + 1
+        return self.offsets[text]
+
+
+def item(left, top, right, bottom, kind, content=0, font=0, cell=0, frame=0, display=0x0180, text=0):
+    return (f"item {left} {top} {right} {bottom} section=0 kind={kind} bg=0 content={content} font={font} "
+            f"spare=0 cell={cell} frame=0x{frame:04X} display=0x{display:04X} text={text} text2=0")
+
+
+def place(columns):
+    fixed = sum(c[4] for c in columns)
+    free = [c for c in columns if c[4] == 0]
+    share = (RIGHT - LEFT - fixed) // max(len(free), 1)
+    x, spans = LEFT, []
+    for i, c in enumerate(columns):
+        width = c[4] or share
+        right = RIGHT if i == len(columns) - 1 else x + width
+        spans.append((x, right))
+        x = right
+    return spans
+
+
+def build(number, spec):
+    strings = Strings()
+    columns = spec["columns"]
+    spans = place(columns)
+    items = []
+    for (caption, kind, _, _, _), (x0, x1) in zip(columns, spans):
+        if caption:
+            items.append(item(x0, CAPTION_TOP, x1, ROW_TOP, 1, 1, 18, 0, 0x8249, 0x0182, strings.add(caption)))
+        else:
+            items.append(item(x0, CAPTION_TOP, x1, ROW_TOP, 0, frame=0x0249))
+    for x0, x1 in spans:
+        items.append(item(x0, ROW_TOP, x1, ROW_BOTTOM, 0, frame=0x0041))
+    items.append(item(0, ROW_TOP, 11906, ROW_BOTTOM, 7, text=strings.add(str(spec["rows"]))))
+    for x0, x1 in spans:
+        items.append(item(x0, ROW_TOP, x1, ROW_BOTTOM, 0, frame=0x0641))
+    for (_, kind, base, _, _), (x0, x1) in zip(columns, spans):
+        items.append(item(x0 - 15, ROW_TOP, x1, ROW_BOTTOM, 1, 2, 18, base, 0x8000,
+                          0x0181 if kind == "text" else 0x0184))
+    items.append(item(0, ROW_BOTTOM, 11906, ROW_BOTTOM, 8))
+    for x0, x1 in spans:
+        items.append(item(x0, ROW_BOTTOM, x1, SUM_BOTTOM, 0, frame=0x0249))
+    labelled = False
+    for (_, kind, _, total, _), (x0, x1) in zip(columns, spans):
+        if kind == "text" and not labelled and spec.get("label"):
+            items.append(item(x0, ROW_BOTTOM, x1, SUM_BOTTOM, 1, 4, 19, spec["label"], 0x4000, 0x0181))
+            labelled = True
+        elif total:
+            items.append(item(x0, ROW_BOTTOM, x1, SUM_BOTTOM, 1, 4, 18, total, 0x4000, 0x0184))
+    if spec.get("button"):
+        items.append(item(9840, 1605, 11175, 2010, 2, 8, 18, 300, 0, 0x0082, strings.add("Lägg till sida")))
+    head = ["# " + spec["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
+            f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
+    return "\n".join(head + strings.lines + items) + "\n"
+
+
+def main():
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
+    stale = []
+    for number, spec in sorted(LISTS.items()):
+        text = build(number, spec)
+        path = folder / f"{number}.txt"
+        if check:
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                stale.append(path.name)
+        else:
+            path.write_text(text, encoding="utf-8")
+    if stale:
+        raise SystemExit("not the layouts the table gives: " + ", ".join(stale))
+
+
+if __name__ == "__main__":
+    main()
