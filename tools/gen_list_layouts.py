@@ -42,7 +42,30 @@ LISTS = {
         columns=[("Kontonamn/Beräkning/Hänvisning", "text", 1000, 0, 0),
                  ("Ingående saldo", "num", 1100, 1050, NUMBER_WIDTH),
                  ("Utgående saldo", "num", 1400, 1080, NUMBER_WIDTH)]),
+    106: dict(
+        about="Body of block type 006: customer invoices with their VAT specification,\n"
+              "# the import note on the top line, the total row and the page button.",
+        rows=35, label=1590, button=True, note=16010,
+        columns=[("Kund", "text", 1000, 0, 0),
+                 ("Faktura\nnummer", "text", 1100, 0, 950),
+                 ("Faktura-\ndatum", "text", 1200, 0, 1050),
+                 ("Betalnings-\ndag", "text", 1250, 0, 1050),
+                 ("Nettobelopp", "num", 1300, 1600, 1300),
+                 ("Momsbelopp", "num", 1400, 1610, 1200),
+                 ("Öres-\nutj.", "num", 1450, 1615, 700),
+                 ("Bruttobelopp", "num", 1500, 1620, 1300)]),
+    107: dict(
+        about="Body of block type 007: customer invoices with the gross amount only,\n"
+              "# the total row and the page button.",
+        rows=35, label=1390, button=True,
+        columns=[("Kund", "text", 1000, 0, 0),
+                 ("Faktura\nnummer", "text", 1100, 0, 1300),
+                 ("Faktura-\ndatum", "text", 1200, 0, 1300),
+                 ("Betalnings-\ndag", "text", 1500, 0, 1300),
+                 ("Bruttobelopp", "num", 1300, 1400, NUMBER_WIDTH)]),
 }
+
+NOTE_HEIGHT = 340
 
 
 class Strings:
@@ -54,7 +77,8 @@ class Strings:
     def add(self, text):
         if text not in self.offsets:
             self.offsets[text] = self.next
-            self.lines.append(f'string {self.next} "{text}"')
+            escaped = text.replace("\n", "\\x0A")  # a line break of the caption
+            self.lines.append(f'string {self.next} "{escaped}"')
             self.next += len(text.encode("cp1252")) + 1
         return self.offsets[text]
 
@@ -82,31 +106,50 @@ def build(number, spec):
     columns = spec["columns"]
     spans = place(columns)
     items = []
+    dy = NOTE_HEIGHT if spec.get("note") else 0
+    if dy:
+        # The import note on the top line, bold, across the page.
+        items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 4, 19, spec["note"], 0x4000, 0x0181))
+
+    # Two-line captions get a higher caption row.
+    tall = 240 if any("\n" in c[0] for c in columns) else 0
+
+    def at(top):
+        return top + dy + (tall if top > CAPTION_TOP else 0)
+
     for (caption, kind, _, _, _), (x0, x1) in zip(columns, spans):
-        if caption:
-            items.append(item(x0, CAPTION_TOP, x1, ROW_TOP, 1, 1, 18, 0, 0x8249, 0x0182, strings.add(caption)))
+        if "\n" in caption:
+            # One line a text item, in the upper and lower half of the box.
+            top, bottom = at(CAPTION_TOP), at(ROW_TOP)
+            middle = (top + bottom) // 2
+            items.append(item(x0, top, x1, bottom, 0, frame=0x0249))
+            first, second = caption.split("\n", 1)
+            items.append(item(x0, top, x1, middle, 1, 1, 18, 0, 0x8000, 0x0182, strings.add(first)))
+            items.append(item(x0, middle, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0182, strings.add(second)))
+        elif caption:
+            items.append(item(x0, at(CAPTION_TOP), x1, at(ROW_TOP), 1, 1, 18, 0, 0x8249, 0x0182, strings.add(caption)))
         else:
-            items.append(item(x0, CAPTION_TOP, x1, ROW_TOP, 0, frame=0x0249))
+            items.append(item(x0, at(CAPTION_TOP), x1, at(ROW_TOP), 0, frame=0x0249))
     for x0, x1 in spans:
-        items.append(item(x0, ROW_TOP, x1, ROW_BOTTOM, 0, frame=0x0041))
-    items.append(item(0, ROW_TOP, 11906, ROW_BOTTOM, 7, text=strings.add(str(spec["rows"]))))
+        items.append(item(x0, at(ROW_TOP), x1, at(ROW_BOTTOM), 0, frame=0x0041))
+    items.append(item(0, at(ROW_TOP), 11906, at(ROW_BOTTOM), 7, text=strings.add(str(spec["rows"]))))
     for x0, x1 in spans:
-        items.append(item(x0, ROW_TOP, x1, ROW_BOTTOM, 0, frame=0x0641))
+        items.append(item(x0, at(ROW_TOP), x1, at(ROW_BOTTOM), 0, frame=0x0641))
     for (_, kind, base, _, _), (x0, x1) in zip(columns, spans):
-        items.append(item(x0 - 15, ROW_TOP, x1, ROW_BOTTOM, 1, 2, 18, base, 0x8000,
+        items.append(item(x0 - 15, at(ROW_TOP), x1, at(ROW_BOTTOM), 1, 2, 18, base, 0x8000,
                           0x0181 if kind == "text" else 0x0184))
-    items.append(item(0, ROW_BOTTOM, 11906, ROW_BOTTOM, 8))
+    items.append(item(0, at(ROW_BOTTOM), 11906, at(ROW_BOTTOM), 8))
     for x0, x1 in spans:
-        items.append(item(x0, ROW_BOTTOM, x1, SUM_BOTTOM, 0, frame=0x0249))
+        items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 0, frame=0x0249))
     labelled = False
     for (_, kind, _, total, _), (x0, x1) in zip(columns, spans):
         if kind == "text" and not labelled and spec.get("label"):
-            items.append(item(x0, ROW_BOTTOM, x1, SUM_BOTTOM, 1, 4, 19, spec["label"], 0x4000, 0x0181))
+            items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 19, spec["label"], 0x4000, 0x0181))
             labelled = True
         elif total:
-            items.append(item(x0, ROW_BOTTOM, x1, SUM_BOTTOM, 1, 4, 18, total, 0x4000, 0x0184))
+            items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 18, total, 0x4000, 0x0184))
     if spec.get("button"):
-        items.append(item(9840, 1605, 11175, 2010, 2, 8, 18, 300, 0, 0x0082, strings.add("Lägg till sida")))
+        items.append(item(9840, at(1605), 11175, at(2010), 2, 8, 18, 300, 0, 0x0082, strings.add("Lägg till sida")))
     head = ["# " + spec["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"

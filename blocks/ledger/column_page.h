@@ -31,7 +31,8 @@ struct CPageColumn
     EPageCellKind kind = EPageCellKind::Text;
     int max = 0;  // length of a text, limit of a number
     // The cell of the page before whose value row 0 takes; 0 none. A text
-    // column with -1 shows "TRANSPORTSUMMA" in row 0.
+    // column with -1 shows "TRANSPORTSUMMA" in row 0; -2 only closes row 0
+    // to input.
     int carriedFrom = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "blocks/ledger/blk001.h"
 #include "blocks/ledger/blk002.h"
 #include "blocks/ledger/blk006.h"
+#include "blocks/ledger/blk007.h"
 #include "blocks/ledger/blk031.h"
 
 namespace
@@ -23,5 +24,6 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk002Type, &Make<CBlk002>);
     RegisterBlockFactory(kBlk002BType, &Make<CBlk002B>);
     RegisterBlockFactory(kBlk006Type, &Make<CBlk006>);
+    RegisterBlockFactory(kBlk007Type, &Make<CBlk007>);
     RegisterBlockFactory(kBlk031Type, &Make<CBlk031>);
 }

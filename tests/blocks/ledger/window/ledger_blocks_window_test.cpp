@@ -61,6 +61,10 @@ const std::vector<SBlockCase>& Cases()
          {"LånHandelsbanken", "100000,00", "20000,00", "80000,00"}},
         {"002B", {{1000, "Spärrat konto"}, {1100, "3000"}, {1400, "4200"}},
          {"Ingående saldo", "Utgående saldo"}, {"Spärratkonto", "3000,00", "4200,00"}},
+        {"006", {{1000, "Kund AB"}, {1100, "10042"}, {1200, "2025-11-30"}, {1300, "1000"}, {1400, "120"}},
+         {"Kund", "Nettobelopp", "Momsbelopp", "Bruttobelopp"}, {"KundAB", "10042", "1000,00", "120,00", "1120,00"}},
+        {"007", {{1000, "Kund HB"}, {1100, "A-17"}, {1300, "830"}},
+         {"Kund", "Bruttobelopp", "SUMMA"}, {"KundHB", "A-17", "830,00"}},
     };
     return cases;
 }
