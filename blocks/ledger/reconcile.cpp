@@ -6,6 +6,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/blk_registry.h"
+#include "blocks/routines/blk_routines.h"
 #include "check/appendix_rules.h"
 
 int GetHeaderAccount(const CBlkData& block)
@@ -51,19 +52,24 @@ int MainAccountOf(int account)
     return account;
 }
 
-// The difference in the ledger's sign: the appendix shows revenue accounts,
-// and every account under a main appendix off the asset side, negated.
-bool LedgerDifference(CBlkData2& block, int account, const CNum& amount, CNum2& difference)
+// The difference in the ledger's sign: the appendix amount turned as the
+// account class asks (liabilities, equity, revenue and costs, and the
+// depreciation accounts of assets are credit balances), less the balance
+// after closing transactions. The class is taken from the account's main
+// number (the block layer knows no base accounts).
+bool LedgerDifference(CBlkData2& /*block*/, int account, const CNum& amount, CNum2& difference)
 {
     IBlkAccounts* accounts = GetBlkAccounts();
     if (account == 0 || !accounts || !accounts->KontoExists(account) || amount.IsInvalid())
         return false;
-    const CNum2 shown = block.GetSaldo(account);
+    CNum2 target(amount);
+    if (IsNegatingClass(MainAccountOf(account)))
+        CNum::Negate(target, target);
+    CNum2 balance = accounts->GetSaldo(account);
+    if (balance.IsEmpty())
+        balance = CNum2(0);
     CNum2 d;
-    CNum2(amount).Subtract(shown, d);
-    const int main = MainAccountOf(account);
-    if ((main >= 3000 && main <= 3999) || !block.GetSignRule())
-        CNum::Negate(d, d);
+    target.Subtract(balance, d);
     difference = d;
     return d.IsValue() && d.GetRaw() != 0;
 }

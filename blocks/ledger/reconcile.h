@@ -26,9 +26,9 @@ int GetHeaderAccount(const CBlkData& block);
 CNum2 SumReconcileAmounts(const CBlkData& block, int account);
 
 // One proposal that brings the account's balance after closing
-// transactions to `amount` (as the appendix shows it, the appendix sign rule
-// of the block applied): the difference, debit when it raises the ledger
-// balance. None when they agree, the difference is no value or the account
+// transactions to `amount` (as the appendix shows it: credit balances of
+// liabilities, revenue and costs positive): the difference in the ledger's
+// sign, debit when it raises the ledger balance. None when they agree, the difference is no value or the account
 // does not exist. Answers the number of entries.
 int ProposeBalanceAdjustment(CBlkData2& block, int account, const CNum& amount, BookingProposals& out);
 // The same, nothing proposed when the difference is zero in whole kronor.
