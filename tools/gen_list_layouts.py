@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the page bodies of the list appendices as layout text files.
+"""Writes the page bodies of the list appendices and forms as layout text files.
 
     tools/gen_list_layouts.py [--check] [LAYOUT_DIR]
 
@@ -66,6 +66,58 @@ LISTS = {
 }
 
 NOTE_HEIGHT = 340
+
+# Single-page forms: one line a row, each row a list of parts placed left to
+# right at fixed columns: ("L", text, x0, x1) a label, ("T", cell, x0, x1) a
+# text or account cell, ("N", cell, x0, x1) a number cell (right-aligned),
+# ("B", cell, x0, x1) a "Gå till" button (screen only). "#name#" in a label is
+# filled in by the program.
+LBL, REF0, REF1, BTN0, BTN1, MID0, MID1, AMT0, AMT1 = 1134, 6600, 7500, 7550, 8450, 7550, 9200, 9298, 11169
+TAX_ROWS = [
+    [("L", "#Taxeringsår#:", LBL, 3000), ("N", 1000, 3000, 4000)],
+    [("L", "Skattekostnad enl deklaration/slutskattesedel", LBL, MID0), ("N", 1010, MID0, MID1)],
+    [("L", "Avgår: inbetald skatt", LBL, MID0), ("N", 1020, MID0, MID1), ("N", 1030, AMT0, AMT1)],
+    [],
+    [("L", "#Taxeringsår#:", LBL, 3000), ("N", 1040, 3000, 4000)],
+    [("L", "Bokfört resultat före skatt", LBL, MID0), ("N", 1050, AMT0, AMT1)],
+    [("L", "Avgår: ej skattepliktiga intäkter", LBL, 5200), ("L", "(bilaga nr ", 5200, REF0),
+     ("T", 3107, REF0, REF1), ("B", 1060, BTN0, BTN1), ("N", 2000, AMT0, AMT1)],
+    [("T", 3101, 1400, 2300), ("T", 2010, 2400, MID0), ("N", 2020, AMT0, AMT1)],
+    [("T", 3102, 1400, 2300), ("T", 2030, 2400, MID0), ("N", 2040, AMT0, AMT1)],
+    [("T", 3103, 1400, 2300), ("T", 2060, 2400, MID0), ("N", 2050, AMT0, AMT1)],
+    [("L", "Tillkommer ej avdragsgilla kostnader", LBL, 5200), ("L", "(bilaga nr ", 5200, REF0),
+     ("T", 3108, REF0, REF1), ("B", 2075, BTN0, BTN1), ("N", 2070, AMT0, AMT1)],
+    [("T", 3104, 1400, 2300), ("T", 2080, 2400, MID0), ("N", 2090, AMT0, AMT1)],
+    [("T", 3105, 1400, 2300), ("T", 2100, 2400, MID0), ("N", 2110, AMT0, AMT1)],
+    [("T", 3106, 1400, 2300), ("T", 2120, 2400, MID0), ("N", 2130, AMT0, AMT1)],
+    [("L", "Skattepliktig schablonintäkt på pfond", LBL, 5200), ("L", "(bilaga nr ", 5200, REF0),
+     ("T", 3501, REF0, REF1), ("B", 3500, BTN0, BTN1), ("N", 2139, AMT0, AMT1)],
+    [("L", "Övr skattemässiga justeringar", LBL, 5200), ("L", "(bilaga nr ", 5200, REF0),
+     ("T", 3109, REF0, REF1), ("B", 2076, BTN0, BTN1), ("N", 2140, AMT0, AMT1)],
+    [("L", "Outnyttjat underskott från föregående år", LBL, MID0), ("L", "-", 9100, AMT0),
+     ("N", 2141, AMT0, AMT1)],
+    [("T", 2150, LBL, MID0), ("N", 2160, AMT0, AMT1)],
+    [("L", "Skattemässigt resultat", LBL, MID0), ("N", 2170, AMT0, AMT1)],
+    [],
+    [("L", "Årets skattekostnad", LBL, 4200), ("N", 1510, 4200, 5000), ("L", "%  x", 5000, 5600),
+     ("N", 1520, 5600, 7300), ("L", "=", 7300, MID0), ("N", 1530, AMT0, AMT1)],
+    [("L", "Avgår: preliminärt inbetalt", LBL, 4200), ("T", 1461, 4200, 5000), ("T", 1462, 5000, MID0),
+     ("N", 1463, MID0, MID1)],
+    [("N", 1471, 4200, 5400), ("L", "*", 5400, 5600), ("N", 1473, 5600, 7300), ("L", "=", 7300, MID0),
+     ("N", 1475, MID0, MID1)],
+    [("N", 1481, 4200, 5400), ("L", "*", 5400, 5600), ("N", 1483, 5600, 7300), ("L", "=", 7300, MID0),
+     ("N", 1485, MID0, MID1)],
+    [("N", 1491, 4200, 5400), ("L", "*", 5400, 5600), ("N", 1493, 5600, 7300), ("L", "=", 7300, MID0),
+     ("N", 1495, MID0, MID1), ("L", "-", 9100, AMT0), ("N", 1540, AMT0, AMT1)],
+    [("L", "Övrigt", LBL, 2300), ("T", 1550, 2300, MID0), ("L", "+/-", 8600, AMT0), ("N", 1555, AMT0, AMT1)],
+    [("L", "Övrigt", LBL, 2300), ("T", 1561, 2300, MID0), ("L", "+/-", 8600, AMT0), ("N", 1565, AMT0, AMT1)],
+    [("L", "SUMMA", LBL, 3000), ("L", "(+ skatteskuld/- skattefordran)", 3000, MID0), ("N", 1560, AMT0, AMT1)],
+]
+
+FORMS = {
+    127: dict(about="Body of block type 015: the year's income tax from the booked result to\n"
+                    "# the tax debt or claim.", rows=TAX_ROWS),
+}
 
 
 class Strings:
@@ -155,14 +207,34 @@ def build(number, spec):
     return "\n".join(head + strings.lines + items) + "\n"
 
 
+def build_form(number, spec):
+    strings = Strings()
+    items = []
+    top = 200
+    for row in spec["rows"]:
+        bottom = top + 312
+        for kind, what, x0, x1 in row:
+            if kind == "L":
+                items.append(item(x0, top, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0181, strings.add(what)))
+            elif kind == "B":
+                items.append(item(x0, top + 20, x1, bottom - 20, 2, 8, 18, what, 0, 0x0082, strings.add("Gå till")))
+            else:
+                items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
+        top = bottom + (0 if row else -156)
+    head = ["# " + spec["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
+            f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
+    return "\n".join(head + strings.lines + items) + "\n"
+
+
 def main():
     args = sys.argv[1:]
     check = "--check" in args
     args = [a for a in args if a != "--check"]
     folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
     stale = []
-    for number, spec in sorted(LISTS.items()):
-        text = build(number, spec)
+    outputs = {n: build(n, spec) for n, spec in LISTS.items()}
+    outputs.update({n: build_form(n, spec) for n, spec in FORMS.items()})
+    for number, text in sorted(outputs.items()):
         path = folder / f"{number}.txt"
         if check:
             if not path.exists() or path.read_text(encoding="utf-8") != text:

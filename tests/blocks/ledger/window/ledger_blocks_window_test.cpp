@@ -65,6 +65,9 @@ const std::vector<SBlockCase>& Cases()
          {"Kund", "Nettobelopp", "Momsbelopp", "Bruttobelopp"}, {"KundAB", "10042", "1000,00", "120,00", "1120,00"}},
         {"007", {{1000, "Kund HB"}, {1100, "A-17"}, {1300, "830"}},
          {"Kund", "Bruttobelopp", "SUMMA"}, {"KundHB", "A-17", "830,00"}},
+        {"015", {{1010, "52000"}, {1020, "50000"}, {2150, "Återförd representation"}, {2160, "1200"}},
+         {"Skattekostnad enl deklaration/slutskattesedel", "Skattemässigt resultat", "Årets skattekostnad"},
+         {"52000", "50000", "2000", "Återfördrepresentation", "1200"}},
     };
     return cases;
 }
@@ -142,6 +145,7 @@ TEST_P(LedgerBlocksWindow, PrintedPageHoldsLabelsAndValues)
     for (const char* value : GetParam().values)
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
     EXPECT_EQ(text.find("Lägg till sida"), std::string::npos) << "a screen control";
+    EXPECT_EQ(text.find("Gå till"), std::string::npos) << "a screen control";
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, LedgerBlocksWindow, ::testing::ValuesIn(Cases()),
