@@ -63,6 +63,18 @@ LISTS = {
                  ("Faktura-\ndatum", "text", 1200, 0, 1300),
                  ("Betalnings-\ndag", "text", 1500, 0, 1300),
                  ("Bruttobelopp", "num", 1300, 1400, NUMBER_WIDTH)]),
+    131: dict(
+        about="Body of block type 019: periodisations, per row a voucher, what it is\n"
+              "# for, the period, the counter-account, the total and the part to\n"
+              "# periodise; the total row and the page button.",
+        rows=35, label=1700, label_at=1100, button=True,
+        columns=[("Ver nr", "text", 1000, 0, 900),
+                 ("Avser", "text", 1100, 0, 0),
+                 ("Period\nfrån", "text", 1200, 0, 1150),
+                 ("Period\ntill", "text", 1300, 0, 1150),
+                 ("Mot-\nkonto", "text", 1400, 0, 800),
+                 ("Total-\nsumma", "num", 1500, 0, 1450),
+                 ("Att\nperiodisera", "num", 1600, 1800, 1450)]),
 }
 
 NOTE_HEIGHT = 340
@@ -194,8 +206,8 @@ def build(number, spec):
     for x0, x1 in spans:
         items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 0, frame=0x0249))
     labelled = False
-    for (_, kind, _, total, _), (x0, x1) in zip(columns, spans):
-        if kind == "text" and not labelled and spec.get("label"):
+    for (_, kind, base, total, _), (x0, x1) in zip(columns, spans):
+        if kind == "text" and not labelled and spec.get("label") and spec.get("label_at", base) == base:
             items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 19, spec["label"], 0x4000, 0x0181))
             labelled = True
         elif total:

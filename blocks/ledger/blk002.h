@@ -44,7 +44,3 @@ public:
     const CBlkRowTable* GetRowTables() const override;
     void ClearPageValues(CColumnPage& page) override;
 };
-
-// Finds the column of `bases` (35 rows each) that holds the page-relative
-// id: its base and the row; false when none does.
-bool FindPageColumn(int local, std::initializer_list<int> bases, int& base, int& row);

@@ -94,6 +94,10 @@ private:
     int m_pageIndex = 0;
 };
 
+// Finds the column of `bases` (35 rows each) that holds the page-relative
+// id: its base and the row; false when none does.
+bool FindPageColumn(int local, std::initializer_list<int> bases, int& base, int& row);
+
 // Empties the listed number columns and single cells of a page.
 void EmptyPageNumbers(CColumnPage& page, std::initializer_list<int> columns, std::initializer_list<int> cells);
 

@@ -8,6 +8,7 @@
 #include "blocks/ledger/blk006.h"
 #include "blocks/ledger/blk007.h"
 #include "blocks/ledger/blk015.h"
+#include "blocks/ledger/blk019.h"
 #include "blocks/ledger/blk031.h"
 
 namespace
@@ -27,5 +28,6 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk006Type, &Make<CBlk006>);
     RegisterBlockFactory(kBlk007Type, &Make<CBlk007>);
     RegisterBlockFactory(kBlk015Type, &Make<CBlk015>);
+    RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);
     RegisterBlockFactory(kBlk031Type, &Make<CBlk031>);
 }

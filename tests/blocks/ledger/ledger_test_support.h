@@ -84,11 +84,12 @@ inline CNum2 Kr(const char* text)
 
 inline std::string T(const CNum& n) { return n.FormatText(0, '.', kNumSepNone); }
 
-// The codes of a check list's findings, in order.
+// The codes of a check list's findings (those of a group in a chain), in order.
 inline std::vector<int> CheckCodes(const CCheckList& list)
 {
     std::vector<int> codes;
     for (int i = 0; i < list.GetSize(); ++i)
-        codes.push_back(list.GetAt(i)->GetCheckCode());
+        for (const CCheck* f = list.GetAt(i); f; f = f->GetNext())
+            codes.push_back(f->GetCheckCode());
     return codes;
 }

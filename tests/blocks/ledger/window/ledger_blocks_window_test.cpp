@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "blocks/blk_collection.h"
+#include "blocks/blk_data2.h"
 #include "blocks/blk_registry.h"
 #include "blocks/ledger/ledger_blocks.h"
 #include "blocks/print/blk_print_source.h"
@@ -68,6 +69,8 @@ const std::vector<SBlockCase>& Cases()
         {"015", {{1010, "52000"}, {1020, "50000"}, {2150, "Återförd representation"}, {2160, "1200"}},
          {"Skattekostnad enl deklaration/slutskattesedel", "Skattemässigt resultat", "Årets skattekostnad"},
          {"52000", "50000", "2000", "Återfördrepresentation", "1200"}},
+        {"019", {{1000, "V 118"}, {1100, "Hyra kv 1"}, {1200, "2025-10-01"}, {1300, "2026-03-31"}, {1500, "18200"}},
+         {"Ver nr", "Avser", "SUMMA"}, {"V118", "Hyrakv1", "18200,00", "9000"}},
     };
     return cases;
 }
@@ -85,6 +88,9 @@ protected:
         const int type = FindBlockTypeByCode(GetParam().code);
         const int index = blocks.CreateBlock(type, false, true);
         CBlkData& block = *blocks.GetBlockData(type, index);
+        block.SetCreateParameter(std::string(GetParam().code) + ".A");
+        if (auto* common = dynamic_cast<CBlkData2*>(&block))
+            common->ClosingDate() = CPDate(2025, 12, 31);
         for (const auto& [cell, text] : GetParam().typed)
         {
             EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
