@@ -75,6 +75,18 @@ LISTS = {
                  ("Mot-\nkonto", "text", 1400, 0, 800),
                  ("Total-\nsumma", "num", 1500, 0, 1450),
                  ("Att\nperiodisera", "num", 1600, 1800, 1450)]),
+    113: dict(
+        about="Body of block type 013: accruals, per row a payment, its period, the\n"
+              "# counter-account, the amount paid and the part to accrue; the total\n"
+              "# row and the page button.",
+        rows=35, label=0, button=True, total_caption="SUMMA",
+        columns=[("Ver nr", "text", 1500, 0, 900),
+                 ("Namn", "text", 1600, 0, 0),
+                 ("Period\nfrån", "text", 1700, 0, 1150),
+                 ("Period\ntill", "text", 1800, 0, 1150),
+                 ("Mot-\nkonto", "text", 1900, 0, 800),
+                 ("Utbetalt\nbelopp", "num", 2000, 0, 1450),
+                 ("Att\nperiodisera", "num", 2100, 2200, 1450)]),
 }
 
 NOTE_HEIGHT = 340
@@ -206,6 +218,12 @@ def build(number, spec):
     for x0, x1 in spans:
         items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 0, frame=0x0249))
     labelled = False
+    if spec.get("total_caption"):
+        # A fixed caption of the total row in place of a label cell.
+        x0, x1 = spans[0]
+        items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 1, 19, 0, 0x4000, 0x0181,
+                          strings.add(spec["total_caption"])))
+        labelled = True
     for (_, kind, base, total, _), (x0, x1) in zip(columns, spans):
         if kind == "text" and not labelled and spec.get("label") and spec.get("label_at", base) == base:
             items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 19, spec["label"], 0x4000, 0x0181))

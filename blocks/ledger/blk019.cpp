@@ -6,6 +6,7 @@
 
 #include "blocks/blk_accounts.h"
 #include "blocks/blk_io.h"
+#include "blocks/ledger/blk013.h"
 #include "blocks/routines/blk_routines.h"
 #include "check/appendix_rules.h"
 #include "check/check.h"
@@ -14,12 +15,6 @@ namespace
 {
 constexpr int kAmountLimit = 99999999;
 
-bool IsNegatingAccount(int account)
-{
-    while (account >= 10000)
-        account /= 10;
-    return IsNegatingClass(account);
-}
 } // namespace
 
 const CColumnPageSpec& CBlk019::Spec()
@@ -187,56 +182,28 @@ int CBlk019::CollectBookingProposals(BookingProposals& out)
     total.Assign(SumReconcileAmounts(*this, account), false, 0);
     if (GetProposalFlag())
         return ProposeWholeKronaAdjustment(*this, account, total, out);
-    IBlkAccounts* accounts = GetBlkAccounts();
-    if (account == 0 || !accounts || !accounts->KontoExists(account))
-        return 0;
-    CNum2 target(total);
-    if (IsNegatingAccount(account))
-        CNum::Negate(target, target);
-    CNum2 d;
-    target.Subtract(accounts->GetSaldo(account), d);
-    d.Round(0);
-    if (!d.IsValue() || d.GetRaw() == 0)
-        return 0;
     const int rowSide = m_kind == kKindC || m_kind == kKindD ? kSideDebit : kSideCredit;
     int n = 0;
     for (int p = 0; p < GetPageCount(); ++p)
-    {
-        CColumnPage& page = PageAt(p);
-        if (p == 0)
-        {
-            out.push_back({account, d, d.GetRaw() > 0 ? kSideDebit : kSideCredit});
-            ++n;
-        }
-        for (int r = p > 0 ? 1 : 0; r < kLedgerRowsPerPage; ++r)
-        {
-            const CNum& share = page.NumAt(kShare, r);
-            const CBlkLongE* counter = page.Account(kCounter + r);
-            if (!share.IsValue() || share.GetRaw() == 0 || !counter || counter->GetState() != VALUESTATE_VALUE)
-                continue;
-            out.push_back({counter->GetValue(), CNum2(share), rowSide});
-            ++n;
-        }
-    }
+        n += ProposeRowBookings(account, total, PageRows(p), rowSide, p > 0, out);
     return n;
+}
+
+std::vector<CRowBooking> CBlk019::PageRows(int p) const
+{
+    std::vector<CRowBooking> rows;
+    CColumnPage& page = PageAt(p);
+    for (int r = p > 0 ? 1 : 0; r < kLedgerRowsPerPage; ++r)
+    {
+        const CBlkLongE* counter = page.Account(kCounter + r);
+        const int account = counter && counter->GetState() == VALUESTATE_VALUE ? counter->GetValue() : 0;
+        rows.push_back({account, CNum2(page.NumAt(kShare, r))});
+    }
+    return rows;
 }
 
 void CBlk019::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)
 {
     CColumnListBlock::AddClosingChecks(list, context);
-    const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex());
-    if (!self)
-        return;
-    for (int p = 0; p < GetPageCount(); ++p)
-        for (int r = p > 0 ? 1 : 0; r < kLedgerRowsPerPage; ++r)
-        {
-            CColumnPage& page = PageAt(p);
-            if (page.NumAt(kTotal, r).IsEmpty() || (page.Date(kFrom + r)->HasValue() && page.Date(kTo + r)->HasValue()))
-                continue;
-            list.AddCheck(std::make_unique<CBilageCheck>(
-                kCheckWarning, 38, "\tPerioden från och till behövs för att periodisera beloppet.",
-                self->GetAppendixNumber() + " " + self->GetName() + ": period saknas på sidan " + std::to_string(p + 1)
-                    + ", rad " + std::to_string(r + 1),
-                0, GetType(), GetIndex(), p * kPageIdStep + kFrom + r, 1));
-        }
+    AddMissingPeriodChecks(*this, list, context, kFrom, kTo, kTotal);
 }

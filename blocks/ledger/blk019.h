@@ -49,5 +49,7 @@ public:
                            CNum0& share);
 
 private:
+    // The (counter-account, share) rows of a page, its carried row left out.
+    std::vector<CRowBooking> PageRows(int page) const;
     int m_kind = kNoKind;
 };

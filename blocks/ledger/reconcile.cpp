@@ -97,6 +97,40 @@ int ProposeWholeKronaAdjustment(CBlkData2& block, int account, const CNum& amoun
     return 1;
 }
 
+int ProposeRowBookings(int account, const CNum& total, const std::vector<CRowBooking>& rows, int rowSide,
+                       bool skipAccount, BookingProposals& out)
+{
+    IBlkAccounts* accounts = GetBlkAccounts();
+    if (account == 0 || !accounts || !accounts->KontoExists(account) || total.IsInvalid())
+        return 0;
+    CNum2 target(0);
+    target.Add(total, target);
+    target.Round(0);
+    if (IsNegatingClass(MainAccountOf(account)))
+        CNum::Negate(target, target);
+    CNum2 balance = accounts->GetSaldo(account);
+    if (balance.IsEmpty())
+        balance = CNum2(0);
+    CNum2 d;
+    target.Subtract(balance, d);
+    d.Round(0);
+    if (!d.IsValue() || d.GetRaw() == 0)
+        return 0;
+    int n = 0;
+    if (!skipAccount)
+    {
+        out.push_back({account, d, d.GetRaw() > 0 ? kSideDebit : kSideCredit});
+        ++n;
+    }
+    for (const CRowBooking& row : rows)
+        if (row.account != 0 && row.amount.IsValue() && row.amount.GetRaw() != 0)
+        {
+            out.push_back({row.account, row.amount, rowSide});
+            ++n;
+        }
+    return n;
+}
+
 void AddAccountAndBalanceChecks(CBlkData2& block, CCheckList& list, const IAppendixRuleContext& context)
 {
     if (const ICheckedBlock* self = context.GetBlock(block.GetType(), block.GetIndex()))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "blocks/booking_proposal.h"
 #include "util/value/num_types.h"
 
@@ -33,6 +35,19 @@ CNum2 SumReconcileAmounts(const CBlkData& block, int account);
 int ProposeBalanceAdjustment(CBlkData2& block, int account, const CNum& amount, BookingProposals& out);
 // The same, nothing proposed when the difference is zero in whole kronor.
 int ProposeWholeKronaAdjustment(CBlkData2& block, int account, const CNum& amount, BookingProposals& out);
+
+// Closing transactions row by row: when the whole-kronor `total` in the
+// ledger's sign differs from the account's balance, one entry for the
+// account with the difference (left out with `skipAccount`), then one entry
+// per (counter-account, amount) of `rows` whose amount is a value other than
+// 0, on `rowSide`. None at all when they agree. Answers the number added.
+struct CRowBooking
+{
+    int account = 0;
+    CNum2 amount;
+};
+int ProposeRowBookings(int account, const CNum& total, const std::vector<CRowBooking>& rows, int rowSide,
+                       bool skipAccount, BookingProposals& out);
 
 // The account check (the header account exists) and, when it passes, the
 // difference against the ledger, for the block as the check sees it.
