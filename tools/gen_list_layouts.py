@@ -138,7 +138,25 @@ TAX_ROWS = [
     [("L", "SUMMA", LBL, 3000), ("L", "(+ skatteskuld/- skattefordran)", 3000, MID0), ("N", 1560, AMT0, AMT1)],
 ]
 
+HOLIDAY_ROWS = (
+    [[("L", "Konto", LBL, 2300), ("L", "Benämning", 2400, MID0), ("L", "Saldo", 10200, AMT1)]]
+    + [[("T", 1000 + i, LBL, 2300), ("T", 1100 + i, 2400, MID0), ("N", 1200 + i, AMT0, AMT1)] for i in range(10)]
+    + [[("L", label, LBL, 2300), ("T", text, 2400, MID0), ("L", sign, 9100, AMT0), ("N", amount, AMT0, AMT1)]
+       for label, text, sign, amount in [("Tillkommer", 1300, "+", 1310), ("", 1320, "+", 1330),
+                                         ("Avgår", 1340, "-", 1350), ("", 1360, "-", 1370)]]
+    + [[("L", "Summa semestergrundande löner", LBL, MID0), ("N", 1380, AMT0, AMT1)], [],
+       [("L", "SEMESTERLÖNESKULD", LBL, MID0)],
+       [("N", 1390, LBL, 2200), ("L", "% av lönekostnaden  X", 2250, 4400), ("N", 1395, 4400, 5000),
+        ("L", "/ 12 månader  X", 5050, 6600), ("N", 1400, 6600, 8300), ("L", "=", 8350, AMT0),
+        ("N", 1410, AMT0, AMT1)]]
+    + [[("L", label, LBL, 2300), ("T", text, 2400, MID0), ("L", sign, 9100, AMT0), ("N", amount, AMT0, AMT1)]
+       for label, text, sign, amount in [("Tillkommer", 1420, "+", 1430), ("", 1440, "+", 1450),
+                                         ("Avgår", 1460, "-", 1470), ("", 1480, "-", 1490)]]
+    + [[("L", "SUMMA SEMESTERLÖNESKULD", LBL, MID0), ("L", "=", 9100, AMT0), ("N", 1500, AMT0, AMT1)]])
+
 FORMS = {
+    108: dict(about="Body of block type 008: the holiday-pay liability from the salary base.",
+              rows=HOLIDAY_ROWS),
     127: dict(about="Body of block type 015: the year's income tax from the booked result to\n"
                     "# the tax debt or claim.", rows=TAX_ROWS),
 }
@@ -244,6 +262,8 @@ def build_form(number, spec):
     for row in spec["rows"]:
         bottom = top + 312
         for kind, what, x0, x1 in row:
+            if kind == "L" and not what:
+                continue
             if kind == "L":
                 items.append(item(x0, top, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0181, strings.add(what)))
             elif kind == "B":

@@ -7,6 +7,7 @@
 #include "blocks/ledger/blk002.h"
 #include "blocks/ledger/blk006.h"
 #include "blocks/ledger/blk007.h"
+#include "blocks/ledger/blk008.h"
 #include "blocks/ledger/blk013.h"
 #include "blocks/ledger/blk015.h"
 #include "blocks/ledger/blk019.h"
@@ -28,6 +29,7 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk002BType, &Make<CBlk002B>);
     RegisterBlockFactory(kBlk006Type, &Make<CBlk006>);
     RegisterBlockFactory(kBlk007Type, &Make<CBlk007>);
+    RegisterBlockFactory(kBlk008Type, &Make<CBlk008>);
     RegisterBlockFactory(kBlk013Type, &Make<CBlk013>);
     RegisterBlockFactory(kBlk015Type, &Make<CBlk015>);
     RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);

@@ -74,6 +74,9 @@ const std::vector<SBlockCase>& Cases()
         {"013", {{1500, "V 40"}, {1600, "Löner december"}, {1700, "2025-12-01"}, {1800, "2025-12-31"},
                  {2000, "31000"}},
          {"Ver nr", "Namn", "Utbetalt", "SUMMA"}, {"V40", "Lönerdecember", "31000,00", "31000"}},
+        {"008", {{1310, "400000"}, {1390, "12"}, {1395, "12"}},
+         {"Summa semestergrundande löner", "SEMESTERLÖNESKULD", "SUMMA SEMESTERLÖNESKULD"},
+         {"400000", "12,00", "48000"}},
     };
     return cases;
 }
