@@ -1,82 +1,90 @@
 #!/usr/bin/env python3
 """Writes the rates file resources/procent.mal from the public rates table.
 
-    tools/gen_procent_mal.py [RATES_TSV] [OUTPUT]
+    tools/gen_procent_mal.py [--check] [RATES_TSV] [RATE_IDS_TSV] [OUTPUT]
 
-defaults: resources/tables/rates.tsv and resources/procent.mal (both in
-the repository; resources/tables/README.md names the table's sources).
+defaults: resources/tables/rates.tsv, resources/tables/rate-ids.tsv and
+resources/procent.mal (all in the repository; resources/tables/README.md
+names the tables' sources). --check writes nothing and fails when OUTPUT
+differs from what the tables give (a test runs it).
 
-The rates file lists every key of the constants store in id order: a
-description line, then one line per year from the newest to the oldest year
-of the file, "#" where no sourced value exists (the program reports such a
-constant as missing; it never reads it as 0). Values are fractions for rates
-(31.42 % is 0.314200) and kronor for base amounts, six decimals, '.' as the
-decimal sign. The file is Windows-1252 with CR LF line ends.
+The rates file lists every key of rate-ids.tsv in id order (the 47 classic
+keys 0-46, then the keys from 1000 that the program registers at start-up):
+a description line, then one line per year from the newest to the oldest
+year of the file, "#" where no sourced value exists (the program reports
+such a constant as missing; it never reads it as 0). Values are fractions
+for rates (31.42 % is 0.314200) and kronor for amounts, six decimals, '.' as
+the decimal sign. The file is Windows-1252 with CR LF line ends.
 
-Only rows whose status is in ACCEPTED_STATUS are used; "unverified" rows
-are left out, so their years stay missing.
+rate-ids.tsv is the one list of keys: its columns `id` and `keyword` are
+the program's key table (a test compares the two), and its column `key`
+names the rows of rates.tsv each constant takes:
 
-Mapping, table key -> constant keyword (id):
+  key             the row of year Y gives the constant of year Y
+  key(+1)         the row of year Y gives the constant of year Y + 1
+  key[a-b]        only for the constant years a..b ("a-" open-ended,
+                  "a" that year only)
+  key@2008[a-b]   the row of 2008 gives every constant year a..b
+  k1[..];k2[..]   several keys, each for its years
 
-  prisbasbelopp                         -> Prisbasbelopp(PBB) (31), kronor
-  inkomstbasbelopp                      -> Inkomstbasbelopp(IBB) (32), kronor
-  arbetsgivaravgift_full                -> ARBETGIVARAVGIFTER (8), full
-                                           employer contribution rate
-  arbetsgivaravgift_aldre_65plus        -> ARBETGIVARAVGIFTER38 (10), the
-                                           old-age pension fee paid for those
-                                           born 1938 or later who are 65+
-  sarskild_loneskatt_pensionskostnader  -> LÖNESKATT (7), special payroll
-                                           tax on pension costs and certain
-                                           insurances
-  statslaneranta_30nov (year Y)         -> SCHABLONINTÄKTPFOND (4) for year
-                                           Y + 1: the government borrowing
-                                           rate at 30 November of the year
-                                           before, used for the standard
-                                           income of tax allocation reserves
-
-Every other key of the store has no source in the table yet and stays
-missing. Table keys without a keyword here (corporate tax, VAT, ...) are
-not constants of this file: the corporate tax rate is a rule of the program.
+Rates in percent are divided by 100; amounts in SEK are taken as they
+stand. Only rows whose status is in ACCEPTED_STATUS are used; "unverified"
+rows are left out, so their years stay missing. A constant id without a key
+has no sourced value yet and stays missing in every year.
 """
 
 import csv
+import re
 import sys
+from decimal import Decimal, ROUND_HALF_UP
 from pathlib import Path
 
 ACCEPTED_STATUS = {"verified-2", "one-source", "no-change-known", "derived"}
+DIVISORS = {"percent": Decimal(100), "SEK": Decimal(1)}
 
-# The store's keywords in id order (the id is the position).
-KEYWORDS = [
-    "LÖNESKATTSPP", "LÖNESKATTSPPBAS", "LÖNESKATTTGL", "LÖNESKATTAVKASTNING",
-    "SCHABLONINTÄKTPFOND", "LÖNESKATTAVKASTNING2", "AVKASTNINGSSKATT", "LÖNESKATT",
-    "ARBETGIVARAVGIFTER", "ARBETGIVARAVGIFTER8288", "ARBETGIVARAVGIFTER38",
-    "ARBETGIVARAVGIFTER38_TOM2019", "ARBETSGIVARAVGIFTERUTL", "ARBETSGIVARAVGIFTERUTLEJ26",
-    "SÄRSKILDLÖNESKATT", "AVTALSPENSIONUNDER7_5IBB", "AVTALSPENSIONÖVER7_5IBB",
-    "UPPLUPNATFA", "UPPLUPNAAGB", "UPPLUPNAAGS", "TGLarb.lönedelarupptill7_5PBB",
-    "AGBarb.lönedelarupptill7_5PBB", "TFA,arbetare", "UPPLUPNAOMSTÄLLN",
-    "Omst.förshängavtalupptill7_5PBB", "UPPLUPNATRYGGSN", "UPPLUPNATRYGGEJSN",
-    "ExtrapensionEIOSv.elektrikerförb", "ExtrapensionEFASv.elektrikerförb",
-    "ExtrapensionEGASv.elektrikerförb", "ExtrapensionMålareförbundet",
-    "Prisbasbelopp(PBB)", "Inkomstbasbelopp(IBB)", "Småhus", "SmåhusHalv",
-    "Hyreshus,bostäder", "Hyreshus,bostäderHalv", "Tomtförsmåhusunderuppförande",
-    "Tomtförhyreshus,bostäderunderuppförande", "Hyreshus,lokaler",
-    "Industri/Elproduktionsenhet,värmekraftverk", "Elproduktionsenhet,vattenkraftverk",
-    "Elproduktionsenhet,vindkraftverk", "Småhusenhet,bostadsbyggnotillhörandetomtmark",
-    "Småhusenhet,bostadsbyggnotillhörandetomtmarkHalv", "Hyreshusenhet,bostäder",
-    "Hyreshusenhet,bostäderHalv",
-]
+KEY_PATTERN = re.compile(r"^([a-z0-9_]+)(?:@(\d{4}))?(?:\(\+(\d+)\))?(?:\[(\d{4})(-(\d{4})?)?\])?$")
 
-# table key -> (constant id, year offset, divisor of the table value)
-MAPPING = {
-    "prisbasbelopp": (31, 0, 1),
-    "inkomstbasbelopp": (32, 0, 1),
-    "arbetsgivaravgift_full": (8, 0, 100),
-    "arbetsgivaravgift_aldre_65plus": (10, 0, 100),
-    "sarskild_loneskatt_pensionskostnader": (7, 0, 100),
-    "statslaneranta_30nov": (4, 1, 100),
-}
 
-# Descriptions of the keys that have values; the others show their keyword.
+class Key:
+    def __init__(self, text):
+        match = KEY_PATTERN.match(text.strip())
+        if not match:
+            raise SystemExit(f"rate-ids: cannot read the key {text!r}")
+        self.name = match.group(1)
+        self.fixed_year = int(match.group(2)) if match.group(2) else None
+        self.offset = int(match.group(3)) if match.group(3) else 0
+        self.first = int(match.group(4)) if match.group(4) else None
+        if match.group(5) is None:
+            self.last = self.first  # "[a]": that year only
+        else:
+            self.last = int(match.group(6)) if match.group(6) else None
+
+    def covers(self, year):
+        return (self.first is None or year >= self.first) and (self.last is None or year <= self.last)
+
+
+def read_keys(rate_ids_path):
+    """(id, keyword, description, [Key]) in id order."""
+    keys = []
+    with open(rate_ids_path, encoding="utf-8", newline="") as f:
+        for row in csv.DictReader(f, delimiter="\t"):
+            cid = int(row["id"])
+            keyword = row["keyword"]
+            if not keyword or any(c.isspace() or c == '"' for c in keyword):
+                raise SystemExit(f"{rate_ids_path}: id {cid} has no usable keyword")
+            mapped = [Key(k) for k in row["key"].split(";") if k.strip()]
+            keys.append((cid, keyword, description_of(row), mapped))
+    ids = [k[0] for k in keys]
+    if ids != sorted(set(ids)):
+        raise SystemExit(f"{rate_ids_path}: ids are not unique and ascending")
+    words = [k[1].casefold() for k in keys]
+    if len(set(words)) != len(words):
+        raise SystemExit(f"{rate_ids_path}: a keyword stands for two ids")
+    return keys
+
+
+# The description lines the rates editor shows (Swedish); a key without
+# one shows its keyword.
 DESCRIPTIONS = {
     4: "Statslåneränta 30 november föregående år",
     7: "Särskild löneskatt på pensionskostnader",
@@ -84,7 +92,48 @@ DESCRIPTIONS = {
     10: "Ålderspensionsavgift, födda 1938 och senare som fyllt 65 år",
     31: "Prisbasbelopp",
     32: "Inkomstbasbelopp",
+    1100: "Mervärdesskatt, normalskattesats",
 }
+
+
+def description_of(row):
+    return DESCRIPTIONS.get(int(row["id"]), row["keyword"])
+
+
+def read_table(rates_path):
+    """(key, year) -> (value text, unit), accepted rows only."""
+    table = {}
+    with open(rates_path, encoding="utf-8", newline="") as f:
+        for row in csv.DictReader(f, delimiter="\t"):
+            if row["status"] not in ACCEPTED_STATUS:
+                continue
+            key = (row["key"], int(row["year"]))
+            if key in table:
+                raise SystemExit(f"{rates_path}: two rows for {row['key']} {row['year']}")
+            table[key] = (row["value"], row["unit"])
+    return table
+
+
+def constant_values(keys, table):
+    """(id, year) -> value of the rates file."""
+    years = sorted({year for (_, year) in table})
+    values = {}
+    for cid, _, _, mapped in keys:
+        for key in mapped:
+            for year in range(years[0], years[-1] + key.offset + 1):
+                if not key.covers(year):
+                    continue
+                source_year = key.fixed_year if key.fixed_year is not None else year - key.offset
+                found = table.get((key.name, source_year))
+                if found is None:
+                    continue
+                value, unit = found
+                if unit not in DIVISORS:
+                    raise SystemExit(f"{key.name} {source_year}: unit {unit!r} is no rate or amount")
+                if (cid, year) in values:
+                    raise SystemExit(f"id {cid}: two keys give the year {year}")
+                values[(cid, year)] = Decimal(value) / DIVISORS[unit]
+    return values
 
 
 def quote(text):
@@ -99,27 +148,11 @@ def format_value(value):
     return str(Decimal(value).quantize(Decimal("0.000001"), rounding=ROUND_HALF_UP))
 
 
-def read_values(rates_path):
-    from decimal import Decimal
-    values = {}
-    with open(rates_path, encoding="utf-8", newline="") as f:
-        for row in csv.DictReader(f, delimiter="\t"):
-            mapped = MAPPING.get(row["key"])
-            if not mapped or row["status"] not in ACCEPTED_STATUS:
-                continue
-            cid, offset, divisor = mapped
-            year = int(row["year"]) + offset
-            if (cid, year) in values:
-                raise SystemExit(f"{rates_path}: two rows for {row['key']} {row['year']}")
-            values[(cid, year)] = Decimal(row["value"]) / Decimal(divisor)
-    return values
-
-
-def build(values):
+def build(keys, values):
     years = [year for (_, year) in values]
     lines = []
-    for cid, keyword in enumerate(KEYWORDS):
-        lines.append("#Text " + quote(DESCRIPTIONS.get(cid, keyword)))
+    for cid, keyword, description, _ in keys:
+        lines.append("#Text " + quote(description))
         for year in range(max(years), min(years) - 1, -1):
             value = values.get((cid, year))
             lines.append(f"#{keyword} {year} " + (format_value(value) if value is not None else "#"))
@@ -128,10 +161,20 @@ def build(values):
 
 
 def main():
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
     root = Path(__file__).resolve().parent.parent
-    rates = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "resources" / "tables" / "rates.tsv"
-    output = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "resources" / "procent.mal"
-    text = build(read_values(rates))
+    tables = root / "resources" / "tables"
+    rates = Path(args[0]) if len(args) > 0 else tables / "rates.tsv"
+    rate_ids = Path(args[1]) if len(args) > 1 else tables / "rate-ids.tsv"
+    output = Path(args[2]) if len(args) > 2 else root / "resources" / "procent.mal"
+    keys = read_keys(rate_ids)
+    text = build(keys, constant_values(keys, read_table(rates)))
+    if check:
+        if not output.exists() or output.read_bytes() != text.encode("cp1252"):
+            raise SystemExit(f"{output} is not the file the tables give: run {Path(__file__).name}")
+        return
     temp = output.with_suffix(".tmp")
     temp.write_bytes(text.encode("cp1252"))
     temp.replace(output)

@@ -79,6 +79,25 @@ void CInvoicePage::InitPage(int page)
     party[0].SetText(kCarriedRowText);
 }
 
+void CInvoicePage::ClearPage(int page)
+{
+    CBlkVariabler::ClearPage(page);
+    for (int i = 0; i < kInvoiceRowsPerPage; ++i)
+    {
+        if (page == 0 || i > 0)
+            party[i].SetText("");
+        number[i].SetText("");
+        invoiceDate[i] = CPDate(EDateInit::Unset);
+        paymentDay[i] = CPDate(EDateInit::Unset);
+        for (CNum* n : {static_cast<CNum*>(&net[i]), static_cast<CNum*>(&vat[i]), static_cast<CNum*>(&rounding[i]),
+                        static_cast<CNum*>(&gross[i])})
+            n->SetEmpty();
+    }
+    for (CNum* n : {static_cast<CNum*>(&netTotal), static_cast<CNum*>(&vatTotal),
+                    static_cast<CNum*>(&roundingTotal), static_cast<CNum*>(&grossTotal)})
+        n->SetEmpty();
+}
+
 void CInvoicePage::CarryFrom(CBlkVariabler& previous)
 {
     auto& before = static_cast<CInvoicePage&>(previous);
@@ -129,7 +148,7 @@ bool CImportedInvoiceBlock::AddImportedRow(int row, const CImportedInvoiceRow& v
     return skipped;
 }
 
-void CImportedInvoiceBlock::SumPage(int index)
+void CImportedInvoiceBlock::ShowImportNote(int index)
 {
     CInvoicePage& page = PageAt(index);
     SetCellDrawn(index * kPageIdStep + kImportMarkCell, false);
@@ -143,7 +162,11 @@ void CImportedInvoiceBlock::SumPage(int index)
         SetCellDrawn(index * kPageIdStep + kImportNoteCell, false);
         page.note.SetText("");
     }
-    LinkCarriedSum(index);
+}
+
+void CImportedInvoiceBlock::SumTotals(int index)
+{
+    CInvoicePage& page = PageAt(index);
     CNum2 net, vat, rounding, gross;
     for (int i = 0; i < kInvoiceRowsPerPage; ++i)
     {
@@ -156,6 +179,13 @@ void CImportedInvoiceBlock::SumPage(int index)
     page.vatTotal = vat;
     page.roundingTotal = rounding;
     page.grossTotal = gross;
+}
+
+void CImportedInvoiceBlock::SumPage(int index)
+{
+    ShowImportNote(index);
+    LinkCarriedSum(index);
+    SumTotals(index);
 }
 
 void CImportedInvoiceBlock::FinishImportedRows()
@@ -196,8 +226,14 @@ CNum2 CImportedInvoiceBlock::GetLastGrossTotal() const
     return total;
 }
 
-void RegisterLedgerBlockClasses()
+int CImportedInvoiceBlock::CollectBookingProposals(BookingProposals& out)
 {
-    RegisterBlockFactory(kBlk006Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk006>(); });
-    RegisterBlockFactory(kBlk031Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk031>(); });
+    const int account = GetHeaderAccount(*this);
+    return ProposeBalanceAdjustment(*this, account, SumReconcileAmounts(*this, account), out);
+}
+
+void CImportedInvoiceBlock::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)
+{
+    if (GetPageCount() > 0)
+        AddAccountAndBalanceChecks(*this, list, context);
 }

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "blocks/blk_data2_multi.h"
+#include "blocks/ledger/ledger_blocks.h" // RegisterLedgerBlockClasses
+#include "blocks/ledger/reconcile.h"
 
 // The invoice appendices the ledger import fills (customer invoices, block
 // "006"; supplier invoices, block "031"): 35 rows a page, row 0 of every
 // page after the first carrying the totals of the page before it. What the
-// import relies on is here; the blocks' own editing rules (the VAT split,
-// the edit question of an imported block) are still to come.
+// import relies on is here; each block adds its own editing rules.
 
 inline constexpr int kInvoiceRowsPerPage = 35;
 inline constexpr int kImportMarkCell = 16000;
@@ -46,6 +47,9 @@ public:
     void RegisterCells(int page) override;
     void InitPage(int page) override;
     void CarryFrom(CBlkVariabler& previous) override;
+    // A new year keeps the pages but no invoice; the carried rows keep
+    // "TRANSPORTSUMMA".
+    void ClearPage(int page) override;
 
     const CInvoicePageLayout& m_layout;
     CBlkString party[kInvoiceRowsPerPage], number[kInvoiceRowsPerPage];
@@ -58,7 +62,7 @@ public:
     CBlkString note;
 };
 
-class CImportedInvoiceBlock : public CBlkData2Multi
+class CImportedInvoiceBlock : public CBlkData2Multi, public IReconciledAppendix
 {
 public:
     CImportedInvoiceBlock(int type, const CInvoicePageLayout& layout) : CBlkData2Multi(type), m_layout(layout) {}
@@ -86,6 +90,11 @@ public:
     CInvoicePage& PageAt(int index) const { return *static_cast<CInvoicePage*>(GetPage(index)); }
     // The gross total of the last page: the amount reconciled with the account.
     CNum2 GetLastGrossTotal() const;
+    CNum2 GetReconcileAmount() const override { return GetLastGrossTotal(); }
+    // One proposal against the ledger for every appendix on the account.
+    int CollectBookingProposals(BookingProposals& out) override;
+    // The account's existence, then the difference against the ledger.
+    void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
 
     // Checks the account cell on a full pass, then per page from the changed
     // one: marker and note, the carried row and the column totals.
@@ -93,11 +102,12 @@ public:
     void Recalc(bool /*markModified*/) override { Recalculate(0, m_layout.paymentDay); }
     std::unique_ptr<CBlkVariabler> CreatePage() override { return std::make_unique<CInvoicePage>(*this, m_layout); }
 
-private:
+protected:
+    // The marker hidden, the note shown on a page whose own marker is 1.
+    void ShowImportNote(int index);
+    // The four totals of a page from its columns.
+    void SumTotals(int index);
     void SumPage(int index);
     const CInvoicePageLayout& m_layout;
 };
 
-// Makes the block registry create these classes for types 7 ("006") and
-// 40 ("031").
-void RegisterLedgerBlockClasses();

@@ -483,7 +483,6 @@ bool ComputePeriodRemainderRow(const CDatedRowTable& table, int changedCell, con
 
 std::optional<double> GetVatRate(CConstantHandler& constants, int year)
 {
-    CConstantKeyTable::Get().AddKey(kVatRateConstantId, kVatRateKeyword);
     return constants.GetConstant(kVatRateConstantId, year);
 }
 

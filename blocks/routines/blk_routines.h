@@ -160,8 +160,8 @@ bool ComputePeriodRemainderRow(const CDatedRowTable& table, int changedCell, con
 // The constant id and keyword of the VAT rate in the rates file.
 inline constexpr int kVatRateConstantId = 1100;
 inline constexpr const char* kVatRateKeyword = "MOMSSATS";
-// The VAT rate (a fraction, 0.25 for 25 %) of `year`; registers the key in
-// the program-wide key table. No value when the store has none.
+// The VAT rate (a fraction, 0.25 for 25 %) of `year` (the key is one of the
+// program-wide table's added keys). No value when the store has none.
 std::optional<double> GetVatRate(CConstantHandler& constants, int year);
 
 // One VAT table: three columns (net, VAT, gross) of `rows` cells whose ids

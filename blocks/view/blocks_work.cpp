@@ -13,6 +13,11 @@
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_data.h"
 #include "blocks/blk_data2_multi.h"
+#include "blocks/ledger/ledger_blocks.h"
+#include "blocks/ledger/ledger_facts.h"
+#include "accounts/konto_hanterare.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_hooks.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/view/appendix_create_dialog.h"
@@ -335,11 +340,50 @@ std::string ShowSelectedAppendixAsPdf()
     return target;
 }
 
+namespace
+{
+// What the family's appendices read of the open closing beyond balances.
+void InstallLedgerFacts()
+{
+    CLedgerFacts facts;
+    facts.bookedResult = []() -> CNum2 {
+        CAppendixWork* work = GetAppendixWork();
+        CNum2 sum(0);
+        if (!work)
+        {
+            sum.SetInvalid();
+            return sum;
+        }
+        // "B!3000..8899": the accounts whose base account lies there, as
+        // booked; a profit positive.
+        const CKontoHanterare& accounts = work->Accounts();
+        for (const auto& konto : accounts.GetKonton())
+            if (konto && konto->m_baskonto >= 3000 && konto->m_baskonto <= 8899)
+                sum.Add(accounts.GetSaldo(*konto, false), sum);
+        CNum::Negate(sum, sum);
+        return sum;
+    };
+    facts.accountName = [](int account) {
+        CAppendixWork* work = GetAppendixWork();
+        return work ? work->Accounts().GetKontoNamn(account) : std::string();
+    };
+    facts.companyForm = []() {
+        CAppendixWork* work = GetAppendixWork();
+        const IStartDataSection* start = work ? work->Closing().Hooks().startData : nullptr;
+        const int form = start ? start->GetCompanyForm() : 0;
+        return form > 0 ? form : 1;
+    };
+    SetLedgerFacts(std::move(facts));
+}
+} // namespace
+
 void RegisterBlocksWork()
 {
     RegisterBlk000Class();
     RegisterLinkDocClasses();
     RegisterOleAppendixClass();
+    RegisterLedgerBlockClasses();
+    InstallLedgerFacts();
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);
     CWorkRegistry& registry = CWorkRegistry::Get();

@@ -1,6 +1,7 @@
 #include "closing/constants/constant_keys.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "util/value/char_case.h"
 
@@ -56,7 +57,32 @@ const char* const kClassicKeywords[CConstantKeyTable::kClassicKeyCount] = {
     "Hyreshusenhet,bostäder",
     "Hyreshusenhet,bostäderHalv",
 };
+
+// The keys from 1000 that appendices read beside the classic ones, in id
+// order. resources/tables/rate-ids.tsv lists the same ids and keywords (the
+// rates file is written from it; a test compares the two).
+const CConstantKey kAddedKeys[] = {
+    {1000, "AMFSTPARBETARE"},
+    {1001, "AMFSTPÖVER7_5PBB"},
+    {1002, "ÅLDERSPENSIONSAVGIFT"},
+    {1003, "AVTALSPENSIONSAFLO"},
+    {1004, "AVTALSPENSIONSAFLOUNG"},
+    {1005, "AVTALSPENSIONSAFLO66"},
+    {1006, "PREMIEBEFRIELSEUPPTILL7_5IBB"},
+    {1007, "AGSARBETARE"},
+    {1008, "TYAARBETARESN"},
+    {1009, "TYAARBETAREEJSN"},
+    {1010, "TYATJÄNSTEMÄNSN"},
+    {1011, "TYATJÄNSTEMÄNEJSN"},
+    {1100, "MOMSSATS"},
+};
 } // namespace
+
+const std::vector<CConstantKey>& CConstantKeyTable::AddedKeys()
+{
+    static const std::vector<CConstantKey> keys(std::begin(kAddedKeys), std::end(kAddedKeys));
+    return keys;
+}
 
 CConstantKeyTable::CConstantKeyTable()
 {
@@ -66,7 +92,14 @@ CConstantKeyTable::CConstantKeyTable()
 
 CConstantKeyTable& CConstantKeyTable::Get()
 {
-    static CConstantKeyTable table;
+    // The added keys are in the table from its first use, so no store can
+    // read the rates file before they are known (it would drop their lines).
+    static CConstantKeyTable table = [] {
+        CConstantKeyTable keys;
+        for (const CConstantKey& key : AddedKeys())
+            keys.AddKey(key.id, key.keyword);
+        return keys;
+    }();
     return table;
 }
 

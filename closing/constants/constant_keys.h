@@ -6,9 +6,10 @@
 // The keywords of the rates file and the constant id each stands for.
 //
 // The table starts with the 47 keys of the rates file's classic layout
-// (ids 0-46, an id being the key's position). Appendix families that need
-// further rates register their own keys (ids 1000 and up) with AddKey before
-// the file is read; a line whose keyword is in no table is ignored.
+// (ids 0-46, an id being the key's position). The program-wide table (Get)
+// also holds the added keys (ids 1000 and up, AddedKeys) from its first use,
+// before any store reads the file; a line whose keyword is in no table is
+// ignored.
 struct CConstantKey
 {
     int id = 0;
@@ -18,11 +19,15 @@ struct CConstantKey
 class CConstantKeyTable
 {
 public:
-    // The classic 47 keys only.
+    // The classic 47 keys only (a table of its own, e.g. for a test).
     CConstantKeyTable();
 
-    // The program-wide table that every store reads with.
+    // The program-wide table that every store reads with: the classic keys
+    // and the added ones.
     static CConstantKeyTable& Get();
+    // The keys from 1000 that appendices read (the VAT rate "MOMSSATS" 1100
+    // among them), in id order.
+    static const std::vector<CConstantKey>& AddedKeys();
 
     // False (nothing added) when the id or the keyword (without case) is
     // already in the table, or the keyword is empty or holds white space.

@@ -92,8 +92,8 @@ TEST_F(ConstantStoreTest, ReadsTheGrammarAndReportsDuplicatesAndGaps)
     EXPECT_EQ(3u, m_reports.size());
 
     // An id no key stands for is reported as such.
-    EXPECT_FALSE(m_store.GetConstant(1000, 2025).has_value());
-    EXPECT_NE(m_reports.back().find("nummer 1000"), std::string::npos) << m_reports.back();
+    EXPECT_FALSE(m_store.GetConstant(999, 2025).has_value());
+    EXPECT_NE(m_reports.back().find("nummer 999"), std::string::npos) << m_reports.back();
 
     // Grouping is tolerated in amounts.
     EXPECT_DOUBLE_EQ(52500.0, m_store.GetConstant(31, 2023).value());
@@ -279,18 +279,18 @@ TEST(ShippedRatesFile, HoldsTheSourcedValues)
     EXPECT_DOUBLE_EQ(0.0049, store.GetConstant(4, 2018).value());  // borrowing rate Nov 2017
     EXPECT_DOUBLE_EQ(0.3242, store.GetConstant(8, 2008).value());  // two sources since the table's update
     // No sourced value: missing, not 0 (the table has no row for the
-    // old-age pension fee before 2007, nor any value for key 0).
+    // old-age pension fee before 2007, and key 0 has a value for 2021 only).
     EXPECT_FALSE(store.GetConstant(10, 2006).has_value());
     EXPECT_FALSE(store.GetConstant(0, 2025).has_value());
     // Past the program year.
     EXPECT_FALSE(store.GetConstant(31, 2026).has_value());
     // Description i is that of key i.
     EXPECT_EQ("Prisbasbelopp", store.GetText(31));
-    EXPECT_EQ(CConstantKeyTable::kClassicKeyCount, store.GetTextCount());
+    EXPECT_EQ(CConstantKeyTable::Get().GetKeys().size(), static_cast<size_t>(store.GetTextCount()));
     // Every keyword of the file is one the store knows (a misspelt one
     // would be skipped and its values lost).
     std::set<int> ids;
     for (const auto& entry : store.GetEntries())
         ids.insert(entry->id);
-    EXPECT_EQ(static_cast<size_t>(CConstantKeyTable::kClassicKeyCount), ids.size());
+    EXPECT_EQ(CConstantKeyTable::Get().GetKeys().size(), ids.size());
 }

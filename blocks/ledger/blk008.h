@@ -1,0 +1,46 @@
+#pragma once
+
+#include "blocks/blk_data2.h"
+#include "blocks/ledger/reconcile.h"
+
+inline constexpr int kBlk008Type = 9;
+
+// "008", the holiday-pay liability from the salary base: up to ten salary
+// accounts with additions and deductions give the base, a percentage of it
+// for a number of months out of twelve the liability, further additions and
+// deductions the total (cell 1500) that is reconciled with the header
+// account.
+class CBlk008 : public CBlkData2, public IReconciledAppendix
+{
+public:
+    static constexpr int kRows = 10;
+    static constexpr int kAccount = 1000, kName = 1100, kBalance = 1200, kBase = 1380, kPercent = 1390,
+                         kMonths = 1395, kBaseCopy = 1400, kLiability = 1410, kTotal = 1500;
+    CBlk008();
+
+    void Attach(CBlkCollection* collection, int index) override;
+    void Recalculate(int calcKey, int cellId) override;
+    void OnRowsShifted(int /*row*/, bool /*deleted*/) override { Recalculate(0, 0); }
+    const CBlkRowTable* GetRowTables() const override;
+    void Clear() override;
+    CNum2 GetReconcileAmount() const override;
+    int CollectBookingProposals(BookingProposals& out) override;
+    void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
+
+    CNum& Number(int id);
+    // percent x months x base / 12 / 100, rounded once to whole kronor.
+    static CNum0 Liability(const CNum& percent, const CNum& months, const CNum& base);
+
+private:
+    void FetchRow(int row, bool negateBelow3000);
+    void SumBase();
+    void SumLiability();
+    void SumTotal();
+
+    CBlkLongE m_accounts[kRows];
+    CBlkString m_names[kRows];
+    CBlkNum0E m_balances[kRows];
+    CBlkString m_texts[8];
+    CBlkNum0E m_numbers[13];
+    CBlkNum2E m_percent;
+};

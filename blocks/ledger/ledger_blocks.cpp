@@ -1,0 +1,37 @@
+#include "blocks/ledger/ledger_blocks.h"
+
+#include <memory>
+
+#include "blocks/blk_registry.h"
+#include "blocks/ledger/blk001.h"
+#include "blocks/ledger/blk002.h"
+#include "blocks/ledger/blk006.h"
+#include "blocks/ledger/blk007.h"
+#include "blocks/ledger/blk008.h"
+#include "blocks/ledger/blk013.h"
+#include "blocks/ledger/blk015.h"
+#include "blocks/ledger/blk019.h"
+#include "blocks/ledger/blk031.h"
+
+namespace
+{
+template <class Block>
+std::unique_ptr<CBlkData> Make(int /*type*/)
+{
+    return std::make_unique<Block>();
+}
+} // namespace
+
+void RegisterLedgerBlockClasses()
+{
+    RegisterBlockFactory(kBlk001Type, &Make<CBlk001>);
+    RegisterBlockFactory(kBlk002Type, &Make<CBlk002>);
+    RegisterBlockFactory(kBlk002BType, &Make<CBlk002B>);
+    RegisterBlockFactory(kBlk006Type, &Make<CBlk006>);
+    RegisterBlockFactory(kBlk007Type, &Make<CBlk007>);
+    RegisterBlockFactory(kBlk008Type, &Make<CBlk008>);
+    RegisterBlockFactory(kBlk013Type, &Make<CBlk013>);
+    RegisterBlockFactory(kBlk015Type, &Make<CBlk015>);
+    RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);
+    RegisterBlockFactory(kBlk031Type, &Make<CBlk031>);
+}

@@ -1,0 +1,30 @@
+#include "blocks/ledger/ledger_facts.h"
+
+#include <utility>
+
+namespace
+{
+CLedgerFacts& Facts()
+{
+    static CLedgerFacts facts;
+    return facts;
+}
+} // namespace
+
+void SetLedgerFacts(CLedgerFacts facts) { Facts() = std::move(facts); }
+
+CNum2 LedgerBookedResult()
+{
+    if (Facts().bookedResult)
+        return Facts().bookedResult();
+    CNum2 none;
+    none.SetInvalid();
+    return none;
+}
+
+std::string LedgerAccountName(int account)
+{
+    return Facts().accountName ? Facts().accountName(account) : std::string();
+}
+
+int LedgerCompanyForm() { return Facts().companyForm ? Facts().companyForm() : 1; }

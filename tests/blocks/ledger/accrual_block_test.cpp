@@ -1,0 +1,107 @@
+// The accruals appendix "013": the part of a payment up to the closing date,
+// the edited row only, carried totals, proposals per row.
+#include <gtest/gtest.h>
+
+#include "blocks/blk_collection.h"
+#include "blocks/blk_io.h"
+#include "blocks/ledger/blk013.h"
+#include "blocks/ledger/ledger_blocks.h"
+#include "tests/blocks/blocks_test_support.h"
+#include "tests/blocks/ledger/ledger_test_support.h"
+
+namespace
+{
+class AccrualTest : public ::testing::Test
+{
+protected:
+    AccrualTest() { RegisterLedgerBlockClasses(); }
+    CBlk013& Make(int pages = 1)
+    {
+        const int index = blocks.CreateBlock(kBlk013Type, false, true);
+        auto& block = *dynamic_cast<CBlk013*>(blocks.GetBlockData(kBlk013Type, index));
+        block.ClosingDate() = CPDate(2024, 12, 31);
+        while (block.GetPageCount() < pages)
+            block.AddPage(false);
+        return block;
+    }
+    static void Type(CBlkData& block, int cellId, const char* text)
+    {
+        block.OnCellChanged(cellId, text, true);
+        block.Recalculate(0, cellId);
+    }
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CLedgerFake ledger;
+    CBlkCollection blocks;
+};
+} // namespace
+
+TEST(Accrual, PartOfAPaymentUpToTheClosingDate)
+{
+    const CPDate closing(2024, 12, 31);
+    struct Case
+    {
+        CPDate from, to;
+        int paid;
+        const char* accrue;
+    } cases[] = {
+        {CPDate(2024, 10, 1), CPDate(2025, 3, 31), 18200, "9200"}, // 92 of 182 days
+        {CPDate(2024, 12, 1), CPDate(2024, 12, 31), 3100, "3100"}, // wholly before: all
+        {CPDate(2025, 1, 1), CPDate(2025, 6, 30), 5000, "5000"},   // wholly after: all of it
+        {CPDate(2024, 12, 31), CPDate(2025, 1, 1), 3, "2"},        // 1.5 rounds away from zero
+    };
+    for (const Case& c : cases)
+    {
+        CNum0 accrue;
+        ASSERT_TRUE(CBlk013::AccrualOfRow(c.from, c.to, closing, CNum2(c.paid), accrue));
+        EXPECT_EQ(T(accrue), c.accrue) << c.paid;
+    }
+    CNum0 accrue;
+    EXPECT_FALSE(CBlk013::AccrualOfRow(CPDate(2024, 1, 1), CPDate(EDateInit::Unset), closing, CNum2(10), accrue));
+}
+
+TEST_F(AccrualTest, EditedRowIsComputedAndTotalsCarry)
+{
+    CBlk013& block = Make(3);
+    Type(block, 1700, "2024-10-01");
+    Type(block, 1800, "2025-03-31");
+    Type(block, 2000, "18200");
+    EXPECT_EQ(T(*block.PageAt(0).Num(2100)), "9200");
+    // A typed accrual stays.
+    Type(block, 2101, "150");
+    EXPECT_EQ(T(*block.PageAt(0).Num(2200)), "9350");
+    // An amount without dates keeps what the row had.
+    Type(block, 2001, "999");
+    EXPECT_EQ(T(*block.PageAt(0).Num(2101)), "150");
+    block.Recalculate(0, 0);
+    EXPECT_EQ(T(*block.PageAt(2).Num(2100)), "9350") << "carried to the last page";
+    EXPECT_EQ(T(block.GetReconcileAmount()), "9350.00");
+    EXPECT_EQ(block.PageAt(1).Text(1600)->GetText(), "TRANSPORTSUMMA");
+}
+
+TEST_F(AccrualTest, ProposalsDebitEveryRowsCounterAccount)
+{
+    ledger.balances[2910] = Kr("0");
+    ledger.balances[7010] = Kr("0");
+    CBlk013& block = Make();
+    Type(block, kCellAccount, "2910");
+    Type(block, 1900, "7010");
+    Type(block, 1700, "2024-12-01");
+    Type(block, 1800, "2024-12-31");
+    Type(block, 2000, "3100");
+    BookingProposals out;
+    ASSERT_EQ(2, block.CollectBookingProposals(out));
+    // A liability: the accrual is a credit of 3100 on 2910.
+    EXPECT_EQ(out[0].account, 2910);
+    EXPECT_EQ(T(out[0].amount), "-3100.00");
+    EXPECT_EQ(out[0].side, kSideCredit);
+    EXPECT_EQ(out[1].account, 7010);
+    EXPECT_EQ(out[1].side, kSideDebit);
+    ledger.balances[2910] = Kr("-3100");
+    out.clear();
+    EXPECT_EQ(0, block.CollectBookingProposals(out));
+
+    block.Clear();
+    EXPECT_TRUE(block.PageAt(0).Num(2000)->IsEmpty());
+    EXPECT_EQ(block.PageAt(0).Account(1900)->GetValue(), 7010) << "the counter-account stays";
+}

@@ -1,0 +1,166 @@
+// Every block of the family on its layouts: the window shows the page (a
+// screenshot of each), and the printed page holds the labels and values
+// (a PDF page of each, read back with pdftotext).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "blocks/blk_collection.h"
+#include "blocks/blk_data2.h"
+#include "blocks/blk_registry.h"
+#include "blocks/ledger/ledger_blocks.h"
+#include "blocks/print/blk_print_source.h"
+#include "blocks/render/blk_page_renderer.h"
+#include "blocks/view/blk_view.h"
+#include "print/cairo_dc.h"
+#include "print/pdf_writer.h"
+#include "print/recorded_page.h"
+#include "tests/blocks/blocks_test_support.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/window_test.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+struct SBlockCase
+{
+    const char* code;
+    std::vector<std::pair<int, const char*>> typed; // cell, text
+    std::vector<const char*> labels;                // layout texts on the page
+    std::vector<const char*> values;                // printed, spaces taken out
+};
+
+std::string Squeezed(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == ' ' || text[i] == '\n' || text[i] == '\f')
+            continue;
+        if (text.compare(i, 2, "\xC2\xA0") == 0)
+        {
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+const std::vector<SBlockCase>& Cases()
+{
+    static const std::vector<SBlockCase> cases = {
+        {"001", {{1000, "Hyresdeposition"}, {1100, "12500"}, {1001, "Förskott"}, {1101, "-500,5"}},
+         {"Belopp", "SUMMA"}, {"Hyresdeposition", "12500,00", "-500,50", "11999,50"}},
+        {"002", {{1000, "Lån Handelsbanken"}, {1100, "100000"}, {1300, "20000"}},
+         {"Ingående saldo", "Ökning (+)", "Minskning (-)", "Utgående saldo"},
+         {"LånHandelsbanken", "100000,00", "20000,00", "80000,00"}},
+        {"002B", {{1000, "Spärrat konto"}, {1100, "3000"}, {1400, "4200"}},
+         {"Ingående saldo", "Utgående saldo"}, {"Spärratkonto", "3000,00", "4200,00"}},
+        {"006", {{1000, "Kund AB"}, {1100, "10042"}, {1200, "2025-11-30"}, {1300, "1000"}, {1400, "120"}},
+         {"Kund", "Nettobelopp", "Momsbelopp", "Bruttobelopp"}, {"KundAB", "10042", "1000,00", "120,00", "1120,00"}},
+        {"007", {{1000, "Kund HB"}, {1100, "A-17"}, {1300, "830"}},
+         {"Kund", "Bruttobelopp", "SUMMA"}, {"KundHB", "A-17", "830,00"}},
+        {"015", {{1010, "52000"}, {1020, "50000"}, {2150, "Återförd representation"}, {2160, "1200"}},
+         {"Skattekostnad enl deklaration/slutskattesedel", "Skattemässigt resultat", "Årets skattekostnad"},
+         {"52000", "50000", "2000", "Återfördrepresentation", "1200"}},
+        {"019", {{1000, "V 118"}, {1100, "Hyra kv 1"}, {1200, "2025-10-01"}, {1300, "2026-03-31"}, {1500, "18200"}},
+         {"Ver nr", "Avser", "SUMMA"}, {"V118", "Hyrakv1", "18200,00", "9000"}},
+        {"013", {{1500, "V 40"}, {1600, "Löner december"}, {1700, "2025-12-01"}, {1800, "2025-12-31"},
+                 {2000, "31000"}},
+         {"Ver nr", "Namn", "Utbetalt", "SUMMA"}, {"V40", "Lönerdecember", "31000,00", "31000"}},
+        {"008", {{1310, "400000"}, {1390, "12"}, {1395, "12"}},
+         {"Summa semestergrundande löner", "SEMESTERLÖNESKULD", "SUMMA SEMESTERLÖNESKULD"},
+         {"400000", "12,00", "48000"}},
+    };
+    return cases;
+}
+
+class LedgerBlocksWindow : public ::testing::TestWithParam<SBlockCase>
+{
+protected:
+    LedgerBlocksWindow()
+    {
+        RegisterLedgerBlockClasses();
+        blk_render::InstallPrintRenderer();
+    }
+    CBlkData& MakeBlock()
+    {
+        const int type = FindBlockTypeByCode(GetParam().code);
+        const int index = blocks.CreateBlock(type, false, true);
+        CBlkData& block = *blocks.GetBlockData(type, index);
+        block.SetCreateParameter(std::string(GetParam().code) + ".A");
+        if (auto* common = dynamic_cast<CBlkData2*>(&block))
+            common->ClosingDate() = CPDate(2025, 12, 31);
+        for (const auto& [cell, text] : GetParam().typed)
+        {
+            EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+            block.Recalculate(0, cell);
+        }
+        return block;
+    }
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CBlkCollection blocks;
+};
+
+std::string FileName(const SBlockCase& c) { return std::string("ledger_block_") + c.code; }
+} // namespace
+
+TEST_P(LedgerBlocksWindow, WindowShowsThePage)
+{
+    CBlkData& block = MakeBlock();
+    auto* frame = new CBlkFrame(nullptr, block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, FileName(GetParam())).empty());
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+
+TEST_P(LedgerBlocksWindow, PrintedPageHoldsLabelsAndValues)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    CBlkData& block = MakeBlock();
+    CBlkPrintSource source(block);
+    ASSERT_TRUE(source.BeginPrint(0, nullptr));
+    CRecordedPage page(21000, 29700);
+    ASSERT_TRUE(page.IsValid());
+    {
+        cairo_t* cr = page.CreateTwipsContext();
+        CCairoDC dc(cr, CCairoDC::PaperCaps());
+        source.DrawBlockPage(dc, 1, 0);
+        cairo_destroy(cr);
+    }
+    EXPECT_EQ(source.EndPrint(), 1);
+    CBlkPrintSource::SetPageRenderer(nullptr);
+
+    const fs::path folder = fs::path(TAMRELL_SCREENSHOT_DIR);
+    fs::create_directories(folder);
+    const std::string pdf = (folder / (FileName(GetParam()) + ".pdf")).string();
+    CPdfWriter writer;
+    ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+    ASSERT_TRUE(writer.AddPage(&page, -1, -1));
+    ASSERT_TRUE(writer.Close());
+
+    const std::string text = testsupport::PdfText(pdf);
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : GetParam().labels)
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    for (const char* value : GetParam().values)
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+    EXPECT_EQ(text.find("Lägg till sida"), std::string::npos) << "a screen control";
+    EXPECT_EQ(text.find("Gå till"), std::string::npos) << "a screen control";
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, LedgerBlocksWindow, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<SBlockCase>& info) {
+                             return std::string("Block") + info.param.code;
+                         });

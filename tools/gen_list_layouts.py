@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""Writes the page bodies of the list appendices and forms as layout text files.
+
+    tools/gen_list_layouts.py [--check] [LAYOUT_DIR]
+
+Each entry of LISTS below is one page body in the look of layout 101: a
+caption row, a group of rows repeated once per row of the page (one cell a
+column, ids base + row), the total row (the label of the first text
+column, a total under each summed column) and, when asked for, the button
+"Lägg till sida". The output is resources/layouts/<number>.txt in the text
+form of tools/gen_layouts.py, which the build compiles; --check writes
+nothing and fails when a file differs from what the table gives.
+
+A column is (caption, kind, first cell id, total cell id or 0, width in
+twips or 0 for an equal share of what the fixed widths leave); kind "text"
+left-aligns, "num" right-aligns. The total row's label goes under the first
+text column.
+"""
+
+import sys
+from pathlib import Path
+
+LEFT, RIGHT = 1134, 11169
+CAPTION_TOP, ROW_TOP, ROW_BOTTOM, SUM_BOTTOM = 113, 581, 893, 1361
+NUMBER_WIDTH = 1871
+
+LISTS = {
+    102: dict(
+        about="Body of block type 002: the balance specification, 35 rows of a text,\n"
+              "# the opening balance, the year's increase and decrease and the closing\n"
+              "# balance, the total row and the button that adds a page.",
+        rows=35, label=1090, button=True,
+        columns=[("Kontonamn/Beräkning/Hänvisning", "text", 1000, 0, 0),
+                 ("Ingående saldo", "num", 1100, 1050, 1560),
+                 ("Ökning (+)", "num", 1200, 1060, 1560),
+                 ("Minskning (-)", "num", 1300, 1070, 1560),
+                 ("Utgående saldo", "num", 1400, 1080, 1560)]),
+    165: dict(
+        about="Body of block type 002B: the balance specification with the opening\n"
+              "# and the closing balance only; pages are added by the last-row question.",
+        rows=35, label=1090, button=False,
+        columns=[("Kontonamn/Beräkning/Hänvisning", "text", 1000, 0, 0),
+                 ("Ingående saldo", "num", 1100, 1050, NUMBER_WIDTH),
+                 ("Utgående saldo", "num", 1400, 1080, NUMBER_WIDTH)]),
+    106: dict(
+        about="Body of block type 006: customer invoices with their VAT specification,\n"
+              "# the import note on the top line, the total row and the page button.",
+        rows=35, label=1590, button=True, note=16010,
+        columns=[("Kund", "text", 1000, 0, 0),
+                 ("Faktura\nnummer", "text", 1100, 0, 950),
+                 ("Faktura-\ndatum", "text", 1200, 0, 1050),
+                 ("Betalnings-\ndag", "text", 1250, 0, 1050),
+                 ("Nettobelopp", "num", 1300, 1600, 1300),
+                 ("Momsbelopp", "num", 1400, 1610, 1200),
+                 ("Öres-\nutj.", "num", 1450, 1615, 700),
+                 ("Bruttobelopp", "num", 1500, 1620, 1300)]),
+    107: dict(
+        about="Body of block type 007: customer invoices with the gross amount only,\n"
+              "# the total row and the page button.",
+        rows=35, label=1390, button=True,
+        columns=[("Kund", "text", 1000, 0, 0),
+                 ("Faktura\nnummer", "text", 1100, 0, 1300),
+                 ("Faktura-\ndatum", "text", 1200, 0, 1300),
+                 ("Betalnings-\ndag", "text", 1500, 0, 1300),
+                 ("Bruttobelopp", "num", 1300, 1400, NUMBER_WIDTH)]),
+    131: dict(
+        about="Body of block type 019: periodisations, per row a voucher, what it is\n"
+              "# for, the period, the counter-account, the total and the part to\n"
+              "# periodise; the total row and the page button.",
+        rows=35, label=1700, label_at=1100, button=True,
+        columns=[("Ver nr", "text", 1000, 0, 900),
+                 ("Avser", "text", 1100, 0, 0),
+                 ("Period\nfrån", "text", 1200, 0, 1150),
+                 ("Period\ntill", "text", 1300, 0, 1150),
+                 ("Mot-\nkonto", "text", 1400, 0, 800),
+                 ("Total-\nsumma", "num", 1500, 0, 1450),
+                 ("Att\nperiodisera", "num", 1600, 1800, 1450)]),
+    113: dict(
+        about="Body of block type 013: accruals, per row a payment, its period, the\n"
+              "# counter-account, the amount paid and the part to accrue; the total\n"
+              "# row and the page button.",
+        rows=35, label=0, button=True, total_caption="SUMMA",
+        columns=[("Ver nr", "text", 1500, 0, 900),
+                 ("Namn", "text", 1600, 0, 0),
+                 ("Period\nfrån", "text", 1700, 0, 1150),
+                 ("Period\ntill", "text", 1800, 0, 1150),
+                 ("Mot-\nkonto", "text", 1900, 0, 800),
+                 ("Utbetalt\nbelopp", "num", 2000, 0, 1450),
+                 ("Att\nperiodisera", "num", 2100, 2200, 1450)]),
+}
+
+NOTE_HEIGHT = 340
+
+# Single-page forms: one line a row, each row a list of parts placed left to
+# right at fixed columns: ("L", text, x0, x1) a label, ("T", cell, x0, x1) a
+# text or account cell, ("N", cell, x0, x1) a number cell (right-aligned),
+# ("B", cell, x0, x1) a "Gå till" button (screen only). "#name#" in a label is
+# filled in by the program.
+LBL, REF0, REF1, BTN0, BTN1, MID0, MID1, AMT0, AMT1 = 1134, 6600, 7500, 7550, 8450, 7550, 9200, 9298, 11169
+TAX_ROWS = [
+    [("L", "#Taxeringsår#:", LBL, 3000), ("N", 1000, 3000, 4000)],
+    [("L", "Skattekostnad enl deklaration/slutskattesedel", LBL, MID0), ("N", 1010, MID0, MID1)],
+    [("L", "Avgår: inbetald skatt", LBL, MID0), ("N", 1020, MID0, MID1), ("N", 1030, AMT0, AMT1)],
+    [],
+    [("L", "#Taxeringsår#:", LBL, 3000), ("N", 1040, 3000, 4000)],
+    [("L", "Bokfört resultat före skatt", LBL, MID0), ("N", 1050, AMT0, AMT1)],
+    [("L", "Avgår: ej skattepliktiga intäkter", LBL, 5200), ("L", "(bilaga nr ", 5200, REF0),
+     ("T", 3107, REF0, REF1), ("B", 1060, BTN0, BTN1), ("N", 2000, AMT0, AMT1)],
+    [("T", 3101, 1400, 2300), ("T", 2010, 2400, MID0), ("N", 2020, AMT0, AMT1)],
+    [("T", 3102, 1400, 2300), ("T", 2030, 2400, MID0), ("N", 2040, AMT0, AMT1)],
+    [("T", 3103, 1400, 2300), ("T", 2060, 2400, MID0), ("N", 2050, AMT0, AMT1)],
+    [("L", "Tillkommer ej avdragsgilla kostnader", LBL, 5200), ("L", "(bilaga nr ", 5200, REF0),
+     ("T", 3108, REF0, REF1), ("B", 2075, BTN0, BTN1), ("N", 2070, AMT0, AMT1)],
+    [("T", 3104, 1400, 2300), ("T", 2080, 2400, MID0), ("N", 2090, AMT0, AMT1)],
+    [("T", 3105, 1400, 2300), ("T", 2100, 2400, MID0), ("N", 2110, AMT0, AMT1)],
+    [("T", 3106, 1400, 2300), ("T", 2120, 2400, MID0), ("N", 2130, AMT0, AMT1)],
+    [("L", "Skattepliktig schablonintäkt på pfond", LBL, 5200), ("L", "(bilaga nr ", 5200, REF0),
+     ("T", 3501, REF0, REF1), ("B", 3500, BTN0, BTN1), ("N", 2139, AMT0, AMT1)],
+    [("L", "Övr skattemässiga justeringar", LBL, 5200), ("L", "(bilaga nr ", 5200, REF0),
+     ("T", 3109, REF0, REF1), ("B", 2076, BTN0, BTN1), ("N", 2140, AMT0, AMT1)],
+    [("L", "Outnyttjat underskott från föregående år", LBL, MID0), ("L", "-", 9100, AMT0),
+     ("N", 2141, AMT0, AMT1)],
+    [("T", 2150, LBL, MID0), ("N", 2160, AMT0, AMT1)],
+    [("L", "Skattemässigt resultat", LBL, MID0), ("N", 2170, AMT0, AMT1)],
+    [],
+    [("L", "Årets skattekostnad", LBL, 4200), ("N", 1510, 4200, 5000), ("L", "%  x", 5000, 5600),
+     ("N", 1520, 5600, 7300), ("L", "=", 7300, MID0), ("N", 1530, AMT0, AMT1)],
+    [("L", "Avgår: preliminärt inbetalt", LBL, 4200), ("T", 1461, 4200, 5000), ("T", 1462, 5000, MID0),
+     ("N", 1463, MID0, MID1)],
+    [("N", 1471, 4200, 5400), ("L", "*", 5400, 5600), ("N", 1473, 5600, 7300), ("L", "=", 7300, MID0),
+     ("N", 1475, MID0, MID1)],
+    [("N", 1481, 4200, 5400), ("L", "*", 5400, 5600), ("N", 1483, 5600, 7300), ("L", "=", 7300, MID0),
+     ("N", 1485, MID0, MID1)],
+    [("N", 1491, 4200, 5400), ("L", "*", 5400, 5600), ("N", 1493, 5600, 7300), ("L", "=", 7300, MID0),
+     ("N", 1495, MID0, MID1), ("L", "-", 9100, AMT0), ("N", 1540, AMT0, AMT1)],
+    [("L", "Övrigt", LBL, 2300), ("T", 1550, 2300, MID0), ("L", "+/-", 8600, AMT0), ("N", 1555, AMT0, AMT1)],
+    [("L", "Övrigt", LBL, 2300), ("T", 1561, 2300, MID0), ("L", "+/-", 8600, AMT0), ("N", 1565, AMT0, AMT1)],
+    [("L", "SUMMA", LBL, 3000), ("L", "(+ skatteskuld/- skattefordran)", 3000, MID0), ("N", 1560, AMT0, AMT1)],
+]
+
+HOLIDAY_ROWS = (
+    [[("L", "Konto", LBL, 2300), ("L", "Benämning", 2400, MID0), ("L", "Saldo", 10200, AMT1)]]
+    + [[("T", 1000 + i, LBL, 2300), ("T", 1100 + i, 2400, MID0), ("N", 1200 + i, AMT0, AMT1)] for i in range(10)]
+    + [[("L", label, LBL, 2300), ("T", text, 2400, MID0), ("L", sign, 9100, AMT0), ("N", amount, AMT0, AMT1)]
+       for label, text, sign, amount in [("Tillkommer", 1300, "+", 1310), ("", 1320, "+", 1330),
+                                         ("Avgår", 1340, "-", 1350), ("", 1360, "-", 1370)]]
+    + [[("L", "Summa semestergrundande löner", LBL, MID0), ("N", 1380, AMT0, AMT1)], [],
+       [("L", "SEMESTERLÖNESKULD", LBL, MID0)],
+       [("N", 1390, LBL, 2200), ("L", "% av lönekostnaden  X", 2250, 4400), ("N", 1395, 4400, 5000),
+        ("L", "/ 12 månader  X", 5050, 6600), ("N", 1400, 6600, 8300), ("L", "=", 8350, AMT0),
+        ("N", 1410, AMT0, AMT1)]]
+    + [[("L", label, LBL, 2300), ("T", text, 2400, MID0), ("L", sign, 9100, AMT0), ("N", amount, AMT0, AMT1)]
+       for label, text, sign, amount in [("Tillkommer", 1420, "+", 1430), ("", 1440, "+", 1450),
+                                         ("Avgår", 1460, "-", 1470), ("", 1480, "-", 1490)]]
+    + [[("L", "SUMMA SEMESTERLÖNESKULD", LBL, MID0), ("L", "=", 9100, AMT0), ("N", 1500, AMT0, AMT1)]])
+
+FORMS = {
+    108: dict(about="Body of block type 008: the holiday-pay liability from the salary base.",
+              rows=HOLIDAY_ROWS),
+    127: dict(about="Body of block type 015: the year's income tax from the booked result to\n"
+                    "# the tax debt or claim.", rows=TAX_ROWS),
+}
+
+
+class Strings:
+    def __init__(self):
+        self.lines = ['string 0 ""']
+        self.offsets = {"": 0}
+        self.next = 1
+
+    def add(self, text):
+        if text not in self.offsets:
+            self.offsets[text] = self.next
+            escaped = text.replace("\n", "\\x0A")  # a line break of the caption
+            self.lines.append(f'string {self.next} "{escaped}"')
+            self.next += len(text.encode("cp1252")) + 1
+        return self.offsets[text]
+
+
+def item(left, top, right, bottom, kind, content=0, font=0, cell=0, frame=0, display=0x0180, text=0):
+    return (f"item {left} {top} {right} {bottom} section=0 kind={kind} bg=0 content={content} font={font} "
+            f"spare=0 cell={cell} frame=0x{frame:04X} display=0x{display:04X} text={text} text2=0")
+
+
+def place(columns):
+    fixed = sum(c[4] for c in columns)
+    free = [c for c in columns if c[4] == 0]
+    share = (RIGHT - LEFT - fixed) // max(len(free), 1)
+    x, spans = LEFT, []
+    for i, c in enumerate(columns):
+        width = c[4] or share
+        right = RIGHT if i == len(columns) - 1 else x + width
+        spans.append((x, right))
+        x = right
+    return spans
+
+
+def build(number, spec):
+    strings = Strings()
+    columns = spec["columns"]
+    spans = place(columns)
+    items = []
+    dy = NOTE_HEIGHT if spec.get("note") else 0
+    if dy:
+        # The import note on the top line, bold, across the page.
+        items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 4, 19, spec["note"], 0x4000, 0x0181))
+
+    # Two-line captions get a higher caption row.
+    tall = 240 if any("\n" in c[0] for c in columns) else 0
+
+    def at(top):
+        return top + dy + (tall if top > CAPTION_TOP else 0)
+
+    for (caption, kind, _, _, _), (x0, x1) in zip(columns, spans):
+        if "\n" in caption:
+            # One line a text item, in the upper and lower half of the box.
+            top, bottom = at(CAPTION_TOP), at(ROW_TOP)
+            middle = (top + bottom) // 2
+            items.append(item(x0, top, x1, bottom, 0, frame=0x0249))
+            first, second = caption.split("\n", 1)
+            items.append(item(x0, top, x1, middle, 1, 1, 18, 0, 0x8000, 0x0182, strings.add(first)))
+            items.append(item(x0, middle, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0182, strings.add(second)))
+        elif caption:
+            items.append(item(x0, at(CAPTION_TOP), x1, at(ROW_TOP), 1, 1, 18, 0, 0x8249, 0x0182, strings.add(caption)))
+        else:
+            items.append(item(x0, at(CAPTION_TOP), x1, at(ROW_TOP), 0, frame=0x0249))
+    for x0, x1 in spans:
+        items.append(item(x0, at(ROW_TOP), x1, at(ROW_BOTTOM), 0, frame=0x0041))
+    items.append(item(0, at(ROW_TOP), 11906, at(ROW_BOTTOM), 7, text=strings.add(str(spec["rows"]))))
+    for x0, x1 in spans:
+        items.append(item(x0, at(ROW_TOP), x1, at(ROW_BOTTOM), 0, frame=0x0641))
+    for (_, kind, base, _, _), (x0, x1) in zip(columns, spans):
+        items.append(item(x0 - 15, at(ROW_TOP), x1, at(ROW_BOTTOM), 1, 2, 18, base, 0x8000,
+                          0x0181 if kind == "text" else 0x0184))
+    items.append(item(0, at(ROW_BOTTOM), 11906, at(ROW_BOTTOM), 8))
+    for x0, x1 in spans:
+        items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 0, frame=0x0249))
+    labelled = False
+    if spec.get("total_caption"):
+        # A fixed caption of the total row in place of a label cell.
+        x0, x1 = spans[0]
+        items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 1, 19, 0, 0x4000, 0x0181,
+                          strings.add(spec["total_caption"])))
+        labelled = True
+    for (_, kind, base, total, _), (x0, x1) in zip(columns, spans):
+        if kind == "text" and not labelled and spec.get("label") and spec.get("label_at", base) == base:
+            items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 19, spec["label"], 0x4000, 0x0181))
+            labelled = True
+        elif total:
+            items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 18, total, 0x4000, 0x0184))
+    if spec.get("button"):
+        items.append(item(9840, at(1605), 11175, at(2010), 2, 8, 18, 300, 0, 0x0082, strings.add("Lägg till sida")))
+    head = ["# " + spec["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
+            f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
+    return "\n".join(head + strings.lines + items) + "\n"
+
+
+def build_form(number, spec):
+    strings = Strings()
+    items = []
+    top = 200
+    for row in spec["rows"]:
+        bottom = top + 312
+        for kind, what, x0, x1 in row:
+            if kind == "L" and not what:
+                continue
+            if kind == "L":
+                items.append(item(x0, top, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0181, strings.add(what)))
+            elif kind == "B":
+                items.append(item(x0, top + 20, x1, bottom - 20, 2, 8, 18, what, 0, 0x0082, strings.add("Gå till")))
+            else:
+                items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
+        top = bottom + (0 if row else -156)
+    head = ["# " + spec["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
+            f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
+    return "\n".join(head + strings.lines + items) + "\n"
+
+
+def main():
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
+    stale = []
+    outputs = {n: build(n, spec) for n, spec in LISTS.items()}
+    outputs.update({n: build_form(n, spec) for n, spec in FORMS.items()})
+    for number, text in sorted(outputs.items()):
+        path = folder / f"{number}.txt"
+        if check:
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                stale.append(path.name)
+        else:
+            path.write_text(text, encoding="utf-8")
+    if stale:
+        raise SystemExit("not the layouts the table gives: " + ", ".join(stale))
+
+
+if __name__ == "__main__":
+    main()
