@@ -371,7 +371,11 @@ void CRepVisitorPrint::VisitRub(CReportRub& heading)
     {
         state.appropriationHeading =
             is("MedelDisponeraAbstract") || is("ForslagDispositionAbstract") || is("UtdelningBeslutadExtraBolagsstammaAbstract");
-        state.multiYearHeading = regime == 2 ? is("Flerarsoversikt") || is("Flerarsoversikt2") : is("Flerarsoversikt2");
+        // A K2 overview that holds its table itself (older reports) prints
+        // the caption under its title; one that groups the table's part
+        // leaves the caption to that part.
+        state.multiYearHeading = is("Flerarsoversikt2") ||
+                                 (regime == 2 && is("Flerarsoversikt") && heading.GetSubHeadingCount() == 0);
     }
     else if (regime == 3)
     {
