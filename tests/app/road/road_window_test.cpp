@@ -1075,6 +1075,15 @@ protected:
                 Choose(&person, 2502, member.role);
                 // "Undertecknar årsredovisningen"
                 Tick(&person, 2033);
+                // In digital filing the board member signs the adoption certificate.
+                // The signer needs a personal identity number and an e-mail
+                // address (a valid test number, a reserved domain).
+                if (m_digitalFiling && member.role == 2)
+                {
+                    Tick(&person, 2032);
+                    Type(&person, 8136, "198112189876");
+                    Type(&person, 8137, "per.berg@example.se");
+                }
                 EXPECT_FALSE(windowtest::SaveScreenshot(&person, Shot(step + "_board_member")).empty());
                 Click(&person, wxID_OK);
                 windowtest::ProcessEvents();
@@ -1795,10 +1804,11 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     // Every document with its title, in report order.
     std::vector<std::string> documents;
     if (GetParam().digital)
-        documents = {"Fastställelseintyg", "Förvaltningsberättelse", "Allmänt om verksamheten",
+        documents = {"Fastställelseintyg", "Förvaltningsberättelse", "Verksamheten", "Allmänt om verksamheten",
                      "Väsentliga händelser under räkenskapsåret", "Flerårsöversikt", "Förändringar i eget kapital",
-                     "Resultatdisposition", "Resultaträkning", "Balansräkning", "Noter", "Redovisningsprinciper",
-                     "Medelantalet anställda", "Underskrifter"};
+                     "Resultatdisposition", "Till årsstämmans förfogande står följande medel",
+                     "Styrelsen föreslår att medlen disponeras enligt följande", "Resultaträkning", "Balansräkning",
+                     "Noter", "Redovisningsprinciper", "Medelantalet anställda", "Underskrifter"};
     else
         documents = {"Förvaltningsberättelse", "Verksamheten", "Väsentliga händelser under räkenskapsåret",
                      "Flerårsöversikt", "Förändringar i eget kapital", "Resultatdisposition", "Resultaträkning",
@@ -1814,9 +1824,18 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     EXPECT_NE(text.find(GetParam().regimeButton == 8155 ? "BFNAR 2012:1" : "BFNAR 2016:10"), std::string::npos) << text;
     if (GetParam().digital)
     {
-        EXPECT_NE(text.find("Jag intygar att resultaträkningen och balansräkningen har fastställts"),
+        const std::size_t certificate = text.find("Jag intygar att resultaträkningen och balansräkningen har fastställts");
+        ASSERT_NE(certificate, std::string::npos) << text;
+        // The signer the board list marks, in the role the board list gives.
+        // The report is not submitted through the filing service, so the
+        // certificate vouches for a printed copy and is signed by hand.
+        EXPECT_NE(text.find("Jag intygar att denna kopia av årsredovisningen överensstämmer med originalet", certificate),
                   std::string::npos)
             << text;
+        EXPECT_EQ(text.find("Elektroniskt underskriven av"), std::string::npos) << text;
+        const std::size_t signer = text.find("Per Berg", certificate);
+        EXPECT_NE(signer, std::string::npos) << text;
+        EXPECT_NE(text.find("Styrelseledamot", signer), std::string::npos) << text;
     }
 
     // The balance sheet balances at the file's sums.
