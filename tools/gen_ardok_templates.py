@@ -458,7 +458,9 @@ def fixed_asset_note_rows(intervals):
     less sales and scrapping), the accumulated depreciation likewise (the
     BAS accounts ending in 9 of each ten) and the book value, which is the
     item's balance-sheet amount. Last year's opening values are not in the
-    closing, so those cells are left empty and print "-"."""
+    closing, so those cells are left empty and print "-". The amounts are
+    cell formulas over the two years' balances, which cannot tell a purchase
+    from a sale, so the year's change is one row marked as net."""
     cost, depreciation, value = [], [], []
     for low, high in intervals:
         for ten in range(low // 10 * 10, high + 1, 10):
@@ -469,10 +471,10 @@ def fixed_asset_note_rows(intervals):
     now_dep, last_dep = k2_amounts(depreciation)
     now_value, last_value = k2_amounts(value)
     return [("", ["Ingående anskaffningsvärden", last_cost, ""]),
-            ("", ["Inköp, försäljningar och utrangeringar", f"{now_cost}-({last_cost})", ""]),
+            ("", ["Inköp, försäljningar och utrangeringar, netto", f"{now_cost}-({last_cost})", ""]),
             ("", ["Utgående anskaffningsvärden", now_cost, last_cost]),
             ("", ["Ingående avskrivningar", last_dep, ""]),
-            ("", ["Årets avskrivningar och återföringar", f"{now_dep}-({last_dep})", ""]),
+            ("", ["Årets avskrivningar och återföringar, netto", f"{now_dep}-({last_dep})", ""]),
             ("", ["Utgående ackumulerade avskrivningar", now_dep, last_dep]),
             ("", ["Redovisat värde", now_value, last_value])]
 
@@ -504,7 +506,11 @@ K3_PRINCIPLES = ("Årsredovisningen har upprättats i enlighet med årsredovisni
                  "allmänna råd BFNAR 2012:1 Årsredovisning och koncernredovisning (K3). "
                  "Materiella anläggningstillgångar skrivs av systematiskt över den bedömda nyttjandeperioden.")
 # Pledged assets and contingent liabilities (the notes of ÅRL 5 kap., BFNAR
-# 2016:10 kapitel 18); the alternative for a company that has none.
+# 2016:10 kapitel 18); the alternative for a company that has none. Pledges
+# are kept outside the books (no BAS account holds them) and the company
+# data has no field for them, so the note's amounts are typed by the user:
+# they print "-" until entered, and "inga" only when the user picks this
+# alternative, never by default.
 K2_NO_PLEDGES = "Företaget har inga ställda säkerheter och inga eventualförpliktelser."
 
 
