@@ -355,12 +355,10 @@ void CRepVisitorPrint::VisitRub(CReportRub& heading)
                 return;
     if (IsNoteLeftOut(heading))
         return;
-    if (!alternative || alternative->GetPartCount() == 0)
-        PrintHeading(heading);
-    else
-        state.pendingHeading = &heading;
+    // The heading's name and kind hold while its own title prints (a
+    // heading without parts prints it at once: the notes' amount line goes
+    // under "Noter").
     state.currentHeadingName = name;
-
     auto is = [&](const char* n) { return TextEqualsNoCase(name, n); };
     if (regime == 2 && !digital)
     {
@@ -387,6 +385,11 @@ void CRepVisitorPrint::VisitRub(CReportRub& heading)
         state.appropriationHeading = false;
         state.multiYearHeading = false;
     }
+
+    if (!alternative || alternative->GetPartCount() == 0)
+        PrintHeading(heading);
+    else
+        state.pendingHeading = &heading;
 
     int startPage = m_lastContentsPage + 1;
     if (heading.m_pageBreak == 1 || (m_lastEnginePage >= 0 && m_lastEnginePage != EnginePage()))

@@ -1893,6 +1893,13 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     const std::size_t notes = text.find("Noter", text.find("SUMMA EGET KAPITAL OCH SKULDER"));
     ASSERT_NE(notes, std::string::npos) << text;
     const std::string notesText = text.substr(notes);
+    // The digital report's notes state their unit once, under their heading.
+    if (GetParam().digital)
+    {
+        const std::size_t unit = notesText.find("Belopp i kr om inget annat anges.");
+        EXPECT_NE(unit, std::string::npos) << notesText;
+        EXPECT_LT(unit, notesText.find("Redovisningsprinciper")) << notesText;
+    }
     const long long equipment = m_facts.RangeSum(1220, 1229) + m_facts.RangeSum(1250, 1269);
     const long long equipmentLast = m_facts.RangeSum(1220, 1229, true) + m_facts.RangeSum(1250, 1269, true);
     const std::size_t equipmentNote = notesText.find("Inventarier, verktyg och installationer");
