@@ -183,29 +183,21 @@ FOUR_YEARS = [(AMOUNT, "", p, "") for p in ("A", "F", "FF", "FFF")]
 
 def digital_notes(tables, balance_sheet):
     """The notes on the balance sheet's rows in the digital templates, in the
-    taxonomy's names: each fixed-asset class with its cost, accumulated
-    depreciation and book value (the notes of ÅRL 5 kap.; BFNAR 2016:10
-    kapitel 10 and 18, BFNAR 2012:1 kapitel 17), the long-term liabilities
-    with the part due after five years and the pledged assets and contingent
-    liabilities (BFNAR 2012:1 kapitel 21 for K3). The rows refer to
-    `balance_sheet`, the
-    statement table the regime's templates are made from."""
+    taxonomy's names: each fixed-asset class with its opening cost, the
+    year's purchases and sales, depreciation and book value (the notes of
+    ÅRL 5 kap.; BFNAR 2016:10 kapitel 10 and 18, BFNAR 2012:1 kapitel 17),
+    the long-term liabilities with the part due after five years and the
+    pledged assets and contingent liabilities (BFNAR 2012:1 kapitel 21 for
+    K3). The rows refer to `balance_sheet`, the statement table the regime's
+    templates are made from."""
     years = [(TEXT, "", "", "", 56), (AMOUNT, "#Räkår#", "A", "", 22), (AMOUNT, "#FgRäkår#", "F", "", 22)]
     notes = []
     for title, element in (("Byggnader och mark", "ByggnaderMark"),
                            ("Maskiner och andra tekniska anläggningar", "MaskinerAndraTekniskaAnlaggningar"),
                            ("Inventarier, verktyg och installationer", "InventarierVerktygInstallationer")):
         row, intervals = balance_sheet_row(tables, element, balance_sheet)
-        cost, depreciation, value = [], [], []
-        for low, high in intervals:
-            for ten in range(low // 10 * 10, high + 1, 10):
-                cost.append(f"{ten}..{ten + 8}")
-                depreciation.append(f"{ten + 9}")
-            value.append(f"{low}..{high}")
-        notes.append(Doc(2, title, "Not" + element, [("Standard", [table_part(years, [
-            (element + "Anskaffningsvarden", ["Utgående anskaffningsvärden", *k2_amounts(cost)]),
-            (element + "Avskrivningar", ["Utgående ackumulerade avskrivningar", *k2_amounts(depreciation)]),
-            (element, ["Redovisat värde", *k2_amounts(value)])])])], note=True, note_rows=row))
+        notes.append(Doc(2, title, "Not" + element, [("Standard", [table_part(
+            years, fixed_asset_note_rows(intervals, element))])], note=True, note_rows=row))
     debt_row, debt_intervals = balance_sheet_row(tables, "OvrigaLangfristigaSkulderKreditinstitut", balance_sheet)
     notes.append(Doc(2, "Långfristiga skulder", "NotLangfristigaSkulder", [("Standard", [table_part(years, [
         ("", ["Skulder till kreditinstitut", *k2_amounts([f"{low}..{high}" for low, high in debt_intervals])]),
@@ -451,16 +443,20 @@ def fixed_asset_rows(intervals):
             ("", ["Redovisat värde", *k2_amounts(value)])]
 
 
-def fixed_asset_note_rows(intervals):
+def fixed_asset_note_rows(intervals, element=""):
     """The rows of a fixed-asset note over the balances of the closing's two
     years (the notes of ÅRL 5 kap., BFNAR 2016:10 kapitel 10): the cost at the
-    year's start and end with the year's change between them (purchases
-    less sales and scrapping), the accumulated depreciation likewise (the
-    BAS accounts ending in 9 of each ten) and the book value, which is the
-    item's balance-sheet amount. Last year's opening values are not in the
-    closing, so those cells are left empty and print "-". The amounts are
-    cell formulas over the two years' balances, which cannot tell a purchase
-    from a sale, so the year's change is one row marked as net."""
+    year's start and end with the year's purchases and sales between them,
+    the accumulated depreciation likewise (the BAS accounts ending in 9 of
+    each ten: the year's depreciation and the depreciation reversed on what
+    was sold) and the book value, which is the item's balance-sheet amount.
+    Purchases and sales are the year's debits and credits on the accounts in
+    the closing's vouchers ("#KD...#", "#KC...#"); what the vouchers do not
+    explain (a file without vouchers, balances moved otherwise) is one net
+    row, so the rows always sum to the closing balance. Last year's opening
+    values are not in the closing, so those cells are left empty and print
+    "-". With `element` (digital templates) each row but the net ones names
+    its taxonomy element; "_Ingaende" marks an opening balance."""
     cost, depreciation, value = [], [], []
     for low, high in intervals:
         for ten in range(low // 10 * 10, high + 1, 10):
@@ -470,13 +466,30 @@ def fixed_asset_note_rows(intervals):
     now_cost, last_cost = k2_amounts(cost)
     now_dep, last_dep = k2_amounts(depreciation)
     now_value, last_value = k2_amounts(value)
-    return [("", ["Ingående anskaffningsvärden", last_cost, ""]),
-            ("", ["Inköp, försäljningar och utrangeringar, netto", f"{now_cost}-({last_cost})", ""]),
-            ("", ["Utgående anskaffningsvärden", now_cost, last_cost]),
-            ("", ["Ingående avskrivningar", last_dep, ""]),
-            ("", ["Årets avskrivningar och återföringar, netto", f"{now_dep}-({last_dep})", ""]),
-            ("", ["Utgående ackumulerade avskrivningar", now_dep, last_dep]),
-            ("", ["Redovisat värde", now_value, last_value])]
+
+    def moved(kind, accounts):
+        return "+".join(f"#K{kind}{i}#" for i in accounts)
+
+    def rest(now, last, accounts):
+        return f"{now}-({last})-({moved('D', accounts)})+({moved('C', accounts)})"
+
+    def named(suffix):
+        return element + suffix if element else ""
+
+    return [(named("Anskaffningsvarden_Ingaende"), ["Ingående anskaffningsvärden", last_cost, ""]),
+            (named("ForandringAnskaffningsvardenInkop"), ["Inköp", moved("D", cost), ""]),
+            (named("ForandringAnskaffningsvardenForsaljningarUtrangeringar"),
+             ["Försäljningar och utrangeringar", f"-({moved('C', cost)})", ""]),
+            ("", ["Övriga förändringar, netto", rest(now_cost, last_cost, cost), ""]),
+            (named("Anskaffningsvarden"), ["Utgående anskaffningsvärden", now_cost, last_cost]),
+            (named("Avskrivningar_Ingaende"), ["Ingående avskrivningar", last_dep, ""]),
+            (named("ForandringAvskrivningarAterfordaAvskrivningarForsaljningarRespUtrangeringar"),
+             ["Återförda avskrivningar på försäljningar och utrangeringar", moved("D", depreciation), ""]),
+            (named("ForandringAvskrivningarAretsAvskrivningar"),
+             ["Årets avskrivningar", f"-({moved('C', depreciation)})", ""]),
+            ("", ["Övriga förändringar av avskrivningar, netto", rest(now_dep, last_dep, depreciation), ""]),
+            (named("Avskrivningar"), ["Utgående ackumulerade avskrivningar", now_dep, last_dep]),
+            (named(""), ["Redovisat värde", now_value, last_value])]
 
 
 # Texts of the K2 annual report; each names the public text it follows.

@@ -165,6 +165,18 @@ struct SSieFacts
     std::map<int, long long> lastClosing; // "#UB -1"
     std::map<int, long long> lastResult;  // "#RES -1"
     int vouchers = 0;                    // "#VER" lines
+    std::map<int, long long> debits;     // "#TRANS" amounts above zero, per account
+    std::map<int, long long> credits;    // "#TRANS" amounts below zero, as positive öre
+    // The vouchers' debits (or credits) on the accounts first..last whose
+    // number ends in a digit `ending` accepts.
+    long long Moved(bool debit, int first, int last, bool (*ending)(int)) const
+    {
+        long long sum = 0;
+        for (const auto& [account, ore] : debit ? debits : credits)
+            if (account >= first && account <= last && ending(account % 10))
+                sum += ore;
+        return sum;
+    }
     // "#UB 0" (or "#UB -1") summed over the accounts of one BAS class.
     long long ClassSum(int firstDigit, bool lastYear = false) const
     {
@@ -213,6 +225,19 @@ SSieFacts ReadFacts(const std::string& path)
         fields >> keyword;
         if (keyword == "#VER")
             ++facts.vouchers;
+        // "#TRANS account {objects} amount ...": the amount follows the list.
+        const std::size_t list = line.find('}');
+        int account = 0;
+        if (keyword == "#TRANS" && (fields >> account) && list != std::string::npos)
+        {
+            std::istringstream after(line.substr(list + 1));
+            std::string amount;
+            if (after >> amount)
+            {
+                const long long ore = Ore(amount);
+                (ore > 0 ? facts.debits : facts.credits)[account] += ore > 0 ? ore : -ore;
+            }
+        }
         std::string year, a, b;
         if (keyword == "#RAR" && (fields >> year >> a) && year == "0")
         {
@@ -1911,6 +1936,29 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     }
     else
         EXPECT_EQ(equipmentNote, std::string::npos) << "a note without amounts is left out\n" << notesText;
+    // The note splits the year's change by the vouchers: purchases
+    // are the debits on the cost accounts, the year's depreciation the
+    // credits on the depreciation accounts (those ending in 9); without
+    // vouchers the change is one net row.
+    if (equipmentNote != std::string::npos)
+    {
+        const std::string note = notesText.substr(equipmentNote);
+        const auto cost = [](int digit) { return digit != 9; };
+        const auto depreciation = [](int digit) { return digit == 9; };
+        const long long purchases = m_facts.Moved(true, 1220, 1229, cost) + m_facts.Moved(true, 1250, 1269, cost);
+        const long long written = m_facts.Moved(false, 1220, 1229, depreciation) +
+                                  m_facts.Moved(false, 1250, 1269, depreciation);
+        if (m_facts.vouchers > 0)
+        {
+            EXPECT_EQ(FirstAmountOnLine(note, "Inköp"), Kronor(purchases)) << note;
+            EXPECT_EQ(FirstAmountOnLine(note, "Årets avskrivningar"), -Kronor(written)) << note;
+        }
+        else if (equipment != equipmentLast)
+        {
+            EXPECT_NE(note.find("Övriga förändringar, netto"), std::string::npos) << note;
+            EXPECT_EQ(FirstAmountOnLine(note, "Inköp"), 0) << note;
+        }
+    }
     const long long credit = -m_facts.RangeSum(2340, 2359);
     const std::size_t debtNote = notesText.find("Långfristiga skulder");
     if (credit != 0)
