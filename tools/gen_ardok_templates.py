@@ -16,7 +16,9 @@ signatures table (the board's seat and the date; the board's signature lines
 come from the closing's board list). Amounts are cell formulas over the
 accounts and the report values' key ratios and equity rows, so the report
 shows the books' figures; a text names the public text it follows (the
-Annual Accounts Act, BFNAR 2016:10, BFNAR 2012:1) where it is written.
+Annual Accounts Act, BFNAR 2016:10, BFNAR 2012:1, Bolagsverket's guidance)
+where it is written. A paragraph or point is named only where it was checked
+against the published text; otherwise the chapter is named.
 
 Three templates of the digital annual report, each with the same documents:
 cover page, adoption certificate, directors' report (business, significant
@@ -66,8 +68,11 @@ class Doc:
     makes it a numbered note."""
 
     def __init__(self, level, text, docid, alts=None, subs=None, note=False, note_rows="", page_break=False,
-                 page_header=True):
+                 page_header=True, title=None):
         self.level, self.text, self.docid = level, text, docid
+        # The printed title: the heading's name unless given (an empty title
+        # for a part that prints under its group's title).
+        self.title = text if title is None else title
         # A level-1 heading that starts a new page, and one printed without
         # the page header and number (the cover).
         self.page_break, self.page_header = page_break, page_header
@@ -96,7 +101,7 @@ def write_doc(doc, regime_flag, out, digital=True):
     out.append(CRLF * (3 if doc.level == 1 else 2))
     # A heading's name, then its printed title (the digital templates keep
     # the empty title they were written with).
-    line = f"\\RUB{doc.level} {q(doc.text)} {q('' if digital and not doc.page_header else doc.text)} "
+    line = f"\\RUB{doc.level} {q(doc.text)} {q('' if digital and not doc.page_header else doc.title)} "
     if doc.note:
         line += f"\\NOTDEF {q(doc.note_rows)} "
     if doc.page_break:
@@ -178,33 +183,36 @@ FOUR_YEARS = [(AMOUNT, "", p, "") for p in ("A", "F", "FF", "FFF")]
 
 def digital_notes(tables, balance_sheet):
     """The notes on the balance sheet's rows in the digital templates, in the
-    taxonomy's names: each fixed-asset class with its cost, accumulated
-    depreciation and book value (ÅRL 5 kap. 3 §; BFNAR 2016:10 punkt 18.12,
-    BFNAR 2012:1 kapitel 17), the long-term liabilities with the part due
-    after five years (ÅRL 5 kap. 15 §) and the pledged assets and contingent
-    liabilities (ÅRL 5 kap. 16 §). The rows refer to `balance_sheet`, the
-    statement table the regime's templates are made from."""
+    taxonomy's names: each fixed-asset class with its opening cost, the
+    year's purchases and sales, depreciation and book value (the notes of
+    ÅRL 5 kap.; BFNAR 2016:10 kapitel 10 and 18, BFNAR 2012:1 kapitel 17),
+    the long-term liabilities with the part due after five years and the
+    pledged assets and contingent liabilities (BFNAR 2012:1 kapitel 21 for
+    K3). The rows refer to `balance_sheet`, the statement table the regime's
+    templates are made from."""
     years = [(TEXT, "", "", "", 56), (AMOUNT, "#Räkår#", "A", "", 22), (AMOUNT, "#FgRäkår#", "F", "", 22)]
     notes = []
     for title, element in (("Byggnader och mark", "ByggnaderMark"),
                            ("Maskiner och andra tekniska anläggningar", "MaskinerAndraTekniskaAnlaggningar"),
                            ("Inventarier, verktyg och installationer", "InventarierVerktygInstallationer")):
         row, intervals = balance_sheet_row(tables, element, balance_sheet)
-        cost, depreciation, value = [], [], []
-        for low, high in intervals:
-            for ten in range(low // 10 * 10, high + 1, 10):
-                cost.append(f"{ten}..{ten + 8}")
-                depreciation.append(f"{ten + 9}")
-            value.append(f"{low}..{high}")
-        notes.append(Doc(2, title, "Not" + element, [("Standard", [table_part(years, [
-            (element + "Anskaffningsvarden", ["Utgående anskaffningsvärden", *k2_amounts(cost)]),
-            (element + "Avskrivningar", ["Utgående ackumulerade avskrivningar", *k2_amounts(depreciation)]),
-            (element, ["Redovisat värde", *k2_amounts(value)])])])], note=True, note_rows=row))
+        notes.append(Doc(2, title, "Not" + element, [("Standard", [table_part(
+            years, fixed_asset_note_rows(intervals, element))])], note=True, note_rows=row))
     debt_row, debt_intervals = balance_sheet_row(tables, "OvrigaLangfristigaSkulderKreditinstitut", balance_sheet)
     notes.append(Doc(2, "Långfristiga skulder", "NotLangfristigaSkulder", [("Standard", [table_part(years, [
         ("", ["Skulder till kreditinstitut", *k2_amounts([f"{low}..{high}" for low, high in debt_intervals])]),
         ("LangfristigaSkulderForfallerSenare5Ar", ["Förfaller senare än fem år efter balansdagen", NONE_YET,
                                                   NONE_YET])])])], note=True, note_rows=debt_row))
+    if balance_sheet.startswith("k3"):
+        # The overdraft facility that digital K3 filing asks for: the drawn
+        # part is the balance of the overdraft rows; the granted limit is not
+        # in the books and prints "-" until entered.
+        long_row, long_intervals = balance_sheet_row(tables, "CheckrakningskreditLangfristig", balance_sheet)
+        short_row, short_intervals = balance_sheet_row(tables, "CheckrakningskreditKortfristig", balance_sheet)
+        drawn = [f"{low}..{high}" for low, high in long_intervals + short_intervals]
+        notes.append(Doc(2, "Checkräkningskredit", "NotCheckrakningskredit", [("Standard", [table_part(years, [
+            ("CheckrakningskreditBeviljatBelopp", ["Beviljad kreditgräns", NONE_YET, NONE_YET]),
+            ("", ["Utnyttjad kredit", *k2_amounts(drawn)])])])], note=True, note_rows=f"{long_row},{short_row}"))
     notes.append(Doc(2, "Ställda säkerheter och eventualförpliktelser", "NotStalldaSakerheter", [
         ("Ställda säkerheter och eventualförpliktelser", [table_part(years, [
             ("StalldaSakerheter", ["Ställda säkerheter", NONE_YET, NONE_YET]),
@@ -220,8 +228,8 @@ def documents(names, notes=()):
     n = names
     # The equity changes from the balance sheet's equity rows: last year's
     # end is the year's opening, last year's result is carried to retained
-    # earnings, and the year's result closes the year (ÅRL 6 kap. 1 §,
-    # BFNAR 2016:10 punkt 4.7).
+    # earnings, and the year's result closes the year (the directors'
+    # report, ÅRL 6 kap. 1 §).
     equity_rows = [
         ("", ["Belopp vid årets ingång", ("#Aktiekapital fg år#", n["share_capital_open"]),
               ("#Balanserat resultat fg år#", n["retained_open"]), ("#Årets resultat fg år#", "AretsResultat_Ingaende")]),
@@ -241,47 +249,96 @@ def documents(names, notes=()):
     equity_columns = [(TEXT, "", "", ""), (AMOUNT, "Aktiekapital", "", ""), (AMOUNT, "Balanserat resultat", "", ""),
                       (AMOUNT, "Årets resultat", "", "")]
     available = "#Balanserat resultat#+#Årets resultat#"
+    # Net turnover, result after financial items and equity ratio of the
+    # years the closing holds, the ratio's definition and a comment the user
+    # may write (the directors' report, ÅRL 6 kap. 1 §).
+    overview = table_part(
+        [(TEXT, "", "", ""), (AMOUNT, "#Räkår#", "A", ""), (AMOUNT, "#FgRäkår#", "F", ""),
+         (AMOUNT, "#FFgRäkår#", "FF", ""), (AMOUNT, "#FFFgRäkår#", "FFF", "")],
+        [(n["turnover"], ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#", "", ""]),
+         ("ResultatEfterFinansiellaPoster", ["Resultat efter finansiella poster", "#Resultat efter finansiella poster#",
+                                             "#Resultat efter finansiella poster fg år#", "", ""]),
+         (n["total_assets"], ["Balansomslutning", "#Balansomslutning#", "#Balansomslutning fg år#", "", ""]),
+         ("Soliditet", ["Soliditet (%)", ratio("#Soliditet#"), ratio("#Soliditet fg år#"), "", ""])])
+    definition = text_part(K2_RATIO_DEFINITION, "Nyckeltalsdefinitioner")
+    comment = text_part("", "KommentarFlerarsoversikt")
+    equity_table = table_part(equity_columns, equity_rows)
+    if n["nested"]:
+        # The 2021 taxonomy's documents: the overview's table, definitions
+        # and comment, and the equity changes' table, each a part of its own
+        # below the group that prints the title.
+        multi_year = Doc(2, "Flerårsöversikt", "Flerarsoversikt", [("Standard", [])], subs=[
+            Doc(3, "Flerårsöversikt, tabell", "Flerarsoversikt2", [("Standard", [overview])], title=""),
+            Doc(3, "Nyckeltalsdefinitioner", "Nyckeltalsdefinitioner", [("Standard", [definition])], title=""),
+            Doc(3, "Kommentar till flerårsöversikt", "KommentarFlerarsoversikt", [("Standard", [comment])],
+                title="")])
+        equity = Doc(2, "Förändringar i eget kapital", "ForandringEgetKapitalAbstract", [("Standard", [])], subs=[
+            Doc(3, "Förändringar i eget kapital, tabell", "ForandringEgetKapital", [("Standard", [equity_table])],
+                title="")])
+    else:
+        # The older taxonomy's documents hold their parts themselves.
+        multi_year = Doc(2, "Flerårsöversikt", n["multi_year"], [("Standard", [overview, definition])])
+        equity = Doc(2, "Förändringar i eget kapital", n["equity"], [("Standard", [equity_table])])
+    principles_text = text_part(K3_PRINCIPLES if n["principles_sentence"] == "K3" else K2_PRINCIPLES,
+                                n["principles_text"])
+    staff_table = table_part([(TEXT, "", "", "")] + YEARS, [
+        ("MedelantaletAnstallda", ["Medelantalet anställda", "#Antal anst#", "#Antal anst fg år#"])])
+    if n["nested"]:
+        principles = Doc(2, "Redovisningsprinciper", n["principles"], [("Standard", [])], subs=[
+            Doc(3, "Redovisnings- och värderingsprinciper", "RedovisningsVarderingsprinciper",
+                [("Standard", [principles_text])], title="")])
+    else:
+        principles = Doc(2, "Redovisningsprinciper", n["principles"], [("Standard", [principles_text])])
+    if n["staff"] == "NotPersonal":
+        # K3 names the staff note "NotPersonal" with the average number of
+        # employees as its table.
+        staff = Doc(2, "Medelantalet anställda", "NotPersonal", [("Standard", [])], subs=[
+            Doc(3, "Medelantalet anställda, tabell", "Table_MedelantaletAnstallda", [("Standard", [staff_table])],
+                title="")])
+    else:
+        staff = Doc(2, "Medelantalet anställda", n["staff"], [("Standard", [staff_table])])
     docs = [
         # The cover: the printout lays it out from the company's name,
         # number and fiscal year.
         Doc(1, "Försättsblad årsredovisning", n["cover"], [("Standard", [])], page_header=False),
-        # The adoption certificate (ÅRL 8 kap. 3 §): its standard texts are
+        # The adoption certificate (its content as Bolagsverket's guidance on
+        # the certificate lists it): its standard texts are
         # the printout's; the text here is the one the digital filing keeps.
         Doc(1, "Fastställelseintyg", n["adoption"], [
             ("Fastställelseintyg - godkänner styrelsens förslag", [text_part("Undertecknad styrelseledamot intygar")]),
             # The meeting's own decision on the profit or loss, typed here.
             ("Fastställelseintyg - godkänner inte styrelsens förslag", [text_part("")])], page_break=True),
+        # The directors' report in the taxonomy's documents: each part the
+        # filing names (business, overview table, ratio definitions,
+        # appropriation) is a document of its own below its group.
         Doc(1, "Förvaltningsberättelse", "ForvaltningsberattelseAbstract", page_break=True, subs=[
-            Doc(2, "Allmänt om verksamheten", "_AllmantVerksamhet",
-                [("Standard", [text_part(K2_BUSINESS, "AllmantVerksamheten")])]),
-            Doc(2, "Väsentliga händelser under räkenskapsåret", "_VasentligaHandelser",
-                [("Standard", [text_part(K2_NO_EVENTS, "VasentligaHandelserRakenskapsaret")])]),
-            # Net turnover, result after financial items and equity ratio of
-            # the years the closing holds (BFNAR 2016:10 punkt 4.5), the
-            # ratio's definition (punkt 4.6).
-            Doc(2, "Flerårsöversikt", n["multi_year"], [("Standard", [table_part(
-                [(TEXT, "", "", ""), (AMOUNT, "#Räkår#", "A", ""), (AMOUNT, "#FgRäkår#", "F", ""),
-                 (AMOUNT, "#FFgRäkår#", "FF", ""), (AMOUNT, "#FFFgRäkår#", "FFF", "")],
-                [(n["turnover"], ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#", "", ""]),
-                 ("ResultatEfterFinansiellaPoster", ["Resultat efter finansiella poster",
-                                                     "#Resultat efter finansiella poster#",
-                                                     "#Resultat efter finansiella poster fg år#", "", ""]),
-                 (n["total_assets"], ["Balansomslutning", "#Balansomslutning#", "#Balansomslutning fg år#", "", ""]),
-                 ("Soliditet", ["Soliditet (%)", ratio("#Soliditet#"), ratio("#Soliditet fg år#"), "", ""])]),
-                text_part(K2_RATIO_DEFINITION, "Nyckeltalsdefinitioner")])]),
-            Doc(2, "Förändringar i eget kapital", n["equity"],
-                [("Standard", [table_part(equity_columns, equity_rows)])]),
-            # The board's proposal (ÅRL 6 kap. 1 §, BFNAR 2016:10 punkt 4.8):
-            # the retained earnings and the year's result at its disposal,
-            # carried forward unless a dividend is entered.
-            Doc(2, "Resultatdisposition", "ForslagDispositionAbstract", [("Standard", [
-                text_part(K2_APPROPRIATION),
-                table_part([(TEXT, "", "", ""), (AMOUNT, "", "A", "")],
-                           [("BalanseratResultat", ["Balanserat resultat", "#Balanserat resultat#"]),
-                            ("AretsResultatEgetKapital", ["Årets resultat", "#Årets resultat#"]),
-                            ("MedelDisponera", ["Summa", available]),
-                            (n["dividend"], ["Utdelning", ""]),
-                            ("ForslagDispositionBalanserasINyRakning", ["Balanseras i ny räkning", available])])])]),
+            Doc(2, "Verksamheten", "VerksamhetenAbstract", [("Standard", [])], subs=[
+                Doc(3, "Allmänt om verksamheten", n["business"],
+                    [("Standard", [text_part(K2_BUSINESS, n["business"])])]),
+                Doc(3, "Väsentliga händelser under räkenskapsåret", "VasentligaHandelserRakenskapsaret",
+                    [("Standard", [text_part(K2_NO_EVENTS, "VasentligaHandelserRakenskapsaret")])])]),
+            multi_year,
+            equity,
+            # The board's proposal (the directors' report, ÅRL 6 kap. 1 §):
+            # the retained earnings and the year's result at the meeting's
+            # disposal, carried forward unless a dividend is entered; the
+            # board's statement on a proposed dividend is written by the user.
+            Doc(2, "Resultatdisposition", "Resultatdisposition_Forvaltningsberattelse", [("Standard", [])], subs=[
+                Doc(3, "Till årsstämmans förfogande står följande medel", "MedelDisponeraAbstract", [("Standard", [
+                    table_part([(TEXT, "", "", ""), (AMOUNT, "", "A", "")],
+                               [("BalanseratResultat", ["Balanserat resultat", "#Balanserat resultat#"]),
+                                ("AretsResultatEgetKapital", ["Årets resultat", "#Årets resultat#"]),
+                                ("MedelDisponera", ["Summa", available])])])]),
+                Doc(3, "Styrelsen föreslår att medlen disponeras enligt följande", "ForslagDispositionAbstract",
+                    [("Standard", [table_part([(TEXT, "", "", ""), (AMOUNT, "", "A", "")],
+                                              [(n["dividend"], ["Utdelning", ""]),
+                                               ("ForslagDispositionBalanserasINyRakning",
+                                                ["Balanseras i ny räkning", available])])])]),
+                # Printed without a title: nothing shows until the board
+                # writes its statement in the second alternative.
+                Doc(3, "Styrelsens yttrande om vinstutdelning", "StyrelsensYttrandeVinstutdelning", [
+                    ("Ingen vinstutdelning", []),
+                    ("Vinstutdelning", [text_part("", "StyrelsensYttrandeVinstutdelning")])], title="")]),
         ]),
         Doc(1, "Resultaträkning", "ResultatrakningKostnadsslagsindeladAbstract",
             [("Kostnadsslagsindelad", [text_part("")])], page_break=True),
@@ -290,14 +347,9 @@ def documents(names, notes=()):
         ]),
         Doc(1, "Nettoomsättning i resultaträkning i förkortad form", "NotResultatrakningForkortadForm",
             [("Standard", [text_part("")])]),
-        # The notes' heading only groups them: it has no document of its own.
-        Doc(1, "Noter", "", [("Standard", [])], page_break=True, subs=[
-            Doc(2, "Redovisningsprinciper", n["principles"],
-                [("Standard", [text_part(K3_PRINCIPLES if n["principles_sentence"] == "K3" else K2_PRINCIPLES,
-                                         n["principles_text"])])]),
-            Doc(2, "Medelantalet anställda", "NotMedelantaletAnstallda", [("Standard", [table_part(
-                [(TEXT, "", "", "")] + YEARS, [("MedelantaletAnstallda", ["Medelantalet anställda", "#Antal anst#",
-                                                                          "#Antal anst fg år#"])])])]),
+        Doc(1, "Noter", "NoterAbstract", [("Standard", [])], page_break=True, subs=[
+            principles,
+            staff,
             *notes,
             Doc(2, "Upplysning om moderföretag", n["parent"],
                 [("Standard", [text_part("", n["parent_text"])])]),
@@ -305,6 +357,9 @@ def documents(names, notes=()):
         Doc(1, "Övriga upplysningar", "S1900", [("Standard", [
             text_part(""),
             table_part([(TEXT, "Upplysning", "", ""), (TEXT, "Text", "", "")], [("", ["", ""])])])]),
+        # A free text the user may add after the other information; it
+        # prints nothing until written.
+        Doc(1, "Fri text", "S1920", [("Standard", [text_part("")])], title=""),
         Doc(1, "Händelser efter räkenskapsårets slut", "S1910", [
             ("Inga väsentliga händelser", [text_part("Inga väsentliga händelser har inträffat.")]),
             ("Väsentliga händelser", [text_part(""),
@@ -334,7 +389,8 @@ NEW_K2 = {
     "repayment": "ForandringEgetKapitalAktiekapitalOverforingFrittEgetKapitalAterbetalningAktieagare",
     "dividend": "ForslagDispositionUtdelningAnnanUtdelning",
     "principles": "RedovisningsprinciperAbstract", "principles_text": "RedovisningsVarderingsprinciper",
-    "principles_sentence": None,
+    "principles_sentence": None, "business": "AllmantVerksamheten", "nested": True,
+    "staff": "NotMedelantaletAnstallda",
     "parent": "UppgiftNarmasteModerforetagTuple", "parent_text": "NotUpplysningModerforetagKommentar",
 }
 # The older K2 template: the names the upgrade maps the new ones back to.
@@ -346,11 +402,12 @@ OLD_K2 = dict(NEW_K2, **{
     "repayment": "ForandringEgetKapitalAktiekapitalMinskningAktiekapital",
     "dividend": "_ForslagDispositionAktieutdelning",
     "principles": "Redovisningsprinciper", "principles_text": "Redovisningsprinciper",
-    "parent": "NotUpplysningModerforetag", "parent_text": "NotUpplysningModerforetag",
+    "parent": "NotUpplysningModerforetag", "parent_text": "NotUpplysningModerforetag", "nested": False,
 })
 # K3 on the 2021 taxonomy: the multi-year overview names total assets "Tillgangar".
 NEW_K3 = dict(NEW_K2, **{"total_assets": "Tillgangar", "parent": "UppgiftModerforetagTuple",
-                         "principles_sentence": "K3"})
+                         "principles_sentence": "K3", "business": "VerksamhetenArtInriktning",
+                         "staff": "NotPersonal"})
 
 
 # The K2 annual report a closing's report starts from (not filed
@@ -386,14 +443,20 @@ def fixed_asset_rows(intervals):
             ("", ["Redovisat värde", *k2_amounts(value)])]
 
 
-def fixed_asset_note_rows(intervals):
+def fixed_asset_note_rows(intervals, element=""):
     """The rows of a fixed-asset note over the balances of the closing's two
-    years (ÅRL 5 kap. 3 §, BFNAR 2016:10 punkt 18.12): the cost at the
-    year's start and end with the year's change between them (purchases
-    less sales and scrapping), the accumulated depreciation likewise (the
-    BAS accounts ending in 9 of each ten) and the book value, which is the
-    item's balance-sheet amount. Last year's opening values are not in the
-    closing, so those cells are left empty and print "-"."""
+    years (the notes of ÅRL 5 kap., BFNAR 2016:10 kapitel 10): the cost at the
+    year's start and end with the year's purchases and sales between them,
+    the accumulated depreciation likewise (the BAS accounts ending in 9 of
+    each ten: the year's depreciation and the depreciation reversed on what
+    was sold) and the book value, which is the item's balance-sheet amount.
+    Purchases and sales are the year's debits and credits on the accounts in
+    the closing's vouchers ("#KD...#", "#KC...#"); what the vouchers do not
+    explain (a file without vouchers, balances moved otherwise) is one net
+    row, so the rows always sum to the closing balance. Last year's opening
+    values are not in the closing, so those cells are left empty and print
+    "-". With `element` (digital templates) each row but the net ones names
+    its taxonomy element; "_Ingaende" marks an opening balance."""
     cost, depreciation, value = [], [], []
     for low, high in intervals:
         for ten in range(low // 10 * 10, high + 1, 10):
@@ -403,13 +466,30 @@ def fixed_asset_note_rows(intervals):
     now_cost, last_cost = k2_amounts(cost)
     now_dep, last_dep = k2_amounts(depreciation)
     now_value, last_value = k2_amounts(value)
-    return [("", ["Ingående anskaffningsvärden", last_cost, ""]),
-            ("", ["Inköp, försäljningar och utrangeringar", f"{now_cost}-({last_cost})", ""]),
-            ("", ["Utgående anskaffningsvärden", now_cost, last_cost]),
-            ("", ["Ingående avskrivningar", last_dep, ""]),
-            ("", ["Årets avskrivningar och återföringar", f"{now_dep}-({last_dep})", ""]),
-            ("", ["Utgående ackumulerade avskrivningar", now_dep, last_dep]),
-            ("", ["Redovisat värde", now_value, last_value])]
+
+    def moved(kind, accounts):
+        return "+".join(f"#K{kind}{i}#" for i in accounts)
+
+    def rest(now, last, accounts):
+        return f"{now}-({last})-({moved('D', accounts)})+({moved('C', accounts)})"
+
+    def named(suffix):
+        return element + suffix if element else ""
+
+    return [(named("Anskaffningsvarden_Ingaende"), ["Ingående anskaffningsvärden", last_cost, ""]),
+            (named("ForandringAnskaffningsvardenInkop"), ["Inköp", moved("D", cost), ""]),
+            (named("ForandringAnskaffningsvardenForsaljningarUtrangeringar"),
+             ["Försäljningar och utrangeringar", f"-({moved('C', cost)})", ""]),
+            ("", ["Övriga förändringar, netto", rest(now_cost, last_cost, cost), ""]),
+            (named("Anskaffningsvarden"), ["Utgående anskaffningsvärden", now_cost, last_cost]),
+            (named("Avskrivningar_Ingaende"), ["Ingående avskrivningar", last_dep, ""]),
+            (named("ForandringAvskrivningarAterfordaAvskrivningarForsaljningarRespUtrangeringar"),
+             ["Återförda avskrivningar på försäljningar och utrangeringar", moved("D", depreciation), ""]),
+            (named("ForandringAvskrivningarAretsAvskrivningar"),
+             ["Årets avskrivningar", f"-({moved('C', depreciation)})", ""]),
+            ("", ["Övriga förändringar av avskrivningar, netto", rest(now_dep, last_dep, depreciation), ""]),
+            (named("Avskrivningar"), ["Utgående ackumulerade avskrivningar", now_dep, last_dep]),
+            (named(""), ["Redovisat värde", now_value, last_value])]
 
 
 # Texts of the K2 annual report; each names the public text it follows.
@@ -417,29 +497,33 @@ def fixed_asset_note_rows(intervals):
 # wording of BFN's example reports to BFNAR 2016:10).
 K2_OPENING = ("Styrelsen för #Företagsnamn#, #Orgnr#, får härmed avge årsredovisning för "
               "räkenskapsåret #Räkenskapsår#.")
-# The business and the company's seat (ÅRL 6 kap. 1 §, BFNAR 2016:10 punkt 4.3).
+# The business and the company's seat (ÅRL 6 kap. 1 §).
 K2_BUSINESS = "Bolaget har sitt säte i #Styrelsens säte#."
-# Significant events of the year (ÅRL 6 kap. 1 §, BFNAR 2016:10 punkt 4.4).
+# Significant events of the year (ÅRL 6 kap. 1 §).
 K2_NO_EVENTS = "Inga väsentliga händelser har inträffat under räkenskapsåret."
 # The multi-year overview: net turnover, result after financial items and
-# equity ratio for the years the closing holds (BFNAR 2016:10 punkt 4.5),
-# and the key ratio's definition (BFNAR 2016:10 punkt 4.6).
+# equity ratio for the years the closing holds, and the key ratio's
+# definition (the directors' report of ÅRL 6 kap. 1 §, as BFN's example
+# reports to BFNAR 2016:10 give it).
 K2_RATIO_DEFINITION = ("Soliditet: justerat eget kapital (eget kapital och obeskattade reserver med "
                        "avdrag för uppskjuten skatt) i procent av balansomslutningen.")
-# The board's proposal for the profit or loss (ÅRL 6 kap. 1 § fjärde stycket,
-# BFNAR 2016:10 punkt 4.8).
+# The board's proposal for the profit or loss (ÅRL 6 kap. 1 §).
 K2_APPROPRIATION = "Styrelsen föreslår att till förfogande stående medel disponeras enligt följande:"
-# Accounting principles (ÅRL 5 kap. 2 §, BFNAR 2016:10 punkt 18.2 and
-# kapitel 10 on depreciation).
+# Accounting principles (ÅRL 5 kap. 4 §; BFNAR 2016:10 punkt 18.2 puts them
+# first among the notes, kapitel 10 on depreciation).
 K2_PRINCIPLES = ("Årsredovisningen har upprättats i enlighet med årsredovisningslagen och Bokföringsnämndens "
                  "allmänna råd BFNAR 2016:10 Årsredovisning i mindre företag (K2). "
                  "Materiella anläggningstillgångar skrivs av linjärt över den bedömda nyttjandeperioden.")
-# The same under K3 (ÅRL 5 kap. 2 §, BFNAR 2012:1 kapitel 3 and 17).
+# The same under K3 (ÅRL 5 kap. 4 §, BFNAR 2012:1 kapitel 17).
 K3_PRINCIPLES = ("Årsredovisningen har upprättats i enlighet med årsredovisningslagen och Bokföringsnämndens "
                  "allmänna råd BFNAR 2012:1 Årsredovisning och koncernredovisning (K3). "
                  "Materiella anläggningstillgångar skrivs av systematiskt över den bedömda nyttjandeperioden.")
-# Pledged assets and contingent liabilities (ÅRL 5 kap. 16 §, BFNAR 2016:10
-# punkt 18.22); the alternative for a company that has none.
+# Pledged assets and contingent liabilities (the notes of ÅRL 5 kap., BFNAR
+# 2016:10 kapitel 18); the alternative for a company that has none. Pledges
+# are kept outside the books (no BAS account holds them) and the company
+# data has no field for them, so the note's amounts are typed by the user:
+# they print "-" until entered, and "inga" only when the user picks this
+# alternative, never by default.
 K2_NO_PLEDGES = "Företaget har inga ställda säkerheter och inga eventualförpliktelser."
 
 
@@ -454,7 +538,7 @@ def k2_documents(tables):
     # The notes show the years as their column heads.
     years = [(TEXT, "", "", "", 56), (AMOUNT, "#Räkår#", "A", "", 22), (AMOUNT, "#FgRäkår#", "F", "", 22)]
     this_year = [(TEXT, "", "", ""), (AMOUNT, "#Räkår#", "A", "")]
-    # The equity changes (BFNAR 2016:10 punkt 4.7): the equity rows of the
+    # The equity changes (the directors' report, ÅRL 6 kap. 1 §): the equity rows of the
     # balance sheet at the year's start (last year's end), the year's
     # appropriation of last year's result, the other changes of the year and
     # the year's result, summed to the balance sheet's amounts at the end.
@@ -483,8 +567,9 @@ def k2_documents(tables):
     ]
     return [
         # The cover page: the printout lays it out from the company's name,
-        # number and fiscal year (ÅRL 2 kap. 1 §: the report names the company
-        # and the year it covers).
+        # number and fiscal year (what Bolagsverket's guidance puts on the
+        # first page: the organisation number, the company's name and the
+        # fiscal year).
         Doc(1, "Försättsblad", "S0010", [("Standard", [])], page_header=False),
         Doc(1, "Förvaltningsberättelse", "S0020", [("Standard", [text_part(K2_OPENING)])], page_break=True, subs=[
             Doc(2, "Verksamheten", "S0021", [("Standard", [text_part(K2_BUSINESS)])]),
@@ -506,7 +591,7 @@ def k2_documents(tables):
         Doc(1, "Balansräkning", "S0200", [("Standard", [text_part("")])], page_break=True),
         Doc(1, "Noter", "S0300", [("Standard", [])], page_break=True, subs=[
             Doc(2, "Redovisningsprinciper", "S0310", [("Standard", [text_part(K2_PRINCIPLES)])], note=True),
-            # ÅRL 5 kap. 18 §, BFNAR 2016:10 punkt 18.24.
+            # The average number of employees (the notes of ÅRL 5 kap.).
             Doc(2, "Medelantalet anställda", "S0320", [("Standard", [table_part(
                 years, [("", ["Medelantalet anställda", "#Antal anst#", "#Antal anst fg år#"])])])],
                 note=True),
@@ -519,8 +604,8 @@ def k2_documents(tables):
             Doc(2, "Inventarier, verktyg och installationer", "S0330", [("Standard", [table_part(
                 years, fixed_asset_note_rows(equipment_intervals))])],
                 note=True, note_rows=equipment_row),
-            # Long-term liabilities due after five years (ÅRL 5 kap. 15 §,
-            # BFNAR 2016:10 punkt 18.21): the part due later is not in the
+            # Long-term liabilities due after five years (the notes of ÅRL
+            # 5 kap.): the part due later is not in the
             # books, so it prints "-" until it is entered.
             Doc(2, "Långfristiga skulder", "S0335", [("Standard", [table_part(
                 years, [("", ["Skulder till kreditinstitut", *k2_amounts(

@@ -1,12 +1,17 @@
 #include "report/editor/company_signature_data.h"
 
 #include "closing/base_bokf_data.h"
+#include "closing/bokf_data.h"
 #include "company/styrelse_kontakt.h"
 #include "report/editor/period_dates.h"
 #include "util/value/date.h"
 
 namespace
 {
+// The annual report's lock stamp in the closing's stamps: the user who
+// locked it, then the date.
+constexpr int kReportLockDateStamp = 3;
+
 std::string DateText(const CPDate& date)
 {
     return date.HasValue() ? date.ToText(2, '-') : std::string();
@@ -76,6 +81,42 @@ std::vector<ISignatureData::CPerson> CCompanySignatureData::GetSigners(bool engl
     std::vector<unsigned> ids;
     m_board.CollectBoardSignerIds(ids);
     return People(ids, english, true);
+}
+
+ISignatureData::CCertificateSigner CCompanySignatureData::GetCertificateSigner(bool english) const
+{
+    const CStyrelseKontakt* person = m_board.FindSignsCertificate();
+    if (!person || !m_closing || !m_closing())
+        return {};
+    // The managing director signs as such; anyone else by the report role.
+    std::string role;
+    if (person->HasRoll(kRollManagingDirector))
+        role = english ? "Managing Director" : "Verkställande direktör";
+    else
+    {
+        const struct
+        {
+            int role;
+            const char* swedish;
+            const char* english;
+        } kRoles[] = {{2, "Styrelseledamot", "Board member"},
+                      {3, "Styrelsesuppleant", "Deputy director"},
+                      {9, "Likvidator", "Liquidator"},
+                      {10, "Likvidatorssuppleant", "Deputy liquidator"}};
+        for (const auto& r : kRoles)
+            if (person->GetArRoll() == r.role)
+                role = english ? r.english : r.swedish;
+    }
+    return {person->GetFirstName(), person->GetLastName(), role};
+}
+
+std::string CCompanySignatureData::GetCertificateDate() const
+{
+    const auto* closing = dynamic_cast<const CBokfData*>(m_closing ? m_closing() : nullptr);
+    if (!closing || closing->m_reportLocked.GetValue() != 1)
+        return {};
+    CPDate date(EDateInit::Unset);
+    return ParseDate(closing->m_stamps[kReportLockDateStamp].Text(), date) ? DateText(date) : std::string();
 }
 
 std::vector<ISignatureData::CPerson> CCompanySignatureData::GetAuditors(bool english) const

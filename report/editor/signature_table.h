@@ -17,6 +17,18 @@ public:
         std::string signing; // signing date as "YYYY-MM-DD", empty when none
     };
     virtual std::vector<CPerson> GetSigners(bool english) const = 0;
+    // The board member who signs the adoption certificate (the first one
+    // marked so); empty names when none is marked.
+    struct CCertificateSigner
+    {
+        std::string firstName;
+        std::string lastName;
+        std::string role; // in the language asked for
+    };
+    virtual CCertificateSigner GetCertificateSigner(bool /*english*/) const { return {}; }
+    // The date the certificate is signed: the locked annual report's lock
+    // date, empty while the report is open (the printout then takes today).
+    virtual std::string GetCertificateDate() const { return {}; }
     // Empty unless the company has an auditor.
     virtual std::vector<CPerson> GetAuditors(bool english) const = 0;
     virtual int GetAuditorSetting() const = 0; // 1: the company has an auditor

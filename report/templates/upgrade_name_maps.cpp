@@ -55,6 +55,8 @@ std::string MapDocumentId(const std::string& id)
                 {"ForandringEgetKapital", "ForandringEgetKapitalAbstract"},
                 {"UppgiftNarmasteModerforetagTuple", "NotUpplysningModerforetag"},
                 {"RedovisningsprinciperAbstract", "Redovisningsprinciper"},
+                // The principles' text, a part of its own in the new template.
+                {"RedovisningsVarderingsprinciper", "Redovisningsprinciper"},
                 {"AndelarKoncernforetagForandringAnskaffningsvardenAbstract", "NotAndelarKoncernforetag"},
                 {"AndelarIntresseforetagGemensamtStyrdaForetagAnskaffningsvardenAbstract",
                  "NotAndelarIntresseforetagGemensamtStyrdaForetag"},

@@ -8,6 +8,12 @@
 
 namespace
 {
+AccountMovementFn& MovementSource()
+{
+    static AccountMovementFn source;
+    return source;
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void SkipBlanks(const char*& cursor)
@@ -157,6 +163,8 @@ CKontoBufEntry2& CKontoBuf::BaseEntry(int base)
     return m_bases.back();
 }
 
+void SetAccountMovementSource(AccountMovementFn source) { MovementSource() = std::move(source); }
+
 bool CKontoBuf::Fill()
 {
     Reset();
@@ -169,6 +177,8 @@ bool CKontoBuf::Fill()
         entry.creditBase = konto->m_baskontoKredit == konto->m_baskonto ? 0 : konto->m_baskontoKredit;
         entry.current = store.CalcSaldo(*konto);
         entry.previous = konto->m_fgSaldo;
+        if (MovementSource())
+            MovementSource()(entry.number, entry.debit, entry.credit);
         m_accounts.push_back(entry);
     }
     // The four-digit walks stop past their bound, which needs the entries in
@@ -264,9 +274,16 @@ bool CKontoBuf::EvaluateTerm(const std::string& term, CNum& value, int signFilte
     }
     const char* p = term.c_str() + 1;
     bool previous = false;
+    // 0 the balance, 1 the year's debits, 2 its credits (accounts only).
+    int movement = 0;
     if (*p == 'F' || *p == 'f')
     {
         previous = true;
+        ++p;
+    }
+    else if (!bases && (*p == 'D' || *p == 'd' || *p == 'C' || *p == 'c'))
+    {
+        movement = (*p == 'D' || *p == 'd') ? 1 : 2;
         ++p;
     }
     bool keepSign = false;
@@ -312,7 +329,8 @@ bool CKontoBuf::EvaluateTerm(const std::string& term, CNum& value, int signFilte
             MakeInvalid(value);
             return false;
         }
-        if (!keepSign)
+        // Movements are amounts of one side, never turned.
+        if (!keepSign && movement == 0)
         {
             const int key = GetMainAccountNumber(low);
             if (negateMarker || (key >= 2000 && key <= 2999))
@@ -321,6 +339,8 @@ bool CKontoBuf::EvaluateTerm(const std::string& term, CNum& value, int signFilte
                 makePositive = key >= 3000 && key <= 8999;
         }
         const auto selected = [&](const CKontoBufEntry2& entry) -> const CNum2E& {
+            if (movement != 0)
+                return movement == 1 ? entry.debit : entry.credit;
             return previous ? entry.previous : entry.current;
         };
         if (trace)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,7 +19,17 @@ struct CKontoBufEntry2
     int creditBase = 0;
     CNum2E current;
     CNum2E previous;
+    // The year's debits and credits on an account entry from the closing's
+    // vouchers (empty without vouchers; not kept on base-account entries).
+    CNum2E debit;
+    CNum2E credit;
 };
+
+// Where the buffer reads the year's debits and credits of an account: the
+// closing's imported vouchers and closing transactions. Without a source
+// (or an account without rows) the movement terms are empty.
+using AccountMovementFn = std::function<void(int account, CNum2E& debit, CNum2E& credit)>;
+void SetAccountMovementSource(AccountMovementFn source);
 
 // One traced account of a formula placeholder; the names are left for the
 // trace window to fill.
@@ -60,7 +71,9 @@ bool IsInIntervalList(int number, const std::string& list);
 // A snapshot of the balances of the open closing, per account and per base
 // account, against which account terms are evaluated:
 //   K[F][!|-]<intervals>  the accounts, B... the base accounts, F the previous
-//   year, ! the signs as booked, - the sum negated; without a marker debts
+//   year, ! the signs as booked, - the sum negated; KD<intervals> and
+//   KC<intervals> the year's debits and credits on the accounts (both as
+//   positive amounts, from the movement source); without a marker debts
 //   (2000-2999) are negated and revenues and costs (3000-8999) made positive;
 //   =K3000..3799-K4000..4999  a sum and difference of single intervals.
 // An interval whose low number has four digits matches accounts by their

@@ -22,6 +22,7 @@
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
+#include "report/values/konto_buf.h"
 #include "report/values/table_values.h"
 #include "report/values/values_state.h"
 #include "util/file/path.h"
@@ -82,6 +83,8 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     out.settings.previousYearEnd = closing->m_yearEnd[1].ToText(2, '-');
     out.settings.closingFolder = closing->Environment().closingFolder;
     out.settings.meetingDate = closing->m_meetingDate.ToText(2, '-');
+    // The certificate's signer line and the manual certificate depend on it.
+    out.settings.digitalFiling = closing->m_eFiling.GetValue() == 1;
     out.settings.amountUnit = closing->m_units[0];
     // 1 by function, 2 abridged; the balance sheet 2 abridged.
     out.settings.incomeLayout = closing->m_incomeStatementForm.GetValue();
@@ -323,9 +326,30 @@ static bool NoteWithoutAmounts(CReportRub& note)
     return true;
 }
 
+// The year's debits and credits of an account in the closing whose report
+// prints (else the open one): its imported vouchers and its closing
+// transactions, which together move the opening balance to the closing one.
+void ClosingAccountMovements(int account, CNum2E& debit, CNum2E& credit)
+{
+    CBokfData* closing = g_printClosing ? g_printClosing : (GetClosing().IsOpen() ? &GetClosing() : nullptr);
+    auto* vouchers = closing ? dynamic_cast<CTransactionsSection*>(closing->Hooks().transactions) : nullptr;
+    if (!vouchers)
+        return;
+    for (const CTransHanterare* store : {&vouchers->ImportedVouchers(), &vouchers->ClosingTransactions()})
+    {
+        CNum2E storeDebit, storeCredit;
+        store->SumKontoTrans(account, storeDebit, storeCredit);
+        if (!storeDebit.IsEmpty())
+            debit += storeDebit;
+        if (!storeCredit.IsEmpty())
+            credit += storeCredit;
+    }
+}
+
 void RegisterReportWork()
 {
     SetNoteLeftOutRule(NoteWithoutAmounts);
+    SetAccountMovementSource(ClosingAccountMovements);
     RegisterAnnualReportPrinting(CPrintRunRegistry::Instance());
     SetAnnualReportPrintSource(ClosingAnnualReport);
     RegisterVoucherListPrinting(CPrintRunRegistry::Instance());

@@ -8,9 +8,16 @@
 #include "report/print/esigning.h"
 #include "report/print/visitor/statement_printer.h"
 #include "util/value/char_case.h"
+#include "util/value/date.h"
 
 namespace
 {
+std::string TodayText()
+{
+    CPDate today(EDateInit::Unset);
+    return today.SetToday() ? today.ToText(2, '-') : std::string();
+}
+
 AnnualReportSourceFn& Source()
 {
     static AnnualReportSourceFn source;
@@ -42,8 +49,10 @@ bool GetAnnualReportPrintSource(CAnnualReportPrintSource& out)
         out.settings.boardSignerList = BoardListSigners(GetEditorSignatureData());
     AddAuditorsAndDates(out.settings, GetEditorSignatureData());
     if (!out.settings.certificateText)
-        out.settings.certificateText = [date = out.settings.meetingDate](const std::string& element, bool swedish) {
-            return StandardCertificateText(element, swedish, date);
+        out.settings.certificateText = [date = out.settings.meetingDate, digital = out.settings.digitalFiling,
+                                        board = GetEditorSignatureData()](const std::string& element, bool swedish) {
+            const std::string signer = CertificateSignerText(element, swedish, digital, board, TodayText());
+            return signer.empty() ? StandardCertificateText(element, swedish, date) : signer;
         };
     return true;
 }
@@ -108,6 +117,34 @@ std::string StandardCertificateText(const std::string& element, bool swedish, co
     for (const CText& text : kTexts)
         if (TextEqualsNoCase(element, text.element))
             return swedish ? text.swedish : text.english;
+    return std::string();
+}
+
+std::string CertificateSignerText(const std::string& element, bool swedish, bool digital,
+                                  const ISignatureData* board, const std::string& today)
+{
+    // A report not submitted digitally is filed as a printed copy.
+    if (TextEqualsNoCase(element, "IntygandeOriginalInnehall") && !digital)
+        return swedish ? "Jag intygar att denna kopia av årsredovisningen överensstämmer med originalet och att "
+                         "originalen undertecknats av samtliga personer som enligt lag ska underteckna dessa."
+                       : "I certify that this copy of the annual report agrees with the original and that the "
+                         "originals have been signed by all persons who by law are to sign them.";
+    if (TextEqualsNoCase(element, "UnderskriftFaststallelseintygElektroniskt"))
+        return digital ? (swedish ? "Elektroniskt underskriven av" : "Electronically signed by") : std::string();
+    const ISignatureData::CCertificateSigner signer =
+        board ? board->GetCertificateSigner(!swedish) : ISignatureData::CCertificateSigner{};
+    if (TextEqualsNoCase(element, "UnderskriftFaststallelseintygForetradareTilltalsnamn"))
+        return signer.firstName;
+    if (TextEqualsNoCase(element, "UnderskriftFaststallelseintygForetradareEfternamn"))
+        return signer.lastName;
+    if (TextEqualsNoCase(element, "UnderskriftFaststallelseintygForetradareForetradarroll"))
+        return signer.role;
+    // The certificate's own element name has a single "s" in "Fastallelse".
+    if (TextEqualsNoCase(element, "UnderskriftFastallelseintygDatum"))
+    {
+        const std::string locked = board ? board->GetCertificateDate() : std::string();
+        return locked.empty() ? today : locked;
+    }
     return std::string();
 }
 

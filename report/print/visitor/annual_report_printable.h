@@ -43,6 +43,13 @@ void AddAuditorsAndDates(CReportPrintSettings& settings, const ISignatureData* b
 // The standard text of an element of the adoption certificate (empty for
 // an element without one); `meetingDate` the annual general meeting's date.
 std::string StandardCertificateText(const std::string& element, bool swedish, const std::string& meetingDate);
+// The adoption certificate's lines that depend on the filing and the signer:
+// the copy's vouching sentence when the report is not submitted digitally,
+// "Elektroniskt underskriven av" when it is, the marked board member's names
+// and role, and the date (the locked report's, else `today`); empty for
+// other elements and for the names and role when no member is marked.
+std::string CertificateSignerText(const std::string& element, bool swedish, bool digital,
+                                  const ISignatureData* board, const std::string& today);
 
 // The printable of the annual report in one language with the documents
 // the list selects (the contents left without the others); null without a

@@ -373,6 +373,9 @@ void CRepVisitorPrint::PrintAdoptionCertificate(CReportRub& heading)
     lines.push_back(text("UnderskriftFastallelseintygDatum"));
     for (const std::string& line : lines)
     {
+        // A line without text (no signer marked, paper filing) is left out.
+        if (TrimWhite(line).empty())
+            continue;
         PrintWrapped(line, m_fonts.body);
         NewLine(100);
     }

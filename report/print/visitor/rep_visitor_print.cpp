@@ -355,12 +355,10 @@ void CRepVisitorPrint::VisitRub(CReportRub& heading)
                 return;
     if (IsNoteLeftOut(heading))
         return;
-    if (!alternative || alternative->GetPartCount() == 0)
-        PrintHeading(heading);
-    else
-        state.pendingHeading = &heading;
+    // The heading's name and kind hold while its own title prints (a
+    // heading without parts prints it at once: the notes' amount line goes
+    // under "Noter").
     state.currentHeadingName = name;
-
     auto is = [&](const char* n) { return TextEqualsNoCase(name, n); };
     if (regime == 2 && !digital)
     {
@@ -371,7 +369,11 @@ void CRepVisitorPrint::VisitRub(CReportRub& heading)
     {
         state.appropriationHeading =
             is("MedelDisponeraAbstract") || is("ForslagDispositionAbstract") || is("UtdelningBeslutadExtraBolagsstammaAbstract");
-        state.multiYearHeading = regime == 2 ? is("Flerarsoversikt") || is("Flerarsoversikt2") : is("Flerarsoversikt2");
+        // A K2 overview that holds its table itself (older reports) prints
+        // the caption under its title; one that groups the table's part
+        // leaves the caption to that part.
+        state.multiYearHeading = is("Flerarsoversikt2") ||
+                                 (regime == 2 && is("Flerarsoversikt") && heading.GetSubHeadingCount() == 0);
     }
     else if (regime == 3)
     {
@@ -383,6 +385,11 @@ void CRepVisitorPrint::VisitRub(CReportRub& heading)
         state.appropriationHeading = false;
         state.multiYearHeading = false;
     }
+
+    if (!alternative || alternative->GetPartCount() == 0)
+        PrintHeading(heading);
+    else
+        state.pendingHeading = &heading;
 
     int startPage = m_lastContentsPage + 1;
     if (heading.m_pageBreak == 1 || (m_lastEnginePage >= 0 && m_lastEnginePage != EnginePage()))

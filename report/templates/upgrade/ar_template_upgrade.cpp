@@ -66,8 +66,13 @@ void CVisitorFindUsedDocsConvert::Mark(const CReportRub& heading)
         const CArSItem* item = m_tree.GetItem(i);
         if (item && item->node && item->node->m_heading == &heading)
         {
-            // A document is added under its parents, so they come too.
-            m_tree.CheckItemAndSubItems(i);
+            // A document is added under its parents, so they come too. The
+            // notes' heading only groups the notes: each of them comes when
+            // the old report had it.
+            if (TextEqualsNoCase(heading.GetDocId(), "NoterAbstract"))
+                m_tree.CheckItemAndParents(i);
+            else
+                m_tree.CheckItemAndSubItems(i);
             m_tree.CheckParents(i);
             ++m_markedCount;
             return;

@@ -165,6 +165,18 @@ struct SSieFacts
     std::map<int, long long> lastClosing; // "#UB -1"
     std::map<int, long long> lastResult;  // "#RES -1"
     int vouchers = 0;                    // "#VER" lines
+    std::map<int, long long> debits;     // "#TRANS" amounts above zero, per account
+    std::map<int, long long> credits;    // "#TRANS" amounts below zero, as positive öre
+    // The vouchers' debits (or credits) on the accounts first..last whose
+    // number ends in a digit `ending` accepts.
+    long long Moved(bool debit, int first, int last, bool (*ending)(int)) const
+    {
+        long long sum = 0;
+        for (const auto& [account, ore] : debit ? debits : credits)
+            if (account >= first && account <= last && ending(account % 10))
+                sum += ore;
+        return sum;
+    }
     // "#UB 0" (or "#UB -1") summed over the accounts of one BAS class.
     long long ClassSum(int firstDigit, bool lastYear = false) const
     {
@@ -213,6 +225,19 @@ SSieFacts ReadFacts(const std::string& path)
         fields >> keyword;
         if (keyword == "#VER")
             ++facts.vouchers;
+        // "#TRANS account {objects} amount ...": the amount follows the list.
+        const std::size_t list = line.find('}');
+        int account = 0;
+        if (keyword == "#TRANS" && (fields >> account) && list != std::string::npos)
+        {
+            std::istringstream after(line.substr(list + 1));
+            std::string amount;
+            if (after >> amount)
+            {
+                const long long ore = Ore(amount);
+                (ore > 0 ? facts.debits : facts.credits)[account] += ore > 0 ? ore : -ore;
+            }
+        }
         std::string year, a, b;
         if (keyword == "#RAR" && (fields >> year >> a) && year == "0")
         {
@@ -1075,6 +1100,15 @@ protected:
                 Choose(&person, 2502, member.role);
                 // "Undertecknar årsredovisningen"
                 Tick(&person, 2033);
+                // In digital filing the board member signs the adoption certificate.
+                // The signer needs a personal identity number and an e-mail
+                // address (a valid test number, a reserved domain).
+                if (m_digitalFiling && member.role == 2)
+                {
+                    Tick(&person, 2032);
+                    Type(&person, 8136, "198112189876");
+                    Type(&person, 8137, "per.berg@example.se");
+                }
                 EXPECT_FALSE(windowtest::SaveScreenshot(&person, Shot(step + "_board_member")).empty());
                 Click(&person, wxID_OK);
                 windowtest::ProcessEvents();
@@ -1795,10 +1829,11 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     // Every document with its title, in report order.
     std::vector<std::string> documents;
     if (GetParam().digital)
-        documents = {"Fastställelseintyg", "Förvaltningsberättelse", "Allmänt om verksamheten",
+        documents = {"Fastställelseintyg", "Förvaltningsberättelse", "Verksamheten", "Allmänt om verksamheten",
                      "Väsentliga händelser under räkenskapsåret", "Flerårsöversikt", "Förändringar i eget kapital",
-                     "Resultatdisposition", "Resultaträkning", "Balansräkning", "Noter", "Redovisningsprinciper",
-                     "Medelantalet anställda", "Underskrifter"};
+                     "Resultatdisposition", "Till årsstämmans förfogande står följande medel",
+                     "Styrelsen föreslår att medlen disponeras enligt följande", "Resultaträkning", "Balansräkning",
+                     "Noter", "Redovisningsprinciper", "Medelantalet anställda", "Underskrifter"};
     else
         documents = {"Förvaltningsberättelse", "Verksamheten", "Väsentliga händelser under räkenskapsåret",
                      "Flerårsöversikt", "Förändringar i eget kapital", "Resultatdisposition", "Resultaträkning",
@@ -1814,9 +1849,18 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     EXPECT_NE(text.find(GetParam().regimeButton == 8155 ? "BFNAR 2012:1" : "BFNAR 2016:10"), std::string::npos) << text;
     if (GetParam().digital)
     {
-        EXPECT_NE(text.find("Jag intygar att resultaträkningen och balansräkningen har fastställts"),
+        const std::size_t certificate = text.find("Jag intygar att resultaträkningen och balansräkningen har fastställts");
+        ASSERT_NE(certificate, std::string::npos) << text;
+        // The signer the board list marks, in the role the board list gives.
+        // The report is not submitted through the filing service, so the
+        // certificate vouches for a printed copy and is signed by hand.
+        EXPECT_NE(text.find("Jag intygar att denna kopia av årsredovisningen överensstämmer med originalet", certificate),
                   std::string::npos)
             << text;
+        EXPECT_EQ(text.find("Elektroniskt underskriven av"), std::string::npos) << text;
+        const std::size_t signer = text.find("Per Berg", certificate);
+        EXPECT_NE(signer, std::string::npos) << text;
+        EXPECT_NE(text.find("Styrelseledamot", signer), std::string::npos) << text;
     }
 
     // The balance sheet balances at the file's sums.
@@ -1874,6 +1918,13 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     const std::size_t notes = text.find("Noter", text.find("SUMMA EGET KAPITAL OCH SKULDER"));
     ASSERT_NE(notes, std::string::npos) << text;
     const std::string notesText = text.substr(notes);
+    // The digital report's notes state their unit once, under their heading.
+    if (GetParam().digital)
+    {
+        const std::size_t unit = notesText.find("Belopp i kr om inget annat anges.");
+        EXPECT_NE(unit, std::string::npos) << notesText;
+        EXPECT_LT(unit, notesText.find("Redovisningsprinciper")) << notesText;
+    }
     const long long equipment = m_facts.RangeSum(1220, 1229) + m_facts.RangeSum(1250, 1269);
     const long long equipmentLast = m_facts.RangeSum(1220, 1229, true) + m_facts.RangeSum(1250, 1269, true);
     const std::size_t equipmentNote = notesText.find("Inventarier, verktyg och installationer");
@@ -1885,6 +1936,29 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     }
     else
         EXPECT_EQ(equipmentNote, std::string::npos) << "a note without amounts is left out\n" << notesText;
+    // The note splits the year's change by the vouchers: purchases
+    // are the debits on the cost accounts, the year's depreciation the
+    // credits on the depreciation accounts (those ending in 9); without
+    // vouchers the change is one net row.
+    if (equipmentNote != std::string::npos)
+    {
+        const std::string note = notesText.substr(equipmentNote);
+        const auto cost = [](int digit) { return digit != 9; };
+        const auto depreciation = [](int digit) { return digit == 9; };
+        const long long purchases = m_facts.Moved(true, 1220, 1229, cost) + m_facts.Moved(true, 1250, 1269, cost);
+        const long long written = m_facts.Moved(false, 1220, 1229, depreciation) +
+                                  m_facts.Moved(false, 1250, 1269, depreciation);
+        if (m_facts.vouchers > 0)
+        {
+            EXPECT_EQ(FirstAmountOnLine(note, "Inköp"), Kronor(purchases)) << note;
+            EXPECT_EQ(FirstAmountOnLine(note, "Årets avskrivningar"), -Kronor(written)) << note;
+        }
+        else if (equipment != equipmentLast)
+        {
+            EXPECT_NE(note.find("Övriga förändringar, netto"), std::string::npos) << note;
+            EXPECT_EQ(FirstAmountOnLine(note, "Inköp"), 0) << note;
+        }
+    }
     const long long credit = -m_facts.RangeSum(2340, 2359);
     const std::size_t debtNote = notesText.find("Långfristiga skulder");
     if (credit != 0)

@@ -149,3 +149,26 @@ TEST_F(CSignatureFixture, SignatureTableShowsTheBoard)
     EXPECT_EQ(table.GetCellText(16, 0, false, own), "Revisionsbyrån AB");
     EXPECT_EQ(table.GetCellText(17, 0, false, own), "Eva Holm");
 }
+
+// The certificate is signed by the first member marked to sign it: the
+// managing director as such, a board member by the report role; the date is
+// the locked report's lock date.
+TEST_F(CSignatureFixture, TheCertificateSignerIsTheMarkedMemberWithTheLockDate)
+{
+    EXPECT_EQ(data.GetCertificateSigner(false).firstName, "");
+    board.GetAt(1)->SetRoll(kRollSignsCertificate, 1);
+    const auto member = data.GetCertificateSigner(false);
+    EXPECT_EQ(member.firstName + " " + member.lastName, "Bo Ek");
+    EXPECT_EQ(member.role, "Styrelseledamot");
+    EXPECT_EQ(data.GetCertificateSigner(true).role, "Board member");
+    board.GetAt(1)->SetRoll(kRollSignsCertificate, 0);
+    board.GetAt(0)->SetRoll(kRollSignsCertificate, 1);
+    EXPECT_EQ(data.GetCertificateSigner(false).role, "Verkställande direktör");
+
+    EXPECT_EQ(data.GetCertificateDate(), "");
+    closing.m_stamps[2] = "anna";
+    closing.m_stamps[3] = "2025-04-02";
+    EXPECT_EQ(data.GetCertificateDate(), "") << "the report is not locked";
+    closing.m_reportLocked = 1;
+    EXPECT_EQ(data.GetCertificateDate(), "2025-04-02");
+}

@@ -173,3 +173,40 @@ TEST(IntervalLists, FullNumbersAndBadIntervals)
     EXPECT_FALSE(ParseInterval(spaced, low, high));
 }
 } // namespace
+
+// The year's debits and credits come from the movement source, each as a
+// positive amount of its side and never turned by the account's kind.
+TEST(KontoBufMovements, DebitAndCreditTermsReadTheMovementSource)
+{
+    CKontoHanterare store;
+    FillStore(store, {{1220, 1220, 0, "1500.00", "1000.00"}, {1229, 1229, 0, "-300.00", "-200.00"},
+                      {2440, 2440, 0, "-300.00", ""}});
+    SetAccountMovementSource([](int account, CNum2E& debit, CNum2E& credit) {
+        if (account == 1220)
+        {
+            debit = 800.0;
+            credit = 300.0;
+        }
+        if (account == 1229)
+            credit = 100.0;
+        if (account == 2440)
+            credit = 300.0;
+    });
+    CKontoBuf buf{&store};
+    const std::pair<const char*, const char*> cases[] = {
+        {"KD1220..1228", "800.00"}, {"KC1220..1228", "300.00"}, {"KC1229", "100.00"}, {"KD1229", ""},
+        {"KC2440", "300.00"},       // a debt's credits are not negated
+        {"KD1930", ""},             // no account: empty, not zero
+    };
+    for (const auto& [term, expected] : cases)
+    {
+        CNum2 value;
+        EXPECT_TRUE(buf.EvaluateTerm(term, value, 0)) << term;
+        EXPECT_EQ(Plain(value), expected) << term;
+    }
+    SetAccountMovementSource(nullptr);
+    CKontoBuf without{&store};
+    CNum2 value;
+    EXPECT_TRUE(without.EvaluateTerm("KD1220..1228", value, 0));
+    EXPECT_EQ(Plain(value), "") << "without vouchers the movement is empty";
+}

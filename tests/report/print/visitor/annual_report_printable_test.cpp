@@ -264,3 +264,52 @@ TEST(AnnualReportPrintable, TheAdoptionCertificateHasItsStandardTexts)
               "company's result.");
     EXPECT_EQ(StandardCertificateText("UnderskriftFaststallelseintygDatum", true, ""), "");
 }
+
+namespace
+{
+// A board whose certificate signer is given, and the locked report's date.
+class CCertificateBoard : public CTwoSigners
+{
+public:
+    CCertificateSigner signer;
+    std::string lockDate;
+    CCertificateSigner GetCertificateSigner(bool) const override { return signer; }
+    std::string GetCertificateDate() const override { return lockDate; }
+};
+} // namespace
+
+// The signer's lines under the certificate: who signs it electronically, in
+// which role, and when (the locked report's date, else the day it prints).
+TEST(AnnualReportPrintable, TheAdoptionCertificateNamesItsSignerAndDate)
+{
+    CCertificateBoard board;
+    board.signer = {"Anna", "Ek", "Styrelseledamot"};
+    struct SCase
+    {
+        const char* element;
+        bool digital;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {"UnderskriftFaststallelseintygElektroniskt", true, "Elektroniskt underskriven av"},
+        {"UnderskriftFaststallelseintygElektroniskt", false, ""},
+        {"UnderskriftFaststallelseintygForetradareTilltalsnamn", true, "Anna"},
+        {"UnderskriftFaststallelseintygForetradareEfternamn", true, "Ek"},
+        {"UnderskriftFaststallelseintygForetradareForetradarroll", true, "Styrelseledamot"},
+        {"UnderskriftFastallelseintygDatum", true, "2027-05-02"},
+        {"Arsstamma", true, ""},
+        {"IntygandeOriginalInnehall", true, ""},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(CertificateSignerText(c.element, true, c.digital, &board, "2027-05-02"), c.expected) << c.element;
+    // A printed copy is vouched for as a copy.
+    EXPECT_EQ(CertificateSignerText("IntygandeOriginalInnehall", true, false, &board, "").rfind(
+                  "Jag intygar att denna kopia av årsredovisningen överensstämmer med originalet", 0),
+              0u);
+    board.lockDate = "2027-04-30";
+    EXPECT_EQ(CertificateSignerText("UnderskriftFastallelseintygDatum", true, true, &board, "2027-05-02"), "2027-04-30");
+    // No member marked to sign: the names and the role stay empty.
+    board.signer = {};
+    EXPECT_EQ(CertificateSignerText("UnderskriftFaststallelseintygForetradareTilltalsnamn", true, true, &board, ""), "");
+    EXPECT_EQ(CertificateSignerText("UnderskriftFaststallelseintygForetradareEfternamn", true, true, nullptr, ""), "");
+}

@@ -105,7 +105,7 @@ protected:
         CReportRub* notes = old.FindHeadingByName("Noter");
         ASSERT_TRUE(notes && notes->RemoveSubHeading(FindByDocId(old, "NotUpplysningModerforetag")));
 
-        CRepText* business = TextOf(old, "_AllmantVerksamhet");
+        CRepText* business = TextOf(old, "AllmantVerksamheten");
         ASSERT_TRUE(business);
         business->SetSwedishText("Bolaget säljer cyklar.\r\nI Växjö.");
         business->SetEnglishText("The company sells bicycles.");
@@ -117,8 +117,8 @@ protected:
         SetCell(TableOf(old, "ForandringEgetKapitalAbstract"), 0, 1, "50 000");   // share capital, opening
         SetCell(TableOf(old, "ForandringEgetKapitalAbstract"), 2, 2, "20 000");   // contribution (old name)
         SetCell(TableOf(old, "ForandringEgetKapitalAbstract"), 3, 1, "-10 000");  // repayment (old name)
-        SetCell(TableOf(old, "ForslagDispositionAbstract"), 3, 1, "30 000");      // dividend (old name)
-        SetCell(TableOf(old, "ForslagDispositionAbstract"), 4, 1, "#SUM#");
+        SetCell(TableOf(old, "ForslagDispositionAbstract"), 0, 1, "30 000");      // dividend (old name)
+        SetCell(TableOf(old, "ForslagDispositionAbstract"), 1, 1, "#SUM#");
 
         CRepTabell* free = TableOf(old, "S1900");
         SetCell(free, 0, 0, "Miljö", "Environment");
@@ -156,11 +156,12 @@ TEST_F(ArTemplateUpgrade, TheNewReportHoldsTheUsedDocumentsWithTheOldValues)
     EXPECT_EQ(FindByDocId(*doc, "NotResultatrakningForkortadForm"), nullptr);
     EXPECT_EQ(FindByDocId(*doc, "UppgiftNarmasteModerforetagTuple"), nullptr);
 
-    CRepText* business = TextOf(*doc, "_AllmantVerksamhet");
+    CRepText* business = TextOf(*doc, "AllmantVerksamheten");
     ASSERT_TRUE(business);
     EXPECT_EQ(business->GetSwedishText(), "Bolaget säljer cyklar.\r\nI Växjö.");
     EXPECT_EQ(business->GetEnglishText(), "The company sells bicycles.");
-    EXPECT_EQ(TextOf(*doc, "RedovisningsprinciperAbstract")->GetSwedishText(), "Enligt K2.");
+    ASSERT_TRUE(TextOf(*doc, "RedovisningsVarderingsprinciper"));
+    EXPECT_EQ(TextOf(*doc, "RedovisningsVarderingsprinciper")->GetSwedishText(), "Enligt K2.");
 
     CRepTabell* overview = TableOf(*doc, "Flerarsoversikt2");
     for (int year = 0; year < 4; ++year)
@@ -169,9 +170,9 @@ TEST_F(ArTemplateUpgrade, TheNewReportHoldsTheUsedDocumentsWithTheOldValues)
     EXPECT_EQ(Cell(equity, 0, 1), "50 000");
     EXPECT_EQ(Cell(equity, 2, 2), "20 000");
     EXPECT_EQ(Cell(equity, 3, 1), "-10 000");
-    EXPECT_EQ(Cell(TableOf(*doc, "ForslagDispositionAbstract"), 3, 1), "30 000");
+    EXPECT_EQ(Cell(TableOf(*doc, "ForslagDispositionAbstract"), 0, 1), "30 000");
     // A sum typed in the old report gives way to the new template's own formula.
-    EXPECT_EQ(Cell(TableOf(*doc, "ForslagDispositionAbstract"), 4, 1), "#Balanserat resultat#+#Årets resultat#");
+    EXPECT_EQ(Cell(TableOf(*doc, "ForslagDispositionAbstract"), 1, 1), "#Balanserat resultat#+#Årets resultat#");
 
     CRepTabell* free = TableOf(*doc, "S1900");
     ASSERT_TRUE(free);

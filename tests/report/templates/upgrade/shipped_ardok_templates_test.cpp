@@ -6,16 +6,19 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <set>
 
 #include "report/ctrl/report_ctrl.h"
 #include "report/definition/report_file.h"
+#include "report/editor/standard_docs.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "report/templates/upgrade_name_maps.h"
 #include "tests/report/report_test_support.h"
 #include "util/file/file_ops.h"
 #include "util/value/char_case.h"
@@ -179,6 +182,117 @@ TEST(ShippedArTemplates, TheK2TemplateHoldsTheNotesAndTheSignatures)
         ASSERT_NE(table, nullptr) << file;
         EXPECT_EQ(table->GetColumnCount(), 4);
         EXPECT_EQ(table->GetCellText(0, 1), "#Styrelsens säte#");
+    }
+}
+
+// Every heading's document id in template order.
+void CollectDocIds(CReportRub& heading, std::vector<std::string>& ids)
+{
+    ids.push_back(LowerText(heading.GetDocId()));
+    for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
+        CollectDocIds(*heading.GetSubHeading(i), ids);
+}
+
+// The documents digital filing requires are in each digital template, so a
+// new report holds them and the create-documents list checks them. The list
+// is the filing's, written out here; each id names the templates it belongs
+// in: both taxonomies name some documents differently (the business text and
+// the staff note), and the older K2 template holds a document under the name
+// the upgrade maps the new one to.
+TEST(ShippedArTemplates, EveryDocumentDigitalFilingRequiresIsInEachDigitalTemplate)
+{
+    enum EWhere
+    {
+        kAll,       // the three templates
+        k2021,      // K2 and K3 on the 2021 taxonomy
+        kK2,        // both K2 templates
+        kK3,        // the K3 template
+        kNone       // no shipped template: a K3 template's certificate before version 33
+    };
+    struct SRequired
+    {
+        const char* id;
+        EWhere where;
+        bool beforeNotes;    // required only above the notes
+        bool k3Only = false; // required in K3 only
+    };
+    const SRequired required[] = {
+        {"Faststallelseintyg", kNone, false},
+        // The older template's certificate is "S1890".
+        {"FaststallelseintygAbstract", k2021, false},
+        {"ForvaltningsberattelseAbstract", kAll, false},
+        {"VerksamhetenAbstract", kAll, false},
+        {"VerksamhetenArtInriktning", kK3, false},
+        {"AllmantVerksamheten", kK2, false},
+        {"Flerarsoversikt", kAll, false},
+        {"Flerarsoversikt2", kAll, false},
+        // The older template keeps the definitions in the overview's own document.
+        {"Nyckeltalsdefinitioner", k2021, false},
+        {"ForandringEgetKapitalAbstract", kAll, false},
+        {"ForandringEgetKapital", kAll, false},
+        {"Resultatdisposition_Forvaltningsberattelse", kAll, false},
+        {"MedelDisponeraAbstract", kAll, true},
+        {"ForslagDispositionAbstract", kAll, true},
+        {"StyrelsensYttrandeVinstutdelning", kAll, true},
+        {"ResultatrakningKostnadsslagsindeladAbstract", kAll, false},
+        {"BalansrakningAbstract", kAll, false},
+        {"NoterAbstract", kAll, false},
+        {"RedovisningsprinciperAbstract", kAll, false},
+        {"RedovisningsVarderingsprinciper", k2021, false},
+        {"NotPersonal", kK3, false},
+        {"Table_MedelantaletAnstallda", kK3, false},
+        {"S1900", kAll, false},
+        {"S1920", kAll, false},
+        // The older template has no notes on balance-sheet rows.
+        {"NotLangfristigaSkulder", k2021, false},
+        {"NotCheckrakningskredit", kK3, false, true},
+    };
+    struct STemplate
+    {
+        const char* file;
+        int regime;
+        int version;
+        bool older;
+    };
+    for (const STemplate& t : {STemplate{"ardokk2digital21.mal", 2, 21, false},
+                               STemplate{"ardokk3digital21.mal", 3, 33, false},
+                               STemplate{"ardokk2digital.mal", 2, 20, true}})
+    {
+        CReportTestScope scope;
+        scope.closing.SetRegime(t.regime, true, t.version);
+        CReportCtrl report;
+        ASSERT_TRUE(report.LoadTemplate(kRoot + "resources/mall/" + t.file)) << t.file;
+        std::vector<std::string> ids;
+        for (int i = 0; i < report.GetTemplateDoc()->GetHeadingCount(); ++i)
+            CollectDocIds(*report.GetTemplateDoc()->GetHeading(i), ids);
+        const auto notes = std::find(ids.begin(), ids.end(), "noterabstract");
+        CStandardDocContext context;
+        context.regime = t.regime;
+        context.digital = true;
+        context.digitalFiling = true;
+        context.templateVersion = t.version;
+        for (const SRequired& r : required)
+        {
+            // The list is the one the create-documents list checks by.
+            const bool requiredHere = !r.k3Only || t.regime == 3;
+            EXPECT_EQ(IsRequiredDigitalDocument(r.id, context, true), requiredHere) << t.file << ": " << r.id;
+            EXPECT_EQ(IsRequiredDigitalDocument(r.id, context, false), requiredHere && !r.beforeNotes) << r.id;
+            const bool belongs = r.where == kAll || (r.where == k2021 && !t.older) ||
+                                 (r.where == kK2 && t.regime == 2) || (r.where == kK3 && t.regime == 3);
+            if (!belongs)
+                continue;
+            const std::string id = LowerText(t.older ? MapDocumentId(r.id) : std::string(r.id));
+            const auto found = std::find(ids.begin(), ids.end(), id);
+            EXPECT_NE(found, ids.end()) << t.file << ": " << r.id;
+            if (r.beforeNotes && found != ids.end())
+            {
+                EXPECT_LT(found, notes) << t.file << ": " << r.id << " is below the notes";
+            }
+        }
+        // A smaller company's template holds none of the larger company's documents.
+        for (const char* larger : {"FramtidaUtvecklingVasentligaRiskerOsakerhetsfaktorer", "FilialerUtlandet",
+                                   "KassaflodesanalysAbstract", "Table_Loner", "Table_SocialaKostn"})
+            EXPECT_EQ(std::find(ids.begin(), ids.end(), LowerText(larger)), ids.end()) << t.file << ": " << larger;
     }
 }
 } // namespace
