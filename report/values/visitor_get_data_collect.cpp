@@ -21,14 +21,6 @@ bool Is(const std::string& a, const char* b)
     return TextEqualsNoCase(a, b);
 }
 
-std::string Format(const char* format, const std::string& a)
-{
-    std::string out;
-    const std::string f(format);
-    const size_t at = f.find("%s");
-    return at == std::string::npos ? f : f.substr(0, at) + a + f.substr(at + 2);
-}
-
 std::string IndexedKey(const std::string& key, int n)
 {
     return key + ":" + std::to_string(n);
