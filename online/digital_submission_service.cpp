@@ -130,7 +130,7 @@ SSubmissionProviders DefaultSubmissionProviders()
 }
 
 SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string& submitterNumber,
-                                           const SSubmissionProviders& providers)
+                                           const SSubmissionProviders& providers, bool validation)
 {
     CReportCtrl* report = ReportOf(closing);
     if (!report)
@@ -139,7 +139,8 @@ SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string
     const int regime = version.GetRegime();
     const int templateVersion = version.GetVersion();
     const CStyrelseKontaktLista& board = GetCompanyParts().board;
-    const SSubmissionFacts facts = SubmissionFactsOf(closing, board);
+    SSubmissionFacts facts = SubmissionFactsOf(closing, board);
+    facts.validationInProgress = validation;
 
     SSubmissionMetadata m;
     m.templateFormatVersion = providers.templateVersionText ? providers.templateVersionText(regime, templateVersion) : "1.0";
@@ -177,9 +178,10 @@ CClosingDigitalSubmission::CClosingDigitalSubmission(CBokfData& closing, SSubmis
 namespace
 {
 // The submission JSON, or empty after the user was told why not.
-std::string JsonOrTell(CBokfData& closing, const std::string& submitter, const SSubmissionProviders& providers)
+std::string JsonOrTell(CBokfData& closing, const std::string& submitter, const SSubmissionProviders& providers,
+                       bool validation = false)
 {
-    const SSubmissionJson built = BuildClosingSubmissionJson(closing, submitter, providers);
+    const SSubmissionJson built = BuildClosingSubmissionJson(closing, submitter, providers, validation);
     if (!built.errorText.empty())
     {
         ShowInfoBox(built.errorText);
@@ -193,7 +195,7 @@ std::string JsonOrTell(CBokfData& closing, const std::string& submitter, const S
 
 void CClosingDigitalSubmission::Validate()
 {
-    const std::string json = JsonOrTell(m_closing, m_submitter, m_providers);
+    const std::string json = JsonOrTell(m_closing, m_submitter, m_providers, true);
     if (json.empty())
         return;
     auto http = Http(m_providers);
