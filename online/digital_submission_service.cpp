@@ -141,6 +141,10 @@ SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string
     const CStyrelseKontaktLista& board = GetCompanyParts().board;
     SSubmissionFacts facts = SubmissionFactsOf(closing, board);
     facts.validationInProgress = validation;
+    if (validation)
+        for (SSubmissionSigner& signer : facts.representatives)
+            if (signer.date.empty())
+                signer.date = facts.today;
 
     SSubmissionMetadata m;
     m.templateFormatVersion = providers.templateVersionText ? providers.templateVersionText(regime, templateVersion) : "1.0";
