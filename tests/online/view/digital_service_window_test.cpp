@@ -123,6 +123,8 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
         member->SetId(board.NextId());
         board.Add(std::move(member), false);
     }
+    // Wide enough for both signer grids in the screenshots.
+    frame->SetSize(wxSize(1580, 1100));
     ASSERT_TRUE(frame->ShowPage(14004));
     windowtest::ProcessEvents();
     auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
