@@ -21,6 +21,8 @@
 #include "report/editor/editor_links.h"
 #include "report/fields/amount_unit.h"
 #include "report/model/report_closing.h"
+#include "report/templates/brrr_mall_node_info.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/values/json_text.h"
 #include "report/values/visitor_get_data_facts.h"
 #include "sie/sie_preview.h"
@@ -74,6 +76,29 @@ void OpenPreview(CBokfData& closing, const std::string& content, const SSubmissi
     if (!(providers.openFile ? providers.openFile(path) : OpenUrlInBrowser("file://" + path)))
         ShowInfoBox("Gick inte att förhandsgranska filen.");
 }
+// The account and sum rows of a statement with their amounts, sub-lists
+// included, in list order.
+void AddStatementRows(CBrRrTreeNodePtrList& list, std::vector<SStatementRowFacts>& rows)
+{
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo* row = list.Row(i);
+        if (!row)
+            continue;
+        if ((row->m_kind == kNodeDocument || row->m_kind == kNodeSum) && !row->m_elementName.empty())
+        {
+            SStatementRowFacts facts;
+            facts.elementName = row->m_elementName;
+            facts.current = row->m_current.FormatText(2, U'.');
+            facts.previous = row->m_previous.FormatText(2, U'.');
+            facts.text = row->m_text;
+            rows.push_back(std::move(facts));
+        }
+        if (row->m_subList)
+            AddStatementRows(*row->m_subList, rows);
+    }
+}
+
 std::string TrimmedName(const CStyrelseKontakt& person)
 {
     return TrimWhite(person.GetFullName());
@@ -140,6 +165,12 @@ SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string
     const int templateVersion = version.GetVersion();
     const CStyrelseKontaktLista& board = GetCompanyParts().board;
     SSubmissionFacts facts = SubmissionFactsOf(closing, board);
+    // The statements' rows with the amounts the templates compute now.
+    CBrRrState& statements = BrRr();
+    statements.balanceSheet.CalculateRowAmounts(6);
+    statements.incomeStatement.CalculateRowAmounts(7);
+    AddStatementRows(statements.balanceSheet, facts.balanceSheetRows);
+    AddStatementRows(statements.incomeStatement, facts.incomeStatementRows);
     facts.validationInProgress = validation;
     if (validation)
         for (SSubmissionSigner& signer : facts.representatives)

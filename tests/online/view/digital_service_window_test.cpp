@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
@@ -19,6 +20,7 @@
 #include "company/company_parts.h"
 #include "company/styrelse_kontakt.h"
 #include "online/digital_submission_service.h"
+#include "report/editor/editor_links.h"
 #include "online/service_login.h"
 #include "online/service_protocol.h"
 #include "online/view/digital_agreement_dlg.h"
@@ -158,10 +160,30 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/Signerat 2025-03-02|Bo Test/Inväntar signering|");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "digital_page_14004_after_status").empty());
 
+    // The submission document of the test company, as the editor's 45030 copies it.
+    const int savedFiling = closing.m_eFiling.GetValue();
+    closing.m_eFiling = 1;
+    ASSERT_TRUE(GetSubmissionDataBuilder());
+    const CSubmissionDataText copied = GetSubmissionDataBuilder()();
+    // A closing whose report is not loaded gets the message instead.
+    EXPECT_EQ(copied.built, closing.HasReportData()) << copied.message;
+    if (copied.built)
+    {
+        const nlohmann::json parsed = nlohmann::json::parse(copied.text);
+        EXPECT_EQ(parsed["Metadata"]["CompanyName"], closing.GetReportCompanyName(true));
+        EXPECT_EQ(parsed["Metadata"]["ProgramName"], "Larnex Tamrell");
+        EXPECT_TRUE(parsed["DocumentValues"].is_array());
+    }
+    else
+        EXPECT_EQ(copied.message, "Årsredovisningen lämnas inte in digitalt eller saknas.");
+    closing.m_eFiling = savedFiling;
+
     board.CopyFrom(saved);
     closing.SetModified(false);
     SetSubmissionLogin(nullptr);
     SetDigitalSubmission(nullptr);
+    SetSubmissionDataBuilder(nullptr);
+    SetTemplateVersionCheck(nullptr);
     CAppSettings::Get().SetStartData(savedStart);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
