@@ -160,6 +160,17 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/Signerat 2025-03-02|Bo Test/Inväntar signering|");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "digital_page_14004_after_status").empty());
 
+    // A resend that the service does not take keeps the sent document and
+    // the statuses fetched for it.
+    server.AddRoute("POST", sp::kCreateSignDocument, 500, "{}");
+    presenter.boxes.clear();
+    page->Press(CDigitalInlDlg::kSignMinutes);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(closing.m_digitalIds[1], "D-1");
+    EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/Signerat 2025-03-02|Bo Test/Inväntar signering|");
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_NE(presenter.boxes.back().text.find("Felkod: 898"), std::string::npos) << presenter.boxes.back().text;
+
     // The submission document of the test company, as the editor's 45030 copies it.
     const int savedFiling = closing.m_eFiling.GetValue();
     closing.m_eFiling = 1;
