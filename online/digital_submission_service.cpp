@@ -279,6 +279,8 @@ void CClosingDigitalSubmission::Submit()
         return;
     // The service holds the submission either way: its id is kept.
     m_closing.m_digitalIds[kSubmissionId] = result.id;
+    // A submission the user did not accept the agreement for stays marked so.
+    m_closing.m_digitalText = result.agreementAccepted ? "Inskickad" : "Inskickad, avtalet inte godkänt";
     m_closing.SetModified(true);
     if (result.agreementAccepted)
         ShowInfoBox("Årsredovisningen har skickats till Bolagsverket. Inlämningens id: " + result.id);
@@ -296,8 +298,11 @@ void CClosingDigitalSubmission::UpdateSubmissionStatus()
     CRestClient rest(*http);
     CSubmissionService service(rest, GetSubmissionLogin());
     const std::string status = service.GetStatus(id, false);
-    if (!status.empty())
-        ShowInfoBox(status);
+    if (status.empty())
+        return;
+    m_closing.m_digitalText = status;
+    m_closing.SetModified(true);
+    ShowInfoBox(status);
 }
 
 void CClosingDigitalSubmission::PreviewSigningDocument(int document)

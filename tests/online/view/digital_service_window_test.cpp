@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 #include <wx/frame.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "app/main_window.h"
@@ -170,6 +171,17 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/Signerat 2025-03-02|Bo Test/Inväntar signering|");
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_NE(presenter.boxes.back().text.find("Felkod: 898"), std::string::npos) << presenter.boxes.back().text;
+
+    // The submission's status, fetched for the id the closing keeps.
+    server.AddRoute("POST", sp::kSubmissionStatus, 200, R"J({"error": 0, "statusMessage": "Registrerad"})J");
+    closing.m_digitalIds[2] = "S-9";
+    page->Press(CDigitalInlDlg::kSubmitStatus);
+    windowtest::ProcessEvents();
+    auto* state = dynamic_cast<wxStaticText*>(page->FindWindow(CDigitalInlDlg::kSubmissionState));
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->GetLabel().utf8_string(), "Inlämningens id: S-9    Status för filen: Registrerad");
+    closing.m_digitalIds[2].clear();
+    closing.m_digitalText = "";
 
     // The submission document of the test company, as the editor's 45030 copies it.
     const int savedFiling = closing.m_eFiling.GetValue();
