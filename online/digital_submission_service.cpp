@@ -21,6 +21,8 @@
 #include "report/editor/editor_links.h"
 #include "report/fields/amount_unit.h"
 #include "report/model/report_closing.h"
+#include "report/templates/brrr_mall_node_info.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/values/json_text.h"
 #include "report/values/visitor_get_data_facts.h"
 #include "sie/sie_preview.h"
@@ -74,6 +76,29 @@ void OpenPreview(CBokfData& closing, const std::string& content, const SSubmissi
     if (!(providers.openFile ? providers.openFile(path) : OpenUrlInBrowser("file://" + path)))
         ShowInfoBox("Gick inte att förhandsgranska filen.");
 }
+// The account and sum rows of a statement with their amounts, sub-lists
+// included, in list order.
+void AddStatementRows(CBrRrTreeNodePtrList& list, std::vector<SStatementRowFacts>& rows)
+{
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo* row = list.Row(i);
+        if (!row)
+            continue;
+        if ((row->m_kind == kNodeDocument || row->m_kind == kNodeSum) && !row->m_elementName.empty())
+        {
+            SStatementRowFacts facts;
+            facts.elementName = row->m_elementName;
+            facts.current = row->m_current.FormatText(2, U'.');
+            facts.previous = row->m_previous.FormatText(2, U'.');
+            facts.text = row->m_text;
+            rows.push_back(std::move(facts));
+        }
+        if (row->m_subList)
+            AddStatementRows(*row->m_subList, rows);
+    }
+}
+
 std::string TrimmedName(const CStyrelseKontakt& person)
 {
     return TrimWhite(person.GetFullName());
@@ -130,7 +155,7 @@ SSubmissionProviders DefaultSubmissionProviders()
 }
 
 SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string& submitterNumber,
-                                           const SSubmissionProviders& providers)
+                                           const SSubmissionProviders& providers, bool validation)
 {
     CReportCtrl* report = ReportOf(closing);
     if (!report)
@@ -139,7 +164,18 @@ SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string
     const int regime = version.GetRegime();
     const int templateVersion = version.GetVersion();
     const CStyrelseKontaktLista& board = GetCompanyParts().board;
-    const SSubmissionFacts facts = SubmissionFactsOf(closing, board);
+    SSubmissionFacts facts = SubmissionFactsOf(closing, board);
+    // The statements' rows with the amounts the templates compute now.
+    CBrRrState& statements = BrRr();
+    statements.balanceSheet.CalculateRowAmounts(6);
+    statements.incomeStatement.CalculateRowAmounts(7);
+    AddStatementRows(statements.balanceSheet, facts.balanceSheetRows);
+    AddStatementRows(statements.incomeStatement, facts.incomeStatementRows);
+    facts.validationInProgress = validation;
+    if (validation)
+        for (SSubmissionSigner& signer : facts.representatives)
+            if (signer.date.empty())
+                signer.date = facts.today;
 
     SSubmissionMetadata m;
     m.templateFormatVersion = providers.templateVersionText ? providers.templateVersionText(regime, templateVersion) : "1.0";
@@ -177,9 +213,10 @@ CClosingDigitalSubmission::CClosingDigitalSubmission(CBokfData& closing, SSubmis
 namespace
 {
 // The submission JSON, or empty after the user was told why not.
-std::string JsonOrTell(CBokfData& closing, const std::string& submitter, const SSubmissionProviders& providers)
+std::string JsonOrTell(CBokfData& closing, const std::string& submitter, const SSubmissionProviders& providers,
+                       bool validation = false)
 {
-    const SSubmissionJson built = BuildClosingSubmissionJson(closing, submitter, providers);
+    const SSubmissionJson built = BuildClosingSubmissionJson(closing, submitter, providers, validation);
     if (!built.errorText.empty())
     {
         ShowInfoBox(built.errorText);
@@ -193,7 +230,7 @@ std::string JsonOrTell(CBokfData& closing, const std::string& submitter, const S
 
 void CClosingDigitalSubmission::Validate()
 {
-    const std::string json = JsonOrTell(m_closing, m_submitter, m_providers);
+    const std::string json = JsonOrTell(m_closing, m_submitter, m_providers, true);
     if (json.empty())
         return;
     auto http = Http(m_providers);
@@ -242,6 +279,8 @@ void CClosingDigitalSubmission::Submit()
         return;
     // The service holds the submission either way: its id is kept.
     m_closing.m_digitalIds[kSubmissionId] = result.id;
+    // A submission the user did not accept the agreement for stays marked so.
+    m_closing.m_digitalText = result.agreementAccepted ? "Inskickad" : "Inskickad, avtalet inte godkänt";
     m_closing.SetModified(true);
     if (result.agreementAccepted)
         ShowInfoBox("Årsredovisningen har skickats till Bolagsverket. Inlämningens id: " + result.id);
@@ -259,8 +298,11 @@ void CClosingDigitalSubmission::UpdateSubmissionStatus()
     CRestClient rest(*http);
     CSubmissionService service(rest, GetSubmissionLogin());
     const std::string status = service.GetStatus(id, false);
-    if (!status.empty())
-        ShowInfoBox(status);
+    if (status.empty())
+        return;
+    m_closing.m_digitalText = status;
+    m_closing.SetModified(true);
+    ShowInfoBox(status);
 }
 
 void CClosingDigitalSubmission::PreviewSigningDocument(int document)

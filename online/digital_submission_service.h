@@ -36,9 +36,10 @@ struct SSubmissionProviders
 // no signing PDF, no agreement.
 SSubmissionProviders DefaultSubmissionProviders();
 
-// The submission JSON of the open closing.
+// The submission JSON of the open closing. For a validation an empty place
+// of signing reads "Ort" and empty signing dates read today.
 SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string& submitterNumber,
-                                           const SSubmissionProviders& providers);
+                                           const SSubmissionProviders& providers, bool validation = false);
 
 // The digital submission and signing of page "Digital signering och
 // inlämning" over the open closing.

@@ -63,6 +63,13 @@ CDigitalInlDlg::~CDigitalInlDlg()
 
 void CDigitalInlDlg::RefreshPage()
 {
+    if (m_submissionState)
+    {
+        const std::string& id = m_closing.m_digitalIds[2];
+        m_submissionState->SetLabel(wxString::FromUTF8(
+            id.empty() ? std::string("Årsredovisningen har inte skickats in.")
+                       : "Inlämningens id: " + id + "    Status för filen: " + m_closing.m_digitalText.Text()));
+    }
     FillSigners();
     FillAdoptionSigner();
     ShowSigningSettings();
@@ -226,6 +233,8 @@ void CDigitalInlDlg::CreateControls()
     submitButtons->Add(button(submit->GetStaticBox(), kSubmit, "&Lämna in"), 0, wxRIGHT, 6);
     submitButtons->Add(button(submit->GetStaticBox(), kSubmitStatus, "Uppdatera status"), 0);
     submit->Add(submitButtons, 0, wxALL, 6);
+    m_submissionState = new wxStaticText(submit->GetStaticBox(), kSubmissionState, wxEmptyString);
+    submit->Add(m_submissionState, 0, wxALL, 6);
     sizer->Add(submit, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
 
     area->SetSizer(sizer);
@@ -380,9 +389,11 @@ void CDigitalInlDlg::Press(int ctrlId)
         break;
     case kSubmit:
         RunChecked(EDigitalAction::Submit);
+        RefreshPage();
         break;
     case kSubmitStatus:
         service.UpdateSubmissionStatus();
+        RefreshPage();
         break;
     case kPreviewReport:
     case kPreviewMinutes:

@@ -48,6 +48,8 @@ public:
     static constexpr int kAdoptionName = 1136;
     static constexpr int kAdoptionNumber = 8175;
     static constexpr int kAdoptionEmail = 8137;
+    // The submission's id and its state as the service last answered.
+    static constexpr int kSubmissionState = 8177;
 
     explicit CDigitalInlDlg(CBokfData& closing);
 
@@ -91,5 +93,6 @@ private:
     CGridDataSigners m_signers[2];
     CPGrid* m_signerGrids[2] = {};
     wxTextCtrl* m_adoption[3] = {};
+    wxStaticText* m_submissionState = nullptr;
     bool m_showing = false;
 };

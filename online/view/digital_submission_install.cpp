@@ -4,6 +4,7 @@
 
 #include "closing/bokf_data.h"
 #include "online/digital_submission_service.h"
+#include "online/pdf/signing_pdf.h"
 #include "online/view/digital_agreement_dlg.h"
 
 void InstallDigitalSubmissionService()
@@ -11,6 +12,12 @@ void InstallDigitalSubmissionService()
     SSubmissionProviders providers = DefaultSubmissionProviders();
     providers.agreement = [](const std::string& text, bool afterSubmission) {
         return ShowAgreementDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, text, afterSubmission);
+    };
+    providers.signingPdf = [](ESigningDocument document) {
+        CBokfData& closing = GetClosing();
+        // The bin folder's "PdfLager", where the copies lie while they are read.
+        const std::string folder = closing.Environment().closingFolder + "bin/PdfLager/";
+        return CreateSigningPdf(document, folder, closing.m_eFiling.GetValue() == 1);
     };
     InstallDigitalSubmission(GetClosing(), std::move(providers));
 }

@@ -241,6 +241,13 @@ void CTlsLoopbackServer::Answer(int client)
 void CTlsLoopbackServer::AddRoute(const std::string& method, const std::string& path, int status, std::string body)
 {
     std::lock_guard lock(m_mutex);
+    for (SRoute& route : m_routes)
+        if (route.method == method && route.path == path)
+        {
+            route.status = status;
+            route.body = std::move(body);
+            return;
+        }
     m_routes.push_back({method, path, status, std::move(body)});
 }
 

@@ -30,7 +30,8 @@ public:
     int Port() const { return m_port; }
     // The server's own certificate; a client that trusts it reaches the server.
     std::string CertificateFile() const { return m_certFile.string(); }
-    // Routes set before the first request; the path without its query.
+    // A route for a method and a path (without its query); a second route for
+    // the same ones replaces the first.
     void AddRoute(const std::string& method, const std::string& path, int status, std::string body);
     std::string LastRequest() const;
     // Every request received, whole (head and body), in order.

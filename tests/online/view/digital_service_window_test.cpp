@@ -7,7 +7,9 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
 #include <wx/frame.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "app/main_window.h"
@@ -19,6 +21,7 @@
 #include "company/company_parts.h"
 #include "company/styrelse_kontakt.h"
 #include "online/digital_submission_service.h"
+#include "report/editor/editor_links.h"
 #include "online/service_login.h"
 #include "online/service_protocol.h"
 #include "online/view/digital_agreement_dlg.h"
@@ -123,6 +126,8 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
         member->SetId(board.NextId());
         board.Add(std::move(member), false);
     }
+    // Wide enough for both signer grids in the screenshots.
+    frame->SetSize(wxSize(1580, 1100));
     ASSERT_TRUE(frame->ShowPage(14004));
     windowtest::ProcessEvents();
     auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
@@ -156,10 +161,52 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/Signerat 2025-03-02|Bo Test/Inväntar signering|");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "digital_page_14004_after_status").empty());
 
+    // A resend that the service does not take keeps the sent document and
+    // the statuses fetched for it.
+    server.AddRoute("POST", sp::kCreateSignDocument, 500, "{}");
+    presenter.boxes.clear();
+    page->Press(CDigitalInlDlg::kSignMinutes);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(closing.m_digitalIds[1], "D-1");
+    EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/Signerat 2025-03-02|Bo Test/Inväntar signering|");
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_NE(presenter.boxes.back().text.find("Felkod: 898"), std::string::npos) << presenter.boxes.back().text;
+
+    // The submission's status, fetched for the id the closing keeps.
+    server.AddRoute("POST", sp::kSubmissionStatus, 200, R"J({"error": 0, "statusMessage": "Registrerad"})J");
+    closing.m_digitalIds[2] = "S-9";
+    page->Press(CDigitalInlDlg::kSubmitStatus);
+    windowtest::ProcessEvents();
+    auto* state = dynamic_cast<wxStaticText*>(page->FindWindow(CDigitalInlDlg::kSubmissionState));
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->GetLabel().utf8_string(), "Inlämningens id: S-9    Status för filen: Registrerad");
+    closing.m_digitalIds[2].clear();
+    closing.m_digitalText = "";
+
+    // The submission document of the test company, as the editor's 45030 copies it.
+    const int savedFiling = closing.m_eFiling.GetValue();
+    closing.m_eFiling = 1;
+    ASSERT_TRUE(GetSubmissionDataBuilder());
+    const CSubmissionDataText copied = GetSubmissionDataBuilder()();
+    // A closing whose report is not loaded gets the message instead.
+    EXPECT_EQ(copied.built, closing.HasReportData()) << copied.message;
+    if (copied.built)
+    {
+        const nlohmann::json parsed = nlohmann::json::parse(copied.text);
+        EXPECT_EQ(parsed["Metadata"]["CompanyName"], closing.GetReportCompanyName(true));
+        EXPECT_EQ(parsed["Metadata"]["ProgramName"], "Larnex Tamrell");
+        EXPECT_TRUE(parsed["DocumentValues"].is_array());
+    }
+    else
+        EXPECT_EQ(copied.message, "Årsredovisningen lämnas inte in digitalt eller saknas.");
+    closing.m_eFiling = savedFiling;
+
     board.CopyFrom(saved);
     closing.SetModified(false);
     SetSubmissionLogin(nullptr);
     SetDigitalSubmission(nullptr);
+    SetSubmissionDataBuilder(nullptr);
+    SetTemplateVersionCheck(nullptr);
     CAppSettings::Get().SetStartData(savedStart);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
