@@ -16,10 +16,13 @@
 #include "util/file/log_file.h"
 #include "util/value/date.h"
 #include "util/value/format.h"
+#include "util/value/res_string.h"
 #include "util/value/res_text.h"
 
 namespace
 {
+constexpr int kTextNoBrowser = 28869;
+
 KelWebBrowserFactory& BrowserFactory()
 {
     static KelWebBrowserFactory factory;
@@ -129,8 +132,10 @@ void CMinSidaPage::CreateControls()
         m_browser = BrowserFactory() ? BrowserFactory()(this) : CreateKelWebBrowser(this);
     if (!m_browser || !m_browser->GetWindow())
     {
+        // Without an address the services are not set; with one, the web engine is missing.
+        const std::string notice = m_address.empty() ? online::NotConfiguredText() : LoadResString(kTextNoBrowser);
         m_browser.reset();
-        auto* text = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(online::NotConfiguredText()));
+        auto* text = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(notice));
         sizer->Add(text, 0, wxALL, 24);
     }
     else
