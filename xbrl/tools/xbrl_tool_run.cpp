@@ -13,6 +13,7 @@
 #include "xbrl/tools/ixbrl_import.h"
 #include "xbrl/tools/ixbrl_records.h"
 #include "xbrl/tools/k2_template_writer.h"
+#include "xbrl/tools/k3_reference_plan.h"
 #include "xbrl/tools/note_links.h"
 #include "xbrl/tools/template_doublets.h"
 
@@ -362,6 +363,36 @@ int RunImport(const SArgs& args, std::string& out, std::string& err)
     return 0;
 }
 
+// The accounts of every element by the K3 reference account plan of a
+// template folder, and those of the note criteria.
+int RunK3Plan(const SArgs& args, std::string& out, std::string& err)
+{
+    const std::string version = args.options.count("-v") ? args.options.at("-v") : "2018";
+    if (args.operands.size() != 1 || (version != "2018" && version != "2021"))
+    {
+        err += "Ange mallmappen (och -v 2018 eller 2021).\n";
+        return 2;
+    }
+    CK3AccountPlan plan;
+    std::string error;
+    const std::string path = args.operands[0] + "/" + K3ReferencePlanFileName(version == "2021");
+    if (!ReadK3ReferenceAccountPlan(path, plan, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    std::string text = "element\tkonton\n";
+    for (const auto& [element, ranges] : plan.elementAccounts)
+    {
+        bool opening = false;
+        text += element + "\t" + GetElementAccounts(plan, element, opening) + "\n";
+    }
+    text += "notkriterium\tkonton\n";
+    for (const auto& [element, ranges] : plan.noteCriterionAccounts)
+        text += element + "\t" + FormatRanges(ranges) + "\n";
+    return Emit(args, text, out, err);
+}
+
 struct SCommand
 {
     const char* name;
@@ -380,6 +411,7 @@ const std::vector<SCommand>& Commands()
         {"translations", "translations MALLFIL... [-o UT]      radtexter med engelsk text ur mallar", {"-o"}, RunTranslations},
         {"notelinks", "notelinks ARMALL BRMALL RRMALL [-o UT]  raderna vars notdokument finns i mallen", {"-o"}, RunNoteLinks},
         {"import", "import -m MALLFIL [-s 0|3|6] IXBRL -o UTFIL  fyller mallen med faktauppgifterna", {"-m", "-s", "-o"}, RunImport},
+        {"k3plan", "k3plan [-v 2018|2021] MALLMAPP [-o UT]  kontona för varje element enligt K3-referenskontoplanen", {"-v", "-o"}, RunK3Plan},
         {"doublets", "doublets MALLFIL [-o UT]              elementnamn som mallen använder mer än en gång", {"-o"}, RunDoublets},
         {"row-ids", "row-ids ELEMENTTABELL [-o UT]        att varje rad i en elementtabell har radnummer", {"-o"}, RunRowIds},
         {"versions", "versions [-o UT]                     taxonomi- och mallversioner", {"-o"}, RunVersions},
