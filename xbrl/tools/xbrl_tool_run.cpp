@@ -13,6 +13,7 @@
 #include "xbrl/tools/ixbrl_import.h"
 #include "xbrl/tools/ixbrl_records.h"
 #include "xbrl/tools/k2_template_writer.h"
+#include "xbrl/tools/k3_group_codes.h"
 #include "xbrl/tools/k3_reference_plan.h"
 #include "xbrl/tools/note_links.h"
 #include "xbrl/tools/template_doublets.h"
@@ -393,6 +394,27 @@ int RunK3Plan(const SArgs& args, std::string& out, std::string& err)
     return Emit(args, text, out, err);
 }
 
+// The group link codes of elements within a document of the K3 template.
+int RunK3Codes(const SArgs& args, std::string& out, std::string& err)
+{
+    if (args.operands.size() < 2 || !args.options.count("-d"))
+    {
+        err += "Ange -d DOKUMENT, mallmappen och ett eller flera elementnamn.\n";
+        return 2;
+    }
+    CK3GroupCodes codes;
+    std::string error;
+    if (!codes.Load(args.operands[0] + "/" + CK3GroupCodes::kFileName, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    std::string text;
+    for (std::size_t i = 1; i < args.operands.size(); ++i)
+        text += args.operands[i] + "\t" + codes.GetRowCode(args.options.at("-d"), args.operands[i]) + "\n";
+    return Emit(args, text, out, err);
+}
+
 struct SCommand
 {
     const char* name;
@@ -412,6 +434,7 @@ const std::vector<SCommand>& Commands()
         {"notelinks", "notelinks ARMALL BRMALL RRMALL [-o UT]  raderna vars notdokument finns i mallen", {"-o"}, RunNoteLinks},
         {"import", "import -m MALLFIL [-s 0|3|6] IXBRL -o UTFIL  fyller mallen med faktauppgifterna", {"-m", "-s", "-o"}, RunImport},
         {"k3plan", "k3plan [-v 2018|2021] MALLMAPP [-o UT]  kontona för varje element enligt K3-referenskontoplanen", {"-v", "-o"}, RunK3Plan},
+        {"k3codes", "k3codes -d DOKUMENT MALLMAPP ELEMENT... [-o UT]  koncernkoderna för elementen i dokumentet", {"-d", "-o"}, RunK3Codes},
         {"doublets", "doublets MALLFIL [-o UT]              elementnamn som mallen använder mer än en gång", {"-o"}, RunDoublets},
         {"row-ids", "row-ids ELEMENTTABELL [-o UT]        att varje rad i en elementtabell har radnummer", {"-o"}, RunRowIds},
         {"versions", "versions [-o UT]                     taxonomi- och mallversioner", {"-o"}, RunVersions},
