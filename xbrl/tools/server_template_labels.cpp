@@ -1,5 +1,8 @@
 #include "xbrl/tools/server_template_labels.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "util/value/char_case.h"
 #include "xbrl/template_files.h"
 
@@ -65,8 +68,16 @@ std::string CServerTemplateLabels::GetLabelReference(const std::string& raw)
         text = "#FinancialYearMinusOnePeriod#";
     const std::string english = ReplaceAll(ReplaceAll(TranslateText(text), "@NyRad", " "), "\\n", "");
     // A line break of an untranslated text is a blank in the id, never a line break.
-    const std::string word =
-        ToPascalCase(LowerText(MakeLabelWord(ReplaceAll(english.empty() ? text : english, "\r\n", " "))));
+    // Only letters, digits, underscores and blanks stay, so that the id is a
+    // name in the generated source.
+    std::string word = MakeLabelWord(ReplaceAll(english.empty() ? text : english, "\r\n", " "));
+    word.erase(std::remove_if(word.begin(), word.end(),
+                              [](char c) {
+                                  const unsigned char u = static_cast<unsigned char>(c);
+                                  return u < 0x80 && !std::isalnum(u) && c != '_' && c != ' ';
+                              }),
+               word.end());
+    word = ToPascalCase(LowerText(word));
     return "TemplateK2." + RegisterLabel("Diar_lbl_" + word, text, english);
 }
 

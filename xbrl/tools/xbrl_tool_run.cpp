@@ -16,6 +16,7 @@
 #include "xbrl/tools/k3_group_codes.h"
 #include "xbrl/tools/k3_reference_plan.h"
 #include "xbrl/tools/note_links.h"
+#include "xbrl/tools/server_template_source.h"
 #include "xbrl/tools/template_doublets.h"
 
 namespace xbrl::tools {
@@ -415,6 +416,47 @@ int RunK3Codes(const SArgs& args, std::string& out, std::string& err)
     return Emit(args, text, out, err);
 }
 
+// The source of the submission service's template generator, or one of
+// its parts: -s 3 the whole source, 1 the documents, 2 the methods, 4 the
+// listing, -1 the English and -2 the Swedish labels.
+int RunServerTemplate(const SArgs& args, std::string& out, std::string& err)
+{
+    CServerTemplateInput input;
+    for (const char* needed : {"-m", "-b", "-r", "-s"})
+        if (!args.options.count(needed))
+        {
+            err += "Ange -m ARMALL, -b BRMALL, -r RRMALL och -s DEL.\n";
+            return 2;
+        }
+    input.reportTemplate = args.options.at("-m");
+    input.balanceSheet = args.options.at("-b");
+    input.incomeStatement = args.options.at("-r");
+    input.date = args.options.count("-d") ? args.options.at("-d") : "";
+    input.programVersion = args.options.count("-p") ? args.options.at("-p") : "";
+    const std::string selector = args.options.at("-s");
+    const std::map<std::string, EServerTemplatePart> parts = {
+        {"-1", EServerTemplatePart::EnglishLabels}, {"-2", EServerTemplatePart::SwedishLabels},
+        {"1", EServerTemplatePart::Documents},      {"2", EServerTemplatePart::Methods},
+        {"3", EServerTemplatePart::Source},         {"4", EServerTemplatePart::Listing}};
+    if (!parts.count(selector))
+    {
+        err += "Felvärde på inparam: " + selector + "\n";
+        return 2;
+    }
+    std::string error, text;
+    if (args.options.count("-e") && !LoadTranslations(args.options.at("-e"), input.translations, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    if (!GenerateServerTemplate(input, parts.at(selector), text, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    return Emit(args, text, out, err);
+}
+
 struct SCommand
 {
     const char* name;
@@ -435,6 +477,7 @@ const std::vector<SCommand>& Commands()
         {"import", "import -m MALLFIL [-s 0|3|6] IXBRL -o UTFIL  fyller mallen med faktauppgifterna", {"-m", "-s", "-o"}, RunImport},
         {"k3plan", "k3plan [-v 2018|2021] MALLMAPP [-o UT]  kontona för varje element enligt K3-referenskontoplanen", {"-v", "-o"}, RunK3Plan},
         {"k3codes", "k3codes -d DOKUMENT MALLMAPP ELEMENT... [-o UT]  koncernkoderna för elementen i dokumentet", {"-d", "-o"}, RunK3Codes},
+        {"servertemplate", "servertemplate -m ARMALL -b BRMALL -r RRMALL -s 3|1|2|4|-1|-2 [-e ÖVERSÄTTNINGAR] [-d DATUM] [-p VERSION] [-o UT]  källtexten för tjänstens mallgenerator", {"-m", "-b", "-r", "-s", "-e", "-d", "-p", "-o"}, RunServerTemplate},
         {"doublets", "doublets MALLFIL [-o UT]              elementnamn som mallen använder mer än en gång", {"-o"}, RunDoublets},
         {"row-ids", "row-ids ELEMENTTABELL [-o UT]        att varje rad i en elementtabell har radnummer", {"-o"}, RunRowIds},
         {"versions", "versions [-o UT]                     taxonomi- och mallversioner", {"-o"}, RunVersions},
