@@ -10,6 +10,7 @@
 #include "xbrl/taxonomy_versions.h"
 #include "util/value/codepage.h"
 #include "xbrl/tools/brrr_template_generator.h"
+#include "xbrl/tools/doublet_marker.h"
 #include "xbrl/tools/ixbrl_import.h"
 #include "xbrl/tools/ixbrl_records.h"
 #include "xbrl/tools/k2_template_writer.h"
@@ -457,6 +458,39 @@ int RunServerTemplate(const SArgs& args, std::string& out, std::string& err)
     return Emit(args, text, out, err);
 }
 
+// A copy of the template with its duplicate element names numbered; the
+// statement rows that are duplicates are listed.
+int RunMarkDoublets(const SArgs& args, std::string& out, std::string& err)
+{
+    for (const char* needed : {"-m", "-b", "-r", "-o"})
+        if (!args.options.count(needed))
+        {
+            err += "Ange -m ARMALL, -b BRMALL, -r RRMALL och -o UTFIL.\n";
+            return 2;
+        }
+    const std::string mode = args.options.count("-l") ? args.options.at("-l") : "0";
+    if (mode != "0" && mode != "2" && mode != "3")
+    {
+        err += "Läget ska vara 0, 2 eller 3.\n";
+        return 2;
+    }
+    if (args.options.at("-o") == args.options.at("-m"))
+    {
+        err += "Utfilen får inte vara mallen.\n";
+        return 2;
+    }
+    CDoubletMarkerInput input{args.options.at("-m"), args.options.at("-b"), args.options.at("-r"),
+                              static_cast<EDoubletMode>(std::stoi(mode)), 21};
+    std::string listing, error;
+    if (!MarkTemplateDoublets(input, args.options.at("-o"), listing, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    out += listing.empty() ? listing : listing + "\r\n";
+    return 0;
+}
+
 struct SCommand
 {
     const char* name;
@@ -478,6 +512,7 @@ const std::vector<SCommand>& Commands()
         {"k3plan", "k3plan [-v 2018|2021] MALLMAPP [-o UT]  kontona för varje element enligt K3-referenskontoplanen", {"-v", "-o"}, RunK3Plan},
         {"k3codes", "k3codes -d DOKUMENT MALLMAPP ELEMENT... [-o UT]  koncernkoderna för elementen i dokumentet", {"-d", "-o"}, RunK3Codes},
         {"servertemplate", "servertemplate -m ARMALL -b BRMALL -r RRMALL -s 3|1|2|4|-1|-2 [-e ÖVERSÄTTNINGAR] [-d DATUM] [-p VERSION] [-o UT]  källtexten för tjänstens mallgenerator", {"-m", "-b", "-r", "-s", "-e", "-d", "-p", "-o"}, RunServerTemplate},
+        {"markdoublets", "markdoublets -m ARMALL -b BRMALL -r RRMALL [-l 0|2|3] -o UTFIL  numrerar upprepade elementnamn", {"-m", "-b", "-r", "-l", "-o"}, RunMarkDoublets},
         {"doublets", "doublets MALLFIL [-o UT]              elementnamn som mallen använder mer än en gång", {"-o"}, RunDoublets},
         {"row-ids", "row-ids ELEMENTTABELL [-o UT]        att varje rad i en elementtabell har radnummer", {"-o"}, RunRowIds},
         {"versions", "versions [-o UT]                     taxonomi- och mallversioner", {"-o"}, RunVersions},
