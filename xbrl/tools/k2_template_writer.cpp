@@ -309,7 +309,7 @@ private:
         const std::string& element = row.element;
         if (TextEqualsNoCase(element, "BruttoresultatKostnadsslagsindelad"))
             return;
-        if (std::atoi(row.id.c_str()) < 30 && IsKeyRatio(element))
+        if (std::strtol(row.id.c_str(), nullptr, 10) < 30 && IsKeyRatio(element))
             return;
         if (m_headingOpen && !TextEqualsNoCase(element, "Rorelseresultat"))
         {

@@ -10,10 +10,14 @@
 #include "xbrl/taxonomy_versions.h"
 #include "util/value/codepage.h"
 #include "xbrl/tools/brrr_template_generator.h"
+#include "xbrl/tools/doublet_marker.h"
 #include "xbrl/tools/ixbrl_import.h"
 #include "xbrl/tools/ixbrl_records.h"
 #include "xbrl/tools/k2_template_writer.h"
+#include "xbrl/tools/k3_group_codes.h"
+#include "xbrl/tools/k3_reference_plan.h"
 #include "xbrl/tools/note_links.h"
+#include "xbrl/tools/server_template_source.h"
 #include "xbrl/tools/template_doublets.h"
 
 namespace xbrl::tools {
@@ -362,6 +366,131 @@ int RunImport(const SArgs& args, std::string& out, std::string& err)
     return 0;
 }
 
+// The accounts of every element by the K3 reference account plan of a
+// template folder, and those of the note criteria.
+int RunK3Plan(const SArgs& args, std::string& out, std::string& err)
+{
+    const std::string version = args.options.count("-v") ? args.options.at("-v") : "2018";
+    if (args.operands.size() != 1 || (version != "2018" && version != "2021"))
+    {
+        err += "Ange mallmappen (och -v 2018 eller 2021).\n";
+        return 2;
+    }
+    CK3AccountPlan plan;
+    std::string error;
+    const std::string path = args.operands[0] + "/" + K3ReferencePlanFileName(version == "2021");
+    if (!ReadK3ReferenceAccountPlan(path, plan, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    std::string text = "element\tkonton\n";
+    for (const auto& [element, ranges] : plan.elementAccounts)
+    {
+        bool opening = false;
+        text += element + "\t" + GetElementAccounts(plan, element, opening) + "\n";
+    }
+    text += "notkriterium\tkonton\n";
+    for (const auto& [element, ranges] : plan.noteCriterionAccounts)
+        text += element + "\t" + FormatRanges(ranges) + "\n";
+    return Emit(args, text, out, err);
+}
+
+// The group link codes of elements within a document of the K3 template.
+int RunK3Codes(const SArgs& args, std::string& out, std::string& err)
+{
+    if (args.operands.size() < 2 || !args.options.count("-d"))
+    {
+        err += "Ange -d DOKUMENT, mallmappen och ett eller flera elementnamn.\n";
+        return 2;
+    }
+    CK3GroupCodes codes;
+    std::string error;
+    if (!codes.Load(args.operands[0] + "/" + CK3GroupCodes::kFileName, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    std::string text;
+    for (std::size_t i = 1; i < args.operands.size(); ++i)
+        text += args.operands[i] + "\t" + codes.GetRowCode(args.options.at("-d"), args.operands[i]) + "\n";
+    return Emit(args, text, out, err);
+}
+
+// The source of the submission service's template generator, or one of
+// its parts: -s 3 the whole source, 1 the documents, 2 the methods, 4 the
+// listing, -1 the English and -2 the Swedish labels.
+int RunServerTemplate(const SArgs& args, std::string& out, std::string& err)
+{
+    CServerTemplateInput input;
+    for (const char* needed : {"-m", "-b", "-r", "-s"})
+        if (!args.options.count(needed))
+        {
+            err += "Ange -m ARMALL, -b BRMALL, -r RRMALL och -s DEL.\n";
+            return 2;
+        }
+    input.reportTemplate = args.options.at("-m");
+    input.balanceSheet = args.options.at("-b");
+    input.incomeStatement = args.options.at("-r");
+    input.date = args.options.count("-d") ? args.options.at("-d") : "";
+    input.programVersion = args.options.count("-p") ? args.options.at("-p") : "";
+    const std::string selector = args.options.at("-s");
+    const std::map<std::string, EServerTemplatePart> parts = {
+        {"-1", EServerTemplatePart::EnglishLabels}, {"-2", EServerTemplatePart::SwedishLabels},
+        {"1", EServerTemplatePart::Documents},      {"2", EServerTemplatePart::Methods},
+        {"3", EServerTemplatePart::Source},         {"4", EServerTemplatePart::Listing}};
+    if (!parts.count(selector))
+    {
+        err += "Felvärde på inparam: " + selector + "\n";
+        return 2;
+    }
+    std::string error, text;
+    if (args.options.count("-e") && !LoadTranslations(args.options.at("-e"), input.translations, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    if (!GenerateServerTemplate(input, parts.at(selector), text, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    return Emit(args, text, out, err);
+}
+
+// A copy of the template with its duplicate element names numbered; the
+// statement rows that are duplicates are listed.
+int RunMarkDoublets(const SArgs& args, std::string& out, std::string& err)
+{
+    for (const char* needed : {"-m", "-b", "-r", "-o"})
+        if (!args.options.count(needed))
+        {
+            err += "Ange -m ARMALL, -b BRMALL, -r RRMALL och -o UTFIL.\n";
+            return 2;
+        }
+    const std::string mode = args.options.count("-l") ? args.options.at("-l") : "0";
+    if (mode != "0" && mode != "2" && mode != "3")
+    {
+        err += "Läget ska vara 0, 2 eller 3.\n";
+        return 2;
+    }
+    if (args.options.at("-o") == args.options.at("-m"))
+    {
+        err += "Utfilen får inte vara mallen.\n";
+        return 2;
+    }
+    CDoubletMarkerInput input{args.options.at("-m"), args.options.at("-b"), args.options.at("-r"),
+                              static_cast<EDoubletMode>(std::stoi(mode)), 21};
+    std::string listing, error;
+    if (!MarkTemplateDoublets(input, args.options.at("-o"), listing, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    out += listing.empty() ? listing : listing + "\r\n";
+    return 0;
+}
+
 struct SCommand
 {
     const char* name;
@@ -380,6 +509,10 @@ const std::vector<SCommand>& Commands()
         {"translations", "translations MALLFIL... [-o UT]      radtexter med engelsk text ur mallar", {"-o"}, RunTranslations},
         {"notelinks", "notelinks ARMALL BRMALL RRMALL [-o UT]  raderna vars notdokument finns i mallen", {"-o"}, RunNoteLinks},
         {"import", "import -m MALLFIL [-s 0|3|6] IXBRL -o UTFIL  fyller mallen med faktauppgifterna", {"-m", "-s", "-o"}, RunImport},
+        {"k3plan", "k3plan [-v 2018|2021] MALLMAPP [-o UT]  kontona för varje element enligt K3-referenskontoplanen", {"-v", "-o"}, RunK3Plan},
+        {"k3codes", "k3codes -d DOKUMENT MALLMAPP ELEMENT... [-o UT]  koncernkoderna för elementen i dokumentet", {"-d", "-o"}, RunK3Codes},
+        {"servertemplate", "servertemplate -m ARMALL -b BRMALL -r RRMALL -s 3|1|2|4|-1|-2 [-e ÖVERSÄTTNINGAR] [-d DATUM] [-p VERSION] [-o UT]  källtexten för tjänstens mallgenerator", {"-m", "-b", "-r", "-s", "-e", "-d", "-p", "-o"}, RunServerTemplate},
+        {"markdoublets", "markdoublets -m ARMALL -b BRMALL -r RRMALL [-l 0|2|3] -o UTFIL  numrerar upprepade elementnamn", {"-m", "-b", "-r", "-l", "-o"}, RunMarkDoublets},
         {"doublets", "doublets MALLFIL [-o UT]              elementnamn som mallen använder mer än en gång", {"-o"}, RunDoublets},
         {"row-ids", "row-ids ELEMENTTABELL [-o UT]        att varje rad i en elementtabell har radnummer", {"-o"}, RunRowIds},
         {"versions", "versions [-o UT]                     taxonomi- och mallversioner", {"-o"}, RunVersions},

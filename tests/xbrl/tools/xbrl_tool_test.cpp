@@ -36,6 +36,7 @@ TEST(XbrlTool, GoldenOutputs)
         // The heading without an id hides the note of the income statement's row.
         {{"notelinks", kData + "notelinks/ardok.mal", kData + "golden/brrr_br.mal", kData + "golden/brrr_rr.mal"},
          "notelinks.txt"},
+        {{"k3plan", kData + "k3"}, "k3plan.txt"},
     };
     for (const SCase& c : cases)
     {
