@@ -294,9 +294,10 @@ def documents(names, notes=()):
         # employees as its table.
         staff = Doc(2, "Medelantalet anställda", "NotPersonal", [("Standard", [])], subs=[
             Doc(3, "Medelantalet anställda, tabell", "Table_MedelantaletAnstallda", [("Standard", [staff_table])],
-                title="")])
+                title="")], note=True)
     else:
-        staff = Doc(2, "Medelantalet anställda", n["staff"], [("Standard", [staff_table])])
+        # A document whose id begins with "Not" is a numbered note.
+        staff = Doc(2, "Medelantalet anställda", n["staff"], [("Standard", [staff_table])], note=True)
     docs = [
         # The cover: the printout lays it out from the company's name,
         # number and fiscal year.

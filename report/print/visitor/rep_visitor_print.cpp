@@ -7,7 +7,9 @@
 #include "report/editor/markup_runs.h"
 #include "report/editor/rep_not_man.h"
 #include "report/fields/ar_field_man.h"
+#include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
+#include "report/model/report_element.h"
 #include "report/model/report_doc.h"
 #include "report/print/visitor/report_print_state.h"
 #include "report/print/visitor/report_print_texts.h"
@@ -31,6 +33,39 @@ bool IsAdoptionCertificateId(const std::string& name)
 {
     return TextEqualsNoCase(name, "Faststallelseintyg") || TextEqualsNoCase(name, "FaststallelseintygAbstract") ||
            TextEqualsNoCase(name, "S1890");
+}
+
+// A document the user writes (the parent company, the other information,
+// the free text) that holds no text and no filled cell: it is left out of
+// the printout instead of printing a title over nothing.
+bool IsUnwrittenUserDocument(CReportRub& heading)
+{
+    bool listed = false;
+    for (const char* id : {"UppgiftNarmasteModerforetagTuple", "UppgiftModerforetagTuple", "NotUpplysningModerforetag",
+                           "S1900", "S1920"})
+        listed = listed || TextEqualsNoCase(heading.GetDocId(), id);
+    if (!listed || heading.GetSubHeadingCount() > 0)
+        return false;
+    CReportAlt* alternative = heading.GetActiveAlt();
+    for (int i = 0; alternative && i < alternative->GetPartCount(); ++i)
+    {
+        CRepAltItem* part = alternative->GetPart(i);
+        if (auto* text = dynamic_cast<CRepText*>(part))
+        {
+            if (!TrimWhite(text->GetSwedishText()).empty() || !TrimWhite(text->GetEnglishText()).empty())
+                return false;
+        }
+        else if (auto* table = dynamic_cast<CRepTabell*>(part))
+        {
+            for (int r = 0; r < table->GetRowCount(); ++r)
+                for (int c = 0; table->GetRow(r) && c < table->GetRow(r)->GetCellCount(); ++c)
+                    if (CRepTabellCell* cell = table->GetRow(r)->GetCell(c); cell && !TrimWhite(cell->text).empty())
+                        return false;
+        }
+        else
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -353,7 +388,7 @@ void CRepVisitorPrint::VisitRub(CReportRub& heading)
         for (const auto& [listed, print] : *m_selection)
             if (listed == &heading && !print)
                 return;
-    if (IsNoteLeftOut(heading))
+    if (IsNoteLeftOut(heading) || IsUnwrittenUserDocument(heading))
         return;
     // The heading's name and kind hold while its own title prints (a
     // heading without parts prints it at once: the notes' amount line goes

@@ -1924,6 +1924,11 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
         const std::size_t unit = notesText.find("Belopp i kr om inget annat anges.");
         EXPECT_NE(unit, std::string::npos) << notesText;
         EXPECT_LT(unit, notesText.find("Redovisningsprinciper")) << notesText;
+        // The staff note is the first numbered note; the principles are not numbered.
+        EXPECT_NE(notesText.find("Not 1 Medelantalet anställda"), std::string::npos) << notesText;
+        // Documents the user has not written print nothing, not a bare title.
+        for (const char* unwritten : {"Upplysning om moderföretag", "Övriga upplysningar"})
+            EXPECT_EQ(notesText.find(unwritten), std::string::npos) << unwritten << "\n" << notesText;
     }
     const long long equipment = m_facts.RangeSum(1220, 1229) + m_facts.RangeSum(1250, 1269);
     const long long equipmentLast = m_facts.RangeSum(1220, 1229, true) + m_facts.RangeSum(1250, 1269, true);

@@ -816,7 +816,9 @@ TEST(TestCompanyReport, TableDocumentAndBoldTextInEditAndReviewMode)
     EXPECT_EQ(dialog->GetHeadingBox()->GetFont().GetFaceName().utf8_string(), "Liberation Sans");
     fonts = keptFonts;
 
-    // The note on fixtures: a table of seven rows under the column titles.
+    // The note on fixtures: a table of eleven rows under the column titles
+    // (the cost and the depreciation each from the opening through the
+    // year's movements to the closing, then the book value).
     int tableLine = -1;
     for (std::size_t i = 0; i < dialog->GetLines().size(); ++i)
     {
@@ -828,9 +830,10 @@ TEST(TestCompanyReport, TableDocumentAndBoldTextInEditAndReviewMode)
     windowtest::ProcessEvents();
     CAltGrid* grid = dialog->GetGrid();
     ASSERT_TRUE(grid->IsShown());
-    ASSERT_GE(grid->GetNumberRows(), 7);
+    ASSERT_GE(grid->GetNumberRows(), 11);
     EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "Ingående anskaffningsvärden");
-    EXPECT_EQ(grid->GetCellValue(6, 0).utf8_string(), "Redovisat värde");
+    EXPECT_EQ(grid->GetCellValue(1, 0).utf8_string(), "Inköp");
+    EXPECT_EQ(grid->GetCellValue(10, 0).utf8_string(), "Redovisat värde");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_test_company_table").empty());
     dialog->SetReviewMode(true);
     windowtest::ProcessEvents();

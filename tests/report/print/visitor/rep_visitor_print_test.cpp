@@ -1200,3 +1200,30 @@ TEST(RepVisitorPrintPdf, StyledWordsOfABodyTextPrintInTheirStyle)
         EXPECT_GT(left, kLeftMargin + 20) << line.styled;
     }
 }
+
+namespace
+{
+// A written and an unwritten document of the kinds the user writes.
+TEST(RepVisitorPrint, AnUnwrittenUserDocumentIsLeftOutAndAWrittenOnePrints)
+{
+    CScopedRules rules(0, -1, false);
+    CSmallReport r;
+    CReportRub* notes = r.report.doc->FindHeadingByName("Noter");
+    ASSERT_NE(notes, nullptr);
+    CReportRub& empty = r.report.Heading("Upplysning om moderföretag", "Upplysning om moderföretag", 2,
+                                         "UppgiftNarmasteModerforetagTuple", notes);
+    CTestReport::Text(empty, "");
+    CReportRub& other = r.report.Heading("Övriga upplysningar", "Övriga upplysningar", 1, "S1900");
+    CTestReport::Table(other, {"Upplysning", "Text"}, {{"", ""}});
+    CRepVisitorPrint visitor(&r.report, &r.fields, r.settings);
+    const std::string text = PrintToPdfText(visitor, "unwritten.pdf");
+    EXPECT_EQ(text.find("Upplysning om moderföretag"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Övriga upplysningar"), std::string::npos) << text;
+
+    CTestReport::Table(other, {"Upplysning", "Text"}, {{"Miljö", "Inga tillstånd krävs"}});
+    CRepVisitorPrint again(&r.report, &r.fields, r.settings);
+    const std::string written = PrintToPdfText(again, "written.pdf");
+    EXPECT_NE(written.find("Övriga upplysningar"), std::string::npos) << written;
+    EXPECT_NE(written.find("Inga tillstånd krävs"), std::string::npos) << written;
+}
+} // namespace
