@@ -14,6 +14,7 @@
 #include "blocks/blk_data.h"
 #include "blocks/blk_data2_multi.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
+#include "blocks/lists/list_members.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/view/appendix_create_dialog.h"
 #include "blocks/view/appendix_dialog.h"
@@ -340,6 +341,7 @@ void RegisterBlocksWork()
     RegisterBlk000Class();
     RegisterLinkDocClasses();
     RegisterOleAppendixClass();
+    RegisterListBlockClasses();
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);
     CWorkRegistry& registry = CWorkRegistry::Get();

@@ -1,0 +1,568 @@
+#!/usr/bin/env python3
+"""Writes the page layouts of the list and form appendices from readable
+cell tables into resources/layouts/<number>.txt (the text form that
+tools/gen_layouts.py compiles).
+
+Each layout is a list of parts, laid out top to bottom from y 113 (twips):
+
+    ("head", height, [(x0, x1, "label"), ...])   boxed column headings
+    ("rows", count, height, [cell, ...])         one line repeated `count`
+                                                 times (ids + line index)
+    ("line", height, [item, ...])                one line
+    ("gap", height)                              empty space
+
+A cell or item is (kind, x0, x1, ...):
+
+    ("E", x0, x1, cell)    edit cell, right-aligned (numbers)
+    ("T", x0, x1, cell)    edit cell, left-aligned (texts, dates, accounts)
+    ("R", x0, x1, cell)    read-only value, right-aligned
+    ("C", x0, x1, cell)    check box
+    ("L", x0, x1, "text")  label, left-aligned; ("S", ...) bold sum label;
+                           ("M", ...) centred label
+    ("B", x0, x1, cell, "text")  command button
+
+A "\\n" in a label is the layout's line break. Run it after changing a
+table; the written files are kept in the repository.
+
+Usage: gen_list_layouts.py [<layouts folder>]
+"""
+import os
+import sys
+
+TOP = 113
+ROW = 312
+LEFT, RIGHT = 1134, 11169
+
+
+class Layout:
+    def __init__(self, number, comment):
+        self.number = number
+        self.comment = comment
+        self.strings = [b""]
+        self.offsets = {b"": 0}
+        self.items = []
+
+    def text(self, s):
+        raw = s.encode("cp1252")
+        if raw not in self.offsets:
+            self.offsets[raw] = sum(len(x) + 1 for x in self.strings)
+            self.strings.append(raw)
+        return self.offsets[raw]
+
+    def add(self, x0, y0, x1, y1, kind=1, content=0, font=18, cell=0, frame=0x8000, display=0x0181, text=0):
+        self.items.append((x0, y0, x1, y1, kind, content, font, cell, frame, display, text))
+
+    def box(self, x0, y0, x1, y1, frame):
+        self.add(x0, y0, x1, y1, kind=0, content=0, font=0, frame=frame, display=0x0180)
+
+    def item(self, it, y0, y1, framed):
+        kind = it[0]
+        x0, x1 = it[1], it[2]
+        if kind in "ETRC" and framed:
+            self.box(x0, y0, x1, y1, 0x0041)
+        if kind == "E":
+            self.add(x0, y0, x1, y1, content=2, cell=it[3], display=0x0184)
+        elif kind == "T":
+            self.add(x0, y0, x1, y1, content=2, cell=it[3], display=0x0181)
+        elif kind == "R":
+            self.add(x0, y0, x1, y1, content=4, cell=it[3], frame=0x4000, display=0x0184)
+        elif kind == "C":
+            self.add(x0 + 40, y0 + 40, x0 + 280, y1 - 32, content=2, cell=it[3], display=0x01C1)
+        elif kind in "LSM":
+            self.add(x0, y0, x1, y1, content=1, font=19 if kind == "S" else 18,
+                     display=0x0182 if kind == "M" else 0x0181, text=self.text(it[3]))
+        elif kind == "B":
+            self.add(x0, y0, x1, y1, kind=2, content=8, cell=it[3], frame=0, display=0x0082, text=self.text(it[4]))
+        else:
+            raise ValueError(f"layout {self.number}: unknown item {it!r}")
+
+    def build(self, parts):
+        y = TOP
+        for part in parts:
+            what = part[0]
+            if what == "gap":
+                y += part[1]
+            elif what == "head":
+                h = part[1]
+                for x0, x1, label in part[2]:
+                    self.box(x0, y, x1, y + h, 0x0249)
+                    self.add(x0, y, x1, y + h, content=1, frame=0x8249, display=0x0182, text=self.text(label))
+                y += h
+            elif what == "rows":
+                count, h, cells = part[1], part[2], part[3]
+                self.add(0, y, 11906, y + h, kind=7, content=0, font=0, display=0x0180, text=self.text(str(count)))
+                for it in cells:
+                    self.item(it, y, y + h, True)
+                self.add(0, y + h, 11906, y + h, kind=8, content=0, font=0, display=0x0180)
+                y += h
+            elif what == "line":
+                h = part[1]
+                for it in part[2]:
+                    self.item(it, y, y + h, True)
+                y += h
+            else:
+                raise ValueError(f"layout {self.number}: unknown part {what!r}")
+
+    def write(self, folder):
+        def quote(raw):
+            s = raw.decode("cp1252").replace("\\", "\\\\").replace('"', '\\"')
+            return f'"{s}"'
+
+        lines = [f"# {c}" for c in self.comment.splitlines()]
+        lines.append("# Written by tools/gen_list_layouts.py from its cell table.")
+        lines += [f"layout {self.number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
+        offset = 0
+        for raw in self.strings:
+            lines.append(f"string {offset} {quote(raw)}")
+            offset += len(raw) + 1
+        for x0, y0, x1, y1, kind, content, font, cell, frame, display, text in self.items:
+            lines.append(f"item {x0} {y0} {x1} {y1} section=0 kind={kind} bg=0 content={content} font={font} "
+                         f"spare=0 cell={cell} frame=0x{frame:04X} display=0x{display:04X} text={text} text2=0")
+        with open(os.path.join(folder, f"{self.number}.txt"), "w", encoding="utf-8", newline="\n") as f:
+            f.write("\n".join(lines) + "\n")
+
+
+def N(s):
+    """A label with the layout's line break (backslash n)."""
+    return s.replace("\n", "\\n")
+
+
+def columns(xs, labels):
+    return [(xs[i], xs[i + 1], N(labels[i])) for i in range(len(labels))]
+
+
+def cells(xs, spec):
+    return [(k, xs[i], xs[i + 1], c) for i, (k, c) in enumerate(spec) if k]
+
+
+LAYOUTS = {}
+
+
+def define(number, comment, parts):
+    LAYOUTS[number] = (comment, parts)
+
+
+def simple_list(number, comment, xs, labels, line, lines, sums=None, sum_label="SUMMA", head=468, sum_to=None):
+    """A heading line, `lines` repeated lines and a sum line."""
+    parts = [("head", head, columns(xs, labels)), ("rows", lines, ROW, cells(xs, line))]
+    if sums:
+        first_sum = min(i for i, c in enumerate(sums) if c)
+        label_end = xs[sum_to] if sum_to is not None else xs[first_sum]
+        items = [("S", xs[0], label_end, sum_label)]
+        items += [("R", xs[i], xs[i + 1], c) for i, c in enumerate(sums) if c]
+        parts.append(("line", 468, items))
+    return parts
+
+
+# ---- the cell tables ------------------------------------------------------------
+
+define(103, "Bank balances: bank, account at the bank, statement and booked balances.",
+       simple_list(103, "", [1134, 5499, 8334, 9751, 11169],
+                   ["BANK", "Konto nr", "Enligt\nkontobesked", "Bokfört\nbelopp"],
+                   [("T", 1000), ("T", 1100), ("E", 1200), ("E", 1300)], 35,
+                   sums=[0, 0, 0, 1040], sum_label="SUMMA LIKVIDA MEDEL"))
+
+define(104, "Shares: designation, number held, quota value, market price, market and book value.",
+       simple_list(104, "", [1134, 4195, 5726, 7030, 8334, 9751, 11169],
+                   ["Beteckning", "Antal", "Kvot\nvärde", "Marknads\nkurs", "Marknads\nvärde", "Bokfört\nvärde"],
+                   [("T", 1000), ("E", 1100), ("E", 1200), ("E", 1300), ("E", 1400), ("E", 1500)], 35,
+                   sums=[0, 0, 0, 0, 1059, 1060], sum_label="SUMMA  PLACERINGAR"))
+
+define(105, "Other securities: designation, number, interest rate, nominal and book value.",
+       simple_list(105, "", [1134, 5499, 6917, 8334, 9751, 11169],
+                   ["ÖVRIGA VÄRDEPAPPER", "Antal", "Räntefot", "Nominellt\nvärde", "Bokfört\nvärde"],
+                   [("T", 1000), ("E", 1100), ("E", 1200), ("E", 1300), ("E", 1400)], 35,
+                   sums=[0, 0, 0, 0, 1050], sum_label="SUMMA  PLACERINGAR"))
+
+for number, party, comment in [(111, "Växelbetalare", "Bills receivable"), (137, "Växelutställare", "Bills payable")]:
+    define(number, f"{comment}: other party, due date, net amount, VAT and gross amount.",
+           simple_list(number, "", [1134, 5499, 6917, 8334, 9751, 11169],
+                       [party, "Förfallodag", "Nettobelopp", "Momsbelopp", "Bruttobelopp"],
+                       [("T", 1000), ("T", 1100), ("E", 1200), ("E", 1300), ("E", 1400)], 35,
+                       sums=[0, 0, 1500, 1510, 1520], sum_label="SUMMA/TRANSPORT"))
+
+define(112, "Doubtful receivables: the two accounts, then customer, invoice, amount before the\n"
+            "write-down, written-down amount, its VAT and the receivable with VAT.",
+       [("line", ROW, [("L", 1134, 3515, "Balanskonto"), ("T", 3500, 4649, 500),
+                       ("L", 4932, 7342, "Kostnadskonto"), ("T", 7327, 8476, 550)]),
+        ("gap", 156)]
+       + simple_list(112, "", [1134, 3515, 4932, 6066, 7342, 8617, 9893, 11169],
+                     ["Kund", "Faktura\nnummer", "Faktura-\ndatum", "Fakturabelopp\nföre\nnedskrivning",
+                      "Nedskrivet\nbelopp\nexkl. moms", "Moms på\nnedskrivet\nbelopp", "Osäker fordran\ninkl. moms"],
+                     [("T", 1000), ("T", 1100), ("T", 1200), ("E", 1700), ("E", 1800), ("E", 1450), ("E", 2000)], 30,
+                     sums=[0, 0, 0, 1910, 1920, 1615, 1620], head=694))
+
+
+def ledger_layout(number, ledger_label, sign_main, invoice_heading, footnote_end, editable_sum):
+    rows = [
+        ("line", 780, [("L", 6520, 8957, "Saldo enligt huvudboken"), ("M", 8957, 9241, sign_main),
+                       ("E", 9241, 11169, 1000)]),
+        ("line", 779, [("L", 1134, 6520, ledger_label)] + ([("M", 6746, 7030, "+")] if editable_sum else [])
+         + [("E", 7030, 8957, 1010)]),
+        ("head", 468, [(1134, 2778, "Avstämd"), (2778, 4819, invoice_heading), (7030, 8957, "Belopp")]),
+        ("rows", 14, ROW, [("C", 1191, 1431, 900), ("T", 2778, 4819, 1020), ("E", 7030, 8957, 1120)]),
+        ("line", ROW, ([("M", 8957, 9241, "+"), ("E", 9241, 11169, 1220)] if editable_sum
+                       else [("R", 9241, 11169, 1220)])),
+        ("line", ROW, [("L", 8617, 9241, "Diff +/-"), ("R", 9241, 11169, 1230)]),
+        ("gap", 156),
+        ("line", 468, [("L", 1134, 8957, N("Korrigering av differensen har skett\npå verifikation/bokföringsorder nr:")),
+                       ("T", 9241, 11169, 1240)]),
+        ("gap", 156),
+        ("line", ROW, [("L", 1134, footnote_end, "Avstämd = prickad mot pärm för obetalda fakturor")]),
+    ]
+    define(number, "Ledger reconciliation: the ledger balance against the sub-ledger and the listed invoices.", rows)
+
+
+ledger_layout(117, "Saldo enligt kundreskontra", "+", "Faktura nr.", 9071, True)
+ledger_layout(118, "Saldo enligt leverantörsreskontra", "-", "Nr", 9524, False)
+
+
+def premium_lines():
+    """The insurance premium form: (first column, second column, extra, basis, rate, premium)."""
+    return [
+        ("TFA", "Lönesumman för tjänstemän i ruta A", None, ("T", 1000), 1010, 1020),
+        ("AGB", "Lönesumman för arbetare i ruta C", 1030, None, None, None),
+        ("", "Avgår: eventuell summa i ruta D", 1040, ("T", 1050), 1060, 1070),
+        ("AGS", "Samma lönesumma som AGB", None, ("R", 1080), 1090, 1100),
+        ("alt", "Lönesumman för sjömän", None, ("T", 1110), 1120, 1130),
+        ("Pensionspremie", "", None, ("T", 1140), 1150, 1160),
+        ("Särskilda pensionsmedel", "", None, ("T", 1170), 1180, 1190),
+        ("Premiebefrielse sjukdom", "", None, ("T", 1200), 1210, 1220),
+        ("TGL", "Samma lönesumma som AGB", None, ("R", 1230), 1240, 1250),
+        ("TFA", "Lönesumman för arbetare i ruta C", None, ("R", 1260), 1270, 1280),
+    ]
+
+
+def layout_120():
+    parts = [
+        ("line", 468, [("L", LEFT, RIGHT, N("Hänvisning till ruta avser rutor på årsuppgift till AMF. Procentsatserna "
+                                            "kan ändras under året, kontrollera\nmot faktura eller dylikt före "
+                                            "beräkning."))]),
+        ("line", ROW, [("S", LEFT, RIGHT, "AMF-FÖRSÄKRINGARNA")]),
+        ("head", 468, [(1134, 2381, "Försäkring"), (2381, 5499, "Debiteringsunderlag"), (6860, 8277, "Summa kronor"),
+                       (8447, 9581, "Procentsats"), (9751, 11169, N("Premie/\navgift"))]),
+    ]
+
+    def premium_row(first, second, extra, basis, rate, premium, plus, description=None):
+        items = []
+        if description:
+            items.append(("T", 1119, 5499, description))
+        else:
+            if first:
+                items.append(("L", 1134, 2381, first))
+            if second:
+                items.append(("L", 2381, 5484, second))
+        if extra:
+            items.append(("E", 5484, 6633, extra))
+        if basis:
+            kind = "E" if basis[0] == "T" else "R"
+            items += [(kind, 6845, 8277, basis[1]), ("M", 8277, 8432, "x"), ("E", 8432, 9581, rate)]
+            if plus:
+                items.append(("M", 9581, 9736, "+"))
+            items.append(("R", 9736, 11169, premium))
+        return ("line", ROW, items)
+
+    for n, (first, second, extra, basis, rate, premium) in enumerate(premium_lines()):
+        if second.startswith("Avgår"):
+            second = second + "  -"
+        parts.append(premium_row(first, second, extra, basis, rate, premium, n > 0))
+    parts.append(("gap", 156))
+    parts.append(("line", ROW, [("S", LEFT, RIGHT, "KOLLEKTIVAVTALADE AVGIFTER")]))
+    fees = [
+        (["Kollektivavtalsstiftelsen Trygghetsrådet (TRR)", "Lönesumman i ruta B (SAF-delägare)"], 1290),
+        (["alt", "(säranslutna)"], 1320),
+        (["TYA - arbetare", "Lönesumman i ruta C/ alternativt i ruta K", "(SAF-delägare)"], 1350),
+        (["alt", "(Övriga)"], 1380),
+        (["TYA - tjänstemän", "Lönesumman i ruta A/ alternativt den del av", "summan i ruta A som motsvarar summan i",
+          "ruta K i förhållande till summan i ruta C", "(SAF-delägare)"], 1410),
+        (["alt", "(Övriga)"], 1440),
+    ]
+    for labels, base in fees:
+        for label in labels[:-1]:
+            parts.append(("line", ROW, [("L", 1134, 6800, label)]))
+        parts.append(premium_row("", labels[-1], None, ("T", base), base + 10, base + 20, True))
+    parts.append(("line", ROW, [("L", 1134, 6800, "Övriga avgifter enligt AMF-fakturan")]))
+    for description, basis in [(1470, 1480), (1510, 1520), (1550, 1560)]:
+        parts.append(premium_row("", "", None, ("T", basis), basis + 10, basis + 20, True, description))
+    parts.append(("gap", 156))
+    parts.append(("line", ROW, [("L", 1134, 9581, "Summa slutliga premier/avgifter"), ("M", 9581, 9736, "="),
+                                ("R", 9736, 11169, 1590)]))
+    # The paid premiums are typed from the preliminary invoices.
+    parts.append(("line", ROW, [("L", 1134, 9581, "Avgår: inbetalade preliminära premier/avgifter"),
+                                ("M", 9581, 9736, "-"), ("E", 9736, 11169, 1600)]))
+    parts.append(("line", ROW, [("S", 1134, 9581, "Saldo att betala (+) eller tillgodo (-)"), ("M", 9581, 9736, "="),
+                                ("R", 9736, 11169, 1610)]))
+    return parts
+
+
+define(120, "Insurance premium form: basis x rate per insurance and fee, the final premiums,\n"
+            "the preliminary premiums paid and the balance.", layout_120())
+
+define(122, "Accruals: voucher, purpose, period, counter-account, total, amount to accrue, per account.",
+       simple_list(122, "", [1134, 2098, 4479, 5329, 6179, 7313, 8447, 9581, 11169],
+                   ["Ver nr", "Avser", "Period\nfrån", "Period\ntill", "Mot\nkonto", "Total\nsumma",
+                    "Att\nperiodisera", "S:a per\nkonto"],
+                   [("T", 1000), ("T", 1100), ("E", 1200), ("E", 1300), ("E", 1400), ("E", 1500), ("E", 1600),
+                    ("E", 1700)], 35,
+                   sums=[0, 0, 0, 0, 0, 0, 1800, 0], sum_label="TOTALT"))
+
+# 123: the form has no cells of its own; its page is the header and footer only.
+define(123, "A form without cells of its own: the common header and footer make its page.", [("gap", ROW)])
+
+define(124, "Machinery bought or sold: party, delivery date, kind of machine, amounts.",
+       simple_list(124, "", [1134, 5046, 6180, 8334, 9751, 11169],
+                   ["Leverantör vid inköp/köpare vid försäljning", "Leverans-\ndatum",
+                    "Typ av maskin eller inventarie", "", "Pris"],
+                   [("T", 1000), ("T", 1100), ("T", 1200), ("E", 1300), ("E", 1400)], 35))
+
+
+def layout_125():
+    xs = [1134, 3515, 9808, 11225]
+    parts = []
+    for title, lines, first, text, amount, total in [("ARBETARE", 12, 1000, 1100, 1200, 1300),
+                                                     ("TJÄNSTEMÄN", 9, 1310, 1410, 1510, 1610),
+                                                     ("FÖRETAGSLEDARE", 6, 1620, 1720, 1820, 1920)]:
+        parts.append(("head", 468, [(xs[0], xs[1], title), (xs[1], xs[2], "Avser tiden"), (xs[2], xs[3], "Belopp")]))
+        parts.append(("rows", lines, ROW, [("E", xs[0], xs[1], first), ("T", xs[1], xs[2], text),
+                                           ("E", xs[2], xs[3], amount)]))
+        parts.append(("line", ROW, [("S", xs[0], xs[2], "Summa"), ("R", xs[2], xs[3], total)]))
+        parts.append(("gap", 156))
+    parts.append(("line", 468, [("S", xs[0], xs[2], "SUMMA UPPLUPNA LÖNER"), ("R", xs[2], xs[3], 1930)]))
+    return parts
+
+
+define(125, "Accrued salaries of workers, salaried employees and managers.", layout_125())
+
+define(126, "Holiday pay debt: employee, saved and earned days, pay per day and amount.",
+       simple_list(126, "", [1119, 5499, 6917, 8334, 9751, 11169],
+                   ["", "Sparade\ndagar", "Intjänade\ndagar", "Ersättning\nper dag", "Belopp"],
+                   [("T", 1000), ("E", 1100), ("E", 1200), ("E", 1300), ("R", 1400)], 35,
+                   sums=[0, 0, 0, 0, 1500], sum_label="SUMMA SEMESTERLÖNESKULD"))
+
+
+def layout_138():
+    xs = [1134, 4082, 5499, 6917, 8334, 9751, 11169]
+    parts = [
+        ("line", 235, [("M", xs[0], xs[1], ""), ("M", 6917, 9751, "Långfristig del")]),
+        ("head", 233, columns(xs, ["Kreditgivare", "Lån nummer", "Kortfristig del", "1 - 5 år", "efter 5 år",
+                                   "Total skuld"])),
+        ("rows", 29, ROW, cells(xs, [("T", 1000), ("T", 1100), ("E", 1300), ("E", 1380), ("E", 1415), ("R", 1450)])),
+        ("line", 468, [("S", xs[0], xs[2], "SUMMA")] + [("R", xs[i], xs[i + 1], c)
+                                                        for i, c in [(2, 1495), (3, 1497), (4, 1498), (5, 1499)]]),
+        ("gap", 156),
+    ]
+    for label, cell in [("Summa kortfristig del", 1505), ("Summa långfristig del", 1500), (None, None),
+                        ("Summa skulder långfristig del 1 - 5 år från balansdagen", 1521),
+                        ("Summa skulder som förfaller senare än fem år från balansdagen", 1530)]:
+        parts.append(("gap", ROW) if label is None
+                     else ("line", ROW, [("L", 1134, 9751, label), ("R", 9736, 11169, cell)]))
+    return parts
+
+
+define(138, "Loans by lender and maturity, with the totals of the notes on long-term liabilities.", layout_138())
+
+define(147, "Other items: description, sub-appendix and amount.",
+       simple_list(147, "", [1119, 8901, 9751, 11169], ["", "Under-\nbilaga", "Belopp"],
+                   [("T", 1000), ("T", 1100), ("E", 1200)], 35, sums=[0, 0, 1300], sum_to=2))
+
+
+def layout_148():
+    labels = ["1. Utgående skatt 25 %", "2. Utgående skatt 12 %", "3. Utgående skatt 6 %",
+              "4. Utgående skatt på förvärv från EU", "5. Avdragsgill ingående skatt",
+              "6. Skatt att betala eller få tillbaka"]
+    signs = ["+", "+", "+", "+", "-", "="]
+    period = [4464 + 836 * k for k in range(13)]
+    parts = [
+        ("line", 468, [("L", 1134, 4479, "Namn"), ("L", 4479, 7000, "Kund nr"),
+                       ("L", 7000, 10000, "Beskattningsår/räkenskapsår"), ("L", 10000, 12800, "Upprättat av"),
+                       ("L", 12800, 15647, "Kontrollerad av")]),
+        ("line", ROW, [("T", 1134, 4479, 1000), ("T", 4479, 7000, 1010), ("T", 7000, 10000, 1020),
+                       ("T", 10000, 12800, 1030), ("T", 12800, 15647, 1040)]),
+        ("gap", 156),
+        ("line", ROW, [("M", period[0], period[12], "<-  Redovisningsperioder  ->")]),
+        ("head", ROW, [(period[k], period[k + 1], str(k + 1)) for k in range(12)] + [(14498, 15647, "Summa")]),
+    ]
+
+    def row(label, base, entry, summa=True, sign=None, kind="E"):
+        items = [("L", 1134, 4300 if sign else 4479, label)]
+        if sign:
+            items.append(("M", 4300, 4464, sign))
+        for k in range(12):
+            items.append((kind if entry else "R", period[k], period[k + 1], base + 10 * k))
+        if summa:
+            items.append(("R", 14498, 15647, base + 120))
+        return ("line", ROW, items)
+
+    for n, label in enumerate(labels):
+        parts.append(row(label, [1050, 1180, 1310, 1440, 1570, 1700][n], n < 5, sign=signs[n]))
+    parts.append(("line", ROW, [("S", 1134, 4479, "Bokförd omsättning")]))
+    for label, base in [("7. Skattepl. omsättning inom landet exkl moms", 1830),
+                        ("8. Skattefri omsättning inom landet", 1960), ("9. Exportomsättning", 2090),
+                        ("10. Värde av varuleveranser till EU", 2220), ("11. Värde av varuförvärv från EU", 2350)]:
+        parts.append(row(label, base, True))
+    parts.append(("gap", 156))
+    parts.append(row("Betalt - datum", 2480, True, summa=False, kind="T"))
+    parts.append(row("Betalt - ver. nr", 2600, True, summa=False, kind="T"))
+    parts.append(row("Inbetalt/återbetalt belopp", 2720, True))
+    parts.append(row("Differens (+/-)", 2850, True))
+    parts.append(row("Differens betalt/återfått, datum", 2980, True, summa=False, kind="T"))
+    parts.append(row("Differens betalt/återfått, ver. nr", 3100, True, summa=False, kind="T"))
+    parts.append(("gap", 156))
+    parts.append(("line", ROW, [("S", 1134, 4479, "Anteckningar")]))
+    parts.append(("line", ROW, [("T", 1134, 15647, 3220)]))
+    parts.append(("line", ROW, [("T", 1134, 15647, 3230)]))
+    parts.append(("gap", 156))
+    for label, base, entry in [("Summa värde av varulev. till EU enligt ovan", 3240, False),
+                               ("Summa enl kvartalsredovisning", 3290, True), ("Differens", 3340, False)]:
+        items = [("L", 1134, 4479, label)]
+        for q in range(4):
+            k = 3 * q + 2
+            items.append(("E" if entry else "R", period[k], period[k + 1], base + 10 * q))
+        items.append(("R", 14498, 15647, base + 40))
+        parts.append(("line", ROW, items))
+    parts.append(row("Differens omsättning: beräknad-redovisad", 3390, True))
+    parts.append(row("Diff varulev. fr. EU: beräknad-redovisad (25%)", 3520, True))
+    parts.append(("gap", 156))
+    parts.append(("line", 468, [("L", 1134, 8000, N("Denna blankett är avsedd för egna anteckn.\n"
+                                                  "och kan ej användas som deklarationsblankett."))]))
+    return parts
+
+
+define(148, "VAT per reporting period: the eleven lines of tax and turnover, payments and\n"
+            "the EU deliveries against the quarterly reports.", layout_148())
+
+
+def layout_150():
+    xs = [1134, 2551, 3685, 4819, 5953, 7087, 8220, 9354, 10488, 14683]
+    parts = [("head", 624, columns(xs, ["", "Skatteavdrag\nenl bokf", "Inbet skatt\navs motsv\nmånad", "Diff",
+                                        "Avdrag för\nkvarskatt\nenl bokf", "Inbet\nkvarskatt", "Diff", "Bet dag",
+                                        "Kommentarer"]))]
+    months = ["Januari", "Februari", "Mars", "April", "Maj", "Juni", "Juli", "Augusti", "September", "Oktober",
+              "November", "December"]
+    for m, name in enumerate(months):
+        if m < 3:
+            b = 1000 + 60 * m
+            row = [("E", b), ("E", b + 10), ("R", b + 20), ("E", b + 30)]
+            if m == 2:
+                row += [("E", 1160), ("E", 1170), ("T", 1180), ("T", 1190)]
+            else:
+                row += [(None, 0), (None, 0), ("T", b + 40), ("T", b + 50)]
+        else:
+            b = 1200 + 50 * (m - 3)
+            row = [("E", b), ("E", b + 10), ("R", b + 20), (None, 0), (None, 0), (None, 0), ("T", b + 30),
+                   ("T", b + 40)]
+        parts.append(("line", ROW, [("L", xs[0], xs[1], name)] + cells(xs[1:], row)))
+    parts.append(("line", 468, [("S", xs[0], xs[1], "Summa")]
+                  + [("R", xs[i + 1], xs[i + 2], 1650 + 10 * i) for i in range(6)]))
+    return parts
+
+
+define(150, "Tax deductions per month against the tax paid, and the residual tax.", layout_150())
+
+for number, text_head, amount_heads, comment in [
+        (151, "Panthavares namn och adress\nPantbeskrivning",
+         ["Int i fast egendom", "Företagsinteckning", "Annan inteckning", "Annan ställd pant"], "Pledged assets"),
+        (152, "\nNamn och adress",
+         ["Diskonterad växel", "Borgensförbindelse", "Övriga ansvarsförb", "Pensionsåtagande"],
+         "Contingent liabilities")]:
+    define(number, f"{comment}: one line per item, four amount columns and their sums.",
+           simple_list(number, "", [1134, 4706, 5499, 6917, 8334, 9751, 11169],
+                       [text_head, "Under-\nbilaga"] + [h + "\nBelopp" for h in amount_heads],
+                       [("T", 1000), ("T", 1100), ("E", 1200), ("E", 1300), ("E", 1400), ("E", 1500)], 35,
+                       sums=[0, 0, 1600, 1610, 1620, 1630], sum_to=2))
+
+define(153, "A free-text page.", [("line", 11849, [("T", 1149, 11154, 1000)])])
+
+define(154, "A list of texts with one amount column; the user types the headings.",
+       [("line", 426, [("T", 1119, 8504, 900), ("T", 9623, 11169, 902)]),
+        ("rows", 35, ROW, [("T", 1119, 9638, 1000), ("E", 9623, 11169, 1100)]),
+        ("line", 624, [("S", 1119, 9638, "SUMMA"), ("R", 9623, 11169, 1900)])])
+
+define(155, "A list of texts with two amount columns; the user types the headings.",
+       [("line", 426, [("T", 1119, 7370, 900), ("T", 8092, 9638, 902), ("T", 9623, 11169, 904)]),
+        ("rows", 35, ROW, [("T", 1119, 8107, 1000), ("E", 8092, 9638, 1100), ("E", 9623, 11169, 1200)]),
+        ("line", 624, [("S", 1119, 8107, "SUMMA"), ("R", 8092, 9638, 1900), ("R", 9623, 11169, 1901)])])
+
+define(162, "Depreciation by acquisition year: the accounts and rate of the group, then the lines.",
+       [("line", ROW, [("L", 1134, 4762, "Konto för anskaffningsvärde:"), ("E", 4762, 6293, 1000),
+                       ("L", 6576, 9638, "Ekonomisk livslängd:"), ("E", 9638, 11169, 1030)]),
+        ("line", ROW, [("L", 1134, 4762, "Konto för ackumulerad avskrivning:"), ("E", 4762, 6293, 1010),
+                       ("L", 6576, 9638, "Avskrivning % per år"), ("E", 9638, 11169, 1040)]),
+        ("line", ROW, [("L", 1134, 4762, "Konto för avskrivning i resultaträkning:"), ("E", 4762, 6293, 1020)]),
+        ("gap", 312)]
+       + simple_list(162, "", [1134, 3515, 5046, 6576, 8107, 9638, 11169],
+                     ["Anskaffn År", "Anskaffningsvärde", "Ack avskrivning\nföre beskattningsåret",
+                      "Beskattningsårets\navskrivning", "Ack avskrivning\nt o m\nbeskattningsåret",
+                      "Planenligt restvärde"],
+                     [("E", 1050), ("E", 1150), ("E", 1250), ("E", 1350), ("E", 1450), ("E", 1550)], 31,
+                     sums=[0, 1650, 1660, 1670, 1680, 1690], head=779))
+
+
+def layout_170():
+    parts = []
+    sections = [("Aktiekapital", [1000, 1060, 1120], "Summa aktiekapital", True),
+                ("Reservfond", [1220, 1260, 1300], "Summa reservfond", False),
+                ("Uppskrivningsfond", [1360, 1400, 1440], "Summa uppskrivningsfond", False),
+                ("Övrigt bundet eget kapital", [1500, 1540, 1580], "Summa övrigt bundet eget kapital", False),
+                ("Dispositionsfond eller annan fri fond", [1640, 1680, 1720],
+                 "Summa dispositionsfond eller annan fri fond", False),
+                ("Balanserad vinst / ansamlad förlust", [1780, 1820], "Summa balanserad vinst / ansamlad förlust",
+                 False),
+                ("Årets vinst / förlust", [1880, 1920], "Summa årets vinst / förlust", False)]
+    for title, lines, sum_label, shares in sections:
+        if shares:
+            xs = [1134, 1984, 5783, 6917, 8334, 9751, 11169]
+            parts.append(("head", ROW, columns(xs, ["Konto nr", title, "Antal aktier", "Nom värde", "Belopp",
+                                                    "Belopp fg år"])))
+            for b in lines:
+                parts.append(("line", ROW, cells(xs, [("T", b), ("T", b + 10), ("E", b + 20), ("E", b + 30),
+                                                      ("E", b + 40), ("E", b + 50)])))
+            parts.append(("line", ROW, [("S", xs[0], xs[2], sum_label)]
+                          + [("R", xs[i + 2], xs[i + 3], 1180 + 10 * i) for i in range(4)]))
+        else:
+            xs = [1134, 1984, 8334, 9751, 11169]
+            parts.append(("head", ROW, columns(xs, ["Konto nr", title, "Belopp", "Belopp fg år"])))
+            for b in lines:
+                parts.append(("line", ROW, cells(xs, [("T", b), ("T", b + 10), ("E", b + 20), ("E", b + 30)])))
+            total = lines[0] + 40 * len(lines)
+            parts.append(("line", ROW, [("S", xs[0], xs[2], sum_label), ("R", xs[2], xs[3], total),
+                                        ("R", xs[3], xs[4], total + 10)]))
+        parts.append(("gap", ROW))
+    for label, cell in [("Summa bundet eget kapital", 1980), ("Summa fritt eget kapital", 2000),
+                        ("Summa eget kapital", 2020)]:
+        parts.append(("line", ROW, [("S", 1134, 8334, label), ("R", 8334, 9751, cell),
+                                    ("R", 9751, 11169, cell + 10)]))
+    return parts
+
+
+define(170, "Equity by class of a limited company, this year and last.", layout_170())
+
+define(171, "Depreciation plan by acquisition year: description, rate, the accounts of the group,\n"
+            "then the lines with their accumulated depreciation and residual value.",
+       [("line", ROW, [("L", 1134, 3515, "Beskrivning:"), ("T", 3515, 11169, 1000)]),
+        ("line", ROW, [("L", 1134, 3515, "Vanl. avskrivn. i  % per år:"), ("E", 3515, 5046, 1010)]),
+        ("gap", 312),
+        ("line", ROW, [("L", 1134, 5046, "Konto för anskaffningsvärde:"), ("T", 5046, 6576, 1020)]),
+        ("line", ROW, [("L", 1134, 5046, "Konto för ackumulerad avskrivning:"), ("T", 5046, 6576, 1030)]),
+        ("line", ROW, [("L", 1134, 5046, "Konto för avskrivning i resultaträkning:"), ("T", 5046, 6576, 1040)]),
+        ("gap", 312)]
+       + simple_list(171, "", [1134, 2098, 2665, 4082, 5499, 6917, 8334, 9751, 11169],
+                     ["Anskaffn\når", "Avskr\ni % per\når", "Anskaffnings-\nvärde", "Avskrivnings-\nunderlag",
+                      "Ack avskrivning\nföre\nbeskattningsåret", "Årets\navskrivning",
+                      "Ack avskrivning\nt o m\nbeskattningsåret", "Restvärde"],
+                     [("T", 1050), ("E", 1150), ("E", 1250), ("E", 1350), ("E", 1450), ("E", 1550), ("R", 1650),
+                      ("R", 1750)], 27,
+                     sums=[0, 0, 1850, 1860, 1870, 1880, 1890, 1900], head=780))
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources",
+                                                                 "layouts")
+    for number, (comment, parts) in sorted(LAYOUTS.items()):
+        layout = Layout(number, comment)
+        layout.build(parts)
+        layout.write(folder)
+
+
+if __name__ == "__main__":
+    main()
