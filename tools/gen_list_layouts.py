@@ -35,8 +35,9 @@ LEFT, RIGHT = 1134, 11169
 
 
 class Layout:
-    def __init__(self, number, comment):
+    def __init__(self, number, comment, label_font=18):
         self.number = number
+        self.label_font = label_font
         self.comment = comment
         self.strings = [b""]
         self.offsets = {b"": 0}
@@ -69,7 +70,7 @@ class Layout:
         elif kind == "C":
             self.add(x0 + 40, y0 + 40, x0 + 280, y1 - 32, content=2, cell=it[3], display=0x01C1)
         elif kind in "LSM":
-            self.add(x0, y0, x1, y1, content=1, font=19 if kind == "S" else 18,
+            self.add(x0, y0, x1, y1, content=1, font=19 if kind == "S" else self.label_font,
                      display=0x0182 if kind == "M" else 0x0181, text=self.text(it[3]))
         elif kind == "B":
             self.add(x0, y0, x1, y1, kind=2, content=8, cell=it[3], frame=0, display=0x0082, text=self.text(it[4]))
@@ -559,7 +560,8 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources",
                                                                  "layouts")
     for number, (comment, parts) in sorted(LAYOUTS.items()):
-        layout = Layout(number, comment)
+        # The wide period and month tables take their row labels smaller.
+        layout = Layout(number, comment, 6 if number in (148, 150) else 18)
         layout.build(parts)
         layout.write(folder)
 

@@ -433,6 +433,13 @@ void CBlk014445c::ComputeLines(int /*cellId*/)
 
 CBlkTest101::CBlkTest101() : CListBlock(SpecOf(list_type::k101)) {}
 
+int CBlkTest101::GetScalePercent(bool forPrint)
+{
+    // 15647 twips wide against the 11169 of the other pages.
+    const int scale = CBlkData2::GetScalePercent(forPrint);
+    return forPrint ? scale * 71 / 100 : scale;
+}
+
 void CBlkTest101::ComputeLines(int /*cellId*/)
 {
     // Row 6: the output taxes of rows 1-4 less the input tax of row 5.
@@ -456,6 +463,13 @@ void CBlkTest101::ComputeLines(int /*cellId*/)
 // ---- 103 ----------------------------------------------------------------------------
 
 CBlkTest103::CBlkTest103() : CListBlock(SpecOf(list_type::k103)) {}
+
+int CBlkTest103::GetScalePercent(bool forPrint)
+{
+    // 14683 twips wide against the 11169 of the other pages.
+    const int scale = CBlkData2::GetScalePercent(forPrint);
+    return forPrint ? scale * 76 / 100 : scale;
+}
 
 void CBlkTest103::ComputeLines(int /*cellId*/)
 {

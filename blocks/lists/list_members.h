@@ -201,6 +201,8 @@ class CBlkTest101 : public CListBlock
 {
 public:
     CBlkTest101();
+    // The page is wider than A4: printed smaller to fit.
+    int GetScalePercent(bool forPrint) override;
 
 protected:
     void ComputeLines(int cellId) override;
@@ -211,6 +213,8 @@ class CBlkTest103 : public CListBlock
 {
 public:
     CBlkTest103();
+    // The page is wider than A4: printed smaller to fit.
+    int GetScalePercent(bool forPrint) override;
 
 protected:
     void ComputeLines(int cellId) override;
