@@ -196,9 +196,9 @@ define(112, "Doubtful receivables: the two accounts, then customer, invoice, amo
 
 def ledger_layout(number, ledger_label, sign_main, invoice_heading, footnote_end, editable_sum):
     rows = [
-        ("line", 780, [("L", 6520, 8957, "Saldo enligt huvudboken"), ("M", 8957, 9241, sign_main),
+        ("line", 468, [("L", 6520, 8957, "Saldo enligt huvudboken"), ("M", 8957, 9241, sign_main),
                        ("E", 9241, 11169, 1000)]),
-        ("line", 779, [("L", 1134, 6520, ledger_label)] + ([("M", 6746, 7030, "+")] if editable_sum else [])
+        ("line", 468, [("L", 1134, 6520, ledger_label)] + ([("M", 6746, 7030, "+")] if editable_sum else [])
          + [("E", 7030, 8957, 1010)]),
         ("head", 468, [(1134, 2778, "Avstämd"), (2778, 4819, invoice_heading), (7030, 8957, "Belopp")]),
         ("rows", 14, ROW, [("C", 1191, 1431, 900), ("T", 2778, 4819, 1020), ("E", 7030, 8957, 1120)]),
