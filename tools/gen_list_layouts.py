@@ -59,6 +59,8 @@ class Layout:
     def item(self, it, y0, y1, framed):
         kind = it[0]
         x0, x1 = it[1], it[2]
+        only = it[4] if kind != "B" and len(it) > 4 else None
+        first = len(self.items)
         if kind in "ETRC" and framed:
             self.box(x0, y0, x1, y1, 0x0041)
         if kind == "E":
@@ -68,7 +70,7 @@ class Layout:
         elif kind == "R":
             self.add(x0, y0, x1, y1, content=4, cell=it[3], frame=0x4000, display=0x0184)
         elif kind == "C":
-            self.add(x0 + 40, y0 + 40, x0 + 280, y1 - 32, content=2, cell=it[3], display=0x01C1)
+            self.add(x0 + 40, y0 + 20, x0 + 280, y1 - 20, content=2, cell=it[3], display=0x01C1)
         elif kind in "LSM":
             self.add(x0, y0, x1, y1, content=1, font=19 if kind == "S" else self.label_font,
                      display=0x0182 if kind == "M" else 0x0181, text=self.text(it[3]))
@@ -76,6 +78,13 @@ class Layout:
             self.add(x0, y0, x1, y1, kind=2, content=8, cell=it[3], frame=0, display=0x0082, text=self.text(it[4]))
         else:
             raise ValueError(f"layout {self.number}: unknown item {it!r}")
+        if only:
+            # 0x0080 shows an item on screen, 0x0100 prints it.
+            mask = ~0x0100 if only == "screen" else ~0x0080
+            for n in range(first, len(self.items)):
+                entry = list(self.items[n])
+                entry[9] &= mask
+                self.items[n] = tuple(entry)
 
     def build(self, parts):
         y = TOP
@@ -556,12 +565,106 @@ define(171, "Depreciation plan by acquisition year: description, rate, the accou
                      sums=[0, 0, 1850, 1860, 1870, 1880, 1890, 1900], head=780))
 
 
+def layout_231():
+    """The VAT returns per period: six period columns and the year's sum."""
+    label_end, first, width = 4900, 4900, 895
+    xs = [first + width * k for k in range(7)] + [11169]
+    H = 250
+    parts = [
+        ("line", 468, [("L", LEFT, 6500, N("Denna blankett är avsedd för avstämning\noch kan ej användas som "
+                                           "deklarationsblankett"))]),
+        ("line", ROW, [("R", LEFT, 3000, 500), ("C", 3000, 3300, 400, "screen"), ("R", 3300, 4000, 501, "screen"),
+                       ("C", 4000, 4300, 410, "screen"), ("R", 4300, 5100, 502, "screen"),
+                       ("C", 5100, 5400, 420, "screen"), ("R", 5400, 6000, 503, "screen"),
+                       ("R", 3000, 5000, 555, "print")]),
+        ("line", ROW, [("M", xs[0], xs[6], "Redovisningsperioder")]),
+        ("line", ROW, [("T", xs[c], xs[c + 1], 1010 + 10 * c) for c in range(6)] + [("M", xs[6], xs[7], "Summa")]),
+    ]
+
+    def row(box, label, r, computed=False, kind="E"):
+        step = 1 if r >= 37 else 10
+        base = [1110, 1210, 1310, 1410, 1510, 1610, 1710, 1810, 1910, 2010, 2110, 2210, 2310, 2410, 2510, 2610,
+                2710, 2810, 2910, 3010, 3110, 3210, 3310, 3410, 3510, 3610, 3710, 3810, 3910, 5010, 5110, 5210,
+                5310, 5410, 5510, 5610, 5710, 2521, 2531, 2541, 2551][r]
+        items = []
+        if box:
+            items.append(("L", LEFT, 1450, box))
+        items.append(("L", 1450 if box else LEFT, label_end, label))
+        for c in range(6):
+            items.append(("R" if computed else kind, xs[c], xs[c + 1], base + step * c))
+        if r not in (25, 26):
+            items.append(("R", xs[6], xs[7], base + 6 * step))
+        return ("line", H, items)
+
+    def section(text):
+        return ("line", H, [("S", LEFT, xs[6], text)])
+
+    parts.append(section("A Momspliktig försäljning eller uttag exklusive moms enligt skattedeklarationens momsdel"))
+    for box, label, r in [("05", "Momspliktig försäljning som inte ingår i annan ruta", 0),
+                          ("06", "Momspliktiga uttag", 1),
+                          ("07", "Beskattningsunderlag vid vinstmarginalbeskattn.", 2),
+                          ("08", "Hyresinkomster vid frivillig skattskyldighet", 3)]:
+        parts.append(row(box, label, r))
+    parts.append(section("B Utgående moms på försäljning eller uttag i ruta 05-08"))
+    for box, label, r in [("10", "Utgående moms 25%", 4), ("11", "Utgående moms 12%", 5),
+                          ("12", "Utgående moms  6%", 6)]:
+        parts.append(row(box, label, r))
+    parts.append(section("C Momspliktiga inköp vid omvänd skattskyldighet"))
+    for box, label, r in [("20", "Inköp av varor från annat EU-land", 7),
+                          ("21", "Inköp av tjänster från annat EU-land, enl. huv.reg.", 8),
+                          ("22", "Inköp av tjänster från land utanför EU", 9),
+                          ("23", "Inköp av varor i Sverige", 10), ("24", "Övriga inköp av tjänster", 11)]:
+        parts.append(row(box, label, r))
+    parts.append(section("D Utgående moms på inköp i ruta 20-24"))
+    for box, label, r in [("30", "Utgående moms 25%", 12), ("31", "Utgående moms 12%", 13),
+                          ("32", "Utgående moms  6%", 14)]:
+        parts.append(row(box, label, r))
+    parts.append(section("H Beskattningsunderlag vid import"))
+    parts.append(row("50", "Beskattningsunderlag vid import", 37))
+    parts.append(section("I Utgående moms på import i ruta 50"))
+    for box, label, r in [("60", "Utgående moms 25%", 38), ("61", "Utgående moms 12%", 39),
+                          ("62", "Utgående moms  6%", 40)]:
+        parts.append(row(box, label, r))
+    parts.append(section("E Försäljning m.m. som är undantagen från moms"))
+    for box, label, r in [("35", "Försäljning av varor till annat EU-land", 15),
+                          ("36", "Försäljning av varor utanför EU", 16),
+                          ("37", "Mellanmans inköp av varor vid trepartshandel", 17),
+                          ("38", "Mellanmans försäljn. av varor vid trepartshandel", 18),
+                          ("39", "Förs. tjänst. till näringsidkare i EU-land, huv.regeln", 19),
+                          ("40", "Övr. försäljn. av tjänster omsatta utanför Sverige", 20),
+                          ("41", "Försäljning när köparen är skattskyldig i Sverige", 21),
+                          ("42", "Övrig försäljning m.m.", 22)]:
+        parts.append(row(box, label, r))
+    parts.append(row("48", "F48 Ingående moms att dra av", 23))
+    parts.append(row("49", "G49 Moms att betala eller få tillbaka.", 24, computed=True))
+    parts.append(("gap", 120))
+    parts.append(row("", "Betalt - datum", 25, kind="T"))
+    parts.append(row("", "Betalt - ver.nr", 26, kind="T"))
+    parts.append(row("", "Inbetalt (-) / återbetalat belopp (+)", 27))
+    parts.append(row("", "Differens (-fordran/+skuld)", 28, computed=True))
+    parts.append(section("Avstämning"))
+    parts.append(row("", "Bokförd omsättning", 29))
+    parts.append(row("", "Summa enligt momsdeklaration", 35, computed=True))
+    parts.append(row("", "Differens omsättning: momsdeklaration - bokförd", 30, computed=True))
+    parts.append(row("", "Bokfört varuförvärv från annat EU-land", 31))
+    parts.append(row("", "Summa varuf fr annat EU-land redov", 36, computed=True))
+    parts.append(row("", "Diff varuförvärv från annat EU-land:Redov - bokf", 32, computed=True))
+    parts.append(section("Periodisk sammanställning"))
+    parts.append(row("", "Summa enligt periodisk sammanställning", 33))
+    parts.append(row("", "Differens momsdeklaration-periodisk sammanställning", 34, computed=True))
+    return parts
+
+
+define(231, "VAT returns per reporting period: the boxes as reported, box 49, the payment and the\n"
+            "reconciliation of turnover, EU acquisitions and the EC sales list.", layout_231())
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources",
                                                                  "layouts")
     for number, (comment, parts) in sorted(LAYOUTS.items()):
         # The wide period and month tables take their row labels smaller.
-        layout = Layout(number, comment, 6 if number in (148, 150) else 18)
+        layout = Layout(number, comment, 6 if number in (148, 150, 231) else 18)
         layout.build(parts)
         layout.write(folder)
 

@@ -15,6 +15,8 @@
 #include "blocks/blk_data2_multi.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
 #include "blocks/lists/list_members.h"
+#include "blocks/vat/blk111_2.h"
+#include "blocks/vat/vat_fiscal_year.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/view/appendix_create_dialog.h"
 #include "blocks/view/appendix_dialog.h"
@@ -342,6 +344,15 @@ void RegisterBlocksWork()
     RegisterLinkDocClasses();
     RegisterOleAppendixClass();
     RegisterListBlockClasses();
+    RegisterVatBlockClasses();
+    SetVatFiscalYearSource([](CPDate& start, CPDate& end) {
+        CAppendixWork* work = GetAppendixWork();
+        if (!work)
+            return false;
+        start = work->Closing().m_yearStart[0];
+        end = work->Closing().m_yearEnd[0];
+        return true;
+    });
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);
     CWorkRegistry& registry = CWorkRegistry::Get();
