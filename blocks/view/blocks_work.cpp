@@ -25,6 +25,7 @@
 #include "blocks/view/blocks_texts.h"
 #include "blocks/work/appendix_pdf.h"
 #include "closing/appendix_delete.h"
+#include "closing/bokf_data.h"
 #include "blocks/work/appendix_work.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
