@@ -659,6 +659,54 @@ define(231, "VAT returns per reporting period: the boxes as reported, box 49, th
             "reconciliation of turnover, EU acquisitions and the EC sales list.", layout_231())
 
 
+define(178, "Preliminary tax deducted per month of the fiscal year against the tax paid.",
+       [("gap", 284),
+        ("head", 468, columns([1134, 2268, 3685, 5102, 6520, 7937, 11169],
+                              ["Månad", "Skatteavdrag\nenl. bokföring", "Inbetald skatt avs.\nmotsv. månad", "Differens",
+                               "Betalnings-\ndag", "Kommentarer"])),
+        ("rows", 12, 467, [("R", 1134, 2268, 1000), ("E", 2268, 3685, 1100), ("E", 3685, 5102, 1200),
+                           ("R", 5102, 6520, 1300), ("T", 6520, 7937, 1400), ("T", 7937, 11169, 1500)]),
+        ("line", 468, [("S", 1134, 2268, "SUMMA"), ("R", 2268, 3685, 1610), ("R", 3685, 5102, 1620),
+                       ("R", 5102, 6520, 1630)]),
+        ("gap", 156),
+        ("line", ROW, [("L", 1134, 4200, "Avstämt mot kontrolluppgifter:"), ("T", 4200, 11169, 1640)])])
+
+
+def layout_166():
+    parts = []
+
+    def head(title, right):
+        return ("head", 468, [(1134, 8334, title), (8334, 9751, N("Saldo enligt\nhuvudboken")), (9751, 11169, N(right))])
+
+    def ledger(account, text, amount, bank):
+        split = 3969 if bank else 1984
+        return ("line", ROW, [("T", 1119 if not bank else 3969, split if not bank else 4819, account),
+                              ("T", split if not bank else 4819, 8319, text), ("E", 8319, 9751, amount)])
+
+    def difference(cell):
+        return ("line", ROW, [("L", 8334, 9600, "Differens:"), ("M", 9600, 9906, "="), ("R", 9906, 11169, cell)])
+
+    parts.append(head("KASSA", "Saldo"))
+    parts.append(("line", 468, [("L", 1134, 9751, N("Kontanter, inneliggande postväxlar, checkar,\npostanvisningar mm "
+                                                 "enligt inventering")), ("E", 9751, 11169, 1000)]))
+    parts += [ledger(1010, 1020, 1030, False), ledger(1040, 1050, 1060, False), difference(1070), ("gap", 156)]
+    parts.append(head("PLUSGIRO", "Saldo enligt\nkontoutdrag"))
+    parts.append(("line", ROW, [("L", 1134, 9751, "Konto nummer/beskrivning"), ("E", 9751, 11169, 1080)]))
+    parts += [ledger(1090, 1100, 1110, False), ledger(1120, 1130, 1140, False), difference(1150), ("gap", 156)]
+    for title, first, ledger_first, cell in [("CHECKRÄKNING", 1160, 1220, 1280), ("ÖVRIGA BANKKONTON", 1290, 1350, 1410)]:
+        parts.append(head(title, "Saldo enligt\nkontoutdrag"))
+        parts.append(("line", ROW, [("L", 1134, 3969, "Bank"), ("L", 3969, 8334, "Konto nr")]))
+        for b in (first, first + 30):
+            parts.append(("line", ROW, [("T", 1119, 3969, b), ("T", 3969, 8334, b + 10), ("E", 9751, 11169, b + 20)]))
+        parts += [ledger(ledger_first, ledger_first + 10, ledger_first + 20, True),
+                  ledger(ledger_first + 30, ledger_first + 40, ledger_first + 50, True), difference(cell), ("gap", 156)]
+    return parts
+
+
+define(166, "Cash, postal giro, cheque and other bank accounts: counted or stated balances against\n"
+            "the ledger balances, and the difference of each.", layout_166())
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources",
                                                                  "layouts")

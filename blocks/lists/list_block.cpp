@@ -48,6 +48,12 @@ std::unique_ptr<CBlkField> MakeField(CBlkData& owner, int cell, EListCell kind, 
         f->Bind(owner, cell, 0, max);
         return f;
     }
+    case EListCell::Int:
+    {
+        auto f = std::make_unique<CBlkIntE>();
+        f->Bind(owner, cell, 0, max);
+        return f;
+    }
     case EListCell::Check:
     {
         auto f = std::make_unique<CBlkBoolF>();
@@ -70,6 +76,8 @@ void EmptyField(CBlkField* field)
         *date = CPDate(EDateInit::Unset);
     else if (auto* account = dynamic_cast<CBlkLong*>(field))
         account->SetEmpty();
+    else if (auto* number = dynamic_cast<CBlkInt*>(field))
+        number->SetEmpty();
     else if (auto* check = dynamic_cast<CBlkBool*>(field))
         check->SetValue(false);
 }

@@ -20,6 +20,7 @@ enum class EListCell
     Six,    // CBlkNum6E, six decimals
     Date,   // CBlkDate
     Long,   // CBlkLongE, account and voucher numbers
+    Int,    // CBlkIntE, short account numbers
     Check,  // CBlkBoolF
 };
 

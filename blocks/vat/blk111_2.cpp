@@ -3,6 +3,7 @@
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
+#include "blocks/vat/blk066_050.h"
 #include "blocks/vat/vat_fiscal_year.h"
 #include "blocks/vat/vat_texts.h"
 #include "util/file/message_box.h"
@@ -404,4 +405,6 @@ void CBlk111_2::AdjustPageMargins(std::vector<int>& margins)
 void RegisterVatBlockClasses()
 {
     RegisterBlockFactory(kBlk111_2Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk111_2>(); });
+    RegisterBlockFactory(kBlk066Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk066>(); });
+    RegisterBlockFactory(kBlk050Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk050>(); });
 }
