@@ -707,12 +707,80 @@ define(166, "Cash, postal giro, cheque and other bank accounts: counted or state
             "the ledger balances, and the difference of each.", layout_166())
 
 
+def layout_247():
+    amount, total = (8130, 9300), (9315, 11145)
+    parts = [("line", 468, [("S", LEFT, 5000, "Underlag till årsmoms"), ("L", 5500, 7200, "Räkenskapsår"),
+                            ("R", 7200, 11145, 1000)]),
+             ("line", ROW, [("M", amount[0], amount[1], "Momsbelopp")])]
+
+    def heading(text):
+        parts.append(("line", ROW, [("S", LEFT, 8000, text)]))
+
+    def box(number, label, cell, sum_cell=None, computed=False):
+        items = [("L", 1400, 7500, label)]
+        if number:
+            items.append(("M", 7500, 8100, number))
+        if cell:
+            items.append(("R" if computed else "E", amount[0], amount[1], cell))
+        if sum_cell:
+            items.append(("R", total[0], total[1], sum_cell))
+        parts.append(("line", ROW, items))
+
+    heading("A. Momspliktig försäljning/uttag exkl moms")
+    for n, label, cell in [("05", "Momspliktig försäljning", 1010), ("06", "Momspliktiga uttag", 1020),
+                           ("07", "Beskattningsunderlag vinstmarginal", 1030),
+                           ("08", "Hyresinkomst vid frivillig skattskyldighet", 1040)]:
+        box(n, label, cell)
+    heading("B. Utgående moms på försäljning")
+    for n, label, cell in [("10", "Utgående moms 25 %", 1050), ("11", "Utgående moms 12 %", 1060),
+                           ("12", "Utgående moms 6 %", 1070)]:
+        box(n, label, cell)
+    box("", "Summa utgående moms", 1080, 1090, computed=True)
+    heading("C. Momspliktiga inköp omvänd skattskyldighet")
+    for n, label, cell in [("20", "Inköp av varor från annat EU-land", 1100),
+                           ("21", "Inköp av tjänster från annat EU-land", 1110),
+                           ("22", "Inköp av tjänster från land utanför EU", 1120),
+                           ("23", "Inköp av varor i Sverige", 1130), ("24", "Övriga inköp av tjänster", 1140)]:
+        box(n, label, cell)
+    heading("D. Utgående moms på inköp ruta 20-24")
+    for n, label, cell in [("30", "Utgående moms 25 %", 1150), ("31", "Utgående moms 12 %", 1160),
+                           ("32", "Utgående moms 6 %", 1170)]:
+        box(n, label, cell)
+    box("", "Summa utgående moms", 1180, 1190, computed=True)
+    heading("H. Import")
+    box("50", "Beskattningsunderlag vid import", 1330)
+    heading("I. Utgående moms på import i ruta 50")
+    for n, label, cell in [("60", "Utgående moms 25 %", 1340), ("61", "Utgående moms 12 %", 1350),
+                           ("62", "Utgående moms 6 %", 1360)]:
+        box(n, label, cell)
+    box("", "Summa utgående moms", 1310, 1320, computed=True)
+    heading("E. Försäljning m.m. som är undantagen fr moms")
+    for n, label, cell in [("35", "Försäljning av varor till ett annat EU-land", 1200),
+                           ("36", "Försäljning av varor utanför EU", 1210),
+                           ("37", "Mellanmans inköp av varor vid trepartshandel", 1220),
+                           ("38", "Mellanmans försäljning av varor trepartshandel", 1230),
+                           ("39", "Försäljning av tjänster till näringsidkare som är skattskyldig i annat EU-land",
+                            1240),
+                           ("40", "Övrig försäljning av tjänster omsatta utanför Sverige", 1250),
+                           ("41", "Försäljning när köparen är skattskyldig i Sverige", 1260),
+                           ("42", "Övrig försäljning m.m.", 1270)]:
+        box(n, label, cell)
+    parts.append(("line", ROW, [("S", LEFT, 7500, "F. Ingående moms"), ("M", 7500, 8100, "48"),
+                                ("E", amount[0], amount[1], 1280), ("R", total[0], total[1], 1290)]))
+    parts.append(("line", ROW, [("S", LEFT, 7500, "G. Moms att betala (+) eller få tillbaka (-)"),
+                                ("M", 7500, 8100, "49"), ("R", total[0], total[1], 1300)]))
+    return parts
+
+
+define(247, "The yearly VAT return: the boxes, the output VAT sums, the input VAT and box 49.", layout_247())
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources",
                                                                  "layouts")
     for number, (comment, parts) in sorted(LAYOUTS.items()):
         # The wide period and month tables take their row labels smaller.
-        layout = Layout(number, comment, 6 if number in (148, 150, 231) else 18)
+        layout = Layout(number, comment, 6 if number in (148, 150, 231, 247) else 18)
         layout.build(parts)
         layout.write(folder)
 

@@ -58,6 +58,7 @@ TEST(VatPdf, EveryVatAppendixPrintsItsLayoutAndValues)
         {120, "111_2", "G49 Moms att betala eller få tillbaka.", 1510, "1000", "1000"},
         {77, "066", "Avstämt mot kontrolluppgifter:", 1100, "12000", "12000"},
         {64, "050", "ÖVRIGA BANKKONTON", 1000, "1500", "1500,00"},
+        {128, "128", "Underlag till årsmoms", 1050, "106", "106"},
     };
     for (const auto& c : cases)
     {
