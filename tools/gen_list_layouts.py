@@ -775,12 +775,51 @@ def layout_247():
 define(247, "The yearly VAT return: the boxes, the output VAT sums, the input VAT and box 49.", layout_247())
 
 
+def layout_173():
+    cols = [(3387, 4535), (4520, 5669), (5654, 6803)]
+    parts = [("line", ROW, [("S", LEFT, 6803, "Konton för likvida medel")])]
+    for label, cells in [("Kassa", [10068, 10069, 10070]), ("PlusGiro", [10071, 10072]),
+                         ("Checkräkning", [10073, 10074]), ("Övriga bankkonton", [10075, 10076, 10077])]:
+        parts.append(("line", ROW, [("L", LEFT, 3387, label)]
+                      + [("T", cols[i][0], cols[i][1], c) for i, c in enumerate(cells)]))
+    parts.append(("gap", 156))
+    sections = [("KASSA", 10078, [(1000, 12000, 10079), (1010, 11001, 10080), (1020, 11002, 10081)], 10082,
+                 (10083, 10084)),
+                ("PlusGiro", 10085, [(1030, 11003, 10086), (1040, 11004, 10087)], 10088, (10089, 10090)),
+                ("CHECKRÄKNING", 10091, [(1050, 11005, 10092), (1060, 11006, 10093)], 10094, (10095, 10096))]
+    for title, ledger, rows, difference, notes in sections:
+        parts.append(("line", ROW, [("S", LEFT, 8205, title)]))
+        parts.append(("line", ROW, [("L", LEFT, 8205, "Saldo enligt huvudboken"), ("R", 9623, 11169, ledger)]))
+        for shown, text, amount in rows:
+            parts.append(("line", ROW, [("R", 1119, 1984, shown), ("T", 1969, 8220, text), ("E", 8205, 9638, amount)]))
+        parts.append(("line", ROW, [("L", LEFT, 8205, "Differens"), ("R", 9623, 11169, difference)]))
+        parts.append(("line", ROW, [("L", LEFT, 2500, "Anteckning"), ("T", 2500, 11169, notes[0])]))
+        parts.append(("line", ROW, [("T", 2500, 11169, notes[1])]))
+        parts.append(("gap", 120))
+    parts.append(("line", ROW, [("S", LEFT, 8205, "ÖVRIGA BANKKONTON")]))
+    parts.append(("line", ROW, [("L", LEFT, 8205, "Saldo enligt huvudboken"), ("R", 9623, 11169, 10097)]))
+    parts.append(("line", ROW, [("L", 1969, 5386, "Bank"), ("L", 5371, 8220, "Konto nr")]))
+    parts.append(("rows", 3, ROW, [("R", 1119, 1984, 1070), ("T", 1969, 5386, 11050), ("T", 5371, 8220, 11100),
+                                   ("E", 8205, 9638, 11200)]))
+    parts.append(("line", ROW, [("L", LEFT, 8205, "Differens"), ("R", 9623, 11169, 10104)]))
+    parts.append(("line", ROW, [("L", LEFT, 2500, "Anteckning"), ("T", 2500, 11169, 10105)]))
+    parts.append(("line", ROW, [("T", 2500, 11169, 10106)]))
+    parts.append(("gap", 156))
+    parts.append(("line", 468, [("L", LEFT, 8205, N("Korrigering av differensen har skett på\n"
+                                                  "verifikation/bokföringsorder nr:")), ("T", 8205, 11169, 10107)]))
+    return parts
+
+
+define(173, "Liquid funds against the ledger: the accounts of each kind, the ledger sum, one row per\n"
+            "account with its counted or stated amount, and the difference.", layout_173())
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources",
                                                                  "layouts")
     for number, (comment, parts) in sorted(LAYOUTS.items()):
         # The wide period and month tables take their row labels smaller.
-        layout = Layout(number, comment, 6 if number in (148, 150, 231, 247) else 18)
+        layout = Layout(number, comment, 6 if number in (148, 150, 173, 231, 247) else 18)
         layout.build(parts)
         layout.write(folder)
 

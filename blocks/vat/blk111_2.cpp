@@ -4,6 +4,7 @@
 #include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
 #include "blocks/vat/blk066_050.h"
+#include "blocks/vat/blk061.h"
 #include "blocks/vat/blk128.h"
 #include "blocks/vat/vat_fiscal_year.h"
 #include "blocks/vat/vat_texts.h"
@@ -407,6 +408,7 @@ void RegisterVatBlockClasses()
 {
     RegisterBlockFactory(kBlk111_2Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk111_2>(); });
     RegisterBlockFactory(kBlk066Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk066>(); });
+    RegisterBlockFactory(kBlk061Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk061>(); });
     RegisterBlockFactory(kBlk128Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlkMomsArsvis>(); });
     RegisterBlockFactory(kBlk050Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk050>(); });
 }

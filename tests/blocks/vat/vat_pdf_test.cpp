@@ -59,6 +59,7 @@ TEST(VatPdf, EveryVatAppendixPrintsItsLayoutAndValues)
         {77, "066", "Avstämt mot kontrolluppgifter:", 1100, "12000", "12000"},
         {64, "050", "ÖVRIGA BANKKONTON", 1000, "1500", "1500,00"},
         {128, "128", "Underlag till årsmoms", 1050, "106", "106"},
+        {72, "061", "Konton för likvida medel", 10079, "750", "750,00"},
     };
     for (const auto& c : cases)
     {
