@@ -814,12 +814,132 @@ define(173, "Liquid funds against the ledger: the accounts of each kind, the led
             "account with its counted or stated amount, and the difference.", layout_173())
 
 
+def layout_248():
+    R, C, S, D = (7256, 8428), (8456, 9628), (9640, 10050), (10063, 11269)
+    parts = [("line", 468, [("S", LEFT, 6000, "Beräkning rättelse av moms"), ("L", 7000, 8000, "Period"),
+                            ("T", 8000, 11269, 1000)]),
+             ("head", 850, [(R[0], R[1], N("Redovisat i\nskatte-\ndeklaration")),
+                            (C[0], C[1], N("Redovisa i\nrättelse-\ndeklaration")),
+                            (D[0], D[1], N("Differens att\nbetala/få tillbaka,\nfordran(-),\nskuld (+)"))])]
+
+    def heading(text):
+        parts.append(("line", ROW, [("S", LEFT, 6900, text)]))
+
+    def row(box, label, r, c, d, computed=False, bold=False):
+        items = [("S" if bold else "L", 1400 if not bold else LEFT, 6975, label)]
+        if box:
+            items.append(("M", 6975, 7245, box))
+        items.append(("R" if computed else "E", R[0], R[1], r))
+        items.append(("R" if computed else "E", C[0], C[1], c))
+        if d:
+            items += [("M", S[0], S[1], "+/-" if box != "49" else "+/- ="), ("R", D[0], D[1], d)]
+        parts.append(("line", ROW, items))
+
+    heading("A. Momspliktig försäljning/uttag exkl moms")
+    for box, label, r in [("05", "Momspliktig försäljning", 1010), ("06", "Momspliktiga uttag", 1030),
+                          ("07", "Beskattningsunderlag vinstmarginal", 1050),
+                          ("08", "Hyresinkomster frivillig skattskyldighet", 1070)]:
+        row(box, label, r, r + 10, None)
+    heading("B. Utgående moms på försäljning")
+    for box, label, r in [("10", "Utgående moms 25 %", 1090), ("11", "Utgående moms 12 %", 1120),
+                          ("12", "Utgående moms 6 %", 1150)]:
+        row(box, label, r, r + 10, r + 20)
+    row("", "Summa utgående moms", 1180, 1190, 1200, computed=True)
+    heading("C. Momspliktiga inköp omvänd skattskyldighet")
+    for box, label, r in [("20", "Inköp av varor från ett annat EU-land", 1210),
+                          ("21", "Inköp av tjänster från ett annat EU-land", 1230),
+                          ("22", "Inköp av tjänster från land utanför EU", 1250), ("23", "Inköp av varor i Sverige", 1270),
+                          ("24", "Övriga inköp av tjänster", 1290)]:
+        row(box, label, r, r + 10, None)
+    heading("D. Utgående moms på inköp ruta 20-24")
+    row("30", "Utgående moms 25 %", 1310, 1320, 1330)
+    row("31", "Utgående moms 12 %", 1340, 1350, 1360)
+    row("32", "Utgående moms 6 %", 1370, 1390, 1380)
+    row("", "Summa utgående moms", 1400, 1410, 1420, computed=True)
+    row("50", "H. Beskattningsunderlag vid import", 1392, 1393, None, bold=True)
+    heading("I. Utgående moms på import i ruta 50")
+    for box, label, r in [("60", "Utgående moms 25 %", 1401), ("61", "Utgående moms 12 %", 1404),
+                          ("62", "Utgående moms 6 %", 1407)]:
+        row(box, label, r, r + 1, r + 2)
+    row("", "Summa utgående moms", 1411, 1412, 1413, computed=True)
+    heading("E. Försäljning m.m. som är undantagen fr moms")
+    for box, label, r in [("35", "Försäljning av varor till ett annat EU-land", 1430),
+                          ("36", "Försäljning av varor utanför EU", 1450),
+                          ("37", "Mellanmans inköp av varor vid trepartshandel", 1470),
+                          ("38", "Mellanmans försäljning av varor trepartshandel", 1490),
+                          ("39", "Tjänsteförsäljning till näringsidkare som är skattskyldig i annat EU-land", 1510),
+                          ("40", "Övrig försäljning av tjänster omsatta utanför Sverige", 1530),
+                          ("41", "Försäljning när köparen är skattskyldig i Sverige", 1550),
+                          ("42", "Övrig försäljning m.m.", 1570)]:
+        row(box, label, r, r + 10, None)
+    row("48", "F. Ingående moms", 1590, 1600, 1610, bold=True)
+    row("49", "G. Moms att betala (+) eller få tillbaka (-)", 1622, 1625, 1620, computed=True, bold=True)
+    parts.append(("gap", 156))
+    parts.append(("head", ROW, [(R[0], R[1], "Datum"), (C[0], C[1], "Belopp"), (D[0], D[1], "Differens")]))
+    parts.append(("line", ROW, [("L", LEFT, 7245, "Rättelsemoms inbetald (+)/återbetald (-)"), ("T", R[0], R[1], 1630),
+                                ("E", C[0], C[1], 1640), ("R", D[0], D[1], 1650)]))
+    parts.append(("line", ROW, [("L", LEFT, 3000, "Kommentar")]))
+    parts.append(("line", 500, [("T", LEFT, 11269, 1660)]))
+    return parts
+
+
+define(248, "Correction of a filed VAT return: the boxes as reported and as to be reported, the\n"
+            "differences, box 49 of both and the correction VAT settled.", layout_248())
+
+
+def layout_249():
+    C, L, R, S = (6056, 7228), (7256, 8428), (8456, 9628), (9660, 10866)
+    parts = [("line", ROW, [("C", LEFT, 1434, 1000), ("L", 1434, 8000, "Markera om du har kvartalsmoms/årsmoms")]),
+             ("line", ROW, [("S", LEFT, 8000, "Enligt mervärdesskattedeklaration")]),
+             ("line", ROW, [("L", LEFT, 5700, "Momsperiod"), ("M", C[0], C[1], "Rättelse"), ("T", L[0], L[1], 1010),
+                            ("T", R[0], R[1], 1020), ("M", S[0], S[1], "Summa")])]
+
+    def row(box, label, c, l, r, computed=False):
+        items = [("L", 1400, 5730, label)]
+        if box:
+            items.append(("M", 5730, 6000, box))
+        kind = "R" if computed else "E"
+        items += [(kind, C[0], C[1], c), (kind, L[0], L[1], l), (kind, R[0], R[1], r)]
+        parts.append(("line", ROW, items))
+
+    for title, rows, sums in [("Utgående moms på försäljning", [("10", 1240, 1030, 1040), ("11", 1250, 1050, 1060),
+                                                                ("12", 1260, 1070, 1080)], (1270, 1090, 1100)),
+                              ("Utgående moms på inköp", [("30", 1350, 1140, 1150), ("31", 1400, 1160, 1170),
+                                                          ("32", 1450, 1180, 1190)], (1500, 1200, 1210)),
+                              ("Utgående moms på import", [("60", 1511, 1211, 1192), ("61", 1521, 1221, 1194),
+                                                           ("62", 1531, 1231, 1196)], (1541, 1543, 1545))]:
+        parts.append(("line", ROW, [("S", LEFT, 5700, title)]))
+        rates = ["Utgående moms 25 %", "Utgående moms 12 %", "Utgående moms 6 %"]
+        for n, (box, c, l, r) in enumerate(rows):
+            row(box, rates[n], c, l, r)
+        row("", "Summa utgående moms", *sums, computed=True)
+    parts.append(("line", ROW, [("S", LEFT, 5730, "Ingående moms"), ("M", 5730, 6000, "48"), ("E", C[0], C[1], 1550),
+                                ("E", L[0], L[1], 1220), ("E", R[0], R[1], 1230)]))
+    parts.append(("line", 468, [("L", LEFT, 6000, N("Summa moms, mervärdesskattedeklaration\natt betala (+)/återfå (-)")),
+                                ("R", L[0], L[1], 1110), ("R", R[0], R[1], 1120), ("R", S[0], S[1], 1130)]))
+    parts.append(("line", 468, [("L", LEFT, 6000, N("Summa moms, rättelser\natt betala (+)/återfå (-)")),
+                                ("R", C[0], C[1], 1280), ("R", S[0], S[1], 1290)]))
+    parts.append(("line", ROW, [("S", LEFT, 9600, "Summa totalt skuld (+)/fordran moms (-)"), ("R", S[0], S[1], 1300)]))
+    parts.append(("gap", 156))
+    parts.append(("line", ROW, [("S", LEFT, 11169, "Inbetalnings/återbetalningsdatum, enligt skattekontot")]))
+    xs = [LEFT, 3000, 4500, 6200, 11169]
+    parts.append(("head", ROW, columns(xs, ["Period", "Datum", "Belopp", "Kommentar"])))
+    for n in range(5):
+        b = 1310 + 50 * n
+        parts.append(("line", ROW, cells(xs, [("T", b), ("T", b + 10), ("E", b + 20), ("T", b + 30)])))
+    return parts
+
+
+define(249, "The VAT debt according to the VAT returns of two periods and their corrections, with the\n"
+            "payments according to the tax account.", layout_249())
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources",
                                                                  "layouts")
     for number, (comment, parts) in sorted(LAYOUTS.items()):
         # The wide period and month tables take their row labels smaller.
-        layout = Layout(number, comment, 6 if number in (148, 150, 173, 231, 247) else 18)
+        layout = Layout(number, comment, 6 if number in (148, 150, 173, 231, 247, 248, 249) else 18)
         layout.build(parts)
         layout.write(folder)
 

@@ -73,9 +73,13 @@ void CBlkMomsArsvis::Clear()
 
 int CBlkMomsArsvis::CollectBookingProposals(BookingProposals& out)
 {
-    const int account = ProposalAccount();
+    return ProposeWholeKronaDifference(ProposalAccount(), Num(1300), out);
+}
+
+int ProposeWholeKronaDifference(int account, const CNum& amount, BookingProposals& out)
+{
     BookingProposals entries;
-    if (MakeAdjustProposal(GetKontoHanterare(), account, Num(1300), entries) == 0)
+    if (MakeAdjustProposal(GetKontoHanterare(), account, amount, entries) == 0)
         return 0;
     // A difference below half a krona is no difference in whole kronor.
     CNum0 whole;

@@ -8,6 +8,10 @@
 
 inline constexpr int kBlk128Type = 128;
 
+// One proposal on `account` for the difference between `amount` (in the
+// ledger's sign) and its balance, unless that is less than half a krona.
+int ProposeWholeKronaDifference(int account, const CNum& amount, BookingProposals& out);
+
 class CBlkMomsArsvis : public CListBlock
 {
 public:

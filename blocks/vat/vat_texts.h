@@ -13,3 +13,5 @@ inline constexpr int kStrVatYesNo = 31750;
 inline constexpr int kStrVatMonthNames = 31751;       // twelve names, tab-separated
 inline constexpr int kStrVatQuarterHeading = 31752;
 inline constexpr int kStrVatYearHeading = 31753;
+inline constexpr int kStrVatAskEmptyLeftColumn = 31754;
+inline constexpr int kStrVatContinueCancel = 31755;

@@ -23,7 +23,7 @@ TEST(VatViewWindow, EveryVatAppendixOpensOnItsLayouts)
         int type;
         const char* code;
         int cell;
-    } cases[] = {{120, "111_2", 1510}, {77, "066", 1100}, {64, "050", 1000}, {128, "128", 1050}, {72, "061", 10079}};
+    } cases[] = {{120, "111_2", 1510}, {77, "066", 1100}, {64, "050", 1000}, {128, "128", 1050}, {72, "061", 10079}, {131, "131", 1100}, {132, "132", 1040}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.code);
