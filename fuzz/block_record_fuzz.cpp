@@ -8,11 +8,21 @@
 
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
+#include "blocks/lists/list_members.h"
+#include "blocks/vat/blk111_2.h"
 
 namespace
 {
-// Versions where the reading rules change, and the current one.
-constexpr int kVersions[] = {8, 12, 13, 16, 20, 22, 23, 24, 62, 63, 64, 100, 101, 280};
+// Versions where the reading rules change, and the current one; 120 (the
+// VAT returns' extra field) is last so that the older seeds keep theirs.
+constexpr int kVersions[] = {8, 12, 13, 16, 20, 22, 23, 24, 62, 63, 64, 100, 101, 280, 120};
+
+// The block families read their own records.
+const bool g_registered = [] {
+    RegisterListBlockClasses();
+    RegisterVatBlockClasses();
+    return true;
+}();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
