@@ -934,12 +934,46 @@ define(249, "The VAT debt according to the VAT returns of two periods and their 
             "payments according to the tax account.", layout_249())
 
 
+def layout_179():
+    xs = [4706 + 1077 * c for c in range(6)] + [11169]
+
+    def period_row(label, first_cells, kind="E"):
+        items = [("L" if isinstance(label, str) else "R", LEFT, 4706, label)] if label is not None else []
+        items += [(kind, xs[c], xs[c + 1], first_cells[c]) for c in range(6)]
+        return items
+
+    parts = [("line", 468, [("M", xs[0], xs[6], "Redovisningsperioder")]),
+             ("line", ROW, [("R", xs[c], xs[c + 1], 1000 + 10 * c) for c in range(6)]),
+             ("rows", 13, ROW, [("R", LEFT, 4706, 1060)] + [("E", xs[c], xs[c + 1], s0) for c, s0 in
+                                                             enumerate([1160, 1260, 1360, 1460, 1560, 1660])]),
+             ("line", ROW, [("L", LEFT, 4706, "Betalt - datum")] + [("T", xs[c], xs[c + 1], 1760 + 10 * c)
+                                                                     for c in range(6)]),
+             ("line", ROW, [("L", LEFT, 4706, "Betalt - ver.nr")] + [("T", xs[c], xs[c + 1], 1820 + 10 * c)
+                                                                      for c in range(6)]),
+             ("rows", 2, ROW, [("R", LEFT, 4706, 2000)] + [("E", xs[c], xs[c + 1], s0) for c, s0 in
+                                                            enumerate([2050, 2020, 2080, 2180, 2280, 2380])]),
+             ("line", ROW, [("L", LEFT, 4706, "Differens betalt/återfått, datum")]
+              + [("T", xs[c], xs[c + 1], 2480 + 10 * c) for c in range(6)]),
+             ("line", ROW, [("L", LEFT, 4706, "Differens betalt/återfått, ver.nr")]
+              + [("T", xs[c], xs[c + 1], 2540 + 10 * c) for c in range(6)]),
+             ("line", ROW, [("S", LEFT, 4706, "Anteckningar")])]
+    for n in range(4):
+        parts.append(("line", ROW, [("T", LEFT, 11169, 2600 + 10 * n)]))
+    parts.append(("rows", 7, ROW, [("R", LEFT, 4706, 2640)] + [("E", xs[c], xs[c + 1], s0) for c, s0 in
+                                                                enumerate([2740, 2840, 2940, 3040, 3140, 3240])]))
+    return parts
+
+
+define(179, "The monthly VAT returns copied in and checked: six months a page, the tax per month,\n"
+            "the payment difference and the check differences.", layout_179())
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources",
                                                                  "layouts")
     for number, (comment, parts) in sorted(LAYOUTS.items()):
         # The wide period and month tables take their row labels smaller.
-        layout = Layout(number, comment, 6 if number in (148, 150, 173, 231, 247, 248, 249) else 18)
+        layout = Layout(number, comment, 6 if number in (148, 150, 173, 179, 231, 247, 248, 249) else 18)
         layout.build(parts)
         layout.write(folder)
 
