@@ -968,12 +968,85 @@ define(179, "The monthly VAT returns copied in and checked: six months a page, t
             "the payment difference and the check differences.", layout_179())
 
 
+def layout_206():
+    xs = [4900 + 895 * k for k in range(7)] + [11169]
+    ids = {0: (1110, 1120, 1130, 1140, 1150, 1160, 1170), 1: (1230, 1760, 1970, 2180, 2740, 2890, 1490),
+           2: (1240, 1770, 1980, 2190, 2750, 2900, 1500), 3: (1250, 1780, 1990, 2200, 2760, 2910, 1510),
+           4: (1260, 1790, 2000, 2210, 2770, 2920, 1520), 5: (1270, 1800, 2010, 2220, 2780, 2930, 1530),
+           6: (1280, 1810, 2020, 2230, 2790, 2940, 1540), 7: (1290, 1820, 2030, 2240, 2800, 2950, 1550),
+           8: (1300, 1830, 2040, 2250, 2810, 2960, 1560), 9: (1310, 1840, 2050, 2260, 2820, 2970, 1570),
+           10: (1320, 1850, 2060, 2270, 2830, 2980, 1580), 11: (1330, 1860, 2070, 2280, 2840, 2990, 1590),
+           12: (1340, 1870, 2080, 2290, 2850, 3000, 1600), 13: (1350, 1880, 2090, 2300, 2860, 3010, 1610),
+           14: (1360, 1890, 2100, 2310, 2870, 3020, 1620), 15: (1180, 1900, 2110, 2320, 2880, 3030, 1630),
+           16: (1370, 1910, 2120, 2330, 2680, 3040, 1640), 17: (1380, 1920, 2130, 2340, 2690, 3050, 1650),
+           18: (1390, 1930, 2140, 2350, 2700, 3060, 1660), 19: (1400, 1940, 2150, 2360, 2710, 3070, 1670),
+           20: (1410, 1950, 2160, 2370, 2720, 3080, 1680), 21: (1420, 1960, 2170, 2380, 2730, 3090, 1690),
+           22: (1430, 2390, 2450, 2510, 2560, 2620, 1700), 23: (1440, 2400, 2460, 2520, 2570, 2630, 1710),
+           24: (1450, 2410, 2470, 2530, 2580, 2640, 1720), 25: (3160, 2420, 2480, 1460, 2590, 2650, 1730),
+           26: (1470, 2430, 2490, 2540, 2600, 2660, 1740), 27: (1480, 2440, 2500, 2550, 2610, 2670, 1750)}
+    computed = {15, 19, 23, 25, 27}
+    texts = {16, 17, 20, 21}
+    H = 250
+    parts = [("line", ROW, [("L", LEFT, 11169, "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.",
+                             "screen")]),
+             ("line", 468, [("L", LEFT, 6500, N("Denna blankett är avsedd för avstämning\noch kan ej användas som "
+                                                "deklarationsblankett"))]),
+             ("line", ROW, [("M", xs[0], xs[6], "Redovisningsperioder (månad)")]),
+             ("line", ROW, [("R", xs[c], xs[c + 1], 3100 + 10 * c) for c in range(6)] + [("M", xs[6], xs[7], "Summa")])]
+
+    def row(label, r):
+        items = [("L", LEFT, xs[0], label)]
+        for c in range(6):
+            kind = "T" if r in texts else "R" if r in computed else "E"
+            items.append((kind, xs[c], xs[c + 1], ids[r][c]))
+        if r not in texts:
+            items.append(("R", xs[6], xs[7], ids[r][6]))
+        parts.append(("line", H, items))
+
+    def section(text):
+        parts.append(("line", H, [("S", LEFT, xs[6], text)]))
+
+    section("Omsättning enligt momsdeklaration")
+    for r, label in enumerate(["Momspliktig försäljning eller uttag exklusive moms",
+                               "Beskattningsunderlag vid vinstmarginalbeskattning", "Inköp av varor från annat EG-land",
+                               "Inköp av tjänster från annat EG-land",
+                               "Övriga momspliktiga inköp där köparen är skattskyldig",
+                               "Försäljning av varor till annat EG-land", "Försäljning av varor utanför EG",
+                               "Övrig försäljning m.m. som är undantagen från moms"]):
+        row(label, r)
+    section("Moms")
+    for r, label in enumerate(["Utgående moms på försäljning eller uttag 25 %",
+                               "Utgående moms på försäljning eller uttag 12 %",
+                               "Utgående moms på försäljning eller uttag 6 %", "Utgående moms på inköp 25 %",
+                               "Utgående moms på inköp 12 %", "Utgående moms på inköp 6 %",
+                               "Ingående moms att dra av (-)", "Moms att betala eller få tillbaka",
+                               "Betalt - datum", "Betalt - ver.nr", "Inbetalt (-) / återbetalat belopp (+)",
+                               "Differens (-fordran/+skuld)", "Differens betalt/återfått - datum",
+                               "Differens betalt/återfått - ver.nr"], start=8):
+        row(label, r)
+    section("Anteckningar")
+    for n in range(4):
+        parts.append(("line", H, [("T", LEFT, 11169, 1190 + 10 * n)]))
+    section("Avstämning")
+    for r, label in enumerate(["Bokförd omsättning", "Differens omsättning: momsdeklaration - bokförd",
+                               "Bokfört varuförvärv från annat EG-land",
+                               "Diff varuförvärv från annat EG-land: redovisad - bokförd"], start=22):
+        row(label, r)
+    section("Kvartalsredovisning")
+    row("Summa enligt kvartalsredovisning", 26)
+    row("Differens momsdeklaration-kvartalsredovisning", 27)
+    return parts
+
+
+define(206, "The older monthly VAT reconciliation: six months a page with the year's sum.", layout_206())
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources",
                                                                  "layouts")
     for number, (comment, parts) in sorted(LAYOUTS.items()):
         # The wide period and month tables take their row labels smaller.
-        layout = Layout(number, comment, 6 if number in (148, 150, 173, 179, 231, 247, 248, 249) else 18)
+        layout = Layout(number, comment, 6 if number in (148, 150, 173, 179, 206, 231, 247, 248, 249) else 18)
         layout.build(parts)
         layout.write(folder)
 

@@ -6,6 +6,7 @@
 #include "blocks/vat/blk066_050.h"
 #include "blocks/vat/blk061.h"
 #include "blocks/vat/blk067.h"
+#include "blocks/vat/blk111.h"
 #include "blocks/vat/blk128.h"
 #include "blocks/vat/blk131_132.h"
 #include "blocks/vat/vat_fiscal_year.h"
@@ -411,6 +412,7 @@ void RegisterVatBlockClasses()
     RegisterBlockFactory(kBlk111_2Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk111_2>(); });
     RegisterBlockFactory(kBlk066Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk066>(); });
     RegisterBlockFactory(kBlk061Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk061>(); });
+    RegisterBlockFactory(kBlk111Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk111>(); });
     RegisterBlockFactory(kBlk067Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk067>(); });
     RegisterBlockFactory(kBlk131Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlkMomsRettelse>(); });
     RegisterBlockFactory(kBlk132Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlkMomsSpec>(); });

@@ -60,6 +60,7 @@ TEST(VatPdf, EveryVatAppendixPrintsItsLayoutAndValues)
         {64, "050", "ÖVRIGA BANKKONTON", 1000, "1500", "1500,00"},
         {128, "128", "Underlag till årsmoms", 1050, "106", "106"},
         {72, "061", "Konton för likvida medel", 10079, "750", "750,00"},
+        {102, "111", "Redovisningsperioder (månad)", 1300, "1000", "1000"},
         {78, "067", "Redovisningsperioder", 1160, "10000", "10000"},
         {131, "131", "Beräkning rättelse av moms", 1100, "1000", "1000"},
         {132, "132", "Enligt mervärdesskattedeklaration", 1040, "200", "200"},
