@@ -316,8 +316,8 @@ define(122, "Accruals: voucher, purpose, period, counter-account, total, amount 
                     ("E", 1700)], 35,
                    sums=[0, 0, 0, 0, 0, 0, 1800, 0], sum_label="TOTALT"))
 
-# 123: the form has no cells of its own; its page is the header and footer only.
-define(123, "A form without cells of its own: the common header and footer make its page.", [("gap", ROW)])
+# 123 is no layout of this program: block 014425a has no cells of its own and
+# its page is the common header and footer only (CBlk014425a::GetLayoutList).
 
 define(124, "Machinery bought or sold: party, delivery date, kind of machine, amounts.",
        simple_list(124, "", [1134, 5046, 6180, 8334, 9751, 11169],

@@ -162,10 +162,13 @@ public:
     CBlk014415();
 };
 
+// A form without cells of its own; the layout its registry entry names
+// exists nowhere, so its page is the common header and footer.
 class CBlk014425a : public CListBlock
 {
 public:
     CBlk014425a();
+    std::vector<int> GetLayoutList() const override { return {158, 156, -1}; }
 };
 
 class CBlk014425d : public CListBlock
