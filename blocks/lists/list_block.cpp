@@ -83,16 +83,16 @@ void EmptyField(CBlkField* field)
 }
 } // namespace
 
-CListBlock::CListBlock(const SListSpec& spec) : m_spec(spec)
+CListBlock::CListBlock(const SListTable& table) : m_table(table)
 {
-    SetType(spec.type);
-    for (const SListColumn& column : spec.cells)
+    SetType(table.type);
+    for (const SListColumn& column : table.cells)
         for (int i = 0; i < column.count; ++i)
         {
             const int cell = column.base + i * column.step;
             m_fields[cell] = MakeField(*this, cell, column.kind, column.max);
         }
-    m_rowTables = spec.rowTables;
+    m_rowTables = table.rowTables;
     if (!m_rowTables.empty())
         m_rowTables.push_back(CBlkRowTable{});
 }
@@ -138,7 +138,7 @@ CBlkDate& CListBlock::Date(int cellId) const
 
 void CListBlock::ComputeSums()
 {
-    for (const SListSum& sum : m_spec.sums)
+    for (const SListSum& sum : m_table.sums)
     {
         CNum2 total(0);
         for (int i = 0; i < sum.count; ++i)
@@ -149,7 +149,7 @@ void CListBlock::ComputeSums()
 
 void CListBlock::Recalculate(int calcKey, int cellId)
 {
-    if (m_spec.checksAccount)
+    if (m_table.checksAccount)
     {
         if (cellId == kCellAccount)
             CheckAccountCell(kCellAccount);
@@ -189,7 +189,7 @@ int CListBlock::OnCellCommand(int /*cellId*/)
 
 void CListBlock::EmptyColumn(int base)
 {
-    for (const SListColumn& column : m_spec.cells)
+    for (const SListColumn& column : m_table.cells)
         if (column.base == base)
         {
             for (int i = 0; i < column.count; ++i)
@@ -202,22 +202,22 @@ void CListBlock::EmptyColumn(int base)
 void CListBlock::Clear()
 {
     CBlkData2::Clear();
-    for (int base : m_spec.clearColumns)
+    for (int base : m_table.clearColumns)
         EmptyColumn(base);
 }
 
 CNum2 CListBlock::GetReconcileAmount() const
 {
-    if (m_spec.reconcileCell == 0)
+    if (m_table.reconcileCell == 0)
         return CNum2(0);
     CNum2 amount;
-    amount = Num(m_spec.reconcileCell);
+    amount = Num(m_table.reconcileCell);
     return amount;
 }
 
 int CListBlock::CollectBookingProposals(BookingProposals& out)
 {
-    if (!m_spec.proposes)
+    if (!m_table.proposes)
         return 0;
     const int account = ProposalAccount();
     if (account == 0 || !IsProposingBlockOfAccount(*this))
@@ -232,7 +232,7 @@ int CListBlock::CollectBookingProposals(BookingProposals& out)
 
 void CListBlock::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)
 {
-    if (!m_spec.ledgerChecks)
+    if (!m_table.ledgerChecks)
         return;
     if (const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex()))
         AddBilageKontoAndSaldoChecks(list, *self, ProposalAccount(), context);

@@ -9,7 +9,7 @@
 
 // The list appendices: single-page blocks that specify one balance-sheet
 // item line by line. Each member is a table of cells and sums
-// (SListSpec) over one common block class; members with a line formula add
+// (SListTable) over one common block class; members with a line formula add
 // it in ComputeLines.
 
 enum class EListCell
@@ -43,7 +43,7 @@ struct SListSum
     int step = 1;
 };
 
-struct SListSpec
+struct SListTable
 {
     int type = 0;
     std::vector<SListColumn> cells;
@@ -66,10 +66,10 @@ struct SListSpec
 class CListBlock : public CBlkData2, public IReconciledBlock
 {
 public:
-    explicit CListBlock(const SListSpec& spec);
+    explicit CListBlock(const SListTable& table);
     ~CListBlock() override;
 
-    const SListSpec& Spec() const { return m_spec; }
+    const SListTable& Table() const { return m_table; }
 
     // The value bound to a cell (null when the block has no such cell).
     CBlkField* Field(int cellId) const;
@@ -101,7 +101,7 @@ protected:
     virtual int ProposalAccount() { return Account().IsEmpty() ? 0 : Account().GetValue(); }
 
 private:
-    const SListSpec& m_spec;
+    const SListTable& m_table;
     std::map<int, std::unique_ptr<CBlkField>> m_fields;
     std::vector<CBlkRowTable> m_rowTables;
 };

@@ -17,9 +17,9 @@
 
 namespace
 {
-const SListSpec& SpecOf(int type)
+const SListTable& TableOf(int type)
 {
-    return *FindListSpec(type);
+    return *FindListTable(type);
 }
 
 bool IsFull(int calcKey, int cellId)
@@ -109,7 +109,7 @@ std::optional<double> ClosingVatRate()
 
 // ---- 003 ----------------------------------------------------------------------------
 
-CBlk003::CBlk003() : CListBlock(SpecOf(list_type::k003)) {}
+CBlk003::CBlk003() : CListBlock(TableOf(list_type::k003)) {}
 
 CNum2 CBlk003::GetReconcileAmount() const
 {
@@ -121,7 +121,7 @@ CNum2 CBlk003::GetReconcileAmount() const
 
 // ---- 004 ----------------------------------------------------------------------------
 
-CBlk004::CBlk004() : CListBlock(SpecOf(list_type::k004)) {}
+CBlk004::CBlk004() : CListBlock(TableOf(list_type::k004)) {}
 
 void CBlk004::ComputeLines(int cellId)
 {
@@ -140,24 +140,24 @@ void CBlk004::ComputeLines(int cellId)
 
 // ---- 005, 029, 039 and the lists that only total their columns ------------------------
 
-CBlk005::CBlk005() : CListBlock(SpecOf(list_type::k005)) {}
-CBlk029::CBlk029() : CListBlock(SpecOf(list_type::k029)) {}
-CBlk039::CBlk039() : CListBlock(SpecOf(list_type::k039)) {}
-CBlk014415::CBlk014415() : CListBlock(SpecOf(list_type::k014415)) {}
-CBlk014425a::CBlk014425a() : CListBlock(SpecOf(list_type::k014425a)) {}
-CBlk014425d::CBlk014425d() : CListBlock(SpecOf(list_type::k014425d)) {}
-CBlk014445b::CBlk014445b() : CListBlock(SpecOf(list_type::k014445b)) {}
-CBlk035B::CBlk035B() : CListBlock(SpecOf(list_type::k035B)) {}
-CBlkTest201::CBlkTest201() : CListBlock(SpecOf(list_type::k201)) {}
-CBlkTest202::CBlkTest202() : CListBlock(SpecOf(list_type::k202)) {}
-CBlkTest901::CBlkTest901() : CListBlock(SpecOf(list_type::k901)) {}
-CBlkTest902::CBlkTest902() : CListBlock(SpecOf(list_type::k902)) {}
-CBlkTest903::CBlkTest903() : CListBlock(SpecOf(list_type::k903)) {}
-CBlkTestL006::CBlkTestL006() : CListBlock(SpecOf(list_type::kL006)) {}
+CBlk005::CBlk005() : CListBlock(TableOf(list_type::k005)) {}
+CBlk029::CBlk029() : CListBlock(TableOf(list_type::k029)) {}
+CBlk039::CBlk039() : CListBlock(TableOf(list_type::k039)) {}
+CBlk014415::CBlk014415() : CListBlock(TableOf(list_type::k014415)) {}
+CBlk014425a::CBlk014425a() : CListBlock(TableOf(list_type::k014425a)) {}
+CBlk014425d::CBlk014425d() : CListBlock(TableOf(list_type::k014425d)) {}
+CBlk014445b::CBlk014445b() : CListBlock(TableOf(list_type::k014445b)) {}
+CBlk035B::CBlk035B() : CListBlock(TableOf(list_type::k035B)) {}
+CBlkTest201::CBlkTest201() : CListBlock(TableOf(list_type::k201)) {}
+CBlkTest202::CBlkTest202() : CListBlock(TableOf(list_type::k202)) {}
+CBlkTest901::CBlkTest901() : CListBlock(TableOf(list_type::k901)) {}
+CBlkTest902::CBlkTest902() : CListBlock(TableOf(list_type::k902)) {}
+CBlkTest903::CBlkTest903() : CListBlock(TableOf(list_type::k903)) {}
+CBlkTestL006::CBlkTestL006() : CListBlock(TableOf(list_type::kL006)) {}
 
 // ---- 011 ----------------------------------------------------------------------------
 
-CBlk011::CBlk011() : CListBlock(SpecOf(list_type::k011)) {}
+CBlk011::CBlk011() : CListBlock(TableOf(list_type::k011)) {}
 
 void CBlk011::ComputeLines(int cellId)
 {
@@ -198,7 +198,7 @@ void CBlk011::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& con
 
 // ---- 012 ----------------------------------------------------------------------------
 
-CBlk012::CBlk012() : CListBlock(SpecOf(list_type::k012)) {}
+CBlk012::CBlk012() : CListBlock(TableOf(list_type::k012)) {}
 
 void CBlk012::Recalculate(int calcKey, int cellId)
 {
@@ -280,8 +280,8 @@ void CBlk012::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& con
 
 // ---- 042 and 043 ----------------------------------------------------------------------
 
-CBlk042::CBlk042() : CLedgerReconcileBlock(SpecOf(list_type::k042)) {}
-CBlk013422::CBlk013422() : CLedgerReconcileBlock(SpecOf(list_type::k043)) {}
+CBlk042::CBlk042() : CLedgerReconcileBlock(TableOf(list_type::k042)) {}
+CBlk013422::CBlk013422() : CLedgerReconcileBlock(TableOf(list_type::k043)) {}
 
 void CLedgerReconcileBlock::FetchLedgerBalance()
 {
@@ -333,7 +333,7 @@ void CLedgerReconcileBlock::Clear()
 
 // ---- 030 ----------------------------------------------------------------------------
 
-CBlk030::CBlk030() : CListBlock(SpecOf(list_type::k030)) {}
+CBlk030::CBlk030() : CListBlock(TableOf(list_type::k030)) {}
 
 void CBlk030::ComputeLines(int /*cellId*/)
 {
@@ -352,7 +352,7 @@ CNum2 CBlk030::GetReconcileAmount() const
 
 // ---- 013443e ----------------------------------------------------------------------------
 
-CBlk013443e::CBlk013443e() : CListBlock(SpecOf(list_type::k013443e)) {}
+CBlk013443e::CBlk013443e() : CListBlock(TableOf(list_type::k013443e)) {}
 
 void CBlk013443e::ComputeLines(int /*cellId*/)
 {
@@ -403,7 +403,7 @@ void CBlk013443e::ComputeLines(int /*cellId*/)
 
 // ---- 014445c ----------------------------------------------------------------------------
 
-CBlk014445c::CBlk014445c() : CListBlock(SpecOf(list_type::k014445c)) {}
+CBlk014445c::CBlk014445c() : CListBlock(TableOf(list_type::k014445c)) {}
 
 void CBlk014445c::ComputeLines(int /*cellId*/)
 {
@@ -431,7 +431,7 @@ void CBlk014445c::ComputeLines(int /*cellId*/)
 
 // ---- 101 ----------------------------------------------------------------------------
 
-CBlkTest101::CBlkTest101() : CListBlock(SpecOf(list_type::k101)) {}
+CBlkTest101::CBlkTest101() : CListBlock(TableOf(list_type::k101)) {}
 
 int CBlkTest101::GetScalePercent(bool forPrint)
 {
@@ -462,7 +462,7 @@ void CBlkTest101::ComputeLines(int /*cellId*/)
 
 // ---- 103 ----------------------------------------------------------------------------
 
-CBlkTest103::CBlkTest103() : CListBlock(SpecOf(list_type::k103)) {}
+CBlkTest103::CBlkTest103() : CListBlock(TableOf(list_type::k103)) {}
 
 int CBlkTest103::GetScalePercent(bool forPrint)
 {
@@ -497,7 +497,7 @@ void CBlkTest103::ComputeLines(int /*cellId*/)
 
 // ---- 022PLAN2 ----------------------------------------------------------------------------
 
-CBlk022A::CBlk022A() : CListBlock(SpecOf(list_type::k022PLAN2)) {}
+CBlk022A::CBlk022A() : CListBlock(TableOf(list_type::k022PLAN2)) {}
 
 void CBlk022A::ComputeLines(int /*cellId*/)
 {

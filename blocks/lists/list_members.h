@@ -39,7 +39,7 @@ inline constexpr int k022PLAN2 = 69;
 } // namespace list_type
 
 // The cell table of a member type; null for a type outside the family.
-const SListSpec* FindListSpec(int type);
+const SListTable* FindListTable(int type);
 
 // The VAT rate (a fraction) of the closing's year from the rates file; no
 // value when the year is missing there.
@@ -109,7 +109,7 @@ protected:
 class CLedgerReconcileBlock : public CListBlock
 {
 public:
-    explicit CLedgerReconcileBlock(const SListSpec& spec) : CListBlock(spec) {}
+    explicit CLedgerReconcileBlock(const SListTable& table) : CListBlock(table) {}
     void Recalculate(int calcKey, int cellId) override;
     void Clear() override;
     // 1000 = the header account's balance, in the sign the account is

@@ -9,10 +9,10 @@
 
 namespace
 {
-const SListSpec& Spec061()
+const SListTable& Table061()
 {
-    static const SListSpec spec = [] {
-        SListSpec s;
+    static const SListTable table = [] {
+        SListTable s;
         s.type = kBlk061Type;
         for (const CBlk061::SSection& section : CBlk061::Sections())
         {
@@ -36,7 +36,7 @@ const SListSpec& Spec061()
                           10096, 10105, 10106, 10107};
         return s;
     }();
-    return spec;
+    return table;
 }
 
 constexpr int kLinkTablesFromVersion = 17;
@@ -54,7 +54,7 @@ const std::array<CBlk061::SSection, 4>& CBlk061::Sections()
     return sections;
 }
 
-CBlk061::CBlk061() : CListBlock(Spec061())
+CBlk061::CBlk061() : CListBlock(Table061())
 {
     for (std::size_t s = 0; s < 4; ++s)
         m_links[s].SetSize(static_cast<int>(Sections()[s].accounts.size()), false);

@@ -7,10 +7,10 @@
 
 namespace
 {
-const SListSpec& Spec066()
+const SListTable& Table066()
 {
-    static const SListSpec spec = [] {
-        SListSpec s;
+    static const SListTable table = [] {
+        SListTable s;
         s.type = kBlk066Type;
         s.cells = {SListColumn{1000, 12, EListCell::Text, 9},   SListColumn{1100, 12, EListCell::Whole},
                    SListColumn{1200, 12, EListCell::Whole},     SListColumn{1300, 12, EListCell::Whole},
@@ -19,13 +19,13 @@ const SListSpec& Spec066()
         s.clearColumns = {1100, 1200, 1300, 1400, 1500, 1610, 1620, 1630, 1640};
         return s;
     }();
-    return spec;
+    return table;
 }
 
-const SListSpec& Spec050()
+const SListTable& Table050()
 {
-    static const SListSpec spec = [] {
-        SListSpec s;
+    static const SListTable table = [] {
+        SListTable s;
         s.type = kBlk050Type;
         for (int cell : {1010, 1040, 1090, 1120, 1220, 1250, 1350, 1380})
             s.cells.push_back(SListColumn{cell, 1, EListCell::Int, 9999});
@@ -37,13 +37,13 @@ const SListSpec& Spec050()
             s.cells.push_back(SListColumn{cell, 1, EListCell::Amount});
         return s;
     }();
-    return spec;
+    return table;
 }
 } // namespace
 
 // ---- 066 ------------------------------------------------------------------------------
 
-CBlk066::CBlk066() : CListBlock(Spec066())
+CBlk066::CBlk066() : CListBlock(Table066())
 {
     SetMonthLabels();
 }
@@ -84,7 +84,7 @@ void CBlk066::ComputeLines(int cellId)
 
 // ---- 050 ------------------------------------------------------------------------------
 
-CBlk050::CBlk050() : CListBlock(Spec050()) {}
+CBlk050::CBlk050() : CListBlock(Table050()) {}
 
 void CBlk050::ComputeLines(int /*cellId*/)
 {

@@ -7,17 +7,17 @@
 
 namespace
 {
-const SListSpec& Spec128()
+const SListTable& Table128()
 {
-    static const SListSpec spec = [] {
-        SListSpec s;
+    static const SListTable table = [] {
+        SListTable s;
         s.type = kBlk128Type;
         s.cells = {SListColumn{1000, 1, EListCell::Text, 50}, SListColumn{1010, 36, EListCell::Whole, 999999999, 10}};
         // Box 49 is reconciled with the header account.
         s.checksAccount = s.ledgerChecks = s.proposes = true;
         return s;
     }();
-    return spec;
+    return table;
 }
 
 void Sum(CListBlock& block, int target, std::initializer_list<int> plus, int minus = 0)
@@ -31,7 +31,7 @@ void Sum(CListBlock& block, int target, std::initializer_list<int> plus, int min
 }
 } // namespace
 
-CBlkMomsArsvis::CBlkMomsArsvis() : CListBlock(Spec128()) {}
+CBlkMomsArsvis::CBlkMomsArsvis() : CListBlock(Table128()) {}
 
 const std::vector<int>& CBlkMomsArsvis::EntryCells()
 {

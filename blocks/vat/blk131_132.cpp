@@ -34,10 +34,10 @@ const std::vector<int>& Entries131()
     return cells;
 }
 
-const SListSpec& Spec131()
+const SListTable& Table131()
 {
-    static const SListSpec spec = [] {
-        SListSpec s;
+    static const SListTable table = [] {
+        SListTable s;
         s.type = kBlk131Type;
         s.cells = {SListColumn{1000, 1, EListCell::Text, 50}, SListColumn{1630, 1, EListCell::Date},
                    SListColumn{1660, 1, EListCell::Text, 99999}};
@@ -48,7 +48,7 @@ const SListSpec& Spec131()
             s.cells.push_back(Whole(cell));
         return s;
     }();
-    return spec;
+    return table;
 }
 
 // ---- 132 ------------------------------------------------------------------------------
@@ -67,10 +67,10 @@ const std::vector<int>& Entries132()
     return cells;
 }
 
-const SListSpec& Spec132()
+const SListTable& Table132()
 {
-    static const SListSpec spec = [] {
-        SListSpec s;
+    static const SListTable table = [] {
+        SListTable s;
         s.type = kBlk132Type;
         s.cells = {SListColumn{CBlkMomsSpec::kQuarterlyBox, 1, EListCell::Check},
                    SListColumn{1010, 1, EListCell::Text, 50}, SListColumn{1020, 1, EListCell::Text, 50}};
@@ -90,11 +90,11 @@ const SListSpec& Spec132()
         s.checksAccount = s.ledgerChecks = s.proposes = true;
         return s;
     }();
-    return spec;
+    return table;
 }
 } // namespace
 
-CBlkMomsRettelse::CBlkMomsRettelse() : CListBlock(Spec131()) {}
+CBlkMomsRettelse::CBlkMomsRettelse() : CListBlock(Table131()) {}
 
 void CBlkMomsRettelse::Recalculate(int /*calcKey*/, int /*cellId*/)
 {
@@ -132,7 +132,7 @@ void CBlkMomsRettelse::Clear()
         EmptyColumn(cell);
 }
 
-CBlkMomsSpec::CBlkMomsSpec() : CListBlock(Spec132()) {}
+CBlkMomsSpec::CBlkMomsSpec() : CListBlock(Table132()) {}
 
 bool CBlkMomsSpec::LeftColumnOff() const
 {

@@ -3,7 +3,7 @@
 #include "blocks/lists/list_block.h"
 
 // The correction of a filed VAT return (131: reported against to be
-// reported, box by box, with the differences) and the specification of
+// reported, box by box, with the differences) and the breakdown of
 // the VAT debt from two periods' returns and their corrections (132, with
 // a proposal for the difference to the header account).
 

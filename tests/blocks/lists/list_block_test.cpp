@@ -64,7 +64,7 @@ TEST(ListBlocks, EveryMemberHasItsTableAndClass)
     CListClosing closing;
     for (int type : {4, 5, 6, 12, 13, 18, 19, 21, 23, 24, 25, 26, 27, 38, 39, 48, 49, 51, 52, 53, 54, 55, 56, 57, 68, 69})
     {
-        ASSERT_NE(FindListSpec(type), nullptr) << type;
+        ASSERT_NE(FindListTable(type), nullptr) << type;
         std::unique_ptr<CBlkData> block = CreateRegisteredBlock(type);
         auto* list = dynamic_cast<CListBlock*>(block.get());
         ASSERT_NE(list, nullptr) << type;
@@ -84,9 +84,9 @@ TEST(ListBlocks, StoredCellCountsOfTheForms)
     CListClosing closing;
     for (const auto& c : counts)
     {
-        const SListSpec* spec = FindListSpec(c.type);
+        const SListTable* table = FindListTable(c.type);
         int n = 0;
-        for (const SListColumn& column : spec->cells)
+        for (const SListColumn& column : table->cells)
             n += column.count;
         EXPECT_EQ(n, c.cells) << c.type;
     }

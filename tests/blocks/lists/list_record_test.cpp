@@ -11,7 +11,7 @@ constexpr int kVersion = 280;
 // Gives every own cell of the block a value of its kind that names the cell.
 void FillEveryCell(CListBlock& block)
 {
-    for (const SListColumn& column : block.Spec().cells)
+    for (const SListColumn& column : block.Table().cells)
         for (int i = 0; i < column.count; ++i)
         {
             const int id = column.base + i * column.step;
@@ -57,7 +57,7 @@ TEST(ListRecords, EveryMemberRoundTripsByteForByte)
         ASSERT_TRUE(copy.ReadBlocks(in, kVersion));
         auto* read = dynamic_cast<CListBlock*>(copy.GetBlockData(type, 0));
         ASSERT_NE(read, nullptr);
-        for (const SListColumn& column : block->Spec().cells)
+        for (const SListColumn& column : block->Table().cells)
             for (int i = 0; i < column.count; ++i)
             {
                 const int id = column.base + i * column.step;
@@ -72,8 +72,8 @@ TEST(ListRecords, OlderPremiumFormsStillRead)
     CListClosing closing;
     // The stored cell set of older versions: 51 amounts, the three fee
     // descriptions among them, and no cells for 1350-1390 and 1410-1460.
-    static const SListSpec older = [] {
-        SListSpec s;
+    static const SListTable older = [] {
+        SListTable s;
         s.type = list_type::k013443e;
         s.cells = {SListColumn{1000, 35, EListCell::Amount, 99999999, 10}, SListColumn{1400, 1, EListCell::Amount},
                    SListColumn{1470, 15, EListCell::Amount, 99999999, 10}};

@@ -25,9 +25,9 @@ CBlkRowTable Rows(int first, int last, int perLine, int recalc)
     return CBlkRowTable{first, last, perLine, {recalc, 0, 0}};
 }
 
-SListSpec Spec003()
+SListTable Table003()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k003;
     s.cells = {Col(1000, 35, K::Text, 50), Col(1100, 35, K::Text, 20), Col(1200, 35, K::Amount),
                Col(1300, 35, K::Amount), One(1040, K::Amount)};
@@ -38,9 +38,9 @@ SListSpec Spec003()
     return s;
 }
 
-SListSpec Spec004()
+SListTable Table004()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k004;
     s.cells = {Col(1000, 35, K::Text, 50),      Col(1100, 35, K::Six, kMax9),   Col(1200, 35, K::Amount, kMax9),
                Col(1300, 35, K::Amount, kMax9), Col(1400, 35, K::Whole, kMax9), Col(1500, 35, K::Whole, kMax9),
@@ -54,9 +54,9 @@ SListSpec Spec004()
     return s;
 }
 
-SListSpec Spec005()
+SListTable Table005()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k005;
     s.cells = {Col(1000, 35, K::Text, 50),      Col(1100, 35, K::Amount, kMax9), Col(1200, 35, K::Amount, kMax9),
                Col(1300, 35, K::Whole, kMax9), Col(1400, 35, K::Whole, kMax9),  One(1050, K::Whole)};
@@ -69,9 +69,9 @@ SListSpec Spec005()
 }
 
 // 011 and 029 share their cells.
-SListSpec SpecBills(int type)
+SListTable TableBills(int type)
 {
-    SListSpec s;
+    SListTable s;
     s.type = type;
     s.cells = {Col(1000, 35, K::Text, 50), Col(1100, 35, K::Date),   Col(1200, 35, K::Amount),
                Col(1300, 35, K::Amount),   Col(1400, 35, K::Amount), One(1500, K::Amount),
@@ -80,9 +80,9 @@ SListSpec SpecBills(int type)
     return s;
 }
 
-SListSpec Spec011()
+SListTable Table011()
 {
-    SListSpec s = SpecBills(list_type::k011);
+    SListTable s = TableBills(list_type::k011);
     s.rowTables = {Rows(1000, 1434, 5, 1520)};
     s.clearColumns = {1000, 1100, 1200, 1300, 1400, 1500, 1510, 1520};
     s.reconcileCell = 1520;
@@ -90,9 +90,9 @@ SListSpec Spec011()
     return s;
 }
 
-SListSpec Spec012()
+SListTable Table012()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k012;
     s.cells = {One(500, K::Long, 9999),   One(550, K::Long, 9999),    Col(1000, 30, K::Text, 50),
                Col(1100, 30, K::Text, 20), Col(1200, 30, K::Date),     Col(1300, 30, K::Amount),
@@ -106,9 +106,9 @@ SListSpec Spec012()
     return s;
 }
 
-SListSpec SpecLedger(int type, bool rows)
+SListTable TableLedger(int type, bool rows)
 {
-    SListSpec s;
+    SListTable s;
     s.type = type;
     s.cells = {One(1000, K::Amount), One(1010, K::Amount),      Col(900, 14, K::Check),
                Col(1020, 14, K::Text), Col(1120, 14, K::Amount), One(1220, K::Amount),
@@ -120,9 +120,9 @@ SListSpec SpecLedger(int type, bool rows)
     return s;
 }
 
-SListSpec Spec030()
+SListTable Table030()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k030;
     s.cells = {Col(1000, 29, K::Text, 50), Col(1100, 29, K::Text, 50), Col(1300, 29, K::Amount),
                Col(1380, 29, K::Amount),   Col(1415, 29, K::Amount),   Col(1450, 29, K::Amount)};
@@ -136,9 +136,9 @@ SListSpec Spec030()
     return s;
 }
 
-SListSpec Spec039()
+SListTable Table039()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k039;
     s.cells = {Col(1000, 35, K::Text, 50), Col(1100, 35, K::Text, 20), Col(1200, 35, K::Amount),
                One(1300, K::Amount)};
@@ -148,9 +148,9 @@ SListSpec Spec039()
     return s;
 }
 
-SListSpec Spec013443e()
+SListTable Table013443e()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k013443e;
     // 1350-1390 and 1410-1460 were shown on the form without being cells;
     // they are cells now, under ids of their own. The three descriptions of
@@ -161,9 +161,9 @@ SListSpec Spec013443e()
     return s;
 }
 
-SListSpec Spec014415()
+SListTable Table014415()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k014415;
     s.cells = {Col(1000, 35, K::Long),   Col(1100, 35, K::Text, 50), Col(1200, 35, K::Amount),
                Col(1300, 35, K::Amount), Col(1400, 35, K::Amount),   Col(1500, 35, K::Amount),
@@ -172,25 +172,25 @@ SListSpec Spec014415()
     return s;
 }
 
-SListSpec Spec014425a()
+SListTable Table014425a()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k014425a;
     return s;
 }
 
-SListSpec Spec014425d()
+SListTable Table014425d()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k014425d;
     s.cells = {Col(1000, 35, K::Text, 50), Col(1100, 35, K::Date), Col(1200, 35, K::Text, 50),
                Col(1300, 35, K::Amount), Col(1400, 35, K::Amount)};
     return s;
 }
 
-SListSpec Spec014445b()
+SListTable Table014445b()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k014445b;
     s.cells = {Col(1000, 12, K::Amount),       Col(1100, 12, K::Text, 50), Col(1200, 12, K::Amount),
                Col(1310, 9, K::Amount),        Col(1410, 9, K::Text, 20),  Col(1510, 9, K::Amount),
@@ -201,9 +201,9 @@ SListSpec Spec014445b()
     return s;
 }
 
-SListSpec Spec014445c()
+SListTable Table014445c()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k014445c;
     s.cells = {Col(1000, 35, K::Text, 50), Col(1100, 35, K::Whole), Col(1200, 35, K::Whole),
                Col(1300, 35, K::Whole),    Col(1400, 35, K::Amount), One(1500, K::Amount)};
@@ -211,9 +211,9 @@ SListSpec Spec014445c()
     return s;
 }
 
-SListSpec Spec035B()
+SListTable Table035B()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k035B;
     // Share capital: three lines of six cells, 60 apart.
     for (int k = 0; k < 6; ++k)
@@ -251,9 +251,9 @@ SListSpec Spec035B()
     return s;
 }
 
-SListSpec Spec101()
+SListTable Table101()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k101;
     s.cells = {One(1000, K::Text, 50), One(1010, K::Text, 50), One(1020, K::Text, 20), One(1030, K::Text, 50),
                One(1040, K::Text, 50), One(3220, K::Text, 50), One(3230, K::Text, 50)};
@@ -271,9 +271,9 @@ SListSpec Spec101()
     return s;
 }
 
-SListSpec Spec103()
+SListTable Table103()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k103;
     // January to March: six cells 60 apart (1150..1190 on March only).
     for (int month = 0; month < 3; ++month)
@@ -301,9 +301,9 @@ SListSpec Spec103()
     return s;
 }
 
-SListSpec SpecPledges(int type)
+SListTable TablePledges(int type)
 {
-    SListSpec s;
+    SListTable s;
     s.type = type;
     s.cells = {Col(1000, 35, K::Text, 50), Col(1100, 35, K::Text, 20), Col(1200, 35, K::Amount),
                Col(1300, 35, K::Amount),   Col(1400, 35, K::Amount),   Col(1500, 35, K::Amount),
@@ -312,18 +312,18 @@ SListSpec SpecPledges(int type)
     return s;
 }
 
-SListSpec Spec901()
+SListTable Table901()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k901;
     s.cells = {One(1000, K::Text, 50)};
     s.checksAccount = true;
     return s;
 }
 
-SListSpec SpecSumList(int type, int columns)
+SListTable TableSumList(int type, int columns)
 {
-    SListSpec s;
+    SListTable s;
     s.type = type;
     s.cells = {One(900, K::Text, 50), One(902, K::Text, 50), Col(1000, 35, K::Text, 50), Col(1100, 35, K::Amount),
                One(1900, K::Amount)};
@@ -338,9 +338,9 @@ SListSpec SpecSumList(int type, int columns)
     return s;
 }
 
-SListSpec SpecL006()
+SListTable TableL006()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::kL006;
     s.cells = {Col(1000, 5, K::Amount, 99999999, 10), Col(1650, 5, K::Amount, 99999999, 10)};
     for (int k = 0; k < 6; ++k)
@@ -350,9 +350,9 @@ SListSpec SpecL006()
     return s;
 }
 
-SListSpec Spec022PLAN2()
+SListTable Table022PLAN2()
 {
-    SListSpec s;
+    SListTable s;
     s.type = list_type::k022PLAN2;
     s.cells = {One(1000, K::Text), One(1010, K::Amount), Col(1020, 3, K::Long, 9999, 10),
                Col(1050, 27, K::Text, 15), Col(1150, 27, K::Amount)};
@@ -364,42 +364,42 @@ SListSpec Spec022PLAN2()
     return s;
 }
 
-struct SAllSpecs
+struct SAllTables
 {
-    SListSpec specs[26] = {Spec003(),
-                           Spec004(),
-                           Spec005(),
-                           Spec011(),
-                           Spec012(),
-                           SpecLedger(list_type::k042, false),
-                           SpecLedger(list_type::k043, true),
-                           Spec013443e(),
-                           Spec014415(),
-                           Spec014425a(),
-                           Spec014425d(),
-                           Spec014445b(),
-                           Spec014445c(),
-                           SpecBills(list_type::k029),
-                           Spec030(),
-                           Spec039(),
-                           Spec101(),
-                           Spec103(),
-                           SpecPledges(list_type::k201),
-                           SpecPledges(list_type::k202),
-                           Spec901(),
-                           SpecSumList(list_type::k902, 1),
-                           SpecSumList(list_type::k903, 2),
-                           SpecL006(),
-                           Spec035B(),
-                           Spec022PLAN2()};
+    SListTable tables[26] = {Table003(),
+                            Table004(),
+                            Table005(),
+                            Table011(),
+                            Table012(),
+                            TableLedger(list_type::k042, false),
+                            TableLedger(list_type::k043, true),
+                            Table013443e(),
+                            Table014415(),
+                            Table014425a(),
+                            Table014425d(),
+                            Table014445b(),
+                            Table014445c(),
+                            TableBills(list_type::k029),
+                            Table030(),
+                            Table039(),
+                            Table101(),
+                            Table103(),
+                            TablePledges(list_type::k201),
+                            TablePledges(list_type::k202),
+                            Table901(),
+                            TableSumList(list_type::k902, 1),
+                            TableSumList(list_type::k903, 2),
+                            TableL006(),
+                            Table035B(),
+                            Table022PLAN2()};
 };
 } // namespace
 
-const SListSpec* FindListSpec(int type)
+const SListTable* FindListTable(int type)
 {
-    static const SAllSpecs all;
-    for (const SListSpec& spec : all.specs)
-        if (spec.type == type)
-            return &spec;
+    static const SAllTables all;
+    for (const SListTable& table : all.tables)
+        if (table.type == type)
+            return &table;
     return nullptr;
 }
