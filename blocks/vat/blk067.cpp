@@ -1,6 +1,9 @@
 #include "blocks/vat/blk067.h"
 
+#include "blocks/blk_layout.h"
 #include "blocks/vat/vat_fiscal_year.h"
+
+#include <algorithm>
 #include "blocks/vat/vat_texts.h"
 #include "util/value/res_string.h"
 #include "util/value/str_fields.h"
@@ -184,4 +187,49 @@ void CBlk067::UpgradeHook(int flag)
             PageAt(p).ShiftRowsFromOldVersion();
     m_fileVersion = -1;
     CBlkData2Multi::UpgradeHook(flag);
+}
+
+namespace
+{
+// The place of a value cell in the keyboard order: column by column, in
+// each column the returns, the payment date and voucher, the payment rows,
+// the difference date and voucher and the check rows; then the notes.
+int ColumnOrder(int cell)
+{
+    for (int c = 0; c < 6; ++c)
+    {
+        const int base = 1000 * (c + 1);
+        if (cell >= kReturnStarts[c] && cell < kReturnStarts[c] + CBlk067Variabler::kReturnRows)
+            return base + cell - kReturnStarts[c];
+        if (cell == 1760 + 10 * c)
+            return base + 100;
+        if (cell == 1820 + 10 * c)
+            return base + 101;
+        if (cell >= kPaymentStarts[c] && cell < kPaymentStarts[c] + CBlk067Variabler::kPaymentRows)
+            return base + 200 + cell - kPaymentStarts[c];
+        if (cell == 2480 + 10 * c)
+            return base + 300;
+        if (cell == 2540 + 10 * c)
+            return base + 301;
+        if (cell >= kCheckStarts[c] && cell < kCheckStarts[c] + CBlk067Variabler::kCheckRows)
+            return base + 400 + cell - kCheckStarts[c];
+    }
+    if (cell >= 2600 && cell <= 2630)
+        return 7000 + cell;
+    return -1;
+}
+} // namespace
+
+void CBlk067::AdjustLayout(bool /*forPrint*/, int layout, BlkLayoutItem* items, int count, int /*page*/)
+{
+    if (layout != 179 || count < 30)
+        return;
+    // Labels, frames and headings keep their order in front; the value
+    // cells follow in column order. No item is lost or added.
+    std::stable_partition(items, items + count, [](const BlkLayoutItem& item) { return ColumnOrder(item.cell) < 0; });
+    BlkLayoutItem* firstCell =
+        std::find_if(items, items + count, [](const BlkLayoutItem& item) { return ColumnOrder(item.cell) >= 0; });
+    std::stable_sort(firstCell, items + count, [](const BlkLayoutItem& a, const BlkLayoutItem& b) {
+        return ColumnOrder(a.cell) < ColumnOrder(b.cell);
+    });
 }

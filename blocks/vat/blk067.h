@@ -58,6 +58,8 @@ public:
     void Recalculate(int calcKey, int cellId) override;
     void RefreshHeaderCells() override;
     bool ReadExtraData(CBlkReader& in, int version) override;
+    // Keyboard order down each period column rather than along the rows.
+    void AdjustLayout(bool forPrint, int layout, BlkLayoutItem* items, int count, int page) override;
     void UpgradeHook(int flag) override;
     CBlk067Variabler& PageAt(int n) const { return *static_cast<CBlk067Variabler*>(GetPage(n)); }
 

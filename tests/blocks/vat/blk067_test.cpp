@@ -4,6 +4,7 @@
 
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
+#include "blocks/blk_layout.h"
 #include "blocks/vat/blk111_2.h"
 #include "blocks/vat/vat_fiscal_year.h"
 #include "tests/blocks/blocks_test_support.h"
@@ -149,4 +150,25 @@ TEST_F(Blk067Test, RecordRoundTripAndClear)
     EXPECT_EQ(Text(read->PageAt(1).Return(0, 3)), "");
     EXPECT_EQ(Text(read->PageAt(1).Return(6, 3)), "0");
     EXPECT_EQ(read->GetPageCount(), 2);
+}
+
+TEST_F(Blk067Test, KeyboardOrderRunsDownEachPeriodColumn)
+{
+    CBlk067 block;
+    std::vector<BlkLayoutItem> items;
+    for (int cell : {1160, 1260, 1161, 1760, 1260 + 1, 2020, 2050, 2600})
+    {
+        BlkLayoutItem item;
+        item.cell = static_cast<std::uint16_t>(cell);
+        items.push_back(item);
+    }
+    items.insert(items.begin() + 2, BlkLayoutItem{}); // a label or frame
+    items.resize(30);                                  // the rest empty items
+    block.AdjustLayout(false, 179, items.data(), static_cast<int>(items.size()), 0);
+    std::vector<int> cells;
+    for (const BlkLayoutItem& item : items)
+        if (item.cell != 0)
+            cells.push_back(item.cell);
+    EXPECT_EQ(cells, (std::vector<int>{1160, 1161, 1760, 2050, 1260, 1261, 2020, 2600}));
+    EXPECT_EQ(items.size(), 30u);
 }
