@@ -174,7 +174,15 @@ void CBlk067::RefreshHeaderCells()
 bool CBlk067::ReadExtraData(CBlkReader& in, int version)
 {
     m_fileVersion = version;
-    return CBlkData2Multi::ReadExtraData(in, version);
+    return !m_badPageCount && CBlkData2Multi::ReadExtraData(in, version);
+}
+
+void CBlk067::EnsurePages(int n)
+{
+    if (n < 0 || n > kMaxBlockPages)
+        m_badPageCount = true;
+    else
+        CBlkData2Multi::EnsurePages(n);
 }
 
 void CBlk067::UpgradeHook(int flag)

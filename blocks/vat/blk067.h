@@ -58,6 +58,8 @@ public:
     void Recalculate(int calcKey, int cellId) override;
     void RefreshHeaderCells() override;
     bool ReadExtraData(CBlkReader& in, int version) override;
+    // A stored page count no block can have marks the record as damaged.
+    void EnsurePages(int n) override;
     // Keyboard order down each period column rather than along the rows.
     void AdjustLayout(bool forPrint, int layout, BlkLayoutItem* items, int count, int page) override;
     void UpgradeHook(int flag) override;
@@ -66,4 +68,7 @@ public:
 protected:
     // The version of the record just read; -1 when none was read.
     int m_fileVersion = -1;
+
+private:
+    bool m_badPageCount = false;
 };

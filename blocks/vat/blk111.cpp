@@ -209,3 +209,16 @@ void CBlk111::RefreshHeaderCells()
     for (int p = 0; p < GetPageCount(); ++p)
         PageAt(p).SetHeadings(p);
 }
+
+void CBlk111::EnsurePages(int n)
+{
+    if (n < 0 || n > kMaxBlockPages)
+        m_badPageCount = true;
+    else
+        CBlkData2Multi::EnsurePages(n);
+}
+
+bool CBlk111::ReadExtraData(CBlkReader& in, int version)
+{
+    return !m_badPageCount && CBlkData2Multi::ReadExtraData(in, version);
+}

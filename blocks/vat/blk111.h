@@ -46,7 +46,13 @@ public:
     bool UsesAccountCell() const override { return false; }
     void Recalculate(int calcKey, int cellId) override;
     void RefreshHeaderCells() override;
+    // A stored page count no block can have marks the record as damaged.
+    void EnsurePages(int n) override;
+    bool ReadExtraData(CBlkReader& in, int version) override;
     CBlk111Variabler& PageAt(int n) const { return *static_cast<CBlk111Variabler*>(GetPage(n)); }
     // More than twelve months add a third page; twelve or fewer take it away.
     void AdjustPageCount();
+
+private:
+    bool m_badPageCount = false;
 };

@@ -119,3 +119,28 @@ TEST(VatRecordSeeds, OlderFieldsDamagedCountsAndLongTables)
     EXPECT_FALSE(Reads(longTable, 280));
     WriteSeed("vat061_long_link_table.bin", longTable);
 }
+
+TEST(VatRecordSeeds, APageCountAboveTheLimitFailsEveryMultiPageVatBlock)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    RegisterVatBlockClasses();
+    for (int type : {kBlk111_2Type, 78, 102})
+    {
+        SCOPED_TRACE(type);
+        CBlkCollection blocks;
+        blocks.CreateBlock(type, false, true);
+        CBlkData* block = blocks.GetBlockData(type, 0);
+        CBlkWriter record;
+        ASSERT_TRUE(block->WriteData(record));
+        for (const int pages : {61, 62})
+        {
+            std::vector<std::uint8_t> bytes = record.Data();
+            // The page count follows the 70 bytes of the record header.
+            bytes[70] = static_cast<std::uint8_t>(pages);
+            std::unique_ptr<CBlkData> fresh = CreateRegisteredBlock(type);
+            CBlkReader in(bytes.data(), bytes.size());
+            EXPECT_EQ(fresh->ReadData(in, 280, "test"), pages == 61) << pages;
+        }
+    }
+}
