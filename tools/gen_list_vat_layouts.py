@@ -24,7 +24,7 @@ A cell or item is (kind, x0, x1, ...):
 A "\\n" in a label is the layout's line break. Run it after changing a
 table; the written files are kept in the repository.
 
-Usage: gen_list_layouts.py [<layouts folder>]
+Usage: gen_list_vat_layouts.py [<layouts folder>]
 """
 import os
 import sys
@@ -119,7 +119,7 @@ class Layout:
             return f'"{s}"'
 
         lines = [f"# {c}" for c in self.comment.splitlines()]
-        lines.append("# Written by tools/gen_list_layouts.py from its cell table.")
+        lines.append("# Written by tools/gen_list_vat_layouts.py from its cell table.")
         lines += [f"layout {self.number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
         offset = 0
         for raw in self.strings:
