@@ -9,11 +9,14 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
 #include "blocks/ledger/ledger_blocks.h"
+#include "blocks/lists/list_members.h"
+#include "blocks/vat/blk111_2.h"
 
 namespace
 {
-// Versions where the reading rules change, and the current one.
-constexpr int kVersions[] = {8, 12, 13, 16, 20, 22, 23, 24, 62, 63, 64, 100, 101, 280};
+// Versions where the reading rules change, and the current one; 120 (the
+// VAT returns' extra field) is last so that the older seeds keep theirs.
+constexpr int kVersions[] = {8, 12, 13, 16, 20, 22, 23, 24, 62, 63, 64, 100, 101, 280, 120};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -21,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     // The appendix families' own classes read their own extra data.
-    static const bool registered = (RegisterLedgerBlockClasses(), true);
+    static const bool registered =
+        (RegisterLedgerBlockClasses(), RegisterListBlockClasses(), RegisterVatBlockClasses(), true);
     (void)registered;
     const int version = kVersions[data[0] % (sizeof kVersions / sizeof kVersions[0])];
     CBlkCollection blocks;

@@ -19,6 +19,9 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_hooks.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
+#include "blocks/lists/list_members.h"
+#include "blocks/vat/blk111_2.h"
+#include "blocks/vat/vat_fiscal_year.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/view/appendix_create_dialog.h"
 #include "blocks/view/appendix_dialog.h"
@@ -27,6 +30,7 @@
 #include "blocks/view/blocks_texts.h"
 #include "blocks/work/appendix_pdf.h"
 #include "closing/appendix_delete.h"
+#include "closing/bokf_data.h"
 #include "blocks/work/appendix_work.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
@@ -384,6 +388,16 @@ void RegisterBlocksWork()
     RegisterOleAppendixClass();
     RegisterLedgerBlockClasses();
     InstallLedgerFacts();
+    RegisterListBlockClasses();
+    RegisterVatBlockClasses();
+    SetVatFiscalYearSource([](CPDate& start, CPDate& end) {
+        CAppendixWork* work = GetAppendixWork();
+        if (!work)
+            return false;
+        start = work->Closing().m_yearStart[0];
+        end = work->Closing().m_yearEnd[0];
+        return true;
+    });
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);
     CWorkRegistry& registry = CWorkRegistry::Get();
