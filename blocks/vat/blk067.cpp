@@ -47,7 +47,7 @@ void Sum(CNum& target, std::initializer_list<const CNum*> plus, const CNum* minu
 }
 } // namespace
 
-CBlk067Variabler::CBlk067Variabler(CBlk067& block) : CBlkVariabler(block), m_owner(block) {}
+CBlk067Variabler::CBlk067Variabler(CBlk067& block) : CBlkVariabler(block) {}
 
 void CBlk067Variabler::RegisterCells(int page)
 {

@@ -35,7 +35,6 @@ public:
     CBlkString& Label(int n) { return m_labels[n]; }
 
 private:
-    CBlk067& m_owner;
     int m_page = 0;
     CBlkString m_headings[6];
     CBlkString m_labels[kReturnRows + kPaymentRows + kCheckRows];

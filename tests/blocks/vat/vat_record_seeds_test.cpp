@@ -59,8 +59,9 @@ std::vector<std::uint8_t> Section(int type, BlockFactory factory, std::uint8_t v
         periods->SetPageCount(1);
     CBlkWriter out;
     EXPECT_TRUE(blocks.WriteBlocks(out));
-    std::vector<std::uint8_t> seed{version};
-    seed.insert(seed.end(), out.Data().begin(), out.Data().end());
+    std::vector<std::uint8_t> seed(out.Data().size() + 1);
+    seed[0] = version;
+    std::copy(out.Data().begin(), out.Data().end(), seed.begin() + 1);
     return seed;
 }
 
