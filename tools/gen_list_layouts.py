@@ -154,7 +154,38 @@ HOLIDAY_ROWS = (
                                          ("Avgår", 1460, "-", 1470), ("", 1480, "-", 1490)]]
     + [[("L", "SUMMA SEMESTERLÖNESKULD", LBL, MID0), ("L", "=", 9100, AMT0), ("N", 1500, AMT0, AMT1)]])
 
+Q0, Q1, P0, P1 = 6400, 7700, 7750, 9200
+PROJECT_ROWS = (
+    [[("L", "Projektnr", LBL, 2300), ("T", 1000, 2400, 4400), ("L", "Försäljningspris", 6000, 7700),
+      ("N", 1020, AMT0, AMT1)],
+     [("L", "Beskrivning", LBL, 2300), ("T", 1010, 2400, 5900), ("L", "Kalkylpris", 6000, 7700),
+      ("N", 1030, AMT0, AMT1)], [],
+     [("L", "Använt material", LBL, Q0), ("L", "Antal", Q0, Q1), ("L", "A-pris", P0, P1),
+      ("L", "Summa", 10300, AMT1)]]
+    + [[("T", 1040 + i, LBL, Q0 - 100), ("N", 1050 + i, Q0, Q1), ("N", 1060 + i, P0, P1),
+        ("N", 1070 + i, AMT0, AMT1)] for i in range(8)]
+    + [[("L", "Summa använt material", LBL, Q0), ("N", 1080, AMT0, AMT1)], [],
+       [("L", "Nedlagt arbete", LBL, Q0), ("L", "Timmar", Q0, Q1), ("L", "A-pris", P0, P1),
+        ("L", "Summa", 10300, AMT1)]]
+    + [[("T", 1090 + i, LBL, Q0 - 100), ("N", 1100 + i, Q0, Q1), ("N", 1110 + i, P0, P1),
+        ("N", 1120 + i, AMT0, AMT1)] for i in range(7)]
+    + [[("L", "Summa nedlagt arbete", LBL, Q0), ("N", 1130, Q0, Q1), ("N", 1140, P0, P1), ("N", 1150, AMT0, AMT1)],
+       [("L", "Summa direkta kostnader", LBL, Q0), ("N", 1155, AMT0, AMT1)], [],
+       [("L", "Beräkningsbas", Q0, Q1), ("L", "Pålägg %", P0, P1)],
+       [("L", "Materialomkostnader", LBL, Q0), ("N", 1160, Q0, Q1), ("N", 1170, P0, P1), ("N", 1180, AMT0, AMT1)],
+       [("L", "Arbetsomkostnader", LBL, Q0), ("N", 1190, Q0, Q1), ("N", 1200, P0, P1), ("N", 1210, AMT0, AMT1)],
+       [("L", "Omkostnad per timme", LBL, Q0), ("N", 1220, Q0, Q1), ("N", 1230, P0, P1), ("L", "kr", 9220, AMT0),
+        ("N", 1240, AMT0, AMT1)],
+       [("L", "Summa indirekta kostnader", LBL, Q0), ("N", 1250, AMT0, AMT1)],
+       [("L", "Summa direkta och indirekta kostnader", LBL, Q0), ("N", 1255, AMT0, AMT1)], [],
+       [("L", "Fakturerade förskott", LBL, 5000), ("L", "Belopp enl offert", 5000, Q1), ("L", "Datum", P0, P1),
+        ("L", "Fakturabelopp", 9600, AMT1)]]
+    + [[("T", 1260 + i, LBL, 4900), ("N", 1270 + i, 5000, Q1), ("T", 1280 + i, P0, P1),
+        ("N", 1290 + i, AMT0, AMT1)] for i in range(5)]
+    + [[("L", "Summa fakturerade förskott", LBL, Q0), ("N", 1300, AMT0, AMT1)]])
+
 FORMS = {
+    109: dict(about="Body of block type 009: the cost of one project.", rows=PROJECT_ROWS),
     108: dict(about="Body of block type 008: the holiday-pay liability from the salary base.",
               rows=HOLIDAY_ROWS),
     127: dict(about="Body of block type 015: the year's income tax from the booked result to\n"

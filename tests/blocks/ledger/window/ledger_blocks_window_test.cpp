@@ -77,6 +77,9 @@ const std::vector<SBlockCase>& Cases()
         {"008", {{1310, "400000"}, {1390, "12"}, {1395, "12"}},
          {"Summa semestergrundande löner", "SEMESTERLÖNESKULD", "SUMMA SEMESTERLÖNESKULD"},
          {"400000", "12,00", "48000"}},
+        {"009", {{1000, "P-12"}, {1050, "2"}, {1060, "500"}, {1100, "10"}, {1110, "450"}},
+         {"Använt material", "Nedlagt arbete", "Summa direkta och indirekta kostnader"},
+         {"P-12", "1000,00", "4500,00", "5500,00"}},
     };
     return cases;
 }
