@@ -184,7 +184,58 @@ PROJECT_ROWS = (
         ("N", 1290 + i, AMT0, AMT1)] for i in range(5)]
     + [[("L", "Summa fakturerade förskott", LBL, Q0), ("N", 1300, AMT0, AMT1)]])
 
+def reconciliation_rows(groups, adjusted, difference, verification, ledger_extra=""):
+    """A reconciliation form: the ledger and statement balances, each group
+    under its label with its sign, the adjusted balance, the difference and
+    the verification of the correction. A group is (label, sign, rows,
+    number caption); a row is (text or number cell, amount cell)."""
+    rows = [[("L", "Saldo enligt huvudboken" + ledger_extra, LBL, MID0), ("L", "+/-", 9100, AMT0),
+             ("N", 1000, AMT0, AMT1)],
+            [("L", "Saldo enligt kontoutdrag", LBL, MID0), ("L", "+/-", 9100, AMT0), ("N", 1010, AMT0, AMT1)], []]
+    for label, sign, items, number in groups:
+        rows.append([("L", label, LBL, MID0), ("L", sign, 9100, AMT0)])
+        for text, amount in items:
+            if number:
+                rows.append([("L", number, 1400, 1900), ("N", text, 1900, 3600), ("N", amount, MID0, MID1)])
+            else:
+                rows.append([("T", text, 1400, MID0 - 100), ("N", amount, MID0, MID1)])
+    rows += [[("N", adjusted, AMT0, AMT1)],
+             [("L", "Diff +/-", LBL, MID0), ("N", difference, AMT0, AMT1)], [],
+             [("L", "Korrigering av differensen har skett", LBL, 7000)],
+             [("L", "på verifikation/bokföringsorder nr:", LBL, 7000), ("T", verification, 7100, AMT1)]]
+    return rows
+
+
+def five(*pairs):
+    return list(pairs)
+
+
+BANK_ROWS = reconciliation_rows(
+    [("Av banken ej bokförda uttag", "-", five((1020, 1030), (1040, 1050), (1060, 1070), (1071, 1072), (1073, 1074)), ""),
+     ("Av banken ej bokförda insättningar", "+",
+      five((1080, 1090), (1100, 1110), (1120, 1130), (1121, 1131), (1122, 1132)), ""),
+     ("Av kunden ej bokförda uttag", "+", five((1140, 1150), (1160, 1170), (1180, 1190), (1181, 1191), (1182, 1192)), ""),
+     ("Av kunden ej bokförda insättningar", "-",
+      five((1200, 1210), (1220, 1230), (1240, 1250), (1241, 1251), (1242, 1252)), "")],
+    1260, 1270, 1280)
+GIRO_ROWS = reconciliation_rows(
+    [("Av PlusGirot ej bokförda uttag", "-", [(1020, 1030), (1040, 1050), (1060, 1070)], ""),
+     ("Av PlusGirot ej bokförda insättningar", "+", [(1080, 1090), (1100, 1110), (1120, 1130)], ""),
+     ("Av kunden ej bokförda uttag", "+", [(1140, 1150), (1160, 1170), (1180, 1190)], ""),
+     ("Av kunden ej bokförda insättningar", "-", [(1200, 1210), (1220, 1230), (1240, 1250)], "")],
+    1260, 1270, 1280)
+CHEQUE_ROWS = reconciliation_rows(
+    [("Ej inlösta checkar", "-", [(1020, 1030), (1040, 1050), (1060, 1070)], "Nr"),
+     ("Av banken ej bokförda uttag", "-", [(1080, 1090), (1100, 1110), (1120, 1130)], ""),
+     ("Av banken ej bokförda insättningar", "+", [(1140, 1150), (1160, 1170), (1180, 1190)], ""),
+     ("Av kunden ej bokförda uttag", "+", [(1200, 1210), (1220, 1230), (1240, 1250)], ""),
+     ("Av kunden ej bokförda insättningar", "-", [(1260, 1270), (1280, 1290), (1300, 1310)], "")],
+    1320, 1330, 1340, " (-beviljad kredit)")
+
 FORMS = {
+    114: dict(about="Body of block type 048: reconciliation of a PlusGiro account.", rows=GIRO_ROWS),
+    115: dict(about="Body of block type 047: reconciliation of a cheque account with credit.", rows=CHEQUE_ROWS),
+    116: dict(about="Body of block type 046: reconciliation of a bank account.", rows=BANK_ROWS),
     109: dict(about="Body of block type 009: the cost of one project.", rows=PROJECT_ROWS),
     108: dict(about="Body of block type 008: the holiday-pay liability from the salary base.",
               rows=HOLIDAY_ROWS),

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "blocks/blk_registry.h"
+#include "blocks/ledger/bank_reconciliation.h"
 #include "blocks/ledger/blk001.h"
 #include "blocks/ledger/blk002.h"
 #include "blocks/ledger/blk006.h"
@@ -36,4 +37,5 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk015Type, &Make<CBlk015>);
     RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);
     RegisterBlockFactory(kBlk031Type, &Make<CBlk031>);
+    RegisterBankReconciliationClasses();
 }

@@ -80,6 +80,12 @@ const std::vector<SBlockCase>& Cases()
         {"009", {{1000, "P-12"}, {1050, "2"}, {1060, "500"}, {1100, "10"}, {1110, "450"}},
          {"Använt material", "Nedlagt arbete", "Summa direkta och indirekta kostnader"},
          {"P-12", "1000,00", "4500,00", "5500,00"}},
+        {"046", {{1010, "9000"}, {1020, "Bankavgift"}, {1030, "125"}},
+         {"Saldo enligt kontoutdrag", "Av banken ej bokförda uttag", "Diff +/-"}, {"9000,00", "Bankavgift", "8875,00"}},
+        {"047", {{1010, "4000"}, {1020, "501"}, {1030, "400"}},
+         {"Ej inlösta checkar", "beviljad kredit"}, {"4000,00", "501", "3600,00"}},
+        {"048", {{1010, "700"}, {1080, "Ränta"}, {1090, "1,50"}},
+         {"Av PlusGirot ej bokförda uttag", "Diff +/-"}, {"700,00", "Ränta", "701,50"}},
     };
     return cases;
 }
