@@ -232,7 +232,30 @@ CHEQUE_ROWS = reconciliation_rows(
      ("Av kunden ej bokförda insättningar", "-", [(1260, 1270), (1280, 1290), (1300, 1310)], "")],
     1320, 1330, 1340, " (-beviljad kredit)")
 
+CASH_ROWS = (
+    [[("L", "Enligt inventering", LBL, MID0)],
+     [("L", "Valör", LBL, 3000), ("L", "Antal", 3000, 4600), ("L", "Belopp", 10300, AMT1)]]
+    + [[("L", label, LBL, 3000), ("N", count, 3000, 4600), ("N", amount, AMT0, AMT1)]
+       for label, count, amount in [("1000-sedel", 1000, 1010), ("500-sedel", 1020, 1030), ("200-sedel", 1085, 1086),
+                                    ("100-sedel", 1040, 1050), ("50-sedel", 1060, 1070), ("20-sedel", 1080, 1090),
+                                    ("10-krona", 1100, 1110), ("5-krona", 1120, 1130), ("2-krona", 1075, 1076),
+                                    ("1-krona", 1140, 1150)]]
+    + [[("L", "Summa", LBL, 3000), ("N", 1180, AMT0, AMT1)], [],
+       [("L", "Ej bokförda verifikat, checkar mm", LBL, MID0)],
+       [("L", "Text", LBL, 3000), ("L", "Belopp", 10300, AMT1)]]
+    + [[("T", 1190 + i, LBL, MID0), ("N", 1200 + i, AMT0, AMT1)] for i in range(6)]
+    + [[],
+       [("L", "Saldo enligt inventering", LBL, MID0), ("N", 1210, AMT0, AMT1)],
+       [("L", "Saldo enligt huvudbok", LBL, MID0), ("N", 1220, AMT0, AMT1)],
+       [("L", "Differens +/-", LBL, MID0), ("N", 1230, AMT0, AMT1)], [],
+       [("L", "Kassan är inventerad per", LBL, 4400), ("T", 1240, 4400, 6400)],
+       [("L", "Därvid fastställes behållningen till", LBL, 4400), ("N", 1250, 4400, 6400), ("L", "Kr", 6450, 7000)],
+       [],
+       [("L", "Inventerad av", LBL, 2800), ("T", 1260, 2800, 6400), ("L", "Intygas", 6600, 7600),
+        ("T", 1270, 7600, AMT1)]])
+
 FORMS = {
+    110: dict(about="Body of block type 010: the cash count.", rows=CASH_ROWS),
     114: dict(about="Body of block type 048: reconciliation of a PlusGiro account.", rows=GIRO_ROWS),
     115: dict(about="Body of block type 047: reconciliation of a cheque account with credit.", rows=CHEQUE_ROWS),
     116: dict(about="Body of block type 046: reconciliation of a bank account.", rows=BANK_ROWS),

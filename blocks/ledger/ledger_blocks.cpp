@@ -10,6 +10,7 @@
 #include "blocks/ledger/blk007.h"
 #include "blocks/ledger/blk008.h"
 #include "blocks/ledger/blk009.h"
+#include "blocks/ledger/blk010.h"
 #include "blocks/ledger/blk013.h"
 #include "blocks/ledger/blk015.h"
 #include "blocks/ledger/blk019.h"
@@ -33,6 +34,7 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk007Type, &Make<CBlk007>);
     RegisterBlockFactory(kBlk008Type, &Make<CBlk008>);
     RegisterBlockFactory(kBlk009Type, &Make<CBlk009>);
+    RegisterBlockFactory(kBlk010Type, &Make<CBlk010>);
     RegisterBlockFactory(kBlk013Type, &Make<CBlk013>);
     RegisterBlockFactory(kBlk015Type, &Make<CBlk015>);
     RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);

@@ -86,6 +86,8 @@ const std::vector<SBlockCase>& Cases()
          {"Ej inlösta checkar", "beviljad kredit"}, {"4000,00", "501", "3600,00"}},
         {"048", {{1010, "700"}, {1080, "Ränta"}, {1090, "1,50"}},
          {"Av PlusGirot ej bokförda uttag", "Diff +/-"}, {"700,00", "Ränta", "701,50"}},
+        {"010", {{1020, "3"}, {1140, "7"}, {1200, "250"}},
+         {"Enligt inventering", "Saldo enligt inventering", "Intygas"}, {"1500,00", "1507,00", "1757,00"}},
     };
     return cases;
 }
