@@ -87,6 +87,17 @@ LISTS = {
                  ("Mot-\nkonto", "text", 1900, 0, 800),
                  ("Utbetalt\nbelopp", "num", 2000, 0, 1450),
                  ("Att\nperiodisera", "num", 2100, 2200, 1450)]),
+    135: dict(
+        about="Body of block type 023: the inventory list, 32 rows of an item with its\n"
+              "# quantity, unit, acquisition value, fair value and lowest value.",
+        rows=32, label=1600, button=True,
+        columns=[("Varubeskrivning", "text", 1010, 0, 0),
+                 ("Antal", "num", 1110, 0, 1000),
+                 ("Enhet", "text", 1210, 0, 700),
+                 ("Anskaffn.\nper enhet", "num", 1310, 0, 1300),
+                 ("Anskaffn.\ntotalt", "num", 1410, 1610, 1450),
+                 ("Verkligt\nvärde", "num", 1510, 1620, 1450),
+                 ("Värde enligt\nLVP", "num", 1700, 1630, 1450)]),
 }
 
 NOTE_HEIGHT = 340

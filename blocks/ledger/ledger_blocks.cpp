@@ -14,6 +14,7 @@
 #include "blocks/ledger/blk013.h"
 #include "blocks/ledger/blk015.h"
 #include "blocks/ledger/blk019.h"
+#include "blocks/ledger/blk023.h"
 #include "blocks/ledger/blk031.h"
 
 namespace
@@ -38,6 +39,7 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk013Type, &Make<CBlk013>);
     RegisterBlockFactory(kBlk015Type, &Make<CBlk015>);
     RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);
+    RegisterBlockFactory(kBlk023Type, &Make<CBlk023>);
     RegisterBlockFactory(kBlk031Type, &Make<CBlk031>);
     RegisterBankReconciliationClasses();
 }

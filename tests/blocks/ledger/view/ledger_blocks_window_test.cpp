@@ -88,6 +88,8 @@ const std::vector<SBlockCase>& Cases()
          {"Av PlusGirot ej bokförda uttag", "Diff +/-"}, {"700,00", "Ränta", "701,50"}},
         {"010", {{1020, "3"}, {1140, "7"}, {1200, "250"}},
          {"Enligt inventering", "Saldo enligt inventering", "Intygas"}, {"1500,00", "1507,00", "1757,00"}},
+        {"023", {{1010, "Skruv M8"}, {1110, "10"}, {1310, "12,34"}, {1510, "100"}},
+         {"Varubeskrivning", "Antal", "LVP"}, {"SkruvM8", "123,40", "100,00"}},
     };
     return cases;
 }
