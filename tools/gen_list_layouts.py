@@ -265,7 +265,36 @@ CASH_ROWS = (
        [("L", "Inventerad av", LBL, 2800), ("T", 1260, 2800, 6400), ("L", "Intygas", 6600, 7600),
         ("T", 1270, 7600, AMT1)]])
 
+C1, C2, C3, C4 = 4700, 6100, 7500, 9000
+VALUATION_ROWS = (
+    [[("L", "LAGERVÄRDERING", LBL, MID0)],
+     [("L", "Värderingsgrund", LBL, 2600), ("T", 1000, 2600, AMT1)], [],
+     [("L", "Beskrivning", LBL, 3500), ("L", "Underbilaga", 3500, C1), ("L", "Anskaffningsvärde", C1, C3),
+      ("L", "Verkligt värde", C3, C4), ("L", "Värde enligt LVP", C4 + 100, AMT1)]]
+    + [[("T", 1010 + i, LBL, 3400), ("T", 1110 + i, 3500, C1 - 100), ("N", 1210 + i, C1, C2 + 600),
+        ("N", 1310 + i, C3 - 200, C4), ("N", 1350 + i, C4 + 100, AMT1)] for i in range(14)]
+    + [[("L", "Delsumma", LBL, 3400), ("N", 1410, C1, C2 + 600), ("N", 1420, C3 - 200, C4),
+        ("N", 1425, C4 + 100, AMT1)]]
+    + [[("L", label, LBL, 1900), ("T", text, 1900, C1 - 100), ("N", a, C1, C2 + 600), ("N", b, C3 - 200, C4),
+        ("N", c, C4 + 100, AMT1)]
+       for label, text, a, b, c in [("Tillkommer:", 1430, 1440, 1450, 1452), ("", 1460, 1470, 1480, 1482),
+                                    ("Avgår:", 1490, 1500, 1510, 1512), ("", 1520, 1530, 1540, 1542)]]
+    + [[("L", "SUMMA", LBL, 3400), ("N", 1550, C1, C2 + 600), ("N", 1560, C3 - 200, C4), ("N", 1562, C4 + 100, AMT1)],
+       [],
+       [("L", "Huvudregeln", LBL, MID0)],
+       [("L", "Lagervärde enligt lägsta värdets princip (LVP)", LBL, MID0), ("N", 10000, AMT0, AMT1)],
+       [("L", "Alternativregeln (97 % av anskaffningsvärdet)", LBL, MID0)],
+       [("L", "Totalt anskaffningsvärde", LBL, MID0), ("N", 10001, AMT0, AMT1)],
+       [("L", "Avgår: Inkurans", LBL, 3000), ("N", 1590, 3000, 3800), ("L", "%", 3850, 4200), ("L", "-", 9100, AMT0),
+        ("N", 1600, AMT0, AMT1)],
+       [("L", "Lagervärde efter inkuransavdrag", LBL, MID0), ("N", 1610, AMT0, AMT1)], [],
+       [("T", 10002, LBL, 1900), ("L", "regeln ger det lägsta värdet på varulagret", 1950, MID0),
+        ("N", 10003, AMT0, AMT1)],
+       [("L", "SUMMA LAGERVÄRDE", LBL, MID0), ("N", 1620, AMT0, AMT1)]])
+
 FORMS = {
+    136: dict(about="Body of block type 024: the stock valuation by the main and the alternative rule.",
+              rows=VALUATION_ROWS),
     110: dict(about="Body of block type 010: the cash count.", rows=CASH_ROWS),
     114: dict(about="Body of block type 048: reconciliation of a PlusGiro account.", rows=GIRO_ROWS),
     115: dict(about="Body of block type 047: reconciliation of a cheque account with credit.", rows=CHEQUE_ROWS),

@@ -15,6 +15,7 @@
 #include "blocks/ledger/blk015.h"
 #include "blocks/ledger/blk019.h"
 #include "blocks/ledger/blk023.h"
+#include "blocks/ledger/blk024.h"
 #include "blocks/ledger/blk031.h"
 
 namespace
@@ -40,6 +41,7 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk015Type, &Make<CBlk015>);
     RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);
     RegisterBlockFactory(kBlk023Type, &Make<CBlk023>);
+    RegisterBlockFactory(kBlk024Type, &Make<CBlk024>);
     RegisterBlockFactory(kBlk031Type, &Make<CBlk031>);
     RegisterBankReconciliationClasses();
 }

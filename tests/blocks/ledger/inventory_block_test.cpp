@@ -4,6 +4,7 @@
 
 #include "blocks/blk_collection.h"
 #include "blocks/ledger/blk023.h"
+#include "blocks/ledger/blk024.h"
 #include "blocks/ledger/ledger_blocks.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
@@ -83,4 +84,62 @@ TEST_F(InventoryTest, AFairValueWithoutCostEmptiesTheTotalAndIsAnError)
     EXPECT_EQ(T(amount), "40.00");
     block.GetReferenceAmount(12, 1310, amount);
     EXPECT_EQ(T(amount), "0.00");
+}
+
+namespace
+{
+CBlk024& Make024(CBlkCollection& blocks)
+{
+    return *dynamic_cast<CBlk024*>(blocks.GetBlockData(kBlk024Type, blocks.CreateBlock(kBlk024Type, false, true)));
+}
+} // namespace
+
+TEST_F(InventoryTest, ValuationTakesTheLowerRule)
+{
+    struct Case
+    {
+        const char *cost, *fair, *lowest; // lowest "" leaves it to the row
+        const char *deduction, *after, *rule, *stock;
+    } cases[] = {
+        {"100000", "90000", "90000", "3000", "97000.00", "Huv.", "90000.00"},
+        {"100000", "", "99000", "3000", "97000.00", "Alt.", "97000.00"},
+        {"100000", "97000", "", "3000", "97000.00", "Huv.", "97000.00"}, // equal: the main rule
+        // A typed row without a lowest value gets the lower of its own two,
+        // so the main rule no longer counts it as 0.
+        {"100000", "95000", "", "3000", "97000.00", "Huv.", "95000.00"},
+        {"1234567,89", "", "", "37037", "1197530.89", "Alt.", "1197530.89"},
+    };
+    for (const Case& c : cases)
+    {
+        CBlk024& block = Make024(blocks);
+        Type(block, 1210, c.cost);
+        Type(block, 1310, c.fair);
+        if (*c.lowest)
+            Type(block, 1350, c.lowest);
+        EXPECT_EQ(T(block.Number(1600)), c.deduction) << c.cost << " " << c.fair;
+        EXPECT_EQ(T(block.Number(1610)), c.after) << c.cost << " " << c.fair;
+        EXPECT_EQ(block.Text(10002), c.rule) << c.cost << " " << c.fair;
+        EXPECT_EQ(T(block.GetReconcileAmount()), c.stock) << c.cost << " " << c.fair;
+    }
+}
+
+TEST_F(InventoryTest, AnInventoryListFillsItsRowOfTheValuation)
+{
+    CBlk024& valuation = Make024(blocks);
+    CBlk023& list = Make();
+    ASSERT_TRUE(valuation.MayLinkChild(kBlk023Type, list.GetIndex(), list.GetId()));
+    list.SetParentLink(kBlk024Type, valuation.GetIndex());
+    list.Heading().SetText("Råvarulager");
+    Type(list, 1110, "10");
+    Type(list, 1310, "50");
+    Type(list, 1510, "450");
+    EXPECT_EQ(valuation.Text(1010), "Råvarulager");
+    EXPECT_EQ(T(valuation.Number(1210)), "500.00");
+    EXPECT_EQ(T(valuation.Number(1350)), "450.00");
+    EXPECT_EQ(T(valuation.GetReconcileAmount()), "450.00");
+
+    // A row with a fair value and no acquisition value is an error.
+    Type(valuation, 1311, "10");
+    EXPECT_EQ(valuation.FindMissingCost(), 1211);
+    EXPECT_TRUE(valuation.Number(1610).IsEmpty());
 }

@@ -90,6 +90,9 @@ const std::vector<SBlockCase>& Cases()
          {"Enligt inventering", "Saldo enligt inventering", "Intygas"}, {"1500,00", "1507,00", "1757,00"}},
         {"023", {{1010, "Skruv M8"}, {1110, "10"}, {1310, "12,34"}, {1510, "100"}},
          {"Varubeskrivning", "Antal", "LVP"}, {"SkruvM8", "123,40", "100,00"}},
+        {"024", {{1010, "Handelsvaror"}, {1210, "100000"}, {1310, "90000"}, {1350, "90000"}},
+         {"LAGERVÄRDERING", "Lagervärde efter inkuransavdrag", "SUMMA LAGERVÄRDE"},
+         {"Handelsvaror", "100000,00", "97000,00", "Huv.", "90000,00"}},
     };
     return cases;
 }
