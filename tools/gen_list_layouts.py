@@ -98,6 +98,17 @@ LISTS = {
                  ("Anskaffn.\ntotalt", "num", 1410, 1610, 1450),
                  ("Verkligt\nvärde", "num", 1510, 1620, 1450),
                  ("Värde enligt\nLVP", "num", 1700, 1630, 1450)]),
+    121: dict(
+        about="Body of block type 014: the accrued holiday pay employee by employee, 34\n"
+              "# rows a page, the total row and the page button.",
+        rows=34, label=1800, button=True,
+        columns=[("Namn", "text", 1000, 0, 0),
+                 ("Månadslön", "num", 1100, 0, 1300),
+                 ("Sparade\ndagar", "num", 1200, 0, 1000),
+                 ("Intjän. ej\nuttagna dagar", "num", 1300, 0, 1300),
+                 ("Semesterlön\n% av lön", "num", 1400, 0, 1150),
+                 ("per dag\nBelopp", "num", 1500, 0, 1300),
+                 ("Semesterlöne-\nskuld belopp", "num", 1600, 1700, 1500)]),
 }
 
 NOTE_HEIGHT = 340

@@ -12,6 +12,7 @@
 #include "blocks/ledger/blk009.h"
 #include "blocks/ledger/blk010.h"
 #include "blocks/ledger/blk013.h"
+#include "blocks/ledger/blk014.h"
 #include "blocks/ledger/blk015.h"
 #include "blocks/ledger/blk019.h"
 #include "blocks/ledger/blk023.h"
@@ -38,6 +39,7 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk009Type, &Make<CBlk009>);
     RegisterBlockFactory(kBlk010Type, &Make<CBlk010>);
     RegisterBlockFactory(kBlk013Type, &Make<CBlk013>);
+    RegisterBlockFactory(kBlk014Type, &Make<CBlk014>);
     RegisterBlockFactory(kBlk015Type, &Make<CBlk015>);
     RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);
     RegisterBlockFactory(kBlk023Type, &Make<CBlk023>);

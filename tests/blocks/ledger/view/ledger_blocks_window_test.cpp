@@ -93,6 +93,8 @@ const std::vector<SBlockCase>& Cases()
         {"024", {{1010, "Handelsvaror"}, {1210, "100000"}, {1310, "90000"}, {1350, "90000"}},
          {"LAGERVÄRDERING", "Lagervärde efter inkuransavdrag", "SUMMA LAGERVÄRDE"},
          {"Handelsvaror", "100000,00", "97000,00", "Huv.", "90000,00"}},
+        {"014", {{1000, "Anna Berg"}, {1100, "30000"}, {1400, "4,60"}, {1200, "5"}, {1300, "12,5"}},
+         {"Namn", "Månadslön", "SUMMA"}, {"AnnaBerg", "30000", "1380,00", "24150"}},
     };
     return cases;
 }
