@@ -38,10 +38,12 @@ void CBlk019::SetCreateParameter(const std::string& codeText)
 {
     if (m_kind != kNoKind)
         return;
+    // The text after the code's ".", or that text alone.
     const size_t dot = codeText.find('.');
-    if (dot == std::string::npos || dot + 1 >= codeText.size())
+    const size_t at = dot == std::string::npos ? 0 : dot + 1;
+    if (at >= codeText.size())
         return;
-    switch (codeText[dot + 1])
+    switch (codeText[at])
     {
     case 'A': case 'a': m_kind = kKindA; break;
     case 'B': case 'b': m_kind = kKindB; break;
