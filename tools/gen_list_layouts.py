@@ -303,7 +303,30 @@ VALUATION_ROWS = (
         ("N", 10003, AMT0, AMT1)],
        [("L", "SUMMA LAGERVÄRDE", LBL, MID0), ("N", 1620, AMT0, AMT1)]])
 
+ASSET_ROWS = [
+    [("L", "Konto för anskaffningsvärde:", LBL, 4600), ("T", 1000, 4600, 5600)],
+    [("L", "Konto för ackumulerad avskrivning:", LBL, 4600), ("T", 1005, 4600, 5600)],
+    [("L", "Resultatkonto planenl. avskr.", LBL, 4600), ("T", 1015, 4600, 5600)], [],
+    [("L", "Ackumulerade anskaffningsvärden vid räkenskapsårets början", LBL, MID0), ("N", 1025, AMT0, AMT1)],
+    [("L", "Tillkommer:", LBL, 2300), ("L", "Årets inköp", 2300, MID0), ("L", "+", 9100, AMT0),
+     ("N", 1030, AMT0, AMT1)],
+    [("L", "Avgår:", LBL, 2300), ("L", "Ack. anskaffningsvärden årets försäljning", 2300, MID0 - 100),
+     ("N", 1035, MID0, MID1)],
+    [("L", "Ack. anskaffningsvärden årets utrangering", 2300, MID0 - 100), ("N", 1040, MID0, MID1),
+     ("L", "-", 9100, AMT0), ("N", 1045, AMT0, AMT1)],
+    [("L", "Ackumulerade anskaffningsvärden vid räkenskapsårets slut", LBL, MID0), ("N", 1050, AMT0, AMT1)], [],
+    [("L", "Ackumulerade avskrivningar vid räkenskapsårets början", LBL, MID0), ("N", 1060, MID0, MID1)],
+    [("L", "Avgår:", LBL, 2300), ("L", "Ack. avskrivningar årets försäljning", 2300, MID0 - 100),
+     ("N", 1070, MID0, MID1)],
+    [("L", "Ack. avskrivningar årets utrangering", 2300, MID0 - 100), ("N", 1080, MID0, MID1),
+     ("L", "-", 9100, AMT0), ("N", 1090, AMT0, AMT1)],
+    [("L", "Årets avskrivning enligt plan", LBL, MID0 - 100), ("L", "+", 7350, MID0), ("N", 1100, MID0, MID1),
+     ("L", "-", 9100, AMT0), ("N", 1110, AMT0, AMT1)], [],
+    [("L", "PLANENLIGT REDOVISAT VÄRDE", LBL, MID0), ("N", 1120, AMT0, AMT1)],
+]
+
 FORMS = {
+    128: dict(about="Body of block type 016: a fixed-asset account through the year.", rows=ASSET_ROWS),
     136: dict(about="Body of block type 024: the stock valuation by the main and the alternative rule.",
               rows=VALUATION_ROWS),
     110: dict(about="Body of block type 010: the cash count.", rows=CASH_ROWS),

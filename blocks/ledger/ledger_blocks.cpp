@@ -14,6 +14,7 @@
 #include "blocks/ledger/blk013.h"
 #include "blocks/ledger/blk014.h"
 #include "blocks/ledger/blk015.h"
+#include "blocks/ledger/blk016.h"
 #include "blocks/ledger/blk019.h"
 #include "blocks/ledger/blk023.h"
 #include "blocks/ledger/blk024.h"
@@ -41,6 +42,7 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk013Type, &Make<CBlk013>);
     RegisterBlockFactory(kBlk014Type, &Make<CBlk014>);
     RegisterBlockFactory(kBlk015Type, &Make<CBlk015>);
+    RegisterBlockFactory(kBlk016Type, &Make<CBlk016>);
     RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);
     RegisterBlockFactory(kBlk023Type, &Make<CBlk023>);
     RegisterBlockFactory(kBlk024Type, &Make<CBlk024>);
