@@ -325,7 +325,18 @@ ASSET_ROWS = [
     [("L", "PLANENLIGT REDOVISAT VÄRDE", LBL, MID0), ("N", 1120, AMT0, AMT1)],
 ]
 
+OLD_HOLIDAY_ROWS = (
+    [[("L", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LBL, AMT1)],
+     [("L", "SEMESTERGRUNDANDE LÖNER", LBL, MID0)]]
+    + [[(k, w, x0, x1) if w != "Saldo" else (k, "Belopp", x0, x1) for k, w, x0, x1 in HOLIDAY_ROWS[0]]]
+    + HOLIDAY_ROWS[1:18]
+    + [[("N", 1390, LBL, 2200), ("L", "% av lönekostnaden  X", 2250, 4400), ("N", 1400, 6600, 8300),
+        ("L", "=", 8350, AMT0), ("N", 1410, AMT0, AMT1)]]
+    + HOLIDAY_ROWS[19:])
+
 FORMS = {
+    187: dict(about="Body of block type 008Gml: the old form of the holiday-pay liability.",
+              rows=OLD_HOLIDAY_ROWS),
     128: dict(about="Body of block type 016: a fixed-asset account through the year.", rows=ASSET_ROWS),
     136: dict(about="Body of block type 024: the stock valuation by the main and the alternative rule.",
               rows=VALUATION_ROWS),

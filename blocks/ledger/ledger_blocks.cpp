@@ -37,6 +37,7 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk006Type, &Make<CBlk006>);
     RegisterBlockFactory(kBlk007Type, &Make<CBlk007>);
     RegisterBlockFactory(kBlk008Type, &Make<CBlk008>);
+    RegisterBlockFactory(kBlk008GmlType, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk008>(true); });
     RegisterBlockFactory(kBlk009Type, &Make<CBlk009>);
     RegisterBlockFactory(kBlk010Type, &Make<CBlk010>);
     RegisterBlockFactory(kBlk013Type, &Make<CBlk013>);

@@ -122,3 +122,17 @@ TEST_F(HolidayPayTest, PerEmployeeLiabilityOverPages)
     EXPECT_TRUE(block.PageAt(0).Num(1100)->IsEmpty());
     EXPECT_EQ(T(block.GetReconcileAmount()), "0.00");
 }
+
+TEST_F(HolidayPayTest, OldFormWithoutMonths)
+{
+    const int index = blocks.CreateBlock(kBlk008GmlType, false, true);
+    auto& block = *dynamic_cast<CBlk008*>(blocks.GetBlockData(kBlk008GmlType, index));
+    ASSERT_TRUE(block.IsOldForm());
+    EXPECT_EQ(block.Cells().Lookup(1395), nullptr) << "no month cell";
+    Type(block, 1310, "162033");
+    Type(block, 1390, "1,50");
+    // 1.50 % of 162033 = 2430.495: rounded once.
+    EXPECT_EQ(T(block.Number(1410)), "2430");
+    Type(block, 1400, "100000");
+    EXPECT_EQ(T(block.Number(1410)), "1500") << "a typed base counts";
+}

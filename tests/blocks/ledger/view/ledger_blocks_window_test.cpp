@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -97,6 +99,8 @@ const std::vector<SBlockCase>& Cases()
          {"Namn", "Månadslön", "SUMMA"}, {"AnnaBerg", "30000", "1380,00", "24150"}},
         {"016", {{1025, "100000"}, {1030, "20000"}, {1060, "40000"}, {1100, "21000"}},
          {"Årets inköp", "PLANENLIGT REDOVISAT VÄRDE"}, {"100000,00", "120000,00", "61000,00", "59000,00"}},
+        {"008Gml", {{1310, "162033"}, {1390, "1,50"}},
+         {"SEMESTERGRUNDANDE LÖNER", "SUMMA SEMESTERLÖNESKULD"}, {"162033", "1,50", "2430"}},
     };
     return cases;
 }
@@ -182,5 +186,7 @@ TEST_P(LedgerBlocksWindow, PrintedPageHoldsLabelsAndValues)
 
 INSTANTIATE_TEST_SUITE_P(Blocks, LedgerBlocksWindow, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<SBlockCase>& info) {
-                             return std::string("Block") + info.param.code;
+                             std::string name = std::string("Block") + info.param.code;
+                             name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }), name.end());
+                             return name;
                          });
