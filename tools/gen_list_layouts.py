@@ -109,6 +109,15 @@ LISTS = {
                  ("Semesterlön\n% av lön", "num", 1400, 0, 1150),
                  ("per dag\nBelopp", "num", 1500, 0, 1300),
                  ("Semesterlöne-\nskuld belopp", "num", 1600, 1700, 1500)]),
+    185: dict(
+        about="Body of block type 013Gml: the old accrual list of accounts and amounts\n"
+              "# under \"SUMMA UPPLUPNA LÖNER\".",
+        rows=35, label=0, button=False, total_caption="SUMMA UPPLUPNA LÖNER",
+        notice="Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.",
+        columns=[("Konto nr", "text", 1000, 0, 1000),
+                 ("Konto namn", "text", 1100, 0, 0),
+                 ("Avser tiden", "text", 1200, 0, 2600),
+                 ("Belopp", "num", 1300, 1400, NUMBER_WIDTH)]),
 }
 
 NOTE_HEIGHT = 340
@@ -390,10 +399,13 @@ def build(number, spec):
     columns = spec["columns"]
     spans = place(columns)
     items = []
-    dy = NOTE_HEIGHT if spec.get("note") else 0
-    if dy:
+    dy = NOTE_HEIGHT if spec.get("note") or spec.get("notice") else 0
+    if spec.get("note"):
         # The import note on the top line, bold, across the page.
         items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 4, 19, spec["note"], 0x4000, 0x0181))
+    if spec.get("notice"):
+        items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 1, 19, 0, 0x8000, 0x0181,
+                          strings.add(spec["notice"])))
 
     # Two-line captions get a higher caption row.
     tall = 240 if any("\n" in c[0] for c in columns) else 0

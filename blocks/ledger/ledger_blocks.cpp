@@ -12,6 +12,7 @@
 #include "blocks/ledger/blk009.h"
 #include "blocks/ledger/blk010.h"
 #include "blocks/ledger/blk013.h"
+#include "blocks/ledger/blk013gml.h"
 #include "blocks/ledger/blk014.h"
 #include "blocks/ledger/blk015.h"
 #include "blocks/ledger/blk016.h"
@@ -41,6 +42,7 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk009Type, &Make<CBlk009>);
     RegisterBlockFactory(kBlk010Type, &Make<CBlk010>);
     RegisterBlockFactory(kBlk013Type, &Make<CBlk013>);
+    RegisterBlockFactory(kBlk013GmlType, &Make<CBlk013Gml>);
     RegisterBlockFactory(kBlk014Type, &Make<CBlk014>);
     RegisterBlockFactory(kBlk015Type, &Make<CBlk015>);
     RegisterBlockFactory(kBlk016Type, &Make<CBlk016>);

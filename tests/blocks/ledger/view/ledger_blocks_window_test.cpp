@@ -101,6 +101,8 @@ const std::vector<SBlockCase>& Cases()
          {"Årets inköp", "PLANENLIGT REDOVISAT VÄRDE"}, {"100000,00", "120000,00", "61000,00", "59000,00"}},
         {"008Gml", {{1310, "162033"}, {1390, "1,50"}},
          {"SEMESTERGRUNDANDE LÖNER", "SUMMA SEMESTERLÖNESKULD"}, {"162033", "1,50", "2430"}},
+        {"013Gml", {{1200, "december"}, {1300, "700"}, {1301, "500"}},
+         {"Konto nr", "Avser tiden", "SUMMA UPPLUPNA LÖNER"}, {"december", "700", "1200"}},
     };
     return cases;
 }
