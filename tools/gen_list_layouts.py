@@ -394,18 +394,18 @@ def place(columns):
     return spans
 
 
-def build(number, spec):
+def build(number, table):
     strings = Strings()
-    columns = spec["columns"]
+    columns = table["columns"]
     spans = place(columns)
     items = []
-    dy = NOTE_HEIGHT if spec.get("note") or spec.get("notice") else 0
-    if spec.get("note"):
+    dy = NOTE_HEIGHT if table.get("note") or table.get("notice") else 0
+    if table.get("note"):
         # The import note on the top line, bold, across the page.
-        items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 4, 19, spec["note"], 0x4000, 0x0181))
-    if spec.get("notice"):
+        items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 4, 19, table["note"], 0x4000, 0x0181))
+    if table.get("notice"):
         items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 1, 19, 0, 0x8000, 0x0181,
-                          strings.add(spec["notice"])))
+                          strings.add(table["notice"])))
 
     # Two-line captions get a higher caption row.
     tall = 240 if any("\n" in c[0] for c in columns) else 0
@@ -428,7 +428,7 @@ def build(number, spec):
             items.append(item(x0, at(CAPTION_TOP), x1, at(ROW_TOP), 0, frame=0x0249))
     for x0, x1 in spans:
         items.append(item(x0, at(ROW_TOP), x1, at(ROW_BOTTOM), 0, frame=0x0041))
-    items.append(item(0, at(ROW_TOP), 11906, at(ROW_BOTTOM), 7, text=strings.add(str(spec["rows"]))))
+    items.append(item(0, at(ROW_TOP), 11906, at(ROW_BOTTOM), 7, text=strings.add(str(table["rows"]))))
     for x0, x1 in spans:
         items.append(item(x0, at(ROW_TOP), x1, at(ROW_BOTTOM), 0, frame=0x0641))
     for (_, kind, base, _, _), (x0, x1) in zip(columns, spans):
@@ -438,30 +438,30 @@ def build(number, spec):
     for x0, x1 in spans:
         items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 0, frame=0x0249))
     labelled = False
-    if spec.get("total_caption"):
+    if table.get("total_caption"):
         # A fixed caption of the total row in place of a label cell.
         x0, x1 = spans[0]
         items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 1, 19, 0, 0x4000, 0x0181,
-                          strings.add(spec["total_caption"])))
+                          strings.add(table["total_caption"])))
         labelled = True
     for (_, kind, base, total, _), (x0, x1) in zip(columns, spans):
-        if kind == "text" and not labelled and spec.get("label") and spec.get("label_at", base) == base:
-            items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 19, spec["label"], 0x4000, 0x0181))
+        if kind == "text" and not labelled and table.get("label") and table.get("label_at", base) == base:
+            items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 19, table["label"], 0x4000, 0x0181))
             labelled = True
         elif total:
             items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 18, total, 0x4000, 0x0184))
-    if spec.get("button"):
+    if table.get("button"):
         items.append(item(9840, at(1605), 11175, at(2010), 2, 8, 18, 300, 0, 0x0082, strings.add("Lägg till sida")))
-    head = ["# " + spec["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
+    head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"
 
 
-def build_form(number, spec):
+def build_form(number, table):
     strings = Strings()
     items = []
     top = 200
-    for row in spec["rows"]:
+    for row in table["rows"]:
         bottom = top + 312
         for kind, what, x0, x1 in row:
             if kind == "L" and not what:
@@ -473,7 +473,7 @@ def build_form(number, spec):
             else:
                 items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
         top = bottom + (0 if row else -156)
-    head = ["# " + spec["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
+    head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"
 
@@ -484,8 +484,8 @@ def main():
     args = [a for a in args if a != "--check"]
     folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
     stale = []
-    outputs = {n: build(n, spec) for n, spec in LISTS.items()}
-    outputs.update({n: build_form(n, spec) for n, spec in FORMS.items()})
+    outputs = {n: build(n, table) for n, table in LISTS.items()}
+    outputs.update({n: build_form(n, table) for n, table in FORMS.items()})
     for number, text in sorted(outputs.items()):
         path = folder / f"{number}.txt"
         if check:

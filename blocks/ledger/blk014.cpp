@@ -8,9 +8,9 @@ constexpr int kLimit = 99999999;
 constexpr int kWide = 999999999;
 } // namespace
 
-const CColumnPageSpec& CBlk014::Spec()
+const CColumnPageDef& CBlk014::PageDef()
 {
-    static const CColumnPageSpec spec{
+    static const CColumnPageDef def{
         {{kName, EPageCellKind::Text, 50, -1},
          {kSalary, EPageCellKind::Whole0, kLimit, -2},
          {kSaved, EPageCellKind::Amount2, kWide, -2},
@@ -21,10 +21,10 @@ const CColumnPageSpec& CBlk014::Spec()
         {{kPageTotal, EPageCellKind::Whole0, kLimit, false}},
         kLabel,
         kRows};
-    return spec;
+    return def;
 }
 
-CBlk014::CBlk014() : CColumnListBlock(kBlk014Type, Spec()) {}
+CBlk014::CBlk014() : CColumnListBlock(kBlk014Type, PageDef()) {}
 
 void CBlk014::Recalculate(int calcKey, int cellId)
 {

@@ -15,7 +15,7 @@ public:
     static constexpr int kName = 1000, kSalary = 1100, kSaved = 1200, kEarned = 1300, kPercent = 1400, kPerDay = 1500,
                          kLiability = 1600, kPageTotal = 1700, kLabel = 1800;
     CBlk014();
-    static const CColumnPageSpec& Spec();
+    static const CColumnPageDef& PageDef();
 
     void Recalculate(int calcKey, int cellId) override;
     int ReconcileCell() const override { return kPageTotal; }

@@ -17,9 +17,9 @@ constexpr int kAmountLimit = 99999999;
 
 } // namespace
 
-const CColumnPageSpec& CBlk019::Spec()
+const CColumnPageDef& CBlk019::PageDef()
 {
-    static const CColumnPageSpec spec{
+    static const CColumnPageDef def{
         {{kVoucher, EPageCellKind::Text, 20, -2},
          {kText, EPageCellKind::Text, 50, -1},
          {kFrom, EPageCellKind::Date, 0, -2},
@@ -29,10 +29,10 @@ const CColumnPageSpec& CBlk019::Spec()
          {kShare, EPageCellKind::Whole0, kAmountLimit, kPageTotal}},
         {{kPageTotal, EPageCellKind::Whole0, kAmountLimit, false}},
         kLabel};
-    return spec;
+    return def;
 }
 
-CBlk019::CBlk019() : CColumnListBlock(kBlk019Type, Spec()) {}
+CBlk019::CBlk019() : CColumnListBlock(kBlk019Type, PageDef()) {}
 
 void CBlk019::SetCreateParameter(const std::string& codeText)
 {

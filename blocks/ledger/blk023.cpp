@@ -13,9 +13,9 @@ constexpr int kLimit = 99999999;
 bool Missing(const CNum& n) { return n.IsEmpty() || n.IsInvalid(); }
 } // namespace
 
-const CColumnPageSpec& CBlk023::Spec()
+const CColumnPageDef& CBlk023::PageDef()
 {
-    static const CColumnPageSpec spec{
+    static const CColumnPageDef def{
         {{kText, EPageCellKind::Text, 50, -1},
          {kQuantity, EPageCellKind::Amount2, kLimit, -2},
          {kUnit, EPageCellKind::Text, 20, -2},
@@ -29,10 +29,10 @@ const CColumnPageSpec& CBlk023::Spec()
          {kLowestTotal, EPageCellKind::Amount2, kLimit, false}},
         kLabel,
         kRows};
-    return spec;
+    return def;
 }
 
-CBlk023::CBlk023() : CColumnListBlock(kBlk023Type, Spec()) {}
+CBlk023::CBlk023() : CColumnListBlock(kBlk023Type, PageDef()) {}
 
 int CBlk023::FindMissingCost() const
 {

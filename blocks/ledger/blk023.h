@@ -17,7 +17,7 @@ public:
                          kCost = 1410, kFairValue = 1510, kLowest = 1700, kLabel = 1600, kCostTotal = 1610,
                          kFairTotal = 1620, kLowestTotal = 1630;
     CBlk023();
-    static const CColumnPageSpec& Spec();
+    static const CColumnPageDef& PageDef();
 
     void Recalculate(int calcKey, int cellId) override;
     void Recalc(bool /*markModified*/) override { Recalculate(kCostTotal, kQuantity); }
