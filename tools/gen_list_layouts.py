@@ -118,6 +118,16 @@ LISTS = {
                  ("Konto namn", "text", 1100, 0, 0),
                  ("Avser tiden", "text", 1200, 0, 2600),
                  ("Belopp", "num", 1300, 1400, NUMBER_WIDTH)]),
+    189: dict(
+        about="Body of block type 023Gml: the old inventory list without the lowest value.",
+        rows=32, label=0, button=False, total_caption="SUMMA/TRANSPORT",
+        notice="Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.",
+        columns=[("Varubeskrivning", "text", 1010, 0, 0),
+                 ("Antal", "num", 1110, 0, 1100),
+                 ("Enhet", "text", 1210, 0, 800),
+                 ("Anskaffn.\nper enhet", "num", 1310, 0, 1500),
+                 ("Anskaffn.\ntotalt", "num", 1410, 1610, 1600),
+                 ("Verkligt\nvärde", "num", 1510, 1620, 1600)]),
 }
 
 NOTE_HEIGHT = 340

@@ -18,6 +18,7 @@
 #include "blocks/ledger/blk016.h"
 #include "blocks/ledger/blk019.h"
 #include "blocks/ledger/blk023.h"
+#include "blocks/ledger/blk023gml.h"
 #include "blocks/ledger/blk024.h"
 #include "blocks/ledger/blk031.h"
 
@@ -48,6 +49,7 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk016Type, &Make<CBlk016>);
     RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);
     RegisterBlockFactory(kBlk023Type, &Make<CBlk023>);
+    RegisterBlockFactory(kBlk023GmlType, &Make<CBlk023Gml>);
     RegisterBlockFactory(kBlk024Type, &Make<CBlk024>);
     RegisterBlockFactory(kBlk031Type, &Make<CBlk031>);
     RegisterBankReconciliationClasses();

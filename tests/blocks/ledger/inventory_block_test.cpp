@@ -4,6 +4,7 @@
 
 #include "blocks/blk_collection.h"
 #include "blocks/ledger/blk023.h"
+#include "blocks/ledger/blk023gml.h"
 #include "blocks/ledger/blk024.h"
 #include "blocks/ledger/ledger_blocks.h"
 #include "tests/blocks/blocks_test_support.h"
@@ -142,4 +143,25 @@ TEST_F(InventoryTest, AnInventoryListFillsItsRowOfTheValuation)
     Type(valuation, 1311, "10");
     EXPECT_EQ(valuation.FindMissingCost(), 1211);
     EXPECT_TRUE(valuation.Number(1610).IsEmpty());
+}
+
+TEST_F(InventoryTest, OldListSumsAndAnswersTheOldValuation)
+{
+    auto& list = *dynamic_cast<CBlk023Gml*>(
+        blocks.GetBlockData(kBlk023GmlType, blocks.CreateBlock(kBlk023GmlType, false, true)));
+    Type(list, 1110, "10");
+    Type(list, 1310, "12,34");
+    Type(list, 1511, "80");
+    EXPECT_EQ(T(list.Number(1410)), "123.40");
+    EXPECT_EQ(T(list.Number(1610)), "123.40");
+    EXPECT_EQ(T(list.Number(1620)), "80.00");
+    // A typed total changes the sum only with the next quantity, value or fair value.
+    Type(list, 1411, "50");
+    EXPECT_EQ(T(list.Number(1610)), "123.40");
+    CNum2 a, b;
+    list.GetReferenceValues(kBlk024GmlType, 1210, a, b);
+    EXPECT_EQ(T(a), "123.40");
+    EXPECT_EQ(T(b), "80.00");
+    list.GetReferenceValues(12, 1210, a, b);
+    EXPECT_EQ(T(a), "0.00");
 }

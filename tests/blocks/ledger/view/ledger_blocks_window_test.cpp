@@ -103,6 +103,8 @@ const std::vector<SBlockCase>& Cases()
          {"SEMESTERGRUNDANDE LÖNER", "SUMMA SEMESTERLÖNESKULD"}, {"162033", "1,50", "2430"}},
         {"013Gml", {{1200, "december"}, {1300, "700"}, {1301, "500"}},
          {"Konto nr", "Avser tiden", "SUMMA UPPLUPNA LÖNER"}, {"december", "700", "1200"}},
+        {"023Gml", {{1010, "Virke"}, {1110, "3"}, {1310, "100"}},
+         {"Varubeskrivning", "SUMMA/TRANSPORT"}, {"Virke", "300,00"}},
     };
     return cases;
 }
