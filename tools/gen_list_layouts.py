@@ -353,7 +353,33 @@ OLD_HOLIDAY_ROWS = (
         ("L", "=", 8350, AMT0), ("N", 1410, AMT0, AMT1)]]
     + HOLIDAY_ROWS[19:])
 
+OLD_VALUATION_ROWS = (
+    [[("L", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LBL, AMT1)],
+     [("L", "LAGERVÄRDERING", LBL, MID0)],
+     [("L", "Värderingsgrund", LBL, 2600), ("T", 1000, 2600, AMT1)], [],
+     [("L", "Beskrivning", LBL, 4500), ("L", "Underbilaga", 4500, 6000), ("L", "Anskaffningsvärde", 6000, 8500),
+      ("L", "Verkligt värde", 9300, AMT1)]]
+    + [[("T", 1010 + i, LBL, 4400), ("T", 1110 + i, 4500, 5900), ("N", 1210 + i, 6000, 8500),
+        ("N", 1310 + i, AMT0, AMT1)] for i in range(14)]
+    + [[("L", "Summa på underbilagor", LBL, 5900), ("N", 1410, 6000, 8500), ("N", 1420, AMT0, AMT1)]]
+    + [[("L", label, LBL, 1900), ("T", text, 1900, 5900), ("N", a, 6000, 8500), ("N", b, AMT0, AMT1)]
+       for label, text, a, b in [("Tillkommer:", 1430, 1440, 1450), ("", 1460, 1470, 1480),
+                                 ("Avgår:", 1490, 1500, 1510), ("", 1520, 1530, 1540)]]
+    + [[("L", "TOTALT", LBL, 5900), ("N", 1550, 6000, 8500), ("N", 1560, AMT0, AMT1)], [],
+       [("L", "Huvudregeln (Lägsta värdets princip)", LBL, MID0)],
+       [("L", "Totalt anskaffningsvärde", LBL, MID0), ("N", 1580, AMT0, AMT1)],
+       [("L", "Totalt verkligt värde", LBL, MID0), ("N", 1570, AMT0, AMT1)],
+       [("L", "Lagervärde enligt LVP", LBL, MID0), ("N", 10000, AMT0, AMT1)],
+       [("L", "Totalt anskaffningsvärde", LBL, MID0), ("N", 10001, AMT0, AMT1)],
+       [("L", "Avgår: Inkurans", LBL, 3000), ("N", 1590, 3000, 3800), ("L", "%", 3850, 4200), ("L", "-", 9100, AMT0),
+        ("N", 1600, AMT0, AMT1)],
+       [("L", "Lagervärde efter inkuransavdrag", LBL, MID0), ("N", 1610, AMT0, AMT1)], [],
+       [("T", 10002, LBL, 1900), ("L", "regeln ger det lägsta värdet på varulagret", 1950, MID0),
+        ("N", 10003, AMT0, AMT1)],
+       [("L", "SUMMA LAGERVÄRDE", LBL, MID0), ("N", 1620, AMT0, AMT1)]])
+
 FORMS = {
+    190: dict(about="Body of block type 024GML: the old stock valuation.", rows=OLD_VALUATION_ROWS),
     187: dict(about="Body of block type 008Gml: the old form of the holiday-pay liability.",
               rows=OLD_HOLIDAY_ROWS),
     128: dict(about="Body of block type 016: a fixed-asset account through the year.", rows=ASSET_ROWS),

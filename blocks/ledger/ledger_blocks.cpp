@@ -20,6 +20,7 @@
 #include "blocks/ledger/blk023.h"
 #include "blocks/ledger/blk023gml.h"
 #include "blocks/ledger/blk024.h"
+#include "blocks/ledger/blk024gml.h"
 #include "blocks/ledger/blk031.h"
 
 namespace
@@ -51,6 +52,7 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk023Type, &Make<CBlk023>);
     RegisterBlockFactory(kBlk023GmlType, &Make<CBlk023Gml>);
     RegisterBlockFactory(kBlk024Type, &Make<CBlk024>);
+    RegisterBlockFactory(kBlk024GmlType, &Make<CBlk024Gml>);
     RegisterBlockFactory(kBlk031Type, &Make<CBlk031>);
     RegisterBankReconciliationClasses();
 }

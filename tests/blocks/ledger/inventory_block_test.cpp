@@ -5,6 +5,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/ledger/blk023.h"
 #include "blocks/ledger/blk023gml.h"
+#include "blocks/ledger/blk024gml.h"
 #include "blocks/ledger/blk024.h"
 #include "blocks/ledger/ledger_blocks.h"
 #include "tests/blocks/blocks_test_support.h"
@@ -164,4 +165,21 @@ TEST_F(InventoryTest, OldListSumsAndAnswersTheOldValuation)
     EXPECT_EQ(T(b), "80.00");
     list.GetReferenceValues(12, 1210, a, b);
     EXPECT_EQ(T(a), "0.00");
+}
+
+TEST_F(InventoryTest, OldValuationTakesTheOldListsPair)
+{
+    auto& valuation = *dynamic_cast<CBlk024Gml*>(
+        blocks.GetBlockData(kBlk024GmlType, blocks.CreateBlock(kBlk024GmlType, false, true)));
+    auto& list = *dynamic_cast<CBlk023Gml*>(
+        blocks.GetBlockData(kBlk023GmlType, blocks.CreateBlock(kBlk023GmlType, false, true)));
+    ASSERT_TRUE(valuation.MayLinkChild(kBlk023GmlType, list.GetIndex(), list.GetId()));
+    list.SetParentLink(kBlk024GmlType, valuation.GetIndex());
+    Type(list, 1110, "1234567,89");
+    Type(list, 1310, "1");
+    Type(list, 1510, "1300000");
+    // 3 % of 1234567.89 is 37037.04 in the old form (two decimals).
+    EXPECT_EQ(T(valuation.Number(1600)), "37037.04");
+    EXPECT_EQ(T(valuation.Number(1610)), "1197530.85");
+    EXPECT_EQ(T(valuation.GetReconcileAmount()), "1197530.85") << "the alternative rule is lower";
 }

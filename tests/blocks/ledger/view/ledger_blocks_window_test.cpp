@@ -105,6 +105,8 @@ const std::vector<SBlockCase>& Cases()
          {"Konto nr", "Avser tiden", "SUMMA UPPLUPNA LÖNER"}, {"december", "700", "1200"}},
         {"023Gml", {{1010, "Virke"}, {1110, "3"}, {1310, "100"}},
          {"Varubeskrivning", "SUMMA/TRANSPORT"}, {"Virke", "300,00"}},
+        {"024GML", {{1010, "Lager"}, {1210, "1000"}, {1310, "900"}},
+         {"LAGERVÄRDERING", "SUMMA LAGERVÄRDE"}, {"Lager", "1000,00", "970,00", "900,00"}},
     };
     return cases;
 }
