@@ -378,7 +378,38 @@ OLD_VALUATION_ROWS = (
         ("N", 10003, AMT0, AMT1)],
        [("L", "SUMMA LAGERVÄRDE", LBL, MID0), ("N", 1620, AMT0, AMT1)]])
 
+OLD_TAX_ROWS = (
+    [[("L", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LBL, AMT1)],
+     [("N", 1000, LBL, 2000), ("L", "års taxering", 2100, 4000)],
+     [("L", "Skattekostnad enl deklaration/slutskattesedel", LBL, MID0), ("N", 1010, MID0, MID1)],
+     [("L", "Avgår: inbetald skatt", LBL, MID0), ("N", 1020, MID0, MID1), ("N", 1030, AMT0, AMT1)], [],
+     [("N", 1040, LBL, 2000), ("L", "års taxering", 2100, 4000)],
+     [("L", "Årets vinst före skatt", LBL, MID0), ("N", 1050, AMT0, AMT1)],
+     [("L", "Tillkommer ej avdragsgilla kostnader", LBL, MID0)],
+     [("L", "Konto nr", 1400, 2300), ("L", "Konto namn", 2400, MID0)]]
+    + [[("T", 1060 + i, 1400, 2300), ("T", 1160 + i, 2400, MID0 - 100), ("N", 1260 + i, MID0, MID1)]
+       for i in range(9)]
+    + [[("L", "+", 9100, AMT0), ("N", 1360, AMT0, AMT1)],
+       [("L", "Avgår ej skattepliktiga intäkter", LBL, MID0)]]
+    + [[("T", a, 1400, 2300), ("T", n, 2400, MID0 - 100), ("N", v, MID0, MID1)]
+       for a, n, v in [(1370, 1380, 1390), (1400, 1410, 1420), (1430, 1440, 1450), (1460, 1470, 1480)]]
+    + [[("L", "-", 9100, AMT0), ("N", 1490, AMT0, AMT1)],
+       [("L", "Förlustavdrag från föregående års taxering", LBL, MID0), ("L", "-", 9100, AMT0),
+        ("N", 1500, AMT0, AMT1)], [],
+       [("L", "Årets skattekostnad", LBL, 4200), ("N", 1510, 4200, 5000), ("L", "%  x", 5000, 5600),
+        ("N", 1520, 5600, 7300), ("L", "=", 7300, MID0), ("N", 1530, AMT0, AMT1)],
+       [("L", "Avgår: preliminärt inbetalt", LBL, 4200), ("T", 1461, 4200, 5000), ("T", 1462, 5000, MID0),
+        ("N", 1463, MID0, MID1)],
+       [("N", 1471, 4200, 5400), ("L", "*", 5400, 5600), ("N", 1473, 5600, 7300), ("L", "=", 7300, MID0),
+        ("N", 1475, MID0, MID1)],
+       [("N", 1481, 4200, 5400), ("L", "*", 5400, 5600), ("N", 1483, 5600, 7300), ("L", "=", 7300, MID0),
+        ("N", 1485, MID0, MID1)],
+       [("N", 1491, 4200, 5400), ("L", "*", 5400, 5600), ("N", 1493, 5600, 7300), ("L", "=", 7300, MID0),
+        ("N", 1495, MID0, MID1), ("L", "-", 9100, AMT0), ("N", 1540, AMT0, AMT1)],
+       [("L", "SUMMA", LBL, 3000), ("L", "(+ skatteskuld/- skattefordran)", 3000, MID0), ("N", 1560, AMT0, AMT1)]])
+
 FORMS = {
+    186: dict(about="Body of block type 015Gml: the old form of the tax cost appendix.", rows=OLD_TAX_ROWS),
     190: dict(about="Body of block type 024GML: the old stock valuation.", rows=OLD_VALUATION_ROWS),
     187: dict(about="Body of block type 008Gml: the old form of the holiday-pay liability.",
               rows=OLD_HOLIDAY_ROWS),

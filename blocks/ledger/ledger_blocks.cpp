@@ -15,6 +15,7 @@
 #include "blocks/ledger/blk013gml.h"
 #include "blocks/ledger/blk014.h"
 #include "blocks/ledger/blk015.h"
+#include "blocks/ledger/blk015gml.h"
 #include "blocks/ledger/blk016.h"
 #include "blocks/ledger/blk019.h"
 #include "blocks/ledger/blk023.h"
@@ -47,6 +48,7 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk013GmlType, &Make<CBlk013Gml>);
     RegisterBlockFactory(kBlk014Type, &Make<CBlk014>);
     RegisterBlockFactory(kBlk015Type, &Make<CBlk015>);
+    RegisterBlockFactory(kBlk015GmlType, &Make<CBlk015Gml>);
     RegisterBlockFactory(kBlk016Type, &Make<CBlk016>);
     RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);
     RegisterBlockFactory(kBlk023Type, &Make<CBlk023>);

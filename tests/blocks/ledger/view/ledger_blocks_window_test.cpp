@@ -107,6 +107,8 @@ const std::vector<SBlockCase>& Cases()
          {"Varubeskrivning", "SUMMA/TRANSPORT"}, {"Virke", "300,00"}},
         {"024GML", {{1010, "Lager"}, {1210, "1000"}, {1310, "900"}},
          {"LAGERVÄRDERING", "SUMMA LAGERVÄRDE"}, {"Lager", "1000,00", "970,00", "900,00"}},
+        {"015Gml", {{1050, "10009"}, {1510, "28"}, {1010, "3000"}},
+         {"Årets vinst före skatt", "Förlustavdrag", "SUMMA"}, {"10009,00", "28,00", "10000", "2800,00"}},
     };
     return cases;
 }
