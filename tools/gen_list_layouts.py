@@ -87,6 +87,47 @@ LISTS = {
                  ("Mot-\nkonto", "text", 1900, 0, 800),
                  ("Utbetalt\nbelopp", "num", 2000, 0, 1450),
                  ("Att\nperiodisera", "num", 2100, 2200, 1450)]),
+    135: dict(
+        about="Body of block type 023: the inventory list, 32 rows of an item with its\n"
+              "# quantity, unit, acquisition value, fair value and lowest value.",
+        rows=32, label=1600, button=True,
+        columns=[("Varubeskrivning", "text", 1010, 0, 0),
+                 ("Antal", "num", 1110, 0, 1000),
+                 ("Enhet", "text", 1210, 0, 700),
+                 ("Anskaffn.\nper enhet", "num", 1310, 0, 1300),
+                 ("Anskaffn.\ntotalt", "num", 1410, 1610, 1450),
+                 ("Verkligt\nvärde", "num", 1510, 1620, 1450),
+                 ("Värde enligt\nLVP", "num", 1700, 1630, 1450)]),
+    121: dict(
+        about="Body of block type 014: the accrued holiday pay employee by employee, 34\n"
+              "# rows a page, the total row and the page button.",
+        rows=34, label=1800, button=True,
+        columns=[("Namn", "text", 1000, 0, 0),
+                 ("Månadslön", "num", 1100, 0, 1300),
+                 ("Sparade\ndagar", "num", 1200, 0, 1000),
+                 ("Intjän. ej\nuttagna dagar", "num", 1300, 0, 1300),
+                 ("Semesterlön\n% av lön", "num", 1400, 0, 1150),
+                 ("per dag\nBelopp", "num", 1500, 0, 1300),
+                 ("Semesterlöne-\nskuld belopp", "num", 1600, 1700, 1500)]),
+    185: dict(
+        about="Body of block type 013Gml: the old accrual list of accounts and amounts\n"
+              "# under \"SUMMA UPPLUPNA LÖNER\".",
+        rows=35, label=0, button=False, total_caption="SUMMA UPPLUPNA LÖNER",
+        notice="Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.",
+        columns=[("Konto nr", "text", 1000, 0, 1000),
+                 ("Konto namn", "text", 1100, 0, 0),
+                 ("Avser tiden", "text", 1200, 0, 2600),
+                 ("Belopp", "num", 1300, 1400, NUMBER_WIDTH)]),
+    189: dict(
+        about="Body of block type 023Gml: the old inventory list without the lowest value.",
+        rows=32, label=0, button=False, total_caption="SUMMA/TRANSPORT",
+        notice="Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.",
+        columns=[("Varubeskrivning", "text", 1010, 0, 0),
+                 ("Antal", "num", 1110, 0, 1100),
+                 ("Enhet", "text", 1210, 0, 800),
+                 ("Anskaffn.\nper enhet", "num", 1310, 0, 1500),
+                 ("Anskaffn.\ntotalt", "num", 1410, 1610, 1600),
+                 ("Verkligt\nvärde", "num", 1510, 1620, 1600)]),
 }
 
 NOTE_HEIGHT = 340
@@ -154,7 +195,232 @@ HOLIDAY_ROWS = (
                                          ("Avgår", 1460, "-", 1470), ("", 1480, "-", 1490)]]
     + [[("L", "SUMMA SEMESTERLÖNESKULD", LBL, MID0), ("L", "=", 9100, AMT0), ("N", 1500, AMT0, AMT1)]])
 
+Q0, Q1, P0, P1 = 6400, 7700, 7750, 9200
+PROJECT_ROWS = (
+    [[("L", "Projektnr", LBL, 2300), ("T", 1000, 2400, 4400), ("L", "Försäljningspris", 6000, 7700),
+      ("N", 1020, AMT0, AMT1)],
+     [("L", "Beskrivning", LBL, 2300), ("T", 1010, 2400, 5900), ("L", "Kalkylpris", 6000, 7700),
+      ("N", 1030, AMT0, AMT1)], [],
+     [("L", "Använt material", LBL, Q0), ("L", "Antal", Q0, Q1), ("L", "A-pris", P0, P1),
+      ("L", "Summa", 10300, AMT1)]]
+    + [[("T", 1040 + i, LBL, Q0 - 100), ("N", 1050 + i, Q0, Q1), ("N", 1060 + i, P0, P1),
+        ("N", 1070 + i, AMT0, AMT1)] for i in range(8)]
+    + [[("L", "Summa använt material", LBL, Q0), ("N", 1080, AMT0, AMT1)], [],
+       [("L", "Nedlagt arbete", LBL, Q0), ("L", "Timmar", Q0, Q1), ("L", "A-pris", P0, P1),
+        ("L", "Summa", 10300, AMT1)]]
+    + [[("T", 1090 + i, LBL, Q0 - 100), ("N", 1100 + i, Q0, Q1), ("N", 1110 + i, P0, P1),
+        ("N", 1120 + i, AMT0, AMT1)] for i in range(7)]
+    + [[("L", "Summa nedlagt arbete", LBL, Q0), ("N", 1130, Q0, Q1), ("N", 1140, P0, P1), ("N", 1150, AMT0, AMT1)],
+       [("L", "Summa direkta kostnader", LBL, Q0), ("N", 1155, AMT0, AMT1)], [],
+       [("L", "Beräkningsbas", Q0, Q1), ("L", "Pålägg %", P0, P1)],
+       [("L", "Materialomkostnader", LBL, Q0), ("N", 1160, Q0, Q1), ("N", 1170, P0, P1), ("N", 1180, AMT0, AMT1)],
+       [("L", "Arbetsomkostnader", LBL, Q0), ("N", 1190, Q0, Q1), ("N", 1200, P0, P1), ("N", 1210, AMT0, AMT1)],
+       [("L", "Omkostnad per timme", LBL, Q0), ("N", 1220, Q0, Q1), ("N", 1230, P0, P1), ("L", "kr", 9220, AMT0),
+        ("N", 1240, AMT0, AMT1)],
+       [("L", "Summa indirekta kostnader", LBL, Q0), ("N", 1250, AMT0, AMT1)],
+       [("L", "Summa direkta och indirekta kostnader", LBL, Q0), ("N", 1255, AMT0, AMT1)], [],
+       [("L", "Fakturerade förskott", LBL, 5000), ("L", "Belopp enl offert", 5000, Q1), ("L", "Datum", P0, P1),
+        ("L", "Fakturabelopp", 9600, AMT1)]]
+    + [[("T", 1260 + i, LBL, 4900), ("N", 1270 + i, 5000, Q1), ("T", 1280 + i, P0, P1),
+        ("N", 1290 + i, AMT0, AMT1)] for i in range(5)]
+    + [[("L", "Summa fakturerade förskott", LBL, Q0), ("N", 1300, AMT0, AMT1)]])
+
+def reconciliation_rows(groups, adjusted, difference, verification, ledger_extra=""):
+    """A reconciliation form: the ledger and statement balances, each group
+    under its label with its sign, the adjusted balance, the difference and
+    the verification of the correction. A group is (label, sign, rows,
+    number caption); a row is (text or number cell, amount cell)."""
+    rows = [[("L", "Saldo enligt huvudboken" + ledger_extra, LBL, MID0), ("L", "+/-", 9100, AMT0),
+             ("N", 1000, AMT0, AMT1)],
+            [("L", "Saldo enligt kontoutdrag", LBL, MID0), ("L", "+/-", 9100, AMT0), ("N", 1010, AMT0, AMT1)], []]
+    for label, sign, items, number in groups:
+        rows.append([("L", label, LBL, MID0), ("L", sign, 9100, AMT0)])
+        for text, amount in items:
+            if number:
+                rows.append([("L", number, 1400, 1900), ("N", text, 1900, 3600), ("N", amount, MID0, MID1)])
+            else:
+                rows.append([("T", text, 1400, MID0 - 100), ("N", amount, MID0, MID1)])
+    rows += [[("N", adjusted, AMT0, AMT1)],
+             [("L", "Diff +/-", LBL, MID0), ("N", difference, AMT0, AMT1)], [],
+             [("L", "Korrigering av differensen har skett", LBL, 7000)],
+             [("L", "på verifikation/bokföringsorder nr:", LBL, 7000), ("T", verification, 7100, AMT1)]]
+    return rows
+
+
+def five(*pairs):
+    return list(pairs)
+
+
+BANK_ROWS = reconciliation_rows(
+    [("Av banken ej bokförda uttag", "-", five((1020, 1030), (1040, 1050), (1060, 1070), (1071, 1072), (1073, 1074)), ""),
+     ("Av banken ej bokförda insättningar", "+",
+      five((1080, 1090), (1100, 1110), (1120, 1130), (1121, 1131), (1122, 1132)), ""),
+     ("Av kunden ej bokförda uttag", "+", five((1140, 1150), (1160, 1170), (1180, 1190), (1181, 1191), (1182, 1192)), ""),
+     ("Av kunden ej bokförda insättningar", "-",
+      five((1200, 1210), (1220, 1230), (1240, 1250), (1241, 1251), (1242, 1252)), "")],
+    1260, 1270, 1280)
+GIRO_ROWS = reconciliation_rows(
+    [("Av PlusGirot ej bokförda uttag", "-", [(1020, 1030), (1040, 1050), (1060, 1070)], ""),
+     ("Av PlusGirot ej bokförda insättningar", "+", [(1080, 1090), (1100, 1110), (1120, 1130)], ""),
+     ("Av kunden ej bokförda uttag", "+", [(1140, 1150), (1160, 1170), (1180, 1190)], ""),
+     ("Av kunden ej bokförda insättningar", "-", [(1200, 1210), (1220, 1230), (1240, 1250)], "")],
+    1260, 1270, 1280)
+CHEQUE_ROWS = reconciliation_rows(
+    [("Ej inlösta checkar", "-", [(1020, 1030), (1040, 1050), (1060, 1070)], "Nr"),
+     ("Av banken ej bokförda uttag", "-", [(1080, 1090), (1100, 1110), (1120, 1130)], ""),
+     ("Av banken ej bokförda insättningar", "+", [(1140, 1150), (1160, 1170), (1180, 1190)], ""),
+     ("Av kunden ej bokförda uttag", "+", [(1200, 1210), (1220, 1230), (1240, 1250)], ""),
+     ("Av kunden ej bokförda insättningar", "-", [(1260, 1270), (1280, 1290), (1300, 1310)], "")],
+    1320, 1330, 1340, " (-beviljad kredit)")
+
+CASH_ROWS = (
+    [[("L", "Enligt inventering", LBL, MID0)],
+     [("L", "Valör", LBL, 3000), ("L", "Antal", 3000, 4600), ("L", "Belopp", 10300, AMT1)]]
+    + [[("L", label, LBL, 3000), ("N", count, 3000, 4600), ("N", amount, AMT0, AMT1)]
+       for label, count, amount in [("1000-sedel", 1000, 1010), ("500-sedel", 1020, 1030), ("200-sedel", 1085, 1086),
+                                    ("100-sedel", 1040, 1050), ("50-sedel", 1060, 1070), ("20-sedel", 1080, 1090),
+                                    ("10-krona", 1100, 1110), ("5-krona", 1120, 1130), ("2-krona", 1075, 1076),
+                                    ("1-krona", 1140, 1150)]]
+    + [[("L", "Summa", LBL, 3000), ("N", 1180, AMT0, AMT1)], [],
+       [("L", "Ej bokförda verifikat, checkar mm", LBL, MID0)],
+       [("L", "Text", LBL, 3000), ("L", "Belopp", 10300, AMT1)]]
+    + [[("T", 1190 + i, LBL, MID0), ("N", 1200 + i, AMT0, AMT1)] for i in range(6)]
+    + [[],
+       [("L", "Saldo enligt inventering", LBL, MID0), ("N", 1210, AMT0, AMT1)],
+       [("L", "Saldo enligt huvudbok", LBL, MID0), ("N", 1220, AMT0, AMT1)],
+       [("L", "Differens +/-", LBL, MID0), ("N", 1230, AMT0, AMT1)], [],
+       [("L", "Kassan är inventerad per", LBL, 4400), ("T", 1240, 4400, 6400)],
+       [("L", "Därvid fastställes behållningen till", LBL, 4400), ("N", 1250, 4400, 6400), ("L", "Kr", 6450, 7000)],
+       [],
+       [("L", "Inventerad av", LBL, 2800), ("T", 1260, 2800, 6400), ("L", "Intygas", 6600, 7600),
+        ("T", 1270, 7600, AMT1)]])
+
+C1, C2, C3, C4 = 4700, 6100, 7500, 9000
+VALUATION_ROWS = (
+    [[("L", "LAGERVÄRDERING", LBL, MID0)],
+     [("L", "Värderingsgrund", LBL, 2600), ("T", 1000, 2600, AMT1)], [],
+     [("L", "Beskrivning", LBL, 3500), ("L", "Underbilaga", 3500, C1), ("L", "Anskaffningsvärde", C1, C3),
+      ("L", "Verkligt värde", C3, C4), ("L", "Värde enligt LVP", C4 + 100, AMT1)]]
+    + [[("T", 1010 + i, LBL, 3400), ("T", 1110 + i, 3500, C1 - 100), ("N", 1210 + i, C1, C2 + 600),
+        ("N", 1310 + i, C3 - 200, C4), ("N", 1350 + i, C4 + 100, AMT1)] for i in range(14)]
+    + [[("L", "Delsumma", LBL, 3400), ("N", 1410, C1, C2 + 600), ("N", 1420, C3 - 200, C4),
+        ("N", 1425, C4 + 100, AMT1)]]
+    + [[("L", label, LBL, 1900), ("T", text, 1900, C1 - 100), ("N", a, C1, C2 + 600), ("N", b, C3 - 200, C4),
+        ("N", c, C4 + 100, AMT1)]
+       for label, text, a, b, c in [("Tillkommer:", 1430, 1440, 1450, 1452), ("", 1460, 1470, 1480, 1482),
+                                    ("Avgår:", 1490, 1500, 1510, 1512), ("", 1520, 1530, 1540, 1542)]]
+    + [[("L", "SUMMA", LBL, 3400), ("N", 1550, C1, C2 + 600), ("N", 1560, C3 - 200, C4), ("N", 1562, C4 + 100, AMT1)],
+       [],
+       [("L", "Huvudregeln", LBL, MID0)],
+       [("L", "Lagervärde enligt lägsta värdets princip (LVP)", LBL, MID0), ("N", 10000, AMT0, AMT1)],
+       [("L", "Alternativregeln (97 % av anskaffningsvärdet)", LBL, MID0)],
+       [("L", "Totalt anskaffningsvärde", LBL, MID0), ("N", 10001, AMT0, AMT1)],
+       [("L", "Avgår: Inkurans", LBL, 3000), ("N", 1590, 3000, 3800), ("L", "%", 3850, 4200), ("L", "-", 9100, AMT0),
+        ("N", 1600, AMT0, AMT1)],
+       [("L", "Lagervärde efter inkuransavdrag", LBL, MID0), ("N", 1610, AMT0, AMT1)], [],
+       [("T", 10002, LBL, 1900), ("L", "regeln ger det lägsta värdet på varulagret", 1950, MID0),
+        ("N", 10003, AMT0, AMT1)],
+       [("L", "SUMMA LAGERVÄRDE", LBL, MID0), ("N", 1620, AMT0, AMT1)]])
+
+ASSET_ROWS = [
+    [("L", "Konto för anskaffningsvärde:", LBL, 4600), ("T", 1000, 4600, 5600)],
+    [("L", "Konto för ackumulerad avskrivning:", LBL, 4600), ("T", 1005, 4600, 5600)],
+    [("L", "Resultatkonto planenl. avskr.", LBL, 4600), ("T", 1015, 4600, 5600)], [],
+    [("L", "Ackumulerade anskaffningsvärden vid räkenskapsårets början", LBL, MID0), ("N", 1025, AMT0, AMT1)],
+    [("L", "Tillkommer:", LBL, 2300), ("L", "Årets inköp", 2300, MID0), ("L", "+", 9100, AMT0),
+     ("N", 1030, AMT0, AMT1)],
+    [("L", "Avgår:", LBL, 2300), ("L", "Ack. anskaffningsvärden årets försäljning", 2300, MID0 - 100),
+     ("N", 1035, MID0, MID1)],
+    [("L", "Ack. anskaffningsvärden årets utrangering", 2300, MID0 - 100), ("N", 1040, MID0, MID1),
+     ("L", "-", 9100, AMT0), ("N", 1045, AMT0, AMT1)],
+    [("L", "Ackumulerade anskaffningsvärden vid räkenskapsårets slut", LBL, MID0), ("N", 1050, AMT0, AMT1)], [],
+    [("L", "Ackumulerade avskrivningar vid räkenskapsårets början", LBL, MID0), ("N", 1060, MID0, MID1)],
+    [("L", "Avgår:", LBL, 2300), ("L", "Ack. avskrivningar årets försäljning", 2300, MID0 - 100),
+     ("N", 1070, MID0, MID1)],
+    [("L", "Ack. avskrivningar årets utrangering", 2300, MID0 - 100), ("N", 1080, MID0, MID1),
+     ("L", "-", 9100, AMT0), ("N", 1090, AMT0, AMT1)],
+    [("L", "Årets avskrivning enligt plan", LBL, MID0 - 100), ("L", "+", 7350, MID0), ("N", 1100, MID0, MID1),
+     ("L", "-", 9100, AMT0), ("N", 1110, AMT0, AMT1)], [],
+    [("L", "PLANENLIGT REDOVISAT VÄRDE", LBL, MID0), ("N", 1120, AMT0, AMT1)],
+]
+
+OLD_HOLIDAY_ROWS = (
+    [[("L", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LBL, AMT1)],
+     [("L", "SEMESTERGRUNDANDE LÖNER", LBL, MID0)]]
+    + [[(k, w, x0, x1) if w != "Saldo" else (k, "Belopp", x0, x1) for k, w, x0, x1 in HOLIDAY_ROWS[0]]]
+    + HOLIDAY_ROWS[1:18]
+    + [[("N", 1390, LBL, 2200), ("L", "% av lönekostnaden  X", 2250, 4400), ("N", 1400, 6600, 8300),
+        ("L", "=", 8350, AMT0), ("N", 1410, AMT0, AMT1)]]
+    + HOLIDAY_ROWS[19:])
+
+OLD_VALUATION_ROWS = (
+    [[("L", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LBL, AMT1)],
+     [("L", "LAGERVÄRDERING", LBL, MID0)],
+     [("L", "Värderingsgrund", LBL, 2600), ("T", 1000, 2600, AMT1)], [],
+     [("L", "Beskrivning", LBL, 4500), ("L", "Underbilaga", 4500, 6000), ("L", "Anskaffningsvärde", 6000, 8500),
+      ("L", "Verkligt värde", 9300, AMT1)]]
+    + [[("T", 1010 + i, LBL, 4400), ("T", 1110 + i, 4500, 5900), ("N", 1210 + i, 6000, 8500),
+        ("N", 1310 + i, AMT0, AMT1)] for i in range(14)]
+    + [[("L", "Summa på underbilagor", LBL, 5900), ("N", 1410, 6000, 8500), ("N", 1420, AMT0, AMT1)]]
+    + [[("L", label, LBL, 1900), ("T", text, 1900, 5900), ("N", a, 6000, 8500), ("N", b, AMT0, AMT1)]
+       for label, text, a, b in [("Tillkommer:", 1430, 1440, 1450), ("", 1460, 1470, 1480),
+                                 ("Avgår:", 1490, 1500, 1510), ("", 1520, 1530, 1540)]]
+    + [[("L", "TOTALT", LBL, 5900), ("N", 1550, 6000, 8500), ("N", 1560, AMT0, AMT1)], [],
+       [("L", "Huvudregeln (Lägsta värdets princip)", LBL, MID0)],
+       [("L", "Totalt anskaffningsvärde", LBL, MID0), ("N", 1580, AMT0, AMT1)],
+       [("L", "Totalt verkligt värde", LBL, MID0), ("N", 1570, AMT0, AMT1)],
+       [("L", "Lagervärde enligt LVP", LBL, MID0), ("N", 10000, AMT0, AMT1)],
+       [("L", "Totalt anskaffningsvärde", LBL, MID0), ("N", 10001, AMT0, AMT1)],
+       [("L", "Avgår: Inkurans", LBL, 3000), ("N", 1590, 3000, 3800), ("L", "%", 3850, 4200), ("L", "-", 9100, AMT0),
+        ("N", 1600, AMT0, AMT1)],
+       [("L", "Lagervärde efter inkuransavdrag", LBL, MID0), ("N", 1610, AMT0, AMT1)], [],
+       [("T", 10002, LBL, 1900), ("L", "regeln ger det lägsta värdet på varulagret", 1950, MID0),
+        ("N", 10003, AMT0, AMT1)],
+       [("L", "SUMMA LAGERVÄRDE", LBL, MID0), ("N", 1620, AMT0, AMT1)]])
+
+OLD_TAX_ROWS = (
+    [[("L", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LBL, AMT1)],
+     [("N", 1000, LBL, 2000), ("L", "års taxering", 2100, 4000)],
+     [("L", "Skattekostnad enl deklaration/slutskattesedel", LBL, MID0), ("N", 1010, MID0, MID1)],
+     [("L", "Avgår: inbetald skatt", LBL, MID0), ("N", 1020, MID0, MID1), ("N", 1030, AMT0, AMT1)], [],
+     [("N", 1040, LBL, 2000), ("L", "års taxering", 2100, 4000)],
+     [("L", "Årets vinst före skatt", LBL, MID0), ("N", 1050, AMT0, AMT1)],
+     [("L", "Tillkommer ej avdragsgilla kostnader", LBL, MID0)],
+     [("L", "Konto nr", 1400, 2300), ("L", "Konto namn", 2400, MID0)]]
+    + [[("T", 1060 + i, 1400, 2300), ("T", 1160 + i, 2400, MID0 - 100), ("N", 1260 + i, MID0, MID1)]
+       for i in range(9)]
+    + [[("L", "+", 9100, AMT0), ("N", 1360, AMT0, AMT1)],
+       [("L", "Avgår ej skattepliktiga intäkter", LBL, MID0)]]
+    + [[("T", a, 1400, 2300), ("T", n, 2400, MID0 - 100), ("N", v, MID0, MID1)]
+       for a, n, v in [(1370, 1380, 1390), (1400, 1410, 1420), (1430, 1440, 1450), (1460, 1470, 1480)]]
+    + [[("L", "-", 9100, AMT0), ("N", 1490, AMT0, AMT1)],
+       [("L", "Förlustavdrag från föregående års taxering", LBL, MID0), ("L", "-", 9100, AMT0),
+        ("N", 1500, AMT0, AMT1)], [],
+       [("L", "Årets skattekostnad", LBL, 4200), ("N", 1510, 4200, 5000), ("L", "%  x", 5000, 5600),
+        ("N", 1520, 5600, 7300), ("L", "=", 7300, MID0), ("N", 1530, AMT0, AMT1)],
+       [("L", "Avgår: preliminärt inbetalt", LBL, 4200), ("T", 1461, 4200, 5000), ("T", 1462, 5000, MID0),
+        ("N", 1463, MID0, MID1)],
+       [("N", 1471, 4200, 5400), ("L", "*", 5400, 5600), ("N", 1473, 5600, 7300), ("L", "=", 7300, MID0),
+        ("N", 1475, MID0, MID1)],
+       [("N", 1481, 4200, 5400), ("L", "*", 5400, 5600), ("N", 1483, 5600, 7300), ("L", "=", 7300, MID0),
+        ("N", 1485, MID0, MID1)],
+       [("N", 1491, 4200, 5400), ("L", "*", 5400, 5600), ("N", 1493, 5600, 7300), ("L", "=", 7300, MID0),
+        ("N", 1495, MID0, MID1), ("L", "-", 9100, AMT0), ("N", 1540, AMT0, AMT1)],
+       [("L", "SUMMA", LBL, 3000), ("L", "(+ skatteskuld/- skattefordran)", 3000, MID0), ("N", 1560, AMT0, AMT1)]])
+
 FORMS = {
+    186: dict(about="Body of block type 015Gml: the old form of the tax cost appendix.", rows=OLD_TAX_ROWS),
+    190: dict(about="Body of block type 024GML: the old stock valuation.", rows=OLD_VALUATION_ROWS),
+    187: dict(about="Body of block type 008Gml: the old form of the holiday-pay liability.",
+              rows=OLD_HOLIDAY_ROWS),
+    128: dict(about="Body of block type 016: a fixed-asset account through the year.", rows=ASSET_ROWS),
+    136: dict(about="Body of block type 024: the stock valuation by the main and the alternative rule.",
+              rows=VALUATION_ROWS),
+    110: dict(about="Body of block type 010: the cash count.", rows=CASH_ROWS),
+    114: dict(about="Body of block type 048: reconciliation of a PlusGiro account.", rows=GIRO_ROWS),
+    115: dict(about="Body of block type 047: reconciliation of a cheque account with credit.", rows=CHEQUE_ROWS),
+    116: dict(about="Body of block type 046: reconciliation of a bank account.", rows=BANK_ROWS),
+    109: dict(about="Body of block type 009: the cost of one project.", rows=PROJECT_ROWS),
     108: dict(about="Body of block type 008: the holiday-pay liability from the salary base.",
               rows=HOLIDAY_ROWS),
     127: dict(about="Body of block type 015: the year's income tax from the booked result to\n"
@@ -195,15 +461,18 @@ def place(columns):
     return spans
 
 
-def build(number, spec):
+def build(number, table):
     strings = Strings()
-    columns = spec["columns"]
+    columns = table["columns"]
     spans = place(columns)
     items = []
-    dy = NOTE_HEIGHT if spec.get("note") else 0
-    if dy:
+    dy = NOTE_HEIGHT if table.get("note") or table.get("notice") else 0
+    if table.get("note"):
         # The import note on the top line, bold, across the page.
-        items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 4, 19, spec["note"], 0x4000, 0x0181))
+        items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 4, 19, table["note"], 0x4000, 0x0181))
+    if table.get("notice"):
+        items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 1, 19, 0, 0x8000, 0x0181,
+                          strings.add(table["notice"])))
 
     # Two-line captions get a higher caption row.
     tall = 240 if any("\n" in c[0] for c in columns) else 0
@@ -226,7 +495,7 @@ def build(number, spec):
             items.append(item(x0, at(CAPTION_TOP), x1, at(ROW_TOP), 0, frame=0x0249))
     for x0, x1 in spans:
         items.append(item(x0, at(ROW_TOP), x1, at(ROW_BOTTOM), 0, frame=0x0041))
-    items.append(item(0, at(ROW_TOP), 11906, at(ROW_BOTTOM), 7, text=strings.add(str(spec["rows"]))))
+    items.append(item(0, at(ROW_TOP), 11906, at(ROW_BOTTOM), 7, text=strings.add(str(table["rows"]))))
     for x0, x1 in spans:
         items.append(item(x0, at(ROW_TOP), x1, at(ROW_BOTTOM), 0, frame=0x0641))
     for (_, kind, base, _, _), (x0, x1) in zip(columns, spans):
@@ -236,30 +505,30 @@ def build(number, spec):
     for x0, x1 in spans:
         items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 0, frame=0x0249))
     labelled = False
-    if spec.get("total_caption"):
+    if table.get("total_caption"):
         # A fixed caption of the total row in place of a label cell.
         x0, x1 = spans[0]
         items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 1, 19, 0, 0x4000, 0x0181,
-                          strings.add(spec["total_caption"])))
+                          strings.add(table["total_caption"])))
         labelled = True
     for (_, kind, base, total, _), (x0, x1) in zip(columns, spans):
-        if kind == "text" and not labelled and spec.get("label") and spec.get("label_at", base) == base:
-            items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 19, spec["label"], 0x4000, 0x0181))
+        if kind == "text" and not labelled and table.get("label") and table.get("label_at", base) == base:
+            items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 19, table["label"], 0x4000, 0x0181))
             labelled = True
         elif total:
             items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 18, total, 0x4000, 0x0184))
-    if spec.get("button"):
+    if table.get("button"):
         items.append(item(9840, at(1605), 11175, at(2010), 2, 8, 18, 300, 0, 0x0082, strings.add("Lägg till sida")))
-    head = ["# " + spec["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
+    head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"
 
 
-def build_form(number, spec):
+def build_form(number, table):
     strings = Strings()
     items = []
     top = 200
-    for row in spec["rows"]:
+    for row in table["rows"]:
         bottom = top + 312
         for kind, what, x0, x1 in row:
             if kind == "L" and not what:
@@ -271,7 +540,7 @@ def build_form(number, spec):
             else:
                 items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
         top = bottom + (0 if row else -156)
-    head = ["# " + spec["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
+    head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"
 
@@ -282,8 +551,8 @@ def main():
     args = [a for a in args if a != "--check"]
     folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
     stale = []
-    outputs = {n: build(n, spec) for n, spec in LISTS.items()}
-    outputs.update({n: build_form(n, spec) for n, spec in FORMS.items()})
+    outputs = {n: build(n, table) for n, table in LISTS.items()}
+    outputs.update({n: build_form(n, table) for n, table in FORMS.items()})
     for number, text in sorted(outputs.items()):
         path = folder / f"{number}.txt"
         if check:

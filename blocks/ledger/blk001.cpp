@@ -5,16 +5,16 @@ namespace
 constexpr int kAmountLimit = 99999999;
 } // namespace
 
-const CColumnPageSpec& CBlk001::Spec()
+const CColumnPageDef& CBlk001::PageDef()
 {
-    static const CColumnPageSpec spec{
+    static const CColumnPageDef def{
         {{kText, EPageCellKind::Text, 50, -1}, {kAmount, EPageCellKind::Amount2, kAmountLimit, kTotal}},
         {{kTotal, EPageCellKind::Amount2, kAmountLimit, false}},
         kLabel};
-    return spec;
+    return def;
 }
 
-CBlk001::CBlk001() : CColumnListBlock(kBlk001Type, Spec()) {}
+CBlk001::CBlk001() : CColumnListBlock(kBlk001Type, PageDef()) {}
 
 void CBlk001::Recalculate(int calcKey, int cellId)
 {

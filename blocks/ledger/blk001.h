@@ -11,7 +11,7 @@ class CBlk001 : public CColumnListBlock
 public:
     static constexpr int kText = 1000, kAmount = 1100, kTotal = 1200, kLabel = 1300;
     CBlk001();
-    static const CColumnPageSpec& Spec();
+    static const CColumnPageDef& PageDef();
 
     void Recalculate(int calcKey, int cellId) override;
     int ReconcileCell() const override { return kTotal; }

@@ -36,9 +36,9 @@ bool FindPageColumn(int local, std::initializer_list<int> bases, int& base, int&
 
 // ---- 002 ---------------------------------------------------------------------------
 
-const CColumnPageSpec& CBlk002::Spec()
+const CColumnPageDef& CBlk002::PageDef()
 {
-    static const CColumnPageSpec spec{
+    static const CColumnPageDef def{
         {{kText, EPageCellKind::Text, 50, -1},
          {kOpening, EPageCellKind::Amount2, kAmountLimit, kOpeningTotal},
          {kIncrease, EPageCellKind::Amount2, kAmountLimit, kIncreaseTotal},
@@ -49,10 +49,10 @@ const CColumnPageSpec& CBlk002::Spec()
          {kDecreaseTotal, EPageCellKind::Amount2, kAmountLimit, false},
          {kClosingTotal, EPageCellKind::Amount2, kAmountLimit, false}},
         kLabel};
-    return spec;
+    return def;
 }
 
-CBlk002::CBlk002() : CColumnListBlock(kBlk002Type, Spec()) {}
+CBlk002::CBlk002() : CColumnListBlock(kBlk002Type, PageDef()) {}
 
 void CBlk002::RecalculatePage(CColumnPage& page, int row, int column)
 {
@@ -150,19 +150,19 @@ void CBlk002::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& con
 
 // ---- 002B ----------------------------------------------------------------------------
 
-const CColumnPageSpec& CBlk002B::Spec()
+const CColumnPageDef& CBlk002B::PageDef()
 {
-    static const CColumnPageSpec spec{
+    static const CColumnPageDef def{
         {{kText, EPageCellKind::Text, 50, -1},
          {kOpening, EPageCellKind::Amount2, kAmountLimit, kOpeningTotal},
          {kClosing, EPageCellKind::Amount2, kAmountLimit, kClosingTotal}},
         {{kOpeningTotal, EPageCellKind::Amount2, kAmountLimit, false},
          {kClosingTotal, EPageCellKind::Amount2, kAmountLimit, false}},
         kLabel};
-    return spec;
+    return def;
 }
 
-CBlk002B::CBlk002B() : CColumnListBlock(kBlk002BType, Spec()) {}
+CBlk002B::CBlk002B() : CColumnListBlock(kBlk002BType, PageDef()) {}
 
 void CBlk002B::Recalculate(int calcKey, int cellId)
 {

@@ -16,7 +16,7 @@ public:
     static constexpr int kOpeningTotal = 1050, kIncreaseTotal = 1060, kDecreaseTotal = 1070,
                          kClosingTotal = 1080, kLabel = 1090;
     CBlk002();
-    static const CColumnPageSpec& Spec();
+    static const CColumnPageDef& PageDef();
 
     void Recalculate(int calcKey, int cellId) override;
     int ReconcileCell() const override { return kClosingTotal; }
@@ -37,7 +37,7 @@ public:
     static constexpr int kText = 1000, kOpening = 1100, kClosing = 1400;
     static constexpr int kOpeningTotal = 1050, kClosingTotal = 1080, kLabel = 1090;
     CBlk002B();
-    static const CColumnPageSpec& Spec();
+    static const CColumnPageDef& PageDef();
 
     void Recalculate(int calcKey, int cellId) override;
     int ReconcileCell() const override { return kClosingTotal; }

@@ -7,9 +7,9 @@ namespace
 constexpr int kAmountLimit = 99999999;
 } // namespace
 
-const CColumnPageSpec& CBlk007::Spec()
+const CColumnPageDef& CBlk007::PageDef()
 {
-    static const CColumnPageSpec spec{
+    static const CColumnPageDef def{
         {{kCustomer, EPageCellKind::Text, 50, -1},
          {kNumber, EPageCellKind::Text, 20, -2},
          {kInvoiceDate, EPageCellKind::Date, 0, -2},
@@ -17,10 +17,10 @@ const CColumnPageSpec& CBlk007::Spec()
          {kGross, EPageCellKind::Amount2, kAmountLimit, kTotal}},
         {{kTotal, EPageCellKind::Amount2, kAmountLimit, false}},
         kLabel};
-    return spec;
+    return def;
 }
 
-CBlk007::CBlk007() : CColumnListBlock(kBlk007Type, Spec()) {}
+CBlk007::CBlk007() : CColumnListBlock(kBlk007Type, PageDef()) {}
 
 void CBlk007::Recalculate(int calcKey, int cellId)
 {

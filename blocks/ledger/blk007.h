@@ -12,7 +12,7 @@ public:
     static constexpr int kCustomer = 1000, kNumber = 1100, kInvoiceDate = 1200, kPaymentDay = 1500, kGross = 1300;
     static constexpr int kTotal = 1400, kLabel = 1390;
     CBlk007();
-    static const CColumnPageSpec& Spec();
+    static const CColumnPageDef& PageDef();
 
     // From the page of the change on: the carried row, then the total.
     void Recalculate(int calcKey, int cellId) override;

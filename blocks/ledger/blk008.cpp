@@ -32,6 +32,8 @@ int MainAccountOf(int account)
 
 CBlk008::CBlk008() { SetType(kBlk008Type); }
 
+CBlk008::CBlk008(bool oldForm) : m_oldForm(oldForm) { SetType(oldForm ? kBlk008GmlType : kBlk008Type); }
+
 void CBlk008::Attach(CBlkCollection* collection, int index)
 {
     CBlkData2::Attach(collection, index);
@@ -44,10 +46,13 @@ void CBlk008::Attach(CBlkCollection* collection, int index)
     for (size_t i = 0; i < std::size(kTextIds); ++i)
         m_texts[i].Bind(*this, kTextIds[i], 0, 50);
     for (size_t i = 0; i < std::size(kNumberIds); ++i)
-        m_numbers[i].Bind(*this, kNumberIds[i], 0, kNumberIds[i] == kMonths ? 99999999 : kLimit);
+        if (!(m_oldForm && kNumberIds[i] == kMonths))
+            m_numbers[i].Bind(*this, kNumberIds[i], 0, kNumberIds[i] == kMonths ? 99999999 : kLimit);
     m_percent.Bind(*this, kPercent, 0, 99999999);
-    for (int id : {kBase, kBaseCopy, kLiability, kTotal})
+    for (int id : {kBase, kLiability, kTotal})
         SetCellEditable(id, false);
+    // The old form lets the base of the percentage be typed.
+    SetCellEditable(kBaseCopy, m_oldForm);
 }
 
 CNum& CBlk008::Number(int id)
@@ -79,6 +84,11 @@ CNum0 CBlk008::Liability(const CNum& percent, const CNum& months, const CNum& ba
     if (percent.IsInvalid() || months.IsInvalid() || base.IsInvalid() || quotient.IsInvalid())
         liability.SetInvalidWithoutHook();
     return liability;
+}
+
+CNum0 CBlk008::Liability(const CNum& percent, const CNum& base)
+{
+    return Liability(percent, CNum0(12), base);
 }
 
 void CBlk008::FetchRow(int row, bool negateBelow3000)
@@ -114,6 +124,11 @@ void CBlk008::SumBase()
 
 void CBlk008::SumLiability()
 {
+    if (m_oldForm)
+    {
+        Number(kLiability) = Liability(m_percent, Number(kBaseCopy));
+        return;
+    }
     CNum& months = Number(kMonths);
     if (!months.IsInvalid() && !months.IsEmpty())
     {
@@ -141,12 +156,13 @@ void CBlk008::Recalculate(int calcKey, int cellId)
     const bool full = calcKey == 0 && cellId == 0;
     if (full)
     {
-        CheckAccountCell(kCellAccount);
+        if (!m_oldForm)
+            CheckAccountCell(kCellAccount);
         for (int r = 0; r < kRows; ++r)
             if (m_accounts[r].GetState() == VALUESTATE_VALUE && m_accounts[r].GetValue() != 0)
                 CheckAccountCell(kAccount + r);
     }
-    else if (cellId == kCellAccount)
+    else if (cellId == kCellAccount && !m_oldForm)
         CheckAccountCell(kCellAccount);
 
     bool fromBase = full;
@@ -154,14 +170,14 @@ void CBlk008::Recalculate(int calcKey, int cellId)
     bool fromTotal = false;
     if (cellId >= kAccount && cellId < kAccount + kRows)
     {
-        FetchRow(cellId - kAccount, true);
+        FetchRow(cellId - kAccount, !m_oldForm);
         fromBase = true;
     }
     else if (cellId >= kBalance && cellId < kBalance + kRows)
         fromBase = true;
     else if (cellId == 1310 || cellId == 1330 || cellId == 1350 || cellId == 1370)
         fromBase = true;
-    else if (cellId == kPercent || cellId == kMonths)
+    else if (cellId == kPercent || (cellId == kMonths && !m_oldForm) || (cellId == kBaseCopy && m_oldForm))
         fromLiability = true;
     else if (cellId == 1430 || cellId == 1450 || cellId == 1470 || cellId == 1490)
         fromTotal = true;
@@ -208,5 +224,6 @@ int CBlk008::CollectBookingProposals(BookingProposals& out)
 
 void CBlk008::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)
 {
-    AddAccountAndBalanceChecks(*this, list, context);
+    if (!m_oldForm)
+        AddAccountAndBalanceChecks(*this, list, context);
 }

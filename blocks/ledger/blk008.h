@@ -4,6 +4,7 @@
 #include "blocks/ledger/reconcile.h"
 
 inline constexpr int kBlk008Type = 9;
+inline constexpr int kBlk008GmlType = 85;
 
 // "008", the holiday-pay liability from the salary base: up to ten salary
 // accounts with additions and deductions give the base, a percentage of it
@@ -17,6 +18,10 @@ public:
     static constexpr int kAccount = 1000, kName = 1100, kBalance = 1200, kBase = 1380, kPercent = 1390,
                          kMonths = 1395, kBaseCopy = 1400, kLiability = 1410, kTotal = 1500;
     CBlk008();
+    // The old form "008Gml": no month factor (percent x base / 100), the
+    // base typed or taken, no checks of its own.
+    explicit CBlk008(bool oldForm);
+    bool IsOldForm() const { return m_oldForm; }
 
     void Attach(CBlkCollection* collection, int index) override;
     void Recalculate(int calcKey, int cellId) override;
@@ -28,8 +33,10 @@ public:
     void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
 
     CNum& Number(int id);
-    // percent x months x base / 12 / 100, rounded once to whole kronor.
+    // percent x months x base / 12 / 100, rounded once to whole kronor
+    // (without months: percent x base / 100).
     static CNum0 Liability(const CNum& percent, const CNum& months, const CNum& base);
+    static CNum0 Liability(const CNum& percent, const CNum& base);
 
 private:
     void FetchRow(int row, bool negateBelow3000);
@@ -43,4 +50,5 @@ private:
     CBlkString m_texts[8];
     CBlkNum0E m_numbers[13];
     CBlkNum2E m_percent;
+    bool m_oldForm = false;
 };

@@ -11,9 +11,9 @@ namespace
 constexpr int kAmountLimit = 999999999;
 } // namespace
 
-const CColumnPageSpec& CBlk013::Spec()
+const CColumnPageDef& CBlk013::PageDef()
 {
-    static const CColumnPageSpec spec{
+    static const CColumnPageDef def{
         {{kVoucher, EPageCellKind::Text, 50, -2},
          {kName, EPageCellKind::Text, 50, -1},
          {kFrom, EPageCellKind::Date, 0, -2},
@@ -27,10 +27,10 @@ const CColumnPageSpec& CBlk013::Spec()
          {1100, EPageCellKind::Text, 50, true},
          {1200, EPageCellKind::Text, 50, true}},
         0};
-    return spec;
+    return def;
 }
 
-CBlk013::CBlk013() : CColumnListBlock(kBlk013Type, Spec()) {}
+CBlk013::CBlk013() : CColumnListBlock(kBlk013Type, PageDef()) {}
 
 bool CBlk013::AccrualOfRow(const CPDate& from, const CPDate& to, const CPDate& closing, const CNum& paid,
                            CNum0& accrue)

@@ -15,7 +15,7 @@ public:
     static constexpr int kVoucher = 1500, kName = 1600, kFrom = 1700, kTo = 1800, kCounter = 1900, kPaid = 2000,
                          kAccrue = 2100, kPageTotal = 2200;
     CBlk013();
-    static const CColumnPageSpec& Spec();
+    static const CColumnPageDef& PageDef();
 
     void Recalculate(int calcKey, int cellId) override;
     void OnRowsShifted(int /*row*/, bool /*deleted*/) override { Recalculate(0, 0); }

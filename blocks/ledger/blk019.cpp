@@ -17,9 +17,9 @@ constexpr int kAmountLimit = 99999999;
 
 } // namespace
 
-const CColumnPageSpec& CBlk019::Spec()
+const CColumnPageDef& CBlk019::PageDef()
 {
-    static const CColumnPageSpec spec{
+    static const CColumnPageDef def{
         {{kVoucher, EPageCellKind::Text, 20, -2},
          {kText, EPageCellKind::Text, 50, -1},
          {kFrom, EPageCellKind::Date, 0, -2},
@@ -29,19 +29,21 @@ const CColumnPageSpec& CBlk019::Spec()
          {kShare, EPageCellKind::Whole0, kAmountLimit, kPageTotal}},
         {{kPageTotal, EPageCellKind::Whole0, kAmountLimit, false}},
         kLabel};
-    return spec;
+    return def;
 }
 
-CBlk019::CBlk019() : CColumnListBlock(kBlk019Type, Spec()) {}
+CBlk019::CBlk019() : CColumnListBlock(kBlk019Type, PageDef()) {}
 
 void CBlk019::SetCreateParameter(const std::string& codeText)
 {
     if (m_kind != kNoKind)
         return;
+    // The text after the code's ".", or that text alone.
     const size_t dot = codeText.find('.');
-    if (dot == std::string::npos || dot + 1 >= codeText.size())
+    const size_t at = dot == std::string::npos ? 0 : dot + 1;
+    if (at >= codeText.size())
         return;
-    switch (codeText[dot + 1])
+    switch (codeText[at])
     {
     case 'A': case 'a': m_kind = kKindA; break;
     case 'B': case 'b': m_kind = kKindB; break;

@@ -26,8 +26,9 @@ public:
         kKindD = 3,
     };
     CBlk019();
-    static const CColumnPageSpec& Spec();
+    static const CColumnPageDef& PageDef();
 
+    // "019.A" or "A" (the text after the code's "."): kinds A-D, either case.
     void SetCreateParameter(const std::string& codeText) override;
     int GetKind() const { return m_kind; }
     bool WriteExtraData(CBlkWriter& out) override;

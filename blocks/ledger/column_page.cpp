@@ -45,24 +45,24 @@ void BindField(CBlkField& field, EPageCellKind kind, CBlkData& block, int id, in
 }
 } // namespace
 
-CColumnPage::CColumnPage(CBlkData2Multi& block, const CColumnPageSpec& spec) : CBlkVariabler(block), m_spec(spec)
+CColumnPage::CColumnPage(CBlkData2Multi& block, const CColumnPageDef& def) : CBlkVariabler(block), m_def(def)
 {
-    for (const CPageColumn& column : spec.columns)
+    for (const CPageColumn& column : def.columns)
     {
-        Slot slot{column.base, spec.rows, column.kind, {}};
-        for (int i = 0; i < spec.rows; ++i)
+        Slot slot{column.base, def.rows, column.kind, {}};
+        for (int i = 0; i < def.rows; ++i)
             slot.fields.push_back(MakeField(column.kind));
         m_slots.push_back(std::move(slot));
     }
-    for (const CPageCell& cell : spec.cells)
+    for (const CPageCell& cell : def.cells)
     {
         Slot slot{cell.id, 1, cell.kind, {}};
         slot.fields.push_back(MakeField(cell.kind));
         m_slots.push_back(std::move(slot));
     }
-    if (spec.label)
+    if (def.label)
     {
-        Slot slot{spec.label, 1, EPageCellKind::Text, {}};
+        Slot slot{def.label, 1, EPageCellKind::Text, {}};
         slot.fields.push_back(MakeField(EPageCellKind::Text));
         m_slots.push_back(std::move(slot));
         m_sumLabel = static_cast<CBlkString*>(m_slots.back().fields.front().get());
@@ -74,13 +74,13 @@ void CColumnPage::RegisterCells(int page)
     m_pageIndex = page;
     CBlkVariabler::RegisterCells(page);
     size_t s = 0;
-    for (const CPageColumn& column : m_spec.columns)
+    for (const CPageColumn& column : m_def.columns)
     {
         Slot& slot = m_slots[s++];
         for (int i = 0; i < slot.count; ++i)
             BindField(*slot.fields[i], slot.kind, m_block, Register(page, column.base + i), column.max);
     }
-    for (const CPageCell& cell : m_spec.cells)
+    for (const CPageCell& cell : m_def.cells)
     {
         Slot& slot = m_slots[s++];
         const int id = Register(page, cell.id);
@@ -88,9 +88,9 @@ void CColumnPage::RegisterCells(int page)
         if (!cell.editable)
             m_block.SetCellEditable(id, false);
     }
-    if (m_spec.label)
+    if (m_def.label)
     {
-        const int id = Register(page, m_spec.label);
+        const int id = Register(page, m_def.label);
         BindField(*m_slots[s].fields[0], EPageCellKind::Text, m_block, id, 50);
         m_block.SetCellEditable(id, false);
     }
@@ -101,7 +101,7 @@ void CColumnPage::InitPage(int page)
     CBlkVariabler::InitPage(page);
     if (page == 0)
         return;
-    for (const CPageColumn& column : m_spec.columns)
+    for (const CPageColumn& column : m_def.columns)
     {
         if (column.carriedFrom == 0)
             continue;
@@ -114,7 +114,7 @@ void CColumnPage::InitPage(int page)
 void CColumnPage::CarryFrom(CBlkVariabler& previous)
 {
     auto& before = static_cast<CColumnPage&>(previous);
-    for (const CPageColumn& column : m_spec.columns)
+    for (const CPageColumn& column : m_def.columns)
     {
         if (column.carriedFrom <= 0)
             continue;
@@ -172,7 +172,7 @@ CBlkLongE* CColumnPage::Account(int local) { return dynamic_cast<CBlkLongE*>(Fie
 CNum2 CColumnPage::ColumnSum(int base)
 {
     CNum2 sum(0);
-    for (int i = 0; i < m_spec.rows; ++i)
+    for (int i = 0; i < m_def.rows; ++i)
         if (const CNum* cell = Num(base + i))
             sum.Add(*cell, sum);
     return sum;

@@ -44,7 +44,7 @@ struct CPageCell
     bool editable = false; // totals are display-only
 };
 
-struct CColumnPageSpec
+struct CColumnPageDef
 {
     std::vector<CPageColumn> columns;
     std::vector<CPageCell> cells;
@@ -55,7 +55,7 @@ struct CColumnPageSpec
 class CColumnPage : public CBlkVariabler
 {
 public:
-    CColumnPage(CBlkData2Multi& block, const CColumnPageSpec& spec);
+    CColumnPage(CBlkData2Multi& block, const CColumnPageDef& def);
     void RegisterCells(int page) override;
     void InitPage(int page) override;
     void CarryFrom(CBlkVariabler& previous) override;
@@ -75,9 +75,9 @@ public:
     // The sum of a number column (empty counts as 0, invalid makes it invalid).
     CNum2 ColumnSum(int base);
     void SumInto(int base, int cell) { *Num(cell) = ColumnSum(base); }
-    int Rows() const { return m_spec.rows; }
+    int Rows() const { return m_def.rows; }
     int PageIndex() const { return m_pageIndex; }
-    const CColumnPageSpec& Spec() const { return m_spec; }
+    const CColumnPageDef& PageDef() const { return m_def; }
 
 private:
     struct Slot
@@ -89,7 +89,7 @@ private:
     };
     Slot* FindSlot(int local, int& offset);
 
-    const CColumnPageSpec& m_spec;
+    const CColumnPageDef& m_def;
     std::vector<Slot> m_slots;
     int m_pageIndex = 0;
 };
@@ -101,17 +101,17 @@ bool FindPageColumn(int local, std::initializer_list<int> bases, int& base, int&
 // Empties the listed number columns and single cells of a page.
 void EmptyPageNumbers(CColumnPage& page, std::initializer_list<int> columns, std::initializer_list<int> cells);
 
-// The common base of this family's list appendices: pages of a spec, the
+// The common base of this family's list appendices: pages of a def, the
 // account check on the header account and the reconciliation with the
 // ledger.
 class CColumnListBlock : public CBlkData2Multi, public IReconciledAppendix
 {
 public:
-    CColumnListBlock(int type, const CColumnPageSpec& spec) : CBlkData2Multi(type), m_spec(spec)
+    CColumnListBlock(int type, const CColumnPageDef& def) : CBlkData2Multi(type), m_def(def)
     {
         SetInitialPages(1);
     }
-    std::unique_ptr<CBlkVariabler> CreatePage() override { return std::make_unique<CColumnPage>(*this, m_spec); }
+    std::unique_ptr<CBlkVariabler> CreatePage() override { return std::make_unique<CColumnPage>(*this, m_def); }
     CColumnPage& PageAt(int index) const { return *static_cast<CColumnPage*>(GetPage(index)); }
     // A cell of any page by its full id (page x 100000 + id).
     CNum* NumCell(int cellId);
@@ -132,5 +132,5 @@ public:
 protected:
     // The header account is checked when it changed or on a full pass.
     void CheckAccountOnChange(int calcKey, int cellId);
-    const CColumnPageSpec& m_spec;
+    const CColumnPageDef& m_def;
 };

@@ -3,14 +3,25 @@
 #include <memory>
 
 #include "blocks/blk_registry.h"
+#include "blocks/ledger/bank_reconciliation.h"
 #include "blocks/ledger/blk001.h"
 #include "blocks/ledger/blk002.h"
 #include "blocks/ledger/blk006.h"
 #include "blocks/ledger/blk007.h"
 #include "blocks/ledger/blk008.h"
+#include "blocks/ledger/blk009.h"
+#include "blocks/ledger/blk010.h"
 #include "blocks/ledger/blk013.h"
+#include "blocks/ledger/blk013gml.h"
+#include "blocks/ledger/blk014.h"
 #include "blocks/ledger/blk015.h"
+#include "blocks/ledger/blk015gml.h"
+#include "blocks/ledger/blk016.h"
 #include "blocks/ledger/blk019.h"
+#include "blocks/ledger/blk023.h"
+#include "blocks/ledger/blk023gml.h"
+#include "blocks/ledger/blk024.h"
+#include "blocks/ledger/blk024gml.h"
 #include "blocks/ledger/blk031.h"
 
 namespace
@@ -30,8 +41,20 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk006Type, &Make<CBlk006>);
     RegisterBlockFactory(kBlk007Type, &Make<CBlk007>);
     RegisterBlockFactory(kBlk008Type, &Make<CBlk008>);
+    RegisterBlockFactory(kBlk008GmlType, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk008>(true); });
+    RegisterBlockFactory(kBlk009Type, &Make<CBlk009>);
+    RegisterBlockFactory(kBlk010Type, &Make<CBlk010>);
     RegisterBlockFactory(kBlk013Type, &Make<CBlk013>);
+    RegisterBlockFactory(kBlk013GmlType, &Make<CBlk013Gml>);
+    RegisterBlockFactory(kBlk014Type, &Make<CBlk014>);
     RegisterBlockFactory(kBlk015Type, &Make<CBlk015>);
+    RegisterBlockFactory(kBlk015GmlType, &Make<CBlk015Gml>);
+    RegisterBlockFactory(kBlk016Type, &Make<CBlk016>);
     RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);
+    RegisterBlockFactory(kBlk023Type, &Make<CBlk023>);
+    RegisterBlockFactory(kBlk023GmlType, &Make<CBlk023Gml>);
+    RegisterBlockFactory(kBlk024Type, &Make<CBlk024>);
+    RegisterBlockFactory(kBlk024GmlType, &Make<CBlk024Gml>);
     RegisterBlockFactory(kBlk031Type, &Make<CBlk031>);
+    RegisterBankReconciliationClasses();
 }

@@ -249,7 +249,10 @@ CAppendixCreateRequest CBilagaSkapa::MakeRequest() const
             }
     const int standard = m_standard->GetSelection();
     if (request.kind == kCreateSub && standard != wxNOT_FOUND)
-        request.subBlockType = FindBlockTypeByCode(m_standardEntries[static_cast<std::size_t>(standard)]->code);
+    {
+        request.subCode = m_standardEntries[static_cast<std::size_t>(standard)]->code;
+        request.subBlockType = FindBlockTypeByCode(request.subCode);
+    }
     else if (request.kind == kCreateSub && m_entry)
         request.subBlockType = m_entry->m_blockType;
     request.externalPath = m_path->GetValue().utf8_string();

@@ -325,6 +325,8 @@ std::vector<CBilageNodeInfo*> ApplyAppendixRequest(CAppendixWork& work, const CA
     {
         if (auto* linked = dynamic_cast<CBlkLinkBilaga*>(block))
             linked->SetFileName(documentName);
+        if (const std::size_t dot = request.subCode.find('.'); dot != std::string::npos)
+            block->SetCreateParameter(request.subCode.substr(dot + 1));
         FinishNewBlock(block, request);
     }
     made.push_back(raw);

@@ -32,8 +32,11 @@ struct CAppendixCreateRequest
     // The ticked template rows (main kinds), in list order, with their line texts.
     std::vector<int> rows;
     std::vector<std::string> rowTexts;
-    // The block type of a sub-appendix (from the standard list's code).
+    // The block type of a sub-appendix (from the standard list's code), and
+    // the code itself: its text after "." goes to the new block
+    // (SetCreateParameter), e.g. the kind of "019.A".
     int subBlockType = -1;
+    std::string subCode;
     // The document of an external-document appendix.
     std::string externalPath;
     bool reservedNumber = false;

@@ -5,6 +5,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
 #include "blocks/ledger/blk013.h"
+#include "blocks/ledger/blk013gml.h"
 #include "blocks/ledger/ledger_blocks.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
@@ -104,4 +105,23 @@ TEST_F(AccrualTest, ProposalsDebitEveryRowsCounterAccount)
     block.Clear();
     EXPECT_TRUE(block.PageAt(0).Num(2000)->IsEmpty());
     EXPECT_EQ(block.PageAt(0).Account(1900)->GetValue(), 7010) << "the counter-account stays";
+}
+
+TEST_F(AccrualTest, OldAccrualListSumsItsAmounts)
+{
+    ledger.balances[7010] = Kr("0");
+    ledger.balances[2910] = Kr("-1000");
+    const int index = blocks.CreateBlock(kBlk013GmlType, false, true);
+    auto& block = *dynamic_cast<CBlk013Gml*>(blocks.GetBlockData(kBlk013GmlType, index));
+    Type(block, kCellAccount, "2910");
+    Type(block, 1000, "7010");
+    Type(block, 1300, "700");
+    Type(block, 1334, "500");
+    EXPECT_EQ(T(block.Total()), "1200");
+    BookingProposals out;
+    ASSERT_EQ(1, block.CollectBookingProposals(out));
+    EXPECT_EQ(T(out[0].amount), "-200.00") << "a credit of 1200 against 1000";
+    block.Clear();
+    EXPECT_EQ(block.GetCellText(1000), "7010");
+    EXPECT_EQ(T(block.Total()), "0");
 }

@@ -4,6 +4,7 @@
 
 #include "blocks/blk_collection.h"
 #include "blocks/ledger/blk008.h"
+#include "blocks/ledger/blk014.h"
 #include "blocks/ledger/ledger_blocks.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
@@ -85,4 +86,53 @@ TEST_F(HolidayPayTest, SalaryBaseLiabilityAndTotal)
     EXPECT_EQ(block.GetCellText(1000), "7010");
     EXPECT_TRUE(block.Number(1390).IsEmpty());
     EXPECT_EQ(T(block.Number(1200)), "300000") << "balances fetched again";
+}
+
+TEST_F(HolidayPayTest, PerEmployeeLiabilityOverPages)
+{
+    const int index = blocks.CreateBlock(kBlk014Type, false, true);
+    auto& block = *dynamic_cast<CBlk014*>(blocks.GetBlockData(kBlk014Type, index));
+    block.AddPage(false);
+    struct Case
+    {
+        int row;
+        const char *salary, *percent, *saved, *earned;
+        const char *perDay, *liability;
+    } cases[] = {
+        {0, "30000", "4,60", "5", "12,5", "1380.00", "24150"},
+        {1, "25557", "4,60", "", "10", "1175.62", "11756"}, // 1175.622 -> 1175.62; 11756.2 -> 11756
+    };
+    for (const Case& c : cases)
+    {
+        Type(block, 1100 + c.row, c.salary);
+        Type(block, 1400 + c.row, c.percent);
+        Type(block, 1200 + c.row, c.saved);
+        Type(block, 1300 + c.row, c.earned);
+        EXPECT_EQ(T(*block.PageAt(0).Num(1500 + c.row)), c.perDay) << c.row;
+        EXPECT_EQ(T(*block.PageAt(0).Num(1600 + c.row)), c.liability) << c.row;
+    }
+    // A per-day amount typed directly is used until the salary changes.
+    Type(block, 1501, "1000");
+    EXPECT_EQ(T(*block.PageAt(0).Num(1601)), "10000");
+    EXPECT_EQ(T(*block.PageAt(1).Num(1600)), "34150") << "carried";
+    EXPECT_EQ(T(block.GetReconcileAmount()), "34150.00");
+    block.PageAt(0).Text(1000)->SetText("Anna Berg");
+    block.Clear();
+    EXPECT_EQ(block.PageAt(0).Text(1000)->GetText(), "Anna Berg");
+    EXPECT_TRUE(block.PageAt(0).Num(1100)->IsEmpty());
+    EXPECT_EQ(T(block.GetReconcileAmount()), "0.00");
+}
+
+TEST_F(HolidayPayTest, OldFormWithoutMonths)
+{
+    const int index = blocks.CreateBlock(kBlk008GmlType, false, true);
+    auto& block = *dynamic_cast<CBlk008*>(blocks.GetBlockData(kBlk008GmlType, index));
+    ASSERT_TRUE(block.IsOldForm());
+    EXPECT_EQ(block.Cells().Lookup(1395), nullptr) << "no month cell";
+    Type(block, 1310, "162033");
+    Type(block, 1390, "1,50");
+    // 1.50 % of 162033 = 2430.495: rounded once.
+    EXPECT_EQ(T(block.Number(1410)), "2430");
+    Type(block, 1400, "100000");
+    EXPECT_EQ(T(block.Number(1410)), "1500") << "a typed base counts";
 }

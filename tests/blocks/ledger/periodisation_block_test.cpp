@@ -77,19 +77,23 @@ TEST_F(PeriodisationTest, KindComesFromTheCodeAndIsStored)
     Type(none, 1500, "100");
     EXPECT_TRUE(none.PageAt(0).Num(1600)->IsEmpty()) << "no kind computes nothing";
 
+    CBlk019& fromDialog = Make("D"); // the text after the code's "."
+    EXPECT_EQ(fromDialog.GetKind(), CBlk019::kKindD);
+
     CBlk019& kindC = Make("019.c");
     kindC.SetCreateParameter("019.A");
     EXPECT_EQ(kindC.GetKind(), CBlk019::kKindC) << "set once";
 
     // Computed as reading recomputes them, the records read back byte for byte.
     none.RecalculateAll();
+    fromDialog.RecalculateAll();
     kindC.RecalculateAll();
     CBlkWriter out;
     ASSERT_TRUE(blocks.WriteBlocks(out));
     CBlkCollection copy;
     CBlkReader in(out.Data().data(), out.Size());
     ASSERT_TRUE(copy.ReadBlocks(in, 280));
-    EXPECT_EQ(dynamic_cast<CBlk019*>(copy.GetBlockData(kBlk019Type, 1))->GetKind(), CBlk019::kKindC);
+    EXPECT_EQ(dynamic_cast<CBlk019*>(copy.GetBlockData(kBlk019Type, 2))->GetKind(), CBlk019::kKindC);
     CBlkWriter again;
     ASSERT_TRUE(copy.WriteBlocks(again));
     ASSERT_EQ(out.Size(), again.Size());

@@ -10,6 +10,7 @@
 #include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
 #include "blocks/ledger/blk015.h"
+#include "blocks/ledger/blk015gml.h"
 #include "blocks/ledger/ledger_blocks.h"
 #include "blocks/ledger/ledger_facts.h"
 #include "closing/constants/rate_functions.h"
@@ -221,4 +222,24 @@ TEST_F(TaxBlockTest, NoProposalForLessThanAKrona)
     ledger.balances[2510] = Kr("-20000");
     EXPECT_EQ(1, block.CollectBookingProposals(out));
     EXPECT_EQ(T(out[0].amount), "-600.00");
+}
+
+TEST_F(TaxBlockTest, OldFormComputesItsOwnWay)
+{
+    ledger.balances[6072] = Kr("500");
+    ledger.balances[8254] = Kr("-300");
+    auto& block = *dynamic_cast<CBlk015Gml*>(
+        blocks.GetBlockData(kBlk015GmlType, blocks.CreateBlock(kBlk015GmlType, false, true)));
+    Type(block, 1050, "10009");
+    Type(block, 1060, "6072");  // non-deductible cost 500
+    Type(block, 1370, "8254");  // non-taxable income, turned positive: 300
+    Type(block, 1500, "1000");
+    Type(block, 1510, "28");
+    // 10009 + 500 - 300 - 1000 = 9209 -> 9200 (no 200-kronor rule) x 28 %
+    EXPECT_EQ(T(block.Amount(1390)), "300.00");
+    EXPECT_EQ(T(block.Amount(1520)), "9200");
+    EXPECT_EQ(T(block.Amount(1530)), "2576.00");
+    Type(block, 1010, "3000");
+    Type(block, 1020, "2500");
+    EXPECT_EQ(T(block.Amount(1560)), "3076.00");
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -77,6 +79,36 @@ const std::vector<SBlockCase>& Cases()
         {"008", {{1310, "400000"}, {1390, "12"}, {1395, "12"}},
          {"Summa semestergrundande löner", "SEMESTERLÖNESKULD", "SUMMA SEMESTERLÖNESKULD"},
          {"400000", "12,00", "48000"}},
+        {"009", {{1000, "P-12"}, {1050, "2"}, {1060, "500"}, {1100, "10"}, {1110, "450"}},
+         {"Använt material", "Nedlagt arbete", "Summa direkta och indirekta kostnader"},
+         {"P-12", "1000,00", "4500,00", "5500,00"}},
+        {"046", {{1010, "9000"}, {1020, "Bankavgift"}, {1030, "125"}},
+         {"Saldo enligt kontoutdrag", "Av banken ej bokförda uttag", "Diff +/-"}, {"9000,00", "Bankavgift", "8875,00"}},
+        {"047", {{1010, "4000"}, {1020, "501"}, {1030, "400"}},
+         {"Ej inlösta checkar", "beviljad kredit"}, {"4000,00", "501", "3600,00"}},
+        {"048", {{1010, "700"}, {1080, "Ränta"}, {1090, "1,50"}},
+         {"Av PlusGirot ej bokförda uttag", "Diff +/-"}, {"700,00", "Ränta", "701,50"}},
+        {"010", {{1020, "3"}, {1140, "7"}, {1200, "250"}},
+         {"Enligt inventering", "Saldo enligt inventering", "Intygas"}, {"1500,00", "1507,00", "1757,00"}},
+        {"023", {{1010, "Skruv M8"}, {1110, "10"}, {1310, "12,34"}, {1510, "100"}},
+         {"Varubeskrivning", "Antal", "LVP"}, {"SkruvM8", "123,40", "100,00"}},
+        {"024", {{1010, "Handelsvaror"}, {1210, "100000"}, {1310, "90000"}, {1350, "90000"}},
+         {"LAGERVÄRDERING", "Lagervärde efter inkuransavdrag", "SUMMA LAGERVÄRDE"},
+         {"Handelsvaror", "100000,00", "97000,00", "Huv.", "90000,00"}},
+        {"014", {{1000, "Anna Berg"}, {1100, "30000"}, {1400, "4,60"}, {1200, "5"}, {1300, "12,5"}},
+         {"Namn", "Månadslön", "SUMMA"}, {"AnnaBerg", "30000", "1380,00", "24150"}},
+        {"016", {{1025, "100000"}, {1030, "20000"}, {1060, "40000"}, {1100, "21000"}},
+         {"Årets inköp", "PLANENLIGT REDOVISAT VÄRDE"}, {"100000,00", "120000,00", "61000,00", "59000,00"}},
+        {"008Gml", {{1310, "162033"}, {1390, "1,50"}},
+         {"SEMESTERGRUNDANDE LÖNER", "SUMMA SEMESTERLÖNESKULD"}, {"162033", "1,50", "2430"}},
+        {"013Gml", {{1200, "december"}, {1300, "700"}, {1301, "500"}},
+         {"Konto nr", "Avser tiden", "SUMMA UPPLUPNA LÖNER"}, {"december", "700", "1200"}},
+        {"023Gml", {{1010, "Virke"}, {1110, "3"}, {1310, "100"}},
+         {"Varubeskrivning", "SUMMA/TRANSPORT"}, {"Virke", "300,00"}},
+        {"024GML", {{1010, "Lager"}, {1210, "1000"}, {1310, "900"}},
+         {"LAGERVÄRDERING", "SUMMA LAGERVÄRDE"}, {"Lager", "1000,00", "970,00", "900,00"}},
+        {"015Gml", {{1050, "10009"}, {1510, "28"}, {1010, "3000"}},
+         {"Årets vinst före skatt", "Förlustavdrag", "SUMMA"}, {"10009,00", "28,00", "10000", "2800,00"}},
     };
     return cases;
 }
@@ -162,5 +194,7 @@ TEST_P(LedgerBlocksWindow, PrintedPageHoldsLabelsAndValues)
 
 INSTANTIATE_TEST_SUITE_P(Blocks, LedgerBlocksWindow, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<SBlockCase>& info) {
-                             return std::string("Block") + info.param.code;
+                             std::string name = std::string("Block") + info.param.code;
+                             name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }), name.end());
+                             return name;
                          });
