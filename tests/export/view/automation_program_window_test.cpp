@@ -1,0 +1,66 @@
+// The program as automation server: registered by -RegServer, started by a
+// private session bus for a caller, answering the three methods called from
+// other processes (gdbus), ending when its callers have gone, and
+// unregistered by -UnregServer.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r"))
+    {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)
+{
+    const fs::path home = fs::temp_directory_path() / ("automation_program_" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const std::string env = "HOME='" + home.string() + "' XDG_DATA_HOME='" + home.string() +
+                            "/share' XDG_CONFIG_HOME='" + home.string() + "/config' ";
+    const std::string program = TAMRELL_PROGRAM;
+    RunCommand(env + "'" + program + "' -RegServer 2>/dev/null");
+    const fs::path service = home / "share" / "dbus-1" / "services" / "TRVXTamrell.Application.service";
+    std::ifstream in(service);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "[D-BUS Service]\nName=TRVXTamrell.Application\nExec=\"" + program + "\" -Automation\n");
+
+    const std::string call = "gdbus call --session --dest TRVXTamrell.Application --object-path "
+                             "/TRVXTamrell/Application --method TRVXTamrell.Application.";
+    const std::string script = call + "GetTamrellVersion; " + call +
+                               "GetTamrellInfo \\\"<TRVXTamrellCOM><Info/></TRVXTamrellCOM>\\\"; " + call +
+                               "DoTamrellExport \\\"<TRVXTamrellCOM><Info Path='/etc' Export='SIE'/></TRVXTamrellCOM>\\\"; " +
+                               "sleep 4; pgrep -x Tamrell2025 >/dev/null && echo still-running || echo ended";
+    const std::string output = RunCommand(env + "dbus-run-session -- sh -c \"" + script + "\" 2>/dev/null");
+    EXPECT_NE(output.find("Version='"), std::string::npos) << output;
+    EXPECT_NE(output.find("<Companies Path='" + home.string() + "/share/"), std::string::npos) << output;
+    EXPECT_NE(output.find("Status='FEL' ErrorText='Mappen &#39;/etc&#39; ligger utanf&#246;r programmets datamapp.'"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("ended"), std::string::npos) << output;
+
+    RunCommand(env + "'" + program + "' -UnregServer 2>/dev/null");
+    EXPECT_FALSE(fs::exists(service));
+    fs::remove_all(home);
+}
