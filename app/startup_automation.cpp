@@ -14,6 +14,13 @@
 #include "closing/settings/command_line.h"
 #include "export/automation/automation_application.h"
 #include "export/automation/automation_bus.h"
+#include "export/export_drivers.h"
+#include "export/view/export_work.h"
+#include "accounts/konto_hanterare.h"
+#include "sie/exp_sie.h"
+#include "sie/sie_export_run.h"
+#include "transactions/vouchers/trans_section.h"
+#include "util/value/char_case.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
@@ -94,9 +101,10 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
     // Callers name folders inside the program's data folder only.
     env.dataRoot = dataFolder;
     CAutomationServer* raw = server.get();
-    env.readYears = [raw, &window, &settings](const std::string& folder, std::string& start, std::string& end,
-                                             std::string& interimEnd) {
+    env.readYears = [raw, &window, &settings](const std::string& folder, bool clientRequest, std::string& start,
+                                             std::string& end, std::string& interimEnd) {
         raw->presenter.texts.clear();
+        GetClosing().Environment().standAlone = !clientRequest;
         const bool opened = window.DoFileOpen(folder, GetParentFolder(folder), settings);
         CBokfData& closing = GetClosing();
         const bool read = opened && closing.IsOpen() && raw->presenter.texts.empty();
@@ -109,6 +117,52 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
         }
         CProgramStartup::CloseOpenClosing();
         return read;
+    };
+    env.runExport = [raw, &window, &settings](const std::string& kind, const CAutomationRequest& request,
+                                              const std::string& folder, const std::string& exportFolder,
+                                              std::string& path, std::string& error) {
+        raw->presenter.texts.clear();
+        // A request with a customer number is the client-manager program's.
+        GetClosing().Environment().standAlone = request.Get("KundNr").empty();
+        const bool opened = window.DoFileOpen(folder, GetParentFolder(folder), settings);
+        CBokfData& closing = GetClosing();
+        if (!opened || !closing.IsOpen())
+        {
+            error = !raw->presenter.texts.empty() ? raw->presenter.texts.front()
+                                                  : "Kan inte komma åt Tamrellsdata. Eventuellt används filerna "
+                                                    "redan av en annan användare.";
+            CProgramStartup::CloseOpenClosing();
+            return false;
+        }
+        bool done = false;
+        if (TextEqualsNoCase(kind, "XML"))
+        {
+            const CExportOutcome outcome = ExportToOtherPrograms(closing, ExportRunFactsOf(closing), false,
+                                                                 exportFolder + "TRLCOMXMLExport.xml");
+            done = outcome.ok;
+            path = done ? outcome.files.front() : std::string();
+            error = outcome.error;
+        }
+        else if (TextEqualsNoCase(kind, "SIE") || TextEqualsNoCase(kind, "TransSIE"))
+        {
+            auto* transactions = dynamic_cast<CTransactionsSection*>(closing.Hooks().transactions);
+            CSieExportSource source = MakeSieExportSource(
+                closing, dynamic_cast<CKontoHanterare*>(closing.Hooks().accounts),
+                transactions ? &transactions->ImportedVouchers() : nullptr,
+                transactions ? &transactions->ClosingTransactions() : nullptr);
+            source.programVersion = CAppSettings::GetProgramVersionText();
+            CExpSIE exporter(source);
+            int count = 0;
+            path = exportFolder + "TRLCOMSieExport.se";
+            done = exporter.Export(path, TextEqualsNoCase(kind, "SIE") ? 0 : 2, count, false);
+            if (!done)
+            {
+                error = exporter.GetErrorText().empty() ? "Exporten avbröts" : exporter.GetErrorText();
+                path.clear();
+            }
+        }
+        CProgramStartup::CloseOpenClosing();
+        return done;
     };
     server->application = std::make_unique<CAutomationApplication>(env, server->lock);
     server->bus = std::make_unique<CAutomationBus>(*server->application, [&window] {

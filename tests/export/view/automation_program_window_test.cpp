@@ -46,18 +46,42 @@ TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(text, "[D-BUS Service]\nName=TRVXTamrell.Application\nExec=\"" + program + "\" -Automation\n");
 
-    const std::string call = "gdbus call --session --dest TRVXTamrell.Application --object-path "
-                             "/TRVXTamrell/Application --method TRVXTamrell.Application.";
-    const std::string script = call + "GetTamrellVersion; " + call +
-                               "GetTamrellInfo \\\"<TRVXTamrellCOM><Info/></TRVXTamrellCOM>\\\"; " + call +
-                               "DoTamrellExport \\\"<TRVXTamrellCOM><Info Path='/etc' Export='SIE'/></TRVXTamrellCOM>\\\"; " +
-                               "sleep 4; pgrep -x Tamrell2025 >/dev/null && echo still-running || echo ended";
-    const std::string output = RunCommand(env + "dbus-run-session -- sh -c \"" + script + "\" 2>/dev/null");
+    // The test company in the program's data folder (stand-alone layout).
+    const std::string data = home.string() + "/share/tamrell2025/Tamrell";
+    fs::create_directories(data);
+    ASSERT_EQ(std::system(("\"" + std::string(TAMRELL_MAKE_TEST_COMPANY) + "\" \"" + data + "\" --client --no-report >/dev/null")
+                              .c_str()),
+              0);
+    const std::string closing = data + "/556677-8899/Tamrell/Bokslut 2025";
+    const fs::path script = home / "calls.sh";
+    {
+        std::ofstream out(script);
+        const std::string call = "gdbus call --session --dest TRVXTamrell.Application --object-path "
+                                 "/TRVXTamrell/Application --method TRVXTamrell.Application.";
+        out << call << "GetTamrellVersion\n"
+            << call << "GetTamrellInfo \"<TRVXTamrellCOM><Info Path='" << data
+            << "' KundNr='556677-8899' RakenskapsAr='ja'/></TRVXTamrellCOM>\"\n"
+            << call << "DoTamrellExport \"<TRVXTamrellCOM><Info Path='/etc' Export='SIE'/></TRVXTamrellCOM>\"\n"
+            << call << "DoTamrellExport \"<TRVXTamrellCOM><Info Path='" << closing
+            << "' Export='XML' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
+            << call << "DoTamrellExport \"<TRVXTamrellCOM><Info Path='" << closing
+            << "' Export='TransSIE' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
+            << "sleep 4; pgrep -x Tamrell2025 >/dev/null && echo still-running || echo ended\n";
+    }
+    const std::string output = RunCommand(env + "dbus-run-session -- sh '" + script.string() + "' 2>/dev/null");
     EXPECT_NE(output.find("Version='"), std::string::npos) << output;
-    EXPECT_NE(output.find("<Companies Path='" + home.string() + "/share/"), std::string::npos) << output;
-    EXPECT_NE(output.find("Status='FEL' ErrorText='Mappen &#39;/etc&#39; ligger utanf&#246;r programmets datamapp.'"),
+    EXPECT_NE(output.find("<Companies Path='" + data + "/556677-8899/Tamrell/'><Company Directory='556677-8899'>"),
               std::string::npos)
         << output;
+    EXPECT_NE(output.find("<Tamrell  Directory='Bokslut 2025' RakenskapsArStart='2025-01-01' "
+                          "RakenskapsArSlut='2025-12-31'"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Path='' Status='FEL' ErrorText='Mappen &#39;/etc&#39; ligger utanf&#246;r programmets datamapp.'"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("/TRLCOMXMLExport.xml' Status='OK' ErrorText=''"), std::string::npos) << output;
+    EXPECT_NE(output.find("/TRLCOMSieExport.se' Status='OK' ErrorText=''"), std::string::npos) << output;
     EXPECT_NE(output.find("ended"), std::string::npos) << output;
 
     RunCommand(env + "'" + program + "' -UnregServer 2>/dev/null");
