@@ -89,3 +89,31 @@ TEST(VersionedNumber, TheOldBinaryFormOfVersion8)
 }
 
 } // namespace
+
+#include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_tabell_data.h"
+
+namespace {
+
+TEST(RefreshAccountSru, TakesTheCodesOfTheBaseAccountsFromTheMappingTable)
+{
+    CKopplingsTabellData table(true);
+    ASSERT_TRUE(table.ParseBaseAccounts(
+        "<?xml version=\"1.0\"?><Accounting><Accounts>"
+        "<Account><BaseId>2514</BaseId><Name>Beräknad särskild löneskatt</Name><SRU corporation='7368'/></Account>"
+        "<Account><BaseId>7532</BaseId><Name>Särskild löneskatt</Name><SRU corporation='7514'/></Account>"
+        "</Accounts></Accounting>"));
+    CKontoHanterare accounts;
+    CKonto* konto = accounts.GetOrCreateKonto(2515);
+    konto->m_baskonto = 2514;
+    konto->m_baskontoKredit = 7532;
+    konto->m_faltkod1 = konto->m_faltkod2 = konto->m_faltkod1Kredit = konto->m_faltkod2Kredit = 1;
+    EXPECT_EQ(RefreshAccountSruCodes(accounts, nullptr), 0);
+    EXPECT_EQ(konto->m_faltkod1, 1) << "without a table nothing changes";
+    EXPECT_EQ(RefreshAccountSruCodes(accounts, &table), 1);
+    EXPECT_TRUE(konto->m_faltkod1 == 7368 || konto->m_faltkod2 == 7368);
+    EXPECT_TRUE(konto->m_faltkod1Kredit == 7514 || konto->m_faltkod2Kredit == 7514);
+    EXPECT_EQ(RefreshAccountSruCodes(accounts, &table), 0) << "a second refresh changes nothing";
+}
+
+} // namespace
