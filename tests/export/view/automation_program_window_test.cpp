@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -66,7 +67,13 @@ TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)
             << "' Export='XML' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
             << call << "DoTamrellExport \"<TRVXTamrellCOM><Info Path='" << closing
             << "' Export='TransSIE' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
-            << "sleep 4; pgrep -x Tamrell2025 >/dev/null && echo still-running || echo ended\n";
+            // This server's own process (other programs of the machine may
+            // run too): gone within ten seconds of its last caller.
+            << "pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus "
+               "--method org.freedesktop.DBus.GetConnectionUnixProcessID TRVXTamrell.Application | sed -E 's|.*uint32 ([0-9]+).*|\\1|')\n"
+            << "echo \"server-pid=$pid\"\n"
+            << "for i in $(seq 1 100); do kill -0 \"$pid\" 2>/dev/null || break; sleep 0.1; done\n"
+            << "kill -0 \"$pid\" 2>/dev/null && echo still-running || echo ended\n";
     }
     const std::string output = RunCommand(env + "dbus-run-session -- sh '" + script.string() + "' 2>/dev/null");
     EXPECT_NE(output.find("Version='"), std::string::npos) << output;
@@ -82,6 +89,9 @@ TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)
         << output;
     EXPECT_NE(output.find("/TRLCOMXMLExport.xml' Status='OK' ErrorText=''"), std::string::npos) << output;
     EXPECT_NE(output.find("/TRLCOMSieExport.se' Status='OK' ErrorText=''"), std::string::npos) << output;
+    const size_t pid = output.find("server-pid=");
+    ASSERT_NE(pid, std::string::npos) << output;
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(output[pid + 11]))) << output;
     EXPECT_NE(output.find("ended"), std::string::npos) << output;
 
     RunCommand(env + "'" + program + "' -UnregServer 2>/dev/null");
