@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "app/startup_automation.h"
 
 #include <filesystem>
 #include <system_error>
@@ -52,9 +53,12 @@ bool DecideStart(const std::vector<std::string>& args, const CAppSettings& setti
 {
     start.commandLine = ParseCommandLine(args);
     start.automation = start.commandLine.automation;
-    // Nothing is registered on this system: a registration request is done.
+    // A registration request writes or removes the service file and ends.
     if (start.commandLine.registrationOnly)
+    {
+        HandleRegistration(start.commandLine);
         return false;
+    }
 
     std::vector<std::string> rest = args;
     start.parameterRecord.m_filling = true;

@@ -1,4 +1,5 @@
 #include "app/startup_window.h"
+#include "app/startup_automation.h"
 
 #include <wx/display.h>
 #include <wx/gdicmn.h>
@@ -158,7 +159,16 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
         return nullptr;
     }
     if (m_start.automation)
+    {
+        if (m_installWindowServices && !startup::StartAutomationServer(*window, settings))
+        {
+            window->Destroy();
+            return nullptr;
+        }
         return window;
+    }
+    if (m_installWindowServices)
+        startup::EnsureAutomationRegistration();
     window->Show();
     ListenForLaterStarts(window);
     // The program's own start shows its first page; it stays while closings

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "accounts/konto.h"
@@ -61,6 +62,29 @@ bool IsPlainXmlName(const std::string& name)
     });
 }
 
+// The position of the line's keyword (without '#', any case) in `keywords`,
+// or -1: the readers look at every line of large files and most lines are
+// records they skip.
+int KeywordIndex(std::string_view line, std::initializer_list<std::string_view> keywords)
+{
+    if (line.size() < 2 || line[0] != '#')
+        return -1;
+    const size_t end = std::min(line.find(' '), line.size());
+    const std::string_view word = line.substr(1, end - 1);
+    int index = 0;
+    for (std::string_view keyword : keywords)
+    {
+        if (keyword.size() == word.size() &&
+            std::equal(word.begin(), word.end(), keyword.begin(), [](char a, char b) {
+                return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 32) : a) == b;
+            }))
+            return index;
+        ++index;
+    }
+    // Keywords with letters beyond ASCII ("TILLÄGG") take the general way.
+    return -1;
+}
+
 } // namespace
 
 std::string XmlExportEscape(const std::string& text)
@@ -115,10 +139,15 @@ std::string ConvertSieFileToXml(const std::string& path, const CKontoHanterare* 
         AddWarning(warning, path);
     else
     {
+        std::string_view view;
         std::string line;
-        while (file.ReadLine(line))
+        while (file.ReadLine(view))
         {
-            const int kind = CSieFile::GetItemIndex(line, "KONTO\tSRU\tUB\tRES\tIB\tRAR\tPROGRAM\tGEN\tFNAMN\tORGNR\tKPTYP");
+            const int kind = KeywordIndex(
+                view, {"KONTO", "SRU", "UB", "RES", "IB", "RAR", "PROGRAM", "GEN", "FNAMN", "ORGNR", "KPTYP"});
+            if (kind < 0)
+                continue;
+            line.assign(view);
             const auto field = [&line](int index) { return CSieFile::GetField(line, index); };
             const auto year = [&field]() { return TextEqualsNoCase(field(1), "0") ? 0 : 1; };
             switch (kind)
@@ -371,17 +400,25 @@ std::string BuildFilesXml(const std::string& siePath, bool withSieFile)
 {
     if (!withSieFile)
         return "<Files></Files>";
-    std::ifstream in(siePath, std::ios::binary);
+    std::ifstream in(siePath, std::ios::binary | std::ios::ate);
     if (!in)
         return {};
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > (std::streamoff(1) << 31))
         return {};
-    std::string encoded(static_cast<size_t>(Base64EncodedLength(static_cast<unsigned>(bytes.size()))), '\0');
-    const int length = Base64Encode(encoded.data(), reinterpret_cast<const unsigned char*>(bytes.data()),
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size))
+        return {};
+    // Encoded straight into the element: the file may be large.
+    std::string out = "<Files><SieFile Content='";
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(Base64EncodedLength(static_cast<unsigned>(bytes.size()))));
+    const int length = Base64Encode(out.data() + at, reinterpret_cast<const unsigned char*>(bytes.data()),
                                     static_cast<unsigned>(bytes.size()));
-    encoded.resize(static_cast<size_t>(std::max(length, 0)));
-    return "<Files><SieFile Content='" + encoded + "'/></Files>";
+    out.resize(at + static_cast<size_t>(std::max(length, 0)));
+    out += "'/></Files>";
+    return out;
 }
 
 std::string BuildXmlExport(const CXmlExportInput& input, std::string* warnings)
@@ -402,8 +439,13 @@ std::string BuildXmlExport(const CXmlExportInput& input, std::string* warnings)
     out += BuildStatementXml("ResultatR", input.exportFolder + "Trl2KonRr.bin", warnings);
     out += BuildStatementXml("ResultatRFunk", input.exportFolder + "Trl2KonRrFunk.bin", warnings);
     out += "<ArsRedovisningKopplingsRefNot></ArsRedovisningKopplingsRefNot>";
-    out += BuildFilesXml(siePath, input.hasImportedVouchers);
-    return out + "</Export>";
+    std::string files = BuildFilesXml(siePath, input.hasImportedVouchers);
+    if (out.size() < files.size())
+        std::swap(out, files), out.insert(0, files);
+    else
+        out += files;
+    out += "</Export>";
+    return out;
 }
 
 std::string XmlExportFileName(const std::string& orgNo, const std::string& balanceDate)

@@ -27,6 +27,7 @@
 #include "report/templates/template_loading.h"
 #include "report/values/values_conversion.h"
 #include "transactions/actions/actions_section.h"
+#include "export/column_width_update.h"
 #include "transactions/closing_trans_context.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/file_ops.h"
@@ -150,6 +151,8 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
         if (report.GetLocations())
             TranslateAllAr(report, false, report.GetLocations()->GetTemplateFilePath(kArdokTextsFileName));
     };
+    // Tables of reports before version 46 get the wider number columns.
+    m_parts->reportConversion.Steps().updateColumnWidths = [](CReportCtrl& report) { UpdateReportColumnWidths(report); };
     if (m_parts->program)
     {
         // The program's windows work on the program's voucher stores, action

@@ -101,9 +101,10 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args)
             break; // the start data's part: read by the start-data reader
         if (IsNamedSwitch(arg, "Embedding") || IsNamedSwitch(arg, "Automation"))
             line.automation = true;
-        else if (IsNamedSwitch(arg, "RegServer") || IsNamedSwitch(arg, "Register") ||
-                 IsNamedSwitch(arg, "UnregServer") || IsNamedSwitch(arg, "Unregister"))
-            line.registrationOnly = true;
+        else if (IsNamedSwitch(arg, "RegServer") || IsNamedSwitch(arg, "Register"))
+            line.registrationOnly = line.registerServer = true;
+        else if (IsNamedSwitch(arg, "UnregServer") || IsNamedSwitch(arg, "Unregister"))
+            line.registrationOnly = line.unregisterServer = true;
         else if (!IsSwitch(arg) && line.closingPath.empty())
             line.closingPath = StripEnclosingQuotes(arg);
     }

@@ -14,13 +14,15 @@
 //   -o...                               start another instance without asking
 //   -Embedding, -Automation (or /...)   started as an automation server
 //   -RegServer, -Register, -UnregServer, -Unregister (or /...)
-//                                       registration requests; nothing to
-//                                       register here, so the start ends
+//                                       registration requests of the
+//                                       automation server; the start ends
 struct CCommandLine
 {
     std::vector<std::string> args; // as given, without the program name
     bool automation = false;
-    bool registrationOnly = false;
+    bool registrationOnly = false; // either request below
+    bool registerServer = false;
+    bool unregisterServer = false;
     bool skipInstanceCheck = false;
     bool testModeRequested = false; // the first argument is exactly "-sim"
     std::string testDataFolder;     // its folder, with a final '/'

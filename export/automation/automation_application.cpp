@@ -1,6 +1,10 @@
 #include "export/automation/automation_application.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <system_error>
 
@@ -143,7 +147,13 @@ std::string CAutomationApplication::GetTamrellInfo(const std::string& text)
     else
     {
         folders = {customer};
-        path = path + customer + "/tamrell/";
+        // The client-manager program's closings folder, in whatever case.
+        std::string closings = "tamrell";
+        std::error_code ec;
+        for (fs::directory_iterator it(path + customer, ec), end; !ec && it != end; it.increment(ec))
+            if (TextEqualsNoCase(it->path().filename().string(), "tamrell") && it->is_directory(ec))
+                closings = it->path().filename().string();
+        path = path + customer + "/" + closings + "/";
     }
     std::string body = "<Companies" + AutomationAttribute("Path", path) + ">";
     int unreadable = 0;
@@ -156,7 +166,7 @@ std::string CAutomationApplication::GetTamrellInfo(const std::string& text)
         for (const std::string& closing : ClosingFolders(companyFolder))
         {
             std::string start, end, interim;
-            if (details && !(m_env.readYears && m_env.readYears(companyFolder + closing + "/", start, end, interim)))
+            if (details && !(m_env.readYears && m_env.readYears(companyFolder + closing + "/", !customer.empty(), start, end, interim)))
             {
                 ++unreadable;
                 start = end = interim = "";
@@ -190,6 +200,31 @@ std::string CAutomationApplication::GetTamrellInfo(const std::string& text)
     return AutomationAnswer(m_env.version, body, "OK", "");
 }
 
+void CAutomationApplication::Release()
+{
+    m_lock.Release();
+    std::error_code error;
+    for (const std::string& folder : m_exportFolders)
+        fs::remove_all(folder, error);
+    m_exportFolders.clear();
+}
+
+CAutomationApplication::~CAutomationApplication()
+{
+    Release();
+}
+
+std::string CAutomationApplication::MakeExportFolder()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string base = runtime && *runtime ? runtime : fs::temp_directory_path().string();
+    std::string pattern = WithSlash(base) + "TRVXTamrellComTemp.XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return {};
+    m_exportFolders.push_back(pattern);
+    return pattern + "/";
+}
+
 std::string CAutomationApplication::DoTamrellExport(const std::string& text)
 {
     if (!m_lock.Take())
@@ -197,19 +232,26 @@ std::string CAutomationApplication::DoTamrellExport(const std::string& text)
     const CAutomationRequest request = ParseAutomationRequest(text);
     const std::string customer = request.Get("KundNr");
     const std::string path = request.Get("Path");
-    if (!request.hasInfo || path.empty() || request.Get("Export").empty() ||
-        (!customer.empty() && !IsPlainCustomerNumber(customer)))
+    const std::string kind = request.Get("Export");
+    static const char* const kKinds[] = {"XML", "SIE", "TransSIE", "KTR", "BrRrMall", "ArsRedoText", "ArsRedoData"};
+    const bool known = std::any_of(std::begin(kKinds), std::end(kKinds),
+                                   [&kind](const char* name) { return TextEqualsNoCase(kind, name); });
+    if (!request.hasInfo || path.empty() || !known || (!customer.empty() && !IsPlainCustomerNumber(customer)))
         return Fail(kBadParameters);
     std::string error;
     const std::string folder = CheckedFolder(path, error);
     if (folder.empty())
-        return Fail(error);
+        return AutomationExportAnswer(m_env.version, "", "FEL", error);
     if (!HoldsClosing(folder))
-        return Fail(FormatArgs("Mappen '%s' innehåller inget tamrell.", path));
-    std::string body;
-    if (!m_env.runExport)
-        return Fail(FormatArgs("Exporten '%s' finns inte i programmet ännu.", request.Get("Export")));
-    if (!m_env.runExport(request, folder, body, error))
-        return Fail(error);
-    return AutomationAnswer(m_env.version, body, "OK", "");
+        return AutomationExportAnswer(m_env.version, "", "FEL",
+                                      FormatArgs("Mappen '%s' innehåller inget tamrell.", path));
+    const std::string exportFolder = MakeExportFolder();
+    if (exportFolder.empty())
+        return AutomationExportAnswer(m_env.version, "", "FEL", "Det gick inte att skapa en temporär katalog.");
+    std::string written;
+    if (!m_env.runExport || !m_env.runExport(kind, request, folder, exportFolder, written, error))
+        return AutomationExportAnswer(m_env.version, "", "FEL",
+                                      error.empty() ? FormatArgs("Exporten '%s' finns inte i programmet ännu.", kind)
+                                                    : error);
+    return AutomationExportAnswer(m_env.version, written, "OK", "");
 }

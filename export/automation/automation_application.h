@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "export/automation/automation_lock.h"
 #include "export/automation/automation_xml.h"
@@ -17,14 +18,17 @@ struct CAutomationEnvironment
     // The folder listed when a request names none.
     std::string defaultDataFolder;
     // The fiscal-year start, end and interim end (YYYY-MM-DD, empty when not
-    // known) of a closing folder; false when it cannot be read.
-    std::function<bool(const std::string& closingFolder, std::string& start, std::string& end,
+    // known) of a closing folder; false when it cannot be read. A client
+    // request (one with a customer number) opens it as the client-manager
+    // program's closing.
+    std::function<bool(const std::string& closingFolder, bool clientRequest, std::string& start, std::string& end,
                        std::string& interimEnd)>
         readYears;
-    // Runs one export of a request that has passed the checks; its answer
-    // body and false with a Swedish reason on failure.
-    std::function<bool(const CAutomationRequest& request, const std::string& closingFolder, std::string& body,
-                       std::string& error)>
+    // Runs one export kind ("XML", "SIE", ...; `kind` as the request wrote
+    // it) of the closing into `exportFolder`, a new folder of this caller's;
+    // the file written, or false with a Swedish reason.
+    std::function<bool(const std::string& kind, const CAutomationRequest& request, const std::string& closingFolder,
+                       const std::string& exportFolder, std::string& path, std::string& error)>
         runExport;
 };
 
@@ -46,8 +50,10 @@ public:
     // A refusal with the reason, before any request is read.
     std::string RefusedAnswer(const std::string& reason) const { return Fail(reason); }
     bool HoldsLock() const { return m_lock.IsHeld(); }
-    // The caller left: the lock is free again.
-    void Release() { m_lock.Release(); }
+    // The caller left: the lock is free again and the export folders made
+    // for it are removed.
+    void Release();
+    ~CAutomationApplication();
 
 private:
     std::string Fail(const std::string& errorText) const;
@@ -55,8 +61,13 @@ private:
     // when it lies outside the data root or does not exist.
     std::string CheckedFolder(const std::string& path, std::string& error) const;
 
+    // A new folder of the user's own (mode 0700, unpredictable name) for one
+    // export; empty when none could be made.
+    std::string MakeExportFolder();
+
     CAutomationEnvironment m_env;
     CAutomationLock& m_lock;
+    std::vector<std::string> m_exportFolders;
 };
 
 // A customer number as a folder name: letters, digits, '-' and '_' only.

@@ -38,6 +38,8 @@ struct CAutomationBus::CState
     bool ownsName = false;
     std::string holder;                 // the caller that holds the lock
     std::map<std::string, guint> watch; // callers still on the bus
+    guint graceTimer = 0;
+    static constexpr guint kGraceMilliseconds = 1500;
 
     CState(CAutomationApplication& app, std::function<void()> left) : application(app), lastCallerLeft(std::move(left))
     {
@@ -75,8 +77,20 @@ struct CAutomationBus::CState
             state->holder.clear();
             state->application.Release();
         }
+        // A caller that follows at once (a client making its calls one
+        // process after another) still finds the server: it ends only when
+        // nobody has called for a moment.
+        if (state->watch.empty() && state->lastCallerLeft && !state->graceTimer)
+            state->graceTimer = g_timeout_add(kGraceMilliseconds, &CState::GraceOver, state);
+    }
+
+    static gboolean GraceOver(gpointer data)
+    {
+        auto* state = static_cast<CState*>(data);
+        state->graceTimer = 0;
         if (state->watch.empty() && state->lastCallerLeft)
             state->lastCallerLeft();
+        return G_SOURCE_REMOVE;
     }
 
     static void MethodCall(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar* method,
@@ -121,6 +135,8 @@ CAutomationBus::CAutomationBus(CAutomationApplication& application, std::functio
 
 CAutomationBus::~CAutomationBus()
 {
+    if (m_state->graceTimer)
+        g_source_remove(m_state->graceTimer);
     for (const auto& [name, id] : m_state->watch)
         g_bus_unwatch_name(id);
     if (m_state->ownerId)

@@ -19,7 +19,8 @@ public:
     static constexpr const char* kObjectPath = "/TRVXTamrell/Application";
     static constexpr const char* kInterface = "TRVXTamrell.Application";
 
-    // `lastCallerLeft` runs when every caller that called has left the bus.
+    // `lastCallerLeft` runs when every caller that called has left the bus
+    // and none has come for a moment.
     CAutomationBus(CAutomationApplication& application, std::function<void()> lastCallerLeft);
     ~CAutomationBus();
     CAutomationBus(const CAutomationBus&) = delete;

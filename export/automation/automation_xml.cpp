@@ -50,3 +50,12 @@ std::string AutomationAnswer(const std::string& version, const std::string& body
            AutomationAttribute("Version", version) + ">" + body + "<Info" + AutomationAttribute("Status", status) +
            AutomationAttribute("ErrorText", errorText) + "></Info></TRVXTamrellCOM>";
 }
+
+std::string AutomationExportAnswer(const std::string& version, const std::string& path, const std::string& status,
+                                   const std::string& errorText)
+{
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><TRVXTamrellCOM Program=\"Larnex Tamrell\"" +
+           AutomationAttribute("Version", version) + "><Info" + AutomationAttribute("Path", path) +
+           AutomationAttribute("Status", status) + AutomationAttribute("ErrorText", errorText) +
+           "></Info></TRVXTamrellCOM>";
+}

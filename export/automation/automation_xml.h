@@ -34,3 +34,6 @@ std::string AutomationAttribute(const std::string& name, const std::string& valu
 // method's own elements, the Info element with Status and ErrorText.
 std::string AutomationAnswer(const std::string& version, const std::string& body, const std::string& status,
                              const std::string& errorText);
+// The answer of an export: Info carries the written file's Path first.
+std::string AutomationExportAnswer(const std::string& version, const std::string& path, const std::string& status,
+                                   const std::string& errorText);

@@ -10,7 +10,9 @@
 #include "sie/view/sie_work.h"
 #include "transactions/vouchers/trans_section.h"
 #include "ui/frame/work_registry.h"
+#include "util/file/file_dialog.h"
 #include "util/file/message_box.h"
+#include "util/value/text_or_id.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 
@@ -44,11 +46,25 @@ bool RunExportToOtherProgramsCommand(const SWorkContext& context)
     if (auto* transactions = dynamic_cast<CTransactionsSection*>(closing->Hooks().transactions))
         if (!ConfirmUnbalancedExport(transactions->ClosingTransactions()))
             return false;
+    std::string xmlPath = DefaultXmlPath(*closing);
+    // Stand-alone, the user chooses where the file goes.
+    if (CAppSettings::Get().IsStandAlone())
+        if (IFileDialogPresenter* presenter = GetFileDialogPresenter())
+        {
+            const std::string folder = xmlPath.substr(0, xmlPath.rfind('/') + 1);
+            CFileDialogRequest request =
+                MakeFileDialogRequest(false, "*.xml", CTextOrId(xmlPath.substr(folder.size())),
+                                      "Exportfil (*.xml)|*.xml|Alla filer (*.*)|*.*||", folder);
+            request.caption = "Export till Larnex Fjolm/Larnex Vadrik/Larnex Senla";
+            if (!presenter->ChooseFile(request))
+                return false;
+            xmlPath = request.path;
+        }
     CExportOutcome outcome;
     std::vector<std::string> warnings;
     {
         wxBusyCursor wait;
-        outcome = ExportToOtherPrograms(*closing, ExportRunFactsOf(*closing), true, DefaultXmlPath(*closing), &warnings);
+        outcome = ExportToOtherPrograms(*closing, ExportRunFactsOf(*closing), true, xmlPath, &warnings);
     }
     if (!outcome.ok)
     {

@@ -45,6 +45,12 @@ TEST(CommandLine, Parse)
     EXPECT_TRUE(line.automation);
     line = ParseCommandLine({"/regserver"});
     EXPECT_TRUE(line.registrationOnly);
+    EXPECT_TRUE(line.registerServer);
+    EXPECT_FALSE(line.unregisterServer);
+    line = ParseCommandLine({"-Unregister"});
+    EXPECT_TRUE(line.registrationOnly);
+    EXPECT_TRUE(line.unregisterServer);
+    EXPECT_FALSE(line.registerServer);
 
     // Quotes that only open are kept.
     EXPECT_EQ("\"/data/x", ParseCommandLine({"\"/data/x"}).closingPath);

@@ -36,7 +36,7 @@ struct CDataRoot
         env.version = "2025.1.0";
         env.dataRoot = root.string();
         env.defaultDataFolder = (root / "data").string();
-        env.readYears = [](const std::string& folder, std::string& start, std::string& end, std::string&) {
+        env.readYears = [](const std::string& folder, bool, std::string& start, std::string& end, std::string&) {
             if (folder.find("/2023/") != std::string::npos)
                 return false; // in use by someone else
             start = "2024-01-01";
@@ -154,6 +154,47 @@ TEST(AutomationInfo, RefusesWhatACallerMayNotName)
               std::string::npos);
 }
 
+// An export goes into a new folder of the caller's own, named in the
+// answer, and the folder goes when the caller has left.
+TEST(AutomationExport, WritesIntoAFolderOfItsOwnThatGoesWithTheCaller)
+{
+    CDataRoot d;
+    std::string seenKind;
+    d.env.runExport = [&seenKind](const std::string& kind, const CAutomationRequest&, const std::string& closing,
+                                  const std::string& folder, std::string& path, std::string& error) {
+        seenKind = kind;
+        if (closing.find("/2023/") != std::string::npos)
+        {
+            error = "Exporten avbröts";
+            return false;
+        }
+        path = folder + "TRLCOMSieExport.se";
+        std::ofstream(path) << "#FLAGGA 0";
+        return true;
+    };
+    CAutomationLock lock((d.root / "lock").string());
+    CAutomationApplication app(d.env, lock);
+    const std::string closing = (d.root / "data" / "5566778899" / "2024").string();
+    const std::string answer = app.DoTamrellExport(d.Request("Path='" + closing + "' Export='sie'"));
+    EXPECT_EQ(seenKind, "sie");
+    const size_t at = answer.find("<Info Path='");
+    ASSERT_NE(at, std::string::npos) << answer;
+    const std::string path = answer.substr(at + 12, answer.find('\'', at + 12) - at - 12);
+    EXPECT_NE(answer.find("Status='OK' ErrorText=''"), std::string::npos) << answer;
+    EXPECT_TRUE(fs::exists(path)) << path;
+    const fs::path folder = fs::path(path).parent_path();
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_NE(folder.filename().string(), "TRVXTamrellComTemp0");
+    EXPECT_NE(app.DoTamrellExport(d.Request("Path='" + (d.root / "data" / "5566778899" / "2023").string() +
+                                            "' Export='XML'"))
+                  .find("<Info Path='' Status='FEL' ErrorText='Exporten avbr&#246;ts'>"),
+              std::string::npos);
+    EXPECT_NE(app.DoTamrellExport(d.Request("Path='" + closing + "' Export='Annat'")).find("Felaktiga inparametrar"),
+              std::string::npos);
+    app.Release();
+    EXPECT_FALSE(fs::exists(folder));
+}
+
 TEST(AutomationLock, AdmitsOneObjectAtATime)
 {
     CDataRoot d;
@@ -255,7 +296,7 @@ TEST(AutomationBus, ServesTheMethodsToOneCallerAtATime)
         refused = RunCommand(call + "GetTamrellVersion");
         g_dbus_connection_close_sync(first, nullptr, nullptr);
         g_object_unref(first);
-        for (int i = 0; i < 100 && left == 0; ++i)
+        for (int i = 0; i < 200 && left == 0; ++i)
             g_usleep(20000);
         afterwards = RunCommand(call + "GetTamrellVersion");
         info = RunCommand(call + "GetTamrellInfo \"<TRVXTamrellCOM><Info OrgNr='5560001111'/></TRVXTamrellCOM>\"");

@@ -1,0 +1,186 @@
+#include "app/startup_automation.h"
+
+#include <unistd.h>
+
+#include <wx/app.h>
+
+#include <memory>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/startup_window.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "closing/settings/command_line.h"
+#include "export/automation/automation_application.h"
+#include "export/automation/automation_bus.h"
+#include "export/export_drivers.h"
+#include "export/view/export_work.h"
+#include "accounts/konto_hanterare.h"
+#include "sie/exp_sie.h"
+#include "sie/sie_export_run.h"
+#include "transactions/vouchers/trans_section.h"
+#include "util/value/char_case.h"
+#include "util/file/log_file.h"
+#include "util/file/message_box.h"
+#include "util/file/path.h"
+
+namespace
+{
+std::string ProgramPath()
+{
+    char path[4096] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+}
+
+// Nobody sits in front of an automation server: every box is answered with
+// its escape result (or its last button) and remembered, so the call that
+// raised it can answer with the text instead.
+class CSilentPresenter : public IMessagePresenter
+{
+public:
+    void Beep() override {}
+    int ShowMessageBox(CMessageBoxRequest& request) override
+    {
+        texts.push_back(request.text);
+        if (request.escapeResult != -1)
+            return request.escapeResult;
+        return request.buttons.empty() ? 1 : static_cast<int>(request.buttons.size());
+    }
+    int ShowTextDialog(const CTextDialogRequest&) override { return 1; }
+    std::vector<std::string> texts;
+};
+
+struct CAutomationServer
+{
+    CSilentPresenter presenter;
+    CAutomationLock lock;
+    std::unique_ptr<CAutomationApplication> application;
+    std::unique_ptr<CAutomationBus> bus;
+};
+
+std::unique_ptr<CAutomationServer>& Server()
+{
+    static std::unique_ptr<CAutomationServer> server;
+    return server;
+}
+} // namespace
+
+namespace startup
+{
+bool HandleRegistration(const CCommandLine& line)
+{
+    if (!line.registerServer && !line.unregisterServer)
+        return false;
+    std::string error;
+    const bool done = line.unregisterServer ? RemoveAutomationServiceFile(error)
+                                            : WriteAutomationServiceFile(ProgramPath(), error);
+    if (!done)
+        PMessageBoxWarning(error, std::string("OK"));
+    return true;
+}
+
+void EnsureAutomationRegistration()
+{
+    const std::string program = ProgramPath();
+    std::string error;
+    if (!program.empty() && !AutomationServiceFileNames(program) && !WriteAutomationServiceFile(program, error))
+        WriteAppLog(error);
+}
+
+bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
+{
+    auto server = std::make_unique<CAutomationServer>();
+    SetMessagePresenter(&server->presenter);
+    CAutomationEnvironment env;
+    env.version = CAppSettings::GetProgramVersionText();
+    const std::string dataFolder = settings.IsStandAlone() ? settings.GetDataFilesFolder()
+                                                           : settings.GetStartData().m_dataFolder;
+    env.defaultDataFolder = dataFolder;
+    // Callers name folders inside the program's data folder only.
+    env.dataRoot = dataFolder;
+    CAutomationServer* raw = server.get();
+    env.readYears = [raw, &window, &settings](const std::string& folder, bool clientRequest, std::string& start,
+                                             std::string& end, std::string& interimEnd) {
+        raw->presenter.texts.clear();
+        GetClosing().Environment().standAlone = !clientRequest;
+        const bool opened = window.DoFileOpen(folder, GetParentFolder(folder), settings);
+        CBokfData& closing = GetClosing();
+        const bool read = opened && closing.IsOpen() && raw->presenter.texts.empty();
+        if (read)
+        {
+            const auto text = [](const CPDate& date) { return date.HasValue() ? date.ToText(2, '-') : std::string(); };
+            start = text(closing.m_yearStart[0]);
+            end = text(closing.m_yearEnd[0]);
+            interimEnd = text(closing.m_periodEnd[0]);
+        }
+        CProgramStartup::CloseOpenClosing();
+        return read;
+    };
+    env.runExport = [raw, &window, &settings](const std::string& kind, const CAutomationRequest& request,
+                                              const std::string& folder, const std::string& exportFolder,
+                                              std::string& path, std::string& error) {
+        raw->presenter.texts.clear();
+        // A request with a customer number is the client-manager program's.
+        GetClosing().Environment().standAlone = request.Get("KundNr").empty();
+        const bool opened = window.DoFileOpen(folder, GetParentFolder(folder), settings);
+        CBokfData& closing = GetClosing();
+        if (!opened || !closing.IsOpen())
+        {
+            error = !raw->presenter.texts.empty() ? raw->presenter.texts.front()
+                                                  : "Kan inte komma åt Tamrellsdata. Eventuellt används filerna "
+                                                    "redan av en annan användare.";
+            CProgramStartup::CloseOpenClosing();
+            return false;
+        }
+        bool done = false;
+        if (TextEqualsNoCase(kind, "XML"))
+        {
+            const CExportOutcome outcome = ExportToOtherPrograms(closing, ExportRunFactsOf(closing), false,
+                                                                 exportFolder + "TRLCOMXMLExport.xml");
+            done = outcome.ok;
+            path = done ? outcome.files.front() : std::string();
+            error = outcome.error;
+        }
+        else if (TextEqualsNoCase(kind, "SIE") || TextEqualsNoCase(kind, "TransSIE"))
+        {
+            auto* transactions = dynamic_cast<CTransactionsSection*>(closing.Hooks().transactions);
+            CSieExportSource source = MakeSieExportSource(
+                closing, dynamic_cast<CKontoHanterare*>(closing.Hooks().accounts),
+                transactions ? &transactions->ImportedVouchers() : nullptr,
+                transactions ? &transactions->ClosingTransactions() : nullptr);
+            source.programVersion = CAppSettings::GetProgramVersionText();
+            CExpSIE exporter(source);
+            int count = 0;
+            path = exportFolder + "TRLCOMSieExport.se";
+            done = exporter.Export(path, TextEqualsNoCase(kind, "SIE") ? 0 : 2, count, false);
+            if (!done)
+            {
+                error = exporter.GetErrorText().empty() ? "Exporten avbröts" : exporter.GetErrorText();
+                path.clear();
+            }
+        }
+        CProgramStartup::CloseOpenClosing();
+        return done;
+    };
+    server->application = std::make_unique<CAutomationApplication>(env, server->lock);
+    server->bus = std::make_unique<CAutomationBus>(*server->application, [&window] {
+        // The last caller has gone: the automation start ends.
+        window.CallAfter([&window] {
+            window.Close(true);
+            if (wxTheApp)
+                wxTheApp->ExitMainLoop();
+        });
+    });
+    std::string error;
+    if (!server->bus->Start(error))
+    {
+        WriteAppLog(error);
+        SetMessagePresenter(nullptr);
+        return false;
+    }
+    Server() = std::move(server);
+    return true;
+}
+} // namespace startup

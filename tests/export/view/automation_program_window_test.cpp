@@ -1,0 +1,100 @@
+// The program as automation server: registered by -RegServer, started by a
+// private session bus for a caller, answering the three methods called from
+// other processes (gdbus), ending when its callers have gone, and
+// unregistered by -UnregServer.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r"))
+    {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)
+{
+    const fs::path home = fs::temp_directory_path() / ("automation_program_" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const std::string env = "HOME='" + home.string() + "' XDG_DATA_HOME='" + home.string() +
+                            "/share' XDG_CONFIG_HOME='" + home.string() + "/config' ";
+    const std::string program = TAMRELL_PROGRAM;
+    RunCommand(env + "'" + program + "' -RegServer 2>/dev/null");
+    const fs::path service = home / "share" / "dbus-1" / "services" / "TRVXTamrell.Application.service";
+    std::ifstream in(service);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "[D-BUS Service]\nName=TRVXTamrell.Application\nExec=\"" + program + "\" -Automation\n");
+
+    // The test company in the program's data folder (stand-alone layout).
+    const std::string data = home.string() + "/share/tamrell2025/Tamrell";
+    fs::create_directories(data);
+    ASSERT_EQ(std::system(("\"" + std::string(TAMRELL_MAKE_TEST_COMPANY) + "\" \"" + data + "\" --client --no-report >/dev/null")
+                              .c_str()),
+              0);
+    const std::string closing = data + "/556677-8899/Tamrell/Bokslut 2025";
+    const fs::path script = home / "calls.sh";
+    {
+        std::ofstream out(script);
+        const std::string call = "gdbus call --session --dest TRVXTamrell.Application --object-path "
+                                 "/TRVXTamrell/Application --method TRVXTamrell.Application.";
+        out << call << "GetTamrellVersion\n"
+            << call << "GetTamrellInfo \"<TRVXTamrellCOM><Info Path='" << data
+            << "' KundNr='556677-8899' RakenskapsAr='ja'/></TRVXTamrellCOM>\"\n"
+            << call << "DoTamrellExport \"<TRVXTamrellCOM><Info Path='/etc' Export='SIE'/></TRVXTamrellCOM>\"\n"
+            << call << "DoTamrellExport \"<TRVXTamrellCOM><Info Path='" << closing
+            << "' Export='XML' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
+            << call << "DoTamrellExport \"<TRVXTamrellCOM><Info Path='" << closing
+            << "' Export='TransSIE' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
+            // This server's own process (other programs of the machine may
+            // run too): gone within ten seconds of its last caller.
+            << "pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus "
+               "--method org.freedesktop.DBus.GetConnectionUnixProcessID TRVXTamrell.Application | sed -E 's|.*uint32 ([0-9]+).*|\\1|')\n"
+            << "echo \"server-pid=$pid\"\n"
+            << "for i in $(seq 1 100); do kill -0 \"$pid\" 2>/dev/null || break; sleep 0.1; done\n"
+            << "kill -0 \"$pid\" 2>/dev/null && echo still-running || echo ended\n";
+    }
+    const std::string output = RunCommand(env + "dbus-run-session -- sh '" + script.string() + "' 2>/dev/null");
+    EXPECT_NE(output.find("Version='"), std::string::npos) << output;
+    EXPECT_NE(output.find("<Companies Path='" + data + "/556677-8899/Tamrell/'><Company Directory='556677-8899'>"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("<Tamrell  Directory='Bokslut 2025' RakenskapsArStart='2025-01-01' "
+                          "RakenskapsArSlut='2025-12-31'"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Path='' Status='FEL' ErrorText='Mappen &#39;/etc&#39; ligger utanf&#246;r programmets datamapp.'"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("/TRLCOMXMLExport.xml' Status='OK' ErrorText=''"), std::string::npos) << output;
+    EXPECT_NE(output.find("/TRLCOMSieExport.se' Status='OK' ErrorText=''"), std::string::npos) << output;
+    const size_t pid = output.find("server-pid=");
+    ASSERT_NE(pid, std::string::npos) << output;
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(output[pid + 11]))) << output;
+    EXPECT_NE(output.find("ended"), std::string::npos) << output;
+
+    RunCommand(env + "'" + program + "' -UnregServer 2>/dev/null");
+    EXPECT_FALSE(fs::exists(service));
+    fs::remove_all(home);
+}
