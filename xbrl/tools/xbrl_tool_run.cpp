@@ -13,6 +13,7 @@
 #include "xbrl/tools/doublet_marker.h"
 #include "xbrl/tools/ixbrl_import.h"
 #include "xbrl/tools/ixbrl_records.h"
+#include "xbrl/tools/k2_opening_balance.h"
 #include "xbrl/tools/k2_template_writer.h"
 #include "xbrl/tools/k3_group_codes.h"
 #include "xbrl/tools/k3_reference_plan.h"
@@ -331,6 +332,22 @@ int RunNoteLinks(const SArgs& args, std::string& out, std::string& err)
     return Emit(args, text, out, err);
 }
 
+int RunK2Opening(const SArgs& args, std::string& out, std::string& err)
+{
+    if (args.operands.size() != 1)
+    {
+        err += "Ange mallmappen.\n";
+        return 2;
+    }
+    std::string text, error;
+    if (!BuildK2OpeningBalanceRowList(args.operands[0], text, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    return Emit(args, text, out, err);
+}
+
 // An annual-report template filled with the facts of an iXBRL file, saved
 // as a new report file; the template itself is not changed.
 int RunImport(const SArgs& args, std::string& out, std::string& err)
@@ -508,6 +525,7 @@ const std::vector<SCommand>& Commands()
         {"brrr", "brrr -k br|rr|c [-e ÖVERSÄTTNINGAR] TABELLMAPP [-o UT]  balans- och resultaträkningsmallar", {"-k", "-e", "-o"}, RunBrRr},
         {"translations", "translations MALLFIL... [-o UT]      radtexter med engelsk text ur mallar", {"-o"}, RunTranslations},
         {"notelinks", "notelinks ARMALL BRMALL RRMALL [-o UT]  raderna vars notdokument finns i mallen", {"-o"}, RunNoteLinks},
+        {"k2opening", "k2opening MALLMAPP [-o UT]           ingående balanser i notertabellerna i K2-mallen", {"-o"}, RunK2Opening},
         {"import", "import -m MALLFIL [-s 0|3|6] IXBRL -o UTFIL  fyller mallen med faktauppgifterna", {"-m", "-s", "-o"}, RunImport},
         {"k3plan", "k3plan [-v 2018|2021] MALLMAPP [-o UT]  kontona för varje element enligt K3-referenskontoplanen", {"-v", "-o"}, RunK3Plan},
         {"k3codes", "k3codes -d DOKUMENT MALLMAPP ELEMENT... [-o UT]  koncernkoderna för elementen i dokumentet", {"-d", "-o"}, RunK3Codes},
