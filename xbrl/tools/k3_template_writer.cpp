@@ -208,7 +208,7 @@ bool WriteK3Heading(K3TemplateContext& context, std::string& text, const std::st
         noteFragment = links.empty() ? "\\NOTDEF" : "\\NOTDEF " + Quoted(links);
     }
     text = "\r\n\\RUB" + std::to_string(level) + " " + Quoted(heading) + " " + Quoted(second) + " " +
-           GetPageBreakKeyword(id) + noteFragment + " " + GetK3DefaultCommand(context, id) + " " +
+           GetPageBreakKeyword(id) + noteFragment + " " + GetK3DefaultCommand(context, id) +
            GetPageNumberStartKeyword(id) + "\\DOCID " + Quoted(id);
     std::string alternatives = FixedAlternativesOf(id);
     const bool fixed = !alternatives.empty();
@@ -592,7 +592,7 @@ void WriteOrdinaryTable(K3TemplateContext& context, std::string& text, const CK3
                     value = "#Årets resultat#";
                 else if (Is(cellId, "ForandringEgetKapitalBalanseratResultatErhallnaAktieagartillskott"))
                     value = "#B2093#-#BF2093#";
-                if (context.run.k3Template2021 && !k2) {
+                if (context.run.k3Template2021) {
                     if (i == 5 && k > 0)
                         value = "#DELSUM#";
                 } else if (i > 15 && k > 0 && value.size() > 20) {

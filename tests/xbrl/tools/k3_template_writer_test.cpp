@@ -87,7 +87,7 @@ TEST(K3TemplateWriter, GeneratedRowsAndTexts)
         // The member column gets no column and no cells.
         "\\KOLUMN \\BELOPP \"#AKTÅRRR#\" \\KKOLUMNBREDD \"15\" \\TUPLEKOLUMNELEMENTNAMN \"RevisorArvode\" \\ARINFO \"A\"",
         "\\RAD \"\" \"\" \r\n\\RAD \"\" \"\" \r\n\\RAD \"\" \"\" \r\n",
-        "\\RUB2 \"Not Varulager\" \"Not Varulager\" \\NOTDEF  \\DEFAULT \"ÅR 1931\"  \\DOCID \"NotBank\"",
+        "\\RUB2 \"Not Varulager\" \"Not Varulager\" \\NOTDEF  \\DEFAULT \"ÅR 1931\" \\DOCID \"NotBank\"",
         "\\ALT \"Rex-Svensk\"",
         "\\ALT \"Fast pris - färdigställandemetoden\"\r\n\\BRÖDTEXT\r\nUppdragsinkomster",
         "successiv vinstavräkning).\r\nFärdigställandegraden",
