@@ -13,9 +13,11 @@
 #include "xbrl/tools/doublet_marker.h"
 #include "xbrl/tools/ixbrl_import.h"
 #include "xbrl/tools/ixbrl_records.h"
+#include "xbrl/tools/k2_opening_balance.h"
 #include "xbrl/tools/k2_template_writer.h"
 #include "xbrl/tools/k3_group_codes.h"
 #include "xbrl/tools/k3_reference_plan.h"
+#include "xbrl/tools/k3_template_writer.h"
 #include "xbrl/tools/note_links.h"
 #include "xbrl/tools/server_template_source.h"
 #include "xbrl/tools/template_doublets.h"
@@ -331,6 +333,55 @@ int RunNoteLinks(const SArgs& args, std::string& out, std::string& err)
     return Emit(args, text, out, err);
 }
 
+// The K3 (or K2 2021) digital template from the folder's template XML and
+// sections, or with -l the element list gathered while writing it.
+int RunK3(const SArgs& args, std::string& out, std::string& err)
+{
+    if (args.operands.size() != 1 || !args.options.count("-d"))
+    {
+        err += "Ange datumet (-d ÅÅÅÅ-MM-DD) och mallmappen.\n";
+        return 2;
+    }
+    const std::string version = args.options.count("-v") ? args.options.at("-v") : "2018";
+    if (version != "2018" && version != "2021" && version != "k2-2021")
+    {
+        err += "Okänd version: " + version + " (2018, 2021 eller k2-2021).\n";
+        return 2;
+    }
+    const bool list = args.options.count("-l") && args.options.at("-l") == "ja";
+    std::string text, error;
+    if (!BuildK3DigitalTemplate(args.operands[0], args.options.at("-d"), version == "2021", version == "k2-2021", list,
+                                text, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    if (list)
+        return Emit(args, text, out, err);
+    if (!CanEncode(text, ECodePage::Windows1252))
+    {
+        err += "Mallen har tecken som inte finns i Windows-1252.\n";
+        return 1;
+    }
+    return Emit(args, EncodeFromUtf8(text, ECodePage::Windows1252), out, err);
+}
+
+int RunK2Opening(const SArgs& args, std::string& out, std::string& err)
+{
+    if (args.operands.size() != 1)
+    {
+        err += "Ange mallmappen.\n";
+        return 2;
+    }
+    std::string text, error;
+    if (!BuildK2OpeningBalanceRowList(args.operands[0], text, error))
+    {
+        err += error + "\n";
+        return 1;
+    }
+    return Emit(args, text, out, err);
+}
+
 // An annual-report template filled with the facts of an iXBRL file, saved
 // as a new report file; the template itself is not changed.
 int RunImport(const SArgs& args, std::string& out, std::string& err)
@@ -508,6 +559,8 @@ const std::vector<SCommand>& Commands()
         {"brrr", "brrr -k br|rr|c [-e ÖVERSÄTTNINGAR] TABELLMAPP [-o UT]  balans- och resultaträkningsmallar", {"-k", "-e", "-o"}, RunBrRr},
         {"translations", "translations MALLFIL... [-o UT]      radtexter med engelsk text ur mallar", {"-o"}, RunTranslations},
         {"notelinks", "notelinks ARMALL BRMALL RRMALL [-o UT]  raderna vars notdokument finns i mallen", {"-o"}, RunNoteLinks},
+        {"k3", "k3 -d ÅÅÅÅ-MM-DD [-v 2018|2021|k2-2021] [-l ja] MALLMAPP [-o UT]  skriver den digitala K3-mallen (-l ja: elementlistan)", {"-d", "-v", "-l", "-o"}, RunK3},
+        {"k2opening", "k2opening MALLMAPP [-o UT]           ingående balanser i notertabellerna i K2-mallen", {"-o"}, RunK2Opening},
         {"import", "import -m MALLFIL [-s 0|3|6] IXBRL -o UTFIL  fyller mallen med faktauppgifterna", {"-m", "-s", "-o"}, RunImport},
         {"k3plan", "k3plan [-v 2018|2021] MALLMAPP [-o UT]  kontona för varje element enligt K3-referenskontoplanen", {"-v", "-o"}, RunK3Plan},
         {"k3codes", "k3codes -d DOKUMENT MALLMAPP ELEMENT... [-o UT]  koncernkoderna för elementen i dokumentet", {"-d", "-o"}, RunK3Codes},

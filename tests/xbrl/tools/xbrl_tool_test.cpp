@@ -37,6 +37,9 @@ TEST(XbrlTool, GoldenOutputs)
         {{"notelinks", kData + "notelinks/ardok.mal", kData + "golden/brrr_br.mal", kData + "golden/brrr_rr.mal"},
          "notelinks.txt"},
         {{"k3plan", kData + "k3"}, "k3plan.txt"},
+        // Note tables of three columns only; "#SUM#" rows, empty formulas and
+        // a table's first row give no line.
+        {{"k2opening", kData + "k2opening"}, "k2opening.txt"},
     };
     for (const SCase& c : cases)
     {
@@ -80,6 +83,7 @@ TEST(XbrlTool, FailuresWriteNothing)
         {{"doublets", "/nonexistent/a.mal", "-o", target}, 1, "Kan inte läsa '/nonexistent/a.mal'."},
         {{"notelinks", kData + "notelinks/ardok.mal", "/nonexistent/br.mal", kData + "golden/brrr_rr.mal", "-o", target},
          1, "Kan inte läsa '/nonexistent/br.mal'."},
+        {{"k2opening", "/nonexistent", "-o", target}, 1, "Kan inte läsa '/nonexistent/ardokk2from2016.mal'."},
         {{"nosuch"}, 2, "Okänt kommando: nosuch"},
         {{}, 2, "Användning: xbrl_tool"},
     };
