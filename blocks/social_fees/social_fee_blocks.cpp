@@ -1,0 +1,13 @@
+#include "blocks/social_fees/social_fee_blocks.h"
+
+#include <memory>
+
+#include "blocks/blk_registry.h"
+#include "blocks/social_fees/blk_fora.h"
+
+void RegisterSocialFeeBlockClasses()
+{
+    RegisterBlockFactory(kBlkForaType, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlkFora>();
+    });
+}
