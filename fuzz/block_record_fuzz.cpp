@@ -9,6 +9,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
 #include "blocks/ledger/ledger_blocks.h"
+#include "blocks/social_fees/social_fee_blocks.h"
 
 namespace
 {
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     // The appendix families' own classes read their own extra data.
-    static const bool registered = (RegisterLedgerBlockClasses(), true);
+    static const bool registered = (RegisterLedgerBlockClasses(), RegisterSocialFeeBlockClasses(), true);
     (void)registered;
     const int version = kVersions[data[0] % (sizeof kVersions / sizeof kVersions[0])];
     CBlkCollection blocks;

@@ -3,6 +3,10 @@
 // item, proposals, the K2 question, the roll-over and the stored record.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/social_fees/blk_fora.h"
@@ -255,4 +259,51 @@ TEST_F(ForaTest, ClearCarriesTheDeclarationItemIntoTheNewYear)
     EXPECT_EQ(block.Long(2170).GetValue(), 7572);
     EXPECT_EQ(V(block, 4770), "4500") << "nothing this year: the item decreases";
     EXPECT_EQ(block.Text(2310).GetText(), "År 2025");
+}
+
+TEST_F(ForaTest, RecordRoundTripIsExactAndKeepsTheStoredSwitches)
+{
+    CBlkFora& block = Make();
+    Type(block, CBlkFora::kPaidPage1, "N");
+    Type(block, CBlkFora::kUpdateRates, "N");
+    Type(block, 1430, "100000");
+    Type(block, 1580, "Egen avgift");
+    Type(block, 4960, "1200");
+    CBlkWriter out;
+    ASSERT_TRUE(blocks.WriteBlocks(out));
+    if (const char* seed = std::getenv("TAMRELL_WRITE_FORA_SEED"))
+    {
+        std::ofstream file(seed, std::ios::binary);
+        const char version = 13; // the fuzz target's pick of version 280
+        file.write(&version, 1);
+        file.write(reinterpret_cast<const char*>(out.Data().data()), static_cast<std::streamsize>(out.Size()));
+    }
+
+    CBlkCollection read;
+    CBlkReader in(out.Data().data(), out.Size());
+    ASSERT_TRUE(read.ReadBlocks(in, 280));
+    auto* again = dynamic_cast<CBlkFora*>(read.GetBlockData(kBlkForaType, 0));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->Switch(CBlkFora::kPaidPage1));
+    EXPECT_FALSE(again->Switch(CBlkFora::kUpdateRates)) << "a stored clear switch stays clear";
+    EXPECT_EQ(V(*again, 1470), "4500");
+    EXPECT_EQ(V(*again, 4960), "1200");
+    EXPECT_EQ(again->Text(1580).GetText(), "Egen avgift");
+    CBlkWriter second;
+    ASSERT_TRUE(read.WriteBlocks(second));
+    EXPECT_EQ(second.Data(), out.Data());
+}
+
+TEST_F(ForaTest, StoredSeedReadsBack)
+{
+    std::ifstream file(TAMRELL_TEST_DATA_DIR "/blocks/corpus/fees_138_v280.bin", std::ios::binary);
+    ASSERT_TRUE(file);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    ASSERT_GT(bytes.size(), 1u);
+    CBlkCollection read;
+    CBlkReader in(bytes.data() + 1, bytes.size() - 1);
+    ASSERT_TRUE(read.ReadBlocks(in, 280));
+    auto* block = dynamic_cast<CBlkFora*>(read.GetBlockData(kBlkForaType, 0));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(V(*block, 1470), "4500");
 }
