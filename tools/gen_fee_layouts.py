@@ -7,7 +7,7 @@ Each entry of PAGES is one layout: a list of lines, each line a list of
 parts placed left to right at fixed columns: ("L", text, x0, x1) a label,
 ("H", text, x0, x1) a bold heading, ("T", cell, x0, x1) a text or account
 cell, ("N", cell, x0, x1) a number cell (right-aligned), ("S", cell, x0, x1)
-a switch. An empty line is a half-height gap. The output is
+a switch, ("C", text, x0, x1) a column caption in the small font. An empty line is a half-height gap. The output is
 resources/layouts/<number>.txt in the text form of tools/gen_layouts.py;
 --check writes nothing and fails when a file differs from what the tables
 give.
@@ -20,13 +20,13 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from gen_list_layouts import Strings, item  # noqa: E402
 
 LBL = 1134
-W1, P1, W2, P2, MK, PR = (4700, 5700), (5700, 6500), (6500, 7500), (7500, 8300), (8350, 8800), (9298, 11169)
+W1, P1, W2, P2, MK, PR = (5650, 6500), (6500, 7150), (7150, 8000), (8000, 8650), (8700, 9150), (9298, 11169)
 D0, D1, K0, K1 = 6600, 7600, 7700, 8700
 RIGHT = 11169
 
 
 def two_period(label, first, marker=0, text=0):
-    parts = [("T", text, LBL, W1[0] - 50) if text else ("L", label, LBL, W1[0] - 50),
+    parts = [("T", text, LBL, W1[0] - 30) if text else ("L", label, LBL, W1[0] - 30),
              ("N", first, *W1), ("N", first + 10, *P1), ("N", first + 20, *W2), ("N", first + 30, *P2)]
     if marker:
         parts.append(("T", marker, *MK))
@@ -35,8 +35,8 @@ def two_period(label, first, marker=0, text=0):
 
 
 def one_period(label, wage, percent, premium, marker=0, text=0):
-    parts = [("T", text, LBL, 6000) if text else ("L", label, LBL, 6000),
-             ("N", wage, 6000, 7300), ("N", percent, 7300, 8300)]
+    parts = [("T", text, LBL, 6250) if text else ("L", label, LBL, 6250),
+             ("N", wage, 6300, 7450), ("N", percent, 7450, 8400)]
     if marker:
         parts.append(("T", marker, *MK))
     parts.append(("N", premium, *PR))
@@ -76,7 +76,7 @@ AGREEMENT = [("Trygghetsrådet, medlem Svenskt Näringsliv", 1640, 0),
              ("Extrapension EFA-Svenska elektrikerförbundet", 1790, 2275),
              ("Extrapension EGA-Svenska elektrikerförbundet", 1840, 2276),
              ("Extrapension Målareförbundet", 1890, 2277)]
-COLUMNS = [("L", "Lönesumma", *W1), ("L", "Procent", *P1), ("L", "Lönesumma", *W2), ("L", "Procent", *P2),
+COLUMNS = [("C", "Lönesumma", *W1), ("C", "Procent", *P1), ("C", "Lönesumma", *W2), ("C", "Procent", *P2),
            ("L", "Slutlig premie/avgift", 9000, RIGHT)]
 
 PAGE1 = (
@@ -89,8 +89,8 @@ PAGE1 = (
      [("S", 1050, LBL, 1434), ("L", "Uppdatera procentsatser:", 1500, 4600),
       ("L", "Procentsatser uppdateras från programinställningar", 4700, RIGHT)], [],
      [("H", "Beräkning skuld premier Fora arbetare", LBL, RIGHT)],
-     [("L", "Utbetalda löner för", LBL, 4600), ("T", 1060, 4700, 6450), ("T", 1070, 6500, 8300)],
-     [("L", "AFA försäkringarna/avtalspension (Fora)", LBL, 4600)] + COLUMNS]
+     [("L", "Utbetalda löner för", LBL, 5600), ("T", 1060, 5650, 7150), ("T", 1070, 7150, 8650)],
+     [("L", "AFA försäkringarna/avtalspension (Fora)", LBL, 5600)] + COLUMNS]
     + [two_period(label, first, marker) for label, first, marker in WORKERS]
     + [two_period("", 1590, text=1580), [],
        [("H", "Kollektivavtalade avgifter", LBL, RIGHT)]]
@@ -198,10 +198,10 @@ def build(number, spec):
     for row in spec["rows"]:
         bottom = top + spec.get("line", 300)
         for kind, what, x0, x1 in row:
-            if kind in "LH":
+            if kind in "LHC":
                 if what:
-                    items.append(item(x0, top, x1, bottom, 1, 1, 19 if kind == "H" else 18, 0, 0x8000, 0x0181,
-                                      strings.add(what)))
+                    font = {"H": 19, "L": 18, "C": 3}[kind]
+                    items.append(item(x0, top, x1, bottom, 1, 1, font, 0, 0x8000, 0x0181, strings.add(what)))
             elif kind == "S":
                 items.append(item(x0, top + 40, x1, bottom - 40, 1, 2, 18, what, 0x8200, 0x0181))
             elif what:
