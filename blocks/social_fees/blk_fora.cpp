@@ -93,34 +93,12 @@ int FirstPremium(const SFirstPageRow& row) { return row.first + 40; }
 
 CBlkFora::CBlkFora() { SetType(kBlkForaType); }
 
-bool& CBlkFora::K2Accepted()
-{
-    static bool accepted = false;
-    return accepted;
-}
-
 void CBlkFora::BindCells()
 {
-    auto whole = [this](int id, int max = kAmountMax) {
-        auto& cell = m_whole[id];
-        cell = std::make_unique<CBlkNum0E>();
-        cell->Bind(*this, id, 0, max);
-    };
-    auto percent = [this](int id) {
-        auto& cell = m_percent[id];
-        cell = std::make_unique<CBlkNum4E>();
-        cell->Bind(*this, id, 0, kAmountMax);
-    };
-    auto text = [this](int id, int max) {
-        auto& cell = m_texts[id];
-        cell = std::make_unique<CBlkString>();
-        cell->Bind(*this, id, 0, max);
-    };
-    auto number = [this](int id, int max) {
-        auto& cell = m_longs[id];
-        cell = std::make_unique<CBlkLongE>();
-        cell->Bind(*this, id, 0, max);
-    };
+    auto whole = [this](int id) { BindWhole(id); };
+    auto percent = [this](int id) { BindPercent(id); };
+    auto text = [this](int id, int max) { BindText(id, max); };
+    auto number = [this](int id, int max) { BindLong(id, max); };
     for (const SFirstPageRow& row : kFirstPage)
     {
         whole(row.first);
@@ -155,18 +133,10 @@ void CBlkFora::BindCells()
     for (int id : kPageNumbers)
         number(id, 9999);
     for (int id : {3020, 4870})
-    {
-        auto& cell = m_dates[id];
-        cell = std::make_unique<CBlkDate>();
-        cell->Bind(*this, id);
-    }
+        BindDate(id);
     for (int id : {kPaidPage1, kUpdateRates, kPaidPage3})
-    {
-        auto& cell = m_switches[id];
-        cell = std::make_unique<CBlkBoolF>();
-        cell->Bind(*this, id);
-    }
-    m_switches[kPaidPage1]->SetValue(true);
+        BindSwitch(id);
+    SetSwitch(kPaidPage1, true);
 
     // What the block fills is never typed into.
     for (const SFirstPageRow& row : kFirstPage)
@@ -197,7 +167,7 @@ void CBlkFora::Attach(CBlkCollection* collection, int index)
     // The cells exist before the common attach refreshes the header.
     if (m_whole.empty())
         BindCells();
-    CBlkData2::Attach(collection, index);
+    CFeeBlock::Attach(collection, index);
     if (m_new)
     {
         m_new = false;
@@ -217,45 +187,6 @@ void CBlkFora::ProposeAccounts()
     for (const auto& [cell, base] : kDefaultAccounts)
         if (accounts->KontoExists(base))
             Long(cell) = base;
-}
-
-CNum& CBlkFora::Num(int id)
-{
-    if (auto it = m_whole.find(id); it != m_whole.end())
-        return *it->second;
-    if (auto it = m_percent.find(id); it != m_percent.end())
-        return *it->second;
-    static CNum0E none;
-    none.SetInvalidWithoutHook();
-    return none;
-}
-
-CBlkString& CBlkFora::Text(int id)
-{
-    if (auto it = m_texts.find(id); it != m_texts.end())
-        return *it->second;
-    static CBlkString none;
-    return none;
-}
-
-CBlkLongE& CBlkFora::Long(int id)
-{
-    if (auto it = m_longs.find(id); it != m_longs.end())
-        return *it->second;
-    static CBlkLongE none;
-    return none;
-}
-
-bool CBlkFora::Switch(int id) const
-{
-    auto it = m_switches.find(id);
-    return it != m_switches.end() && it->second->Get();
-}
-
-void CBlkFora::SetSwitch(int id, bool on)
-{
-    if (auto it = m_switches.find(id); it != m_switches.end())
-        it->second->SetValue(on);
 }
 
 void CBlkFora::Set(int id, const CNum& value) { Num(id) = value; }
@@ -309,35 +240,12 @@ void CBlkFora::UpdateRates()
         Text(2310).SetText(FormatArgs("År %d", y));
         if (Switch(kUpdateRates))
         {
-            m_missing.clear();
-            CConstantHandler& rates = CConstantHandler::GetProgramStore();
-            auto fill = [&](int cell, int constant, int year, bool kronor) {
+            ClearMissing();
+            auto fill = [this](int cell, int constant, int year, bool kronor) {
                 if (kronor)
-                {
-                    if (std::optional<CNum0> v = KronorFromRates(rates, constant, year))
-                        Set(cell, *v);
-                    else
-                    {
-                        Num(cell).SetInvalid();
-                        m_missing.emplace_back(constant, year);
-                    }
-                    return;
-                }
-                if (std::optional<CNum4> v = PercentFromRates(rates, constant, year))
-                {
-                    Set(cell, *v);
-                    SetCellEditable(cell, false);
-                }
+                    FillKronor(cell, constant, year);
                 else
-                {
-                    // Missing: open for typing; a typed rate stays.
-                    if (!Num(cell).IsValue())
-                        Num(cell).SetInvalid();
-                    SetCellEditable(cell, true);
-                    if (std::find(m_missing.begin(), m_missing.end(), std::make_pair(constant, year)) ==
-                        m_missing.end())
-                        m_missing.emplace_back(constant, year);
-                }
+                    FillPercent(cell, constant, year);
             };
             fill(1000, 31, yp, true);
             fill(1020, 32, yp, true);
@@ -437,7 +345,7 @@ void CBlkFora::RefreshPageHeaders()
         const bool second = first == 3000;
         Text(second ? 3000 : 4850).SetText(CompanyName().GetText());
         Text(second ? 3010 : 4860).SetText(StatusText().GetText());
-        *m_dates[second ? 3020 : 4870] = ClosingDate();
+        Date(second ? 3020 : 4870) = ClosingDate();
         Text(second ? 3040 : 4890).SetText(AppendixNumber().GetText());
         Text(second ? 3070 : 4900).SetText(Heading().GetText());
         CBlkLongE& page = Long(second ? 3030 : 4880);
@@ -511,13 +419,7 @@ bool CBlkFora::MayEdit(int cellId, int flag)
 {
     if (!CBlkData2::MayEdit(cellId, flag))
         return false;
-    if (GetK2VacationPayNote().empty() || K2Accepted() || !IsThirdPageInput(cellId))
-        return true;
-    if (PMessageBoxQuestion("Denna sida ska inte användas i K2-tamrell. Vill du ända använda sidan?",
-                            "Fortsätt;Avbryt", 1, 2) != 1)
-        return false;
-    K2Accepted() = true;
-    return true;
+    return AskK2(IsThirdPageInput(cellId));
 }
 
 void CBlkFora::Recalculate(int /*calcKey*/, int cellId)
@@ -689,10 +591,7 @@ int CBlkFora::CollectBookingProposals(BookingProposals& out)
 
 void CBlkFora::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)
 {
-    const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex());
-    if (!self)
-        return;
-    AddBilageSaldoDiffCheck(list, *self);
+    AddProposalCheck(list, context);
 }
 
 void CBlkFora::Clear()

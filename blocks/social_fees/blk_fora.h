@@ -1,10 +1,6 @@
 #pragma once
 
-#include <map>
-#include <memory>
-
-#include "blocks/blk_data2.h"
-#include "blocks/blk_field.h"
+#include "blocks/social_fees/fee_block.h"
 
 inline constexpr int kBlkForaType = 138;
 
@@ -15,7 +11,7 @@ inline constexpr int kBlkForaType = 138;
 // wages and vacation-pay debt on page 3. The pension rows form the
 // declaration item unless the switch of their page says the premiums are
 // paid by the time of the tax return.
-class CBlkFora : public CBlkData2
+class CBlkFora : public CFeeBlock
 {
 public:
     // Switches: pension premiums paid (page 1), rates from the rates file,
@@ -46,17 +42,8 @@ public:
     // set, then a full recalculation.
     void UpdateRates();
 
-    CNum& Num(int id);
-    CBlkString& Text(int id);
-    CBlkLongE& Long(int id);
-    bool Switch(int id) const;
-    void SetSwitch(int id, bool on);
-    // The rates the rates file lacked at the last update: (constant, year).
-    const std::vector<std::pair<int, int>>& MissingRates() const { return m_missing; }
     // True for the inputs of page 3, which the K2 question guards.
     static bool IsThirdPageInput(int cellId);
-    // Tells whether the K2 question was accepted in this program run.
-    static bool& K2Accepted();
 
 private:
     void BindCells();
@@ -71,11 +58,4 @@ private:
     void Empty(int id) { Num(id).SetEmpty(); }
 
     bool m_new = false;
-    std::map<int, std::unique_ptr<CBlkNum0E>> m_whole;
-    std::map<int, std::unique_ptr<CBlkNum4E>> m_percent;
-    std::map<int, std::unique_ptr<CBlkString>> m_texts;
-    std::map<int, std::unique_ptr<CBlkLongE>> m_longs;
-    std::map<int, std::unique_ptr<CBlkDate>> m_dates;
-    std::map<int, std::unique_ptr<CBlkBoolF>> m_switches;
-    std::vector<std::pair<int, int>> m_missing;
 };

@@ -43,7 +43,7 @@ protected:
         store.SetPathFunc([](int) { return std::string(TAMRELL_TEST_DATA_DIR "/../../resources/procent.mal"); });
         for (int account : {7571, 2951, 7572, 2959, 1689})
             ledger.balances[account] = Kr("0");
-        CBlkFora::K2Accepted() = false;
+        CFeeBlock::K2Accepted() = false;
     }
     ~ForaTest() override
     {
