@@ -180,6 +180,93 @@ PAGE3 = (
         ("N", 4770, *PR)], [],
        [("T", 4008, LBL, RIGHT)], [("T", 4009, LBL, RIGHT)], [("T", 4010, LBL, RIGHT)], [("T", 4011, LBL, RIGHT)]])
 
+# The calendar-year form 124: the same 22 rows on both pages.
+FORM_ROWS = [("TFA, tjänstemän", 1020, 1240, 1460, 3000, 3230, 3450, 0, 0),
+             ("AGB, tjänstemän", 1030, 1250, 1470, 3010, 3240, 3460, 0, 0),
+             ("AGS, arbetare lönedelar upp till 7,5 pbb", 1040, 1270, 1480, 3020, 3250, 3470, 0, 0),
+             ("TGL, arbetare lönedelar upp till 7,5 pbb", 1050, 1280, 1490, 3030, 3260, 3480, 0, 0),
+             ("", 1060, 1260, 1500, 3040, 3270, 3490, 1135, 3115),
+             ("TFA, arbetare", 1070, 1290, 1510, 3050, 3280, 3500, 0, 0),
+             ("Omst.förs. medlemsföretag, arbetare upp till 7,5 pbb", 1080, 1300, 1520, 3060, 3290, 3510, 0, 0),
+             ("Omst.förs. hängavtal, arbetare upp till 7,5 pbb", 1090, 1310, 1530, 3070, 3300, 3520, 0, 0),
+             ("Omst.förs., arbetare annat förbund upp till 7,5 pbb", 1100, 1320, 1540, 3080, 3310, 3530, 0, 0),
+             ("Avtalspension SAF-LO för lönedelar under 7,5 ibb", 1110, 1330, 1550, 3090, 3320, 3540, 0, 0),
+             ("Avtalspension SAF-LO för lönedelar över 7,5 ibb", 1120, 1340, 1560, 3100, 3330, 3550, 0, 0),
+             ("Premiebefrielseförsäkring, lönedelar upp till 7,5 ibb", 1130, 1350, 1570, 3110, 3340, 3560, 0, 0),
+             ("", 1360, 1580, 1680, 3130, 3350, 3570, 1140, 3120),
+             None,
+             ("Trygghetsrådet, medlem Svenskt Näringsliv", 1150, 1370, 1590, 3140, 3360, 3580, 0, 0),
+             ("Trygghetsrådet, hängavtal tj-förbund", 1160, 1380, 1600, 3150, 3370, 3590, 0, 0),
+             ("Extrapension EIO-Svenska elektrikerförbundet", 1170, 1390, 1610, 3160, 3380, 3600, 0, 0),
+             ("Extrapension EFA-Svenska elektrikerförbundet", 1180, 1400, 1620, 3170, 3390, 3610, 0, 0),
+             ("Extrapension EGA-Svenska elektrikerförbundet", 1190, 1410, 1630, 3180, 3400, 3620, 0, 0),
+             ("Extrapension Målareförbundet", 1200, 1420, 1640, 3190, 3410, 3630, 0, 0),
+             ("", 1430, 1650, 1690, 3420, 3640, 3670, 1210, 3200),
+             ("", 1440, 1660, 1700, 3430, 3650, 3680, 1220, 3210),
+             ("", 1450, 1670, 1710, 3440, 3660, 3690, 1230, 3220)]
+
+
+def form_rows(page):
+    lines = [[("L", "AFA försäkringarna/avtalspension (Fora)", LBL, 6250), ("C", "Lönesumma", 6300, 7450),
+              ("C", "Procentsats", 7450, 8400), ("L", "Slutlig premie/avgift", 9000, RIGHT)]]
+    for row in FORM_ROWS:
+        if row is None:
+            lines += [[], [("H", "Kollektivavtalade avgifter", LBL, RIGHT)]]
+            continue
+        label = row[0]
+        w, p, r, text = (row[1], row[2], row[3], row[7]) if page == 1 else (row[4], row[5], row[6], row[8])
+        lines.append(one_period(label, w, p, r, text=text))
+    return lines
+
+
+FORM1 = (
+    [[("T", 1920, 4700, 6500)],
+     [("L", "Prisbasbelopp (PBB)", LBL, 4600), ("N", 1870, 4700, 5900), ("L", "Upp till 7,5", 6000, 7100),
+      ("N", 1890, 7200, 8400)],
+     [("L", "Inkomstbasbelopp (IBB)", LBL, 4600), ("N", 1880, 4700, 5900), ("N", 1900, 7200, 8400)], [],
+     [("S", 1005, LBL, 1434), ("L", "Premierna är betalda vid deklarationstidpunkten.", 1500, RIGHT)],
+     [("L", "(Bilagan beräknas enligt dom från Högsta förvaltningsdomstolen 2011)", 1500, RIGHT)],
+     [("S", 1010, LBL, 1434), ("L", "Uppdatera procentsatser:", 1500, 4600),
+      ("L", "Procentsatser uppdateras från programinställningar", 4700, RIGHT)], [],
+     [("H", "Beräkning skuld premier Fora (årsavräkning)", LBL, RIGHT)],
+     [("L", "Utbetalda löner för", LBL, 4600), ("T", 1000, 4700, 8400)]]
+    + form_rows(1)
+    + [[],
+       [("L", "Beräknad slutlig årspremie", LBL, 4600), ("T", 1720, 4700, 8400), ("N", 1730, *PR)],
+       [("T", 1911, LBL, 4600), ("T", 1740, 4700, 8400), ("N", 1750, *PR)],
+       [("T", 1912, LBL, 4600), ("T", 1760, 4700, 8400), ("T", 1913, *MK), ("N", 1770, *PR)],
+       [("L", "Summa skuld/fordran enligt årsavräkning Fora", LBL, 8400), ("N", 1780, *PR)], [],
+       [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+       booking(1914, 1790, 1830, 1930),
+       booking(1915, 1800, 1840, 1940, marker=1916),
+       booking(1917, 1810, 1850, 1950),
+       booking(1918, 1820, 1860, 1960, marker=1919)])
+
+FORM2 = (
+    page_header(3850, 3870, 3880, 3890, 3900, 3950, 3940, 3920)
+    + [[("L", "Sida 2", LBL, 3000), ("T", 3860, 3000, 7000)], [],
+       [("S", 3005, LBL, 1434), ("L", "Premierna är betalda vid deklarationstidpunkten. (Bilagan beräknas enligt "
+                                      "dom från Högsta förvaltningsdomstolen 2011)", 1500, RIGHT)],
+       [("H", "Beräkning upplupen skuld premier Fora på upplupen lön och semesterlöneskuld", LBL, RIGHT)],
+       [("T", 6215, LBL, RIGHT)]]
+    + form_rows(2)
+    + [[("L", "Summa upplupen skuld Fora", LBL, 6000), ("N", 3700, *PR)],
+       [("T", 4001, LBL, 8300), ("N", 3970, *PR)],
+       [("T", 4002, LBL, 8300), ("N", 3720, *PR)],
+       [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+       booking(4003, 3730, 3780, 3800),
+       booking(4004, 3740, 3790, 3810, marker=4007),
+       [("T", 4005, LBL, 8300), ("N", 3820, *PR)],
+       [("T", 4006, LBL, 8300), ("N", 3830, *PR)],
+       [("L", "Total skuld (+) / fordran (-) premier Fora", LBL, 8300), ("N", 3840, *PR)],
+       [("L", "Årets deklarationspost", LBL, 8300), ("N", 3750, *PR)],
+       [("L", "Avgår återförd deklarationspost från föregående år", LBL, 8300), ("N", 3960, *PR)],
+       [("L", "Förändring deklarationspost, ej avdragsgilla kostnader (INK2S, INK3R, INK4)", LBL, 9200),
+        ("N", 3770, *PR)],
+       [("L", "Förändring deklarationspost, ej skattepliktiga intäkter (INK2S, INK3R, INK4)", LBL, 9200),
+        ("N", 3771, *PR)],
+       [("T", 4008, LBL, RIGHT)], [("T", 4009, LBL, RIGHT)], [("T", 4010, LBL, RIGHT)], [("T", 4011, LBL, RIGHT)]])
+
 PAGES = {
     256: dict(about="Page 1 of block type 138 (Fora): base amounts, switches, the workers'\n"
                     "# premiums over two periods, the agreement fees and the booking rows.",
@@ -188,6 +275,12 @@ PAGES = {
                     "# the second period and the debt or claim on Fora.", newpage=1, rows=PAGE2),
     258: dict(about="Page 3 of block type 138 (Fora): premiums on accrued wages and\n"
                     "# vacation-pay debt, the totals and the declaration item.", newpage=1, rows=PAGE3, line=270),
+    237: dict(about="Page 1 of block type 124: Fora's annual settlement of a calendar year,\n"
+                    "# the debt or claim for insurance fees and pension and the booking rows.",
+              newpage=0, rows=FORM1, line=270),
+    238: dict(about="Page 2 of block type 124: premiums on accrued wages and vacation-pay\n"
+                    "# debt, the totals of both pages and the declaration item.", newpage=1, rows=FORM2,
+              line=270),
 }
 
 
@@ -200,7 +293,7 @@ def build(number, spec):
         for kind, what, x0, x1 in row:
             if kind in "LHC":
                 if what:
-                    font = {"H": 19, "L": 18, "C": 3}[kind]
+                    font = {"H": 19, "L": 18, "C": 6}[kind]
                     items.append(item(x0, top, x1, bottom, 1, 1, font, 0, 0x8000, 0x0181, strings.add(what)))
             elif kind == "S":
                 items.append(item(x0, top + 40, x1, bottom - 40, 1, 2, 18, what, 0x8200, 0x0181))
