@@ -477,6 +477,7 @@ void CBlkUpplupnaSocAvg_2011::AddClosingChecks(CCheckList& list, const IAppendix
     const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex());
     if (!self)
         return;
+    AddMissingRateChecks(list, *self);
     if (AddBilageSaldoDiffCheck(list, *self) == 1)
         CheckSocAvgAccount2011(list, *self, context);
 }

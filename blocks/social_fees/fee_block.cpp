@@ -5,6 +5,7 @@
 #include "blocks/social_fees/k2_note.h"
 #include "blocks/social_fees/premium_kit.h"
 #include "check/appendix_rules.h"
+#include "check/check.h"
 #include "closing/constants/constant_handler.h"
 #include "util/file/message_box.h"
 
@@ -138,8 +139,23 @@ bool CFeeBlock::AskK2(bool guarded)
     return true;
 }
 
+void CFeeBlock::AddMissingRateChecks(CCheckList& list, const ICheckedBlock& self)
+{
+    // A rate the rates file lacks makes the premiums on it invalid: the user
+    // types it (or clears the update switch) before the appendix is done.
+    for (const auto& [constant, year] : m_missing)
+        list.AddCheck(std::make_unique<CBilageCheck>(
+            kCheckWarning, 38,
+            "\tProcentsats " + std::to_string(constant) + " för " + std::to_string(year) +
+                " saknas i procentfilen. Skriv in den i bilagan.",
+            self.GetAppendixNumber() + " " + self.GetName() + ": procentsats saknas", 0, GetType(), GetIndex(), 0, 1));
+}
+
 void CFeeBlock::AddProposalCheck(CCheckList& list, const IAppendixRuleContext& context)
 {
     if (const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex()))
+    {
+        AddMissingRateChecks(list, *self);
         AddBilageSaldoDiffCheck(list, *self);
+    }
 }

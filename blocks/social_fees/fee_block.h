@@ -8,6 +8,8 @@
 #include "blocks/blk_data2.h"
 #include "blocks/blk_field.h"
 
+class ICheckedBlock;
+
 // The common ground of the accrued social-fee forms: their cells kept by id
 // (whole kronor, four-decimal percentages, texts, account numbers, dates,
 // switches), the rates the rates file lacked at the last update, and the
@@ -44,6 +46,8 @@ protected:
     bool AskK2(bool guarded);
     // The ledger check of the proposals (the appendix rule of the check).
     void AddProposalCheck(CCheckList& list, const IAppendixRuleContext& context);
+    // One finding for each rate the rates file lacked at the last update.
+    void AddMissingRateChecks(CCheckList& list, const ICheckedBlock& self);
 
     std::map<int, std::unique_ptr<CBlkNum0E>> m_whole;
     std::map<int, std::unique_ptr<CBlkNum4E>> m_percent;

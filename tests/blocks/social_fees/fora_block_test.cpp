@@ -307,3 +307,17 @@ TEST_F(ForaTest, StoredSeedReadsBack)
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(V(*block, 1470), "4500");
 }
+
+TEST_F(ForaTest, CheckListsMissingRatesAndTheLedgerDifference)
+{
+    CBlkFora& block = Make();
+    Type(block, 1130, "100000");
+    CCheckContextFake context(blocks, ledger);
+    CCheckList list;
+    block.AddClosingChecks(list, context);
+    const std::vector<int> codes = CheckCodes(list);
+    // One finding per missing rate (2024 lacks several), then the difference
+    // between the appendix and the ledger (code 21).
+    EXPECT_GE(std::count(codes.begin(), codes.end(), 38), 1);
+    EXPECT_EQ(codes.back(), 21);
+}
