@@ -3,6 +3,10 @@
 // and the declaration item, its proposals, roll-over and stored record.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
@@ -165,6 +169,13 @@ TEST_F(CalendarYearFormTest, ClearCarriesTheItemAndRoundTripIsExact)
     Form& block = Filled();
     CBlkWriter out;
     ASSERT_TRUE(blocks.WriteBlocks(out));
+    if (const char* seed = std::getenv("TAMRELL_WRITE_FEE_124_SEED"))
+    {
+        std::ofstream file(seed, std::ios::binary);
+        const char version = 13; // the fuzz target's pick of version 280
+        file.write(&version, 1);
+        file.write(reinterpret_cast<const char*>(out.Data().data()), static_cast<std::streamsize>(out.Size()));
+    }
     CBlkCollection read;
     CBlkReader in(out.Data().data(), out.Size());
     ASSERT_TRUE(read.ReadBlocks(in, 280));
@@ -182,4 +193,18 @@ TEST_F(CalendarYearFormTest, ClearCarriesTheItemAndRoundTripIsExact)
     EXPECT_EQ(V(block, 1050), "");
     EXPECT_EQ(V(block, 1490), "0") << "premiums are recomputed as 0";
     EXPECT_EQ(block.Long(1790).GetValue(), 7571);
+}
+
+TEST_F(CalendarYearFormTest, StoredSeedReadsBack)
+{
+    std::ifstream file(TAMRELL_TEST_DATA_DIR "/blocks/corpus/fees_124_v280.bin", std::ios::binary);
+    ASSERT_TRUE(file);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    ASSERT_GT(bytes.size(), 1u);
+    CBlkCollection read;
+    CBlkReader in(bytes.data() + 1, bytes.size() - 1);
+    ASSERT_TRUE(read.ReadBlocks(in, 280));
+    auto* block = dynamic_cast<Form*>(read.GetBlockData(kBlkSocAvg2011Type, 0));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(V(*block, 3771), "600");
 }
