@@ -1,8 +1,16 @@
 // The shared arithmetic of the accrued social-fee forms: premiums rounded
-// half away from zero, rates from the rates file, booking entries.
+// half away from zero, rates from the rates file, booking entries; the
+// forms in the standard appendix list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "blocks/blk_collection.h"
+#include "blocks/blk_registry.h"
+#include "blocks/social_fees/fee_block.h"
 #include "blocks/social_fees/k2_note.h"
+#include "blocks/social_fees/social_fee_blocks.h"
+#include "blocks/standard_list.h"
 #include "blocks/social_fees/premium_kit.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
 
@@ -79,4 +87,24 @@ TEST(PremiumKit, MonthNamesAndK2Note)
     EXPECT_EQ(GetK2VacationPayNote(2), "För K2-tamrell ska inte upplupen semesterlöneskuld vara med i beräkningen.");
     EXPECT_EQ(GetK2VacationPayNote(3), "");
     EXPECT_EQ(GetK2VacationPayNote(0), "");
+}
+
+TEST(SocialFeeBlocks, StandardListOffersTheFormsWithTheirClasses)
+{
+    RegisterSocialFeeBlockClasses();
+    CStandardList list;
+    ASSERT_TRUE(list.Load(std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/bilagor.mal",
+                          CPDate(2024, 1, 1), CPDate(2024, 12, 31)));
+    for (const char* code : {"138", "124"})
+    {
+        const auto& entries = list.Entries();
+        const auto it = std::find_if(entries.begin(), entries.end(),
+                                     [&](const CStandardListObject& e) { return e.code == code; });
+        ASSERT_NE(it, entries.end()) << code;
+        // The block the dialog creates is the family's own class.
+        CBlkCollection blocks;
+        const int type = FindBlockTypeByCode(code);
+        const int index = blocks.CreateBlock(type, false, true);
+        EXPECT_NE(dynamic_cast<CFeeBlock*>(blocks.GetBlockData(type, index)), nullptr) << code;
+    }
 }
