@@ -519,8 +519,10 @@ void CBlkFora::Recalculate(int /*calcKey*/, int cellId)
         Num(kFeeDebt).SetInvalid();
         Num(kPensionItem).SetInvalid();
     }
-    else if (sum.GetRaw() != 0)
+    else
     {
+        // A sum of 0 can still be a fee debt offset by negative pension
+        // rows: the debt is kept.
         if (IsPositive(insurance))
             Set(kFeeDebt, insurance);
         else
@@ -535,11 +537,6 @@ void CBlkFora::Recalculate(int /*calcKey*/, int cellId)
             Set(kPensionItem, pension);
         else
             Empty(kPensionItem);
-    }
-    else
-    {
-        Empty(kFeeDebt);
-        Empty(kPensionItem);
     }
 
     // Totals and the declaration item.

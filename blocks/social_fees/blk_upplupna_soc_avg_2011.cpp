@@ -357,13 +357,10 @@ void CBlkUpplupnaSocAvg_2011::Recalculate(int /*calcKey*/, int cellId)
         x.SetInvalidWithoutHook();
         di.SetInvalidWithoutHook();
     }
-    else if (settlement.GetRaw() == 0)
-    {
-        for (int id : {1950, 1930, 1960, 1940})
-            Num(id).SetEmpty();
-    }
     else
     {
+        // A settlement of 0 can still be an insurance-fee debt offset by a
+        // pension claim: both are kept.
         if (IsPositive(di))
         {
             Num(1930) = di;

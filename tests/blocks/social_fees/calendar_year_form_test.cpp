@@ -157,11 +157,14 @@ TEST_F(CalendarYearFormTest, ProposalsForDebtsAndClaims)
     EXPECT_EQ(out[4].account, 1688);
     EXPECT_EQ(out[4].side, kSideDebit) << "the pension claim on the claim account";
     EXPECT_EQ(T(out[4].amount), "-500.00");
-    // A settlement of exactly 0 leaves page 1 without debt or claim.
+    // A settlement of exactly 0 that is a fee debt offset by a pension
+    // claim keeps both.
     Type(block, 1770, "4560");
     EXPECT_EQ(V(block, 1780), "0");
-    for (int id : {1930, 1940, 1950, 1960})
-        EXPECT_EQ(V(block, id), "") << id;
+    EXPECT_EQ(V(block, 1930), "60");
+    EXPECT_EQ(V(block, 1960), "60");
+    EXPECT_EQ(V(block, 1940), "");
+    EXPECT_EQ(V(block, 1950), "");
 }
 
 TEST_F(CalendarYearFormTest, ClearCarriesTheItemAndRoundTripIsExact)

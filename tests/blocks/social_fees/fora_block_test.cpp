@@ -321,3 +321,14 @@ TEST_F(ForaTest, CheckListsMissingRatesAndTheLedgerDifference)
     EXPECT_GE(std::count(codes.begin(), codes.end(), 38), 1);
     EXPECT_EQ(codes.back(), 21);
 }
+
+TEST_F(ForaTest, ZeroSumKeepsAnOffsetFeeDebt)
+{
+    CBlkFora& block = Make();
+    Type(block, CBlkFora::kPaidPage1, "N");
+    Type(block, 1130, "450000"); // TGL: 450
+    Type(block, 1430, "-10000"); // SAF-LO: -450
+    EXPECT_EQ(V(block, 2120), "0");
+    EXPECT_EQ(V(block, 2160), "450");
+    EXPECT_EQ(V(block, 2190), "") << "a negative pension part is no declaration item";
+}
