@@ -13,6 +13,7 @@
 #include "blocks/social_fees/blk_upplupna_soc_avg_2011.h"
 #include "blocks/social_fees/social_fee_blocks.h"
 #include "closing/constants/constant_handler.h"
+#include "report/model/report_closing.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
 
@@ -210,4 +211,27 @@ TEST_F(CalendarYearFormTest, StoredSeedReadsBack)
     auto* block = dynamic_cast<Form*>(read.GetBlockData(kBlkSocAvg2011Type, 0));
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(V(*block, 3771), "600");
+}
+
+TEST_F(CalendarYearFormTest, K2QuestionGuardsPageTwoAndTheNoteFollowsTheRegime)
+{
+    CNeutralReportClosing report;
+    CScopedReportClosing scope(&report);
+    report.m_version.SetRegime(3);
+    CFeeBlock::K2Accepted() = false;
+    Form& block = Make();
+    EXPECT_EQ(block.Text(Form::kK2Note).GetText(), "");
+    EXPECT_TRUE(block.MayEdit(3030, 0)) << "K3: no question";
+    report.m_version.SetRegime(2);
+    block.Recalculate(0, 0);
+    EXPECT_EQ(block.Text(Form::kK2Note).GetText(),
+              "För K2-tamrell ska inte upplupen semesterlöneskuld vara med i beräkningen.");
+    EXPECT_TRUE(block.MayEdit(1050, 0)) << "page 1 is not guarded";
+    EXPECT_TRUE(block.MayEdit(Form::kPaidPage2, 0)) << "the page-2 switch is not guarded";
+    presenter.answers = {2, 1};
+    EXPECT_FALSE(block.MayEdit(3030, 0));
+    EXPECT_TRUE(block.MayEdit(3960, 0));
+    EXPECT_TRUE(block.MayEdit(3640, 0));
+    EXPECT_EQ(presenter.boxes.size(), 2u);
+    CFeeBlock::K2Accepted() = false;
 }
