@@ -284,12 +284,12 @@ PAGES = {
 }
 
 
-def build(number, spec):
+def build(number, page):
     strings = Strings()
     items = []
     top = 200
-    for row in spec["rows"]:
-        bottom = top + spec.get("line", 300)
+    for row in page["rows"]:
+        bottom = top + page.get("line", 300)
         for kind, what, x0, x1 in row:
             if kind in "LHC":
                 if what:
@@ -299,9 +299,9 @@ def build(number, spec):
                 items.append(item(x0, top + 40, x1, bottom - 40, 1, 2, 18, what, 0x8200, 0x0181))
             elif what:
                 items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
-        top = bottom if row else bottom - spec.get("line", 300) // 2
-    head = ["# " + spec["about"], "# Written by tools/gen_fee_layouts.py from its tables; edit the tables.",
-            f"layout {number}", f"newpage {spec['newpage']}", "anchored 0", "reserved 0000000000000000"]
+        top = bottom if row else bottom - page.get("line", 300) // 2
+    head = ["# " + page["about"], "# Written by tools/gen_fee_layouts.py from its tables; edit the tables.",
+            f"layout {number}", f"newpage {page['newpage']}", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"
 
 
@@ -311,8 +311,8 @@ def main():
     args = [a for a in args if a != "--check"]
     folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
     stale = []
-    for number, spec in sorted(PAGES.items()):
-        text = build(number, spec)
+    for number, page in sorted(PAGES.items()):
+        text = build(number, page)
         path = folder / f"{number}.txt"
         if check:
             if not path.exists() or path.read_text(encoding="utf-8") != text:
