@@ -10,6 +10,7 @@
 #include "blocks/blk_io.h"
 #include "blocks/ledger/ledger_blocks.h"
 #include "blocks/lists/list_members.h"
+#include "blocks/social_fees/social_fee_blocks.h"
 #include "blocks/vat/blk111_2.h"
 
 namespace
@@ -24,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     // The appendix families' own classes read their own extra data.
-    static const bool registered =
-        (RegisterLedgerBlockClasses(), RegisterListBlockClasses(), RegisterVatBlockClasses(), true);
+    static const bool registered = (RegisterLedgerBlockClasses(), RegisterListBlockClasses(),
+                                    RegisterVatBlockClasses(), RegisterSocialFeeBlockClasses(), true);
     (void)registered;
     const int version = kVersions[data[0] % (sizeof kVersions / sizeof kVersions[0])];
     CBlkCollection blocks;

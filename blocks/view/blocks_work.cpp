@@ -14,6 +14,7 @@
 #include "blocks/blk_data.h"
 #include "blocks/blk_data2_multi.h"
 #include "blocks/ledger/ledger_blocks.h"
+#include "blocks/social_fees/social_fee_blocks.h"
 #include "blocks/ledger/ledger_facts.h"
 #include "accounts/konto_hanterare.h"
 #include "closing/bokf_data.h"
@@ -387,6 +388,7 @@ void RegisterBlocksWork()
     RegisterLinkDocClasses();
     RegisterOleAppendixClass();
     RegisterLedgerBlockClasses();
+    RegisterSocialFeeBlockClasses();
     InstallLedgerFacts();
     RegisterListBlockClasses();
     RegisterVatBlockClasses();

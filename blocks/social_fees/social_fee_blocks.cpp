@@ -1,0 +1,17 @@
+#include "blocks/social_fees/social_fee_blocks.h"
+
+#include <memory>
+
+#include "blocks/blk_registry.h"
+#include "blocks/social_fees/blk_fora.h"
+#include "blocks/social_fees/blk_upplupna_soc_avg_2011.h"
+
+void RegisterSocialFeeBlockClasses()
+{
+    RegisterBlockFactory(kBlkForaType, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlkFora>();
+    });
+    RegisterBlockFactory(kBlkSocAvg2011Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlkUpplupnaSocAvg_2011>();
+    });
+}

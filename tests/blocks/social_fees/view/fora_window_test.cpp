@@ -1,0 +1,170 @@
+// The Fora appendix on its three layouts: the window shows the first page
+// (a screenshot), and the printed pages hold the labels and the computed
+// values (a PDF of every page, read back with pdftotext).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "blocks/blk_collection.h"
+#include "blocks/print/blk_print_source.h"
+#include "blocks/render/blk_page_renderer.h"
+#include "blocks/social_fees/blk_fora.h"
+#include "blocks/social_fees/blk_upplupna_soc_avg_2011.h"
+#include "blocks/social_fees/social_fee_blocks.h"
+#include "blocks/view/blk_view.h"
+#include "print/cairo_dc.h"
+#include "print/pdf_writer.h"
+#include "print/recorded_page.h"
+#include "tests/blocks/blocks_test_support.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/window_test.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string Squeezed(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == ' ' || text[i] == '\n' || text[i] == '\f')
+            continue;
+        if (text.compare(i, 2, "\xC2\xA0") == 0)
+        {
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+class ForaWindow : public ::testing::Test
+{
+protected:
+    ForaWindow()
+    {
+        RegisterSocialFeeBlockClasses();
+        blk_render::InstallPrintRenderer();
+    }
+    CBlkFora& Make()
+    {
+        const int index = blocks.CreateBlock(kBlkForaType, false, true);
+        auto& block = *dynamic_cast<CBlkFora*>(blocks.GetBlockData(kBlkForaType, index));
+        block.ClosingDate() = CPDate(2025, 12, 31);
+        for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+                 {1040, "N"}, {1050, "N"}, {1130, "100000"}, {1140, "0,1"}, {1430, "200000"}, {1440, "4,5"},
+                 {3110, "100000"}, {3120, "0,5"}, {3280, "1300"}, {4100, "20000"}, {4330, "4,5"}})
+        {
+            EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+            block.Recalculate(0, cell);
+        }
+        return block;
+    }
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CBlkCollection blocks;
+};
+} // namespace
+
+TEST_F(ForaWindow, WindowShowsThePage)
+{
+    CBlkFora& block = Make();
+    auto* frame = new CBlkFrame(nullptr, block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "fees_block_138").empty());
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+
+TEST_F(ForaWindow, PrintedPagesHoldLabelsAndValues)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    CBlkFora& block = Make();
+    CBlkPrintSource source(block);
+    ASSERT_TRUE(source.BeginPrint(0, nullptr));
+    const fs::path folder = fs::path(TAMRELL_SCREENSHOT_DIR);
+    fs::create_directories(folder);
+    const std::string pdf = (folder / "fees_block_138.pdf").string();
+    CPdfWriter writer;
+    ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+    std::vector<std::unique_ptr<CRecordedPage>> pages;
+    for (int n = 1; n <= 3; ++n)
+    {
+        pages.push_back(std::make_unique<CRecordedPage>(21000, 29700));
+        cairo_t* cr = pages.back()->CreateTwipsContext();
+        CCairoDC dc(cr, CCairoDC::PaperCaps());
+        source.DrawBlockPage(dc, n, 0);
+        cairo_destroy(cr);
+        ASSERT_TRUE(writer.AddPage(pages.back().get(), -1, -1));
+    }
+    EXPECT_EQ(source.EndPrint(), 1);
+    CBlkPrintSource::SetPageRenderer(nullptr);
+    ASSERT_TRUE(writer.Close());
+
+    const std::string text = testsupport::PdfText(pdf);
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : {"Beräkning skuld premier Fora arbetare", "Kollektivavtalade avgifter",
+                              "Beräkning skuld premier Fora tjänstemän (årsavräkning)",
+                              "Summa fordran Fora", "Årets deklarationspost"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // TGL 100, SAF-LO 9 000, the white-collar claim 800, page 3's 900.
+    for (const char* value : {"100000", "9000", "9100", "800", "900", "9900"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(ForaWindow, CalendarYearFormShowsAndPrintsBothPages)
+{
+    const int index = blocks.CreateBlock(kBlkSocAvg2011Type, false, true);
+    auto& block = *dynamic_cast<CBlkUpplupnaSocAvg_2011*>(blocks.GetBlockData(kBlkSocAvg2011Type, index));
+    block.ClosingDate() = CPDate(2025, 12, 31);
+    for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+             {1010, "N"}, {1050, "100000"}, {1280, "0,1"}, {1110, "100000"}, {1330, "4,5"}, {1770, "5000"},
+             {3090, "20000"}, {3320, "4,5"}})
+    {
+        EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+        block.Recalculate(0, cell);
+    }
+    auto* frame = new CBlkFrame(nullptr, block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "fees_block_124").empty());
+    frame->Destroy();
+    windowtest::ProcessEvents();
+
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    CBlkPrintSource source(block);
+    ASSERT_TRUE(source.BeginPrint(0, nullptr));
+    const std::string pdf = (fs::path(TAMRELL_SCREENSHOT_DIR) / "fees_block_124.pdf").string();
+    CPdfWriter writer;
+    ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+    std::vector<std::unique_ptr<CRecordedPage>> pages;
+    for (int n = 1; n <= 2; ++n)
+    {
+        pages.push_back(std::make_unique<CRecordedPage>(21000, 29700));
+        cairo_t* cr = pages.back()->CreateTwipsContext();
+        CCairoDC dc(cr, CCairoDC::PaperCaps());
+        source.DrawBlockPage(dc, n, 0);
+        cairo_destroy(cr);
+        ASSERT_TRUE(writer.AddPage(pages.back().get(), -1, -1));
+    }
+    EXPECT_EQ(source.EndPrint(), 1);
+    CBlkPrintSource::SetPageRenderer(nullptr);
+    ASSERT_TRUE(writer.Close());
+    const std::string text = testsupport::PdfText(pdf);
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : {"Beräkning skuld premier Fora (årsavräkning)", "Summa fordran avtalspens Fora deklarationspost",
+                              "Beräkning upplupen skuld premier Fora på upplupen lön och semesterlöneskuld"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // TGL 100, SAF-LO 4 500 less 5 000 paid: a pension claim of 500; page 2's 900.
+    for (const char* value : {"4600", "-400", "500", "900"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}

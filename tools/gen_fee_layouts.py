@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""Writes the page bodies of the accrued social-fee appendices as layout text files.
+
+    tools/gen_fee_layouts.py [--check] [LAYOUT_DIR]
+
+Each entry of PAGES is one layout: a list of lines, each line a list of
+parts placed left to right at fixed columns: ("L", text, x0, x1) a label,
+("H", text, x0, x1) a bold heading, ("T", cell, x0, x1) a text or account
+cell, ("N", cell, x0, x1) a number cell (right-aligned), ("S", cell, x0, x1)
+a switch, ("C", text, x0, x1) a column caption in the small font. An empty line is a half-height gap. The output is
+resources/layouts/<number>.txt in the text form of tools/gen_layouts.py;
+--check writes nothing and fails when a file differs from what the tables
+give.
+"""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from gen_list_layouts import Strings, item  # noqa: E402
+
+LBL = 1134
+W1, P1, W2, P2, MK, PR = (5650, 6500), (6500, 7150), (7150, 8000), (8000, 8650), (8700, 9150), (9298, 11169)
+D0, D1, K0, K1 = 6600, 7600, 7700, 8700
+RIGHT = 11169
+
+
+def two_period(label, first, marker=0, text=0):
+    parts = [("T", text, LBL, W1[0] - 30) if text else ("L", label, LBL, W1[0] - 30),
+             ("N", first, *W1), ("N", first + 10, *P1), ("N", first + 20, *W2), ("N", first + 30, *P2)]
+    if marker:
+        parts.append(("T", marker, *MK))
+    parts.append(("N", first + 40, *PR))
+    return parts
+
+
+def one_period(label, wage, percent, premium, marker=0, text=0):
+    parts = [("T", text, LBL, 6250) if text else ("L", label, LBL, 6250),
+             ("N", wage, 6300, 7450), ("N", percent, 7450, 8400)]
+    if marker:
+        parts.append(("T", marker, *MK))
+    parts.append(("N", premium, *PR))
+    return parts
+
+
+def booking(caption_cell, debit, credit, amount, caption=None, marker=0):
+    parts = [("L", caption, LBL, D0 - 50) if caption else ("T", caption_cell, LBL, D0 - 50),
+             ("T", debit, D0, D1), ("T", credit, K0, K1)]
+    if marker:
+        parts.append(("T", marker, *MK))
+    parts.append(("N", amount, *PR))
+    return parts
+
+
+def page_header(company, date, number, appendix, heading, account, previous, current):
+    return [[("T", company, LBL, 7000), ("L", "Bilaga", 7100, 7900), ("T", appendix, 7900, 9200),
+             ("L", "Sida", 9300, 9900), ("T", number, 9900, RIGHT)],
+            [("T", heading, LBL, 7000), ("L", "Bokslutsdatum", 7100, 8600), ("T", date, 8600, RIGHT)],
+            [("L", "Konto", LBL, 2000), ("T", account, 2000, 3200), ("T", previous, 5500, 8200),
+             ("T", current, 8300, RIGHT)], []]
+
+
+WORKERS = [("AGS, arbetare lönedelar upp till 7,5 pbb", 1080, 0),
+           ("TGL, arbetare lönedelar upp till 7,5 pbb", 1130, 0),
+           ("AGB, arbetare lönedelar upp till 7,5 pbb", 1180, 0),
+           ("TFA, arbetare", 1230, 0),
+           ("Omst.förs. medlemsföretag, arbetare upp till 7,5 pbb", 1280, 0),
+           ("Omst.förs. hängavtal, arbetare upp till 7,5 pbb", 1330, 0),
+           ("Omst.förs., arbetare annat förbund upp till 7,5 pbb", 1380, 0),
+           ("Avtalspension SAF-LO för lönedelar under 7,5 ibb", 1430, 2271),
+           ("Avtalspension SAF-LO för lönedelar över 7,5 ibb", 1480, 2272),
+           ("Premiebefrielseförsäkr., lönedelar upp till 7,5 ibb", 1530, 2273)]
+AGREEMENT = [("Trygghetsrådet, medlem Svenskt Näringsliv", 1640, 0),
+             ("Trygghetsrådet, hängavtal tj-förbund", 1690, 0),
+             ("Extrapension EIO-Svenska elektrikerförbundet", 1740, 2274),
+             ("Extrapension EFA-Svenska elektrikerförbundet", 1790, 2275),
+             ("Extrapension EGA-Svenska elektrikerförbundet", 1840, 2276),
+             ("Extrapension Målareförbundet", 1890, 2277)]
+COLUMNS = [("C", "Lönesumma", *W1), ("C", "Procent", *P1), ("C", "Lönesumma", *W2), ("C", "Procent", *P2),
+           ("L", "Slutlig premie/avgift", 9000, RIGHT)]
+
+PAGE1 = (
+    [[("T", 2310, 4700, 6500)],
+     [("L", "Prisbasbelopp (PBB)", LBL, 4600), ("N", 1000, 4700, 5900), ("L", "Upp till 7,5", 6000, 7100),
+      ("N", 1010, 7200, 8400)],
+     [("L", "Inkomstbasbelopp (IBB)", LBL, 4600), ("N", 1020, 4700, 5900), ("N", 1030, 7200, 8400)], [],
+     [("S", 1040, LBL, 1434), ("L", "Premierna är betalda vid deklarationstidpunkten.", 1500, RIGHT)],
+     [("L", "(Bilagan beräknas enligt dom från Högsta förvaltningsdomstolen 2011)", 1500, RIGHT)],
+     [("S", 1050, LBL, 1434), ("L", "Uppdatera procentsatser:", 1500, 4600),
+      ("L", "Procentsatser uppdateras från programinställningar", 4700, RIGHT)], [],
+     [("H", "Beräkning skuld premier Fora arbetare", LBL, RIGHT)],
+     [("L", "Utbetalda löner för", LBL, 5600), ("T", 1060, 5650, 7150), ("T", 1070, 7150, 8650)],
+     [("L", "AFA försäkringarna/avtalspension (Fora)", LBL, 5600)] + COLUMNS]
+    + [two_period(label, first, marker) for label, first, marker in WORKERS]
+    + [two_period("", 1590, text=1580), [],
+       [("H", "Kollektivavtalade avgifter", LBL, RIGHT)]]
+    + [two_period(label, first, marker) for label, first, marker in AGREEMENT]
+    + [two_period("", first, text=first - 10) for first in (1950, 2010, 2070)]
+    + [[("L", "Summa", LBL, 4600), ("N", 2120, *PR)], [],
+       [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+       booking(2270, 2140, 2150, 2160),
+       booking(2280, 2170, 2180, 2190, marker=2285)])
+
+WHITE = [("TFA, tjänstemän", 0), ("AGB, tjänstemän", 0)]
+
+
+def settlement(title, period, rows, total, paid, result, result_label):
+    lines = [[("H", title, LBL, RIGHT)],
+             [("L", "Utbetalda löner för", LBL, 4600), ("T", period, 4700, 8300)],
+             [("L", "AFA försäkringarna/avtalspension (Fora)", LBL, 6000), ("L", "Lönesumma", 6000, 7300),
+              ("L", "Procent", 7300, 8300), ("L", "Slutlig premie/avgift", 9000, RIGHT)]]
+    labels = ["TFA, tjänstemän", "AGB, tjänstemän", "", ""]
+    for label, (text, wage, percent, premium) in zip(labels, rows):
+        lines.append(one_period(label, wage, percent, premium, text=text))
+    lines += [[("L", "Beräknad slutlig årspremie", LBL, 6000), ("N", total, *PR)],
+              [("L", "Avgår prel inbetalda premier", LBL, 6000), ("N", paid, *PR)],
+              [("L", result_label, LBL, 8300), ("N", result, *PR)], []]
+    return lines
+
+
+PAGE2 = (
+    page_header(3000, 3020, 3030, 3040, 3070, 3100, 3050, 3060)
+    + [[("L", "Sida 2", LBL, 3000), ("T", 3010, 3000, 7000)], []]
+    + settlement("Beräkning skuld premier Fora tjänstemän (årsavräkning)", 3250,
+                 [(0, 3110, 3120, 3130), (0, 3140, 3150, 3160), (3170, 3180, 3190, 3200), (3210, 3220, 3230, 3240)],
+                 3260, 3280, 3290, "Summa skuld/fordran enligt årsavräkning Fora")
+    + settlement("Beräkning skuld premier Fora tjänstemän", 3440,
+                 [(0, 3300, 3310, 3320), (0, 3330, 3340, 3350), (3360, 3370, 3380, 3390), (3400, 3410, 3420, 3430)],
+                 3450, 3470, 3480, "Summa skuld/fordran enligt Fora")
+    + [[("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+       booking(0, 3490, 3500, 3510, caption="Summa skuld Fora"),
+       booking(0, 3520, 3530, 3540, caption="Summa fordran Fora")])
+
+THIRD = [("TFA, tjänstemän", 4000, 4240, 4460, 0), ("AGB, tjänstemän", 4020, 4250, 4470, 0),
+         ("AGS, arbetare lönedelar upp till 7,5 pbb", 4030, 4260, 4480, 0),
+         ("TGL, arbetare lönedelar upp till 7,5 pbb", 4040, 4270, 4490, 0),
+         ("AGB, arbetare lönedelar upp till 7,5 pbb", 4050, 4280, 4500, 0),
+         ("TFA, arbetare", 4060, 4290, 4510, 0),
+         ("Omst.förs. medlemsföretag, arbetare upp till 7,5 pbb", 4070, 4300, 4520, 0),
+         ("Omst.förs. hängavtal, arbetare upp till 7,5 pbb", 4080, 4310, 4530, 0),
+         ("Omst.förs., arbetare annat förbund upp till 7,5 pbb", 4090, 4320, 4540, 0),
+         ("Avtalspension SAF-LO för lönedelar under 7,5 ibb", 4100, 4330, 4550, 2281),
+         ("Avtalspension SAF-LO för lönedelar över 7,5 ibb", 4110, 4340, 4560, 2282),
+         ("Premiebefrielseförsäkring, lönedelar upp till 7,5 ibb", 4120, 4350, 4570, 2283)]
+THIRD_AGREEMENT = [("Trygghetsrådet, medlem Svenskt Näringsliv", 4150, 4370, 4590, 0),
+                   ("Trygghetsrådet, hängavtal tj-förbund", 4160, 4380, 4600, 0),
+                   ("Extrapension EIO-Svenska elektrikerförbundet", 4170, 4390, 4610, 2284),
+                   ("Extrapension EFA-Svenska elektrikerförbundet", 4180, 4400, 4620, 2288),
+                   ("Extrapension EGA-Svenska elektrikerförbundet", 4190, 4410, 4630, 2286),
+                   ("Extrapension Målareförbundet", 4200, 4420, 4640, 2287)]
+
+PAGE3 = (
+    page_header(4850, 4870, 4880, 4890, 4900, 4950, 4920, 4940)
+    + [[("L", "Sida 3", LBL, 3000), ("T", 4860, 3000, 7000)], [],
+       [("H", "Beräkning upplupen skuld premier Fora på upplupen lön och semesterlöneskuld", LBL, RIGHT)],
+       [("S", 4015, LBL, 1434), ("L", "Premierna är betalda vid deklarationstidpunkten. (Bilagan beräknas enligt "
+                                      "dom från Högsta förvaltningsdomstolen 2011)", 1500, RIGHT)],
+       [("T", 4980, LBL, RIGHT)],
+       [("L", "AFA försäkringarna/avtalspension (Fora)", LBL, 6000), ("L", "Lönesumma", 6000, 7300),
+        ("L", "Procentsats", 7300, 8300), ("L", "Slutlig premie/avgift", 9000, RIGHT)]]
+    + [one_period(label, w, p, r, marker) for label, w, p, r, marker in THIRD]
+    + [one_period("", 4140, 4360, 4580, text=4130), [("H", "Kollektivavtalade avgifter", LBL, RIGHT)]]
+    + [one_period(label, w, p, r, marker) for label, w, p, r, marker in THIRD_AGREEMENT]
+    + [one_period("", w, p, r, text=t) for t, w, p, r in ((4210, 4430, 4650, 4680), (4220, 4440, 4660, 4690),
+                                                          (4230, 4450, 4670, 4700))]
+    + [[("L", "Summa upplupen skuld Fora", LBL, 6000), ("N", 4710, *PR)],
+       [("T", 4001, LBL, 8300), ("N", 4970, *PR)],
+       [("T", 4002, LBL, 8300), ("N", 4720, *PR)], [],
+       [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+       booking(4003, 4730, 4780, 4800),
+       booking(4004, 4740, 4790, 4810, marker=4007),
+       [("T", 4005, LBL, 8300), ("N", 4820, *PR)],
+       [("T", 4006, LBL, 8300), ("N", 4830, *PR)],
+       [("L", "Total skuld (+) / fordran (-) premier Fora", LBL, 8300), ("N", 4840, *PR)], [],
+       [("L", "Årets deklarationspost", LBL, 8300), ("N", 4750, *PR)],
+       [("L", "Avgår återförd deklarationspost från föregående år", LBL, 8300), ("N", 4960, *PR)],
+       [("L", "Förändring deklarationspost, ej avdragsgilla kostnader (INK2S, INK3R, INK4)", LBL, 9200),
+        ("N", 4760, *PR)],
+       [("L", "Förändring deklarationspost, ej skattepliktiga intäkter (INK2S, INK3R, INK4)", LBL, 9200),
+        ("N", 4770, *PR)], [],
+       [("T", 4008, LBL, RIGHT)], [("T", 4009, LBL, RIGHT)], [("T", 4010, LBL, RIGHT)], [("T", 4011, LBL, RIGHT)]])
+
+# The calendar-year form 124: the same 22 rows on both pages.
+FORM_ROWS = [("TFA, tjänstemän", 1020, 1240, 1460, 3000, 3230, 3450, 0, 0),
+             ("AGB, tjänstemän", 1030, 1250, 1470, 3010, 3240, 3460, 0, 0),
+             ("AGS, arbetare lönedelar upp till 7,5 pbb", 1040, 1270, 1480, 3020, 3250, 3470, 0, 0),
+             ("TGL, arbetare lönedelar upp till 7,5 pbb", 1050, 1280, 1490, 3030, 3260, 3480, 0, 0),
+             ("", 1060, 1260, 1500, 3040, 3270, 3490, 1135, 3115),
+             ("TFA, arbetare", 1070, 1290, 1510, 3050, 3280, 3500, 0, 0),
+             ("Omst.förs. medlemsföretag, arbetare upp till 7,5 pbb", 1080, 1300, 1520, 3060, 3290, 3510, 0, 0),
+             ("Omst.förs. hängavtal, arbetare upp till 7,5 pbb", 1090, 1310, 1530, 3070, 3300, 3520, 0, 0),
+             ("Omst.förs., arbetare annat förbund upp till 7,5 pbb", 1100, 1320, 1540, 3080, 3310, 3530, 0, 0),
+             ("Avtalspension SAF-LO för lönedelar under 7,5 ibb", 1110, 1330, 1550, 3090, 3320, 3540, 0, 0),
+             ("Avtalspension SAF-LO för lönedelar över 7,5 ibb", 1120, 1340, 1560, 3100, 3330, 3550, 0, 0),
+             ("Premiebefrielseförsäkring, lönedelar upp till 7,5 ibb", 1130, 1350, 1570, 3110, 3340, 3560, 0, 0),
+             ("", 1360, 1580, 1680, 3130, 3350, 3570, 1140, 3120),
+             None,
+             ("Trygghetsrådet, medlem Svenskt Näringsliv", 1150, 1370, 1590, 3140, 3360, 3580, 0, 0),
+             ("Trygghetsrådet, hängavtal tj-förbund", 1160, 1380, 1600, 3150, 3370, 3590, 0, 0),
+             ("Extrapension EIO-Svenska elektrikerförbundet", 1170, 1390, 1610, 3160, 3380, 3600, 0, 0),
+             ("Extrapension EFA-Svenska elektrikerförbundet", 1180, 1400, 1620, 3170, 3390, 3610, 0, 0),
+             ("Extrapension EGA-Svenska elektrikerförbundet", 1190, 1410, 1630, 3180, 3400, 3620, 0, 0),
+             ("Extrapension Målareförbundet", 1200, 1420, 1640, 3190, 3410, 3630, 0, 0),
+             ("", 1430, 1650, 1690, 3420, 3640, 3670, 1210, 3200),
+             ("", 1440, 1660, 1700, 3430, 3650, 3680, 1220, 3210),
+             ("", 1450, 1670, 1710, 3440, 3660, 3690, 1230, 3220)]
+
+
+def form_rows(page):
+    lines = [[("L", "AFA försäkringarna/avtalspension (Fora)", LBL, 6250), ("C", "Lönesumma", 6300, 7450),
+              ("C", "Procentsats", 7450, 8400), ("L", "Slutlig premie/avgift", 9000, RIGHT)]]
+    for row in FORM_ROWS:
+        if row is None:
+            lines += [[], [("H", "Kollektivavtalade avgifter", LBL, RIGHT)]]
+            continue
+        label = row[0]
+        w, p, r, text = (row[1], row[2], row[3], row[7]) if page == 1 else (row[4], row[5], row[6], row[8])
+        lines.append(one_period(label, w, p, r, text=text))
+    return lines
+
+
+FORM1 = (
+    [[("T", 1920, 4700, 6500)],
+     [("L", "Prisbasbelopp (PBB)", LBL, 4600), ("N", 1870, 4700, 5900), ("L", "Upp till 7,5", 6000, 7100),
+      ("N", 1890, 7200, 8400)],
+     [("L", "Inkomstbasbelopp (IBB)", LBL, 4600), ("N", 1880, 4700, 5900), ("N", 1900, 7200, 8400)], [],
+     [("S", 1005, LBL, 1434), ("L", "Premierna är betalda vid deklarationstidpunkten.", 1500, RIGHT)],
+     [("L", "(Bilagan beräknas enligt dom från Högsta förvaltningsdomstolen 2011)", 1500, RIGHT)],
+     [("S", 1010, LBL, 1434), ("L", "Uppdatera procentsatser:", 1500, 4600),
+      ("L", "Procentsatser uppdateras från programinställningar", 4700, RIGHT)], [],
+     [("H", "Beräkning skuld premier Fora (årsavräkning)", LBL, RIGHT)],
+     [("L", "Utbetalda löner för", LBL, 4600), ("T", 1000, 4700, 8400)]]
+    + form_rows(1)
+    + [[],
+       [("L", "Beräknad slutlig årspremie", LBL, 4600), ("T", 1720, 4700, 8400), ("N", 1730, *PR)],
+       [("T", 1911, LBL, 4600), ("T", 1740, 4700, 8400), ("N", 1750, *PR)],
+       [("T", 1912, LBL, 4600), ("T", 1760, 4700, 8400), ("T", 1913, *MK), ("N", 1770, *PR)],
+       [("L", "Summa skuld/fordran enligt årsavräkning Fora", LBL, 8400), ("N", 1780, *PR)], [],
+       [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+       booking(1914, 1790, 1830, 1930),
+       booking(1915, 1800, 1840, 1940, marker=1916),
+       booking(1917, 1810, 1850, 1950),
+       booking(1918, 1820, 1860, 1960, marker=1919)])
+
+FORM2 = (
+    page_header(3850, 3870, 3880, 3890, 3900, 3950, 3940, 3920)
+    + [[("L", "Sida 2", LBL, 3000), ("T", 3860, 3000, 7000)], [],
+       [("S", 3005, LBL, 1434), ("L", "Premierna är betalda vid deklarationstidpunkten. (Bilagan beräknas enligt "
+                                      "dom från Högsta förvaltningsdomstolen 2011)", 1500, RIGHT)],
+       [("H", "Beräkning upplupen skuld premier Fora på upplupen lön och semesterlöneskuld", LBL, RIGHT)],
+       [("T", 6215, LBL, RIGHT)]]
+    + form_rows(2)
+    + [[("L", "Summa upplupen skuld Fora", LBL, 6000), ("N", 3700, *PR)],
+       [("T", 4001, LBL, 8300), ("N", 3970, *PR)],
+       [("T", 4002, LBL, 8300), ("N", 3720, *PR)],
+       [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+       booking(4003, 3730, 3780, 3800),
+       booking(4004, 3740, 3790, 3810, marker=4007),
+       [("T", 4005, LBL, 8300), ("N", 3820, *PR)],
+       [("T", 4006, LBL, 8300), ("N", 3830, *PR)],
+       [("L", "Total skuld (+) / fordran (-) premier Fora", LBL, 8300), ("N", 3840, *PR)],
+       [("L", "Årets deklarationspost", LBL, 8300), ("N", 3750, *PR)],
+       [("L", "Avgår återförd deklarationspost från föregående år", LBL, 8300), ("N", 3960, *PR)],
+       [("L", "Förändring deklarationspost, ej avdragsgilla kostnader (INK2S, INK3R, INK4)", LBL, 9200),
+        ("N", 3770, *PR)],
+       [("L", "Förändring deklarationspost, ej skattepliktiga intäkter (INK2S, INK3R, INK4)", LBL, 9200),
+        ("N", 3771, *PR)],
+       [("T", 4008, LBL, RIGHT)], [("T", 4009, LBL, RIGHT)], [("T", 4010, LBL, RIGHT)], [("T", 4011, LBL, RIGHT)]])
+
+PAGES = {
+    256: dict(about="Page 1 of block type 138 (Fora): base amounts, switches, the workers'\n"
+                    "# premiums over two periods, the agreement fees and the booking rows.",
+              newpage=0, rows=PAGE1),
+    257: dict(about="Page 2 of block type 138 (Fora): the white-collar annual settlement,\n"
+                    "# the second period and the debt or claim on Fora.", newpage=1, rows=PAGE2),
+    258: dict(about="Page 3 of block type 138 (Fora): premiums on accrued wages and\n"
+                    "# vacation-pay debt, the totals and the declaration item.", newpage=1, rows=PAGE3, line=270),
+    237: dict(about="Page 1 of block type 124: Fora's annual settlement of a calendar year,\n"
+                    "# the debt or claim for insurance fees and pension and the booking rows.",
+              newpage=0, rows=FORM1, line=270),
+    238: dict(about="Page 2 of block type 124: premiums on accrued wages and vacation-pay\n"
+                    "# debt, the totals of both pages and the declaration item.", newpage=1, rows=FORM2,
+              line=270),
+}
+
+
+def build(number, page):
+    strings = Strings()
+    items = []
+    top = 200
+    for row in page["rows"]:
+        bottom = top + page.get("line", 300)
+        for kind, what, x0, x1 in row:
+            if kind in "LHC":
+                if what:
+                    font = {"H": 19, "L": 18, "C": 6}[kind]
+                    items.append(item(x0, top, x1, bottom, 1, 1, font, 0, 0x8000, 0x0181, strings.add(what)))
+            elif kind == "S":
+                items.append(item(x0, top + 40, x1, bottom - 40, 1, 2, 18, what, 0x8200, 0x0181))
+            elif what:
+                items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
+        top = bottom if row else bottom - page.get("line", 300) // 2
+    head = ["# " + page["about"], "# Written by tools/gen_fee_layouts.py from its tables; edit the tables.",
+            f"layout {number}", f"newpage {page['newpage']}", "anchored 0", "reserved 0000000000000000"]
+    return "\n".join(head + strings.lines + items) + "\n"
+
+
+def main():
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
+    stale = []
+    for number, page in sorted(PAGES.items()):
+        text = build(number, page)
+        path = folder / f"{number}.txt"
+        if check:
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                stale.append(path.name)
+        else:
+            path.write_text(text, encoding="utf-8")
+    if stale:
+        raise SystemExit("not the layouts the tables give: " + ", ".join(stale))
+
+
+if __name__ == "__main__":
+    main()
