@@ -23,6 +23,7 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
@@ -798,6 +799,65 @@ TEST_F(ReachWindowTest, TheTestCompanyIsAFinishedClosing)
         Click(*frame, page);
         EXPECT_FALSE(windowtest::SaveScreenshot(frame, "demo_company_" + std::to_string(page)).empty());
     }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// A window of class T under `window` for which `match` holds.
+template <class T>
+T* FindUnder(wxWindow* window, const std::function<bool(T&)>& match)
+{
+    if (auto* found = dynamic_cast<T*>(window); found && match(*found))
+        return found;
+    for (wxWindow* child : window->GetChildren())
+        if (T* found = FindUnder<T>(child, match))
+            return found;
+    return nullptr;
+}
+
+// The tool bar and the closing check show pictures: every tool-bar button
+// one of its own with a tip, each finding its kind's; the check's columns
+// fill the list. (The annual report's header: the editor's view test.)
+TEST_F(ReachWindowTest, TheToolBarAndTheClosingCheckShowPictures)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    wxToolBar* bar = frame->GetToolBar();
+    ASSERT_NE(bar, nullptr);
+    for (int id : kToolBarButtons)
+    {
+        if (id == 0 || id == cmd::kSearchBox)
+            continue;
+        SCOPED_TRACE(id);
+        const wxToolBarToolBase* tool = bar->FindById(WxCommandId(id));
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(tool->GetNormalBitmap().IsOk());
+        EXPECT_FALSE(tool->GetShortHelp().empty()) << "a picture without text has a tip";
+    }
+    EXPECT_FALSE(windowtest::SaveScreenshot(bar, "icons_tool_bar").empty());
+
+    Click(*frame, 14002);
+    wxListCtrl* list = FindUnder<wxListCtrl>(frame, [](wxListCtrl& l) { return l.IsShownOnScreen(); });
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->GetItemCount(), 0);
+    ASSERT_NE(list->GetImageList(wxIMAGE_LIST_SMALL), nullptr);
+    int pictured = 0;
+    for (long item = 0; item < list->GetItemCount(); ++item)
+    {
+        wxListItem row;
+        row.SetId(item);
+        row.SetMask(wxLIST_MASK_IMAGE);
+        list->GetItem(row);
+        pictured += row.GetImage() >= 0;
+    }
+    EXPECT_GT(pictured, 0) << "the warnings of the test company show their picture";
+    int columns = 0;
+    for (int c = 0; c < list->GetColumnCount(); ++c)
+        columns += list->GetColumnWidth(c);
+    EXPECT_GE(columns, list->GetClientSize().x - 2) << "the last column takes the free width";
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "icons_closing_check").empty());
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
