@@ -11,6 +11,7 @@
 #include "ui/frame/navigate_bar_pane.h"
 #include "closing/closing_save.h"
 #include "app/main_window.h"
+#include "ui/frame/work_registry.h"
 #include "app/report_settings_store.h"
 #include "app/transactions_hooks.h"
 #include "closing/settings/app_settings.h"
@@ -33,6 +34,7 @@ CMainFrame::~CMainFrame()
     GetClosing().Hooks().statusChanged = nullptr;
     GetClosing().Hooks().accountsChanged = nullptr;
     SetAppendixCommitHook({});
+    CWorkRegistry::Get().SetFrameCommandRule({});
 }
 
 void CMainFrame::AddSettingsMenu()

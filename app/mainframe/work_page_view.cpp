@@ -191,6 +191,15 @@ std::optional<bool> CWorkPageView::IsHeaderCommandEnabled(int command) const
     return workview::IsHeaderCommandEnabled(GetViewNumber(), command, m_notice ? 0 : m_shownPageId, rows);
 }
 
+bool CWorkPageView::IsHeaderButtonEnabled(int id) const
+{
+    const CWorkRegistry& registry = CWorkRegistry::Get();
+    const CAppMainFrame* frame = GetAppMainFrame();
+    if (frame && frame->GetActiveView() == this && registry.FindCommand(id))
+        return registry.IsCommandEnabledNow(id);
+    return IsHeaderCommandEnabled(id).value_or(true);
+}
+
 void CNotAvailablePage::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -862,6 +862,38 @@ TEST_F(ReachWindowTest, TheToolBarAndTheClosingCheckShowPictures)
     windowtest::ProcessEvents();
 }
 
+// A work page's header button for a command the menus or a work area know
+// is enabled exactly when that command's menu item would be: one rule per
+// command, the frame's.
+TEST_F(ReachWindowTest, HeaderButtonsFollowTheirCommandsRule)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    int compared = 0;
+    // The pages with such buttons: the chart, the vouchers, the action lists.
+    for (int page : {11004, 12004, 12005, 12006})
+    {
+        Click(*frame, page);
+        auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+        ASSERT_NE(view, nullptr) << page;
+        for (const SHeaderButtonLayout& entry : view->GetHeaderButtonTable())
+        {
+            wxWindow* button = view->GetHeaderButton(entry.id);
+            if (!button || !button->IsShown() || !CWorkRegistry::Get().FindCommand(entry.id))
+                continue;
+            SCOPED_TRACE(std::to_string(page) + " " + std::to_string(entry.id));
+            button->UpdateWindowUI();
+            EXPECT_EQ(button->IsEnabled(), frame->IsCommandEnabledNow(entry.id));
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
 // The navigation pane is as wide as its longest label needs: "Färdigställ
 // och signering" in bold is not cut.
 TEST_F(ReachWindowTest, TheNavigationPaneFitsItsLongestLabel)
