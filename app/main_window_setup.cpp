@@ -40,6 +40,8 @@ CMainFrame::~CMainFrame()
 void CMainFrame::AddSettingsMenu()
 {
     m_autoSave = std::make_unique<CAutoSaveTimer>(this);
+    // A closing read again from a newer set shows itself in every window.
+    m_autoSave->SetReloadListeners([this] { CloseBeforeReload(); }, [this] { RefreshAfterReload(); });
     RegisterTransactionsHooks();
     wxMenuBar* bar = GetMenuBar();
     const int fileIndex = bar ? bar->FindMenu(wxString::FromUTF8("Arkiv")) : wxNOT_FOUND;

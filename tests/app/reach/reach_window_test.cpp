@@ -25,6 +25,7 @@
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
@@ -37,6 +38,7 @@
 #include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/lifecycle/command_table.h"
+#include "app/auto_save.h"
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/program_update_command.h"
@@ -66,6 +68,7 @@
 #include "transactions/program/trans_program.h"
 #include "transactions/vouchers/trans_section.h"
 #include "tests/support/window_test.h"
+#include "tests/closing/closing_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/file_dialog.h"
 
@@ -890,6 +893,51 @@ TEST_F(ReachWindowTest, HeaderButtonsFollowTheirCommandsRule)
         }
     }
     EXPECT_GT(compared, 0);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// When the auto-save takes the newer set an interrupted save left, the
+// closing is read again and the page shown is made anew from it.
+TEST_F(ReachWindowTest, AnAutoSaveThatTakesANewerSetShowsItInThePage)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBokfData& closing = GetClosing();
+    Click(*frame, 11002);
+    const auto shownPage = [frame] {
+        auto* view = dynamic_cast<CDialogPageView*>(frame->GetActiveView());
+        return view ? view->GetDialog() : nullptr;
+    };
+    CBaseDialog2* before = shownPage();
+    ASSERT_NE(before, nullptr);
+    bool oldPageGone = false;
+    before->Bind(wxEVT_DESTROY, [&oldPageGone, before](wxWindowDestroyEvent& event) {
+        oldPageGone |= event.GetEventObject() == before;
+        event.Skip();
+    });
+    const std::string saved = closing.m_shareText;
+    closing.m_shareText = "omläst";
+    ASSERT_TRUE(LeaveCompleteStagedSet(closing.Environment().closingFolder, closing));
+    closing.m_shareText = saved;
+    closing.SetModified(true);
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    presenter.answers = {1}; // "Använd den nyare"
+    // The test company's start leaves the closing read-only for the timer's
+    // own check; the tick's work is what is looked at here.
+    frame->GetAutoSave().SetNeedsSave([] { return true; });
+    EXPECT_TRUE(frame->GetAutoSave().SaveNow());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(closing.m_shareText, "omläst") << "what the old page held is not stored over what was read";
+    EXPECT_FALSE(closing.IsModified());
+    EXPECT_EQ(frame->GetCurrentPageId(), 11002);
+    EXPECT_NE(shownPage(), nullptr);
+    EXPECT_TRUE(oldPageGone) << "the page is made again from the closing read";
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
