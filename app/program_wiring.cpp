@@ -32,3 +32,8 @@ void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgram
             wiring.afterWorkAreas();
     });
 }
+
+std::string ProgramMappingDataFolder(const std::string& programFolder)
+{
+    return programFolder + "../share/tamrell2025/mapping/";
+}

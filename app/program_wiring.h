@@ -24,3 +24,8 @@ struct SProgramWiring
 // anew) and the mapping service over the settings' mapping-table folder.
 // `settings` must outlive the start.
 void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgramWiring wiring);
+
+// The mapping service's data files of the program in `programFolder` (with
+// a trailing separator): <bin>/../share/tamrell2025/mapping/, in the build
+// tree as after an install.
+std::string ProgramMappingDataFolder(const std::string& programFolder);

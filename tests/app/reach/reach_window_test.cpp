@@ -942,6 +942,19 @@ TEST_F(ReachWindowTest, AnAutoSaveThatTakesANewerSetShowsItInThePage)
     windowtest::ProcessEvents();
 }
 
+// The program finds the mapping service's data files beside itself, where
+// the build puts them (and an install too), not in a build folder of their own.
+TEST(ProgramFiles, TheMappingDataLiesBesideTheProgram)
+{
+    const fs::path folder = ProgramMappingDataFolder(TAMRELL_PROGRAM_FOLDER);
+    for (const char* name : {"baskonton.tsv", "sru-intervall.tsv"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_GT(fs::file_size(folder / name), 0u);
+        EXPECT_TRUE(fs::equivalent(folder / name, fs::path(TAMRELL_MAPPING_DATA_DIR) / name));
+    }
+}
+
 // The navigation pane is as wide as its longest label needs: "Färdigställ
 // och signering" in bold is not cut.
 TEST_F(ReachWindowTest, TheNavigationPaneFitsItsLongestLabel)
