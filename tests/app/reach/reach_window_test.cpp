@@ -61,6 +61,7 @@
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
+#include "report/ctrl/report_closing_link.h"
 #include "tests/app/startup/test_company.h"
 #include "transactions/view/trans_booking_dlg.h"
 #include "transactions/vouchers/trans.h"
@@ -953,6 +954,38 @@ TEST(ProgramFiles, TheMappingDataLiesBesideTheProgram)
         EXPECT_GT(fs::file_size(folder / name), 0u);
         EXPECT_TRUE(fs::equivalent(folder / name, fs::path(TAMRELL_MAPPING_DATA_DIR) / name));
     }
+}
+
+// The report template's conditions are tested by the closing's rules and
+// report settings once the program is started: the test company is a K2
+// annual report of a smaller company.
+TEST_F(ReachWindowTest, TheReportTestsTemplateConditionsByTheClosing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    auto* report = dynamic_cast<CReportClosingLink*>(GetClosing().Hooks().report);
+    ASSERT_NE(report, nullptr);
+    CBokfData& closing = GetClosing();
+    ASSERT_EQ(closing.m_framework, 2);
+    // Before the report settings are made every condition holds.
+    closing.m_reportKind = -1;
+    EXPECT_TRUE(report->TestCondition("KTRE"));
+    // An annual report of a smaller company.
+    closing.m_reportKind = 0;
+    closing.m_classification.size = 0;
+    EXPECT_TRUE(report->TestCondition(""));
+    EXPECT_TRUE(report->TestCondition("KTVÅ"));
+    EXPECT_TRUE(report->TestCondition("ÅR"));
+    EXPECT_TRUE(report->TestCondition("ÅR LITET"));
+    EXPECT_FALSE(report->TestCondition("KTRE"));
+    EXPECT_FALSE(report->TestCondition("DELÅR"));
+    EXPECT_FALSE(report->TestCondition("STORT"));
+    closing.m_classification.size = 1;
+    EXPECT_TRUE(report->TestCondition("STORT"));
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
 }
 
 // The navigation pane is as wide as its longest label needs: "Färdigställ
