@@ -25,7 +25,7 @@ bool ClosingNeedsSave()
            closing.IsLockHeld() && CAppSettings::Get().GetStartData().m_readWrite != 0;
 }
 
-bool SaveClosing()
+bool SaveClosing(const std::function<void()>& beforeReload, const std::function<void()>& reloaded)
 {
     CBokfData& closing = GetClosing();
     const CStandardGetBin locator(closing.Environment().closingFolder);
@@ -37,12 +37,16 @@ bool SaveClosing()
         return false;
     if (taken)
     {
+        if (beforeReload)
+            beforeReload();
         if (closing.ReloadSaved(locator) != kReadOk)
         {
             ShowWarningBoxRes(kStrCannotReadDataFile);
             return false;
         }
         closing.SetModified(false);
+        if (reloaded)
+            reloaded();
         return true;
     }
     if (!closing.Save(locator))
@@ -81,7 +85,7 @@ bool CAutoSaveTimer::SaveNow()
     // The save's own messages are gathered, so that repeated failures do
     // not each open a box.
     StartCollectingMessages();
-    const bool saved = m_saver ? m_saver() : SaveClosing();
+    const bool saved = m_saver ? m_saver() : SaveClosing(m_beforeReload, m_reloaded);
     const std::string messages = TrimWhite(StopCollectingMessages());
     if (!saved)
     {

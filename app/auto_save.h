@@ -27,6 +27,14 @@ public:
     void SetSaver(std::function<bool()> saver) { m_saver = std::move(saver); }
     // Whether there is something to save; the default asks the program's closing.
     void SetNeedsSave(std::function<bool()> needsSave) { m_needsSave = std::move(needsSave); }
+    // Run when a tick takes the newer set an interrupted save left: before
+    // the closing is read again from it (the windows over the old closing
+    // go first, so nothing of theirs is stored over what is read) and after.
+    void SetReloadListeners(std::function<void()> before, std::function<void()> after)
+    {
+        m_beforeReload = std::move(before);
+        m_reloaded = std::move(after);
+    }
 
     void Notify() override { SaveNow(); }
 
@@ -36,4 +44,6 @@ private:
     appsetup::CAutoSaveReporter m_reporter;
     std::function<bool()> m_saver;
     std::function<bool()> m_needsSave;
+    std::function<void()> m_beforeReload;
+    std::function<void()> m_reloaded;
 };

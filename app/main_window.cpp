@@ -95,6 +95,8 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
         help->Append(WxCommandId(kCmdAbout), wxString::FromUTF8("&Om Larnex Tamrell..."));
     }
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, WxCommandId(kCmdAbout));
+    // A page's button for a frame command follows the menu item's rule.
+    CWorkRegistry::Get().SetFrameCommandRule([this](int command) { return IsCommandEnabledNow(command); });
     AddDeleteMenu();
     AddSettingsMenu();
     AddCommandMenus();

@@ -46,6 +46,11 @@ public:
     // a new closing or a close); the page shown stays selected while it is
     // still in the tree.
     void RefreshNavigation() override;
+    // Around a new read of the open closing (the auto-save took a newer
+    // set): its pages close first, then the tree, the title and the page
+    // that was shown show what was read.
+    void CloseBeforeReload();
+    void RefreshAfterReload();
     const std::vector<SNavigationNode>& GetNavigationNodes() const { return m_nodes; }
 
     // Opens a closing folder of a company folder in place of the open
@@ -170,6 +175,7 @@ private:
     bool IsOwnCommand(int commandId) const;
 
     std::unique_ptr<CAutoSaveTimer> m_autoSave;
+    int m_pageBeforeReload = 0;
     std::vector<SNavigationNode> m_nodes;
     CNavigationMemory m_memory;
     std::vector<int> m_boundCommands;

@@ -154,6 +154,24 @@ bool CMainFrame::CloseClosing()
     return true;
 }
 
+void CMainFrame::CloseBeforeReload()
+{
+    // The pages were made over what is in memory now: they go, as before an
+    // open, and are made again from what is read.
+    m_pageBeforeReload = GetCurrentPageId();
+    CloseAllChildrenExcept(GetMinSidaView());
+}
+
+void CMainFrame::RefreshAfterReload()
+{
+    RefreshNavigation();
+    ShowClosingCaption(startup::GetOpenClosingCaption(GetClosing()));
+    GetPageTable().BroadcastUpdate();
+    if (m_pageBeforeReload != 0)
+        ShowPage(m_pageBeforeReload);
+    m_pageBeforeReload = 0;
+}
+
 bool CMainFrame::DoFileOpen(const std::string& closingFolder, const std::string& companyFolder,
                             CAppSettings& settings)
 {

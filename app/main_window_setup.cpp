@@ -12,6 +12,7 @@
 #include "ui/frame/navigate_bar_pane.h"
 #include "closing/closing_save.h"
 #include "app/main_window.h"
+#include "ui/frame/work_registry.h"
 #include "app/report_settings_store.h"
 #include "app/transactions_hooks.h"
 #include "closing/settings/app_settings.h"
@@ -34,11 +35,14 @@ CMainFrame::~CMainFrame()
     GetClosing().Hooks().statusChanged = nullptr;
     GetClosing().Hooks().accountsChanged = nullptr;
     SetAppendixCommitHook({});
+    CWorkRegistry::Get().SetFrameCommandRule({});
 }
 
 void CMainFrame::AddSettingsMenu()
 {
     m_autoSave = std::make_unique<CAutoSaveTimer>(this);
+    // A closing read again from a newer set shows itself in every window.
+    m_autoSave->SetReloadListeners([this] { CloseBeforeReload(); }, [this] { RefreshAfterReload(); });
     RegisterTransactionsHooks();
     wxMenuBar* bar = GetMenuBar();
     const int fileIndex = bar ? bar->FindMenu(wxString::FromUTF8("Arkiv")) : wxNOT_FOUND;

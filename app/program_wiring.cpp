@@ -7,10 +7,13 @@
 #include "ui/frame/work_registry.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"
+#include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "online/view/login_ui.h"
+#include "report/ctrl/report_closing_link.h"
 #include "report/editor/view/editor_work.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/values/report_conditions.h"
 #include "report/values/rows/template_key_ratio_rows.h"
 #include "report/values/view/values_work.h"
 
@@ -21,6 +24,10 @@ void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgram
     CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
     InstallEditorReportHooks(settings.GetTemplateFilePath(std::string()));
     InstallTemplateKeyRatioRows([](CBrRrTreeNodePtrList& list, int flags) { return list.CalculateRowAmounts(flags); });
+    // The report template's conditions ("KTVÅ", "ÅR STORT", ...) by the closing's report settings and rules.
+    SetReportConditionTest([](CBokfData& closing, const std::string& condition) {
+        return IsConditionMet(ConditionFactsOf(closing, closing.m_framework), nullptr, nullptr, condition);
+    });
     // The closing's sections are registered by the start before any closing
     // is read, and the work areas right after them: the sections are the one
     // place that gives the program's closing its parts. The run mode is
@@ -35,4 +42,9 @@ void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgram
         if (wiring.afterWorkAreas)
             wiring.afterWorkAreas();
     });
+}
+
+std::string ProgramMappingDataFolder(const std::string& programFolder)
+{
+    return programFolder + "../share/tamrell2025/mapping/";
 }

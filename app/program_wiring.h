@@ -25,3 +25,8 @@ struct SProgramWiring
 // the online services over their settings.
 // `settings` must outlive the start.
 void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgramWiring wiring);
+
+// The mapping service's data files of the program in `programFolder` (with
+// a trailing separator): <bin>/../share/tamrell2025/mapping/, in the build
+// tree as after an install.
+std::string ProgramMappingDataFolder(const std::string& programFolder);

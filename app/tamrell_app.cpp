@@ -25,9 +25,9 @@ bool CTamrellApp::OnInit()
 {
     // wxApp's own option parser is not used: the program's switches
     // ("-sim", "-k", ...) are read by the start itself. The mapping
-    // service's data files lie beside the program's folder.
+    // service's data files lie beside the program, as the templates do.
     SProgramWiring wiring;
-    wiring.mappingDataFolder = GetFolderPart(GetModuleFileNameText()) + "../mapping";
+    wiring.mappingDataFolder = ProgramMappingDataFolder(GetFolderPart(GetModuleFileNameText()));
     WireProgramStart(*m_startup, CAppSettings::Get(), std::move(wiring));
     // The arguments as bytes: a path that is not UTF-8 is still a path here
     // (the toolkit's copies lose it). Where the toolkit took options of its

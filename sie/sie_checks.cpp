@@ -1,5 +1,8 @@
 #include "sie/sie_checks.h"
 
+#include <cctype>
+#include <filesystem>
+
 #include "sie/import_sie_konto.h"
 #include "sie/sie_texts.h"
 
@@ -96,5 +99,46 @@ std::string SieFolder(bool standAlone, bool useSetting, const std::string& siePa
     }
     AddTrailingSlash(folder);
     return folder;
+}
+
+namespace
+{
+bool HoldsSieFile(const std::string& folder)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    {
+        std::string extension = entry.path().extension().string();
+        for (char& c : extension)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if ((extension == ".se" || extension == ".si" || extension == ".sie") && entry.is_regular_file(error))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+std::string SieChoiceStartFolder(const std::string& sieFolder, const std::string& sieFileRead)
+{
+    if (!sieFolder.empty() && HoldsSieFile(sieFolder))
+        return sieFolder;
+    // The voucher file first: it is the one an SIE 4 import names.
+    const std::size_t tab = sieFileRead.find('\t');
+    const std::string balance = sieFileRead.substr(0, tab);
+    const std::string vouchers = tab == std::string::npos ? std::string() : sieFileRead.substr(tab + 1);
+    for (const std::string& file : {vouchers, balance})
+    {
+        if (file.empty())
+            continue;
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        std::error_code error;
+        if (folder.is_absolute() && std::filesystem::is_directory(folder, error))
+        {
+            std::string text = folder.string();
+            AddTrailingSlash(text);
+            return text;
+        }
+    }
+    return sieFolder;
 }
 } // namespace siechecks

@@ -52,4 +52,10 @@ bool CompareSieFiles(const SSieFileFacts& balances, const SSieFileFacts& voucher
 // "SIE-Lager".
 std::string SieFolder(bool standAlone, bool useSetting, const std::string& siePathSetting,
                       const std::string& startDataPath, const std::string& companyFolder);
+
+// The folder a new choice of SIE files starts in: the SIE folder, unless it
+// holds no SIE file (".se", ".si", ".sie") while the folder of a file the
+// closing was read from (`sieFileRead`, "balance file<TAB>voucher file")
+// still exists; then that folder, with a trailing separator.
+std::string SieChoiceStartFolder(const std::string& sieFolder, const std::string& sieFileRead);
 } // namespace siechecks

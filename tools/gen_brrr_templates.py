@@ -15,6 +15,10 @@ with the K3 rows (and the "rr" ones). The standard templates that the import
 offers are combined files (a regime line, then the "BR" and "RR" sections):
 "k2br_rr_ori.mal", "k2br_rr_oridigital.mal", "k2br_rr_oridigital21.mal",
 "k2hbbr_rr_ori.mal", "k2br_rr_oriarstamrell.mal" (K2) and "br_rr_ori.mal" (K3).
+The newest digital templates ("…digital21.mal" and "k2br_rr_oridigital21.mal")
+hold the current rows: the taxonomy's row updates (CURRENT_ROW_UPDATES, the
+same updates the program makes when it brings a template up to the newest
+version) are made on them, so the program finds nothing to bring up.
 The files are keyword lines in code page 1252 with CR LF line ends, byte for
 byte as the program's own template writer writes them, so a file read and
 written again is unchanged.
@@ -36,6 +40,58 @@ COMBINED = [
     ("k2br_rr_oriarstamrell.mal", "K2ARSTAMRELL", "k2"),
     ("br_rr_ori.mal", "K3", "k3"),
 ]
+
+
+# The taxonomy's row updates of the newest digital version, as the program
+# makes them (report/elements/element_tables.cpp): balance sheet or income
+# statement, regime (2 K2, 3 K3, 0 both), element name, the new Swedish text
+# (None: kept), the new element name (None: kept), whether the account
+# interval is cleared. A line break in a text is written as a space.
+CURRENT_ROW_UPDATES = [
+    (True, 3, "ForskottImmateriellaAnlaggningstillgangar",
+     "Pågående utvecklingsarbeten och förskott avseende immateriella anläggningstillgångar",
+     "PagaendeUtvecklingsarbetenForskottImmateriellaAnlaggningstillgangar", False),
+    (True, 3, "Kapitalandelsfond", "Kapitalandelsfond", None, True),
+    (True, 2, "Overkursfond", "Fri överkursfond", None, False),
+    (True, 2, "AvsattningarPensionerLiknandeForpliktelserEnligtLag",
+     "Avsättningar för pensioner och liknande förpliktelser enligt lagen om tryggande av pensionsutfästelse m.m.",
+     None, False),
+    (True, 2, "OvrigaAvsattningarPensionerLiknandeForpliktelser",
+     "Övriga avsättningar för pensioner och liknande förpliktelser exklusive avsättningar enligt tryggandelagen",
+     None, False),
+    (False, 3, "ForandringLagerProdukterIArbeteFardigaVarorPagaendeArbetenAnnansRakning",
+     "Förändring av lager av färdiga varor, av varor under tillverkning och pågående arbeten för annans räkning",
+     None, False),
+    (False, 2, "ForandringLagerProdukterIArbeteFardigaVarorPagaendeArbetenAnnansRakning",
+     "Förändringar av lager av produkter i arbete, färdiga varor och pågående arbeten för annans räkning",
+     None, False),
+    (False, 2, "OvrigaSkatter", "Övriga skattekostnader", None, False),
+]
+# The reserve row the newest version has below "EjRegistreratAktiekapital".
+RESERVE_ELEMENT = "OverkursfondBunden"
+
+
+def current_rows(rows, balance_sheet, regime):
+    """The rows with the newest digital version's updates made on them."""
+    out = []
+    elements = {row["element"].lower() for row in rows}
+    for row in rows:
+        row = dict(row)
+        for sheet, rule_regime, element, text, new_element, clear in CURRENT_ROW_UPDATES:
+            if sheet != balance_sheet or rule_regime not in (0, regime) or row["element"].lower() != element.lower():
+                continue
+            if text is not None:
+                row["text"] = text
+            if clear:
+                row["intervals"] = ""
+            if new_element:
+                row["element"] = new_element
+                break
+        out.append(row)
+        if (balance_sheet and row["element"].lower() == "EjRegistreratAktiekapital".lower()
+                and RESERVE_ELEMENT.lower() not in elements):
+            sys.exit(f"regime {regime}: the balance sheet lacks the {RESERVE_ELEMENT} row of the newest version")
+    return out
 
 
 def field(text):
@@ -107,13 +163,17 @@ def main():
         if len(ids) != len(set(ids)):
             sys.exit(f"{regime}: row ids repeat across the two templates")
         sets[regime] = (br, rr)
+    numbers = {"k2": 2, "k3": 3}
+    newest = {regime: (current_rows(br, True, numbers[regime]), current_rows(rr, False, numbers[regime]))
+              for regime, (br, rr) in sets.items()}
     for regime, suffixes in (("k2", K2_SUFFIXES), ("k3", K3_SUFFIXES)):
-        for prefix, rows in zip(("br", "rr"), sets[regime]):
-            data = template_bytes(rows)
+        for prefix, rows, current in zip(("br", "rr"), sets[regime], newest[regime]):
             for suffix in suffixes:
-                (out / (prefix + suffix)).write_bytes(data)
+                chosen = current if suffix.endswith("digital21.mal") else rows
+                (out / (prefix + suffix)).write_bytes(template_bytes(chosen))
     for name, line, regime in COMBINED:
-        (out / name).write_bytes(combined_bytes(line, *sets[regime]))
+        chosen = newest[regime] if name.endswith("digital21.mal") else sets[regime]
+        (out / name).write_bytes(combined_bytes(line, *chosen))
 
 
 if __name__ == "__main__":

@@ -3,7 +3,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <wx/artprov.h>
 #include <wx/utils.h>
 
 #include <wx/aui/auibook.h>
@@ -12,6 +11,7 @@
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/header_search_page.h"
+#include "ui/frame/program_icons.h"
 #include "ui/frame/work_registry.h"
 #include "app/mainframe/first_pages.h"
 #include "app/lifecycle/navigation_table.h"
@@ -37,12 +37,10 @@ CWorkPageView::CWorkPageView(wxWindow* parent, unsigned viewNumber, const std::s
 {
     if (const WorkViewExtensionFactory* factory = CWorkRegistry::Get().FindViewExtension(viewNumber))
         m_extension = (*factory)(*this);
-    // The pictures of the header buttons come from the desktop's theme.
+    // The pictures the header buttons' captions name.
     static const bool pictures = [] {
-        const wxSize size(16, 16);
-        CPButton::RegisterBitmap("BTNNEWTAMRELL", wxArtProvider::GetBitmapBundle(wxART_NEW, wxART_BUTTON, size));
-        CPButton::RegisterBitmap("BTNCHANGE", wxArtProvider::GetBitmapBundle(wxART_EDIT, wxART_BUTTON, size));
-        CPButton::RegisterBitmap("KLARUTANTEXT", wxArtProvider::GetBitmapBundle(wxART_TICK_MARK, wxART_BUTTON, size));
+        for (const char* name : {"BTNNEWTAMRELL", "BTNCHANGE", "KLARUTANTEXT"})
+            CPButton::RegisterBitmap(name, CaptionPicture(name));
         return true;
     }();
     (void)pictures;
@@ -191,6 +189,15 @@ std::optional<bool> CWorkPageView::IsHeaderCommandEnabled(int command) const
     if (const auto* page = dynamic_cast<const IHeaderSearchPage*>(GetDialog()))
         rows = {page->GetHeaderSearchSelectedRow(), page->GetHeaderSearchRowCount()};
     return workview::IsHeaderCommandEnabled(GetViewNumber(), command, m_notice ? 0 : m_shownPageId, rows);
+}
+
+bool CWorkPageView::IsHeaderButtonEnabled(int id) const
+{
+    const CWorkRegistry& registry = CWorkRegistry::Get();
+    const CAppMainFrame* frame = GetAppMainFrame();
+    if (frame && frame->GetActiveView() == this && registry.FindCommand(id))
+        return registry.IsCommandEnabledNow(id);
+    return IsHeaderCommandEnabled(id).value_or(true);
 }
 
 void CNotAvailablePage::CreateControls()

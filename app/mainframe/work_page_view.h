@@ -40,7 +40,10 @@ public:
     // Whether a header command is enabled with the page shown now; empty
     // when the view leaves it to the page and the frame.
     std::optional<bool> IsHeaderCommandEnabled(int command) const;
-    bool IsHeaderButtonEnabled(int id) const override { return IsHeaderCommandEnabled(id).value_or(true); }
+    // A header button of a command the menus or a work area know follows
+    // that command's one rule (the frame's, which takes the view's in);
+    // the page's own buttons the view's rule.
+    bool IsHeaderButtonEnabled(int id) const override;
 
     // The page id shown now (0 none) and whether it is the notice.
     int GetShownPageId() const { return m_shownPageId; }

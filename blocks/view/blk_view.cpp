@@ -559,8 +559,32 @@ void CBlkView::OnEditorKey(wxKeyEvent& event)
     event.Skip();
 }
 
+namespace
+{
+// The window over the main window's work area: a child of it that stays
+// above it, never larger than the main window.
+wxRect BlockWindowRect(wxWindow* parent)
+{
+    const wxSize standard(900, 700);
+    if (!parent || !parent->IsShown())
+        return wxRect(wxDefaultPosition, standard);
+    const wxRect outer = parent->GetScreenRect();
+    const wxSize size(std::min(standard.x, outer.width - 60), std::min(standard.y, outer.height - 80));
+    if (size.x < 300 || size.y < 200)
+        return wxRect(wxDefaultPosition, standard);
+    return wxRect(outer.x + (outer.width - size.x) / 2, outer.y + (outer.height - size.y) / 2, size.x, size.y);
+}
+
+constexpr int kIdClose = wxID_CLOSE;
+constexpr int kIdFitWidth = wxID_HIGHEST + 1;
+constexpr int kIdWholePage = wxID_HIGHEST + 2;
+constexpr int kIdActualSize = wxID_HIGHEST + 3;
+} // namespace
+
 CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
-    : wxFrame(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(900, 700)), m_block(block)
+    : wxFrame(parent, wxID_ANY, wxEmptyString, BlockWindowRect(parent).GetPosition(), BlockWindowRect(parent).GetSize(),
+              wxDEFAULT_FRAME_STYLE | (parent ? wxFRAME_FLOAT_ON_PARENT : 0)),
+      m_block(block)
 {
     m_document.SetBlock(&block);
     block.SetDocument(&m_document);
@@ -611,6 +635,61 @@ CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
     sizer->Add(strip, 0, wxEXPAND);
     sizer->Add(m_splitter, 1, wxEXPAND);
     SetSizer(sizer);
+    AddCommands();
+}
+
+void CBlkFrame::AddCommands()
+{
+    auto* file = new wxMenu;
+    file->Append(kIdClose, wxString::FromUTF8("&Stäng\tCtrl+W"));
+    auto* view = new wxMenu;
+    view->AppendRadioItem(kIdFitWidth, wxString::FromUTF8("Anpassa till &fönstret"));
+    view->AppendRadioItem(kIdWholePage, wxString::FromUTF8("&Hela sidan"));
+    view->AppendRadioItem(kIdActualSize, wxString::FromUTF8("&100 %"));
+    view->Check(kIdActualSize, true);
+    auto* bar = new wxMenuBar;
+    bar->Append(file, wxString::FromUTF8("&Arkiv"));
+    bar->Append(view, wxString::FromUTF8("&Visa"));
+    SetMenuBar(bar);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, kIdClose);
+    m_zoomMenu = view;
+    const auto zoom = [this](int mode, int percent) {
+        for (CBlkView* pane : {m_view, m_second})
+            if (pane)
+            {
+                pane->SetZoomMode(mode);
+                if (mode == kBlkZoomFixed)
+                    pane->SetZoom(percent);
+            }
+    };
+    Bind(wxEVT_MENU, [zoom](wxCommandEvent&) { zoom(kBlkZoomPageWidth, 0); }, kIdFitWidth);
+    Bind(wxEVT_MENU, [zoom](wxCommandEvent&) { zoom(kBlkZoomWholePage, 0); }, kIdWholePage);
+    Bind(wxEVT_MENU, [zoom](wxCommandEvent&) { zoom(kBlkZoomFixed, 100); }, kIdActualSize);
+    // Esc closes the window as Ctrl+W does, but while a cell holds typed
+    // text the key is the cell's.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE && !HoldsTypedText())
+        {
+            Close();
+            return;
+        }
+        event.Skip();
+    });
+}
+
+void CBlkFrame::FitFormToWindow()
+{
+    m_zoomMenu->Check(kIdFitWidth, true);
+    wxCommandEvent fit(wxEVT_MENU, kIdFitWidth);
+    ProcessWindowEvent(fit);
+}
+
+bool CBlkFrame::HoldsTypedText()
+{
+    for (CBlkView* pane : {m_view, m_second})
+        if (pane && pane->CellEdit().GetCell() >= 0 && pane->CellEdit().IsModified())
+            return true;
+    return false;
 }
 
 void CBlkFrame::Split()

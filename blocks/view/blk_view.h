@@ -8,6 +8,8 @@
 #include "blocks/blk_layout.h"
 #include "blocks/document/blk_document.h"
 
+class wxMenu;
+
 class CBlkData;
 
 // The cell editor of a block view: a text control laid over the cell.
@@ -136,15 +138,24 @@ public:
     CBlkDocument& GetDocument() { return m_document; }
     CBlkData& GetBlock() { return m_block; }
     bool IsBuilt() const { return m_built; }
+    // The form follows the window's width (the menu's "Anpassa till
+    // fönstret"); a window opens at 100 % otherwise.
+    void FitFormToWindow();
 
     // The strip above the view that carries the block's title.
     static constexpr int kStripHeight = 30;
 
 private:
+    // The window's own menu: close (Ctrl+W, and Esc) and the zooms.
+    void AddCommands();
+    // Whether a pane's cell editor holds text typed and not yet stored.
+    bool HoldsTypedText();
+
     CBlkData& m_block;
     CBlkDocument m_document;
     CBlkView* m_view = nullptr;
     CBlkView* m_second = nullptr;
     wxSplitterWindow* m_splitter = nullptr;
     bool m_built = false;
+    wxMenu* m_zoomMenu = nullptr;
 };

@@ -59,6 +59,7 @@ IBlkDocument* OpenBlockWindow(CBlkData& block, bool show)
 {
     wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     auto* frame = new CBlkFrame(parent, block, false);
+    frame->FitFormToWindow();
     OpenFrames().push_back(frame);
     frame->Bind(wxEVT_DESTROY, [frame](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == frame)

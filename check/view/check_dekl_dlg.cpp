@@ -8,11 +8,14 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/settings.h>
+#include <wx/imaglist.h>
 #include <wx/textctrl.h>
 
 #include "check/check_texts.h"
 #include "check/ready_marks.h"
 #include "closing/settings/app_settings.h"
+#include "ui/ctrl/list_columns.h"
+#include "ui/frame/program_icons.h"
 #include "util/file/message_box.h"
 #include "util/value/date.h"
 #include "util/value/res_string.h"
@@ -38,6 +41,16 @@ std::vector<std::string> SplitTabs(const std::string& text)
 wxString Wx(const std::string& text)
 {
     return wxString::FromUTF8(text);
+}
+
+// The row's picture in the list's images: a section heading has none.
+int RowPicture(const CCheck& finding)
+{
+    if (finding.IsHeader())
+        return -1;
+    if (finding.m_ready)
+        return 2;
+    return finding.GetKind() == kCheckError ? 0 : 1;
 }
 } // namespace
 
@@ -71,6 +84,14 @@ void CCheckDeklDlg::CreateControls()
     const int widths[] = {190, 120, 280, 240};
     for (int i = 0; i < 4; ++i)
         m_listCtrl->InsertColumn(i, Wx(columns[i]), wxLIST_FORMAT_LEFT, widths[i]);
+    // A row's picture says its kind: error, warning, or marked ready.
+    const wxSize picture = FromDIP(wxSize(16, 16));
+    m_images = std::make_unique<wxImageList>(picture.x, picture.y, true, 3);
+    m_images->Add(FindingPicture(EFindingPicture::kError).GetBitmap(picture));
+    m_images->Add(FindingPicture(EFindingPicture::kWarning).GetBitmap(picture));
+    m_images->Add(OwnIcon("ready").GetBitmap(picture));
+    m_listCtrl->SetImageList(m_images.get(), wxIMAGE_LIST_SMALL);
+    KeepListColumnsFitted(*m_listCtrl);
     top->Add(m_listCtrl, 1, wxEXPAND | wxALL, 6);
 
     auto* filterRow = new wxBoxSizer(wxHORIZONTAL);
@@ -180,7 +201,7 @@ void CCheckDeklDlg::BuildListBox()
     for (size_t i = 0; i < m_rows.size(); ++i)
     {
         const std::vector<std::string> fields = SplitTabs(m_rows[i].text);
-        const long item = m_listCtrl->InsertItem(static_cast<long>(i), Wx(fields[0]));
+        const long item = m_listCtrl->InsertItem(static_cast<long>(i), Wx(fields[0]), RowPicture(*m_rows[i].finding));
         for (size_t column = 1; column < fields.size() && column < 4; ++column)
         {
             std::string text = fields[column];
@@ -192,6 +213,7 @@ void CCheckDeklDlg::BuildListBox()
         if (m_model.m_filter == CCheckListModel::kShowAll && m_rows[i].finding->m_ready)
             m_listCtrl->SetItemTextColour(item, wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
     }
+    FitListColumns(*m_listCtrl);
     m_building = false;
     UpdateAdviceAndButtons();
 }

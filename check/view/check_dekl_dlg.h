@@ -12,6 +12,7 @@ class CReadyMarks;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
+class wxImageList;
 class wxListCtrl;
 class wxTextCtrl;
 
@@ -96,6 +97,7 @@ private:
     bool m_building = false;
 
     wxListCtrl* m_listCtrl = nullptr;
+    std::unique_ptr<wxImageList> m_images;
     wxChoice* m_filter = nullptr;
     wxButton* m_ready = nullptr;
     wxButton* m_goTo = nullptr;

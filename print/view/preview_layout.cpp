@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "util/value/res_string.h"
+
 namespace
 {
 int MulDiv(int value, int mul, int div)
@@ -215,12 +217,15 @@ std::string CPreviewLayout::UpdatePageIndicator()
 
 std::string CPreviewLayout::FormatZoomText() const
 {
-    std::string text;
+    // A fit mode is named as the combo's own item names it, the zoom it
+    // gives beside it; the name's first letter tells the mode when the text
+    // is read back (ZoomFromText).
+    const std::string percent = std::to_string(m_zoom) + "%";
     if (m_mode == kWholePage)
-        text = "H";
-    else if (m_mode == kFullWidth)
-        text = "F";
-    return text + std::to_string(m_zoom) + "%";
+        return LoadResString(767) + " (" + percent + ")";
+    if (m_mode == kFullWidth)
+        return LoadResString(768) + " (" + percent + ")";
+    return percent;
 }
 
 int CPreviewLayout::ZoomFromText(const std::string& text)

@@ -85,7 +85,8 @@ public:
     // "n" or "n-m" for the pages in view; makes the first shown page current.
     std::string UpdatePageIndicator();
 
-    // The zoom text of the combo: "75%", or "H47%" / "F120%" in a fit mode.
+    // The zoom text of the combo: "75%", or "Hel sida (47%)" / "Full bredd
+    // (120%)" in a fit mode.
     std::string FormatZoomText() const;
     // The zoom a combo text asks for: a leading number, F full width, H whole
     // page, anything else 100.

@@ -8,6 +8,26 @@
 #include "util/file/cache_file.h"
 #include "util/file/file_ops.h"
 
+namespace
+{
+ReportConditionTest& ConditionTest()
+{
+    static ReportConditionTest test;
+    return test;
+}
+} // namespace
+
+void SetReportConditionTest(ReportConditionTest test)
+{
+    ConditionTest() = std::move(test);
+}
+
+bool CReportClosingLink::TestCondition(const std::string& condition)
+{
+    const ReportConditionTest& test = ConditionTest();
+    return test ? test(m_closing, condition) : condition.empty();
+}
+
 CReportClosingLink::CReportClosingLink(CBokfData& closing, std::string templateFolder)
     : m_closing(closing), m_templateFolder(std::move(templateFolder)), m_ctrl(std::make_unique<CReportCtrl>(this))
 {

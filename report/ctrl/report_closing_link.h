@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,13 @@
 #include "report/model/report_closing.h"
 
 class CBokfData;
+
+// How a condition of a report template is tested on the closing. Without
+// one installed only the empty condition holds; the program installs the
+// rules of the condition words (the report values', over the closing's
+// report settings and rules).
+using ReportConditionTest = std::function<bool(CBokfData& closing, const std::string& condition)>;
+void SetReportConditionTest(ReportConditionTest test);
 
 // The annual report of the open closing object: owns its report controller
 // (made anew at every reset), serves the report model and the field manager
@@ -40,7 +48,7 @@ public:
     // ---- IReportClosing ---------------------------------------------------
     ArTemplateVersion& TemplateVersion() override { return m_version; }
     int GetCompanyForm() const override;
-    bool TestCondition(const std::string& condition) override { return condition.empty(); }
+    bool TestCondition(const std::string& condition) override;
     int FindCompanyField(const std::string& name) const override;
     std::string GetCompanyFieldText(int index) const override;
     bool SetCompanyField(const std::string& name, const std::string& value) override;

@@ -205,7 +205,8 @@ void RunSieImportCommand(const SWorkContext& context)
     CloseKontoAnalysisDlg();
     CSieFileChoice choice(false);
     choice.parent = context.parent;
-    choice.inputs.folder = GetSieFolder(*parts.closing, true);
+    // A SIE folder with no file in it starts where the closing's own file lies.
+    choice.inputs.folder = siechecks::SieChoiceStartFolder(GetSieFolder(*parts.closing, true), parts.closing->m_sieFileRead);
     choice.inputs.yearStart = parts.closing->m_yearStart[0];
     choice.inputs.yearEnd = parts.closing->m_yearEnd[0];
     choice.inputs.companyName = parts.closing->GetCompanyName();

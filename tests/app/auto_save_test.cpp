@@ -117,7 +117,15 @@ TEST(AutoSaveTimer, TheNextTickOffersAnInterruptedSavesCompleteSet)
 
         presenter.answers = {answer};
         CAutoSaveTimer timer;
+        // Taking the newer set reads the closing again: the windows are told.
+        // The windows go before the read (what they store is read over) and come after it.
+        std::string before;
+        int reloaded = 0;
+        timer.SetReloadListeners([&] { before = closing.m_shareText; closing.m_shareText = "från fönstret"; },
+                                 [&] { ++reloaded; });
         EXPECT_TRUE(timer.SaveNow());
+        EXPECT_EQ(reloaded, answer == 1 ? 1 : 0);
+        EXPECT_EQ(before, answer == 1 ? "i minnet" : "");
         ASSERT_EQ(presenter.boxes.size(), 1u);
         EXPECT_NE(presenter.boxes[0].text.find("Ett avbrutet sparande har lämnat en fullständig datafil"),
                   std::string::npos);

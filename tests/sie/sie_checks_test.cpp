@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "sie/sie_checks.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -122,4 +126,35 @@ TEST(SieChecks, SieFolderTable)
     };
     for (const auto& c : cases)
         EXPECT_EQ(siechecks::SieFolder(c.standAlone, c.useSetting, c.setting, "/data", "/data/556677-8899"), c.folder);
+}
+
+// "Uppdatera saldo" starts in the SIE folder while it holds SIE files;
+// an empty one gives way to the folder of the file the closing was read
+// from, the voucher file before the balance file, when that folder exists.
+TEST(SieChecks, TheChoiceStartsWhereTheClosingsFileLiesWhenTheSieFolderIsEmpty)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / ("sie_start_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path store = root / "Tamrell" / "SIE-Lager";
+    const fs::path closing = root / "Tamrell" / "Bokslut 2025" / "SIE-Lager";
+    const fs::path other = root / "annan";
+    for (const fs::path& folder : {store, closing, other})
+        fs::create_directories(folder);
+    std::ofstream(closing / "imp1.se") << "#FLAGGA 0\n";
+    const std::string storeText = store.string() + "/";
+    const std::string closingText = closing.string() + "/";
+    const std::string read = "\t" + (closing / "imp1.se").string();
+
+    EXPECT_EQ(siechecks::SieChoiceStartFolder(storeText, read), closingText);
+    EXPECT_EQ(siechecks::SieChoiceStartFolder(storeText, (other / "saldo.se").string() + read), closingText);
+    EXPECT_EQ(siechecks::SieChoiceStartFolder(storeText, (other / "saldo.se").string() + "\t"), other.string() + "/");
+    // Nothing recorded, a folder gone or a relative name: the SIE folder.
+    EXPECT_EQ(siechecks::SieChoiceStartFolder(storeText, ""), storeText);
+    EXPECT_EQ(siechecks::SieChoiceStartFolder(storeText, "\t" + (root / "borta" / "x.se").string()), storeText);
+    EXPECT_EQ(siechecks::SieChoiceStartFolder(storeText, "\tx.se"), storeText);
+    // A SIE folder with a file of its own stays, whatever its case of extension.
+    std::ofstream(store / "BOK.SI") << "#FLAGGA 0\n";
+    EXPECT_EQ(siechecks::SieChoiceStartFolder(storeText, read), storeText);
+    fs::remove_all(root);
 }

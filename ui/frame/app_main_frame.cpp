@@ -23,6 +23,7 @@
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/menu_text.h"
 #include "ui/frame/navigate_container.h"
+#include "ui/frame/program_icons.h"
 #include "ui/frame/shortcut_list.h"
 #include "ui/frame/update_check.h"
 #include "ui/frame/worker_thread.h"
@@ -81,27 +82,10 @@ void AppendCommand(wxMenu* menu, int command, const std::string& text, bool bitm
     menu->Append(item);
 }
 
-wxBitmap ToolBitmap(int id)
+wxBitmapBundle ToolBitmap(int id)
 {
-    const wxSize size(19, 19);
-    switch (id)
-    {
-    case 32803: return wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR, size);
-    case 40803: return wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR, size);
-    case 40806: return wxArtProvider::GetBitmap(wxART_GO_HOME, wxART_TOOLBAR, size);
-    case 40807: return wxArtProvider::GetBitmap(wxART_GO_BACK, wxART_TOOLBAR, size);
-    case 40808: return wxArtProvider::GetBitmap(wxART_GO_FORWARD, wxART_TOOLBAR, size);
-    case 40809: return wxArtProvider::GetBitmap(wxART_GO_UP, wxART_TOOLBAR, size);
-    case 33141: return wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR, size);
-    case 33018: return wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_TOOLBAR, size);
-    case 33046: return wxArtProvider::GetBitmap(wxART_LIST_VIEW, wxART_TOOLBAR, size);
-    case 32860: return wxArtProvider::GetBitmap(wxART_COPY, wxART_TOOLBAR, size);
-    case 32861: return wxArtProvider::GetBitmap(wxART_PASTE, wxART_TOOLBAR, size);
-    case 32867: return wxArtProvider::GetBitmap(wxART_FIND, wxART_TOOLBAR, size);
-    case 57670: return wxArtProvider::GetBitmap(wxART_HELP, wxART_TOOLBAR, size);
-    case 40772: return wxArtProvider::GetBitmap(wxART_EXECUTABLE_FILE, wxART_TOOLBAR, size);
-    default: return wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_TOOLBAR, size);
-    }
+    const wxBitmapBundle picture = ToolBarPicture(id, wxSize(19, 19));
+    return picture.IsOk() ? picture : wxArtProvider::GetBitmapBundle(wxART_MISSING_IMAGE, wxART_TOOLBAR, wxSize(19, 19));
 }
 
 // The tool tips of the tool bar's buttons; empty for a button without one.
@@ -109,6 +93,8 @@ const char* ToolTip(int id)
 {
     switch (id)
     {
+    case 32803: return "Startsida (F2)";
+    case 40803: return "Radera";
     case 40806: return "Visa första";
     case 40807: return "Visa föregående";
     case 40808: return "Visa nästa";
@@ -116,6 +102,11 @@ const char* ToolTip(int id)
     case 33141: return "Utskriftscentral (Ctrl+P)";
     case 32860: return "Visa balansrapport";
     case 32861: return "Visa resultatrapport";
+    case 33018: return "Visa kontoanalys (Ctrl+D)";
+    case 33046: return "Tamrellskontroll";
+    case 32867: return "Visa resultat";
+    case 57670: return "Hjälp";
+    case 33094: return "Min sida";
     case 40772: return "Miniräknare (F8)";
     default: return "";
     }

@@ -60,6 +60,15 @@ public:
     // True for a command without an enabler.
     bool IsCommandEnabled(int commandId, const SWorkContext& context) const;
 
+    // The one rule of a command that its menu item, tool-bar button and a
+    // page's button for it share: the main frame installs its own (the
+    // command table's rule with the area's enabler); without a frame every
+    // command counts as enabled. Pages enable their buttons for frame
+    // commands through IsCommandEnabledNow.
+    using FrameCommandRule = std::function<bool(int commandId)>;
+    void SetFrameCommandRule(FrameCommandRule rule) { m_frameRule = std::move(rule); }
+    bool IsCommandEnabledNow(int commandId) const { return !m_frameRule || m_frameRule(commandId); }
+
     void RegisterViewExtension(unsigned viewNumber, WorkViewExtensionFactory factory);
     const WorkViewExtensionFactory* FindViewExtension(unsigned viewNumber) const;
 
@@ -89,4 +98,5 @@ private:
     std::vector<SPage> m_pages;
     std::vector<SViewExtension> m_viewExtensions;
     std::vector<SCommand> m_commands;
+    FrameCommandRule m_frameRule;
 };

@@ -1,5 +1,7 @@
 #include "ui/grid/grid_window.h"
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/popupwin.h>
@@ -281,9 +283,6 @@ void CPGrid::ApplyGridSettings()
 {
     if (!m_data)
         return;
-    SetColLabelSize(m_data->HasColumnTitles() ? wxGRID_AUTOSIZE : 0);
-    if (m_data->HasColumnTitles())
-        SetColLabelSize(std::max(GetDefaultRowSize() + 4, 22));
     SetRowLabelSize(m_data->HasRowTitles() ? m_data->GetRowTitleWidth() : 0);
     SetLabelBackgroundColour(ToColour(m_data->GetTitleBackColor()));
     SetGridLineColour(ToColour(m_data->GetGridLineColor()));
@@ -293,6 +292,22 @@ void CPGrid::ApplyGridSettings()
         labelFont.MakeBold();
     SetLabelFont(labelFont);
     SetColLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+    // The title row is as high as the title of most lines needs
+    // ("Kontroll-\r\nbalansräkning" takes two).
+    if (m_data->HasColumnTitles())
+    {
+        int lines = 1;
+        for (int c = 0; c < m_table->m_cols; ++c)
+        {
+            const std::string title = BuildColumnTitleStyle(*m_data, c, false).value;
+            lines = std::max(lines, 1 + static_cast<int>(std::count(title.begin(), title.end(), '\n')));
+        }
+        wxClientDC dc(this);
+        dc.SetFont(labelFont);
+        SetColLabelSize(std::max({GetDefaultRowSize() + 4, 22, lines * dc.GetCharHeight() + 6}));
+    }
+    else
+        SetColLabelSize(0);
     ShowScrollbars(m_data->HideHorzScrollBar() ? wxSHOW_SB_NEVER : wxSHOW_SB_DEFAULT,
                    m_data->HideVertScrollBar() ? wxSHOW_SB_NEVER : wxSHOW_SB_DEFAULT);
     const int percent = m_data->GetDefaultRowHeightPercent();

@@ -18,6 +18,7 @@
 #include "ui/frame/navigate_bar.h"
 #include "ui/frame/navigate_bar_pane.h"
 #include "ui/frame/navigate_container.h"
+#include "ui/frame/program_icons.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/view/ar_dlg.h"
@@ -115,29 +116,33 @@ CNavigateBarPane* ProgramNavigatePane()
     return frame && !frame->IsBeingDeleted() ? frame->GetNavigatePane() : nullptr;
 }
 
-// The label a picture button without text shows in our header: the
-// pictures are not drawn here.
-wxString FallbackLabel(int command)
+// The picture a caption names ("b_CC_BOLD_TEXT_BTN|BOLD_TEXT_BTN_DIS"): the
+// names begin after the flags and the layout ("b_CC_").
+wxBitmapBundle HeaderPicture(const SButtonCaption& parts)
 {
-    switch (command)
-    {
-    case kCmdReadyMark:
-        return wxString::FromUTF8("✓");
-    case kCmdBold:
-        return "F";
-    case kCmdItalic:
-        return "K";
-    case kCmdUnderline:
-        return "U";
-    default:
-        return wxString();
-    }
+    return parts.pictures.size() > 5 ? CaptionPicture(parts.pictures.substr(5)) : wxBitmapBundle();
 }
 
-void ApplyCaption(wxWindow* button, int command, const std::string& caption)
+void ApplyCaption(wxWindow* window, const std::string& caption)
 {
     const SButtonCaption parts = SplitButtonCaption(caption);
-    button->SetLabel(parts.label.empty() ? FallbackLabel(command) : wxString::FromUTF8(parts.label));
+    auto* button = dynamic_cast<wxButton*>(window);
+    if (!button)
+        return;
+    // A caption set again changes nothing: a new picture would lay the
+    // header out again.
+    const wxString name = wxString::FromUTF8(caption);
+    if (button->GetName() == name)
+        return;
+    button->SetName(name);
+    // A picture button keeps the empty label it was made with: GTK would
+    // take its picture away with a new one. The toolkit greys the picture
+    // of a disabled button itself.
+    const wxBitmapBundle picture = HeaderPicture(parts);
+    if (!parts.label.empty() || !picture.IsOk())
+        button->SetLabel(wxString::FromUTF8(parts.label));
+    if (picture.IsOk())
+        button->SetBitmap(picture);
     button->SetToolTip(wxString::FromUTF8(parts.tooltip.empty() ? parts.label : parts.tooltip));
 }
 
@@ -225,17 +230,9 @@ CARDialogView::CARDialogView(CDialogPageView& view, CSetup setup)
     {
         auto* button = new wxButton(&view, WxCommandId(entry.id), wxString(), wxDefaultPosition,
                                     wxSize(std::max(entry.width, 1), std::max(entry.height, 1)), wxBU_EXACTFIT);
-        ApplyCaption(button, entry.id, ButtonCaption(entry));
-        if (font.IsOk() && entry.id != kCmdPlaceholder && entry.id != kCmdBold && entry.id != kCmdItalic &&
-            entry.id != kCmdUnderline)
+        ApplyCaption(button, ButtonCaption(entry));
+        if (font.IsOk() && entry.id != kCmdPlaceholder)
             button->SetFont(font);
-        wxFont own = button->GetFont();
-        if (entry.id == kCmdBold)
-            button->SetFont(own.Bold());
-        else if (entry.id == kCmdItalic)
-            button->SetFont(own.Italic());
-        else if (entry.id == kCmdUnderline)
-            button->SetFont(own.Underlined());
         // Header buttons are no tab stops.
         button->SetCanFocus(false);
         button->Hide();
@@ -410,8 +407,8 @@ void CARDialogView::UpdateButtonBar()
     const SViewState state = GetViewState();
     for (const auto& [id, button] : m_buttons)
         button->Show(IsHeaderButtonShown(id, state));
-    ApplyCaption(GetButton(kCmdNew), kCmdNew, NewButtonCaption(state));
-    ApplyCaption(GetButton(kCmdEdit), kCmdEdit, EditButtonCaption(state.reviewMode));
+    ApplyCaption(GetButton(kCmdNew), NewButtonCaption(state));
+    ApplyCaption(GetButton(kCmdEdit), EditButtonCaption(state.reviewMode));
     for (int id : {kCmdBold, kCmdItalic, kCmdUnderline})
         GetButton(id)->Enable();
     PlaceButtons();

@@ -23,7 +23,9 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
@@ -36,6 +38,7 @@
 #include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/lifecycle/command_table.h"
+#include "app/auto_save.h"
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/program_update_command.h"
@@ -58,6 +61,7 @@
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
+#include "report/ctrl/report_closing_link.h"
 #include "tests/app/startup/test_company.h"
 #include "transactions/view/trans_booking_dlg.h"
 #include "transactions/vouchers/trans.h"
@@ -65,6 +69,7 @@
 #include "transactions/program/trans_program.h"
 #include "transactions/vouchers/trans_section.h"
 #include "tests/support/window_test.h"
+#include "tests/closing/closing_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/file_dialog.h"
 
@@ -798,6 +803,187 @@ TEST_F(ReachWindowTest, TheTestCompanyIsAFinishedClosing)
         Click(*frame, page);
         EXPECT_FALSE(windowtest::SaveScreenshot(frame, "demo_company_" + std::to_string(page)).empty());
     }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// A window of class T under `window` for which `match` holds.
+template <class T>
+T* FindUnder(wxWindow* window, const std::function<bool(T&)>& match)
+{
+    if (auto* found = dynamic_cast<T*>(window); found && match(*found))
+        return found;
+    for (wxWindow* child : window->GetChildren())
+        if (T* found = FindUnder<T>(child, match))
+            return found;
+    return nullptr;
+}
+
+// The tool bar and the closing check show pictures: every tool-bar button
+// one of its own with a tip, each finding its kind's; the check's columns
+// fill the list. (The annual report's header: the editor's view test.)
+TEST_F(ReachWindowTest, TheToolBarAndTheClosingCheckShowPictures)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    wxToolBar* bar = frame->GetToolBar();
+    ASSERT_NE(bar, nullptr);
+    for (int id : kToolBarButtons)
+    {
+        if (id == 0 || id == cmd::kSearchBox)
+            continue;
+        SCOPED_TRACE(id);
+        const wxToolBarToolBase* tool = bar->FindById(WxCommandId(id));
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(tool->GetNormalBitmap().IsOk());
+        EXPECT_FALSE(tool->GetShortHelp().empty()) << "a picture without text has a tip";
+    }
+    EXPECT_FALSE(windowtest::SaveScreenshot(bar, "icons_tool_bar").empty());
+
+    Click(*frame, 14002);
+    wxListCtrl* list = FindUnder<wxListCtrl>(frame, [](wxListCtrl& l) { return l.IsShownOnScreen(); });
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->GetItemCount(), 0);
+    ASSERT_NE(list->GetImageList(wxIMAGE_LIST_SMALL), nullptr);
+    int pictured = 0;
+    for (long item = 0; item < list->GetItemCount(); ++item)
+    {
+        wxListItem row;
+        row.SetId(item);
+        row.SetMask(wxLIST_MASK_IMAGE);
+        list->GetItem(row);
+        pictured += row.GetImage() >= 0;
+    }
+    EXPECT_GT(pictured, 0) << "the warnings of the test company show their picture";
+    int columns = 0;
+    for (int c = 0; c < list->GetColumnCount(); ++c)
+        columns += list->GetColumnWidth(c);
+    EXPECT_GE(columns, list->GetClientSize().x - 2) << "the last column takes the free width";
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "icons_closing_check").empty());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// A work page's header button for a command the menus or a work area know
+// is enabled exactly when that command's menu item would be: one rule per
+// command, the frame's.
+TEST_F(ReachWindowTest, HeaderButtonsFollowTheirCommandsRule)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    int compared = 0;
+    // The pages with such buttons: the chart, the vouchers, the action lists.
+    for (int page : {11004, 12004, 12005, 12006})
+    {
+        Click(*frame, page);
+        auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+        ASSERT_NE(view, nullptr) << page;
+        for (const SHeaderButtonLayout& entry : view->GetHeaderButtonTable())
+        {
+            wxWindow* button = view->GetHeaderButton(entry.id);
+            if (!button || !button->IsShown() || !CWorkRegistry::Get().FindCommand(entry.id))
+                continue;
+            SCOPED_TRACE(std::to_string(page) + " " + std::to_string(entry.id));
+            button->UpdateWindowUI();
+            EXPECT_EQ(button->IsEnabled(), frame->IsCommandEnabledNow(entry.id));
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// When the auto-save takes the newer set an interrupted save left, the
+// closing is read again and the page shown is made anew from it.
+TEST_F(ReachWindowTest, AnAutoSaveThatTakesANewerSetShowsItInThePage)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBokfData& closing = GetClosing();
+    Click(*frame, 11002);
+    const auto shownPage = [frame] {
+        auto* view = dynamic_cast<CDialogPageView*>(frame->GetActiveView());
+        return view ? view->GetDialog() : nullptr;
+    };
+    CBaseDialog2* before = shownPage();
+    ASSERT_NE(before, nullptr);
+    bool oldPageGone = false;
+    before->Bind(wxEVT_DESTROY, [&oldPageGone, before](wxWindowDestroyEvent& event) {
+        oldPageGone |= event.GetEventObject() == before;
+        event.Skip();
+    });
+    const std::string saved = closing.m_shareText;
+    closing.m_shareText = "omläst";
+    ASSERT_TRUE(LeaveCompleteStagedSet(closing.Environment().closingFolder, closing));
+    closing.m_shareText = saved;
+    closing.SetModified(true);
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    presenter.answers = {1}; // "Använd den nyare"
+    // The test company's start leaves the closing read-only for the timer's
+    // own check; the tick's work is what is looked at here.
+    frame->GetAutoSave().SetNeedsSave([] { return true; });
+    EXPECT_TRUE(frame->GetAutoSave().SaveNow());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(closing.m_shareText, "omläst") << "what the old page held is not stored over what was read";
+    EXPECT_FALSE(closing.IsModified());
+    EXPECT_EQ(frame->GetCurrentPageId(), 11002);
+    EXPECT_NE(shownPage(), nullptr);
+    EXPECT_TRUE(oldPageGone) << "the page is made again from the closing read";
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The program finds the mapping service's data files beside itself, where
+// the build puts them (and an install too), not in a build folder of their own.
+TEST(ProgramFiles, TheMappingDataLiesBesideTheProgram)
+{
+    const fs::path folder = ProgramMappingDataFolder(TAMRELL_PROGRAM_FOLDER);
+    for (const char* name : {"baskonton.tsv", "sru-intervall.tsv"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_GT(fs::file_size(folder / name), 0u);
+        EXPECT_TRUE(fs::equivalent(folder / name, fs::path(TAMRELL_MAPPING_DATA_DIR) / name));
+    }
+}
+
+// The report template's conditions are tested by the closing's rules and
+// report settings once the program is started: the test company is a K2
+// annual report of a smaller company.
+TEST_F(ReachWindowTest, TheReportTestsTemplateConditionsByTheClosing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    auto* report = dynamic_cast<CReportClosingLink*>(GetClosing().Hooks().report);
+    ASSERT_NE(report, nullptr);
+    CBokfData& closing = GetClosing();
+    ASSERT_EQ(closing.m_framework, 2);
+    // Before the report settings are made every condition holds.
+    closing.m_reportKind = -1;
+    EXPECT_TRUE(report->TestCondition("KTRE"));
+    // An annual report of a smaller company.
+    closing.m_reportKind = 0;
+    closing.m_classification.size = 0;
+    EXPECT_TRUE(report->TestCondition(""));
+    EXPECT_TRUE(report->TestCondition("KTVÅ"));
+    EXPECT_TRUE(report->TestCondition("ÅR"));
+    EXPECT_TRUE(report->TestCondition("ÅR LITET"));
+    EXPECT_FALSE(report->TestCondition("KTRE"));
+    EXPECT_FALSE(report->TestCondition("DELÅR"));
+    EXPECT_FALSE(report->TestCondition("STORT"));
+    closing.m_classification.size = 1;
+    EXPECT_TRUE(report->TestCondition("STORT"));
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

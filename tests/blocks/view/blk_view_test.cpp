@@ -166,3 +166,74 @@ TEST(BlkViewWindow, ZoomScalesThePageAndTheCellMenuInsertsRows)
     windowtest::ProcessEvents();
 }
 } // namespace
+
+namespace
+{
+// The block window is a child of the main window, placed over it and no
+// larger; its form fits the window's width when asked, Esc and Ctrl+W close
+// it, but Esc leaves a cell that holds typed text to the cell.
+TEST(BlkViewWindow, TheWindowSitsOverItsParentFitsItsFormAndClosesFromTheKeyboard)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CScopedBlockFactory family{2, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CTextAmountBlock>(); }};
+    CBlkCollection blocks;
+    blocks.CreateBlock(2, false, true);
+    CBlkData* block = blocks.GetBlockData(2, 0);
+    ASSERT_NE(block, nullptr);
+    auto* main = new wxFrame(nullptr, wxID_ANY, "Huvudfönster", wxPoint(0, 0), wxSize(800, 600));
+    main->Show();
+    windowtest::ProcessEvents();
+
+    const auto open = [&] {
+        auto* frame = new CBlkFrame(main, *block);
+        frame->FitFormToWindow();
+        frame->Show();
+        frame->Raise();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        return frame;
+    };
+    bool closed = false;
+    CBlkFrame* frame = open();
+    frame->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) { closed |= e.GetEventObject() == frame; e.Skip(); });
+    EXPECT_EQ(frame->GetParent(), main);
+    EXPECT_LE(frame->GetSize().x, main->GetSize().x);
+    EXPECT_LE(frame->GetSize().y, main->GetSize().y);
+    // The page takes the view's width (the scroll area adds its margin of 20).
+    CBlkView* view = frame->GetView();
+    int width = 0;
+    int height = 0;
+    block->GetDescr()->GetExtent(width, height);
+    EXPECT_NE(view->GetZoom(), 100);
+    EXPECT_NEAR(width * view->GetZoom() / 100, view->GetClientSize().x, view->GetClientSize().x / 20 + 20);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "block_window").empty());
+
+    // Text typed into a cell keeps Esc for the cell.
+    const BlkPageItem* first = block->GetDescr()->GetItemByCell(1000);
+    ASSERT_NE(first, nullptr);
+    view->ClickAt(first->left + 20, first->top + 5);
+    view->CellEdit().SetFocus();
+    windowtest::ProcessEvents();
+    wxUIActionSimulator sim;
+    sim.Text("Kassa");
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(view->CellEdit().IsModified());
+    sim.Char(WXK_ESCAPE);
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(closed);
+    // Ctrl+W closes it.
+    sim.Char('W', wxMOD_CONTROL);
+    EXPECT_TRUE(windowtest::WaitFor([&] { return closed; }));
+
+    // Esc closes a window whose cells hold nothing typed.
+    closed = false;
+    frame = open();
+    frame->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) { closed |= e.GetEventObject() == frame; e.Skip(); });
+    frame->GetView()->SetFocus();
+    windowtest::ProcessEvents();
+    sim.Char(WXK_ESCAPE);
+    EXPECT_TRUE(windowtest::WaitFor([&] { return closed; }));
+    main->Destroy();
+    windowtest::ProcessEvents();
+}
+} // namespace

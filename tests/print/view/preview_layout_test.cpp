@@ -40,10 +40,14 @@ TEST(PreviewLayout, FitZoomsAndTheirGuard)
     CPreviewLayout layout = Screen({kA4}, 2000, 546);
     layout.SetZoomInternal(CPreviewLayout::kWholePage);
     EXPECT_EQ(layout.GetZoom(), 47);
-    EXPECT_EQ(layout.FormatZoomText(), "H47%");
+    // The fit mode by the combo's own name, with the zoom it gives; read
+    // back, the text is the mode again, not its zoom of the moment.
+    EXPECT_EQ(layout.FormatZoomText(), "Hel sida (47%)");
+    EXPECT_EQ(CPreviewLayout::ZoomFromText(layout.FormatZoomText()), CPreviewLayout::kWholePage);
     layout.SetZoomInternal(CPreviewLayout::kFullWidth);
     EXPECT_EQ(layout.GetZoom(), 2000 * 100 / 793 - 1);
-    EXPECT_EQ(layout.FormatZoomText()[0], 'F');
+    EXPECT_EQ(layout.FormatZoomText(), "Full bredd (" + std::to_string(2000 * 100 / 793 - 1) + "%)");
+    EXPECT_EQ(CPreviewLayout::ZoomFromText(layout.FormatZoomText()), CPreviewLayout::kFullWidth);
 
     // No pages: nothing to divide by, the zoom stays usable.
     CPreviewLayout empty = Screen({});

@@ -191,7 +191,7 @@ TEST(PrintPreviewWindow, ShowsZoomsAndPagesThroughAJob)
     dialog->OnPreviewCommand(CPreviewDlgBase::kZoomId);
     windowtest::ProcessEvents(std::chrono::milliseconds(150));
     EXPECT_LT(preview->GetZoom(), 100);
-    EXPECT_EQ(Text(zoom), "H" + std::to_string(preview->GetZoom()) + "%");
+    EXPECT_EQ(Text(zoom), "Hel sida (" + std::to_string(preview->GetZoom()) + "%)");
     EXPECT_LE(preview->GetPageRect(0).GetBottom(), preview->GetClientSize().y);
     const auto shotWhole = windowtest::SaveScreenshot(dialog, "print_preview_whole_page");
     EXPECT_FALSE(shotWhole.empty());

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include <wx/button.h>
 #include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
 #include <wx/checkbox.h>
@@ -323,8 +324,9 @@ TEST_F(ArWorkViewTest, HeaderButtonsActOnTheReportPage)
     for (int id : {33124, 33115, 45025, 45024, 45023})
         EXPECT_FALSE(Shown(*part, id)) << id;
     EXPECT_EQ(Label(*part, 40800), "&Ny not/dokument");
-    // The picture buttons carry a letter in place of their pictures.
-    EXPECT_EQ(Label(*part, 45010), "F");
+    // The picture buttons carry their pictures, no letter.
+    EXPECT_EQ(Label(*part, 45010), "");
+    EXPECT_TRUE(dynamic_cast<wxButton*>(part->GetButton(45010))->GetBitmap().IsOk());
     EXPECT_EQ(part->GetButton(45011)->GetToolTipText().utf8_string(), "Kursiv");
     EXPECT_EQ(part->GetButton(40800)->GetToolTipText().utf8_string(), "Ny not/dokument");
     // The buttons stand left to right in the header band, above the page.
@@ -607,6 +609,31 @@ TEST_F(ArNavigateBarTest, TheBarIsHeldHiddenWhileTheReportIsInFront)
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     Show(13002);
     EXPECT_FALSE(HeldHidden());
+}
+
+// The report's header shows pictures, not letters: the ready mark and the
+// text styles as picture buttons with their tips.
+TEST_F(ArNavigateBarTest, TheHeaderButtonsShowPictures)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Show(13002);
+    ASSERT_NE(part->GetReportPage(), nullptr);
+    for (int id : {arview::kCmdReadyMark, arview::kCmdBold, arview::kCmdItalic, arview::kCmdUnderline})
+    {
+        SCOPED_TRACE(id);
+        auto* button = dynamic_cast<wxButton*>(part->GetButton(id));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->IsShown());
+        EXPECT_TRUE(button->GetBitmap().IsOk());
+        EXPECT_TRUE(button->GetLabel().empty());
+        EXPECT_FALSE(button->GetToolTipText().empty());
+    }
+    // A button with a text keeps it beside its picture.
+    auto* change = dynamic_cast<wxButton*>(part->GetButton(arview::kCmdChange));
+    ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(change->GetBitmap().IsOk());
+    EXPECT_EQ(change->GetLabel().utf8_string(), "&Ändra");
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "icons_annual_report_header").empty());
 }
 
 // Text typed into the report page reaches the report without a command of

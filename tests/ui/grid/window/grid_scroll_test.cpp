@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 
 #include "tests/support/window_test.h"
@@ -84,6 +85,39 @@ TEST(GridScrolling, PaintAndScrollAskOnlyTheVisibleRows)
                                      << ", first of them " << *outside.begin();
         EXPECT_LE(data.asked.size(), static_cast<size_t>(last - first + 4));
     }
+    grid->SetData(nullptr);
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// Three columns, the middle one's title on two lines.
+class CTwoLineTitles : public CPGridData
+{
+public:
+    int GetRowCount() override { return 3; }
+    int GetColCount() override { return 3; }
+    void GetCellText(std::string& out, int r, int c) override { out = std::to_string(r * 10 + c); }
+    bool HasColumnTitles() override { return true; }
+    void GetColumnTitle(std::string& out, int c) override { out = c == 1 ? "Kontroll-\r\nbalansräkning" : "Not"; }
+};
+} // namespace
+
+// The title row is as high as its title of most lines needs: a title on two
+// lines is not cut to one.
+TEST(GridTitles, TheTitleRowFitsATitleOnTwoLines)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Kontrollbalansräkning", wxDefaultPosition, wxSize(500, 300));
+    auto* grid = new CPGrid(frame, wxID_ANY);
+    CTwoLineTitles data;
+    ASSERT_TRUE(grid->AttachData(&data));
+    frame->Show();
+    windowtest::ProcessEvents();
+    wxClientDC dc(grid);
+    dc.SetFont(grid->GetLabelFont());
+    EXPECT_GE(grid->GetColLabelSize(), 2 * dc.GetCharHeight());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "grid_two_line_titles").empty());
     grid->SetData(nullptr);
     frame->Destroy();
     windowtest::ProcessEvents();
