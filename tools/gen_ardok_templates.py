@@ -539,6 +539,13 @@ def k2_documents(tables):
     # The notes show the years as their column heads.
     years = [(TEXT, "", "", "", 56), (AMOUNT, "#Räkår#", "A", "", 22), (AMOUNT, "#FgRäkår#", "F", "", 22)]
     this_year = [(TEXT, "", "", ""), (AMOUNT, "#Räkår#", "A", "")]
+    # The multi-year overview covers the year and the three before it
+    # (BFNAR 2016:10 kapitel 4). The closing holds two years; the two
+    # earlier ones are typed into their cells in the report editor and kept
+    # with the report, and print "-" until then.
+    overview_years = [(TEXT, "", "", "", 36), (AMOUNT, "#Räkår#", "A", "", 16), (AMOUNT, "#FgRäkår#", "F", "", 16),
+                      (AMOUNT, "#FFgRäkår#", "FF", "", 16), (AMOUNT, "#FFFgRäkår#", "FFF", "", 16)]
+    earlier = [NONE_YET, NONE_YET]
     # The equity changes (the directors' report, ÅRL 6 kap. 1 §): the equity rows of the
     # balance sheet at the year's start (last year's end), the year's
     # appropriation of last year's result, the other changes of the year and
@@ -578,11 +585,11 @@ def k2_documents(tables):
                 ("Inga väsentliga händelser", [text_part(K2_NO_EVENTS)]),
                 ("Väsentliga händelser", [text_part("")])]),
             Doc(2, "Flerårsöversikt", "S0023", [("Standard", [
-                table_part(years,
-                           [("", ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#"]),
+                table_part(overview_years,
+                           [("", ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#", *earlier]),
                             ("", ["Resultat efter finansiella poster", "#Resultat efter finansiella poster#",
-                                  "#Resultat efter finansiella poster fg år#"]),
-                            ("", ["Soliditet (%)", ratio("#Soliditet#"), ratio("#Soliditet fg år#")])]),
+                                  "#Resultat efter finansiella poster fg år#", *earlier]),
+                            ("", ["Soliditet (%)", ratio("#Soliditet#"), ratio("#Soliditet fg år#"), *earlier])]),
                 text_part(K2_RATIO_DEFINITION)])]),
             Doc(2, "Förändringar i eget kapital", "S0024", [("Standard", [table_part(equity_columns, equity_rows)])]),
             Doc(2, "Resultatdisposition", "S0025", [("Standard", [
