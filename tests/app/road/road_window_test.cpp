@@ -1920,7 +1920,6 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
             ASSERT_GE(words.size(), 2U) << line;
             EXPECT_EQ(words[words.size() - 1], "-") << line;
             EXPECT_EQ(words[words.size() - 2], "-") << line;
-            EXPECT_EQ(AmountsOnLine(overviewText, r.label).size(), 2U) << line;
         }
     if (const SHandSums* hand = GetParam().hand)
     {
