@@ -1921,6 +1921,16 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
             EXPECT_EQ(words[words.size() - 1], "-") << line;
             EXPECT_EQ(words[words.size() - 2], "-") << line;
         }
+    // The board's proposal is on the page of the lines it introduces, never
+    // alone at the foot of the page before the income statement.
+    {
+        const std::size_t proposal = text.find("Styrelsen föreslår");
+        ASSERT_NE(proposal, std::string::npos) << text;
+        const std::size_t carried = text.find("Balanseras i ny räkning", proposal);
+        ASSERT_NE(carried, std::string::npos) << text;
+        EXPECT_EQ(text.find('\f', proposal), text.find('\f', carried))
+            << "\"Styrelsen föreslår\" is on another page than its lines\n" << text;
+    }
     if (const SHandSums* hand = GetParam().hand)
     {
         EXPECT_EQ(assets, hand->assets);
