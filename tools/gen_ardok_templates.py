@@ -250,16 +250,19 @@ def documents(names, notes=()):
                       (AMOUNT, "Årets resultat", "", "")]
     available = "#Balanserat resultat#+#Årets resultat#"
     # Net turnover, result after financial items and equity ratio of the
-    # years the closing holds, the ratio's definition and a comment the user
-    # may write (the directors' report, ÅRL 6 kap. 1 §).
+    # year and the three before it (BFNAR 2016:10 kapitel 4), the ratio's
+    # definition and a comment the user may write (the directors' report,
+    # ÅRL 6 kap. 1 §). The closing holds two years: the two earlier ones are
+    # typed in the report editor and print "-" until then.
+    earlier = [NONE_YET, NONE_YET]
     overview = table_part(
         [(TEXT, "", "", ""), (AMOUNT, "#Räkår#", "A", ""), (AMOUNT, "#FgRäkår#", "F", ""),
          (AMOUNT, "#FFgRäkår#", "FF", ""), (AMOUNT, "#FFFgRäkår#", "FFF", "")],
-        [(n["turnover"], ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#", "", ""]),
+        [(n["turnover"], ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#", *earlier]),
          ("ResultatEfterFinansiellaPoster", ["Resultat efter finansiella poster", "#Resultat efter finansiella poster#",
-                                             "#Resultat efter finansiella poster fg år#", "", ""]),
-         (n["total_assets"], ["Balansomslutning", "#Balansomslutning#", "#Balansomslutning fg år#", "", ""]),
-         ("Soliditet", ["Soliditet (%)", ratio("#Soliditet#"), ratio("#Soliditet fg år#"), "", ""])])
+                                             "#Resultat efter finansiella poster fg år#", *earlier]),
+         (n["total_assets"], ["Balansomslutning", "#Balansomslutning#", "#Balansomslutning fg år#", *earlier]),
+         ("Soliditet", ["Soliditet (%)", ratio("#Soliditet#"), ratio("#Soliditet fg år#"), *earlier])])
     definition = text_part(K2_RATIO_DEFINITION, "Nyckeltalsdefinitioner")
     comment = text_part("", "KommentarFlerarsoversikt")
     equity_table = table_part(equity_columns, equity_rows)

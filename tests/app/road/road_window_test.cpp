@@ -1902,25 +1902,24 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     const std::string overviewText = text.substr(overview);
     for (const SRatio& r : ratios)
         EXPECT_EQ(FirstAmountOnLine(overviewText, r.label), r.expected) << r.label << "\n" << overviewText;
-    // The paper overview also has the two years before the closing's two;
-    // the closing has no amounts for them, so each prints "-" until typed
-    // in, never a zero.
-    if (!GetParam().digital)
-        for (const SRatio& r : ratios)
+    // The overview also has the two years before the closing's two; the
+    // closing has no amounts for them, so each prints "-" until typed in,
+    // never a zero.
+    for (const SRatio& r : ratios)
+    {
+        std::istringstream lines(overviewText);
+        std::string line;
+        while (std::getline(lines, line) && line.find(r.label) == std::string::npos)
         {
-            std::istringstream lines(overviewText);
-            std::string line;
-            while (std::getline(lines, line) && line.find(r.label) == std::string::npos)
-            {
-            }
-            std::istringstream cells(line.substr(std::min(line.size(), line.find(r.label) + std::strlen(r.label))));
-            std::vector<std::string> words;
-            for (std::string word; cells >> word;)
-                words.push_back(word);
-            ASSERT_GE(words.size(), 2U) << line;
-            EXPECT_EQ(words[words.size() - 1], "-") << line;
-            EXPECT_EQ(words[words.size() - 2], "-") << line;
         }
+        std::istringstream cells(line.substr(std::min(line.size(), line.find(r.label) + std::strlen(r.label))));
+        std::vector<std::string> words;
+        for (std::string word; cells >> word;)
+            words.push_back(word);
+        ASSERT_GE(words.size(), 2U) << line;
+        EXPECT_EQ(words[words.size() - 1], "-") << line;
+        EXPECT_EQ(words[words.size() - 2], "-") << line;
+    }
     // The board's proposal is on the page of the lines it introduces, never
     // alone at the foot of the page before the income statement.
     {
