@@ -250,6 +250,13 @@ void CCheckRunner::CheckAnnualReport()
     CheckTaxeringText(m_list, report, from2013);
     CheckResultDispositionInLiquidation(m_list, report, m_context.GetRegime(), DigitalTemplate(),
                                         m_context.HasLiquidator());
+    std::vector<int> loans;
+    m_context.AccountFacts().ForEachAccount([&](const IAccountCheckFacts::SAccount& account) {
+        if (account.currentNonZero &&
+            (IsCreditInstitutionLoanAccount(account.number) || IsCreditInstitutionLoanAccount(account.baseAccount)))
+            loans.push_back(account.number);
+    });
+    CheckPledgesForBankLoans(m_list, report, loans);
     if (m_context.GetRegime() == 3 && DigitalTemplate())
         return;
     if (m_context.GetEnglishTranslation() == 1)

@@ -196,6 +196,8 @@ inline constexpr int kAbbreviatedEnglish = 25247;
 inline constexpr int kTaxeringText = 25250;
 inline constexpr int kDispositionInLiquidation = 25251;
 inline constexpr int kDispositionInLiquidationText = 25252;
+inline constexpr int kPledgesForBankLoans = 25253;
+inline constexpr int kPledgesForBankLoansText = 25254;
 
 // The documents of the annual report.
 inline constexpr int kMandatoryDocuments = 25260;
@@ -330,6 +332,7 @@ inline constexpr int kAdviceAuditDateWrong = 61803;
 inline constexpr int kAdvicePlaceDateMissing = 61808;
 inline constexpr int kAdviceSignDateMissing = 61809;
 inline constexpr int kAdviceCertificateDisposition = 61823;
+inline constexpr int kAdvicePledgesForBankLoans = 61824;
 inline constexpr int kAdviceOtherProvisionsWrong = 61822;
 inline constexpr int kAdviceNegativeExpected = 61175;
 inline constexpr int kAdvicePositiveExpected = 61176;

@@ -1,5 +1,6 @@
 #include "check/report_rules.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "check/check.h"
@@ -39,6 +40,54 @@ std::string WithoutMarkup(std::string text)
             text.erase(at, 2);
     return text;
 }
+// Whether the pledged-assets note holds a pledge: a cell other than the row
+// text that holds an amount other than zero, on a row that is not the
+// contingent liabilities.
+class CPledgeFinder : public CRepVisitorAllData
+{
+public:
+    void VisitRub(CReportRub& heading) override
+    {
+        const bool outer = m_inNote;
+        m_inNote = outer || IsPledgeNote(heading);
+        if (m_inNote && !outer)
+            noteId = heading.GetDocId();
+        CRepVisitorAllData::VisitRub(heading);
+        m_inNote = outer;
+    }
+    void VisitTabell(CRepTabell& table) override
+    {
+        if (!m_inNote)
+            return;
+        for (int j = 0; j < table.GetRowCount(); ++j)
+        {
+            const std::string row = table.GetCellText(0, j);
+            if (Contains(row, "eventual") || Contains(row, "ansvarsförbindelse"))
+                continue;
+            for (int i = 1; i < table.GetColumnCount(); ++i)
+                if (IsNonZeroAmount(table.GetCellValue(i, j)) || IsNonZeroAmount(table.GetCellText(i, j)))
+                    pledged = true;
+        }
+    }
+    bool pledged = false;
+    std::string noteId; // the note's document id, empty when the report has none
+
+private:
+    static bool IsPledgeNote(const CReportRub& heading)
+    {
+        const std::string& id = heading.GetDocId();
+        return TextEqualsNoCase(id, "S0340") || FindNoCase(id, "StalldaSakerheter") != std::string::npos ||
+               Contains(heading.GetName(), "Ställda säkerheter");
+    }
+    static bool IsNonZeroAmount(std::string text)
+    {
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        CNum number;
+        return !text.empty() && number.Parse(text, kNumSepLocale, kNumSepLocale) && number.IsValue() &&
+               number.ToDouble() != 0.0;
+    }
+    bool m_inNote = false;
+};
 } // namespace
 
 // ---- the report's documents ---------------------------------------------------------------
@@ -156,6 +205,28 @@ void CheckResultDispositionInLiquidation(CCheckList& list, CReportDoc* dataDoc, 
         LoadResString(check_text::kDispositionInLiquidationText),
         regime == 3 ? check_text::kAdviceDispositionK3 : check_text::kAdviceDisposition, 68,
         "Resultatdisposition_Forvaltningsberattelse"));
+}
+
+bool IsCreditInstitutionLoanAccount(int number)
+{
+    return number >= 2330 && number <= 2359;
+}
+
+void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts)
+{
+    if (!dataDoc || loanAccounts.empty())
+        return;
+    CPledgeFinder finder;
+    finder.VisitDoc(*dataDoc);
+    if (finder.pledged)
+        return;
+    std::string accounts;
+    for (int number : loanAccounts)
+        accounts += (accounts.empty() ? "" : ", ") + std::to_string(number);
+    list.AddCheck(std::make_unique<CDigitalARCheck>(
+        kCheckWarning, 94, "\t" + LoadResString(check_text::kPledgesForBankLoans),
+        FormatArgs(LoadResString(check_text::kPledgesForBankLoansText).c_str(), accounts),
+        check_text::kAdvicePledgesForBankLoans, 68, finder.noteId.empty() ? "NotStalldaSakerheter" : finder.noteId));
 }
 
 // ---- translations --------------------------------------------------------------------------

@@ -250,16 +250,19 @@ def documents(names, notes=()):
                       (AMOUNT, "Årets resultat", "", "")]
     available = "#Balanserat resultat#+#Årets resultat#"
     # Net turnover, result after financial items and equity ratio of the
-    # years the closing holds, the ratio's definition and a comment the user
-    # may write (the directors' report, ÅRL 6 kap. 1 §).
+    # year and the three before it (BFNAR 2016:10 kapitel 4), the ratio's
+    # definition and a comment the user may write (the directors' report,
+    # ÅRL 6 kap. 1 §). The closing holds two years: the two earlier ones are
+    # typed in the report editor and print "-" until then.
+    earlier = [NONE_YET, NONE_YET]
     overview = table_part(
         [(TEXT, "", "", ""), (AMOUNT, "#Räkår#", "A", ""), (AMOUNT, "#FgRäkår#", "F", ""),
          (AMOUNT, "#FFgRäkår#", "FF", ""), (AMOUNT, "#FFFgRäkår#", "FFF", "")],
-        [(n["turnover"], ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#", "", ""]),
+        [(n["turnover"], ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#", *earlier]),
          ("ResultatEfterFinansiellaPoster", ["Resultat efter finansiella poster", "#Resultat efter finansiella poster#",
-                                             "#Resultat efter finansiella poster fg år#", "", ""]),
-         (n["total_assets"], ["Balansomslutning", "#Balansomslutning#", "#Balansomslutning fg år#", "", ""]),
-         ("Soliditet", ["Soliditet (%)", ratio("#Soliditet#"), ratio("#Soliditet fg år#"), "", ""])])
+                                             "#Resultat efter finansiella poster fg år#", *earlier]),
+         (n["total_assets"], ["Balansomslutning", "#Balansomslutning#", "#Balansomslutning fg år#", *earlier]),
+         ("Soliditet", ["Soliditet (%)", ratio("#Soliditet#"), ratio("#Soliditet fg år#"), *earlier])])
     definition = text_part(K2_RATIO_DEFINITION, "Nyckeltalsdefinitioner")
     comment = text_part("", "KommentarFlerarsoversikt")
     equity_table = table_part(equity_columns, equity_rows)
@@ -539,6 +542,13 @@ def k2_documents(tables):
     # The notes show the years as their column heads.
     years = [(TEXT, "", "", "", 56), (AMOUNT, "#Räkår#", "A", "", 22), (AMOUNT, "#FgRäkår#", "F", "", 22)]
     this_year = [(TEXT, "", "", ""), (AMOUNT, "#Räkår#", "A", "")]
+    # The multi-year overview covers the year and the three before it
+    # (BFNAR 2016:10 kapitel 4). The closing holds two years; the two
+    # earlier ones are typed into their cells in the report editor and kept
+    # with the report, and print "-" until then.
+    overview_years = [(TEXT, "", "", "", 36), (AMOUNT, "#Räkår#", "A", "", 16), (AMOUNT, "#FgRäkår#", "F", "", 16),
+                      (AMOUNT, "#FFgRäkår#", "FF", "", 16), (AMOUNT, "#FFFgRäkår#", "FFF", "", 16)]
+    earlier = [NONE_YET, NONE_YET]
     # The equity changes (the directors' report, ÅRL 6 kap. 1 §): the equity rows of the
     # balance sheet at the year's start (last year's end), the year's
     # appropriation of last year's result, the other changes of the year and
@@ -578,11 +588,11 @@ def k2_documents(tables):
                 ("Inga väsentliga händelser", [text_part(K2_NO_EVENTS)]),
                 ("Väsentliga händelser", [text_part("")])]),
             Doc(2, "Flerårsöversikt", "S0023", [("Standard", [
-                table_part(years,
-                           [("", ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#"]),
+                table_part(overview_years,
+                           [("", ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#", *earlier]),
                             ("", ["Resultat efter finansiella poster", "#Resultat efter finansiella poster#",
-                                  "#Resultat efter finansiella poster fg år#"]),
-                            ("", ["Soliditet (%)", ratio("#Soliditet#"), ratio("#Soliditet fg år#")])]),
+                                  "#Resultat efter finansiella poster fg år#", *earlier]),
+                            ("", ["Soliditet (%)", ratio("#Soliditet#"), ratio("#Soliditet fg år#"), *earlier])]),
                 text_part(K2_RATIO_DEFINITION)])]),
             Doc(2, "Förändringar i eget kapital", "S0024", [("Standard", [table_part(equity_columns, equity_rows)])]),
             Doc(2, "Resultatdisposition", "S0025", [("Standard", [

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "check/action_rules.h"
 #include "check/balance_rules.h"
 #include "check/check.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
 
 namespace
 {
@@ -39,7 +43,10 @@ public:
     void ForEachAccount(const std::function<void(const SAccount&)>& visit) override
     {
         visit({1930, "Bank", 0, true}); // a balance without a base account
+        for (const SAccount& account : more)
+            visit(account);
     }
+    std::vector<SAccount> more;
     bool IsUsableBaseAccount(int) const override { return true; }
 };
 
@@ -80,7 +87,7 @@ public:
         return facts;
     }
     SFunctionRemainderFacts GetFunctionRemainderFacts() override { return {}; }
-    CReportDoc* GetReportDataDoc() override { return nullptr; }
+    CReportDoc* GetReportDataDoc() override { return report; }
     std::vector<std::string> GetFunctionRowTexts() override { return {}; }
     void GetAbbreviatedTexts(std::string&, std::string&) const override {}
     bool HasLiquidator() const override { return false; }
@@ -104,6 +111,7 @@ public:
     }
     IBalanceCheckFacts& BalanceFacts() override { return facts; }
 
+    CReportDoc* report = nullptr;
     bool digital = false;
     int regime = 2;
     bool digitalTemplate = false;
@@ -161,4 +169,30 @@ TEST(CheckRunner, TheDigitalSectionRunsOnlyWhenDigitalFilingIsChosen)
                                                        "- Grunduppgifter - Företagsnamn måste vara angivet.",
                                                        "- Grunduppgifter årsredovisning - Datum för årsstämma saknas."}));
     EXPECT_TRUE(context.digitalTemplate) << "the check only reads the digital-template mark";
+}
+
+// A bank loan with a balance at the year's end and a report without pledged
+// assets: a warning under the annual report's heading. A loan paid off
+// during the year (no balance after the closing) gives none.
+TEST(CheckRunner, ABankLoanWithoutPledgesIsWarnedUnderTheAnnualReport)
+{
+    CReportDoc report("d");
+    auto notes = std::make_unique<CReportRub>("Noter");
+    notes->m_level = 1;
+    report.AppendHeading(std::move(notes));
+    CContext context;
+    context.report = &report;
+    context.accounts.more = {{2350, "Banklån", 2350, true, true}, {2330, "Checkräkningskredit", 2330, true, false}};
+    CCheckList list;
+    CCheckRunner(context, list).RunAllSections(false);
+    const std::vector<std::string> outline = Outline(list);
+    const auto heading = std::find(outline.begin(), outline.end(), "Årsredovisningen");
+    ASSERT_NE(heading, outline.end());
+    ASSERT_NE(heading + 1, outline.end());
+    EXPECT_EQ(*(heading + 1), "- Årsredovisning - Ställda säkerheter saknas");
+    bool named = false;
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (list.GetAt(i)->GetText().find("konto 2350)") != std::string::npos)
+            named = true;
+    EXPECT_TRUE(named) << "the text names the loan with a balance, not the one paid off";
 }

@@ -136,3 +136,79 @@ TEST(ReportRules, TemplateAndStatementTranslations)
         codes.push_back(f->GetCheckCode());
     EXPECT_EQ(codes, (std::vector<int>{51, 55, 55})) << "one function row and the English abbreviated texts";
 }
+
+namespace
+{
+// The pledged-assets note as the paper K2 report holds it: pledges on two
+// rows, the contingent liabilities on the third; the cells show "-" until
+// an amount is typed in.
+std::unique_ptr<CReportRub> PledgeNote(const char* pledge, const char* contingent)
+{
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("", RepType::kText, 0, "");
+    table->AddColumn("#Räkår#", RepType::kAmount, 0, "");
+    table->AddColumn("#FgRäkår#", RepType::kAmount, 0, "");
+    const char* rows[][2] = {{"Företagsinteckningar", pledge}, {"Fastighetsinteckningar", "-"},
+                             {"Eventualförpliktelser", contingent}};
+    for (int j = 0; j < 3; ++j)
+    {
+        table->AddRow();
+        table->SetCellText(0, j, rows[j][0]);
+        table->SetCellText(1, j, rows[j][1]);
+        table->SetCellText(2, j, "-");
+    }
+    auto note = Document("Ställda säkerheter och eventualförpliktelser", "S0340");
+    note->m_level = 2;
+    auto alt = std::make_unique<CReportAlt>("Ställda säkerheter och eventualförpliktelser");
+    alt->AddTable(std::move(table));
+    note->SetActiveAlt(std::move(alt));
+    return note;
+}
+} // namespace
+
+TEST(ReportRules, ABankLoanWithoutPledgesIsAWarning)
+{
+    CReportTestScope scope;
+    EXPECT_TRUE(IsCreditInstitutionLoanAccount(2350));
+    EXPECT_TRUE(IsCreditInstitutionLoanAccount(2330));
+    EXPECT_FALSE(IsCreditInstitutionLoanAccount(2393)) << "a loan from a shareholder is not a bank's";
+    EXPECT_FALSE(IsCreditInstitutionLoanAccount(2440));
+
+    struct SCase
+    {
+        const char* pledge;
+        const char* contingent;
+        std::vector<int> loans;
+        bool warned;
+    };
+    const SCase cases[] = {
+        {"-", "-", {2350, 2330}, true},       // nothing entered
+        {"0", "-", {2350}, true},             // a zero is no pledge
+        {"-", "100 000", {2350}, true},       // a guarantee is not a pledge
+        {"570 000", "-", {2350}, false},      // the loan's mortgage entered
+        {"-", "-", {}, false},                // no bank loan
+    };
+    for (const SCase& c : cases)
+    {
+        CReportDoc doc("d");
+        doc.AppendHeading(Document("Noter", "S0300"));
+        doc.GetHeading(0)->AddSubHeading(PledgeNote(c.pledge, c.contingent));
+        CCheckList list;
+        CheckPledgesForBankLoans(list, &doc, c.loans);
+        ASSERT_EQ(list.GetSize(), c.warned ? 1 : 0) << c.pledge << " / " << c.contingent;
+        if (c.warned)
+        {
+            EXPECT_EQ(list.GetAt(0)->GetKind(), kCheckWarning);
+            EXPECT_NE(list.GetAt(0)->GetText().find(c.loans.size() == 2 ? "konto 2350, 2330" : "konto 2350"),
+                      std::string::npos)
+                << list.GetAt(0)->GetText();
+            EXPECT_NE(list.GetAt(0)->GetText().find("inga ställda säkerheter"), std::string::npos);
+        }
+    }
+    // A report without the note at all is warned too.
+    CReportDoc bare("d");
+    bare.AppendHeading(Document("Noter", "S0300"));
+    CCheckList list;
+    CheckPledgesForBankLoans(list, &bare, {2350});
+    EXPECT_EQ(list.GetSize(), 1);
+}

@@ -562,6 +562,16 @@ void CRepVisitorPrint::VisitText(CRepText& item)
             PrintWrapped(title, bold, 0, 100, true);
         }
     }
+    // A sentence that introduces the table after it ("Styrelsen föreslår
+    // … följande:") stays on the page with as many of the table's lines as
+    // the table itself keeps together, so neither is left alone at a foot.
+    if (!TrimWhite(text).empty() && m_currentAlt && m_currentItem >= 1 &&
+        m_currentItem < m_currentAlt->GetPartCount() && m_currentAlt->GetPart(m_currentItem)->IsTable())
+    {
+        const auto& table = static_cast<const CRepTabell&>(*m_currentAlt->GetPart(m_currentItem));
+        const int textLines = static_cast<int>(text.size() / 80) + 1;
+        NeedLines(textLines + 1 + std::min(table.GetRowCount() + 3, 10));
+    }
     PrintWrapped(Resolve(text), font, 0, 100, true, alignment);
     NewLine(100);
     state.printingText = false;

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1901,6 +1902,34 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     const std::string overviewText = text.substr(overview);
     for (const SRatio& r : ratios)
         EXPECT_EQ(FirstAmountOnLine(overviewText, r.label), r.expected) << r.label << "\n" << overviewText;
+    // The overview also has the two years before the closing's two; the
+    // closing has no amounts for them, so each prints "-" until typed in,
+    // never a zero.
+    for (const SRatio& r : ratios)
+    {
+        std::istringstream lines(overviewText);
+        std::string line;
+        while (std::getline(lines, line) && line.find(r.label) == std::string::npos)
+        {
+        }
+        std::istringstream cells(line.substr(std::min(line.size(), line.find(r.label) + std::strlen(r.label))));
+        std::vector<std::string> words;
+        for (std::string word; cells >> word;)
+            words.push_back(word);
+        ASSERT_GE(words.size(), 2U) << line;
+        EXPECT_EQ(words[words.size() - 1], "-") << line;
+        EXPECT_EQ(words[words.size() - 2], "-") << line;
+    }
+    // The board's proposal is on the page of the lines it introduces, never
+    // alone at the foot of the page before the income statement.
+    {
+        const std::size_t proposal = text.find("Styrelsen föreslår");
+        ASSERT_NE(proposal, std::string::npos) << text;
+        const std::size_t carried = text.find("Balanseras i ny räkning", proposal);
+        ASSERT_NE(carried, std::string::npos) << text;
+        EXPECT_EQ(text.find('\f', proposal), text.find('\f', carried))
+            << "\"Styrelsen föreslår\" is on another page than its lines\n" << text;
+    }
     if (const SHandSums* hand = GetParam().hand)
     {
         EXPECT_EQ(assets, hand->assets);

@@ -205,6 +205,31 @@ TEST_F(YearShift, ValuesMoveOneYearBack)
     }
 }
 
+// The multi-year overview's four years at the step into the next year:
+// last year's amount, worked out from its formula, becomes the year before
+// last, and the amounts typed for the earlier years move one year back, so
+// the next report has them without typing; the oldest drops out. A year
+// without an amount keeps its "-".
+TEST_F(YearShift, TheOverviewsEarlierYearsMoveOneYearBack)
+{
+    fields.AddExtraField("Omsättning", "1200");
+    fields.AddExtraField("Omsättning fg år", "1100");
+    auto table = Table({"Aktuellt", "Föregående", "FFöregående", "FFFöregående"},
+                       {{"Nettoomsättning", "#Omsättning#", "#Omsättning fg år#", "1 000", "900"},
+                        {"Soliditet (%)", "#Omsättning#", "#Omsättning fg år#", "-", "-"}});
+    CRepVisitorConvertYear2 visitor(fields);
+    visitor.VisitTabell(*table);
+    // Worked-out amounts are written as the cells print them, grouped with a
+    // no-break space.
+    const std::string lastYear = "1\u00A0100";
+    const std::vector<std::vector<std::string>> expected = {
+        {"#Omsättning#", "#Omsättning fg år#", lastYear, "1 000"},
+        {"#Omsättning#", "#Omsättning fg år#", lastYear, "-"}};
+    for (int j = 0; j < 2; ++j)
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(table->GetCellText(i, j), expected[j][i - 1]) << "row " << j << ", column " << i;
+}
+
 TEST_F(YearShift, TablesWithoutAnOlderColumn)
 {
     auto only = Table({"Aktuellt"}, {{"a", "100", ""}, {"b", "#Värde#"}});

@@ -561,6 +561,10 @@ TEST_F(PrintRunWindowTest, TheAppendicesMarkedInTheSelectionDialogArePrinted)
     ASSERT_TRUE(GetClosing().IsOpen());
     PrintOptionSet& program = ProgramPrintOptions();
     ASSERT_NE(program.Bilage.AppendixSelection, nullptr);
+    // The program's choices outlive one opening of the print centre (an
+    // earlier test chose every report); the program's opener readies them
+    // for each opening, and so does this test, which opens the dialog itself.
+    PreparePrintOptions(program, CPrintCentreOpening());
     program.Bilage.Vald = true;
     program.Bilage.Bilagor = 1;
     program.Bilage.BlkUrval = 3;

@@ -1227,3 +1227,62 @@ TEST(RepVisitorPrint, AnUnwrittenUserDocumentIsLeftOutAndAWrittenOnePrints)
     EXPECT_NE(written.find("Inga tillstånd krävs"), std::string::npos) << written;
 }
 } // namespace
+
+// A sentence that introduces a table ("Styrelsen föreslår … följande:") is
+// never left alone at a page's foot: however much text comes before it, it
+// shares its page with the table's first row.
+TEST(RepVisitorPrintPdf, ASentenceThatIntroducesATableStaysWithIt)
+{
+    CScopedRules rules(0, -1, false);
+    bool crossed = false;
+    for (int filler = 30; filler <= 70; filler += 2)
+    {
+        CTestReport report;
+        CArFieldMan fields;
+        CReportPrintSettings settings;
+        CReportRub& directors = report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0100");
+        for (int line = 1; line <= filler; ++line)
+            CTestReport::Text(directors, "Stycke " + std::to_string(line) + " om verksamheten.");
+        CTestReport::Text(directors, "Styrelsen föreslår att till förfogande stående medel disponeras enligt följande:");
+        CTestReport::Table(directors, {"", "2025"}, {{"Balanseras i ny räkning", "125000"}});
+        CRepVisitorPrint visitor(&report, &fields, settings);
+        const std::vector<std::string> pages = Pages(PrintToPdfText(visitor, "proposal.pdf"));
+        const int proposal = PageOf(pages, "Styrelsen föreslår");
+        ASSERT_GE(proposal, 0) << filler;
+        EXPECT_EQ(PageOf(pages, "Balanseras i ny räkning"), proposal) << filler << " paragraphs before it";
+        crossed = crossed || proposal > PageOf(pages, "Stycke 1 ");
+    }
+    EXPECT_TRUE(crossed) << "the text never reached a second page: more filler is needed";
+}
+
+// The digital reports give the proposal as a heading of its own over its
+// table: the heading, too, shares its page with the table's first row.
+TEST(RepVisitorPrintPdf, TheProposalsHeadingStaysWithItsTableInDigitalReports)
+{
+    CScopedRules rules(2, 21, true);
+    bool crossed = false;
+    for (int filler = 30; filler <= 70; filler += 2)
+    {
+        CTestReport report;
+        CArFieldMan fields;
+        CReportPrintSettings settings;
+        CReportRub& directors =
+            report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "ForvaltningsberattelseAbstract");
+        CReportRub& events = report.Heading("Väsentliga händelser", "Väsentliga händelser under räkenskapsåret", 2,
+                                            "VasentligaHandelserRakenskapsaret", &directors);
+        for (int line = 1; line <= filler; ++line)
+            CTestReport::Text(events, "Stycke " + std::to_string(line) + " om verksamheten.");
+        CReportRub& disposition = report.Heading("Resultatdisposition", "Resultatdisposition", 2,
+                                                 "Resultatdisposition_Forvaltningsberattelse", &directors);
+        CReportRub& proposal = report.Heading("Styrelsen föreslår", "Styrelsen föreslår att medlen disponeras enligt följande",
+                                              3, "ForslagDispositionAbstract", &disposition);
+        CTestReport::Table(proposal, {"", ""}, {{"Utdelning", ""}, {"Balanseras i ny räkning", "125000"}});
+        CRepVisitorPrint visitor(&report, &fields, settings);
+        const std::vector<std::string> pages = Pages(PrintToPdfText(visitor, "proposal.pdf"));
+        const int title = PageOf(pages, "Styrelsen föreslår");
+        ASSERT_GE(title, 0) << filler;
+        EXPECT_EQ(PageOf(pages, "Balanseras i ny räkning"), title) << filler << " paragraphs before it";
+        crossed = crossed || title > PageOf(pages, "Stycke 1 ");
+    }
+    EXPECT_TRUE(crossed) << "the heading never reached a second page: more filler is needed";
+}
