@@ -13,6 +13,7 @@
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_data.h"
 #include "blocks/blk_data2_multi.h"
+#include "blocks/assets/asset_blocks.h"
 #include "blocks/ledger/ledger_blocks.h"
 #include "blocks/ledger/ledger_facts.h"
 #include "accounts/konto_hanterare.h"
@@ -383,6 +384,7 @@ void RegisterBlocksWork()
     RegisterLinkDocClasses();
     RegisterOleAppendixClass();
     RegisterLedgerBlockClasses();
+    RegisterAssetBlockClasses();
     InstallLedgerFacts();
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);

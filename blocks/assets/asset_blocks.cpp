@@ -1,0 +1,22 @@
+#include "blocks/assets/asset_blocks.h"
+
+#include <memory>
+
+#include "blocks/assets/blk022.h"
+#include "blocks/blk_registry.h"
+
+namespace
+{
+template <class Block>
+std::unique_ptr<CBlkData> Make(int /*type*/)
+{
+    return std::make_unique<Block>();
+}
+} // namespace
+
+void RegisterAssetBlockClasses()
+{
+    RegisterBlockFactory(kBlk022Type, &Make<CBlk022>);
+    RegisterBlockFactory(kBlk022PlanType, &Make<CBlk022Plan>);
+    RegisterBlockFactory(kBlk022DPlanType, &Make<CBlk022DPlan>);
+}

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Writes the page bodies of the per-asset depreciation schedules as layout text files.
+
+    tools/gen_schedule_layouts.py [--check] [LAYOUT_DIR]
+
+A schedule page is the settings block on top (the unlock check box or the
+import note, the free text, the three accounts and the unit of the period
+column) and below it the asset table of tools/gen_list_layouts.py, moved down
+by the height of the settings. --check writes nothing and fails when a file
+differs from what the tables give.
+"""
+
+import re
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import gen_list_layouts as lists  # noqa: E402
+
+W = 1050  # a number column
+
+
+def table(rows, description, basis, period, basis_total, period_total=0):
+    return dict(
+        about="", rows=rows, label=15001, label_at=description, button=True,
+        columns=[("Anskaffn.\ndatum", "text", 1050, 0, 1000),
+                 ("Beskrivning", "text", description, 0, 0),
+                 ("Anskaffn-\nvärde", "num", 1150, 1750, W),
+                 ("Avskrivnings-\nbart belopp", "num", basis, basis_total, W),
+                 ("", "num", period, period_total, 900),
+                 ("Ack avskrivn\nföre året", "num", 1350, 1770, W),
+                 ("Årets\navskrivning", "num", 1450, 1780, W),
+                 ("Ack avskrivn\nt o m året", "num", 1550, 1790, W),
+                 ("Redovisat\nvärde", "num", 1650, 1800, W)])
+
+
+SCHEDULES = {
+    134: ("Body of block type 022: the per-asset tax depreciation of one asset group,\n"
+          "# 27 assets a page under the settings of the page.", table(27, 1080, 1250, 1280, 1755)),
+    164: ("Body of block type 022Plan: the depreciation according to plan, 28 assets\n"
+          "# a page under the settings of the page.", table(28, 1900, 2050, 1950, 1755, 1760)),
+    192: ("Body of block type 022DPlan: buildings and land by plan, 28 assets a page\n"
+          "# under the settings of the page.", table(28, 1900, 10000, 1950, 1810)),
+}
+
+LINE = 312
+CHECK = 0x01C1  # a cell drawn as a check box
+HEAD = [
+    # (kind, what, x0, x1) as the forms of gen_list_layouts; "C" a check box cell.
+    [("C", 1036, 1134, 1500), ("T", 1037, 1500, 5000), ("T", 16010, 5000, 11169)],
+    [("L", "Text:", 1134, 4200), ("T", 1015, 4200, 8400)],
+    [("L", "Konto för anskaffningsvärde:", 1134, 4200), ("T", 1025, 4200, 5200),
+     ("L", "Avskrivning anges i:", 7600, 11169)],
+    [("L", "Konto för ackumulerad avskrivning:", 1134, 4200), ("T", 1030, 4200, 5200),
+     ("C", 1035, 7600, 7950), ("L", "antal år", 7950, 11169)],
+    [("L", "Konto för avskrivning i resultaträkning:", 1134, 4200), ("T", 1040, 4200, 5200),
+     ("C", 15000, 7600, 7950), ("L", "antal månader", 7950, 11169)],
+    [("C", 1045, 7600, 7950), ("L", "% per år", 7950, 11169)],
+]
+HEAD_HEIGHT = 113 + LINE * len(HEAD) + 150
+
+
+def build(number, about, spec):
+    body = lists.build(number, spec)
+    lines = body.rstrip("\n").split("\n")
+    strings = [l for l in lines if l.startswith("string ")]
+    items = [l for l in lines if l.startswith("item ")]
+    last = strings[-1]
+    offset, text = re.match(r'string (\d+) "(.*)"$', last).groups()
+    next_offset = int(offset) + len(text.replace("\\x0A", "\n").encode("cp1252")) + 1
+    known = {re.match(r'string \d+ "(.*)"$', s).group(1): int(re.match(r"string (\d+)", s).group(1))
+             for s in strings}
+
+    def add(text):
+        nonlocal next_offset
+        if text not in known:
+            known[text] = next_offset
+            strings.append(f'string {next_offset} "{text}"')
+            next_offset += len(text.encode("cp1252")) + 1
+        return known[text]
+
+    moved = []
+    for line in items:
+        parts = line.split(" ")
+        parts[2] = str(int(parts[2]) + HEAD_HEIGHT)
+        parts[4] = str(int(parts[4]) + HEAD_HEIGHT)
+        moved.append(" ".join(parts))
+    head = []
+    top = 113
+    for row in HEAD:
+        bottom = top + LINE
+        for kind, what, x0, x1 in row:
+            if kind == "L":
+                head.append(lists.item(x0, top, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0181, add(what)))
+            elif kind == "C":
+                head.append(lists.item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, CHECK))
+            else:
+                head.append(lists.item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181))
+        top = bottom
+    # The period column's caption: three header cells the unit fills in.
+    spans = lists.place(spec["columns"])
+    x0, x1 = spans[4]
+    caption_top = 113 + HEAD_HEIGHT
+    for i, cell in enumerate((2000, 2002, 2004)):
+        head.append(lists.item(x0, caption_top + i * 230, x1, caption_top + (i + 1) * 230, 1, 2, 18, cell,
+                               0x8000, 0x0182))
+    start = ["# " + about, "# Written by tools/gen_schedule_layouts.py from its tables; edit the tables.",
+             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
+    return "\n".join(start + strings + head + moved) + "\n"
+
+
+def main():
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
+    stale = []
+    for number, (about, spec) in sorted(SCHEDULES.items()):
+        text = build(number, about, spec)
+        path = folder / f"{number}.txt"
+        if check:
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                stale.append(path.name)
+        else:
+            path.write_text(text, encoding="utf-8")
+    if stale:
+        raise SystemExit("not the layouts the tables give: " + ", ".join(stale))
+
+
+if __name__ == "__main__":
+    main()
