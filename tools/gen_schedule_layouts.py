@@ -48,12 +48,12 @@ CHECK = 0x01C1  # a cell drawn as a check box
 HEAD = [
     # (kind, what, x0, x1) as the forms of gen_list_layouts; "C" a check box cell.
     [("C", 1036, 1134, 1500), ("T", 1037, 1500, 5000), ("T", 16010, 5000, 11169)],
-    [("L", "Text:", 1134, 4200), ("T", 1015, 4200, 8400)],
-    [("L", "Konto för anskaffningsvärde:", 1134, 4200), ("T", 1025, 4200, 5200),
+    [("L", "Text:", 1134, 4600), ("T", 1015, 4600, 8400)],
+    [("L", "Konto för anskaffningsvärde:", 1134, 4600), ("T", 1025, 4600, 5600),
      ("L", "Avskrivning anges i:", 7600, 11169)],
-    [("L", "Konto för ackumulerad avskrivning:", 1134, 4200), ("T", 1030, 4200, 5200),
+    [("L", "Konto för ackumulerad avskrivning:", 1134, 4600), ("T", 1030, 4600, 5600),
      ("C", 1035, 7600, 7950), ("L", "antal år", 7950, 11169)],
-    [("L", "Konto för avskrivning i resultaträkning:", 1134, 4200), ("T", 1040, 4200, 5200),
+    [("L", "Konto för avskrivning i resultaträkning:", 1134, 4600), ("T", 1040, 4600, 5600),
      ("C", 15000, 7600, 7950), ("L", "antal månader", 7950, 11169)],
     [("C", 1045, 7600, 7950), ("L", "% per år", 7950, 11169)],
 ]
