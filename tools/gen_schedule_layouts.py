@@ -60,6 +60,36 @@ HEAD = [
 HEAD_HEIGHT = 113 + LINE * len(HEAD) + 150
 
 
+# Block type 020 on one page: the main rule above, the complementary rule's
+# table of five years below, the chosen alternative last.
+LBL, MID0, SIGN, AMT0, AMT1 = 1134, 7550, 9100, 9298, 11169
+TAB = [(1134, 2700), (2700, 4400), (4400, 6100), (6100, 7600), (7600, 9200), (AMT0, AMT1)]
+YEARS = ["Beskattningsåret", "Föregående år", "Två år före", "Tre år före", "Fyra år före"]
+FORM_020 = (
+    [[("T", 16010, LBL, AMT1)],
+     [("L", "Alternativ 1: 30 %-regeln (huvudregeln)", LBL, MID0)]]
+    + [[("L", label, LBL, SIGN), ("L", sign, SIGN, AMT0), ("N", cell, AMT0, AMT1)] for label, sign, cell in [
+        ("Oavskrivet restvärde vid beskattningsårets ingång", "+", 1015),
+        ("Anskaffningar under beskattningsåret som finns kvar vid årets utgång", "+", 1020),
+        ("Ersättning för sålda eller utrangerade inventarier som fanns vid årets början", "-", 1025),
+        ("Använda medel från bidrag, fond e d som ska minska anskaffningsvärdet", "-", 1030),
+        ("Restbelopp vid årets utgång", "=", 1040)]]
+    + [[("L", "Lägsta tillåtna skattemässiga restvärde enligt huvudregeln =", LBL, 6700), ("N", 1052, 6700, 7400),
+        ("L", "% av restbeloppet", 7450, 9200), ("N", 1050, AMT0, AMT1)], [],
+       [("L", "Alternativ 2: 20 %-regeln (kompletteringsregeln)", LBL, MID0)],
+       [("L", "Beskattningsår", *TAB[0]), ("L", "Kvarv. värden", *TAB[1]),
+        ("L", "Avgår: bidrag", *TAB[2]), ("L", "Underlag", *TAB[3]), ("L", "Procent", *TAB[4]),
+        ("L", "Lägsta värde", *TAB[5])]]
+    + [[("L", year, *TAB[0])] + [("N", base + offset, *TAB[i + 1]) for i, offset in enumerate((0, 10, 20, 30, 40))]
+       for year, base in zip(YEARS, (1060, 1110, 1160, 1210, 1260))]
+    + [[("L", "Lägsta tillåtna skattemässiga restvärde enligt kompletteringsregeln", LBL, SIGN),
+        ("N", 1310, AMT0, AMT1)], [],
+       [("L", "Alternativ", LBL, 2200), ("T", 1320, 2200, 2700), ("L", "ger det lägsta skattemässiga restvärdet:", 2750, 7500),
+        ("N", 1330, AMT0 - 300, AMT1 - 300), ("L", "kr", AMT1 - 250, AMT1)]])
+FORMS = {132: dict(about="Body of block type 020: the tax depreciation of equipment by the main and the\n"
+                         "# complementary rule.", rows=FORM_020)}
+
+
 def build(number, about, spec):
     body = lists.build(number, spec)
     lines = body.rstrip("\n").split("\n")
@@ -115,8 +145,11 @@ def main():
     args = [a for a in args if a != "--check"]
     folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
     stale = []
-    for number, (about, spec) in sorted(SCHEDULES.items()):
-        text = build(number, about, spec)
+    outputs = {number: build(number, about, spec) for number, (about, spec) in SCHEDULES.items()}
+    for number, spec in FORMS.items():
+        outputs[number] = lists.build_form(number, spec).replace(
+            "tools/gen_list_layouts.py from its table; edit the table", "tools/gen_schedule_layouts.py; edit its tables")
+    for number, text in sorted(outputs.items()):
         path = folder / f"{number}.txt"
         if check:
             if not path.exists() or path.read_text(encoding="utf-8") != text:

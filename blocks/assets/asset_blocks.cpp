@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "blocks/assets/blk020.h"
 #include "blocks/assets/blk022.h"
 #include "blocks/blk_registry.h"
 
@@ -16,6 +17,7 @@ std::unique_ptr<CBlkData> Make(int /*type*/)
 
 void RegisterAssetBlockClasses()
 {
+    RegisterBlockFactory(kBlk020Type, &Make<CBlk020>);
     RegisterBlockFactory(kBlk022Type, &Make<CBlk022>);
     RegisterBlockFactory(kBlk022PlanType, &Make<CBlk022Plan>);
     RegisterBlockFactory(kBlk022DPlanType, &Make<CBlk022DPlan>);

@@ -57,6 +57,10 @@ const std::vector<SBlockCase>& Cases()
 {
     // Five years' depreciation of 100 000 kr held the whole year: 20 000.
     static const std::vector<SBlockCase> cases = {
+        // Without the closing dates both rules take 100 %: 150 000 against 50 000.
+        {"020", {{1015, "100000"}, {1020, "50000"}},
+         {"Alternativ 1: 30 %-regeln (huvudregeln)", "Beskattningsår", "ger det lägsta skattemässiga restvärdet:"},
+         {"150000", "50000", "100,00"}},
         {"022", {{1035, "J"}, {1080, "Svarv"}, {1150, "100000"}, {1280, "5"}},
          {"Konto för anskaffningsvärde:", "Avskrivning anges i:", "Beskrivning", "SUMMA"},
          {"Svarv", "100000", "20000", "80000"}},
