@@ -89,6 +89,28 @@ FORM_020 = (
 FORMS = {132: dict(about="Body of block type 020: the tax depreciation of equipment by the main and the\n"
                          "# complementary rule.", rows=FORM_020)}
 
+# Block type 040: the accounts, the book value by plan, the excess depreciation.
+ACC = [(4600 + 660 * i, 4600 + 660 * i + 620) for i in range(10)]
+FORM_040 = [
+    [("L", "Balanskonto för ack. över/underavskrivning:", LBL, 5200), ("T", 1000, 5200, 6200)],
+    [("L", "Resultatkonto för över/underavskrivning:", LBL, 5200), ("T", 1010, 5200, 6200)], [],
+    [("L", "Konto för anskaffningsvärde:", LBL, 4600)] + [("T", 2000 + 100 * i, *ACC[i][:1], ACC[i][1] if i < 9 else AMT1)
+                                                       for i in range(10)],
+    [("L", "Konto för ackumulerad avskrivning:", LBL, 4600)] + [("T", 3000 + 100 * i, ACC[i][0],
+                                                              ACC[i][1] if i < 9 else AMT1) for i in range(10)], [],
+    [("L", "Planenliga avskrivningar", LBL, MID0)],
+    [("L", "S:a anskaffningsvärde:", LBL, SIGN), ("N", 4500, AMT0, AMT1)],
+    [("L", "S:a ackumulerad planenlig avskrivning:", LBL, SIGN), ("N", 4600, AMT0, AMT1)],
+    [("L", "S:a planenligt redovisat värde:", LBL, SIGN), ("N", 4700, AMT0, AMT1)], [],
+    [("L", "Över/underavskrivningar", LBL, MID0)],
+    [("L", "S:a planenligt redovisat värde", LBL, SIGN), ("L", "+", SIGN, AMT0), ("N", 5060, AMT0, AMT1)],
+    [("L", "Lägsta tillåtna skattemässiga värde", LBL, 5200), ("L", "(Bilaga nr", 5200, 6200),
+     ("T", 10004, 6200, 7200), ("L", ")", 7200, 7500), ("L", "-", SIGN, AMT0), ("N", 5040, AMT0, AMT1)],
+    [("L", "Maximala överavskrivningar", LBL, SIGN), ("N", 5080, AMT0, AMT1)],
+    [("L", "Kvar att avsätta(+)/Kvar att upplösa(-)", LBL, SIGN), ("N", 4900, AMT0, AMT1)], [],
+    [("L", "Vald avsättning (+)/upplösning (-)", LBL, SIGN), ("N", 10005, AMT0, AMT1)]]
+FORMS[163] = dict(about="Body of block type 040: the excess and under depreciation.", rows=FORM_040)
+
 
 def build(number, about, spec):
     body = lists.build(number, spec)

@@ -4,6 +4,7 @@
 
 #include "blocks/assets/blk020.h"
 #include "blocks/assets/blk022.h"
+#include "blocks/assets/blk040.h"
 #include "blocks/blk_registry.h"
 
 namespace
@@ -19,6 +20,7 @@ void RegisterAssetBlockClasses()
 {
     RegisterBlockFactory(kBlk020Type, &Make<CBlk020>);
     RegisterBlockFactory(kBlk022Type, &Make<CBlk022>);
+    RegisterBlockFactory(kBlk040TypeIndex, &Make<CBlk040>);
     RegisterBlockFactory(kBlk022PlanType, &Make<CBlk022Plan>);
     RegisterBlockFactory(kBlk022DPlanType, &Make<CBlk022DPlan>);
 }
