@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "closing/constants/constant_handler.h"
+
 namespace
 {
 // The rates file holds the cap amounts in kronor: no factor on them.
@@ -38,6 +40,11 @@ CNum0 Whole(double x, bool truncate)
     return r;
 }
 } // namespace
+
+std::optional<double> ProgramConstant(int id, int year)
+{
+    return CConstantHandler::GetProgramStore().GetConstant(id, year);
+}
 
 const SPropertyType* PropertyTypeOfKind(int kind)
 {

@@ -11,6 +11,9 @@
 // file holds no value (a missing constant is never read as 0).
 using ConstantLookup = std::function<std::optional<double>(int id, int year)>;
 
+// The constants of the program's rates file.
+std::optional<double> ProgramConstant(int id, int year);
+
 // What distinguishes the thirteen property types: the fee or tax rule,
 // the rate constants, the cap and the use of the value year.
 struct SPropertyType

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "blocks/assets/fastighet.h"
+#include "closing/constants/constant_handler.h"
 
 namespace
 {
@@ -111,4 +112,26 @@ TEST(Fastighet, ReliefCodes)
     industry.valueYear.SetValue(2024);
     EXPECT_EQ(industry.GetReliefCode(2025), 2) << "tax types have no relief";
     EXPECT_EQ(PropertyTypeOfKind(12)->typeCode, 6) << "130 is always the hyreshus kind";
+}
+
+TEST(Fastighet, FeeOfAYearFromTheRatesFile)
+{
+    CConstantHandler& store = CConstantHandler::GetProgramStore();
+    store.Clear();
+    store.SetProgramYear(2027);
+    store.SetReportFunc([](const std::string&) {});
+    store.SetPathFunc([](int) { return std::string(TAMRELL_TEST_DATA_DIR "/../../resources/procent.mal"); });
+    // 2025: 0.75 % of 4 000 000 is above the cap 6 000 x trunc4(80 600 / 48 000).
+    // 2027: no income base amount and no rate yet: invalid, not 0.
+    const std::pair<int, const char*> years[] = {{2025, "10074"}, {2020, "8349"}, {2027, "#"}};
+    for (const auto& [year, fee] : years)
+    {
+        CFastighet house(*PropertyTypeOfKind(0), &ProgramConstant);
+        house.ownedShare = CNum4(100);
+        house.assessedValue = CNum0(4000000);
+        house.ComputeResult(year);
+        EXPECT_EQ(Text(house.ownFee), fee) << year;
+    }
+    store.Clear();
+    store.SetPathFunc(nullptr);
 }
