@@ -43,6 +43,25 @@ SCHEDULES = {
           "# under the settings of the page.", table(28, 1900, 10000, 1950, 1810)),
 }
 
+def property_list(columns):
+    return dict(about="", rows=27, label=0, button=True, total_caption="SUMMA",
+                columns=[("Fastighetsbeteckning", "text", 1050, 0, 0)] + columns
+                + [("Eget underlag\nför fastighetsskatt", "num", 1450, 0, 1500),
+                   ("Fastighetsskatt\negen del", "num", 1550, 1790, 1400)])
+
+
+SHARE = ("Ägd\nandel(%)", "num", 1250, 0, 1000)
+ASSESSED = ("Hela\ntaxeringsvärdet", "num", 1350, 0, 1500)
+YEAR = ("Byggår\n(värdeår)", "num", 1150, 0, 1000)
+SCHEDULES.update({
+    244: ("Body of block type 127: the property list by property type, 27 properties a page.",
+          property_list([YEAR, SHARE, ASSESSED])),
+    245: ("Body of block type 129: properties under construction, 27 a page.", property_list([SHARE, ASSESSED])),
+    246: ("Body of block type 130: hyreshus with dwellings, 27 a page.",
+          property_list([("Antal\nlägenheter", "num", 1100, 0, 1000), YEAR, SHARE, ASSESSED])),
+})
+
+
 LINE = 312
 CHECK = 0x01C1  # a cell drawn as a check box
 HEAD = [
@@ -114,6 +133,9 @@ FORMS[163] = dict(about="Body of block type 040: the excess and under depreciati
 
 def build(number, about, spec):
     body = lists.build(number, spec)
+    if number in (244, 245, 246):
+        return body.replace("# \n# Written by tools/gen_list_layouts.py from its table; edit the table.",
+                            "# " + about + "\n# Written by tools/gen_schedule_layouts.py from its tables; edit the tables.")
     lines = body.rstrip("\n").split("\n")
     strings = [l for l in lines if l.startswith("string ")]
     items = [l for l in lines if l.startswith("item ")]

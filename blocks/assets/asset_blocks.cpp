@@ -5,6 +5,7 @@
 #include "blocks/assets/blk020.h"
 #include "blocks/assets/blk022.h"
 #include "blocks/assets/blk040.h"
+#include "blocks/assets/property_list.h"
 #include "blocks/blk_registry.h"
 
 namespace
@@ -14,6 +15,11 @@ std::unique_ptr<CBlkData> Make(int /*type*/)
 {
     return std::make_unique<Block>();
 }
+
+std::unique_ptr<CBlkData> MakePropertyList(int type)
+{
+    return std::make_unique<CBlkFastighetUB>(type);
+}
 } // namespace
 
 void RegisterAssetBlockClasses()
@@ -21,6 +27,8 @@ void RegisterAssetBlockClasses()
     RegisterBlockFactory(kBlk020Type, &Make<CBlk020>);
     RegisterBlockFactory(kBlk022Type, &Make<CBlk022>);
     RegisterBlockFactory(kBlk040TypeIndex, &Make<CBlk040>);
+    for (int type : {kBlk127Type, kBlk129Type, kBlk130Type})
+        RegisterBlockFactory(type, &MakePropertyList);
     RegisterBlockFactory(kBlk022PlanType, &Make<CBlk022Plan>);
     RegisterBlockFactory(kBlk022DPlanType, &Make<CBlk022DPlan>);
 }
