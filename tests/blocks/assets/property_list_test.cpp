@@ -143,3 +143,15 @@ TEST_F(PropertyListTest, KindIsStored)
     ASSERT_TRUE(copy.WriteBlocks(again));
     EXPECT_EQ(out.Data(), again.Data());
 }
+
+TEST_F(PropertyListTest, ExtraDataWithABadKindFailsTheOpen)
+{
+    CBlkFastighetUB& list = Make(kBlk127Type, "127.C");
+    CBlkWriter out;
+    ASSERT_TRUE(list.WriteExtraData(out));
+    std::vector<std::uint8_t> bytes = out.Data();
+    ASSERT_GE(bytes.size(), 4u);
+    bytes[bytes.size() - 4] = 13; // the kind is the last field
+    CBlkReader in(bytes.data(), bytes.size());
+    EXPECT_FALSE(Make(kBlk127Type, "127.A").ReadExtraData(in, 280));
+}

@@ -264,3 +264,31 @@ TEST_F(ScheduleTest, RecordsReadBackByteForByte)
     for (size_t i = 0; i < out.Size(); ++i)
         ASSERT_EQ(out.Data()[i], again.Data()[i]) << "byte " << i;
 }
+
+TEST_F(ScheduleTest, ExtraDataWithABadGroupFailsTheOpen)
+{
+    // Two blocks that differ only in their group show where it is stored.
+    auto& a = Make<CBlk022>(kBlk022Type, "022.A");
+    auto& b = Make<CBlk022>(kBlk022Type, "022.B");
+    CBlkWriter wa, wb;
+    ASSERT_TRUE(a.WriteExtraData(wa));
+    ASSERT_TRUE(b.WriteExtraData(wb));
+    ASSERT_EQ(wa.Size(), wb.Size());
+    size_t at = 0;
+    while (at < wa.Size() && wa.Data()[at] == wb.Data()[at])
+        ++at;
+    ASSERT_LT(at, wa.Size());
+    for (int group : {0, 7, -1})
+    {
+        std::vector<std::uint8_t> bytes = wa.Data();
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(group) >> (8 * i)) & 0xFF);
+        CBlkReader in(bytes.data(), bytes.size());
+        auto& fresh = Make<CBlk022>(kBlk022Type, "022.C");
+        EXPECT_FALSE(fresh.ReadExtraData(in, 280)) << group;
+    }
+    // A record cut short fails as well.
+    std::vector<std::uint8_t> cut(wa.Data().begin(), wa.Data().begin() + static_cast<long>(at) + 2);
+    CBlkReader in(cut.data(), cut.size());
+    EXPECT_FALSE(Make<CBlk022>(kBlk022Type, "022.C").ReadExtraData(in, 280));
+}
