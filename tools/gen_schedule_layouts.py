@@ -130,6 +130,28 @@ FORM_040 = [
     [("L", "Vald avsättning (+)/upplösning (-)", LBL, SIGN), ("N", 10005, AMT0, AMT1)]]
 FORMS[163] = dict(about="Body of block type 040: the excess and under depreciation.", rows=FORM_040)
 
+# Block type 126: the categories with rate and basis, the year's fee and tax,
+# the liability and the two accounts.
+CATEGORIES = [("Småhus", 32645, 32646), ("Hyreshus, bostäder", 2423, 2424),
+              ("Småhus/Ägarlägenhet: tomtmark, byggnad under uppförande", 32643, 32644),
+              ("Hyreshus: tomtmark, bostäder under uppförande", 32649, 32650), ("Hyreshus: lokaler", 21013, 21014),
+              ("Industri/Elproduktionsenhet, värmekraftverk (utom vindkraftverk)", 21016, 21015),
+              ("Elproduktionsenhet, vattenkraftverk", 12124, 12125), ("Elproduktionsenhet, vindkraftverk", 32581, 32582)]
+FORM_126 = (
+    [[("L", "Underlag för fastighetsavgift", LBL, 6000), ("L", "Procent", 7600, 8600), ("L", "Underlag", AMT0, AMT1)]]
+    + [[("L", name, LBL, 7500), ("T", rate, 7600, 8600), ("N", basis, AMT0, AMT1)] for name, rate, basis in CATEGORIES[:2]]
+    + [[], [("L", "Underlag för fastighetsskatt", LBL, 6000)]]
+    + [[("L", name, LBL, 7500), ("T", rate, 7600, 8600), ("N", basis, AMT0, AMT1)] for name, rate, basis in CATEGORIES[2:]]
+    + [[],
+       [("L", "Årets beräknade fastighetsavgift/skatt", LBL, SIGN), ("N", 22000, AMT0, AMT1)],
+       [("L", "Kvarstående fastighetsskatt från föregående år", LBL, SIGN), ("L", "+", SIGN, AMT0), ("N", 22100, AMT0, AMT1)],
+       [("L", "Avgår inbetald preliminär skatt och fyllnadsinbetalning för fastighetsskatt/avgift", LBL, SIGN),
+        ("L", "-", SIGN, AMT0), ("N", 22200, AMT0, AMT1)],
+       [("L", "UB skuldkonto fastighetsavgift/skatt", LBL, SIGN), ("L", "=", SIGN, AMT0), ("N", 22300, AMT0, AMT1)], [],
+       [("L", "Konto debet", LBL, 2600), ("T", 22280, 2600, 3600), ("L", "Konto kredit", 4200, 5600),
+        ("T", 22290, 5600, 6600)]])
+FORMS[243] = dict(about="Body of block type 126: the real-estate summary.", rows=FORM_126)
+
 
 def build(number, about, spec):
     body = lists.build(number, spec)

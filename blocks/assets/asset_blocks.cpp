@@ -5,6 +5,7 @@
 #include "blocks/assets/blk020.h"
 #include "blocks/assets/blk022.h"
 #include "blocks/assets/blk040.h"
+#include "blocks/assets/blk126.h"
 #include "blocks/assets/property_list.h"
 #include "blocks/blk_registry.h"
 
@@ -27,6 +28,7 @@ void RegisterAssetBlockClasses()
     RegisterBlockFactory(kBlk020Type, &Make<CBlk020>);
     RegisterBlockFactory(kBlk022Type, &Make<CBlk022>);
     RegisterBlockFactory(kBlk040TypeIndex, &Make<CBlk040>);
+    RegisterBlockFactory(kBlk126Type, &Make<CBlkFastighetSamling>);
     for (int type : {kBlk127Type, kBlk129Type, kBlk130Type})
         RegisterBlockFactory(type, &MakePropertyList);
     RegisterBlockFactory(kBlk022PlanType, &Make<CBlk022Plan>);

@@ -64,6 +64,8 @@ const std::vector<SBlockCase>& Cases()
         {"040", {{10005, "-50000"}},
          {"Planenliga avskrivningar", "Maximala överavskrivningar", "Vald avsättning (+)/upplösning (-)"},
          {"-50000,00"}},
+        {"126", {{32646, "1000000"}}, {"Underlag för fastighetsavgift", "UB skuldkonto fastighetsavgift/skatt"},
+         {"1000000"}},
         {"127", {{1050, "Tomten 1:2"}, {1350, "800000"}, {1250, "100"}},
          {"Fastighetsbeteckning", "Hela", "SUMMA"}, {"Tomten1:2", "800000"}},
         {"129", {{1050, "Bygget 3:1"}, {1350, "500000"}}, {"Fastighetsbeteckning", "SUMMA"}, {"Bygget3:1", "500000"}},
