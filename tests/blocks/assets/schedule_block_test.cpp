@@ -8,6 +8,7 @@
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
+#include "blocks/blk_row_info.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -291,4 +292,104 @@ TEST_F(ScheduleTest, ExtraDataWithABadGroupFailsTheOpen)
     std::vector<std::uint8_t> cut(wa.Data().begin(), wa.Data().begin() + static_cast<long>(at) + 2);
     CBlkReader in(cut.data(), cut.size());
     EXPECT_FALSE(Make<CBlk022>(kBlk022Type, "022.C").ReadExtraData(in, 280));
+}
+
+namespace
+{
+// The common extra data of an appendix as a file of the version holds it:
+// a two-byte account before 101, no proposal flag before 63.
+void WriteCommonExtraData(CBlkWriter& out, int version)
+{
+    out.CountedText("");
+    out.I16(0);
+    out.I16(1);
+    out.I16(1);
+    if (version >= 101)
+        out.I32(0);
+    else
+        out.I16(0);
+    out.CountedText("");
+    out.CountedText("");
+    out.I16(0);
+    out.I16(0);
+    out.I16(0);
+    out.Zeros(12);
+    out.CountedText("");
+    out.I32(-1);
+    out.CountedText("");
+    if (version >= 63)
+        out.I16(0);
+    CBlkRowInfo().Write(out);
+}
+
+// A 022's extra data of a version: before 128 one more number follows the
+// group.
+std::vector<std::uint8_t> ExtraDataOfVersion(int version)
+{
+    CBlkWriter out;
+    WriteCommonExtraData(out, version);
+    out.I32(2);
+    if (version < 128)
+        WriteLongField(out, CLong(7));
+    WriteLongField(out, CLong(365));
+    WriteDateField(out, CPDate(2025, 1, 1));
+    WriteDateField(out, CPDate(2025, 12, 31));
+    return out.Data();
+}
+} // namespace
+
+TEST_F(ScheduleTest, OldFilesGetTheirPeriodsAndHeaders)
+{
+    struct Case
+    {
+        int version;
+        const char* period; // of row 0 after reading
+        const char* header; // piece 1 of the period header
+        bool years;         // else the unit of the oldest files, percent
+        const char* year;   // the year's depreciation then
+    } cases[] = {{40, "5.00", "Avskr.", false, "5000"}, {127, "5.00", "Nyttj.", true, "20000"},
+                 {128, "", "Nyttj.", true, ""}};
+    for (const Case& c : cases)
+    {
+        const std::vector<std::uint8_t> bytes = ExtraDataOfVersion(c.version);
+        auto& read = Make<CBlk022>(kBlk022Type, "022.C");
+        // The cells as the record gave them: one asset, the page's old period.
+        if (c.years)
+            Tick(read, kSchedUnitYears);
+        read.PageAt(0).Num(kSchedOldPeriod) = CNum2(5);
+        read.PageAt(0).Num(1150) = CNum0(100000);
+        read.PageAt(0).Num(1250) = CNum0(100000);
+        CBlkReader in(bytes.data(), bytes.size());
+        ASSERT_TRUE(read.ReadExtraData(in, c.version)) << c.version;
+        read.UpgradeAfterRead(1);
+        EXPECT_EQ(T(read.PageAt(0).At(1280, 0)), c.period) << c.version;
+        EXPECT_EQ(read.PageAt(0).Text(2000).GetText(), c.header) << c.version;
+        EXPECT_TRUE(read.PageAt(0).At(1281, 0).IsEmpty()) << "an empty row gets no period";
+        EXPECT_EQ(T(read.PageAt(0).At(1450, 0)), c.year) << c.version;
+    }
+}
+
+TEST_F(ScheduleTest, OldPlanFilesGetPeriodsAndDepreciableAmounts)
+{
+    struct Case
+    {
+        int version;
+        const char* period;
+        const char* basis;
+    } cases[] = {{36, "5.00", "100000"}, {48, "", "100000"}, {49, "", ""}};
+    for (const Case& c : cases)
+    {
+        auto& plan = Make<CBlk022Plan>(kBlk022PlanType);
+        CBlkWriter out;
+        WriteCommonExtraData(out, c.version);
+        Tick(plan, kSchedUnitYears);
+        plan.PageAt(0).Num(kSchedOldPeriod) = CNum2(5);
+        plan.PageAt(0).Num(1150) = CNum0(100000);
+        plan.PageAt(0).Num(2050).SetEmpty();
+        CBlkReader in(out.Data().data(), out.Size());
+        ASSERT_TRUE(plan.ReadExtraData(in, c.version));
+        plan.UpgradeAfterRead(1);
+        EXPECT_EQ(T(plan.PageAt(0).At(1950, 0)), c.period) << c.version;
+        EXPECT_EQ(T(plan.PageAt(0).At(2050, 0)), c.basis) << c.version;
+    }
 }
