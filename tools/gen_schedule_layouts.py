@@ -153,8 +153,8 @@ FORM_126 = (
 FORMS[243] = dict(about="Body of block type 126: the real-estate summary.", rows=FORM_126)
 
 
-def build(number, about, spec):
-    body = lists.build(number, spec)
+def build(number, about, table):
+    body = lists.build(number, table)
     if number in (244, 245, 246):
         return body.replace("# \n# Written by tools/gen_list_layouts.py from its table; edit the table.",
                             "# " + about + "\n# Written by tools/gen_schedule_layouts.py from its tables; edit the tables.")
@@ -194,7 +194,7 @@ def build(number, about, spec):
                 head.append(lists.item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181))
         top = bottom
     # The period column's caption: three header cells the unit fills in.
-    spans = lists.place(spec["columns"])
+    spans = lists.place(table["columns"])
     x0, x1 = spans[4]
     caption_top = 113 + HEAD_HEIGHT
     for i, cell in enumerate((2000, 2002, 2004)):
@@ -211,9 +211,9 @@ def main():
     args = [a for a in args if a != "--check"]
     folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
     stale = []
-    outputs = {number: build(number, about, spec) for number, (about, spec) in SCHEDULES.items()}
-    for number, spec in FORMS.items():
-        outputs[number] = lists.build_form(number, spec).replace(
+    outputs = {number: build(number, about, table) for number, (about, table) in SCHEDULES.items()}
+    for number, table in FORMS.items():
+        outputs[number] = lists.build_form(number, table).replace(
             "tools/gen_list_layouts.py from its table; edit the table", "tools/gen_schedule_layouts.py; edit its tables")
     for number, text in sorted(outputs.items()):
         path = folder / f"{number}.txt"

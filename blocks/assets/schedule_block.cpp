@@ -29,7 +29,7 @@ bool IsValidOne(const CNum& n) { return n.IsValue() && n.GetRaw() == 1000000; }
 // The import mark counts as off when it is a valid 0 or empty.
 bool IsMarkOff(const CNum& n) { return n.IsEmpty() || (n.IsValue() && n.GetRaw() == 0); }
 
-// The period column's header by unit: pieces 0-3 of the header lines.
+// The period column's header by unit: its four header lines.
 const char* const kHeaderYears[4] = {"", "Nyttj.", "period", "år"};
 const char* const kHeaderMonths[4] = {"", "Nyttj.", "period", "mån."};
 const char* const kHeaderPercent[4] = {"", "Avskr.", "% per", "år"};

@@ -344,7 +344,7 @@ TEST_F(ScheduleTest, OldFilesGetTheirPeriodsAndHeaders)
     {
         int version;
         const char* period; // of row 0 after reading
-        const char* header; // piece 1 of the period header
+        const char* header; // line 1 of the period header
         bool years;         // else the unit of the oldest files, percent
         const char* year;   // the year's depreciation then
     } cases[] = {{40, "5.00", "Avskr.", false, "5000"}, {127, "5.00", "Nyttj.", true, "20000"},
