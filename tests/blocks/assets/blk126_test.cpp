@@ -109,3 +109,33 @@ TEST_F(SummaryTest, ProposalsLeaveOutLinesWithoutAmount)
     ASSERT_EQ(s.CollectBookingProposals(out), 1);
     EXPECT_EQ(out[0].account, 2513);
 }
+
+namespace
+{
+// The tax calculation as far as the summary writes into it.
+class CTaxCalculationFake : public CBlkData2
+{
+public:
+    void Attach(CBlkCollection* collection, int index) override
+    {
+        CBlkData2::Attach(collection, index);
+        propertyTax.Bind(*this, CBlkFastighetSamling::kTaxBlockCell, 0, 999999999);
+    }
+    void Recalculate(int /*calcKey*/, int cellId) override { recalculated.push_back(cellId); }
+    CBlkNum0E propertyTax;
+    std::vector<int> recalculated;
+};
+} // namespace
+
+TEST_F(SummaryTest, YearAmountReachesTheTaxCalculation)
+{
+    CScopedBlockFactory fake(CBlkFastighetSamling::kTaxBlockType,
+                             [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CTaxCalculationFake>(); });
+    const int index = blocks.CreateBlock(CBlkFastighetSamling::kTaxBlockType, false, true);
+    auto& tax = *dynamic_cast<CTaxCalculationFake*>(blocks.GetBlockData(CBlkFastighetSamling::kTaxBlockType, index));
+    CBlkFastighetSamling& s = Summary();
+    Type(s, 32646, "1000000");
+    EXPECT_EQ(T(tax.propertyTax), "7500");
+    ASSERT_FALSE(tax.recalculated.empty());
+    EXPECT_EQ(tax.recalculated.back(), CBlkFastighetSamling::kTaxBlockCell);
+}
