@@ -13,6 +13,7 @@
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_data.h"
 #include "blocks/blk_data2_multi.h"
+#include "blocks/assets/asset_blocks.h"
 #include "blocks/ledger/ledger_blocks.h"
 #include "blocks/social_fees/social_fee_blocks.h"
 #include "blocks/ledger/ledger_facts.h"
@@ -390,6 +391,7 @@ void RegisterBlocksWork()
     RegisterOleAppendixClass();
     RegisterLedgerBlockClasses();
     RegisterSocialFeeBlockClasses();
+    RegisterAssetBlockClasses();
     InstallLedgerFacts();
     RegisterListBlockClasses();
     RegisterVatBlockClasses();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "util/value/date.h"
+
+// The fiscal period the depreciation schedules work on: the day after the
+// previous closing date to the closing date of the open closing. A date
+// that is not known stays unset.
+struct CAssetPeriod
+{
+    CPDate start{EDateInit::Unset};
+    CPDate end{EDateInit::Unset};
+};
+CAssetPeriod CurrentAssetPeriod();
+
+// 366 when both dates are known and a 29 February lies within them (both
+// included), else 365.
+int DaysInYearOfPeriod(const CPDate& start, const CPDate& end);
+// Days from start to end, both included (0 when start is after end); 365
+// when a date is not known.
+int DaysHeld(const CPDate& start, const CPDate& end);

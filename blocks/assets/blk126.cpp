@@ -1,0 +1,249 @@
+#include "blocks/assets/blk126.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "blocks/assets/fastighet.h"
+#include "blocks/assets/property_list.h"
+#include "blocks/blk_accounts.h"
+#include "blocks/blk_closing_info.h"
+#include "blocks/blk_collection.h"
+#include "check/appendix_rules.h"
+
+namespace
+{
+constexpr int kLimit = 999999999;
+
+int ClosingYear()
+{
+    IBlkClosingInfo* info = GetBlkClosingInfo();
+    const CPDate end = info ? info->GetClosingDate() : CPDate(EDateInit::Unset);
+    return end.HasValue() ? end.GetYear() : 0;
+}
+
+CNum2 LedgerBalance(int account)
+{
+    IBlkAccounts* accounts = GetBlkAccounts();
+    if (account <= 0 || !accounts || !accounts->KontoExists(account))
+        return CNum2(0);
+    CNum2 balance = accounts->GetSaldo(account);
+    return balance.IsEmpty() ? CNum2(0) : balance;
+}
+} // namespace
+
+const CBlkFastighetSamling::SCategory CBlkFastighetSamling::kCategories[8] = {
+    {32645, 32646, 33, {0, 2, -1}}, {2423, 2424, 35, {12, -1, -1}},  {32643, 32644, 37, {1, 5, 3}},
+    {32649, 32650, 38, {6, 4, -1}}, {21013, 21014, 39, {7, -1, -1}}, {21016, 21015, 40, {8, 9, -1}},
+    {12124, 12125, 41, {10, -1, -1}}, {32581, 32582, 42, {11, -1, -1}}};
+
+std::string FormatPropertyRate(int constantId, int year)
+{
+    const std::optional<double> rate = ProgramConstant(constantId, year);
+    if (!rate)
+        return "#";
+    const double percent = std::round(*rate * 100.0 * 1e6) / 1e6;
+    char text[40];
+    if (percent == std::trunc(percent))
+        std::snprintf(text, sizeof text, "%.0f,0 %%", percent);
+    else
+    {
+        std::snprintf(text, sizeof text, "%.6f", percent);
+        std::string s = text;
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        for (char& c : s)
+            if (c == '.')
+                c = ',';
+        return s + " %";
+    }
+    return text;
+}
+
+CBlkFastighetSamling::CBlkFastighetSamling()
+{
+    SetType(kBlk126Type);
+    for (const SCategory& category : kCategories)
+    {
+        m_cells[category.basis] = std::make_unique<CBlkNum0E>();
+        m_cells[category.rateText] = std::make_unique<CBlkString>();
+    }
+    for (int cell : {kYearTotal, kLeftOver, kPaid, kLiability})
+        m_cells[cell] = std::make_unique<CBlkNum0E>();
+    for (int cell : {kCostAccount, kLiabilityAccount})
+        m_cells[cell] = std::make_unique<CBlkLongE>();
+}
+
+void CBlkFastighetSamling::Attach(CBlkCollection* collection, int index)
+{
+    CBlkData2::Attach(collection, index);
+    for (auto& [cell, field] : m_cells)
+    {
+        if (auto* text = dynamic_cast<CBlkString*>(field.get()))
+            text->Bind(*this, cell, 0, 10);
+        else if (auto* account = dynamic_cast<CBlkLongE*>(field.get()))
+            account->Bind(*this, cell, 0, 9999);
+        else if (auto* amount = dynamic_cast<CBlkNum0E*>(field.get()))
+            amount->Bind(*this, cell, 0, kLimit);
+    }
+    for (const SCategory& category : kCategories)
+        SetCellEditable(category.rateText, false);
+    SetCellEditable(kYearTotal, false);
+    SetCellEditable(kLiability, false);
+    RefreshRateTexts();
+}
+
+int CBlkFastighetSamling::AccountIn(int cell) const
+{
+    const auto& value = dynamic_cast<const CBlkLongE&>(*m_cells.at(cell));
+    return value.IsEmpty() ? 0 : value.GetValue();
+}
+
+void CBlkFastighetSamling::RefreshRateTexts()
+{
+    const int year = ClosingYear();
+    for (const SCategory& category : kCategories)
+        Text(category.rateText).SetText(FormatPropertyRate(category.rateConstant, year));
+}
+
+void CBlkFastighetSamling::RefreshHeaderCells()
+{
+    CBlkData2::RefreshHeaderCells();
+    if (m_cells.empty() || !GetCollection())
+        return;
+    RefreshRateTexts();
+    Recalculate(0, 0);
+}
+
+CNum0 CBlkFastighetSamling::ComputeYearTotal()
+{
+    const int year = ClosingYear();
+    CNum0 total(0);
+    for (const SCategory& category : kCategories)
+    {
+        std::vector<CBlkFastighetUB*> lists;
+        CBlkCollection* blocks = GetCollection();
+        for (int kind : category.kinds)
+        {
+            if (kind < 0 || !blocks)
+                continue;
+            const int type = kind == 3 || kind == 4 ? kBlk129Type : kind == 12 ? kBlk130Type : kBlk127Type;
+            for (int i = 0; i < blocks->GetBlockCount(type); ++i)
+                if (auto* list = dynamic_cast<CBlkFastighetUB*>(blocks->GetBlockData(type, i));
+                    list && list->GetKind() == kind)
+                {
+                    lists.push_back(list);
+                    break;
+                }
+        }
+        CNum& basis = Num(category.basis);
+        SetCellEditable(category.basis, lists.empty());
+        CNum0 amount;
+        if (lists.empty())
+        {
+            const std::optional<double> rate = ProgramConstant(category.rateConstant, year);
+            if (basis.IsEmpty() || basis.GetRaw() == 0)
+                amount = CNum0(0);
+            else if (!rate || basis.IsInvalid())
+                amount.SetInvalidWithoutHook(); // a missing rate is no 0
+            else
+            {
+                CNum exact;
+                exact = *rate * basis.ToDouble();
+                amount.Assign(exact, true, 0);
+            }
+        }
+        else
+        {
+            basis.SetEmpty();
+            amount.SetEmpty();
+            CNum0 sum;
+            sum.SetEmpty();
+            for (CBlkFastighetUB* list : lists)
+                list->AddPropertyTotals(amount, sum);
+            basis = sum;
+        }
+        total.Add(amount, total);
+    }
+    return total;
+}
+
+void CBlkFastighetSamling::Recalculate(int /*calcKey*/, int cellId)
+{
+    if (cellId == kLiabilityAccount || cellId == kCostAccount)
+    {
+        CheckAccountCell(kLiabilityAccount);
+        CheckAccountCell(kCostAccount);
+    }
+    if (AccountIn(kLiabilityAccount) != 0)
+        Account() = AccountIn(kLiabilityAccount);
+    else
+        Account().SetEmpty();
+    Num(kYearTotal) = ComputeYearTotal();
+    CNum0 liability;
+    Num(kYearTotal).Add(Num(kLeftOver), liability);
+    liability.Subtract(Num(kPaid), liability);
+    Num(kLiability) = liability;
+    PushToTaxBlock();
+}
+
+void CBlkFastighetSamling::PushToTaxBlock()
+{
+    CBlkCollection* blocks = GetCollection();
+    if (!blocks || blocks->GetBlockCount(kTaxBlockType) == 0)
+        return;
+    CBlkData* tax = blocks->GetBlockData(kTaxBlockType, 0);
+    if (!tax)
+        return;
+    const CNum& year = Num(kYearTotal);
+    CNum0 whole;
+    whole.Assign(year, false, 0);
+    tax->OnCellChanged(kTaxBlockCell, year.IsEmpty() ? "" : year.IsInvalid() ? "#" : whole.FormatText(0, ',', kNumSepNone),
+                       true);
+    tax->Recalculate(0, kTaxBlockCell);
+}
+
+int CBlkFastighetSamling::CollectBookingProposals(BookingProposals& out)
+{
+    const int cost = AccountIn(kCostAccount), liability = AccountIn(kLiabilityAccount);
+    if (cost <= 0 || liability <= 0)
+        return 0;
+    CNum2 q, r;
+    CNum2(Num(kYearTotal)).Subtract(LedgerBalance(cost), q);
+    CNum2(Num(kLiability)).Add(LedgerBalance(liability), r);
+    // A line of no amount, or of an amount that cannot be told, is left out.
+    int n = 0;
+    if (q.IsValue() && q.GetRaw() != 0)
+    {
+        CNum2 size;
+        CNum::Negate(q, size);
+        out.push_back({cost, q.GetRaw() > 0 ? q : size, q.GetRaw() > 0 ? kSideDebit : kSideCredit});
+        ++n;
+    }
+    if (r.IsValue() && r.GetRaw() != 0)
+    {
+        CNum2 size;
+        CNum::Negate(r, size);
+        out.push_back({liability, r.GetRaw() > 0 ? r : size, r.GetRaw() > 0 ? kSideCredit : kSideDebit});
+        ++n;
+    }
+    return n;
+}
+
+void CBlkFastighetSamling::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)
+{
+    const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex());
+    if (!self)
+        return;
+    const int a = AddBilageKontoSaknasCheck(list, self, AccountIn(kCostAccount), kCostAccount, context);
+    const int b = AddBilageKontoSaknasCheck(list, self, AccountIn(kLiabilityAccount), kLiabilityAccount, context);
+    if (a && b)
+        AddBilageSaldoDiffCheck(list, *self);
+}
+
+void CBlkFastighetSamling::Clear()
+{
+    CBlkData2::Clear();
+    Num(kLeftOver).SetEmpty();
+    Num(kPaid).SetEmpty();
+    Recalculate(0, 0);
+}

@@ -1,0 +1,160 @@
+// The tax depreciation of equipment "020": year fractions, the main and the
+// complementary rule, the choice between them, the new year's shift and
+// the stored record.
+#include <gtest/gtest.h>
+
+#include "blocks/assets/asset_blocks.h"
+#include "blocks/assets/blk020.h"
+#include "blocks/blk_closing_info.h"
+#include "blocks/blk_collection.h"
+#include "blocks/blk_io.h"
+#include "tests/blocks/blocks_test_support.h"
+#include "tests/blocks/ledger/ledger_test_support.h"
+#include "tests/util/file/scripted_presenter.h"
+
+namespace
+{
+class CClosing020 : public IBlkClosingInfo
+{
+public:
+    std::string GetCompanyName() const override { return "Testab"; }
+    CPDate GetClosingDate() const override { return end; }
+    CPDate GetPreviousClosingDate() const override { return previous; }
+    std::string GetUserName() const override { return "Anna"; }
+    CPDate previous{2024, 12, 31};
+    CPDate end{2025, 12, 31};
+};
+
+class Blk020Test : public ::testing::Test
+{
+protected:
+    Blk020Test()
+    {
+        SetBlkClosingInfo(&closing);
+        RegisterAssetBlockClasses();
+    }
+    ~Blk020Test() override { SetBlkClosingInfo(nullptr); }
+    CBlk020& Make()
+    {
+        const int index = blocks.CreateBlock(kBlk020Type, false, true);
+        return *dynamic_cast<CBlk020*>(blocks.GetBlockData(kBlk020Type, index));
+    }
+    static void Type(CBlkData& block, int cellId, const char* text)
+    {
+        block.OnCellChanged(cellId, text, true);
+        block.Recalculate(0, cellId);
+    }
+    static std::string P(CBlk020& b, int row) { return T(b.Num(CBlk020::kRowBase[row] + CBlk020::kP)); }
+    CClosing020 closing;
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CLedgerFake ledger;
+    CBlkCollection blocks;
+};
+} // namespace
+
+TEST(YearFraction020, CutAtEveryYearEnd)
+{
+    // 184/365 + 182/366 = 1.0014; 1 + 182/366 = 1.4973.
+    EXPECT_EQ(T(YearFractionRounded(CPDate(2023, 7, 1), CPDate(2024, 6, 30))), "1.00");
+    EXPECT_EQ(T(YearFractionRounded(CPDate(2023, 1, 1), CPDate(2024, 6, 30))), "1.50");
+    EXPECT_EQ(T(YearFractionRounded(CPDate(2025, 1, 1), CPDate(2025, 6, 30))), "0.50");
+    EXPECT_EQ(YearFraction(CPDate(EDateInit::Unset), CPDate(2025, 6, 30)), 0);
+}
+
+TEST_F(Blk020Test, PercentagesFollowTheYearLengths)
+{
+    CBlk020& b = Make();
+    EXPECT_EQ(T(b.Num(CBlk020::kMainPercent)), "70.00");
+    EXPECT_EQ(P(b, 0), "80.00");
+    EXPECT_EQ(P(b, 1), "60.00");
+    EXPECT_EQ(P(b, 2), "40.00");
+    EXPECT_EQ(P(b, 3), "20.00");
+    EXPECT_TRUE(b.Num(CBlk020::kRowBase[4] + CBlk020::kP).IsEmpty()) << "untouched at creation";
+    closing.previous = CPDate(2024, 6, 30); // an 18-month year
+    b.RefreshHeaderCells();
+    EXPECT_EQ(T(b.Num(CBlk020::kMainPercent)), "55.00");
+    EXPECT_EQ(P(b, 0), "70.00");
+    EXPECT_EQ(T(b.Num(CBlk020::kRowBase[4] + CBlk020::kP)), "0.00");
+}
+
+TEST_F(Blk020Test, MainRuleComplementaryRuleAndTheChoice)
+{
+    CBlk020& b = Make();
+    Type(b, CBlk020::kOpening, "100000");
+    Type(b, CBlk020::kBought, "50000");
+    Type(b, CBlk020::kSold, "20000");
+    EXPECT_EQ(T(b.Num(CBlk020::kRest)), "130000");
+    EXPECT_EQ(T(b.Num(CBlk020::kMainValue)), "91000");
+    // 1020 is copied as the year's remaining value: 50 000 x 80 % = 40 000.
+    EXPECT_EQ(T(b.Num(1060)), "50000");
+    EXPECT_EQ(T(b.Num(1100)), "40000");
+    EXPECT_EQ(b.Text(CBlk020::kChoice).GetText(), "2");
+    EXPECT_EQ(T(b.Num(CBlk020::kChosen)), "40000");
+    // Grants count with their absolute value: 50 000 - 5 000 = 45 000 at 60 %.
+    Type(b, 1110, "50000");
+    Type(b, 1120, "-5000");
+    EXPECT_EQ(T(b.Num(1130)), "45000");
+    EXPECT_EQ(T(b.Num(1150)), "27000");
+    // A base typed by hand stays through a full pass; 1 001 x 50 % = 501 (half up).
+    Type(b, 1180, "1001");
+    b.Num(1190) = CNum2(50);
+    b.Recalculate(0, 0);
+    EXPECT_EQ(T(b.Num(1200)), "501");
+    Type(b, CBlk020::kSold, "200000");
+    EXPECT_EQ(T(b.Num(CBlk020::kRest)), "0");
+    EXPECT_EQ(b.Text(CBlk020::kChoice).GetText(), "1");
+}
+
+TEST_F(Blk020Test, AnInvalidProductChoosesNoRule)
+{
+    CBlk020& b = Make();
+    Type(b, CBlk020::kOpening, "100000");
+    Type(b, 1060, "1000");
+    b.Num(CBlk020::kMainPercent).SetInvalid();
+    b.Recalculate(0, 0);
+    EXPECT_TRUE(b.Num(CBlk020::kMainValue).IsInvalid()) << "never a valid 0";
+    EXPECT_TRUE(b.Num(CBlk020::kChosen).IsInvalid());
+    EXPECT_EQ(b.Text(CBlk020::kChoice).GetText(), "");
+    CBlkCollection& all = blocks;
+    CCheckContextFake context(all, ledger);
+    CCheckList list;
+    b.AddClosingChecks(list, context);
+    EXPECT_EQ(CheckCodes(list), std::vector<int>{38});
+}
+
+TEST_F(Blk020Test, NewYearShiftsTheTableAndTheParentGetsTheValue)
+{
+    CBlk020& b = Make();
+    Type(b, 1060, "10000");
+    CNum2 offered;
+    b.GetReferenceAmount(58, 5040, offered);
+    EXPECT_EQ(T(offered), "8000.00");
+    CNum2 other(3);
+    b.GetReferenceAmount(29, 5040, other);
+    EXPECT_TRUE(other.IsEmpty());
+    b.Clear();
+    EXPECT_TRUE(b.Num(1060).IsEmpty());
+    EXPECT_EQ(T(b.Num(1110)), "10000");
+    EXPECT_EQ(P(b, 0), "80.00");
+    EXPECT_EQ(P(b, 1), "60.00");
+    EXPECT_EQ(P(b, 3), "20.00");
+    EXPECT_EQ(T(b.Num(CBlk020::kRowBase[4] + CBlk020::kP)), "0.00");
+}
+
+TEST_F(Blk020Test, RecordReadsBackByteForByte)
+{
+    CBlk020& b = Make();
+    Type(b, CBlk020::kOpening, "100000");
+    Type(b, 1060, "4000");
+    CBlkWriter out;
+    ASSERT_TRUE(blocks.WriteBlocks(out));
+    CBlkCollection copy;
+    CBlkReader in(out.Data().data(), out.Size());
+    ASSERT_TRUE(copy.ReadBlocks(in, 280));
+    CBlkWriter again;
+    ASSERT_TRUE(copy.WriteBlocks(again));
+    ASSERT_EQ(out.Size(), again.Size());
+    for (size_t i = 0; i < out.Size(); ++i)
+        ASSERT_EQ(out.Data()[i], again.Data()[i]) << "byte " << i;
+}

@@ -1,0 +1,157 @@
+// The property lists 127, 129 and 130: kinds from the codes, the fee or
+// tax per row from its share and assessed value or a typed basis, the
+// checks on typed values, carried totals and the stored kind.
+#include <gtest/gtest.h>
+
+#include "blocks/assets/asset_blocks.h"
+#include "blocks/assets/property_list.h"
+#include "blocks/blk_closing_info.h"
+#include "blocks/blk_collection.h"
+#include "blocks/blk_io.h"
+#include "closing/constants/constant_handler.h"
+#include "tests/blocks/blocks_test_support.h"
+#include "tests/blocks/ledger/ledger_test_support.h"
+#include "tests/util/file/scripted_presenter.h"
+
+namespace
+{
+class CClosing2025 : public IBlkClosingInfo
+{
+public:
+    std::string GetCompanyName() const override { return "Testab"; }
+    CPDate GetClosingDate() const override { return CPDate(2025, 12, 31); }
+    CPDate GetPreviousClosingDate() const override { return CPDate(2024, 12, 31); }
+    std::string GetUserName() const override { return "Anna"; }
+};
+
+class PropertyListTest : public ::testing::Test
+{
+protected:
+    PropertyListTest()
+    {
+        SetBlkClosingInfo(&closing);
+        RegisterAssetBlockClasses();
+        CConstantHandler& store = CConstantHandler::GetProgramStore();
+        store.Clear();
+        store.SetProgramYear(2027);
+        store.SetReportFunc([](const std::string&) {});
+        store.SetPathFunc([](int) { return std::string(TAMRELL_TEST_DATA_DIR "/../../resources/procent.mal"); });
+    }
+    ~PropertyListTest() override
+    {
+        SetBlkClosingInfo(nullptr);
+        CConstantHandler::GetProgramStore().Clear();
+        CConstantHandler::GetProgramStore().SetPathFunc(nullptr);
+    }
+    CBlkFastighetUB& Make(int type, const char* code)
+    {
+        const int index = blocks.CreateBlock(type, false, true);
+        auto& block = *dynamic_cast<CBlkFastighetUB*>(blocks.GetBlockData(type, index));
+        block.SetCreateParameter(code);
+        return block;
+    }
+    static void Type(CBlkData& block, int cellId, const char* text)
+    {
+        block.OnCellChanged(cellId, text, true);
+        block.Recalculate(0, cellId);
+    }
+    CClosing2025 closing;
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CLedgerFake ledger;
+    CBlkCollection blocks;
+};
+} // namespace
+
+TEST(PropertyKind, FromTheCodes)
+{
+    const std::tuple<int, const char*, int> cases[] = {
+        {127, "127.a", 0}, {127, "127.D", 5}, {127, "127.J", 11}, {127, "127.K", -1}, {127, "127", -1},
+        {129, "129.A", 3}, {129, "129.b", 4}, {129, "129.C", -1}, {130, "130", 12}, {130, "130.A", 12}};
+    for (const auto& [type, code, kind] : cases)
+        EXPECT_EQ(ParsePropertyKind(type, code), kind) << code;
+}
+
+TEST_F(PropertyListTest, TaxFromShareAndAssessedValue)
+{
+    // Industry 2025 at 0.5 %: half of 1 000 000 gives 500 000 and 2 500.
+    CBlkFastighetUB& list = Make(kBlk127Type, "127.H");
+    EXPECT_EQ(list.GetKindCode(), "127.H");
+    Type(list, CPropertyPage::kName, "Verkstaden 1:4");
+    Type(list, CPropertyPage::kAssessed, "1000000");
+    Type(list, CPropertyPage::kShare, "50");
+    CPropertyPage& page = list.PageAt(0);
+    EXPECT_EQ(T(page.Num(CPropertyPage::kBasis)), "500000");
+    EXPECT_EQ(T(page.Num(CPropertyPage::kFee)), "2500");
+    EXPECT_EQ(T(page.Num(CPropertyPage::kTotal)), "2500");
+    // A typed basis is used as it stands.
+    Type(list, CPropertyPage::kBasis, "200000");
+    EXPECT_EQ(T(page.Num(CPropertyPage::kFee)), "1000");
+    EXPECT_EQ(T(page.Num(CPropertyPage::kBasis)), "200000");
+}
+
+TEST_F(PropertyListTest, EachRowKeepsItsOwnBasis)
+{
+    CBlkFastighetUB& list = Make(kBlk127Type, "127.H");
+    Type(list, CPropertyPage::kBasis, "100000");  // row 0: a typed basis only
+    Type(list, CPropertyPage::kAssessed + 1, "400000");
+    Type(list, CPropertyPage::kShare + 1, "100");
+    CPropertyPage& page = list.PageAt(0);
+    EXPECT_EQ(T(page.Num(CPropertyPage::kFee)), "500") << "row 0 from its typed basis";
+    EXPECT_EQ(T(page.Num(CPropertyPage::kFee + 1)), "2000");
+    EXPECT_EQ(T(page.Num(CPropertyPage::kTotal)), "2500");
+}
+
+TEST_F(PropertyListTest, TypedValuesOutsideTheirRangeAreRefused)
+{
+    CBlkFastighetUB& list = Make(kBlk127Type, "127.A");
+    CPropertyPage& page = list.PageAt(0);
+    Type(list, CPropertyPage::kValueYear, "2030");
+    EXPECT_TRUE(page.Int(CPropertyPage::kValueYear).IsEmpty());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    Type(list, CPropertyPage::kShare, "100,5");
+    EXPECT_TRUE(page.Num(CPropertyPage::kShare).IsEmpty());
+    Type(list, CPropertyPage::kShare, "100");
+    EXPECT_FALSE(page.Num(CPropertyPage::kShare).IsEmpty());
+    EXPECT_EQ(presenter.boxes.size(), 2u);
+}
+
+TEST_F(PropertyListTest, HyreshusListAlwaysUsesTheHyreshusRules)
+{
+    CBlkFastighetUB& list = Make(kBlk130Type, "130");
+    EXPECT_EQ(list.GetKind(), 12);
+    EXPECT_EQ(list.GetKindCode(), "130");
+    // No dwellings: the cap cannot be told, the fee is invalid.
+    Type(list, CPropertyPage::kAssessed, "2000000");
+    Type(list, CPropertyPage::kShare, "100");
+    EXPECT_TRUE(list.PageAt(0).Num(CPropertyPage::kFee).IsInvalid());
+}
+
+TEST_F(PropertyListTest, KindIsStored)
+{
+    CBlkFastighetUB& list = Make(kBlk129Type, "129.B");
+    Type(list, CPropertyPage::kAssessed, "1000");
+    CBlkWriter out;
+    ASSERT_TRUE(blocks.WriteBlocks(out));
+    CBlkCollection copy;
+    CBlkReader in(out.Data().data(), out.Size());
+    ASSERT_TRUE(copy.ReadBlocks(in, 280));
+    auto* read = dynamic_cast<CBlkFastighetUB*>(copy.GetBlockData(kBlk129Type, 0));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetKindCode(), "129.B");
+    CBlkWriter again;
+    ASSERT_TRUE(copy.WriteBlocks(again));
+    EXPECT_EQ(out.Data(), again.Data());
+}
+
+TEST_F(PropertyListTest, ExtraDataWithABadKindFailsTheOpen)
+{
+    CBlkFastighetUB& list = Make(kBlk127Type, "127.C");
+    CBlkWriter out;
+    ASSERT_TRUE(list.WriteExtraData(out));
+    std::vector<std::uint8_t> bytes = out.Data();
+    ASSERT_GE(bytes.size(), 4u);
+    bytes[bytes.size() - 4] = 13; // the kind is the last field
+    CBlkReader in(bytes.data(), bytes.size());
+    EXPECT_FALSE(Make(kBlk127Type, "127.A").ReadExtraData(in, 280));
+}
