@@ -94,6 +94,8 @@ SRestAnswer CServiceCaller::Run(EOnlineService service, const char* callName, co
             break;
         }
     }
+    if (withLogin && answer.code == rest_code::kOk)
+        m_login.Accepted(credentials.user, credentials.password);
     if (answer.code != rest_code::kOk)
         ReportCallError(callName, silent, answer.code);
     return answer;

@@ -36,6 +36,8 @@ public:
     // Asks the user for the password again after the service refused it;
     // false when the user cancelled.
     virtual bool PromptAgain(const std::string& user, std::string& password) = 0;
+    // The service took this login (a password typed in the prompt may now be kept).
+    virtual void Accepted(const std::string& /*user*/, const std::string& /*password*/) {}
 };
 
 // The message of the stand-in.

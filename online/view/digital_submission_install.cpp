@@ -3,12 +3,23 @@
 #include <wx/app.h>
 
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "online/digital_submission_service.h"
 #include "online/pdf/signing_pdf.h"
 #include "online/view/digital_agreement_dlg.h"
+#include "online/view/login_ui.h"
+#include "online/web_services_login.h"
 
 void InstallDigitalSubmissionService()
 {
+    // The calls log in with the program's login to the online services.
+    CWebServicesSubmissionLogin::SSettings settings;
+    settings.userName = [] { return CAppSettings::Get().GetKvittraEmail(); };
+    settings.customerId = [] { return CAppSettings::Get().GetMyPageCompanyGuid(); };
+    settings.saveCustomerId = [](const std::string& id) { CAppSettings::Get().SaveMyPageCompanyGuid(id); };
+    SetSubmissionLogin(
+        std::make_unique<CWebServicesSubmissionLogin>([] { return &ProgramWebServices(); }, std::move(settings)));
+
     SSubmissionProviders providers = DefaultSubmissionProviders();
     providers.agreement = [](const std::string& text, bool afterSubmission) {
         return ShowAgreementDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, text, afterSubmission);
