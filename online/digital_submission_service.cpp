@@ -31,6 +31,7 @@
 #include "util/file/shell.h"
 #include "util/value/str_util.h"
 #include "util/value/version.h"
+#include "xbrl/taxonomy_versions.h"
 
 namespace
 {
@@ -141,16 +142,9 @@ std::string WritePrivateTempFile(const std::string& closingFolder, const std::st
 SSubmissionProviders DefaultSubmissionProviders()
 {
     SSubmissionProviders p;
-    p.taxonomyVersionName = [](int regime, int version) -> std::string {
-        if (regime == 2)
-            return version == 21 ? "K2(2021-10-31)" : "K2(2017-09-30)";
-        if (regime == 3)
-            return version == 33 ? "K3(2021-10-31)" : "K3(2018-12-17)";
-        return std::string();
-    };
-    p.templateVersionText = [](int regime, int version) -> std::string {
-        return regime == 3 && version == 33 ? "2.0" : "1.0";
-    };
+    p.taxonomyVersionName = [](int, int version) { return xbrl::GetTaxonomyVersionName(version); };
+    // The open closing's own template settings decide the text.
+    p.templateVersionText = [](int, int) { return xbrl::GetCurrentTemplateVersionText(); };
     return p;
 }
 

@@ -32,8 +32,8 @@ struct SSubmissionProviders
     std::function<std::unique_ptr<IHttpClient>()> http;
 };
 
-// The stand-ins: the taxonomy names of the four templates, no own iXBRL,
-// no signing PDF, no agreement.
+// The taxonomy and template version names of xbrl/; no own iXBRL, no
+// signing PDF, no agreement.
 SSubmissionProviders DefaultSubmissionProviders();
 
 // The submission JSON of the open closing. For a validation an empty place
