@@ -65,6 +65,14 @@ std::unique_ptr<IHttpClient> Http(const SSubmissionProviders& providers)
     return providers.http ? providers.http() : std::make_unique<CCurlHttpClient>(60);
 }
 
+// A file of the closing's Temp folder in the desktop's program for its
+// kind (the browser for .xhtml). The browser opener takes web addresses
+// only, never file:// ones.
+bool OpenWithDesktop(const std::string& path)
+{
+    return ShellOpenFile(path) > 32;
+}
+
 // The preview's file in the closing's Temp folder, opened on the desktop.
 void OpenPreview(CBokfData& closing, const std::string& content, const SSubmissionProviders& providers)
 {
@@ -74,7 +82,7 @@ void OpenPreview(CBokfData& closing, const std::string& content, const SSubmissi
         ShowInfoBox("Gick inte att förhandsgranska filen.");
         return;
     }
-    if (!(providers.openFile ? providers.openFile(path) : OpenUrlInBrowser("file://" + path)))
+    if (!(providers.openFile ? providers.openFile(path) : OpenWithDesktop(path)))
         ShowInfoBox("Gick inte att förhandsgranska filen.");
 }
 // The account and sum rows of a statement with their amounts, sub-lists
@@ -243,12 +251,15 @@ void CClosingDigitalSubmission::PreviewDigitalFile()
     // Without the service the program shows its own iXBRL, marked as such.
     if (!GetSubmissionLogin().Prepare(EOnlineService::Submission, true).ok)
     {
-        const std::string own = m_providers.ixbrlPreview ? m_providers.ixbrlPreview(json) : std::string();
-        if (own.empty())
+        if (!m_providers.ixbrlPreview)
         {
             ShowInfoBox(ServicesNotSetUpText());
             return;
         }
+        // An empty preview: the provider has told the user why.
+        const std::string own = m_providers.ixbrlPreview(json);
+        if (own.empty())
+            return;
         OpenPreview(m_closing, own, m_providers);
         return;
     }
@@ -309,7 +320,7 @@ void CClosingDigitalSubmission::PreviewSigningDocument(int document)
         return;
     }
     const std::string path = WritePrivateTempFile(m_closing.Environment().closingFolder, "pdf", pdf);
-    if (path.empty() || !(m_providers.openFile ? m_providers.openFile(path) : OpenUrlInBrowser("file://" + path)))
+    if (path.empty() || !(m_providers.openFile ? m_providers.openFile(path) : OpenWithDesktop(path)))
         ShowInfoBox("Gick inte att förhandsgranska filen.");
 }
 
