@@ -249,7 +249,8 @@ void CClosingDigitalSubmission::PreviewDigitalFile()
     if (json.empty())
         return;
     // Without the service the program shows its own iXBRL, marked as such.
-    if (!GetSubmissionLogin().Prepare(EOnlineService::Submission, true).ok)
+    // A service that is set up is asked, the password prompted for if need be.
+    if (GetSubmissionLogin().Prepare(EOnlineService::Submission, true).baseUrl.empty())
     {
         if (!m_providers.ixbrlPreview)
         {
@@ -412,8 +413,9 @@ void CClosingDigitalSubmission::UpdateSigningStatus()
 
 ETemplateAcceptance CServiceTemplateVersionCheck::CheckDigitalTemplateVersion(int version)
 {
-    // Nothing to ask while the services are not set up.
-    if (!GetSubmissionLogin().Prepare(EOnlineService::Submission, true).ok)
+    // Nothing to ask while the services are not set up; the check itself
+    // needs no login.
+    if (GetSubmissionLogin().Prepare(EOnlineService::Submission, true).baseUrl.empty())
         return ETemplateAcceptance::NotChecked;
     const int regime = version >= 30 ? 3 : 2;
     auto http = Http(m_providers);

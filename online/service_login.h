@@ -22,7 +22,8 @@ struct SServiceLogin
     std::string user;
     std::string password;
     std::string customerId;
-    // The service's base address, "https://...".
+    // The service's base address, "https://..."; set once the service is
+    // set up, also when the login itself is not complete.
     std::string baseUrl;
 };
 

@@ -157,7 +157,10 @@ TEST_F(WebServicesLoginTest, StoredLoginAndTheDirectorysAddressAreUsedTheAddress
 TEST_F(WebServicesLoginTest, MissingPasswordIsPromptedOnlyWhenNotSilentAndCancelEndsQuietly)
 {
     auto login = Login();
-    EXPECT_FALSE(login->Prepare(EOnlineService::Submission, true).ok);
+    const SServiceLogin silent = login->Prepare(EOnlineService::Submission, true);
+    EXPECT_FALSE(silent.ok);
+    // The address is known all the same: calls without login may go.
+    EXPECT_EQ(silent.baseUrl, kDiar);
     EXPECT_EQ(m_ui.prompts, 0);
     const SServiceLogin cancelled = login->Prepare(EOnlineService::Submission, false);
     EXPECT_FALSE(cancelled.ok);
