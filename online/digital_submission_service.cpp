@@ -31,6 +31,7 @@
 #include "util/file/shell.h"
 #include "util/value/str_util.h"
 #include "util/value/version.h"
+#include "xbrl/taxonomy_versions.h"
 
 namespace
 {
@@ -64,6 +65,14 @@ std::unique_ptr<IHttpClient> Http(const SSubmissionProviders& providers)
     return providers.http ? providers.http() : std::make_unique<CCurlHttpClient>(60);
 }
 
+// A file of the closing's Temp folder in the desktop's program for its
+// kind (the browser for .xhtml). The browser opener takes web addresses
+// only, never file:// ones.
+bool OpenWithDesktop(const std::string& path)
+{
+    return ShellOpenFile(path) > 32;
+}
+
 // The preview's file in the closing's Temp folder, opened on the desktop.
 void OpenPreview(CBokfData& closing, const std::string& content, const SSubmissionProviders& providers)
 {
@@ -73,7 +82,7 @@ void OpenPreview(CBokfData& closing, const std::string& content, const SSubmissi
         ShowInfoBox("Gick inte att förhandsgranska filen.");
         return;
     }
-    if (!(providers.openFile ? providers.openFile(path) : OpenUrlInBrowser("file://" + path)))
+    if (!(providers.openFile ? providers.openFile(path) : OpenWithDesktop(path)))
         ShowInfoBox("Gick inte att förhandsgranska filen.");
 }
 // The account and sum rows of a statement with their amounts, sub-lists
@@ -141,16 +150,9 @@ std::string WritePrivateTempFile(const std::string& closingFolder, const std::st
 SSubmissionProviders DefaultSubmissionProviders()
 {
     SSubmissionProviders p;
-    p.taxonomyVersionName = [](int regime, int version) -> std::string {
-        if (regime == 2)
-            return version == 21 ? "K2(2021-10-31)" : "K2(2017-09-30)";
-        if (regime == 3)
-            return version == 33 ? "K3(2021-10-31)" : "K3(2018-12-17)";
-        return std::string();
-    };
-    p.templateVersionText = [](int regime, int version) -> std::string {
-        return regime == 3 && version == 33 ? "2.0" : "1.0";
-    };
+    p.taxonomyVersionName = [](int, int version) { return xbrl::GetTaxonomyVersionName(version); };
+    // The open closing's own template settings decide the text.
+    p.templateVersionText = [](int, int) { return xbrl::GetCurrentTemplateVersionText(); };
     return p;
 }
 
@@ -247,14 +249,18 @@ void CClosingDigitalSubmission::PreviewDigitalFile()
     if (json.empty())
         return;
     // Without the service the program shows its own iXBRL, marked as such.
-    if (!GetSubmissionLogin().Prepare(EOnlineService::Submission, true).ok)
+    // A service that is set up is asked, the password prompted for if need be.
+    if (GetSubmissionLogin().Prepare(EOnlineService::Submission, true).baseUrl.empty())
     {
-        const std::string own = m_providers.ixbrlPreview ? m_providers.ixbrlPreview(json) : std::string();
-        if (own.empty())
+        if (!m_providers.ixbrlPreview)
         {
             ShowInfoBox(ServicesNotSetUpText());
             return;
         }
+        // An empty preview: the provider has told the user why.
+        const std::string own = m_providers.ixbrlPreview(json);
+        if (own.empty())
+            return;
         OpenPreview(m_closing, own, m_providers);
         return;
     }
@@ -315,7 +321,7 @@ void CClosingDigitalSubmission::PreviewSigningDocument(int document)
         return;
     }
     const std::string path = WritePrivateTempFile(m_closing.Environment().closingFolder, "pdf", pdf);
-    if (path.empty() || !(m_providers.openFile ? m_providers.openFile(path) : OpenUrlInBrowser("file://" + path)))
+    if (path.empty() || !(m_providers.openFile ? m_providers.openFile(path) : OpenWithDesktop(path)))
         ShowInfoBox("Gick inte att förhandsgranska filen.");
 }
 
@@ -407,8 +413,9 @@ void CClosingDigitalSubmission::UpdateSigningStatus()
 
 ETemplateAcceptance CServiceTemplateVersionCheck::CheckDigitalTemplateVersion(int version)
 {
-    // Nothing to ask while the services are not set up.
-    if (!GetSubmissionLogin().Prepare(EOnlineService::Submission, true).ok)
+    // Nothing to ask while the services are not set up; the check itself
+    // needs no login.
+    if (GetSubmissionLogin().Prepare(EOnlineService::Submission, true).baseUrl.empty())
         return ETemplateAcceptance::NotChecked;
     const int regime = version >= 30 ? 3 : 2;
     auto http = Http(m_providers);

@@ -18,8 +18,8 @@ struct SSubmissionProviders
     std::function<std::string(int regime, int version)> taxonomyVersionName;
     // "2.0" for a digital K3 report of the 2021 taxonomy, else "1.0".
     std::function<std::string(int regime, int version)> templateVersionText;
-    // The report's own iXBRL for a preview without the service; empty when
-    // it cannot be written.
+    // The report's own iXBRL for a preview without the service; empty (after
+    // telling the user why) when it cannot be written.
     std::function<std::string(const std::string& submissionJson)> ixbrlPreview;
     // The PDF of a document to sign; empty when it could not be printed
     // (the printing has told the user why).
@@ -32,8 +32,8 @@ struct SSubmissionProviders
     std::function<std::unique_ptr<IHttpClient>()> http;
 };
 
-// The stand-ins: the taxonomy names of the four templates, no own iXBRL,
-// no signing PDF, no agreement.
+// The taxonomy and template version names of xbrl/; no own iXBRL, no
+// signing PDF, no agreement.
 SSubmissionProviders DefaultSubmissionProviders();
 
 // The submission JSON of the open closing. For a validation an empty place

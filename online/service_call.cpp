@@ -72,7 +72,8 @@ SRestAnswer CServiceCaller::Run(EOnlineService service, const char* callName, co
 {
     SRestAnswer answer;
     SServiceLogin login = m_login.Prepare(service, silent);
-    if (!login.ok || login.baseUrl.empty())
+    // A call without login needs only the service's address.
+    if (login.baseUrl.empty() || (withLogin && !login.ok))
     {
         if (!silent && !login.message.empty())
             ShowInfoBox(login.message);
@@ -94,6 +95,8 @@ SRestAnswer CServiceCaller::Run(EOnlineService service, const char* callName, co
             break;
         }
     }
+    if (withLogin && answer.code == rest_code::kOk)
+        m_login.Accepted(credentials.user, credentials.password);
     if (answer.code != rest_code::kOk)
         ReportCallError(callName, silent, answer.code);
     return answer;

@@ -22,7 +22,8 @@ struct SServiceLogin
     std::string user;
     std::string password;
     std::string customerId;
-    // The service's base address, "https://...".
+    // The service's base address, "https://..."; set once the service is
+    // set up, also when the login itself is not complete.
     std::string baseUrl;
 };
 
@@ -36,6 +37,8 @@ public:
     // Asks the user for the password again after the service refused it;
     // false when the user cancelled.
     virtual bool PromptAgain(const std::string& user, std::string& password) = 0;
+    // The service took this login (a password typed in the prompt may now be kept).
+    virtual void Accepted(const std::string& /*user*/, const std::string& /*password*/) {}
 };
 
 // The message of the stand-in.

@@ -184,6 +184,18 @@ std::string CWebServices::GetForgotPasswordUrl()
     return m_urls.forgotPassword;
 }
 
+std::string CWebServices::ResolveServiceUri(const std::string& key)
+{
+    std::vector<std::pair<std::string, std::string>> services;
+    int code = 0;
+    if (!Client().GetServices({key}, services, code))
+        return std::string();
+    for (const auto& [id, uri] : services)
+        if (id == key && IsHttpsAddress(uri))
+            return uri;
+    return std::string();
+}
+
 std::string CWebServices::SiteName() const
 {
     // The home address as far as it is known; asking the directory here

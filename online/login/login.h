@@ -71,6 +71,9 @@ public:
     // The addresses, the service directory asked first when it was not yet.
     const SServiceUrls& Urls();
     std::string GetForgotPasswordUrl();
+    // The https address the service directory gives for `key` ("" when it
+    // has none or does not answer; the failure is logged).
+    std::string ResolveServiceUri(const std::string& key);
 
     // The stored password of `userName` (empty when there is none or it
     // cannot be opened; only the fact is logged); a non-empty one gets the

@@ -1,18 +1,54 @@
 #include "online/view/digital_submission_install.h"
 
+#include <memory>
+
 #include <wx/app.h>
 
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "online/digital_submission_service.h"
 #include "online/pdf/signing_pdf.h"
 #include "online/view/digital_agreement_dlg.h"
+#include "online/local_ixbrl_preview.h"
+#include "online/view/login_ui.h"
+#include "online/web_services_login.h"
+#include "util/file/message_box.h"
+#include "util/file/path.h"
+#include "util/file/sys_helpers.h"
+#include "xbrl/shipped_names.h"
+
+std::function<std::string(const std::string&)> ProgramIxbrlPreview(const std::string& programFolder)
+{
+    // The names tables are read at the first preview and kept.
+    auto names = std::make_shared<xbrl::CTaxonomyNames>();
+    auto loaded = std::make_shared<int>(0); // 0 not yet, 1 read, -1 failed
+    auto loadError = std::make_shared<std::string>();
+    return [programFolder, names, loaded, loadError](const std::string& json) {
+        if (*loaded == 0)
+            *loaded = xbrl::LoadShippedNames(xbrl::FindShippedNamesFolder(programFolder), *names, *loadError) ? 1 : -1;
+        std::string error = *loadError;
+        const std::string text = *loaded == 1 ? WriteLocalIxbrlPreview(json, *names, error) : std::string();
+        if (text.empty())
+            ShowInfoBox("Förhandsgranskningen kunde inte skapas.\r\n\r\n" + error);
+        return text;
+    };
+}
 
 void InstallDigitalSubmissionService()
 {
+    // The calls log in with the program's login to the online services.
+    CWebServicesSubmissionLogin::SSettings settings;
+    settings.userName = [] { return CAppSettings::Get().GetKvittraEmail(); };
+    settings.customerId = [] { return CAppSettings::Get().GetMyPageCompanyGuid(); };
+    settings.saveCustomerId = [](const std::string& id) { CAppSettings::Get().SaveMyPageCompanyGuid(id); };
+    SetSubmissionLogin(
+        std::make_unique<CWebServicesSubmissionLogin>([] { return &ProgramWebServices(); }, std::move(settings)));
+
     SSubmissionProviders providers = DefaultSubmissionProviders();
     providers.agreement = [](const std::string& text, bool afterSubmission) {
         return ShowAgreementDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, text, afterSubmission);
     };
+    providers.ixbrlPreview = ProgramIxbrlPreview(GetFolderPart(GetModuleFileNameText()));
     providers.signingPdf = [](ESigningDocument document) {
         CBokfData& closing = GetClosing();
         // The bin folder's "PdfLager", where the copies lie while they are read.

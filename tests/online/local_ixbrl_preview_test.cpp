@@ -1,0 +1,115 @@
+#include "online/local_ixbrl_preview.h"
+
+#include <gtest/gtest.h>
+
+#include <libxml/parser.h>
+
+#include "xbrl/ixbrl_facts.h"
+#include "xbrl/shipped_names.h"
+
+namespace
+{
+// A small submission document as the service receives it (CR LF, the
+// members the preview reads), values made up for the test.
+const char* const kSubmission =
+    "{\r\n"
+    "  \"Metadata\": {\r\n"
+    "    \"TaxonomyVersion\": \"K2(2021-10-31)\",\r\n"
+    "    \"CompanyName\": \"Testab & Söner AB\",\r\n"
+    "    \"OrganizationNumber\": \"5566778899\",\r\n"
+    "    \"AmountFormatType\": \"NORMALFORM\",\r\n"
+    "    \"ReconciliationPeriods\": [\r\n"
+    "      {\"YearId\": 0, \"StartDate\": \"2025-01-01\", \"EndDate\": \"2025-12-31\"},\r\n"
+    "      {\"YearId\": 1, \"StartDate\": \"2024-01-01\", \"EndDate\": \"2024-12-31\"}\r\n"
+    "    ]\r\n"
+    "  },\r\n"
+    "  \"Documents\": [{\"ElementName\": \"ResultatrakningAbstract\"}],\r\n"
+    "  \"DocumentValues\": [\r\n"
+    "    {\"DocumentId\": \"ForvaltningsberattelseAbstract\", \"Key\": \"ForetagetsSate\", \"Value\": \"Örebro <&>\", \"YearId\": 0},\r\n"
+    "    {\"DocumentId\": \"ResultatrakningAbstract\", \"Key\": \"Nettoomsattning\", \"Value\": \"1 234 567\", \"YearId\": 0},\r\n"
+    "    {\"DocumentId\": \"ResultatrakningAbstract\", \"Key\": \"Nettoomsattning\", \"Value\": \"1 100 000\", \"YearId\": 1},\r\n"
+    "    {\"DocumentId\": \"ResultatrakningAbstract\", \"Key\": \"AretsResultat\", \"Value\": \"-45 000\", \"YearId\": 0},\r\n"
+    "    {\"DocumentId\": \"BalansrakningAbstract\", \"Key\": \"KassaBank\", \"Value\": \"230 100\", \"YearId\": 0},\r\n"
+    "    {\"DocumentId\": \"BalansrakningAbstract\", \"Key\": \"EgetPaHittatElement\", \"Value\": \"10\", \"YearId\": 0}\r\n"
+    "  ]\r\n"
+    "}";
+
+// The tables as the program finds them beside itself in the build tree.
+const xbrl::CTaxonomyNames& ShippedNames()
+{
+    static xbrl::CTaxonomyNames names;
+    static const bool loaded = [] {
+        std::string error;
+        const std::string folder = xbrl::FindShippedNamesFolder(TAMRELL_BUILD_DIR "/bin");
+        EXPECT_FALSE(folder.empty());
+        EXPECT_TRUE(xbrl::LoadShippedNames(folder, names, error)) << error;
+        return true;
+    }();
+    (void)loaded;
+    return names;
+}
+
+TEST(LocalIxbrlPreview, WellFormedHeadedAndReadBackFactForFact)
+{
+    std::string error;
+    const std::string text = WriteLocalIxbrlPreview(kSubmission, ShippedNames(), error);
+    ASSERT_FALSE(text.empty()) << error;
+
+    xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "preview.xhtml", "UTF-8",
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    ASSERT_NE(doc, nullptr) << "not well-formed";
+    xmlFreeDoc(doc);
+
+    EXPECT_NE(text.find(std::string("<h1>") + kLocalPreviewHeading + "</h1>"), std::string::npos);
+    // The unknown name is listed for the user, not written.
+    EXPECT_NE(text.find("EgetPaHittatElement"), std::string::npos);
+
+    xbrl::CXBRLFacts facts;
+    ASSERT_TRUE(facts.ReadIxbrlText(text, "preview.xhtml", error)) << error;
+    EXPECT_EQ(facts.numerics.size(), 4u);
+    EXPECT_EQ(facts.GetFactValue("Nettoomsattning", 0), "1234567");
+    EXPECT_EQ(facts.GetFactValue("Nettoomsattning", 1), "1100000");
+    EXPECT_EQ(facts.GetFactValue("AretsResultat", 0), "-45000");
+    EXPECT_EQ(facts.GetFactValue("KassaBank", 0), "230100");
+    EXPECT_EQ(facts.GetFactValue("ForetagetsSate", 0), "Örebro <&>");
+    EXPECT_FALSE(facts.HasFact("EgetPaHittatElement"));
+    for (const auto& [id, context] : facts.contexts)
+        EXPECT_EQ(context.identifier, "5566778899") << id;
+    EXPECT_EQ(facts.contexts.at("Balans0").end, "2025-12-31");
+    EXPECT_EQ(facts.contexts.at("Period1").start, "2024-01-01");
+}
+
+TEST(LocalIxbrlPreview, ThousandsKeepTheirScale)
+{
+    std::string json = kSubmission;
+    json.replace(json.find("NORMALFORM"), 10, "TUSENTAL");
+    std::string error;
+    const std::string text = WriteLocalIxbrlPreview(json, ShippedNames(), error);
+    ASSERT_FALSE(text.empty()) << error;
+    xbrl::CXBRLFacts facts;
+    ASSERT_TRUE(facts.ReadIxbrlText(text, "preview.xhtml", error)) << error;
+    EXPECT_EQ(facts.GetFactValue("Nettoomsattning", 0), "1234567000");
+}
+
+TEST(LocalIxbrlPreview, DamagedDocumentsAndMissingTablesFailWithAMessage)
+{
+    const char* const damaged[] = {"", "inte json", "[1, 2]", "{\"DocumentValues\": []}"};
+    for (const char* json : damaged)
+    {
+        std::string error;
+        EXPECT_TRUE(WriteLocalIxbrlPreview(json, ShippedNames(), error).empty()) << json;
+        EXPECT_FALSE(error.empty()) << json;
+    }
+    // Without the organisation number the report as a whole cannot be written.
+    std::string json = kSubmission;
+    json.replace(json.find("5566778899"), 10, "");
+    std::string error;
+    EXPECT_TRUE(WriteLocalIxbrlPreview(json, ShippedNames(), error).empty());
+    EXPECT_FALSE(error.empty());
+
+    xbrl::CTaxonomyNames names;
+    EXPECT_FALSE(xbrl::LoadShippedNames("", names, error));
+    EXPECT_FALSE(xbrl::LoadShippedNames("/nonexistent/tables/", names, error));
+    EXPECT_NE(error.find("taxonomy-names.tsv"), std::string::npos) << error;
+}
+} // namespace
