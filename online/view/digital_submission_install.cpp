@@ -6,8 +6,10 @@
 
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "company/company_parts.h"
 #include "online/digital_submission_service.h"
 #include "online/pdf/signing_pdf.h"
+#include "online/template_version_check.h"
 #include "online/view/digital_agreement_dlg.h"
 #include "online/local_ixbrl_preview.h"
 #include "online/view/login_ui.h"
@@ -56,4 +58,15 @@ void InstallDigitalSubmissionService()
         return CreateSigningPdf(document, folder, closing.m_eFiling.GetValue() == 1);
     };
     InstallDigitalSubmission(GetClosing(), std::move(providers));
+
+    // Digital filing may be chosen unless the service refuses the template
+    // version; without a service nothing refuses it, and the program's own
+    // preview shows the digital file.
+    GetCompanyParts().digitalTemplateCheck = [](int version) {
+        if (GetTemplateVersionCheck().CheckDigitalTemplateVersion(version) != ETemplateAcceptance::NotAccepted)
+            return true;
+        ShowWarningBox("Bolagsverket tar inte längre emot årsredovisningar med den här mallversionen digitalt. "
+                       "Uppdatera mallen och försök igen.");
+        return false;
+    };
 }

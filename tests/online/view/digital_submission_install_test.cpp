@@ -14,6 +14,7 @@
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "company/company_parts.h"
 #include "online/digital_submission.h"
 #include "online/local_ixbrl_preview.h"
 #include "online/service_login.h"
@@ -67,6 +68,9 @@ TEST(DigitalSubmissionInstall, LoginOfTheOnlineServicesAndTheOwnPreview)
     const SServiceLogin prepared = login->Prepare(EOnlineService::Submission, true);
     EXPECT_FALSE(prepared.ok);
     EXPECT_EQ(prepared.message, "Onlinetjänsterna är inte inställda. Ange adressen under Programinställningar.");
+    // Digital filing can be chosen: no service refuses the template version.
+    ASSERT_TRUE(GetCompanyParts().digitalTemplateCheck);
+    EXPECT_TRUE(GetCompanyParts().digitalTemplateCheck(21));
 
     ASSERT_TRUE(frame->ShowPage(14004));
     windowtest::ProcessEvents();
@@ -90,6 +94,7 @@ TEST(DigitalSubmissionInstall, LoginOfTheOnlineServicesAndTheOwnPreview)
     SetDigitalSubmission(nullptr);
     SetSubmissionDataBuilder(nullptr);
     SetTemplateVersionCheck(nullptr);
+    GetCompanyParts().digitalTemplateCheck = nullptr;
     ResetProgramWebServices();
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
