@@ -81,7 +81,9 @@ TEST(Fastighet, FeeAndTaxByTypeYearAndShare)
         property.ComputeResult(c.year);
         EXPECT_EQ(Text(property.ownFee), c.fee) << c.name;
         if (std::string(c.fee) != "#")
+        {
             EXPECT_EQ(Text(property.ownBasis), c.basis) << c.name;
+        }
         EXPECT_EQ(property.problem.empty(), std::string(c.fee) != "#") << c.name;
     }
 }
