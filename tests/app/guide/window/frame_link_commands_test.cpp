@@ -9,6 +9,7 @@
 #include <wx/app.h>
 
 #include "accounts/account_hooks.h"
+#include "blocks/blk_registry.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_select_dlg.h"
 #include "ui/frame/work_registry.h"
@@ -29,6 +30,9 @@ protected:
     {
         CWorkRegistry::Get().Clear();
         RegisterBlocksWork();
+        // A plain appendix: the list appendix of this type asks about a
+        // partly typed account as soon as it is typed.
+        RegisterBlockFactory(4, nullptr);
         RegisterFrameLinkCommands();
         for (const auto& [number, name] : {std::pair{1910, "Kassa"}, std::pair{1930, "Företagskonto"}})
             GetKontoHanterare().GetOrCreateKonto(number)->m_namn = name;
