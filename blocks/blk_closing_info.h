@@ -14,6 +14,13 @@ public:
     virtual std::string GetCompanyName() const = 0;
     virtual CPDate GetClosingDate() const = 0;
     virtual CPDate GetPreviousClosingDate() const = 0;
+    // The first day of the fiscal year that ends on the closing date: by
+    // default the day after the previous closing date (unset without one).
+    virtual CPDate GetFiscalYearStart() const
+    {
+        const CPDate previous = GetPreviousClosingDate();
+        return previous.HasValue() ? previous + 1 : previous;
+    }
     // The user name of the start data (the prepared-by name).
     virtual std::string GetUserName() const = 0;
     virtual void SetClosingModified() {}

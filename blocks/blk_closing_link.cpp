@@ -36,6 +36,12 @@ CPDate CBlkClosingLink::GetPreviousClosingDate() const
     return m_closing.m_yearEnd[1];
 }
 
+CPDate CBlkClosingLink::GetFiscalYearStart() const
+{
+    const CPDate start = m_closing.m_yearStart[0];
+    return start.HasValue() ? start : IBlkClosingInfo::GetFiscalYearStart();
+}
+
 void CBlkClosingLink::SetClosingModified()
 {
     m_closing.SetModified(true);

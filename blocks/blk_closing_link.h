@@ -22,6 +22,8 @@ public:
     std::string GetCompanyName() const override;
     CPDate GetClosingDate() const override;
     CPDate GetPreviousClosingDate() const override;
+    // The closing's own first day, where it has one.
+    CPDate GetFiscalYearStart() const override;
     std::string GetUserName() const override { return m_userName; }
     void SetClosingModified() override;
     // The prepared-by name of new entries (the user of the start data).

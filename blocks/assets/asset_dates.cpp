@@ -7,9 +7,7 @@ CAssetPeriod CurrentAssetPeriod()
     CAssetPeriod period;
     if (IBlkClosingInfo* info = GetBlkClosingInfo())
     {
-        const CPDate previous = info->GetPreviousClosingDate();
-        if (previous.HasValue())
-            period.start = previous + 1;
+        period.start = info->GetFiscalYearStart();
         period.end = info->GetClosingDate();
     }
     return period;

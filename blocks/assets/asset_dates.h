@@ -2,9 +2,9 @@
 
 #include "util/value/date.h"
 
-// The fiscal period the depreciation schedules work on: the day after the
-// previous closing date to the closing date of the open closing. A date
-// that is not known stays unset.
+// The fiscal period the depreciation schedules work on: the open closing's
+// fiscal year, from its first day to the closing date. A date that is not
+// known stays unset.
 struct CAssetPeriod
 {
     CPDate start{EDateInit::Unset};

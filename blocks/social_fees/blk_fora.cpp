@@ -217,12 +217,12 @@ void CBlkFora::SetPeriodLabels()
 
 CPDate CBlkFora::FiscalStart() const
 {
-    // The day after the previous closing date; without one the twelve
-    // months that end on the closing date.
+    // The closing's fiscal year; without one the twelve months that end on
+    // the closing date.
     IBlkClosingInfo* info = GetBlkClosingInfo();
-    CPDate previous = info ? info->GetPreviousClosingDate() : CPDate(EDateInit::Unset);
-    if (previous.HasValue())
-        return previous + 1;
+    const CPDate start = info ? info->GetFiscalYearStart() : CPDate(EDateInit::Unset);
+    if (start.HasValue())
+        return start;
     CPDate closing = const_cast<CBlkFora*>(this)->ClosingDate();
     if (!closing.HasValue())
         return closing;

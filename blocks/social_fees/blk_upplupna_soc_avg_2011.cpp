@@ -137,9 +137,9 @@ void CBlkUpplupnaSocAvg_2011::Attach(CBlkCollection* collection, int index)
 int CBlkUpplupnaSocAvg_2011::FiscalStartYear()
 {
     IBlkClosingInfo* info = GetBlkClosingInfo();
-    const CPDate previous = info ? info->GetPreviousClosingDate() : CPDate(EDateInit::Unset);
-    if (previous.HasValue())
-        return (previous + 1).GetYear();
+    const CPDate start = info ? info->GetFiscalYearStart() : CPDate(EDateInit::Unset);
+    if (start.HasValue())
+        return start.GetYear();
     return ClosingDate().HasValue() ? ClosingDate().GetYear() : 0;
 }
 

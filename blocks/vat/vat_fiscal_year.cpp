@@ -22,12 +22,11 @@ bool GetVatFiscalYear(CPDate& start, CPDate& end)
     if (!info)
         return false;
     end = info->GetClosingDate();
-    const CPDate previous = info->GetPreviousClosingDate();
-    if (!end.HasValue() || !previous.HasValue())
+    start = info->GetFiscalYearStart();
+    if (!end.HasValue() || !start.HasValue())
     {
         start = end = CPDate(EDateInit::Unset);
         return false;
     }
-    start = CPDateEx(previous) + 1;
     return true;
 }

@@ -23,7 +23,6 @@
 #include "blocks/linkdoc/blk_link_bilaga.h"
 #include "blocks/lists/list_members.h"
 #include "blocks/vat/blk111_2.h"
-#include "blocks/vat/vat_fiscal_year.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/view/appendix_create_dialog.h"
 #include "blocks/view/appendix_dialog.h"
@@ -395,14 +394,6 @@ void RegisterBlocksWork()
     InstallLedgerFacts();
     RegisterListBlockClasses();
     RegisterVatBlockClasses();
-    SetVatFiscalYearSource([](CPDate& start, CPDate& end) {
-        CAppendixWork* work = GetAppendixWork();
-        if (!work)
-            return false;
-        start = work->Closing().m_yearStart[0];
-        end = work->Closing().m_yearEnd[0];
-        return true;
-    });
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);
     CWorkRegistry& registry = CWorkRegistry::Get();
