@@ -26,7 +26,7 @@ NUMBER_WIDTH = 1871
 
 LISTS = {
     102: dict(
-        about="Body of block type 002: the balance specification, 35 rows of a text,\n"
+        about="Body of block type 002: the balance breakdown, 35 rows of a text,\n"
               "# the opening balance, the year's increase and decrease and the closing\n"
               "# balance, the total row and the button that adds a page.",
         rows=35, label=1090, button=True,
@@ -36,14 +36,14 @@ LISTS = {
                  ("Minskning (-)", "num", 1300, 1070, 1560),
                  ("Utgående saldo", "num", 1400, 1080, 1560)]),
     165: dict(
-        about="Body of block type 002B: the balance specification with the opening\n"
+        about="Body of block type 002B: the balance breakdown with the opening\n"
               "# and the closing balance only; pages are added by the last-row question.",
         rows=35, label=1090, button=False,
         columns=[("Kontonamn/Beräkning/Hänvisning", "text", 1000, 0, 0),
                  ("Ingående saldo", "num", 1100, 1050, NUMBER_WIDTH),
                  ("Utgående saldo", "num", 1400, 1080, NUMBER_WIDTH)]),
     106: dict(
-        about="Body of block type 006: customer invoices with their VAT specification,\n"
+        about="Body of block type 006: customer invoices with their VAT breakdown,\n"
               "# the import note on the top line, the total row and the page button.",
         rows=35, label=1590, button=True, note=16010,
         columns=[("Kund", "text", 1000, 0, 0),

@@ -4,7 +4,7 @@
 
 inline constexpr int kBlk001Type = 2;
 
-// "001", the amount specification of one account: a text and an amount a
+// "001", the amount breakdown of one account: a text and an amount a
 // row, the page total carried into row 0 of the next page.
 class CBlk001 : public CColumnListBlock
 {

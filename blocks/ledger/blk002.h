@@ -5,7 +5,7 @@
 inline constexpr int kBlk002Type = 3;
 inline constexpr int kBlk002BType = 63;
 
-// "002", the balance specification from opening to closing balance: per row
+// "002", the balance breakdown from opening to closing balance: per row
 // the opening balance, the year's increase and decrease and the closing
 // balance. Cleared for a new year, every closing balance becomes the opening
 // one.
@@ -30,7 +30,7 @@ private:
     void RecalculatePage(CColumnPage& page, int row, int column);
 };
 
-// "002B": the same specification with the opening and closing balance only.
+// "002B": the same breakdown with the opening and closing balance only.
 class CBlk002B : public CColumnListBlock
 {
 public:

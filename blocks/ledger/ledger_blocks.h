@@ -1,6 +1,6 @@
 #pragma once
 
 // Makes the block registry create this family's classes: the amount and
-// balance specifications, the invoice appendices and the accrual, inventory
+// balance breakdowns, the invoice appendices and the accrual, inventory
 // and tax appendices built so far.
 void RegisterLedgerBlockClasses();

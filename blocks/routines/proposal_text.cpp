@@ -5,8 +5,8 @@
 
 namespace
 {
-// The words an appendix heading uses for the kind of document it is
-// ("spec" is the usual short form of "specifikation"), left out of the
+// The Swedish words an appendix heading uses for the kind of document it
+// is, the full word and its common abbreviation alike, left out of the
 // proposal's text. In this order; each is looked for again after a removal,
 // and given up at its first occurrence that is part of a longer word.
 constexpr std::string_view kDocumentWords[] = {

@@ -1,4 +1,4 @@
-// The amount specification "001" and the balance specifications "002" and
+// The amount breakdown "001" and the balance breakdowns "002" and
 // "002B": rows over pages with carried totals, the roll-forward of a new
 // year, proposals against the ledger and the check's findings.
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ protected:
 constexpr int P1 = kPageIdStep, P2 = 2 * kPageIdStep;
 } // namespace
 
-TEST_F(ListBlockTest, AmountSpecificationCarriesEveryPageTotalToTheLast)
+TEST_F(ListBlockTest, AmountBreakdownCarriesEveryPageTotalToTheLast)
 {
     auto& block = Create<CBlk001>(kBlk001Type, 3);
     Type(block, 1100, "100");
@@ -65,7 +65,7 @@ TEST_F(ListBlockTest, AmountSpecificationCarriesEveryPageTotalToTheLast)
     EXPECT_EQ(T(block.GetReconcileAmount()), "259.25");
 }
 
-TEST_F(ListBlockTest, AmountSpecificationClearedKeepsItsTexts)
+TEST_F(ListBlockTest, AmountBreakdownClearedKeepsItsTexts)
 {
     auto& block = Create<CBlk001>(kBlk001Type, 2);
     block.PageAt(0).Text(1003)->SetText("Hyra");
@@ -81,7 +81,7 @@ TEST_F(ListBlockTest, AmountSpecificationClearedKeepsItsTexts)
     }
 }
 
-TEST_F(ListBlockTest, BalanceSpecificationReducesEachRowToOneSide)
+TEST_F(ListBlockTest, BalanceBreakdownReducesEachRowToOneSide)
 {
     struct Case
     {
@@ -114,7 +114,7 @@ TEST_F(ListBlockTest, BalanceSpecificationReducesEachRowToOneSide)
     }
 }
 
-TEST_F(ListBlockTest, BalanceSpecificationKeepsTheCarriedIncreaseAndDecrease)
+TEST_F(ListBlockTest, BalanceBreakdownKeepsTheCarriedIncreaseAndDecrease)
 {
     auto& block = Create<CBlk002>(kBlk002Type, 3);
     Type(block, 1100, "1000");
@@ -135,7 +135,7 @@ TEST_F(ListBlockTest, BalanceSpecificationKeepsTheCarriedIncreaseAndDecrease)
     EXPECT_EQ(T(block.GetReconcileAmount()), "1400.00");
 }
 
-TEST_F(ListBlockTest, ClearedBalanceSpecificationsRollForward)
+TEST_F(ListBlockTest, ClearedBalanceBreakdownsRollForward)
 {
     auto& full = Create<CBlk002>(kBlk002Type);
     full.PageAt(0).Text(1000)->SetText("Lån");
@@ -158,7 +158,7 @@ TEST_F(ListBlockTest, ClearedBalanceSpecificationsRollForward)
     EXPECT_EQ(T(*two.PageAt(0).Num(1050)), "450.00");
 }
 
-TEST_F(ListBlockTest, OpeningClosingSpecificationSumsFromTheEditedPageOn)
+TEST_F(ListBlockTest, OpeningClosingBreakdownSumsFromTheEditedPageOn)
 {
     auto& block = Create<CBlk002B>(kBlk002BType, 3);
     Type(block, 1400, "100");
