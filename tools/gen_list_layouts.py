@@ -128,6 +128,34 @@ LISTS = {
                  ("Anskaffn.\nper enhet", "num", 1310, 0, 1500),
                  ("Anskaffn.\ntotalt", "num", 1410, 1610, 1600),
                  ("Verkligt\nvärde", "num", 1510, 1620, 1600)]),
+    129: dict(
+        about="Body of block type 017: the year's purchases of a fixed-asset account, the\n"
+              "# import note on the top line, the total row and the page button.",
+        rows=35, label=15000, label_at=1100, button=True, note=16010,
+        columns=[("Datum", "text", 1000, 0, 1150),
+                 ("Beskrivning", "text", 1100, 0, 0),
+                 ("Ver nr", "text", 1200, 0, 1000),
+                 ("Antal", "num", 1300, 0, 800),
+                 ("Såld/utrang.\ndatum", "text", 1400, 0, 1300),
+                 ("Anskaffnings-\nvärde", "num", 1500, 1600, 1700)]),
+    130: dict(
+        about="Body of block type 018: the year's sales and scrappings of a fixed-asset\n"
+              "# account under its four accounts, the total row, the gain or loss and the\n"
+              "# page button.",
+        rows=27, label=15000, label_at=1150, button=True, note=16010,
+        head=[[("L", label, 1134, 5200), ("T", cell, 5200, 6200)]
+              for label, cell in [("Konto för anskaffningsvärde:", 1000),
+                                  ("Konto för ackumulerad avskrivning:", 1010),
+                                  ("Konto för vinst vid försäljning:", 1030),
+                                  ("Konto för förlust vid försäljning:", 1040)]],
+        tail=[[("L", "Vinst vid avyttring av anläggningstillgångar", 1134, 7550), ("N", 1680, 9298, 11169)],
+              [("L", "Förlust vid avyttring av anläggningstillgångar", 1134, 7550), ("N", 1690, 9298, 11169)]],
+        columns=[("Datum", "text", 1050, 0, 1150),
+                 ("Beskrivning", "text", 1150, 0, 0),
+                 ("Anskaffn.-\ndatum", "text", 1250, 0, 1150),
+                 ("Anskaffn.-\nvärde", "num", 1350, 1650, 1600),
+                 ("Ackumulerad\navskrivning", "num", 1450, 1660, 1600),
+                 ("Försäljningspris", "num", 1550, 1670, 1600)]),
 }
 
 NOTE_HEIGHT = 340
@@ -474,6 +502,10 @@ def build(number, table):
         items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 1, 19, 0, 0x8000, 0x0181,
                           strings.add(table["notice"])))
 
+    if table.get("head"):
+        # Form rows above the list (accounts of the whole list).
+        dy = form_rows(strings, items, table["head"], 113 + dy) - 113 + 156
+
     # Two-line captions get a higher caption row.
     tall = 240 if any("\n" in c[0] for c in columns) else 0
 
@@ -519,16 +551,18 @@ def build(number, table):
             items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 18, total, 0x4000, 0x0184))
     if table.get("button"):
         items.append(item(9840, at(1605), 11175, at(2010), 2, 8, 18, 300, 0, 0x0082, strings.add("Lägg till sida")))
+    if table.get("tail"):
+        # Form rows below the total row and the button.
+        form_rows(strings, items, table["tail"], at(2166))
     head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"
 
 
-def build_form(number, table):
-    strings = Strings()
-    items = []
-    top = 200
-    for row in table["rows"]:
+def form_rows(strings, items, rows, top):
+    """Places form rows (see FORMS) from `top` down; answers the top of the
+    line after the last."""
+    for row in rows:
         bottom = top + 312
         for kind, what, x0, x1 in row:
             if kind == "L" and not what:
@@ -540,6 +574,13 @@ def build_form(number, table):
             else:
                 items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
         top = bottom + (0 if row else -156)
+    return top
+
+
+def build_form(number, table):
+    strings = Strings()
+    items = []
+    form_rows(strings, items, table["rows"], 200)
     head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"
