@@ -156,6 +156,20 @@ LISTS = {
                  ("Anskaffn.-\nvärde", "num", 1350, 1650, 1600),
                  ("Ackumulerad\navskrivning", "num", 1450, 1660, 1600),
                  ("Försäljningspris", "num", 1550, 1670, 1600)]),
+    184: dict(
+        about="Body of block type 012Gml: the old list of doubtful customer receivables,\n"
+              "# per invoice the net amount before and after write-down and the receivable\n"
+              "# left with VAT; the VAT part and the amount written down below the totals.",
+        rows=30, label=0, button=False, total_caption="SUMMA",
+        notice="Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.",
+        tail=[[("L", "Summa moms osäkra kundfordringar", 1134, 7550), ("N", 1630, 9298, 11169)],
+              [("L", "Summa nedskrivet belopp exkl moms", 1134, 7550), ("N", 1640, 9298, 11169)]],
+        columns=[("Kund", "text", 1000, 0, 0),
+                 ("Faktura\nnummer", "text", 1100, 0, 1100),
+                 ("Faktura-\ndatum", "text", 1200, 0, 1150),
+                 ("Nettobelopp före\nnedskrivning", "num", 1300, 1600, 1750),
+                 ("Nettobelopp efter\nnedskrivning", "num", 1400, 1610, 1750),
+                 ("Återst fordran\ninkl moms", "num", 1500, 1620, 1750)]),
 }
 
 NOTE_HEIGHT = 340

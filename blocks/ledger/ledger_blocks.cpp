@@ -11,6 +11,7 @@
 #include "blocks/ledger/blk008.h"
 #include "blocks/ledger/blk009.h"
 #include "blocks/ledger/blk010.h"
+#include "blocks/ledger/blk012gml.h"
 #include "blocks/ledger/blk013.h"
 #include "blocks/ledger/blk013gml.h"
 #include "blocks/ledger/blk014.h"
@@ -54,6 +55,7 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk016Type, &Make<CBlk016>);
     RegisterBlockFactory(kBlk017Type, &Make<CBlk017>);
     RegisterBlockFactory(kBlk018Type, &Make<CBlk018>);
+    RegisterBlockFactory(kBlk012GmlType, &Make<CBlk012Gml>);
     RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);
     RegisterBlockFactory(kBlk023Type, &Make<CBlk023>);
     RegisterBlockFactory(kBlk023GmlType, &Make<CBlk023Gml>);
