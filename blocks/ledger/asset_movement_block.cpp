@@ -84,6 +84,16 @@ void CAssetMovementBlock::ShowImportNotes()
     }
 }
 
+int CAssetMovementBlock::OnCellCommand(int cellId)
+{
+    IBlkClosingInfo* info = GetBlkClosingInfo();
+    if (info && !info->ConfirmUnlockForChange())
+        return 0;
+    CColumnListBlock::OnCellCommand(cellId);
+    PrepareRowList(0);
+    return 1;
+}
+
 bool CAssetMovementBlock::MayEdit(int cellId, int flag)
 {
     if (!CColumnListBlock::MayEdit(cellId, flag))

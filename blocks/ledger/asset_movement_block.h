@@ -48,6 +48,9 @@ public:
     {
         return source == EImportSource::AssetRegister && IsImported();
     }
+    // Refused while the closing may not be changed; the page button adds a
+    // page.
+    int OnCellCommand(int cellId) override;
     // An imported block asks before its first change; "OK" drops the mark.
     bool MayEdit(int cellId, int flag) override;
 

@@ -30,6 +30,8 @@ public:
     CPDate GetClosingDate() const override { return CPDate(2025, 12, 31); }
     CPDate GetPreviousClosingDate() const override { return CPDate(2024, 12, 31); }
     std::string GetUserName() const override { return "Anna"; }
+    bool ConfirmUnlockForChange() override { return !locked; }
+    bool locked = false;
 };
 
 // A project appendix "009" as the purchase and sale rows read it.
@@ -170,6 +172,18 @@ TEST_F(AssetMovementTest, PurchasesRunOverPagesIntoTheAccountBlock)
     block.Clear();
     EXPECT_EQ(T(account.Amount(1030)), "0.00");
     EXPECT_EQ(block.PageAt(1).Text(1100)->GetText(), "TRANSPORTSUMMA");
+}
+
+TEST_F(AssetMovementTest, ThePageButtonWaitsForALockedClosing)
+{
+    auto& block = Create<CBlk018>(kBlk018Type);
+    closing.locked = true;
+    EXPECT_EQ(0, block.OnCellCommand(300));
+    EXPECT_EQ(block.GetPageCount(), 1);
+    closing.locked = false;
+    EXPECT_EQ(1, block.OnCellCommand(300));
+    EXPECT_EQ(block.GetPageCount(), 2);
+    EXPECT_EQ(block.RowInfo().GetCount(), 2 * 27) << "a row entry for every row of every page";
 }
 
 TEST_F(AssetMovementTest, DatesOutsideTheYearAreReportedAndKept)
