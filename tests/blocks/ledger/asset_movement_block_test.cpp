@@ -148,6 +148,13 @@ TEST_F(AssetMovementTest, SalesGiveGainOrLossAndTheDisposalProposals)
     CCheckList list;
     block.AddClosingChecks(list, context);
     EXPECT_EQ(list.GetSize(), 1) << "the loss account is missing";
+
+    // A new year: the rows go, the accounts stay.
+    block.Clear();
+    EXPECT_TRUE(block.PageAt(0).NumAt(1350, 0).IsEmpty());
+    EXPECT_EQ(T(block.LastPageNum(1650)), "0.00");
+    EXPECT_EQ(T(block.LastPageNum(1690)), "0.00");
+    EXPECT_EQ(block.AccountOf(0, 1000), 1220);
 }
 
 TEST_F(AssetMovementTest, PurchasesRunOverPagesIntoTheAccountBlock)
