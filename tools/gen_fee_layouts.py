@@ -267,6 +267,142 @@ FORM2 = (
         ("N", 3771, *PR)],
        [("T", 4008, LBL, RIGHT)], [("T", 4009, LBL, RIGHT)], [("T", 4010, LBL, RIGHT)], [("T", 4011, LBL, RIGHT)]])
 
+# The older calendar-year form 116.
+OLD_ROWS = [("Lönesumma för tjänstemän, TFA", 1001), ("Lönesumma för tjänstemän, AGB", 1002),
+            ("Lönesumma för arbetare, AGS, TGL, TFA, AGB", 1003), ("Omställningsförsäkring", 1004),
+            ("Avtalspension SAF-LO för lönedelar under 7,5 ibb *", 1005),
+            ("Avtalspension SAF-LO för lönedelar över 7,5 ibb *", 1006), ("Premiebefrielseförsäkring", 1007),
+            None,
+            ("Koll.avtalsstiftelsen Trygghetsrådet (medlem Svenskt N)", 1011),
+            ("Koll.avtalsstiftelsen Trygghetsrådet (ej medlem Svenskt N)", 1012),
+            ("TYA arbetare Svenskt Näringsliv", 1013), ("TYA arbetare ej Svenskt Näringsliv", 1014),
+            ("TYA tjänstemän Svenskt Näringsliv", 1015), ("TYA tjänstemän ej Svenskt Näringsliv ", 1016)]
+
+
+def old_rows(o=0):
+    lines = []
+    for row in OLD_ROWS:
+        if row is None:
+            lines.append([("H", "Kollektivavtalade avgifter", LBL, RIGHT)])
+            continue
+        label, wage = row
+        lines.append(one_period(label, wage + o, wage + o + 100, wage + o + 200))
+    for text in (1017, 1018, 1019):
+        wage = text + o + 100
+        lines.append(one_period("", wage, wage + 100, wage + 200, text=text + o))
+    return lines
+
+
+def marked(parts, marker):
+    return parts + [("L", marker, *MK)] if marker else parts
+
+
+def old_settlement(o, title, total_label, result_label, markers):
+    """A settlement page of the older forms: cells of page 1 plus `o`."""
+    return (
+        [[("H", title, LBL, RIGHT)],
+         [("L", "Utbetalda löner för", LBL, 4600), ("T", 1630 + o, 4700, 8400)],
+         [("L", "AFA försäkringarna/avtalspension (Fora)", LBL, 6250), ("C", "Lönesumma", 6300, 7450),
+          ("C", "Procentsats", 7450, 8400), ("L", "Slutlig premie/avgift", 9000, RIGHT)]]
+        + old_rows(o)
+        + [[],
+           [("L", total_label, LBL, 4600), ("T", 1400 + o, 4700, 8400), ("N", 1410 + o, *PR)],
+           [("L", "Avgår prel inbetalda försäkr AGS,TGL,TFA etc", LBL, 4600), ("T", 1420 + o, 4700, 8400),
+            ("N", 1430 + o, *PR)],
+           marked([("L", "Avgår prel inbetalt avtalspension/premiebefrielse", LBL, 4600),
+                   ("T", 1440 + o, 4700, 8400), ("N", 1450 + o, *PR)], markers and "1)"),
+           [("L", result_label, LBL, 8400), ("N", 1460 + o, *PR)], [],
+           [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+           booking(0, 1501 + o, 1601 + o, 1701 + o, caption="Summa skuld FORA försäkringsavg"),
+           marked(booking(0, 1502 + o, 1602 + o, 1702 + o, caption="Summa skuld avtalspens FORA deklarationspost"),
+                  markers and "2)"),
+           booking(0, 1503 + o, 1603 + o, 1703 + o, caption="Summa fordran FORA försäkringsavg"),
+           marked(booking(0, 1504 + o, 1604 + o, 1704 + o,
+                          caption="Summa fordran avtalspens FORA deklarationspost"), markers and "2)")])
+
+
+def old_first(broken):
+    intro = [[("L", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LBL, RIGHT)]]
+    if broken:
+        intro += [[("L", "Beräkning enligt uppställning nedan görs endast i de fall företaget inte har erhållit "
+                         "och betalt", LBL, RIGHT)],
+                  [("L", "slutavräkning från FORA för kalenderåret före balansdagen.", LBL, RIGHT)]]
+    return (intro
+            + [[], [("S", 1640, LBL, 1434), ("L", "Uppdatera procentsatser:", 1500, 4600),
+                    ("L", "Procentsatser uppdateras", 4700, RIGHT)],
+               [("L", "från programinställningar", 4700, RIGHT)], []]
+            + old_settlement(0, "Beräkning skuld premier för försäkringar/avtalspension SAF-LO för arbetare",
+                             "Beräknad slutlig årspremie", "Summa skuld/fordran enligt årsavräkning Fora",
+                             not broken))
+
+
+def old_header(h, page):
+    return [[("L", f"Sida {page}", LBL, 3000)],
+            [("L", "Företag", LBL, 2400), ("T", h, 2400, 7000), ("L", "Bilaga nr", 7100, 8100),
+             ("T", h + 40, 8100, 9200), ("L", "Sida nr", 9300, 10100), ("T", h + 30, 10100, RIGHT)],
+            [("L", "Status", LBL, 2400), ("T", h + 10, 2400, 7000), ("L", "Tamrellsdatum", 7100, 8600),
+             ("T", h + 20, 8600, RIGHT)],
+            [("T", h + 50, LBL, 7000), ("L", "Konto nr", 7100, 8100), ("T", h + 100, 8100, RIGHT)],
+            [("T", h + 70, 5500, 8200), ("T", h + 90, 8300, RIGHT)], []]
+
+
+OLD_COLUMNS = [("C", "Arbetare", 6300, 7450), ("C", "Tjänstemän", 7450, 8600), ("L", "Slutlig premie", 9000, RIGHT)]
+
+
+def three(label, workers, salaried, premium):
+    parts = [("L", label, LBL, 6250)]
+    if workers:
+        parts.append(("N", workers, 6300, 7450))
+    if salaried:
+        parts.append(("N", salaried, 7450, 8600))
+    if premium:
+        parts.append(("N", premium, *PR))
+    return parts
+
+
+def old_accrual(h, page, broken):
+    """The standard-rate page of the older forms, its header cells from `h`."""
+    notes = [] if broken else [
+        [("L", "Vid beräkning av särskild löneskatt på pensionskostnader, fyll i belopp enligt nedan överst på "
+               "sid 1 i beräkningsbilagan.", LBL, RIGHT)],
+        [("L", "1) Belopp på denna rad fylls i på rad 1 i beräkningsbilagan för löneskatt", LBL, RIGHT)],
+        [("L", "2) Belopp på denna rad fylls i på rad 2 i beräkningsbilagan för löneskatt", LBL, RIGHT)],
+        [("L", "3) Belopp på denna rad fylls i på rad 3 i beräkningsbilagan för löneskatt", LBL, RIGHT)]]
+    debt = "Summa skuld FORA försäkringsavg" if broken else "Summa skuld/fordran FORA försäkringsavg"
+    pension = "Summa skuld avtalpens. FORA deklarationspost" if broken else "Summa skuld/fordran FORA avtalpens. dekl.post"
+    return (
+        old_header(h, page)
+        + [[("H", "Schablonberäkning upplupen skuld till FORA", LBL, RIGHT)],
+           [("L", "", LBL, 6250)] + OLD_COLUMNS,
+           three("Upplupen löneskuld upp till 7,5 ibb", 2010, 3010, 0),
+           three("Upplupen löneskuld över 7,5 ibb", 2020, 3020, 0),
+           three("Uppl sem.löneskuld lönedelar upp till 7,5 ibb", 2030, 3030, 0),
+           three("Uppl sem.löneskuld lönedelar överl 7,5 ibb", 2040, 3040, 0),
+           three("Summa löneunderlag", 2050, 3050, 0), [],
+           three("Premie/avgifter Fora", 2070, 3070, 4070),
+           three("Avtalspension SAF-LO under 7,5 ibb *", 2080, 0, 3080),
+           three("Avtalspension SAF-LO över 7,5 ibb *", 2090, 0, 3090),
+           three("Premiebefrielseförsäkring", 1406, 0, 3100),
+           three("Kollektivavtalde avgifter", 2130, 3130, 4130) + [("C", "Ange %", 5600, 6250)],
+           three("Kollektivavtalde avgifter", 2140, 3140, 4140) + [("C", "Ange %", 5600, 6250)],
+           three("Summa premier/avgifter", 2150, 3150, 4150), [],
+           three("Summa skuld/fordran FORA försäkringsavgifter", 0, 0, 2160),
+           three("Summa skuld/fordran FORA avtalspension, deklarationspost", 0, 0, 2170), [],
+           [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+           booking(0, 2180, 3180, 4180, caption=debt),
+           marked(booking(0, 2190, 3190, 4190, caption=pension), "" if broken else "3)"),
+           [],
+           three("Årets deklarationspost", 0, 0, 2210),
+           three("Förändring deklarationspost förs till deklaration INK2", 0, 0, 2220), [],
+           [("L", "* Premien för avtalspension SAF-LO betalas från den månad som den anställde fyller 25 år.", LBL,
+             RIGHT)]]
+        + notes)
+
+
+OLD_SECOND = (old_header(5000, 2)
+              + old_settlement(2000, "Beräkning skuld premier för avtalspension SAF-LO för arbetare",
+                               "Beräknad slutlig årspremie totalt", "Summa skuld/fordran", False))
+
 PAGES = {
     256: dict(about="Page 1 of block type 138 (Fora): base amounts, switches, the workers'\n"
                     "# premiums over two periods, the agreement fees and the booking rows.",
@@ -280,6 +416,19 @@ PAGES = {
               newpage=0, rows=FORM1, line=270),
     238: dict(about="Page 2 of block type 124: premiums on accrued wages and vacation-pay\n"
                     "# debt, the totals of both pages and the declaration item.", newpage=1, rows=FORM2,
+              line=270),
+    221: dict(about="Page 1 of block type 116: the year's final premiums against the\n"
+                    "# preliminary payments and the debt or claim for insurance fees and pension.",
+              newpage=0, rows=old_first(False), line=270),
+    222: dict(about="Page 2 of block type 116: standard-rate premiums on accrued wages and\n"
+                    "# vacation pay and the declaration item.", newpage=1, rows=old_accrual(5000, 2, False), line=270),
+    225: dict(about="Page 1 of block type 118: the final premiums of the calendar year in\n"
+                    "# which the fiscal year starts, against the preliminary payments.",
+              newpage=0, rows=old_first(True), line=270),
+    226: dict(about="Page 2 of block type 118: the same settlement for the closing's own\n"
+                    "# calendar year up to the closing date.", newpage=1, rows=OLD_SECOND, line=270),
+    227: dict(about="Page 3 of block type 118: standard-rate premiums on accrued wages and\n"
+                    "# vacation pay and the declaration item.", newpage=1, rows=old_accrual(5500, 3, True),
               line=270),
 }
 

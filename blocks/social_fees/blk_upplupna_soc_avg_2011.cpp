@@ -5,6 +5,8 @@
 
 #include "blocks/blk_accounts.h"
 #include "blocks/blk_closing_info.h"
+#include "blocks/blk_collection.h"
+#include "blocks/social_fees/blk_upplupna_soc_avg_2010.h"
 #include "blocks/social_fees/k2_note.h"
 #include "blocks/social_fees/premium_kit.h"
 #include "check/appendix_rules.h"
@@ -127,11 +129,22 @@ void CBlkUpplupnaSocAvg_2011::Attach(CBlkCollection* collection, int index)
                 if (accounts->KontoExists(base))
                     Long(cell) = base;
         RefreshHeaderCells();
-        // Last year's item would come from a single calendar-year form of
-        // the year before; without one it is left to be typed.
-        Num(kReversedItem).SetEmpty();
+        FetchReversedItem();
         SetPeriodLabels();
     }
+}
+
+void CBlkUpplupnaSocAvg_2011::FetchReversedItem()
+{
+    // Last year's item comes from the single older calendar-year form of
+    // the closing; without exactly one it is left to be typed.
+    Num(kReversedItem).SetEmpty();
+    CBlkCollection* blocks = GetCollection();
+    if (!blocks || blocks->GetBlockCount(kBlkSocAvg2010Type) != 1)
+        return;
+    if (auto* older = dynamic_cast<CBlkUpplupnaSocAvg_2010*>(GetBlockAt(kBlkSocAvg2010Type, 0)))
+        if (const CNum0 item = older->ItemForNextForm(); !item.IsEmpty())
+            Num(kReversedItem) = item;
 }
 
 int CBlkUpplupnaSocAvg_2011::FiscalStartYear()
@@ -149,8 +162,20 @@ bool CBlkUpplupnaSocAvg_2011::IsSecondPageInput(int cellId)
            cellId == 3660 || cellId == kReversedItem;
 }
 
+namespace
+{
+bool ClosingLocked()
+{
+    const IBlkClosingInfo* info = GetBlkClosingInfo();
+    return info && info->IsClosingLocked();
+}
+} // namespace
+
 void CBlkUpplupnaSocAvg_2011::SetPeriodLabels()
 {
+    // A locked closing keeps the captions it was locked with.
+    if (ClosingLocked())
+        return;
     const int y = FiscalStartYear();
     if (y)
     {
@@ -166,6 +191,8 @@ void CBlkUpplupnaSocAvg_2011::UpdateRates()
     Text(kK2Note).SetText(GetK2VacationPayNote());
     Text(1135).SetText("AGB, arbetare lönedelar upp till 7,5 pbb");
     Text(3115).SetText(Text(1135).GetText());
+    if (ClosingLocked())
+        return;
     if (ClosingDate().HasValue())
     {
         const int y2 = ClosingDate().GetYear();
@@ -269,7 +296,11 @@ void CBlkUpplupnaSocAvg_2011::RefreshPageHeaders()
 void CBlkUpplupnaSocAvg_2011::RefreshHeaderCells()
 {
     CFeeBlock::RefreshHeaderCells();
-    UpdateRates();
+    const IBlkClosingInfo* info = GetBlkClosingInfo();
+    if (info && info->FiscalYearChanged())
+        SetPeriodLabels();
+    else
+        UpdateRates();
     RefreshPageHeaders();
 }
 

@@ -4,6 +4,7 @@
 
 #include "blocks/blk_registry.h"
 #include "blocks/social_fees/blk_fora.h"
+#include "blocks/social_fees/blk_upplupna_soc_avg_2010.h"
 #include "blocks/social_fees/blk_upplupna_soc_avg_2011.h"
 
 void RegisterSocialFeeBlockClasses()
@@ -13,5 +14,11 @@ void RegisterSocialFeeBlockClasses()
     });
     RegisterBlockFactory(kBlkSocAvg2011Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
         return std::make_unique<CBlkUpplupnaSocAvg_2011>();
+    });
+    RegisterBlockFactory(kBlkSocAvg2010Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlkUpplupnaSocAvg_2010>();
+    });
+    RegisterBlockFactory(kBlkSocAvg2010bType, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlkUpplupnaSocAvg_2010b>();
     });
 }
