@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "blocks/blk_collection.h"
 #include "blocks/print/blk_print_source.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/social_fees/blk_fora.h"
+#include "blocks/social_fees/blk_upplupna_soc_avg_2010.h"
 #include "blocks/social_fees/blk_upplupna_soc_avg_2011.h"
 #include "blocks/social_fees/social_fee_blocks.h"
 #include "blocks/view/blk_view.h"
@@ -167,4 +169,64 @@ TEST_F(ForaWindow, CalendarYearFormShowsAndPrintsBothPages)
     // TGL 100, SAF-LO 4 500 less 5 000 paid: a pension claim of 500; page 2's 900.
     for (const char* value : {"4600", "-400", "500", "900"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+// The older forms 116 (two pages) and 118 (three pages): window and print.
+TEST_F(ForaWindow, OlderFormsShowAndPrintEveryPage)
+{
+    for (const auto& [type, pageCount, name] :
+         {std::tuple{kBlkSocAvg2010Type, 2, "fees_block_116"}, std::tuple{kBlkSocAvg2010bType, 3, "fees_block_118"}})
+    {
+        const int index = blocks.CreateBlock(type, false, true);
+        auto& block = *dynamic_cast<COldFeeForm*>(blocks.GetBlockData(type, index));
+        block.ClosingDate() = CPDate(2024, 12, 31);
+        block.RefreshHeaderCells();
+        for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+                 {1640, "N"}, {1005, "100000"}, {1105, "4,5"}, {1450, "5000"}, {2010, "20000"}, {2080, "4,5"},
+                 {1406, "0"}})
+        {
+            EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+            block.Recalculate(0, cell);
+        }
+        auto* frame = new CBlkFrame(nullptr, block);
+        ASSERT_TRUE(frame->IsBuilt()) << name;
+        frame->Show();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        EXPECT_FALSE(windowtest::SaveScreenshot(frame, name).empty());
+        frame->Destroy();
+        windowtest::ProcessEvents();
+
+        if (!testsupport::HasPdfToText())
+            continue;
+        blk_render::InstallPrintRenderer();
+        CBlkPrintSource source(block);
+        ASSERT_TRUE(source.BeginPrint(0, nullptr));
+        const std::string pdf = (fs::path(TAMRELL_SCREENSHOT_DIR) / (std::string(name) + ".pdf")).string();
+        CPdfWriter writer;
+        ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+        std::vector<std::unique_ptr<CRecordedPage>> pages;
+        for (int n = 1; n <= pageCount; ++n)
+        {
+            pages.push_back(std::make_unique<CRecordedPage>(21000, 29700));
+            cairo_t* cr = pages.back()->CreateTwipsContext();
+            CCairoDC dc(cr, CCairoDC::PaperCaps());
+            source.DrawBlockPage(dc, n, 0);
+            cairo_destroy(cr);
+            ASSERT_TRUE(writer.AddPage(pages.back().get(), -1, -1));
+        }
+        EXPECT_EQ(source.EndPrint(), 1);
+        CBlkPrintSource::SetPageRenderer(nullptr);
+        ASSERT_TRUE(writer.Close());
+        const std::string text = testsupport::PdfText(pdf);
+        const std::string squeezed = Squeezed(text);
+        for (const char* label : {"Ny bilaga finns under Skapa ny bilaga.", "Schablonberäkning upplupen skuld till FORA",
+                                  "Summa fordran avtalspens FORA deklarationspost", "Årets deklarationspost"})
+            EXPECT_NE(text.find(label), std::string::npos) << name << ": " << label << "\n" << text;
+        // SAF-LO 4 500 less 5 000 paid: a pension claim of 500; page 2's
+        // 900 on accrued wages; the declaration item 900 - 500 = 400.
+        for (const char* value : {"4500", "500", "900", "400"})
+            EXPECT_NE(squeezed.find(value), std::string::npos) << name << ": " << value << "\n" << text;
+        if (type == kBlkSocAvg2010bType)
+            EXPECT_NE(text.find("Beräkning skuld premier för avtalspension SAF-LO för arbetare"), std::string::npos);
+    }
 }
