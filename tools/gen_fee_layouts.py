@@ -403,6 +403,126 @@ OLD_SECOND = (old_header(5000, 2)
               + old_settlement(2000, "Beräkning skuld premier för avtalspension SAF-LO för arbetare",
                                "Beräknad slutlig årspremie totalt", "Summa skuld/fordran", False))
 
+# The broken-year form 125: the same 22 rows on three pages, each row its
+# (wage, percent, premium) cells per page and its label cells.
+BROKEN_ROWS = [("TFA, tjänstemän", (1020, 1240, 1460), (3000, 3230, 3500), (6080, 6330, 6550), None),
+               ("AGB, tjänstemän", (1030, 1250, 1470), (3010, 3240, 3520), (6090, 6340, 6560), None),
+               ("AGS, arbetare lönedelar upp till 7,5 pbb", (1040, 1270, 1480), (3020, 3250, 3530),
+                (6100, 6350, 6570), None),
+               ("TGL, arbetare lönedelar upp till 7,5 pbb", (1050, 1280, 1490), (3030, 3260, 3540),
+                (6110, 6360, 6580), None),
+               ("", (1060, 1260, 1500), (3040, 3270, 3550), (6120, 6370, 6590), (1135, 3115, 6115)),
+               ("TFA, arbetare", (1070, 1290, 1510), (3050, 3280, 3560), (6130, 6380, 6600), None),
+               ("Omst.förs. medlemsföretag, arbetare upp till 7,5 pbb", (1080, 1300, 1520), (3060, 3290, 3610),
+                (6140, 6390, 6610), None),
+               ("Omst.förs. hängavtal, arbetare upp till 7,5 pbb", (1090, 1310, 1530), (3070, 3300, 3620),
+                (6150, 6400, 6620), None),
+               ("Omst.förs., arbetare annat förbund upp till 7,5 pbb", (1100, 1320, 1540), (3080, 3310, 3630),
+                (6160, 6410, 6630), None),
+               ("Avtalspension SAF-LO för lönedelar under 7,5 ibb", (1110, 1330, 1550), (3090, 3320, 3640),
+                (6170, 6420, 6640), None),
+               ("Avtalspension SAF-LO för lönedelar över 7,5 ibb", (1120, 1340, 1560), (3100, 3330, 3650),
+                (6180, 6430, 6650), None),
+               ("Premiebefrielseförsäkring, lönedelar upp till 7,5 ibb", (1130, 1350, 1570), (3110, 3340, 3660),
+                (6190, 6440, 6660), None),
+               ("", (1360, 1580, 1680), (3130, 3350, 3670), (6210, 6450, 6670), (1140, 3120, 6200)),
+               None,
+               ("Trygghetsrådet, medlem Svenskt Näringsliv", (1150, 1370, 1590), (3140, 3360, 3680),
+                (6220, 6460, 6680), None),
+               ("Trygghetsrådet, hängavtal tj-förbund", (1160, 1380, 1600), (3150, 3370, 3690),
+                (6230, 6470, 6690), None),
+               ("Extrapension EIO-Svenska elektrikerförbundet", (1170, 1390, 1610), (3160, 3380, 3700),
+                (6240, 6480, 6700), None),
+               ("Extrapension EFA-Svenska elektrikerförbundet", (1180, 1400, 1620), (3170, 3390, 3750),
+                (6250, 6490, 6710), None),
+               ("Extrapension EGA-Svenska elektrikerförbundet", (1190, 1410, 1630), (3180, 3400, 3760),
+                (6270, 6500, 6720), None),
+               ("Extrapension Målareförbundet", (1200, 1420, 1640), (3190, 3420, 3780), (6290, 6510, 6730), None),
+               ("", (1430, 1650, 1690), (3440, 3790, 3820), (6520, 6740, 6770), (1210, 3200, 6300)),
+               ("", (1440, 1660, 1700), (3460, 3800, 3830), (6530, 6750, 6780), (1220, 3210, 6310)),
+               ("", (1450, 1670, 1710), (3480, 3810, 3840), (6540, 6760, 6790), (1230, 3220, 6320))]
+
+
+def broken_rows(page):
+    lines = [[("L", "AFA försäkringarna/avtalspension (Fora)", LBL, 6250), ("C", "Lönesumma", 6300, 7450),
+              ("C", "Procentsats", 7450, 8400), ("L", "Slutlig premie/avgift", 9000, RIGHT)]]
+    for row in BROKEN_ROWS:
+        if row is None:
+            lines += [[], [("H", "Kollektivavtalade avgifter", LBL, RIGHT)]]
+            continue
+        label, texts = row[0], row[4]
+        w, p, r = row[1 + page]
+        lines.append(one_period(label, w, p, r, text=texts[page] if texts else 0))
+    return lines
+
+
+def broken_settlement(c):
+    """The totals and booking rows under a settlement page's table."""
+    return [[],
+            [("L", c["total_label"], LBL, 4600), ("T", c["total_text"], 4700, 8400), ("N", c["total"], *PR)],
+            [("T", c["label1"], LBL, 4600), ("T", c["paid_text1"], 4700, 8400), ("N", c["paid1"], *PR)],
+            [("T", c["label2"], LBL, 4600), ("T", c["paid_text2"], 4700, 8400), ("N", c["paid2"], *PR)],
+            [("L", c["result_label"], LBL, 8400), ("N", c["result"], *PR)], [],
+            [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)]] + [
+            booking(label, debit, credit, amount) for label, debit, credit, amount in c["rows"]]
+
+
+BROKEN1 = (
+    [[("T", 1868, 4700, 5900), ("T", 1869, 7200, 8400)],
+     [("L", "Prisbasbelopp (PBB)", LBL, 3400), ("N", 1870, 3500, 4600), ("N", 1910, 4700, 5900),
+      ("N", 1880, 6000, 7100), ("N", 1920, 7200, 8400)],
+     [("L", "Inkomstbasbelopp (IBB)", LBL, 3400), ("N", 1890, 3500, 4600), ("N", 1930, 4700, 5900),
+      ("N", 1900, 6000, 7100), ("N", 1940, 7200, 8400)],
+     [("C", "Upp till 7,5", 4700, 5900), ("C", "Upp till 7,5", 7200, 8400)], [],
+     [("S", 1005, LBL, 1434), ("L", "Premierna är betalda vid deklarationstidpunkten.", 1500, RIGHT)],
+     [("L", "(Bilagan beräknas enligt dom från Högsta förvaltningsdomstolen 2011)", 1500, RIGHT)],
+     [("S", 1010, LBL, 1434), ("L", "Uppdatera procentsatser:", 1500, 4600),
+      ("L", "Procentsatser uppdateras från programinställningar", 4700, RIGHT)], [],
+     [("H", "Beräkning skuld premier Fora (årsavräkning)", LBL, RIGHT)],
+     [("L", "Utbetalda löner för", LBL, 4600), ("T", 1000, 4700, 8400)]]
+    + broken_rows(0)
+    + broken_settlement(dict(total_label="Beräknad slutlig årspremie", total_text=1720, total=1730,
+                             label1=1991, paid_text1=1740, paid1=1750, label2=1992, paid_text2=1760, paid2=1770,
+                             result_label="Summa skuld/fordran enligt årsavräkning Fora", result=1780,
+                             rows=[(1994, 1790, 1830, 1950), (1995, 1800, 1840, 1960), (1997, 1810, 1850, 1970),
+                                   (1998, 1820, 1860, 1980)])))
+
+BROKEN2 = (
+    page_header(3890, 3910, 3920, 3930, 3940, 3990, 3960, 3980)
+    + [[("L", "Sida 2", LBL, 3000), ("T", 3900, 3000, 7000)], [],
+       [("H", "Beräkning skuld premier för avtalspension SAF-LO för arbetare", LBL, RIGHT)],
+       [("L", "Utbetalda löner för", LBL, 4600), ("T", 3770, 4700, 8400)]]
+    + broken_rows(1)
+    + broken_settlement(dict(total_label="Beräknad premie för perioden", total_text=3410, total=3430,
+                             label1=4001, paid_text1=3450, paid1=3470, label2=4002, paid_text2=3490, paid2=3510,
+                             result_label="Summa skuld/fordran", result=4000,
+                             rows=[(4004, 3570, 3710, 3850), (4005, 3580, 3720, 3860), (4007, 3590, 3730, 3870),
+                                   (4008, 3600, 3740, 3880)])))
+
+BROKEN3 = (
+    page_header(6850, 6870, 6880, 6890, 6900, 6950, 6920, 6940)
+    + [[("L", "Sida 3", LBL, 3000), ("T", 6860, 3000, 7000)], [],
+       [("S", 6082, LBL, 1434), ("L", "Premierna är betalda vid deklarationstidpunkten. (Bilagan beräknas enligt "
+                                      "dom från Högsta förvaltningsdomstolen 2011)", 1500, RIGHT)],
+       [("H", "Beräkning upplupen skuld premier Fora på upplupen lön och semesterlöneskuld", LBL, RIGHT)],
+       [("T", 6215, LBL, RIGHT)]]
+    + broken_rows(2)
+    + [[("L", "Summa upplupen skuld Fora", LBL, 6000), ("N", 6800, *PR)],
+       [("T", 7001, LBL, 8300), ("N", 6810, *PR)],
+       [("T", 7002, LBL, 8300), ("N", 6820, *PR)],
+       [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+       booking(7003, 6040, 6260, 6830),
+       booking(7004, 6050, 6280, 6840),
+       [("T", 7005, LBL, 8300), ("N", 6000, *PR)],
+       [("T", 7006, LBL, 8300), ("N", 6010, *PR)],
+       [("L", "Total skuld (+) / fordran (-) premier Fora", LBL, 8300), ("N", 6020, *PR)],
+       [("L", "Årets deklarationspost", LBL, 8300), ("N", 6060, *PR)],
+       [("L", "Avgår återförd deklarationspost från föregående år", LBL, 8300), ("N", 6030, *PR)],
+       [("L", "Förändring deklarationspost, ej avdragsgilla kostnader (INK2S, INK3R, INK4)", LBL, 9200),
+        ("N", 6070, *PR)],
+       [("L", "Förändring deklarationspost, ej skattepliktiga intäkter (INK2S, INK3R, INK4)", LBL, 9200),
+        ("N", 6071, *PR)]])
+
 PAGES = {
     256: dict(about="Page 1 of block type 138 (Fora): base amounts, switches, the workers'\n"
                     "# premiums over two periods, the agreement fees and the booking rows.",
@@ -422,6 +542,14 @@ PAGES = {
               newpage=0, rows=old_first(False), line=270),
     222: dict(about="Page 2 of block type 116: standard-rate premiums on accrued wages and\n"
                     "# vacation pay and the declaration item.", newpage=1, rows=old_accrual(5000, 2, False), line=270),
+    239: dict(about="Page 1 of block type 125: Fora's annual settlement of the calendar year in\n"
+                    "# which a broken fiscal year starts, with both years' base amounts.",
+              newpage=0, rows=BROKEN1, line=270),
+    240: dict(about="Page 2 of block type 125: the premiums of the closing's calendar year up\n"
+                    "# to the closing date and their debt or claim.", newpage=1, rows=BROKEN2, line=270),
+    241: dict(about="Page 3 of block type 125: premiums on accrued wages and vacation-pay\n"
+                    "# debt, the totals of all pages and the declaration item.", newpage=1, rows=BROKEN3,
+              line=270),
     225: dict(about="Page 1 of block type 118: the final premiums of the calendar year in\n"
                     "# which the fiscal year starts, against the preliminary payments.",
               newpage=0, rows=old_first(True), line=270),

@@ -6,6 +6,7 @@
 #include "blocks/social_fees/blk_fora.h"
 #include "blocks/social_fees/blk_upplupna_soc_avg_2010.h"
 #include "blocks/social_fees/blk_upplupna_soc_avg_2011.h"
+#include "blocks/social_fees/blk_upplupna_soc_avg_2011b.h"
 
 void RegisterSocialFeeBlockClasses()
 {
@@ -20,5 +21,8 @@ void RegisterSocialFeeBlockClasses()
     });
     RegisterBlockFactory(kBlkSocAvg2010bType, [](int /*type*/) -> std::unique_ptr<CBlkData> {
         return std::make_unique<CBlkUpplupnaSocAvg_2010b>();
+    });
+    RegisterBlockFactory(kBlkSocAvg2011bType, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlkUpplupnaSocAvg_2011b>();
     });
 }
