@@ -14,6 +14,7 @@
 #include "closing/constants/constant_handler.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
+#include "tests/blocks/social_fees/fee_seed.h"
 
 namespace
 {
@@ -179,6 +180,7 @@ TEST_F(BrokenYearFormTest, OlderFormsItemIsReversedAndRollOverCarriesTheYearsIte
 
     CBlkWriter out;
     ASSERT_TRUE(blocks.WriteBlocks(out));
+    WriteFeeSeed("TAMRELL_WRITE_FEE_125_SEED", out);
     CBlkCollection read;
     CBlkReader in(out.Data().data(), out.Size());
     ASSERT_TRUE(read.ReadBlocks(in, 280));

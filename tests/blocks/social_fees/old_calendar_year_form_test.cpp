@@ -16,6 +16,7 @@
 #include "closing/constants/constant_handler.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
+#include "tests/blocks/social_fees/fee_seed.h"
 
 namespace
 {
@@ -241,6 +242,7 @@ TEST_F(OldCalendarYearFormTest, RollOverCarriesTheItemAndRoundTripIsExact)
 
     CBlkWriter out;
     ASSERT_TRUE(blocks.WriteBlocks(out));
+    WriteFeeSeed("TAMRELL_WRITE_FEE_116_SEED", out);
     CBlkCollection read;
     CBlkReader in(out.Data().data(), out.Size());
     ASSERT_TRUE(read.ReadBlocks(in, 280));
@@ -322,6 +324,7 @@ TEST_F(OldCalendarYearFormTest, BrokenYearSettlesBothCalendarYears)
 
     CBlkWriter first;
     ASSERT_TRUE(blocks.WriteBlocks(first));
+    WriteFeeSeed("TAMRELL_WRITE_FEE_118_SEED", first);
     CBlkCollection read;
     CBlkReader in(first.Data().data(), first.Size());
     ASSERT_TRUE(read.ReadBlocks(in, 280));
