@@ -523,6 +523,58 @@ BROKEN3 = (
        [("L", "Förändring deklarationspost, ej skattepliktiga intäkter (INK2S, INK3R, INK4)", LBL, 9200),
         ("N", 6071, *PR)]])
 
+# The one-page forms 109 and 109_2.
+def one_page(upper):
+    afa = [("Lönesumma för tjänstemän för TFA", 1001), ("Lönesumma för arbetare för AGS, TGL, TFA, AGB", 1002),
+           ("Avtalspension SAF-LO under 7,5 ibb" if upper else "Avtalspension SAF-LO", 1003)]
+    rows = [one_period(label, w, w + 100, w + 200) for label, w in afa]
+    if upper:
+        rows.append(one_period("Avtalspension SAF-LO över 7,5 ibb", 1960, 1970, 1980))
+    rows += [one_period("Premiebefrielseförsäkring", 1004, 1104, 1204),
+             one_period("Omställningsförsäkring", 1890, 1900, 1910),
+             one_period("", 1710, 1730, 1830, text=1750), one_period("", 1720, 1740, 1840, text=1760),
+             [("H", "Kollektivavtalade avgifter", LBL, RIGHT)]]
+    rows += [one_period(label, w, w + 100, w + 200) for label, w in (
+        ("Kollektivavtalsstiftelsen Trygghetsrådet (medlem Svenskt N)", 1005),
+        ("Kollektivavtalsstiftelsen Trygghetsrådet (ej medlem SN)", 1006),
+        ("TYA arbetare Svenskt Näringsliv", 1007), ("TYA arbetare ej Svenskt Näringsliv", 1008),
+        ("TYA tjänstemän Svenskt Näringsliv", 1009), ("TYA tjänstemän ej Svenskt Näringsliv ", 1010))]
+    rows += [one_period("", 1790, 1800, 1850, text=1770), one_period("", 1810, 1820, 1860, text=1780)]
+    return (
+        [[("L", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LBL, RIGHT)], [],
+         [("L", "Balanskonto för Upplupna avtalade sociala avgifter", LBL, 6250), ("T", 1870, 6300, 7450)],
+         [("L", "Resultatkonto för Upplupna avtalade sociala avgifter", LBL, 6250), ("T", 1880, 6300, 7450)],
+         [("S", 1940, LBL, 1434), ("L", "Uppdatera procentsatser:", 1500, 4600),
+          ("L", "Procentsatser uppdateras", 4700, RIGHT)],
+         [("L", "från programinställningar", 4700, RIGHT)], [],
+         [("H", "Premier för AFA-försäkringarna och Avtalspension SAF-LO", LBL, RIGHT)],
+         [("L", "Utbetalda löner för", LBL, 4600), ("T", 1920, 4700, 8400)],
+         [("L", "AFA/SAF-LO Försäkringar", LBL, 6250), ("C", "Lönesumma", 6300, 7450),
+          ("C", "Procentsats", 7450, 8400), ("L", "Slutlig premie", 9000, RIGHT)]]
+        + rows
+        + [[],
+           [("L", "Summa premier för AFA-försäkringar och Avtalspension SAF-LO ", LBL, 8400), ("N", 1300, *PR)],
+           [("L", "Summa Kollektivavtalade avgifter", LBL, 8400), ("N", 1310, *PR)],
+           [("L", "Beräknad slutlig årspremie", LBL, 4600), ("T", 1350, 4700, 8400), ("N", 1320, *PR)],
+           [("L", "Preliminärt inbetalda premier (-)", LBL, 4600), ("T", 1360, 4700, 8400), ("L", "-", *MK),
+            ("N", 1330, *PR)],
+           [("L", "Avgift att betala eller fordra", LBL, 8400), ("N", 1340, *PR)], [],
+           [("H", "Upplupna/schablonmässig beräkning av AFA-avgifter", LBL, RIGHT)],
+           [("T", 1930, LBL, 4600)],
+           [("L", "", LBL, 6250), ("C", "Arbetare", 6300, 7450), ("C", "Tjänstemän", 7450, 8600),
+            ("L", "Summa", 9000, RIGHT)],
+           three("Utbetalda lönedelar under 7,5 ibb", 1401, 1501, 0),
+           three("Utbetalda lönedelar över 7,5 ibb", 1402, 1502, 0),
+           three("Upplupen löneskuld", 1403, 1503, 0),
+           three("Upplupen semesterlöneskuld", 1404, 1504, 0),
+           three("AFA-avgift lönedelar under 7,5 ibb (%)", 1405, 1505, 0),
+           three("AFA-avgift lönedelar över 7,5 ibb (%)", 1406, 1506, 0),
+           three("Summa AFA-avgifter", 1407, 1507, 1600),
+           [("L", "Avgår: preliminärt inbetalt (-)", LBL, 4600), ("T", 1950, 4700, 7450), ("L", "-", *MK),
+            ("N", 1610, *PR)],
+           [("L", "Summa skuld/fordran (+ skuld/- fordran)", LBL, 8400), ("N", 1620, *PR)],
+           [("L", "Total skuld/fordran AFA-avgifter (+ skuld/- fordran)", LBL, 8400), ("N", 1700, *PR)]])
+
 PAGES = {
     256: dict(about="Page 1 of block type 138 (Fora): base amounts, switches, the workers'\n"
                     "# premiums over two periods, the agreement fees and the booking rows.",
@@ -542,6 +594,11 @@ PAGES = {
               newpage=0, rows=old_first(False), line=270),
     222: dict(about="Page 2 of block type 116: standard-rate premiums on accrued wages and\n"
                     "# vacation pay and the declaration item.", newpage=1, rows=old_accrual(5000, 2, False), line=270),
+    204: dict(about="The page of block type 100 (109): the year's premiums, the standard\n"
+                    "# accrual of AFA fees and the total debt or claim.", newpage=0, rows=one_page(True), line=270),
+    215: dict(about="The page of block type 111 (109_2): the year's premiums with one SAF-LO\n"
+                    "# row, the standard accrual of AFA fees and the total debt or claim.",
+              newpage=0, rows=one_page(False), line=270),
     239: dict(about="Page 1 of block type 125: Fora's annual settlement of the calendar year in\n"
                     "# which a broken fiscal year starts, with both years' base amounts.",
               newpage=0, rows=BROKEN1, line=270),

@@ -7,6 +7,7 @@
 #include "blocks/social_fees/blk_upplupna_soc_avg_2010.h"
 #include "blocks/social_fees/blk_upplupna_soc_avg_2011.h"
 #include "blocks/social_fees/blk_upplupna_soc_avg_2011b.h"
+#include "blocks/social_fees/blk_upplupna_soc_avg_one_page.h"
 
 void RegisterSocialFeeBlockClasses()
 {
@@ -24,5 +25,11 @@ void RegisterSocialFeeBlockClasses()
     });
     RegisterBlockFactory(kBlkSocAvg2011bType, [](int /*type*/) -> std::unique_ptr<CBlkData> {
         return std::make_unique<CBlkUpplupnaSocAvg_2011b>();
+    });
+    RegisterBlockFactory(kBlkSocAvgFirstType, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlkUpplupnaSocAvg>();
+    });
+    RegisterBlockFactory(kBlkSocAvgSecondType, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlkUpplupnaSocAvg_2>();
     });
 }

@@ -15,6 +15,7 @@
 #include "blocks/social_fees/blk_upplupna_soc_avg_2010.h"
 #include "blocks/social_fees/blk_upplupna_soc_avg_2011.h"
 #include "blocks/social_fees/blk_upplupna_soc_avg_2011b.h"
+#include "blocks/social_fees/blk_upplupna_soc_avg_one_page.h"
 #include "blocks/social_fees/social_fee_blocks.h"
 #include "blocks/view/blk_view.h"
 #include "print/cairo_dc.h"
@@ -285,4 +286,55 @@ TEST_F(ForaWindow, BrokenYearFormShowsAndPrintsThreePages)
     // 3's 900; the declaration item 900 - 500 + 1 800 = 2 200.
     for (const char* value : {"4500", "500", "1800", "900", "2200"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(ForaWindow, OnePageFormsShowAndPrint)
+{
+    for (const auto& [type, name] :
+         {std::pair{kBlkSocAvgFirstType, "fees_block_109"}, std::pair{kBlkSocAvgSecondType, "fees_block_109_2"}})
+    {
+        const int index = blocks.CreateBlock(type, false, true);
+        auto& block = *dynamic_cast<COnePageFeeForm*>(blocks.GetBlockData(type, index));
+        block.ClosingDate() = CPDate(2024, 12, 31);
+        for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+                 {1940, "N"}, {1003, "100000"}, {1103, "4,5"}, {1330, "4000"}, {1401, "20000"}, {1405, "4,5"}})
+        {
+            EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+            block.Recalculate(cell, cell);
+        }
+        auto* frame = new CBlkFrame(nullptr, block);
+        ASSERT_TRUE(frame->IsBuilt()) << name;
+        frame->Show();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        EXPECT_FALSE(windowtest::SaveScreenshot(frame, name).empty());
+        frame->Destroy();
+        windowtest::ProcessEvents();
+
+        if (!testsupport::HasPdfToText())
+            continue;
+        blk_render::InstallPrintRenderer();
+        CBlkPrintSource source(block);
+        ASSERT_TRUE(source.BeginPrint(0, nullptr));
+        const std::string pdf = (fs::path(TAMRELL_SCREENSHOT_DIR) / (std::string(name) + ".pdf")).string();
+        CPdfWriter writer;
+        ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+        CRecordedPage page(21000, 29700);
+        cairo_t* cr = page.CreateTwipsContext();
+        CCairoDC dc(cr, CCairoDC::PaperCaps());
+        source.DrawBlockPage(dc, 1, 0);
+        cairo_destroy(cr);
+        ASSERT_TRUE(writer.AddPage(&page, -1, -1));
+        EXPECT_EQ(source.EndPrint(), 1);
+        CBlkPrintSource::SetPageRenderer(nullptr);
+        ASSERT_TRUE(writer.Close());
+        const std::string text = testsupport::PdfText(pdf);
+        const std::string squeezed = Squeezed(text);
+        for (const char* label : {"Premier för AFA-försäkringarna och Avtalspension SAF-LO",
+                                  "Upplupna/schablonmässig beräkning av AFA-avgifter",
+                                  "Total skuld/fordran AFA-avgifter (+ skuld/- fordran)"})
+            EXPECT_NE(text.find(label), std::string::npos) << name << ": " << label << "\n" << text;
+        // SAF-LO 4 500 less 4 000 paid: 500 to pay; the accrual 900; the total 1 400.
+        for (const char* value : {"4500", "500", "900", "1400"})
+            EXPECT_NE(squeezed.find(value), std::string::npos) << name << ": " << value << "\n" << text;
+    }
 }
