@@ -229,7 +229,9 @@ TEST_F(ForaWindow, OlderFormsShowAndPrintEveryPage)
         for (const char* value : {"4500", "500", "900", "400"})
             EXPECT_NE(squeezed.find(value), std::string::npos) << name << ": " << value << "\n" << text;
         if (type == kBlkSocAvg2010bType)
+        {
             EXPECT_NE(text.find("Beräkning skuld premier för avtalspension SAF-LO för arbetare"), std::string::npos);
+        }
     }
 }
 
