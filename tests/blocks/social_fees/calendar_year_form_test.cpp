@@ -26,6 +26,10 @@ public:
     CPDate GetClosingDate() const override { return CPDate(2024, 12, 31); }
     CPDate GetPreviousClosingDate() const override { return CPDate(2023, 12, 31); }
     std::string GetUserName() const override { return "Anna"; }
+    bool IsClosingLocked() const override { return locked; }
+    bool FiscalYearChanged() const override { return changed; }
+    bool locked = false;
+    bool changed = false;
 };
 
 class CalendarYearFormTest : public ::testing::Test
@@ -234,4 +238,26 @@ TEST_F(CalendarYearFormTest, K2QuestionGuardsPageTwoAndTheNoteFollowsTheRegime)
     EXPECT_TRUE(block.MayEdit(3640, 0));
     EXPECT_EQ(presenter.boxes.size(), 2u);
     CFeeBlock::K2Accepted() = false;
+}
+
+TEST_F(CalendarYearFormTest, LockedClosingKeepsCaptionsAndRatesAndADateChangeRewritesThem)
+{
+    Form& block = Filled();
+    closing.locked = true;
+    closing.changed = true;
+    Type(block, Form::kUpdateRates, "N");
+    Type(block, 1280, "5");
+    Type(block, Form::kUpdateRates, "J");
+    EXPECT_EQ(V(block, 1280), "5.0000") << "no rates are fetched in a locked closing";
+    block.Text(1000).SetText("typed");
+    block.RefreshHeaderCells();
+    EXPECT_EQ(block.Text(1000).GetText(), "typed");
+    closing.locked = false;
+    block.RefreshHeaderCells();
+    EXPECT_EQ(block.Text(1000).GetText(), "2024-01-01 - 2024-12-31") << "the fiscal-year change rewrites the period";
+    EXPECT_EQ(V(block, 1280), "0.1000");
+    block.Text(1000).SetText("typed");
+    closing.changed = false;
+    block.RefreshHeaderCells();
+    EXPECT_EQ(block.Text(1000).GetText(), "typed") << "without a date change a typed period stays";
 }
