@@ -5,6 +5,8 @@
 // stored record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
@@ -224,4 +226,15 @@ TEST_F(BrokenYearFormTest, ThirdPageInputsAreTheK2GuardedCells)
         EXPECT_TRUE(Form::IsThirdPageInput(id)) << id;
     for (int id : {6082, 6260, 6280, 6550, 6800, 1110, 3090, 6215})
         EXPECT_FALSE(Form::IsThirdPageInput(id)) << id;
+}
+
+TEST_F(BrokenYearFormTest, CheckListsMissingRatesAndTheProposal)
+{
+    Form& block = Filled();
+    CCheckContextFake context(blocks, ledger);
+    CCheckList list;
+    block.AddClosingChecks(list, context);
+    const std::vector<int> codes = CheckCodes(list);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 38), static_cast<long>(block.MissingRates().size()));
+    EXPECT_EQ(codes.back(), 21) << "the proposals are not booked yet";
 }

@@ -341,3 +341,23 @@ TEST_F(OldCalendarYearFormTest, BrokenYearSettlesBothCalendarYears)
     EXPECT_EQ(V(block, 3105), "4.5000");
     EXPECT_EQ(block.Text(3630).GetText(), "2024-01-01 - 2024-06-30");
 }
+
+TEST_F(OldCalendarYearFormTest, CheckListsMissingRatesTheProposalAndTheDeclarationAccount)
+{
+    Form& block = Filled();
+    CCheckContextFake context(blocks, ledger);
+    CCheckList list;
+    block.AddClosingChecks(list, context);
+    std::vector<int> codes = CheckCodes(list);
+    // Missing rates (code 38), the proposal not yet booked (21), then the
+    // declaration item 3 700 against the empty account 7572 in 1604 (38).
+    ASSERT_GE(codes.size(), 3u);
+    EXPECT_EQ(codes.front(), 38);
+    EXPECT_EQ(codes[codes.size() - 2], 21);
+    EXPECT_EQ(codes.back(), 38);
+    Type(block, 1604, "");
+    CCheckList without;
+    block.AddClosingChecks(without, context);
+    codes = CheckCodes(without);
+    EXPECT_EQ(codes.back(), 21) << "no declaration account, no comparison";
+}
