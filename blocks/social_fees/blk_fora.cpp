@@ -198,8 +198,20 @@ bool CBlkFora::IsThirdPageInput(int cellId)
     return cellId >= 4020 && cellId <= 4450 && cellId % 10 == 0;
 }
 
+namespace
+{
+bool ClosingLocked()
+{
+    const IBlkClosingInfo* info = GetBlkClosingInfo();
+    return info && info->IsClosingLocked();
+}
+} // namespace
+
 void CBlkFora::SetPeriodLabels()
 {
+    // A locked closing keeps the captions it was locked with.
+    if (ClosingLocked())
+        return;
     const CPDate& closing = ClosingDate();
     if (closing.HasValue())
     {
@@ -231,6 +243,8 @@ CPDate CBlkFora::FiscalStart() const
 
 void CBlkFora::UpdateRates()
 {
+    if (ClosingLocked())
+        return;
     const CPDate& closing = ClosingDate();
     if (closing.HasValue())
     {
@@ -375,7 +389,11 @@ void CBlkFora::RefreshPageHeaders()
 void CBlkFora::RefreshHeaderCells()
 {
     CBlkData2::RefreshHeaderCells();
-    UpdateRates();
+    const IBlkClosingInfo* info = GetBlkClosingInfo();
+    if (info && info->FiscalYearChanged())
+        SetPeriodLabels();
+    else
+        UpdateRates();
     RefreshPageHeaders();
 }
 
