@@ -108,3 +108,23 @@ TEST(SocialFeeBlocks, StandardListOffersTheFormsWithTheirClasses)
         EXPECT_NE(dynamic_cast<CFeeBlock*>(blocks.GetBlockData(type, index)), nullptr) << code;
     }
 }
+
+TEST(SocialFeeBlocks, SectionListsHaveOneRunPerLayout)
+{
+    RegisterSocialFeeBlockClasses();
+    CBlkCollection blocks;
+    // Header, the block's pages, footer.
+    for (const auto& [type, runs] : {std::pair{138, 5}, std::pair{124, 4}, std::pair{125, 5}, std::pair{116, 4},
+                                     std::pair{118, 5}, std::pair{100, 3}, std::pair{111, 3}})
+    {
+        const int index = blocks.CreateBlock(type, false, true);
+        auto* block = dynamic_cast<CBlkData2*>(blocks.GetBlockData(type, index));
+        ASSERT_NE(block, nullptr) << type;
+        EXPECT_EQ(block->GetBlockHiddenSections(false), std::vector<std::uint8_t>(runs, 255)) << type;
+        EXPECT_EQ(block->GetBlockHiddenSections(true), std::vector<std::uint8_t>(runs, 255)) << type;
+        PrintCentreRunning = true;
+        EXPECT_EQ(block->GetBlockHiddenSections(true), (std::vector<std::uint8_t>{101, 127, 255})) << type;
+        EXPECT_EQ(block->GetBlockHiddenSections(false), std::vector<std::uint8_t>(runs, 255)) << type;
+        PrintCentreRunning = false;
+    }
+}
