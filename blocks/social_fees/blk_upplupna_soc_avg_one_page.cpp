@@ -171,9 +171,14 @@ void COnePageFeeForm::RefreshHeaderCells()
 
 void COnePageFeeForm::Recalculate(int /*calcKey*/, int cellId)
 {
-    for (int id : {kBalanceAccount, kResultAccount})
-        if (HasAccount(Long(id)))
-            CheckAccountCell(id);
+    // The accounts are checked when everything is recomputed and after an
+    // edit of an account, a text or the switch; a number edit leaves them,
+    // so a missing account is not asked about on every amount typed.
+    if (cellId == 0 || cellId == kBalanceAccount || cellId == kResultAccount || cellId == kUpdateRates ||
+        m_texts.count(cellId) != 0)
+        for (int id : {kBalanceAccount, kResultAccount})
+            if (HasAccount(Long(id)))
+                CheckAccountCell(id);
     LockRateCells();
     if (cellId == kUpdateRates)
     {

@@ -186,3 +186,15 @@ TEST_F(OnePageFormTest, RollOverKeepsRatesAndAccountsAndRoundTripIsExact)
     EXPECT_EQ(block.Text(1920).GetText(), "typed") << "a locked closing keeps its texts";
     EXPECT_EQ(V(block, 1203), "45") << "editing still computes";
 }
+
+TEST_F(OnePageFormTest, OnlyAccountTextAndSwitchEditsCheckTheAccounts)
+{
+    Form& block = Make(kBlkSocAvgFirstType);
+    block.Long(Form::kBalanceAccount) = 2999; // not in the chart
+    presenter.answers = {2, 2};
+    Type(block, 1003, "1000");
+    Type(block, 1330, "10");
+    EXPECT_TRUE(presenter.boxes.empty()) << "amount edits ask nothing";
+    Type(block, 1920, "2024");
+    EXPECT_EQ(presenter.boxes.size(), 1u) << "a text edit checks the accounts";
+}
