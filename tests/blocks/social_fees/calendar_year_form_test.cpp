@@ -109,6 +109,7 @@ TEST_F(CalendarYearFormTest, NewFormTakesItsYearAndRates)
     EXPECT_EQ(V(block, 1280), "0.1000");
     EXPECT_EQ(V(block, 3260), "0.1000") << "page 2 copies page 1";
     EXPECT_EQ(V(block, 1240), "#") << "white-collar TFA has no value in the rates file";
+    EXPECT_EQ(V(block, 1270), "0.0000") << "the workers' AGS of 2024, a sourced 0";
     EXPECT_EQ(block.Cells().Lookup(1240)->status, 0) << "open for typing";
     EXPECT_NE(block.Cells().Lookup(1280)->status, 0);
 }
