@@ -27,6 +27,10 @@ public:
     // A locked closing may be unlocked for a change (the user is asked);
     // false refuses the change.
     virtual bool ConfirmUnlockForChange() { return true; }
+    // The closing is read-only or locked: refreshes write nothing.
+    virtual bool IsClosingLocked() const { return false; }
+    // The fiscal-year dates changed since the user last confirmed them.
+    virtual bool FiscalYearChanged() const { return false; }
 };
 
 void SetBlkClosingInfo(IBlkClosingInfo* info);

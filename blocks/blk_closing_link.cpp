@@ -46,3 +46,13 @@ void CBlkClosingLink::SetClosingModified()
 {
     m_closing.SetModified(true);
 }
+
+bool CBlkClosingLink::IsClosingLocked() const
+{
+    return m_closing.IsLocked(CBokfData::kPartClosing);
+}
+
+bool CBlkClosingLink::FiscalYearChanged() const
+{
+    return m_closing.FiscalYearDatesChanged();
+}

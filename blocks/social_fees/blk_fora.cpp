@@ -27,7 +27,7 @@ struct SFirstPageRow
     int marker;
 };
 constexpr SFirstPageRow kFirstPage[] = {
-    {1080, 1007, 0}, {1130, 20, 0},   {1180, 21, 0},   {1230, 22, 0},   {1280, 23, 0},
+    {1080, 19, 0}, {1130, 20, 0},   {1180, 21, 0},   {1230, 22, 0},   {1280, 23, 0},
     {1330, 24, 0},   {1380, 0, 0},    {1430, 15, 2271}, {1480, 16, 2272}, {1530, 1006, 2273},
     {1590, 0, 0},    {1640, 25, 0},   {1690, 26, 0},   {1740, 27, 2274}, {1790, 28, 2275},
     {1840, 29, 2276}, {1890, 30, 2277}, {1950, 0, 0},   {2010, 0, 0},    {2070, 0, 0},
@@ -198,8 +198,20 @@ bool CBlkFora::IsThirdPageInput(int cellId)
     return cellId >= 4020 && cellId <= 4450 && cellId % 10 == 0;
 }
 
+namespace
+{
+bool ClosingLocked()
+{
+    const IBlkClosingInfo* info = GetBlkClosingInfo();
+    return info && info->IsClosingLocked();
+}
+} // namespace
+
 void CBlkFora::SetPeriodLabels()
 {
+    // A locked closing keeps the captions it was locked with.
+    if (ClosingLocked())
+        return;
     const CPDate& closing = ClosingDate();
     if (closing.HasValue())
     {
@@ -231,6 +243,8 @@ CPDate CBlkFora::FiscalStart() const
 
 void CBlkFora::UpdateRates()
 {
+    if (ClosingLocked())
+        return;
     const CPDate& closing = ClosingDate();
     if (closing.HasValue())
     {
@@ -375,7 +389,11 @@ void CBlkFora::RefreshPageHeaders()
 void CBlkFora::RefreshHeaderCells()
 {
     CBlkData2::RefreshHeaderCells();
-    UpdateRates();
+    const IBlkClosingInfo* info = GetBlkClosingInfo();
+    if (info && info->FiscalYearChanged())
+        SetPeriodLabels();
+    else
+        UpdateRates();
     RefreshPageHeaders();
 }
 

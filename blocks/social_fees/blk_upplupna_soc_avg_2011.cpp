@@ -5,6 +5,8 @@
 
 #include "blocks/blk_accounts.h"
 #include "blocks/blk_closing_info.h"
+#include "blocks/blk_collection.h"
+#include "blocks/social_fees/blk_upplupna_soc_avg_2010.h"
 #include "blocks/social_fees/k2_note.h"
 #include "blocks/social_fees/premium_kit.h"
 #include "check/appendix_rules.h"
@@ -23,7 +25,7 @@ struct SRow
 };
 constexpr SRow kRows[] = {
     {1020, 1240, 1460, 3000, 3230, 3450, false, 17},   {1030, 1250, 1470, 3010, 3240, 3460, false, 18},
-    {1040, 1270, 1480, 3020, 3250, 3470, false, 1007}, {1050, 1280, 1490, 3030, 3260, 3480, false, 20},
+    {1040, 1270, 1480, 3020, 3250, 3470, false, 19}, {1050, 1280, 1490, 3030, 3260, 3480, false, 20},
     {1060, 1260, 1500, 3040, 3270, 3490, false, 21},   {1070, 1290, 1510, 3050, 3280, 3500, false, 22},
     {1080, 1300, 1520, 3060, 3290, 3510, false, 23},   {1090, 1310, 1530, 3070, 3300, 3520, false, 24},
     {1100, 1320, 1540, 3080, 3310, 3530, false, 0},    {1110, 1330, 1550, 3090, 3320, 3540, true, 15},
@@ -127,11 +129,22 @@ void CBlkUpplupnaSocAvg_2011::Attach(CBlkCollection* collection, int index)
                 if (accounts->KontoExists(base))
                     Long(cell) = base;
         RefreshHeaderCells();
-        // Last year's item would come from a single calendar-year form of
-        // the year before; without one it is left to be typed.
-        Num(kReversedItem).SetEmpty();
+        FetchReversedItem();
         SetPeriodLabels();
     }
+}
+
+void CBlkUpplupnaSocAvg_2011::FetchReversedItem()
+{
+    // Last year's item comes from the single older calendar-year form of
+    // the closing; without exactly one it is left to be typed.
+    Num(kReversedItem).SetEmpty();
+    CBlkCollection* blocks = GetCollection();
+    if (!blocks || blocks->GetBlockCount(kBlkSocAvg2010Type) != 1)
+        return;
+    if (auto* older = dynamic_cast<CBlkUpplupnaSocAvg_2010*>(GetBlockAt(kBlkSocAvg2010Type, 0)))
+        if (const CNum0 item = older->ItemForNextForm(); !item.IsEmpty())
+            Num(kReversedItem) = item;
 }
 
 int CBlkUpplupnaSocAvg_2011::FiscalStartYear()
@@ -149,8 +162,20 @@ bool CBlkUpplupnaSocAvg_2011::IsSecondPageInput(int cellId)
            cellId == 3660 || cellId == kReversedItem;
 }
 
+namespace
+{
+bool ClosingLocked()
+{
+    const IBlkClosingInfo* info = GetBlkClosingInfo();
+    return info && info->IsClosingLocked();
+}
+} // namespace
+
 void CBlkUpplupnaSocAvg_2011::SetPeriodLabels()
 {
+    // A locked closing keeps the captions it was locked with.
+    if (ClosingLocked())
+        return;
     const int y = FiscalStartYear();
     if (y)
     {
@@ -166,6 +191,8 @@ void CBlkUpplupnaSocAvg_2011::UpdateRates()
     Text(kK2Note).SetText(GetK2VacationPayNote());
     Text(1135).SetText("AGB, arbetare lönedelar upp till 7,5 pbb");
     Text(3115).SetText(Text(1135).GetText());
+    if (ClosingLocked())
+        return;
     if (ClosingDate().HasValue())
     {
         const int y2 = ClosingDate().GetYear();
@@ -269,7 +296,11 @@ void CBlkUpplupnaSocAvg_2011::RefreshPageHeaders()
 void CBlkUpplupnaSocAvg_2011::RefreshHeaderCells()
 {
     CFeeBlock::RefreshHeaderCells();
-    UpdateRates();
+    const IBlkClosingInfo* info = GetBlkClosingInfo();
+    if (info && info->FiscalYearChanged())
+        SetPeriodLabels();
+    else
+        UpdateRates();
     RefreshPageHeaders();
 }
 

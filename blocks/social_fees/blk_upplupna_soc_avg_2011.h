@@ -38,6 +38,7 @@ public:
 
 private:
     void BindCells();
+    void FetchReversedItem();
     void LockRateCells();
     void RefreshFirstPageLabels();
     void RefreshSecondPageLabels();

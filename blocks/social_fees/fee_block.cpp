@@ -15,6 +15,17 @@ bool& CFeeBlock::K2Accepted()
     return accepted;
 }
 
+std::vector<std::uint8_t> CFeeBlock::GetBlockHiddenSections(bool forPrint)
+{
+    if (PrintCentreRunning && forPrint)
+        return {101, 127, 255};
+    std::vector<std::uint8_t> runs;
+    for (int layout : GetLayoutList())
+        if (layout >= 0)
+            runs.push_back(255);
+    return runs;
+}
+
 CNum& CFeeBlock::Num(int id)
 {
     if (auto it = m_whole.find(id); it != m_whole.end())

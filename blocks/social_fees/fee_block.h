@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -26,6 +27,10 @@ public:
     const std::vector<std::pair<int, int>>& MissingRates() const { return m_missing; }
     // True once the user chose "Fortsätt" at the K2 question in this run.
     static bool& K2Accepted();
+    // A printout from the print centre leaves out the sections 101 and 127
+    // (the footer's prepared-by and date); otherwise every layout of the
+    // block, header and footer too, gets its own empty run.
+    std::vector<std::uint8_t> GetBlockHiddenSections(bool forPrint) override;
 
 protected:
     void BindWhole(int id, int max = 99999999);

@@ -112,3 +112,19 @@ TEST_F(BlkClosingTest, ADamagedBlockSectionFailsTheOpen)
     EXPECT_EQ(readBlocks.GetBlockCount(4), 0);
 }
 } // namespace
+
+TEST_F(BlkClosingTest, TheLinkAnswersTheClosingsLockAndFiscalYearChange)
+{
+    CBlkClosingLink link(closing, blocks);
+    closing.m_yearStart[0].Parse("2024-01-01");
+    closing.ConfirmFiscalYearDates();
+    EXPECT_FALSE(link.IsClosingLocked());
+    EXPECT_FALSE(link.FiscalYearChanged());
+    closing.m_closingLocked.SetValue(1);
+    EXPECT_TRUE(link.IsClosingLocked());
+    closing.m_closingLocked.SetValue(0);
+    closing.m_writeAccess = false;
+    EXPECT_TRUE(link.IsClosingLocked()) << "a read-only closing counts as locked";
+    closing.m_yearEnd[0].Parse("2025-06-30");
+    EXPECT_TRUE(link.FiscalYearChanged());
+}

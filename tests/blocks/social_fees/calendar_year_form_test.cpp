@@ -26,6 +26,10 @@ public:
     CPDate GetClosingDate() const override { return CPDate(2024, 12, 31); }
     CPDate GetPreviousClosingDate() const override { return CPDate(2023, 12, 31); }
     std::string GetUserName() const override { return "Anna"; }
+    bool IsClosingLocked() const override { return locked; }
+    bool FiscalYearChanged() const override { return changed; }
+    bool locked = false;
+    bool changed = false;
 };
 
 class CalendarYearFormTest : public ::testing::Test
@@ -105,6 +109,7 @@ TEST_F(CalendarYearFormTest, NewFormTakesItsYearAndRates)
     EXPECT_EQ(V(block, 1280), "0.1000");
     EXPECT_EQ(V(block, 3260), "0.1000") << "page 2 copies page 1";
     EXPECT_EQ(V(block, 1240), "#") << "white-collar TFA has no value in the rates file";
+    EXPECT_EQ(V(block, 1270), "0.0000") << "the workers' AGS of 2024, a sourced 0";
     EXPECT_EQ(block.Cells().Lookup(1240)->status, 0) << "open for typing";
     EXPECT_NE(block.Cells().Lookup(1280)->status, 0);
 }
@@ -234,4 +239,26 @@ TEST_F(CalendarYearFormTest, K2QuestionGuardsPageTwoAndTheNoteFollowsTheRegime)
     EXPECT_TRUE(block.MayEdit(3640, 0));
     EXPECT_EQ(presenter.boxes.size(), 2u);
     CFeeBlock::K2Accepted() = false;
+}
+
+TEST_F(CalendarYearFormTest, LockedClosingKeepsCaptionsAndRatesAndADateChangeRewritesThem)
+{
+    Form& block = Filled();
+    closing.locked = true;
+    closing.changed = true;
+    Type(block, Form::kUpdateRates, "N");
+    Type(block, 1280, "5");
+    Type(block, Form::kUpdateRates, "J");
+    EXPECT_EQ(V(block, 1280), "5.0000") << "no rates are fetched in a locked closing";
+    block.Text(1000).SetText("typed");
+    block.RefreshHeaderCells();
+    EXPECT_EQ(block.Text(1000).GetText(), "typed");
+    closing.locked = false;
+    block.RefreshHeaderCells();
+    EXPECT_EQ(block.Text(1000).GetText(), "2024-01-01 - 2024-12-31") << "the fiscal-year change rewrites the period";
+    EXPECT_EQ(V(block, 1280), "0.1000");
+    block.Text(1000).SetText("typed");
+    closing.changed = false;
+    block.RefreshHeaderCells();
+    EXPECT_EQ(block.Text(1000).GetText(), "typed") << "without a date change a typed period stays";
 }

@@ -25,8 +25,12 @@ public:
     CPDate GetClosingDate() const override { return closingDate; }
     CPDate GetPreviousClosingDate() const override { return previousDate; }
     std::string GetUserName() const override { return "Anna"; }
+    bool IsClosingLocked() const override { return locked; }
+    bool FiscalYearChanged() const override { return changed; }
     CPDate closingDate{2024, 12, 31};
     CPDate previousDate{2023, 12, 31};
+    bool locked = false;
+    bool changed = false;
 };
 
 class ForaTest : public ::testing::Test
@@ -331,4 +335,26 @@ TEST_F(ForaTest, ZeroSumKeepsAnOffsetFeeDebt)
     EXPECT_EQ(V(block, 2120), "0");
     EXPECT_EQ(V(block, 2160), "450");
     EXPECT_EQ(V(block, 2190), "") << "a negative pension part is no declaration item";
+}
+
+TEST_F(ForaTest, LockedClosingKeepsCaptionsAndRatesAndADateChangeRewritesThem)
+{
+    CBlkFora& block = Make();
+    closing.closingDate = CPDate(2025, 6, 30);
+    closing.previousDate = CPDate(2024, 6, 30);
+    block.ClosingDate() = closing.closingDate;
+    closing.changed = true;
+    closing.locked = true;
+    Type(block, CBlkFora::kUpdateRates, "N");
+    Type(block, 1140, "5");
+    Type(block, CBlkFora::kUpdateRates, "J");
+    EXPECT_EQ(V(block, 1140), "5.0000") << "no rates are fetched in a locked closing";
+    block.RefreshHeaderCells();
+    EXPECT_EQ(block.Text(3250).GetText(), "2024-01-01 - 2024-12-31") << "the locked captions stay";
+    EXPECT_EQ(block.Text(2310).GetText(), "År 2024");
+    closing.locked = false;
+    block.RefreshHeaderCells();
+    EXPECT_EQ(block.Text(1070).GetText(), "2025 - jun") << "the fiscal-year change rewrites the periods";
+    EXPECT_EQ(block.Text(3440).GetText(), "2025-01-01 - 2025-06-30");
+    EXPECT_EQ(block.Text(2310).GetText(), "År 2025");
 }

@@ -95,7 +95,7 @@ TEST(SocialFeeBlocks, StandardListOffersTheFormsWithTheirClasses)
     CStandardList list;
     ASSERT_TRUE(list.Load(std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/bilagor.mal",
                           CPDate(2024, 1, 1), CPDate(2024, 12, 31)));
-    for (const char* code : {"138", "124"})
+    for (const char* code : {"138", "124", "125", "116"})
     {
         const auto& entries = list.Entries();
         const auto it = std::find_if(entries.begin(), entries.end(),
@@ -106,5 +106,25 @@ TEST(SocialFeeBlocks, StandardListOffersTheFormsWithTheirClasses)
         const int type = FindBlockTypeByCode(code);
         const int index = blocks.CreateBlock(type, false, true);
         EXPECT_NE(dynamic_cast<CFeeBlock*>(blocks.GetBlockData(type, index)), nullptr) << code;
+    }
+}
+
+TEST(SocialFeeBlocks, SectionListsHaveOneRunPerLayout)
+{
+    RegisterSocialFeeBlockClasses();
+    CBlkCollection blocks;
+    // Header, the block's pages, footer.
+    for (const auto& [type, runs] : {std::pair{138, 5}, std::pair{124, 4}, std::pair{125, 5}, std::pair{116, 4},
+                                     std::pair{118, 5}, std::pair{100, 3}, std::pair{111, 3}})
+    {
+        const int index = blocks.CreateBlock(type, false, true);
+        auto* block = dynamic_cast<CBlkData2*>(blocks.GetBlockData(type, index));
+        ASSERT_NE(block, nullptr) << type;
+        EXPECT_EQ(block->GetBlockHiddenSections(false), std::vector<std::uint8_t>(runs, 255)) << type;
+        EXPECT_EQ(block->GetBlockHiddenSections(true), std::vector<std::uint8_t>(runs, 255)) << type;
+        PrintCentreRunning = true;
+        EXPECT_EQ(block->GetBlockHiddenSections(true), (std::vector<std::uint8_t>{101, 127, 255})) << type;
+        EXPECT_EQ(block->GetBlockHiddenSections(false), std::vector<std::uint8_t>(runs, 255)) << type;
+        PrintCentreRunning = false;
     }
 }

@@ -6,12 +6,16 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "blocks/blk_collection.h"
 #include "blocks/print/blk_print_source.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/social_fees/blk_fora.h"
+#include "blocks/social_fees/blk_upplupna_soc_avg_2010.h"
 #include "blocks/social_fees/blk_upplupna_soc_avg_2011.h"
+#include "blocks/social_fees/blk_upplupna_soc_avg_2011b.h"
+#include "blocks/social_fees/blk_upplupna_soc_avg_one_page.h"
 #include "blocks/social_fees/social_fee_blocks.h"
 #include "blocks/view/blk_view.h"
 #include "print/cairo_dc.h"
@@ -167,4 +171,172 @@ TEST_F(ForaWindow, CalendarYearFormShowsAndPrintsBothPages)
     // TGL 100, SAF-LO 4 500 less 5 000 paid: a pension claim of 500; page 2's 900.
     for (const char* value : {"4600", "-400", "500", "900"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+// The older forms 116 (two pages) and 118 (three pages): window and print.
+TEST_F(ForaWindow, OlderFormsShowAndPrintEveryPage)
+{
+    for (const auto& [type, pageCount, name] :
+         {std::tuple{kBlkSocAvg2010Type, 2, "fees_block_116"}, std::tuple{kBlkSocAvg2010bType, 3, "fees_block_118"}})
+    {
+        const int index = blocks.CreateBlock(type, false, true);
+        auto& block = *dynamic_cast<COldFeeForm*>(blocks.GetBlockData(type, index));
+        block.ClosingDate() = CPDate(2024, 12, 31);
+        block.RefreshHeaderCells();
+        for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+                 {1640, "N"}, {1005, "100000"}, {1105, "4,5"}, {1450, "5000"}, {2010, "20000"}, {2080, "4,5"},
+                 {1406, "0"}})
+        {
+            EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+            block.Recalculate(0, cell);
+        }
+        auto* frame = new CBlkFrame(nullptr, block);
+        ASSERT_TRUE(frame->IsBuilt()) << name;
+        frame->Show();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        EXPECT_FALSE(windowtest::SaveScreenshot(frame, name).empty());
+        frame->Destroy();
+        windowtest::ProcessEvents();
+
+        if (!testsupport::HasPdfToText())
+            continue;
+        blk_render::InstallPrintRenderer();
+        CBlkPrintSource source(block);
+        ASSERT_TRUE(source.BeginPrint(0, nullptr));
+        const std::string pdf = (fs::path(TAMRELL_SCREENSHOT_DIR) / (std::string(name) + ".pdf")).string();
+        CPdfWriter writer;
+        ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+        std::vector<std::unique_ptr<CRecordedPage>> pages;
+        for (int n = 1; n <= pageCount; ++n)
+        {
+            pages.push_back(std::make_unique<CRecordedPage>(21000, 29700));
+            cairo_t* cr = pages.back()->CreateTwipsContext();
+            CCairoDC dc(cr, CCairoDC::PaperCaps());
+            source.DrawBlockPage(dc, n, 0);
+            cairo_destroy(cr);
+            ASSERT_TRUE(writer.AddPage(pages.back().get(), -1, -1));
+        }
+        EXPECT_EQ(source.EndPrint(), 1);
+        CBlkPrintSource::SetPageRenderer(nullptr);
+        ASSERT_TRUE(writer.Close());
+        const std::string text = testsupport::PdfText(pdf);
+        const std::string squeezed = Squeezed(text);
+        for (const char* label : {"Ny bilaga finns under Skapa ny bilaga.", "Schablonberäkning upplupen skuld till FORA",
+                                  "Summa fordran avtalspens FORA deklarationspost", "Årets deklarationspost"})
+            EXPECT_NE(text.find(label), std::string::npos) << name << ": " << label << "\n" << text;
+        // SAF-LO 4 500 less 5 000 paid: a pension claim of 500; page 2's
+        // 900 on accrued wages; the declaration item 900 - 500 = 400.
+        for (const char* value : {"4500", "500", "900", "400"})
+            EXPECT_NE(squeezed.find(value), std::string::npos) << name << ": " << value << "\n" << text;
+        if (type == kBlkSocAvg2010bType)
+        {
+            EXPECT_NE(text.find("Beräkning skuld premier för avtalspension SAF-LO för arbetare"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(ForaWindow, BrokenYearFormShowsAndPrintsThreePages)
+{
+    const int index = blocks.CreateBlock(kBlkSocAvg2011bType, false, true);
+    auto& block = *dynamic_cast<CBlkUpplupnaSocAvg_2011b*>(blocks.GetBlockData(kBlkSocAvg2011bType, index));
+    block.ClosingDate() = CPDate(2025, 6, 30);
+    block.RefreshHeaderCells();
+    for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+             {1010, "N"}, {1110, "100000"}, {1330, "4,5"}, {1770, "5000"}, {3090, "40000"}, {3320, "4,5"},
+             {6170, "20000"}, {6420, "4,5"}})
+    {
+        EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+        block.Recalculate(0, cell);
+    }
+    auto* frame = new CBlkFrame(nullptr, block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "fees_block_125").empty());
+    frame->Destroy();
+    windowtest::ProcessEvents();
+
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    blk_render::InstallPrintRenderer();
+    CBlkPrintSource source(block);
+    ASSERT_TRUE(source.BeginPrint(0, nullptr));
+    const std::string pdf = (fs::path(TAMRELL_SCREENSHOT_DIR) / "fees_block_125.pdf").string();
+    CPdfWriter writer;
+    ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+    std::vector<std::unique_ptr<CRecordedPage>> pages;
+    for (int n = 1; n <= 3; ++n)
+    {
+        pages.push_back(std::make_unique<CRecordedPage>(21000, 29700));
+        cairo_t* cr = pages.back()->CreateTwipsContext();
+        CCairoDC dc(cr, CCairoDC::PaperCaps());
+        source.DrawBlockPage(dc, n, 0);
+        cairo_destroy(cr);
+        ASSERT_TRUE(writer.AddPage(pages.back().get(), -1, -1));
+    }
+    EXPECT_EQ(source.EndPrint(), 1);
+    CBlkPrintSource::SetPageRenderer(nullptr);
+    ASSERT_TRUE(writer.Close());
+    const std::string text = testsupport::PdfText(pdf);
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : {"Beräkning skuld premier Fora (årsavräkning)",
+                              "Beräkning skuld premier för avtalspension SAF-LO för arbetare",
+                              "Beräkning upplupen skuld premier Fora på upplupen lön och semesterlöneskuld",
+                              "Förändring deklarationspost, ej skattepliktiga intäkter (INK2S, INK3R, INK4)"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // SAF-LO 4 500 less 5 000 paid: a claim of 500; page 2's 1 800, page
+    // 3's 900; the declaration item 900 - 500 + 1 800 = 2 200.
+    for (const char* value : {"4500", "500", "1800", "900", "2200"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(ForaWindow, OnePageFormsShowAndPrint)
+{
+    for (const auto& [type, name] :
+         {std::pair{kBlkSocAvgFirstType, "fees_block_109"}, std::pair{kBlkSocAvgSecondType, "fees_block_109_2"}})
+    {
+        const int index = blocks.CreateBlock(type, false, true);
+        auto& block = *dynamic_cast<COnePageFeeForm*>(blocks.GetBlockData(type, index));
+        block.ClosingDate() = CPDate(2024, 12, 31);
+        for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+                 {1940, "N"}, {1003, "100000"}, {1103, "4,5"}, {1330, "4000"}, {1401, "20000"}, {1405, "4,5"}})
+        {
+            EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+            block.Recalculate(cell, cell);
+        }
+        auto* frame = new CBlkFrame(nullptr, block);
+        ASSERT_TRUE(frame->IsBuilt()) << name;
+        frame->Show();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        EXPECT_FALSE(windowtest::SaveScreenshot(frame, name).empty());
+        frame->Destroy();
+        windowtest::ProcessEvents();
+
+        if (!testsupport::HasPdfToText())
+            continue;
+        blk_render::InstallPrintRenderer();
+        CBlkPrintSource source(block);
+        ASSERT_TRUE(source.BeginPrint(0, nullptr));
+        const std::string pdf = (fs::path(TAMRELL_SCREENSHOT_DIR) / (std::string(name) + ".pdf")).string();
+        CPdfWriter writer;
+        ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+        CRecordedPage page(21000, 29700);
+        cairo_t* cr = page.CreateTwipsContext();
+        CCairoDC dc(cr, CCairoDC::PaperCaps());
+        source.DrawBlockPage(dc, 1, 0);
+        cairo_destroy(cr);
+        ASSERT_TRUE(writer.AddPage(&page, -1, -1));
+        EXPECT_EQ(source.EndPrint(), 1);
+        CBlkPrintSource::SetPageRenderer(nullptr);
+        ASSERT_TRUE(writer.Close());
+        const std::string text = testsupport::PdfText(pdf);
+        const std::string squeezed = Squeezed(text);
+        for (const char* label : {"Premier för AFA-försäkringarna och Avtalspension SAF-LO",
+                                  "Upplupna/schablonmässig beräkning av AFA-avgifter",
+                                  "Total skuld/fordran AFA-avgifter (+ skuld/- fordran)"})
+            EXPECT_NE(text.find(label), std::string::npos) << name << ": " << label << "\n" << text;
+        // SAF-LO 4 500 less 4 000 paid: 500 to pay; the accrual 900; the total 1 400.
+        for (const char* value : {"4500", "500", "900", "1400"})
+            EXPECT_NE(squeezed.find(value), std::string::npos) << name << ": " << value << "\n" << text;
+    }
 }
