@@ -428,6 +428,42 @@ FORMS = {
 }
 
 
+# The supplier-debt and accrued-interest lists.
+LISTS.update({
+    139: dict(
+        about="Body of block type 031: supplier invoices with their VAT breakdown,\n"
+              "# the import note on the top line, the total row and the page button.",
+        rows=35, label=1490, button=True, note=16010,
+        columns=[("Leverantör", "text", 1000, 0, 0),
+                 ("Fakturanummer/\nlöpnummer", "text", 1100, 0, 1150),
+                 ("Faktura-\ndatum", "text", 1800, 0, 1050),
+                 ("Betalnings-\ndag", "text", 1600, 0, 1050),
+                 ("Nettobelopp", "num", 1200, 1500, 1300),
+                 ("Momsbelopp", "num", 1300, 1510, 1200),
+                 ("Öres-\nutj.", "num", 1700, 1530, 700),
+                 ("Bruttobelopp", "num", 1400, 1520, 1300)]),
+    140: dict(
+        about="Body of block type 032: supplier invoices with the gross amount only,\n"
+              "# the total row and the page button.",
+        rows=35, label=1280, button=True,
+        columns=[("Leverantör", "text", 1000, 0, 0),
+                 ("Fakturadatum/\nnummer", "text", 1100, 0, 1800),
+                 ("Betalnings-\ndag", "text", 1400, 0, 1300),
+                 ("Bruttobelopp", "num", 1200, 1300, NUMBER_WIDTH)]),
+    142: dict(
+        about="Body of block type 034: accrued loan interest, per row the lender, the\n"
+              "# loan, the date interest runs from, the rate, the debt and the interest;\n"
+              "# the total row and the page button.",
+        rows=35, label=1610, button=True,
+        columns=[("Bank/kreditinstitut", "text", 1000, 0, 0),
+                 ("Lån nr", "text", 1100, 0, 1300),
+                 ("Upplupen\nränta fr.o.m.", "text", 1200, 0, 1300),
+                 ("Ränte-\nsats", "num", 1300, 0, 900),
+                 ("Skuldbelopp", "num", 1400, 0, 1600),
+                 ("Belopp", "num", 1500, 1600, 1400)]),
+})
+
+
 class Strings:
     def __init__(self):
         self.lines = ['string 0 ""']

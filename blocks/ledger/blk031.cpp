@@ -9,7 +9,7 @@ const CInvoicePageLayout& CBlk031::Layout()
     return layout;
 }
 
-CBlk031::CBlk031() : CImportedInvoiceBlock(kBlk031Type, Layout())
+CBlk031::CBlk031() : CVatInvoiceBlock(kBlk031Type, Layout())
 {
     SetInitialPages(1);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "blocks/ledger/imported_invoice_block.h"
+#include "blocks/ledger/vat_invoice_block.h"
 
 inline constexpr int kBlk031Type = 40;
 
 // "Leverantörsskuld m momsspec": the open supplier invoices of one account
-// with their net, VAT, öre adjustment and gross amounts.
-class CBlk031 : public CImportedInvoiceBlock
+// with their net, VAT, öre adjustment and gross amounts, filled by the
+// ledger import or typed with the VAT split of the closing year.
+class CBlk031 : public CVatInvoiceBlock
 {
 public:
     CBlk031();

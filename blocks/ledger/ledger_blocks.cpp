@@ -23,6 +23,7 @@
 #include "blocks/ledger/blk024.h"
 #include "blocks/ledger/blk024gml.h"
 #include "blocks/ledger/blk031.h"
+#include "blocks/ledger/blk032.h"
 
 namespace
 {
@@ -57,4 +58,5 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk024GmlType, &Make<CBlk024Gml>);
     RegisterBlockFactory(kBlk031Type, &Make<CBlk031>);
     RegisterBankReconciliationClasses();
+    RegisterBlockFactory(kBlk032Type, &Make<CBlk032>);
 }
