@@ -24,6 +24,7 @@
 #include "blocks/ledger/blk024gml.h"
 #include "blocks/ledger/blk031.h"
 #include "blocks/ledger/blk032.h"
+#include "blocks/ledger/blk034.h"
 
 namespace
 {
@@ -59,4 +60,5 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk031Type, &Make<CBlk031>);
     RegisterBankReconciliationClasses();
     RegisterBlockFactory(kBlk032Type, &Make<CBlk032>);
+    RegisterBlockFactory(kBlk034Type, &Make<CBlk034>);
 }

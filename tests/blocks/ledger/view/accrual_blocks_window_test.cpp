@@ -64,6 +64,9 @@ const std::vector<SBlockCase>& Cases()
          {"LevAB", "F-881", "1000,00", "250,00", "1250,00", "12,00", "1262,00"}},
         {"032", {{1000, "Lev HB"}, {1100, "2025-12-01/77"}, {1200, "830"}},
          {"Leverantör", "Bruttobelopp", "SUMMA"}, {"LevHB", "2025-12-01/77", "830,00"}},
+        {"034", {{1000, "Nordbanken"}, {1100, "L-1"}, {1400, "100000"}, {1300, "5"}, {1200, "2025-12-01"}},
+         {"Bank/kreditinstitut", "Lån nr", "Skuldbelopp", "Belopp", "SUMMA"},
+         {"Nordbanken", "L-1", "2025-12-01", "5,00", "100000,00", "425"}},
     };
     return cases;
 }
