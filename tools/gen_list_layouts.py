@@ -464,6 +464,48 @@ LISTS.update({
 })
 
 
+# The accrued social fees: the month line (group 142, hidden under K2 with a
+# calendar year), corrections, contributions on salary debts, AFA fees and
+# the TGL premium.
+SF_ACC, SF_NAME, SF_AMT, SF_X, SF_RATE, SF_PCT = (LBL, 2000), (2100, 4500), (4550, 6000), (6050, 6250), \
+    (6300, 7000), (7050, 7350)
+
+
+def fee_rows(account, name, amount, times, rate, percent, fee, count):
+    return [[("T", account + i, *SF_ACC), ("T", name + i, *SF_NAME), ("N", amount + i, *SF_AMT),
+             ("T", times + i, *SF_X), ("N", rate + i, *SF_RATE), ("T", percent + i, *SF_PCT),
+             ("N", fee + i, MID0, MID1)] for i in range(count)]
+
+
+SOCIAL_FEE_ROWS = (
+    [[("L", "Redovisning för", LBL, 2600, 142), ("T", 1000, 2600, 3800, 142), ("L", "månad", 3850, 4600, 142),
+      ("L", "belopp enligt skattedeklaration", 4600, MID0, 142), ("N", 1010, AMT0, AMT1, 142)],
+     [("L", "Rättelser och restförda avgifter", LBL, MID0)],
+     [("T", 1011, 1400, MID0), ("N", 1012, AMT0, AMT1)],
+     [("T", 1013, 1400, MID0), ("N", 1014, AMT0, AMT1)], [],
+     [("L", "Arbetsgivaravgifter på löneskulder tex semesterlöneskulder", LBL, AMT1)],
+     [("L", "Konto", *SF_ACC), ("L", "Benämning", *SF_NAME), ("L", "Belopp", *SF_AMT), ("L", "Belopp", MID0, MID1)]]
+    + fee_rows(1020, 1030, 1040, 2000, 1050, 2100, 1060, 6)
+    + [[("L", "Summa upplupna sociala avgifter  ", LBL, MID0 - 100), ("N", 1070, MID0, MID1),
+        ("N", 1080, AMT0, AMT1)], [],
+       [("L", "AFA-AVGIFTER  ", LBL, AMT1)],
+       [("L", "Konto nr  ", *SF_ACC), ("L", "Benämning", *SF_NAME), ("L", "Belopp", *SF_AMT),
+        ("L", "Belopp", MID0, MID1)]]
+    + fee_rows(1120, 1140, 1160, 2200, 1180, 2300, 1200, 10)
+    + [[("L", "Summa AFA-avgifter", LBL, MID0 - 100), ("N", 1559, MID0, MID1)],
+       [("L", "Avgår: preliminärt inbetalt", LBL, MID0 - 100), ("N", 1560, MID0, MID1)],
+       [("L", "Summa AFA-avgifter skuld/fordran", LBL, MID0 - 100), ("N", 1490, MID0, MID1),
+        ("N", 1491, AMT0, AMT1)],
+       [("N", 1240, AMT0, AMT1)], [],
+       [("L", "TGL-premie", LBL, 2600), ("N", 1530, 2600, 4000), ("L", "x", 4050, 4300),
+        ("L", "antal anställda", 4300, 5800), ("N", 1540, 5800, 6800), ("N", 1230, AMT0, AMT1)], [],
+       [("L", "SUMMA UPPLUPNA SOCIALA AVGIFTER", LBL, MID0), ("N", 1580, AMT0, AMT1)]])
+
+FORMS.update({
+    141: dict(about="Body of block type 033: the accrued social fees.", rows=SOCIAL_FEE_ROWS),
+})
+
+
 class Strings:
     def __init__(self):
         self.lines = ['string 0 ""']
@@ -479,8 +521,8 @@ class Strings:
         return self.offsets[text]
 
 
-def item(left, top, right, bottom, kind, content=0, font=0, cell=0, frame=0, display=0x0180, text=0):
-    return (f"item {left} {top} {right} {bottom} section=0 kind={kind} bg=0 content={content} font={font} "
+def item(left, top, right, bottom, kind, content=0, font=0, cell=0, frame=0, display=0x0180, text=0, section=0):
+    return (f"item {left} {top} {right} {bottom} section={section} kind={kind} bg=0 content={content} font={font} "
             f"spare=0 cell={cell} frame=0x{frame:04X} display=0x{display:04X} text={text} text2=0")
 
 
@@ -566,15 +608,20 @@ def build_form(number, table):
     top = 200
     for row in table["rows"]:
         bottom = top + 312
-        for kind, what, x0, x1 in row:
+        for part in row:
+            # A fifth field puts the part in a layout group the block shows or hides.
+            kind, what, x0, x1 = part[:4]
+            group = part[4] if len(part) > 4 else 0
             if kind == "L" and not what:
                 continue
             if kind == "L":
-                items.append(item(x0, top, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0181, strings.add(what)))
+                items.append(item(x0, top, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0181, strings.add(what), section=group))
             elif kind == "B":
-                items.append(item(x0, top + 20, x1, bottom - 20, 2, 8, 18, what, 0, 0x0082, strings.add("Gå till")))
+                items.append(item(x0, top + 20, x1, bottom - 20, 2, 8, 18, what, 0, 0x0082, strings.add("Gå till"),
+                                  section=group))
             else:
-                items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
+                items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184,
+                                  section=group))
         top = bottom + (0 if row else -156)
     head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]

@@ -24,6 +24,7 @@
 #include "blocks/ledger/blk024gml.h"
 #include "blocks/ledger/blk031.h"
 #include "blocks/ledger/blk032.h"
+#include "blocks/ledger/blk033.h"
 #include "blocks/ledger/blk034.h"
 
 namespace
@@ -61,4 +62,5 @@ void RegisterLedgerBlockClasses()
     RegisterBankReconciliationClasses();
     RegisterBlockFactory(kBlk032Type, &Make<CBlk032>);
     RegisterBlockFactory(kBlk034Type, &Make<CBlk034>);
+    RegisterBlockFactory(kBlk033Type, &Make<CBlk033>);
 }

@@ -28,3 +28,5 @@ std::string LedgerAccountName(int account)
 }
 
 int LedgerCompanyForm() { return Facts().companyForm ? Facts().companyForm() : 1; }
+
+int LedgerAccountingFramework() { return Facts().accountingFramework ? Facts().accountingFramework() : -1; }

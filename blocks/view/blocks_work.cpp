@@ -379,6 +379,10 @@ void InstallLedgerFacts()
         const int form = start ? start->GetCompanyForm() : 0;
         return form > 0 ? form : 1;
     };
+    facts.accountingFramework = []() {
+        CAppendixWork* work = GetAppendixWork();
+        return work ? work->Closing().m_framework : -1;
+    };
     SetLedgerFacts(std::move(facts));
 }
 } // namespace

@@ -67,6 +67,11 @@ const std::vector<SBlockCase>& Cases()
         {"034", {{1000, "Nordbanken"}, {1100, "L-1"}, {1400, "100000"}, {1300, "5"}, {1200, "2025-12-01"}},
          {"Bank/kreditinstitut", "Lån nr", "Skuldbelopp", "Belopp", "SUMMA"},
          {"Nordbanken", "L-1", "2025-12-01", "5,00", "100000,00", "425"}},
+        {"033", {{1000, "december"}, {1010, "52000"}, {1040, "1000"}, {1050, "31,42"}, {1160, "200000"},
+                 {1180, "0,17"}, {1530, "100"}, {1540, "3"}},
+         {"Redovisning för", "Arbetsgivaravgifter på löneskulder", "AFA-AVGIFTER", "TGL-premie",
+          "SUMMA UPPLUPNA SOCIALA AVGIFTER"},
+         {"december", "52000,00", "314,20", "52314,20", "340,00", "300,00", "52954"}},
     };
     return cases;
 }
