@@ -506,6 +506,52 @@ FORMS.update({
 })
 
 
+# The equity specification: share capital with shares and quota value, six
+# groups of account rows with their sums, the three totals and the button
+# that fills the accounts from the base-account mapping.
+EQ_ACC, EQ_NAME, EQ_SHARES, EQ_QUOTA = (LBL, 2100), (2200, 5400), (5500, 6900), (7000, 8500)
+
+
+def equity_group(heading, rows, total, label):
+    out = [[("L", "Konto nr", *EQ_ACC), ("L", heading, *EQ_NAME), ("L", "Belopp", 10300, AMT1)]]
+    out += [[("T", a, *EQ_ACC), ("T", n, *EQ_NAME), ("N", b, AMT0, AMT1)] for a, n, b in rows]
+    out += [[("L", label, LBL, MID0), ("N", total, AMT0, AMT1)], []]
+    return out
+
+
+EQUITY_ROWS = (
+    [[("C", (990, "Hämta konton"), LBL, 3200)], [],
+     [("L", "BUNDET EGET KAPITAL", LBL, MID0)],
+     [("L", "Konto nr", *EQ_ACC), ("L", "Aktiekapital", *EQ_NAME), ("L", "Antal aktier", *EQ_SHARES),
+      ("L", "Kvotvärde", *EQ_QUOTA), ("L", "Belopp", 10300, AMT1)]]
+    + [[("T", a, *EQ_ACC), ("T", a + 10, *EQ_NAME), ("N", a + 20, *EQ_SHARES), ("N", a + 30, *EQ_QUOTA),
+        ("N", a + 40, AMT0, AMT1)] for a in (1000, 1050, 1100)]
+    + [[("L", "Summa aktiekapital", LBL, EQ_NAME[1]), ("N", 1150, *EQ_SHARES), ("N", 1160, *EQ_QUOTA),
+        ("N", 1170, AMT0, AMT1)], []]
+    + equity_group("Reservfond", [(1180, 1190, 1200), (1210, 1220, 1230), (1240, 1250, 1260)], 1270,
+                   "Summa reservfond")
+    + equity_group("Uppskrivningsfond", [(1280, 1290, 1300), (1310, 1320, 1330), (1340, 1350, 1360)], 1370,
+                   "Summa uppskrivningsfond")
+    + equity_group("Övrigt bundet eget kapital", [(1380, 1390, 1400), (1410, 1420, 1430), (1440, 1450, 1460)],
+                   1470, "Summa övrigt bundet eget kapital")
+    + [[("L", "Summa bundet eget kapital", LBL, MID0), ("N", 1720, AMT0, AMT1)], [],
+       [("L", "FRITT EGET KAPITAL", LBL, MID0)]]
+    + equity_group("Dispositionsfond eller annan fri fond",
+                   [(1480, 1490, 1500), (1510, 1520, 1530), (1540, 1550, 1560)], 1570,
+                   "Summa dispositionsfond eller annan fri fond")
+    + equity_group("Balanserad vinst / ansamlad förlust",
+                   [(1580, 1590, 1600), (1610, 1620, 1630), (1615, 1625, 1635)], 1640,
+                   "Summa blanserad vinst  / ansamlad förlust")
+    + equity_group("Årets vinst / förlust", [(1650, 1660, 1670), (1680, 1690, 1700)], 1710,
+                   "Summa årets vinst / förlust")
+    + [[("L", "Summa fritt eget kapital", LBL, MID0), ("N", 1730, AMT0, AMT1)], [],
+       [("L", "Summa eget kapital", LBL, MID0), ("N", 1740, AMT0, AMT1)]])
+
+FORMS.update({
+    143: dict(about="Body of block type 035: the equity specification.", rows=EQUITY_ROWS, pitch=250),
+})
+
+
 class Strings:
     def __init__(self):
         self.lines = ['string 0 ""']
@@ -606,8 +652,10 @@ def build_form(number, table):
     strings = Strings()
     items = []
     top = 200
+    # The line pitch: a long form takes narrower lines to stay on one page.
+    pitch = table.get("pitch", 312)
     for row in table["rows"]:
-        bottom = top + 312
+        bottom = top + pitch
         for part in row:
             # A fifth field puts the part in a layout group the block shows or hides.
             kind, what, x0, x1 = part[:4]
@@ -616,13 +664,18 @@ def build_form(number, table):
                 continue
             if kind == "L":
                 items.append(item(x0, top, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0181, strings.add(what), section=group))
+            elif kind == "C":
+                # A command button with its own caption: what is (cell, caption).
+                cell, caption = what
+                items.append(item(x0, top + 20, x1, bottom - 20, 2, 8, 18, cell, 0, 0x0082, strings.add(caption),
+                                  section=group))
             elif kind == "B":
                 items.append(item(x0, top + 20, x1, bottom - 20, 2, 8, 18, what, 0, 0x0082, strings.add("Gå till"),
                                   section=group))
             else:
                 items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184,
                                   section=group))
-        top = bottom + (0 if row else -156)
+        top = bottom + (0 if row else -pitch // 2)
     head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"

@@ -26,6 +26,7 @@
 #include "blocks/ledger/blk032.h"
 #include "blocks/ledger/blk033.h"
 #include "blocks/ledger/blk034.h"
+#include "blocks/ledger/blk035.h"
 
 namespace
 {
@@ -63,4 +64,5 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk032Type, &Make<CBlk032>);
     RegisterBlockFactory(kBlk034Type, &Make<CBlk034>);
     RegisterBlockFactory(kBlk033Type, &Make<CBlk033>);
+    RegisterBlockFactory(kBlk035Type, &Make<CBlk035>);
 }

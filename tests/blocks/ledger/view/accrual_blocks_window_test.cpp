@@ -72,6 +72,9 @@ const std::vector<SBlockCase>& Cases()
          {"Redovisning för", "Arbetsgivaravgifter på löneskulder", "AFA-AVGIFTER", "TGL-premie",
           "SUMMA UPPLUPNA SOCIALA AVGIFTER"},
          {"december", "52000,00", "314,20", "52314,20", "340,00", "300,00", "52954"}},
+        {"035", {{1020, "1000"}, {1030, "100"}, {1040, "100000"}, {1600, "50000"}, {1670, "-20000"}},
+         {"Aktiekapital", "Reservfond", "Balanserad vinst / ansamlad förlust", "Summa eget kapital"},
+         {"1000", "100,00", "100000,00", "50000,00", "-20000,00", "30000,00", "130000,00"}},
     };
     return cases;
 }
