@@ -552,6 +552,24 @@ FORMS.update({
 })
 
 
+# Work in progress: its two accounts above the list of projects.
+LEAD_PITCH = 340
+LISTS.update({
+    146: dict(
+        about="Body of block type 038: work in progress per project, the accounts of\n"
+              "# the work and the advances above it and the SUMMA row.",
+        rows=33, label=0, button=False, total_caption="SUMMA",
+        lead=[[("L", "Konto för pågående arbete:", LBL, 4000), ("T", 1000, 4000, 5000)],
+              [("L", "Konto för förskott:", LBL, 4000), ("T", 1010, 4000, 5000)]],
+        columns=[("Projektnr/benämning", "text", 1020, 0, 0),
+                 ("Använt\nmaterial", "num", 1120, 1620, 1400),
+                 ("Nedlagt\narbete", "num", 1220, 1630, 1400),
+                 ("Indirekta\nkostnader", "num", 1320, 1640, 1400),
+                 ("Summa\n  pågående  arb.", "num", 1420, 1650, 1500),
+                 ("Fakturerade\nförskott", "num", 1520, 1660, 1400)]),
+})
+
+
 class Strings:
     def __init__(self):
         self.lines = ['string 0 ""']
@@ -591,6 +609,16 @@ def build(number, table):
     spans = place(columns)
     items = []
     dy = NOTE_HEIGHT if table.get("note") or table.get("notice") else 0
+    for k, row in enumerate(table.get("lead", [])):
+        # Lines above the table (label and text cells as in the forms).
+        top = 113 + k * LEAD_PITCH
+        for kind, what, x0, x1 in row:
+            if kind == "L":
+                items.append(item(x0, top, x1, top + LEAD_PITCH - 40, 1, 1, 18, 0, 0x8000, 0x0181,
+                                  strings.add(what)))
+            else:
+                items.append(item(x0, top, x1, top + LEAD_PITCH - 40, 1, 2, 18, what, 0x8200, 0x0181))
+        dy = (k + 1) * LEAD_PITCH + 113
     if table.get("note"):
         # The import note on the top line, bold, across the page.
         items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 4, 19, table["note"], 0x4000, 0x0181))

@@ -27,6 +27,7 @@
 #include "blocks/ledger/blk033.h"
 #include "blocks/ledger/blk034.h"
 #include "blocks/ledger/blk035.h"
+#include "blocks/ledger/blk038.h"
 
 namespace
 {
@@ -65,4 +66,5 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk034Type, &Make<CBlk034>);
     RegisterBlockFactory(kBlk033Type, &Make<CBlk033>);
     RegisterBlockFactory(kBlk035Type, &Make<CBlk035>);
+    RegisterBlockFactory(kBlk038Type, &Make<CBlk038>);
 }

@@ -75,6 +75,9 @@ const std::vector<SBlockCase>& Cases()
         {"035", {{1020, "1000"}, {1030, "100"}, {1040, "100000"}, {1600, "50000"}, {1670, "-20000"}},
          {"Aktiekapital", "Reservfond", "Balanserad vinst / ansamlad förlust", "Summa eget kapital"},
          {"1000", "100,00", "100000,00", "50000,00", "-20000,00", "30000,00", "130000,00"}},
+        {"038", {{1020, "P-1 Tak"}, {1120, "100"}, {1220, "200"}, {1320, "50"}, {1520, "120"}},
+         {"Konto för pågående arbete:", "Konto för förskott:", "Projektnr/benämning", "SUMMA"},
+         {"P-1Tak", "100,00", "200,00", "50,00", "350,00", "120,00"}},
     };
     return cases;
 }
