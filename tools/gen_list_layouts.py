@@ -570,6 +570,76 @@ LISTS.update({
 })
 
 
+# The changes in equity: five (051) or six (053) amount columns right of the
+# row labels, each row one line.
+EQC = [(4300, 5650), (5700, 7050), (7100, 8450), (8500, 9800), (9850, AMT1)]
+
+
+def columns_row(label, cells, spans, kind="N"):
+    row = [("L", label, LBL, spans[0][0] - 50)] if label else []
+    return row + [(kind, cell, x0, x1) for cell, (x0, x1) in zip(cells, spans) if cell]
+
+
+COMPANY_EQUITY_ROWS = (
+    [[("L", w, x0, x1) for w, (x0, x1) in zip(["Aktiekapital", "Överkursfond", "Uppskrivnings-", "Reservfond",
+                                                "Balanserad"], EQC)],
+     [("L", w, x0, x1) for w, (x0, x1) in zip(["", "", "fond", "", "vinst/förlust"], EQC) if w],
+     columns_row("Konto:", [1000, 1010, 1020, 1030, 1040], EQC, "T"),
+     columns_row("Vid årets början", [1050, 1060, 1070, 1080, 1090], EQC),
+     columns_row("Nedsättning av aktiekapital", [1100], EQC),
+     # Received contributions are unrestricted equity: the retained-earnings column.
+     columns_row("Aktieägartillskott, erhållna", [0, 0, 0, 0, 1110], EQC),
+     [("L", "Nyemission till", LBL, 2500), ("N", 1120, 2500, 3300), ("L", "% av pari", 3350, 4250),
+      ("N", 1130, *EQC[0]), ("N", 1140, *EQC[1])],
+     columns_row("Fondemission", [1150, 1160, 1170, 1180, 1190], EQC),
+     columns_row("Uppskrivningsfond, avsättning", [0, 0, 1200, 0, 1210], EQC),
+     columns_row("Uppskrivningsfond, upplösning", [0, 0, 1220, 0, 1230], EQC),
+     columns_row("Avsättning till reservfond", [0, 0, 0, 1240, 1250], EQC),
+     columns_row("Utdelning", [0, 0, 0, 0, 1260], EQC),
+     columns_row("Återbetalning av aktieägartillskott", [0, 0, 0, 0, 1270], EQC),
+     columns_row("Förlusttäckning från fonder", [0, 1280, 1290, 1300, 1310], EQC),
+     columns_row("Årets resultat", [0, 0, 0, 0, 1320], EQC),
+     columns_row("Vid årets slut", [1330, 1340, 1350, 1360, 1370], EQC), [],
+     [("L", "Sammanställning av Eget Kapital", LBL, MID0)],
+     [("L", "Konto nr", 5000, 6300), ("L", "Saldo", 7000, 8400), ("L", "Saldo föregående år", 8800, AMT1)],
+     [("L", "Bundet eget kapital", LBL, MID0)]]
+    + [[("L", label, 1400, 5000), ("T", a, 5000, 6300), ("N", a + 10, 6500, 8400), ("N", a + 20, 8800, AMT1)]
+       for label, a in [("Aktiekapital", 1380), ("Överkursfond", 1410), ("Uppskrivningsfond", 1440),
+                        ("Reservfond", 1470)]]
+    + [[("L", "Totalt bundet eget kapital", 1400, 6300), ("N", 1510, 6500, 8400), ("N", 1520, 8800, AMT1)],
+       [("L", "Fritt eget kapital", LBL, MID0)]]
+    + [[("L", label, 1400, 5000), ("T", a, 5000, 6300), ("N", a + 10, 6500, 8400), ("N", a + 20, 8800, AMT1)]
+       for label, a in [("Balanserad vinst eller förlust", 1530), ("Erhållna/lämnade koncernbidrag", 1560),
+                        ("Erhållna aktieägartillskott", 1590), ("Vinst eller förlust från föregående år", 1620),
+                        ("Årets resultat", 1650)]]
+    + [[("L", "Totalt fritt eget kapital", 1400, 6300), ("N", 1690, 6500, 8400), ("N", 1700, 8800, AMT1)],
+       [("L", "Totalt eget kapital", LBL, 6300), ("N", 1720, 6500, 8400), ("N", 1730, 8800, AMT1)]])
+
+EQA = [(3300, 4550), (4600, 5850), (5900, 7150), (7200, 8450), (8500, 9750), (9800, AMT1)]
+ASSOCIATION_EQUITY_ROWS = (
+    [[("L", w, x0, x1) for w, (x0, x1) in zip(["Inbetalda", "Reservfond", "Övr bundna", "Balanserat", "Årets",
+                                                "Totalt"], EQA)],
+     [("L", w, x0, x1) for w, (x0, x1) in zip(["insatser", "", "reserver", "resultat", "resultat", ""], EQA) if w],
+     columns_row("Konto:", [1000, 1010, 1020, 1030, 1040], EQA, "T"),
+     columns_row("Vid årets början", [1060, 1070, 1080, 1090, 1100, 1110], EQA),
+     columns_row("Förändring av insatskapital", [1120, 1125, 1130, 1140, 1145, 1150], EQA),
+     columns_row("Disposition av fg års resultat", [1160, 1170, 1180, 1190, 1195, 1200], EQA),
+     columns_row("Utdelning", [1210, 1215, 1220, 1230, 1235, 1240], EQA),
+     columns_row("Årets resultat", [1250, 1255, 1260, 1265, 1270, 1280], EQA),
+     columns_row("Belopp vid årets utgång", [1290, 1300, 1310, 1320, 1330, 1340], EQA), [],
+     [("L", "Specifikation delägare:", LBL, MID0)],
+     [("L", "Namn", LBL, 5000), ("L", "Inbetald insats", 6000, 8000), ("L", "Del av rörelsen i %", 8500, AMT1)]]
+    + [[("T", 1350 + r, LBL, 5800), ("N", 1380 + r, 6000, 8000), ("N", 1400 + r, 8500, AMT1)] for r in range(10)]
+    + [[("L", "Totalt", LBL, 5800), ("N", 1650, 6000, 8000), ("N", 1660, 8500, AMT1)]])
+
+FORMS.update({
+    167: dict(about="Body of block type 051: changes in equity of a limited company.", rows=COMPANY_EQUITY_ROWS,
+              pitch=290),
+    169: dict(about="Body of block type 053: changes in equity of an economic association.",
+              rows=ASSOCIATION_EQUITY_ROWS),
+})
+
+
 class Strings:
     def __init__(self):
         self.lines = ['string 0 ""']

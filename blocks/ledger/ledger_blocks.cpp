@@ -28,6 +28,8 @@
 #include "blocks/ledger/blk034.h"
 #include "blocks/ledger/blk035.h"
 #include "blocks/ledger/blk038.h"
+#include "blocks/ledger/blk051.h"
+#include "blocks/ledger/blk053.h"
 
 namespace
 {
@@ -67,4 +69,6 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk033Type, &Make<CBlk033>);
     RegisterBlockFactory(kBlk035Type, &Make<CBlk035>);
     RegisterBlockFactory(kBlk038Type, &Make<CBlk038>);
+    RegisterBlockFactory(kBlk051Type, &Make<CBlk051>);
+    RegisterBlockFactory(kBlk053Type, &Make<CBlk053>);
 }

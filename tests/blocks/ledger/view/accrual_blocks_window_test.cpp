@@ -78,6 +78,13 @@ const std::vector<SBlockCase>& Cases()
         {"038", {{1020, "P-1 Tak"}, {1120, "100"}, {1220, "200"}, {1320, "50"}, {1520, "120"}},
          {"Konto för pågående arbete:", "Konto för förskott:", "Projektnr/benämning", "SUMMA"},
          {"P-1Tak", "100,00", "200,00", "50,00", "350,00", "120,00"}},
+        {"051", {{1050, "100000"}, {1090, "300000"}, {1110, "40000"}, {1320, "80000"}, {1390, "7"}},
+         {"Aktiekapital", "Aktieägartillskott, erhållna", "Vid årets slut", "Sammanställning av Eget Kapital",
+          "Totalt eget kapital"},
+         {"100000,00", "40000,00", "80000,00", "420000,00"}},
+        {"053", {{1060, "5000"}, {1230, "-200"}, {1350, "Anna"}, {1380, "1"}, {1381, "2"}},
+         {"Inbetalda", "Utdelning", "Specifikation delägare:", "Del av rörelsen i %"},
+         {"5000,00", "-200,00", "4800,00", "Anna", "33,33", "66,67", "100,00"}},
     };
     return cases;
 }
