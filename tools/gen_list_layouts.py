@@ -640,6 +640,21 @@ FORMS.update({
 })
 
 
+# The partners' capital accounts.
+LISTS.update({
+    168: dict(
+        about="Body of block type 052: the partners' capital accounts, 20 rows, the\n"
+              "# SUMMA row and the button that proposes the amounts from the ledger.",
+        rows=20, label=0, button=False, total_caption="SUMMA", command=(990, "Föreslå"),
+        columns=[("Namn", "text", 1000, 0, 0),
+                 ("Ingående\nsaldo", "num", 1100, 1600, 1500),
+                 ("Insättningar/\nUttag", "num", 1200, 1610, 1500),
+                 ("Egenavgifter/\nAvsättning", "num", 1300, 1620, 1500),
+                 ("Redovisat\nresultat", "num", 1400, 1630, 1500),
+                 ("Utgående\nsaldo", "num", 1500, 1640, 1500)]),
+})
+
+
 class Strings:
     def __init__(self):
         self.lines = ['string 0 ""']
@@ -741,6 +756,10 @@ def build(number, table):
             items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 18, total, 0x4000, 0x0184))
     if table.get("button"):
         items.append(item(9840, at(1605), 11175, at(2010), 2, 8, 18, 300, 0, 0x0082, strings.add("Lägg till sida")))
+    if table.get("command"):
+        # A command of the block under the table: (cell, caption).
+        cell, caption = table["command"]
+        items.append(item(9840, at(1605), 11175, at(2010), 2, 8, 18, cell, 0, 0x0082, strings.add(caption)))
     head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"

@@ -29,6 +29,7 @@
 #include "blocks/ledger/blk035.h"
 #include "blocks/ledger/blk038.h"
 #include "blocks/ledger/blk051.h"
+#include "blocks/ledger/blk052.h"
 #include "blocks/ledger/blk053.h"
 
 namespace
@@ -71,4 +72,5 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk038Type, &Make<CBlk038>);
     RegisterBlockFactory(kBlk051Type, &Make<CBlk051>);
     RegisterBlockFactory(kBlk053Type, &Make<CBlk053>);
+    RegisterBlockFactory(kBlk052Type, &Make<CBlk052>);
 }

@@ -82,6 +82,8 @@ const std::vector<SBlockCase>& Cases()
          {"Aktiekapital", "Aktieägartillskott, erhållna", "Vid årets slut", "Sammanställning av Eget Kapital",
           "Totalt eget kapital"},
          {"100000,00", "40000,00", "80000,00", "420000,00"}},
+        {"052", {{1000, "Anna Berg"}, {1100, "50000"}, {1200, "-20000"}, {1400, "60000"}},
+         {"Namn", "Ingående", "Redovisat", "SUMMA"}, {"AnnaBerg", "50000,00", "-20000,00", "60000,00", "90000,00"}},
         {"053", {{1060, "5000"}, {1230, "-200"}, {1350, "Anna"}, {1380, "1"}, {1381, "2"}},
          {"Inbetalda", "Utdelning", "Specifikation delägare:", "Del av rörelsen i %"},
          {"5000,00", "-200,00", "4800,00", "Anna", "33,33", "66,67", "100,00"}},
