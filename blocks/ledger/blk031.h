@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "blocks/ledger/vat_invoice_block.h"
 
 inline constexpr int kBlk031Type = 40;
@@ -14,11 +17,18 @@ public:
     static const CInvoicePageLayout& Layout();
 
     // One invoice of the ledger import at the running row number `row`. True
-    // when the row went one line down past a carried row.
+    // when the row went one line down past a carried row. An invoice whose
+    // amount or text does not fit its cell is not written (never cut): it is
+    // listed, and the list is shown when the import finishes.
     bool ImportInvoiceRow(int row, const std::string& supplier, const std::string& invoiceNumber,
                           const CPDate& invoiceDate, const CPDate& paymentDay, const CNum& net, const CNum& vat,
                           const CNum& adjustment, const CNum& gross);
     void SetImportedFromLedger(bool imported) { SetImportMarker(imported); }
     bool IsImportedFromLedger() const { return HasImportMarker(); }
-    void RecalcImportedTotals() { FinishImportedRows(); }
+    void RecalcImportedTotals();
+    // The invoices the import could not write, as "supplier invoice-number".
+    const std::vector<std::string>& RefusedImportRows() const { return m_refused; }
+
+private:
+    std::vector<std::string> m_refused;
 };

@@ -290,3 +290,23 @@ TEST_F(SupplierInvoiceTest, RecordsReadBackByteForByte)
     ASSERT_TRUE(copy.WriteBlocks(again));
     EXPECT_EQ(out.Data(), again.Data());
 }
+
+TEST_F(SupplierInvoiceTest, AnImportedInvoiceThatDoesNotFitIsRefusedAndNamed)
+{
+    auto& block = Make<CBlk031>(kBlk031Type, 2025);
+    EXPECT_FALSE(block.ImportInvoiceRow(0, "Stor AB", "F-1", CPDate(2025, 11, 3), CPDate(EDateInit::Unset),
+                                        Kr(""), Kr(""), Kr(""), Kr("100000000")));
+    EXPECT_FALSE(block.ImportInvoiceRow(1, "Lev AB", "F-2-med-ett-mycket-langt-nummer", CPDate(2025, 11, 3),
+                                        CPDate(EDateInit::Unset), Kr(""), Kr(""), Kr(""), Kr("10")));
+    EXPECT_FALSE(block.ImportInvoiceRow(2, "Åsa Öberg", "F-3", CPDate(2025, 11, 3), CPDate(EDateInit::Unset),
+                                        Kr(""), Kr(""), Kr(""), Kr("99999999")));
+    EXPECT_EQ(block.PageAt(0).party[0].GetText(), "") << "nothing of it is written";
+    EXPECT_TRUE(block.PageAt(0).gross[0].IsEmpty());
+    EXPECT_EQ(block.PageAt(0).party[2].GetText(), "Åsa Öberg") << "the limit itself fits";
+    block.SetImportedFromLedger(true);
+    block.RecalcImportedTotals();
+    EXPECT_EQ(T(block.GetReconcileAmount()), "99999999.00");
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("Stor AB F-1"), std::string::npos) << presenter.boxes[0].text;
+    EXPECT_NE(presenter.boxes[0].text.find("Lev AB F-2"), std::string::npos) << presenter.boxes[0].text;
+}
