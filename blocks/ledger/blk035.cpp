@@ -244,6 +244,8 @@ void CBlk035::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& con
         AddBilageSaldoDiffCheck(list, *self);
 }
 
+void CBlk035::UpgradeAfterRead(int /*flag*/) { Sum(); }
+
 void CBlk035::Clear()
 {
     CBlkData2::Clear();

@@ -41,6 +41,9 @@ public:
     int CollectBookingProposals(BookingProposals& out) override;
     void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
     void Clear() override;
+    // After reading, the sums only: an amount typed over a balance is kept
+    // (a full recalculation would put the balance back).
+    void UpgradeAfterRead(int flag) override;
 
     CNum& Amount(int id);
     CBlkLongE& Account(int id);

@@ -166,6 +166,7 @@ TEST_F(EquitySpecTest, RecordsReadBackByteForByte)
     Type(block, 1000, "2081");
     Type(block, 1020, "1000");
     Type(block, 1615, "2091");
+    Type(block, 1635, "45000"); // typed over the balance of 2091
     CBlkWriter out;
     ASSERT_TRUE(blocks.WriteBlocks(out));
     CBlkCollection copy;
@@ -173,7 +174,8 @@ TEST_F(EquitySpecTest, RecordsReadBackByteForByte)
     ASSERT_TRUE(copy.ReadBlocks(in, 280));
     auto* read = dynamic_cast<CBlk035*>(copy.GetBlockData(kBlk035Type, 0));
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(T(read->Amount(1740)), "150000.00");
+    EXPECT_EQ(T(read->Amount(1635)), "45000.00") << "a typed amount survives reopening";
+    EXPECT_EQ(T(read->Amount(1740)), "145000.00");
     EXPECT_EQ(T(read->Amount(1020)), "1000");
     CBlkWriter again;
     ASSERT_TRUE(copy.WriteBlocks(again));
