@@ -23,7 +23,11 @@ const CColumnPageDef& CBlk034::PageDef()
     return def;
 }
 
-CBlk034::CBlk034() : CColumnListBlock(kBlk034Type, PageDef()) {}
+CBlk034::CBlk034() : CColumnListBlock(kBlk034Type, PageDef())
+{
+    // The first page was made by the base, without its links.
+    RowInfo().SetSize(GetPageCount() * kLedgerRowsPerPage, true);
+}
 
 CNum0 CBlk034::Interest(const CNum& debt, const CNum& rate, const CPDate& from, const CPDate& to)
 {
@@ -70,6 +74,15 @@ void CBlk034::Recalculate(int calcKey, int cellId)
             total += page.NumAt(kInterest, i);
         *page.Num(kTotal) = total;
     }
+}
+
+std::unique_ptr<CBlkVariabler> CBlk034::CreatePage()
+{
+    const int pages = GetPageCount() + 1;
+    RowInfo().SetSize(pages * kLedgerRowsPerPage, true);
+    for (int p = 1; p < pages; ++p)
+        RowInfo().Reserve(p * kLedgerRowsPerPage); // only a free one changes
+    return CColumnListBlock::CreatePage();
 }
 
 void CBlk034::ClearPageValues(CColumnPage& page)

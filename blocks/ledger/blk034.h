@@ -32,6 +32,9 @@ public:
     // The loans stay for the next year; dates, rates, debts and interest go.
     void ClearPageValues(CColumnPage& page) override;
     void Clear() override;
+    // A page comes with 35 row links of its own; its carried row's link is
+    // taken, so that no sub-appendix lands on it.
+    std::unique_ptr<CBlkVariabler> CreatePage() override;
 
 private:
     mutable CBlkRowTable m_rowTables[2];

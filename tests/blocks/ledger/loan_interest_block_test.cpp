@@ -170,3 +170,21 @@ TEST_F(LoanInterestTest, RecordsReadBackByteForByte)
     ASSERT_TRUE(copy.WriteBlocks(again));
     EXPECT_EQ(out.Data(), again.Data());
 }
+
+TEST_F(LoanInterestTest, SubAppendicesGetRowsButNeverACarriedRow)
+{
+    EXPECT_EQ(Make().RowInfo().GetCount(), 35);
+    CBlk034& block = Make(2);
+    ASSERT_EQ(block.RowInfo().GetCount(), 70);
+    EXPECT_TRUE(block.RowInfo().IsUsed(35)) << "page 1's carried row";
+    EXPECT_FALSE(block.RowInfo().IsUsed(36));
+    // 35 children fill page 0; the 36th goes past the carried row.
+    for (int id = 1; id <= 36; ++id)
+        ASSERT_TRUE(block.MayLinkChild(99, id, id)) << id;
+    EXPECT_EQ(block.RowInfo().Find(99, 35), 34);
+    EXPECT_EQ(block.RowInfo().Find(99, 36), 36);
+    block.AddPage(false);
+    EXPECT_EQ(block.RowInfo().GetCount(), 105);
+    EXPECT_EQ(block.RowInfo().Find(99, 1), 0) << "the links stay";
+    EXPECT_TRUE(block.RowInfo().IsUsed(70));
+}
