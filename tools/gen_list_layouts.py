@@ -470,6 +470,233 @@ FORMS = {
 }
 
 
+# The supplier-debt and accrued-interest lists.
+LISTS.update({
+    139: dict(
+        about="Body of block type 031: supplier invoices with their VAT breakdown,\n"
+              "# the import note on the top line, the total row and the page button.",
+        rows=35, label=1490, button=True, note=16010,
+        columns=[("Leverantör", "text", 1000, 0, 0),
+                 ("Fakturanummer/\nlöpnummer", "text", 1100, 0, 1150),
+                 ("Faktura-\ndatum", "text", 1800, 0, 1050),
+                 ("Betalnings-\ndag", "text", 1600, 0, 1050),
+                 ("Nettobelopp", "num", 1200, 1500, 1300),
+                 ("Momsbelopp", "num", 1300, 1510, 1200),
+                 ("Öres-\nutj.", "num", 1700, 1530, 700),
+                 ("Bruttobelopp", "num", 1400, 1520, 1300)]),
+    140: dict(
+        about="Body of block type 032: supplier invoices with the gross amount only,\n"
+              "# the total row and the page button.",
+        rows=35, label=1280, button=True,
+        columns=[("Leverantör", "text", 1000, 0, 0),
+                 ("Fakturadatum/\nnummer", "text", 1100, 0, 1800),
+                 ("Betalnings-\ndag", "text", 1400, 0, 1300),
+                 ("Bruttobelopp", "num", 1200, 1300, NUMBER_WIDTH)]),
+    142: dict(
+        about="Body of block type 034: accrued loan interest, per row the lender, the\n"
+              "# loan, the date interest runs from, the rate, the debt and the interest;\n"
+              "# the total row and the page button.",
+        rows=35, label=1610, button=True,
+        columns=[("Bank/kreditinstitut", "text", 1000, 0, 0),
+                 ("Lån nr", "text", 1100, 0, 1300),
+                 ("Upplupen\nränta fr.o.m.", "text", 1200, 0, 1300),
+                 ("Ränte-\nsats", "num", 1300, 0, 900),
+                 ("Skuldbelopp", "num", 1400, 0, 1600),
+                 ("Belopp", "num", 1500, 1600, 1400)]),
+})
+
+
+# The accrued social fees: the month line (group 142, hidden under K2 with a
+# calendar year), corrections, contributions on salary debts, AFA fees and
+# the TGL premium.
+SF_ACC, SF_NAME, SF_AMT, SF_X, SF_RATE, SF_PCT = (LBL, 2000), (2100, 4500), (4550, 6000), (6050, 6250), \
+    (6300, 7000), (7050, 7350)
+
+
+def fee_rows(account, name, amount, times, rate, percent, fee, count):
+    return [[("T", account + i, *SF_ACC), ("T", name + i, *SF_NAME), ("N", amount + i, *SF_AMT),
+             ("T", times + i, *SF_X), ("N", rate + i, *SF_RATE), ("T", percent + i, *SF_PCT),
+             ("N", fee + i, MID0, MID1)] for i in range(count)]
+
+
+SOCIAL_FEE_ROWS = (
+    [[("L", "Redovisning för", LBL, 2600, 142), ("T", 1000, 2600, 3800, 142), ("L", "månad", 3850, 4600, 142),
+      ("L", "belopp enligt skattedeklaration", 4600, MID0, 142), ("N", 1010, AMT0, AMT1, 142)],
+     [("L", "Rättelser och restförda avgifter", LBL, MID0)],
+     [("T", 1011, 1400, MID0), ("N", 1012, AMT0, AMT1)],
+     [("T", 1013, 1400, MID0), ("N", 1014, AMT0, AMT1)], [],
+     [("L", "Arbetsgivaravgifter på löneskulder tex semesterlöneskulder", LBL, AMT1)],
+     [("L", "Konto", *SF_ACC), ("L", "Benämning", *SF_NAME), ("L", "Belopp", *SF_AMT), ("L", "Belopp", MID0, MID1)]]
+    + fee_rows(1020, 1030, 1040, 2000, 1050, 2100, 1060, 6)
+    + [[("L", "Summa upplupna sociala avgifter  ", LBL, MID0 - 100), ("N", 1070, MID0, MID1),
+        ("N", 1080, AMT0, AMT1)], [],
+       [("L", "AFA-AVGIFTER  ", LBL, AMT1)],
+       [("L", "Konto nr  ", *SF_ACC), ("L", "Benämning", *SF_NAME), ("L", "Belopp", *SF_AMT),
+        ("L", "Belopp", MID0, MID1)]]
+    + fee_rows(1120, 1140, 1160, 2200, 1180, 2300, 1200, 10)
+    + [[("L", "Summa AFA-avgifter", LBL, MID0 - 100), ("N", 1559, MID0, MID1)],
+       [("L", "Avgår: preliminärt inbetalt", LBL, MID0 - 100), ("N", 1560, MID0, MID1)],
+       [("L", "Summa AFA-avgifter skuld/fordran", LBL, MID0 - 100), ("N", 1490, MID0, MID1),
+        ("N", 1491, AMT0, AMT1)],
+       [("N", 1240, AMT0, AMT1)], [],
+       [("L", "TGL-premie", LBL, 2600), ("N", 1530, 2600, 4000), ("L", "x", 4050, 4300),
+        ("L", "antal anställda", 4300, 5800), ("N", 1540, 5800, 6800), ("N", 1230, AMT0, AMT1)], [],
+       [("L", "SUMMA UPPLUPNA SOCIALA AVGIFTER", LBL, MID0), ("N", 1580, AMT0, AMT1)]])
+
+FORMS.update({
+    141: dict(about="Body of block type 033: the accrued social fees.", rows=SOCIAL_FEE_ROWS),
+})
+
+
+# The equity specification: share capital with shares and quota value, six
+# groups of account rows with their sums, the three totals and the button
+# that fills the accounts from the base-account mapping.
+EQ_ACC, EQ_NAME, EQ_SHARES, EQ_QUOTA = (LBL, 2100), (2200, 5400), (5500, 6900), (7000, 8500)
+
+
+def equity_group(heading, rows, total, label):
+    out = [[("L", "Konto nr", *EQ_ACC), ("L", heading, *EQ_NAME), ("L", "Belopp", 10300, AMT1)]]
+    out += [[("T", a, *EQ_ACC), ("T", n, *EQ_NAME), ("N", b, AMT0, AMT1)] for a, n, b in rows]
+    out += [[("L", label, LBL, MID0), ("N", total, AMT0, AMT1)], []]
+    return out
+
+
+EQUITY_ROWS = (
+    [[("C", (990, "Hämta konton"), LBL, 3200)], [],
+     [("L", "BUNDET EGET KAPITAL", LBL, MID0)],
+     [("L", "Konto nr", *EQ_ACC), ("L", "Aktiekapital", *EQ_NAME), ("L", "Antal aktier", *EQ_SHARES),
+      ("L", "Kvotvärde", *EQ_QUOTA), ("L", "Belopp", 10300, AMT1)]]
+    + [[("T", a, *EQ_ACC), ("T", a + 10, *EQ_NAME), ("N", a + 20, *EQ_SHARES), ("N", a + 30, *EQ_QUOTA),
+        ("N", a + 40, AMT0, AMT1)] for a in (1000, 1050, 1100)]
+    + [[("L", "Summa aktiekapital", LBL, EQ_NAME[1]), ("N", 1150, *EQ_SHARES), ("N", 1160, *EQ_QUOTA),
+        ("N", 1170, AMT0, AMT1)], []]
+    + equity_group("Reservfond", [(1180, 1190, 1200), (1210, 1220, 1230), (1240, 1250, 1260)], 1270,
+                   "Summa reservfond")
+    + equity_group("Uppskrivningsfond", [(1280, 1290, 1300), (1310, 1320, 1330), (1340, 1350, 1360)], 1370,
+                   "Summa uppskrivningsfond")
+    + equity_group("Övrigt bundet eget kapital", [(1380, 1390, 1400), (1410, 1420, 1430), (1440, 1450, 1460)],
+                   1470, "Summa övrigt bundet eget kapital")
+    + [[("L", "Summa bundet eget kapital", LBL, MID0), ("N", 1720, AMT0, AMT1)], [],
+       [("L", "FRITT EGET KAPITAL", LBL, MID0)]]
+    + equity_group("Dispositionsfond eller annan fri fond",
+                   [(1480, 1490, 1500), (1510, 1520, 1530), (1540, 1550, 1560)], 1570,
+                   "Summa dispositionsfond eller annan fri fond")
+    + equity_group("Balanserad vinst / ansamlad förlust",
+                   [(1580, 1590, 1600), (1610, 1620, 1630), (1615, 1625, 1635)], 1640,
+                   "Summa blanserad vinst  / ansamlad förlust")
+    + equity_group("Årets vinst / förlust", [(1650, 1660, 1670), (1680, 1690, 1700)], 1710,
+                   "Summa årets vinst / förlust")
+    + [[("L", "Summa fritt eget kapital", LBL, MID0), ("N", 1730, AMT0, AMT1)], [],
+       [("L", "Summa eget kapital", LBL, MID0), ("N", 1740, AMT0, AMT1)]])
+
+FORMS.update({
+    143: dict(about="Body of block type 035: the equity specification.", rows=EQUITY_ROWS, pitch=250),
+})
+
+
+# Work in progress: its two accounts above the list of projects.
+LEAD_PITCH = 340
+LISTS.update({
+    146: dict(
+        about="Body of block type 038: work in progress per project, the accounts of\n"
+              "# the work and the advances above it and the SUMMA row.",
+        rows=33, label=0, button=False, total_caption="SUMMA",
+        lead=[[("L", "Konto för pågående arbete:", LBL, 4000), ("T", 1000, 4000, 5000)],
+              [("L", "Konto för förskott:", LBL, 4000), ("T", 1010, 4000, 5000)]],
+        columns=[("Projektnr/benämning", "text", 1020, 0, 0),
+                 ("Använt\nmaterial", "num", 1120, 1620, 1400),
+                 ("Nedlagt\narbete", "num", 1220, 1630, 1400),
+                 ("Indirekta\nkostnader", "num", 1320, 1640, 1400),
+                 ("Summa\n  pågående  arb.", "num", 1420, 1650, 1500),
+                 ("Fakturerade\nförskott", "num", 1520, 1660, 1400)]),
+})
+
+
+# The changes in equity: five (051) or six (053) amount columns right of the
+# row labels, each row one line.
+EQC = [(4300, 5650), (5700, 7050), (7100, 8450), (8500, 9800), (9850, AMT1)]
+
+
+def columns_row(label, cells, spans, kind="N"):
+    row = [("L", label, LBL, spans[0][0] - 50)] if label else []
+    return row + [(kind, cell, x0, x1) for cell, (x0, x1) in zip(cells, spans) if cell]
+
+
+COMPANY_EQUITY_ROWS = (
+    [[("L", w, x0, x1) for w, (x0, x1) in zip(["Aktiekapital", "Överkursfond", "Uppskrivnings-", "Reservfond",
+                                                "Balanserad"], EQC)],
+     [("L", w, x0, x1) for w, (x0, x1) in zip(["", "", "fond", "", "vinst/förlust"], EQC) if w],
+     columns_row("Konto:", [1000, 1010, 1020, 1030, 1040], EQC, "T"),
+     columns_row("Vid årets början", [1050, 1060, 1070, 1080, 1090], EQC),
+     columns_row("Nedsättning av aktiekapital", [1100], EQC),
+     # Received contributions are unrestricted equity: the retained-earnings column.
+     columns_row("Aktieägartillskott, erhållna", [0, 0, 0, 0, 1110], EQC),
+     [("L", "Nyemission till", LBL, 2500), ("N", 1120, 2500, 3300), ("L", "% av pari", 3350, 4250),
+      ("N", 1130, *EQC[0]), ("N", 1140, *EQC[1])],
+     columns_row("Fondemission", [1150, 1160, 1170, 1180, 1190], EQC),
+     columns_row("Uppskrivningsfond, avsättning", [0, 0, 1200, 0, 1210], EQC),
+     columns_row("Uppskrivningsfond, upplösning", [0, 0, 1220, 0, 1230], EQC),
+     columns_row("Avsättning till reservfond", [0, 0, 0, 1240, 1250], EQC),
+     columns_row("Utdelning", [0, 0, 0, 0, 1260], EQC),
+     columns_row("Återbetalning av aktieägartillskott", [0, 0, 0, 0, 1270], EQC),
+     columns_row("Förlusttäckning från fonder", [0, 1280, 1290, 1300, 1310], EQC),
+     columns_row("Årets resultat", [0, 0, 0, 0, 1320], EQC),
+     columns_row("Vid årets slut", [1330, 1340, 1350, 1360, 1370], EQC), [],
+     [("L", "Sammanställning av Eget Kapital", LBL, MID0)],
+     [("L", "Konto nr", 5000, 6300), ("L", "Saldo", 7000, 8400), ("L", "Saldo föregående år", 8800, AMT1)],
+     [("L", "Bundet eget kapital", LBL, MID0)]]
+    + [[("L", label, 1400, 5000), ("T", a, 5000, 6300), ("N", a + 10, 6500, 8400), ("N", a + 20, 8800, AMT1)]
+       for label, a in [("Aktiekapital", 1380), ("Överkursfond", 1410), ("Uppskrivningsfond", 1440),
+                        ("Reservfond", 1470)]]
+    + [[("L", "Totalt bundet eget kapital", 1400, 6300), ("N", 1510, 6500, 8400), ("N", 1520, 8800, AMT1)],
+       [("L", "Fritt eget kapital", LBL, MID0)]]
+    + [[("L", label, 1400, 5000), ("T", a, 5000, 6300), ("N", a + 10, 6500, 8400), ("N", a + 20, 8800, AMT1)]
+       for label, a in [("Balanserad vinst eller förlust", 1530), ("Erhållna/lämnade koncernbidrag", 1560),
+                        ("Erhållna aktieägartillskott", 1590), ("Vinst eller förlust från föregående år", 1620),
+                        ("Årets resultat", 1650)]]
+    + [[("L", "Totalt fritt eget kapital", 1400, 6300), ("N", 1690, 6500, 8400), ("N", 1700, 8800, AMT1)],
+       [("L", "Totalt eget kapital", LBL, 6300), ("N", 1720, 6500, 8400), ("N", 1730, 8800, AMT1)]])
+
+EQA = [(3300, 4550), (4600, 5850), (5900, 7150), (7200, 8450), (8500, 9750), (9800, AMT1)]
+ASSOCIATION_EQUITY_ROWS = (
+    [[("L", w, x0, x1) for w, (x0, x1) in zip(["Inbetalda", "Reservfond", "Övr bundna", "Balanserat", "Årets",
+                                                "Totalt"], EQA)],
+     [("L", w, x0, x1) for w, (x0, x1) in zip(["insatser", "", "reserver", "resultat", "resultat", ""], EQA) if w],
+     columns_row("Konto:", [1000, 1010, 1020, 1030, 1040], EQA, "T"),
+     columns_row("Vid årets början", [1060, 1070, 1080, 1090, 1100, 1110], EQA),
+     columns_row("Förändring av insatskapital", [1120, 1125, 1130, 1140, 1145, 1150], EQA),
+     columns_row("Disposition av fg års resultat", [1160, 1170, 1180, 1190, 1195, 1200], EQA),
+     columns_row("Utdelning", [1210, 1215, 1220, 1230, 1235, 1240], EQA),
+     columns_row("Årets resultat", [1250, 1255, 1260, 1265, 1270, 1280], EQA),
+     columns_row("Belopp vid årets utgång", [1290, 1300, 1310, 1320, 1330, 1340], EQA), [],
+     [("L", "Specifikation delägare:", LBL, MID0)],
+     [("L", "Namn", LBL, 5000), ("L", "Inbetald insats", 6000, 8000), ("L", "Del av rörelsen i %", 8500, AMT1)]]
+    + [[("T", 1350 + r, LBL, 5800), ("N", 1380 + r, 6000, 8000), ("N", 1400 + r, 8500, AMT1)] for r in range(10)]
+    + [[("L", "Totalt", LBL, 5800), ("N", 1650, 6000, 8000), ("N", 1660, 8500, AMT1)]])
+
+FORMS.update({
+    167: dict(about="Body of block type 051: changes in equity of a limited company.", rows=COMPANY_EQUITY_ROWS,
+              pitch=290),
+    169: dict(about="Body of block type 053: changes in equity of an economic association.",
+              rows=ASSOCIATION_EQUITY_ROWS),
+})
+
+
+# The partners' capital accounts.
+LISTS.update({
+    168: dict(
+        about="Body of block type 052: the partners' capital accounts, 20 rows, the\n"
+              "# SUMMA row and the button that proposes the amounts from the ledger.",
+        rows=20, label=0, button=False, total_caption="SUMMA", command=(990, "Föreslå"),
+        columns=[("Namn", "text", 1000, 0, 0),
+                 ("Ingående\nsaldo", "num", 1100, 1600, 1500),
+                 ("Insättningar/\nUttag", "num", 1200, 1610, 1500),
+                 ("Egenavgifter/\nAvsättning", "num", 1300, 1620, 1500),
+                 ("Redovisat\nresultat", "num", 1400, 1630, 1500),
+                 ("Utgående\nsaldo", "num", 1500, 1640, 1500)]),
+})
+
+
 class Strings:
     def __init__(self):
         self.lines = ['string 0 ""']
@@ -485,8 +712,8 @@ class Strings:
         return self.offsets[text]
 
 
-def item(left, top, right, bottom, kind, content=0, font=0, cell=0, frame=0, display=0x0180, text=0):
-    return (f"item {left} {top} {right} {bottom} section=0 kind={kind} bg=0 content={content} font={font} "
+def item(left, top, right, bottom, kind, content=0, font=0, cell=0, frame=0, display=0x0180, text=0, section=0):
+    return (f"item {left} {top} {right} {bottom} section={section} kind={kind} bg=0 content={content} font={font} "
             f"spare=0 cell={cell} frame=0x{frame:04X} display=0x{display:04X} text={text} text2=0")
 
 
@@ -509,6 +736,16 @@ def build(number, table):
     spans = place(columns)
     items = []
     dy = NOTE_HEIGHT if table.get("note") or table.get("notice") else 0
+    for k, row in enumerate(table.get("lead", [])):
+        # Lines above the table (label and text cells as in the forms).
+        top = 113 + k * LEAD_PITCH
+        for kind, what, x0, x1 in row:
+            if kind == "L":
+                items.append(item(x0, top, x1, top + LEAD_PITCH - 40, 1, 1, 18, 0, 0x8000, 0x0181,
+                                  strings.add(what)))
+            else:
+                items.append(item(x0, top, x1, top + LEAD_PITCH - 40, 1, 2, 18, what, 0x8200, 0x0181))
+        dy = (k + 1) * LEAD_PITCH + 113
     if table.get("note"):
         # The import note on the top line, bold, across the page.
         items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 4, 19, table["note"], 0x4000, 0x0181))
@@ -565,6 +802,10 @@ def build(number, table):
             items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 18, total, 0x4000, 0x0184))
     if table.get("button"):
         items.append(item(9840, at(1605), 11175, at(2010), 2, 8, 18, 300, 0, 0x0082, strings.add("Lägg till sida")))
+    if table.get("command"):
+        # A command of the block under the table: (cell, caption).
+        cell, caption = table["command"]
+        items.append(item(9840, at(1605), 11175, at(2010), 2, 8, 18, cell, 0, 0x0082, strings.add(caption)))
     if table.get("tail"):
         # Form rows below the total row and the button.
         form_rows(strings, items, table["tail"], at(2166))
@@ -573,28 +814,39 @@ def build(number, table):
     return "\n".join(head + strings.lines + items) + "\n"
 
 
-def form_rows(strings, items, rows, top):
+def form_rows(strings, items, rows, top, pitch=312):
     """Places form rows (see FORMS) from `top` down; answers the top of the
     line after the last."""
     for row in rows:
-        bottom = top + 312
-        for kind, what, x0, x1 in row:
+        bottom = top + pitch
+        for part in row:
+            # A fifth field puts the part in a layout group the block shows or hides.
+            kind, what, x0, x1 = part[:4]
+            group = part[4] if len(part) > 4 else 0
             if kind == "L" and not what:
                 continue
             if kind == "L":
-                items.append(item(x0, top, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0181, strings.add(what)))
+                items.append(item(x0, top, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0181, strings.add(what), section=group))
+            elif kind == "C":
+                # A command button with its own caption: what is (cell, caption).
+                cell, caption = what
+                items.append(item(x0, top + 20, x1, bottom - 20, 2, 8, 18, cell, 0, 0x0082, strings.add(caption),
+                                  section=group))
             elif kind == "B":
-                items.append(item(x0, top + 20, x1, bottom - 20, 2, 8, 18, what, 0, 0x0082, strings.add("Gå till")))
+                items.append(item(x0, top + 20, x1, bottom - 20, 2, 8, 18, what, 0, 0x0082, strings.add("Gå till"),
+                                  section=group))
             else:
-                items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
-        top = bottom + (0 if row else -156)
+                items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184,
+                                  section=group))
+        top = bottom + (0 if row else -pitch // 2)
     return top
 
 
 def build_form(number, table):
     strings = Strings()
     items = []
-    form_rows(strings, items, table["rows"], 200)
+    # The line pitch: a long form takes narrower lines to stay on one page.
+    form_rows(strings, items, table["rows"], 200, table.get("pitch", 312))
     head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"

@@ -1,23 +1,34 @@
 #pragma once
 
-#include "blocks/ledger/imported_invoice_block.h"
+#include <string>
+#include <vector>
+
+#include "blocks/ledger/vat_invoice_block.h"
 
 inline constexpr int kBlk031Type = 40;
 
 // "Leverantörsskuld m momsspec": the open supplier invoices of one account
-// with their net, VAT, öre adjustment and gross amounts.
-class CBlk031 : public CImportedInvoiceBlock
+// with their net, VAT, öre adjustment and gross amounts, filled by the
+// ledger import or typed with the VAT split of the closing year.
+class CBlk031 : public CVatInvoiceBlock
 {
 public:
     CBlk031();
     static const CInvoicePageLayout& Layout();
 
     // One invoice of the ledger import at the running row number `row`. True
-    // when the row went one line down past a carried row.
+    // when the row went one line down past a carried row. An invoice whose
+    // amount or text does not fit its cell is not written (never cut): it is
+    // listed, and the list is shown when the import finishes.
     bool ImportInvoiceRow(int row, const std::string& supplier, const std::string& invoiceNumber,
                           const CPDate& invoiceDate, const CPDate& paymentDay, const CNum& net, const CNum& vat,
                           const CNum& adjustment, const CNum& gross);
     void SetImportedFromLedger(bool imported) { SetImportMarker(imported); }
     bool IsImportedFromLedger() const { return HasImportMarker(); }
-    void RecalcImportedTotals() { FinishImportedRows(); }
+    void RecalcImportedTotals();
+    // The invoices the import could not write, as "supplier invoice-number".
+    const std::vector<std::string>& RefusedImportRows() const { return m_refused; }
+
+private:
+    std::vector<std::string> m_refused;
 };

@@ -26,6 +26,14 @@
 #include "blocks/ledger/blk024.h"
 #include "blocks/ledger/blk024gml.h"
 #include "blocks/ledger/blk031.h"
+#include "blocks/ledger/blk032.h"
+#include "blocks/ledger/blk033.h"
+#include "blocks/ledger/blk034.h"
+#include "blocks/ledger/blk035.h"
+#include "blocks/ledger/blk038.h"
+#include "blocks/ledger/blk051.h"
+#include "blocks/ledger/blk052.h"
+#include "blocks/ledger/blk053.h"
 
 namespace
 {
@@ -63,4 +71,12 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk024GmlType, &Make<CBlk024Gml>);
     RegisterBlockFactory(kBlk031Type, &Make<CBlk031>);
     RegisterBankReconciliationClasses();
+    RegisterBlockFactory(kBlk032Type, &Make<CBlk032>);
+    RegisterBlockFactory(kBlk034Type, &Make<CBlk034>);
+    RegisterBlockFactory(kBlk033Type, &Make<CBlk033>);
+    RegisterBlockFactory(kBlk035Type, &Make<CBlk035>);
+    RegisterBlockFactory(kBlk038Type, &Make<CBlk038>);
+    RegisterBlockFactory(kBlk051Type, &Make<CBlk051>);
+    RegisterBlockFactory(kBlk053Type, &Make<CBlk053>);
+    RegisterBlockFactory(kBlk052Type, &Make<CBlk052>);
 }

@@ -28,3 +28,10 @@ std::string LedgerAccountName(int account)
 }
 
 int LedgerCompanyForm() { return Facts().companyForm ? Facts().companyForm() : 1; }
+
+int LedgerAccountingFramework() { return Facts().accountingFramework ? Facts().accountingFramework() : -1; }
+
+std::vector<int> LedgerAccountsForBase(int base)
+{
+    return Facts().accountsForBase ? Facts().accountsForBase(base) : std::vector<int>();
+}

@@ -8,6 +8,7 @@
 #include <wx/filedlg.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/frame/work_registry.h"
 #include "blocks/blk000/blk000.h"
@@ -378,6 +379,28 @@ void InstallLedgerFacts()
         const IStartDataSection* start = work ? work->Closing().Hooks().startData : nullptr;
         const int form = start ? start->GetCompanyForm() : 0;
         return form > 0 ? form : 1;
+    };
+    facts.accountingFramework = []() {
+        CAppendixWork* work = GetAppendixWork();
+        return work ? work->Closing().m_framework : -1;
+    };
+    facts.accountsForBase = [](int base) {
+        std::vector<int> accounts;
+        CAppendixWork* work = GetAppendixWork();
+        std::string text;
+        if (!work || work->Accounts().ListKontonForBaskonto(base, text) <= 0)
+            return accounts;
+        // A tab between the account numbers.
+        std::size_t at = 0;
+        while (at <= text.size())
+        {
+            const std::size_t tab = std::min(text.find('\t', at), text.size());
+            const int account = std::atoi(text.substr(at, tab - at).c_str());
+            if (account > 0)
+                accounts.push_back(account);
+            at = tab + 1;
+        }
+        return accounts;
     };
     SetLedgerFacts(std::move(facts));
 }

@@ -1,0 +1,108 @@
+#include "blocks/ledger/blk034.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int kAmountLimit = 99999999;
+} // namespace
+
+const CColumnPageDef& CBlk034::PageDef()
+{
+    // Registered (and stored) in this order.
+    static const CColumnPageDef def{
+        {{kLender, EPageCellKind::Text, 50, -1},
+         {kInterest, EPageCellKind::Whole0, kAmountLimit, kTotal},
+         {kFrom, EPageCellKind::Date, 0, -2},
+         {kLoan, EPageCellKind::Text, 50, -2},
+         {kRate, EPageCellKind::Amount2, kAmountLimit, -2},
+         {kDebt, EPageCellKind::Amount2, kAmountLimit, -2}},
+        {{kTotal, EPageCellKind::Whole0, kAmountLimit, false}},
+        kLabel};
+    return def;
+}
+
+CBlk034::CBlk034() : CColumnListBlock(kBlk034Type, PageDef())
+{
+    // The first page was made by the base, without its links.
+    RowInfo().SetSize(GetPageCount() * kLedgerRowsPerPage, true);
+}
+
+CNum0 CBlk034::Interest(const CNum& debt, const CNum& rate, const CPDate& from, const CPDate& to)
+{
+    CNum0 interest(0);
+    if (debt.IsInvalid() || rate.IsInvalid())
+    {
+        interest.SetInvalidWithoutHook();
+        return interest;
+    }
+    if (!from.HasValue() || !to.HasValue() || debt.IsEmpty() || rate.IsEmpty())
+        return interest;
+    const int days = CPDate::DaysBetween(to, from) + 1;
+    if (days == kNoDayCount + 1 || days < 0)
+        return interest;
+    const double amount = debt.ToDouble() * rate.ToDouble() / 100.0 * days / 365.0;
+    const double whole = std::round(amount); // halves away from zero
+    if (!(std::fabs(whole) <= kAmountLimit))
+    {
+        interest.SetInvalidWithoutHook();
+        return interest;
+    }
+    return CNum0(static_cast<int>(whole));
+}
+
+void CBlk034::Recalculate(int calcKey, int cellId)
+{
+    CheckAccountOnChange(calcKey, cellId);
+    const int edited = std::max(cellId, 0) / kPageIdStep;
+    const int local = std::max(cellId, 0) % kPageIdStep;
+    int base = 0, row = 0;
+    const bool rowInput = FindPageColumn(local, {kFrom, kRate, kDebt}, base, row);
+    for (int p = 0; p < GetPageCount(); ++p)
+    {
+        LinkCarriedSum(p);
+        CColumnPage& page = PageAt(p);
+        // Only the row that was edited: the same row of other pages keeps
+        // what it holds, typed interest included; the carried row is never
+        // computed.
+        if (rowInput && p == edited && !(p > 0 && row == 0))
+            page.NumAt(kInterest, row) =
+                Interest(page.NumAt(kDebt, row), page.NumAt(kRate, row), *page.Date(kFrom + row), ClosingDate());
+        CNum0 total(0);
+        for (int i = 0; i < page.Rows(); ++i)
+            total += page.NumAt(kInterest, i);
+        *page.Num(kTotal) = total;
+    }
+}
+
+std::unique_ptr<CBlkVariabler> CBlk034::CreatePage()
+{
+    const int pages = GetPageCount() + 1;
+    RowInfo().SetSize(pages * kLedgerRowsPerPage, true);
+    for (int p = 1; p < pages; ++p)
+        RowInfo().Reserve(p * kLedgerRowsPerPage); // only a free one changes
+    return CColumnListBlock::CreatePage();
+}
+
+void CBlk034::ClearPageValues(CColumnPage& page)
+{
+    for (int i = 0; i < page.Rows(); ++i)
+        *page.Date(kFrom + i) = CPDate(EDateInit::Unset);
+    EmptyPageNumbers(page, {kRate, kDebt, kInterest}, {kTotal});
+}
+
+void CBlk034::Clear()
+{
+    CColumnListBlock::Clear();
+    // A parent appendix sums its sub-appendices: it hears of the new year.
+    NotifyParentBlock();
+}
+
+const CBlkRowTable* CBlk034::GetRowTables() const
+{
+    // A row is lender, loan, date, rate, debt and interest, on every page.
+    m_rowTables[0] = {1000, 1534, 6, {1300, 0, 0}};
+    m_rowTables[1] = {0, 0, 0, {0, 0, 0}};
+    return m_rowTables;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "blocks/ledger/column_page.h"
+
+inline constexpr int kBlk034Type = 43;
+
+// "034", accrued loan interest: per loan the lender, the loan number, the
+// date interest runs from, the yearly rate and the debt give the interest
+// up to the closing date in whole kronor; the last page's total is
+// reconciled with the accrued-interest account.
+class CBlk034 : public CColumnListBlock
+{
+public:
+    static constexpr int kLender = 1000, kLoan = 1100, kFrom = 1200, kRate = 1300, kDebt = 1400,
+                         kInterest = 1500;
+    static constexpr int kTotal = 1600, kLabel = 1610;
+    CBlk034();
+    static const CColumnPageDef& PageDef();
+
+    // debt x rate / 100 x days / 365 to whole kronor (halves away from zero),
+    // days counted from `from` to `to` both included. 0 without a date, a
+    // rate or a debt, or for a date after `to`; invalid when the rate or the
+    // debt is, or the amount is beyond the cell's limit.
+    static CNum0 Interest(const CNum& debt, const CNum& rate, const CPDate& from, const CPDate& to);
+
+    // The edited row's interest on the edited page, when its date, rate or
+    // debt changed (a typed interest stays), then the carries and totals of
+    // every page.
+    void Recalculate(int calcKey, int cellId) override;
+    int ReconcileCell() const override { return kTotal; }
+    const CBlkRowTable* GetRowTables() const override;
+    // The loans stay for the next year; dates, rates, debts and interest go.
+    void ClearPageValues(CColumnPage& page) override;
+    void Clear() override;
+    // A page comes with 35 row links of its own; its carried row's link is
+    // taken, so that no sub-appendix lands on it.
+    std::unique_ptr<CBlkVariabler> CreatePage() override;
+
+private:
+    mutable CBlkRowTable m_rowTables[2];
+};
