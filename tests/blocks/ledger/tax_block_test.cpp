@@ -54,7 +54,7 @@ protected:
     TaxBlockTest()
     {
         RegisterLedgerBlockClasses();
-        SetLedgerFacts({[this] { return booked; }, nullptr, [this] { return form; }});
+        SetLedgerFacts({[this] { return booked; }, nullptr, [this] { return form; }, nullptr, nullptr});
     }
     ~TaxBlockTest() override { SetLedgerFacts({}); }
 
