@@ -18,17 +18,13 @@ public:
 
     // One invoice of the ledger import at the running row number `row`. True
     // when the row went one line down past a carried row. An invoice whose
-    // amount or text does not fit its cell is not written (never cut): it is
-    // listed, and the list is shown when the import finishes.
+    // amount or text does not fit its cell is not written (never cut): it
+    // takes no row, and the refused invoices are named when the import
+    // finishes.
     bool ImportInvoiceRow(int row, const std::string& supplier, const std::string& invoiceNumber,
                           const CPDate& invoiceDate, const CPDate& paymentDay, const CNum& net, const CNum& vat,
                           const CNum& adjustment, const CNum& gross);
     void SetImportedFromLedger(bool imported) { SetImportMarker(imported); }
     bool IsImportedFromLedger() const { return HasImportMarker(); }
-    void RecalcImportedTotals();
-    // The invoices the import could not write, as "supplier invoice-number".
-    const std::vector<std::string>& RefusedImportRows() const { return m_refused; }
-
-private:
-    std::vector<std::string> m_refused;
+    void RecalcImportedTotals() { FinishImportedRows(); }
 };

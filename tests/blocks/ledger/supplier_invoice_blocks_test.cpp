@@ -300,13 +300,14 @@ TEST_F(SupplierInvoiceTest, AnImportedInvoiceThatDoesNotFitIsRefusedAndNamed)
                                         CPDate(EDateInit::Unset), Kr(""), Kr(""), Kr(""), Kr("10")));
     EXPECT_FALSE(block.ImportInvoiceRow(2, "Åsa Öberg", "F-3", CPDate(2025, 11, 3), CPDate(EDateInit::Unset),
                                         Kr(""), Kr(""), Kr(""), Kr("99999999")));
-    EXPECT_EQ(block.PageAt(0).party[0].GetText(), "") << "nothing of it is written";
-    EXPECT_TRUE(block.PageAt(0).gross[0].IsEmpty());
-    EXPECT_EQ(block.PageAt(0).party[2].GetText(), "Åsa Öberg") << "the limit itself fits";
+    EXPECT_EQ(block.PageAt(0).party[0].GetText(), "Åsa Öberg") << "the limit itself fits, in the first free row";
+    EXPECT_EQ(T(block.PageAt(0).gross[0]), "99999999.00");
+    EXPECT_EQ(block.PageAt(0).party[1].GetText(), "") << "nothing of the refused ones is written";
+    EXPECT_TRUE(block.PageAt(0).gross[1].IsEmpty());
     block.SetImportedFromLedger(true);
     block.RecalcImportedTotals();
     EXPECT_EQ(T(block.GetReconcileAmount()), "99999999.00");
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_NE(presenter.boxes[0].text.find("Stor AB F-1"), std::string::npos) << presenter.boxes[0].text;
-    EXPECT_NE(presenter.boxes[0].text.find("Lev AB F-2"), std::string::npos) << presenter.boxes[0].text;
+    EXPECT_NE(presenter.boxes[0].text.find("F-1 (Stor AB)"), std::string::npos) << presenter.boxes[0].text;
+    EXPECT_NE(presenter.boxes[0].text.find("F-2-med-ett-mycket-langt-nummer (Lev AB)"), std::string::npos) << presenter.boxes[0].text;
 }
