@@ -6,6 +6,7 @@
 #include "closing/settings/app_settings.h"
 #include "export/export_drivers.h"
 #include "export/export_texts.h"
+#include "export/view/audit_export_work.h"
 #include "online/view/finish_work.h"
 #include "sie/view/sie_work.h"
 #include "transactions/vouchers/trans_section.h"
@@ -86,5 +87,8 @@ void InstallExportHooks()
             ExportToOtherPrograms(closing, ExportRunFactsOf(closing), interactive, DefaultXmlPath(closing));
         error = outcome.error;
         return outcome.ok;
+    };
+    GetFinishSources().exportAuditFile = [](CBokfData& closing, bool interactive, std::string& error) {
+        return RunAuditExport(closing, interactive, error);
     };
 }
