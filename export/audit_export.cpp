@@ -92,6 +92,8 @@ SAuditSend MakeAuditSend(const CBokfData& closing, const std::string& dataFolder
 {
     SAuditSend send;
     send.customerNo = closing.GetCustomerNumber();
+    if (send.customerNo.empty())
+        send.customerNo = request.customerNo;
     send.name = closing.GetCompanyName();
     send.orgNo = closing.GetOrganisationNumber();
     send.fiscalYear = Compact(closing.m_yearStart[0]) + "-" + Compact(closing.m_yearEnd[0]);

@@ -20,6 +20,9 @@ struct CAuditExportRequest
     std::string chosenPath;
     // The automation caller's target, handed to the component.
     std::string savePathIn;
+    // The customer number a client-manager caller gave, for a closing that
+    // has none of its own.
+    std::string customerNo;
 };
 
 // An audit file's name must be "name_x": an underscore in the file name
