@@ -23,6 +23,7 @@
 #include "report/view/report_work.h"
 #include "sie/view/sie_work.h"
 #include "transactions/view/transactions_work.h"
+#include "mapping/view/ref_mapping_dlg.h"
 
 void RegisterWorkAreas()
 {
@@ -49,4 +50,5 @@ void RegisterWorkAreas()
     InstallExchangeService();
     RegisterFinishWork();
     InstallDigitalSubmissionService();
+    InstallReferenceMappingDialog();
 }
