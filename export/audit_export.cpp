@@ -9,12 +9,14 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_hooks.h"
 #include "company/exchange_service.h"
+#include "export/action_files.h"
 #include "export/group_transfer.h"
 #include "export/xml_export.h"
 #include "online/lock_page.h"
 #include "report/templates/template_file.h"
 #include "sie/exp_sie.h"
 #include "sie/sie_export_run.h"
+#include "transactions/actions/actions_section.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/value/date.h"
 
@@ -204,6 +206,18 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
         if (!exporter.Export(folder + "Trl2Rev" + suffix + ".se", 1, count, false))
             return fail(exporter.GetErrorText());
     }
+
+    // The checklists; a file that cannot be written is named and left out.
+    auto* actions = dynamic_cast<CActionsSection*>(hooks.actions);
+    const std::string lists =
+        BuildActionListsXml(actions ? &actions->General() : nullptr, closing.m_actionNotes[0].Text(),
+                            actions ? &actions->AnnualReport() : nullptr, closing.m_actionNotes[1].Text());
+    if (!WriteFileViaTemp(folder + "TRL_Atgarder.xml", lists))
+        notes.push_back("Kan ej skapa '" + folder + "TRL_Atgarder.xml'.");
+    const std::string appendixActions =
+        BuildAppendixActionsXml(fileSet.appendixActions ? fileSet.appendixActions() : std::vector<std::string>{});
+    if (!WriteFileViaTemp(folder + "TRL_ATG.xml", appendixActions))
+        notes.push_back("Kan ej skapa '" + folder + "TRL_ATG.xml'.");
 
     CXmlExportInput xml;
     xml.programVersion = run.programVersion;

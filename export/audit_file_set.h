@@ -99,6 +99,8 @@ struct CAuditFileSetInput
     std::vector<CAuditAppendix> appendices;
     // The closing transactions' printout.
     std::function<std::unique_ptr<CPrintData>()> voucherList;
+    // The main appendices' action elements for "TRL_ATG.xml".
+    std::function<std::vector<std::string>()> appendixActions;
     // Told "Export av ..." between the steps.
     std::function<void(const std::string&)> status;
 };

@@ -103,6 +103,23 @@ CAuditFileSetInput AuditSourcesOf(CBokfData& closing)
         };
     }
     AddAppendices(input);
+    input.appendixActions = [] {
+        std::vector<std::string> elements;
+        CAppendixWork* work = GetAppendixWork();
+        if (!work)
+            return elements;
+        const CAppendixWorkSelSource source([work] { return work; });
+        for (const CAppendixSelNode& node : source.GetNodes())
+            if (auto* main = node.included ? dynamic_cast<CBlk000*>(work->FindBlock(node.blockType, node.blockId))
+                                           : nullptr)
+            {
+                std::string element;
+                main->WriteExportXml(element);
+                if (!element.empty())
+                    elements.push_back(element);
+            }
+        return elements;
+    };
     input.voucherList = []() -> std::unique_ptr<CPrintData> {
         CVoucherListSource source;
         if (!GetVoucherListSource(source))

@@ -162,6 +162,10 @@ TEST_F(AuditExportWindowTest, LockPageButtonWritesAnAuditFileThatReadsBack)
     ASSERT_TRUE(service->ReceiveRevision(audit.string(), unpacked.string() + "/", error)) << error;
     const fs::path index = FindFile(unpacked, "Trl2Rev", ".xse");
     ASSERT_FALSE(index.empty());
+    // The checklists and the XML export travel along.
+    EXPECT_FALSE(FindFile(unpacked, "TRL_Atgarder", ".xml").empty());
+    EXPECT_FALSE(FindFile(unpacked, "TRL_ATG", ".xml").empty());
+    EXPECT_FALSE(FindFile(unpacked, "TRL" + closing.GetOrganisationNumber(), ".xml").empty());
     const fs::path pages = index.parent_path() / (index.stem().string() + ".bin");
     const std::string data = ReadAll(pages);
     ASSERT_GE(data.size(), 8u);
