@@ -67,6 +67,21 @@ std::string NumberAndTitle(const CAuditAppendix& appendix)
 
 } // namespace
 
+CExportPrinterContext::CExportPrinterContext()
+{
+    m_caps.dpiX = m_caps.dpiY = 600;
+    m_caps.physWidth = 210 * 600 * 10 / 254;
+    m_caps.physHeight = 297 * 600 * 10 / 254;
+    m_caps.printableWidthMm = 210;
+    m_caps.printableHeightMm = 297;
+    CMetaFileCreater::SetExportPrinter(&m_caps);
+}
+
+CExportPrinterContext::~CExportPrinterContext()
+{
+    CMetaFileCreater::SetExportPrinter(nullptr);
+}
+
 void CAuditPrintables::Add(std::unique_ptr<CPrintData> data, unsigned flags)
 {
     if (!data)
@@ -187,6 +202,7 @@ CAuditFileSetResult WriteAuditFileSet(const CAuditFileSetInput& input)
         result.error = "Kan ej skapa '" + folder + (pages ? indexName : pagesName) + "'.";
         return result;
     }
+    const CExportPrinterContext printer;
     CAuditPageWriter writer(index, pages);
     bool ok = WriteExportHeader(index, input.header, "TLR2REV", "Överföring från Larnex Tamrell till Larnex Nodra");
     ok = ok && writer.WriteLine(0, "EMFFIL", {pagesName});

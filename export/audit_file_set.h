@@ -70,6 +70,22 @@ private:
     PrintableFn m_printable;
 };
 
+// The printer the audit pages are laid out for while it lives: a fixed A4
+// page at 600 dots per inch, so that the pages do not depend on the printers
+// of the machine (or on there being one).
+class CExportPrinterContext
+{
+public:
+    CExportPrinterContext();
+    ~CExportPrinterContext();
+    CExportPrinterContext(const CExportPrinterContext&) = delete;
+    CExportPrinterContext& operator=(const CExportPrinterContext&) = delete;
+    const CDeviceCaps& Caps() const { return m_caps; }
+
+private:
+    CDeviceCaps m_caps;
+};
+
 // One appendix of the tree as the audit index lists it.
 struct CAuditAppendix
 {

@@ -11,6 +11,7 @@
 #include "closing/settings/app_settings.h"
 #include "export/audit_export.h"
 #include "export/export_texts.h"
+#include "export/view/export_progress.h"
 #include "export/view/export_work.h"
 #include "report/model/report_doc.h"
 #include "report/print/visitor/annual_report_printable.h"
@@ -163,7 +164,11 @@ bool RunAuditExport(CBokfData& closing, bool interactive, std::string& error, co
     CExportOutcome outcome;
     {
         wxBusyCursor wait;
-        outcome = ExportAuditFile(closing, ExportRunFactsOf(closing), AuditSourcesOf(closing), request, &warnings);
+        CExportProgress progress(!automation);
+        CAuditFileSetInput sources = AuditSourcesOf(closing);
+        progress.SetStatus("Export till Larnex Nodra...");
+        sources.status = [&progress](const std::string& text) { progress.SetStatus(text); };
+        outcome = ExportAuditFile(closing, ExportRunFactsOf(closing), std::move(sources), request, &warnings);
     }
     if (!automation && !warnings.empty())
     {

@@ -7,6 +7,7 @@
 #include "export/export_drivers.h"
 #include "export/export_texts.h"
 #include "export/view/audit_export_work.h"
+#include "export/view/export_progress.h"
 #include "online/view/finish_work.h"
 #include "sie/view/sie_work.h"
 #include "transactions/vouchers/trans_section.h"
@@ -65,6 +66,8 @@ bool RunExportToOtherProgramsCommand(const SWorkContext& context)
     std::vector<std::string> warnings;
     {
         wxBusyCursor wait;
+        CExportProgress progress(true);
+        progress.SetStatus("Export till andra program...");
         outcome = ExportToOtherPrograms(*closing, ExportRunFactsOf(*closing), true, xmlPath, &warnings);
     }
     if (!outcome.ok)
