@@ -230,6 +230,7 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
     xml.taxTitle = taxTitle;
     xml.hasImportedVouchers = closing.HasVoucherData();
     xml.createdBy = run.userName;
+    xml.noteReferenceSection = ClosingNoteReferenceXml(closing);
     xml.accounts = accounts;
     const std::string document = BuildXmlExport(xml);
     DeleteTaxAndGroupWorkFiles(folder, taxTitle);
