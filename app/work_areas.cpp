@@ -24,6 +24,7 @@
 #include "sie/view/sie_work.h"
 #include "transactions/view/transactions_work.h"
 #include "mapping/view/ref_mapping_dlg.h"
+#include "export/view/company_links_work.h"
 
 void RegisterWorkAreas()
 {
@@ -51,4 +52,5 @@ void RegisterWorkAreas()
     RegisterFinishWork();
     InstallDigitalSubmissionService();
     InstallReferenceMappingDialog();
+    InstallCompanyDataLinks();
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "blocks/tree/appendix_rows.h"
+
+class CAppendixWork;
+class CBilageNodeInfo;
+class CTreeNodePtrList;
+
+// Links every node of the appendix tree to the balance-sheet row of its
+// text (line breaks left out, case ignored; "Aktiekapital (…)" to
+// "Aktiekapital"): the first such row before the end row, unless another
+// heading row has the same text, which leaves the node unlinked. `refresh`
+// is told of every node that names a block, linked or not.
+void LinkAppendicesToRows(CTreeNodePtrList& tree, const CTemplateRows& balanceSheet,
+                          const std::function<void(CBilageNodeInfo&)>& refresh);
+
+// The same over the open closing's appendix tree and balance sheet; the
+// main appendices take their new links.
+void LinkAppendicesToBrRows(CAppendixWork& work);
+
+// Puts the company's share count where a text holds "xx aktier" or the
+// share text put in last time: in the appendix nodes, their blocks' titles
+// and second headings, and the balance-sheet rows; the text put in is
+// remembered for the next time (empty when nothing was replaced).
+void ReplaceShareCountPlaceholders(CAppendixWork* work);

@@ -1,0 +1,51 @@
+// Linking the appendix tree to the balance sheet's rows by their texts.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "blocks/tree/bilage_node_info.h"
+#include "closing/tree/node_info.h"
+#include "closing/tree/tree_node_list.h"
+#include "export/appendix_links.h"
+
+namespace {
+
+CBilageNodeInfo& AddNode(CTreeNodePtrList& tree, const std::string& text, int blockType)
+{
+    auto node = std::make_unique<CBilageNodeInfo>(1, text, kAppendixKindBlock, false, 0);
+    node->m_blockType = blockType;
+    node->m_blockId = 1;
+    node->AddLink(999);
+    CBilageNodeInfo& own = *node;
+    tree.Append(std::move(node));
+    return own;
+}
+
+TEST(AppendixLinksTest, NodesTakeTheRowOfTheirTextUnlessTwoRowsShareIt)
+{
+    const CTemplateRows rows = {
+        {10, kNodeRoot, "Tillgångar", "", {}, {}},
+        {0, kNodeFolder, "Aktiekapital", "", {}, {}},          // no row id: passed over
+        {20, kNodeFolder, "AKTIEKAPITAL", "", {}, {}},
+        {30, kNodeFolder, "Kassa och\r\nbank", "", {}, {}},
+        {40, kNodeFolder, "Varulager", "", {}, {}},
+        {41, kNodeFolder, "Varulager", "", {}, {}},
+        {0, kNodeEnd, "", "", {}, {}},
+        {50, kNodeFolder, "Efter slutet", "", {}, {}},
+    };
+    CTreeNodePtrList tree;
+    CBilageNodeInfo& shares = AddNode(tree, "Aktiekapital (500 aktier)", 1);
+    CBilageNodeInfo& cash = AddNode(tree, "Kassa ochbank", 1);
+    CBilageNodeInfo& stock = AddNode(tree, "Varulager", 1);
+    CBilageNodeInfo& late = AddNode(tree, "Efter slutet", 0);
+    std::vector<std::string> refreshed;
+    LinkAppendicesToRows(tree, rows, [&](CBilageNodeInfo& node) { refreshed.push_back(node.m_text); });
+    EXPECT_EQ(shares.m_rowLinks[0], 20);
+    EXPECT_EQ(shares.m_rowLinks[1], -1);
+    EXPECT_EQ(cash.m_rowLinks[0], 30) << "line breaks left out";
+    EXPECT_EQ(stock.m_rowLinks[0], -1) << "two rows of the same text";
+    EXPECT_EQ(late.m_rowLinks[0], -1) << "rows after the end row are not looked at";
+    EXPECT_EQ(refreshed, (std::vector<std::string>{"Aktiekapital (500 aktier)", "Kassa ochbank"}));
+}
+
+} // namespace
