@@ -28,7 +28,7 @@
 #include "report/values/values_conversion.h"
 #include "transactions/actions/actions_section.h"
 #include "export/column_width_update.h"
-#include "export/upgrade_conversion.h"
+#include "export/upgrade/upgrade_conversion.h"
 #include "transactions/closing_trans_context.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/file_ops.h"

@@ -4,7 +4,7 @@
 
 #include "blocks/work/appendix_work.h"
 #include "company/view/company_view_host.h"
-#include "export/appendix_links.h"
+#include "export/upgrade/appendix_links.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "blocks/tree/bilage_node_info.h"
 #include "closing/tree/node_info.h"
 #include "closing/tree/tree_node_list.h"
-#include "export/appendix_links.h"
+#include "export/upgrade/appendix_links.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "export/appendix_links.h"
+#include "export/upgrade/appendix_links.h"
 
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"

@@ -1,10 +1,10 @@
-#include "export/upgrade_conversion.h"
+#include "export/upgrade/upgrade_conversion.h"
 
 #include "accounts/konto_environment.h"
 #include "accounts/konto_hanterare.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
-#include "export/appendix_links.h"
+#include "export/upgrade/appendix_links.h"
 #include "export/closing_upgrade.h"
 
 bool CExportUpgradeConversion::ConvertAfterRead(int fileVersion)
