@@ -22,7 +22,9 @@
 #include "closing/settings/app_settings.h"
 #include "company/exchange_service.h"
 #include "export/closing_export.h"
+#include "export/view/audit_export_work.h"
 #include "export/view/export_work.h"
+#include "util/file/file_dialog.h"
 #include "online/view/finish_work.h"
 #include "online/view/lock_dlg.h"
 #include "closing/closing_hooks.h"
@@ -208,6 +210,80 @@ TEST_F(AuditExportWindowTest, LockPageButtonWritesAnAuditFileThatReadsBack)
         companyShown = companyShown || ReadAll(svg).find(company.substr(0, company.find(' '))) != std::string::npos;
     }
     EXPECT_TRUE(companyShown) << "the company's name on some page";
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace {
+
+// Answers the file choosers from a list of paths; cancels when it runs out.
+class CScriptedFiles : public IFileDialogPresenter
+{
+public:
+    bool ChooseFile(CFileDialogRequest& request) override
+    {
+        requests.push_back(request);
+        if (paths.empty())
+            return false;
+        request.path = paths.front();
+        paths.erase(paths.begin());
+        return true;
+    }
+    bool ChooseFolder(const std::string&, const std::string&, std::string&) override { return false; }
+    std::vector<std::string> paths;
+    std::vector<CFileDialogRequest> requests;
+};
+
+} // namespace
+
+TEST_F(AuditExportWindowTest, StandAloneTheChosenFileIsReplacedAndNamed)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    SProgramWiring wiring;
+    wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+    WireProgramStart(startup, *m_settings, std::move(wiring));
+    CMainFrame* frame =
+        startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CAppSettings& settings = CAppSettings::Get();
+    const bool wasStandAlone = settings.IsStandAlone();
+    settings.SetStandAlone(true);
+    settings.WriteSettingString("ExchangeLibrary", QMZEXCHANGE2_LIBRARY);
+    InstallExchangeService();
+    CBokfData& closing = GetClosing();
+    ASSERT_TRUE(closing.IsOpen());
+
+    // The user's earlier file is replaced; a name without "_x" is refused
+    // and the chooser shown again.
+    const fs::path target = m_company.Root() / "revisor_b" / "revision_2.KTR";
+    fs::create_directories(target.parent_path());
+    std::ofstream(target) << "old";
+    CScriptedFiles files;
+    files.paths = {(target.parent_path() / "revision.KTR").string(), target.string()};
+    SetFileDialogPresenter(&files);
+    std::string error;
+    const bool done = RunAuditExport(closing, true, error);
+    SetFileDialogPresenter(nullptr);
+    settings.SetStandAlone(wasStandAlone);
+    ASSERT_TRUE(done) << error;
+    ASSERT_EQ(files.requests.size(), 2u);
+    EXPECT_EQ(files.requests[0].fileName, closing.GetOrganisationNumber() + "_2025-12-31_1.KTR");
+    EXPECT_EQ(files.requests[0].caption, "Export till Larnex Nodra");
+    std::vector<std::string> texts;
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        texts.push_back(box.text);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts.front(), "Filnamnet '" + (target.parent_path() / "revision.KTR").string() +
+                                 "' är inte godkänt för revisionsexport. Filnamnet måste vara av formen 'namn_x' där x "
+                                 "är filnummret, vanligtvis 1.");
+    EXPECT_EQ(texts.back(), "Filen '" + target.string() +
+                                "' innehållande revisionsunderlaget för räkenskapsåret '2025-01-01-2025-12-31' är nu "
+                                "klar att användas/skickas.");
+    EXPECT_NE(ReadAll(target), "old");
+    EXPECT_GT(fs::file_size(target), 100u);
+    EXPECT_EQ(closing.m_stamps[11].Text(), Today());
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
