@@ -63,6 +63,8 @@ public:
     void WriteBack();
 
     const CRepTabell& Working() const { return *m_working; }
+    CRepTabell& Working() { return *m_working; }
+    const CRepTabell& ReportTable() const { return m_table; }
     const CReportRub& Heading() const { return m_heading; }
     std::string HeadingText() const;
 

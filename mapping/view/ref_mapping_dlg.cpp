@@ -13,6 +13,7 @@
 #include <wx/utils.h>
 
 #include "closing/bokf_data.h"
+#include "export/note_reference.h"
 #include "closing/settings/app_settings.h"
 #include "report/editor/editor_links.h"
 #include "report/model/report_closing.h"
@@ -130,6 +131,7 @@ CARKopplaRefDlg::CARKopplaRefDlg(wxWindow* parent, CRefMapping& mapping, CReport
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
     m_rowLevel = new wxCheckBox(this, kIdRowLevel, U("Ange referenser &på radnivå"));
     m_rowLevel->SetValue(m_mapping.rowLevel);
+    bottom->Add(new wxButton(this, kIdPreview, U("&Förhandsgranska ...")), 0, wxRIGHT, 12);
     bottom->Add(m_rowLevel, 0, wxALIGN_CENTER_VERTICAL);
     bottom->AddStretchSpacer();
     auto* ok = new wxButton(this, kIdOk, U("&OK"));
@@ -186,6 +188,7 @@ CARKopplaRefDlg::CARKopplaRefDlg(wxWindow* parent, CRefMapping& mapping, CReport
         SwitchRowLevel(m_rowLevel->GetValue());
     }, kIdRowLevel);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Confirm(); }, kIdOk);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Preview(); }, kIdPreview);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cancel(); }, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Cancel(); });
 }
@@ -386,6 +389,25 @@ void CARKopplaRefDlg::Finish(int code)
         SetReturnCode(code);
         Hide();
     }
+}
+
+void CARKopplaRefDlg::Preview()
+{
+    CNoteReferenceInput input;
+    input.report = m_report;
+    input.amountUnit = GetClosing().IsOpen() ? GetClosing().m_units[0] : 0;
+    input.substituted = &m_mapping.ReportTable();
+    input.replacement = &m_mapping.Working();
+    input.replacementRowLevel = m_mapping.rowLevel;
+    std::string lines = NoteReferenceLines(BuildNoteReferenceXml(input));
+    if (lines.empty())
+        lines = "Inga rader är kopplade.";
+    CTextDialogRequest request;
+    request.title = "Koppla referenser";
+    request.secondCaption = "Rad\tKopplingsreferens\tBelopp\tBelopp föregående år";
+    request.text = lines;
+    if (IMessagePresenter* presenter = GetMessagePresenter())
+        presenter->ShowTextDialog(request);
 }
 
 void CARKopplaRefDlg::Cancel()

@@ -59,6 +59,7 @@ public:
         kIdGrid = 2916,
         kIdRowLevel = 2915,
         kIdOk = 1000,
+        kIdPreview = 1004,
     };
 
     CARKopplaRefDlg(wxWindow* parent, CRefMapping& mapping, CReportDoc* report, const std::string& defaultTemplate,
@@ -80,6 +81,8 @@ public:
     void SelectDocument(int index);
     void SelectAlternative(int index);
     void Confirm();
+    // The notes' connection of this table as the export would write it.
+    void Preview();
     void Cancel();
 
     // The default group template of a report: "VadrikMallK3.xml" for K3.

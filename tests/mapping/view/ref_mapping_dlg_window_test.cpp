@@ -118,6 +118,13 @@ TEST_F(RefMappingDlgWindowTest, ChoosesTheHeadingsDocumentAndWritesOnlyOnOk)
     EXPECT_EQ(grid->GetColCount(), 3);
     ASSERT_TRUE(grid->StoreCellText(1, 2, "M2"));
     EXPECT_EQ(m_table->GetRow(1)->m_linkReference, "") << "nothing before OK";
+    // The preview shows the table's rows as the export writes them.
+    dialog->Preview();
+    ASSERT_EQ(m_presenter.textDialogs.size(), 1u);
+    EXPECT_NE(m_presenter.textDialogs[0].text.find("Not Materiella anläggningstillgångar\nIngående anskaffningsvärden\t\t"),
+              std::string::npos)
+        << m_presenter.textDialogs[0].text;
+    EXPECT_NE(m_presenter.textDialogs[0].text.find("Inköp\tM2"), std::string::npos) << m_presenter.textDialogs[0].text;
     dialog->Confirm();
     EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
     EXPECT_EQ(m_table->GetRow(1)->m_linkReference, "M2");
