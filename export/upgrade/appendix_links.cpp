@@ -54,7 +54,6 @@ void LinkAppendicesToRows(CTreeNodePtrList& tree, const CTemplateRows& balanceSh
         CBilageNodeInfo* node = AsAppendixNode(tree.GetAt(n));
         if (!node)
             continue;
-        node->ClearLinks();
         const std::string match = StartsNoCase(node->m_text, "Aktiekapital (") ? "Aktiekapital" : node->m_text;
         bool ambiguous = false;
         for (std::size_t r = 0; r < balanceSheet.size() && balanceSheet[r].kind != kNodeEnd; ++r)
@@ -68,8 +67,13 @@ void LinkAppendicesToRows(CTreeNodePtrList& tree, const CTemplateRows& balanceSh
                 ambiguous = other != r && twin.id != 0 && (twin.kind == kNodeRoot || twin.kind == kNodeFolder) &&
                             TextEqualsNoCase(Flattened(twin.text), Flattened(row.text));
             }
+            // A node keeps the links it has unless one row is its own: a
+            // link the user made is never dropped for want of a match.
             if (!ambiguous)
+            {
+                node->ClearLinks();
                 node->AddLink(row.id);
+            }
             break;
         }
         if (ambiguous)

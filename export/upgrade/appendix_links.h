@@ -11,8 +11,9 @@ class CTreeNodePtrList;
 // Links every node of the appendix tree to the balance-sheet row of its
 // text (line breaks left out, case ignored; "Aktiekapital (…)" to
 // "Aktiekapital"): the first such row before the end row, unless another
-// heading row has the same text, which leaves the node unlinked. `refresh`
-// is told of every node that names a block, linked or not.
+// heading row has the same text. A node without such a row keeps the links
+// it had. `refresh` is told of every node that names a block, except one
+// whose row is ambiguous.
 void LinkAppendicesToRows(CTreeNodePtrList& tree, const CTemplateRows& balanceSheet,
                           const std::function<void(CBilageNodeInfo&)>& refresh);
 

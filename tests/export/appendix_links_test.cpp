@@ -21,7 +21,7 @@ CBilageNodeInfo& AddNode(CTreeNodePtrList& tree, const std::string& text, int bl
     return own;
 }
 
-TEST(AppendixLinksTest, NodesTakeTheRowOfTheirTextUnlessTwoRowsShareIt)
+TEST(AppendixLinksTest, NodesTakeTheRowOfTheirTextAndKeepTheirLinksWithoutOne)
 {
     const CTemplateRows rows = {
         {10, kNodeRoot, "Tillgångar", "", {}, {}},
@@ -43,9 +43,10 @@ TEST(AppendixLinksTest, NodesTakeTheRowOfTheirTextUnlessTwoRowsShareIt)
     EXPECT_EQ(shares.m_rowLinks[0], 20);
     EXPECT_EQ(shares.m_rowLinks[1], -1);
     EXPECT_EQ(cash.m_rowLinks[0], 30) << "line breaks left out";
-    EXPECT_EQ(stock.m_rowLinks[0], -1) << "two rows of the same text";
-    EXPECT_EQ(late.m_rowLinks[0], -1) << "rows after the end row are not looked at";
-    EXPECT_EQ(refreshed, (std::vector<std::string>{"Aktiekapital (500 aktier)", "Kassa ochbank"}));
+    EXPECT_EQ(stock.m_rowLinks[0], 999) << "two rows of the same text: its own link stays";
+    EXPECT_EQ(late.m_rowLinks[0], 999) << "rows after the end row are not looked at";
+    EXPECT_EQ(refreshed, (std::vector<std::string>{"Aktiekapital (500 aktier)", "Kassa ochbank"}))
+        << "the node without a block is not refreshed";
 }
 
 } // namespace
