@@ -4,6 +4,7 @@
 #include "blocks/blk_data2.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/work/appendix_work.h"
+#include "closing/bokf_data.h"
 #include "closing/tree/node_info.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -95,8 +96,24 @@ void LinkAppendicesToBrRows(CAppendixWork& work)
     });
 }
 
-void ReplaceShareCountPlaceholders(CAppendixWork* work)
+void ReplaceShareCountPlaceholders(CBokfData& closing, CAppendixWork* work)
 {
+    const auto companyField = [&closing](const char* name) {
+        const int index = closing.FindCompanyField(name);
+        return index >= 0 ? closing.GetCompanyFieldValue(index, false) : std::string();
+    };
+    CBrRrPrintContext& context = BrRrPrintContext();
+    const std::string savedA = context.shareCount;
+    const std::string savedB = context.shareCountB;
+    context.shareCount = companyField("Antal A-aktier");
+    context.shareCountB = companyField("Antal B-aktier");
+    // No count typed yet: "xx aktier" stays for the user to see.
+    if (context.shareCount.empty() && context.shareCountB.empty())
+    {
+        context.shareCount = savedA;
+        context.shareCountB = savedB;
+        return;
+    }
     std::string kept;
     const auto replace = [&kept](std::string& text) {
         const std::string put = ReplaceShareCountText(text);
@@ -128,5 +145,7 @@ void ReplaceShareCountPlaceholders(CAppendixWork* work)
     for (int r = 0; r < rows.GetCount(); ++r)
         if (CNodeInfo* row = rows.GetAt(r))
             replace(row->m_text);
-    BrRrPrintContext().rememberedShareText = kept;
+    context.rememberedShareText = kept;
+    context.shareCount = savedA;
+    context.shareCountB = savedB;
 }

@@ -5,6 +5,7 @@
 #include "blocks/tree/appendix_rows.h"
 
 class CAppendixWork;
+class CBokfData;
 class CBilageNodeInfo;
 class CTreeNodePtrList;
 
@@ -21,8 +22,10 @@ void LinkAppendicesToRows(CTreeNodePtrList& tree, const CTemplateRows& balanceSh
 // main appendices take their new links.
 void LinkAppendicesToBrRows(CAppendixWork& work);
 
-// Puts the company's share count where a text holds "xx aktier" or the
-// share text put in last time: in the appendix nodes, their blocks' titles
-// and second headings, and the balance-sheet rows; the text put in is
-// remembered for the next time (empty when nothing was replaced).
-void ReplaceShareCountPlaceholders(CAppendixWork* work);
+// Puts the company's share count (the closing's "Antal A-aktier" and
+// "Antal B-aktier") where a text holds "xx aktier" or the share text put in
+// last time: in the appendix nodes, their blocks' titles and second
+// headings, and the balance-sheet rows; the text put in is remembered for
+// the next time (empty when nothing was replaced). Without a share count in
+// the company data nothing changes.
+void ReplaceShareCountPlaceholders(CBokfData& closing, CAppendixWork* work);

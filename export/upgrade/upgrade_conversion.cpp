@@ -11,7 +11,7 @@ bool CExportUpgradeConversion::ConvertAfterRead(int fileVersion)
 {
     CClosingHooks& hooks = m_closing.Hooks();
     if (fileVersion < 91)
-        ReplaceShareCountPlaceholders(GetAppendixWork());
+        ReplaceShareCountPlaceholders(m_closing, GetAppendixWork());
     if (fileVersion < 97 && hooks.startData && hooks.startData->GetCompanyForm() > 0)
         if (auto* accounts = dynamic_cast<CKontoHanterare*>(hooks.accounts))
             RefreshAccountSruCodes(*accounts, accounts->GetEnvironment().GetMappingTable());

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 
 #include "blocks/work/appendix_work.h"
+#include "closing/bokf_data.h"
 #include "company/view/company_view_host.h"
 #include "export/upgrade/appendix_links.h"
 
@@ -16,8 +17,8 @@ void RunPending()
     CAppendixWork* work = GetAppendixWork();
     if (work && g_linksPending)
         LinkAppendicesToBrRows(*work);
-    if (g_sharesPending)
-        ReplaceShareCountPlaceholders(work);
+    if (g_sharesPending && GetClosing().IsOpen())
+        ReplaceShareCountPlaceholders(GetClosing(), work);
     g_sharesPending = g_linksPending = false;
 }
 

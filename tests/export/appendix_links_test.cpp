@@ -50,3 +50,48 @@ TEST(AppendixLinksTest, NodesTakeTheRowOfTheirTextAndKeepTheirLinksWithoutOne)
 }
 
 } // namespace
+
+#include "closing/bokf_data.h"
+#include "report/templates/brrr_mall_node_info.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/print/brrr_print.h"
+#include "tests/closing/closing_test_support.h"
+
+namespace {
+
+TEST(ShareCountTest, TheCompanysCountReplacesThePlaceholderAndIsRemembered)
+{
+    CTestStartData startData;
+    CBokfData closing;
+    closing.Hooks().startData = &startData;
+    closing.Clear();
+    CBrRrTreeNodePtrList& rows = BrRr().balanceSheet;
+    rows.DeleteAll();
+    auto row = std::make_unique<CBrRrMallNodeInfo>();
+    row->m_text = "Aktiekapital (xx aktier)";
+    CBrRrMallNodeInfo& shares = *row;
+    rows.Append(std::move(row));
+    BrRrPrintContext().rememberedShareText.clear();
+
+    // No count in the company data: the placeholder stays.
+    ReplaceShareCountPlaceholders(closing, nullptr);
+    EXPECT_EQ(shares.m_text, "Aktiekapital (xx aktier)");
+
+    ASSERT_TRUE(closing.SetCompanyFieldByName("Antal A-aktier", "500"));
+    ReplaceShareCountPlaceholders(closing, nullptr);
+    EXPECT_EQ(shares.m_text, "Aktiekapital (500 aktier)");
+    EXPECT_EQ(BrRrPrintContext().rememberedShareText, "500 aktier");
+    EXPECT_TRUE(BrRrPrintContext().shareCount.empty()) << "the print context's count is put back";
+
+    // A changed count replaces the text put in last time.
+    ASSERT_TRUE(closing.SetCompanyFieldByName("Antal A-aktier", "1000"));
+    ReplaceShareCountPlaceholders(closing, nullptr);
+    // (digits grouped as the locale groups them)
+    EXPECT_EQ(shares.m_text.rfind("Aktiekapital (1", 0), 0u) << shares.m_text;
+    EXPECT_NE(shares.m_text.find("000 aktier)"), std::string::npos) << shares.m_text;
+    EXPECT_EQ(shares.m_text.find("500"), std::string::npos) << shares.m_text;
+    rows.DeleteAll();
+    closing.Hooks().startData = nullptr;
+}
+
+} // namespace
