@@ -153,6 +153,8 @@ TEST_F(AuditExportWindowTest, LockPageButtonWritesAnAuditFileThatReadsBack)
         EXPECT_EQ(entry.path(), audit) << "left in the export folder";
     EXPECT_EQ(closing.m_stamps[11].Text(), Today());
     EXPECT_EQ(lock->GetStaticText(9580).rfind("Exporterad av: ", 0), 0u) << lock->GetStaticText(9580);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "export_audit_lock_page_14003").empty());
 
     // The component unpacks it again: the set's index lists the report's
     // appendices and the pages, and each page is a metafile the converter reads.
