@@ -14,7 +14,9 @@
 #include "closing/settings/command_line.h"
 #include "export/automation/automation_application.h"
 #include "export/automation/automation_bus.h"
+#include "export/audit_export.h"
 #include "export/export_drivers.h"
+#include "export/view/audit_export_work.h"
 #include "export/view/export_work.h"
 #include "accounts/konto_hanterare.h"
 #include "sie/exp_sie.h"
@@ -160,6 +162,21 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
                 error = exporter.GetErrorText().empty() ? "Exporten avbröts" : exporter.GetErrorText();
                 path.clear();
             }
+        }
+        else if (TextEqualsNoCase(kind, "KTR"))
+        {
+            // The exchange component writes the audit file into the
+            // caller's folder; the answer names the file it wrote.
+            CAuditExportRequest audit;
+            audit.standAlone = closing.Environment().standAlone;
+            audit.automation = true;
+            audit.savePathIn = exportFolder;
+            audit.customerNo = request.Get("KundNr");
+            const CExportOutcome outcome =
+                ExportAuditFile(closing, ExportRunFactsOf(closing), AuditSourcesOf(closing), audit);
+            done = outcome.ok;
+            path = done ? outcome.files.front() : std::string();
+            error = outcome.error;
         }
         CProgramStartup::CloseOpenClosing();
         return done;

@@ -23,6 +23,8 @@
 #include "report/view/report_work.h"
 #include "sie/view/sie_work.h"
 #include "transactions/view/transactions_work.h"
+#include "mapping/view/ref_mapping_dlg.h"
+#include "export/view/company_links_work.h"
 
 void RegisterWorkAreas()
 {
@@ -49,4 +51,6 @@ void RegisterWorkAreas()
     InstallExchangeService();
     RegisterFinishWork();
     InstallDigitalSubmissionService();
+    InstallReferenceMappingDialog();
+    InstallCompanyDataLinks();
 }

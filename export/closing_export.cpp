@@ -7,6 +7,8 @@
 #include "blocks/blk_data2.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_hooks.h"
+#include "export/note_reference.h"
+#include "report/ctrl/report_closing_link.h"
 #include "sie/exp_sie.h"
 #include "sie/sie_export_run.h"
 #include "transactions/vouchers/trans_section.h"
@@ -108,4 +110,16 @@ CTaxTransferResult WriteClosingTaxTransferFile(CBokfData& closing, const CExport
         return written;
     };
     return WriteTaxTransferFile(input, true, restrictByForm, sieVariant);
+}
+
+std::string ClosingNoteReferenceXml(CBokfData& closing)
+{
+    CNoteReferenceInput input;
+    if (auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report))
+    {
+        input.report = link->Ctrl().GetDataDoc();
+        input.fields = &link->Ctrl().GetFieldManager();
+    }
+    input.amountUnit = closing.m_units[0];
+    return BuildNoteReferenceXml(input);
 }

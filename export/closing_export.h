@@ -22,6 +22,10 @@ struct CExportRunFacts
 // annual report, so the report law is ÅRL.
 CExportHeaderFacts MakeExportHeaderFacts(const CBokfData& closing, const CExportRunFacts& run);
 
+// The section of the notes' connection to the group program's rows from the
+// closing's annual report (an empty report section without one).
+std::string ClosingNoteReferenceXml(CBokfData& closing);
+
 // The tax transfer file of the open closing with its SIE file (kind
 // `sieVariant`), from its appendix blocks and chart of accounts.
 CTaxTransferResult WriteClosingTaxTransferFile(CBokfData& closing, const CExportRunFacts& run, bool restrictByForm,

@@ -101,6 +101,7 @@ CExportOutcome ExportToOtherPrograms(CBokfData& closing, const CExportRunFacts& 
     xml.taxTitle = title;
     xml.hasImportedVouchers = closing.HasVoucherData();
     xml.createdBy = run.userName;
+    xml.noteReferenceSection = ClosingNoteReferenceXml(closing);
     xml.accounts = dynamic_cast<const CKontoHanterare*>(hooks.accounts);
     const std::string document = BuildXmlExport(xml);
     DeleteTaxAndGroupWorkFiles(folder, title);

@@ -15,5 +15,10 @@ inline constexpr int kNoClosingOpen = 62306;
 inline constexpr int kOtherProgramsDone = 62307;
 inline constexpr int kOtherProgramsFailed = 62308;
 inline constexpr int kCombinedFailures = 62309;
+inline constexpr int kBadAuditFileName = 62310;
+inline constexpr int kAuditFileReady = 62311;
+inline constexpr int kAuditCaption = 62312;
+inline constexpr int kAuditFilter = 62313;
+inline constexpr int kPartsLeftOut = 62314;
 
 } // namespace export_texts

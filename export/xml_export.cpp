@@ -438,7 +438,8 @@ std::string BuildXmlExport(const CXmlExportInput& input, std::string* warnings)
     out += BuildStatementXml("BalansR", input.exportFolder + "Trl2KonBr.bin", warnings);
     out += BuildStatementXml("ResultatR", input.exportFolder + "Trl2KonRr.bin", warnings);
     out += BuildStatementXml("ResultatRFunk", input.exportFolder + "Trl2KonRrFunk.bin", warnings);
-    out += "<ArsRedovisningKopplingsRefNot></ArsRedovisningKopplingsRefNot>";
+    out += input.noteReferenceSection.empty() ? std::string("<ArsRedovisningKopplingsRefNot></ArsRedovisningKopplingsRefNot>")
+                                              : input.noteReferenceSection;
     std::string files = BuildFilesXml(siePath, input.hasImportedVouchers);
     if (out.size() < files.size())
         std::swap(out, files), out.insert(0, files);

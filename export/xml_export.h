@@ -46,6 +46,9 @@ struct CXmlExportInput
     bool hasImportedVouchers = false;
     std::string createdBy;
     const CKontoHanterare* accounts = nullptr;
+    // The notes' connection to the group program's rows (BuildNoteReferenceXml);
+    // empty: an empty section.
+    std::string noteReferenceSection;
 };
 
 // The whole document; `warnings` gets one line per section file that could

@@ -28,6 +28,7 @@
 #include "report/values/values_conversion.h"
 #include "transactions/actions/actions_section.h"
 #include "export/column_width_update.h"
+#include "export/upgrade/upgrade_conversion.h"
 #include "transactions/closing_trans_context.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/file_ops.h"
@@ -128,6 +129,8 @@ struct CClosingSections::SParts
     CAppendixTree ownTree;
     // The statement-by-function texts after a read (the program's closing).
     CValuesConversion valuesConversion;
+    // The exports' upgrade steps of older closings (the program's closing).
+    std::unique_ptr<CExportUpgradeConversion> exportUpgrade;
     bool program = false;
 };
 
@@ -192,8 +195,10 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
     }
     if (m_parts->program)
     {
+        m_parts->exportUpgrade = std::make_unique<CExportUpgradeConversion>(closing);
         m_parts->converter.SetNext(&m_parts->valuesConversion);
-        m_parts->valuesConversion.SetNext(&m_parts->reportConversion);
+        m_parts->valuesConversion.SetNext(m_parts->exportUpgrade.get());
+        m_parts->exportUpgrade->SetNext(&m_parts->reportConversion);
     }
     else
         m_parts->converter.SetNext(&m_parts->reportConversion);

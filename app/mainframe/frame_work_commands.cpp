@@ -35,6 +35,7 @@
 #include "util/value/res_string.h"
 #include "closing/settings/app_settings.h"
 #include "export/view/export_work.h"
+#include "export/view/audit_export_work.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
@@ -442,6 +443,15 @@ void RegisterFrameWorkCommands()
             registry.RegisterCommand(link.command, [&link](const SWorkContext& context) {
                 if (RunExportToOtherProgramsCommand(context) &&
                     !CAppSettings::Get().GetSettingString(link.settingKey).empty())
+                    RunLinkedProgram(link, ClosingArguments(context));
+            });
+            continue;
+        }
+        if (link.command == 33044)
+        {
+            // The audit file first; then the audit program, when one is set.
+            registry.RegisterCommand(link.command, [&link](const SWorkContext& context) {
+                if (RunAuditExportCommand(context) && !CAppSettings::Get().GetSettingString(link.settingKey).empty())
                     RunLinkedProgram(link, ClosingArguments(context));
             });
             continue;

@@ -70,6 +70,11 @@ void CCompanyViewHost::SetFrameEventHandler(std::function<void(EFrameEvent)> han
     FrameHandler() = std::move(handler);
 }
 
+const std::function<void(CCompanyViewHost::EFrameEvent)>& CCompanyViewHost::GetFrameEventHandler()
+{
+    return FrameHandler();
+}
+
 void CCompanyViewHost::NotifyFrame(EFrameEvent event)
 {
     if (FrameHandler())

@@ -36,5 +36,6 @@ public:
         ReportDataChanging,
     };
     static void SetFrameEventHandler(std::function<void(EFrameEvent)> handler);
+    static const std::function<void(EFrameEvent)>& GetFrameEventHandler();
     static void NotifyFrame(EFrameEvent event);
 };

@@ -6,6 +6,8 @@
 #include "closing/settings/app_settings.h"
 #include "export/export_drivers.h"
 #include "export/export_texts.h"
+#include "export/view/audit_export_work.h"
+#include "export/view/export_progress.h"
 #include "online/view/finish_work.h"
 #include "sie/view/sie_work.h"
 #include "transactions/vouchers/trans_section.h"
@@ -64,6 +66,8 @@ bool RunExportToOtherProgramsCommand(const SWorkContext& context)
     std::vector<std::string> warnings;
     {
         wxBusyCursor wait;
+        CExportProgress progress(true);
+        progress.SetStatus("Export till andra program...");
         outcome = ExportToOtherPrograms(*closing, ExportRunFactsOf(*closing), true, xmlPath, &warnings);
     }
     if (!outcome.ok)
@@ -86,5 +90,8 @@ void InstallExportHooks()
             ExportToOtherPrograms(closing, ExportRunFactsOf(closing), interactive, DefaultXmlPath(closing));
         error = outcome.error;
         return outcome.ok;
+    };
+    GetFinishSources().exportAuditFile = [](CBokfData& closing, bool interactive, std::string& error) {
+        return RunAuditExport(closing, interactive, error);
     };
 }

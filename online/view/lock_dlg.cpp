@@ -174,7 +174,13 @@ void CLockDlg::Press(int ctrlId)
         break;
     case lockpage::kCtrlAuditFile:
         if (sources.exportAuditFile)
-            RunExport(sources.exportAuditFile, true, m_closing);
+        {
+            // The audit export asks for its file and tells where it went
+            // itself; a cancelled choice has no reason to show.
+            std::string error;
+            if (!sources.exportAuditFile(m_closing, true, error) && !error.empty())
+                PMessageBoxWarning(error, std::string("OK"));
+        }
         else
             PMessageBoxInfo(LoadResString(kTextAuditFileMissing), std::string("OK"));
         break;

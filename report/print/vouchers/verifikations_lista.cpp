@@ -209,6 +209,8 @@ VoucherListSourceFn& ListSource()
 
 void SetVoucherListSource(VoucherListSourceFn source) { ListSource() = std::move(source); }
 
+bool GetVoucherListSource(CVoucherListSource& out) { return ListSource() && ListSource()(out); }
+
 CVerListPrintInfoStruct VoucherListOptions(const PrintOptionSet& options, bool voucherList)
 {
     CVerListPrintInfoStruct out;

@@ -65,6 +65,7 @@ std::string VoucherListAmountText(const CNum& amount);
 // source) while none is open.
 using VoucherListSourceFn = std::function<bool(CVoucherListSource&)>;
 void SetVoucherListSource(VoucherListSourceFn source);
+bool GetVoucherListSource(CVoucherListSource& out);
 // The print options of a run for the voucher list (1) or the closing
 // transactions (0).
 CVerListPrintInfoStruct VoucherListOptions(const PrintOptionSet& options, bool voucherList);

@@ -67,6 +67,8 @@ TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)
             << "' Export='XML' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
             << call << "DoTamrellExport \"<TRVXTamrellCOM><Info Path='" << closing
             << "' Export='TransSIE' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
+            << call << "DoTamrellExport \"<TRVXTamrellCOM><Info Path='" << closing
+            << "' Export='KTR' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
             // This server's own process (other programs of the machine may
             // run too): gone within ten seconds of its last caller.
             << "pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus "
@@ -89,6 +91,8 @@ TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)
         << output;
     EXPECT_NE(output.find("/TRLCOMXMLExport.xml' Status='OK' ErrorText=''"), std::string::npos) << output;
     EXPECT_NE(output.find("/TRLCOMSieExport.se' Status='OK' ErrorText=''"), std::string::npos) << output;
+    // The audit file as the exchange component named it, in the caller's folder.
+    EXPECT_NE(output.find("/556677-8899_1.KTR' Status='OK' ErrorText=''"), std::string::npos) << output;
     const size_t pid = output.find("server-pid=");
     ASSERT_NE(pid, std::string::npos) << output;
     EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(output[pid + 11]))) << output;

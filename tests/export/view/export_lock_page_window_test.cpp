@@ -162,7 +162,11 @@ TEST_F(ExportLockPageWindowTest, ExportToOtherProgramsWritesTheXmlFileAndStampsO
     windowtest::ProcessEvents();
     texts = BoxTexts();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0], "Alla exporter blev inte klara:\n\nExporten av revisionsdata finns inte i programmet ännu.");
+    // Without the exchange component the audit export fails and says so;
+    // the audit stamp stays empty.
+    EXPECT_EQ(texts[0].rfind("Alla exporter blev inte klara:\n\nExporten till Larnex Nodra misslyckades.", 0), 0u)
+        << texts[0];
+    EXPECT_EQ(closing.m_stamps[11].Text(), "");
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

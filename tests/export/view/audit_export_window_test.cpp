@@ -1,0 +1,291 @@
+// The audit export on the test company through the exchange component: the
+// lock page's button writes one audit file, which the component reads back
+// into a folder where the index and page file of the audit set lie; the
+// pages convert with an independent EMF reader and the closing is stamped.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/guide/exchange_dialogs.h"
+#include "app/main_window.h"
+#include "app/program_wiring.h"
+#include "report/templates/template_closing_state.h"
+#include "report/templates/view/templates_work.h"
+#include "app/mainframe/work_page_view.h"
+#include "app/startup_window.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "company/exchange_service.h"
+#include "export/closing_export.h"
+#include "export/view/audit_export_work.h"
+#include "export/view/export_work.h"
+#include "util/file/file_dialog.h"
+#include "online/view/finish_work.h"
+#include "online/view/lock_dlg.h"
+#include "closing/closing_hooks.h"
+#include "tests/app/startup/test_company.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "ui/frame/work_registry.h"
+#include "util/file/sie_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Today()
+{
+    const std::time_t now = std::time(nullptr);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
+    return text;
+}
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::uint32_t Read32(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+fs::path FindFile(const fs::path& folder, const std::string& prefix, const std::string& extension)
+{
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && it->path().extension() == extension)
+            return it->path();
+    }
+    return {};
+}
+
+class AuditExportWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedFolder = fs::current_path();
+        CAppFolderRoots roots;
+        roots.commonData = (m_company.Root() / "data").string() + "/";
+        roots.userSettings = (m_company.Root() / "config").string() + "/";
+        roots.documents = (m_company.Root() / "dok").string() + "/";
+        m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
+        CWorkRegistry::Get().Clear();
+        RegisterFinishWork();
+        m_savedSources = GetFinishSources();
+        GetFinishSources().countFindings = [](CBokfData&, int& e, int& w) { e = w = 0; };
+        InstallExportHooks();
+    }
+    void TearDown() override
+    {
+        SetExchangeServiceFactory(nullptr);
+        GetFinishSources() = m_savedSources;
+        CWorkRegistry::Get().Clear();
+        CProgramStartup::CloseOpenClosing();
+        fs::current_path(m_savedFolder);
+    }
+
+    CTestCompanyFolder m_company;
+    fs::path m_savedFolder;
+    std::unique_ptr<CAppSettings> m_settings;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    SFinishSources m_savedSources;
+};
+
+} // namespace
+
+TEST_F(AuditExportWindowTest, LockPageButtonWritesAnAuditFileThatReadsBack)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    // The program's own start wiring with the templates an installation
+    // ships, so that the appendix tree and the annual report are there.
+    SProgramWiring wiring;
+    wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+    wiring.afterWorkAreas = [this] {
+        std::string failed;
+        const std::string folder = m_settings->GetTemplateFilePath(std::string());
+        EXPECT_TRUE(InstallShippedTemplates(TAMRELL_SHIPPED_TEMPLATE_DIR, folder, &failed)) << failed;
+        InstallTemplateClosingHooks(folder);
+    };
+    WireProgramStart(startup, *m_settings, std::move(wiring));
+    CMainFrame* frame =
+        startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CAppSettings::Get().WriteSettingString("ExchangeLibrary", QMZEXCHANGE2_LIBRARY);
+    InstallExchangeService();
+    CBokfData& closing = GetClosing();
+    ASSERT_TRUE(closing.IsOpen());
+    const std::string base = ExportRunFactsOf(closing).baseFolder;
+    const fs::path folder = fs::path(base) / "SIE-Lager";
+
+    frame->ShowPage(14003);
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    CLockDlg* lock = view ? dynamic_cast<CLockDlg*>(view->GetDialog()) : nullptr;
+    ASSERT_NE(lock, nullptr);
+    lock->Press(1909);
+    windowtest::ProcessEvents();
+    // The component tells where its file went; nothing failed.
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        EXPECT_EQ(box.text.find("misslyckades"), std::string::npos) << box.text;
+
+    // Client-manager mode: the file stays where the component put it, named
+    // by the customer number; the work files are gone.
+    const fs::path audit = FindFile(folder, closing.GetCustomerNumber() + "_1", ".KTR");
+    ASSERT_FALSE(audit.empty()) << "no audit file in " << folder;
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path(), audit) << "left in the export folder";
+    EXPECT_EQ(closing.m_stamps[11].Text(), Today());
+    EXPECT_EQ(lock->GetStaticText(9580).rfind("Exporterad av: ", 0), 0u) << lock->GetStaticText(9580);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "export_audit_lock_page_14003").empty());
+
+    // The component unpacks it again: the set's index lists the report's
+    // appendices and the pages, and each page is a metafile the converter reads.
+    std::unique_ptr<IExchangeService> service = CreateExchangeService();
+    ASSERT_NE(service, nullptr);
+    const fs::path unpacked = m_company.Root() / "unpacked";
+    fs::create_directories(unpacked);
+    std::string error;
+    ASSERT_TRUE(service->ReceiveRevision(audit.string(), unpacked.string() + "/", error)) << error;
+    const fs::path index = FindFile(unpacked, "Trl2Rev", ".xse");
+    ASSERT_FALSE(index.empty());
+    // The checklists and the XML export travel along.
+    EXPECT_FALSE(FindFile(unpacked, "TRL_Atgarder", ".xml").empty());
+    EXPECT_FALSE(FindFile(unpacked, "TRL_ATG", ".xml").empty());
+    EXPECT_FALSE(FindFile(unpacked, "TRL" + closing.GetOrganisationNumber(), ".xml").empty());
+    const fs::path pages = index.parent_path() / (index.stem().string() + ".bin");
+    const std::string data = ReadAll(pages);
+    ASSERT_GE(data.size(), 8u);
+
+    CSieFile reader(true);
+    ASSERT_TRUE(reader.OpenRead(index.string()));
+    std::string line;
+    int appendices = 0;
+    std::vector<std::pair<long, long>> emfPages;
+    std::vector<std::string> sections;
+    while (reader.ReadLine(line))
+    {
+        const std::string keyword = CSieFile::GetField(line, 0);
+        if (keyword == "#BILAGA")
+            ++appendices;
+        else if (keyword == "#SEKTION")
+            sections.push_back(CSieFile::GetField(line, 1));
+        else if (keyword == "#EMFSIDA")
+            emfPages.emplace_back(std::stol(CSieFile::GetField(line, 1)), std::stol(CSieFile::GetField(line, 2)));
+    }
+    EXPECT_EQ(sections, (std::vector<std::string>{"ÅRSRED", "BILAGOR", "BOKFORDER"}));
+    // The test company has no annual report yet; its main appendices and
+    // the closing transactions are printed.
+    EXPECT_GT(appendices, 0);
+    ASSERT_FALSE(emfPages.empty());
+    const std::string company = closing.GetCompanyName();
+    bool companyShown = false;
+    for (std::size_t i = 0; i < emfPages.size(); ++i)
+    {
+        const auto [offset, length] = emfPages[i];
+        ASSERT_LE(static_cast<std::size_t>(offset + length), data.size());
+        const std::uint32_t emfLength = Read32(data, static_cast<std::size_t>(offset) - 4);
+        if (emfLength == 0)
+            continue;
+        const fs::path emf = m_company.Root() / "page.emf";
+        const fs::path svg = m_company.Root() / "page.svg";
+        std::ofstream(emf, std::ios::binary).write(data.data() + offset, emfLength);
+        const std::string command = "emf2svg-conv -i '" + emf.string() + "' -o '" + svg.string() + "' 2>/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << "page " << i;
+        companyShown = companyShown || ReadAll(svg).find(company.substr(0, company.find(' '))) != std::string::npos;
+    }
+    EXPECT_TRUE(companyShown) << "the company's name on some page";
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace {
+
+// Answers the file choosers from a list of paths; cancels when it runs out.
+class CScriptedFiles : public IFileDialogPresenter
+{
+public:
+    bool ChooseFile(CFileDialogRequest& request) override
+    {
+        requests.push_back(request);
+        if (paths.empty())
+            return false;
+        request.path = paths.front();
+        paths.erase(paths.begin());
+        return true;
+    }
+    bool ChooseFolder(const std::string&, const std::string&, std::string&) override { return false; }
+    std::vector<std::string> paths;
+    std::vector<CFileDialogRequest> requests;
+};
+
+} // namespace
+
+TEST_F(AuditExportWindowTest, StandAloneTheChosenFileIsReplacedAndNamed)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    SProgramWiring wiring;
+    wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+    WireProgramStart(startup, *m_settings, std::move(wiring));
+    CMainFrame* frame =
+        startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CAppSettings& settings = CAppSettings::Get();
+    const bool wasStandAlone = settings.IsStandAlone();
+    settings.SetStandAlone(true);
+    settings.WriteSettingString("ExchangeLibrary", QMZEXCHANGE2_LIBRARY);
+    InstallExchangeService();
+    CBokfData& closing = GetClosing();
+    ASSERT_TRUE(closing.IsOpen());
+
+    // The user's earlier file is replaced; a name without "_x" is refused
+    // and the chooser shown again.
+    const fs::path target = m_company.Root() / "revisor_b" / "revision_2.KTR";
+    fs::create_directories(target.parent_path());
+    std::ofstream(target) << "old";
+    CScriptedFiles files;
+    files.paths = {(target.parent_path() / "revision.KTR").string(), target.string()};
+    SetFileDialogPresenter(&files);
+    std::string error;
+    const bool done = RunAuditExport(closing, true, error);
+    SetFileDialogPresenter(nullptr);
+    settings.SetStandAlone(wasStandAlone);
+    ASSERT_TRUE(done) << error;
+    ASSERT_EQ(files.requests.size(), 2u);
+    EXPECT_EQ(files.requests[0].fileName, closing.GetOrganisationNumber() + "_2025-12-31_1.KTR");
+    EXPECT_EQ(files.requests[0].caption, "Export till Larnex Nodra");
+    std::vector<std::string> texts;
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        texts.push_back(box.text);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts.front(), "Filnamnet '" + (target.parent_path() / "revision.KTR").string() +
+                                 "' är inte godkänt för revisionsexport. Filnamnet måste vara av formen 'namn_x' där x "
+                                 "är filnummret, vanligtvis 1.");
+    EXPECT_EQ(texts.back(), "Filen '" + target.string() +
+                                "' innehållande revisionsunderlaget för räkenskapsåret '2025-01-01-2025-12-31' är nu "
+                                "klar att användas/skickas.");
+    EXPECT_NE(ReadAll(target), "old");
+    EXPECT_GT(fs::file_size(target), 100u);
+    EXPECT_EQ(closing.m_stamps[11].Text(), Today());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}

@@ -1,0 +1,155 @@
+// "Koppla referenser" on a table of a report: the group template's
+// document for the heading and its default alternative are chosen, the
+// grid offers that alternative's rows, row level can be switched, and only
+// OK writes the connection into the report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+
+#include "mapping/view/ref_mapping_dlg.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "ui/grid/grid_window.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kTemplate[] = R"(<?xml version="1.0" encoding="ISO-8859-1"?>
+<Export><RubrikRader>
+  <RubrikRad Namn="Förvaltningsberättelse" DocID="S1000">
+    <AlternativRader><Alt Namn="Enda"><Rad RadNamn="Omsättning" KopplingsRef="F1"/></Alt></AlternativRader>
+  </RubrikRad>
+  <RubrikRad Namn="Materiella anläggningstillgångar" DocID="S1010">
+    <AlternativRader>
+      <Alt Namn="Kort"><Rad RadNamn="Utgående" KopplingsRef="K1"/></Alt>
+      <Alt Namn="Fullständig" Default="1">
+        <Rad RadNamn="Ingående anskaffningsvärden" KopplingsRef="M1"/>
+        <Rad RadNamn="Inköp" KopplingsRef="M2"/>
+      </Alt>
+    </AlternativRader>
+  </RubrikRad>
+</RubrikRader></Export>)";
+
+class RefMappingDlgWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_file = fs::temp_directory_path() / ("VadrikMall_" + std::to_string(::getpid()) + ".xml");
+        std::ofstream(m_file) << kTemplate;
+        auto heading = std::make_unique<CReportRub>("Not 3");
+        heading->SetSwedishText("Not Materiella anläggningstillgångar");
+        heading->m_linkRowLevel = 0;
+        heading->SetActiveAlt(std::make_unique<CReportAlt>("Standard"));
+        auto table = std::make_unique<CRepTabell>(0);
+        table->AddColumn("", 0, 40, "");
+        table->AddColumn("2025-12-31", 1, 20, "Aktuellt");
+        table->AddColumn("2024-12-31", 1, 20, "Föregående");
+        for (const char* text : {"Ingående anskaffningsvärden", "Inköp", "#SUM#"})
+        {
+            table->AddRow();
+            table->GetRow(table->GetRowCount() - 1)->SetCellText(0, text);
+        }
+        m_table = table.get();
+        heading->GetActiveAlt()->AddTable(std::move(table));
+        m_heading = heading.get();
+        m_report.AppendHeading(std::move(heading));
+        m_frame = new wxFrame(nullptr, wxID_ANY, "Tamrell");
+        m_frame->Show();
+    }
+    void TearDown() override
+    {
+        m_frame->Destroy();
+        windowtest::ProcessEvents();
+        fs::remove(m_file);
+    }
+
+    fs::path m_file;
+    CReportDoc m_report{"Data"};
+    CReportRub* m_heading = nullptr;
+    CRepTabell* m_table = nullptr;
+    wxFrame* m_frame = nullptr;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+};
+
+} // namespace
+
+TEST_F(RefMappingDlgWindowTest, ChoosesTheHeadingsDocumentAndWritesOnlyOnOk)
+{
+    CRefMapping mapping(*m_heading, *m_table);
+    auto* dialog = new CARKopplaRefDlg(m_frame, mapping, &m_report, m_file.string(), fs::temp_directory_path().string());
+    dialog->Show();
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    ASSERT_EQ(dialog->Documents()->GetCount(), 2u);
+    EXPECT_EQ(dialog->Documents()->GetSelection(), 1) << "\"Not <name>\" matches the second document";
+    EXPECT_EQ(dialog->Alternatives()->GetSelection(), 1) << "its default alternative";
+    EXPECT_EQ(dialog->Source()->GetString(0).utf8_string(), m_file.stem().string());
+    EXPECT_EQ(dialog->Source()->GetString(1).utf8_string(), "Välj mallfil från Larnex Vadrik");
+    EXPECT_FALSE(dialog->RowLevel()->GetValue());
+
+    // Cell mode: the row texts, then a name and a reference column per year.
+    CPGridData* grid = dialog->Grid()->GetData();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetColCount(), 5);
+    std::string list;
+    grid->GetChoiceList(list, 1, 2);
+    EXPECT_EQ(list, "Ingående anskaffningsvärden\tM1\nInköp\tM2");
+    ASSERT_TRUE(grid->StoreCellText(1, 2, "Ingående anskaffningsvärden\tM1"));
+    std::string name;
+    grid->GetCellText(name, 1, 1);
+    EXPECT_EQ(name, "Ingående anskaffningsvärden");
+    EXPECT_TRUE(dialog->IsChanged());
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(dialog, "ref_mapping_dialog_219").empty());
+
+    // Row level: three columns; the reference counts follow the new mode.
+    dialog->SwitchRowLevel(true);
+    EXPECT_EQ(grid->GetColCount(), 3);
+    ASSERT_TRUE(grid->StoreCellText(1, 2, "M2"));
+    EXPECT_EQ(m_table->GetRow(1)->m_linkReference, "") << "nothing before OK";
+    // The preview shows the table's rows as the export writes them.
+    dialog->Preview();
+    ASSERT_EQ(m_presenter.textDialogs.size(), 1u);
+    EXPECT_NE(m_presenter.textDialogs[0].text.find("Not Materiella anläggningstillgångar\nIngående anskaffningsvärden\t\t"),
+              std::string::npos)
+        << m_presenter.textDialogs[0].text;
+    EXPECT_NE(m_presenter.textDialogs[0].text.find("Inköp\tM2"), std::string::npos) << m_presenter.textDialogs[0].text;
+    dialog->Confirm();
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(m_table->GetRow(1)->m_linkReference, "M2");
+    EXPECT_EQ(m_heading->m_linkRowLevel, 1);
+    EXPECT_EQ(m_heading->m_linkAltIndex, 1);
+    dialog->Destroy();
+    windowtest::ProcessEvents();
+}
+
+TEST_F(RefMappingDlgWindowTest, AMissingTemplateIsNamedAndCancellingAfterAChangeAsks)
+{
+    CRefMapping mapping(*m_heading, *m_table);
+    auto* dialog = new CARKopplaRefDlg(m_frame, mapping, &m_report, "/saknas/VadrikMall.xml", "/tmp");
+    dialog->Show();
+    windowtest::ProcessEvents();
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Hittar inte filen '/saknas/VadrikMall.xml'.");
+    EXPECT_EQ(dialog->Documents()->GetCount(), 0u);
+    CPGridData* grid = dialog->Grid()->GetData();
+    ASSERT_TRUE(grid->StoreCellText(2, 4, "X9"));
+    m_presenter.answers = {2}; // "Nej": closes without writing
+    dialog->Cancel();
+    EXPECT_EQ(m_presenter.boxes.back().text, "Ska ändringar sparas?");
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
+    EXPECT_EQ(m_table->GetRow(1)->GetCell(2)->linkRowReference, "");
+    dialog->Destroy();
+    windowtest::ProcessEvents();
+}
