@@ -24,6 +24,9 @@ public:
     // The user name of the start data (the prepared-by name).
     virtual std::string GetUserName() const = 0;
     virtual void SetClosingModified() {}
+    // True while the closing is locked against changes: forms that derive
+    // captions and rates from the closing leave them as they are.
+    virtual bool IsClosingLocked() const { return false; }
     // A locked closing may be unlocked for a change (the user is asked);
     // false refuses the change.
     virtual bool ConfirmUnlockForChange() { return true; }

@@ -46,3 +46,8 @@ void CBlkClosingLink::SetClosingModified()
 {
     m_closing.SetModified(true);
 }
+
+bool CBlkClosingLink::IsClosingLocked() const
+{
+    return m_closing.IsLocked(CBaseBokfData::kPartClosing);
+}

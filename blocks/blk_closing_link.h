@@ -26,6 +26,7 @@ public:
     CPDate GetFiscalYearStart() const override;
     std::string GetUserName() const override { return m_userName; }
     void SetClosingModified() override;
+    bool IsClosingLocked() const override;
     // The prepared-by name of new entries (the user of the start data).
     void SetUserName(const std::string& name) { m_userName = name; }
 

@@ -1,0 +1,147 @@
+// The 2019 employer-contribution appendix on its layout: the window shows
+// the first page (a screenshot), and the printed pages hold the captions
+// and the computed values (a PDF of both pages, read back with pdftotext).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "blocks/blk_closing_info.h"
+#include "blocks/blk_collection.h"
+#include "blocks/employer_contributions/blk070_2019.h"
+#include "blocks/print/blk_print_source.h"
+#include "blocks/render/blk_page_renderer.h"
+#include "blocks/view/blk_view.h"
+#include "closing/constants/constant_handler.h"
+#include "print/cairo_dc.h"
+#include "print/pdf_writer.h"
+#include "print/recorded_page.h"
+#include "tests/blocks/blocks_test_support.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/window_test.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string Squeezed(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == ' ' || text[i] == '\n' || text[i] == '\f')
+            continue;
+        if (text.compare(i, 2, "\xC2\xA0") == 0)
+        {
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+class CYearClosing : public IBlkClosingInfo
+{
+public:
+    std::string GetCompanyName() const override { return "Testbolaget AB"; }
+    CPDate GetClosingDate() const override { return {2025, 12, 31}; }
+    CPDate GetPreviousClosingDate() const override { return {2024, 12, 31}; }
+    std::string GetUserName() const override { return "Anna"; }
+};
+
+class EmployerWindow : public ::testing::Test
+{
+protected:
+    EmployerWindow()
+    {
+        RegisterEmployerContributionBlockClasses();
+        blk_render::InstallPrintRenderer();
+        SetBlkClosingInfo(&closing);
+        CConstantHandler& store = CConstantHandler::GetProgramStore();
+        store.Clear();
+        store.SetProgramYear(2026);
+        store.SetReportFunc([](const std::string&) {});
+        store.SetPathFunc([](int) { return std::string(TAMRELL_TEST_DATA_DIR "/../../resources/procent.mal"); });
+    }
+    ~EmployerWindow() override
+    {
+        SetBlkClosingInfo(nullptr);
+        CConstantHandler::GetProgramStore().Clear();
+        CConstantHandler::GetProgramStore().SetPathFunc(nullptr);
+    }
+    CBlk070_2019& Make()
+    {
+        const int index = blocks.CreateBlock(kBlk070_2019Type, false, true);
+        auto& block = *dynamic_cast<CBlk070_2019*>(blocks.GetBlockData(kBlk070_2019Type, index));
+        block.RefreshHeaderCells();
+        block.PageAt(0).RegionalOption().SetValue(true);
+        // January: 100 000 in wages, 3 000 of it in the older band; July:
+        // 50 000 and 15 000 paid.
+        for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+                 {1400, "100000"}, {1861, "3000"}, {2510, "23500"}, {101400, "50000"}, {102510, "15000"}})
+        {
+            EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+            block.Recalculate(0, cell);
+        }
+        return block;
+    }
+    CYearClosing closing;
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CBlkCollection blocks;
+};
+} // namespace
+
+TEST_F(EmployerWindow, WindowShowsThePage)
+{
+    CBlk070_2019& block = Make();
+    auto* frame = new CBlkFrame(nullptr, block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "employer_block_070_2019").empty());
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+
+TEST_F(EmployerWindow, PrintedPagesHoldCaptionsAndValues)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    CBlk070_2019& block = Make();
+    CBlkPrintSource source(block);
+    ASSERT_TRUE(source.BeginPrint(0, nullptr));
+    const fs::path folder = fs::path(TAMRELL_SCREENSHOT_DIR);
+    fs::create_directories(folder);
+    const std::string pdf = (folder / "employer_block_070_2019.pdf").string();
+    CPdfWriter writer;
+    ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+    std::vector<std::unique_ptr<CRecordedPage>> pages;
+    for (int n = 1; n <= 2; ++n)
+    {
+        pages.push_back(std::make_unique<CRecordedPage>(21000, 29700));
+        cairo_t* cr = pages.back()->CreateTwipsContext();
+        CCairoDC dc(cr, CCairoDC::PaperCaps());
+        source.DrawBlockPage(dc, n, 0);
+        cairo_destroy(cr);
+        ASSERT_TRUE(writer.AddPage(pages.back().get(), -1, -1));
+    }
+    EXPECT_EQ(source.EndPrint(), 1);
+    CBlkPrintSource::SetPageRenderer(nullptr);
+    ASSERT_TRUE(writer.Close());
+
+    const std::string text = testsupport::PdfText(pdf);
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : {"Denna blankett är avsedd för avstämning", "Löneperioder", "Jan 2025",
+                              "Uträkning av arbetsgivaravgift", "Summa redovisade arbetsgivaravgifter",
+                              "Avstämt mot kontrolluppgifter:", "Arbetsgivaravgifter för födda 1938-1958"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // January: 97 000 at 31.42 % = 30 477, 3 000 at 10.21 % = 306, less the
+    // regional 7 100: 23 683 reported, 183 more than paid. July: 15 710
+    // less 5 000 regional, 10 710 reported, 4 290 less than paid; the
+    // year's difference -4 107.
+    for (const char* value : {"30477", "306", "7100", "23683", "183", "15710", "10710", "-4290", "-4107"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}

@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Writes the page bodies of the employer-contribution appendices as layout text files.
+
+    tools/gen_employer_layouts.py [--check] [LAYOUT_DIR]
+
+Each layout is built from a list of lines (top to bottom); a line is a
+height and its parts, each part placed between two x positions (twips):
+
+    ("L", x0, x1, "text")      fixed label (row-label font)
+    ("H", x0, x1, "text")      fixed heading (bold)
+    ("M", x0, x1, "text")      fixed label, centred
+    ("O", x0, x1, cell)        cell shown only (texts, left-aligned)
+    ("OH", x0, x1, cell)       cell shown only, bold (headings)
+    ("OC", x0, x1, cell)       cell shown only, centred (period captions)
+    ("R", x0, x1, cell)        cell shown only, right-aligned (computed amounts)
+    ("E", x0, x1, cell)        edit cell, right-aligned (numbers)
+    ("T", x0, x1, cell)        edit cell, left-aligned (texts, dates)
+    ("TL", x0, x1, cell)       edit cell, left-aligned, in the row-label font
+    ("C", x0, x1, cell)        check box
+
+A ("frame", section, first, last) entry draws a box around the lines from
+index first to last in that layout section. The output is
+resources/layouts/<number>.txt in the text form of tools/gen_layouts.py;
+--check writes nothing and fails when a file differs from what the tables
+give.
+"""
+
+import sys
+from pathlib import Path
+
+LEFT, RIGHT = 1134, 11169
+TOP = 113
+H = 250
+LABEL_FONT, HEAD_FONT, CAPTION_FONT = 6, 19, 6
+
+
+class Layout:
+    def __init__(self, number, comment):
+        self.number = number
+        self.comment = comment
+        self.strings = [b""]
+        self.offsets = {b"": 0}
+        self.items = []
+
+    def text(self, s):
+        raw = s.encode("cp1252")
+        if raw not in self.offsets:
+            self.offsets[raw] = sum(len(x) + 1 for x in self.strings)
+            self.strings.append(raw)
+        return self.offsets[raw]
+
+    def add(self, x0, y0, x1, y1, kind=1, content=0, font=18, cell=0, frame=0x8000, display=0x0181, text=0,
+            section=0):
+        self.items.append((x0, y0, x1, y1, section, kind, content, font, cell, frame, display, text))
+
+    def box(self, x0, y0, x1, y1, frame=0x0041, section=0):
+        self.add(x0, y0, x1, y1, kind=0, content=0, font=0, frame=frame, display=0x0180, section=section)
+
+    def part(self, it, y0, y1):
+        kind, x0, x1, what = it
+        if kind in ("E", "T", "TL", "R", "C"):
+            self.box(x0, y0, x1, y1)
+        if kind == "E":
+            self.add(x0, y0, x1, y1, content=2, cell=what, display=0x0184)
+        elif kind in ("T", "TL"):
+            self.add(x0, y0, x1, y1, content=2, font=LABEL_FONT if kind == "TL" else 18, cell=what, display=0x0181)
+        elif kind == "R":
+            self.add(x0, y0, x1, y1, content=4, cell=what, frame=0x4000, display=0x0184)
+        elif kind in ("O", "OH", "OC"):
+            font = HEAD_FONT if kind == "OH" else LABEL_FONT
+            self.add(x0, y0, x1, y1, content=4, font=font, cell=what, frame=0x4000,
+                     display=0x0182 if kind == "OC" else 0x0181)
+        elif kind == "C":
+            self.add(x0 + 40, y0 + 20, x0 + 280, y1 - 20, content=2, cell=what, display=0x01C1)
+        elif kind in ("L", "H", "M"):
+            self.add(x0, y0, x1, y1, content=1, font=HEAD_FONT if kind == "H" else LABEL_FONT,
+                     display=0x0182 if kind == "M" else 0x0181, text=self.text(what))
+        else:
+            raise ValueError(f"layout {self.number}: unknown part {it!r}")
+
+    def build(self, lines):
+        y = TOP
+        tops = []
+        for line in lines:
+            if line[0] == "frame":
+                _, section, first, last = line
+                self.box(LEFT - 40, tops[first][0] - 20, RIGHT, tops[last][1] + 20, frame=0x0249, section=section)
+                continue
+            height, parts = line
+            tops.append((y, y + height))
+            for it in parts:
+                self.part(it, y, y + height)
+            y += height
+
+    def render(self):
+        def quote(raw):
+            s = raw.decode("cp1252").replace("\\", "\\\\").replace('"', '\\"')
+            return f'"{s}"'
+
+        lines = [f"# {c}" for c in self.comment.splitlines()]
+        lines.append("# Written by tools/gen_employer_layouts.py from its tables; edit the tables.")
+        lines += [f"layout {self.number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
+        offset = 0
+        for raw in self.strings:
+            lines.append(f"string {offset} {quote(raw)}")
+            offset += len(raw) + 1
+        for x0, y0, x1, y1, section, kind, content, font, cell, frame, display, text in self.items:
+            lines.append(f"item {x0} {y0} {x1} {y1} section={section} kind={kind} bg=0 content={content} "
+                         f"font={font} spare=0 cell={cell} frame=0x{frame:04X} display=0x{display:04X} "
+                         f"text={text} text2=0")
+        return "\n".join(lines) + "\n"
+
+
+# The 2019 layout: a label column, six payroll months and the Summa column.
+LABEL_END = 4900
+WIDTH = 895
+XS = [LABEL_END + WIDTH * k for k in range(7)] + [RIGHT]
+WAGE = [1400 + 50 * p for p in range(6)]
+BASE = [1860 + 100 * p for p in range(6)]
+REGIONAL = [4210 + 10 * p for p in range(6)]
+COMPUTE = [2500, 2560, 2660, 2760, 2860, 2960]
+PAYMENT = [3100 + 100 * p for p in range(6)]
+
+
+def columns(ids, kind="E", summa=None, summa_kind="R"):
+    parts = [(kind, XS[p], XS[p + 1], ids[p]) for p in range(6)]
+    if summa:
+        parts.append((summa_kind, XS[6], XS[7], summa))
+    return parts
+
+
+def layout_254():
+    lines = [
+        (468, [("L", LEFT, 6500, "Denna blankett är avsedd för avstämning\\noch kan ej användas som "
+                                 "deklarationsblankett")]),
+        (H, [("M", XS[0], XS[6], "Löneperioder"), ("M", XS[6], XS[7], "Summa")]),
+        (H, [("OC", XS[p], XS[p + 1], 1000 + 10 * p) for p in range(6)]),
+    ]
+    for r in range(6):
+        lines.append((H, [("TL", LEFT, LABEL_END, 1100 + r)] + columns([1110 + 10 * p + r for p in range(6)])))
+    lines.append((120, []))
+    for k in range(3):
+        lines.append((H, [("O", LEFT, LABEL_END, 1350 + k)] + columns([w + k for w in WAGE], summa=4270 + k)))
+    lines.append((H, [("O", LEFT, LABEL_END, 1354)]))
+    lines.append((H, [("O", LEFT, LABEL_END, 1355)] + columns([w + 5 for w in WAGE], summa=4370)))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 1680)]))
+    for r in range(7):
+        lines.append((H, [("O", LEFT, LABEL_END, 1760 + r)] + columns([b + r for b in BASE], summa=4470 + r)))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 2400)]))
+    lines.append((H, [("O", LEFT, LABEL_END, 4200)] + columns(REGIONAL, summa=4570)))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 2370)] + [("OC", XS[p], XS[p + 1], 6000 + 10 * p) for p in range(6)]))
+    for r in range(12):
+        lines.append((H, [("O", LEFT, LABEL_END, 2460 + r)] + columns([c + r for c in COMPUTE], summa=4670 + r)))
+    lines.append((H, [("O", LEFT, LABEL_END, 3000)] + columns(PAYMENT, kind="T")))
+    lines.append((200, []))
+    lines += [
+        (H, [("O", LEFT, RIGHT, 3111)]),
+        (H, [("O", LEFT, RIGHT, 3112)]),
+        (H, [("C", LEFT, LEFT + 300, 5011), ("O", LEFT + 350, 4000, 3121), ("R", 4000, 4800, 3122),
+             ("O", 4850, 5200, 3130)]),
+        (H, [("C", LEFT, LEFT + 300, 3160), ("O", LEFT + 350, 6000, 3161)]),
+        (200, []),
+        (H + 50, [("O", LEFT, 4200, 5010), ("T", 4200, RIGHT, 5000)]),
+    ]
+    last = sum(1 for line in lines if line[0] != "frame") - 1
+    lines.append(("frame", 200, last, last))
+    return lines
+
+
+LAYOUTS = {
+    254: ("Page body of block type 137 (employer contributions from 2019): rates, wages,\n"
+          "bases, contributions and payments of six payroll months and the running Summa column.", layout_254),
+}
+
+
+def main():
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
+    stale = []
+    for number, (comment, make) in sorted(LAYOUTS.items()):
+        layout = Layout(number, comment)
+        layout.build(make())
+        text = layout.render()
+        path = folder / f"{number}.txt"
+        if check:
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                stale.append(path.name)
+        else:
+            path.write_text(text, encoding="utf-8", newline="\n")
+    if stale:
+        raise SystemExit("not the layouts the tables give: " + ", ".join(stale))
+
+
+if __name__ == "__main__":
+    main()
