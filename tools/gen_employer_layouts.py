@@ -170,7 +170,47 @@ def layout_254():
     return lines
 
 
+B070 = [1400 + 50 * p for p in range(6)]
+C070 = [1860 + 100 * p for p in range(6)]
+
+
+def layout_183():
+    """The first layout: rates, bases, contributions and the company-support deduction."""
+    lines = [
+        (H, [("L", LEFT, RIGHT, "Ny bilaga för 2006 finns under Skapa ny bilaga. För mer information välj F1.")]),
+        (468, [("L", LEFT, 6500, "Denna blankett är avsedd för avstämning\\noch kan ej användas som "
+                                 "deklarationsblankett")]),
+        (H, [("M", XS[0], XS[6], "Löneperioder")]),
+        (H, [("OC", XS[p], XS[p + 1], 1000 + 10 * p) for p in range(6)]),
+    ]
+    for r in range(3):
+        lines.append((H, [("O", LEFT, LABEL_END, 1100 + r)] + columns([1110 + 10 * p + r for p in range(6)], "R")))
+    lines.append((120, []))
+    for r in range(4):
+        lines.append((H, [("O", LEFT, LABEL_END, 1350 + r)] + columns([b + r for b in B070])))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 1680)]))
+    for r in range(5):
+        lines.append((H, [("O", LEFT, LABEL_END, 1760 + r)] + columns([c + r for c in C070])))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 2370)]))
+    for r in range(8):
+        lines.append((H, [("O", LEFT, LABEL_END, 2460 + r)] + columns([c + r for c in COMPUTE])))
+    lines.append((H, [("O", LEFT, LABEL_END, 3000)] + columns(PAYMENT, kind="T")))
+    lines.append((200, []))
+    lines += [
+        (H, [("O", LEFT, RIGHT, 3110)]),
+        (H, [("O", LEFT, 4000, 3111), ("E", 4000, 4800, 3101), ("O", 4850, 5600, 3112), ("E", 5600, 6600, 3102),
+             ("O", 6650, 7200, 3113), ("O", 7300, 9500, 3127)]),
+        (H, [("O", LEFT, 4000, 3121), ("E", 4000, 4800, 3122), ("O", 4850, 5600, 3123), ("E", 5600, 6600, 3124),
+             ("O", 6650, 7200, 3125), ("O", 7300, 9500, 3128)]),
+    ]
+    return lines
+
+
 LAYOUTS = {
+    183: ("Page body of block type 81 (the first employer-contribution layout): rates, bases,\n"
+          "contributions, the company-support deduction and payments of six payroll months.", layout_183),
     254: ("Page body of block type 137 (employer contributions from 2019): rates, wages,\n"
           "bases, contributions and payments of six payroll months and the running Summa column.", layout_254),
 }

@@ -9,6 +9,7 @@
 
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
+#include "blocks/employer_contributions/blk070.h"
 #include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/print/blk_print_source.h"
 #include "blocks/render/blk_page_renderer.h"
@@ -143,5 +144,57 @@ TEST_F(EmployerWindow, PrintedPagesHoldCaptionsAndValues)
     // less 5 000 regional, 10 710 reported, 4 290 less than paid; the
     // year's difference -4 107.
     for (const char* value : {"30477", "306", "7100", "23683", "183", "15710", "10710", "-4290", "-4107"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(EmployerWindow, FirstLayoutShowsAndPrintsBothPages)
+{
+    const int index = blocks.CreateBlock(kBlk070Type, false, true);
+    auto& block = *dynamic_cast<CBlk070*>(blocks.GetBlockData(kBlk070Type, index));
+    block.RefreshHeaderCells();
+    // January 2025: 100 000 in wages; the company-support base of 100 000
+    // at 5 % is capped at 3 090.
+    for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+             {1400, "100000"}, {2506, "25000"}, {101400, "40000"}})
+    {
+        EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+        block.Recalculate(0, cell);
+    }
+    auto* frame = new CBlkFrame(nullptr, block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "employer_block_070").empty());
+    frame->Destroy();
+    windowtest::ProcessEvents();
+
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    CBlkPrintSource source(block);
+    ASSERT_TRUE(source.BeginPrint(0, nullptr));
+    const std::string pdf = (fs::path(TAMRELL_SCREENSHOT_DIR) / "employer_block_070.pdf").string();
+    CPdfWriter writer;
+    ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+    std::vector<std::unique_ptr<CRecordedPage>> pages;
+    for (int n = 1; n <= 2; ++n)
+    {
+        pages.push_back(std::make_unique<CRecordedPage>(21000, 29700));
+        cairo_t* cr = pages.back()->CreateTwipsContext();
+        CCairoDC dc(cr, CCairoDC::PaperCaps());
+        source.DrawBlockPage(dc, n, 0);
+        cairo_destroy(cr);
+        ASSERT_TRUE(writer.AddPage(pages.back().get(), -1, -1));
+    }
+    EXPECT_EQ(source.EndPrint(), 1);
+    CBlkPrintSource::SetPageRenderer(nullptr);
+    ASSERT_TRUE(writer.Close());
+    const std::string text = testsupport::PdfText(pdf);
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : {"Ny bilaga för 2006 finns under Skapa ny bilaga.", "Löneperioder",
+                              "Avdrag (företagsstöd), enligt % eller max kr(-)*", "Fr o m 2005-01-01"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // 100 000 at 31.42 %, less 3 090: 28 330 reported, 3 330 more than the
+    // 25 000 paid; July: 40 000 at 31.42 % = 12 568, less 2 000.
+    for (const char* value : {"31420", "-3090", "28330", "3330", "12568", "-2000", "10568"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
 }
