@@ -208,7 +208,48 @@ def layout_183():
     return lines
 
 
+def layout_203():
+    """The new layout: five rates, the bases of every category, two deductions and the Summa column."""
+    lines = [
+        (468, [("L", LEFT, 6500, "Denna blankett är avsedd för avstämning\\noch kan ej användas som "
+                                 "deklarationsblankett")]),
+        (H, [("M", XS[0], XS[6], "Löneperioder"), ("M", XS[6], XS[7], "Summa")]),
+        (H, [("OC", XS[p], XS[p + 1], 1000 + 10 * p) for p in range(6)]),
+    ]
+    for r in range(5):
+        lines.append((H, [("O", LEFT, LABEL_END, 1100 + r)] + columns([1110 + 10 * p + r for p in range(6)], "R")))
+    lines.append((120, []))
+    for r in range(3):
+        lines.append((H, [("O", LEFT, LABEL_END, 1350 + r)] + columns([b + r for b in B070], summa=4270 + r)))
+    lines.append((H, [("O", LEFT, LABEL_END, 1354)]))
+    lines.append((H, [("O", LEFT, LABEL_END, 1355)] + columns([b + 5 for b in B070], summa=4370)))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 1680)]))
+    for r in range(6):
+        lines.append((H, [("O", LEFT, LABEL_END, 1760 + r)] + columns([c + r for c in C070], summa=4470 + r)))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 2400)]))
+    for r in range(2):
+        lines.append((H, [("O", LEFT, LABEL_END, 4200 + r)] + columns([d + r for d in REGIONAL], summa=4570 + r)))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 2370)]))
+    for r in range(11):
+        lines.append((H, [("O", LEFT, LABEL_END, 2460 + r)] + columns([c + r for c in COMPUTE], summa=4670 + r)))
+    lines.append((H, [("O", LEFT, LABEL_END, 3000)] + columns(PAYMENT, kind="T")))
+    lines.append((200, []))
+    lines += [
+        (H, [("O", LEFT, RIGHT, 3110)]),
+        (H, [("O", LEFT, 4400, 3111), ("E", 4400, 5200, 3101), ("O", 5250, 6000, 3112), ("E", 6000, 7000, 3102),
+             ("O", 7050, 7600, 3113)]),
+        (H, [("O", LEFT, 4400, 3121), ("E", 4400, 5200, 3122), ("O", 5250, 6000, 3123), ("E", 6000, 7000, 3124),
+             ("O", 7050, 7600, 3125)]),
+    ]
+    return lines
+
+
 LAYOUTS = {
+    203: ("Page body of block type 99 (the new employer-contribution layout): five rates, the bases\n"
+          "of every category, the company-support deductions, payments and the running Summa column.", layout_203),
     183: ("Page body of block type 81 (the first employer-contribution layout): rates, bases,\n"
           "contributions, the company-support deduction and payments of six payroll months.", layout_183),
     254: ("Page body of block type 137 (employer contributions from 2019): rates, wages,\n"

@@ -1,10 +1,13 @@
 #include "blocks/blk_registry.h"
 #include "blocks/employer_contributions/blk070.h"
 #include "blocks/employer_contributions/blk070_2019.h"
+#include "blocks/employer_contributions/blk070_ny.h"
 
 void RegisterEmployerContributionBlockClasses()
 {
     RegisterBlockFactory(kBlk070_2019Type,
                          [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2019>(); });
+    RegisterBlockFactory(kBlk070NyType,
+                         [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070Ny>(); });
     RegisterBlockFactory(kBlk070Type, [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070>(); });
 }

@@ -125,7 +125,9 @@ TEST_F(Blk070_2019Test, RatesByMonthFromTheRatesFile)
             EXPECT_EQ(V(block, 0, Page::RateOf(p) + 1), c.older1) << c.year;
             EXPECT_EQ(V(block, 0, Page::RateOf(p) + 3), c.born1937_1) << c.year;
             if (c.older2)
+            {
                 EXPECT_EQ(V(block, 1, Page::RateOf(p) + 1), c.older2) << c.year;
+            }
             EXPECT_EQ(V(block, 1, Page::RateOf(p) + 3), c.born1937_2) << c.year;
             EXPECT_EQ(State(block, Page::RateOf(p)), kCellStatusReadOnly) << "a rate of the file is not typed over";
         }
@@ -406,7 +408,9 @@ TEST_F(Blk070_2019Test, YearOptionFieldByFileVersion)
         CBlkReader in(bytes.data(), bytes.size());
         EXPECT_EQ(block.ReadExtraData(in, 280), c.ok);
         if (c.ok)
+        {
             EXPECT_EQ(block.GetYearFromStart(), c.on);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/employer_contributions/blk070.h"
 #include "blocks/employer_contributions/blk070_2019.h"
+#include "blocks/employer_contributions/blk070_ny.h"
 #include "blocks/print/blk_print_source.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/view/blk_view.h"
@@ -88,6 +89,40 @@ protected:
         }
         return block;
     }
+    // A screenshot of the window, then the printed pages as text (empty
+    // without pdftotext).
+    std::string ShowAndPrint(CBlkData2Multi& block, const std::string& name)
+    {
+        auto* frame = new CBlkFrame(nullptr, block);
+        EXPECT_TRUE(frame->IsBuilt());
+        frame->Show();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        EXPECT_FALSE(windowtest::SaveScreenshot(frame, name).empty());
+        frame->Destroy();
+        windowtest::ProcessEvents();
+        if (!testsupport::HasPdfToText())
+            return {};
+        CBlkPrintSource source(block);
+        EXPECT_TRUE(source.BeginPrint(0, nullptr));
+        const std::string pdf = (fs::path(TAMRELL_SCREENSHOT_DIR) / (name + ".pdf")).string();
+        CPdfWriter writer;
+        EXPECT_TRUE(writer.Open(pdf, 595.28, 841.89));
+        std::vector<std::unique_ptr<CRecordedPage>> pages;
+        for (int n = 1; n <= block.GetPageCount(); ++n)
+        {
+            pages.push_back(std::make_unique<CRecordedPage>(21000, 29700));
+            cairo_t* cr = pages.back()->CreateTwipsContext();
+            CCairoDC dc(cr, CCairoDC::PaperCaps());
+            source.DrawBlockPage(dc, n, 0);
+            cairo_destroy(cr);
+            EXPECT_TRUE(writer.AddPage(pages.back().get(), -1, -1));
+        }
+        EXPECT_EQ(source.EndPrint(), 1);
+        CBlkPrintSource::SetPageRenderer(nullptr);
+        EXPECT_TRUE(writer.Close());
+        return testsupport::PdfText(pdf);
+    }
+
     CYearClosing closing;
     CScriptedPresenter presenter;
     CScopedMessagePresenter scoped{&presenter};
@@ -196,5 +231,31 @@ TEST_F(EmployerWindow, FirstLayoutShowsAndPrintsBothPages)
     // 100 000 at 31.42 %, less 3 090: 28 330 reported, 3 330 more than the
     // 25 000 paid; July: 40 000 at 31.42 % = 12 568, less 2 000.
     for (const char* value : {"31420", "-3090", "28330", "3330", "12568", "-2000", "10568"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(EmployerWindow, NewLayoutShowsAndPrintsBothPages)
+{
+    const int index = blocks.CreateBlock(kBlk070NyType, false, true);
+    auto& block = *dynamic_cast<CBlk070Ny*>(blocks.GetBlockData(kBlk070NyType, index));
+    block.RefreshHeaderCells();
+    // January 2025: 100 000 in wages and 50 000 of extended company-support
+    // base; July: 40 000.
+    for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+             {1400, "100000"}, {4211, "50000"}, {101400, "40000"}})
+    {
+        EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+        block.Recalculate(0, cell);
+    }
+    const std::string text = ShowAndPrint(block, "employer_block_070Ny");
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : {"Löneperioder", "Summa", "Utvidgat företagsstöd (-)", "Ålderspensionsavgift",
+                              "Avdrag för utvidgat företagsstöd görs med"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // 31 420 less 3 090 and 5 000: 23 330; July 12 568 less 2 000: 10 568;
+    // the year's reported sum 33 898.
+    for (const char* value : {"31420", "-3090", "-5000", "23330", "12568", "10568", "33898"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
 }
