@@ -247,7 +247,41 @@ def layout_203():
     return lines
 
 
+def layout_201():
+    """The old layout: two rates, the lower rate of a support area, one company-support deduction."""
+    lines = [
+        (H, [("L", LEFT, RIGHT, "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.")]),
+        (468, [("L", LEFT, 6500, "Denna blankett är avsedd för avstämning\\noch kan ej användas som "
+                                 "deklarationsblankett")]),
+        (H, [("M", XS[0], XS[6], "Löneperioder")]),
+        (H, [("OC", XS[p], XS[p + 1], 1000 + 10 * p) for p in range(6)]),
+    ]
+    for r in range(2):
+        lines.append((H, [("O", LEFT, LABEL_END, 1100 + r)] + columns([1110 + 10 * p + r for p in range(6)], "R")))
+    lines.append((120, []))
+    for r in range(4):
+        lines.append((H, [("O", LEFT, LABEL_END, 1350 + r)] + columns([b + r for b in B070])))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 1680)]))
+    for r in range(5):
+        lines.append((H, [("O", LEFT, LABEL_END, 1760 + r)] + columns([c + r for c in C070])))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 2370)]))
+    for r in range(8):
+        lines.append((H, [("O", LEFT, LABEL_END, 2460 + r)] + columns([c + r for c in COMPUTE])))
+    lines.append((H, [("O", LEFT, LABEL_END, 3000)] + columns(PAYMENT, kind="T")))
+    lines.append((200, []))
+    lines += [
+        (H, [("O", LEFT, RIGHT, 3110)]),
+        (H, [("O", LEFT, 4000, 3111), ("E", 4000, 4800, 3101), ("O", 4850, 5600, 3112), ("E", 5600, 6600, 3102),
+             ("O", 6650, 7200, 3113)]),
+    ]
+    return lines
+
+
 LAYOUTS = {
+    201: ("Page body of block type 97 (the old employer-contribution layout): two rates, the lower\n"
+          "rate of a support area, one company-support deduction and payments of six payroll months.", layout_201),
     203: ("Page body of block type 99 (the new employer-contribution layout): five rates, the bases\n"
           "of every category, the company-support deductions, payments and the running Summa column.", layout_203),
     183: ("Page body of block type 81 (the first employer-contribution layout): rates, bases,\n"

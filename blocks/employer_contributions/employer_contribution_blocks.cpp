@@ -1,6 +1,7 @@
 #include "blocks/blk_registry.h"
 #include "blocks/employer_contributions/blk070.h"
 #include "blocks/employer_contributions/blk070_2019.h"
+#include "blocks/employer_contributions/blk070_gml.h"
 #include "blocks/employer_contributions/blk070_ny.h"
 
 void RegisterEmployerContributionBlockClasses()
@@ -9,5 +10,7 @@ void RegisterEmployerContributionBlockClasses()
                          [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2019>(); });
     RegisterBlockFactory(kBlk070NyType,
                          [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070Ny>(); });
+    RegisterBlockFactory(kBlk070GmlType,
+                         [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070Gml>(); });
     RegisterBlockFactory(kBlk070Type, [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070>(); });
 }

@@ -11,6 +11,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/employer_contributions/blk070.h"
 #include "blocks/employer_contributions/blk070_2019.h"
+#include "blocks/employer_contributions/blk070_gml.h"
 #include "blocks/employer_contributions/blk070_ny.h"
 #include "blocks/print/blk_print_source.h"
 #include "blocks/render/blk_page_renderer.h"
@@ -257,5 +258,29 @@ TEST_F(EmployerWindow, NewLayoutShowsAndPrintsBothPages)
     // 31 420 less 3 090 and 5 000: 23 330; July 12 568 less 2 000: 10 568;
     // the year's reported sum 33 898.
     for (const char* value : {"31420", "-3090", "-5000", "23330", "12568", "10568", "33898"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(EmployerWindow, OldLayoutShowsAndPrintsBothPages)
+{
+    const int index = blocks.CreateBlock(kBlk070GmlType, false, true);
+    auto& block = *dynamic_cast<CBlk070Gml*>(blocks.GetBlockData(kBlk070GmlType, index));
+    block.RefreshHeaderCells();
+    // January 2025: 100 000 in wages, 20 000 of them in a support area.
+    for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{{1400, "100000"}, {1861, "20000"}})
+    {
+        EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+        block.Recalculate(0, cell);
+    }
+    const std::string text = ShowAndPrint(block, "employer_block_070Gml");
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : {"Ny bilaga finns under Skapa ny bilaga.", "Lägre arbetsgivaravgift i stödområde (- 8%)",
+                              "kr(-)*"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // 80 000 at 31.42 % = 25 136; 20 000 at 23.42 % = 4 684; 5 % of
+    // 100 000 capped at 3 550: 26 270 reported.
+    for (const char* value : {"25136", "4684", "-3550", "26270"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
 }
