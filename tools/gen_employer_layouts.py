@@ -208,15 +208,18 @@ def layout_183():
     return lines
 
 
-def layout_203():
-    """The new layout: five rates, the bases of every category, two deductions and the Summa column."""
-    lines = [
+def split_layout(rates, categories, recon_rows, notice=None, note=False):
+    """The layouts from 2007 on that split the base by category: rates, bases, two deductions, Summa."""
+    lines = []
+    if notice:
+        lines.append((H, [("L", LEFT, RIGHT, notice)]))
+    lines += [
         (468, [("L", LEFT, 6500, "Denna blankett är avsedd för avstämning\\noch kan ej användas som "
                                  "deklarationsblankett")]),
         (H, [("M", XS[0], XS[6], "Löneperioder"), ("M", XS[6], XS[7], "Summa")]),
         (H, [("OC", XS[p], XS[p + 1], 1000 + 10 * p) for p in range(6)]),
     ]
-    for r in range(5):
+    for r in range(rates):
         lines.append((H, [("O", LEFT, LABEL_END, 1100 + r)] + columns([1110 + 10 * p + r for p in range(6)], "R")))
     lines.append((120, []))
     for r in range(3):
@@ -225,7 +228,7 @@ def layout_203():
     lines.append((H, [("O", LEFT, LABEL_END, 1355)] + columns([b + 5 for b in B070], summa=4370)))
     lines.append((120, []))
     lines.append((H, [("OH", LEFT, LABEL_END, 1680)]))
-    for r in range(6):
+    for r in range(categories + 1):
         lines.append((H, [("O", LEFT, LABEL_END, 1760 + r)] + columns([c + r for c in C070], summa=4470 + r)))
     lines.append((120, []))
     lines.append((H, [("OH", LEFT, LABEL_END, 2400)]))
@@ -233,7 +236,7 @@ def layout_203():
         lines.append((H, [("O", LEFT, LABEL_END, 4200 + r)] + columns([d + r for d in REGIONAL], summa=4570 + r)))
     lines.append((120, []))
     lines.append((H, [("OH", LEFT, LABEL_END, 2370)]))
-    for r in range(11):
+    for r in range(recon_rows):
         lines.append((H, [("O", LEFT, LABEL_END, 2460 + r)] + columns([c + r for c in COMPUTE], summa=4670 + r)))
     lines.append((H, [("O", LEFT, LABEL_END, 3000)] + columns(PAYMENT, kind="T")))
     lines.append((200, []))
@@ -244,6 +247,10 @@ def layout_203():
         (H, [("O", LEFT, 4400, 3121), ("E", 4400, 5200, 3122), ("O", 5250, 6000, 3123), ("E", 6000, 7000, 3124),
              ("O", 7050, 7600, 3125)]),
     ]
+    if note:
+        lines += [(200, []), (H + 50, [("O", LEFT, 4200, 5010), ("T", 4200, RIGHT, 5000)])]
+        last = sum(1 for line in lines if line[0] != "frame") - 1
+        lines.append(("frame", 200, last, last))
     return lines
 
 
@@ -279,11 +286,21 @@ def layout_201():
     return lines
 
 
+NOTICE = "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1."
+
+
 LAYOUTS = {
     201: ("Page body of block type 97 (the old employer-contribution layout): two rates, the lower\n"
           "rate of a support area, one company-support deduction and payments of six payroll months.", layout_201),
     203: ("Page body of block type 99 (the new employer-contribution layout): five rates, the bases\n"
-          "of every category, the company-support deductions, payments and the running Summa column.", layout_203),
+          "of every category, the company-support deductions, payments and the running Summa column.",
+          lambda: split_layout(5, 5, 11)),
+    207: ("Page body of block type 103 (the 2007 employer-contribution layout): four rates, the bases\n"
+          "of every category, the company-support deductions, payments and the running Summa column.",
+          lambda: split_layout(4, 4, 10, notice=NOTICE)),
+    209: ("Page body of block type 105 (the 2008 employer-contribution layout): five rates, the bases\n"
+          "of every category, the company-support deductions, payments, the running Summa column and\n"
+          "the reconciliation note of the last page.", lambda: split_layout(5, 5, 11, note=True)),
     183: ("Page body of block type 81 (the first employer-contribution layout): rates, bases,\n"
           "contributions, the company-support deduction and payments of six payroll months.", layout_183),
     254: ("Page body of block type 137 (employer contributions from 2019): rates, wages,\n"

@@ -1,5 +1,6 @@
 #include "blocks/blk_registry.h"
 #include "blocks/employer_contributions/blk070.h"
+#include "blocks/employer_contributions/blk070_2007.h"
 #include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/employer_contributions/blk070_gml.h"
 #include "blocks/employer_contributions/blk070_ny.h"
@@ -12,5 +13,9 @@ void RegisterEmployerContributionBlockClasses()
                          [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070Ny>(); });
     RegisterBlockFactory(kBlk070GmlType,
                          [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070Gml>(); });
+    RegisterBlockFactory(kBlk070_2007Type,
+                         [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2007>(); });
+    RegisterBlockFactory(kBlk070_2008Type,
+                         [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2008>(); });
     RegisterBlockFactory(kBlk070Type, [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070>(); });
 }

@@ -10,6 +10,7 @@
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/employer_contributions/blk070.h"
+#include "blocks/employer_contributions/blk070_2007.h"
 #include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/employer_contributions/blk070_gml.h"
 #include "blocks/employer_contributions/blk070_ny.h"
@@ -103,6 +104,7 @@ protected:
         windowtest::ProcessEvents();
         if (!testsupport::HasPdfToText())
             return {};
+        blk_render::InstallPrintRenderer();
         CBlkPrintSource source(block);
         EXPECT_TRUE(source.BeginPrint(0, nullptr));
         const std::string pdf = (fs::path(TAMRELL_SCREENSHOT_DIR) / (name + ".pdf")).string();
@@ -283,4 +285,37 @@ TEST_F(EmployerWindow, OldLayoutShowsAndPrintsBothPages)
     // 100 000 capped at 3 550: 26 270 reported.
     for (const char* value : {"25136", "4684", "-3550", "26270"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(EmployerWindow, SplitLayoutsOf2007And2008ShowAndPrint)
+{
+    for (const auto& [type, name] : std::initializer_list<std::pair<int, const char*>>{
+             {kBlk070_2007Type, "employer_block_070_2007"}, {kBlk070_2008Type, "employer_block_070_2008"}})
+    {
+        const int index = blocks.CreateBlock(type, false, true);
+        auto& block = *dynamic_cast<CSplitLayoutBlock*>(blocks.GetBlockData(type, index));
+        block.RefreshHeaderCells();
+        // January 2025: 100 000 in wages, 10 000 of them at the special
+        // payroll tax.
+        for (const auto& [cell, text] :
+             std::initializer_list<std::pair<int, const char*>>{{1400, "100000"}, {1862 + (type == kBlk070_2008Type), "10000"}})
+        {
+            EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+            block.Recalculate(0, cell);
+        }
+        const std::string text = ShowAndPrint(block, name);
+        if (text.empty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        const std::string squeezed = Squeezed(text);
+        for (const char* label : {"Löneperioder", "Utvidgat företagsstöd (-)", "Särskild löneskatt för födda t o m 1937"})
+            EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+        // 90 000 at 31.42 % = 28 278; 10 000 at 24.26 % = 2 426; 2.50 % of
+        // 90 000 capped at 1 545.
+        for (const char* value : {"28278", "2426", "-1545", "29159"})
+            EXPECT_NE(squeezed.find(value), std::string::npos) << name << " " << value << "\n" << text;
+        if (type == kBlk070_2008Type)
+        {
+            EXPECT_NE(text.find("Avstämt mot kontrolluppgifter:"), std::string::npos) << text;
+        }
+    }
 }
