@@ -1,6 +1,7 @@
 #include "blocks/blk_registry.h"
 #include "blocks/employer_contributions/blk070.h"
 #include "blocks/employer_contributions/blk070_2007.h"
+#include "blocks/employer_contributions/blk070_2016.h"
 #include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/employer_contributions/blk070_gml.h"
 #include "blocks/employer_contributions/blk070_ny.h"
@@ -17,5 +18,7 @@ void RegisterEmployerContributionBlockClasses()
                          [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2007>(); });
     RegisterBlockFactory(kBlk070_2008Type,
                          [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2008>(); });
+    RegisterBlockFactory(kBlk070_2016Type,
+                         [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2016>(); });
     RegisterBlockFactory(kBlk070Type, [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070>(); });
 }

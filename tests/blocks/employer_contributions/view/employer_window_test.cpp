@@ -11,6 +11,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/employer_contributions/blk070.h"
 #include "blocks/employer_contributions/blk070_2007.h"
+#include "blocks/employer_contributions/blk070_2016.h"
 #include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/employer_contributions/blk070_gml.h"
 #include "blocks/employer_contributions/blk070_ny.h"
@@ -318,4 +319,29 @@ TEST_F(EmployerWindow, SplitLayoutsOf2007And2008ShowAndPrint)
             EXPECT_NE(text.find("Avstämt mot kontrolluppgifter:"), std::string::npos) << text;
         }
     }
+}
+
+TEST_F(EmployerWindow, Layout2016ShowsAndPrintsBothPages)
+{
+    const int index = blocks.CreateBlock(kBlk070_2016Type, false, true);
+    auto& block = *dynamic_cast<CBlk070_2016*>(blocks.GetBlockData(kBlk070_2016Type, index));
+    block.RefreshHeaderCells();
+    block.PageOf(0).RegionalOption().SetValue(true);
+    // January 2016: 100 000 in wages, 20 000 of them under 26.
+    for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{{1400, "100000"}, {1861, "20000"}})
+    {
+        EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+        block.Recalculate(0, cell);
+    }
+    const std::string text = ShowAndPrint(block, "employer_block_070_2016");
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : {"Löneperioder", "Arbetsgivaravgifter ej fyllt 26 år", "Avdrag för födda 1951 - 1989",
+                              "Avstämt mot kontrolluppgifter:"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // 80 000 at 31.42 % = 25 136; 20 000 at 25.46 % = 5 092; regional 10 %
+    // of 80 000 capped at 7 100: 23 128 reported.
+    for (const char* value : {"25136", "5092", "-7100", "23128"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
 }
