@@ -1,6 +1,7 @@
 #include "blocks/blk_registry.h"
 #include "blocks/employer_contributions/blk070.h"
 #include "blocks/employer_contributions/blk070_2007.h"
+#include "blocks/employer_contributions/blk070_2009.h"
 #include "blocks/employer_contributions/blk070_2016.h"
 #include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/employer_contributions/blk070_gml.h"
@@ -20,5 +21,7 @@ void RegisterEmployerContributionBlockClasses()
                          [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2008>(); });
     RegisterBlockFactory(kBlk070_2016Type,
                          [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2016>(); });
+    RegisterBlockFactory(kBlk070_2009Type,
+                         [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2009>(); });
     RegisterBlockFactory(kBlk070Type, [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070>(); });
 }

@@ -11,6 +11,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/employer_contributions/blk070.h"
 #include "blocks/employer_contributions/blk070_2007.h"
+#include "blocks/employer_contributions/blk070_2009.h"
 #include "blocks/employer_contributions/blk070_2016.h"
 #include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/employer_contributions/blk070_gml.h"
@@ -343,5 +344,25 @@ TEST_F(EmployerWindow, Layout2016ShowsAndPrintsBothPages)
     // 80 000 at 31.42 % = 25 136; 20 000 at 25.46 % = 5 092; regional 10 %
     // of 80 000 capped at 7 100: 23 128 reported.
     for (const char* value : {"25136", "5092", "-7100", "23128"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(EmployerWindow, Layout2009ShowsAndPrintsBothPages)
+{
+    const int index = blocks.CreateBlock(kBlk070_2009Type, false, true);
+    auto& block = *dynamic_cast<CBlk070_2009*>(blocks.GetBlockData(kBlk070_2009Type, index));
+    block.RefreshHeaderCells();
+    block.PageOf(0).OlderOption().SetValue(true);
+    // January 2025: 100 000 in wages.
+    EXPECT_EQ(block.OnCellChanged(1400, "100000", true), 1);
+    block.Recalculate(0, 1400);
+    const std::string text = ShowAndPrint(block, "employer_block_070_2009");
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : {"Löneperioder", "För födda 1944 - 1982 är avdraget 10%", "Procentsatsen är olika",
+                              "Avstämt mot kontrolluppgifter:"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    for (const char* value : {"31420", "-7100", "24320"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
 }
