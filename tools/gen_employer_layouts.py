@@ -376,10 +376,60 @@ def layout_213():
     return lines
 
 
+def layout_219():
+    """The revised 2009 layout: the 2009 rows with a research deduction and a computed footnote."""
+    lines = [
+        (468, [("L", LEFT, 6500, "Denna blankett är avsedd för avstämning\\noch kan ej användas som "
+                                 "deklarationsblankett")]),
+        (H, [("M", XS[0], XS[6], "Löneperioder"), ("M", XS[6], XS[7], "Summa")]),
+        (H, [("OC", XS[p], XS[p + 1], 1000 + 10 * p) for p in range(6)]),
+    ]
+    for r in range(4):
+        lines.append((H, [("O", LEFT, LABEL_END, 1100 + r)] + columns([1110 + 10 * p + r for p in range(6)])))
+    lines.append((120, []))
+    for r in range(3):
+        lines.append((H, [("O", LEFT, LABEL_END, 1350 + r)] + columns([b + r for b in B070], summa=4270 + r)))
+    lines.append((H, [("O", LEFT, LABEL_END, 1354)]))
+    lines.append((H, [("O", LEFT, LABEL_END, 1355)] + columns([b + 5 for b in B070], summa=4370)))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 1680)]))
+    for r in range(5):
+        lines.append((H, [("O", LEFT, LABEL_END, 1760 + r)] + columns([c + r for c in C070], summa=4470 + r)))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 2400)]))
+    lines.append((H, [("O", LEFT, LABEL_END, 4200)] + columns(REGIONAL, summa=4570)))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 2370)]))
+    for r in range(10):
+        lines.append((H, [("O", LEFT, LABEL_END, 2460 + r)] + columns([c + r for c in COMPUTE], summa=4670 + r)))
+    lines.append((H, [("O", LEFT, LABEL_END, 3000)] + columns(PAYMENT, kind="T")))
+    lines.append((200, []))
+    lines += [
+        (H, [("O", LEFT, RIGHT, 3111)]),
+        (H, [("O", LEFT, 6000, 3112)]),
+        (H, [("C", LEFT, LEFT + 300, 5011), ("O", LEFT + 350, 4400, 3121), ("E", 4400, 5200, 3122),
+             ("O", 5250, 5600, 3130)]),
+        (H, [("O", LEFT, 6000, 3140)]),
+        (H, [("C", LEFT, LEFT + 300, 3141), ("O", LEFT + 350, 4400, 3142), ("E", 4400, 5200, 3143),
+             ("O", 5250, 5600, 3144)]),
+        (H, [("C", LEFT, LEFT + 300, 3160), ("O", LEFT + 350, 4400, 3161), ("E", 4400, 5200, 3162),
+             ("O", 5250, 5600, 3163)]),
+        (800, [("O", 1200, 6500, 3150)]),
+        (200, []),
+        (H + 50, [("O", LEFT, 4200, 5010), ("T", 4200, RIGHT, 5000)]),
+    ]
+    last = sum(1 for line in lines if line[0] != "frame") - 1
+    lines.append(("frame", 200, last, last))
+    return lines
+
+
 NOTICE = "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1."
 
 
 LAYOUTS = {
+    219: ("Page body of block type 115 (the revised 2009 employer-contribution layout): four rates,\n"
+          "four categories, regional support of two age groups, the research deduction, payments,\n"
+          "the running Summa column and the reconciliation note of the last page.", layout_219),
     213: ("Page body of block type 109 (the 2009 employer-contribution layout): four rates, four\n"
           "categories, regional support of two age groups, payments, the running Summa column and\n"
           "the reconciliation note of the last page.", layout_213),

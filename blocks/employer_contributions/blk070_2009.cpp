@@ -1,6 +1,10 @@
 #include "blocks/employer_contributions/blk070_2009.h"
 
+#include <algorithm>
+#include <span>
+
 #include "blocks/blk_layout.h"
+#include "closing/constants/constant_handler.h"
 #include "blocks/employer_contributions/contribution_frame.h"
 
 namespace
@@ -42,6 +46,51 @@ const std::pair<int, const char*> kRowTexts[] = {
     {3000, "Betalningsdag"},
 };
 
+const std::pair<int, const char*> kRevisedTexts[] = {
+    {1100, "Full arbetsgivaravgift %"},
+    {1101, "Arbetsgivaravgifter ej fyllt 26 år"},
+    {1102, "Ålderspensionsavg för födda 1938-%d"},
+    {1103, "Arbetsgivaravg. utan fast driftställe i Sv.*"},
+    {1350, "Avgiftspliktig bruttolön utom förmåner"},
+    {1351, "Avgiftspliktiga förmåner"},
+    {1352, "Kostnadsavdrag (-)"},
+    {1354, "Sammanlagt underlag för arbetsgivaravgifter"},
+    {1355, "och särskild löneskatt"},
+    {1680, "Underlag för beräkning av arbetsgivaravg."},
+    {1760, "Full arbetsgivaravgift för födda %d-%d"},
+    {1761, "Arbetsgivaravgifter ej fyllt 26 år"},
+    {1762, "Ålderspensionsavgift för födda 1938-%d"},
+    {1763, "Företag/ambassader utan fast driftställe i Sv."},
+    {1764, "Personal utsänd till/från USA, Kanada, Quebec"},
+    {2400, "Underlag för avdrag från arbetsgivaravg."},
+    {4200, "Regionalt stöd"},
+    {2370, "Uträkning av arbetsgivaravgift"},
+    {2460, "Full arbetsgivaravgift"},
+    {2461, "Arbetsgivaravgifter ej fyllt 26 år"},
+    {2462, "Ålderspensionsavgift för födda 1938-%d"},
+    {2463, "Företag/ambassader utan fast driftställe i Sv."},
+    {2464, "USA, Kanada, Quebec"},
+    {2465, "Regionalt stöd (-)"},
+    {2466, "Forskning och utveckling (-)"},
+    {2467, "Summa redovisade arbetsgivaravgifter"},
+    {2468, "Inbetalda arbetsgivaravgifter"},
+    {2469, "Differens"},
+    {3000, "Betalningsdag"},
+};
+
+using Captions = std::span<const std::pair<int, const char*>>;
+
+// The caption with its birth years: %d from `a`, a second %d from `b`.
+std::string WithYears(const char* format, int a, int b = 0)
+{
+    std::string text(format);
+    if (const std::size_t at = text.find("%d"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(a));
+    if (const std::size_t at = text.find("%d"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(b));
+    return text;
+}
+
 // "10" for 10.00, "5,28" for 5.28: two decimals with trailing zeros and a
 // trailing decimal sign cut.
 std::string PercentText(const CNum& n)
@@ -56,7 +105,10 @@ std::string PercentText(const CNum& n)
 
 // ---- page ------------------------------------------------------------------------------
 
-CBlk070_2009Variabler::CBlk070_2009Variabler(CBlk070_2009& block) : CContributionPage(block), m_2009(block) {}
+CBlk070_2009Variabler::CBlk070_2009Variabler(CBlk070_2009& block)
+    : CContributionPage(block), m_2009(block), m_revised(block.IsRevised())
+{
+}
 
 void CBlk070_2009Variabler::RegisterCells(int page)
 {
@@ -71,11 +123,11 @@ void CBlk070_2009Variabler::RegisterCells(int page)
         for (int r = 0; r < 5; ++r)
             BindNum0(page, Calc(k) + r);
         BindNum0(page, Regional(k));
-        for (int r = 0; r < 9; ++r)
+        for (int r = 0; r < ReconRows(); ++r)
             BindNum0(page, Recon(k) + r);
         BindDate(page, Payment(k));
     }
-    for (const auto& [cell, text] : kRowTexts)
+    for (const auto& [cell, text] : m_revised ? Captions(kRevisedTexts) : Captions(kRowTexts))
         BindText(page, cell, 80);
     for (int id : {3111, 3112, 3113, 3120, 3121, 3123, 3125, 3130, 3140, 3142, 3144, kReconcileLabel})
         BindText(page, id, 80);
@@ -86,16 +138,27 @@ void CBlk070_2009Variabler::RegisterCells(int page)
     for (int r = 0; r < 5; ++r)
         BindNum0(page, kSumCalc + r);
     BindNum0(page, kSumRegional);
-    for (int r = 0; r < 9; ++r)
+    for (int r = 0; r < ReconRows(); ++r)
         BindNum0(page, kSumRecon + r);
     BindNum2(page, kOlderPercent);
     BindNum2(page, kYoungerPercent);
-    BindNum0(page, kCap);
     m_olderOption.Bind(m_block, Register(page, kOlderOption));
     m_youngerOption.Bind(m_block, Register(page, kYoungerOption));
     Num(kOlderPercent) = CNum2(10);
     Num(kYoungerPercent) = CNum2(5.28);
-    Num(kCap) = CNum0(7100);
+    if (m_revised)
+    {
+        for (int id : {3161, 3163, kFootnote})
+            BindText(page, id, 200);
+        BindNum2(page, kResearchPercent);
+        m_researchOption.Bind(m_block, Register(page, kResearchOption));
+        Num(kResearchPercent) = CNum2(10);
+    }
+    else
+    {
+        BindNum0(page, kCap);
+        Num(kCap) = CNum0(7100);
+    }
 }
 
 std::vector<int> CBlk070_2009Variabler::EnteredCells() const
@@ -108,7 +171,7 @@ std::vector<int> CBlk070_2009Variabler::EnteredCells() const
         for (int r = 1; r < 5; ++r)
             cells.push_back(Calc(k) + r);
         cells.push_back(Recon(k) + 4);
-        cells.push_back(Recon(k) + 7);
+        cells.push_back(Recon(k) + PaidRow());
     }
     return cells;
 }
@@ -119,7 +182,7 @@ void CBlk070_2009Variabler::ClearPage(int page)
     for (int k = 0; k < 6; ++k)
     {
         Date(Payment(k)) = CPDate(EDateInit::Unset);
-        for (int r = 0; r < 9; ++r)
+        for (int r = 0; r < ReconRows(); ++r)
             Num(Recon(k) + r).SetEmpty();
         for (int r : {0, 1, 2, 5})
             Num(Base(k) + r).SetEmpty();
@@ -137,6 +200,7 @@ void CBlk070_2009Variabler::SetupPeriods(int page)
         m_owner.FitPagesToFiscalYear();
     int c = 0, y = 0;
     m_owner.ColumnMonth(page, 0, y, c);
+    y = FirstLabelYear(page, c, y);
     for (int k = 0; k < 6; ++k)
         Text(Label(k)).SetText(FormatPeriodLabel(page, k == 0, c, y));
     static const int kBaseOf[4] = {0, 1, 2, 3};
@@ -144,6 +208,9 @@ void CBlk070_2009Variabler::SetupPeriods(int page)
     {
         int year = 0, month = 0;
         m_owner.ColumnMonth(page, k, year, month);
+        // The revised layout has the rates of no year after 2014.
+        if (m_revised)
+            year = std::min(year, 2014);
         for (int r = 0; r < 4; ++r)
             FillRate(page, Rate(k) + r, kRateIds[r], year, Calc(k) + kBaseOf[r]);
     }
@@ -152,17 +219,61 @@ void CBlk070_2009Variabler::SetupPeriods(int page)
         Num(kOlderPercent) = CNum2(0);
         Num(kYoungerPercent) = CNum2(0);
         Num(kCap) = CNum0(0);
+        Num(kResearchPercent) = CNum2(0);
+        m_regionalCap = CNum0(0);
+        m_researchCap = CNum0(0);
     }
 }
 
 void CBlk070_2009Variabler::SetRowTexts()
 {
-    for (const auto& [cell, text] : kRowTexts)
-        Text(cell).SetText(text);
+    if (!m_revised)
+    {
+        for (const auto& [cell, text] : kRowTexts)
+            Text(cell).SetText(text);
+        return;
+    }
+    const int y = m_2009.GetAgeLimitYear();
+    for (const auto& [cell, text] : kRevisedTexts)
+        Text(cell).SetText(cell == 1760 ? WithYears(text, y - 65, y - 27) : WithYears(text, y - 66));
+    CConstantHandler& rates = CConstantHandler::GetProgramStore();
+    auto percent = [&](int id) {
+        const std::optional<double> v = rates.GetConstant(id, y);
+        return v ? CNum2(*v * 100.0).FormatText(5, kNumSepLocale, kNumSepLocale) : std::string("#");
+    };
+    Text(kFootnote).SetText("* Procentsatsen är olika beroende på ålder:\nfödda " + std::to_string(y - 65) + "-" +
+                            std::to_string(y - 27) + "  = " + percent(12) + " %\nfödda " + std::to_string(y - 26) +
+                            " -           = " + percent(13) + " %\nvissa försäkringar  = " + percent(7) + " %");
 }
 
 void CBlk070_2009Variabler::SetDeductionTexts(int page, const CNum2& older, const CNum2& younger)
 {
+    if (m_revised)
+    {
+        const int y = m_2009.GetAgeLimitYear();
+        Text(3111).SetText("Avdrag för regionalt stöd i stödområde och för forskning och utveckling");
+        Text(3112).SetText(WithYears("För födda %d - %d", y - 65, y - 27));
+        Text(3121).SetText("Avdrag för regionalt stöd görs med");
+        Text(3130).SetText("%");
+        Text(3161).SetText("Avdrag för forskning och utveckling");
+        Text(3163).SetText("%");
+        Text(3140).SetText(WithYears("För födda fr.o.m. %d", y - 26));
+        Text(3142).SetText("Avdrag för regionalt stöd görs med");
+        Text(3144).SetText("%");
+        if (page != 0)
+        {
+            for (int id : {3111, 3112, 3121, kOlderPercent, 3130, 3161, kResearchPercent, 3163, 3140, 3142,
+                           kYoungerPercent, 3144, kOlderOption, kResearchOption, kYoungerOption})
+                SetState(page, id, kCellStatusHidden);
+            for (int id : {kOlderOption, kResearchOption, kYoungerOption})
+                m_block.ShowCellControl(page * kPageIdStep + id, false);
+        }
+        Text(kReconcileLabel).SetText("Avstämt mot kontrolluppgifter:");
+        const bool last = page == m_owner.GetPageCount() - 1;
+        SetState(page, kReconcileNote, last ? kCellStatusNormal : kCellStatusHidden);
+        SetState(page, kReconcileLabel, last ? kCellStatusNormal : kCellStatusHidden);
+        return;
+    }
     Text(3111).SetText("Avdrag för regionalt stöd i stödområde");
     Text(3112).SetText("För födda 1944 - 1982 är avdraget " + PercentText(older) + "%");
     Text(3130).SetText("%");
@@ -188,7 +299,7 @@ void CBlk070_2009Variabler::SetDeductionTexts(int page, const CNum2& older, cons
 
 void CBlk070_2009Variabler::ResetCellStates(int page)
 {
-    for (const auto& [cell, text] : kRowTexts)
+    for (const auto& [cell, text] : m_revised ? Captions(kRevisedTexts) : Captions(kRowTexts))
         if (cell != 1103 && cell != 1354 && cell != 2400 && cell != 4200)
             SetState(page, cell, kCellStatusNormal);
     for (int k = 0; k < 6; ++k)
@@ -204,8 +315,9 @@ void CBlk070_2009Variabler::LockComputedCells(int page)
         SetState(page, Base(k) + 5, kCellStatusReadOnly);
         SetState(page, Calc(k), kCellStatusReadOnly);
         SetState(page, Regional(k), kCellStatusReadOnly);
-        for (int r : {0, 1, 2, 3, 5, 6, 8})
-            SetState(page, Recon(k) + r, kCellStatusReadOnly);
+        for (int r = 0; r < ReconRows(); ++r)
+            if (r != 4 && r != PaidRow())
+                SetState(page, Recon(k) + r, kCellStatusReadOnly);
     }
 }
 
@@ -215,6 +327,8 @@ void CBlk070_2009Variabler::RecalcPage(int page)
     SetRowTexts();
     const CNum0 cap = m_2009.GetDeductionMax(false);
     const CNum2 older = m_2009.GetDeductionPercent(false), younger = m_2009.GetSecondDeductionPercent(false);
+    const CNum0 researchCap = m_2009.GetResearchDeductionMax();
+    const CNum2 researchPercent = m_2009.GetResearchDeductionPercent();
     for (int k = 0; k < 6; ++k)
     {
         const int b = Base(k), c = Calc(k), r = Recon(k), t = Rate(k);
@@ -234,13 +348,15 @@ void CBlk070_2009Variabler::RecalcPage(int page)
         for (int n = 1; n < 4; ++n)
             Num(r + n) = ContributionOf(Num(t + n), Num(c + n), false);
         Num(r + 5) = CalcCappedDeduction2(Num(c), Num(c + 1), cap, older, younger);
+        if (m_revised)
+            Num(r + ResearchRow()) = CalcCappedDeduction(Num(c), researchCap, researchPercent);
         CNum0 reported(0);
-        for (int n = 0; n < 6; ++n)
+        for (int n = 0; n < ReportedRow(); ++n)
             AddTo(reported, Num(r + n));
-        Num(r + 6) = reported;
+        Num(r + ReportedRow()) = reported;
         CNum0 difference = reported;
-        SubtractFrom(difference, Num(r + 7));
-        Num(r + 8) = difference;
+        SubtractFrom(difference, Num(r + PaidRow()));
+        Num(r + DifferenceRow()) = difference;
     }
     Page* previous = page > 0 ? &m_2009.PageOf(page - 1) : nullptr;
     auto sumRow = [&](int sumId, auto cellOf) {
@@ -257,15 +373,48 @@ void CBlk070_2009Variabler::RecalcPage(int page)
     for (int n = 0; n < 5; ++n)
         sumRow(kSumCalc + n, [n](int k) { return Calc(k) + n; });
     sumRow(kSumRegional, [](int k) { return Regional(k); });
-    for (int n = 0; n < 9; ++n)
+    for (int n = 0; n < ReconRows(); ++n)
         sumRow(kSumRecon + n, [n](int k) { return Recon(k) + n; });
 }
 
 // ---- block -----------------------------------------------------------------------------
 
-CBlk070_2009::CBlk070_2009() : CContributionBlock(kBlk070_2009Type)
+CBlk070_2009::CBlk070_2009(int type) : CContributionBlock(type)
 {
+    // The page class asks IsRevised() before the type is set by the
+    // collection.
+    m_revisedType = type == kBlk070_2009_1Type;
     AddInitialPages();
+}
+
+int CBlk070_2009::GetAgeLimitYear() const
+{
+    const CPDate start = FiscalStart();
+    return std::min(FiscalMonths() > 0 ? start.GetYear() : CPDate().GetYear(), 2014);
+}
+
+std::unique_ptr<CBlkVariabler> CBlk070_2009_1::CreatePage()
+{
+    return std::make_unique<CBlk070_2009_1Variabler>(*this);
+}
+
+CNum2 CBlk070_2009::GetResearchDeductionPercent()
+{
+    CNum2 result;
+    result.SetStateWithoutHook(VALUESTATE_EMPTY);
+    if (!IsRevised() || GetPageCount() == 0 || !GetPage(0) || !PageOf(0).ResearchOption().Get())
+        return result;
+    return CappedPercent(CBlk070_2009Variabler::kResearchPercent);
+}
+
+CNum0 CBlk070_2009::GetResearchDeductionMax()
+{
+    CNum0 result;
+    result.SetStateWithoutHook(VALUESTATE_EMPTY);
+    if (!IsRevised() || GetPageCount() == 0 || !GetPage(0) || !PageOf(0).ResearchOption().Get())
+        return result;
+    result = PageOf(0).ResearchCap();
+    return result;
 }
 
 std::unique_ptr<CBlkVariabler> CBlk070_2009::CreatePage()
@@ -313,7 +462,10 @@ CNum0 CBlk070_2009::GetDeductionMax(bool force)
     CBlk070_2009Variabler& first = PageOf(0);
     if (!force && !first.OlderOption().Get() && !first.YoungerOption().Get())
         return result;
-    result = first.Num(CBlk070_2009Variabler::kCap);
+    if (IsRevised())
+        result = first.RegionalCap();
+    else
+        result = first.Num(CBlk070_2009Variabler::kCap);
     return result;
 }
 
@@ -344,16 +496,25 @@ void CBlk070_2009::Recalculate(int /*calcKey*/, int /*cellId*/)
 void CBlk070_2009::AdjustLayout(bool /*forPrint*/, int /*layout*/, BlkLayoutItem* items, int count, int /*page*/)
 {
     // The caption of the contributions paid takes the headings' font.
+    const int adjusted = IsRevised() ? 2468 : 2467;
     for (int i = 0; i < count; ++i)
-        if (items[i].cell == 2467)
+        if (items[i].cell == adjusted)
             items[i].word = static_cast<std::uint16_t>((items[i].word & ~0x7C00) | (19 << 10));
     static const std::vector<SContributionBand> kBands = {
         {{1400, 1450, 1500, 1550, 1600, 1650}, 5},
         {{1860, 1960, 2060, 2160, 2260, 2360}, 6},
         {{4210, 4220, 4230, 4240, 4250, 4260}, 3},
         {{2500, 2560, 2660, 2760, 2860, 2960}, 11}};
+    static const std::vector<SContributionBand> kRevisedBands = {
+        {{1400, 1450, 1500, 1550, 1600, 1650}, 5},
+        {{1860, 1960, 2060, 2160, 2260, 2360}, 6},
+        {{4210, 4220, 4230, 4240, 4250, 4260}, 3},
+        {{2500, 2560, 2660, 2760, 2860, 2960}, 12}};
     static const int kPayments[6] = {3100, 3200, 3300, 3400, 3500, 3600};
-    OrderItemsByColumn(items, count, kBands, kPayments, 3125, false);
+    if (IsRevised())
+        OrderItemsByColumn(items, count, kRevisedBands, kPayments, 3600, false);
+    else
+        OrderItemsByColumn(items, count, kBands, kPayments, 3125, false);
 }
 
 std::vector<std::uint8_t> CBlk070_2009::GetBlockHiddenSections(bool /*forPrint*/)

@@ -144,6 +144,7 @@ void CBlk070_2016Variabler::SetupPeriods(int page)
     const int rateYear = m_2016.GetRateYear();
     int c = 0, y = 0;
     ColumnOf(page, 0, y, c);
+    y = FirstLabelYear(page, c, y);
     for (int k = 0; k < 6; ++k)
     {
         Text(Label(k)).SetText(FormatPeriodLabel(page, k == 0, c, y));

@@ -69,6 +69,11 @@ std::string ShortMonthName(int month)
     return kNames[(month - 1) % 12];
 }
 
+int FirstLabelYear(int page, int month, int year)
+{
+    return page == 0 || month == 1 ? year : year + 1;
+}
+
 std::string FormatPeriodLabel(int page, bool firstColumn, int& month, int& year, EPeriodLabelOrder order)
 {
     std::string yearText;

@@ -43,6 +43,10 @@ enum class EPeriodLabelOrder
 };
 std::string FormatPeriodLabel(int page, bool firstColumn, int& month, int& year,
                               EPeriodLabelOrder order = EPeriodLabelOrder::YearFirst);
+// The year counter FormatPeriodLabel starts a page with, given the month
+// and year of the page's first column: the first year printed is that
+// column's on page 0 or at a January, else the next year's January.
+int FirstLabelYear(int page, int month, int year);
 // "Jan" … "Dec" for 1-12 (13 is January).
 std::string ShortMonthName(int month);
 

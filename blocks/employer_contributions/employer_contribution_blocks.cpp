@@ -23,5 +23,7 @@ void RegisterEmployerContributionBlockClasses()
                          [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2016>(); });
     RegisterBlockFactory(kBlk070_2009Type,
                          [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2009>(); });
+    RegisterBlockFactory(kBlk070_2009_1Type,
+                         [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2009_1>(); });
     RegisterBlockFactory(kBlk070Type, [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070>(); });
 }

@@ -366,3 +366,23 @@ TEST_F(EmployerWindow, Layout2009ShowsAndPrintsBothPages)
     for (const char* value : {"31420", "-7100", "24320"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
 }
+
+TEST_F(EmployerWindow, RevisedLayout2009ShowsAndPrintsBothPages)
+{
+    const int index = blocks.CreateBlock(kBlk070_2009_1Type, false, true);
+    auto& block = *dynamic_cast<CBlk070_2009*>(blocks.GetBlockData(kBlk070_2009_1Type, index));
+    block.RefreshHeaderCells();
+    block.PageOf(0).ResearchOption().SetValue(true);
+    // January 2025 at the rates of 2014: 100 000 in wages, research 10 %.
+    EXPECT_EQ(block.OnCellChanged(1400, "100000", true), 1);
+    block.Recalculate(0, 1400);
+    const std::string text = ShowAndPrint(block, "employer_block_070_2009_1");
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : {"Forskning och utveckling (-)", "För födda 1949 - 1987", "Procentsatsen är olika",
+                              "Avstämt mot kontrolluppgifter:"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    for (const char* value : {"31420", "-10000", "21420"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
