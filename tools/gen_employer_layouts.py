@@ -423,10 +423,58 @@ def layout_219():
     return lines
 
 
+def layout_251():
+    """The 2015 layout: seven rates with the youth bands, seven bands, three deduction options."""
+    lines = [
+        (468, [("L", LEFT, 6500, "Denna blankett är avsedd för avstämning\\noch kan ej användas som "
+                                 "deklarationsblankett")]),
+        (H, [("M", XS[0], XS[6], "Löneperioder"), ("M", XS[6], XS[7], "Summa")]),
+        (H, [("OC", XS[p], XS[p + 1], 1000 + 10 * p) for p in range(6)]),
+    ]
+    for r in range(7):
+        cells = [] if r == 3 else columns([1110 + 10 * p + r for p in range(6)])
+        lines.append((H, [("O", LEFT, LABEL_END, 1100 + r)] + cells))
+    lines.append((120, []))
+    for r in range(3):
+        lines.append((H, [("O", LEFT, LABEL_END, 1350 + r)] + columns([b + r for b in B070], summa=4270 + r)))
+    lines.append((H, [("O", LEFT, LABEL_END, 1354)]))
+    lines.append((H, [("O", LEFT, LABEL_END, 1355)] + columns([b + 5 for b in B070], summa=4370)))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 1680)]))
+    for r in range(7):
+        lines.append((H, [("O", LEFT, LABEL_END, 1760 + r)] + columns([c + r for c in C070], summa=4470 + r)))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 2400)]))
+    lines.append((H, [("O", LEFT, LABEL_END, 4200)] + columns(REGIONAL, summa=4570)))
+    lines.append((120, []))
+    lines.append((H, [("OH", LEFT, LABEL_END, 2370)] + [("OC", XS[p], XS[p + 1], 6000 + 10 * p) for p in range(6)]))
+    for r in range(12):
+        lines.append((H, [("O", LEFT, LABEL_END, 2460 + r)] + columns([c + r for c in COMPUTE], summa=4670 + r)))
+    lines.append((H, [("O", LEFT, LABEL_END, 3000)] + columns(PAYMENT, kind="T")))
+    lines.append((200, []))
+    lines += [
+        (H, [("O", LEFT, RIGHT, 3111)]),
+        (H, [("O", LEFT, 6000, 3112), ("O", 6200, RIGHT, 3140)]),
+        (H, [("C", LEFT, LEFT + 300, 5011), ("O", LEFT + 350, 4000, 3121), ("R", 4000, 4800, 3122),
+             ("O", 4850, 5200, 3130), ("C", 6200, 6500, 3141), ("O", 6550, 9200, 3142), ("R", 9200, 10000, 3143),
+             ("O", 10050, 10400, 3144)]),
+        (H, [("C", LEFT, LEFT + 300, 3160), ("O", LEFT + 350, 4000, 3161), ("R", 4000, 4800, 3162),
+             ("O", 4850, 5200, 3163)]),
+        (200, []),
+        (H + 50, [("O", LEFT, 4200, 5010), ("T", 4200, RIGHT, 5000)]),
+    ]
+    last = sum(1 for line in lines if line[0] != "frame") - 1
+    lines.append(("frame", 200, last, last))
+    return lines
+
+
 NOTICE = "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1."
 
 
 LAYOUTS = {
+    251: ("Page body of block type 135 (the 2015 employer-contribution layout): seven rates with the\n"
+          "youth bands by month, seven bands, the regional, youth and research deductions, payments,\n"
+          "the running Summa column and the reconciliation note of the last page.", layout_251),
     219: ("Page body of block type 115 (the revised 2009 employer-contribution layout): four rates,\n"
           "four categories, regional support of two age groups, the research deduction, payments,\n"
           "the running Summa column and the reconciliation note of the last page.", layout_219),

@@ -2,6 +2,7 @@
 #include "blocks/employer_contributions/blk070.h"
 #include "blocks/employer_contributions/blk070_2007.h"
 #include "blocks/employer_contributions/blk070_2009.h"
+#include "blocks/employer_contributions/blk070_2015.h"
 #include "blocks/employer_contributions/blk070_2016.h"
 #include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/employer_contributions/blk070_gml.h"
@@ -25,5 +26,7 @@ void RegisterEmployerContributionBlockClasses()
                          [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2009>(); });
     RegisterBlockFactory(kBlk070_2009_1Type,
                          [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2009_1>(); });
+    RegisterBlockFactory(kBlk070_2015Type,
+                         [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070_2015>(); });
     RegisterBlockFactory(kBlk070Type, [](int /*type*/) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk070>(); });
 }

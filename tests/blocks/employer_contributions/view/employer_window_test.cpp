@@ -12,6 +12,7 @@
 #include "blocks/employer_contributions/blk070.h"
 #include "blocks/employer_contributions/blk070_2007.h"
 #include "blocks/employer_contributions/blk070_2009.h"
+#include "blocks/employer_contributions/blk070_2015.h"
 #include "blocks/employer_contributions/blk070_2016.h"
 #include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/employer_contributions/blk070_gml.h"
@@ -384,5 +385,26 @@ TEST_F(EmployerWindow, RevisedLayout2009ShowsAndPrintsBothPages)
                               "Avstämt mot kontrolluppgifter:"})
         EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
     for (const char* value : {"31420", "-10000", "21420"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(EmployerWindow, Layout2015ShowsAndPrintsBothPages)
+{
+    const int index = blocks.CreateBlock(kBlk070_2015Type, false, true);
+    auto& block = *dynamic_cast<CBlk070_2015*>(blocks.GetBlockData(kBlk070_2015Type, index));
+    block.RefreshHeaderCells();
+    // January 2015: 24 690 in wages, 12 345 of them born 1990-1991.
+    for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{{1400, "24690"}, {1862, "12345"}})
+    {
+        EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+        block.Recalculate(0, cell);
+    }
+    const std::string text = ShowAndPrint(block, "employer_block_070_2015");
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : {"Anställda födda 1990-1991", "Avdrag för ungdomar", "Avstämt mot kontrolluppgifter:"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    for (const char* value : {"3878", "1912", "5790"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
 }
