@@ -7,8 +7,6 @@
 #include "blocks/blk_io.h"
 #include "blocks/blk_layout.h"
 #include "blocks/employer_contributions/contribution_frame.h"
-#include "check/appendix_rules.h"
-#include "check/check.h"
 #include "closing/constants/constant_handler.h"
 #include "closing/record_io.h"
 #include "util/value/format.h"
@@ -40,63 +38,11 @@ bool IsReading()
     return ReadingFileVersion >= 0;
 }
 
-// contribution = rate x base / 100 in whole kronor, cut toward zero or
-// rounded half away from zero. An empty rate or base gives 0; a rate the
-// rates file lacked (invalid) gives invalid as soon as there is a base, so
-// no total is built on a guess.
-CNum0 Contribution(const CNum& rate, const CNum& base, bool cut)
-{
-    if (base.IsInvalid() || (rate.IsInvalid() && base.IsValue() && base.GetRaw() != 0))
-    {
-        CNum0 bad;
-        bad.SetInvalidWithoutHook();
-        return bad;
-    }
-    if (!rate.IsValue() || !base.IsValue())
-        return CNum0(0);
-    const CNum6 product = MultiplyExact<6>(rate, base);
-    return Divide<0>(product, CNum(100), cut);
-}
-
-void AddInto(CNum& sum, const CNum& term)
-{
-    CNum0 s;
-    sum.Add(term, s);
-    sum = s;
-}
-
-void SubtractFrom(CNum& sum, const CNum& term)
-{
-    CNum0 s;
-    sum.Subtract(term, s);
-    sum = s;
-}
 } // namespace
 
 // ---- page ------------------------------------------------------------------------------
 
-CBlk070_2019Variabler::CBlk070_2019Variabler(CBlk070_2019& block) : CBlkVariabler(block), m_owner(block) {}
-
-void CBlk070_2019Variabler::BindNum0(int page, int local)
-{
-    auto& cell = m_whole[local];
-    cell = std::make_unique<CBlkNum0E>();
-    cell->Bind(m_block, Register(page, local), 0, 99999999);
-}
-
-void CBlk070_2019Variabler::BindNum2(int page, int local)
-{
-    auto& cell = m_rates[local];
-    cell = std::make_unique<CBlkNum2E>();
-    cell->Bind(m_block, Register(page, local), 0, 99999999);
-}
-
-void CBlk070_2019Variabler::BindText(int page, int local, int max)
-{
-    auto& cell = m_texts[local];
-    cell = std::make_unique<CBlkString>();
-    cell->Bind(m_block, Register(page, local), 0, max);
-}
+CBlk070_2019Variabler::CBlk070_2019Variabler(CBlk070_2019& block) : CContributionPage(block), m_2019(block) {}
 
 void CBlk070_2019Variabler::RegisterCells(int page)
 {
@@ -115,7 +61,7 @@ void CBlk070_2019Variabler::RegisterCells(int page)
         BindText(page, kPeriodCopy + 10 * p, 80);
         for (int r = 0; r < 12; ++r)
             BindNum0(page, Compute(p) + r);
-        m_dates[p].Bind(m_block, Register(page, Payment(p)));
+        BindDate(page, Payment(p));
     }
     for (int r = 0; r < 6; ++r)
         BindText(page, kRateLabel + r, r < 4 ? 80 : 30);
@@ -139,44 +85,29 @@ void CBlk070_2019Variabler::RegisterCells(int page)
     m_regionalOption.Bind(m_block, Register(page, kRegionalOption));
     m_researchOption.Bind(m_block, Register(page, kResearchOption));
     BindNum2(page, kRegionalPercent);
-    *m_rates[kRegionalPercent] = CNum2(10);
+    Num(kRegionalPercent) = CNum2(10);
 }
 
-CNum& CBlk070_2019Variabler::Num(int local)
+std::vector<int> CBlk070_2019Variabler::EnteredCells() const
 {
-    if (auto it = m_whole.find(local); it != m_whole.end())
-        return *it->second;
-    if (auto it = m_rates.find(local); it != m_rates.end())
-        return *it->second;
-    static CNum0E none;
-    none.SetInvalidWithoutHook();
-    return none;
-}
-
-CBlkString& CBlk070_2019Variabler::Text(int local)
-{
-    if (auto it = m_texts.find(local); it != m_texts.end())
-        return *it->second;
-    static CBlkString none;
-    return none;
-}
-
-void CBlk070_2019Variabler::SetState(int page, int local, int state)
-{
-    const int id = page * kPageIdStep + local;
-    if (CBlkCellDesc* desc = m_block.Cells().Lookup(id))
-        if (desc->status != state)
-        {
-            desc->status = state;
-            m_block.InvalidateCell(id);
-        }
+    std::vector<int> cells;
+    for (int p = 0; p < 6; ++p)
+    {
+        for (int k = 0; k < 3; ++k)
+            cells.push_back(Wage(p) + k);
+        for (int r = 1; r < 7; ++r)
+            cells.push_back(Base(p) + r);
+        for (int r : {4, 8, 10})
+            cells.push_back(Compute(p) + r);
+    }
+    return cells;
 }
 
 void CBlk070_2019Variabler::ClearPage(int page)
 {
     CBlkVariabler::ClearPage(page);
-    for (CBlkDate& date : m_dates)
-        date = CPDate(EDateInit::Unset);
+    for (int p = 0; p < 6; ++p)
+        Date(Payment(p)) = CPDate(EDateInit::Unset);
     for (int p = 0; p < 6; ++p)
     {
         for (int r = 0; r < 12; ++r)
@@ -190,27 +121,6 @@ void CBlk070_2019Variabler::ClearPage(int page)
     Text(kReconcileNote).SetText("");
 }
 
-void CBlk070_2019Variabler::FillRate(int page, int column, int row, int constant, int year)
-{
-    const int local = RateOf(column) + row;
-    CNum& rate = Num(local);
-    if (const std::optional<double> value = CConstantHandler::GetProgramStore().GetConstant(constant, year))
-    {
-        CNum2 percent;
-        percent.SetFromDouble(false, 2, *value * 100.0);
-        rate = percent;
-        SetState(page, local, kCellStatusReadOnly);
-        return;
-    }
-    // Not in the rates file: a rate the user typed stays; one that came
-    // from the file for another year does not.
-    const CBlkCellDesc* desc = m_block.Cells().Lookup(page * kPageIdStep + local);
-    if (!rate.IsValue() || (desc && desc->status == kCellStatusReadOnly))
-        rate.SetInvalid();
-    SetState(page, local, kCellStatusNormal);
-    m_owner.NoteMissing({constant, year, page, local, Base(column) + row});
-}
-
 void CBlk070_2019Variabler::ZeroRate(int page, int column, int row)
 {
     const int local = RateOf(column) + row;
@@ -222,7 +132,7 @@ void CBlk070_2019Variabler::SetPeriodsAndRates(int page)
 {
     if (const IBlkClosingInfo* info = GetBlkClosingInfo(); info && info->IsClosingLocked())
         return;
-    const int y0 = m_owner.GetYear();
+    const int y0 = m_2019.GetYear();
     int month = 6 * page + 1;
     int year = y0 + (month - 1) / 12;
     month = (month - 1) % 12 + 1;
@@ -239,11 +149,11 @@ void CBlk070_2019Variabler::SetPeriodsAndRates(int page)
         const int y = y0 + (m0 - 1) / 12;
         const int m = (m0 - 1) % 12 + 1;
         const bool before = BeforeJuly2019(y, m);
-        FillRate(page, p, 0, kFullRate, y);
-        FillRate(page, p, 1, before ? kOlderBandUntil2019 : kOlderBand, y);
-        FillRate(page, p, 2, kNoEstablishment, y);
+        FillRate(page, RateOf(p), kFullRate, y, Base(p));
+        FillRate(page, RateOf(p) + 1, before ? kOlderBandUntil2019 : kOlderBand, y, Base(p) + 1);
+        FillRate(page, RateOf(p) + 2, kNoEstablishment, y, Base(p) + 2);
         if (before)
-            FillRate(page, p, 3, kBornBefore1938, y);
+            FillRate(page, RateOf(p) + 3, kBornBefore1938, y, Base(p) + 3);
         else
             ZeroRate(page, p, 3);
     }
@@ -256,15 +166,15 @@ void CBlk070_2019Variabler::SetPeriodsAndRates(int page)
 
 void CBlk070_2019Variabler::SetRowLabels(int page)
 {
-    const int y = m_owner.GetYear();
+    const int y = m_2019.GetYear();
     const std::string olderBand = "Arbetsgivaravgifter för födda 1938-" + std::to_string(FullRateFrom(y) - 1);
     Text(kRateLabel).SetText("Full arbetsgivaravgift %");
     Text(kRateLabel + 1).SetText(olderBand);
     Text(kRateLabel + 2).SetText("Arbetsgivaravg. utan fast driftställe i Sv.");
     Text(kRateLabel + 3).SetText("Särskild löneskatt födda 1937 el. tidigare");
-    if (page != 0 && m_owner.GetPageCount() > 0)
+    if (page != 0 && m_2019.GetPageCount() > 0)
         for (int r = 4; r < 6; ++r)
-            Text(kRateLabel + r).SetText(m_owner.PageAt(0).Text(kRateLabel + r).GetText());
+            Text(kRateLabel + r).SetText(m_2019.PageAt(0).Text(kRateLabel + r).GetText());
     Text(1350).SetText("Avgiftspliktig bruttolön utom förmåner");
     Text(1351).SetText("Avgiftspliktiga förmåner");
     Text(1352).SetText("Kostnadsavdrag (-)");
@@ -298,7 +208,7 @@ void CBlk070_2019Variabler::SetRowLabels(int page)
 
 void CBlk070_2019Variabler::SetDeductionTexts(int page)
 {
-    const int y = m_owner.GetYear();
+    const int y = m_2019.GetYear();
     Text(kDeductionNote).SetText("Avdrag för regionalt stöd i stödområde och för forskning och utveckling");
     Text(kBirthYearNote)
         .SetText("Avdrag för födda " + std::to_string(FullRateFrom(y)) + " - " + std::to_string(y - 27));
@@ -314,7 +224,7 @@ void CBlk070_2019Variabler::SetDeductionTexts(int page)
         m_block.ShowCellControl(page * kPageIdStep + kResearchOption, false);
     }
     Text(kReconcileLabel).SetText("Avstämt mot kontrolluppgifter:");
-    const bool last = page == m_owner.GetPageCount() - 1;
+    const bool last = page == m_2019.GetPageCount() - 1;
     SetState(page, kReconcileNote, last ? kCellStatusNormal : kCellStatusHidden);
     SetState(page, kReconcileLabel, last ? kCellStatusNormal : kCellStatusHidden);
 }
@@ -344,7 +254,7 @@ void CBlk070_2019Variabler::LockComputedCells(int page)
     if (page != 0)
         for (int r = 4; r < 6; ++r)
             SetState(page, kRateLabel + r, kCellStatusReadOnly);
-    const bool research = m_owner.GetPageCount() > 0 && m_owner.PageAt(0).ResearchOption().Get();
+    const bool research = m_2019.GetPageCount() > 0 && m_2019.PageAt(0).ResearchOption().Get();
     for (int p = 0; p < 6; ++p)
     {
         SetState(page, Total(p), kCellStatusReadOnly);
@@ -364,14 +274,14 @@ void CBlk070_2019Variabler::ComputePage(int page)
         return;
     LockComputedCells(page);
     SetRowLabels(page);
-    const CNum0 ceiling = m_owner.GetRegionalMonthlyMax(false);
-    const CNum2 percent = m_owner.GetRegionalPercent(false);
+    const CNum0 ceiling = m_2019.GetRegionalMonthlyMax(false);
+    const CNum2 percent = m_2019.GetRegionalPercent(false);
     for (int p = 0; p < 6; ++p)
     {
         const int w = Wage(p), b = Base(p), c = Compute(p), rate = RateOf(p);
         CNum0 total(0);
-        AddInto(total, Num(w));
-        AddInto(total, Num(w + 1));
+        AddTo(total, Num(w));
+        AddTo(total, Num(w + 1));
         SubtractFrom(total, Num(w + 2));
         Num(Total(p)) = total;
         CNum0 full = total;
@@ -379,15 +289,15 @@ void CBlk070_2019Variabler::ComputePage(int page)
             SubtractFrom(full, Num(b + r));
         Num(b) = full;
         Num(Regional(p)) = Num(b);
-        Num(c) = Contribution(Num(rate), Num(b), true);
+        Num(c) = ContributionOf(Num(rate), Num(b), true);
         for (int r = 1; r < 4; ++r)
-            Num(c + r) = Contribution(Num(rate + r), Num(b + r), false);
-        Num(c + 5) = Contribution(Num(rate + 4), Num(b + 5), false);
-        Num(c + 6) = Contribution(Num(rate + 5), Num(b + 6), false);
+            Num(c + r) = ContributionOf(Num(rate + r), Num(b + r), false);
+        Num(c + 5) = ContributionOf(Num(rate + 4), Num(b + 5), false);
+        Num(c + 6) = ContributionOf(Num(rate + 5), Num(b + 6), false);
         Num(c + 7) = CappedPercentOfBase(Num(b), ceiling, percent);
         CNum0 sum(0);
         for (int r = 0; r < 7; ++r)
-            AddInto(sum, Num(c + r));
+            AddTo(sum, Num(c + r));
         SubtractFrom(sum, Num(c + 7));
         SubtractFrom(sum, Num(c + 8));
         Num(c + 9) = sum;
@@ -396,13 +306,13 @@ void CBlk070_2019Variabler::ComputePage(int page)
         Num(c + 11) = difference;
     }
     // The Summa column runs on from the page before.
-    Page* previous = page > 0 ? &m_owner.PageAt(page - 1) : nullptr;
+    Page* previous = page > 0 ? &m_2019.PageAt(page - 1) : nullptr;
     auto sumRow = [&](int sumId, auto cellOf) {
         CNum0 s(0);
         if (previous)
-            AddInto(s, previous->Num(sumId));
+            AddTo(s, previous->Num(sumId));
         for (int p = 0; p < 6; ++p)
-            AddInto(s, Num(cellOf(p)));
+            AddTo(s, Num(cellOf(p)));
         Num(sumId) = s;
     };
     for (int k = 0; k < 3; ++k)
@@ -417,7 +327,7 @@ void CBlk070_2019Variabler::ComputePage(int page)
 
 // ---- block -----------------------------------------------------------------------------
 
-CBlk070_2019::CBlk070_2019() : CBlkData2Multi(kBlk070_2019Type)
+CBlk070_2019::CBlk070_2019() : CContributionBlock(kBlk070_2019Type)
 {
     SetInitialPages(2);
 }
@@ -447,28 +357,10 @@ int CBlk070_2019::GetYear() const
     return CPDate().GetYear();
 }
 
-std::vector<std::pair<int, int>> CBlk070_2019::NeededMissingRates()
-{
-    std::vector<std::pair<int, int>> needed;
-    for (const SMissingRate& missing : m_missing)
-    {
-        if (missing.page >= GetPageCount())
-            continue;
-        CBlk070_2019Variabler& page = PageAt(missing.page);
-        const CNum& base = page.Num(missing.baseCell);
-        if (page.Num(missing.rateCell).IsValue() || !base.IsValue() || base.GetRaw() == 0)
-            continue;
-        const auto pair = std::make_pair(missing.constant, missing.year);
-        if (std::find(needed.begin(), needed.end(), pair) == needed.end())
-            needed.push_back(pair);
-    }
-    return needed;
-}
-
 void CBlk070_2019::RefreshPeriodColumns()
 {
-    if (const IBlkClosingInfo* info = GetBlkClosingInfo(); !info || !info->IsClosingLocked())
-        m_missing.clear();
+    if (!IsClosingLocked())
+        ClearMissing();
     for (int i = 0; i < GetPageCount(); ++i)
         PageAt(i).SetPeriodsAndRates(i);
 }
@@ -487,6 +379,8 @@ void CBlk070_2019::FetchValues()
 
 void CBlk070_2019::RefreshHeaderCells()
 {
+    // The header cells, then the year's captions and rates, then the
+    // computation (the engine's refresh in this block's order).
     CBlkData2Multi::RefreshHeaderCells();
     if (GetPageCount() == 0)
         return;
@@ -527,7 +421,7 @@ bool CBlk070_2019::ReadExtraData(CBlkReader& in, int version)
             return false;
         m_yearFromStart = text[0] == '1';
     }
-    return CBlkData2::ReadExtraData(in, version);
+    return CContributionBlock::ReadExtraData(in, version);
 }
 
 CNum2 CBlk070_2019::GetRegionalPercent(bool force)
@@ -602,18 +496,3 @@ std::vector<std::uint8_t> CBlk070_2019::GetHiddenSections(bool forPrint, int sel
     return ContributionPrintStyle(GetPageCount(), PrintCentreRunning);
 }
 
-void CBlk070_2019::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)
-{
-    const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex());
-    if (!self)
-        return;
-    // A rate the rates file lacks leaves the contributions on it open: the
-    // user types it before the appendix is done.
-    for (const auto& [constant, year] : NeededMissingRates())
-        list.AddCheck(std::make_unique<CBilageCheck>(
-            kCheckWarning, 38,
-            "\tProcentsats " + std::to_string(constant) + " för " + std::to_string(year) +
-                " saknas i procentfilen. Skriv in den i bilagan.",
-            self->GetAppendixNumber() + " " + self->GetName() + ": procentsats saknas", 0, GetType(), GetIndex(), 0,
-            1));
-}

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "blocks/blk_data2_multi.h"
+#include "blocks/employer_contributions/contribution_block.h"
 
 inline constexpr int kBlk070_2019Type = 137;
 
@@ -14,7 +13,7 @@ class CBlk070_2019;
 
 // One page of the 2019 employer-contribution appendix: six payroll months
 // and the running "Summa" column. Page 0 also holds the deduction options.
-class CBlk070_2019Variabler : public CBlkVariabler
+class CBlk070_2019Variabler : public CContributionPage
 {
 public:
     // Local ids (page 0); page n adds n x 100000.
@@ -49,26 +48,18 @@ public:
     void LockComputedCells(int page);
     void ComputePage(int page);
 
-    CNum& Num(int local);
-    CBlkString& Text(int local);
-    CBlkDate& Date(int p) { return m_dates[p]; }
+    CBlkDate& PaymentDate(int p) { return Date(Payment(p)); }
     CBlkBoolF& RegionalOption() { return m_regionalOption; }
     CBlkBoolF& ResearchOption() { return m_researchOption; }
     const CNum0& RegionalCeiling() const { return m_ceiling; }
 
+protected:
+    std::vector<int> EnteredCells() const override;
+
 private:
-    void BindNum0(int page, int local);
-    void BindNum2(int page, int local);
-    void BindText(int page, int local, int max);
-    void SetState(int page, int local, int state);
-    void FillRate(int page, int column, int row, int constant, int year);
     void ZeroRate(int page, int column, int row);
 
-    CBlk070_2019& m_owner;
-    std::map<int, std::unique_ptr<CBlkNum0E>> m_whole;
-    std::map<int, std::unique_ptr<CBlkNum2E>> m_rates;
-    std::map<int, std::unique_ptr<CBlkString>> m_texts;
-    CBlkDate m_dates[6];
+    CBlk070_2019& m_2019;
     CBlkBoolF m_regionalOption, m_researchOption;
     // The regional-support ceiling per payroll month (not stored).
     CNum0 m_ceiling{7100};
@@ -78,18 +69,15 @@ private:
 // payroll tax of one calendar year, January-June on page 1 and July-December
 // on page 2. The year is that of the closing date, or of the fiscal year's
 // first day when the appendix was made for the start year ("startDatum").
-class CBlk070_2019 : public CBlkData2Multi
+class CBlk070_2019 : public CContributionBlock
 {
 public:
     CBlk070_2019();
 
     std::unique_ptr<CBlkVariabler> CreatePage() override;
     std::vector<int> GetPageLayoutList() const override { return {158, 254, 156, -1}; }
-    bool MayChangePages() const override { return false; }
-    bool UsesAccountCell() const override { return false; }
     void EnsurePages(int n) override;
     void RefreshHeaderCells() override;
-    void OnRefresh() override { FetchValues(); }
     void SetCreateParameter(const std::string& codeText) override;
     bool WriteExtraData(CBlkWriter& out) override;
     bool ReadExtraData(CBlkReader& in, int version) override;
@@ -98,10 +86,10 @@ public:
     bool ShareHiddenSections() const override { return false; }
     std::vector<std::uint8_t> GetHiddenSections(bool forPrint, int selector) override;
     std::vector<std::uint8_t> GetBlockHiddenSections(bool forPrint) override;
-    void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
 
     // Captions, rates and labels again from the closing (no recalculation).
-    void FetchValues();
+    void FetchValues() override;
+    void SetupPeriods(int page) override { PageAt(page).SetPeriodsAndRates(page); }
     void RefreshPeriodColumns();
     // The year every caption and rate follows.
     int GetYear() const;
@@ -113,21 +101,9 @@ public:
     CNum0 GetRegionalMonthlyMax(bool force);
 
     CBlk070_2019Variabler& PageAt(int n) const { return *static_cast<CBlk070_2019Variabler*>(GetPage(n)); }
-    // A rate the rates file lacked at the last refresh, and the cell it
-    // belongs in (page, local rate id).
-    struct SMissingRate
-    {
-        int constant, year, page, rateCell, baseCell;
-    };
-    const std::vector<SMissingRate>& MissingRates() const { return m_missing; }
-    void NoteMissing(const SMissingRate& missing) { m_missing.push_back(missing); }
-    // The rates the open contributions need: (constant, year) of each
-    // missing rate whose row has a base.
-    std::vector<std::pair<int, int>> NeededMissingRates();
 
 private:
     bool m_yearFromStart = false;
-    std::vector<SMissingRate> m_missing;
 };
 
 void RegisterEmployerContributionBlockClasses();

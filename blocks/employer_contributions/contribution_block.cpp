@@ -198,6 +198,17 @@ void CContributionBlock::ColumnMonth(int page, int column, int& year, int& month
     year = y0 + (n - 1) / 12;
 }
 
+void CContributionBlock::NoteMissing(const SMissingRate& missing)
+{
+    for (SMissingRate& noted : m_missing)
+        if (noted.page == missing.page && noted.rateCell == missing.rateCell)
+        {
+            noted = missing;
+            return;
+        }
+    m_missing.push_back(missing);
+}
+
 std::vector<std::pair<int, int>> CContributionBlock::NeededMissingRates() const
 {
     std::vector<std::pair<int, int>> needed;

@@ -95,7 +95,9 @@ public:
         int constant, year, page, rateCell, baseCell;
     };
     void ClearMissing() { m_missing.clear(); }
-    void NoteMissing(const SMissingRate& missing) { m_missing.push_back(missing); }
+    // Notes a rate the rates file lacks; a cell noted before takes the new
+    // entry, so refreshes do not pile them up.
+    void NoteMissing(const SMissingRate& missing);
     // (constant, year) of each missing rate whose base holds an amount.
     std::vector<std::pair<int, int>> NeededMissingRates() const;
 
