@@ -17,6 +17,7 @@
 #include "blocks/assets/asset_blocks.h"
 #include "blocks/ledger/ledger_blocks.h"
 #include "blocks/social_fees/social_fee_blocks.h"
+#include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/ledger/ledger_facts.h"
 #include "accounts/konto_hanterare.h"
 #include "closing/bokf_data.h"
@@ -417,6 +418,7 @@ void RegisterBlocksWork()
     InstallLedgerFacts();
     RegisterListBlockClasses();
     RegisterVatBlockClasses();
+    RegisterEmployerContributionBlockClasses();
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);
     CWorkRegistry& registry = CWorkRegistry::Get();

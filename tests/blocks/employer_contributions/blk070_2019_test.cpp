@@ -1,0 +1,429 @@
+// The 2019 employer-contribution appendix "070_2019": captions and rates
+// by the year, the contributions of a month, the regional deduction, the
+// running Summa column, the cell states, the closing check and the stored
+// record.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "blocks/blk_closing_info.h"
+#include "blocks/blk_collection.h"
+#include "blocks/employer_contributions/blk070_2019.h"
+#include "check/check.h"
+#include "closing/constants/constant_handler.h"
+#include "tests/blocks/blocks_test_support.h"
+#include "tests/blocks/ledger/ledger_test_support.h"
+
+namespace
+{
+using Page = CBlk070_2019Variabler;
+
+class CYearClosing : public IBlkClosingInfo
+{
+public:
+    std::string GetCompanyName() const override { return "Testbolaget AB"; }
+    CPDate GetClosingDate() const override { return closingDate; }
+    CPDate GetPreviousClosingDate() const override { return previousDate; }
+    std::string GetUserName() const override { return "Anna"; }
+    bool IsClosingLocked() const override { return locked; }
+    CPDate closingDate{2020, 12, 31};
+    CPDate previousDate{2019, 12, 31};
+    bool locked = false;
+};
+
+class Blk070_2019Test : public ::testing::Test
+{
+protected:
+    Blk070_2019Test()
+    {
+        RegisterEmployerContributionBlockClasses();
+        SetBlkClosingInfo(&closing);
+        CConstantHandler& store = CConstantHandler::GetProgramStore();
+        store.Clear();
+        store.SetProgramYear(2026);
+        store.SetReportFunc([](const std::string&) {});
+        store.SetPathFunc([](int) { return std::string(TAMRELL_TEST_DATA_DIR "/../../resources/procent.mal"); });
+    }
+    ~Blk070_2019Test() override
+    {
+        SetBlkClosingInfo(nullptr);
+        CConstantHandler::GetProgramStore().Clear();
+        CConstantHandler::GetProgramStore().SetPathFunc(nullptr);
+    }
+    CBlk070_2019& Make()
+    {
+        const int index = blocks.CreateBlock(kBlk070_2019Type, false, true);
+        auto& block = *dynamic_cast<CBlk070_2019*>(blocks.GetBlockData(kBlk070_2019Type, index));
+        block.RefreshHeaderCells();
+        return block;
+    }
+    // A closing whose closing date lies in `year`.
+    void Year(int year)
+    {
+        closing.closingDate = CPDate(year, 12, 31);
+        closing.previousDate = CPDate(year - 1, 12, 31);
+    }
+    static void Type(CBlk070_2019& block, int cellId, const char* text)
+    {
+        EXPECT_EQ(block.OnCellChanged(cellId, text, true), 1) << cellId;
+        block.Recalculate(0, cellId);
+    }
+    static std::string V(CBlk070_2019& block, int page, int local)
+    {
+        const CNum& n = block.PageAt(page).Num(local);
+        return n.IsInvalid() ? "#" : n.IsEmpty() ? "" : n.FormatText(0, '.', kNumSepNone);
+    }
+    static int State(CBlk070_2019& block, int id)
+    {
+        const CBlkCellDesc* desc = block.Cells().Lookup(id);
+        return desc ? desc->status : -1;
+    }
+
+    CYearClosing closing;
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CBlkCollection blocks;
+};
+} // namespace
+
+TEST_F(Blk070_2019Test, NewBlockHasTwoFixedPagesAndCaptionsOfTheYear)
+{
+    CBlk070_2019& block = Make();
+    EXPECT_EQ(block.GetPageCount(), 2);
+    EXPECT_FALSE(block.MayChangePages());
+    EXPECT_EQ(block.PageAt(0).Text(Page::kPeriodText).GetText(), "Jan 2020");
+    EXPECT_EQ(block.PageAt(0).Text(Page::kPeriodText + 10).GetText(), "Feb ");
+    EXPECT_EQ(block.PageAt(1).Text(Page::kPeriodText).GetText(), "Jul ");
+    EXPECT_EQ(block.PageAt(1).Text(Page::kPeriodText + 50).GetText(), "Dec ");
+    EXPECT_EQ(block.PageAt(1).Text(Page::kPeriodCopy + 50).GetText(), "Dec ");
+    EXPECT_EQ(V(block, 0, Page::kRegionalPercent), "10.00");
+    EXPECT_EQ(V(block, 1, Page::kRegionalPercent), "0.00") << "page 2 keeps no percentage of its own";
+}
+
+TEST_F(Blk070_2019Test, RatesByMonthFromTheRatesFile)
+{
+    struct Case
+    {
+        int year;
+        const char *older1, *born1937_1, *older2, *born1937_2;
+    };
+    // The rates file: the older band 16.36 % until 2019 and 10.21 % from
+    // 2020; the payroll tax for those born 1937 or earlier 6.15 % until
+    // June 2019, none after.
+    const Case cases[] = {{2018, "16.36", "6.15", "16.36", "6.15"},
+                          {2019, "16.36", "6.15", nullptr, "0.00"},
+                          {2020, "10.21", "0.00", "10.21", "0.00"}};
+    for (const Case& c : cases)
+    {
+        Year(c.year);
+        CBlk070_2019& block = Make();
+        for (int p = 0; p < 6; ++p)
+        {
+            EXPECT_EQ(V(block, 0, Page::RateOf(p)), "31.42") << c.year;
+            EXPECT_EQ(V(block, 0, Page::RateOf(p) + 1), c.older1) << c.year;
+            EXPECT_EQ(V(block, 0, Page::RateOf(p) + 3), c.born1937_1) << c.year;
+            if (c.older2)
+            {
+                EXPECT_EQ(V(block, 1, Page::RateOf(p) + 1), c.older2) << c.year;
+            }
+            EXPECT_EQ(V(block, 1, Page::RateOf(p) + 3), c.born1937_2) << c.year;
+            EXPECT_EQ(State(block, Page::RateOf(p)), kCellStatusReadOnly) << "a rate of the file is not typed over";
+        }
+    }
+}
+
+TEST_F(Blk070_2019Test, MissingRateIsOpenInvalidAndListedOnlyWhereItIsNeeded)
+{
+    // No rate for employers without a permanent establishment (id 12).
+    CBlk070_2019& block = Make();
+    const int rate = Page::RateOf(0) + 2;
+    EXPECT_EQ(V(block, 0, rate), "#");
+    EXPECT_EQ(State(block, rate), kCellStatusNormal) << "open for typing";
+    CLedgerFake ledger;
+    CCheckContextFake context(blocks, ledger);
+    {
+        CCheckList list;
+        block.AddClosingChecks(list, context);
+        EXPECT_EQ(list.GetSize(), 0) << "no base needs the rate";
+    }
+    Type(block, Page::Wage(0), "10000");
+    Type(block, Page::Base(0) + 2, "1000");
+    EXPECT_EQ(V(block, 0, Page::Compute(0) + 2), "#");
+    EXPECT_EQ(V(block, 0, Page::Compute(0) + 9), "#") << "no sum on a missing rate";
+    {
+        CCheckList list;
+        block.AddClosingChecks(list, context);
+        EXPECT_EQ(CheckCodes(list), std::vector<int>{38});
+    }
+    Type(block, rate, "20,00");
+    block.RefreshHeaderCells();
+    EXPECT_EQ(V(block, 0, rate), "20.00") << "a typed rate stays through the refresh";
+    EXPECT_EQ(V(block, 0, Page::Compute(0) + 2), "200");
+    CCheckList list;
+    block.AddClosingChecks(list, context);
+    EXPECT_EQ(list.GetSize(), 0);
+}
+
+TEST_F(Blk070_2019Test, BirthYearsInTheCaptions)
+{
+    struct Case
+    {
+        int year;
+        const char *older, *full, *deduction;
+    };
+    const Case cases[] = {
+        {2022, "Arbetsgivaravgifter för födda 1938-1956", "Full arbetsgivaravgift för födda 1957 el. senare",
+         "Avdrag för födda 1957 - 1995"},
+        {2023, "Arbetsgivaravgifter för födda 1938-1956", "Full arbetsgivaravgift för födda 1957 el. senare",
+         "Avdrag för födda 1957 - 1996"},
+    };
+    for (const Case& c : cases)
+    {
+        Year(c.year);
+        CBlk070_2019& block = Make();
+        EXPECT_EQ(block.PageAt(0).Text(Page::kRateLabel + 1).GetText(), c.older);
+        EXPECT_EQ(block.PageAt(1).Text(Page::kBaseLabel + 1).GetText(), c.older);
+        EXPECT_EQ(block.PageAt(0).Text(Page::kComputeLabel + 1).GetText(), c.older);
+        EXPECT_EQ(block.PageAt(0).Text(Page::kBaseLabel).GetText(), c.full);
+        EXPECT_EQ(block.PageAt(0).Text(Page::kBirthYearNote).GetText(), c.deduction);
+    }
+}
+
+TEST_F(Blk070_2019Test, ContributionsOfAMonthByHand)
+{
+    CBlk070_2019& block = Make(); // 2020: 31.42 % and 10.21 %
+    const int w = Page::Wage(0), b = Page::Base(0), c = Page::Compute(0);
+    Type(block, w, "100000");
+    Type(block, w + 1, "5000");
+    Type(block, w + 2, "2000");
+    Type(block, b + 1, "3000");
+    EXPECT_EQ(V(block, 0, Page::Total(0)), "103000");
+    EXPECT_EQ(V(block, 0, b), "100000");
+    EXPECT_EQ(V(block, 0, Page::Regional(0)), "100000");
+    EXPECT_EQ(V(block, 0, c), "31420");
+    EXPECT_EQ(V(block, 0, c + 1), "306") << "3 000 x 10.21 % = 306.3";
+
+    // 10 001 x 31.42 % = 3 142.3142, cut; 10 005 x 10.21 % = 1 021.5105, to
+    // the nearest krona.
+    const int w2 = Page::Wage(1), b2 = Page::Base(1), c2 = Page::Compute(1);
+    Type(block, w2, "20006");
+    Type(block, b2 + 1, "10005");
+    EXPECT_EQ(V(block, 0, b2), "10001");
+    EXPECT_EQ(V(block, 0, c2), "3142");
+    EXPECT_EQ(V(block, 0, c2 + 1), "1022");
+    Type(block, c2 + 4, "500");
+    Type(block, c2 + 10, "4000");
+    EXPECT_EQ(V(block, 0, c2 + 9), "4664");
+    EXPECT_EQ(V(block, 0, c2 + 11), "664");
+
+    // More entered in other bases than the total: the full contribution
+    // of -100 kr is -31.42, cut toward zero.
+    const int w3 = Page::Wage(2), b3 = Page::Base(2), c3 = Page::Compute(2);
+    Type(block, w3, "0");
+    Type(block, b3 + 1, "100");
+    EXPECT_EQ(V(block, 0, b3), "-100");
+    EXPECT_EQ(V(block, 0, c3), "-31");
+}
+
+TEST_F(Blk070_2019Test, RegionalDeductionCappedPerMonthAndOnlyWithTheOption)
+{
+    CBlk070_2019& block = Make();
+    Type(block, Page::Wage(0), "100000");
+    Type(block, Page::Wage(1), "50000");
+    Type(block, Page::Wage(2), "-1000");
+    EXPECT_EQ(V(block, 0, Page::Compute(0) + 7), "0") << "option off";
+    block.PageAt(0).RegionalOption().SetValue(true);
+    block.Recalculate(0, Page::kRegionalOption);
+    EXPECT_EQ(V(block, 0, Page::Compute(0) + 7), "7100");
+    EXPECT_EQ(V(block, 0, Page::Compute(1) + 7), "5000");
+    EXPECT_EQ(V(block, 0, Page::Compute(2) + 7), "0") << "a negative base gives no deduction";
+    EXPECT_EQ(V(block, 0, Page::Compute(0) + 9), "24320") << "31 420 - 7 100";
+    EXPECT_EQ(V(block, 1, Page::Compute(0) + 7), "0") << "page 2's months without wages";
+
+    block.PageAt(0).Num(Page::kRegionalPercent) = CNum2(120);
+    block.Recalculate(0, 0);
+    EXPECT_EQ(V(block, 0, Page::kRegionalPercent), "100.00");
+}
+
+TEST_F(Blk070_2019Test, SummaRunsOnOverBothPages)
+{
+    CBlk070_2019& block = Make();
+    for (int id : {Page::kSumWage, Page::kSumTotal, Page::kSumBase, Page::kSumCompute + 9, Page::kSumCompute + 11})
+    {
+        EXPECT_EQ(V(block, 0, id), "0") << id;
+        EXPECT_EQ(V(block, 1, id), "0") << id;
+    }
+    EXPECT_EQ(V(block, 0, Page::Compute(3) + 9), "0");
+    Type(block, Page::Wage(0), "10000");
+    Type(block, Page::Wage(5), "20000");
+    Type(block, 100000 + Page::Wage(2), "5000");
+    Type(block, 100000 + Page::Compute(2) + 10, "1000");
+    EXPECT_EQ(V(block, 0, Page::kSumWage), "30000");
+    EXPECT_EQ(V(block, 1, Page::kSumWage), "35000");
+    EXPECT_EQ(V(block, 1, Page::kSumCompute), "10997") << "3 142 + 6 284 + 1 571";
+    EXPECT_EQ(V(block, 1, Page::kSumCompute + 11), "9997");
+    Type(block, Page::Wage(1), "1");
+    EXPECT_EQ(V(block, 1, Page::kSumWage), "35001") << "a change on page 1 reaches page 2";
+}
+
+TEST_F(Blk070_2019Test, CellStatesFollowPageAndOptions)
+{
+    CBlk070_2019& block = Make();
+    EXPECT_EQ(State(block, Page::Compute(0) + 8), kCellStatusReadOnly);
+    EXPECT_EQ(State(block, Page::Compute(0) + 10), kCellStatusNormal);
+    EXPECT_EQ(State(block, Page::Base(0)), kCellStatusReadOnly);
+    EXPECT_EQ(State(block, Page::Base(0) + 1), kCellStatusNormal);
+    EXPECT_EQ(State(block, 100000 + Page::kRateLabel + 4), kCellStatusReadOnly) << "free labels typed on page 1";
+    EXPECT_EQ(State(block, 100000 + Page::kDeductionNote), kCellStatusHidden);
+    EXPECT_EQ(State(block, 100000 + Page::kRegionalOption), kCellStatusHidden);
+    EXPECT_EQ(State(block, Page::kReconcileNote), kCellStatusHidden) << "the note is on the last page";
+    EXPECT_EQ(State(block, 100000 + Page::kReconcileNote), kCellStatusNormal);
+
+    Type(block, Page::kRateLabel + 4, "Egen avgift");
+    EXPECT_EQ(block.PageAt(1).Text(Page::kRateLabel + 4).GetText(), "Egen avgift");
+    EXPECT_EQ(block.PageAt(1).Text(Page::kComputeLabel + 5).GetText(), "Egen avgift");
+
+    block.PageAt(0).ResearchOption().SetValue(true);
+    block.Recalculate(0, Page::kResearchOption);
+    EXPECT_EQ(State(block, 100000 + Page::Compute(0) + 8), kCellStatusNormal);
+    Type(block, 100000 + Page::Compute(0) + 8, "300");
+    EXPECT_EQ(V(block, 1, Page::Compute(0) + 9), "-300");
+    block.PageAt(0).ResearchOption().SetValue(false);
+    block.Recalculate(0, Page::kResearchOption);
+    EXPECT_EQ(V(block, 1, Page::Compute(0) + 8), "") << "unticked: emptied and locked";
+    EXPECT_EQ(State(block, 100000 + Page::Compute(0) + 8), kCellStatusReadOnly);
+}
+
+TEST_F(Blk070_2019Test, LockedClosingKeepsCaptionsAndRates)
+{
+    CBlk070_2019& block = Make();
+    closing.locked = true;
+    Year(2018);
+    block.RefreshHeaderCells();
+    block.FetchValues();
+    EXPECT_EQ(block.PageAt(0).Text(Page::kPeriodText).GetText(), "Jan 2020");
+    EXPECT_EQ(V(block, 0, Page::RateOf(0) + 1), "10.21");
+    closing.locked = false;
+    block.RefreshHeaderCells();
+    EXPECT_EQ(block.PageAt(0).Text(Page::kPeriodText).GetText(), "Jan 2018");
+    EXPECT_EQ(V(block, 0, Page::RateOf(0) + 1), "16.36");
+}
+
+TEST_F(Blk070_2019Test, StartDateOptionChoosesTheYear)
+{
+    closing.closingDate = CPDate(2020, 6, 30);
+    closing.previousDate = CPDate(2019, 6, 30);
+    for (const char* option : {"startDatum", "STARTDATUM", "startdatum"})
+    {
+        CBlk070_2019& block = Make();
+        block.SetCreateParameter(option);
+        EXPECT_TRUE(block.GetYearFromStart()) << option;
+        EXPECT_EQ(block.PageAt(0).Text(Page::kPeriodText).GetText(), "Jan 2019") << option;
+    }
+    for (const char* option : {"", "annat"})
+    {
+        CBlk070_2019& block = Make();
+        block.SetCreateParameter(option);
+        EXPECT_FALSE(block.GetYearFromStart()) << option;
+        EXPECT_EQ(block.PageAt(0).Text(Page::kPeriodText).GetText(), "Jan 2020") << option;
+    }
+}
+
+TEST_F(Blk070_2019Test, HiddenSectionsLeaveTheFrameToTheLastPage)
+{
+    CBlk070_2019& block = Make();
+    using Bytes = std::vector<std::uint8_t>;
+    EXPECT_FALSE(block.ShareHiddenSections());
+    EXPECT_EQ(block.GetHiddenSections(false, 0), (Bytes{255, 200, 255, 255, 255, 255, 255, 0}));
+    EXPECT_EQ(block.GetHiddenSections(true, 1000), block.GetHiddenSections(false, 0));
+    PrintCentreRunning = false;
+    EXPECT_EQ(block.GetHiddenSections(true, 0),
+              (Bytes{119, 255, 119, 200, 255, 119, 255, 119, 255, 119, 255, 119, 255, 119, 255, 119, 255, 0}));
+}
+
+TEST_F(Blk070_2019Test, RecordRoundTripIsExactAndKeepsTheYearOption)
+{
+    CBlk070_2019& block = Make();
+    block.SetCreateParameter("startDatum");
+    Type(block, Page::Wage(0), "100000");
+    Type(block, Page::Base(0) + 1, "3000");
+    Type(block, Page::kRateLabel + 4, "Egen avgift");
+    Type(block, Page::RateOf(0) + 4, "1,50");
+    Type(block, 100000 + Page::kReconcileNote, "Stämmer");
+    CBlkWriter out;
+    ASSERT_TRUE(blocks.WriteBlocks(out));
+    if (const char* seed = std::getenv("TAMRELL_WRITE_070_2019_SEED"))
+    {
+        std::ofstream file(seed, std::ios::binary);
+        const char version = 13; // the fuzz target's pick of version 280
+        file.write(&version, 1);
+        file.write(reinterpret_cast<const char*>(out.Data().data()), static_cast<std::streamsize>(out.Size()));
+    }
+    CBlkCollection read;
+    CBlkReader in(out.Data().data(), out.Size());
+    ASSERT_TRUE(read.ReadBlocks(in, 280));
+    auto* again = dynamic_cast<CBlk070_2019*>(read.GetBlockData(kBlk070_2019Type, 0));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->GetYearFromStart());
+    EXPECT_EQ(V(*again, 0, Page::Compute(0)), "30477") << "97 000 x 31.42 % = 30 477.4, cut";
+    EXPECT_EQ(V(*again, 0, Page::RateOf(0) + 4), "1.50");
+    EXPECT_EQ(again->PageAt(1).Text(Page::kReconcileNote).GetText(), "Stämmer");
+    CBlkWriter second;
+    ASSERT_TRUE(read.WriteBlocks(second));
+    EXPECT_EQ(second.Data(), out.Data());
+}
+
+TEST_F(Blk070_2019Test, YearOptionFieldByFileVersion)
+{
+    CBlk070_2019& block = Make();
+    CBlkWriter base;
+    ASSERT_TRUE(block.CBlkData2::WriteExtraData(base));
+    {
+        // Before version 171 there is no field: the option is off.
+        block.SetYearFromStart(true);
+        CBlkReader in(base.Data().data(), base.Size());
+        EXPECT_TRUE(block.ReadExtraData(in, 170));
+        EXPECT_FALSE(block.GetYearFromStart());
+        EXPECT_EQ(in.Remaining(), 0u);
+    }
+    struct Case
+    {
+        std::vector<std::uint8_t> field;
+        bool ok, on;
+    };
+    const Case cases[] = {
+        {{1, 0, '1', 0}, true, true},
+        {{1, 0, '0', 0}, true, false},
+        {{1, 0, 'x', 0}, true, false},
+        {{2, 0, '1', '1', 0}, false, false}, // a longer text is a damaged record
+        {{0xFF, 0xFF}, false, false},        // a length past the record
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::uint8_t> bytes = c.field;
+        if (c.ok)
+            bytes.insert(bytes.end(), base.Data().begin(), base.Data().end());
+        CBlkReader in(bytes.data(), bytes.size());
+        EXPECT_EQ(block.ReadExtraData(in, 280), c.ok);
+        if (c.ok)
+        {
+            EXPECT_EQ(block.GetYearFromStart(), c.on);
+        }
+    }
+}
+
+TEST_F(Blk070_2019Test, StoredSeedReadsBack)
+{
+    std::ifstream file(TAMRELL_TEST_DATA_DIR "/blocks/corpus/employer_070_2019_v280.bin", std::ios::binary);
+    ASSERT_TRUE(file.good());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1u);
+    CBlkCollection read;
+    CBlkReader in(bytes.data() + 1, bytes.size() - 1);
+    ASSERT_TRUE(read.ReadBlocks(in, 280));
+    auto* block = dynamic_cast<CBlk070_2019*>(read.GetBlockData(kBlk070_2019Type, 0));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(V(*block, 0, Page::Compute(0)), "30477");
+}
