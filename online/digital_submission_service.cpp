@@ -15,6 +15,7 @@
 #include "online/signer_status.h"
 #include "online/signing_request_json.h"
 #include "online/signing_service.h"
+#include "online/signing_status_refresh.h"
 #include "online/submission_service.h"
 #include "platform/http_client.h"
 #include "report/ctrl/report_closing_link.h"
@@ -365,7 +366,9 @@ void CClosingDigitalSubmission::SendForSigning(int document)
     if (sent.documentId.empty())
         return;
     // Only a successful send replaces the record and the statuses.
-    m_closing.m_digitalIds[document == 0 ? 0 : 1] = sent.documentId;
+    if (!m_closing.m_signingSubmissions[document == 0 ? 0 : 1].SetSent(
+            sent.documentId, CAppSettings::Get().GetSignature(), CurrentSigningTimeText()))
+        return;
     if (kind == ESigningDocument::AnnualReport)
         board.ResetAllReportSigning();
     else
@@ -376,39 +379,37 @@ void CClosingDigitalSubmission::SendForSigning(int document)
 
 void CClosingDigitalSubmission::UpdateSigningStatus()
 {
+    RefreshSigning(false);
+}
+
+void CClosingDigitalSubmission::RefreshSigningStatusOnOpen()
+{
+    RefreshSigning(true);
+}
+
+void CClosingDigitalSubmission::RefreshSigning(bool atOpening)
+{
+    if (!m_closing.m_signingSubmissions[0].HasBeenSent() && !m_closing.m_signingSubmissions[1].HasBeenSent())
+    {
+        if (!atOpening)
+            ShowInfoBox("Inget dokument har skickats för signering.");
+        return;
+    }
+    ISubmissionLogin& login = GetSubmissionLogin();
+    // Opening the page asks nothing while the services are not set up.
+    const SServiceLogin prepared = login.Prepare(EOnlineService::Signing, atOpening);
+    if (prepared.baseUrl.empty())
+    {
+        if (!atOpening)
+            ShowInfoBox(prepared.message.empty() ? ServicesNotSetUpText() : prepared.message);
+        return;
+    }
     auto http = Http(m_providers);
     CRestClient rest(*http);
-    CSigningService service(rest, GetSubmissionLogin());
-    CStyrelseKontaktLista& board = GetCompanyParts().board;
-    bool any = false;
-    for (int document = 0; document < 2; ++document)
-    {
-        const std::string id = m_closing.m_digitalIds[document];
-        if (id.empty())
-            continue;
-        any = true;
-        const SSignStatus status = service.FetchStatus(id, m_closing.GetOrganisationNumber(), false);
-        std::istringstream lines(status.lines);
-        std::string line;
-        std::string auditDate = m_closing.m_auditReportDate.HasValue() ? m_closing.m_auditReportDate.ToText() : "";
-        while (std::getline(lines, line))
-        {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            const size_t a = line.find('\t');
-            const size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
-            if (b == std::string::npos)
-                continue;
-            ApplySignerStatus(board, line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1),
-                              static_cast<ESigningDocument>(document), m_closing.m_auditorChoice.GetValue() == 1,
-                              auditDate);
-        }
-        if (!auditDate.empty() && !m_closing.m_auditReportDate.HasValue())
-            m_closing.m_auditReportDate.Parse(auditDate);
-        m_closing.SetModified(true);
-    }
-    if (!any)
-        ShowInfoBox("Inget dokument har skickats för signering.");
+    CSigningService service(rest, login);
+    CServiceSigningStatus status(service, m_closing.GetOrganisationNumber());
+    CClosingSigningRecords records(m_closing, GetCompanyParts().board, prepared.user);
+    RefreshSigningStatus(status, records, false);
 }
 
 ETemplateAcceptance CServiceTemplateVersionCheck::CheckDigitalTemplateVersion(int version)

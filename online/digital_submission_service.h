@@ -57,8 +57,13 @@ public:
     void PreviewSigningDocument(int document) override;
     void SendForSigning(int document) override;
     void UpdateSigningStatus() override;
+    void RefreshSigningStatusOnOpen() override;
 
 private:
+    // The signing-status refresh; at the page's opening it is silent while
+    // nothing was sent and while the services are not set up.
+    void RefreshSigning(bool atOpening);
+
     CBokfData& m_closing;
     SSubmissionProviders m_providers;
     std::string m_submitter;

@@ -139,7 +139,7 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     presenter.boxes.clear();
     page->Press(CDigitalInlDlg::kSignMinutes);
     windowtest::ProcessEvents();
-    EXPECT_EQ(closing.m_digitalIds[1], "D-1");
+    EXPECT_EQ(closing.m_signingSubmissions[1].GetDocumentId(), "D-1");
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.back().text, "Dokumentet har skickats för signering.");
     // The request carried both signers and the PDF.
@@ -156,7 +156,8 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
                     R"J({"httpStatusCode": 200, "documentStatus": "Pending", "invitations": [
                         {"email": "anna@EXEMPEL.se", "status": "Signed", "signDate": "2025-03-02"},
                         {"email": "bo@exempel.se", "status": "Expired", "signDate": "2025-03-03"}]})J");
-    page->Press(CDigitalInlDlg::kSigningStatus);
+    // The send left one status refresh pending; it runs now instead of in 3 s.
+    ASSERT_TRUE(page->RunPendingStatusRefresh());
     windowtest::ProcessEvents();
     EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/Signerat 2025-03-02|Bo Test/Inväntar signering|");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "digital_page_14004_after_status").empty());
@@ -167,10 +168,18 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     presenter.boxes.clear();
     page->Press(CDigitalInlDlg::kSignMinutes);
     windowtest::ProcessEvents();
-    EXPECT_EQ(closing.m_digitalIds[1], "D-1");
+    EXPECT_EQ(closing.m_signingSubmissions[1].GetDocumentId(), "D-1");
     EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/Signerat 2025-03-02|Bo Test/Inväntar signering|");
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_NE(presenter.boxes.back().text.find("Felkod: 898"), std::string::npos) << presenter.boxes.back().text;
+    EXPECT_FALSE(page->IsStatusTimerRunning());
+
+    // The service has deleted the document: 8174 forgets it and its statuses.
+    server.AddRoute("POST", sp::kDocumentStatus, 200, R"J({"httpStatusCode": 200, "documentStatus": "Deleted"})J");
+    page->Press(CDigitalInlDlg::kSigningStatus);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(closing.m_signingSubmissions[1].HasBeenSent());
+    EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/|Bo Test/|");
 
     // The submission's status, fetched for the id the closing keeps.
     server.AddRoute("POST", sp::kSubmissionStatus, 200, R"J({"error": 0, "statusMessage": "Registrerad"})J");
