@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <wx/frame.h>
@@ -28,7 +30,9 @@
 #include "online/view/digital_inl_dlg.h"
 #include "online/view/finish_work.h"
 #include "platform/http_client.h"
+#include "print/print_handler.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/tls_loopback_server.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -244,6 +248,29 @@ TEST(DigitalServiceWindow, AgreementDialogShowsTheTextAndAsksBeforeCancelling)
     dialog->OnCancel();
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text.rfind("För att lämna in filen till Bolagsverket måste avtalet godkännas.", 0), 0u);
+
+    // "Skriv ut ...": the heading with today's date, a rule, then the text.
+    static std::unique_ptr<CPrintHandler> shown;
+    CDigitalAgreementTextDlg::s_showPrintout = [](wxWindow*, std::unique_ptr<CPrintHandler> job) {
+        shown = std::move(job);
+        return true;
+    };
+    EXPECT_TRUE(dialog->PrintAgreement());
+    CDigitalAgreementTextDlg::s_showPrintout = nullptr;
+    ASSERT_NE(shown, nullptr);
+    if (testsupport::HasPdfToText())
+    {
+        std::string path = (fs::temp_directory_path() / ("agreement_" + std::to_string(getpid()) + ".pdf")).string();
+        ASSERT_TRUE(shown->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "avtal.pdf"));
+        const std::string text = testsupport::PdfPlainText(path);
+        fs::remove(path);
+        CPDate today;
+        today.SetToday();
+        const size_t heading = text.find("Avtalstext Bolagsverket " + today.ToText());
+        EXPECT_NE(heading, std::string::npos) << text;
+        EXPECT_GT(text.find("1. Uppgifterna är riktiga."), heading) << text;
+    }
+    shown.reset();
     frame->Destroy();
     windowtest::ProcessEvents();
 }
