@@ -314,8 +314,11 @@ void CClosingDigitalSubmission::UpdateSubmissionStatus()
 
 void CClosingDigitalSubmission::PreviewSigningDocument(int document)
 {
-    const std::string pdf =
-        m_providers.signingPdf ? m_providers.signingPdf(static_cast<ESigningDocument>(document)) : std::string();
+    const SSigningPdf printed =
+        m_providers.signingPdf ? m_providers.signingPdf(static_cast<ESigningDocument>(document)) : SSigningPdf();
+    if (printed.cancelled)
+        return;
+    const std::string& pdf = printed.bytes;
     if (pdf.empty())
     {
         ShowInfoBox("Dokumentet för signering kunde inte skrivas ut.");
@@ -358,7 +361,11 @@ void CClosingDigitalSubmission::SendForSigning(int document)
         for (const unsigned id : ids)
             if (const CStyrelseKontakt* person = board.FindById(static_cast<int>(id)))
                 request.invitations.push_back({person->GetEmail(), TrimmedName(*person)});
-        request.pdf = m_providers.signingPdf ? m_providers.signingPdf(kind) : std::string();
+        SSigningPdf printed = m_providers.signingPdf ? m_providers.signingPdf(kind) : SSigningPdf();
+        // A cancelled choice of documents sends nothing and says nothing.
+        if (printed.cancelled)
+            return std::string();
+        request.pdf = std::move(printed.bytes);
         if (request.pdf.empty())
             ShowInfoBox("Dokumentet för signering kunde inte skrivas ut.");
         return BuildSigningRequestJson(request);

@@ -22,8 +22,8 @@ struct SSubmissionProviders
     // telling the user why) when it cannot be written.
     std::function<std::string(const std::string& submissionJson)> ixbrlPreview;
     // The PDF of a document to sign; empty when it could not be printed
-    // (the printing has told the user why).
-    std::function<std::string(ESigningDocument document)> signingPdf;
+    // (the printing has told the user why) or the user cancelled.
+    std::function<SSigningPdf(ESigningDocument document)> signingPdf;
     // Shows the service's user agreement; true when accepted.
     std::function<bool(const std::string& text, bool afterSubmission)> agreement;
     // Opens a file in the desktop's program.

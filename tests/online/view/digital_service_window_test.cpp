@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
+#include <wx/checklst.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -28,6 +29,7 @@
 #include "online/service_protocol.h"
 #include "online/view/digital_agreement_dlg.h"
 #include "online/view/digital_inl_dlg.h"
+#include "online/view/select_sign_items_dlg.h"
 #include "online/view/finish_work.h"
 #include "platform/http_client.h"
 #include "print/print_handler.h"
@@ -271,6 +273,39 @@ TEST(DigitalServiceWindow, AgreementDialogShowsTheTextAndAsksBeforeCancelling)
         EXPECT_GT(text.find("1. Uppgifterna är riktiga."), heading) << text;
     }
     shown.reset();
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+TEST(DigitalServiceWindow, DocumentChoiceNeedsOneDocument)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Dokument", wxDefaultPosition, wxSize(460, 420));
+    std::vector<bool> chosen;
+    auto* dialog = new CSelectARSignItemsDlg({"Försättsblad årsredovisning", "Förvaltningsberättelse", "Noter"},
+                                             {true, false, true}, &chosen);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->Show();
+    windowtest::ProcessEvents();
+    wxCheckListBox* list = dialog->GetList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 3u);
+    EXPECT_TRUE(list->IsChecked(0));
+    EXPECT_FALSE(list->IsChecked(1));
+    EXPECT_TRUE(list->IsChecked(2));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "select_sign_items_dialog_175").empty());
+
+    // Nothing ticked: OK says so and the dialog stays.
+    for (unsigned i = 0; i < 3; ++i)
+        list->Check(i, false);
+    dialog->OnOK();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Ange vilka dokument som ska ingå.");
+    EXPECT_TRUE(chosen.empty());
+
+    list->Check(1, true);
+    dialog->OnOK();
+    EXPECT_EQ(chosen, (std::vector<bool>{false, true, false}));
     frame->Destroy();
     windowtest::ProcessEvents();
 }
