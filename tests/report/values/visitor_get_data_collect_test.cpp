@@ -252,4 +252,132 @@ TEST(VisitorGetDataCollect, YearOfATableCell)
     for (const auto& [period, regime, key, first, expected] : cases)
         EXPECT_EQ(GetColumnYearId(period, regime, key, first), expected) << period << " " << key << " " << first;
 }
+
+TEST(VisitorGetDataCollect, HeadersAndAmountsOfTheFindings)
+{
+    const std::pair<const char*, const char*> headers[] = {
+        {"Aktuellt", "aktuellt år"},          {"Föregående", "föregående år"}, {"#AKTÅRRR#", "aktuellt år"},
+        {"Belopp #Räkår#", "aktuellt år"},    {"#FgRäkår#", "föregående år"},  {"#OKÄND#", ""},
+        {"Ack.\r\nvärde", "Ack.värde"},       {"", ""},
+    };
+    for (const auto& [header, expected] : headers)
+        EXPECT_EQ(NormaliseColumnHeader(header), expected) << header;
+    const std::pair<const char*, const char*> amounts[] = {
+        {"1234567", "1 234 567"}, {"-1234.50", "-1 234.5"}, {"0.00", "0"}, {"999", "999"}, {"", ""}, {"abc", "abc"},
+    };
+    for (const auto& [amount, expected] : amounts)
+        EXPECT_EQ(FormatGroupedAmountText(amount), expected) << amount;
+    EXPECT_EQ(GetHeadingLabel("Summa", "Materiella anläggningstillgångar"), "Materiella anläggningstillgångar");
+    EXPECT_EQ(GetHeadingLabel("Summa", ""), "Summa");
+    EXPECT_EQ(GetHeadingLabel("Noter", "Annat"), "Noter");
+}
+
+// One K3 note checked against the balance sheet: its sum row disagrees with
+// the statement row, an ordinary row with another document.
+TEST(VisitorGetDataCollect, ConflictsOfSumAndValueCells)
+{
+    CCollectFixture f(3, 33);
+    SSubmissionFacts facts = TwoYears();
+    facts.balanceSheetRows.push_back({"Maskiner", "1234567", "", {}, "Maskiner och inventarier"});
+    CReportRub& note = f.AddHeading("NotMaskiner", 1);
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Post", 63040, 10, "");
+    table->AddColumn("Aktuellt", 63043, 10, "Aktuellt");
+    table->AddRow();
+    table->AddRow();
+    table->GetRow(0)->m_elementName = "Maskiner";
+    table->GetRow(0)->GetCell(0)->text = "Summa maskiner";
+    table->GetRow(0)->GetCell(1)->text = "#SUM#";
+    table->GetRow(0)->GetCell(1)->value = "1 200 000";
+    table->GetRow(1)->m_elementName = "Inventarier";
+    table->GetRow(1)->GetCell(0)->text = "Inventarier";
+    table->GetRow(1)->GetCell(1)->text = "5 000";
+    note.GetActiveAlt()->AddTable(std::move(table));
+    CReportRub& other = f.AddHeading("NotInventarier", 1);
+    auto second = std::make_unique<CRepTabell>(0);
+    second->AddColumn("Post", 63040, 10, "");
+    second->AddColumn("", 63043, 10, "");
+    second->AddRow();
+    second->GetRow(0)->m_elementName = "Inventarier";
+    second->GetRow(0)->GetCell(0)->text = "Inventarier";
+    second->GetRow(0)->GetCell(1)->text = "6 000";
+    other.GetActiveAlt()->AddTable(std::move(second));
+
+    SGetDataSwitches check;
+    check.checkMode = true;
+    CVisitorGetData data(check, facts);
+    data.VisitDoc(*f.doc);
+    ASSERT_EQ(data.RowAgreementErrors().size(), 1u);
+    EXPECT_EQ(data.RowAgreementErrors()[0],
+              "NotMaskiner\tRubrik NotMaskiner\tDokumentet 'Rubrik NotMaskiner' har felaktigt värde i kolumnen "
+              "'aktuellt år'.\r\nRaden 'Summa maskiner' (1 200 000). 'Maskiner och inventarier' i balansräkningen "
+              "(1 234 567).");
+    ASSERT_EQ(data.ValueErrors().size(), 1u);
+    EXPECT_EQ(data.ValueErrors()[0],
+              "NotInventarier\tRubrik NotInventarier\tDokumentet 'Rubrik NotInventarier' har felaktigt värde. "
+              "\r\nRaden 'Inventarier' har ett värde som är felaktigt.\r\nSe följande dokument: Rubrik NotMaskiner.");
+}
+
+// Tables of particular documents: the multi-year overview's empty years, the
+// parent company's second column, the sum line of a tuple table.
+TEST(VisitorGetDataCollect, DocumentsWithTableRulesOfTheirOwn)
+{
+    struct CCase
+    {
+        const char* document;
+        std::vector<std::vector<std::string>> rows; // cell texts, first column first
+        bool named;                                 // rows carry element names
+        const char* missing;                        // expected finding, or empty
+        int stored;                                 // values stored
+        size_t valueErrors;
+    };
+    const CCase cases[] = {
+        // Both first year columns empty: neither is compared with the third.
+        {"Flerarsoversikt2", {{"Nettoomsättning", "", "", "900"}}, true, "", 1, 0},
+        {"Flerarsoversikt2", {{"Nettoomsättning", "100", "", "900"}}, true, "", 2, 1},
+        {"UppgiftModerforetagTuple", {{"Moder AB", ""}}, false, "andra kolumnen", 1, 0},
+        {"UppgiftModerforetagTuple", {{"Moder AB", "Stockholm"}}, false, "", 2, 0},
+        {"NotTuple", {{"", "Summa lån"}}, false, "", 1, 0},
+        {"NotTuple", {{"", "Lån 1"}}, false, "första kolumnen", 1, 0},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.document) + " " + c.rows[0][1]);
+        CCollectFixture f(3, 33);
+        CReportRub& heading = f.AddHeading(c.document, 1);
+        auto table = std::make_unique<CRepTabell>(0);
+        const size_t columns = c.rows[0].size();
+        for (size_t k = 0; k < columns; ++k)
+        {
+            const char* period = k == 0 ? "" : k == 1 ? "Aktuellt" : "Föregående";
+            table->AddColumn("", k == 0 ? 63040 : 63043, 10, period);
+            if (!c.named)
+                table->GetColumn(static_cast<int>(k))->m_xbrlElement = "Kol" + std::to_string(k);
+        }
+        for (size_t r = 0; r < c.rows.size(); ++r)
+        {
+            table->AddRow();
+            CRepTabellRad* row = table->GetRow(static_cast<int>(r));
+            if (c.named)
+                row->m_elementName = "Nettoomsattning";
+            for (size_t k = 0; k < columns; ++k)
+                row->GetCell(static_cast<int>(k))->text = c.rows[r][k];
+        }
+        heading.GetActiveAlt()->AddTable(std::move(table));
+        SGetDataSwitches check;
+        check.checkMode = true;
+        SSubmissionFacts facts = TwoYears();
+        facts.periodStart[2] = "2022-01-01";
+        facts.periodEnd[2] = "2022-12-31";
+        CVisitorGetData data(check, facts);
+        data.VisitDoc(*f.doc);
+        EXPECT_EQ(data.GetValueCount(), c.stored);
+        EXPECT_EQ(data.ValueErrors().size(), c.valueErrors);
+        const std::string finding = data.GetMissingValueError(0);
+        if (*c.missing)
+            EXPECT_NE(finding.find(c.missing), std::string::npos) << finding;
+        else
+            EXPECT_EQ(finding, "");
+    }
+}
 } // namespace
