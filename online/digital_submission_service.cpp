@@ -109,6 +109,21 @@ void AddStatementRows(CBrRrTreeNodePtrList& list, std::vector<SStatementRowFacts
     }
 }
 
+} // namespace
+
+void FillStatementRowFacts(SSubmissionFacts& facts)
+{
+    CBrRrState& statements = BrRr();
+    statements.balanceSheet.CalculateRowAmounts(6);
+    statements.incomeStatement.CalculateRowAmounts(7);
+    facts.balanceSheetRows.clear();
+    facts.incomeStatementRows.clear();
+    AddStatementRows(statements.balanceSheet, facts.balanceSheetRows);
+    AddStatementRows(statements.incomeStatement, facts.incomeStatementRows);
+}
+
+namespace
+{
 std::string TrimmedName(const CStyrelseKontakt& person)
 {
     return TrimWhite(person.GetFullName());
@@ -168,12 +183,9 @@ SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string
     const int templateVersion = version.GetVersion();
     const CStyrelseKontaktLista& board = GetCompanyParts().board;
     SSubmissionFacts facts = SubmissionFactsOf(closing, board);
-    // The statements' rows with the amounts the templates compute now.
-    CBrRrState& statements = BrRr();
-    statements.balanceSheet.CalculateRowAmounts(6);
-    statements.incomeStatement.CalculateRowAmounts(7);
-    AddStatementRows(statements.balanceSheet, facts.balanceSheetRows);
-    AddStatementRows(statements.incomeStatement, facts.incomeStatementRows);
+    // The statements' rows with the amounts the templates compute now,
+    // whatever source the facts had.
+    FillStatementRowFacts(facts);
     facts.validationInProgress = validation;
     if (validation)
         for (SSubmissionSigner& signer : facts.representatives)
@@ -437,6 +449,8 @@ void InstallDigitalSubmission(CBokfData& closing, SSubmissionProviders providers
 {
     SetDigitalSubmission(std::make_unique<CClosingDigitalSubmission>(closing, providers));
     SetTemplateVersionCheck(std::make_unique<CServiceTemplateVersionCheck>(providers));
+    // The closing check compares the notes with the statements' rows too.
+    SetStatementRowFactsSource(FillStatementRowFacts);
     SetSubmissionDataBuilder([&closing, providers]() {
         CSubmissionDataText text;
         const SSubmissionJson built = BuildClosingSubmissionJson(closing, std::string(), providers);

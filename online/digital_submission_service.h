@@ -36,6 +36,9 @@ struct SSubmissionProviders
 // signing PDF, no agreement.
 SSubmissionProviders DefaultSubmissionProviders();
 
+// The statement rows of the open closing's templates, their amounts computed now.
+void FillStatementRowFacts(SSubmissionFacts& facts);
+
 // The submission JSON of the open closing. For a validation an empty place
 // of signing reads "Ort" and empty signing dates read today.
 SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string& submitterNumber,

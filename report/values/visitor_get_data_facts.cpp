@@ -30,7 +30,17 @@ SSubmissionSigner SignerOf(const CStyrelseKontakt& person)
     signer.principalAuditor = person.HasRoll(kRollPrincipalAuditor);
     return signer;
 }
+std::function<void(SSubmissionFacts&)>& StatementRowFactsSource()
+{
+    static std::function<void(SSubmissionFacts&)> source;
+    return source;
+}
 } // namespace
+
+void SetStatementRowFactsSource(std::function<void(SSubmissionFacts&)> source)
+{
+    StatementRowFactsSource() = std::move(source);
+}
 
 SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKontaktLista& board)
 {
@@ -80,5 +90,7 @@ SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKont
         certificate.signerPersonalNumber = signer->GetPersonalIdNumberText();
         certificate.signerEmail = signer->GetEmail();
     }
+    if (StatementRowFactsSource())
+        StatementRowFactsSource()(facts);
     return facts;
 }

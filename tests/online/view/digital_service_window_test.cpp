@@ -25,6 +25,7 @@
 #include "company/styrelse_kontakt.h"
 #include "online/digital_submission_service.h"
 #include "report/editor/editor_links.h"
+#include "report/values/visitor_get_data_facts.h"
 #include "online/service_login.h"
 #include "online/service_protocol.h"
 #include "online/view/digital_agreement_dlg.h"
@@ -221,6 +222,7 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     SetSubmissionLogin(nullptr);
     SetDigitalSubmission(nullptr);
     SetSubmissionDataBuilder(nullptr);
+    SetStatementRowFactsSource(nullptr);
     SetTemplateVersionCheck(nullptr);
     CAppSettings::Get().SetStartData(savedStart);
     EXPECT_TRUE(frame->Close());

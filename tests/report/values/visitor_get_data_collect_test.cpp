@@ -8,7 +8,10 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "closing/bokf_data.h"
+#include "company/styrelse_kontakt.h"
 #include "report/values/visitor_get_data.h"
+#include "report/values/visitor_get_data_facts.h"
 #include "tests/report/report_test_support.h"
 
 namespace
@@ -379,5 +382,23 @@ TEST(VisitorGetDataCollect, DocumentsWithTableRulesOfTheirOwn)
         else
             EXPECT_EQ(finding, "");
     }
+}
+
+// The closing check builds its facts with SubmissionFactsOf: the statement
+// rows come from the installed source, so its notes meet the statements too.
+TEST(VisitorGetDataCollect, CheckFactsCarryTheStatementRowsOfTheSource)
+{
+    CBokfData closing;
+    CStyrelseKontaktLista board;
+    EXPECT_TRUE(SubmissionFactsOf(closing, board).balanceSheetRows.empty());
+    SetStatementRowFactsSource([](SSubmissionFacts& facts) {
+        facts.balanceSheetRows.push_back({"Maskiner", "1000", "900", {}, "Maskiner och inventarier"});
+        facts.incomeStatementRows.push_back({"Nettoomsattning", "5000", "", {}, "Nettoomsättning"});
+    });
+    const SSubmissionFacts facts = SubmissionFactsOf(closing, board);
+    SetStatementRowFactsSource(nullptr);
+    ASSERT_EQ(facts.balanceSheetRows.size(), 1u);
+    EXPECT_EQ(facts.balanceSheetRows[0].elementName, "Maskiner");
+    ASSERT_EQ(facts.incomeStatementRows.size(), 1u);
 }
 } // namespace
