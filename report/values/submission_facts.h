@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,4 +77,7 @@ struct SSubmissionFacts
     SCertificateFacts certificate;
     std::vector<SStatementRowFacts> balanceSheetRows;
     std::vector<SStatementRowFacts> incomeStatementRows;
+    // Whether the report's headings know a document of this element name
+    // under this heading text; unset: every heading passes.
+    std::function<bool(const std::string& elementName, const std::string& headingText)> isTemplateHeading;
 };

@@ -486,6 +486,12 @@ void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
         m_currentDocumentId = name;
     // The heading's Swedish text, else its name (headings of older reports).
     m_currentHeadingText = heading.GetSwedishText().empty() ? heading.GetName() : heading.GetSwedishText();
+    // Outside the submission's own build, a heading whose document the
+    // template does not know under this text will be refused.
+    if (!m_switches.buildMode && m_facts.isTemplateHeading && m_digital && (m_regime == 2 || m_regime == 3) &&
+        !m_facts.isTemplateHeading(m_currentDocumentId, m_currentHeadingText))
+        m_documentIdErrors.push_back(m_currentDocumentId + "\tDokumentet '" + m_currentHeadingText +
+                                     "' har ett felaktigt Id.");
 
     CReportAlt* alt = heading.PeekActiveAlt();
     const std::string altName = alt ? alt->GetName() : std::string();

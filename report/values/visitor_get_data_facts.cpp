@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "closing/bokf_data.h"
+#include "closing/element_id_check.h"
 #include "company/styrelse_kontakt.h"
 #include "util/value/date.h"
 
@@ -90,6 +91,9 @@ SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKont
         certificate.signerPersonalNumber = signer->GetPersonalIdNumberText();
         certificate.signerEmail = signer->GetEmail();
     }
+    facts.isTemplateHeading = [](const std::string& elementName, const std::string& headingText) {
+        return ElementIdMatchesHeading(elementName, headingText);
+    };
     if (StatementRowFactsSource())
         StatementRowFactsSource()(facts);
     return facts;

@@ -401,4 +401,25 @@ TEST(VisitorGetDataCollect, CheckFactsCarryTheStatementRowsOfTheSource)
     EXPECT_EQ(facts.balanceSheetRows[0].elementName, "Maskiner");
     ASSERT_EQ(facts.incomeStatementRows.size(), 1u);
 }
+
+TEST(VisitorGetDataCollect, HeadingsTheTemplateDoesNotKnowAreFindingsOfTheCheck)
+{
+    CCollectFixture f(3, 33);
+    f.AddHeading("NotMaskiner", 1);
+    f.AddHeading("NotOkand", 1);
+    SSubmissionFacts facts = TwoYears();
+    facts.isTemplateHeading = [](const std::string& id, const std::string& text) {
+        return id == "NotMaskiner" && text == "Rubrik NotMaskiner";
+    };
+    SGetDataSwitches check;
+    check.checkMode = true;
+    CVisitorGetData checked(check, facts);
+    checked.VisitDoc(*f.doc);
+    ASSERT_EQ(checked.DocumentIdErrors().size(), 1u);
+    EXPECT_EQ(checked.GetDocumentIdError(0), "NotOkand\tDokumentet 'Rubrik NotOkand' har ett felaktigt Id.");
+    // The submission's own build does not ask.
+    CVisitorGetData built(DataPass(), facts);
+    built.VisitDoc(*f.doc);
+    EXPECT_TRUE(built.DocumentIdErrors().empty());
+}
 } // namespace
