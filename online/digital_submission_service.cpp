@@ -20,8 +20,10 @@
 #include "platform/http_client.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/editor_links.h"
+#include "report/editor/rep_not_man.h"
 #include "report/fields/amount_unit.h"
 #include "report/model/report_closing.h"
+#include "report/model/report_rub.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/values/json_text.h"
@@ -88,7 +90,7 @@ void OpenPreview(CBokfData& closing, const std::string& content, const SSubmissi
 }
 // The account and sum rows of a statement with their amounts, sub-lists
 // included, in list order.
-void AddStatementRows(CBrRrTreeNodePtrList& list, std::vector<SStatementRowFacts>& rows)
+void AddStatementRows(CBrRrTreeNodePtrList& list, std::vector<SStatementRowFacts>& rows, CRepNotMan* notes)
 {
     for (int i = 0; i < list.GetCount(); ++i)
     {
@@ -102,10 +104,15 @@ void AddStatementRows(CBrRrTreeNodePtrList& list, std::vector<SStatementRowFacts
             facts.current = row->m_current.FormatText(2, U'.');
             facts.previous = row->m_previous.FormatText(2, U'.');
             facts.text = row->m_text;
+            // The notes that refer to the row, in note order.
+            if (notes)
+                for (CReportRub* note : notes->GetNoteHeadings())
+                    if (note && note->GetNoteDefinition().HasReference(row->m_id) && !note->GetDocId().empty())
+                        facts.notes.push_back(note->GetDocId());
             rows.push_back(std::move(facts));
         }
         if (row->m_subList)
-            AddStatementRows(*row->m_subList, rows);
+            AddStatementRows(*row->m_subList, rows, notes);
     }
 }
 
@@ -118,8 +125,17 @@ void FillStatementRowFacts(SSubmissionFacts& facts)
     statements.incomeStatement.CalculateRowAmounts(7);
     facts.balanceSheetRows.clear();
     facts.incomeStatementRows.clear();
-    AddStatementRows(statements.balanceSheet, facts.balanceSheetRows);
-    AddStatementRows(statements.incomeStatement, facts.incomeStatementRows);
+    CReportCtrl* report = ReportOf(GetClosing());
+    CRepNotMan notes;
+    CRepNotMan* numbered = nullptr;
+    if (report && report->GetDataDoc())
+    {
+        notes.SetDocument(report->GetDataDoc());
+        notes.Renumber();
+        numbered = &notes;
+    }
+    AddStatementRows(statements.balanceSheet, facts.balanceSheetRows, numbered);
+    AddStatementRows(statements.incomeStatement, facts.incomeStatementRows, numbered);
 }
 
 namespace

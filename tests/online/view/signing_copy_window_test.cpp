@@ -1,7 +1,7 @@
-// The copy of the annual report that goes for signing, printed from the
-// running program's report of the test company: the user chooses its
-// documents unless the closing is filed digitally, a cancelled choice
-// prints nothing, and the PDF holds what was chosen.
+// What leaves the running program for the test company's annual report:
+// the copy for signing (the user chooses its documents unless the closing
+// is filed digitally, a cancelled choice prints nothing, the PDF holds what
+// was chosen) and the submission's statement rows with their notes.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,13 @@
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "online/digital_submission_service.h"
 #include "online/pdf/signing_pdf.h"
+#include "report/ctrl/report_closing_link.h"
+#include "report/editor/rep_not_man.h"
+#include "report/model/report_rub.h"
+#include "report/templates/brrr_mall_node_info.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_closing_state.h"
 #include "report/templates/view/templates_work.h"
 #include "tests/app/startup/test_company.h"
@@ -47,7 +53,24 @@ bool ChooseIncomeStatement(const std::vector<std::string>& names, std::vector<bo
     return true;
 }
 
-TEST(SigningCopyWindow, TheChosenDocumentsArePrinted)
+// The first account row, sub-lists included.
+CBrRrMallNodeInfo* FirstAccountRow(CBrRrTreeNodePtrList& list)
+{
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo* row = list.Row(i);
+        if (!row)
+            continue;
+        if (row->m_kind == kNodeDocument)
+            return row;
+        if (row->m_subList)
+            if (CBrRrMallNodeInfo* found = FirstAccountRow(*row->m_subList))
+                return found;
+    }
+    return nullptr;
+}
+
+TEST(SigningCopyWindow, ChosenDocumentsAndTheNotesOfStatementRows)
 {
     CTestCompanyFolder company(CTestCompanyFolder::ELayout::TestMode, true);
     ASSERT_TRUE(company.Written());
@@ -109,6 +132,38 @@ TEST(SigningCopyWindow, TheChosenDocumentsArePrinted)
     // Nothing is left in the folder of the temporary copies.
     for (const auto& entry : fs::directory_iterator(pdfFolder))
         ADD_FAILURE() << entry.path();
+
+    // The statement rows of the submission know the notes that refer to them:
+    // a note made to refer to one balance-sheet row is listed for it alone.
+    CRepNotMan notes;
+    auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
+    ASSERT_NE(link, nullptr);
+    notes.SetDocument(link->Ctrl().GetDataDoc());
+    notes.Renumber();
+    CBrRrMallNodeInfo* target = FirstAccountRow(BrRr().balanceSheet);
+    if (target && !notes.GetNoteHeadings().empty())
+    {
+        // The template of this company names no elements: the row gets one.
+        const std::string savedName = target->m_elementName;
+        target->m_elementName = "KassaBankExklRedovisningsmedel";
+        CReportRub* note = notes.GetNoteHeadings().front();
+        ASSERT_TRUE(note->GetNoteDefinition().AddReference(target->m_id));
+        SSubmissionFacts facts;
+        FillStatementRowFacts(facts);
+        int listed = 0;
+        for (const SStatementRowFacts& row : facts.balanceSheetRows)
+            if (!row.notes.empty())
+            {
+                ++listed;
+                EXPECT_EQ(row.elementName, "KassaBankExklRedovisningsmedel");
+                EXPECT_EQ(row.notes, std::vector<std::string>{note->GetDocId()});
+            }
+        EXPECT_EQ(listed, 1);
+        note->GetNoteDefinition().RemoveReference(target->m_id);
+        target->m_elementName = savedName;
+    }
+    else
+        ADD_FAILURE() << "the test company has no note or no balance-sheet row";
 
     closing.SetModified(false);
     EXPECT_TRUE(frame->Close());
