@@ -184,6 +184,7 @@ private:
     std::vector<std::string> m_documentIdErrors;
     std::map<std::string, std::string> m_seenValues;
     std::map<std::string, std::string> m_valueLocations;
+    CReportDoc* m_document = nullptr; // the document being walked
     std::string m_currentDocumentId;
     std::string m_currentDocument;
     std::string m_currentHeadingText;

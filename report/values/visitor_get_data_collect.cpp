@@ -23,6 +23,26 @@ bool Is(const std::string& a, const char* b)
     return TextEqualsNoCase(a, b);
 }
 
+CReportRub* FindHeadingByDocId(CReportRub& heading, const std::string& docId)
+{
+    if (TextEqualsNoCase(heading.GetDocId(), docId))
+        return &heading;
+    for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
+        if (CReportRub* sub = heading.GetSubHeading(i))
+            if (CReportRub* found = FindHeadingByDocId(*sub, docId))
+                return found;
+    return nullptr;
+}
+
+CReportRub* FindDataHeading(CReportDoc* document, const std::string& docId)
+{
+    for (int i = 0; document && i < document->GetHeadingCount(); ++i)
+        if (CReportRub* heading = document->GetHeading(i))
+            if (CReportRub* found = FindHeadingByDocId(*heading, docId))
+                return found;
+    return nullptr;
+}
+
 std::string IndexedKey(const std::string& key, int n)
 {
     return key + ":" + std::to_string(n);
@@ -423,6 +443,7 @@ void CVisitorGetData::VisitDoc(CReportDoc& document)
     }
     if (m_regime != 2 && m_regime != 3)
         m_digital = false;
+    m_document = &document;
     if (m_digital)
     {
         CollectStatementRows(true);
@@ -519,7 +540,14 @@ void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
     if (TextEqualsNoCase(name, signatures) ||
         (Is(name, "S1880") && Is(signatures, "UndertecknandeForetradareRevisionspateckningAbstract")))
         AddSignatureValues(heading);
-    CRepVisitorAllData::VisitRub(heading);
+    // K3's appropriation note holds what the directors' report proposes.
+    if (m_regime == 3 && m_digital && Is(name, "Resultatdisposition_Not"))
+    {
+        if (CReportRub* proposal = FindDataHeading(m_document, "Resultatdisposition_Forvaltningsberattelse"))
+            CRepVisitorAllData::VisitRub(*proposal);
+    }
+    else
+        CRepVisitorAllData::VisitRub(heading);
     m_currentDocument = topLevel ? std::string() : outerDocument;
     m_currentDocumentId = outerDocumentId;
 }

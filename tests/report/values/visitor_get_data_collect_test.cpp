@@ -422,4 +422,24 @@ TEST(VisitorGetDataCollect, HeadingsTheTemplateDoesNotKnowAreFindingsOfTheCheck)
     built.VisitDoc(*f.doc);
     EXPECT_TRUE(built.DocumentIdErrors().empty());
 }
+
+TEST(VisitorGetDataCollect, K3AppropriationNoteTakesTheDirectorsReportsProposal)
+{
+    for (const int regime : {3, 2})
+    {
+        SCOPED_TRACE(regime);
+        CCollectFixture f(regime, regime == 3 ? 33 : 21);
+        CReportRub& report = f.AddHeading("ForvaltningsberattelseAbstract", 1);
+        CReportRub& proposal = f.AddHeading("Resultatdisposition_Forvaltningsberattelse", 2, &report);
+        CCollectFixture::AddText(proposal, "ForslagDispositionText", "Balanseras i ny räkning");
+        CReportRub& note = f.AddHeading("Resultatdisposition_Not", 1);
+        CCollectFixture::AddText(note, "NotText", "Egen text");
+        CVisitorGetData data(DataPass(), TwoYears());
+        data.VisitDoc(*f.doc);
+        // K3: the note's own text is not walked, the proposal is, under the note.
+        EXPECT_EQ(Find(data, "Resultatdisposition_Not", "ForslagDispositionText", 0),
+                  regime == 3 ? "Balanseras i ny räkning" : "<none>");
+        EXPECT_EQ(Find(data, "Resultatdisposition_Not", "NotText", 0), regime == 3 ? "<none>" : "Egen text");
+    }
+}
 } // namespace
