@@ -87,6 +87,7 @@ public:
     ~CBokfData() override;
 
     CClosingHooks& Hooks() { return m_hooks; }
+    const CClosingHooks& Hooks() const { return m_hooks; }
     // Account balances or the accounts of the statement rows changed outside
     // the pages that show them (accountsChanged).
     void NotifyAccountsChanged()

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class CArFieldMan;
+
 // What the collection of the digital submission's values reads from the
 // closing besides the report itself: fiscal periods, the signers, the
 // auditor settings, the adoption certificate's inputs and the statement
@@ -80,4 +82,7 @@ struct SSubmissionFacts
     // Whether the report's headings know a document of this element name
     // under this heading text; unset: every heading passes.
     std::function<bool(const std::string& elementName, const std::string& headingText)> isTemplateHeading;
+    // The report's placeholder fields: tables compute their cells with them
+    // as the printing does; without them the values the tables hold are taken.
+    CArFieldMan* fields = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "report/model/report_rub.h"
 #include "report/fields/amount_unit.h"
 #include "report/values/json_text.h"
+#include "report/values/table_values.h"
 #include "report/values/visitor_get_data.h"
 #include "util/value/char_case.h"
 #include "util/value/num.h"
@@ -832,6 +833,9 @@ void CVisitorGetData::CollectTable(CRepTabell& table)
     auto shownText = [this](const CRepTabellCell& cell) {
         return m_useStoredTexts ? cell.text : (cell.value.empty() ? cell.text : cell.value);
     };
+    // The cells as the printout shows them.
+    if (!m_useStoredTexts && m_facts.fields)
+        CalculateValues(table, *m_facts.fields, swedish);
     bool missingFirst = false;
     bool missingSecond = false;
     if (parentCompanyTuple && columnCount > 1)

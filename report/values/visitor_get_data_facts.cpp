@@ -5,6 +5,7 @@
 #include "closing/bokf_data.h"
 #include "closing/element_id_check.h"
 #include "company/styrelse_kontakt.h"
+#include "report/ctrl/report_closing_link.h"
 #include "util/value/date.h"
 
 namespace
@@ -94,6 +95,8 @@ SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKont
     facts.isTemplateHeading = [](const std::string& elementName, const std::string& headingText) {
         return ElementIdMatchesHeading(elementName, headingText);
     };
+    if (auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report))
+        facts.fields = &link->Ctrl().GetFieldManager();
     if (StatementRowFactsSource())
         StatementRowFactsSource()(facts);
     return facts;

@@ -10,6 +10,7 @@
 #include "report/model/report_rub.h"
 #include "closing/bokf_data.h"
 #include "company/styrelse_kontakt.h"
+#include "report/fields/ar_field_man.h"
 #include "report/values/visitor_get_data.h"
 #include "report/values/visitor_get_data_facts.h"
 #include "tests/report/report_test_support.h"
@@ -440,6 +441,37 @@ TEST(VisitorGetDataCollect, K3AppropriationNoteTakesTheDirectorsReportsProposal)
         EXPECT_EQ(Find(data, "Resultatdisposition_Not", "ForslagDispositionText", 0),
                   regime == 3 ? "Balanseras i ny räkning" : "<none>");
         EXPECT_EQ(Find(data, "Resultatdisposition_Not", "NotText", 0), regime == 3 ? "<none>" : "Egen text");
+    }
+}
+
+// With the report's fields the tables compute their cells as the printout
+// does: a sum row is a value of its own.
+TEST(VisitorGetDataCollect, TablesComputeTheirCellsWithTheReportsFields)
+{
+    for (const bool withFields : {false, true})
+    {
+        SCOPED_TRACE(withFields);
+        CCollectFixture f(2, 20);
+        CReportRub& note = f.AddHeading("NotLan", 1);
+        auto table = std::make_unique<CRepTabell>(0);
+        table->AddColumn("Post", 63040, 10, "");
+        table->AddColumn("Aktuellt", 63043, 10, "Aktuellt");
+        const char* rows[][3] = {{"LanA", "Lån A", "10"}, {"LanB", "Lån B", "20"}, {"LanSumma", "Summa", "#SUM#"}};
+        for (int r = 0; r < 3; ++r)
+        {
+            table->AddRow();
+            table->GetRow(r)->m_elementName = rows[r][0];
+            table->GetRow(r)->GetCell(0)->text = rows[r][1];
+            table->GetRow(r)->GetCell(1)->text = rows[r][2];
+        }
+        note.GetActiveAlt()->AddTable(std::move(table));
+        CArFieldMan fields;
+        SSubmissionFacts facts = TwoYears();
+        facts.fields = withFields ? &fields : nullptr;
+        CVisitorGetData data(DataPass(), facts);
+        data.VisitDoc(*f.doc);
+        EXPECT_EQ(Find(data, "NotLan", "LanA", 0), "10");
+        EXPECT_EQ(Find(data, "NotLan", "LanSumma", 0), withFields ? "30" : "<none>");
     }
 }
 } // namespace
