@@ -71,6 +71,8 @@ CBokfData*& ClosingSlot()
 
 CBokfData::CBokfData()
 {
+    m_hooks.signing[0] = &m_signingSubmissions[0];
+    m_hooks.signing[1] = &m_signingSubmissions[1];
     Clear();
 }
 

@@ -5,6 +5,7 @@
 
 #include "closing/base_bokf_data.h"
 #include "closing/closing_hooks.h"
+#include "closing/signing_submission.h"
 #include "util/value/date.h"
 
 class CPCacheFile;
@@ -86,6 +87,7 @@ public:
     ~CBokfData() override;
 
     CClosingHooks& Hooks() { return m_hooks; }
+    const CClosingHooks& Hooks() const { return m_hooks; }
     // Account balances or the accounts of the statement rows changed outside
     // the pages that show them (accountsChanged).
     void NotifyAccountsChanged()
@@ -211,6 +213,9 @@ public:
     CDString m_digitalWorkText;          // not stored
     CDString m_digitalText;              // F103
     std::string m_digitalIds[3];         // F100-F102
+    // What was last sent for signing: the annual report, the meeting minutes
+    // (F104, F105; registered as the closing's signing records).
+    CSigningSubmission m_signingSubmissions[2];
     CSigningSettings m_signingSettings[2]; // F106-F113
     bool m_kFrameworkReport = false;     // F98
     bool m_digitalReport = false;        // F99
@@ -232,6 +237,9 @@ private:
     bool WriteFields(CPCacheFile& file);
     bool WriteSections(CPCacheFile& file);
     int ReadFields(CPCacheFile& file, int version, const BlkDataOpenParams& params);
+    // A file of version 280 kept the sign documents' ids in F100 and F101:
+    // they move to the signing records (when and by whom is not known).
+    void TakeSigningIdsFromOldFields();
     int ReadSections(CPCacheFile& file, int version);
     void AfterRead(int version, const BlkDataOpenParams& params);
     int CheckFileState(CPCacheFile& file, bool silent);

@@ -89,7 +89,7 @@ int OpenClosingFolder(CBokfData& closing, const CClosingOpenRequest& request)
     }
     int version = -1;
     closing.PeekVersion(file, version);
-    if (request.backup && version >= kOldestRecordFileVersion && version < kRecordFileVersion &&
+    if (request.backup && version >= kOldestRecordFileVersion && version < kConvertBelowRecordFileVersion &&
         !request.backup->BackupBeforeConvert(folder, version))
     {
         if (!request.silent)

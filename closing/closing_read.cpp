@@ -152,7 +152,7 @@ int CBokfData::Read(const BlkDataOpenParams& params)
         if (answer == kAnswerCancel)
             return kReadStopped;
     }
-    if ((params.interactive || params.fetchOnly) && v < kRecordFileVersion && m_closingLocked.GetValue() != 0)
+    if ((params.interactive || params.fetchOnly) && v < kConvertBelowRecordFileVersion && m_closingLocked.GetValue() != 0)
     {
         if (PMessageBoxQuestion(LoadResString(kStrLockedInOlderVersion), LoadResString(kStrLockedInOlderButtons), 1,
                                 2) == 2)
@@ -199,7 +199,7 @@ int CBokfData::Read(const BlkDataOpenParams& params)
         }
     }
     AfterRead(v, params);
-    if (v < kRecordFileVersion && m_hooks.conversion && !m_hooks.conversion->ConvertAfterRead(v))
+    if (v < kConvertBelowRecordFileVersion && m_hooks.conversion && !m_hooks.conversion->ConvertAfterRead(v))
         return kReadFailed;
     SetOpen(true);
     for (auto* observer : m_hooks.afterRead)

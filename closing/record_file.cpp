@@ -76,6 +76,9 @@ constexpr int deviationText = 178;
 constexpr int functionTemplateVersion = 192;
 constexpr int digitalText = 212;
 constexpr int signingRecords = 218;
+// Version 280 as this program wrote it has no signing records: it kept the
+// ids of the documents sent for signing in F100 and F101 instead.
+constexpr int signingRecordsMissing = 280;
 constexpr int signingSettings = 219;
 }
 // Record files 111-113 keep a board contact list between F59 and F60.
@@ -570,7 +573,7 @@ int CBokfData::ReadFields(CPCacheFile& file, int v, const BlkDataOpenParams& par
     }
     if (v >= since::digitalText)
         m_digitalText = file.ReadString();                         // F103
-    if (v >= since::signingRecords)
+    if (v >= since::signingRecords && v != since::signingRecordsMissing)
     {
         for (IClosingRecord* record : m_hooks.signing)             // F104, F105
         {
@@ -578,6 +581,8 @@ int CBokfData::ReadFields(CPCacheFile& file, int v, const BlkDataOpenParams& par
                 return damaged();
         }
     }
+    else if (v == since::signingRecordsMissing)
+        TakeSigningIdsFromOldFields();
     if (v >= since::signingSettings)
     {
         for (CSigningSettings& settings : m_signingSettings)       // F106-F113
@@ -600,6 +605,19 @@ int CBokfData::ReadFields(CPCacheFile& file, int v, const BlkDataOpenParams& par
         }
     }
     return file.IsOk() ? kReadOk : kReadFailed;
+}
+
+void CBokfData::TakeSigningIdsFromOldFields()
+{
+    for (int document = 0; document < 2; ++document)
+    {
+        std::string& id = m_digitalIds[document];
+        if (!id.empty() && m_hooks.signing[document] == &m_signingSubmissions[document])
+        {
+            m_signingSubmissions[document].SetSent(id, std::string(), std::string());
+            id.clear();
+        }
+    }
 }
 
 int CBokfData::ReadSections(CPCacheFile& file, int v)

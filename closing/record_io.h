@@ -8,7 +8,10 @@ class CPDateEx;
 class CInt;
 
 // Versions of the closing record file.
-inline constexpr int kRecordFileVersion = 280;
+inline constexpr int kRecordFileVersion = 281;
+// Files older than this one are converted after reading (backed up first,
+// a locked one asked about); 280 and later need no conversion.
+inline constexpr int kConvertBelowRecordFileVersion = 280;
 inline constexpr int kOldestRecordFileVersion = 4;
 
 // The version of the record file being read, for every section reader; -1

@@ -61,10 +61,12 @@ bool CSigningSubmission::Load(CPCacheFile& file)
     std::string id = file.ReadString();
     std::string sentAt = file.ReadString();
     std::string sentBy = file.ReadString();
-    if (!file.IsOk() || (!sentAt.empty() && !IsSigningTimeText(sentAt)))
+    if (!file.IsOk())
         return false;
     m_documentId = std::move(id);
-    m_sentAt = std::move(sentAt);
+    // A sent-at that is no time loses only the time, not the record.
+    if (IsSigningTimeText(sentAt))
+        m_sentAt = std::move(sentAt);
     m_sentBy = std::move(sentBy);
     return true;
 }

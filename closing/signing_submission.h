@@ -14,8 +14,8 @@ class CSigningSubmission : public IClosingRecord
 public:
     void Clear() override;
     bool Save(CPCacheFile& file) override;
-    // False for a short record and for a sent-at text that is no time: a
-    // damaged record fails the open of its closing.
+    // False for a short record: a damaged record fails the open of its
+    // closing. A sent-at text that is no time is read as empty.
     bool Load(CPCacheFile& file) override;
 
     // Records a successful send; the service's "NoAccess" marker changes nothing.

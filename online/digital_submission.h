@@ -36,6 +36,9 @@ public:
     virtual void PreviewSigningDocument(int document) = 0;
     virtual void SendForSigning(int document) = 0;
     virtual void UpdateSigningStatus() = 0;
+    // The same when the page opens, silent while nothing was sent or the
+    // services are not set up.
+    virtual void RefreshSigningStatusOnOpen() {}
 };
 
 IDigitalSubmission& GetDigitalSubmission();

@@ -15,12 +15,15 @@
 #include "online/signer_status.h"
 #include "online/signing_request_json.h"
 #include "online/signing_service.h"
+#include "online/signing_status_refresh.h"
 #include "online/submission_service.h"
 #include "platform/http_client.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/editor_links.h"
+#include "report/editor/rep_not_man.h"
 #include "report/fields/amount_unit.h"
 #include "report/model/report_closing.h"
+#include "report/model/report_rub.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/values/json_text.h"
@@ -87,7 +90,7 @@ void OpenPreview(CBokfData& closing, const std::string& content, const SSubmissi
 }
 // The account and sum rows of a statement with their amounts, sub-lists
 // included, in list order.
-void AddStatementRows(CBrRrTreeNodePtrList& list, std::vector<SStatementRowFacts>& rows)
+void AddStatementRows(CBrRrTreeNodePtrList& list, std::vector<SStatementRowFacts>& rows, CRepNotMan* notes)
 {
     for (int i = 0; i < list.GetCount(); ++i)
     {
@@ -101,13 +104,42 @@ void AddStatementRows(CBrRrTreeNodePtrList& list, std::vector<SStatementRowFacts
             facts.current = row->m_current.FormatText(2, U'.');
             facts.previous = row->m_previous.FormatText(2, U'.');
             facts.text = row->m_text;
+            // The notes that refer to the row, in note order.
+            if (notes)
+                for (CReportRub* note : notes->GetNoteHeadings())
+                    if (note && note->GetNoteDefinition().HasReference(row->m_id) && !note->GetDocId().empty())
+                        facts.notes.push_back(note->GetDocId());
             rows.push_back(std::move(facts));
         }
         if (row->m_subList)
-            AddStatementRows(*row->m_subList, rows);
+            AddStatementRows(*row->m_subList, rows, notes);
     }
 }
 
+} // namespace
+
+void FillStatementRowFacts(SSubmissionFacts& facts)
+{
+    CBrRrState& statements = BrRr();
+    statements.balanceSheet.CalculateRowAmounts(6);
+    statements.incomeStatement.CalculateRowAmounts(7);
+    facts.balanceSheetRows.clear();
+    facts.incomeStatementRows.clear();
+    CReportCtrl* report = ReportOf(GetClosing());
+    CRepNotMan notes;
+    CRepNotMan* numbered = nullptr;
+    if (report && report->GetDataDoc())
+    {
+        notes.SetDocument(report->GetDataDoc());
+        notes.Renumber();
+        numbered = &notes;
+    }
+    AddStatementRows(statements.balanceSheet, facts.balanceSheetRows, numbered);
+    AddStatementRows(statements.incomeStatement, facts.incomeStatementRows, numbered);
+}
+
+namespace
+{
 std::string TrimmedName(const CStyrelseKontakt& person)
 {
     return TrimWhite(person.GetFullName());
@@ -167,12 +199,9 @@ SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string
     const int templateVersion = version.GetVersion();
     const CStyrelseKontaktLista& board = GetCompanyParts().board;
     SSubmissionFacts facts = SubmissionFactsOf(closing, board);
-    // The statements' rows with the amounts the templates compute now.
-    CBrRrState& statements = BrRr();
-    statements.balanceSheet.CalculateRowAmounts(6);
-    statements.incomeStatement.CalculateRowAmounts(7);
-    AddStatementRows(statements.balanceSheet, facts.balanceSheetRows);
-    AddStatementRows(statements.incomeStatement, facts.incomeStatementRows);
+    // The statements' rows with the amounts the templates compute now,
+    // whatever source the facts had.
+    FillStatementRowFacts(facts);
     facts.validationInProgress = validation;
     if (validation)
         for (SSubmissionSigner& signer : facts.representatives)
@@ -313,8 +342,11 @@ void CClosingDigitalSubmission::UpdateSubmissionStatus()
 
 void CClosingDigitalSubmission::PreviewSigningDocument(int document)
 {
-    const std::string pdf =
-        m_providers.signingPdf ? m_providers.signingPdf(static_cast<ESigningDocument>(document)) : std::string();
+    const SSigningPdf printed =
+        m_providers.signingPdf ? m_providers.signingPdf(static_cast<ESigningDocument>(document)) : SSigningPdf();
+    if (printed.cancelled)
+        return;
+    const std::string& pdf = printed.bytes;
     if (pdf.empty())
     {
         ShowInfoBox("Dokumentet för signering kunde inte skrivas ut.");
@@ -357,7 +389,11 @@ void CClosingDigitalSubmission::SendForSigning(int document)
         for (const unsigned id : ids)
             if (const CStyrelseKontakt* person = board.FindById(static_cast<int>(id)))
                 request.invitations.push_back({person->GetEmail(), TrimmedName(*person)});
-        request.pdf = m_providers.signingPdf ? m_providers.signingPdf(kind) : std::string();
+        SSigningPdf printed = m_providers.signingPdf ? m_providers.signingPdf(kind) : SSigningPdf();
+        // A cancelled choice of documents sends nothing and says nothing.
+        if (printed.cancelled)
+            return std::string();
+        request.pdf = std::move(printed.bytes);
         if (request.pdf.empty())
             ShowInfoBox("Dokumentet för signering kunde inte skrivas ut.");
         return BuildSigningRequestJson(request);
@@ -365,7 +401,9 @@ void CClosingDigitalSubmission::SendForSigning(int document)
     if (sent.documentId.empty())
         return;
     // Only a successful send replaces the record and the statuses.
-    m_closing.m_digitalIds[document == 0 ? 0 : 1] = sent.documentId;
+    if (!m_closing.m_signingSubmissions[document == 0 ? 0 : 1].SetSent(
+            sent.documentId, CAppSettings::Get().GetSignature(), CurrentSigningTimeText()))
+        return;
     if (kind == ESigningDocument::AnnualReport)
         board.ResetAllReportSigning();
     else
@@ -376,39 +414,37 @@ void CClosingDigitalSubmission::SendForSigning(int document)
 
 void CClosingDigitalSubmission::UpdateSigningStatus()
 {
+    RefreshSigning(false);
+}
+
+void CClosingDigitalSubmission::RefreshSigningStatusOnOpen()
+{
+    RefreshSigning(true);
+}
+
+void CClosingDigitalSubmission::RefreshSigning(bool atOpening)
+{
+    if (!m_closing.m_signingSubmissions[0].HasBeenSent() && !m_closing.m_signingSubmissions[1].HasBeenSent())
+    {
+        if (!atOpening)
+            ShowInfoBox("Inget dokument har skickats för signering.");
+        return;
+    }
+    ISubmissionLogin& login = GetSubmissionLogin();
+    // Opening the page asks nothing while the services are not set up.
+    const SServiceLogin prepared = login.Prepare(EOnlineService::Signing, atOpening);
+    if (prepared.baseUrl.empty())
+    {
+        if (!atOpening)
+            ShowInfoBox(prepared.message.empty() ? ServicesNotSetUpText() : prepared.message);
+        return;
+    }
     auto http = Http(m_providers);
     CRestClient rest(*http);
-    CSigningService service(rest, GetSubmissionLogin());
-    CStyrelseKontaktLista& board = GetCompanyParts().board;
-    bool any = false;
-    for (int document = 0; document < 2; ++document)
-    {
-        const std::string id = m_closing.m_digitalIds[document];
-        if (id.empty())
-            continue;
-        any = true;
-        const SSignStatus status = service.FetchStatus(id, m_closing.GetOrganisationNumber(), false);
-        std::istringstream lines(status.lines);
-        std::string line;
-        std::string auditDate = m_closing.m_auditReportDate.HasValue() ? m_closing.m_auditReportDate.ToText() : "";
-        while (std::getline(lines, line))
-        {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            const size_t a = line.find('\t');
-            const size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
-            if (b == std::string::npos)
-                continue;
-            ApplySignerStatus(board, line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1),
-                              static_cast<ESigningDocument>(document), m_closing.m_auditorChoice.GetValue() == 1,
-                              auditDate);
-        }
-        if (!auditDate.empty() && !m_closing.m_auditReportDate.HasValue())
-            m_closing.m_auditReportDate.Parse(auditDate);
-        m_closing.SetModified(true);
-    }
-    if (!any)
-        ShowInfoBox("Inget dokument har skickats för signering.");
+    CSigningService service(rest, login);
+    CServiceSigningStatus status(service, m_closing.GetOrganisationNumber());
+    CClosingSigningRecords records(m_closing, GetCompanyParts().board, prepared.user);
+    RefreshSigningStatus(status, records, false);
 }
 
 ETemplateAcceptance CServiceTemplateVersionCheck::CheckDigitalTemplateVersion(int version)
@@ -429,6 +465,8 @@ void InstallDigitalSubmission(CBokfData& closing, SSubmissionProviders providers
 {
     SetDigitalSubmission(std::make_unique<CClosingDigitalSubmission>(closing, providers));
     SetTemplateVersionCheck(std::make_unique<CServiceTemplateVersionCheck>(providers));
+    // The closing check compares the notes with the statements' rows too.
+    SetStatementRowFactsSource(FillStatementRowFacts);
     SetSubmissionDataBuilder([&closing, providers]() {
         CSubmissionDataText text;
         const SSubmissionJson built = BuildClosingSubmissionJson(closing, std::string(), providers);

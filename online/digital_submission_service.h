@@ -22,8 +22,8 @@ struct SSubmissionProviders
     // telling the user why) when it cannot be written.
     std::function<std::string(const std::string& submissionJson)> ixbrlPreview;
     // The PDF of a document to sign; empty when it could not be printed
-    // (the printing has told the user why).
-    std::function<std::string(ESigningDocument document)> signingPdf;
+    // (the printing has told the user why) or the user cancelled.
+    std::function<SSigningPdf(ESigningDocument document)> signingPdf;
     // Shows the service's user agreement; true when accepted.
     std::function<bool(const std::string& text, bool afterSubmission)> agreement;
     // Opens a file in the desktop's program.
@@ -35,6 +35,9 @@ struct SSubmissionProviders
 // The taxonomy and template version names of xbrl/; no own iXBRL, no
 // signing PDF, no agreement.
 SSubmissionProviders DefaultSubmissionProviders();
+
+// The statement rows of the open closing's templates, their amounts computed now.
+void FillStatementRowFacts(SSubmissionFacts& facts);
 
 // The submission JSON of the open closing. For a validation an empty place
 // of signing reads "Ort" and empty signing dates read today.
@@ -57,8 +60,13 @@ public:
     void PreviewSigningDocument(int document) override;
     void SendForSigning(int document) override;
     void UpdateSigningStatus() override;
+    void RefreshSigningStatusOnOpen() override;
 
 private:
+    // The signing-status refresh; at the page's opening it is silent while
+    // nothing was sent and while the services are not set up.
+    void RefreshSigning(bool atOpening);
+
     CBokfData& m_closing;
     SSubmissionProviders m_providers;
     std::string m_submitter;

@@ -14,6 +14,17 @@ enum class ESigningDocument : int
     MeetingMinutes = 1,
 };
 
+// The PDF of a document to sign: its bytes, empty when it could not be
+// printed or when the user cancelled the choice of its documents (then
+// nothing is said and nothing is sent).
+struct SSigningPdf
+{
+    SSigningPdf() = default;
+    SSigningPdf(std::string pdf) : bytes(std::move(pdf)) {} // NOLINT: a PDF's bytes are one
+    std::string bytes;
+    bool cancelled = false;
+};
+
 // Meeting roles of a board member.
 namespace signing
 {

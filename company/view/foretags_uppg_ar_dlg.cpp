@@ -605,7 +605,8 @@ int CForetagsUppgARDlg::SelectedMember() const
 
 void CForetagsUppgARDlg::NewMember()
 {
-    if (!ConfirmSignedDocumentsChange(m_closing.m_digitalIds[0], m_closing.m_digitalIds[1]))
+    if (!ConfirmSignedDocumentsChange(m_closing.m_signingSubmissions[0].GetDocumentId(),
+                                      m_closing.m_signingSubmissions[1].GetDocumentId()))
         return;
     auto person = std::make_unique<CStyrelseKontakt>();
     if (RunBoardEdit(*person) == wxID_OK)
@@ -615,7 +616,8 @@ void CForetagsUppgARDlg::NewMember()
 
 void CForetagsUppgARDlg::ChangeMember()
 {
-    if (!ConfirmSignedDocumentsChange(m_closing.m_digitalIds[0], m_closing.m_digitalIds[1]))
+    if (!ConfirmSignedDocumentsChange(m_closing.m_signingSubmissions[0].GetDocumentId(),
+                                      m_closing.m_signingSubmissions[1].GetDocumentId()))
         return;
     const int row = SelectedMember();
     if (row < 0)
@@ -632,7 +634,8 @@ void CForetagsUppgARDlg::ChangeMember()
 
 void CForetagsUppgARDlg::RemoveMember()
 {
-    if (!ConfirmSignedDocumentsChange(m_closing.m_digitalIds[0], m_closing.m_digitalIds[1]))
+    if (!ConfirmSignedDocumentsChange(m_closing.m_signingSubmissions[0].GetDocumentId(),
+                                      m_closing.m_signingSubmissions[1].GetDocumentId()))
         return;
     const int row = SelectedMember();
     if (row < 0)
@@ -728,7 +731,8 @@ void CForetagsUppgARDlg::RemoveLogo()
 
 void CForetagsUppgARDlg::Fetch()
 {
-    if (!ConfirmSignedDocumentsChange(m_closing.m_digitalIds[0], m_closing.m_digitalIds[1]))
+    if (!ConfirmSignedDocumentsChange(m_closing.m_signingSubmissions[0].GetDocumentId(),
+                                      m_closing.m_signingSubmissions[1].GetDocumentId()))
         return;
     if (m_record.m_clientVersion == "5.10")
     {

@@ -43,6 +43,22 @@ std::string HeadingName(const CReportRub& heading)
 }
 } // namespace
 
+bool AsksForSigningDocuments(ESigningDocument, bool digitalFiling)
+{
+    return !digitalFiling;
+}
+
+std::vector<std::string> SigningDocumentNames(const CReportDoc& data)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < data.GetHeadingCount(); ++i)
+    {
+        const CReportRub* heading = data.GetHeading(i);
+        names.push_back(heading ? HeadingName(*heading) : std::string());
+    }
+    return names;
+}
+
 std::vector<bool> PreselectSigningDocuments(const CReportDoc& data, ESigningDocument document, int regime,
                                             bool digitalFiling)
 {
@@ -74,24 +90,39 @@ std::string ReserveSigningPdfPath(const std::string& folder)
     return std::string();
 }
 
-std::string CreateSigningPdf(ESigningDocument document, const std::string& pdfFolder, bool digitalFiling)
+SSigningPdf CreateSigningPdf(ESigningDocument document, const std::string& pdfFolder, bool digitalFiling,
+                             const SigningDocumentChooser& choose)
 {
     CAnnualReportPrintSource source;
     if (!GetAnnualReportPrintSource(source) || !source.report || !source.report->GetDataDoc())
-        return std::string();
+        return SSigningPdf();
     // The signing form on every road out of here.
     CESigningPrintScope signingForm;
     CPrintDocumentList list;
-    list.selected = PreselectSigningDocuments(*source.report->GetDataDoc(), document,
-                                              GetReportClosing().TemplateVersion().GetRegime(), digitalFiling);
+    const CReportDoc& data = *source.report->GetDataDoc();
+    list.selected =
+        PreselectSigningDocuments(data, document, GetReportClosing().TemplateVersion().GetRegime(), digitalFiling);
+    // The one selection both the preview and the PDF print.
+    if (choose && AsksForSigningDocuments(document, digitalFiling))
+    {
+        std::vector<bool> chosen = list.selected;
+        if (!choose(SigningDocumentNames(data), chosen))
+        {
+            SSigningPdf cancelled;
+            cancelled.cancelled = true;
+            return cancelled;
+        }
+        chosen.resize(list.selected.size(), false);
+        list.selected = chosen;
+    }
     if (!list.AnySelected())
-        return std::string();
+        return SSigningPdf();
     std::unique_ptr<CRepVisitorPrint> printable = MakeAnnualReportPrintable(source, list, true);
     if (!printable)
-        return std::string();
+        return SSigningPdf();
     std::string path = ReserveSigningPdfPath(pdfFolder);
     if (path.empty())
-        return std::string();
+        return SSigningPdf();
     std::string bytes;
     {
         CPrintHandler job;

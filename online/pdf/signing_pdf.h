@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,22 @@ std::vector<bool> PreselectSigningDocuments(const CReportDoc& data, ESigningDocu
 // reserved race-free with mode 0600; empty when none could be made.
 std::string ReserveSigningPdfPath(const std::string& folder);
 
+// Whether the user chooses the documents of the copy: always, unless the
+// closing is filed digitally (then the digital filing's documents go).
+bool AsksForSigningDocuments(ESigningDocument document, bool digitalFiling);
+
+// Shows the documents by name with the preselection ticked and lets the user
+// change it; false when the user cancelled.
+using SigningDocumentChooser = std::function<bool(const std::vector<std::string>& names, std::vector<bool>& selected)>;
+
+// The report's main documents by name, as the choice shows them.
+std::vector<std::string> SigningDocumentNames(const CReportDoc& data);
+
 // The PDF's bytes of the open closing's report (empty when no report is
-// loaded, no document is chosen or the PDF could not be written). The
-// temporary file lies in `pdfFolder` ("bin/PdfLager/" of the closing).
-std::string CreateSigningPdf(ESigningDocument document, const std::string& pdfFolder, bool digitalFiling);
+// loaded, no document is chosen or the PDF could not be written; cancelled
+// when the user cancelled the choice). The choice is asked through `choose`
+// where AsksForSigningDocuments says so; without a chooser the preselection
+// goes as it is. The temporary file lies in `pdfFolder` ("bin/PdfLager/" of
+// the closing).
+SSigningPdf CreateSigningPdf(ESigningDocument document, const std::string& pdfFolder, bool digitalFiling,
+                             const SigningDocumentChooser& choose = {});

@@ -4,7 +4,11 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "online/view/agreement_printout.h"
+#include "print/print_handler.h"
+#include "report/view/modal_preview_dlg.h"
 #include "util/file/message_box.h"
+#include "util/value/date.h"
 
 CDigitalAgreementTextDlg::CDigitalAgreementTextDlg(std::string text, bool forSubmission)
     : CBaseDialog2(kTemplateId), m_text(std::move(text)), m_forSubmission(forSubmission)
@@ -24,6 +28,12 @@ void CDigitalAgreementTextDlg::CreateControls()
     accept->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(wxID_OK); });
     buttons->Add(accept, 0, wxALL, 4);
     buttons->Add(new wxButton(this, wxID_CANCEL, wxString::FromUTF8("Avbryt")), 0, wxALL, 4);
+    auto* print = new wxButton(this, kPrint, wxString::FromUTF8("&Skriv ut ..."));
+    print->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (!PrintAgreement())
+            ShowInfoBox("Avtalstexten kunde inte skrivas ut.");
+    });
+    buttons->Add(print, 0, wxALL, 4);
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 6);
     SetSizer(sizer);
 }
@@ -38,6 +48,20 @@ void CDigitalAgreementTextDlg::OnCancel()
               "Bolagsverket?";
     if (PMessageBoxQuestion(question, std::string("Ja;Nej"), 1, 2) == 1)
         CBaseDialog2::OnCancel();
+}
+
+bool CDigitalAgreementTextDlg::PrintAgreement()
+{
+    CPDate today;
+    today.SetToday();
+    std::unique_ptr<CPrintHandler> job = MakeAgreementPrintJob(m_text, today.ToText());
+    if (!job)
+        return false;
+    if (s_showPrintout)
+        return s_showPrintout(this, std::move(job));
+    CModalPreviewDlg preview(this, std::move(job));
+    preview.ShowModal();
+    return true;
 }
 
 bool ShowAgreementDialog(wxWindow* parent, const std::string& text, bool forSubmission)

@@ -8,6 +8,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include "ui/frame/app_main_frame.h"
@@ -53,8 +54,30 @@ wxStaticText* Paragraph(wxWindow* parent, int textId)
 
 CDigitalInlDlg::CDigitalInlDlg(CBokfData& closing) : CBaseDialog2(kTemplateId), m_closing(closing) {}
 
+bool CDigitalInlDlg::IsStatusTimerRunning() const
+{
+    return m_statusTimer && m_statusTimer->IsRunning();
+}
+
+bool CDigitalInlDlg::RunPendingStatusRefresh()
+{
+    if (!IsStatusTimerRunning())
+        return false;
+    m_statusTimer->Stop();
+    OnStatusTimer();
+    return true;
+}
+
+void CDigitalInlDlg::OnStatusTimer()
+{
+    GetDigitalSubmission().UpdateSigningStatus();
+    RefreshPage();
+}
+
 CDigitalInlDlg::~CDigitalInlDlg()
 {
+    if (m_statusTimer)
+        m_statusTimer->Stop();
     // The grids outlive the page's members: they let go of their data first.
     for (CPGrid* grid : m_signerGrids)
         if (grid)
@@ -97,9 +120,9 @@ void CDigitalInlDlg::FillSigners()
 {
     const CStyrelseKontaktLista& board = GetCompanyParts().board;
     const bool auditorIsFirm = !m_closing.m_auditFirm.Text().empty();
-    const bool reportSent = !m_closing.m_digitalIds[0].empty();
+    const bool reportSent = m_closing.m_signingSubmissions[0].HasBeenSent();
     m_signers[0].Model().SetLists(BoardSigners(board, reportSent), AuditorSigners(board, auditorIsFirm, reportSent));
-    m_signers[1].Model().SetLists(MeetingSigners(board, !m_closing.m_digitalIds[1].empty()));
+    m_signers[1].Model().SetLists(MeetingSigners(board, m_closing.m_signingSubmissions[1].HasBeenSent()));
     // Bound anew: the column count and widths change with the persons.
     for (int doc = 0; doc < 2; ++doc)
         if (m_signerGrids[doc])
@@ -245,6 +268,14 @@ void CDigitalInlDlg::CreateControls()
     FillAdoptionSigner();
     ShowSigningSettings();
     UpdateEnabling();
+
+    m_statusTimer = std::make_unique<wxTimer>(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnStatusTimer(); }, m_statusTimer->GetId());
+    // The statuses of documents sent earlier, once the page shows.
+    CallAfter([this] {
+        GetDigitalSubmission().RefreshSigningStatusOnOpen();
+        RefreshPage();
+    });
 }
 
 std::string CDigitalInlDlg::GetNotice() const
@@ -372,8 +403,13 @@ void CDigitalInlDlg::SendForSigning(ESigningDocument document)
             frame->ShowPage(result.openBasicData ? kPageReportBasicData : finish::kPageClosingCheck);
         return;
     }
-    if (result.mayGoOn)
-        GetDigitalSubmission().SendForSigning(static_cast<int>(document));
+    if (!result.mayGoOn)
+        return;
+    const CSigningSubmission& record = m_closing.m_signingSubmissions[document == ESigningDocument::AnnualReport ? 0 : 1];
+    const std::string before = record.GetDocumentId() + '\n' + record.GetSentAt();
+    GetDigitalSubmission().SendForSigning(static_cast<int>(document));
+    if (record.HasBeenSent() && record.GetDocumentId() + '\n' + record.GetSentAt() != before && m_statusTimer)
+        m_statusTimer->StartOnce(kStatusDelayMs);
 }
 
 void CDigitalInlDlg::Press(int ctrlId)

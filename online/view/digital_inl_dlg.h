@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <map>
 #include <string>
 
@@ -12,6 +14,7 @@ class wxCheckBox;
 class wxChoice;
 class wxStaticText;
 class wxTextCtrl;
+class wxTimer;
 class CPGrid;
 
 // Page 14004 "Digital signering och inlämning": the checks against the
@@ -82,8 +85,11 @@ private:
     SDigitalFacts Facts() const;
     void RunChecked(EDigitalAction action);
     void SendForSigning(ESigningDocument document);
+    // The statuses once more, a while after a document was sent.
+    void OnStatusTimer();
 
     CBokfData& m_closing;
+    std::unique_ptr<wxTimer> m_statusTimer;
     wxStaticText* m_notice = nullptr;
     wxTextCtrl* m_personalNumber = nullptr;
     wxChoice* m_validity[2] = {};
@@ -95,4 +101,10 @@ private:
     wxTextCtrl* m_adoption[3] = {};
     wxStaticText* m_submissionState = nullptr;
     bool m_showing = false;
+public:
+    // After a send the statuses are fetched once, this long afterwards.
+    static constexpr int kStatusDelayMs = 3000;
+    bool IsStatusTimerRunning() const;
+    // Runs the pending refresh at once (the timer stopped); false when none was pending.
+    bool RunPendingStatusRefresh();
 };

@@ -11,6 +11,7 @@
 #include "online/pdf/signing_pdf.h"
 #include "online/template_version_check.h"
 #include "online/view/digital_agreement_dlg.h"
+#include "online/view/select_sign_items_dlg.h"
 #include "online/local_ixbrl_preview.h"
 #include "online/view/login_ui.h"
 #include "online/web_services_login.h"
@@ -55,7 +56,11 @@ void InstallDigitalSubmissionService()
         CBokfData& closing = GetClosing();
         // The bin folder's "PdfLager", where the copies lie while they are read.
         const std::string folder = closing.Environment().closingFolder + "bin/PdfLager/";
-        return CreateSigningPdf(document, folder, closing.m_eFiling.GetValue() == 1);
+        return CreateSigningPdf(document, folder, closing.m_eFiling.GetValue() == 1,
+                                [](const std::vector<std::string>& names, std::vector<bool>& selected) {
+                                    return ChooseSigningDocuments(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+                                                                  names, selected);
+                                });
     };
     InstallDigitalSubmission(GetClosing(), std::move(providers));
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class CArFieldMan;
 
 // What the collection of the digital submission's values reads from the
 // closing besides the report itself: fiscal periods, the signers, the
@@ -76,4 +79,10 @@ struct SSubmissionFacts
     SCertificateFacts certificate;
     std::vector<SStatementRowFacts> balanceSheetRows;
     std::vector<SStatementRowFacts> incomeStatementRows;
+    // Whether the report's headings know a document of this element name
+    // under this heading text; unset: every heading passes.
+    std::function<bool(const std::string& elementName, const std::string& headingText)> isTemplateHeading;
+    // The report's placeholder fields: tables compute their cells with them
+    // as the printing does; without them the values the tables hold are taken.
+    CArFieldMan* fields = nullptr;
 };

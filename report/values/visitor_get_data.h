@@ -117,6 +117,9 @@ public:
     void CompareHeadingText(const std::string& elementName, const std::string& text);
     // Records the statement rows of the facts (balance sheet, then income statement).
     void CollectStatementRows(bool balanceSheet);
+    // "'<row text>' i balansräkningen" (or "i resultaträkningen") for the
+    // statement row of an element name; empty when no row has it.
+    std::string DescribeStatementRow(const std::string& key) const;
 
     bool PeriodHasDates(int yearId) const;
     // Findings, each a key, a TAB and the message; empty outside the list.
@@ -181,6 +184,7 @@ private:
     std::vector<std::string> m_documentIdErrors;
     std::map<std::string, std::string> m_seenValues;
     std::map<std::string, std::string> m_valueLocations;
+    CReportDoc* m_document = nullptr; // the document being walked
     std::string m_currentDocumentId;
     std::string m_currentDocument;
     std::string m_currentHeadingText;
@@ -211,6 +215,18 @@ int GetColumnYearId(const std::string& columnPeriod, int regime, const std::stri
                     const std::string& firstCellText);
 bool IsOpeningRowText(const std::string& text);
 bool IsOpeningBalanceKey(const std::string& key);
+
+// A column's header as the findings name it (the caller takes the second
+// header when the first is empty): without line breaks, "Aktuellt" and the
+// placeholders of this year read "aktuellt år", "Föregående" and those of
+// the year before "föregående år", any other header with "#" reads as none.
+std::string NormaliseColumnHeader(const std::string& header);
+// An amount of a finding: grouped in threes with a blank, "." as decimal
+// sign, trailing zero decimals cut; a text that is no number stays as it is.
+std::string FormatGroupedAmountText(const std::string& text);
+// The heading a finding names: the heading's text, or for a "Summa" heading
+// the last heading with a placeholder print command.
+std::string GetHeadingLabel(const std::string& headingText, const std::string& lastCommandHeadingText);
 
 // The adoption certificate's text for one of its elements ("####" for a name
 // it does not know); "XXXPersNrXXX" and "XXXEpostXXX" give the signer's

@@ -9,9 +9,12 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "report/fields/amount_unit.h"
 #include "report/values/json_text.h"
+#include "report/values/table_values.h"
 #include "report/values/visitor_get_data.h"
 #include "util/value/char_case.h"
+#include "util/value/num.h"
 #include "util/value/str_util.h"
 
 namespace
@@ -19,6 +22,26 @@ namespace
 bool Is(const std::string& a, const char* b)
 {
     return TextEqualsNoCase(a, b);
+}
+
+CReportRub* FindHeadingByDocId(CReportRub& heading, const std::string& docId)
+{
+    if (TextEqualsNoCase(heading.GetDocId(), docId))
+        return &heading;
+    for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
+        if (CReportRub* sub = heading.GetSubHeading(i))
+            if (CReportRub* found = FindHeadingByDocId(*sub, docId))
+                return found;
+    return nullptr;
+}
+
+CReportRub* FindDataHeading(CReportDoc* document, const std::string& docId)
+{
+    for (int i = 0; document && i < document->GetHeadingCount(); ++i)
+        if (CReportRub* heading = document->GetHeading(i))
+            if (CReportRub* found = FindHeadingByDocId(*heading, docId))
+                return found;
+    return nullptr;
 }
 
 std::string IndexedKey(const std::string& key, int n)
@@ -153,6 +176,43 @@ bool IsOpeningRowText(const std::string& text)
 bool IsOpeningBalanceKey(const std::string& key)
 {
     return EndsWithNoCase(NormalizeBalanceKey(key), "_Ingaende");
+}
+
+std::string NormaliseColumnHeader(const std::string& header)
+{
+    std::string text = header;
+    if (Is(text, "Aktuellt"))
+        text = "#AKTÅRBR#";
+    else if (Is(text, "Föregående"))
+        text = "#FGÅRBR#";
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 2);
+    if (text.find('#') == std::string::npos)
+        return text;
+    for (const char* current : {"#AKTÅRRR#", "#AKTÅRBR#", "#Räkår#"})
+        if (FindNoCase(text, current) != std::string::npos)
+            return "aktuellt år";
+    for (const char* previous : {"#FGÅRRR#", "#FGÅRBR#", "#FgRäkår#"})
+        if (FindNoCase(text, previous) != std::string::npos)
+            return "föregående år";
+    return std::string();
+}
+
+std::string FormatGroupedAmountText(const std::string& text)
+{
+    if (text.empty())
+        return text;
+    CNum number;
+    if (!number.Parse(text, U'.', kNumSepNone) || !number.IsValue())
+        return text;
+    if (number.Compare(CNum()) == 0)
+        return "0";
+    return number.FormatText(3, U'.', U' ');
+}
+
+std::string GetHeadingLabel(const std::string& headingText, const std::string& lastCommandHeadingText)
+{
+    return headingText == "Summa" && !lastCommandHeadingText.empty() ? lastCommandHeadingText : headingText;
 }
 
 int GetColumnYearId(const std::string& columnPeriod, int regime, const std::string& key,
@@ -303,8 +363,8 @@ void CVisitorGetData::AddDocumentValue(const std::string& documentId, const std:
         {
             outcome.conflict = true;
             outcome.mapKey = mapKey;
-            outcome.oldValue = seen->second;
-            outcome.newValue = value;
+            outcome.oldValue = FormatGroupedAmountText(seen->second);
+            outcome.newValue = FormatGroupedAmountText(value);
         }
         if (!noStore && !value.empty() && !zeroWithoutPeriod)
             storeRecord(yearId);
@@ -384,6 +444,7 @@ void CVisitorGetData::VisitDoc(CReportDoc& document)
     }
     if (m_regime != 2 && m_regime != 3)
         m_digital = false;
+    m_document = &document;
     if (m_digital)
     {
         CollectStatementRows(true);
@@ -415,6 +476,16 @@ void CVisitorGetData::CollectStatementRows(bool balanceSheet)
     m_currentDocumentId = outerDocument;
 }
 
+std::string CVisitorGetData::DescribeStatementRow(const std::string& key) const
+{
+    const std::string name = RemoveAllNoCase(RemoveAllNoCase(NormalizeBalanceKey(key), "_Ingaende"), "_Utgaende");
+    for (const bool balanceSheet : {true, false})
+        for (const SStatementRowFacts& row : balanceSheet ? m_facts.balanceSheetRows : m_facts.incomeStatementRows)
+            if (TextEqualsNoCase(row.elementName, name))
+                return "'" + row.text + (balanceSheet ? "' i balansräkningen" : "' i resultaträkningen");
+    return std::string();
+}
+
 void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
 {
     const std::string name = heading.GetDocId();
@@ -424,6 +495,12 @@ void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
             return;
     }
     m_visited.push_back({name, std::string()});
+    // Amounts of the profit allocation and the multi-year overview are in
+    // the units those documents show them in.
+    CAmountUnitState& units = AmountUnitState();
+    const CScopedAmountSwitch allocation(units.appropriationContext,
+                                         Is(name, "MedelDisponeraAbstract") || Is(name, "ForslagDispositionAbstract"));
+    const CScopedAmountSwitch overview(units.overviewContext, Is(name, "Flerarsoversikt") || Is(name, "Flerarsoversikt2"));
     const std::string outerDocumentId = m_currentDocumentId;
     const bool buildsOnEnclosing = StripsBalanceSuffixes() && m_digital && m_switches.buildMode &&
                                    heading.GetLevel() > 2 && !m_useStoredTexts && !outerDocumentId.empty();
@@ -431,6 +508,12 @@ void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
         m_currentDocumentId = name;
     // The heading's Swedish text, else its name (headings of older reports).
     m_currentHeadingText = heading.GetSwedishText().empty() ? heading.GetName() : heading.GetSwedishText();
+    // Outside the submission's own build, a heading whose document the
+    // template does not know under this text will be refused.
+    if (!m_switches.buildMode && m_facts.isTemplateHeading && m_digital && (m_regime == 2 || m_regime == 3) &&
+        !m_facts.isTemplateHeading(m_currentDocumentId, m_currentHeadingText))
+        m_documentIdErrors.push_back(m_currentDocumentId + "\tDokumentet '" + m_currentHeadingText +
+                                     "' har ett felaktigt Id.");
 
     CReportAlt* alt = heading.PeekActiveAlt();
     const std::string altName = alt ? alt->GetName() : std::string();
@@ -458,7 +541,14 @@ void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
     if (TextEqualsNoCase(name, signatures) ||
         (Is(name, "S1880") && Is(signatures, "UndertecknandeForetradareRevisionspateckningAbstract")))
         AddSignatureValues(heading);
-    CRepVisitorAllData::VisitRub(heading);
+    // K3's appropriation note holds what the directors' report proposes.
+    if (m_regime == 3 && m_digital && Is(name, "Resultatdisposition_Not"))
+    {
+        if (CReportRub* proposal = FindDataHeading(m_document, "Resultatdisposition_Forvaltningsberattelse"))
+            CRepVisitorAllData::VisitRub(*proposal);
+    }
+    else
+        CRepVisitorAllData::VisitRub(heading);
     m_currentDocument = topLevel ? std::string() : outerDocument;
     m_currentDocumentId = outerDocumentId;
 }
@@ -714,7 +804,52 @@ void CVisitorGetData::CollectTable(CRepTabell& table)
         AddValue(m_currentDocumentId, "Values" + m_currentDocumentId, block, 0);
         return;
     }
+    const int columnCount = table.GetColumnCount();
+    const bool k3Digital = m_regime == 3 && m_digital;
+    // The column headers as the findings name them.
+    std::vector<std::string> headers(static_cast<size_t>(std::max(columnCount, 0)));
+    const bool yearHeaders = k3Digital && columnCount == 3 &&
+                             (Is(m_currentDocumentId, "_ForutbetaldaKostnaderUpplupnaIntakter_Table") ||
+                              Is(m_currentDocumentId, "OvrigaAvsattningar_Summa") ||
+                              Is(m_currentDocumentId, "_UpplupnaKostnaderForutbetaldaIntakter_Table"));
+    for (int k = 0; k < columnCount; ++k)
+    {
+        const CRepTabellKol* column = table.GetColumn(k);
+        if (!column)
+            continue;
+        std::string header = column->GetHeading(true).empty() ? column->GetPeriod() : column->GetHeading(true);
+        if (yearHeaders && header.empty() && k >= 1)
+            header = k == 1 ? "#AKTÅRBR#" : "#FGÅRBR#";
+        headers[static_cast<size_t>(k)] = NormaliseColumnHeader(header);
+    }
+    const std::string headingLabel = GetHeadingLabel(m_currentHeadingText, m_lastCommandHeadingText);
+    const bool equityDocument =
+        Is(m_currentDocumentId, "ForandringEgetKapitalAbstract") || Is(m_currentDocumentId, "ForandringEgetKapital");
+    const bool multiYearOverview2 = m_regime == 3 && Is(m_currentDocumentId, "Flerarsoversikt2");
+    const bool parentCompanyTuple = Is(m_currentDocumentId, "UppgiftModerforetagTuple");
+    const bool agreementDocument =
+        (m_regime == 3 && Is(m_currentDocumentId, "FordelningVarulagerAbstract")) ||
+        (k3Digital && m_version == 33 && Is(m_currentDocumentId, "ForutbetaldaKostnaderUpplupnaIntakterAbstract"));
+    auto shownText = [this](const CRepTabellCell& cell) {
+        return m_useStoredTexts ? cell.text : (cell.value.empty() ? cell.text : cell.value);
+    };
+    // The cells as the printout shows them.
+    if (!m_useStoredTexts && m_facts.fields)
+        CalculateValues(table, *m_facts.fields, swedish);
     bool missingFirst = false;
+    bool missingSecond = false;
+    if (parentCompanyTuple && columnCount > 1)
+    {
+        // The second column of the parent company's details is never left out.
+        bool secondUsed = false;
+        for (int r = 0; r < table.GetRowCount() && !secondUsed; ++r)
+        {
+            const CRepTabellRad* row = table.GetRow(r);
+            const CRepTabellCell* cell = row && row->GetCellCount() > 1 ? row->GetCell(1) : nullptr;
+            secondUsed = cell && !shownText(*cell).empty();
+        }
+        missingSecond = !secondUsed;
+    }
     for (int r = 0; r < table.GetRowCount(); ++r)
     {
         const CRepTabellRad* row = table.GetRow(r);
@@ -722,7 +857,16 @@ void CVisitorGetData::CollectTable(CRepTabell& table)
             continue;
         const std::string label = row->GetCellCount() > 0 && row->GetCell(0) ? row->GetCell(0)->text : std::string();
         bool firstEmpty = false;
-        for (int k = 0; k < row->GetCellCount() && k < table.GetColumnCount(); ++k)
+        // A multi-year overview row whose first two year columns are both
+        // empty stores neither of them.
+        const bool bothYearsEmpty = multiYearOverview2 && row->GetCellCount() > 2 && row->GetCell(1) &&
+                                    row->GetCell(2) && shownText(*row->GetCell(1)).empty() &&
+                                    shownText(*row->GetCell(2)).empty();
+        if (parentCompanyTuple && row->GetCellCount() > 1 && row->GetCell(1) && shownText(*row->GetCell(1)).empty())
+            for (int k = 0; k < row->GetCellCount(); ++k)
+                if (row->GetCell(k) && !shownText(*row->GetCell(k)).empty())
+                    missingSecond = true;
+        for (int k = 0; k < row->GetCellCount() && k < columnCount; ++k)
         {
             const CRepTabellCell* cell = row->GetCell(k);
             const CRepTabellKol* column = table.GetColumn(k);
@@ -736,9 +880,18 @@ void CVisitorGetData::CollectTable(CRepTabell& table)
                 continue;
             }
             // The shown text: the computed value when the table has one.
-            std::string shown = m_useStoredTexts ? cell->text : (cell->value.empty() ? cell->text : cell->value);
-            if (!m_useStoredTexts && IsSumText(cell->text) && cell->value.empty())
+            std::string shown = shownText(*cell);
+            const bool sumCell = IsSumText(cell->text);
+            if (!m_useStoredTexts && sumCell && cell->value.empty())
                 continue;
+            // A placeholder that came out as nothing is no value (the first
+            // row of the changes in equity keeps its zero).
+            if (!m_useStoredTexts && !sumCell && !cell->text.empty() && cell->text[0] == '#')
+            {
+                const bool keptZero = shown == "0" && r == 0 && equityDocument;
+                if (!keptZero && (shown == "0" || shown == "0,00" || shown == "0-0"))
+                    shown.clear();
+            }
             if (!m_useStoredTexts && shown.size() > 1 && shown.front() == '#' && shown.back() == '#')
             {
                 m_codeErrors.push_back(m_currentDocumentId + "\tDokumentet '" + m_currentHeadingText +
@@ -762,41 +915,58 @@ void CVisitorGetData::CollectTable(CRepTabell& table)
             if (tupleKey && k == 0 && value.empty())
                 firstEmpty = true;
             if (tupleKey && k > 0 && firstEmpty && !value.empty())
-                missingFirst = true;
+            {
+                // A sum line of a tuple table has no first value of its own.
+                if (StripsBalanceSuffixes() && StartsWithNoCase(value, "Summa"))
+                    firstEmpty = false;
+                else
+                    missingFirst = true;
+            }
             // The label column of a named row is its text, compared with the template's.
             if (k == 0 && key == row->m_elementName && !row->m_elementName.empty())
             {
                 CompareHeadingText(key, value);
                 continue;
             }
+            if (bothYearsEmpty && (k == 1 || k == 2))
+                continue;
             const int year = GetColumnYearId(column->GetPeriod(), m_regime, key, label);
             SValueOutcome outcome;
             AddDocumentValue(m_currentDocumentId, key, value, year, outcome, false);
+            const std::string& header = headers[static_cast<size_t>(k)];
             if (outcome.skip)
                 m_valueErrors.push_back(m_currentDocumentId + "\t" + m_currentHeadingText + "\tDokumentet '" +
                                         m_currentHeadingText + "' har felaktigt värde/år. Raden '" + label +
                                         "' har ett värde för ett år som inte är angivet under Grunduppgifter.");
+            else if (outcome.conflict && sumCell)
+            {
+                // A note's sum against the statement row or another document.
+                const std::string columnPart = header.empty() ? std::string() : " i kolumnen '" + header + "'";
+                m_rowAgreementErrors.push_back(m_currentDocumentId + "\t" + m_currentHeadingText + "\tDokumentet '" +
+                                               headingLabel + "' har felaktigt värde" + columnPart + ".\r\nRaden '" +
+                                               label + "' (" + outcome.newValue + "). " + DescribeStatementRow(key) +
+                                               " (" + outcome.oldValue + ").");
+            }
             else if (outcome.conflict)
             {
-                const std::string header = column->GetHeading(true);
-                std::string rowPart = header.empty()
-                                          ? "\r\nRaden '" + label + "' har ett värde som är felaktigt."
-                                          : "\r\nRaden '" + label + "' har ett värde som är felaktigt för kolumn '" +
-                                                header + "'.";
+                const std::string rowPart = header.empty()
+                                                ? "\r\nRaden '" + label + "' har ett värde som är felaktigt."
+                                                : "\r\nRaden '" + label + "' har ett värde som är felaktigt för kolumn '" +
+                                                      header + "'.";
                 const auto where = m_valueLocations.find(LowerText(outcome.mapKey));
                 const std::string locations = where == m_valueLocations.end() || where->second.empty()
                                                   ? std::string()
                                                   : "\r\nSe följande dokument: " + where->second + ".";
                 const std::string line = m_currentDocumentId + "\t" + m_currentHeadingText + "\tDokumentet '" +
-                                         m_currentHeadingText + "' har felaktigt värde. " + rowPart + locations;
-                if (IsSumText(cell->text))
-                    m_rowAgreementErrors.push_back(line);
-                else
-                    m_valueErrors.push_back(line);
+                                         headingLabel + "' har felaktigt värde. " + rowPart + locations;
+                (agreementDocument ? m_rowAgreementErrors : m_valueErrors).push_back(line);
             }
         }
     }
     if (missingFirst)
         m_missingValueErrors.push_back(m_currentDocumentId + "\tDokumentet '" + m_currentHeadingText +
                                        "' har rad som saknar värde i första kolumnen. ");
+    if (missingSecond)
+        m_missingValueErrors.push_back(m_currentDocumentId + "\tDokumentet '" + m_currentHeadingText +
+                                       "' har rad som saknar värde i andra kolumnen. ");
 }

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "closing/bokf_data.h"
+#include "closing/element_id_check.h"
 #include "company/styrelse_kontakt.h"
+#include "report/ctrl/report_closing_link.h"
 #include "util/value/date.h"
 
 namespace
@@ -30,7 +32,17 @@ SSubmissionSigner SignerOf(const CStyrelseKontakt& person)
     signer.principalAuditor = person.HasRoll(kRollPrincipalAuditor);
     return signer;
 }
+std::function<void(SSubmissionFacts&)>& StatementRowFactsSource()
+{
+    static std::function<void(SSubmissionFacts&)> source;
+    return source;
+}
 } // namespace
+
+void SetStatementRowFactsSource(std::function<void(SSubmissionFacts&)> source)
+{
+    StatementRowFactsSource() = std::move(source);
+}
 
 SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKontaktLista& board)
 {
@@ -80,5 +92,12 @@ SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKont
         certificate.signerPersonalNumber = signer->GetPersonalIdNumberText();
         certificate.signerEmail = signer->GetEmail();
     }
+    facts.isTemplateHeading = [](const std::string& elementName, const std::string& headingText) {
+        return ElementIdMatchesHeading(elementName, headingText);
+    };
+    if (auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report))
+        facts.fields = &link->Ctrl().GetFieldManager();
+    if (StatementRowFactsSource())
+        StatementRowFactsSource()(facts);
     return facts;
 }

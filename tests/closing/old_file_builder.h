@@ -17,6 +17,7 @@ public:
         kFunctionTable,
         kClassification,
         kHistory,
+        kSigning,
     };
     struct CField
     {
@@ -30,6 +31,16 @@ public:
     COldFileBuilder& Text(int field, const std::string& text)
     {
         m_texts[field] = text;
+        return *this;
+    }
+    // The signing record F104 (document 0) or F105 (1): id, sent at, sent by.
+    COldFileBuilder& Signing(int document, const std::string& id, const std::string& sentAt,
+                             const std::string& sentBy)
+    {
+        std::string* record = m_signing[document == 0 ? 0 : 1];
+        record[0] = id;
+        record[1] = sentAt;
+        record[2] = sentBy;
         return *this;
     }
     COldFileBuilder& Number(int field, int value)
@@ -49,6 +60,9 @@ public:
         {
             if (m_version < field.from)
                 continue;
+            // Version 280 as this program wrote it lacks the signing records.
+            if (field.kind == kSigning && m_version == 280)
+                continue;
             switch (field.kind)
             {
             case kText: PutText(out, TextOf(field.number)); break;
@@ -63,6 +77,10 @@ public:
             case kHistory:
                 for (int i = 0; i < 10; ++i)
                     PutInt(out, -1);
+                break;
+            case kSigning:
+                for (const std::string& text : m_signing[field.number - 104])
+                    PutText(out, text);
                 break;
             }
             if (field.number == 1 && m_version < 40)
@@ -102,7 +120,7 @@ private:
         const CField rest[] = {
             {90, kText, 87},    {91, kText, 88},    {92, kText, 91},    {93, kText, 95},    {94, kText, 95},
             {95, kText, 96},    {96, kText, 96},    {97, kNumber, 136}, {98, kNumber, 156}, {99, kNumber, 164},
-            {100, kText, 165},  {101, kText, 165},  {102, kText, 165},  {103, kText, 212},  {106, kNumber, 219},
+            {100, kText, 165},  {101, kText, 165},  {102, kText, 165},  {103, kText, 212},  {104, kSigning, 218}, {105, kSigning, 218}, {106, kNumber, 219},
             {107, kNumber, 219}, {108, kNumber, 219}, {109, kText, 219}, {110, kNumber, 219}, {111, kNumber, 219},
             {112, kNumber, 219}, {113, kText, 219}, {114, kHistory, 78}};
         fields.insert(fields.end(), std::begin(rest), std::end(rest));
@@ -164,4 +182,5 @@ private:
     int m_version;
     std::map<int, std::string> m_texts;
     std::map<int, int> m_numbers;
+    std::string m_signing[2][3];
 };

@@ -159,6 +159,8 @@ struct CFilledClosing
         c.m_digitalIds[0] = "id-1";
         c.m_digitalIds[1] = "id-2";
         c.m_digitalIds[2] = "ref-3";
+        c.m_signingSubmissions[0].SetSent("sign-1", "ABC", "2025-03-01 14.05.09");
+        c.m_signingSubmissions[1].SetSent("sign-2", "XY", "");
         c.m_digitalText = "kvar i dialogen";
         c.m_signingSettings[0] = {30, CDInt(0), CDInt(1), CDString("Signera årsredovisningen")};
         c.m_signingSettings[1] = {7, CDInt(1), CDInt(0), CDString("Signera protokollet")};
@@ -213,6 +215,12 @@ void ExpectSameFields(const CBokfData& a, const CBokfData& b)
         {&a.m_shareText, &b.m_shareText}, {&a.m_digitalText.Text(), &b.m_digitalText.Text()},
         {&a.m_digitalIds[0], &b.m_digitalIds[0]}, {&a.m_digitalIds[1], &b.m_digitalIds[1]},
         {&a.m_digitalIds[2], &b.m_digitalIds[2]}};
+    for (int d = 0; d < 2; ++d)
+    {
+        EXPECT_EQ(a.m_signingSubmissions[d].GetDocumentId(), b.m_signingSubmissions[d].GetDocumentId()) << d;
+        EXPECT_EQ(a.m_signingSubmissions[d].GetSentAt(), b.m_signingSubmissions[d].GetSentAt()) << d;
+        EXPECT_EQ(a.m_signingSubmissions[d].GetSentBy(), b.m_signingSubmissions[d].GetSentBy()) << d;
+    }
     for (size_t i = 0; i < std::size(texts); ++i)
         EXPECT_EQ(*texts[i].first, *texts[i].second) << "text " << i;
     for (int i = 0; i < CBokfData::kStampCount; ++i)
@@ -258,7 +266,7 @@ TEST_F(RecordFileTest, HeaderBytes)
     CBokfData closing;
     closing.SetOpen(true);
     const std::string bytes = WriteClosing(closing);
-    const std::string header("\x03\x00SBD\x00\x18\x01\x00\x00\x01\x00\x00\x00", 14);
+    const std::string header("\x03\x00SBD\x00\x19\x01\x00\x00\x01\x00\x00\x00", 14);
     ASSERT_GE(bytes.size(), header.size());
     EXPECT_EQ(bytes.substr(0, header.size()), header);
     closing.Environment().standAlone = false;
@@ -292,7 +300,7 @@ TEST_F(RecordFileTest, EveryFieldAndSectionComesBack)
     EXPECT_EQ(read.startData.fields, saved.startData.fields);
     EXPECT_EQ(read.checkList.items, saved.checkList.items);
     EXPECT_EQ(ReadingFileVersion, -1);
-    EXPECT_EQ(OpenedFileVersion, 280);
+    EXPECT_EQ(OpenedFileVersion, 281);
     EXPECT_TRUE(m_presenter.texts.empty());
 }
 
@@ -300,7 +308,7 @@ TEST_F(RecordFileTest, GoldenBytesOfTheFields)
 {
     CFilledClosing saved;
     const std::string bytes = WriteClosing(saved.closing);
-    const std::string golden = std::string(TAMRELL_TEST_DATA_DIR) + "/closing/blkdata_v280.bin";
+    const std::string golden = std::string(TAMRELL_TEST_DATA_DIR) + "/closing/blkdata_v281.bin";
     if (std::getenv("TAMRELL_UPDATE_GOLDEN"))
         WriteFileAtomically(golden, bytes);
     EXPECT_EQ(bytes, FileBytes(golden));
@@ -505,10 +513,72 @@ TEST_F(RecordFileTest, OlderLayoutsGetTheirDefaults)
     }
 }
 
+TEST_F(RecordFileTest, SigningRecordsByVersion)
+{
+    // 218-279 and 281 on hold both records after F103; 280 as written here
+    // held the sign documents' ids in F100 and F101 instead.
+    struct CCase
+    {
+        int version;
+        const char* f100;
+        const char* f101;
+        bool records;
+        const char* reportId;
+        const char* reportSentAt;
+        const char* minutesId;
+        const char* f100After;
+    };
+    const CCase cases[] = {
+        {217, "sub-1", "", false, "", "", "", "sub-1"},
+        {218, "sub-1", "", true, "a-218", "2023-05-04 10.11.12", "m-218", "sub-1"},
+        {279, "sub-1", "x", true, "a-279", "2024-12-31 23.59.59", "m-279", "sub-1"},
+        {280, "a-280", "m-280", false, "a-280", "", "m-280", ""},
+        {280, "", "", false, "", "", "", ""},
+        {281, "sub-1", "", true, "a-281", "2025-01-02 08.00.00", "m-281", "sub-1"},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.version);
+        COldFileBuilder builder(c.version);
+        builder.Text(29, "A").Text(32, "BE").Text(100, c.f100).Text(101, c.f101);
+        if (c.records)
+        {
+            builder.Signing(0, c.reportId, c.reportSentAt, "ABC");
+            builder.Signing(1, c.minutesId, "", "XY");
+        }
+        CBokfData closing;
+        ASSERT_EQ(ReadBytes(builder.Build(), closing), kReadOk);
+        EXPECT_EQ(closing.m_signingSubmissions[0].GetDocumentId(), c.reportId);
+        EXPECT_EQ(closing.m_signingSubmissions[0].GetSentAt(), c.reportSentAt);
+        EXPECT_EQ(closing.m_signingSubmissions[0].GetSentBy(), c.records ? "ABC" : "");
+        EXPECT_EQ(closing.m_signingSubmissions[1].GetDocumentId(), c.minutesId);
+        EXPECT_EQ(closing.m_signingSubmissions[1].GetSentBy(), c.records ? "XY" : "");
+        EXPECT_EQ(closing.m_digitalIds[0], c.f100After);
+        if (c.version == 280)
+        {
+            EXPECT_EQ(closing.m_digitalIds[1], "");
+        }
+    }
+}
+
+TEST_F(RecordFileTest, DamagedSigningRecordFailsTheOpen)
+{
+    // A length that runs past the end of the file, inside the second record.
+    std::string bytes = COldFileBuilder(279).Text(29, "A").Text(32, "BE").Signing(1, "m-1", "", "XY").Build();
+    const std::string record = std::string("\x03\x00m-1\x00", 6);
+    const size_t at = bytes.find(record);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = '\xff';
+    bytes[at + 1] = '\x7f';
+    CBokfData closing;
+    EXPECT_EQ(ReadBytes(bytes, closing), kReadFailed);
+    EXPECT_FALSE(closing.IsOpen());
+}
+
 TEST_F(RecordFileTest, EveryOldVersionReadsToItsEnd)
 {
     // Versions 111-113 need the board list reader of the company data.
-    for (int version = 4; version <= 280; ++version)
+    for (int version = 4; version <= kRecordFileVersion; ++version)
     {
         if (version >= 111 && version <= 113)
             continue;
@@ -539,8 +609,8 @@ TEST_F(RecordFileTest, HeaderChecks)
     const CCase cases[] = {
         {"not a record file", "SBX", 280, false, kReadFailed, "Felaktig datafil."},
         {"version 3", "SBD", 3, false, kReadFailed, "Felaktig datafil."},
-        {"newer version", "SBD", 281, false, kReadTooNew, "senare version"},
-        {"newer version, header only", "SBD", 281, true, kReadOk, nullptr},
+        {"newer version", "SBD", 282, false, kReadTooNew, "senare version"},
+        {"newer version, header only", "SBD", 282, true, kReadOk, nullptr},
     };
     for (const CCase& test : cases)
     {
@@ -646,12 +716,12 @@ TEST_F(RecordFileTest, OlderClosingsAskBeforeTheyAreConverted)
 TEST_F(RecordFileTest, PeekGivesTheVersionWithoutChecks)
 {
     CBokfData closing;
-    WriteFileAtomically(m_path, COldFileBuilder(281).Build());
+    WriteFileAtomically(m_path, COldFileBuilder(282).Build());
     CPReadFile file;
     ASSERT_TRUE(file.Open(m_path, CPCacheFile::modeRead));
     int version = 0;
     EXPECT_EQ(closing.PeekVersion(file, version), kReadOk);
-    EXPECT_EQ(version, 281);
+    EXPECT_EQ(version, 282);
     EXPECT_EQ(file.GetPosition(), 0u);
     EXPECT_TRUE(m_presenter.texts.empty());
 }

@@ -79,8 +79,6 @@ TEST_F(SigningSubmissionTest, DamagedRecordsFailAndChangeNothing)
     const std::pair<const char*, std::string> cases[] = {
         {"cut inside the last field", whole.substr(0, whole.size() - 2)},
         {"cut after the id", Field("d-1")},
-        {"a sent-at that is no time", Field("d-1") + Field("2025-13-01 14.05.09") + Field("ABC")},
-        {"a sent-at in another form", Field("d-1") + Field("2025-03-01T14:05:09") + Field("ABC")},
         {"a length past the end", std::string("\xff\xff", 2) + "abc"},
     };
     for (const auto& [what, bytes] : cases)
@@ -88,6 +86,18 @@ TEST_F(SigningSubmissionTest, DamagedRecordsFailAndChangeNothing)
         CSigningSubmission record;
         EXPECT_FALSE(Read(bytes, record)) << what;
         EXPECT_FALSE(record.HasBeenSent()) << what;
+    }
+}
+
+TEST_F(SigningSubmissionTest, SentAtThatIsNoTimeIsReadAsEmpty)
+{
+    for (const char* sentAt : {"2025-13-01 14.05.09", "2025-03-01T14:05:09", "2025-02-29 10.00.00", "igår"})
+    {
+        CSigningSubmission record;
+        ASSERT_TRUE(Read(Field("d-1") + Field(sentAt) + Field("ABC"), record)) << sentAt;
+        EXPECT_EQ(record.GetDocumentId(), "d-1") << sentAt;
+        EXPECT_EQ(record.GetSentAt(), "") << sentAt;
+        EXPECT_EQ(record.GetSentBy(), "ABC") << sentAt;
     }
 }
 

@@ -144,7 +144,7 @@ TEST_F(ArDataPageTest, BoardCommandsAddChangeAndRemove)
     EXPECT_TRUE(presenter.Saw("Markera först en styrelsekontakt i fältet nedanför."));
 
     // With documents sent for signing every command asks first.
-    closing.m_digitalIds[0] = "REQ-1";
+    closing.m_signingSubmissions[0].SetSent("REQ-1", "ABC", "2025-03-01 14.05.09");
     presenter.answers = {2};
     int runs = 0;
     page->SetBoardEditRunner([&](CStyrelseKontakt&) { return ++runs, static_cast<int>(wxID_OK); });

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
+#include <wx/checklst.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -22,13 +25,17 @@
 #include "company/styrelse_kontakt.h"
 #include "online/digital_submission_service.h"
 #include "report/editor/editor_links.h"
+#include "report/values/visitor_get_data_facts.h"
 #include "online/service_login.h"
 #include "online/service_protocol.h"
 #include "online/view/digital_agreement_dlg.h"
 #include "online/view/digital_inl_dlg.h"
+#include "online/view/select_sign_items_dlg.h"
 #include "online/view/finish_work.h"
 #include "platform/http_client.h"
+#include "print/print_handler.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/tls_loopback_server.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -139,7 +146,7 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     presenter.boxes.clear();
     page->Press(CDigitalInlDlg::kSignMinutes);
     windowtest::ProcessEvents();
-    EXPECT_EQ(closing.m_digitalIds[1], "D-1");
+    EXPECT_EQ(closing.m_signingSubmissions[1].GetDocumentId(), "D-1");
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.back().text, "Dokumentet har skickats för signering.");
     // The request carried both signers and the PDF.
@@ -156,7 +163,8 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
                     R"J({"httpStatusCode": 200, "documentStatus": "Pending", "invitations": [
                         {"email": "anna@EXEMPEL.se", "status": "Signed", "signDate": "2025-03-02"},
                         {"email": "bo@exempel.se", "status": "Expired", "signDate": "2025-03-03"}]})J");
-    page->Press(CDigitalInlDlg::kSigningStatus);
+    // The send left one status refresh pending; it runs now instead of in 3 s.
+    ASSERT_TRUE(page->RunPendingStatusRefresh());
     windowtest::ProcessEvents();
     EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/Signerat 2025-03-02|Bo Test/Inväntar signering|");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "digital_page_14004_after_status").empty());
@@ -167,10 +175,18 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     presenter.boxes.clear();
     page->Press(CDigitalInlDlg::kSignMinutes);
     windowtest::ProcessEvents();
-    EXPECT_EQ(closing.m_digitalIds[1], "D-1");
+    EXPECT_EQ(closing.m_signingSubmissions[1].GetDocumentId(), "D-1");
     EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/Signerat 2025-03-02|Bo Test/Inväntar signering|");
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_NE(presenter.boxes.back().text.find("Felkod: 898"), std::string::npos) << presenter.boxes.back().text;
+    EXPECT_FALSE(page->IsStatusTimerRunning());
+
+    // The service has deleted the document: 8174 forgets it and its statuses.
+    server.AddRoute("POST", sp::kDocumentStatus, 200, R"J({"httpStatusCode": 200, "documentStatus": "Deleted"})J");
+    page->Press(CDigitalInlDlg::kSigningStatus);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(closing.m_signingSubmissions[1].HasBeenSent());
+    EXPECT_EQ(GridTexts(page->SignerGrid(1).Model()), "Anna Test/|Bo Test/|");
 
     // The submission's status, fetched for the id the closing keeps.
     server.AddRoute("POST", sp::kSubmissionStatus, 200, R"J({"error": 0, "statusMessage": "Registrerad"})J");
@@ -206,6 +222,7 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     SetSubmissionLogin(nullptr);
     SetDigitalSubmission(nullptr);
     SetSubmissionDataBuilder(nullptr);
+    SetStatementRowFactsSource(nullptr);
     SetTemplateVersionCheck(nullptr);
     CAppSettings::Get().SetStartData(savedStart);
     EXPECT_TRUE(frame->Close());
@@ -235,6 +252,62 @@ TEST(DigitalServiceWindow, AgreementDialogShowsTheTextAndAsksBeforeCancelling)
     dialog->OnCancel();
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text.rfind("För att lämna in filen till Bolagsverket måste avtalet godkännas.", 0), 0u);
+
+    // "Skriv ut ...": the heading with today's date, a rule, then the text.
+    static std::unique_ptr<CPrintHandler> shown;
+    CDigitalAgreementTextDlg::s_showPrintout = [](wxWindow*, std::unique_ptr<CPrintHandler> job) {
+        shown = std::move(job);
+        return true;
+    };
+    EXPECT_TRUE(dialog->PrintAgreement());
+    CDigitalAgreementTextDlg::s_showPrintout = nullptr;
+    ASSERT_NE(shown, nullptr);
+    if (testsupport::HasPdfToText())
+    {
+        std::string path = (fs::temp_directory_path() / ("agreement_" + std::to_string(getpid()) + ".pdf")).string();
+        ASSERT_TRUE(shown->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "avtal.pdf"));
+        const std::string text = testsupport::PdfPlainText(path);
+        fs::remove(path);
+        CPDate today;
+        today.SetToday();
+        const size_t heading = text.find("Avtalstext Bolagsverket " + today.ToText());
+        EXPECT_NE(heading, std::string::npos) << text;
+        EXPECT_GT(text.find("1. Uppgifterna är riktiga."), heading) << text;
+    }
+    shown.reset();
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+TEST(DigitalServiceWindow, DocumentChoiceNeedsOneDocument)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Dokument", wxDefaultPosition, wxSize(460, 420));
+    std::vector<bool> chosen;
+    auto* dialog = new CSelectARSignItemsDlg({"Försättsblad årsredovisning", "Förvaltningsberättelse", "Noter"},
+                                             {true, false, true}, &chosen);
+    ASSERT_TRUE(dialog->Create(frame));
+    frame->Show();
+    windowtest::ProcessEvents();
+    wxCheckListBox* list = dialog->GetList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 3u);
+    EXPECT_TRUE(list->IsChecked(0));
+    EXPECT_FALSE(list->IsChecked(1));
+    EXPECT_TRUE(list->IsChecked(2));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "select_sign_items_dialog_175").empty());
+
+    // Nothing ticked: OK says so and the dialog stays.
+    for (unsigned i = 0; i < 3; ++i)
+        list->Check(i, false);
+    dialog->OnOK();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Ange vilka dokument som ska ingå.");
+    EXPECT_TRUE(chosen.empty());
+
+    list->Check(1, true);
+    dialog->OnOK();
+    EXPECT_EQ(chosen, (std::vector<bool>{false, true, false}));
     frame->Destroy();
     windowtest::ProcessEvents();
 }

@@ -25,6 +25,7 @@
 #include "online/view/login_ui.h"
 #include "online/web_services_login.h"
 #include "report/editor/editor_links.h"
+#include "report/values/visitor_get_data_facts.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -93,6 +94,7 @@ TEST(DigitalSubmissionInstall, LoginOfTheOnlineServicesAndTheOwnPreview)
     SetSubmissionLogin(nullptr);
     SetDigitalSubmission(nullptr);
     SetSubmissionDataBuilder(nullptr);
+    SetStatementRowFactsSource(nullptr);
     SetTemplateVersionCheck(nullptr);
     GetCompanyParts().digitalTemplateCheck = nullptr;
     ResetProgramWebServices();

@@ -8,7 +8,11 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "closing/bokf_data.h"
+#include "company/styrelse_kontakt.h"
+#include "report/fields/ar_field_man.h"
 #include "report/values/visitor_get_data.h"
+#include "report/values/visitor_get_data_facts.h"
 #include "tests/report/report_test_support.h"
 
 namespace
@@ -251,5 +255,223 @@ TEST(VisitorGetDataCollect, YearOfATableCell)
     };
     for (const auto& [period, regime, key, first, expected] : cases)
         EXPECT_EQ(GetColumnYearId(period, regime, key, first), expected) << period << " " << key << " " << first;
+}
+
+TEST(VisitorGetDataCollect, HeadersAndAmountsOfTheFindings)
+{
+    const std::pair<const char*, const char*> headers[] = {
+        {"Aktuellt", "aktuellt år"},          {"Föregående", "föregående år"}, {"#AKTÅRRR#", "aktuellt år"},
+        {"Belopp #Räkår#", "aktuellt år"},    {"#FgRäkår#", "föregående år"},  {"#OKÄND#", ""},
+        {"Ack.\r\nvärde", "Ack.värde"},       {"", ""},
+    };
+    for (const auto& [header, expected] : headers)
+        EXPECT_EQ(NormaliseColumnHeader(header), expected) << header;
+    const std::pair<const char*, const char*> amounts[] = {
+        {"1234567", "1 234 567"}, {"-1234.50", "-1 234.5"}, {"0.00", "0"}, {"999", "999"}, {"", ""}, {"abc", "abc"},
+    };
+    for (const auto& [amount, expected] : amounts)
+        EXPECT_EQ(FormatGroupedAmountText(amount), expected) << amount;
+    EXPECT_EQ(GetHeadingLabel("Summa", "Materiella anläggningstillgångar"), "Materiella anläggningstillgångar");
+    EXPECT_EQ(GetHeadingLabel("Summa", ""), "Summa");
+    EXPECT_EQ(GetHeadingLabel("Noter", "Annat"), "Noter");
+}
+
+// One K3 note checked against the balance sheet: its sum row disagrees with
+// the statement row, an ordinary row with another document.
+TEST(VisitorGetDataCollect, ConflictsOfSumAndValueCells)
+{
+    CCollectFixture f(3, 33);
+    SSubmissionFacts facts = TwoYears();
+    facts.balanceSheetRows.push_back({"Maskiner", "1234567", "", {}, "Maskiner och inventarier"});
+    CReportRub& note = f.AddHeading("NotMaskiner", 1);
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Post", 63040, 10, "");
+    table->AddColumn("Aktuellt", 63043, 10, "Aktuellt");
+    table->AddRow();
+    table->AddRow();
+    table->GetRow(0)->m_elementName = "Maskiner";
+    table->GetRow(0)->GetCell(0)->text = "Summa maskiner";
+    table->GetRow(0)->GetCell(1)->text = "#SUM#";
+    table->GetRow(0)->GetCell(1)->value = "1 200 000";
+    table->GetRow(1)->m_elementName = "Inventarier";
+    table->GetRow(1)->GetCell(0)->text = "Inventarier";
+    table->GetRow(1)->GetCell(1)->text = "5 000";
+    note.GetActiveAlt()->AddTable(std::move(table));
+    CReportRub& other = f.AddHeading("NotInventarier", 1);
+    auto second = std::make_unique<CRepTabell>(0);
+    second->AddColumn("Post", 63040, 10, "");
+    second->AddColumn("", 63043, 10, "");
+    second->AddRow();
+    second->GetRow(0)->m_elementName = "Inventarier";
+    second->GetRow(0)->GetCell(0)->text = "Inventarier";
+    second->GetRow(0)->GetCell(1)->text = "6 000";
+    other.GetActiveAlt()->AddTable(std::move(second));
+
+    SGetDataSwitches check;
+    check.checkMode = true;
+    CVisitorGetData data(check, facts);
+    data.VisitDoc(*f.doc);
+    ASSERT_EQ(data.RowAgreementErrors().size(), 1u);
+    EXPECT_EQ(data.RowAgreementErrors()[0],
+              "NotMaskiner\tRubrik NotMaskiner\tDokumentet 'Rubrik NotMaskiner' har felaktigt värde i kolumnen "
+              "'aktuellt år'.\r\nRaden 'Summa maskiner' (1 200 000). 'Maskiner och inventarier' i balansräkningen "
+              "(1 234 567).");
+    ASSERT_EQ(data.ValueErrors().size(), 1u);
+    EXPECT_EQ(data.ValueErrors()[0],
+              "NotInventarier\tRubrik NotInventarier\tDokumentet 'Rubrik NotInventarier' har felaktigt värde. "
+              "\r\nRaden 'Inventarier' har ett värde som är felaktigt.\r\nSe följande dokument: Rubrik NotMaskiner.");
+}
+
+// Tables of particular documents: the multi-year overview's empty years, the
+// parent company's second column, the sum line of a tuple table.
+TEST(VisitorGetDataCollect, DocumentsWithTableRulesOfTheirOwn)
+{
+    struct CCase
+    {
+        const char* document;
+        std::vector<std::vector<std::string>> rows; // cell texts, first column first
+        bool named;                                 // rows carry element names
+        const char* missing;                        // expected finding, or empty
+        int stored;                                 // values stored
+        size_t valueErrors;
+    };
+    const CCase cases[] = {
+        // Both first year columns empty: neither is compared with the third.
+        {"Flerarsoversikt2", {{"Nettoomsättning", "", "", "900"}}, true, "", 1, 0},
+        {"Flerarsoversikt2", {{"Nettoomsättning", "100", "", "900"}}, true, "", 2, 1},
+        {"UppgiftModerforetagTuple", {{"Moder AB", ""}}, false, "andra kolumnen", 1, 0},
+        {"UppgiftModerforetagTuple", {{"Moder AB", "Stockholm"}}, false, "", 2, 0},
+        {"NotTuple", {{"", "Summa lån"}}, false, "", 1, 0},
+        {"NotTuple", {{"", "Lån 1"}}, false, "första kolumnen", 1, 0},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.document) + " " + c.rows[0][1]);
+        CCollectFixture f(3, 33);
+        CReportRub& heading = f.AddHeading(c.document, 1);
+        auto table = std::make_unique<CRepTabell>(0);
+        const size_t columns = c.rows[0].size();
+        for (size_t k = 0; k < columns; ++k)
+        {
+            const char* period = k == 0 ? "" : k == 1 ? "Aktuellt" : "Föregående";
+            table->AddColumn("", k == 0 ? 63040 : 63043, 10, period);
+            if (!c.named)
+                table->GetColumn(static_cast<int>(k))->m_xbrlElement = "Kol" + std::to_string(k);
+        }
+        for (size_t r = 0; r < c.rows.size(); ++r)
+        {
+            table->AddRow();
+            CRepTabellRad* row = table->GetRow(static_cast<int>(r));
+            if (c.named)
+                row->m_elementName = "Nettoomsattning";
+            for (size_t k = 0; k < columns; ++k)
+                row->GetCell(static_cast<int>(k))->text = c.rows[r][k];
+        }
+        heading.GetActiveAlt()->AddTable(std::move(table));
+        SGetDataSwitches check;
+        check.checkMode = true;
+        SSubmissionFacts facts = TwoYears();
+        facts.periodStart[2] = "2022-01-01";
+        facts.periodEnd[2] = "2022-12-31";
+        CVisitorGetData data(check, facts);
+        data.VisitDoc(*f.doc);
+        EXPECT_EQ(data.GetValueCount(), c.stored);
+        EXPECT_EQ(data.ValueErrors().size(), c.valueErrors);
+        const std::string finding = data.GetMissingValueError(0);
+        if (*c.missing)
+            EXPECT_NE(finding.find(c.missing), std::string::npos) << finding;
+        else
+            EXPECT_EQ(finding, "");
+    }
+}
+
+// The closing check builds its facts with SubmissionFactsOf: the statement
+// rows come from the installed source, so its notes meet the statements too.
+TEST(VisitorGetDataCollect, CheckFactsCarryTheStatementRowsOfTheSource)
+{
+    CBokfData closing;
+    CStyrelseKontaktLista board;
+    EXPECT_TRUE(SubmissionFactsOf(closing, board).balanceSheetRows.empty());
+    SetStatementRowFactsSource([](SSubmissionFacts& facts) {
+        facts.balanceSheetRows.push_back({"Maskiner", "1000", "900", {}, "Maskiner och inventarier"});
+        facts.incomeStatementRows.push_back({"Nettoomsattning", "5000", "", {}, "Nettoomsättning"});
+    });
+    const SSubmissionFacts facts = SubmissionFactsOf(closing, board);
+    SetStatementRowFactsSource(nullptr);
+    ASSERT_EQ(facts.balanceSheetRows.size(), 1u);
+    EXPECT_EQ(facts.balanceSheetRows[0].elementName, "Maskiner");
+    ASSERT_EQ(facts.incomeStatementRows.size(), 1u);
+}
+
+TEST(VisitorGetDataCollect, HeadingsTheTemplateDoesNotKnowAreFindingsOfTheCheck)
+{
+    CCollectFixture f(3, 33);
+    f.AddHeading("NotMaskiner", 1);
+    f.AddHeading("NotOkand", 1);
+    SSubmissionFacts facts = TwoYears();
+    facts.isTemplateHeading = [](const std::string& id, const std::string& text) {
+        return id == "NotMaskiner" && text == "Rubrik NotMaskiner";
+    };
+    SGetDataSwitches check;
+    check.checkMode = true;
+    CVisitorGetData checked(check, facts);
+    checked.VisitDoc(*f.doc);
+    ASSERT_EQ(checked.DocumentIdErrors().size(), 1u);
+    EXPECT_EQ(checked.GetDocumentIdError(0), "NotOkand\tDokumentet 'Rubrik NotOkand' har ett felaktigt Id.");
+    // The submission's own build does not ask.
+    CVisitorGetData built(DataPass(), facts);
+    built.VisitDoc(*f.doc);
+    EXPECT_TRUE(built.DocumentIdErrors().empty());
+}
+
+TEST(VisitorGetDataCollect, K3AppropriationNoteTakesTheDirectorsReportsProposal)
+{
+    for (const int regime : {3, 2})
+    {
+        SCOPED_TRACE(regime);
+        CCollectFixture f(regime, regime == 3 ? 33 : 21);
+        CReportRub& report = f.AddHeading("ForvaltningsberattelseAbstract", 1);
+        CReportRub& proposal = f.AddHeading("Resultatdisposition_Forvaltningsberattelse", 2, &report);
+        CCollectFixture::AddText(proposal, "ForslagDispositionText", "Balanseras i ny räkning");
+        CReportRub& note = f.AddHeading("Resultatdisposition_Not", 1);
+        CCollectFixture::AddText(note, "NotText", "Egen text");
+        CVisitorGetData data(DataPass(), TwoYears());
+        data.VisitDoc(*f.doc);
+        // K3: the note's own text is not walked, the proposal is, under the note.
+        EXPECT_EQ(Find(data, "Resultatdisposition_Not", "ForslagDispositionText", 0),
+                  regime == 3 ? "Balanseras i ny räkning" : "<none>");
+        EXPECT_EQ(Find(data, "Resultatdisposition_Not", "NotText", 0), regime == 3 ? "<none>" : "Egen text");
+    }
+}
+
+// With the report's fields the tables compute their cells as the printout
+// does: a sum row is a value of its own.
+TEST(VisitorGetDataCollect, TablesComputeTheirCellsWithTheReportsFields)
+{
+    for (const bool withFields : {false, true})
+    {
+        SCOPED_TRACE(withFields);
+        CCollectFixture f(2, 20);
+        CReportRub& note = f.AddHeading("NotLan", 1);
+        auto table = std::make_unique<CRepTabell>(0);
+        table->AddColumn("Post", 63040, 10, "");
+        table->AddColumn("Aktuellt", 63043, 10, "Aktuellt");
+        const char* rows[][3] = {{"LanA", "Lån A", "10"}, {"LanB", "Lån B", "20"}, {"LanSumma", "Summa", "#SUM#"}};
+        for (int r = 0; r < 3; ++r)
+        {
+            table->AddRow();
+            table->GetRow(r)->m_elementName = rows[r][0];
+            table->GetRow(r)->GetCell(0)->text = rows[r][1];
+            table->GetRow(r)->GetCell(1)->text = rows[r][2];
+        }
+        note.GetActiveAlt()->AddTable(std::move(table));
+        CArFieldMan fields;
+        SSubmissionFacts facts = TwoYears();
+        facts.fields = withFields ? &fields : nullptr;
+        CVisitorGetData data(DataPass(), facts);
+        data.VisitDoc(*f.doc);
+        EXPECT_EQ(Find(data, "NotLan", "LanA", 0), "10");
+        EXPECT_EQ(Find(data, "NotLan", "LanSumma", 0), withFields ? "30" : "<none>");
+    }
 }
 } // namespace
