@@ -37,6 +37,7 @@
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
 #include "util/value/res_string.h"
+#include "blocks/payroll_tax/payroll_tax_blocks.h"
 
 namespace
 {
@@ -394,6 +395,7 @@ void RegisterBlocksWork()
     InstallLedgerFacts();
     RegisterListBlockClasses();
     RegisterVatBlockClasses();
+    RegisterPayrollTaxBlockClasses();
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);
     CWorkRegistry& registry = CWorkRegistry::Get();

@@ -1,0 +1,13 @@
+#include "blocks/payroll_tax/payroll_tax_blocks.h"
+
+#include <memory>
+
+#include "blocks/blk_registry.h"
+#include "blocks/payroll_tax/blk_021nb_2011.h"
+
+void RegisterPayrollTaxBlockClasses()
+{
+    RegisterBlockFactory(kBlk021NB2011Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlk021NB_2011>();
+    });
+}
