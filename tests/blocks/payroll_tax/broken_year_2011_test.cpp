@@ -12,6 +12,7 @@
 #include "blocks/blk_io.h"
 #include "blocks/payroll_tax/blk_021nb_2011.h"
 #include "blocks/payroll_tax/payroll_tax_blocks.h"
+#include "blocks/standard_list.h"
 #include "closing/constants/constant_handler.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
@@ -356,4 +357,32 @@ TEST_F(BrokenYear2011Test, RoundTripIsExactAndOldFilesAreMended)
     EXPECT_EQ(V(*mended, 5300), "400000") << "the 2014 part keeps its sums";
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_NE(presenter.boxes.back().text.find("2013"), std::string::npos);
+}
+
+TEST_F(BrokenYear2011Test, StandardListOffersTheForm)
+{
+    CStandardList list;
+    ASSERT_TRUE(list.Load(std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/bilagor.mal",
+                          CPDate(2011, 7, 1), CPDate(2012, 6, 30)));
+    const auto& entries = list.Entries();
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [](const CStandardListObject& e) { return e.code == "123"; });
+    ASSERT_NE(it, entries.end());
+    EXPECT_EQ(FindBlockTypeByCode("123"), kBlk021NB2011Type);
+    EXPECT_EQ(Make().GetLayoutList(), (std::vector<int>{158, 235, 236, 242, 156, -1}));
+}
+
+TEST_F(BrokenYear2011Test, ClosingCheckListsMissingRatesAndAnInvalidBase)
+{
+    Form& block = Make();
+    Type(block, 3500, "1000"); // at the missing 2012 premium-waiver rate
+    CCheckContextFake context(blocks, ledger);
+    CCheckList list;
+    block.AddClosingChecks(list, context);
+    std::string texts;
+    for (int i = 0; i < list.GetSize(); ++i)
+        for (const CCheck* c = list.GetAt(i); c; c = c->GetNext())
+            texts += c->GetReferens() + "|" + c->GetText() + "\n";
+    EXPECT_NE(texts.find("Procentsats 1006 för 2012 saknas"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("ogiltigt beskattningsunderlag"), std::string::npos) << texts;
 }

@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""Writes the page bodies of the pension payroll-tax appendices as layout text files.
+
+    tools/gen_payroll_tax_layouts.py [--check] [LAYOUT_DIR]
+
+Each entry of PAGES is one layout: a list of lines, each line a list of
+parts placed left to right: ("L", text, x0, x1) a label, ("H", text, x0, x1)
+a bold heading, ("T", cell, x0, x1) a text, date or account cell, ("N",
+cell, x0, x1) a number cell (right-aligned), ("S", cell, x0, x1) a check
+box, ("B", cell, x0, x1, caption) a button; a sixth element ("g", n) puts
+the part in display group n, which the block shows and hides. An empty line
+is a half-height gap. The output is resources/layouts/<number>.txt in the
+text form of tools/gen_layouts.py; --check writes nothing and fails when a
+file differs from what the tables give.
+"""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from gen_list_layouts import Strings, item  # noqa: E402
+from gen_fee_layouts import page_header  # noqa: E402
+
+LBL = 1134
+RIGHT = 11169
+SIGN = (8350, 8550)
+AMOUNT = (9298, RIGHT)
+D0, D1, K0, K1 = 6000, 7000, 7100, 8100
+WAGE, RATE, PREMIUM = (5400, 6700), (6800, 7800), AMOUNT
+
+
+def row(label, cell, sign="", note=""):
+    parts = [("L", label, LBL, 7900 if not note else 6400)]
+    if note:
+        parts.append(("L", note, 6450, 8300))
+    if sign:
+        parts.append(("L", sign, *SIGN))
+    parts.append(("N", cell, *AMOUNT))
+    return parts
+
+
+def premium(label, wage, rate, amount, text=0):
+    return [("T", text, LBL, WAGE[0] - 50) if text else ("L", label, LBL, WAGE[0] - 50),
+            ("N", wage, *WAGE), ("N", rate, *RATE), ("L", "=", *SIGN), ("N", amount, *PREMIUM)]
+
+
+def booking(label, debit, credit, amount):
+    return [("L", label, LBL, D0 - 50), ("T", debit, D0, D1), ("T", credit, K0, K1), ("N", amount, *AMOUNT)]
+
+
+# Block 123, page 1: the tax base, the tax, the booking rows and the
+# liability account.
+P123_1 = [
+    [("H", "Underlag för särskild löneskatt på pensionskostnader", LBL, 8000),
+     ("B", 990, 9300, RIGHT, "Föreslå")],
+    [("L", "Räkenskapsår:", LBL, 3000), ("T", 1000, 3000, 6500)],
+    [("L", "Perioden", LBL, 3000), ("T", 1010, 3000, 6500)], [],
+    row("1. Betalda premier Fora för avtalspension/premiebefrielsförsäkring", 1020, "+", "(överf. från sid 2)"),
+    row("2. Justering för ej betalda premier avtalspension fordran (-) / skuld (+)", 1030, "+/-",
+        "(överf. från sid 2)"),
+    row("3. Schablonberäkning av upplupen skuld till Fora", 1040, "+", "(överf. från sid 2)"),
+    row("4. ITP- avgift", 1050, "+", "(överf. från sid 3)"),
+    row("5. ITP- avgift skuld (+) / fordran (-) ej betalda fakturor för pensionspremie", 1060, "+/-",
+        "(överf. från sid 3)"),
+    row("6. Betalda premier slutavräkning Fora föregående år", 1065, "+"),
+    row("7. ITP-K premie bokförda under räkenskapsåret", 1070, "+"),
+    row("8. ITP-K premie skuld (+) / fordran (-), bokförda ej betalda pensionspremier", 1080, "+/-"),
+    row("9. Övriga tjänstepensionsförsäkringar (även premier för P-klassad sjukförsäkring)", 1090, "+"),
+    row("10. Utländska P-försäkringar", 1100, "+"),
+    row("11. Avsättning till (+) / gottgörelse (-) från pensionsstiftelse", 1110, "+/-"),
+    row("12. Lämnad (+) / erhållen (-) ersättning för överflyttade pensionsutfästelser", 1120, "+/-"),
+    row("13. Ökning (+) / minskning (-) av konto Avsatt till pensioner", 1130, "+/-"),
+    [("L", "Avgår ing. balans", LBL, 2900), ("T", 1140, 2900, 4000), ("N", 1150, 4100, 5500),
+     ("L", "*", 5550, 5700), ("N", 1160, 5750, 6500), ("L", "%  *", 6550, 6850), ("N", 1170, 6900, 7700),
+     ("L", "%", 7750, 7900)],
+    [("L", "14. Ange datum om hel upplösning har gjorts av avsättningen:", LBL, 6800), ("T", 1180, 6900, 8000),
+     ("L", "-", *SIGN), ("N", 1190, *AMOUNT)],
+    row("15. Övriga pensioner som företaget betalat (t.ex. förmedlingspensioner genom PRI)", 1200, "+"),
+    row("16. Justering skuld (+) / fordran (-) för under räkenskapsåret ej bet. pensionspremier", 1210, "+/-"),
+    row("17. Avgår negativt belopp från föregående år", 1220, "-"),
+    row("Summa beskattningsunderlag", 1230, "="), [],
+    row("A. Beskattningsunderlag redovisas inkomstdeklarationen (INK2,INK3, INK4)", 1240),
+    row("B. Beskattningsunderlag till deklarationspost", 1250), [],
+    [("L", "Summa särskild löneskatt", LBL, 6400), ("N", 1260, 6900, 7700), ("L", "%", 7750, 7900),
+     ("N", 1270, *AMOUNT)], [],
+    [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+    booking("A. Särskild löneskatt på beskattningsunderlag (A)", 1280, 1290, 1300),
+    booking("B. Särskild löneskatt, dekl.post redovisas INK2S, INK3R, INK4", 1310, 1320, 1330), [],
+    row("Avgår återförd deklarationspost från föregående år", 1340, "-"),
+    row("Årets deklarationspost", 1350, "="),
+    row("Förändring deklarationspost, ej avdragsgilla kostnader (INK2S, INK3R, INK4)", 1360),
+    row("Förändring deklarationspost, ej skattepliktiga intäkter (INK2S, INK3R, INK4)", 1361), [],
+    [("L", "Särskild löneskatt föregående #taxeringsår_gemen#. IB konto", LBL, 6400), ("T", 1400, 6500, 7300),
+     ("T", 1401, 7300, 8100), ("N", 1370, *AMOUNT)],
+    row("Förändring under året", 1375, "+/-"),
+    row("Särskild löneskatt, #taxeringsåret_gemen#s beräkning enligt ovan", 1380, "+"),
+    [("L", "Beräknad särskild löneskatt på pensionskostnader, UB konto", LBL, 6400), ("T", 1410, 6500, 7300),
+     ("T", 1411, 7300, 8100), ("L", "=", *SIGN), ("N", 1390, *AMOUNT)],
+]
+
+COLUMNS = [("L", "Lönesumma", *WAGE), ("L", "Procentsats", *RATE), ("L", "Premie", *PREMIUM)]
+SAF_LO = ["Avtalspension SAF-LO för lönedelar upp till 7,5 ibb", "Avtalspension SAF-LO för lönedelar över 7,5 ibb",
+          "Premiebefrielseförsäkring", "Kollektivavtalade avg, extrapension", "Kollektivavtalade avg, extrapension"]
+
+
+def premium_rows(cells):
+    return [premium(label, *c) for label, c in zip(SAF_LO, cells)]
+
+
+# Block 123, page 2: the workers' premiums of both parts and the estimate.
+P123_2 = (
+    page_header(3000, 3020, 3030, 3040, 3050, 3100, 3070, 3090)
+    + [[("H", "Specifikation avseende pensionspremier för arbetare (Fora m. fl.) ", LBL, RIGHT)],
+       [("L", "Brutet räkenskapsår:", LBL, 3200), ("T", 3110, 3200, 6500)],
+       [("L", "Perioden", LBL, 3200), ("T", 3120, 3200, 6500)] + COLUMNS]
+    + premium_rows([(3130, 3150, 3170), (3190, 3210, 3230), (3250, 3310, 3370), (3270, 3330, 3390),
+                    (3290, 3350, 3410)])
+    + [[("L", "Perioden", LBL, 3200), ("T", 3430, 3200, 6500)] + COLUMNS]
+    + premium_rows([(3440, 3450, 3460), (3470, 3480, 3490), (3500, 3530, 3560), (3510, 3540, 3570),
+                    (3520, 3550, 3590)])
+    + [row("Justering av löneunderlag, ökning (+), minskning (-)", 3580, "+/-"),
+       [("L", "Summa beräknat löneunderlag räkenskapsår", LBL, 5000), ("T", 3600, 5000, 8300), ("N", 3610, *AMOUNT)],
+       row("Justering för ej betalda premier avtalspension fordran (+) / skuld (-)", 3620, "+/-",
+           "(överförs till sid 1)"),
+       [("L", "Summa betalda premier Fora, AMF m fl", LBL, 5000), ("T", 3630, 5000, 8300), ("N", 3640, *AMOUNT)], [],
+       [("S", 3645, LBL, 1434), ("L", "Premierna är betalda vid deklarationstidpunkten. (Bilagan beräknas enligt "
+                                      "dom från Högsta förvaltningsdomstolen 2011)", 1500, RIGHT)],
+       [("T", 6215, 1500, RIGHT)], [],
+       [("H", "Schablonberäkning upplupen premie (Fora m.fl.) på upplupen lön och semesterlöneskuld", LBL, RIGHT)],
+       COLUMNS]
+    + premium_rows([(3140, 3160, 3180), (3200, 3220, 3240), (3260, 3320, 3380), (3280, 3340, 3400),
+                    (3300, 3360, 3420)])
+    + [[("T", 4000, LBL, 8300), ("N", 3650, *AMOUNT)], [("L", "(överförs till sid 1)", 6450, 8300)]])
+
+
+def risk_rows(rows, group34, group12=0):
+    lines = []
+    for i, (text, wage, rate, deduction) in enumerate(rows):
+        group = group12 if i < 2 else group34
+        lines.append([("T", text, LBL, WAGE[0] - 50), ("N", wage, *WAGE), ("L", "*", 6720, 6800, None, group),
+                      ("N", rate, *RATE), ("L", "%", 7820, 7950, None, group), ("L", "-", *SIGN),
+                      ("N", deduction, *AMOUNT)])
+    return lines
+
+
+def itp_part(period, employees, months, tgl, tgl_amount, adjustment, rows, group34, group12=0):
+    return ([[("L", "Perioden", LBL, 3200), ("T", period, 3200, 6500)],
+             [("L", "Avgår TGL-premie:", LBL, 3200), ("L", "Antal anställda:", 3200, 4600),
+              ("N", employees, 4600, 5300), ("L", "Antal månader", 5400, 6700), ("N", months, 6800, 7300),
+              ("L", "Kr", 7400, 7700), ("N", tgl, 7700, 8300), ("L", "-", *SIGN), ("N", tgl_amount, *AMOUNT)],
+             [("L", "Avdrag för riskpremier sjukpension:", LBL, RIGHT)]]
+            + risk_rows(rows, group34, group12)
+            + [row("Justering av premier", adjustment, "+/-")])
+
+
+# Block 123, page 3: the ITP premiums of both parts.
+P123_3 = (
+    page_header(5000, 5020, 5030, 5040, 5050, 5100, 5070, 5090)
+    + [[("H", "Specifikation beräkning av underlag ITP-premier (Alecta, Collectum m.fl.)", LBL, RIGHT)],
+       [("L", "Betalda premier perioden", LBL, 3200), ("T", 5110, 3200, 6500), ("N", 5120, *AMOUNT)], []]
+    + itp_part(5130, 5140, 5150, 5160, 5170, 5240,
+               [(6010, 5180, 5190, 5200), (6015, 5210, 5220, 5230), (6020, 6040, 6060, 6080),
+                (6030, 6050, 6070, 6090)], 150)
+    + [[]]
+    + itp_part(5250, 5260, 5270, 5280, 5290, 5360,
+               [(6110, 5300, 5310, 5320), (6115, 5330, 5340, 5350), (6120, 6140, 6160, 6180),
+                (6130, 6150, 6170, 6190)], 151, 149)
+    + [[],
+       row("Summa underlag ITP-avgift före avdrag för ej betalda premier", 5370, "="),
+       row("Skuld (-)/fordran (+) ej betalda fakturor för pensionspremie", 5380, "+/-", "(överförs till sid 1)"),
+       row("Summa underlag ITP (avdragsgill i inkomstdeklarationen)", 5390, "=", "(överförs till sid 1)")])
+
+PAGES = {
+    235: dict(about="Page 1 of block type 123: the base of the special payroll tax on pension\n"
+                    "# costs, its split, the tax, the booking rows and the liability account.", newpage=0,
+              rows=P123_1, line=270),
+    236: dict(about="Page 2 of block type 123: the workers' contractual-pension premiums of\n"
+                    "# both calendar-year parts and the estimate of the accrued premium debt.", newpage=1,
+              rows=P123_2, line=270),
+    242: dict(about="Page 3 of block type 123: the ITP premiums less the group life premium\n"
+                    "# and the risk-premium deductions of both calendar-year parts.", newpage=1, rows=P123_3,
+              line=270),
+}
+
+
+def build(number, page):
+    strings = Strings()
+    items = []
+    top = 200
+    line = page.get("line", 300)
+    for parts in page["rows"]:
+        bottom = top + line
+        for part in parts:
+            kind, what, x0, x1 = part[:4]
+            group = part[5] if len(part) > 5 else 0
+            if kind in "LH":
+                if what:
+                    font = 19 if kind == "H" else 18
+                    items.append(item(x0, top, x1, bottom, 1, 1, font, 0, 0x8000, 0x0181, strings.add(what)))
+            elif kind == "S":
+                items.append(item(x0, top + 40, x1, bottom - 40, 1, 2, 18, what, 0x8200, 0x0181))
+            elif kind == "B":
+                items.append(item(x0, top, x1, bottom + 60, 2, 8, 18, what, 0, 0x0082, strings.add(part[4])))
+            elif what:
+                items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
+            if group:
+                items[-1] = items[-1].replace("section=0", f"section={group}", 1)
+        top = bottom if parts else bottom - line // 2
+    head = ["# " + page["about"], "# Written by tools/gen_payroll_tax_layouts.py from its tables; edit the tables.",
+            f"layout {number}", f"newpage {page['newpage']}", "anchored 0", "reserved 0000000000000000"]
+    return "\n".join(head + strings.lines + items) + "\n"
+
+
+def main():
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
+    stale = []
+    for number, page in sorted(PAGES.items()):
+        text = build(number, page)
+        path = folder / f"{number}.txt"
+        if check:
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                stale.append(path.name)
+        else:
+            path.write_text(text, encoding="utf-8")
+    if stale:
+        raise SystemExit("not the layouts the tables give: " + ", ".join(stale))
+
+
+if __name__ == "__main__":
+    main()
