@@ -170,6 +170,94 @@ P123_3 = (
        row("Skuld (-)/fordran (+) ej betalda fakturor för pensionspremie", 5380, "+/-", "(överförs till sid 1)"),
        row("Summa underlag ITP (avdragsgill i inkomstdeklarationen)", 5390, "=", "(överförs till sid 1)")])
 
+
+# Block 139, page 1: the tax base in 18 rows, its split, the tax, the
+# booking rows and the tax account.
+P139_1 = [
+    [("H", "Underlag för löneskatt på pensionskostnader", LBL, 8000), ("B", 990, 9300, RIGHT, "Föreslå")],
+    [("L", "Räkenskapsår:", LBL, 3000), ("T", 1000, 3000, 6500)], [],
+    row("1. Betalda premier under årets två sista månader, avtalspension SAF-LO + ev. upplupna 1)", 1020, "+"),
+    [("L", "2. Betalda premier under resterande del av året, avtalspension SAF-LO", LBL, 7600),
+     ("B", 720, 7700, 8100, "#"), ("L", "+/-", *SIGN), ("N", 1021, *AMOUNT)],
+    row("3. Beräknad skuld( +)/fordran( -) för årets två sista månader, avtalspension SAF-LO 2)", 1030, "+"),
+    row("4. Beräknad skuld enl. schablon för premie Fora för avtalspension/premiebefrielseför. 3)", 1040, "+"),
+    row("5. Betalda premier slutavräkning Fora föregående år", 1048, "+"),
+    row("6. ITP-avgift (överförs från specifikation beräkning sid 2)", 1050, "+"),
+    row("7. ITP-avgift skuld(+)/fordran(-) ej betalda fakturor för pensionspremier, premiebefrielseförs.", 1055, "+/-"),
+    row("8. ITP-K premie bokförda och betalda under räkenskapsåret ", 1060, "+"),
+    row("9. ITP-K premie skuld(+)/fordran(-), för ej betalda pensionspremier", 1065, "+/-"),
+    row("10. Övriga tjänstepensionsförsäkringar (även premier för P-klassad sjukförsäkring)", 1070, "+"),
+    row("11. Utländska P-försäkringar", 1080, "+"),
+    row("12. Avsättning till (+) / gottgörelse (-) från pensionsstiftelse", 1090, "+/-"),
+    row("13. Lämnad (+) / erhållen (-) ersättning för överflyttade pensionsutfästelser", 1100, "+/-"),
+    row("14. Ökning (+) / minskning (-) av konto Avsatt till pensioner", 1110, "+/-"),
+    [("L", "15. Avgår ing. balans", LBL, 2900), ("T", 1120, 2900, 4000), ("N", 1130, 4100, 5500),
+     ("L", "*", 5550, 5700), ("N", 1140, 5750, 6500), ("L", "%  *", 6550, 6850), ("N", 1150, 6900, 7700),
+     ("L", "%", 7750, 7900), ("L", "-", *SIGN), ("N", 1170, *AMOUNT)],
+    [("L", "på konto Avsatt till pensioner och av delpost 8 a § TrL:", LBL, 6800)],
+    [("L", "Ange datum om hel upplösning har gjorts av avsättningen:", LBL, 6800), ("T", 1160, 6900, 8000)],
+    row("16. Övriga pensioner som företaget betalat (t.ex. förmedlingspensioner genom PRI)", 1180, "+"),
+    row("17. Justering för bokförda ej betalda pensionspremier, fordran (-), skuld (+)", 1185, "+/-"),
+    row("18. Avgår negativt belopp från föregående beskattningsår", 1190, "-"),
+    row("Summa  beskattningsunderlag", 1200, "="), [],
+    row("A. Beskattningsunderlag redovisas inkomstdeklarationen (INK2,INK3, INK4)", 1210),
+    [("L", "(Negativt beskattningsunderlag sparas till nästa år redovisas INK2, INK3,INK4)", LBL, 8300)],
+    row("B. Beskattningsunderlag till deklarationspost", 1220), [],
+    [("L", "Summa särskild löneskatt", LBL, 6400), ("N", 1230, 6900, 7700), ("L", "%", 7750, 7900),
+     ("L", "=", *SIGN), ("N", 1240, *AMOUNT)], [],
+    [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+    booking("A. Särskild löneskatt på beskattningsunderlag (A)", 1250, 1260, 1270),
+    booking("B. Särskild löneskatt, dekl.post redovisas i INK2S, INK3R, INK4", 1280, 1290, 1300), [],
+    row("Avgår återförd deklarationspost från föregående år", 1305, "+/-"),
+    row("Årets deklarationspost", 1310, "+/-"),
+    row("Förändring deklarationspost, ej avdragsgilla kostnader (INK2S, INK3R, INK4)", 1320),
+    row("Förändring deklarationspost, ej skattepliktiga intäkter (INK2S, INK3R, INK4)", 1321), [],
+    [("L", "Särskild löneskatt föregående #taxeringsår_gemen#. IB konto", LBL, 6400), ("T", 1530, 6500, 7300),
+     ("T", 1531, 7300, 8100), ("N", 1500, *AMOUNT)],
+    row("Förändring under året", 1505, "+/-"),
+    row("Särskild löneskatt, #taxeringsåret_gemen#s beräkning enligt ovan", 1510, "+"),
+    [("L", "Utgående saldo konto", LBL, 3000), ("T", 1540, 3000, 3800), ("T", 1541, 3800, 4600),
+     ("L", "Beräknad löneskatt på pensionskostnader", 4700, 8300), ("L", "=", *SIGN), ("N", 1520, *AMOUNT)], [],
+    [("L", "1,2,3) Beloppen hämtas från beräkningsbilagan för Upplupna avtalade soc avgifter (FORA)", LBL, RIGHT)],
+]
+
+
+def itp_period(period, employees, months, tgl, tgl_amount, rows, adjustment, group=0):
+    lines = [[("L", "Perioden", LBL, 3200, None, group), ("T", period, 3200, 6500, None, group)],
+             [("L", "Avgår TGL-premie:", LBL, 3200, None, group), ("L", "Antal anställda:", 3200, 4600, None, group),
+              ("N", employees, 4600, 5300, None, group), ("L", "Antal månader", 5400, 6700, None, group),
+              ("N", months, 6800, 7300, None, group), ("L", "Kr", 7400, 7700, None, group),
+              ("N", tgl, 7700, 8300, None, group), ("L", "-", *SIGN, None, group),
+              ("N", tgl_amount, *AMOUNT, None, group)],
+             [("L", "Avdrag för riskpremier sjukpension:", LBL, RIGHT, None, group)]]
+    for label, wage, rate, deduction in rows:
+        lines.append([("L", label, LBL, WAGE[0] - 50, None, group), ("N", wage, *WAGE, None, group),
+                      ("L", "*", 6720, 6800, None, group), ("N", rate, *RATE, None, group),
+                      ("L", "%", 7820, 7950, None, group), ("L", "-", *SIGN, None, group),
+                      ("N", deduction, *AMOUNT, None, group)])
+    lines.append([("L", "Justering av premier", LBL, 7900, None, group), ("L", "+/-", *SIGN, None, group),
+                  ("N", adjustment, *AMOUNT, None, group)])
+    return lines
+
+
+RISK = ["Årslönesumma upp till 7,5 pbb per anställd", "Årslönesumma över 7,5 pbb per anställd"]
+
+# Block 139, page 2: the ITP premiums of one or two periods (the second in
+# group 101).
+P139_2 = (
+    page_header(2000, 2020, 2030, 2040, 2050, 2100, 2060, 2080)
+    + [[("H", "Specifikation beräkning av underlag ITP-premier (Alecta, Collectum m.fl.)", LBL, RIGHT)],
+       [("L", "Betalda premier för ITP 1 och ITP 2,", LBL, 3600), ("T", 5110, 3600, 7000), ("L", "+", *SIGN),
+        ("N", 5120, *AMOUNT)], []]
+    + itp_period(5130, 5140, 5150, 5160, 5170, [(RISK[0], 5180, 5190, 5200), (RISK[1], 5210, 5220, 5230)], 5240)
+    + [[]]
+    + itp_period(5250, 5260, 5270, 5280, 5290, [(RISK[0], 5300, 5310, 5320), (RISK[1], 5330, 5340, 5350)], 5360,
+                 101)
+    + [[],
+       row("Summa underlag ITP-avgift före avdrag för ej betalda premier", 5370, "="),
+       row("Skuld (-)/fordran (+) ej betalda fakturor för pensionspremie", 5380, "+/-", "(överförs till sid 1)"),
+       row("Summa underlag ITP (avdragsgill i inkomstdeklarationen)", 5390, "=", "(överförs till sid 1)")])
+
 PAGES = {
     235: dict(about="Page 1 of block type 123: the base of the special payroll tax on pension\n"
                     "# costs, its split, the tax, the booking rows and the liability account.", newpage=0,
@@ -180,6 +268,12 @@ PAGES = {
     242: dict(about="Page 3 of block type 123: the ITP premiums less the group life premium\n"
                     "# and the risk-premium deductions of both calendar-year parts.", newpage=1, rows=P123_3,
               line=270),
+    259: dict(about="Page 1 of block type 139: the base of the special payroll tax on pension\n"
+                    "# costs in 18 rows, its split, the tax, the booking rows and the tax account.", newpage=0,
+              rows=P139_1, line=270),
+    260: dict(about="Page 2 of block type 139: the ITP premiums of one or two calendar-year\n"
+                    "# periods, the second shown only when the fiscal year spans two years.", newpage=1,
+              rows=P139_2, line=270),
 }
 
 

@@ -92,7 +92,9 @@ void CBlk021NB_2011::Attach(CBlkCollection* collection, int index)
     if (!HasCells())
         BindAllCells();
     CPayrollTaxBlock::Attach(collection, index);
-    if (m_new)
+    // A block read from a closing file is created without an id; only a
+    // new appendix takes accounts, periods and rates here.
+    if (m_new && GetId() > 0)
     {
         m_new = false;
         if (IBlkAccounts* accounts = GetBlkAccounts())

@@ -16,44 +16,10 @@
 #include "closing/constants/constant_handler.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
+#include "tests/blocks/payroll_tax/payroll_tax_test_support.h"
 
 namespace
 {
-class CBrokenClosing : public IBlkClosingInfo
-{
-public:
-    std::string GetCompanyName() const override { return "Testbolaget AB"; }
-    CPDate GetClosingDate() const override { return closing; }
-    CPDate GetPreviousClosingDate() const override { return previous; }
-    std::string GetUserName() const override { return "Anna"; }
-    CPDate closing{2012, 6, 30};
-    CPDate previous{2011, 6, 30};
-};
-
-// Another appendix as the payroll-tax block reads it: amounts and one check
-// box by cell id.
-class CFakeSourceBlock : public CBlkData2
-{
-public:
-    explicit CFakeSourceBlock(int type) { SetType(type); }
-    void Attach(CBlkCollection* collection, int index) override
-    {
-        for (int id : {1310, 2010, 2020, 2030, 2040, 3005, 3006, 3007, 3090, 3100, 3110, 3190, 6170, 6180, 6190, 6290})
-        {
-            auto& cell = cells[id];
-            cell = std::make_unique<CBlkNum2E>();
-            cell->Bind(*this, id, 0, 99999999);
-            cell->SetEmpty();
-        }
-        paid.Bind(*this, 6082);
-        CBlkData2::Attach(collection, index);
-    }
-    std::map<int, std::unique_ptr<CBlkNum2E>> cells;
-    CBlkBoolF paid;
-};
-
-std::unique_ptr<CBlkData> MakeFake(int type) { return std::make_unique<CFakeSourceBlock>(type); }
-
 class BrokenYear2011Test : public ::testing::Test
 {
 protected:
@@ -114,15 +80,15 @@ protected:
         return block;
     }
 
-    CBrokenClosing closing;
+    CPayrollClosing closing{CPDate(2011, 6, 30), CPDate(2012, 6, 30)};
     CScriptedPresenter presenter;
     CScopedMessagePresenter scoped{&presenter};
     CLedgerFake ledger;
     CBlkCollection blocks;
-    CScopedBlockFactory fake125{125, &MakeFake};
-    CScopedBlockFactory fake118{118, &MakeFake};
-    CScopedBlockFactory fake119{119, &MakeFake};
-    CScopedBlockFactory fake124{124, &MakeFake};
+    CScopedBlockFactory fake125{125, &MakeFakeSource};
+    CScopedBlockFactory fake118{118, &MakeFakeSource};
+    CScopedBlockFactory fake119{119, &MakeFakeSource};
+    CScopedBlockFactory fake124{124, &MakeFakeSource};
 };
 } // namespace
 
@@ -253,7 +219,7 @@ TEST_F(BrokenYear2011Test, TransferFromTheAccruedFeeBlock)
     *fora.cells[3090] = CNum2(50000);
     *fora.cells[6170] = CNum2(20000);
     *fora.cells[6290] = CNum2(700);
-    fora.paid.SetValue(true);
+    fora.flags.at(6082)->SetValue(true);
     block.OnCellCommand(Form::kTransferButton);
     EXPECT_EQ(V(block, 3440), "50000");
     EXPECT_EQ(V(block, 3140), "20000");

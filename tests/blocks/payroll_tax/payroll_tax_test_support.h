@@ -1,0 +1,54 @@
+#pragma once
+
+// Shared fakes of the payroll-tax tests: a closing with its dates, and the
+// other appendices as the payroll-tax blocks read them (amounts and check
+// boxes by cell id).
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "blocks/blk_closing_info.h"
+#include "blocks/blk_data2.h"
+#include "blocks/blk_field.h"
+
+class CPayrollClosing : public IBlkClosingInfo
+{
+public:
+    CPayrollClosing(CPDate previousClosing, CPDate closingDate) : previous(previousClosing), closing(closingDate) {}
+    std::string GetCompanyName() const override { return "Testbolaget AB"; }
+    CPDate GetClosingDate() const override { return closing; }
+    CPDate GetPreviousClosingDate() const override { return previous; }
+    std::string GetUserName() const override { return "Anna"; }
+    CPDate previous;
+    CPDate closing;
+};
+
+class CFakeSourceBlock : public CBlkData2
+{
+public:
+    explicit CFakeSourceBlock(int type) { SetType(type); }
+    void Attach(CBlkCollection* collection, int index) override
+    {
+        for (int id : {1305, 1310, 1350, 1470, 1520, 1570, 1780, 1830, 1880, 1930, 2010, 2020, 2030, 2040, 3005, 3006,
+                       3007, 3090, 3100, 3110, 3190, 4550, 4560, 4570, 4610, 4620, 4630, 4640, 6170, 6180, 6190, 6290})
+        {
+            auto& cell = cells[id];
+            cell = std::make_unique<CBlkNum2E>();
+            cell->Bind(*this, id, 0, 99999999);
+            cell->SetEmpty();
+        }
+        for (int id : {1040, 4015, 6082})
+        {
+            auto& flag = flags[id];
+            flag = std::make_unique<CBlkBoolF>();
+            flag->Bind(*this, id);
+        }
+        CBlkData2::Attach(collection, index);
+    }
+    CBlkNum2E& operator[](int id) { return *cells.at(id); }
+    std::map<int, std::unique_ptr<CBlkNum2E>> cells;
+    std::map<int, std::unique_ptr<CBlkBoolF>> flags;
+};
+
+inline std::unique_ptr<CBlkData> MakeFakeSource(int type) { return std::make_unique<CFakeSourceBlock>(type); }
