@@ -5,7 +5,7 @@
 
 Each entry of PAGES is one layout: a list of lines, each line a list of
 parts placed left to right: ("L", text, x0, x1) a label, ("H", text, x0, x1)
-a bold heading, ("T", cell, x0, x1) a text, date or account cell, ("N",
+a bold heading, ("C", text, x0, x1) a note in the small font, ("T", cell, x0, x1) a text, date or account cell, ("N",
 cell, x0, x1) a number cell (right-aligned), ("S", cell, x0, x1) a check
 box, ("B", cell, x0, x1, caption) a button; a sixth element ("g", n) puts
 the part in display group n, which the block shows and hides. An empty line
@@ -30,9 +30,9 @@ WAGE, RATE, PREMIUM = (5400, 6700), (6800, 7800), AMOUNT
 
 
 def row(label, cell, sign="", note=""):
-    parts = [("L", label, LBL, 7900 if not note else 6400)]
+    parts = [("L", label, LBL, 7900 if not note else 7150)]
     if note:
-        parts.append(("L", note, 6450, 8300))
+        parts.append(("C", note, 7200, 8300))
     if sign:
         parts.append(("L", sign, *SIGN))
     parts.append(("N", cell, *AMOUNT))
@@ -178,7 +178,7 @@ P139_1 = [
     [("L", "Räkenskapsår:", LBL, 3000), ("T", 1000, 3000, 6500)], [],
     row("1. Betalda premier under årets två sista månader, avtalspension SAF-LO + ev. upplupna 1)", 1020, "+"),
     [("L", "2. Betalda premier under resterande del av året, avtalspension SAF-LO", LBL, 7600),
-     ("B", 720, 7700, 8100, "#"), ("L", "+/-", *SIGN), ("N", 1021, *AMOUNT)],
+     ("B", 720, 7700, 8100, "..."), ("L", "+/-", *SIGN), ("N", 1021, *AMOUNT)],
     row("3. Beräknad skuld( +)/fordran( -) för årets två sista månader, avtalspension SAF-LO 2)", 1030, "+"),
     row("4. Beräknad skuld enl. schablon för premie Fora för avtalspension/premiebefrielseför. 3)", 1040, "+"),
     row("5. Betalda premier slutavräkning Fora föregående år", 1048, "+"),
@@ -287,9 +287,9 @@ def build(number, page):
         for part in parts:
             kind, what, x0, x1 = part[:4]
             group = part[5] if len(part) > 5 else 0
-            if kind in "LH":
+            if kind in "LHC":
                 if what:
-                    font = 19 if kind == "H" else 18
+                    font = {"H": 19, "L": 18, "C": 6}[kind]
                     items.append(item(x0, top, x1, bottom, 1, 1, font, 0, 0x8000, 0x0181, strings.add(what)))
             elif kind == "S":
                 items.append(item(x0, top + 40, x1, bottom - 40, 1, 2, 18, what, 0x8200, 0x0181))
