@@ -300,6 +300,7 @@ TEST_F(BrokenYear2011Test, RoundTripIsExactAndOldFilesAreMended)
     Type(block, 5150, "4");
     CBlkWriter out;
     ASSERT_TRUE(blocks.WriteBlocks(out));
+    WriteRecordSeed(out.Data(), "payroll_123_v280.bin");
     {
         CBlkCollection read;
         CBlkReader in(out.Data().data(), out.Size());

@@ -222,6 +222,7 @@ TEST_F(CalendarYear2025Test, MonthListAndTaxHandOverSurviveTheRecord)
 
     CBlkWriter out;
     ASSERT_TRUE(blocks.WriteBlocks(out));
+    WriteRecordSeed(out.Data(), "payroll_139_v280.bin");
     {
         CBlkCollection read;
         CBlkReader in(out.Data().data(), out.Size());

@@ -4,9 +4,12 @@
 // other appendices as the payroll-tax blocks read them (amounts and check
 // boxes by cell id).
 
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_data2.h"
@@ -52,3 +55,17 @@ public:
 };
 
 inline std::unique_ptr<CBlkData> MakeFakeSource(int type) { return std::make_unique<CFakeSourceBlock>(type); }
+
+// Writes a block section as a seed of the block-record fuzz target (a first
+// byte of 13 picks version 280) when TAMRELL_WRITE_FUZZ_SEEDS names the
+// seed folder.
+inline void WriteRecordSeed(const std::vector<std::uint8_t>& section, const std::string& name)
+{
+    const char* folder = std::getenv("TAMRELL_WRITE_FUZZ_SEEDS");
+    if (!folder)
+        return;
+    std::ofstream file(std::string(folder) + "/" + name, std::ios::binary);
+    const char version = 13;
+    file.write(&version, 1);
+    file.write(reinterpret_cast<const char*>(section.data()), static_cast<std::streamsize>(section.size()));
+}
