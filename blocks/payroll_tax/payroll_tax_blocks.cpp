@@ -4,6 +4,7 @@
 
 #include "blocks/blk_registry.h"
 #include "blocks/payroll_tax/blk_021nb_2011.h"
+#include "blocks/payroll_tax/blk_021nh_2011.h"
 #include "blocks/payroll_tax/blk_021nh_2025.h"
 
 void RegisterPayrollTaxBlockClasses()
@@ -13,5 +14,8 @@ void RegisterPayrollTaxBlockClasses()
     });
     RegisterBlockFactory(kBlk021NH2025Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
         return std::make_unique<CBlk021NH_2025>();
+    });
+    RegisterBlockFactory(kBlk021NH2011Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlk021NH_2011>();
     });
 }

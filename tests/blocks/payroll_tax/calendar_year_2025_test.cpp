@@ -46,6 +46,7 @@ protected:
     CalendarYear2025Test()
     {
         RegisterPayrollTaxBlockClasses();
+        fake122 = std::make_unique<CScopedBlockFactory>(122, &MakeFakeSource);
         SetBlkClosingInfo(&closing);
         CConstantHandler& store = CConstantHandler::GetProgramStore();
         store.Clear();
@@ -104,7 +105,8 @@ protected:
     CLedgerFake ledger;
     CBlkCollection blocks;
     CScopedBlockFactory fake138{138, &MakeFakeSource};
-    CScopedBlockFactory fake122{122, &MakeFakeSource};
+    // The 2011 form stands in as a fake: registered after the real classes.
+    std::unique_ptr<CScopedBlockFactory> fake122;
     CScopedBlockFactory fake064{64, &MakeFakeTax};
 };
 } // namespace

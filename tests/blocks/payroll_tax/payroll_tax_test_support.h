@@ -33,7 +33,8 @@ public:
     explicit CFakeSourceBlock(int type) { SetType(type); }
     void Attach(CBlkCollection* collection, int index) override
     {
-        for (int id : {1305, 1310, 1350, 1470, 1520, 1570, 1780, 1830, 1880, 1930, 2010, 2020, 2030, 2040, 3005, 3006,
+        for (int id : {1305, 1310, 1350, 1450, 1550, 1560, 1610, 1620, 1630, 1640, 1702, 1704, 1770, 1940, 1960, 3540, 3550,
+                       3560, 3600, 3610, 3620, 3630, 3720, 4190, 1470, 1520, 1570, 1780, 1830, 1880, 1930, 2010, 2020, 2030, 2040, 3006,
                        3007, 3090, 3100, 3110, 3190, 4550, 4560, 4570, 4610, 4620, 4630, 4640, 6170, 6180, 6190, 6290})
         {
             auto& cell = cells[id];
@@ -41,8 +42,17 @@ public:
             cell->Bind(*this, id, 0, 99999999);
             cell->SetEmpty();
         }
-        for (int id : {1040, 4015, 6082})
+        // 124 keeps a check box where 118 keeps a wage sum.
+        if (GetType() != 124)
         {
+            cells[3005] = std::make_unique<CBlkNum2E>();
+            cells[3005]->Bind(*this, 3005, 0, 99999999);
+            cells[3005]->SetEmpty();
+        }
+        for (int id : {1005, 1040, 3005, 4015, 6082})
+        {
+            if (id == 3005 && GetType() != 124)
+                continue;
             auto& flag = flags[id];
             flag = std::make_unique<CBlkBoolF>();
             flag->Bind(*this, id);
