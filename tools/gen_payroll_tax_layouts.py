@@ -258,6 +258,50 @@ P139_2 = (
        row("Skuld (-)/fordran (+) ej betalda fakturor för pensionspremie", 5380, "+/-", "(överförs till sid 1)"),
        row("Summa underlag ITP (avdragsgill i inkomstdeklarationen)", 5390, "=", "(överförs till sid 1)")])
 
+
+def renumbered(line, number):
+    """A row of block 139's page 1 under a number one lower."""
+    kind, text, x0, x1 = line[0][:4]
+    rest = text.split(". ", 1)[1]
+    return [(kind, f"{number}. {rest}", x0, x1)] + line[1:]
+
+
+# Block 122, page 1: block 139's page 1 without row 2, rows 4 to 17 one
+# number lower.
+P122_1 = ([P139_1[0],
+           [("L", "Räkenskapsår:", LBL, 3000), ("T", 1000, 3000, 6500)],
+           [("L", "Perioden", LBL, 3000), ("T", 1010, 3000, 6500)], [],
+           row("1. Under räkenskapsåret betalda premier Fora för avtalspension/premiebefrielseförsäkring 1)", 1020,
+               "+"),
+           row("2. Ber. skuld(+)/fordran(-) för slutlig premie Fora för avtalspension/premiebefrielseförs. 2)", 1030,
+               "+/-"),
+           row("3. Beräknad skuld enl. schablon för premie Fora för avtalspension/premiebefrielseför. 3)", 1040, "+")]
+          + [renumbered(line, n) for n, line in zip(range(4, 15), P139_1[7:18])]
+          + [P139_1[18], P139_1[19]]
+          + [renumbered(line, n) for n, line in zip(range(15, 18), P139_1[20:23])]
+          + P139_1[23:-1]
+          + [[("L", "1,2,3) Beloppen hämtas från beräkningsbilagan för Upplupna avtalade soc avgifter (FORA), "
+                    "kalenderår", LBL, RIGHT)],
+             [("L", "med knappen Föreslå", LBL, RIGHT)]])
+
+# Block 122, page 2: the ITP base of one calendar year.
+P122_2 = (
+    page_header(2000, 2020, 2030, 2040, 2050, 2100, 2060, 2080)
+    + [[("H", "Specifikation beräkning av underlag ITP-premier (Alecta, Collectum m fl)", LBL, RIGHT)],
+       [("L", "Kalenderår:", LBL, 3200), ("N", 1325, 3200, 4200)],
+       row("Bokförda premier för ITP 1 och ITP 2", 1330, "+"),
+       [("L", "Avgår TGL-premie:", LBL, 3200), ("L", "Antal anställda:", 3200, 4600), ("N", 1340, 4600, 5300),
+        ("L", "Antal månader", 5400, 6700), ("N", 1350, 6800, 7300), ("L", "Kr", 7400, 7700),
+        ("N", 1360, 7700, 8300), ("L", "-", *SIGN), ("N", 1370, *AMOUNT)],
+       [("L", "Avdrag för riskpremier sjukpension:", LBL, RIGHT)]]
+    + risk_rows([(1600, 1380, 1390, 1400), (1610, 1410, 1420, 1430), (1620, 1640, 1660, 1680),
+                 (1630, 1650, 1670, 1690)], 150, 149)
+    + [row("Justering", 1440, "+/-", "Ökning (+), minskning (-)"),
+       row("Summa underlag ITP-avgift före avdrag för ej betalda premier", 1460, "="),
+       row("Skuld(-)/fordran(+) ej bet. fakturor för pensionspremie, premiebefrielseförs.", 1470, "+/-",
+           "(Överförs till sid 1)"),
+       row("Summa underlag ITP (avdragsgill i inkomstdeklarationen)", 1480, "=", "(Överförs till sid 1)")])
+
 PAGES = {
     235: dict(about="Page 1 of block type 123: the base of the special payroll tax on pension\n"
                     "# costs, its split, the tax, the booking rows and the liability account.", newpage=0,
@@ -268,6 +312,11 @@ PAGES = {
     242: dict(about="Page 3 of block type 123: the ITP premiums less the group life premium\n"
                     "# and the risk-premium deductions of both calendar-year parts.", newpage=1, rows=P123_3,
               line=270),
+    233: dict(about="Page 1 of block type 122: the base of the special payroll tax on pension\n"
+                    "# costs in 17 rows, its split, the tax, the booking rows and the tax account.", newpage=0,
+              rows=P122_1, line=270),
+    234: dict(about="Page 2 of block type 122: the ITP premiums of one calendar year.", newpage=1,
+              rows=P122_2, line=270),
     259: dict(about="Page 1 of block type 139: the base of the special payroll tax on pension\n"
                     "# costs in 18 rows, its split, the tax, the booking rows and the tax account.", newpage=0,
               rows=P139_1, line=270),

@@ -9,6 +9,7 @@
 
 #include "blocks/blk_collection.h"
 #include "blocks/payroll_tax/blk_021nb_2011.h"
+#include "blocks/payroll_tax/blk_021nh_2011.h"
 #include "blocks/payroll_tax/blk_021nh_2025.h"
 #include "blocks/payroll_tax/payroll_tax_blocks.h"
 #include "blocks/print/blk_print_source.h"
@@ -149,5 +150,23 @@ TEST_F(PayrollTaxWindow, CalendarYearFormShowsAndPrintsBothPages)
     // Base 30 000 at 24.26 %: 7 278.
     const std::string squeezed = Squeezed(text);
     for (const char* value : {"30000", "7278"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(PayrollTaxWindow, The2011CalendarYearFormShowsAndPrintsBothPages)
+{
+    closing.previous = CPDate(2010, 12, 31);
+    closing.closing = CPDate(2011, 12, 31);
+    auto& block = Make<CBlk021NH_2011>(kBlk021NH2011Type, {{1020, "10000"}, {1330, "20000"}});
+    Show(block, "payroll_tax_block_122");
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string text = PrintedText(block, "payroll_tax_block_122", 2);
+    for (const char* label : {"Underlag för löneskatt på pensionskostnader", "Kalenderår:",
+                              "14. Avgår ing. balans", "2011-01-01 - 2011-12-31"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // Base 30 000 at 24.26 %: 7 278.
+    const std::string squeezed = Squeezed(text);
+    for (const char* value : {"30000", "7278", "2011"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
 }
