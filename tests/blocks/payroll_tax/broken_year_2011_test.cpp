@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 #include <memory>
 
 #include "blocks/blk_closing_info.h"
@@ -352,4 +353,26 @@ TEST_F(BrokenYear2011Test, ClosingCheckListsMissingRatesAndAnInvalidBase)
             texts += c->GetReferens() + "|" + c->GetText() + "\n";
     EXPECT_NE(texts.find("Procentsats 1006 för 2012 saknas"), std::string::npos) << texts;
     EXPECT_NE(texts.find("ogiltigt beskattningsunderlag"), std::string::npos) << texts;
+}
+
+TEST_F(BrokenYear2011Test, FilesBefore280TakeTheRatesAnewAndRecalculate)
+{
+    Form& block = Make();
+    Type(block, 1070, "10000");
+    // A rate as an older program stored it.
+    block.Num(1260) = CNum2(20.0);
+    block.Recalculate(0, 0);
+    ASSERT_EQ(V(block, 1270), "2000");
+    CBlkWriter out;
+    ASSERT_TRUE(blocks.WriteBlocks(out));
+    for (const auto& [version, rate, tax] : {std::tuple{280, "20", "2000"}, std::tuple{279, "24.26", "2426"}})
+    {
+        CBlkCollection read;
+        CBlkReader in(out.Data().data(), out.Size());
+        ASSERT_TRUE(read.ReadBlocks(in, version));
+        auto* again = dynamic_cast<Form*>(read.GetBlockData(kBlk021NB2011Type, 0));
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(V(*again, 1260), rate) << version;
+        EXPECT_EQ(V(*again, 1270), tax) << version << ": the amounts follow the rate they show";
+    }
 }
