@@ -12,6 +12,7 @@
 #include "blocks/payroll_tax/blk_021nh_2025.h"
 #include "blocks/payroll_tax/payroll_tax_blocks.h"
 #include "blocks/payroll_tax/pension_tax_hooks.h"
+#include "blocks/standard_list.h"
 #include "closing/constants/constant_handler.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
@@ -274,4 +275,17 @@ TEST_F(CalendarYear2025Test, ClearCarriesTheNegativeBaseAndTheItem)
     for (int id : {1020, 1021, 1130, 5120, 1200})
         EXPECT_EQ(V(block, id), "") << id;
     EXPECT_EQ(block.Long(1260).GetValue(), 2514) << "accounts stay";
+}
+
+TEST_F(CalendarYear2025Test, StandardListOffersTheForm)
+{
+    CStandardList list;
+    ASSERT_TRUE(list.Load(std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/bilagor.mal",
+                          CPDate(2025, 1, 1), CPDate(2025, 12, 31)));
+    const auto& entries = list.Entries();
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [](const CStandardListObject& e) { return e.code == "139"; });
+    ASSERT_NE(it, entries.end());
+    EXPECT_EQ(FindBlockTypeByCode("139"), kBlk021NH2025Type);
+    EXPECT_EQ(Make().GetLayoutList(), (std::vector<int>{158, 259, 260, 156, -1}));
 }
