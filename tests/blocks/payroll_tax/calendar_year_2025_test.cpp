@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "blocks/blk_collection.h"
@@ -161,6 +163,12 @@ TEST_F(CalendarYear2025Test, TaxBaseSplitTaxAndTaxAccount)
 
     EXPECT_EQ(block.GetTaxReturnFields(1).codes.at(0), "1.4");
     EXPECT_EQ(block.GetTaxReturnFields(1).amounts.at(0).ToInt(), 33173);
+
+    // The seed of the record fuzz target: this block alone, with a month text.
+    block.SetMonthText("\t100\t\t2500");
+    CBlkWriter seed;
+    ASSERT_TRUE(blocks.WriteBlocks(seed));
+    WriteRecordSeed(seed.Data(), "payroll_139_v280.bin");
 }
 
 TEST_F(CalendarYear2025Test, TransferFromTheForaAppendix)
@@ -225,7 +233,6 @@ TEST_F(CalendarYear2025Test, MonthListAndTaxHandOverSurviveTheRecord)
 
     CBlkWriter out;
     ASSERT_TRUE(blocks.WriteBlocks(out));
-    WriteRecordSeed(out.Data(), "payroll_139_v280.bin");
     {
         CBlkCollection read;
         CBlkReader in(out.Data().data(), out.Size());
@@ -288,4 +295,19 @@ TEST_F(CalendarYear2025Test, StandardListOffersTheForm)
     ASSERT_NE(it, entries.end());
     EXPECT_EQ(FindBlockTypeByCode("139"), kBlk021NH2025Type);
     EXPECT_EQ(Make().GetLayoutList(), (std::vector<int>{158, 259, 260, 156, -1}));
+}
+
+TEST_F(CalendarYear2025Test, StoredSeedsReadBack)
+{
+    for (const auto& [name, type] : {std::pair{"payroll_123_v280.bin", 123}, std::pair{"payroll_139_v280.bin", 139}})
+    {
+        std::ifstream file(std::string(TAMRELL_TEST_DATA_DIR "/blocks/corpus/") + name, std::ios::binary);
+        ASSERT_TRUE(file) << name;
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+        ASSERT_GT(bytes.size(), 1u);
+        CBlkCollection read;
+        CBlkReader in(bytes.data() + 1, bytes.size() - 1);
+        ASSERT_TRUE(read.ReadBlocks(in, 280)) << name;
+        EXPECT_NE(read.GetBlockData(type, 0), nullptr) << name;
+    }
 }
