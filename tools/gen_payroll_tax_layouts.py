@@ -302,6 +302,90 @@ P122_2 = (
            "(Överförs till sid 1)"),
        row("Summa underlag ITP (avdragsgill i inkomstdeklarationen)", 1480, "=", "(Överförs till sid 1)")])
 
+
+# Block 117, page 1: the payroll-tax base, rows A and B and their booking.
+P117_1 = [
+    [("H", "Underlag för särskild löneskatt på pensionskostnader", LBL, RIGHT)],
+    [("L", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LBL, RIGHT)],
+    [("L", "Räkenskapsår:", LBL, 3000), ("T", 1000, 3000, 6500)],
+    [("L", "Perioden", LBL, 3000), ("T", 1010, 3000, 6500)],
+    [("L", "(uppgifter finns att hämta på beräkningsbilaga Upplupna avtalade soc avgifter (FORA), kalenderår)",
+      LBL, RIGHT)], [],
+    row("1. Under räkenskapsåret betalda premier FORA för avtalspension/premiebefrielsförsäkring 1)", 1020, "+"),
+    row("2. Beräknad skuld/fordran för slutlig premie Fora för avtalspension/premiebefrielseförsäkring 2)", 1030,
+        "+/-"),
+    row("3. Beräknad skuld enl. schablon för premie Fora för avtalspension/premiebefrielseför. 3)", 1040, "+"),
+    row("4. ITP-avgift  (överförs från specifikation nederst på sidan) ", 1050, "+"),
+    row("5. ITP-K premie under räkenskapsåret ", 1060, "+"),
+    row("6. Övriga tjänstepensionsförsäkringar (även premier för P-klassad sjukförsäkring)", 1070, "+"),
+    row("7. Utländska P-försäkringar", 1080, "+"),
+    row("8. Avsättning till (+) / gottgörelse (-) från pensionsstiftelse", 1090, "+/-"),
+    row("9. Lämnad (+) / erhållen (-) ersättning för överflyttade pensionsutfästelser", 1100, "+/-"),
+    row("10. Ökning (+) / minskning (-) av konto Avsatt till pensioner", 1110, "+/-"),
+    [("L", "11. Avgår ing. balans", LBL, 2900), ("T", 1120, 2900, 4000), ("N", 1130, 4100, 5500),
+     ("L", "*", 5550, 5700), ("N", 1140, 5750, 6500), ("L", "%  *", 6550, 6850), ("N", 1150, 6900, 7700),
+     ("L", "%", 7750, 7900), ("L", "-", *SIGN), ("N", 1170, *AMOUNT)],
+    [("L", "på konto Avsatt till pensioner och av delpost 8 a § TrL*:", LBL, 6800)],
+    [("L", "Ange datum om hel upplösning har gjorts av avsättningen:", LBL, 6800), ("T", 1160, 6900, 8000)],
+    row("12. Övriga pensioner som företaget betalat (t.ex. förmedlingspensioner genom PRI)", 1180, "+"),
+    row("13. Avgår negativt belopp från föregående år", 1190, "-"),
+    row("Summa  beskattningsunderlag före justering för deklarationspost", 1200, "="), [],
+    row("A. Beskattningsunderlag redovisas inkomstdeklarationen (INK2,INK3, INK4)", 1210),
+    [("L", "(Negativt beskattningsunderlag sparas till nästa år redovisas INK2, INK3,INK4)", LBL, 8300)],
+    row("B. Beskattningsunderlag till deklarationspost", 1220), [],
+    [("L", "Summa särskild löneskatt före justering för deklarationspost", LBL, 6400), ("N", 1230, 6900, 7700),
+     ("L", "%", 7750, 7900), ("L", "=", *SIGN), ("N", 1240, *AMOUNT)], [],
+    [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+    booking("A. Särskild löneskatt på beskattningsunderlag (A)", 1250, 1260, 1270),
+    booking("B. Särskild löneskatt, dekl.post redovisas i INK2S, INK3R, INK4", 1280, 1290, 1300), [],
+    row("Årets deklarationspost", 1310),
+    row("Förändring deklarationspost förs till deklaration (INK2,INK3,INK4)", 1320), [],
+    [("L", "1,2,3) Beloppen finns att hämta på beräkningsbilagan för Upplupna avtalade soc avgifter (FORA), "
+           "kalenderår", LBL, RIGHT)],
+    [("L", "* TrL betyder Tryggandelagen (1967:531)", LBL, RIGHT)],
+]
+
+# Block 117, page 2: the ITP specification and the yield taxes.
+P117_2 = (
+    page_header(2000, 2020, 2030, 2040, 2050, 2100, 2060, 2080)
+    + [[("H", "Specifikation ITP-avgift", LBL, 5000), ("L", "Kalenderår:", 5000, 6500), ("N", 1325, 6500, 7300)],
+       row("Bokförda premier för ITP", 1330, "+"),
+       [("L", "Avgår TGL-premie:", LBL, 3200), ("L", "Antal anställda:", 3200, 4600), ("N", 1340, 4600, 5300),
+        ("L", "Antal månader", 5400, 6700), ("N", 1350, 6800, 7300), ("L", "Kr", 7400, 7700),
+        ("N", 1360, 7700, 8300), ("L", "-", *SIGN), ("N", 1370, *AMOUNT)],
+       [("L", "Avdrag för riskpremier sjukpension:", LBL, RIGHT)],
+       premium("Årslönesumma upp till 7,5 ink.basbelopp per anställd", 1380, 1390, 1400),
+       premium("Årslönesumma över 7,5 ink.basbelopp per anställd", 1410, 1420, 1430),
+       row("Justering; t.ex tillgodohavande", 1440, "+/-"),
+       [("L", "Summa underlag", LBL, 2900), ("N", 1450, 2900, 3600),
+        ("L", "överförs till underlag ITP-avgift rad 4 ovan.", 3700, 8300), ("N", 1460, *AMOUNT)], [],
+       [("H", "Underlag för avkastningsskatt på pensionsmedel", LBL, RIGHT)],
+       [("L", "Ingående balans", LBL, 2900), ("T", 2110, 2900, 4000),
+        ("L", "för avdragsgilla avsättningar på konto Avsatt till pensioner och av delpost 8 a § TrL*:", 4100, 8300),
+        ("N", 2120, *AMOUNT)],
+       [("L", "Ange datum om hel upplösning har gjorts av avsättningen:", LBL, 6800), ("T", 2140, 6900, 8000)],
+       [("L", "Beskattningsunderlag:", LBL, 4000), ("N", 2130, 6800, 7700), ("L", "%", 7750, 7900),
+        ("N", 2150, *AMOUNT)],
+       [("L", "(Avkortas av programmet till närmast lägre 100-tal kronor. Beloppet överförs till INK1/INK2/INK3/INK4)",
+         LBL, RIGHT)], [],
+       [("H", "Beräkning av årets avkastningsskatt", LBL, RIGHT)],
+       [("L", "Beskattningsunderlag", LBL, 5300), ("N", 2160, 5400, 6700), ("N", 2170, 6800, 7700),
+        ("L", "%", 7750, 7900), ("N", 2180, *AMOUNT)], [],
+       [("H", "Avkastningsskatt på utländsk kapitalförsäkring", LBL, RIGHT)],
+       [("L", "Värde på utländsk kapitalförsäkring vid beskattningsårets ingång:", LBL, 6700),
+        ("N", 2190, 6800, 8300)],
+       [("L", "Beskattningsunderlag:", LBL, 4000), ("N", 2200, 4100, 5000), ("L", "%", 5050, 5200),
+        ("N", 2210, 5400, 6700), ("N", 2220, *AMOUNT)],
+       [("L", "(Avkortas av programmet till närmast lägre 100-tal kronor. Beloppet överförs till INK2/INK3/INK4)",
+         LBL, RIGHT)],
+       [("L", "Avkastningsskatt", LBL, 6400), ("N", 2230, 6800, 7700), ("L", "%", 7750, 7900),
+        ("N", 2240, *AMOUNT)],
+       row("Tillkommer", 2250, "+"),
+       row("Avgår avräknad preliminär F-skatt", 2260, "-"),
+       row("Skuld avkastningskatt på pensionskostnader och kapitalförsäkringar", 2270, "="), [],
+       [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+       booking("Avkastningsskatt på pensionskostnader", 2280, 2290, 2300)])
+
 PAGES = {
     235: dict(about="Page 1 of block type 123: the base of the special payroll tax on pension\n"
                     "# costs, its split, the tax, the booking rows and the liability account.", newpage=0,
@@ -312,6 +396,12 @@ PAGES = {
     242: dict(about="Page 3 of block type 123: the ITP premiums less the group life premium\n"
                     "# and the risk-premium deductions of both calendar-year parts.", newpage=1, rows=P123_3,
               line=270),
+    223: dict(about="Page 1 of block type 117: the base of the special payroll tax on pension\n"
+                    "# costs, rows A and B, their booking rows and the declaration item.", newpage=0,
+              rows=P117_1, line=270),
+    224: dict(about="Page 2 of block type 117: the ITP specification and the yield taxes on\n"
+                    "# pension provisions and foreign capital insurance with their booking row.", newpage=1,
+              rows=P117_2, line=270),
     233: dict(about="Page 1 of block type 122: the base of the special payroll tax on pension\n"
                     "# costs in 17 rows, its split, the tax, the booking rows and the tax account.", newpage=0,
               rows=P122_1, line=270),

@@ -84,10 +84,17 @@ void CBlk021NH_2011::Attach(CBlkCollection* collection, int index)
         // is left to be typed.
         CNum0E item;
         item.SetEmpty();
+        // After the 2010 form's roll-over (a closing made from the year
+        // before) its item is the one it kept, else its year's item.
         if (BlockCount(117) == 1)
             if (CBlkData* older = GetBlockAt(117, 0))
-                if (const CNum* x = CellNumberOf(*older, 1310))
+            {
+                const CNum* x = CellNumberOf(*older, 2310);
+                if (!x || x->IsEmpty())
+                    x = CellNumberOf(*older, 1310);
+                if (x)
                     item = RoundedCopy(*x);
+            }
         Set(1305, item);
         Recalculate(0, 0);
         RefreshAccountCopies();

@@ -4,6 +4,7 @@
 
 #include "blocks/blk_registry.h"
 #include "blocks/payroll_tax/blk_021nb_2011.h"
+#include "blocks/payroll_tax/blk_021nh_2010.h"
 #include "blocks/payroll_tax/blk_021nh_2011.h"
 #include "blocks/payroll_tax/blk_021nh_2025.h"
 
@@ -17,5 +18,8 @@ void RegisterPayrollTaxBlockClasses()
     });
     RegisterBlockFactory(kBlk021NH2011Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
         return std::make_unique<CBlk021NH_2011>();
+    });
+    RegisterBlockFactory(kBlk021NH2010Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlk021NH_2010>();
     });
 }

@@ -1,5 +1,7 @@
 #include "blocks/payroll_tax/payroll_tax_kit.h"
 
+#include <cstdint>
+
 #include "util/value/format.h"
 
 SFiscalSplit SplitFiscalYear(const CPDate& start, const CPDate& end)
@@ -106,5 +108,13 @@ CNum0 RoundedCopy(const CNum& source)
 {
     CNum0 out;
     out.Assign(source, false, 0);
+    return out;
+}
+
+CNum0 TruncatedToHundreds(const CNum& value)
+{
+    CNum0 out = TruncatedCopy(value);
+    if (out.IsValue())
+        out.SetRaw(out.GetRaw() - out.GetRaw() % (100 * std::int64_t{1000000}), true, 0);
     return out;
 }

@@ -59,3 +59,7 @@ CNum0 Negated(const CNum& a);
 CNum0 TruncatedCopy(const CNum& source);
 // Half away from zero to whole units, keeping the state.
 CNum0 RoundedCopy(const CNum& source);
+
+// Cut toward zero to a whole multiple of 100, negative values too; the
+// state stays (the yield-tax bases are stated in whole hundreds).
+CNum0 TruncatedToHundreds(const CNum& value);

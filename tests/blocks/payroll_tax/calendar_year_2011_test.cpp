@@ -21,6 +21,7 @@ protected:
     CalendarYear2011Test()
     {
         RegisterPayrollTaxBlockClasses();
+        fake117 = std::make_unique<CScopedBlockFactory>(117, &MakeFakeSource);
         SetBlkClosingInfo(&closing);
         CConstantHandler& store = CConstantHandler::GetProgramStore();
         store.Clear();
@@ -64,7 +65,8 @@ protected:
     CScopedBlockFactory fake124{124, &MakeFakeSource};
     CScopedBlockFactory fake116{116, &MakeFakeSource};
     CScopedBlockFactory fake125{125, &MakeFakeSource};
-    CScopedBlockFactory fake117{117, &MakeFakeSource};
+    // The 2010 form stands in as a fake: registered after the real classes.
+    std::unique_ptr<CScopedBlockFactory> fake117;
 };
 } // namespace
 

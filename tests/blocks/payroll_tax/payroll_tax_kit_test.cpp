@@ -80,3 +80,13 @@ TEST(PayrollTaxKit, ProductsAreCutAndMissingRatesInvalid)
     EXPECT_EQ(RoundedCopy(half).ToInt(), -1235);
     EXPECT_EQ(TruncatedCopy(CNum2(-1234.99)).ToInt(), -1234);
 }
+
+TEST(PayrollTaxKit, YieldTaxBasesInWholeHundreds)
+{
+    EXPECT_EQ(TruncatedToHundreds(CNum0(12399)).ToInt(), 12300);
+    EXPECT_EQ(TruncatedToHundreds(CNum0(-12399)).ToInt(), -12300) << "toward zero";
+    EXPECT_EQ(TruncatedToHundreds(CNum2(99.99)).ToInt(), 0);
+    CNum0 empty;
+    empty.SetEmpty();
+    EXPECT_TRUE(TruncatedToHundreds(empty).IsEmpty());
+}

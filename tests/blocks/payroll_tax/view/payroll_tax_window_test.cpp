@@ -9,6 +9,7 @@
 
 #include "blocks/blk_collection.h"
 #include "blocks/payroll_tax/blk_021nb_2011.h"
+#include "blocks/payroll_tax/blk_021nh_2010.h"
 #include "blocks/payroll_tax/blk_021nh_2011.h"
 #include "blocks/payroll_tax/blk_021nh_2025.h"
 #include "blocks/payroll_tax/payroll_tax_blocks.h"
@@ -168,5 +169,23 @@ TEST_F(PayrollTaxWindow, The2011CalendarYearFormShowsAndPrintsBothPages)
     // Base 30 000 at 24.26 %: 7 278.
     const std::string squeezed = Squeezed(text);
     for (const char* value : {"30000", "7278", "2011"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(PayrollTaxWindow, The2010CalendarYearFormShowsAndPrintsBothPages)
+{
+    closing.previous = CPDate(2009, 12, 31);
+    closing.closing = CPDate(2010, 12, 31);
+    auto& block = Make<CBlk021NH_2010>(kBlk021NH2010Type, {{1020, "50000"}, {2190, "500000"}});
+    Show(block, "payroll_tax_block_117");
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string text = PrintedText(block, "payroll_tax_block_117", 2);
+    for (const char* label : {"Underlag för särskild löneskatt på pensionskostnader", "Specifikation ITP-avgift",
+                              "Avkastningsskatt på utländsk kapitalförsäkring", "2010-01-01 - 2010-12-31"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // 50 000 at 24.26 %: 12 130; the capital-insurance base 15 500 at 27 %: 4 185.
+    const std::string squeezed = Squeezed(text);
+    for (const char* value : {"12130", "15500", "4185"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
 }
