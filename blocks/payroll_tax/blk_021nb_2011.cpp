@@ -118,10 +118,17 @@ void CBlk021NB_2011::FetchValues()
     // with none, or more than one, it is left to be typed.
     CNum0E item;
     item.SetEmpty();
+    // After the 2010 form's roll-over (a closing made from the year before)
+    // its item is the one it kept, else its year's item.
     if (BlockCount(119) == 1)
         if (CBlkData* older = GetBlockAt(119, 0))
-            if (const CNum* x = CellNumberOf(*older, 1310))
+        {
+            const CNum* x = CellNumberOf(*older, 2310);
+            if (!x || x->IsEmpty())
+                x = CellNumberOf(*older, 1310);
+            if (x)
                 item = RoundedCopy(*x);
+        }
     Set(1340, item);
     Recalculate(0, 0);
     SyncLiabilityAccountCells();

@@ -103,6 +103,13 @@ void CPayrollTaxBlock::BindCells(EKind kind, std::initializer_list<int> ids)
             m_numbers[id] = std::move(cell);
             break;
         }
+        case EKind::Percent4:
+        {
+            auto cell = std::make_unique<CBlkNum4E>();
+            cell->Bind(*this, id, 0, 99999999);
+            m_numbers[id] = std::move(cell);
+            break;
+        }
         case EKind::Count:
             // Real head counts: a company may have many more than 100.
             m_ints[id] = std::make_unique<CBlkIntE>();

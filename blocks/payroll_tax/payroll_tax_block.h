@@ -39,6 +39,7 @@ protected:
         Kronor,
         Percent2,
         Percent3,
+        Percent4,
         Count,
         Text,
         LongText,

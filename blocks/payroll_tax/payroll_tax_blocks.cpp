@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "blocks/blk_registry.h"
+#include "blocks/payroll_tax/blk_021nb_2010.h"
 #include "blocks/payroll_tax/blk_021nb_2011.h"
 #include "blocks/payroll_tax/blk_021nh_2010.h"
 #include "blocks/payroll_tax/blk_021nh_2011.h"
@@ -21,5 +22,8 @@ void RegisterPayrollTaxBlockClasses()
     });
     RegisterBlockFactory(kBlk021NH2010Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
         return std::make_unique<CBlk021NH_2010>();
+    });
+    RegisterBlockFactory(kBlk021NB2010Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlk021NB_2010>();
     });
 }

@@ -28,6 +28,7 @@ protected:
     BrokenYear2011Test()
     {
         RegisterPayrollTaxBlockClasses();
+        fake119 = std::make_unique<CScopedBlockFactory>(119, &MakeFakeSource);
         SetBlkClosingInfo(&closing);
         CConstantHandler& store = CConstantHandler::GetProgramStore();
         store.Clear();
@@ -88,7 +89,8 @@ protected:
     CBlkCollection blocks;
     CScopedBlockFactory fake125{125, &MakeFakeSource};
     CScopedBlockFactory fake118{118, &MakeFakeSource};
-    CScopedBlockFactory fake119{119, &MakeFakeSource};
+    // The 2010 form stands in as a fake: registered after the real classes.
+    std::unique_ptr<CScopedBlockFactory> fake119;
     CScopedBlockFactory fake124{124, &MakeFakeSource};
 };
 } // namespace
