@@ -386,6 +386,99 @@ P117_2 = (
        [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
        booking("Avkastningsskatt på pensionskostnader", 2280, 2290, 2300)])
 
+
+# Block 119, page 1: rows 1 to 13, rows A and B and the declaration item.
+P119_1 = [
+    [("H", "Underlag för särskild löneskatt på pensionskostnader Fora", LBL, RIGHT)],
+    [("L", "Räkenskapsår:", LBL, 3000), ("T", 1000, 3000, 6500)],
+    [("L", "Perioden", LBL, 3000), ("T", 1010, 3000, 6500)], [],
+    row("1. Betalda premier FORA för avtalspension/premiebefrielsförsäkring", 1020, "+", "(överförs från sid 2)"),
+    row("2. Justering för ej betalda premier avtalspension fordran (-) / skuld (+)", 1030, "+/-"),
+    row("3. Schablonberäkning av upplupen skuld till FORA", 1040, "+"),
+    row("4. ITP- avgift enligt beräkning på sidan 2", 1050, "+"),
+    row("5. ITP-K premie under räkenskapsåret", 1060, "+"),
+    row("6. Övriga tjänstepensionsförsäkringar (även premier för P-klassad sjukförsäkring)", 1070, "+"),
+    row("7. Utländska P-försäkringar", 1080, "+"),
+    row("8. Avsättning till (+) / gottgörelse (-) från pensionsstiftelse", 1090, "+/-"),
+    row("9. Lämnad (+) / erhållen (-) ersättning för överflyttade pensionsutfästelser", 1100, "+/-"),
+    row("10. Ökning (+) / minskning (-) av konto Avsatt till pensioner", 1110, "+/-"),
+    [("L", "Avgår ing. balans", LBL, 2900), ("T", 1120, 2900, 4000), ("N", 1130, 4100, 5500),
+     ("L", "*", 5550, 5700), ("N", 1140, 5750, 6500), ("L", "%  *", 6550, 6850), ("N", 1150, 6900, 7700),
+     ("L", "%", 7750, 7900)],
+    [("L", "på konto Avsatt till pensioner och av delpost 8 a § TrL*:", LBL, 6800)],
+    [("L", "11. Ange datum om hel upplösning har gjorts av avsättningen:", LBL, 6800), ("T", 1160, 6900, 8000),
+     ("L", "-", *SIGN), ("N", 1170, *AMOUNT)],
+    row("12. Övriga pensioner som företaget betalat (t.ex. förmedlingspensioner genom PRI)", 1180, "+"),
+    row("13. Avgår negativt belopp från föregående år", 1190, "-"),
+    row("Summa beskattningsunderlag före justering av deklarationspost", 1200, "="), [],
+    row("A. Beskattningsunderlag redovisas inkomstdeklarationen (INK2,INK3, INK4)", 1210),
+    row("B. Beskattningsunderlag till deklarationspost", 1220), [],
+    [("L", "Summa särskild löneskatt före justering av deklarationspost", LBL, 6400), ("N", 1230, 6900, 7700),
+     ("L", "%", 7750, 7900), ("L", "=", *SIGN), ("N", 1240, *AMOUNT)], [],
+    [("L", "Konto Debet", D0, D1), ("L", "Konto Kredit", K0, K1)],
+    booking("A. Särskild löneskatt på beskattningsunderlag (A)", 1250, 1260, 1270),
+    booking("B. Särskild löneskatt, dekl.post redovisas INK2S, INK3R, INK4", 1280, 1290, 1300), [],
+    row("Årets deklarationspost", 1310),
+    row("Förändring deklarationspost förs till deklaration (INK2,INK3,INK4)", 1320),
+]
+
+WORKER_ROWS = ["Lönesumma för arbetare upp till 7,5 ink.basbelopp per anställd",
+               "Lönesumma för arbetare över 7,5 ink.basbelopp per anställd", "Premiebefrielseförsäkring"]
+
+
+def worker_part(period, cells):
+    return ([[("L", "Perioden", LBL, 3200), ("T", period, 3200, 6500)] + COLUMNS]
+            + [premium(label, *c) for label, c in zip(WORKER_ROWS, cells)])
+
+
+def itp_part_119(period, employees, months, tgl, tgl_amount, risk, adjustment):
+    return ([[("L", "Perioden", LBL, 3200), ("T", period, 3200, 6500)],
+             [("L", "Avgår TGL-premie:", LBL, 3200), ("L", "Antal anställda:", 3200, 4600),
+              ("N", employees, 4600, 5300), ("L", "Antal månader", 5400, 6700), ("N", months, 6800, 7300),
+              ("L", "Kr", 7400, 7700), ("N", tgl, 7700, 8300), ("L", "-", *SIGN), ("N", tgl_amount, *AMOUNT)],
+             [("L", "Avdrag för riskpremier sjukpension:", LBL, RIGHT)]]
+            + [premium(label, *c) for label, c in
+               zip(["Årslönesumma upp till 7,5 ink.basbelopp per anställd",
+                    "Årslönesumma över till 7,5 ink.basbelopp per anställd"], risk)]
+            + [row("Justering; t.ex tillgodohavande", adjustment, "+/-")])
+
+
+# Block 119, page 2: the workers' premiums, the accrued Fora estimate and
+# the ITP premiums.
+P119_2 = (
+    page_header(3000, 3020, 3030, 3040, 3050, 3100, 3070, 3090)
+    + [[("L", "Brutet räkenskapsår:", LBL, 3200), ("T", 3110, 3200, 6500)],
+       [("H", "Specifikation avseende pensionspremier för arbetare (FORA, AMF,AFA m. fl.)", LBL, RIGHT)]]
+    + worker_part(3120, [(3130, 3135, 3140), (3150, 3160, 3170), (3180, 3190, 3200)])
+    + worker_part(3220, [(3230, 3240, 3250), (3260, 3270, 3280), (3290, 3300, 3310)])
+    + [row("Justering av löneunderlag", 3315, "+/-"),
+       [("L", "Summa beräknat löneunderlag räkenskapsår", LBL, 5000), ("T", 3320, 5000, 8300), ("N", 3330, *AMOUNT)],
+       row("Justering för ej betalda premier avtalspension fordran (+) / skuld (-)", 3340, "+/-"),
+       [("L", "Summa betalda premier FORA, AMF m fl", LBL, 5000), ("T", 3350, 5000, 8300), ("N", 3360, *AMOUNT)],
+       [],
+       [("H", "Schablonberäkning upplupen skuld till FORA", LBL, 7000), ("L", "Arbetare", 7000, 8300)],
+       row("Upplupen löneskuld upp till 7,5 ibb", 3370), row("Upplupen löneskuld över 7,5 ibb", 3390),
+       row("Uppl sem.löneskuld lönedelar upp till 7,5 ibb", 3410),
+       row("Uppl sem.löneskuld lönedelar överl 7,5 ibb", 3430), row("Summa löneunderlag", 3460, "="),
+       [("L", "Avtalspension SAF-LO under 7,5 ibb", LBL, 6700), ("N", 3480, *RATE), ("N", 3490, *AMOUNT)],
+       [("L", "Avtalspension SAF-LO över 7,5 ibb", LBL, 6700), ("N", 3500, *RATE), ("N", 3510, *AMOUNT)],
+       [("L", "Premiebefrielseförsäkring", LBL, 6700), ("N", 3520, *RATE), ("N", 3530, *AMOUNT)],
+       row("Summa skuld/fordran FORA avtalspension, deklarationspost (överförs till sid 1)", 3540, "="), [],
+       [("H", "Specifikation av ITP premier", LBL, 5000), ("T", 3550, 5000, 8300)],
+       row("Betalda premier perioden", 3560, "+")]
+    + itp_part_119(3570, 3580, 3590, 3600, 3610, [(3620, 3630, 3640), (3650, 3660, 3670)], 3680)
+    + itp_part_119(3690, 3700, 3710, 3720, 3730, [(3735, 3740, 3750), (3755, 3760, 3770)], 3780)
+    + [[("L", "Summa underlag ITP premier (överförs till sid 1)", LBL, 5000), ("T", 3800, 5000, 8300),
+        ("N", 3790, *AMOUNT)]])
+
+# Block 119, page 3: the yield taxes and their booking row (the rows of
+# block 117's yield-tax part).
+P119_3 = (
+    page_header(2000, 2020, 2030, 2040, 2050, 2100, 2060, 2080)
+    + P117_2[P117_2.index([("H", "Underlag för avkastningsskatt på pensionsmedel", LBL, RIGHT)]):-1]
+    + [booking("Avkastningsskatt på pensionskostnader", 2280, 2290, 2295), [],
+       [("L", "* TrL betyder Tryggandelagen (1967:531)", LBL, RIGHT)]])
+
 PAGES = {
     235: dict(about="Page 1 of block type 123: the base of the special payroll tax on pension\n"
                     "# costs, its split, the tax, the booking rows and the liability account.", newpage=0,
@@ -396,6 +489,13 @@ PAGES = {
     242: dict(about="Page 3 of block type 123: the ITP premiums less the group life premium\n"
                     "# and the risk-premium deductions of both calendar-year parts.", newpage=1, rows=P123_3,
               line=270),
+    228: dict(about="Page 1 of block type 119: the base of the special payroll tax on pension\n"
+                    "# costs, rows A and B, their booking rows and the declaration item.", newpage=0,
+              rows=P119_1, line=270),
+    229: dict(about="Page 2 of block type 119: the workers' premiums of both calendar-year parts,\n"
+                    "# the accrued Fora estimate and the ITP premiums.", newpage=1, rows=P119_2, line=260),
+    230: dict(about="Page 3 of block type 119: the yield taxes on pension provisions and foreign\n"
+                    "# capital insurance with their booking row.", newpage=1, rows=P119_3, line=270),
     223: dict(about="Page 1 of block type 117: the base of the special payroll tax on pension\n"
                     "# costs, rows A and B, their booking rows and the declaration item.", newpage=0,
               rows=P117_1, line=270),

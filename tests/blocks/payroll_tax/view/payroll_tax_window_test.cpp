@@ -8,6 +8,7 @@
 #include <string>
 
 #include "blocks/blk_collection.h"
+#include "blocks/payroll_tax/blk_021nb_2010.h"
 #include "blocks/payroll_tax/blk_021nb_2011.h"
 #include "blocks/payroll_tax/blk_021nh_2010.h"
 #include "blocks/payroll_tax/blk_021nh_2011.h"
@@ -187,5 +188,24 @@ TEST_F(PayrollTaxWindow, The2010CalendarYearFormShowsAndPrintsBothPages)
     // 50 000 at 24.26 %: 12 130; the capital-insurance base 15 500 at 27 %: 4 185.
     const std::string squeezed = Squeezed(text);
     for (const char* value : {"12130", "15500", "4185"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(PayrollTaxWindow, The2010BrokenYearFormShowsAndPrintsItsThreePages)
+{
+    closing.previous = CPDate(2010, 6, 30);
+    closing.closing = CPDate(2011, 6, 30);
+    auto& block = Make<CBlk021NB_2010>(kBlk021NB2010Type, {{3130, "100000"}, {2190, "500000"}});
+    Show(block, "payroll_tax_block_119");
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string text = PrintedText(block, "payroll_tax_block_119", 3);
+    for (const char* label : {"Underlag för särskild löneskatt på pensionskostnader Fora",
+                              "Specifikation av ITP premier", "Avkastningsskatt på utländsk kapitalförsäkring",
+                              "2010-07-01 - 2010-12-31"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // 4.1 % of 100 000: 4 100; the capital-insurance base 15 500 at 27 %: 4 185.
+    const std::string squeezed = Squeezed(text);
+    for (const char* value : {"4100", "15500", "4185"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
 }
