@@ -7,6 +7,8 @@
 #include "ui/frame/work_registry.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"
+#include "app/guide/month_fora_dlg.h"
+#include "blocks/payroll_tax/pension_tax_hooks.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "online/view/login_ui.h"
@@ -24,6 +26,12 @@ void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgram
     CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
     InstallEditorReportHooks(settings.GetTemplateFilePath(std::string()));
     InstallTemplateKeyRatioRows([](CBrRrTreeNodePtrList& list, int flags) { return list.CalculateRowAmounts(flags); });
+    // The payroll-tax appendix's monthly premiums are typed in the month dialog.
+    SetMonthPremiumEditor([](const std::string& monthText, const CPDate& start, const CPDate& closing,
+                             std::string& textOut, CNum0E& totalOut) {
+        textOut = monthText;
+        return RunMonthForaDialog(nullptr, textOut, totalOut, start, closing);
+    });
     // The report template's conditions ("KTVÅ", "ÅR STORT", ...) by the closing's report settings and rules.
     SetReportConditionTest([](CBokfData& closing, const std::string& condition) {
         return IsConditionMet(ConditionFactsOf(closing, closing.m_framework), nullptr, nullptr, condition);

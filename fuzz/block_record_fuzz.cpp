@@ -13,6 +13,7 @@
 #include "blocks/social_fees/social_fee_blocks.h"
 #include "blocks/vat/blk111_2.h"
 #include "blocks/employer_contributions/blk070_2019.h"
+#include "blocks/payroll_tax/payroll_tax_blocks.h"
 
 namespace
 {
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The appendix families' own classes read their own extra data.
     static const bool registered = (RegisterLedgerBlockClasses(), RegisterListBlockClasses(),
                                     RegisterVatBlockClasses(), RegisterSocialFeeBlockClasses(),
-                                    RegisterEmployerContributionBlockClasses(), true);
+                                    RegisterEmployerContributionBlockClasses(),
+                                    RegisterPayrollTaxBlockClasses(), true);
     (void)registered;
     const int version = kVersions[data[0] % (sizeof kVersions / sizeof kVersions[0])];
     CBlkCollection blocks;

@@ -39,6 +39,7 @@
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
 #include "util/value/res_string.h"
+#include "blocks/payroll_tax/payroll_tax_blocks.h"
 
 namespace
 {
@@ -419,6 +420,7 @@ void RegisterBlocksWork()
     RegisterListBlockClasses();
     RegisterVatBlockClasses();
     RegisterEmployerContributionBlockClasses();
+    RegisterPayrollTaxBlockClasses();
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);
     CWorkRegistry& registry = CWorkRegistry::Get();

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "blocks/payroll_tax/blk_021nb_2011.h"
+#include "blocks/payroll_tax/payroll_tax_block.h"
+#include "export/tax_blocks.h"
+
+inline constexpr int kBlk021NH2010Type = 117;
+
+// "117", the 2010 calendar-year form: the special payroll tax on pension
+// costs split into rows A and B with the declaration item (page 1), the ITP
+// specification and the yield tax on pension provisions and on foreign
+// capital insurance with its booking row (page 2).
+class CBlk021NH_2010 : public CPayrollTaxBlock, public ISruItemBlock
+{
+public:
+    // Last year's declaration item as the roll-over left it, kept in the
+    // record so that it survives the reopening of the closing.
+    static constexpr int kPreviousDeclarationItem = 2310;
+
+    CBlk021NH_2010();
+
+    void OnCreated() override { m_new = true; }
+    void Attach(CBlkCollection* collection, int index) override;
+    int OnCellChanged(int cellId, const std::string& text, bool changed) override;
+    void RefreshHeaderCells() override;
+    void SetAppendixNumber(const std::string& text) override;
+    void ShowStatus() override;
+    void Recalculate(int calcKey, int cellId) override;
+    int CollectBookingProposals(BookingProposals& out) override;
+    void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
+    bool UsesAccountCell() const override { return false; }
+    void Clear() override;
+
+    void FetchYearConstants();
+    STaxReturnFields GetTaxReturnFields(int companyForm) const;
+    std::vector<CSruItem> GetOwnSruItems(int firstCode, int companyForm) const override;
+
+private:
+    void BindAllCells();
+    void RefreshPage2Header();
+    CPDate FiscalStart() const;
+
+    bool m_new = false;
+};

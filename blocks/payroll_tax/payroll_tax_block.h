@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "blocks/blk_data2.h"
+#include "blocks/blk_field.h"
+
+class CCheckList;
+class ICheckedBlock;
+
+// The common ground of the payroll-tax forms: their cells kept by id and
+// kind (whole kronor, two- and three-decimal percentages, counts, texts,
+// account numbers, dates, check boxes), the rates the rates file lacked at
+// the last fetch, and the version of the closing file the block was read
+// from.
+class CPayrollTaxBlock : public CBlkData2
+{
+public:
+    CNum& Num(int id);
+    const CNum& Num(int id) const;
+    CBlkString& Text(int id);
+    CBlkLongE& Long(int id);
+    CBlkIntE& Int(int id);
+    CBlkDate& Date(int id);
+    bool Flag(int id) const;
+    void SetFlag(int id, bool on);
+    // The rates the rates file lacked at the last fetch: (kind, year).
+    const std::vector<std::pair<int, int>>& MissingRates() const { return m_missing; }
+
+    bool ReadExtraData(CBlkReader& in, int version) override;
+
+protected:
+    enum class EKind
+    {
+        Kronor,
+        Percent2,
+        Percent3,
+        Percent4,
+        Count,
+        Text,
+        LongText,
+        Account,
+        Date,
+        Flag
+    };
+    // Registers the cells of `ids` with their kind; `typed` are open for
+    // input, every other cell is closed (the block fills it).
+    void BindCells(EKind kind, std::initializer_list<int> ids);
+    void OpenCells(std::initializer_list<int> ids);
+    bool HasCells() const { return !m_numbers.empty(); }
+    // A rate from the rates file into a cell, closed; a missing one keeps a
+    // typed value (else shows invalid), opens the cell for typing and is
+    // listed for the closing check.
+    void FetchRate2(int cell, int kind, int year);
+    void FetchRate3(int cell, int kind, int year);
+    void ClearMissing() { m_missing.clear(); }
+    // One warning for each rate the rates file lacked at the last fetch.
+    void AddMissingRateChecks(CCheckList& list, const ICheckedBlock& self);
+    // A cell of number kind set from a value, keeping the value's state.
+    void Set(int id, const CNum& value) { Num(id) = value; }
+    void SetCellStatus(int id, int status);
+    // The number of blocks of a type in the block's closing.
+    int BlockCount(int type) const;
+    // The version of the closing file being read, -1 for a new block.
+    int ReadVersion() const { return m_readVersion; }
+
+private:
+    void NoteMissing(int kind, int year);
+    std::map<int, std::unique_ptr<CNum>> m_numbers;
+    std::map<int, std::unique_ptr<CBlkString>> m_texts;
+    std::map<int, std::unique_ptr<CBlkLongE>> m_longs;
+    std::map<int, std::unique_ptr<CBlkIntE>> m_ints;
+    std::map<int, std::unique_ptr<CBlkDate>> m_dates;
+    std::map<int, std::unique_ptr<CBlkBoolF>> m_flags;
+    std::vector<std::pair<int, int>> m_missing;
+    int m_readVersion = -1;
+};
+
+// A number cell of another block by id (nullptr when it has none).
+const CNum* CellNumberOf(CBlkData& block, int cellId);
+bool CellFlagOf(CBlkData& block, int cellId);
