@@ -11,6 +11,7 @@
 #include <wx/utils.h>
 
 #include "ui/frame/app_main_frame.h"
+#include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "company/company_parts.h"
@@ -300,6 +301,9 @@ void CDigitalInlDlg::UpdateEnabling()
     for (int id : {kPersonalNumber, kConfirmationEmail, kPreviewFile, kValidate, kSubmit})
         if (wxWindow* window = FindWindow(id))
             window->Enable(digital);
+    // The signing button follows its command's rule (finish_work.cpp).
+    if (wxWindow* sign = FindWindow(kSignReport))
+        sign->Enable(CWorkRegistry::Get().IsCommandEnabledNow(kSignReport));
     // Nothing has been sent for signing while the service is not there.
     if (wxWindow* status = FindWindow(kSigningStatus))
         status->Enable(GetDigitalSubmission().IsAvailable());

@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "ui/frame/app_main_frame.h"
+#include "ui/frame/work_registry.h"
 #include "company/client_manager.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
@@ -227,6 +228,13 @@ void CLockDlg::UpdateTexts()
     for (const auto& [id, text] : shown)
         if (wxStaticText* label = m_statics[id])
             label->SetLabelText(wxString::FromUTF8(*text));
+    // The booking-order buttons follow their menu commands' rule.
+    const std::pair<int, int> commandButtons[] = {
+        {lockpage::kCtrlSieFile, lockpage::kCmdClosingTransactionsToSie},
+        {lockpage::kCtrlAccountingProgram, lockpage::kCmdClosingTransactionsToProgram}};
+    for (const auto& [ctrlId, command] : commandButtons)
+        if (wxWindow* button = FindWindow(ctrlId))
+            button->Enable(CWorkRegistry::Get().IsCommandEnabledNow(command));
     Layout();
 }
 
