@@ -37,6 +37,7 @@
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
 #include "util/value/res_string.h"
+#include "blocks/view/tax_work.h"
 
 namespace
 {
@@ -394,6 +395,7 @@ void RegisterBlocksWork()
     InstallLedgerFacts();
     RegisterListBlockClasses();
     RegisterVatBlockClasses();
+    RegisterTaxWork();
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);
     CWorkRegistry& registry = CWorkRegistry::Get();

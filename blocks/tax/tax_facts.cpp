@@ -1,0 +1,30 @@
+#include "blocks/tax/tax_facts.h"
+
+#include <utility>
+
+namespace
+{
+CTaxFacts& Facts()
+{
+    static CTaxFacts facts;
+    return facts;
+}
+} // namespace
+
+void SetTaxFacts(CTaxFacts facts) { Facts() = std::move(facts); }
+
+CNum2 TaxResultBeforeAllocation()
+{
+    if (Facts().resultBeforeAllocation)
+        return Facts().resultBeforeAllocation();
+    CNum2 none;
+    none.SetInvalidWithoutHook();
+    return none;
+}
+
+int TaxAccountOfBase(int baseAccount)
+{
+    return Facts().accountOfBase ? Facts().accountOfBase(baseAccount) : baseAccount;
+}
+
+int TaxChartKind() { return Facts().chartKind ? Facts().chartKind() : 0; }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "util/value/num_types.h"
+
+// What the tax appendices read of the open closing beyond account balances:
+// the result before tax and allocations, the account mapped to a base
+// account and the kind of chart. The appendix work installs it; without it
+// the result is invalid, a base account is its own account and the chart is
+// not the current one.
+struct CTaxFacts
+{
+    // -(the accounts whose base account lies in 3000-8810 or 8820-8899, and
+    // those in 8811-8819 with a balance not above zero), as booked: a profit
+    // positive.
+    std::function<CNum2()> resultBeforeAllocation;
+    // The first account mapped to the base account, else the number itself.
+    std::function<int(int baseAccount)> accountOfBase;
+    // 2 for the current chart of accounts.
+    std::function<int()> chartKind;
+};
+
+void SetTaxFacts(CTaxFacts facts);
+CNum2 TaxResultBeforeAllocation();
+int TaxAccountOfBase(int baseAccount);
+int TaxChartKind();

@@ -1,0 +1,133 @@
+// The tax allocation reserve appendix on its layout: the window shows the
+// page (a screenshot), and the printed page holds the labels, the year heads
+// and the computed values (a PDF read back with pdftotext).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "blocks/blk_closing_info.h"
+#include "blocks/blk_collection.h"
+#include "blocks/print/blk_print_source.h"
+#include "blocks/render/blk_page_renderer.h"
+#include "blocks/tax/blk060.h"
+#include "blocks/tax/tax_blocks.h"
+#include "blocks/tax/tax_facts.h"
+#include "blocks/view/blk_view.h"
+#include "print/cairo_dc.h"
+#include "print/pdf_writer.h"
+#include "print/recorded_page.h"
+#include "tests/blocks/blocks_test_support.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/window_test.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string Squeezed(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == ' ' || text[i] == '\n' || text[i] == '\f')
+            continue;
+        if (text.compare(i, 2, "\xC2\xA0") == 0)
+        {
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+class CClosing2025 : public IBlkClosingInfo
+{
+public:
+    std::string GetCompanyName() const override { return "Testbolaget AB"; }
+    CPDate GetClosingDate() const override { return CPDate(2025, 12, 31); }
+    CPDate GetPreviousClosingDate() const override { return CPDate(2024, 12, 31); }
+    std::string GetUserName() const override { return "Anna"; }
+};
+
+class TaxWindow : public ::testing::Test
+{
+protected:
+    TaxWindow()
+    {
+        SetBlkClosingInfo(&closing);
+        RegisterTaxBlockClasses();
+        blk_render::InstallPrintRenderer();
+        SetTaxFacts({[] { return CNum2(1000000); }, nullptr, [] { return 2; }});
+    }
+    ~TaxWindow() override
+    {
+        SetTaxFacts({});
+        SetBlkClosingInfo(nullptr);
+    }
+    CBlk060& Make()
+    {
+        const int index = blocks.CreateBlock(kBlk060Type, false, true);
+        auto& block = *dynamic_cast<CBlk060*>(blocks.GetBlockData(kBlk060Type, index));
+        block.ClosingDate() = CPDate(2025, 12, 31);
+        block.SetAllocationsFromAccounts(false);
+        block.RefreshHeaderCells();
+        for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+                 {11080, "100000"}, {11020, "80000"}, {10009, "50000"}, {10017, "200000"}, {10020, "150000"}})
+        {
+            EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+            block.Recalculate(0, cell);
+        }
+        return block;
+    }
+    CClosing2025 closing;
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CBlkCollection blocks;
+};
+} // namespace
+
+TEST_F(TaxWindow, TheReserveAppendixShowsAndPrintsItsPage)
+{
+    CBlk060& block = Make();
+    auto* frame = new CBlkFrame(nullptr, block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "tax_block_060").empty());
+    frame->Destroy();
+    windowtest::ProcessEvents();
+
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    CBlkPrintSource source(block);
+    ASSERT_TRUE(source.BeginPrint(0, nullptr));
+    const fs::path folder = fs::path(TAMRELL_SCREENSHOT_DIR);
+    fs::create_directories(folder);
+    const std::string pdf = (folder / "tax_block_060.pdf").string();
+    CPdfWriter writer;
+    ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+    CRecordedPage page(21000, 29700);
+    cairo_t* cr = page.CreateTwipsContext();
+    CCairoDC dc(cr, CCairoDC::PaperCaps());
+    source.DrawBlockPage(dc, 1, 0);
+    cairo_destroy(cr);
+    ASSERT_TRUE(writer.AddPage(&page, -1, -1));
+    EXPECT_EQ(source.EndPrint(), 1);
+    CBlkPrintSource::SetPageRenderer(nullptr);
+    ASSERT_TRUE(writer.Close());
+
+    const std::string text = testsupport::PdfText(pdf);
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : {"ÅRETS ÅTERFÖRING AV PERIODISERINGSFONDER", "ÅRETS AVSÄTTNING TILL PERIODISERINGSFOND",
+                              "SAMMANSTÄLLNING AV AVSÄTTNINGAR OCH ÅTERFÖRINGAR", "Återstående avsättning",
+                              "Årets återföring 2025", "Beskattningsår*",
+                              "*) Beskattningsår avser det år då räkenskapsårets sista dag infaller."})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // The base 950 000 and its 25 % (237 500); 4 % of the 150 000 reversed;
+    // the reserve account of 2019 (2129) in the oldest column.
+    for (const char* value : {"950000", "237500", "6000", "2019", "2031", "2129"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}

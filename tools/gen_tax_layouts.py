@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Writes the page bodies of the tax appendices as layout text files.
+
+    tools/gen_tax_layouts.py [--check] [LAYOUT_DIR]
+
+Each entry of PAGES is one layout: a list of lines, each line a list of
+parts placed left to right at fixed columns: ("L", text, x0, x1) a label,
+("H", text, x0, x1) a bold heading, ("C", text, x0, x1) a column caption in
+the small font, ("T", cell, x0, x1) a text or account cell, ("N", cell, x0,
+x1) a number cell (right-aligned), ("S", cell, x0, x1) a switch and ("B",
+cell, x0, x1) a "Gå till" button (screen only). An empty line is a
+half-height gap. The output is resources/layouts/<number>.txt in the text
+form of tools/gen_layouts.py; --check writes nothing and fails when a file
+differs from what the tables give.
+"""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from gen_list_layouts import Strings as ListStrings, item  # noqa: E402
+
+
+class Strings(ListStrings):
+    """The string table with quotes in texts escaped."""
+
+    def add(self, text):
+        if text not in self.offsets:
+            self.offsets[text] = self.next
+            escaped = text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\x0A")
+            self.lines.append(f'string {self.next} "{escaped}"')
+            self.next += len(text.encode("cp1252")) + 1
+        return self.offsets[text]
+
+
+LBL, RIGHT = 1134, 11169
+REF0, REF1, BTN0, BTN1, SIGN0, AMT0, AMT1 = 6300, 7200, 7250, 8150, 8900, 9298, 11169
+
+
+def amount(label, cell, sign=""):
+    parts = [("L", label, LBL, SIGN0)]
+    if sign:
+        parts.append(("L", sign, SIGN0, AMT0))
+    return parts + [("N", cell, AMT0, AMT1)]
+
+
+def fetched(label, ref, button, cell, sign):
+    return [("L", label, LBL, 5400), ("L", "(bilaga nr ", 5400, REF0), ("T", ref, REF0, REF1),
+            ("B", button, BTN0, BTN1), ("L", sign, SIGN0, AMT0), ("N", cell, AMT0, AMT1)]
+
+
+# The year table of 060: a caption column and seven year columns, oldest first.
+YEAR0, YEARW = 3400, 1109
+COLUMNS = [(10027, 15100, 11080, 16000, 17000, 15080, 11006),
+           (10021, 15110, 11020, 16010, 17010, 15000, 11000),
+           (10022, 15120, 11030, 16020, 17020, 15010, 11001),
+           (10023, 15130, 11040, 16030, 17030, 15030, 11002),
+           (10024, 15140, 11050, 16040, 17040, 15040, 11003),
+           (10025, 15150, 11060, 16050, 17050, 15050, 11004),
+           (10026, 15160, 14000, 16060, 17060, 15060, 11005)]
+
+
+def table_line(label, field, row=None, text=0):
+    parts = [("T", text, LBL, YEAR0 - 30) if text else ("L", label, LBL, YEAR0 - 30)]
+    for c, column in enumerate(COLUMNS):
+        cell = column[2] + row if row is not None else column[field]
+        parts.append(("N", cell, YEAR0 + c * YEARW, YEAR0 + (c + 1) * YEARW - 20))
+    return parts
+
+
+PAGE060 = (
+    [[("H", "ÅRETS ÅTERFÖRING AV PERIODISERINGSFONDER", LBL, RIGHT)],
+     [("L", "Balanskonto för periodiseringsfond", LBL, 7000), ("T", 12000, 7000, 8150)],
+     [("L", "Resultatkonto för återföring av periodiseringsfond", LBL, 7000), ("T", 12010, 7000, 8150)],
+     amount("Periodiseringsfond som måste återföras i år", 10018),
+     amount("Högsta möjliga återföring av periodiseringsfond ", 10019),
+     amount("Årets återföring från periodiseringsfond", 10020),
+     amount("Skattemässigt tillägg vid återföring av periodiseringsfond", 10030), [],
+     [("H", "ÅRETS AVSÄTTNING TILL PERIODISERINGSFOND", LBL, RIGHT)],
+     [("L", "<röd>Gör ev. kontering av årets återföring före beräkningen av årets avsättning. ", LBL, RIGHT)],
+     [("L", "Balanskonto för periodiseringsfond", LBL, 7000), ("T", 910, 7000, 8150)],
+     [("L", "Resultatkonto för avsättning till periodiseringsfond", LBL, 7000), ("T", 920, 7000, 8150)],
+     amount("Bokfört resultat före skatt och avsättning till periodiseringsfond ", 10007),
+     fetched("Ej skattepliktiga intäkter", 3104, 10008, 10009, "-"),
+     fetched("Ej avdragsgilla kostnader", 3103, 10010, 10011, "+"),
+     fetched("Skattepliktig schablonintäkt på periodiseringsfond", 3500, 3501, 3502, "+"),
+     fetched("Övr skattemässiga justeringar", 3102, 10012, 10013, "+/-"),
+     amount("Outnyttjat underskott från föregående år", 3510, "-"),
+     amount("Underlag för avsättning till periodiseringsfond", 10014),
+     [("L", "Årets maximala avsättning till periodiseringsfond ", LBL, 5400), ("N", 13000, 5400, 6100),
+      ("L", "% av", 6150, 6700), ("N", 10015, 6700, 8150), ("L", "=", SIGN0, AMT0), ("N", 10016, AMT0, AMT1)],
+     amount("Årets avsättning till periodiseringsfond", 10017), [],
+     [("H", "SAMMANSTÄLLNING AV AVSÄTTNINGAR OCH ÅTERFÖRINGAR", LBL, RIGHT)],
+     [("S", 15090, LBL, 1434),
+      ("L", "Saldo för raden \"Avsättningar\" uppdateras från aktuellt konto", 1500, RIGHT)],
+     table_line("#Taxeringsår##Beskattningsårsasterisk#", 0),
+     table_line("Konto", 1)]
+    + [table_line("", 0, row=r, text=11010 + r) for r in range(7)]
+    + [table_line("Skattemässigt tillägg (%)", 3),
+       table_line("Skattemässigt tillägg (kr)", 4),
+       table_line("Återstående avsättning", 5),
+       table_line("Återförs senast", 6), [],
+       [("L", "#Fotnot_beskattningsår#", LBL, RIGHT)]])
+
+PAGES = {
+    172: dict(about="The page of block type 71 (060, tax allocation reserves): this year's\n"
+                    "# reversal, the allocation and the seven-year table of reserves.", newpage=0, rows=PAGE060),
+}
+
+
+def build(number, page):
+    strings = Strings()
+    items = []
+    top = 200
+    for row in page["rows"]:
+        bottom = top + 300
+        for kind, what, x0, x1 in row:
+            if kind in "LHC":
+                if what:
+                    font = {"H": 19, "L": 18, "C": 6}[kind]
+                    items.append(item(x0, top, x1, bottom, 1, 1, font, 0, 0x8000, 0x0181, strings.add(what)))
+            elif kind == "S":
+                items.append(item(x0, top + 40, x1, bottom - 40, 1, 2, 18, what, 0x8200, 0x0181))
+            elif kind == "B":
+                items.append(item(x0, top + 20, x1, bottom - 20, 2, 8, 18, what, 0, 0x0082, strings.add("Gå till")))
+            elif what:
+                items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
+        top = bottom if row else bottom - 150
+    head = ["# " + page["about"], "# Written by tools/gen_tax_layouts.py from its tables; edit the tables.",
+            f"layout {number}", f"newpage {page['newpage']}", "anchored 0", "reserved 0000000000000000"]
+    return "\n".join(head + strings.lines + items) + "\n"
+
+
+def main():
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
+    stale = []
+    for number, page in sorted(PAGES.items()):
+        text = build(number, page)
+        path = folder / f"{number}.txt"
+        if check:
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                stale.append(path.name)
+        else:
+            path.write_text(text, encoding="utf-8")
+    if stale:
+        raise SystemExit("not the layouts the tables give: " + ", ".join(stale))
+
+
+if __name__ == "__main__":
+    main()
