@@ -102,9 +102,83 @@ PAGE060 = (
        table_line("Återförs senast", 6), [],
        [("L", "#Fotnot_beskattningsår#", LBL, RIGHT)]])
 
+# 064: "Redovisning på INK2S" with the field code, note and amount columns.
+CODE0, CODE1, NOTE0, NOTE1, S0 = 7000, 7500, 7550, 8850, 8900
+
+
+def field(label, code, sign, note, cell, note_kind="T"):
+    # The longest of the form's texts in the small font, to stay clear of the code.
+    parts = [("C" if len(label) > 62 else "L", label, LBL, CODE0 - 30), ("L", code, CODE0, CODE1)]
+    if note:
+        parts.append((note_kind, note, NOTE0, NOTE1))
+    return parts + [("L", sign, S0, AMT0), ("N", cell, AMT0, AMT1)]
+
+
+def page064(period):
+    """The rows of layout 176 (before 20184), 253 (20184-20193) or 255."""
+    rows = [[("L", "Redovisning på INK2S", LBL, CODE0), ("C", "Fält\nkod", CODE0, CODE1),
+             ("C", "Notering", NOTE0, NOTE1), ("C", "Belopp", AMT0, AMT1)],
+            [("B", 10146, LBL, 2400), ("L", "Föreslå belopp från kontonas SRU-koder", 2500, RIGHT)], [],
+            [("H", "Avyttring av delägarrätter", LBL, RIGHT)],
+            field("Bokförd vinst", "4.7.a", "-", 10147, 10148),
+            field("Kapitalvinst för beskattningsåret", "4.7.e", "+", 10149, 10150),
+            field("Bokförd förlust", "4.7.b", "+", 10151, 10152),
+            field("Kapitalförlust som ska dras av", "4.7.f", "-", 10153, 10154),
+            field("Uppskov med kapitalvinst ", "4.7.c", "-", 10155, 10156),
+            field("Återfört uppskov av kapitalvinst ", "4.7.d", "+", 10157, 10158), [],
+            [("H", "Försäljning av näringsfastighet, äkta bostadsrätt", LBL, RIGHT)],
+            field("Kostnader som ska återläggas vid försäljning av näringsfastighet", "4.12", "+", 10159, 10160),
+            field("Korr. av resultat vid försäljning av näringsfastighet m.m.", "4.10", "+", 10161, 10162),
+            field("", "4.10", "-", 10163, 10164), [],
+            [("H", "Andel i handelsbolag", LBL, RIGHT)],
+            field("Bokförd intäkt/vinst", "4.8.a", "-", 10165, 10166),
+            field("Skattemässigt överskott enligt N3B", "4.8.b", "+", 10167, 10168),
+            field("Bokförd kostnad/förlust", "4.8.c", "+", 10169, 10170),
+            field("Skattemässigt underskott enligt N3B", "4.8.d", "-", 10171, 10172), [],
+            [("H", "Övrigt", LBL, RIGHT)],
+            field("Andra skattemässiga justeringar av resultatet", "4.13", "+", 10177, 10178),
+            field("", "4.13", "-", 10179, 10180),
+            [("L", "Beräknad schablonintäkt på fondandelar", LBL, CODE0 - 30), ("L", "4.6 b", CODE0, CODE1),
+             ("N", 800, NOTE0, 8150), ("L", "x", 8170, 8300), ("N", 801, 8300, NOTE1), ("L", "+", S0, AMT0),
+             ("N", 803, AMT0, AMT1)],
+            field("Skattepliktiga, ej bokförda intäkter: Mottagna koncernbidrag", "4.6.c", "+", 10181, 10182)]
+    surcharge = field("Skattemässigt tillägg vid återföring av periodiseringsfond",
+                      "4.6.d" if period == 255 else "4.6.e", "+", 10210, 10211)
+    other = field("Skattepliktiga, ej bokförda intäkter: Övriga intäkter", "4.6.e", "+", 10202, 10203)
+    if period == 255:
+        rows += [other, surcharge]
+    elif period == 253:
+        rows += [other, surcharge]
+    else:
+        rows += [other]
+    rows += [field("Avdragsgilla, ej bokförda kostnader: Lämnade koncernbidrag", "4.4.a", "-", 10183, 10184),
+             field("Avdragsgilla, ej bokförda kostnader: Övriga kostnader", "4.4.b", "-", 10204, 10205),
+             field("Skattemässiga just. av bokfört resultat för avskrivn. på byggnader m.m.", "4.9", "+",
+                   10206, 10207),
+             field("", "4.9", "-", 10208, 10209),
+             field("Skogs-/substansminskningsavdrag", "4.11", "-", 10187, 10188),
+             field("Reduktion av underskott mht exempelvis ackord", "4.14.b", "+", 10191, 10192)]
+    if period != 176:
+        rows.append(field("Reduktion av underskott mht exempelvis koncernbidragsspärr", "4.14.c", "+", 10195, 10196))
+    rows += [[("T", 10300, LBL, CODE0 - 30), ("T", 10303, CODE0, CODE1), ("T", 10301, NOTE0, NOTE1),
+              ("L", "+", S0, AMT0), ("N", 10302, AMT0, AMT1)],
+             [("T", 10310, LBL, CODE0 - 30), ("T", 10313, CODE0, CODE1), ("T", 10311, NOTE0, NOTE1),
+              ("L", "-", S0, AMT0), ("N", 10312, AMT0, AMT1)], [],
+             [("L", "SUMMA", LBL, CODE0), ("N", 10193, AMT0, AMT1)], [],
+             [("B", 10194, LBL, 2400), ("L", "Skatteberäkning", 2500, RIGHT)]]
+    return rows
+
+
 PAGES = {
     172: dict(about="The page of block type 71 (060, tax allocation reserves): this year's\n"
                     "# reversal, the allocation and the seven-year table of reserves.", newpage=0, rows=PAGE060),
+    176: dict(about="The page of block type 75 (064) for declaration periods before 20184:\n"
+                    "# no surcharge row and no 4.14.c.", newpage=0, rows=page064(176)),
+    253: dict(about="The page of block type 75 (064) for declaration periods 20184-20193:\n"
+                    "# the surcharge row coded 4.6.e after the other income.", newpage=0, rows=page064(253)),
+    255: dict(about="The page of block type 75 (064, the other tax adjustments of INK2S)\n"
+                    "# from declaration period 20194: every field row, the free rows and the total.",
+              newpage=0, rows=page064(255)),
 }
 
 

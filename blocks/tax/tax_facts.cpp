@@ -28,3 +28,12 @@ int TaxAccountOfBase(int baseAccount)
 }
 
 int TaxChartKind() { return Facts().chartKind ? Facts().chartKind() : 0; }
+
+CNum2 TaxSumBySru(int sru)
+{
+    if (Facts().sumBySru)
+        return Facts().sumBySru(sru);
+    CNum2 none;
+    none.SetEmpty();
+    return none;
+}

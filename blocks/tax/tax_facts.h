@@ -19,9 +19,13 @@ struct CTaxFacts
     std::function<int(int baseAccount)> accountOfBase;
     // 2 for the current chart of accounts.
     std::function<int()> chartKind;
+    // The balance sum of the accounts mapped to an SRU code.
+    std::function<CNum2(int sru)> sumBySru;
 };
 
 void SetTaxFacts(CTaxFacts facts);
 CNum2 TaxResultBeforeAllocation();
 int TaxAccountOfBase(int baseAccount);
 int TaxChartKind();
+// Empty without the facts.
+CNum2 TaxSumBySru(int sru);

@@ -47,5 +47,11 @@ void RegisterTaxWork()
         CAppendixWork* work = GetAppendixWork();
         return work ? work->Closing().m_baseChartOfAccounts : 0;
     };
+    facts.sumBySru = [](int sru) {
+        CAppendixWork* work = GetAppendixWork();
+        CNum2 none;
+        none.SetEmpty();
+        return work ? work->Accounts().SumSaldoBySru(sru) : none;
+    };
     SetTaxFacts(std::move(facts));
 }

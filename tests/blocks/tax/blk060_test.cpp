@@ -60,9 +60,8 @@ class Blk060Test : public ::testing::Test
 protected:
     Blk060Test()
     {
-        RegisterTaxBlockClasses();
         SetBlkClosingInfo(&closing);
-        SetTaxFacts({[this] { return result; }, nullptr, [] { return 2; }});
+        SetTaxFacts({[this] { return result; }, nullptr, [] { return 2; }, nullptr});
         SetLedgerFacts({nullptr, nullptr, [this] { return form; }});
     }
     ~Blk060Test() override
@@ -110,6 +109,8 @@ protected:
     }
 
     CReserveClosing closing;
+    // The family's classes first, so that the fakes below take their types.
+    bool registered = (RegisterTaxBlockClasses(), true);
     CScopedBlockFactory f072{FindBlockTypeByCode("072"), &MakeSource};
     CScopedBlockFactory f064{FindBlockTypeByCode("064"), &MakeSource};
     CScopedBlockFactory f110{FindBlockTypeByCode("110"), &MakeSource};

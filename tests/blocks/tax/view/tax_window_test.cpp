@@ -12,6 +12,7 @@
 #include "blocks/print/blk_print_source.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/tax/blk060.h"
+#include "blocks/tax/blk064.h"
 #include "blocks/tax/tax_blocks.h"
 #include "blocks/tax/tax_facts.h"
 #include "blocks/view/blk_view.h"
@@ -60,7 +61,7 @@ protected:
         SetBlkClosingInfo(&closing);
         RegisterTaxBlockClasses();
         blk_render::InstallPrintRenderer();
-        SetTaxFacts({[] { return CNum2(1000000); }, nullptr, [] { return 2; }});
+        SetTaxFacts({[] { return CNum2(1000000); }, nullptr, [] { return 2; }, nullptr});
     }
     ~TaxWindow() override
     {
@@ -129,5 +130,50 @@ TEST_F(TaxWindow, TheReserveAppendixShowsAndPrintsItsPage)
     // The base 950 000 and its 25 % (237 500); 4 % of the 150 000 reversed;
     // the reserve account of 2019 (2129) in the oldest column.
     for (const char* value : {"950000", "237500", "6000", "2019", "2031", "2129"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(TaxWindow, TheAdjustmentAppendixShowsAndPrintsItsPage)
+{
+    const int index = blocks.CreateBlock(kBlk064Type, false, true);
+    auto& block = *dynamic_cast<CBlk064*>(blocks.GetBlockData(kBlk064Type, index));
+    for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+             {10147, "Aktier i Dotter AB"}, {10148, "12000"}, {10150, "4000"}, {800, "100000"}, {10184, "500"}})
+    {
+        EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+        block.Recalculate(0, cell);
+    }
+    EXPECT_EQ(block.GetLayoutList(), (std::vector<int>{158, 255, 156, -1}));
+    auto* frame = new CBlkFrame(nullptr, block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "tax_block_064").empty());
+    frame->Destroy();
+    windowtest::ProcessEvents();
+
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    CBlkPrintSource source(block);
+    ASSERT_TRUE(source.BeginPrint(0, nullptr));
+    const std::string pdf = (fs::path(TAMRELL_SCREENSHOT_DIR) / "tax_block_064.pdf").string();
+    CPdfWriter writer;
+    ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+    CRecordedPage page(21000, 29700);
+    cairo_t* cr = page.CreateTwipsContext();
+    CCairoDC dc(cr, CCairoDC::PaperCaps());
+    source.DrawBlockPage(dc, 1, 0);
+    cairo_destroy(cr);
+    ASSERT_TRUE(writer.AddPage(&page, -1, -1));
+    EXPECT_EQ(source.EndPrint(), 1);
+    CBlkPrintSource::SetPageRenderer(nullptr);
+    ASSERT_TRUE(writer.Close());
+    const std::string text = testsupport::PdfText(pdf);
+    const std::string squeezed = Squeezed(text);
+    for (const char* label : {"Avyttring av delägarrätter", "Andel i handelsbolag", "4.7.a", "4.14.c", "SUMMA",
+                              "Aktier i Dotter AB", "Skattemässigt tillägg vid återföring av periodiseringsfond"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // - 12 000 + 4 000 + 400 (0,40 % of 100 000) - 500 = -8 100.
+    for (const char* value : {"12000,00", "400,00", "-8100,00"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
 }
