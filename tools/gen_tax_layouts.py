@@ -169,6 +169,20 @@ def page064(period):
     return rows
 
 
+# 110: its label lines are text cells the block fills itself.
+PAGE110 = [
+    [("T", 1100, LBL, RIGHT)], [],
+    [("T", 1110, LBL, 8800), ("N", 1120, AMT0, AMT1)], [],
+    [("T", 1200, LBL, RIGHT)],
+    [("T", 1210, LBL, 8800), ("N", 1220, AMT0, AMT1)],
+    [("T", 1230, LBL, 5200), ("N", 1340, 5200, 6000), ("T", 1240, 6050, 9200), ("N", 1250, AMT0, AMT1)], [],
+    [("T", 1260, LBL, RIGHT)],
+    [("T", 1270, LBL, 8800), ("L", "=", SIGN0, AMT0), ("N", 1275, AMT0, AMT1)], [],
+    [("T", 1280, LBL, RIGHT)],
+    [("N", 1330, LBL, 2800), ("L", "x (", 2850, 3300), ("N", 1300, 3300, 4000), ("L", "/", 4050, 4250),
+     ("N", 1310, 4250, 4950), ("L", ")", 5000, 5200), ("L", "=", SIGN0, AMT0), ("N", 1320, AMT0, AMT1)],
+]
+
 PAGES = {
     172: dict(about="The page of block type 71 (060, tax allocation reserves): this year's\n"
                     "# reversal, the allocation and the seven-year table of reserves.", newpage=0, rows=PAGE060),
@@ -176,6 +190,8 @@ PAGES = {
                     "# no surcharge row and no 4.14.c.", newpage=0, rows=page064(176)),
     253: dict(about="The page of block type 75 (064) for declaration periods 20184-20193:\n"
                     "# the surcharge row coded 4.6.e after the other income.", newpage=0, rows=page064(253)),
+    205: dict(about="The page of block type 101 (110, standard income on tax allocation\n"
+                    "# reserves): the reserves, the rate and the income for the fiscal year.", newpage=0, rows=PAGE110),
     255: dict(about="The page of block type 75 (064, the other tax adjustments of INK2S)\n"
                     "# from declaration period 20194: every field row, the free rows and the total.",
               newpage=0, rows=page064(255)),

@@ -5,9 +5,12 @@
 #include "blocks/blk_registry.h"
 #include "blocks/tax/blk060.h"
 #include "blocks/tax/blk064.h"
+#include "blocks/tax/blk_schablon_pfond.h"
 
 void RegisterTaxBlockClasses()
 {
     RegisterBlockFactory(kBlk060Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk060>(); });
     RegisterBlockFactory(kBlk064Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk064>(); });
+    RegisterBlockFactory(kBlkSchablonPFondType,
+                         [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlkSchablonPFond>(); });
 }

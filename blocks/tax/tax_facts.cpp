@@ -37,3 +37,8 @@ CNum2 TaxSumBySru(int sru)
     none.SetEmpty();
     return none;
 }
+
+std::vector<int> TaxAccountsOfBase(int baseAccount)
+{
+    return Facts().accountsOfBase ? Facts().accountsOfBase(baseAccount) : std::vector<int>{};
+}

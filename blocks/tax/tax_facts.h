@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "util/value/num_types.h"
 
@@ -19,6 +20,8 @@ struct CTaxFacts
     std::function<int(int baseAccount)> accountOfBase;
     // 2 for the current chart of accounts.
     std::function<int()> chartKind;
+    // The accounts mapped to a base account, in register order.
+    std::function<std::vector<int>(int baseAccount)> accountsOfBase;
     // The balance sum of the accounts mapped to an SRU code.
     std::function<CNum2(int sru)> sumBySru;
 };
@@ -29,3 +32,4 @@ int TaxAccountOfBase(int baseAccount);
 int TaxChartKind();
 // Empty without the facts.
 CNum2 TaxSumBySru(int sru);
+std::vector<int> TaxAccountsOfBase(int baseAccount);

@@ -47,6 +47,16 @@ void RegisterTaxWork()
         CAppendixWork* work = GetAppendixWork();
         return work ? work->Closing().m_baseChartOfAccounts : 0;
     };
+    facts.accountsOfBase = [](int base) {
+        std::vector<int> numbers;
+        CAppendixWork* work = GetAppendixWork();
+        if (!work)
+            return numbers;
+        for (const auto& konto : work->Accounts().GetKonton())
+            if (konto && konto->m_baskonto == base)
+                numbers.push_back(konto->m_nummer);
+        return numbers;
+    };
     facts.sumBySru = [](int sru) {
         CAppendixWork* work = GetAppendixWork();
         CNum2 none;

@@ -61,7 +61,10 @@ protected:
     Blk060Test()
     {
         SetBlkClosingInfo(&closing);
-        SetTaxFacts({[this] { return result; }, nullptr, [] { return 2; }, nullptr});
+        CTaxFacts facts;
+        facts.resultBeforeAllocation = [this] { return result; };
+        facts.chartKind = [] { return 2; };
+        SetTaxFacts(std::move(facts));
         SetLedgerFacts({nullptr, nullptr, [this] { return form; }});
     }
     ~Blk060Test() override

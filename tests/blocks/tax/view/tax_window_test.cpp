@@ -13,6 +13,8 @@
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/tax/blk060.h"
 #include "blocks/tax/blk064.h"
+#include "blocks/tax/blk_schablon_pfond.h"
+#include "closing/constants/constant_handler.h"
 #include "blocks/tax/tax_blocks.h"
 #include "blocks/tax/tax_facts.h"
 #include "blocks/view/blk_view.h"
@@ -61,7 +63,10 @@ protected:
         SetBlkClosingInfo(&closing);
         RegisterTaxBlockClasses();
         blk_render::InstallPrintRenderer();
-        SetTaxFacts({[] { return CNum2(1000000); }, nullptr, [] { return 2; }, nullptr});
+        CTaxFacts facts;
+        facts.resultBeforeAllocation = [] { return CNum2(1000000); };
+        facts.chartKind = [] { return 2; };
+        SetTaxFacts(std::move(facts));
     }
     ~TaxWindow() override
     {
@@ -176,4 +181,50 @@ TEST_F(TaxWindow, TheAdjustmentAppendixShowsAndPrintsItsPage)
     // - 12 000 + 4 000 + 400 (0,40 % of 100 000) - 500 = -8 100.
     for (const char* value : {"12000,00", "400,00", "-8100,00"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(TaxWindow, TheStandardIncomeAppendixShowsAndPrintsItsPage)
+{
+    CConstantHandler& store = CConstantHandler::GetProgramStore();
+    store.Clear();
+    store.SetProgramYear(2026);
+    store.SetReportFunc([](const std::string&) {});
+    store.SetPathFunc([](int) { return std::string(TAMRELL_TEST_DATA_DIR "/../../resources/procent.mal"); });
+    const int index = blocks.CreateBlock(kBlkSchablonPFondType, false, true);
+    auto& block = *dynamic_cast<CBlkSchablonPFond*>(blocks.GetBlockData(kBlkSchablonPFondType, index));
+    block.ClosingDate() = CPDate(2025, 12, 31);
+    block.UpdatePeriod();
+    auto* frame = new CBlkFrame(nullptr, block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "tax_block_110").empty());
+    frame->Destroy();
+    windowtest::ProcessEvents();
+
+    if (testsupport::HasPdfToText())
+    {
+        CBlkPrintSource source(block);
+        ASSERT_TRUE(source.BeginPrint(0, nullptr));
+        const std::string pdf = (fs::path(TAMRELL_SCREENSHOT_DIR) / "tax_block_110.pdf").string();
+        CPdfWriter writer;
+        ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+        CRecordedPage page(21000, 29700);
+        cairo_t* cr = page.CreateTwipsContext();
+        CCairoDC dc(cr, CCairoDC::PaperCaps());
+        source.DrawBlockPage(dc, 1, 0);
+        cairo_destroy(cr);
+        ASSERT_TRUE(writer.AddPage(&page, -1, -1));
+        EXPECT_EQ(source.EndPrint(), 1);
+        CBlkPrintSource::SetPageRenderer(nullptr);
+        ASSERT_TRUE(writer.Close());
+        const std::string text = testsupport::PdfText(pdf);
+        for (const char* label : {"Beräkning av skattepliktig schablonintäkt på periodiseringsfonder",
+                                  "Följande schablonintäkt ska tas upp som inkomst vid beskattningsår 2025",
+                                  "Justerad statslåneränta", "Justering pga annat räkenskapsår:"})
+            EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+        EXPECT_NE(Squeezed(text).find("365"), std::string::npos) << text;
+    }
+    store.Clear();
+    store.SetPathFunc(nullptr);
 }
