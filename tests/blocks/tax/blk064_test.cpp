@@ -4,7 +4,11 @@
 // appendices, the proposal from SRU sums, clearing and the stored record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <memory>
 
 #include "blocks/blk_closing_info.h"
@@ -264,4 +268,46 @@ TEST_F(Blk064Test, TheReturnFieldsCarryTheirCodesAndAmounts)
     EXPECT_EQ(fields[26].fieldCode, "4.13");
     EXPECT_EQ(V(fields[26].amount), "10.00");
     EXPECT_EQ(fields[27].sign, -1);
+}
+
+TEST(Blk064Fields, CodesAndSignsAgreeWithTheSruTable)
+{
+    // resources/tables/sru-ink2.tsv: code, form, row ("4.7a", "4.10+"), sign.
+    std::ifstream file(TAMRELL_TEST_DATA_DIR "/../../resources/tables/sru-ink2.tsv");
+    ASSERT_TRUE(file);
+    std::map<int, std::pair<std::string, std::string>> rows;
+    std::string line;
+    while (std::getline(file, line))
+    {
+        std::istringstream fields(line);
+        std::string code, form, row, sign;
+        std::getline(fields, code, '\t');
+        std::getline(fields, form, '\t');
+        std::getline(fields, row, '\t');
+        std::getline(fields, sign, '\t');
+        if (form == "INK2S" && !code.empty() && std::isdigit(static_cast<unsigned char>(code[0])))
+            rows[std::stoi(code)] = {row, sign};
+    }
+    int checked = 0;
+    for (const CBlk064::SField& field : CBlk064::kFields)
+    {
+        if (!field.sru)
+            continue;
+        const auto found = rows.find(field.sru);
+        ASSERT_NE(found, rows.end()) << field.code << " " << field.sru;
+        // "4.7.a" is the form's "4.7a"; the two lines of 4.10 are "4.10+" and "4.10-".
+        std::string code = field.code;
+        if (code.size() > 4 && code[3] == '.')
+            code.erase(3, 1);
+        else if (code.size() > 3 && code[code.size() - 2] == '.')
+            code.erase(code.size() - 2, 1);
+        code.erase(std::remove(code.begin(), code.end(), ' '), code.end());
+        const std::string& row = found->second.first;
+        EXPECT_EQ(row.substr(0, code.size()), code) << field.sru;
+        // The proposal negates the rows whose booked balance has the other sign.
+        const std::string sign = found->second.second;
+        EXPECT_EQ(sign == "-" ? -1 : 1, field.sign) << field.sru << " " << row;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 25);
 }
