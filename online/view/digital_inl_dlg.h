@@ -84,6 +84,7 @@ private:
     void SendForSigning(ESigningDocument document);
 
     CBokfData& m_closing;
+    bool m_signRuleBound = false;
     wxStaticText* m_notice = nullptr;
     wxTextCtrl* m_personalNumber = nullptr;
     wxChoice* m_validity[2] = {};

@@ -132,6 +132,16 @@ void CLockDlg::CreateControls()
     };
     addExport(lockpage::kCtrlSieFile, "Bokföringsorder till SIE-fil ...", 9578);
     addExport(lockpage::kCtrlAccountingProgram, "Bokföringsorder till Larnex Fendral/Pyldra ...", 9579);
+    // The booking-order buttons follow their menu commands' rule, asked
+    // whenever the window's controls are brought up to date.
+    const std::pair<int, int> commandButtons[] = {
+        {lockpage::kCtrlSieFile, lockpage::kCmdClosingTransactionsToSie},
+        {lockpage::kCtrlAccountingProgram, lockpage::kCmdClosingTransactionsToProgram}};
+    for (const auto& [ctrlId, command] : commandButtons)
+        if (wxWindow* button = FindWindow(ctrlId))
+            button->Bind(wxEVT_UPDATE_UI, [command = command](wxUpdateUIEvent& event) {
+                event.Enable(CWorkRegistry::Get().IsCommandEnabledNow(command));
+            });
     addExport(lockpage::kCtrlOtherPrograms, "Export till skatte-, koncern- och analysprogram ...", 9577);
     addExport(lockpage::kCtrlAuditFile, "Revisionsdata till revisionsprogram ...", 9580);
     addExport(lockpage::kCtrlSend, "Skicka ...", 9581);
@@ -228,13 +238,6 @@ void CLockDlg::UpdateTexts()
     for (const auto& [id, text] : shown)
         if (wxStaticText* label = m_statics[id])
             label->SetLabelText(wxString::FromUTF8(*text));
-    // The booking-order buttons follow their menu commands' rule.
-    const std::pair<int, int> commandButtons[] = {
-        {lockpage::kCtrlSieFile, lockpage::kCmdClosingTransactionsToSie},
-        {lockpage::kCtrlAccountingProgram, lockpage::kCmdClosingTransactionsToProgram}};
-    for (const auto& [ctrlId, command] : commandButtons)
-        if (wxWindow* button = FindWindow(ctrlId))
-            button->Enable(CWorkRegistry::Get().IsCommandEnabledNow(command));
     Layout();
 }
 

@@ -902,13 +902,14 @@ TEST_F(ReachWindowTest, HeaderButtonsFollowTheirCommandsRule)
         int page;
         int button;
         int command;
-    } pageButtons[] = {{14003, 9578, 33042}, {14003, 9579, 33041}, {14004, 8171, 8171}};
+    } pageButtons[] = {{14003, 8084, 33042}, {14003, 8085, 33041}, {14004, 8171, 8171}};
     for (const auto& entry : pageButtons)
     {
         Click(*frame, entry.page);
         SCOPED_TRACE(std::to_string(entry.page) + " " + std::to_string(entry.button));
         wxWindow* button = frame->GetActiveView() ? frame->GetActiveView()->FindWindow(entry.button) : nullptr;
         ASSERT_NE(button, nullptr);
+        button->UpdateWindowUI();
         EXPECT_EQ(button->IsEnabled(), frame->IsCommandEnabledNow(entry.command));
     }
     // The menus' shortcut texts name their modifiers in Swedish.
