@@ -183,9 +183,70 @@ PAGE110 = [
      ("N", 1310, 4250, 4950), ("L", ")", 5000, 5200), ("L", "=", SIGN0, AMT0), ("N", 1320, AMT0, AMT1)],
 ]
 
+# 062 and 063: fixed rows by the form's code, then a specification of 28 rows.
+SD0, SD1, SRU0, SRU1, SN0, SN1 = LBL, 5600, 5650, 6450, 6500, 8850
+
+
+def fixed(label, code, note, cell, button=0):
+    parts = [("L", label, SD0, SD1 - 300 if button else SD1)]
+    if button:
+        parts.append(("B", button, SD1 - 280, SD1))
+    return parts + [("L", code, SRU0, SRU1), ("T", note, SN0, SN1), ("N", cell, AMT0, AMT1)]
+
+
+def spec_page(costs):
+    intro = [("L", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LBL, RIGHT)]
+    if not costs:
+        rows = [intro, [],
+                [("L", "Text på SD2", SD0, SD1), ("C", "SRU kod", SRU0, SRU1), ("C", "Notering", SN0, SN1),
+                 ("C", "Belopp", AMT0, AMT1)],
+                [("B", 10108, LBL, 2400), ("L", "Föreslå", 2500, 4000), ("T", 10109, SN0, SN1),
+                 ("N", 10110, AMT0, AMT1)],
+                fixed("Ackordvinster", "656", 10112, 10113),
+                fixed("Aktieägartillskott", "657", 10115, 10116, 10114),
+                fixed("Andra intäkter inkl skattefri SURV", "604", 10118, 10119, 10117),
+                fixed("Andra intäkter enl spec nedan", "604", 10120, 10121),
+                [("L", "SUMMA", SD0, SD1), ("N", 10122, AMT0, AMT1)],
+                [("B", 10123, LBL, 1434)],
+                [("B", 10111, LBL, 2400), ("L", "Skatteberäkning", 2500, 4000)], [],
+                [("H", "Specifikation av andra intäkter (SRU kod 604)", LBL, RIGHT)],
+                [("C", "Typ av intäkt", LBL, 6400), ("C", "Bokfört belopp", 6450, 8850),
+                 ("C", "Ej skattepliktig\ndel", AMT0, AMT1)]]
+        rows += [[("T", 11000 + i, LBL, 6400), ("N", 11100 + i, 6450, 8850), ("N", 11200 + i, AMT0, AMT1)]
+                 for i in range(28)]
+        rows.append([("L", "Summa", LBL, 6400), ("N", 11300, AMT0, AMT1)])
+        return rows
+    rows = [intro, [],
+            [("L", "Text på SD2", SD0, SD1), ("C", "SRU kod SD2", SRU0, SRU1), ("C", "Notering", SN0, SN1),
+             ("C", "Belopp", AMT0, AMT1)],
+            [("B", 12000, LBL, 2400), ("L", "Föreslå", 2500, 4000)],
+            fixed("Svenska allmänna skatter", "607", 10128, 10129),
+            fixed("Ej avdragsgill representation", "608", 10130, 10131),
+            fixed("Andra kostnader", "609", 10132, 10133),
+            fixed("Andra kostnader enligt spec nedan", "609", 10134, 10135),
+            [("L", "SUMMA", SD0, SD1), ("N", 10136, AMT0, AMT1)],
+            [("B", 10137, LBL, 1434)],
+            [("B", 12001, LBL, 2400), ("L", "Skatteberäkning", 2500, 4000)], [],
+            [("H", "Specifikation av andra kostnader (SRU kod 609)", LBL, RIGHT)],
+            [("C", "Typ av kostnad", LBL, 4200), ("C", "Bokfört belopp", 4250, 5600),
+             ("C", "Ej avdragsgill del", 5650, 7000), ("C", "Moms-\nsats", 7050, 7700),
+             ("C", "Underlag", 7750, 9200), ("C", "Ej avdragsgill\nmoms", AMT0, AMT1)]]
+    rows += [[("T", 11000 + i, LBL, 4200), ("N", 11100 + i, 4250, 5600), ("N", 11200 + i, 5650, 7000),
+              ("N", 11400 + i, 7050, 7700), ("N", 11500 + i, 7750, 9200), ("N", 11600 + i, AMT0, AMT1)]
+             for i in range(28)]
+    rows.append([("L", "Summa", LBL, 4200), ("N", 11700, 5650, 7000), ("N", 11710, AMT0, AMT1)])
+    return rows
+
+
 PAGES = {
     172: dict(about="The page of block type 71 (060, tax allocation reserves): this year's\n"
                     "# reversal, the allocation and the seven-year table of reserves.", newpage=0, rows=PAGE060),
+    174: dict(about="The page of block type 73 (062, non-taxable income): the rows by the\n"
+                    "# form's code and the specification of other income.", newpage=0, rows=spec_page(False),
+              line=260),
+    175: dict(about="The page of block type 74 (063, non-deductible costs): the rows by the\n"
+                    "# form's code and the specification with its VAT columns.", newpage=0, rows=spec_page(True),
+              line=260),
     176: dict(about="The page of block type 75 (064) for declaration periods before 20184:\n"
                     "# no surcharge row and no 4.14.c.", newpage=0, rows=page064(176)),
     253: dict(about="The page of block type 75 (064) for declaration periods 20184-20193:\n"
@@ -203,7 +264,7 @@ def build(number, page):
     items = []
     top = 200
     for row in page["rows"]:
-        bottom = top + 300
+        bottom = top + page.get("line", 300)
         for kind, what, x0, x1 in row:
             if kind in "LHC":
                 if what:
@@ -215,7 +276,7 @@ def build(number, page):
                 items.append(item(x0, top + 20, x1, bottom - 20, 2, 8, 18, what, 0, 0x0082, strings.add("Gå till")))
             elif what:
                 items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
-        top = bottom if row else bottom - 150
+        top = bottom if row else bottom - page.get("line", 300) // 2
     head = ["# " + page["about"], "# Written by tools/gen_tax_layouts.py from its tables; edit the tables.",
             f"layout {number}", f"newpage {page['newpage']}", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/print/blk_print_source.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/tax/blk060.h"
+#include "blocks/tax/blk062_063.h"
 #include "blocks/tax/blk064.h"
 #include "blocks/tax/blk_schablon_pfond.h"
 #include "closing/constants/constant_handler.h"
@@ -227,4 +229,48 @@ TEST_F(TaxWindow, TheStandardIncomeAppendixShowsAndPrintsItsPage)
     }
     store.Clear();
     store.SetPathFunc(nullptr);
+}
+
+TEST_F(TaxWindow, TheSpecificationAppendicesShowAndPrintTheirPages)
+{
+    for (const auto& [type, shot, label] : {std::tuple{kBlk062Type, "tax_block_062", "Specifikation av andra intäkter"},
+                                            std::tuple{kBlk063Type, "tax_block_063", "Specifikation av andra kostnader"}})
+    {
+        const int index = blocks.CreateBlock(type, false, true);
+        auto& block = *dynamic_cast<CBlkNonTaxSpec*>(blocks.GetBlockData(type, index));
+        for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+                 {11000, "Representation"}, {11200, "1500"}})
+        {
+            EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+            block.Recalculate(0, cell);
+        }
+        auto* frame = new CBlkFrame(nullptr, block);
+        ASSERT_TRUE(frame->IsBuilt());
+        frame->Show();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        EXPECT_FALSE(windowtest::SaveScreenshot(frame, shot).empty());
+        frame->Destroy();
+        windowtest::ProcessEvents();
+        if (!testsupport::HasPdfToText())
+            continue;
+        blk_render::InstallPrintRenderer();
+        CBlkPrintSource source(block);
+        ASSERT_TRUE(source.BeginPrint(0, nullptr));
+        const std::string pdf = (fs::path(TAMRELL_SCREENSHOT_DIR) / (std::string(shot) + ".pdf")).string();
+        CPdfWriter writer;
+        ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+        CRecordedPage page(21000, 29700);
+        cairo_t* cr = page.CreateTwipsContext();
+        CCairoDC dc(cr, CCairoDC::PaperCaps());
+        source.DrawBlockPage(dc, 1, 0);
+        cairo_destroy(cr);
+        ASSERT_TRUE(writer.AddPage(&page, -1, -1));
+        EXPECT_EQ(source.EndPrint(), 1);
+        CBlkPrintSource::SetPageRenderer(nullptr);
+        ASSERT_TRUE(writer.Close());
+        const std::string text = testsupport::PdfText(pdf);
+        EXPECT_NE(text.find(label), std::string::npos) << text;
+        EXPECT_NE(text.find("Representation"), std::string::npos) << text;
+        EXPECT_NE(Squeezed(text).find("1500,00"), std::string::npos) << text;
+    }
 }
