@@ -15,6 +15,7 @@
 #include "blocks/tax/tax_blocks.h"
 #include "blocks/tax/tax_facts.h"
 #include "closing/constants/constant_handler.h"
+#include "closing/constants/rate_functions.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
 
@@ -160,4 +161,21 @@ TEST_F(SchablonTest, TheIncomeReachesTheReserveAppendixAndTheReturn)
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields[0].fieldCode, "7654");
     EXPECT_EQ(V(fields[0].amount), "19600.00");
+}
+
+TEST_F(SchablonTest, TheTaxRatesOfTheGeneratedRatesFile)
+{
+    // resources/tables/rates.tsv: id 3 the average borrowing rate of the year
+    // before (a negative one counts as 0 from 2021), id 4 the rate of 30
+    // November the year before, id 5 the yield tax on pension funds, id 6 on
+    // capital insurance; a year the table lacks is invalid, never 0.
+    const struct
+    {
+        int id, year;
+        const char* percent;
+    } cases[] = {{3, 2020, "0.03"},  {3, 2021, "0.00"}, {3, 2025, "2.15"},  {3, 2022, "#"},
+                 {4, 2025, "1.96"},  {4, 2026, "2.55"}, {4, 2000, "#"},     {5, 2025, "15.00"},
+                 {5, 2012, "#"},     {6, 2025, "30.00"}, {6, 2000, "27.00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(V(MakeRateNum2(c.id, c.year)), c.percent) << c.id << " " << c.year;
 }
