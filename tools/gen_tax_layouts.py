@@ -238,6 +238,54 @@ def spec_page(costs):
     return rows
 
 
+def variant_page(foundation):
+    """064HB's layout 214 (INK4S) or 064Stift's 250 (INK3)."""
+    form = "INK3" if foundation else "INK4S"
+    rows = [[("L", "Redovisning på " + form, LBL, CODE0), ("C", "Fält-\nkod", CODE0, CODE1),
+             ("C", "Notering", NOTE0, NOTE1), ("C", "Belopp", AMT0, AMT1)],
+            [("B", 10146, LBL, 2400), ("L", "Föreslå belopp från kontonas SRU-koder", 2500, RIGHT)], []]
+    fund = lambda code: [("L", "Beräknad schablonintäkt på fondandelar", LBL, CODE0 - 30), ("L", code, CODE0, CODE1),
+                         ("N", 800, NOTE0, 8150), ("L", "x", 8170, 8300), ("N", 801, 8300, NOTE1),
+                         ("L", "+", S0, AMT0), ("N", 803, AMT0, AMT1)]
+    if not foundation:
+        rows += [[("H", "Uttagna varor och tjänster", LBL, RIGHT)],
+                 field("Bokförd intäkt av gjorda uttag", "4.7", "-", 10149, 10150), [],
+                 [("H", "Försäljning av näringsfastighet", LBL, RIGHT)],
+                 field("Återföringar av värdeminskningsavdrag m.m. vid avyttring av fastighet", "4.6 a", "+",
+                       10159, 10160), [],
+                 [("H", "Resultat från andel i handelsbolag", LBL, RIGHT)],
+                 field("Bokförd intäkt", "4.8 a", "-", 10165, 10166),
+                 field("Bokförd kostnad", "4.8 c", "+", 10169, 10170),
+                 field("Skattemässigt överskott", "4.8 b", "+", 10167, 10168),
+                 field("Skattemässigt underskott", "4.8 d", "-", 10171, 10172), [],
+                 [("H", "Korrigering för avskrivningar avseende byggnader m.m", LBL, RIGHT)],
+                 field("Skattemässig justering av bokfört resultat för avskrivningar på byggnader m.m.", "4.9",
+                       "+", 10173, 10174),
+                 field("", "4.9", "-", 10175, 10176), [],
+                 [("H", "Övrigt", LBL, RIGHT)], fund("4.6 b"),
+                 field("Andra ej bokförda intäkter, t.ex. koncernbidrag", "4.6 c", "+", 10181, 10182),
+                 field("Andra ej bokförda kostnader, t.ex. koncernbidrag", "4.4 b", "-", 10183, 10184),
+                 field("Skogs-/substansminskningsavdrag", "4.4 a", "-", 10187, 10188)]
+    else:
+        rows += [[("H", "Försäljning av fastighet", LBL, RIGHT)],
+                 field("Återföringar vid avyttring av fastighet", "7.8", "+", 10159, 10160), [],
+                 [("H", "Övrigt", LBL, RIGHT)],
+                 field("Reduktion av underskott mht exempelvis ackord", "7.3 b", "+", 10204, 10205),
+                 field("Avdragsgilla, ej bokförda kostnader: Övriga kostnader", "7.4", "-", 10405, 10505),
+                 fund("7.5 b"),
+                 [("T", 10185, LBL, CODE0 - 30), ("L", "7.5 c", CODE0, CODE1), ("T", 10181, NOTE0, NOTE1),
+                  ("L", "+", S0, AMT0), ("N", 10182, AMT0, AMT1)],
+                 field("Skattepliktiga, ej bokförda intäkter: Övriga intäkter", "7.5 d", "+", 10183, 10184),
+                 field("Skattemässig korrigering av bokfört resultat vid avyttring av fastighet och bostadsrätt",
+                       "7.6", "+", 10206, 10207),
+                 field("", "7.6", "-", 10208, 10209),
+                 field("Skogs-/substansminskningsavdrag", "7.7", "-", 10187, 10188)]
+    rows += [[], [("L", "SUMMA", LBL, CODE0), ("N", 10193, AMT0, AMT1)]]
+    if foundation:
+        rows += [[], [("B", 10194, LBL, 2400), ("L", "Skatteberäkning", 2500, RIGHT)]]
+    return rows
+
+
 PAGES = {
     172: dict(about="The page of block type 71 (060, tax allocation reserves): this year's\n"
                     "# reversal, the allocation and the seven-year table of reserves.", newpage=0, rows=PAGE060),
@@ -253,6 +301,10 @@ PAGES = {
                     "# the surcharge row coded 4.6.e after the other income.", newpage=0, rows=page064(253)),
     205: dict(about="The page of block type 101 (110, standard income on tax allocation\n"
                     "# reserves): the reserves, the rate and the income for the fiscal year.", newpage=0, rows=PAGE110),
+    214: dict(about="The page of block type 110 (064HB, the other tax adjustments of a\n"
+                    "# trading partnership, INK4S).", newpage=0, rows=variant_page(False)),
+    250: dict(about="The page of block type 133 (064Stift, the other tax adjustments of a\n"
+                    "# non-profit association or foundation, INK3).", newpage=0, rows=variant_page(True)),
     255: dict(about="The page of block type 75 (064, the other tax adjustments of INK2S)\n"
                     "# from declaration period 20194: every field row, the free rows and the total.",
               newpage=0, rows=page064(255)),

@@ -15,6 +15,7 @@
 #include "blocks/tax/blk060.h"
 #include "blocks/tax/blk062_063.h"
 #include "blocks/tax/blk064.h"
+#include "blocks/tax/blk064_variants.h"
 #include "blocks/tax/blk_schablon_pfond.h"
 #include "closing/constants/constant_handler.h"
 #include "blocks/tax/tax_blocks.h"
@@ -272,5 +273,46 @@ TEST_F(TaxWindow, TheSpecificationAppendicesShowAndPrintTheirPages)
         EXPECT_NE(text.find(label), std::string::npos) << text;
         EXPECT_NE(text.find("Representation"), std::string::npos) << text;
         EXPECT_NE(Squeezed(text).find("1500,00"), std::string::npos) << text;
+    }
+}
+
+TEST_F(TaxWindow, ThePartnershipAndFoundationAdjustmentsShowAndPrintTheirPages)
+{
+    for (const auto& [type, shot, label] :
+         {std::tuple{kBlk064HBType, "tax_block_064HB", "Redovisning på INK4S"},
+          std::tuple{kBlk064StiftType, "tax_block_064Stift", "Redovisning på INK3"}})
+    {
+        const int index = blocks.CreateBlock(type, false, true);
+        auto& block = *dynamic_cast<CBlk064Variant*>(blocks.GetBlockData(type, index));
+        EXPECT_EQ(block.OnCellChanged(10160, "25000", true), 1);
+        block.Recalculate(0, 10160);
+        auto* frame = new CBlkFrame(nullptr, block);
+        ASSERT_TRUE(frame->IsBuilt());
+        frame->Show();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        EXPECT_FALSE(windowtest::SaveScreenshot(frame, shot).empty());
+        frame->Destroy();
+        windowtest::ProcessEvents();
+        if (!testsupport::HasPdfToText())
+            continue;
+        blk_render::InstallPrintRenderer();
+        CBlkPrintSource source(block);
+        ASSERT_TRUE(source.BeginPrint(0, nullptr));
+        const std::string pdf = (fs::path(TAMRELL_SCREENSHOT_DIR) / (std::string(shot) + ".pdf")).string();
+        CPdfWriter writer;
+        ASSERT_TRUE(writer.Open(pdf, 595.28, 841.89));
+        CRecordedPage page(21000, 29700);
+        cairo_t* cr = page.CreateTwipsContext();
+        CCairoDC dc(cr, CCairoDC::PaperCaps());
+        source.DrawBlockPage(dc, 1, 0);
+        cairo_destroy(cr);
+        ASSERT_TRUE(writer.AddPage(&page, -1, -1));
+        EXPECT_EQ(source.EndPrint(), 1);
+        CBlkPrintSource::SetPageRenderer(nullptr);
+        ASSERT_TRUE(writer.Close());
+        const std::string text = testsupport::PdfText(pdf);
+        EXPECT_NE(text.find(label), std::string::npos) << text;
+        EXPECT_NE(text.find("SUMMA"), std::string::npos) << text;
+        EXPECT_NE(Squeezed(text).find("25000,00"), std::string::npos) << text;
     }
 }
