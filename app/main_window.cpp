@@ -8,6 +8,7 @@
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
+#include "ui/frame/accel_names.h"
 #include "app/appendix_window_frame.h"
 #include "app/about_dlg.h"
 #include "app/auto_save.h"
@@ -84,6 +85,8 @@ wxMenu* FindMenu(wxMenuBar* bar, const char* title)
 
 CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
 {
+    // Before the menus are first drawn.
+    UseSwedishAcceleratorNames();
     // A lifted lock or a reset reaches the title at once.
     GetClosing().Hooks().statusChanged = [](CBokfData&) { UpdateMainFrameTitle(); };
     // Balances changed in a window of their own reach a shown control balance sheet.

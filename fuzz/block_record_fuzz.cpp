@@ -11,6 +11,7 @@
 #include "blocks/ledger/ledger_blocks.h"
 #include "blocks/lists/list_members.h"
 #include "blocks/social_fees/social_fee_blocks.h"
+#include "blocks/tax/tax_blocks.h"
 #include "blocks/vat/blk111_2.h"
 #include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/payroll_tax/payroll_tax_blocks.h"
@@ -30,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool registered = (RegisterLedgerBlockClasses(), RegisterListBlockClasses(),
                                     RegisterVatBlockClasses(), RegisterSocialFeeBlockClasses(),
                                     RegisterEmployerContributionBlockClasses(),
-                                    RegisterPayrollTaxBlockClasses(), true);
+                                    RegisterPayrollTaxBlockClasses(),
+                                    RegisterTaxBlockClasses(), true);
     (void)registered;
     const int version = kVersions[data[0] % (sizeof kVersions / sizeof kVersions[0])];
     CBlkCollection blocks;

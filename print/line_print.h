@@ -111,7 +111,8 @@ public:
                        bool italic, bool underline, int inset);
     int MeasureTextHeight(const std::string& text, const std::string& face, int sizePt, int left, int right,
                           bool bold, bool italic, bool underline, int inset);
-    // `align`: 0 left, DT_CENTER or DT_RIGHT for every line of the text.
+    // `align`: 0 left, DT_CENTER or DT_RIGHT for every line of the text, or
+    // kMLJustify (ml_dc.h) for wrapped lines stretched to both edges.
     void PrintWrappedText(const std::string& text, const std::string& face, int sizePt, int left, int right, bool bold,
                           bool italic, bool underline, int indent, bool strikeout, unsigned align = 0);
     void PrintWordWrapped(const std::string& text, int left, int right, unsigned flags, int indent);

@@ -255,7 +255,7 @@ void CLinePrint::PrintBoxedText(unsigned alignment, int left, int right, int bor
 void CLinePrint::PrintWrappedText(const std::string& text, const std::string& face, int sizePt, int left, int right,
                                   bool bold, bool italic, bool underline, int indent, bool strikeout, unsigned align)
 {
-    align &= DT_CENTER | DT_RIGHT;
+    align &= DT_CENTER | DT_RIGHT | kMLJustify;
     if (!m_dc)
         return;
     CPrintFont font;

@@ -184,6 +184,7 @@ int CMLDC::DrawML(int mode, std::string_view text, const CPrintRect& rect, unsig
     // Centred and right-aligned layouts hold a line's pieces (each in its own
     // font) until the line is complete, then draw them moved as one block.
     const unsigned align = format & (DT_CENTER | DT_RIGHT);
+    const bool justify = !align && (format & kMLJustify);
     struct CHeldPiece
     {
         std::string text;
@@ -194,11 +195,64 @@ int CMLDC::DrawML(int mode, std::string_view text, const CPrintRect& rect, unsig
     };
     std::vector<CHeldPiece> held;
     int lineRight = rect.left;
+    bool lineWrapped = false; // the line ended where the layout broke it
+    bool lineTabbed = false;  // a tab or column code placed part of it
+    // A justified line: the room left is shared out over its blanks, each
+    // word drawn at its own place (measured in its piece's font).
+    const auto drawJustified = [&](int room)
+    {
+        int blanks = 0;
+        for (const CHeldPiece& piece : held)
+            blanks += static_cast<int>(std::count(piece.text.begin(), piece.text.end(), ' '));
+        int seen = 0;
+        for (const CHeldPiece& piece : held)
+        {
+            m_dc->SelectFont(piece.font);
+            m_dc->SetTextColor(piece.color);
+            std::size_t from = 0;
+            while (from < piece.text.size())
+            {
+                std::size_t to = piece.text.find(' ', from);
+                if (to == std::string::npos)
+                    to = piece.text.size();
+                if (to > from)
+                {
+                    const int offset = from ? m_dc->TextWidth(std::string_view(piece.text).substr(0, from)) : 0;
+                    const int shift = static_cast<int>(static_cast<long long>(room) * seen / blanks);
+                    m_dc->DrawTextLine(std::string_view(piece.text).substr(from, to - from), piece.x + offset + shift,
+                                       piece.top);
+                }
+                if (to < piece.text.size())
+                    ++seen;
+                from = to + 1;
+            }
+        }
+    };
     const auto drawHeld = [&]
     {
         if (held.empty())
             return;
         const int room = std::max(0, rect.right - lineRight);
+        if (justify)
+        {
+            const PrintColor color = m_dc->GetTextColor();
+            bool hasBlank = false;
+            for (const CHeldPiece& piece : held)
+                hasBlank = hasBlank || piece.text.find(' ') != std::string::npos;
+            if (lineWrapped && !lineTabbed && hasBlank && room > 0)
+                drawJustified(room);
+            else
+                for (const CHeldPiece& piece : held)
+                {
+                    m_dc->SelectFont(piece.font);
+                    m_dc->SetTextColor(piece.color);
+                    m_dc->DrawTextLine(piece.text, piece.x, piece.top);
+                }
+            m_dc->SetTextColor(color);
+            SelectMLFont();
+            held.clear();
+            return;
+        }
         const int dx = (align & DT_RIGHT) ? room : room / 2;
         const PrintColor color = m_dc->GetTextColor();
         for (const CHeldPiece& piece : held)
@@ -215,6 +269,8 @@ int CMLDC::DrawML(int mode, std::string_view text, const CPrintRect& rect, unsig
     while (!finished)
     {
         lineRight = rect.left;
+        lineWrapped = false;
+        lineTabbed = pendingTab >= 0;
         bool breakWords = true;
         int feedPercent = 100;
         bool lineEnded = false;
@@ -329,6 +385,7 @@ int CMLDC::DrawML(int mode, std::string_view text, const CPrintRect& rect, unsig
                     {
                         x = rect.left + width * v / 100;
                         pendingTab = x;
+                        lineTabbed = true;
                         if (code == 'j')
                             segment = kClipped;
                         p += 4;
@@ -337,7 +394,7 @@ int CMLDC::DrawML(int mode, std::string_view text, const CPrintRect& rect, unsig
                         p += 2;
                     break;
                 }
-                case 'h': segment = kRightAligned; p += 2; break;
+                case 'h': segment = kRightAligned; lineTabbed = true; p += 2; break;
                 case 'l':
                 {
                     const int from = ReadDigits(text, p + 2, 3);
@@ -395,6 +452,7 @@ int CMLDC::DrawML(int mode, std::string_view text, const CPrintRect& rect, unsig
             if (count == 0)
             {
                 lineEnded = true;
+                lineWrapped = p < len && text[p] != '\r' && text[p] != '\n' && text[p] != '\0';
                 p = segEnd;
                 break;
             }
@@ -413,7 +471,7 @@ int CMLDC::DrawML(int mode, std::string_view text, const CPrintRect& rect, unsig
                 nextX = rect.left + width * closing / 100;
                 drawn = TruncateToWidth(piece, nextX - x);
             }
-            if (draw && align)
+            if (draw && (align || justify))
                 held.push_back({drawn, x, top + shift, m_dc->GetFont(), m_dc->GetTextColor()});
             else if (draw)
                 m_dc->DrawTextLine(drawn, x, top + shift);
@@ -438,6 +496,9 @@ int CMLDC::DrawML(int mode, std::string_view text, const CPrintRect& rect, unsig
             }
             if (doubledAt || (p < len && text[p] == '@'))
                 continue;
+            // The layout broke the line when the text goes on with a blank
+            // or inside a word rather than with a line break.
+            lineWrapped = p < len && text[p] != '\r' && text[p] != '\n' && text[p] != '\0';
             if (p < len && p != segEnd)
                 p = segEnd;
             else if (p < len && (text[p] == '\r' || text[p] == '\n'))

@@ -15,6 +15,11 @@
 // character of it is read as a code.
 std::string EscapeMLText(std::string_view text);
 
+// A format bit of DrawML (not a stored DrawText flag): every line that the
+// layout wrapped is stretched to the rectangle's width by widening its word
+// gaps; a paragraph's last line and lines placed by tab codes stay left.
+constexpr unsigned kMLJustify = 0x40000000u;
+
 class CMLDC
 {
 public:
@@ -37,8 +42,8 @@ public:
     // `draw`). Returns the height used; GetEndPos tells where it stopped.
     // Format: DT_NOCLIP means never stop at the rectangle's bottom; DT_CENTER
     // or DT_RIGHT centres each line in the rectangle or ends it at the right
-    // edge. A call made while another layout runs returns 0 and lays out
-    // nothing.
+    // edge; kMLJustify justifies the wrapped lines. A call made while
+    // another layout runs returns 0 and lays out nothing.
     int DrawML(int mode, std::string_view text, const CPrintRect& rect, unsigned format, bool draw,
                std::size_t start = 0);
     std::size_t GetEndPos() const { return m_endPos; }

@@ -79,7 +79,8 @@ private:
 class CPCMLDrawText : public CPCPositioned
 {
 public:
-    // `align`: 0, DT_CENTER or DT_RIGHT, the alignment of every line.
+    // `align`: 0, DT_CENTER or DT_RIGHT, the alignment of every line, or
+    // kMLJustify.
     CPCMLDrawText(std::string text, int part, int firstTop, const CPrintRect& rect, const CPrintFont& font,
                   unsigned align = 0)
         : CPCPositioned(rect), m_text(std::move(text)), m_part(part), m_firstTop(firstTop), m_font(font),

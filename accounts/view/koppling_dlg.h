@@ -33,6 +33,8 @@ public:
     bool IsCellReadOnly(int, int c) override { return c < 2; }
     int GetColumnPercent(int c) override;
     int GetFillColumn() override { return 0; }
+    // The account names take the width the short columns leave.
+    bool FitsColumnsToText() override { return true; }
     bool SortsOnTitleClick() override { return false; }
     // The base-account column drops down the base chart ("%d %s").
     int GetCellControl(int r, int c) override;

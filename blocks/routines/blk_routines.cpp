@@ -75,6 +75,12 @@ void TruncateToTens(CNum& value)
     value.OnValueChanged();
 }
 
+void TruncateToHundreds(CNum& value)
+{
+    value.Truncate(-2);
+    value.OnValueChanged();
+}
+
 void AssignTruncatedToTens(const CNum& source, CNum& target)
 {
     if (!source.IsValue())

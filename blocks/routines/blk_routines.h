@@ -23,6 +23,9 @@ class CConstantHandler;
 void RoundToCents(CNum& value);
 CNum& RoundToWholeUnits(CNum& value);
 void TruncateToTens(CNum& value);
+// Toward zero to hundreds (the taxable result of a tax return: 12 399 gives
+// 12 300, -12 399 gives -12 300); the change notification runs.
+void TruncateToHundreds(CNum& value);
 // target takes the source's value (a non-value gives 0 with its state), cut
 // to whole units and then to tens.
 void AssignTruncatedToTens(const CNum& source, CNum& target);

@@ -40,6 +40,7 @@
 #include "util/file/shell.h"
 #include "util/value/res_string.h"
 #include "blocks/payroll_tax/payroll_tax_blocks.h"
+#include "blocks/view/tax_work.h"
 
 namespace
 {
@@ -421,6 +422,7 @@ void RegisterBlocksWork()
     RegisterVatBlockClasses();
     RegisterEmployerContributionBlockClasses();
     RegisterPayrollTaxBlockClasses();
+    RegisterTaxWork();
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);
     CWorkRegistry& registry = CWorkRegistry::Get();

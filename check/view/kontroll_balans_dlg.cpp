@@ -49,6 +49,8 @@ public:
     }
     int GetColumnTitleAlignment(int c) override { return c == 0 ? 0 : 2; }
     int GetColumnPercent(int c) override { return CKbBalanceGrid::ColumnPercent(c); }
+    // The amounts and titles fit; the rows' names take the rest.
+    bool FitsColumnsToText() override { return true; }
     GridColor GetReadOnlyCellBackColor(int, int) override { return kLightYellow; }
 
 private:
@@ -78,6 +80,8 @@ public:
     bool WrapCellText(int, int c) override { return c == 1; }
     int GetCellMaxLength(int, int) override { return 10000; }
     int GetColumnPercent(int c) override { return c == 0 ? 10 : 90; }
+    bool FitsColumnsToText() override { return true; }
+    int GetFillColumn() override { return 1; }
     GridColor GetReadOnlyCellBackColor(int, int) override { return kLightYellow; }
 
 private:
@@ -103,6 +107,8 @@ public:
     void GetColumnTitle(std::string& out, int c) override { out = c == 0 ? "Namn" : "Roll"; }
     bool IsCellReadOnly(int, int) override { return false; }
     int GetColumnPercent(int) override { return 50; }
+    bool FitsColumnsToText() override { return true; }
+    int GetFillColumn() override { return 1; }
 
 private:
     CKbSignerGrid& m_model;
@@ -191,7 +197,7 @@ void CKontrollBalansDlg::CreateControls()
     auto* statement = new wxTextCtrl(this, kIdStatement, Wx(m_data.m_statement), wxDefaultPosition,
                                      wxSize(340, 60), wxTE_MULTILINE);
     statement->SetBackgroundColour(wxColour(255, 255, 192));
-    auditorSide->Add(statement, 0, wxEXPAND | wxBOTTOM, 4);
+    auditorSide->Add(statement, 1, wxEXPAND | wxBOTTOM, 4);
     auto* firmRow = new wxBoxSizer(wxHORIZONTAL);
     firmRow->Add(new wxStaticText(this, wxID_ANY, Wx("Byråns namn(anges vid byråval):")), 0,
                  wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);

@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 
 #include "ui/frame/app_main_frame.h"
+#include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "company/company_parts.h"
@@ -331,6 +332,19 @@ void CDigitalInlDlg::UpdateEnabling()
     for (int id : {kPersonalNumber, kConfirmationEmail, kPreviewFile, kValidate, kSubmit})
         if (wxWindow* window = FindWindow(id))
             window->Enable(digital);
+    // The signing button follows its command's rule (finish_work.cpp), now
+    // and whenever the window's controls are brought up to date.
+    if (wxWindow* sign = FindWindow(kSignReport))
+    {
+        sign->Enable(CWorkRegistry::Get().IsCommandEnabledNow(kSignReport));
+        if (!m_signRuleBound)
+        {
+            m_signRuleBound = true;
+            sign->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) {
+                event.Enable(CWorkRegistry::Get().IsCommandEnabledNow(kSignReport));
+            });
+        }
+    }
     // Nothing has been sent for signing while the service is not there.
     if (wxWindow* status = FindWindow(kSigningStatus))
         status->Enable(GetDigitalSubmission().IsAvailable());

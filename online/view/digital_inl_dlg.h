@@ -90,6 +90,7 @@ private:
 
     CBokfData& m_closing;
     std::unique_ptr<wxTimer> m_statusTimer;
+    bool m_signRuleBound = false;
     wxStaticText* m_notice = nullptr;
     wxTextCtrl* m_personalNumber = nullptr;
     wxChoice* m_validity[2] = {};

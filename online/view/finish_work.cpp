@@ -2,10 +2,12 @@
 
 #include <wx/utils.h>
 
+#include "ui/frame/app_main_frame.h"
 #include "ui/frame/work_registry.h"
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "online/digital_submission.h"
 #include "online/finish_texts.h"
 #include "online/view/avsluta_start_sida_dlg.h"
 #include "online/view/digital_inl_dlg.h"
@@ -87,5 +89,17 @@ void RegisterFinishWork()
             return nullptr;
         return new CDigitalInlDlg(*context.closing);
     });
+    // Sending the annual report for signing: from the signing page, on a
+    // closing open for writing, while the signing service is there. Run
+    // from elsewhere it shows that page.
+    registry.RegisterCommand(
+        CDigitalInlDlg::kSignReport,
+        [](const SWorkContext&) {
+            if (CAppMainFrame* frame = GetAppMainFrame())
+                frame->ShowPage(finish::kPageDigital);
+        },
+        [](const SWorkContext& context) {
+            return HasClosing(context) && context.closing->m_writeAccess && GetDigitalSubmission().IsAvailable();
+        });
     RegisterExchangeCommands();
 }

@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "ui/frame/app_main_frame.h"
+#include "ui/frame/work_registry.h"
 #include "company/client_manager.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
@@ -131,6 +132,16 @@ void CLockDlg::CreateControls()
     };
     addExport(lockpage::kCtrlSieFile, "Bokföringsorder till SIE-fil ...", 9578);
     addExport(lockpage::kCtrlAccountingProgram, "Bokföringsorder till Larnex Fendral/Pyldra ...", 9579);
+    // The booking-order buttons follow their menu commands' rule, asked
+    // whenever the window's controls are brought up to date.
+    const std::pair<int, int> commandButtons[] = {
+        {lockpage::kCtrlSieFile, lockpage::kCmdClosingTransactionsToSie},
+        {lockpage::kCtrlAccountingProgram, lockpage::kCmdClosingTransactionsToProgram}};
+    for (const auto& [ctrlId, command] : commandButtons)
+        if (wxWindow* button = FindWindow(ctrlId))
+            button->Bind(wxEVT_UPDATE_UI, [command = command](wxUpdateUIEvent& event) {
+                event.Enable(CWorkRegistry::Get().IsCommandEnabledNow(command));
+            });
     addExport(lockpage::kCtrlOtherPrograms, "Export till skatte-, koncern- och analysprogram ...", 9577);
     addExport(lockpage::kCtrlAuditFile, "Revisionsdata till revisionsprogram ...", 9580);
     addExport(lockpage::kCtrlSend, "Skicka ...", 9581);

@@ -1,6 +1,7 @@
 #include "print/rtf/print_data_rtf.h"
 
 #include "print/line_print.h"
+#include "print/ml_dc.h"
 #include "print/rtf/font_name_collection.h"
 #include "print/rtf/rtf_file.h"
 #include "util/value/format.h"
@@ -266,7 +267,10 @@ void CPrintDataRTF::PrintWrappedTextAligned(int alignment, const std::string& te
     if (CLinePrint* engine = GetEngine())
         engine->PrintWrappedText(text, face ? std::string(face) : GetDefaultFontFace(), sizePt, left, right, bold,
                                  italic, underline, 0, false,
-                                 alignment == 1 ? DT_CENTER : alignment == 2 ? DT_RIGHT : 0);
+                                 alignment == 1   ? DT_CENTER
+                                 : alignment == 2 ? DT_RIGHT
+                                 : alignment == 3 ? kMLJustify
+                                                  : 0);
 }
 
 void CPrintDataRTF::PrintPageNumber(int position, int value, bool inColumns)
@@ -499,6 +503,8 @@ void CPrintDataRTF::WriteTabbedParagraph()
             m_rtf->WriteString("\\qc ");
         else if (cell.paragraphAlignment == 2)
             m_rtf->WriteString("\\qr ");
+        else if (cell.paragraphAlignment == 3)
+            m_rtf->WriteString("\\qj ");
         if (cell.hasContent)
             m_rtf->WriteText(cell.text);
     }

@@ -21,7 +21,7 @@ struct RtfCell
     int underline = 0;
     std::string text;
     int secondPosition = 0; // second edge of a centred piece
-    int paragraphAlignment = 0; // of a wrapped text: 0 left, 1 centred, 2 right
+    int paragraphAlignment = 0; // of a wrapped text: 0 left, 1 centred, 2 right, 3 justified
     bool formatSet = false;
     bool hasContent = false;
 };
@@ -69,10 +69,11 @@ public:
     void PrintWrappedText(const std::string& text, const char* face, int sizePt, int left, int right,
                           bool bold = false, bool italic = false, bool underline = false,
                           bool strikeout = false) override;
-    // A wrapped text between the two columns, aligned 0 left, 1 centred or
-    // 2 right. In RTF mode one paragraph with that alignment; in print mode
-    // the text is "@" markup, laid out as PrintWrappedText lays it out with
-    // every line centred or ended at the right column.
+    // A wrapped text between the two columns, aligned 0 left, 1 centred,
+    // 2 right or 3 justified. In RTF mode one paragraph with that alignment;
+    // in print mode the text is "@" markup, laid out as PrintWrappedText lays
+    // it out with every line centred, ended at the right column or (wrapped
+    // lines) stretched to both columns.
     void PrintWrappedTextAligned(int alignment, const std::string& text, const char* face, int sizePt, int left,
                                  int right, bool bold = false, bool italic = false, bool underline = false);
 

@@ -402,6 +402,8 @@ int CTextFormatInfo::GetAlignmentCode(int defaultCode) const
         return 1;
     if (upper == "HÖGER")
         return 2;
+    if (upper == "MARGINALJUSTERAD")
+        return 3;
     if (TextEqualsNoCase(alignment, kAlignByColumnType))
         return defaultCode;
     return 0;

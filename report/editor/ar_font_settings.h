@@ -23,6 +23,8 @@ constexpr int kTableSumRow = 7;
 
 // The alignment text that defers to the column type.
 inline constexpr const char* kAlignByColumnType = "Enligt kolumntyp";
+// The alignment text of a justified text or heading.
+inline constexpr const char* kAlignJustified = "Marginaljusterad";
 
 // The report-wide fonts: one record per program run, loaded from the
 // application's settings at start-up and written back at exit.
@@ -116,7 +118,9 @@ struct CTextFormatInfo
     void Init(bool withOrigins);
     // Every value field to its cleared value; origins and the flag stay.
     void Clear();
-    // 0 left, 1 centred, 2 right; "Enligt kolumntyp" gives the default.
+    // 0 left, 1 centred, 2 right, 3 justified (a wrapped text's lines
+    // stretched to both edges; a single line prints left); "Enligt
+    // kolumntyp" gives the default.
     int GetAlignmentCode(int defaultCode) const;
     // Prints the text in this format between the two x positions.
     void PrintText(CPrintData& print, const std::string& text, int leftX, int rightX, int defaultAlignment,

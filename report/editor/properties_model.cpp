@@ -6,6 +6,7 @@
 #include "report/model/rep_tabell.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "util/value/char_case.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
 
@@ -100,6 +101,12 @@ const std::vector<std::string>& YesNoItems()
 const std::vector<std::string>& AlignmentItems()
 {
     static const std::vector<std::string> items{"Vänster", "Centrerad", "Höger", kAlignByColumnType};
+    return items;
+}
+
+const std::vector<std::string>& TextAlignmentItems()
+{
+    static const std::vector<std::string> items{"Vänster", "Centrerad", "Höger", kAlignJustified};
     return items;
 }
 
@@ -256,11 +263,21 @@ CElementPropsForm CElementProps::MakeForm(const std::vector<std::string>& faces)
     form.italic.items = YesNoItems();
     SetCombo(form.italic, cur.originItalic, YesNo(cur.italic), InheritedItem(in.originItalic, YesNo(in.italic)));
 
-    const bool placement = m_kind != EKind::Text;
-    form.alignment.shown = placement;
-    if (placement)
+    form.alignment.shown = true;
+    if (m_kind == EKind::Text)
+    {
+        // A body text has no outer level for its alignment: unset is left.
+        form.alignment.items = TextAlignmentItems();
+        form.alignment.value = cur.alignment.empty() ? std::string("Vänster") : cur.alignment;
+        if (std::find(form.alignment.items.begin(), form.alignment.items.end(), form.alignment.value) ==
+            form.alignment.items.end())
+            form.alignment.items.push_back(form.alignment.value);
+    }
+    else
     {
         form.alignment.items = AlignmentItems();
+        if (m_kind == EKind::Heading)
+            form.alignment.items.push_back(kAlignJustified);
         SetCombo(form.alignment, cur.originAlignment, cur.alignment, InheritedItem(in.originAlignment, in.alignment));
     }
     form.lineSpacing.shown = m_kind == EKind::Row;
@@ -343,10 +360,14 @@ bool CElementProps::Store(const CElementPropsForm& form, std::string& error) con
         return true;
     }
     case EKind::Text:
-        // The text keeps its own alignment: this dialog does not show it.
-        m_text->SetFormat(face, size, bold, italic, underline, m_text->GetPlacement());
+    {
+        // "Vänster" on a text that set none stays unset, so that opening and
+        // closing the dialog changes nothing.
+        const bool keepUnset = m_text->GetPlacement().empty() && UpperText(placement) == "VÄNSTER";
+        m_text->SetFormat(face, size, bold, italic, underline, keepUnset ? std::string() : placement);
         m_text->SetModified();
         return true;
+    }
     case EKind::Heading:
         m_heading->SetFormat(face, size, bold, italic, underline, placement);
         m_heading->SetModified();

@@ -33,6 +33,8 @@ const std::vector<std::string>& FontSizeItems();
 const std::vector<std::string>& YesNoItems();
 // "Vänster", "Centrerad", "Höger", "Enligt kolumntyp".
 const std::vector<std::string>& AlignmentItems();
+// A body text's: "Vänster", "Centrerad", "Höger", "Marginaljusterad".
+const std::vector<std::string>& TextAlignmentItems();
 const std::vector<std::string>& LineSpacingItems();
 const std::vector<std::string>& RowHeightItems();
 // "Standard (Enligt kolumn)" and the ten cell types, in combo order.

@@ -84,6 +84,9 @@ public:
     virtual bool IsWidthMode0() { return GetColumnWidthMode() == 0; }
     virtual bool IsWidthModeNot0() { return GetColumnWidthMode() != 0; }
     virtual int GetFillColumn() { return GetColumnWidthMode() == 0 ? 0 : -1; }
+    // True: the columns fit their texts (titles included) when first shown
+    // and the fill column takes the free width (FitTextColumnWidths).
+    virtual bool FitsColumnsToText() { return false; }
     virtual bool IsWidthMode0Too() { return GetColumnWidthMode() == 0; }
     virtual void OnColumnResized(int c, int width) { SetColumnWidth(c, width); }
     virtual int CanResizeColumn(int kitCol, int newWidth);

@@ -21,6 +21,24 @@ int Clamp(CPGridData& data, int c, int w)
 }
 } // namespace
 
+std::vector<int> FitTextColumnWidths(const std::vector<int>& wanted, int available, int fill)
+{
+    std::vector<int> widths;
+    const int cap = std::max(available * 3 / 5, 40);
+    for (int width : wanted)
+        widths.push_back(std::clamp(width, 1, cap));
+    if (widths.empty())
+        return widths;
+    const std::size_t f = fill >= 0 && fill < static_cast<int>(widths.size()) ? static_cast<std::size_t>(fill)
+                                                                               : widths.size() - 1;
+    int others = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        if (i != f)
+            others += widths[i];
+    widths[f] = std::max(widths[f], available - others);
+    return widths;
+}
+
 CColumnLayout ComputeColumnLayout(CPGridData& data, int gridWidth)
 {
     CColumnLayout layout;

@@ -16,6 +16,12 @@ struct CColumnLayout
 // The layout for a grid whose data area (titles included) is `gridWidth` wide.
 CColumnLayout ComputeColumnLayout(CPGridData& data, int gridWidth);
 
+// Widths of a grid whose columns fit their texts: each column its text's
+// width (`wanted`), none wider than three fifths of `available` (a cut text
+// shows its tip), and the fill column (the last when `fill` is out of
+// range) widened to take what the others leave free.
+std::vector<int> FitTextColumnWidths(const std::vector<int>& wanted, int available, int fill);
+
 // Where a key move from a cell leads.
 struct CGridMove
 {

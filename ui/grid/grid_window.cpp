@@ -412,7 +412,24 @@ void CPGrid::LayoutColumns()
     const CColumnLayout layout = ComputeColumnLayout(*m_data, std::max(width, 1));
     if (layout.rowTitleWidth >= 0)
         SetRowLabelSize(layout.rowTitleWidth);
-    if (layout.fitToContent)
+    if (m_data->FitsColumnsToText() && GetNumberCols() > 0)
+    {
+        // The texts are measured once per row count; a resize only shares
+        // out the width again.
+        if (static_cast<int>(m_textWidths.size()) != GetNumberCols() || m_textWidthRows != GetNumberRows())
+        {
+            AutoSizeColumns(false);
+            m_textWidths.clear();
+            for (int c = 0; c < GetNumberCols(); ++c)
+                m_textWidths.push_back(GetColSize(c));
+            m_textWidthRows = GetNumberRows();
+        }
+        const int available = width - (layout.rowTitleWidth >= 0 ? GetRowLabelSize() : 0) - 1;
+        const std::vector<int> widths = FitTextColumnWidths(m_textWidths, available, m_data->GetFillColumn());
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            SetColSize(static_cast<int>(c), widths[c]);
+    }
+    else if (layout.fitToContent)
     {
         AutoSizeColumns(false);
         if (GetNumberCols() > 0)
@@ -949,6 +966,8 @@ void CPGrid::OnColSize(wxGridSizeEvent& event)
     const int c = event.GetRowOrCol();
     if (!m_data->CanResizeColumn(c + 1, GetColSize(c)))
         return;
+    if (static_cast<std::size_t>(c) < m_textWidths.size())
+        m_textWidths[static_cast<std::size_t>(c)] = GetColSize(c);
     m_data->OnColumnResized(c, GetColSize(c));
     m_data->OnColumnsChanged(c + 1, GetColSize(c), 0);
     m_data->RefreshColumnLayout();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/grid.h>
 
@@ -137,4 +138,8 @@ private:
     EStoreResult m_lastStore = EStoreResult::Stored;
     std::string m_tipText;
     wxWindow* m_searchBox = nullptr;
+    // The columns' text widths of a grid that fits them, and the row count
+    // they were measured at.
+    std::vector<int> m_textWidths;
+    int m_textWidthRows = -1;
 };

@@ -32,6 +32,7 @@
 
 #include <gtk/gtk.h>
 
+#include "ui/frame/accel_names.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/navigate_bar.h"
@@ -894,6 +895,26 @@ TEST_F(ReachWindowTest, HeaderButtonsFollowTheirCommandsRule)
         }
     }
     EXPECT_GT(compared, 0);
+    // The finishing pages' buttons for frame commands: the booking orders on
+    // "Lås & Exportera", the signing on "Digital signering och inlämning".
+    const struct
+    {
+        int page;
+        int button;
+        int command;
+    } pageButtons[] = {{14003, 8084, 33042}, {14003, 8085, 33041}, {14004, 8171, 8171}};
+    for (const auto& entry : pageButtons)
+    {
+        Click(*frame, entry.page);
+        SCOPED_TRACE(std::to_string(entry.page) + " " + std::to_string(entry.button));
+        wxWindow* button = frame->GetActiveView() ? frame->GetActiveView()->FindWindow(entry.button) : nullptr;
+        ASSERT_NE(button, nullptr);
+        button->UpdateWindowUI();
+        EXPECT_EQ(button->IsEnabled(), frame->IsCommandEnabledNow(entry.command));
+    }
+    // The menus' shortcut texts name their modifiers in Swedish.
+    EXPECT_STREQ(GetAcceleratorNames().shift, "Skift");
+    EXPECT_STREQ(GetAcceleratorNames().control, "Ctrl");
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

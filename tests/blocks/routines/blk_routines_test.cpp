@@ -54,6 +54,24 @@ std::string Text(const CNum& n)
 }
 } // namespace
 
+TEST(BlkRounding, TruncateToHundredsCutsTowardZero)
+{
+    const struct
+    {
+        const char* in;
+        int hundreds;
+    } cases[] = {{"12399", 12300}, {"-12399", -12300}, {"99.99", 0}, {"100", 100}, {"-199.5", -100}, {"0", 0}};
+    for (const auto& c : cases)
+    {
+        CNum2 value = Amount(c.in);
+        TruncateToHundreds(value);
+        EXPECT_EQ(value.ToInt(), c.hundreds) << c.in;
+    }
+    CNum2 invalid = Invalid();
+    TruncateToHundreds(invalid);
+    EXPECT_TRUE(invalid.IsInvalid());
+}
+
 TEST(BlkRounding, TruncateToTensAndWholeUnits)
 {
     struct Case

@@ -106,6 +106,20 @@ TEST_F(KontrollBalansDlgTest, TheBoardComesInAnAdjustmentMovesTheTotalsAndTheChe
     EXPECT_EQ(dialog->GetTotalText(CKontrollBalansDlg::kIdControlTotal), "3\u00a0500");
     EXPECT_GT(changes, 0);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "control_balance_sheet_page").empty());
+    // The columns fit their texts and fill the grid: no row name, amount or
+    // title is cut, and no width is left over.
+    {
+        int columns = 0;
+        for (int c = 0; c < grid->GetNumberCols(); ++c)
+            columns += grid->GetColSize(c);
+        EXPECT_NEAR(columns, grid->GetGridWindow()->GetClientSize().x, 2);
+        for (int r = 0; r < grid->GetNumberRows(); ++r)
+            for (int c = 0; c < grid->GetNumberCols(); ++c)
+                if (r != cashRow || c != CKbBalanceGrid::kColAdjustment)
+                {
+                    EXPECT_EQ(grid->TitleTipFor(r, c), "") << r << " " << c;
+                }
+    }
 
     dialog->OnCheck();
     ASSERT_EQ(presenter.boxes.size(), 1u);

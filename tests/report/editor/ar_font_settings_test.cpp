@@ -160,7 +160,8 @@ TEST(ArFontSettings, AlignmentCodes)
         const char* text;
         int expected;
     } cases[] = {{"VÄNSTER", 0}, {"Centrerad", 1}, {"Höger", 2}, {"HÖGER", 2}, {"enligt kolumntyp", 7},
-                 {"Enligt kolumntyp", 7}, {"", 0}, {"mitten", 0}};
+                 {"Enligt kolumntyp", 7}, {"", 0}, {"mitten", 0}, {"Marginaljusterad", 3},
+                 {"MARGINALJUSTERAD", 3}};
     CTextFormatInfo format;
     format.Init(false);
     for (const auto& c : cases)

@@ -206,7 +206,8 @@ TEST(ElementProps, BodyTextKeepsItsAlignmentAndHeadingsStoreTheirPlacement)
     CRepText text(values);
     const CElementProps textProps = CElementProps::MakeText(Fonts(), text);
     CElementPropsForm form = textProps.MakeForm(kFaces);
-    EXPECT_FALSE(form.alignment.shown);
+    EXPECT_TRUE(form.alignment.shown);
+    EXPECT_EQ(form.alignment.value, "CENTRERAD");
     EXPECT_EQ(form.size.value, "Standard (10)");
     form.size.value = "14";
     form.bold.value = "Ja";
@@ -231,4 +232,24 @@ TEST(ElementProps, BodyTextKeepsItsAlignmentAndHeadingsStoreTheirPlacement)
     EXPECT_EQ(heading.m_placement, "");
     EXPECT_EQ(heading.m_underline, 1);
     EXPECT_EQ(heading.m_size, -1);
+}
+
+TEST(ElementProps, ABodyTextCanBeJustifiedAndAnUnsetOneStaysUnset)
+{
+    CRepText text{CRepTextValues{}};
+    const CElementProps props = CElementProps::MakeText(Fonts(), text);
+    CElementPropsForm form = props.MakeForm(kFaces);
+    EXPECT_EQ(form.alignment.value, "Vänster");
+    EXPECT_EQ(form.alignment.items,
+              (std::vector<std::string>{"Vänster", "Centrerad", "Höger", "Marginaljusterad"}));
+    std::string error;
+    ASSERT_TRUE(props.Store(form, error));
+    EXPECT_EQ(text.GetPlacement(), "");
+    form.alignment.value = "Marginaljusterad";
+    ASSERT_TRUE(props.Store(form, error));
+    EXPECT_EQ(text.GetPlacement(), "Marginaljusterad");
+    CTextFormatInfo format;
+    format.Init(false);
+    format.alignment = text.GetPlacement();
+    EXPECT_EQ(format.GetAlignmentCode(0), 3);
 }

@@ -104,3 +104,23 @@ TEST(GridNavigation, ReadOnlyAndRefusedCellsAreSkipped)
     CTableData empty({"A"}, {});
     EXPECT_EQ(ComputeMove(empty, 0, 0, GRIDDIR_DOWN, 0).kind, CGridMove::FocusNext);
 }
+
+TEST(GridLayout, TextColumnsFitAndTheFillColumnTakesTheFreeWidth)
+{
+    struct CCase
+    {
+        std::vector<int> wanted;
+        int available;
+        int fill;
+        std::vector<int> expected;
+    } cases[] = {
+        {{120, 40, 200}, 600, 0, {360, 40, 200}},  // the names' column widens
+        {{120, 40, 200}, 600, 7, {120, 40, 440}},  // no fill column: the last one
+        {{500, 40, 90}, 600, 2, {360, 40, 200}},   // a long text is cut at 3/5, the rest fills
+        {{300, 300, 300}, 500, 1, {300, 300, 300}}, // too wide: nothing shrinks below its text or cap
+        {{0, 50}, 20, 0, {1, 40}},                 // every column at least 1, the cap at least 40
+    };
+    for (const CCase& c : cases)
+        EXPECT_EQ(FitTextColumnWidths(c.wanted, c.available, c.fill), c.expected) << c.available << " " << c.fill;
+    EXPECT_TRUE(FitTextColumnWidths({}, 100, 0).empty());
+}

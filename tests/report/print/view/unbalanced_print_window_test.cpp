@@ -257,3 +257,27 @@ TEST_F(UnbalancedPrintWindowTest, WithTheResultBookedOnTheCreatedAccountsTheRepo
     const std::string text = testsupport::CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
     EXPECT_EQ(text.find("UTKAST"), std::string::npos) << text;
 }
+
+#include "report/editor/view/ar_dlg.h"
+
+// The annual-report page of the navigation tree opens on the report the
+// test company holds (not on "no report read"), as `make run` shows it.
+TEST_F(UnbalancedPrintWindowTest, TheAnnualReportPageOpensOnTheCompanysReport)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    m_presenter.boxes.clear();
+    ASSERT_TRUE(frame->ShowPage(CArDlg::kPageId));
+    windowtest::ProcessEvents();
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        EXPECT_EQ(box.text.find("ingen årsredovisning"), std::string::npos) << box.text;
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CArDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(page->GetLines().size(), 5u);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "annual_report_page_13002").empty());
+}

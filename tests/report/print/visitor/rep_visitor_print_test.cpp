@@ -776,6 +776,7 @@ struct CPdfRun
     bool italic = false;
     int left = 0;
     int width = 0;
+    int top = 0;
 };
 
 std::vector<CPdfRun> PdfRuns(const std::string& pdf)
@@ -786,14 +787,15 @@ std::vector<CPdfRun> PdfRuns(const std::string& pdf)
     for (std::sregex_iterator it(xml.begin(), xml.end(), fontspec), end; it != end; ++it)
         sizes[(*it)[1]] = std::stoi((*it)[2]);
     std::vector<CPdfRun> runs;
-    const std::regex text(R"re(<text top="\d+" left="(\d+)" width="(\d+)" height="\d+" font="(\d+)">(.*)</text>)re");
+    const std::regex text(R"re(<text top="(\d+)" left="(\d+)" width="(\d+)" height="\d+" font="(\d+)">(.*)</text>)re");
     for (std::sregex_iterator it(xml.begin(), xml.end(), text), end; it != end; ++it)
     {
         CPdfRun run;
-        run.left = std::stoi((*it)[1]);
-        run.width = std::stoi((*it)[2]);
-        run.size = sizes[(*it)[3]];
-        const std::string inner = (*it)[4];
+        run.top = std::stoi((*it)[1]);
+        run.left = std::stoi((*it)[2]);
+        run.width = std::stoi((*it)[3]);
+        run.size = sizes[(*it)[4]];
+        const std::string inner = (*it)[5];
         run.bold = inner.find("<b>") != std::string::npos;
         run.italic = inner.find("<i>") != std::string::npos;
         run.text = std::regex_replace(inner, std::regex("<[^>]*>"), "");
@@ -999,6 +1001,62 @@ TEST(RepVisitorPrintPdf, ARightAlignedTextWrapsInsideTheMargins)
         EXPECT_NEAR(run.left + run.width, kRightMargin, 2) << run.text;
     }
     EXPECT_GE(lines, 3);
+}
+
+TEST(RepVisitorPrintPdf, AJustifiedTextFillsEveryWrappedLineButTheParagraphsLast)
+{
+    CScopedRules rules(0, -1, false);
+    CTestReport report;
+    CArFieldMan fields;
+    CReportRub& heading = report.Heading("Jamn", "Jamn text", 1);
+    // Words of different lengths, so that the lines come out ragged unless
+    // they are justified.
+    std::string words;
+    for (int i = 0; i < 60; ++i)
+        words += std::string(i ? " " : "") + (i % 3 ? "ord" : "langaord") + std::to_string(i);
+    AlignedText(heading, words + "\r\nsista raden", "Marginaljusterad");
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    std::vector<CPdfRun> runs;
+    const std::string text =
+        PrintToPdfText(visitor, "justified.pdf", [&runs](const std::string& path) { runs = PdfRuns(path); });
+    // Every word printed whole (followed by a blank or a line end).
+    for (int i = 0; i < 60; ++i)
+        EXPECT_TRUE(std::regex_search(text, std::regex("ord" + std::to_string(i) + "(\\s|$)"))) << i;
+    // The printed lines by their top: leftmost and rightmost edge.
+    std::map<int, std::pair<int, int>> lines;
+    int lastTop = -1;
+    for (const CPdfRun& run : runs)
+    {
+        if (run.text.find("ord") == std::string::npos && run.text.find("sista") == std::string::npos &&
+            run.text.find("raden") == std::string::npos)
+            continue;
+        auto [it, added] = lines.try_emplace(run.top, run.left, run.left + run.width);
+        it->second.first = std::min(it->second.first, run.left);
+        it->second.second = std::max(it->second.second, run.left + run.width);
+        if (run.text.find("sista") != std::string::npos)
+            lastTop = run.top;
+    }
+    ASSERT_GE(lines.size(), 4u);
+    ASSERT_NE(lastTop, -1);
+    // Every line starts at the left margin. The first paragraph's lines but
+    // its last end at the right one; the short last paragraph is not stretched.
+    const int paragraphEnd = std::prev(lines.find(lastTop))->first;
+    for (const auto& [top, edges] : lines)
+    {
+        EXPECT_NEAR(edges.first, kLeftMargin, 2) << top;
+        if (top < paragraphEnd)
+        {
+            EXPECT_NEAR(edges.second, kRightMargin, 2) << top;
+        }
+    }
+    EXPECT_LT(lines[lastTop].second, kRightMargin - 100);
+
+    std::string rtf;
+    CRepVisitorPrint rtfVisitor(&report, &fields, CReportPrintSettings());
+    PrintToRtfText(rtfVisitor, &rtf);
+    const std::size_t at = rtf.find("langaord0");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(rtf.substr(rtf.rfind("{\\f", at), at - rtf.rfind("{\\f", at)).find("\\qj "), std::string::npos);
 }
 
 TEST(RepVisitorPrintRtf, HeadingsAndTextsCarryTheirAlignmentCodes)

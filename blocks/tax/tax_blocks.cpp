@@ -1,0 +1,23 @@
+#include "blocks/tax/tax_blocks.h"
+
+#include <memory>
+
+#include "blocks/blk_registry.h"
+#include "blocks/tax/blk060.h"
+#include "blocks/tax/blk062_063.h"
+#include "blocks/tax/blk064.h"
+#include "blocks/tax/blk064_variants.h"
+#include "blocks/tax/blk_schablon_pfond.h"
+
+void RegisterTaxBlockClasses()
+{
+    RegisterBlockFactory(kBlk060Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk060>(); });
+    RegisterBlockFactory(kBlk064Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk064>(); });
+    RegisterBlockFactory(kBlk062Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk062>(); });
+    RegisterBlockFactory(kBlk063Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk063>(); });
+    RegisterBlockFactory(kBlk064HBType, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk064HB>(); });
+    RegisterBlockFactory(kBlk064StiftType,
+                         [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk064Stift>(); });
+    RegisterBlockFactory(kBlkSchablonPFondType,
+                         [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlkSchablonPFond>(); });
+}

@@ -1,0 +1,67 @@
+#include "blocks/view/tax_work.h"
+
+#include "accounts/konto_hanterare.h"
+#include "blocks/tax/tax_blocks.h"
+#include "blocks/tax/tax_facts.h"
+#include "blocks/work/appendix_work.h"
+#include "closing/bokf_data.h"
+
+void RegisterTaxWork()
+{
+    RegisterTaxBlockClasses();
+    CTaxFacts facts;
+    facts.resultBeforeAllocation = []() -> CNum2 {
+        CAppendixWork* work = GetAppendixWork();
+        CNum2 sum(0);
+        if (!work)
+        {
+            sum.SetInvalid();
+            return sum;
+        }
+        // "B!3000..8810, 8820..8899" as booked, and of "B!8811..8819" only
+        // the credit balances (reversed reserves): the result before the
+        // year's allocation, a profit positive.
+        const CKontoHanterare& accounts = work->Accounts();
+        for (const auto& konto : accounts.GetKonton())
+        {
+            if (!konto)
+                continue;
+            const int base = konto->m_baskonto;
+            const bool allocation = base >= 8811 && base <= 8819;
+            if (!(base >= 3000 && base <= 8899))
+                continue;
+            const CNum2 balance = accounts.GetSaldo(*konto, false);
+            if (allocation && balance.IsValue() && balance > CNum2(0))
+                continue;
+            sum.Add(balance, sum);
+        }
+        CNum::Negate(sum, sum);
+        return sum;
+    };
+    facts.accountOfBase = [](int base) {
+        CAppendixWork* work = GetAppendixWork();
+        const int found = work ? work->Accounts().FindKontoByBaskonto(base) : 0;
+        return found ? found : base;
+    };
+    facts.chartKind = []() {
+        CAppendixWork* work = GetAppendixWork();
+        return work ? work->Closing().m_baseChartOfAccounts : 0;
+    };
+    facts.accountsOfBase = [](int base) {
+        std::vector<int> numbers;
+        CAppendixWork* work = GetAppendixWork();
+        if (!work)
+            return numbers;
+        for (const auto& konto : work->Accounts().GetKonton())
+            if (konto && konto->m_baskonto == base)
+                numbers.push_back(konto->m_nummer);
+        return numbers;
+    };
+    facts.sumBySru = [](int sru) {
+        CAppendixWork* work = GetAppendixWork();
+        CNum2 none;
+        none.SetEmpty();
+        return work ? work->Accounts().SumSaldoBySru(sru) : none;
+    };
+    SetTaxFacts(std::move(facts));
+}
