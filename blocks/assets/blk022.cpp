@@ -45,10 +45,13 @@ CBlk022::CBlk022() : CScheduleBlock(kBlk022Type, Map()) {}
 
 int CBlk022::GroupOfCode(const std::string& codeText)
 {
+    // The whole code ("022.B") or, as the appendix tree hands it over, the
+    // letter after its full stop alone.
     const size_t dot = codeText.find('.');
-    if (dot == std::string::npos || dot + 1 >= codeText.size())
+    const size_t at = dot == std::string::npos ? (codeText.size() == 1 ? 0 : std::string::npos) : dot + 1;
+    if (at == std::string::npos || at >= codeText.size())
         return 1;
-    switch (codeText[dot + 1])
+    switch (codeText[at])
     {
     case 'A': case 'a': return 2;
     case 'B': case 'b': return 3;
@@ -57,6 +60,19 @@ int CBlk022::GroupOfCode(const std::string& codeText)
     case 'F': case 'f': return 6;
     default: return 1;
     }
+}
+
+int CBlk022::ImportList() const
+{
+    // The older group D has no list of its own in the register's export.
+    return m_group == 1 ? -1 : CImportAnl::ListOfBlock(kBlk022Type, GetGroupCode());
+}
+
+long long CBlk022::ImportedBasis(const CImportValues& asset) const
+{
+    if (m_group == 2 || m_group == 3)
+        return LeadingInteger(asset.taxBase);
+    return CScheduleBlock::ImportedBasis(asset);
 }
 
 void CBlk022::SetCreateParameter(const std::string& codeText) { m_group = GroupOfCode(codeText); }

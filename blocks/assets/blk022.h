@@ -33,6 +33,10 @@ public:
     // the other groups or a trading partnership.
     int GetSruValues(std::vector<std::string>& codes, CNum0 values[2], int companyForm);
 
+protected:
+    int ImportList() const override;
+    long long ImportedBasis(const CImportValues& asset) const override;
+
 private:
     int m_group = 1;
     int m_readVersion = 0;
@@ -51,6 +55,7 @@ public:
 
 protected:
     bool IsPlanSchedule() const override { return true; }
+    int ImportList() const override { return CImportAnl::kPlan; }
     std::vector<int> CheckedAccountOrder() const override
     {
         return {kSchedAccumAccount, kSchedCostAccount, kSchedCostOfYearAccount};
@@ -74,6 +79,7 @@ public:
 
 protected:
     bool IsPlanSchedule() const override { return true; }
+    int ImportList() const override { return CImportAnl::kBuildings; }
     std::vector<int> CheckedAccountOrder() const override
     {
         return {kSchedAccumAccount, kSchedCostAccount, kSchedCostOfYearAccount};
