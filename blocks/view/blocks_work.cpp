@@ -25,6 +25,7 @@
 #include "blocks/vat/blk111_2.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/view/appendix_create_dialog.h"
+#include "blocks/view/asset_import_dialogs.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/ole/ole_texts.h"
@@ -434,4 +435,5 @@ void RegisterBlocksWork()
         registry.RegisterCommand(
             command, [command](const SWorkContext&) { StepAppendix(command); },
             [command](const SWorkContext&) { return MayStep(command); });
+    registry.RegisterCommand(kCmdImportFromAssetRegister, RunAssetImportCommand, hasWork);
 }

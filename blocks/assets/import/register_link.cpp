@@ -198,8 +198,6 @@ std::vector<CForetagsInfo> FilterRegisterCompanies(const std::vector<CForetagsIn
 {
     CPOrgNo current;
     current.Parse(context.orgNo, true);
-    std::string currentText;
-    current.FormatText(currentText, 0);
     std::vector<CForetagsInfo> listed;
     for (const CForetagsInfo& company : companies)
     {
@@ -211,7 +209,7 @@ std::vector<CForetagsInfo> FilterRegisterCompanies(const std::vector<CForetagsIn
             same = other.IsValid() && (other.IsEmpty() ? current.IsEmpty() : !current.IsEmpty() && other == current);
         }
         else
-            same = TextEqualsNoCase(company.orgNo, currentText);
+            same = TextEqualsNoCase(company.orgNo, context.orgNo);
         if (same && !context.standAlone && MatchPrefixNoCase(company.folder, context.dataFolder) == std::string::npos)
             same = false;
         if (same)

@@ -1,4 +1,4 @@
-#include "blocks/assets/import/asset_import_host.h"
+#include "blocks/assets/asset_import_host.h"
 
 #include "accounts/konto_hanterare.h"
 #include "blocks/blk_collection.h"
