@@ -271,6 +271,36 @@ void CBlk022DPlan::GetReferenceAmount(int requesterType, int key, CNum& a)
     CScheduleBlock::GetReferenceAmount(requesterType, key, a);
 }
 
+int CBlk022DPlan::GetSruValues(std::vector<std::string>& codes, CNum0 values[5], int companyForm)
+{
+    codes.clear();
+    for (int i = 0; i < 5; ++i)
+        values[i] = CNum0(0);
+    if (!m_period.start.HasValue() && m_period.end.HasValue())
+        return 0;
+    int count = 0;
+    if (companyForm != 3 && IsBuildingAccount())
+    {
+        codes = {"720", "721", "725", "724", "726"};
+        const int totals[3] = {Map().beforeTotal, Map().yearTotal, Map().bookTotal};
+        for (int i = 0; i < 3; ++i)
+            values[2 + i] = LastPage().Num(totals[i]);
+        count = 5;
+    }
+    for (int p = 0; p < GetPageCount(); ++p)
+        for (int r = (p > 0 ? 1 : 0); r < Map().rows; ++r)
+        {
+            const CPDate date = PageAt(p).AcquisitionDate(r);
+            if (!date.HasValue())
+                continue;
+            if (m_period.start.HasValue() && date.GetDayNumber() < m_period.start.GetDayNumber())
+                values[0].Add(PageAt(p).At(Map().cost, r), values[0]);
+            else if (m_period.end.HasValue() && date.GetDayNumber() <= m_period.end.GetDayNumber())
+                values[1].Add(PageAt(p).At(Map().cost, r), values[1]);
+        }
+    return count;
+}
+
 bool CBlk022DPlan::IsBuildingAccount() const
 {
     const CBlkLongE& cell = PageAt(0).Account(kSchedCostAccount);
