@@ -12,6 +12,7 @@
 #include "blocks/lists/list_members.h"
 #include "blocks/social_fees/social_fee_blocks.h"
 #include "blocks/vat/blk111_2.h"
+#include "blocks/assets/asset_blocks.h"
 
 namespace
 {
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     // The appendix families' own classes read their own extra data.
     static const bool registered = (RegisterLedgerBlockClasses(), RegisterListBlockClasses(),
-                                    RegisterVatBlockClasses(), RegisterSocialFeeBlockClasses(), true);
+                                    RegisterVatBlockClasses(), RegisterSocialFeeBlockClasses(),
+                                    RegisterAssetBlockClasses(), true);
     (void)registered;
     const int version = kVersions[data[0] % (sizeof kVersions / sizeof kVersions[0])];
     CBlkCollection blocks;

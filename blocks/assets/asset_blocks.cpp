@@ -2,14 +2,12 @@
 
 #include <memory>
 
-#include "accounts/konto_hanterare.h"
 #include "blocks/assets/blk020.h"
 #include "blocks/assets/blk022.h"
 #include "blocks/assets/blk040.h"
 #include "blocks/assets/blk126.h"
 #include "blocks/assets/property_list.h"
 #include "blocks/blk_registry.h"
-#include "blocks/work/appendix_work.h"
 
 namespace
 {
@@ -35,8 +33,4 @@ void RegisterAssetBlockClasses()
         RegisterBlockFactory(type, &MakePropertyList);
     RegisterBlockFactory(kBlk022PlanType, &Make<CBlk022Plan>);
     RegisterBlockFactory(kBlk022DPlanType, &Make<CBlk022DPlan>);
-    SetPropertyBaseAccountFinder([](int base) {
-        CAppendixWork* work = GetAppendixWork();
-        return work ? work->Accounts().GetSingleKontoForBaskonto(base) : 0;
-    });
 }

@@ -10,7 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "blocks/assets/asset_import_host.h"
+#include "blocks/assets/import/tree/asset_import_host.h"
 #include "blocks/work/appendix_work.h"
 #include "blocks/work/import_removals.h"
 #include "closing/bokf_data.h"

@@ -14,6 +14,7 @@
 #include "blocks/blk_data.h"
 #include "blocks/blk_data2_multi.h"
 #include "blocks/assets/asset_blocks.h"
+#include "blocks/assets/import/tree/asset_import_host.h"
 #include "blocks/ledger/ledger_blocks.h"
 #include "blocks/social_fees/social_fee_blocks.h"
 #include "blocks/ledger/ledger_facts.h"
@@ -393,6 +394,7 @@ void RegisterBlocksWork()
     RegisterSocialFeeBlockClasses();
     RegisterAssetBlockClasses();
     InstallLedgerFacts();
+    InstallPropertyAccountFinder();
     RegisterListBlockClasses();
     RegisterVatBlockClasses();
     blk_render::InstallPrintRenderer();

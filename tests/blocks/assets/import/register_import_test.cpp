@@ -11,7 +11,7 @@
 #include "blocks/assets/asset_blocks.h"
 #include "blocks/assets/blk020.h"
 #include "blocks/assets/blk022.h"
-#include "blocks/assets/asset_import_host.h"
+#include "blocks/assets/import/tree/asset_import_host.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_closing_link.h"
 #include "blocks/blk_collection.h"

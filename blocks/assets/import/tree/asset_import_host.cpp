@@ -1,6 +1,7 @@
-#include "blocks/assets/asset_import_host.h"
+#include "blocks/assets/import/tree/asset_import_host.h"
 
 #include "accounts/konto_hanterare.h"
+#include "blocks/assets/blk126.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/blk_registry.h"
@@ -152,4 +153,12 @@ bool RunAssetImport(CAppendixWork& work, const std::string& pathOrText, bool fro
     CImportAnl run(host, choose);
     run.SetFromText(fromText);
     return run.Import(pathOrText);
+}
+
+void InstallPropertyAccountFinder()
+{
+    SetPropertyBaseAccountFinder([](int base) {
+        CAppendixWork* work = GetAppendixWork();
+        return work ? work->Accounts().GetSingleKontoForBaskonto(base) : 0;
+    });
 }

@@ -41,3 +41,7 @@ private:
 // appendices. True when appendices were created.
 bool RunAssetImport(CAppendixWork& work, const std::string& pathOrText, bool fromText,
                     const CImportAnl::ChooseFunction& choose);
+
+// The real-estate summary's new appendices take their accounts from the
+// open closing's chart.
+void InstallPropertyAccountFinder();
