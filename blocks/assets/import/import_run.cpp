@@ -339,18 +339,25 @@ std::string CImportAnl::CreateBlocks()
         return "Inga bilagor valdes. Inget har ändrats.";
     // An earlier imported appendix goes only when this run made one of its
     // kind: what could not be made again is kept.
+    bool kept = false;
     for (const auto& [type, id] : earlier)
+    {
         if (madeTypes.count(type))
             m_host.RemoveAppendix(type, id);
+        else
+            kept = true;
+    }
     if (!madeTypes.empty())
         m_host.Renumber();
+    const std::string keptNote =
+        kept ? "\n\nTidigare importerade bilagor av slag som inte skapades på nytt finns kvar." : "";
     if (failures.empty())
-        return kDone;
+        return kDone + keptNote;
     std::string text = madeTypes.empty() ? "Importen från Larnex Ormaro skapade inga bilagor. Dessa kunde inte skapas:"
                                          : "Importen från Larnex Ormaro är klar, men dessa bilagor kunde inte skapas:";
     for (const std::string& failure : failures)
         text += "\n" + failure;
-    return text;
+    return text + keptNote;
 }
 
 bool CImportAnl::Import(const std::string& pathOrText)
@@ -372,9 +379,10 @@ bool CImportAnl::Import(const std::string& pathOrText)
         return false;
     ApplyChoice(rows);
     const std::string report = CreateBlocks();
-    if (report == kDone)
+    const bool done = report.rfind(kDone, 0) == 0;
+    if (done)
         PMessageBoxInfo(report, std::string("OK"));
     else
         PMessageBoxWarning(report, std::string("OK"));
-    return report == kDone || report.find("är klar") != std::string::npos;
+    return done || report.find("är klar") != std::string::npos;
 }

@@ -51,7 +51,7 @@ struct CRegisterCompanyContext
 struct CRegisterPolling
 {
     int firstPauseMs = 50;
-    int longestPauseMs = 1000;
+    int longestPauseMs = 250;
     int timeoutMs = 120000;
     std::function<void(int ms)> sleep;     // default: the thread sleeps
     std::function<bool()> cancelled;       // default: the progress window's cancel

@@ -57,7 +57,7 @@ public:
     CAssetImportDates Dates() const override { return dates; }
     bool AccountExists(int account) const override { return account != 1150; }
     std::string AccountName(int account) const override { return "Konto " + std::to_string(account); }
-    std::vector<std::pair<int, int>> ImportedAppendices() override { return {}; }
+    std::vector<std::pair<int, int>> ImportedAppendices() override { return earlier; }
     bool HasMainAppendix(int) override { return true; }
     bool CanFill(int typeIndex) const override { return typeIndex != 30 && typeIndex != 31; }
     IAssetImportTarget* CreateBelowAccount(int, int, const std::string&, const std::string&) override
@@ -69,10 +69,11 @@ public:
     void NotifyParent(IAssetImportTarget&) override {}
     void SetModified(IAssetImportTarget&) override {}
     void SetImportFlag(IAssetImportTarget&, bool) override {}
-    void RemoveAppendix(int, int) override {}
+    void RemoveAppendix(int type, int id) override { removed.emplace_back(type, id); }
     void Renumber() override {}
 
     CAssetImportDates dates = Year2024();
+    std::vector<std::pair<int, int>> earlier, removed;
     IAssetImportTarget* target = nullptr;
     int created = 0;
 };
@@ -260,6 +261,32 @@ TEST_F(RegisterReaderTest, ABlockThatTakesNothingEndsItsGroupWithAReport)
         row.ticked = false;
     run.ApplyChoice(rows);
     EXPECT_EQ(run.CreateBlocks(), "Inga bilagor valdes. Inget har ändrats.");
+}
+
+// A block that takes every record offered.
+class CTakingTarget : public IAssetImportTarget
+{
+public:
+    void SetImported(bool) override {}
+};
+
+TEST_F(RegisterReaderTest, OnlyTheKindsMadeAgainReplaceTheEarlierImport)
+{
+    CTakingTarget taking;
+    host.target = &taking;
+    host.earlier = {{62, 5}, {35, 6}};
+    CImportAnl run(host, nullptr);
+    run.SetFromText(true);
+    ASSERT_TRUE(run.Open(Fixture()));
+    run.Collect();
+    std::vector<CImportChoiceRow> rows = run.ChoiceRows();
+    for (auto& row : rows)
+        row.ticked = false;
+    rows[1].ticked = true; // the plan schedule of 1220
+    run.ApplyChoice(rows);
+    EXPECT_EQ(run.CreateBlocks(), "Import från Larnex Ormaro klar\n\nTidigare importerade bilagor av slag som "
+                                  "inte skapades på nytt finns kvar.");
+    EXPECT_EQ(host.removed, (std::vector<std::pair<int, int>>{{62, 5}}));
 }
 
 CBrRrMallNodeInfo& AddRow(CBrRrTreeNodePtrList& list, int level, int kind, int id, const std::string& text,
