@@ -428,3 +428,19 @@ TEST_F(AssetImportTest, ASecondImportReplacesTheFirstAndACancelChangesNothing)
     EXPECT_EQ(Lines(), first);
 }
 } // namespace
+
+namespace
+{
+TEST_F(AssetImportTest, AScheduleCreatedUnderItsCodeTakesTheGroupOfTheCode)
+{
+    // The appendix tree hands the letter after the full stop to the block.
+    for (const auto& [code, group] : std::vector<std::pair<std::string, int>>{{"022.A", 2}, {"022.F", 6}, {"022", 1}})
+    {
+        CAppendixImportHost host(*work);
+        IAssetImportTarget* made = host.CreateBelowAccount(kBlk022Type, 1220, "Grupp", code);
+        auto* block = dynamic_cast<CBlk022*>(made);
+        ASSERT_NE(block, nullptr) << code;
+        EXPECT_EQ(block->GetGroup(), group) << code;
+    }
+}
+} // namespace
