@@ -8,6 +8,7 @@
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
+#include "util/value/codepage.h"
 #include "util/value/utf8.h"
 
 namespace
@@ -78,6 +79,32 @@ std::string FileHead(const std::string& path)
     in.read(buffer, sizeof buffer);
     return std::string(buffer, static_cast<std::size_t>(in.gcount()));
 }
+
+bool IsUtf8(std::string_view bytes)
+{
+    std::size_t pos = 0;
+    char32_t c = 0;
+    while (pos < bytes.size())
+        if (!utf8::DecodeNext(bytes, pos, c))
+            return false;
+    return true;
+}
+
+// A file without a declaration that is no UTF-8 is taken as Windows-1252,
+// the register's own code page; empty when the file is UTF-8 (or cannot be
+// read, which the parser then reports).
+std::string EightBitFileAsUtf8(const std::string& path)
+{
+    constexpr std::streamoff kLargest = 64 * 1024 * 1024;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0 || in.tellg() > kLargest)
+        return {};
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) || IsUtf8(bytes))
+        return {};
+    return DecodeToUtf8(bytes, ECodePage::Windows1252);
+}
 } // namespace
 
 std::string InvalidRegisterFileText(const std::string& source, int code)
@@ -107,7 +134,8 @@ bool CXMLReader::Init(const std::string& source)
     else
     {
         m_startsWithDeclaration = OpensWithDeclaration(FileHead(source));
-        loaded = m_reader->LoadFile(source);
+        const std::string converted = m_startsWithDeclaration ? std::string() : EightBitFileAsUtf8(source);
+        loaded = converted.empty() ? m_reader->LoadFile(source) : m_reader->Load(converted);
     }
     if (!loaded)
     {

@@ -20,6 +20,7 @@
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "util/value/codepage.h"
 
 namespace
 {
@@ -154,6 +155,18 @@ TEST_F(RegisterReaderTest, AFileIsNamedByItsPath)
     ASSERT_EQ(presenter.boxes.size(), 2u);
     EXPECT_EQ(presenter.boxes[0].text, "Vid läsing av " + path + ". Felkod -4");
     EXPECT_EQ(presenter.boxes[1].text, "Angiven fil '" + path + "' är ingen giltig fil från Larnex Ormaro. Felkod 1");
+}
+
+TEST_F(RegisterReaderTest, AFileInTheRegistersEightBitCodePageIsRead)
+{
+    const std::string path = ::testing::TempDir() + "/register_1252.xml";
+    std::ofstream(path, std::ios::binary) << EncodeFromUtf8(Fixture(), ECodePage::Windows1252);
+    CImportAnl run(host, nullptr);
+    ASSERT_TRUE(run.Open(path));
+    run.Collect();
+    ASSERT_EQ(run.List(CImportAnl::k022E).size(), 1u);
+    EXPECT_EQ(run.List(CImportAnl::k022E)[0]->description, "Täckdike");
+    EXPECT_TRUE(presenter.boxes.empty());
 }
 
 TEST_F(RegisterReaderTest, AssetsAndTaxRulesAreReadSortedAndGrouped)
