@@ -12,6 +12,9 @@
 #include "blocks/assets/blk020.h"
 #include "blocks/assets/blk022.h"
 #include "blocks/assets/import/tree/asset_import_host.h"
+#include "blocks/assets/property_list.h"
+#include "blocks/tree/bilage_node_info.h"
+#include "blocks/work/appendix_create.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_closing_link.h"
 #include "blocks/blk_collection.h"
@@ -455,5 +458,53 @@ TEST_F(AssetImportTest, AScheduleCreatedUnderItsCodeTakesTheGroupOfTheCode)
         ASSERT_NE(block, nullptr) << code;
         EXPECT_EQ(block->GetGroup(), group) << code;
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(AssetImportTest, TheSummaryAndEachPropertyKindAreMadeOnce)
+{
+    CBilageNodeInfo* parent = nullptr;
+    for (int i = 0; i < work->Tree().Nodes().GetCount() && !parent; ++i)
+        if (CBilageNodeInfo* node = AsAppendixNode(work->Tree().Nodes().GetAt(i));
+            node && node->m_blockType == kMainAppendixType)
+            parent = node;
+    ASSERT_NE(parent, nullptr);
+    auto request = [&](int type, const std::string& code, const std::string& heading) {
+        CAppendixCreateRequest r;
+        r.kind = kCreateSub;
+        r.parent = parent;
+        r.subBlockType = type;
+        r.subCode = code;
+        r.heading = heading;
+        return r;
+    };
+    const struct
+    {
+        int type;
+        const char* code;
+        const char* heading;
+        std::string refusal; // "" made
+    } cases[] = {
+        {kBlk126Type, "126", "Fastighetsavgift", ""},
+        {kBlk126Type, "126", "Fastighetsavgift igen", "Endast en version av 'Fastighetsavgift igen' hanteras"},
+        {kBlk127Type, "127.H", "Industri", ""},
+        {kBlk127Type, "127.h", "Industri igen", "Endast en version av 'Industri igen' hanteras"},
+        {kBlk127Type, "127.A", "Småhus", ""},
+        {kBlk129Type, "129.B", "Hyreshus", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.heading);
+        const CAppendixCreateRequest r = request(c.type, c.code, c.heading);
+        EXPECT_EQ(ValidateAppendixRequest(*work, r), c.refusal);
+        if (c.refusal.empty())
+            EXPECT_FALSE(ApplyAppendixRequest(*work, r, std::string()).empty());
+    }
+    // The kind came from the letter the tree hands over.
+    auto* industry = dynamic_cast<CBlkFastighetUB*>(blocks.GetBlockData(kBlk127Type, 0));
+    ASSERT_NE(industry, nullptr);
+    EXPECT_EQ(industry->GetKindCode(), "127.H");
 }
 } // namespace
