@@ -15,6 +15,7 @@
 #include "blocks/vat/blk111_2.h"
 #include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/payroll_tax/payroll_tax_blocks.h"
+#include "blocks/assets/asset_blocks.h"
 
 namespace
 {
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                     RegisterVatBlockClasses(), RegisterSocialFeeBlockClasses(),
                                     RegisterEmployerContributionBlockClasses(),
                                     RegisterPayrollTaxBlockClasses(),
-                                    RegisterTaxBlockClasses(), true);
+                                    RegisterTaxBlockClasses(),
+                                    RegisterAssetBlockClasses(), true);
     (void)registered;
     const int version = kVersions[data[0] % (sizeof kVersions / sizeof kVersions[0])];
     CBlkCollection blocks;

@@ -391,6 +391,42 @@ bool BookYearResult(CKontoHanterare& accounts, CTransHanterare& store, std::stri
     return true;
 }
 
+// An export of the fixed-asset register for the closing's fiscal year, for
+// the menu's "Importera från Larnex Ormaro..." (the file choice opens in
+// the closing folder): two machines on 1220 depreciated by plan, one of them
+// also on the tax schedule of group A.
+bool WriteAssetRegisterExport(const std::string& closingFolder, std::string& error)
+{
+    const std::string year = std::to_string(g_fiscalYear);
+    const std::string before = std::to_string(g_fiscalYear - 2);
+    const std::string text =
+        "<ROOT>\n  <TYP>TILLGÅNGSDATA</TYP>\n  <FÖRETAG NAMN=\"" + std::string(kCompanyName) +
+        "\" TILLGÅNGSVÄRDETILLOCHMED=\"" + year + "-12-31\">\n    <RÄKENSKAPSÅR ÅRETSSTART=\"" + year +
+        "-01-01\" ÅRETSSLUT=\"" + year + "-12-31\">\n"
+        "      <TILLGÅNG TILLGÅNGSNUMMER=\"1\" BENÄMNING=\"Kaffemaskin\" AVSKRIVNINGSTYP=\"Maskiner/inventarier\" "
+        "ANSKAFFNINGSDATUM=\"" + before + "-01-01\" ANSKAFFNINGSPRIS=\"25000\" LIVSLÄNGDMÅNADER=\"60\" "
+        "TILLGÅNGSTATUS=\"AKTIV\" IBAVSKRIVNINGSUNDERLAG=\"25000\" ÅRETSAVSKRIVNINGSUNDERLAG=\"0\" "
+        "IBVÄRDEMINSKNING=\"10000\" ÅRETSAVSKRIVNING=\"5000\" RESTVÄRDE=\"10000\" SKRIVAVTILLRESTVÄRDE=\"0\">\n"
+        "        <KONTO TYP=\"Tillgångskonto\" KONTONUMMER=\"1220\"/>\n"
+        "      </TILLGÅNG>\n"
+        "      <TILLGÅNG TILLGÅNGSNUMMER=\"2\" BENÄMNING=\"Verktygsbänk\" AVSKRIVNINGSTYP=\"Maskiner/inventarier\" "
+        "ANSKAFFNINGSDATUM=\"" + year + "-03-01\" ANSKAFFNINGSPRIS=\"15000\" LIVSLÄNGDMÅNADER=\"60\" "
+        "TILLGÅNGSTATUS=\"AKTIV\" TAMRELLSBILAGA=\"022.A\" SKATTEMÄSSIGTAVSKRIVNINGSUNDERLAG=\"15000\" "
+        "IBAVSKRIVNINGSUNDERLAG=\"0\" ÅRETSAVSKRIVNINGSUNDERLAG=\"15000\" IBVÄRDEMINSKNING=\"0\" "
+        "ÅRETSAVSKRIVNING=\"2500\" RESTVÄRDE=\"12500\" SKRIVAVTILLRESTVÄRDE=\"0\">\n"
+        "        <KONTO TYP=\"Tillgångskonto\" KONTONUMMER=\"1220\"/>\n"
+        "      </TILLGÅNG>\n    </RÄKENSKAPSÅR>\n  </FÖRETAG>\n</ROOT>\n";
+    const std::string path = closingFolder + "Larnex Ormaro export.xml";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush())
+    {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
 void FillClosing(CBokfData& closing)
 {
     closing.m_closingName = ClosingName();
@@ -536,6 +572,11 @@ int main(int argc, char** argv)
     if (books)
     {
         DocumentAppendices(sections.Accounts());
+        if (!WriteAssetRegisterExport(closingFolder, error))
+        {
+            closing.UnlockFolder();
+            return Fail(error);
+        }
         if (booked && !BookYearResult(sections.Accounts(), sections.Transactions().ClosingTransactions(), error))
         {
             closing.UnlockFolder();

@@ -331,7 +331,6 @@ bool RunBalanceUpdateFromClientManager(const SWorkContext& context)
 const std::vector<SLinkedProgram>& LinkedPrograms()
 {
     static const std::vector<SLinkedProgram> links = {
-        {33076, "FixedAssetProgram", "Larnex Ormaro"},
         {33044, "AuditProgram", "Larnex Nodra"},
         {33067, "TaxProgram", "Larnex Fjolm/Vadrik/Senla"},
         {33090, "TaxProgram", "Larnex Fjolm/Vadrik/Senla"},

@@ -10,8 +10,7 @@
 // client-manager program's commands (33023 starts the program the start
 // data name; 33088 asks its link, which says when it is not installed), the balance updates from the accounting program (33039) and
 // from the client-manager program's files of the year (33045), the remote support (40821: the program the setting
-// names, else a message), the links to the outside programs (33076 the
-// fixed-asset register, 33044 the audit program, 33067 and 33090 the tax,
+// names, else a message), the links to the outside programs (33044 the audit program, 33067 and 33090 the tax,
 // group and analysis programs: the program the setting names, started on
 // the open closing's folder, else a message) and the download of the
 // template files (33096), the manual (33149), the printer set-up (57606)
@@ -52,7 +51,8 @@ struct SLinkedProgram
     const char* settingKey;
     const char* name;
 };
-// 33076, 33044, 33067 and 33090, in that order.
+// 33044, 33067 and 33090, in that order (33076 imports from the fixed-asset
+// register, which the appendix work registers).
 const std::vector<SLinkedProgram>& LinkedPrograms();
 
 // Starts the program of the link's setting on the arguments (each one word

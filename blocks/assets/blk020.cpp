@@ -6,6 +6,7 @@
 #include "check/appendix_rules.h"
 #include "check/check.h"
 #include "util/file/message_box.h"
+#include "util/value/char_case.h"
 
 namespace
 {
@@ -255,6 +256,51 @@ bool CBlk020::IsImported() const
 }
 
 void CBlk020::SetImported(bool on) { Num(kImportMark) = CNum0(on ? 1 : 0); }
+
+namespace
+{
+// An exported amount: text with a full stop as decimal sign; empty text
+// leaves the cell empty.
+void SetImportedNumber(CNum& cell, const std::string& text)
+{
+    if (text.empty())
+        cell.SetEmpty();
+    else if (!cell.Parse(text, U'.', kNumSepNone))
+        cell.SetInvalid();
+}
+} // namespace
+
+void CBlk020::ImportTaxRule(const CImportTaxRule& rule)
+{
+    SetImportCellState(true);
+    SetImportedNumber(Num(kOpening), rule.openingResidual);
+    SetImportedNumber(Num(kBought), rule.acquisitions);
+    // The block subtracts sales and grants itself: a disposal is taken as
+    // its amount whichever sign the register wrote it with.
+    SetImportedNumber(Num(kSold), rule.disposals);
+    if (Num(kSold).IsValue() && Num(kSold).GetRaw() < 0)
+        CNum::Negate(Num(kSold), Num(kSold));
+    SetImportedNumber(Num(kGrants), rule.adjustment);
+    SetImportedNumber(Num(kRest), rule.sumOfAssets);
+    SetImportedNumber(Num(kMainPercent), rule.percentage);
+    SetImportedNumber(Num(kMainValue), rule.residual);
+    for (int i = 0; i < 5; ++i)
+    {
+        const CImportTaxRuleYear& year = rule.years[static_cast<std::size_t>(i)];
+        if (!year.present)
+            continue;
+        SetImportedNumber(Num(kRowBase[i] + kR), year.acquisitions);
+        SetImportedNumber(Num(kRowBase[i] + kG), year.adjustment);
+        SetImportedNumber(Num(kRowBase[i] + kU), year.base);
+        SetImportedNumber(Num(kRowBase[i] + kP), year.percentage);
+        SetImportedNumber(Num(kRowBase[i] + kL), year.residual);
+    }
+    SetImportedNumber(Num(kTableTotal), rule.summedResidual);
+    Text(kChoice).SetText(TextEqualsNoCase(rule.lowestRule, "HUVUDREGEL") ? "1" : "2");
+    SetImportedNumber(Num(kChosen), rule.lowestResidual);
+    Recalculate(0, 0);
+    SetModified();
+}
 
 void CBlk020::Recalculate(int /*calcKey*/, int cellId)
 {

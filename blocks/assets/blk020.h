@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "blocks/assets/asset_dates.h"
+#include "blocks/assets/import/import_run.h"
 #include "blocks/blk_data2.h"
 
 inline constexpr int kBlk020Type = 33;
@@ -17,7 +18,7 @@ CNum2 YearFractionRounded(const CPDate& start, const CPDate& end);
 // "020", the tax depreciation of equipment: the lowest residual value by
 // the main rule (30 % a year) and by the complementary rule (20 % a year
 // over five years of acquisitions), and which of them is lower.
-class CBlk020 : public CBlkData2
+class CBlk020 : public CBlkData2, public IAssetImportTarget
 {
 public:
     static constexpr int kOpening = 1015, kBought = 1020, kSold = 1025, kGrants = 1030, kRest = 1040,
@@ -44,7 +45,9 @@ public:
     void Clear() override;
 
     bool IsImported() const;
-    void SetImported(bool on);
+    void SetImported(bool on) override;
+    // The register's tax-depreciation record; the closing is marked changed.
+    void ImportTaxRule(const CImportTaxRule& rule) override;
     CNum& Num(int cell) { return dynamic_cast<CNum&>(*m_cells.at(cell)); }
     CBlkString& Text(int cell) { return dynamic_cast<CBlkString&>(*m_cells.at(cell)); }
     // The period and the three fiscal years before it (twelve months each

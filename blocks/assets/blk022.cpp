@@ -45,10 +45,13 @@ CBlk022::CBlk022() : CScheduleBlock(kBlk022Type, Map()) {}
 
 int CBlk022::GroupOfCode(const std::string& codeText)
 {
+    // The whole code ("022.B") or, as the appendix tree hands it over, the
+    // letter after its full stop alone.
     const size_t dot = codeText.find('.');
-    if (dot == std::string::npos || dot + 1 >= codeText.size())
+    const size_t at = dot == std::string::npos ? (codeText.size() == 1 ? 0 : std::string::npos) : dot + 1;
+    if (at == std::string::npos || at >= codeText.size())
         return 1;
-    switch (codeText[dot + 1])
+    switch (codeText[at])
     {
     case 'A': case 'a': return 2;
     case 'B': case 'b': return 3;
@@ -57,6 +60,19 @@ int CBlk022::GroupOfCode(const std::string& codeText)
     case 'F': case 'f': return 6;
     default: return 1;
     }
+}
+
+int CBlk022::ImportList() const
+{
+    // The older group D has no list of its own in the register's export.
+    return m_group == 1 ? -1 : CImportAnl::ListOfBlock(kBlk022Type, GetGroupCode());
+}
+
+long long CBlk022::ImportedBasis(const CImportValues& asset) const
+{
+    if (m_group == 2 || m_group == 3)
+        return LeadingInteger(asset.taxBase);
+    return CScheduleBlock::ImportedBasis(asset);
 }
 
 void CBlk022::SetCreateParameter(const std::string& codeText) { m_group = GroupOfCode(codeText); }
@@ -253,6 +269,36 @@ void CBlk022DPlan::GetReferenceAmount(int requesterType, int key, CNum& a)
     empty.SetEmpty();
     a = empty;
     CScheduleBlock::GetReferenceAmount(requesterType, key, a);
+}
+
+int CBlk022DPlan::GetSruValues(std::vector<std::string>& codes, CNum0 values[5], int companyForm)
+{
+    codes.clear();
+    for (int i = 0; i < 5; ++i)
+        values[i] = CNum0(0);
+    if (!m_period.start.HasValue() && m_period.end.HasValue())
+        return 0;
+    int count = 0;
+    if (companyForm != 3 && IsBuildingAccount())
+    {
+        codes = {"720", "721", "725", "724", "726"};
+        const int totals[3] = {Map().beforeTotal, Map().yearTotal, Map().bookTotal};
+        for (int i = 0; i < 3; ++i)
+            values[2 + i] = LastPage().Num(totals[i]);
+        count = 5;
+    }
+    for (int p = 0; p < GetPageCount(); ++p)
+        for (int r = (p > 0 ? 1 : 0); r < Map().rows; ++r)
+        {
+            const CPDate date = PageAt(p).AcquisitionDate(r);
+            if (!date.HasValue())
+                continue;
+            if (m_period.start.HasValue() && date.GetDayNumber() < m_period.start.GetDayNumber())
+                values[0].Add(PageAt(p).At(Map().cost, r), values[0]);
+            else if (m_period.end.HasValue() && date.GetDayNumber() <= m_period.end.GetDayNumber())
+                values[1].Add(PageAt(p).At(Map().cost, r), values[1]);
+        }
+    return count;
 }
 
 bool CBlk022DPlan::IsBuildingAccount() const

@@ -33,6 +33,10 @@ public:
     // the other groups or a trading partnership.
     int GetSruValues(std::vector<std::string>& codes, CNum0 values[2], int companyForm);
 
+protected:
+    int ImportList() const override;
+    long long ImportedBasis(const CImportValues& asset) const override;
+
 private:
     int m_group = 1;
     int m_readVersion = 0;
@@ -51,6 +55,7 @@ public:
 
 protected:
     bool IsPlanSchedule() const override { return true; }
+    int ImportList() const override { return CImportAnl::kPlan; }
     std::vector<int> CheckedAccountOrder() const override
     {
         return {kSchedAccumAccount, kSchedCostAccount, kSchedCostOfYearAccount};
@@ -71,9 +76,17 @@ public:
     // The asset account's base account is 1110-1112. A missing account is
     // no building account (and a finding of the closing check).
     bool IsBuildingAccount() const;
+    // The tax-form values of a building: acquisitions before and within the
+    // fiscal year ("720", "721") and the last page's accumulated
+    // depreciation before the year, the year's depreciation and the book
+    // value ("725", "724", "726"); the number of codes, 0 for a trading
+    // partnership, an account that is no building account, or a fiscal year
+    // without its first day.
+    int GetSruValues(std::vector<std::string>& codes, CNum0 values[5], int companyForm);
 
 protected:
     bool IsPlanSchedule() const override { return true; }
+    int ImportList() const override { return CImportAnl::kBuildings; }
     std::vector<int> CheckedAccountOrder() const override
     {
         return {kSchedAccumAccount, kSchedCostAccount, kSchedCostOfYearAccount};

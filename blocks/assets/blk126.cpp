@@ -73,6 +73,30 @@ CBlkFastighetSamling::CBlkFastighetSamling()
         m_cells[cell] = std::make_unique<CBlkLongE>();
 }
 
+namespace
+{
+BaseAccountFinder& Finder()
+{
+    static BaseAccountFinder finder;
+    return finder;
+}
+} // namespace
+
+void SetPropertyBaseAccountFinder(BaseAccountFinder finder) { Finder() = std::move(finder); }
+
+void CBlkFastighetSamling::OnCreated() { m_takeDefaultAccounts = true; }
+
+void CBlkFastighetSamling::TakeDefaultAccounts()
+{
+    m_takeDefaultAccounts = false;
+    if (!Finder())
+        return;
+    const std::pair<int, int> defaults[] = {{kCostAccount, 5191}, {kLiabilityAccount, 2513}};
+    for (const auto& [cell, base] : defaults)
+        if (const int account = Finder()(base); account > 0)
+            dynamic_cast<CBlkLongE&>(*m_cells.at(cell)) = account;
+}
+
 void CBlkFastighetSamling::Attach(CBlkCollection* collection, int index)
 {
     CBlkData2::Attach(collection, index);
@@ -90,6 +114,9 @@ void CBlkFastighetSamling::Attach(CBlkCollection* collection, int index)
     SetCellEditable(kYearTotal, false);
     SetCellEditable(kLiability, false);
     RefreshRateTexts();
+    // Once the cells are bound: a new block's own accounts.
+    if (m_takeDefaultAccounts)
+        TakeDefaultAccounts();
 }
 
 int CBlkFastighetSamling::AccountIn(int cell) const
@@ -236,8 +263,14 @@ void CBlkFastighetSamling::AddClosingChecks(CCheckList& list, const IAppendixRul
         return;
     const int a = AddBilageKontoSaknasCheck(list, self, AccountIn(kCostAccount), kCostAccount, context);
     const int b = AddBilageKontoSaknasCheck(list, self, AccountIn(kLiabilityAccount), kLiabilityAccount, context);
-    if (a && b)
-        AddBilageSaldoDiffCheck(list, *self);
+    // Without a proposal the liability account is held against the
+    // closing liability (a liability stands on the credit side).
+    if (a && b && AddBilageSaldoDiffCheck(list, *self) != 0 && AccountIn(kLiabilityAccount) != 0)
+    {
+        SAppendixAmount appendix{self->GetName(), GetType(), CNum2(Num(kLiability)), self->GetAppendixNumber(),
+                                 GetIndex()};
+        AddBilageKontoDiffChecksNegated(list, AccountIn(kLiabilityAccount), appendix, context);
+    }
 }
 
 void CBlkFastighetSamling::Clear()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -24,6 +25,9 @@ public:
     static const SCategory kCategories[8];
 
     CBlkFastighetSamling();
+    // A new appendix takes the cost and liability accounts the chart maps
+    // to the base accounts 5191 and 2513 (each only when exactly one is).
+    void OnCreated() override;
     void Attach(CBlkCollection* collection, int index) override;
     bool UsesAccountCell() const override { return false; }
     void Recalculate(int calcKey, int cellId) override;
@@ -41,8 +45,16 @@ public:
 private:
     CNum0 ComputeYearTotal();
     void RefreshRateTexts();
+    void TakeDefaultAccounts();
     std::map<int, std::unique_ptr<CBlkField>> m_cells;
+    bool m_takeDefaultAccounts = false;
 };
+
+// The account of the open closing's chart that alone is mapped to a base
+// account, 0 when none or several are; the asset blocks install the
+// appendix work's chart.
+using BaseAccountFinder = std::function<int(int baseAccount)>;
+void SetPropertyBaseAccountFinder(BaseAccountFinder finder);
 
 // The rate of a constant in percent for display ("0,75 %", "1,0 %"); "#"
 // when the rates file holds none for the year.

@@ -22,10 +22,13 @@ int ParsePropertyKind(int type, const std::string& codeText)
 {
     if (type == kBlk130Type)
         return 12;
+    // The whole code ("127.H") or, as the appendix tree hands it over, the
+    // letter after its full stop alone.
     const size_t dot = codeText.find('.');
-    if (dot == std::string::npos || dot + 1 >= codeText.size())
+    const size_t at = dot == std::string::npos ? (codeText.size() == 1 ? 0 : std::string::npos) : dot + 1;
+    if (at == std::string::npos || at >= codeText.size())
         return -1;
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(codeText[dot + 1])));
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(codeText[at])));
     if (type == kBlk127Type)
     {
         static const char letters[] = "ABCDEFGHIJ";
@@ -306,4 +309,17 @@ void CBlkFastighetUB::AddClosingChecks(CCheckList& list, const IAppendixRuleCont
     list.AddCheck(std::make_unique<CBilageCheck>(
         kCheckError, 38, self->GetAppendixNumber() + "\tFastighetsavgift/fastighetsskatt kan inte beräknas: " + m_firstProblem,
         self->GetAppendixNumber() + " " + self->GetHeading(), 0, GetType(), GetIndex(), CPropertyPage::kFee, 2));
+}
+
+bool PropertyKindExists(const CBlkCollection& blocks, const std::string& code)
+{
+    const int type = FindBlockTypeByCode(code);
+    if (type != kBlk127Type && type != kBlk129Type)
+        return false;
+    const int kind = ParsePropertyKind(type, code);
+    for (int i = 0; i < blocks.GetBlockCount(type); ++i)
+        if (const auto* list = dynamic_cast<const CBlkFastighetUB*>(blocks.GetBlockData(type, i));
+            list && list->GetKind() == kind)
+            return true;
+    return false;
 }

@@ -13,6 +13,10 @@ inline constexpr int kBlk127Type = 127, kBlk129Type = 129, kBlk130Type = 130, kB
 // The kind a creation code selects for a list type; -1 none. 130 lists
 // only hyreshus dwellings, whatever its code says.
 int ParsePropertyKind(int type, const std::string& codeText);
+class CBlkCollection;
+// Whether a property list of the code's type and property kind ("127.H")
+// exists among the blocks: each kind is kept on one list.
+bool PropertyKindExists(const CBlkCollection& blocks, const std::string& code);
 
 class CPropertyPage : public CBlkVariabler
 {

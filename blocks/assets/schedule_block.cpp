@@ -353,6 +353,89 @@ void CScheduleBlock::SetImported(bool on)
     CopyImportMarkerToPages();
 }
 
+long long CScheduleBlock::ImportedBasis(const CImportValues& asset) const
+{
+    return LeadingInteger(asset.openingBase) - LeadingInteger(asset.writeDownToResidual) +
+           LeadingInteger(asset.baseOfYear);
+}
+
+namespace
+{
+void SetImportedAmount(CNum& cell, const std::string& text)
+{
+    if (text.empty())
+        cell.SetEmpty();
+    else if (!cell.Parse(text, U'.', kNumSepNone))
+        cell.SetInvalid();
+}
+} // namespace
+
+bool CScheduleBlock::ImportAssetRow(const CImportValues& asset, int& slot)
+{
+    // Row 0 of every page after the first carries the totals before it.
+    const int perLaterPage = m_map.rows - 1;
+    int page = slot < m_map.rows ? 0 : 1 + (slot - m_map.rows) / perLaterPage;
+    int row = slot < m_map.rows ? slot : 1 + (slot - m_map.rows) % perLaterPage;
+    while (page >= GetPageCount())
+        if (!AddSchedulePage(false))
+            return false;
+    ++slot;
+    CSchedulePage& first = PageAt(0);
+    first.Flag(kSchedUnitMonths) = true;
+    first.Flag(kSchedUnitPercent) = false;
+    first.Flag(kSchedUnitYears) = false;
+    first.Flag(kSchedUnlock) = false;
+    first.Account(kSchedCostAccount) = asset.Account(kAssetAccount);
+    first.Account(kSchedAccumAccount) = asset.Account(kDecreaseAccount);
+    first.Account(kSchedCostOfYearAccount) = asset.Account(kDepreciationAccount);
+    CopyUnitsToPages();
+    CopyAccountsToPages();
+    UpdateColumnLocks();
+
+    CSchedulePage& target = PageAt(page);
+    const CPDate acquired = asset.AcquisitionDate();
+    if (m_map.dateIsText)
+        target.Text(m_map.date + row).SetText(acquired.HasValue() ? acquired.ToText(2, '-') : std::string());
+    else if (acquired.HasValue())
+        static_cast<CPDate&>(target.Date(row)) = acquired;
+    target.At(m_map.basis, row) = CNum0(static_cast<int>(ImportedBasis(asset)));
+    target.Text(m_map.description + row).SetText(asset.NumberAndDescription());
+    SetImportedAmount(target.At(m_map.period, row), asset.lifeMonths);
+    SetImportedAmount(target.At(m_map.year, row), asset.depreciationOfYear);
+    if (asset.IsActive())
+    {
+        SetImportedAmount(target.At(m_map.cost, row), asset.acquisitionCost);
+        SetImportedAmount(target.At(m_map.before, row), asset.openingDecrease);
+        target.At(m_map.before, row).Add(target.At(m_map.year, row), target.At(m_map.through, row));
+        SetImportedAmount(target.At(m_map.book, row), asset.residualValue);
+    }
+    return true;
+}
+
+void CScheduleBlock::ImportRows(const CBlk2Create& creator, const CImportAnl& run, int& position)
+{
+    const int list = ImportList();
+    if (list < 0 || position < 0)
+    {
+        position = -1;
+        return;
+    }
+    const auto& records = run.List(list);
+    int slot = 0;
+    std::size_t i = static_cast<std::size_t>(position);
+    for (; i < records.size(); ++i)
+    {
+        const CImportValues& asset = *records[i];
+        if (!asset.creator || asset.creator->GetTypeIndex() != GetType() ||
+            asset.Account(kAssetAccount) != creator.GetAccount())
+            continue;
+        if (!ImportAssetRow(asset, slot))
+            break;
+    }
+    position = i < records.size() ? static_cast<int>(i) : -1;
+    Recalculate(0, 0);
+}
+
 bool CScheduleBlock::AddSchedulePage(bool ask)
 {
     if (!AddPage(ask))

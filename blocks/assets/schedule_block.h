@@ -3,6 +3,7 @@
 #include <string>
 
 #include "blocks/assets/asset_dates.h"
+#include "blocks/assets/import/import_run.h"
 #include "blocks/assets/schedule_page.h"
 
 // The engine of the per-asset depreciation schedules (022, 022Plan,
@@ -10,7 +11,7 @@
 // amount, the period or rate and the days of the fiscal period it was held,
 // totals carried from page to page. The settings (accounts, unit, unlock,
 // import mark) are kept on page 0 and copied to the others.
-class CScheduleBlock : public CBlkData2Multi
+class CScheduleBlock : public CBlkData2Multi, public IAssetImportTarget
 {
 public:
     CScheduleBlock(int type, const CScheduleMap& map);
@@ -37,7 +38,11 @@ public:
     bool ReadExtraData(CBlkReader& in, int version) override;
 
     bool IsImported() const;
-    void SetImported(bool on);
+    void SetImported(bool on) override;
+    // The register's assets of the creator's account from the run's list of
+    // this schedule, one a row from the first free row on; pages are added
+    // without asking until the block holds 61.
+    void ImportRows(const CBlk2Create& creator, const CImportAnl& run, int& position) override;
     // Adds a page and keeps the settings and the row bookkeeping in step.
     bool AddSchedulePage(bool ask);
 
@@ -63,6 +68,11 @@ protected:
     // empty book value; 022 the depreciable amount.
     virtual bool IsPlanSchedule() const { return false; }
     void RecalcRow(CSchedulePage& page, int row, int start);
+    // The run's list this schedule takes its assets from; -1 none.
+    virtual int ImportList() const = 0;
+    // The depreciable amount of an imported asset.
+    virtual long long ImportedBasis(const CImportValues& asset) const;
+    bool ImportAssetRow(const CImportValues& asset, int& slot);
     bool FindColumn(int local, int& column, int& row) const;
     void ApplyUnitRule(CSchedulePage& page, int changed);
     void ShowImportState();

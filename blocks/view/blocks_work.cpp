@@ -15,6 +15,7 @@
 #include "blocks/blk_data.h"
 #include "blocks/blk_data2_multi.h"
 #include "blocks/assets/asset_blocks.h"
+#include "blocks/assets/import/tree/asset_import_host.h"
 #include "blocks/ledger/ledger_blocks.h"
 #include "blocks/social_fees/social_fee_blocks.h"
 #include "blocks/employer_contributions/blk070_2019.h"
@@ -27,6 +28,7 @@
 #include "blocks/vat/blk111_2.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/view/appendix_create_dialog.h"
+#include "blocks/view/asset_import_dialogs.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/ole/ole_texts.h"
@@ -418,6 +420,7 @@ void RegisterBlocksWork()
     RegisterSocialFeeBlockClasses();
     RegisterAssetBlockClasses();
     InstallLedgerFacts();
+    InstallPropertyAccountFinder();
     RegisterListBlockClasses();
     RegisterVatBlockClasses();
     RegisterEmployerContributionBlockClasses();
@@ -463,4 +466,5 @@ void RegisterBlocksWork()
         registry.RegisterCommand(
             command, [command](const SWorkContext&) { StepAppendix(command); },
             [command](const SWorkContext&) { return MayStep(command); });
+    registry.RegisterCommand(kCmdImportFromAssetRegister, RunAssetImportCommand, hasWork);
 }

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "blocks/assets/property_list.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
+#include "blocks/blk_registry.h"
+#include "blocks/standard_list.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
 #include "blocks/tree/appendix_tree.h"
 #include "blocks/tree/bilage_node_info.h"
@@ -160,8 +163,7 @@ std::string FreeDocumentName(const std::string& folder, const std::string& fileN
 
 std::string ValidateAppendixRequest(const CAppendixWork& work, const CAppendixCreateRequest& request)
 {
-    (void)work;
-    const bool main = IsMainKind(request.kind);
+        const bool main = IsMainKind(request.kind);
     if (!request.create)
     {
         if (!request.entry)
@@ -186,6 +188,20 @@ std::string ValidateAppendixRequest(const CAppendixWork& work, const CAppendixCr
         return LoadResString(kStrChooseParent);
     if (request.kind == kCreateSub && request.subBlockType <= 0)
         return LoadResString(kStrChooseSubKind);
+    // A type the registry allows once (each property kind once) is refused
+    // when one exists.
+    if (request.kind == kCreateSub)
+    {
+        CStandardListObject entry;
+        const CBlkRegistryEntry* record = GetRegistryEntry(request.subBlockType);
+        entry.code = !request.subCode.empty() ? request.subCode : record ? std::string(record->code) : std::string();
+        entry.name = request.heading;
+        std::string refused;
+        if (!entry.code.empty() &&
+            !CStandardList::MayCreateAnother(&entry, const_cast<CAppendixWork&>(work).Blocks(), refused,
+                                             &PropertyKindExists))
+            return "Endast en version av '" + refused + "' hanteras";
+    }
     if (TrimLeading(request.heading).empty())
         return LoadResString(kStrGiveHeading);
     if (request.kind == kCreateExternal)

@@ -249,7 +249,7 @@ protected:
 
 TEST_F(FrameWorkCommandsTest, ALinkedProgramStartsOnTheClosingOrTheUserIsToldWhatToSet)
 {
-    ASSERT_EQ(LinkedPrograms().size(), 4u);
+    ASSERT_EQ(LinkedPrograms().size(), 3u);
     const fs::path script = m_company.Root() / "program.sh";
     const fs::path seen = m_company.Root() / "arguments.txt";
     {
@@ -294,7 +294,7 @@ TEST_F(FrameWorkCommandsTest, ALinkedProgramStartsOnTheClosingOrTheUserIsToldWha
     }
 
     // Only an absolute path is started; anything else is refused by name.
-    const SLinkedProgram& audit = LinkedPrograms()[1];
+    const SLinkedProgram& audit = LinkedPrograms()[0];
     m_settings->WriteSettingString(audit.settingKey, "program.sh");
     m_presenter.boxes.clear();
     EXPECT_FALSE(RunLinkedProgram(audit, {}));

@@ -139,3 +139,28 @@ TEST_F(SummaryTest, YearAmountReachesTheTaxCalculation)
     ASSERT_FALSE(tax.recalculated.empty());
     EXPECT_EQ(tax.recalculated.back(), CBlkFastighetSamling::kTaxBlockCell);
 }
+
+TEST_F(SummaryTest, NewSummaryTakesTheMappedAccountsAndABookedLiabilityPassesTheCheck)
+{
+    // The chart maps one account to 5191 and several (none found) to 2513.
+    ledger.balances = {{5190, Kr("0")}};
+    SetPropertyBaseAccountFinder([](int base) { return base == 5191 ? 5190 : 0; });
+    CBlkFastighetSamling& mapped = Summary();
+    SetPropertyBaseAccountFinder(nullptr);
+    EXPECT_EQ(mapped.AccountIn(CBlkFastighetSamling::kCostAccount), 5190);
+    EXPECT_EQ(mapped.AccountIn(CBlkFastighetSamling::kLiabilityAccount), 0);
+
+    // Booked as computed: no proposal, and the liability account's balance
+    // is the liability on the credit side, so the check finds nothing.
+    ledger.balances = {{5191, Kr("7500")}, {2513, Kr("-7500")}};
+    CBlkFastighetSamling& s = Summary();
+    Type(s, CBlkFastighetSamling::kCostAccount, "5191");
+    Type(s, CBlkFastighetSamling::kLiabilityAccount, "2513");
+    Type(s, 32646, "1000000");
+    BookingProposals out;
+    EXPECT_EQ(s.CollectBookingProposals(out), 0);
+    CCheckContextFake context(blocks, ledger);
+    CCheckList list;
+    s.AddClosingChecks(list, context);
+    EXPECT_TRUE(CheckCodes(list).empty());
+}

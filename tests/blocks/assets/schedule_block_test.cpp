@@ -393,3 +393,78 @@ TEST_F(ScheduleTest, OldPlanFilesGetPeriodsAndDepreciableAmounts)
         EXPECT_EQ(T(plan.PageAt(0).At(2050, 0)), c.basis) << c.version;
     }
 }
+
+TEST_F(ScheduleTest, TaxFormValuesByGroupCompanyFormAndBuildingAccount)
+{
+    // Bought 2020 for 100 000 (before the year), 2025-03-01 for 40 000 (in
+    // it) and 2026-02-01 for 9 999 (after the closing date: in neither).
+    const char* const dates[] = {"2020-05-01", "2025-03-01", "2026-02-01"};
+    const char* const costs[] = {"100000", "40000", "9999"};
+    auto fill = [&](CScheduleBlock& block, int rows) {
+        Tick(block, kSchedUnitYears);
+        for (int r = 0; r < rows; ++r)
+        {
+            Type(block, 1050 + r, dates[r]);
+            Type(block, 1150 + r, costs[r]);
+        }
+    };
+    const struct
+    {
+        const char* code;
+        int companyForm;
+        std::vector<std::string> codes;
+    } groups[] = {
+        {"022", 1, {"720", "721"}}, {"022.E", 2, {"740", "741"}}, {"022.F", 1, {"740", "741"}},
+        {"022.A", 1, {}},           {"022.B", 1, {}},             {"022.D", 3, {}},
+    };
+    for (const auto& g : groups)
+    {
+        SCOPED_TRACE(g.code);
+        auto& block = Make<CBlk022>(kBlk022Type, g.code);
+        fill(block, 3);
+        std::vector<std::string> codes{"x"};
+        CNum0 values[2];
+        EXPECT_EQ(block.GetSruValues(codes, values, g.companyForm), static_cast<int>(g.codes.size()));
+        EXPECT_EQ(codes, g.codes);
+        const bool summed = block.GetGroup() == 1 || block.GetGroup() >= 5;
+        EXPECT_EQ(T(values[0]), summed ? "100000" : "0");
+        EXPECT_EQ(T(values[1]), summed ? "40000" : "0");
+    }
+    // The tree hands the group over as the bare letter after the full stop.
+    EXPECT_EQ(CBlk022::GroupOfCode("C"), 4);
+    EXPECT_EQ(CBlk022::GroupOfCode("022.c"), 4);
+    EXPECT_EQ(CBlk022::GroupOfCode("X"), 1);
+
+    ledger.balances = {{1112, Kr("0")}, {1220, Kr("0")}};
+    const struct
+    {
+        const char* account;
+        int companyForm;
+        int count;
+    } buildings[] = {{"1112", 1, 5}, {"1112", 3, 0}, {"1220", 1, 0}, {"", 1, 0}};
+    for (const auto& b : buildings)
+    {
+        SCOPED_TRACE(b.account);
+        auto& block = Make<CBlk022DPlan>(kBlk022DPlanType);
+        fill(block, 2);
+        Type(block, 1950, "5");
+        Type(block, 1951, "5");
+        if (*b.account)
+            Type(block, 1025, b.account);
+        std::vector<std::string> codes;
+        CNum0 values[5];
+        EXPECT_EQ(block.GetSruValues(codes, values, b.companyForm), b.count);
+        EXPECT_EQ(T(values[0]), "100000");
+        EXPECT_EQ(T(values[1]), "40000");
+        if (b.count == 5)
+        {
+            EXPECT_EQ(codes, (std::vector<std::string>{"720", "721", "725", "724", "726"}));
+            // 100 000 / 5 a whole year, 40 000 / 5 for 306 of 365 days
+            // (6 706.85, cut to whole kronor).
+            EXPECT_EQ(T(values[3]), "26706");
+            EXPECT_EQ(T(values[4]), "113294");
+        }
+        else
+            EXPECT_TRUE(codes.empty());
+    }
+}

@@ -1,0 +1,168 @@
+// "Importera från Larnex Ormaro..." from the menu command: the source
+// choice, the exported file, the choice of appendices (a screenshot of it in
+// the run) and the appendices the command leaves below the main appendices.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <wx/button.h>
+#include <wx/checklst.h>
+
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "blocks/assets/blk022.h"
+#include "blocks/blk000/blk000.h"
+#include "blocks/blk_collection.h"
+#include "blocks/view/asset_import_dialogs.h"
+#include "blocks/view/blocks_work.h"
+#include "blocks/work/appendix_work.h"
+#include "closing/bokf_data.h"
+#include "report/templates/brrr_mall_node_info.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "ui/frame/work_registry.h"
+
+namespace
+{
+void AddRow(CBrRrTreeNodePtrList& list, int level, int kind, int id, const std::string& text,
+            const std::string& intervals = "")
+{
+    auto row = std::make_unique<CBrRrMallNodeInfo>();
+    row->m_level = level;
+    row->m_kind = kind;
+    row->m_id = id;
+    row->m_text = text;
+    row->m_intervals = intervals;
+    if (id == 1)
+        row->m_assetSide = 1;
+    list.Append(std::move(row));
+}
+
+class AssetImportCommand : public ::testing::Test
+{
+protected:
+    AssetImportCommand() : scope(&presenter)
+    {
+        closing.Hooks().accounts = &accounts;
+        closing.Hooks().blockCollection = &blocks;
+        closing.m_closingType = 1;
+        closing.m_yearStart[0].SetDate(2024, 1, 1);
+        closing.m_periodEnd[0].SetDate(2024, 12, 31);
+        closing.m_yearEnd[0].SetDate(2024, 12, 31);
+        closing.m_yearEnd[1].SetDate(2023, 12, 31);
+        closing.SetOpen(true);
+        char pattern[] = "/tmp/asset_import_XXXXXX";
+        folder = mkdtemp(pattern);
+        closing.Environment().closingFolder = folder + "/";
+        EXPECT_TRUE(closing.LockFolder());
+        AddRow(br, 0, kNodeRoot, 1, "Tillgångar", "0");
+        AddRow(br, 1, kNodeFolder, 20, "Byggnader och mark", "1110-1159");
+        AddRow(br, 2, kNodeDocument, 21, "1110 Byggnader");
+        AddRow(br, 1, kNodeFolder, 30, "Inventarier", "1220-1229");
+        AddRow(br, 2, kNodeDocument, 31, "1220 Inventarier");
+        AddRow(br, 0, kNodeRoot, 2, "Eget kapital och skulder", "0");
+        AddRow(br, 1, kNodeFolder, 40, "Ackumulerade överavskrivningar", "2150-2159");
+        AddRow(br, 2, kNodeDocument, 41, "2150 Ackumulerade överavskrivningar");
+        for (const auto& [account, name] : std::vector<std::pair<int, std::string>>{
+                 {1110, "Byggnader"}, {1150, "Markanläggningar"}, {1220, "Inventarier"},
+                 {2150, "Ackumulerade överavskrivningar"}})
+        {
+            CKonto* konto = accounts.GetOrCreateKonto(account);
+            konto->m_baskonto = account;
+            konto->m_namn = name;
+        }
+        accounts.SortKonton(false);
+        CWorkRegistry::Get().Clear();
+        RegisterBlocksWork();
+        work = std::make_unique<CAppendixWork>(closing, blocks, accounts, &br, &rr);
+        work->m_createIncomeStatementAppendices = false;
+        work->Fill();
+        SetAssetImportFilePicker([](wxWindow*) {
+            return std::string(TAMRELL_TEST_DATA_DIR) + "/blocks/assets/import/register_export.xml";
+        });
+    }
+    ~AssetImportCommand() override
+    {
+        SetAssetImportDialogRunner({});
+        SetAssetImportFilePicker({});
+        CWorkRegistry::Get().Clear();
+        work.reset();
+        closing.UnlockFolder();
+        std::filesystem::remove_all(folder);
+        closing.SetOpen(false);
+        closing.Hooks().accounts = nullptr;
+        closing.Hooks().blockCollection = nullptr;
+    }
+    std::vector<std::string> Lines()
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < work->GetEntryCount(); ++i)
+        {
+            const CAppendixEntry entry = work->GetEntry(i);
+            lines.push_back(std::string(static_cast<std::size_t>(entry.level), ' ') +
+                            entry.text.substr(0, entry.text.find('\t')));
+        }
+        return lines;
+    }
+    void RunCommand()
+    {
+        const SWorkContext context{&closing, nullptr};
+        const WorkCommandHandler* command = CWorkRegistry::Get().FindCommand(kCmdImportFromAssetRegister);
+        ASSERT_NE(command, nullptr);
+        ASSERT_TRUE(CWorkRegistry::Get().IsCommandEnabled(kCmdImportFromAssetRegister, context));
+        (*command)(context);
+    }
+
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope;
+    std::string folder;
+    CBokfData closing;
+    CKontoHanterare accounts;
+    CBlkCollection blocks;
+    CBrRrTreeNodePtrList br, rr;
+    std::unique_ptr<CAppendixWork> work;
+};
+} // namespace
+
+TEST_F(AssetImportCommand, TheMenuCommandImportsAnExportedFile)
+{
+    int shown = 0;
+    SetAssetImportDialogRunner([&](wxDialog& dialog) {
+        ++shown;
+        dialog.Show();
+        windowtest::ProcessEvents();
+        if (auto* source = dynamic_cast<CImportAnlComVilkenDlg*>(&dialog))
+        {
+            // No export object on this system: the register button is grey.
+            EXPECT_FALSE(source->RegisterButton()->IsEnabled());
+            EXPECT_FALSE(windowtest::SaveScreenshot(source, "asset_import_source_223").empty());
+            dialog.Hide();
+            return static_cast<int>(wxID_OK);
+        }
+        if (auto* choice = dynamic_cast<CImportAnlDlg*>(&dialog))
+        {
+            EXPECT_EQ(choice->List()->GetString(1).utf8_string(),
+                      "'Avskrivningar enligt plan' Konto 1220 'Inventarier'");
+            EXPECT_FALSE(windowtest::SaveScreenshot(choice, "asset_import_choice_189_run").empty());
+            choice->ReadTicks();
+            dialog.Hide();
+            return static_cast<int>(wxID_OK);
+        }
+        dialog.Hide();
+        return static_cast<int>(wxID_CANCEL);
+    });
+    RunCommand();
+    EXPECT_EQ(shown, 2);
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.back().text, "Import från Larnex Ormaro klar");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"BR Tamrellsbilagor", " Byggnader och mark",
+                                                 "  Avskrivningar enligt plan",
+                                                 "  Skattem avskr täckdiken skogsv e 1982", " Inventarier",
+                                                 "  Avskrivningar enligt plan", " Ackumulerade överavskrivningar",
+                                                 "  Över-/Underavskrivningar specifikation",
+                                                 "   Skattemässiga avskrivningar maskiner & inventarier"}));
+}
