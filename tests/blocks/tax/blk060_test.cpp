@@ -65,7 +65,7 @@ protected:
         facts.resultBeforeAllocation = [this] { return result; };
         facts.chartKind = [] { return 2; };
         SetTaxFacts(std::move(facts));
-        SetLedgerFacts({nullptr, nullptr, [this] { return form; }});
+        SetLedgerFacts({nullptr, nullptr, [this] { return form; }, nullptr, nullptr});
     }
     ~Blk060Test() override
     {

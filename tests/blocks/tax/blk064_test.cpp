@@ -72,7 +72,7 @@ protected:
             return it == sru_sums.end() ? CNum2(0) : it->second;
         };
         SetTaxFacts(std::move(facts));
-        SetLedgerFacts({nullptr, nullptr, [this] { return form; }});
+        SetLedgerFacts({nullptr, nullptr, [this] { return form; }, nullptr, nullptr});
     }
     ~Blk064Test() override
     {

@@ -500,7 +500,9 @@ TEST_F(AssetImportTest, TheSummaryAndEachPropertyKindAreMadeOnce)
         const CAppendixCreateRequest r = request(c.type, c.code, c.heading);
         EXPECT_EQ(ValidateAppendixRequest(*work, r), c.refusal);
         if (c.refusal.empty())
+        {
             EXPECT_FALSE(ApplyAppendixRequest(*work, r, std::string()).empty());
+        }
     }
     // The kind came from the letter the tree hands over.
     auto* industry = dynamic_cast<CBlkFastighetUB*>(blocks.GetBlockData(kBlk127Type, 0));
