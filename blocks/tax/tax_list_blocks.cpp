@@ -1,0 +1,25 @@
+#include "blocks/tax/tax_list_blocks.h"
+
+#include <memory>
+
+#include "blocks/blk_registry.h"
+#include "blocks/tax/blk049.h"
+#include "blocks/tax/blk102.h"
+#include "blocks/tax/blk112_113.h"
+
+namespace
+{
+template <class Block>
+void Register(int type)
+{
+    RegisterBlockFactory(type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<Block>(); });
+}
+} // namespace
+
+void RegisterTaxListBlockClasses()
+{
+    Register<CBlk112>(kBlk112Type);
+    Register<CBlk113>(kBlk113Type);
+    Register<CBlk013440>(kBlk049Type);
+    Register<CBlk102>(kBlk102Type);
+}

@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Writes the page bodies of the tax family's list and form appendices
+(112, 113, 049, 102, ...) as layout text files.
+
+    tools/gen_tax_list_layouts.py [--check] [LAYOUT_DIR]
+
+Each entry of PAGES is one layout: a list of lines, each line either a list
+of parts or a pair (height in twips, parts); parts are placed left to right
+at fixed columns: ("L", text, x0, x1) a label, ("R", text, x0, x1) a label
+set right, ("H", text, x0, x1) a bold heading, ("C", text, x0, x1) a column
+caption in the small font, ("T", cell, x0, x1) a text or account cell and
+("N", cell, x0, x1) a number cell (right-aligned). An empty line is a
+half-height gap. In texts the two characters backslash and n break the line.
+The output is resources/layouts/<number>.txt in the text form of
+tools/gen_layouts.py; --check writes nothing and fails when a file differs
+from what the tables give.
+"""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from gen_list_layouts import item  # noqa: E402
+from gen_tax_layouts import Strings  # noqa: E402
+
+LEFT, RIGHT = 1134, 11169
+LINE = 300
+
+
+# ---- 112 and 113: pledged assets and contingent liabilities ----------------
+PLEDGE_X = [LEFT, 4700, 5500, 6917, 8334, 9751, RIGHT]
+
+
+def pledge_page(title, text_head, amount_heads):
+    heads = [text_head, "Under-\\nbilaga"] + amount_heads
+    caption = [("C", head, PLEDGE_X[k], PLEDGE_X[k + 1] - 40) for k, head in enumerate(heads)]
+    rows = [[("H", title, LEFT, RIGHT)], [], (450, caption)]
+    for i in range(36):
+        rows.append([("T", 1000 + i, PLEDGE_X[0], PLEDGE_X[1] - 40), ("T", 1100 + i, PLEDGE_X[1], PLEDGE_X[2] - 40)]
+                    + [("N", 1200 + 100 * c + i, PLEDGE_X[2 + c], PLEDGE_X[3 + c] - 40) for c in range(4)])
+    rows.append([])
+    rows.append([("H", "SUMMA", LEFT, PLEDGE_X[2])]
+                + [("N", 2200 + 100 * c, PLEDGE_X[2 + c], PLEDGE_X[3 + c] - 40) for c in range(4)])
+    return rows
+
+
+PAGE112 = pledge_page("STÄLLDA PANTER", "Panthavares namn och adress\\nPantbeskrivning",
+                      ["Int i fast egendom\\nBelopp", "Företagsinteckning\\nBelopp", "Annan inteckning\\nBelopp",
+                       "Annan ställd pant\\nBelopp"])
+PAGE113 = pledge_page("ANSVARSFÖRBINDELSER", "Namn och adress",
+                      ["Diskonterad växel\\nBelopp", "Borgensförbindelser\\nBelopp", "Övriga ansvarsförb\\nBelopp",
+                       "Pensionsåtagande\\nBelopp"])
+
+PAGES = {
+    208: dict(about="The page of block type 104 (112, pledged assets): 36 lines of pledge\n"
+                    "# holders with four amount columns and their sums.", rows=PAGE112),
+    210: dict(about="The page of block type 106 (113, contingent liabilities): 36 lines of\n"
+                    "# commitments with four amount columns and their sums.", rows=PAGE113),
+}
+
+
+# ---- 049: salary-debt reconciliation ------------------------------------------
+COL0, COL1, SIGN0, AMT0 = 8000, 9250, 9400, 9700
+
+
+def debt(label, cell, sign="", result=0):
+    parts = [("L", label, LEFT, 7900), ("N", cell, COL0, COL1)]
+    if result:
+        parts += [("L", sign, SIGN0, AMT0), ("N", result, AMT0, RIGHT)]
+    return parts
+
+
+def paid(cells, sign="", result=0):
+    first, less, net = cells
+    parts = [("L", "Utbetalda löner och avgiftspliktiga ersättningar\\nenligt uppbördsdeklarationer", LEFT, 4900),
+             ("N", first, 5150, 6350), ("L", "-", 6400, 6550), ("N", less, 6550, 7900), ("N", net, COL0, COL1)]
+    if result:
+        parts += [("L", sign, SIGN0, AMT0), ("N", result, AMT0, RIGHT)]
+    return (450, parts)
+
+
+PAGE049 = (
+    [[("H", "AVSTÄMNING AV LÖNESKULDER OCH LÖNEKOSTNADER", LEFT, RIGHT)], [],
+     debt("IB Löneskuld", 1000),
+     debt("IB semesterlöneskuld", 1010, "-", 1020), [],
+     paid((1030, 1040, 1050)),
+     paid((1060, 1070, 1080), "+", 1090), [],
+     debt("UB löneskuld", 1100),
+     debt("UB semesterlöneskuld", 1110, "+", 1120), [],
+     [("H", "Periodens kostnad", LEFT, 7900), ("N", 1130, AMT0, RIGHT)], [],
+     [("H", "ENLIGT KOSTNADSKONTO", LEFT, RIGHT)],
+     [("C", "Kontonr", LEFT, 2300), ("C", "Konto", 2400, 7900), ("C", "Belopp", COL0, COL1)]]
+    + [[("T", 1140 + i, LEFT, 2300), ("T", 1240 + i, 2400, 7900), ("N", 1340 + i, COL0, COL1)] for i in range(15)]
+    + [[],
+       debt("Summa löner och ersättningar", 1440),
+       debt("Avgår: löner och ersättningar <1000,00", 1450, "-", 1460), [],
+       [("H", "Diff", LEFT, 7900), ("N", 1470, AMT0, RIGHT)]])
+
+
+# ---- 102: monthly table of employer's contributions -----------------------------
+MONTH_X0, MONTH_W = 3700, 1067
+
+
+def month_half(heads, label_base, percent_base, amount_base, columns):
+    rows = [(450, [("C", "", LEFT, MONTH_X0)]
+             + [("C", head, MONTH_X0 + k * MONTH_W, MONTH_X0 + (k + 1) * MONTH_W - 30)
+                for k, head in enumerate(heads)])]
+    for j in range(2):
+        rows.append([("T", label_base + j, LEFT, MONTH_X0 - 30)]
+                    + [("T", percent_base + 10 * k + j, MONTH_X0 + k * MONTH_W, MONTH_X0 + (k + 1) * MONTH_W - 30)
+                       for k in range(columns)])
+    for i in range(15):
+        rows.append((LINE, [("T", label_base + 1000 + i, LEFT, MONTH_X0 - 30)]
+                     + [("N", amount_base + 100 * k + i, MONTH_X0 + k * MONTH_W, MONTH_X0 + (k + 1) * MONTH_W - 30)
+                        for k in range(columns)]))
+    return rows
+
+
+PAGE102 = (
+    [[("H", "ARBETSGIVARAVGIFTER OCH LÖNESKATT PER MÅNAD", LEFT, RIGHT)], []]
+    + month_half(["Januari", "Februari", "Mars", "April", "Maj", "Juni"], 1000, 1010, 2100, 6)
+    + [[], []]
+    + month_half(["Juli", "Augusti", "September", "Oktober", "November", "December", "Summa"],
+                 3000, 3010, 4100, 7))
+
+PAGES.update({
+    119: dict(about="The page of block type 20 (049, salary-debt reconciliation): the\n"
+                    "# period's cost from the debts, the cost accounts and Diff.", rows=PAGE049),
+    149: dict(about="The page of block type 50 (102, monthly table): January-June above,\n"
+                    "# July-December and Summa below, two percentage and fifteen amount lines.", rows=PAGE102),
+})
+
+
+def build(number, page):
+    strings = Strings()
+    items = []
+    top = 200
+    for row in page["rows"]:
+        height, parts = row if isinstance(row, tuple) else (LINE, row)
+        bottom = top + height
+        for kind, what, x0, x1 in parts:
+            if kind in "LRHC":
+                if what:
+                    font = {"H": 19, "L": 18, "R": 18, "C": 6}[kind]
+                    display = 0x0184 if kind in "RC" else 0x0181
+                    items.append(item(x0, top, x1, bottom, 1, 1, font, 0, 0x8000, display, strings.add(what)))
+            elif what:
+                items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
+        top = bottom if parts else bottom - LINE // 2
+    head = ["# " + page["about"], "# Written by tools/gen_tax_list_layouts.py from its tables; edit the tables.",
+            f"layout {number}", f"newpage {page.get('newpage', 0)}", "anchored 0", "reserved 0000000000000000"]
+    return "\n".join(head + strings.lines + items) + "\n"
+
+
+def main():
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
+    stale = []
+    for number, page in sorted(PAGES.items()):
+        text = build(number, page)
+        path = folder / f"{number}.txt"
+        if check:
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                stale.append(path.name)
+        else:
+            path.write_text(text, encoding="utf-8")
+    if stale:
+        raise SystemExit("not the layouts the tables give: " + ", ".join(stale))
+
+
+if __name__ == "__main__":
+    main()
