@@ -131,6 +131,50 @@ PAGES.update({
 })
 
 
+# ---- 075: deferred tax -------------------------------------------------------------
+DEF_X = [LEFT, 4200, 6500, 8800, RIGHT]
+
+
+def deferred_table(base):
+    rows = [[("T", base, LEFT, RIGHT)],
+            (450, [("C", head, DEF_X[k], DEF_X[k + 1] - 40) for k, head in
+                   enumerate(["Balanspost", "Redovisat värde", "Skattemässigt värde", "Temporär skillnad"])])]
+    for i in range(15):
+        rows.append([("T", base + 100 + i, DEF_X[0], DEF_X[1] - 40)]
+                    + [("N", base + 100 * (2 + k) + i, DEF_X[1 + k], DEF_X[2 + k] - 40) for k in range(3)])
+    rows += [[("L", "Summa temporära skillnader", LEFT, DEF_X[3]), ("N", base + 500, DEF_X[3], RIGHT - 40)],
+             [("L", "Skattesats", LEFT, 7600), ("N", base + 550, 7600, 8500), ("L", "%", 8550, 8800)],
+             [("H", "Uppskjuten skatt", LEFT, DEF_X[3]), ("N", base + 600, DEF_X[3], RIGHT - 40)]]
+    return rows
+
+
+PAGE199 = (
+    [[("H", "UPPSKJUTEN SKATT", LEFT, RIGHT)], [],
+     (450, [("C", "Räkenskapsår", LEFT, 6500), ("C", "Uppskjuten skatt", 6500, 8760),
+            ("C", "Ökning (+)/minskning (-)", 8800, RIGHT - 40)])]
+    + [[("T", 1000 + t, LEFT, 6500), ("N", 1010 + t, 6500, 8760), ("N", 1020 + t, 8800, RIGHT - 40)]
+       for t in range(3)]
+    + [[], []] + deferred_table(2000))
+
+PAGE200 = (
+    [[("H", "Sida 2", LEFT, RIGHT)],
+     [("L", "Företag", LEFT, 2600), ("T", 5000, 2600, 7000), ("L", "Bilaga nr", 7200, 8400), ("T", 5030, 8400, 9400),
+      ("L", "Sida nr", 9600, 10400), ("N", 5050, 10400, RIGHT)],
+     [("L", "Tamrellsdatum", LEFT, 2600), ("T", 5020, 2600, 4200), ("L", "Konto nr", 7200, 8400),
+      ("N", 5060, 8400, 9400), ("L", "Status", 9600, 10400), ("T", 5070, 10400, RIGHT)],
+     [("T", 5040, LEFT, RIGHT)],
+     [("T", 5090, 6500, 8760), ("N", 5100, 8800, RIGHT - 40)],
+     [("T", 5080, 6500, 8760), ("N", 5110, 8800, RIGHT - 40)], []]
+    + deferred_table(3000) + [[]] + deferred_table(4000))
+
+PAGES.update({
+    199: dict(about="The first page of block type 96 (075, deferred tax): the summary of\n"
+                    "# three years and the inventory two years back.", rows=PAGE199),
+    200: dict(about="The second page of block type 96 (075, deferred tax): its own header\n"
+                    "# and the inventories of last year and this year.", newpage=1, rows=PAGE200),
+})
+
+
 def build(number, page):
     strings = Strings()
     items = []

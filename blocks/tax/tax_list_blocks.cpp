@@ -4,6 +4,7 @@
 
 #include "blocks/blk_registry.h"
 #include "blocks/tax/blk049.h"
+#include "blocks/tax/blk075.h"
 #include "blocks/tax/blk102.h"
 #include "blocks/tax/blk112_113.h"
 
@@ -22,4 +23,5 @@ void RegisterTaxListBlockClasses()
     Register<CBlk113>(kBlk113Type);
     Register<CBlk013440>(kBlk049Type);
     Register<CBlk102>(kBlk102Type);
+    Register<CBlk075>(kBlk075Type);
 }

@@ -13,6 +13,7 @@
 #include "blocks/print/blk_print_source.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/tax/blk049.h"
+#include "blocks/tax/blk075.h"
 #include "blocks/tax/blk102.h"
 #include "blocks/tax/blk112_113.h"
 #include "blocks/tax/tax_blocks.h"
@@ -84,6 +85,12 @@ const SPage kPages[] = {
      {{2100, "41000"}, {4600, "39000"}},
      {"Januari", "Juni", "December", "Summa", "Avgift %", "Bruttolöner enl bokf > 1000 kr", "Bet dag"},
      {"41000", "39000", "80000"}},
+    {"tax_block_075",
+     kBlk075Type,
+     {{2100, "Byggnader"}, {2200, "400000"}, {2300, "300000"}},
+     {"UPPSKJUTEN SKATT", "Ökning (+)/minskning (-)", "Inventering 2023-01-01 - 2023-12-31", "Skattemässigt värde",
+      "Summa temporära skillnader", "Skattesats"},
+     {"Byggnader", "100000", "20,60", "20600"}},
 };
 
 class TaxListWindow : public ::testing::TestWithParam<SPage>
