@@ -175,6 +175,73 @@ PAGES.update({
 })
 
 
+# ---- 121: yield tax on pension funds and insurance --------------------------------
+Y_A0, Y_A1, Y_S0, Y_R0, Y_R1, Y_P, Y_E, Y_T0 = 5600, 6900, 6950, 7150, 8000, 8050, 8350, 8400
+
+
+def yield_line(label, cell, rate=0, result=0, unit="%"):
+    parts = [("L", label, LEFT, Y_A0 - 40), ("N", cell, Y_A0, Y_A1)]
+    if rate:
+        parts += [("L", "*", Y_S0, Y_R0), ("N", rate, Y_R0, Y_R1), ("L", unit, Y_P, Y_E)]
+    if result:
+        parts += [("L", "=", Y_E, Y_T0), ("N", result, 9700, RIGHT)]
+    return parts
+
+
+def yield_tax(basis, rate, tax):
+    return [[("H", "Beräkning av årets avkastningsskatt", LEFT, RIGHT)],
+            [("L", "Beskattningsunderlag:", LEFT, Y_A0 - 40), ("N", basis, Y_A0, Y_A1), ("L", "kr *", Y_S0, Y_R0 + 300),
+             ("N", rate, Y_R0 + 300, Y_R1 + 300), ("L", "%", Y_P + 300, Y_E + 300), ("L", "=", Y_E + 300, Y_T0 + 300),
+             ("N", tax, 9700, RIGHT)]]
+
+
+def insurance(title, value, p1, p2, share, capital, rate, computed, basis, tax_rate, tax, value_label):
+    return ([[("H", title, LEFT, RIGHT)],
+             yield_line(value_label, value),
+             yield_line("Premieinbetalningar 1/1-30/6:", p1),
+             yield_line("Premieinbetalningar 1/7-31/12:", p2, share),
+             yield_line("Kapitalunderlag:", capital, rate, computed)]
+            + yield_tax(basis, tax_rate, tax) + [[]])
+
+
+PAGE121 = (
+    [[("H", "Underlag för avkastningsskatt på svenska försäkringar", LEFT, RIGHT)], [],
+     [("H", "Svenska pensionsmedel", LEFT, RIGHT)],
+     (450, [("L", "Ingående balans\\n", LEFT, 2600), ("T", 2110, 2600, 4000)]),
+     (450, [("L", "för avdragsgilla avsättningar på konto Avsatt till pensioner\\noch av delpost 8 a § TrL*:",
+             LEFT, Y_A0 - 40), ("N", 2120, Y_A0, Y_A1), ("L", "*", Y_S0, Y_R0), ("N", 2130, Y_R0, Y_R1),
+            ("L", "%", Y_P, Y_E)]),
+     [("L", "Ange datum om hel upplösning har gjorts av avsättningen:", LEFT, Y_A0 - 40), ("T", 2140, Y_A0, Y_A1)],
+     [("L", "(Underlaget jämkas m h t räkenskapsårets längd och vid hel upplösning.)", LEFT, RIGHT)],
+     [("L", "Beskattningsunderlag:", LEFT, Y_A0 - 40), ("N", 2150, 9700, RIGHT)],
+     (450, [("L", "(Avkortas av programmet till närmast lägre 100-tal kronor.\\n"
+                  "Beloppet överförs till INK1/INK2/INK3/INK4)", LEFT, RIGHT)])]
+    + yield_tax(2160, 2170, 2180)
+    + [[("L", "* TrL betyder Tryggandelagen (1967:531)", LEFT, RIGHT)], []]
+    + insurance("Svensk kapitalförsäkring", 3000, 3010, 3020, 3030, 3040, 3050, 3060, 3070, 3080, 3090,
+                "Värde på kapitalförsäkring #kalenderåringång#:")
+    + [[("H", "Underlag för avkastningsskatt på utländska försäkringar", LEFT, RIGHT)]]
+    + insurance("Utländsk kapitalförsäkring", 2190, 2302, 2303, 2304, 2305, 2306, 2210, 2220, 2230, 2240,
+                "Värde på utländsk kapitalförsäkring #kalenderåringång#:")
+    + [[("H", "Utländsk pensionsförsäkring", LEFT, RIGHT)],
+       yield_line("Värde på utländsk pensionsförsäkring #kalenderåringång#:", 2296, 2297, 2298)]
+    + yield_tax(2299, 2300, 2301)
+    + [[],
+       [("L", "Avkastningsskatt på utländska försäkringar", LEFT, 9600), ("N", 2245, 9700, RIGHT)],
+       [("L", "Tillkommer", LEFT, 9600), ("N", 2250, 9700, RIGHT)],
+       [("L", "Avgår avräknad preliminär F-skatt", LEFT, 9600), ("N", 2260, 9700, RIGHT)],
+       [("H", "Summa skuld avkastningskatt på pensionskostnader och utländska försäkringar", LEFT, 9600),
+        ("N", 2270, 9700, RIGHT)], [],
+       [("H", "Avkastningsskatt på pensionskostnader", LEFT, RIGHT)],
+       [("C", "Konto Debet", LEFT, 2600), ("C", "Konto Kredit", 2700, 4200), ("C", "Belopp", 9700, RIGHT)],
+       [("T", 2280, LEFT, 2600), ("T", 2290, 2700, 4200), ("N", 2295, 9700, RIGHT)]])
+
+PAGES.update({
+    232: dict(about="The page of block type 121 (121, yield tax): pension funds, Swedish and\n"
+                    "# foreign capital insurance, foreign pension insurance and the liability.", rows=PAGE121),
+})
+
+
 def build(number, page):
     strings = Strings()
     items = []

@@ -7,6 +7,7 @@
 #include "blocks/tax/blk075.h"
 #include "blocks/tax/blk102.h"
 #include "blocks/tax/blk112_113.h"
+#include "blocks/tax/blk121.h"
 
 namespace
 {
@@ -24,4 +25,5 @@ void RegisterTaxListBlockClasses()
     Register<CBlk013440>(kBlk049Type);
     Register<CBlk102>(kBlk102Type);
     Register<CBlk075>(kBlk075Type);
+    Register<CBlk121>(kBlk121Type);
 }

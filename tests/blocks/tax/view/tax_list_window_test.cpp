@@ -16,6 +16,7 @@
 #include "blocks/tax/blk075.h"
 #include "blocks/tax/blk102.h"
 #include "blocks/tax/blk112_113.h"
+#include "blocks/tax/blk121.h"
 #include "blocks/tax/tax_blocks.h"
 #include "blocks/view/blk_view.h"
 #include "print/cairo_dc.h"
@@ -91,6 +92,13 @@ const SPage kPages[] = {
      {"UPPSKJUTEN SKATT", "Ökning (+)/minskning (-)", "Inventering 2023-01-01 - 2023-12-31", "Skattemässigt värde",
       "Summa temporära skillnader", "Skattesats"},
      {"Byggnader", "100000", "20,60", "20600"}},
+    {"tax_block_121",
+     kBlk121Type,
+     {{2120, "1000000"}, {2250, "250"}},
+     {"Underlag för avkastningsskatt på svenska försäkringar", "Svenska pensionsmedel", "Svensk kapitalförsäkring",
+      "Utländsk pensionsförsäkring", "Avgår avräknad preliminär F-skatt", "Konto Kredit",
+      "TrL betyder Tryggandelagen (1967:531)"},
+     {"1000000", "250"}},
 };
 
 class TaxListWindow : public ::testing::TestWithParam<SPage>
