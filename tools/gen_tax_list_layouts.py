@@ -7,7 +7,8 @@
 Each entry of PAGES is one layout: a list of lines, each line either a list
 of parts or a pair (height in twips, parts); parts are placed left to right
 at fixed columns: ("L", text, x0, x1) a label, ("R", text, x0, x1) a label
-set right, ("H", text, x0, x1) a bold heading, ("C", text, x0, x1) a column
+set right, ("H", text, x0, x1) a bold heading, ("O", text, x0, x1) a label shown on
+the screen only, ("C", text, x0, x1) a column
 caption in the small font, ("T", cell, x0, x1) a text or account cell and
 ("N", cell, x0, x1) a number cell (right-aligned). An empty line is a
 half-height gap. In texts the two characters backslash and n break the line.
@@ -242,6 +243,25 @@ PAGES.update({
 })
 
 
+# ---- 068 and 069: the older account lists ------------------------------------------
+def old_account_list():
+    rows = [(312, [("O", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LEFT, RIGHT)]),
+            [], (312, [("C", "Konto", LEFT, 1984), ("C", "Kontonamn/Beskrivning", 1984, 9468),
+                       ("C", "Saldo", 9468, RIGHT)])]
+    for i in range(37):
+        rows.append((312, [("T", 1000 + i, 1119, 1984), ("T", 1100 + i, 1969, 9468), ("N", 1300 + i, 9453, RIGHT)]))
+    rows.append((312, [("H", "SUMMA", LEFT, 9468), ("N", 1400, 9453, RIGHT)]))
+    return rows
+
+
+PAGES.update({
+    181: dict(about="The page of block type 79 (068, older account list in whole kronor):\n"
+                    "# 37 lines of account, name and balance with their sum.", rows=old_account_list()),
+    182: dict(about="The page of block type 80 (069, older account list with two\n"
+                    "# decimals): 37 lines of account, name and balance with their sum.", rows=old_account_list()),
+})
+
+
 def build(number, page):
     strings = Strings()
     items = []
@@ -250,10 +270,10 @@ def build(number, page):
         height, parts = row if isinstance(row, tuple) else (LINE, row)
         bottom = top + height
         for kind, what, x0, x1 in parts:
-            if kind in "LRHC":
+            if kind in "LRHCO":
                 if what:
-                    font = {"H": 19, "L": 18, "R": 18, "C": 6}[kind]
-                    display = 0x0184 if kind in "RC" else 0x0181
+                    font = {"H": 19, "L": 18, "R": 18, "C": 6, "O": 18}[kind]
+                    display = 0x0184 if kind in "RC" else 0x0081 if kind == "O" else 0x0181
                     items.append(item(x0, top, x1, bottom, 1, 1, font, 0, 0x8000, display, strings.add(what)))
             elif what:
                 items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))

@@ -4,6 +4,7 @@
 
 #include "blocks/blk_registry.h"
 #include "blocks/tax/blk049.h"
+#include "blocks/tax/blk068_069.h"
 #include "blocks/tax/blk075.h"
 #include "blocks/tax/blk102.h"
 #include "blocks/tax/blk112_113.h"
@@ -26,4 +27,6 @@ void RegisterTaxListBlockClasses()
     Register<CBlk102>(kBlk102Type);
     Register<CBlk075>(kBlk075Type);
     Register<CBlk121>(kBlk121Type);
+    Register<CBlk068>(kBlk068Type);
+    Register<CBlk069>(kBlk069Type);
 }

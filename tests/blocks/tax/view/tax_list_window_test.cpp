@@ -13,6 +13,7 @@
 #include "blocks/print/blk_print_source.h"
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/tax/blk049.h"
+#include "blocks/tax/blk068_069.h"
 #include "blocks/tax/blk075.h"
 #include "blocks/tax/blk102.h"
 #include "blocks/tax/blk112_113.h"
@@ -99,6 +100,11 @@ const SPage kPages[] = {
       "Utländsk pensionsförsäkring", "Avgår avräknad preliminär F-skatt", "Konto Kredit",
       "TrL betyder Tryggandelagen (1967:531)"},
      {"1000000", "250"}},
+    {"tax_block_069",
+     kBlk069Type,
+     {{1100, "Kassa"}, {1300, "1234,5"}, {1336, "100"}},
+     {"Kontonamn/Beskrivning", "Saldo", "SUMMA"},
+     {"Kassa", "1234,50", "1334,50"}},
 };
 
 class TaxListWindow : public ::testing::TestWithParam<SPage>
@@ -163,6 +169,7 @@ TEST_P(TaxListWindow, ShowsAndPrintsItsPage)
         EXPECT_NE(squeezed.find(Squeezed(label)), std::string::npos) << label << "\n" << text;
     for (const char* value : p.values)
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+    EXPECT_EQ(text.find("Ny bilaga finns"), std::string::npos) << "the note is shown on the screen only";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TaxListWindow, ::testing::ValuesIn(kPages),
