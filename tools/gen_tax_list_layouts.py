@@ -10,7 +10,8 @@ at fixed columns: ("L", text, x0, x1) a label, ("R", text, x0, x1) a label
 set right, ("H", text, x0, x1) a bold heading, ("O", text, x0, x1) a label shown on
 the screen only, ("C", text, x0, x1) a column
 caption in the small font, ("T", cell, x0, x1) a text or account cell and
-("N", cell, x0, x1) a number cell (right-aligned). An empty line is a
+("N", cell, x0, x1) a number cell (right-aligned), ("S", cell, x0, x1) a check box and ("W",
+cell, x0, x1) a text of several lines, set from the top. An empty line is a
 half-height gap. In texts the two characters backslash and n break the line.
 The output is resources/layouts/<number>.txt in the text form of
 tools/gen_layouts.py; --check writes nothing and fails when a file differs
@@ -262,6 +263,50 @@ PAGES.update({
 })
 
 
+# ---- 071 and 076: stock certificates ---------------------------------------------------
+def signatures(place, date, box, line1, line2, name1, name2):
+    return [[("T", place, 1119, 3798), ("T", date, 3897, 5443)],
+            [("C", "Ort", 1119, 3798), ("C", "Datum", 3897, 5443)],
+            [("S", box, 6350, 6633), ("L", "Två underskrifter", 6690, RIGHT)], [], [],
+            [("T", line1, 1119, 5953), ("T", line2, 6335, RIGHT)],
+            [("T", name1, 1119, 5443), ("T", name2, 6335, 10658)]]
+
+
+STOCK_COLS = [6561, 8107, 9638, RIGHT]
+
+PAGE071 = (
+    [[("H", "Intyg angående värdering av varulager", LEFT, 6803)], [],
+     [("L", "Sammanställning över varulager ", LEFT, 5087), ("T", 99, 5087, 6520)], [],
+     [("L", "Belopp i kronor", LEFT, 6000)],
+     [("L", "(Ev avdelningsvis)", LEFT, 6000)]]
+    + [[("T", first + k + 3 * c, STOCK_COLS[c], STOCK_COLS[c + 1] - 15) for c in range(3)]
+       for first in [101] for k in range(3)]
+    + [[("T", 1100 + i, 1119, 6576)] + [("N", base + i, STOCK_COLS[c], STOCK_COLS[c + 1] - 15)
+                                         for c, base in enumerate([1200, 1300, 1400])] for i in range(6)]
+    + [[("H", "Summa", LEFT, 6500)] + [("N", 114 + c, STOCK_COLS[c], STOCK_COLS[c + 1] - 15) for c in range(3)], [],
+       [("L", "Intygas på heder och samvete beträffande varulagret per ", LEFT, 6193), ("T", 117, 6193, 7342),
+        ("L", "enligt ovanstående sammanställning", 7398, 10800)],
+       (4570, [("W", 2010, 1119, 1701), ("W", 2000, 1686, RIGHT)]), []]
+    + signatures(119, 118, 1500, 1501, 1502, 120, 121))
+
+PAGE076 = (
+    [[("H", "Intyg angående fysisk inventering av varulager", LEFT, RIGHT)], [], [],
+     [("L", "Härmed försäkras på heder och samvete", LEFT, RIGHT)], [],
+     [("L", "1.", LEFT, 1701), ("L", "att undertecknad deltagit i inventeringen av varulagret per ", 1701, 6930),
+      ("T", 120, 6930, 8079)], [],
+     [("L", "2.", LEFT, 1701), ("L", "att inventeringen påbörjades den ", 1701, 4776), ("T", 130, 4776, 5924),
+      ("L", "och avslutades den", 6000, 7950), ("T", 140, 7950, 9099)], [],
+     (3145, [("W", 2010, 1119, 1701), ("W", 2000, 1686, RIGHT)]), []]
+    + signatures(150, 160, 1500, 170, 180, 190, 200))
+
+PAGES.update({
+    191: dict(about="The page of block type 89 (071, certificate on the valuation of the\n"
+                    "# stock): the compilation, the certificate text and the signatures.", rows=PAGE071),
+    202: dict(about="The page of block type 98 (076, certificate on the physical count of\n"
+                    "# the stock): the dates, the assurances and the signatures.", rows=PAGE076),
+})
+
+
 def build(number, page):
     strings = Strings()
     items = []
@@ -275,6 +320,11 @@ def build(number, page):
                     font = {"H": 19, "L": 18, "R": 18, "C": 6, "O": 18}[kind]
                     display = 0x0184 if kind in "RC" else 0x0081 if kind == "O" else 0x0181
                     items.append(item(x0, top, x1, bottom, 1, 1, font, 0, 0x8000, display, strings.add(what)))
+            elif kind == "S":
+                items.append(item(x0, top + 40, x1, bottom - 40, 1, 2, 18, what, 0x8200, 0x0181))
+            elif kind == "W":
+                # Text from the top, its lines broken as they stand.
+                items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x2000, 0x0189))
             elif what:
                 items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184))
         top = bottom if parts else bottom - LINE // 2

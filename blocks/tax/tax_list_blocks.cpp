@@ -5,6 +5,7 @@
 #include "blocks/blk_registry.h"
 #include "blocks/tax/blk049.h"
 #include "blocks/tax/blk068_069.h"
+#include "blocks/tax/blk071_076.h"
 #include "blocks/tax/blk075.h"
 #include "blocks/tax/blk102.h"
 #include "blocks/tax/blk112_113.h"
@@ -29,4 +30,6 @@ void RegisterTaxListBlockClasses()
     Register<CBlk121>(kBlk121Type);
     Register<CBlk068>(kBlk068Type);
     Register<CBlk069>(kBlk069Type);
+    Register<CBlk071>(kBlk071Type);
+    Register<CBlk076>(kBlk076Type);
 }

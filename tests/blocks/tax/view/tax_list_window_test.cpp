@@ -14,6 +14,7 @@
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/tax/blk049.h"
 #include "blocks/tax/blk068_069.h"
+#include "blocks/tax/blk071_076.h"
 #include "blocks/tax/blk075.h"
 #include "blocks/tax/blk102.h"
 #include "blocks/tax/blk112_113.h"
@@ -105,6 +106,18 @@ const SPage kPages[] = {
      {{1100, "Kassa"}, {1300, "1234,5"}, {1336, "100"}},
      {"Kontonamn/Beskrivning", "Saldo", "SUMMA"},
      {"Kassa", "1234,50", "1334,50"}},
+    {"tax_block_071",
+     kBlk071Type,
+     {{1200, "5000"}, {1300, "1000"}, {1500, "J"}},
+     {"Intyg angående värdering av varulager", "Sammanställning över varulager", "Råvaror och förnödenheter",
+      "Summa", "att varje varupost upptagits", "anskaffningsvärdet.", "Två underskrifter", "/Namn/"},
+     {"5000,00", "1000,00", "4000,00"}},
+    {"tax_block_076",
+     kBlk076Type,
+     {{150, "Lund"}},
+     {"Intyg angående fysisk inventering av varulager", "Härmed försäkras på heder och samvete",
+      "att inventeringen påbörjades den", "att hänsyn tagits till ankommande och utgående varor.", "Ort", "Datum"},
+     {"Lund", "7."}},
 };
 
 class TaxListWindow : public ::testing::TestWithParam<SPage>
