@@ -317,3 +317,44 @@ TEST_F(Blk121Test, RecordRoundTripAndOlderFilesGetTodaysRates)
     EXPECT_EQ(V(*older, B::kPensionTaxRate), "20.00");
     EXPECT_EQ(V(*older, B::kPensionTax), "540");
 }
+
+// The rates of the shipped rates file (resources/procent.mal, generated from
+// resources/tables/rates.tsv): 2024's average government borrowing rate
+// 2.15 % is kind 3 of 2025, the yield taxes 15 % and 30 %; kind 3 of 2022
+// is missing, so a fiscal year of 2022 shows "#", never 0.
+TEST(Blk121Rates, ReadFromTheShippedRatesFile)
+{
+    RegisterTaxBlockClasses();
+    CYieldClosing closing;
+    SetBlkClosingInfo(&closing);
+    CConstantHandler& store = CConstantHandler::GetProgramStore();
+    const std::string path = std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/procent.mal";
+    store.SetPathFunc([path](int) { return path; });
+    store.SetReportFunc([](const std::string&) {});
+    store.Clear();
+    {
+        CBlkCollection blocks;
+        auto& block = *dynamic_cast<CBlk121*>(blocks.GetBlockData(kBlk121Type, blocks.CreateBlock(kBlk121Type, false, true)));
+        block.RefreshHeaderCells();
+        const auto text = [&](int id) {
+            const CNum& n = block.Amount(id);
+            return n.IsInvalid() ? std::string("#") : n.FormatText(0, '.', kNumSepNone);
+        };
+        EXPECT_EQ(text(CBlk121::kProvisionRate), "2.15");
+        EXPECT_EQ(text(CBlk121::kPensionTaxRate), "15.00");
+        EXPECT_EQ(text(CBlk121::kKfTaxRate), "30.00");
+
+        closing.start = CPDate(2022, 1, 1);
+        closing.end = CPDate(2022, 12, 31);
+        block.RefreshHeaderCells();
+        block.OnCellChanged(CBlk121::kOpeningProvision, "1000000", true);
+        block.RecalculateAfterEdit(CBlk121::kOpeningProvision, true);
+        EXPECT_EQ(text(CBlk121::kProvisionRate), "#");
+        EXPECT_EQ(text(CBlk121::kPensionBasis), "#");
+        EXPECT_EQ(text(CBlk121::kLiability), "#");
+    }
+    store.Clear();
+    store.SetPathFunc(nullptr);
+    store.SetReportFunc(nullptr);
+    SetBlkClosingInfo(nullptr);
+}
