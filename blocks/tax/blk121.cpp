@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 
 #include "blocks/blk_accounts.h"
 #include "blocks/blk_closing_info.h"
@@ -12,6 +13,7 @@
 #include "blocks/routines/blk_routines.h"
 #include "blocks/tax/tax_facts.h"
 #include "check/appendix_rules.h"
+#include "check/check.h"
 #include "closing/constants/rate_functions.h"
 
 namespace
@@ -379,8 +381,21 @@ int CBlk121::CollectBookingProposals(BookingProposals& out)
 
 void CBlk121::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)
 {
-    if (const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex()))
-        AddBilageSaldoDiffCheck(list, *self);
+    const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex());
+    if (!self)
+        return;
+    AddBilageSaldoDiffCheck(list, *self);
+    // A rate the constants store lacks for the year leaves its tax unknown.
+    for (int id : kRateCells)
+        if (Amount(id).IsInvalid())
+        {
+            list.AddCheck(std::make_unique<CBilageCheck>(
+                kCheckWarning, 43, "\tProcentsats saknas i konstanttabellen.",
+                self->GetAppendixNumber() + " " + self->GetHeading() +
+                    ": Procentsatsen för året saknas, så avkastningsskatten kan inte beräknas.",
+                0, GetType(), GetIndex(), id, 23));
+            break;
+        }
 }
 
 void CBlk121::Clear()

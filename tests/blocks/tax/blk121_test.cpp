@@ -13,6 +13,7 @@
 #include "blocks/ledger/ledger_facts.h"
 #include "blocks/tax/blk121.h"
 #include "blocks/tax/tax_blocks.h"
+#include "check/check.h"
 #include "closing/constants/constant_handler.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
@@ -352,6 +353,16 @@ TEST(Blk121Rates, ReadFromTheShippedRatesFile)
         EXPECT_EQ(text(CBlk121::kProvisionRate), "#");
         EXPECT_EQ(text(CBlk121::kPensionBasis), "#");
         EXPECT_EQ(text(CBlk121::kLiability), "#");
+
+        // The closing check names the missing rate.
+        CLedgerFake ledger;
+        CCheckContextFake context(blocks, ledger);
+        CCheckList list;
+        block.AddClosingChecks(list, context);
+        bool named = false;
+        for (int i = 0; i < list.GetSize(); ++i)
+            named = named || list.GetAt(i)->GetText().find("Procentsatsen för året saknas") != std::string::npos;
+        EXPECT_TRUE(named);
     }
     store.Clear();
     store.SetPathFunc(nullptr);
