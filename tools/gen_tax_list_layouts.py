@@ -112,7 +112,8 @@ def month_half(heads, label_base, percent_base, amount_base, columns):
                     + [("T", percent_base + 10 * k + j, MONTH_X0 + k * MONTH_W, MONTH_X0 + (k + 1) * MONTH_W - 30)
                        for k in range(columns)])
     for i in range(15):
-        rows.append((LINE, [("T", label_base + 1000 + i, LEFT, MONTH_X0 - 30)]
+        # The benefits' label has two lines.
+        rows.append((450 if i == 1 else LINE, [("W" if i == 1 else "T", label_base + 1000 + i, LEFT, MONTH_X0 - 30)]
                      + [("N", amount_base + 100 * k + i, MONTH_X0 + k * MONTH_W, MONTH_X0 + (k + 1) * MONTH_W - 30)
                         for k in range(columns)]))
     return rows

@@ -40,7 +40,7 @@ TEST_F(Blk102Test, LabelsStandInBothHalves)
     const std::pair<int, const char*> labels[] = {{1000, "Avgift %"},
                                                   {3001, "Löneskatt %"},
                                                   {2000, "Bruttolöner enl bokf > 1000 kr"},
-                                                  {4001, "Naturaförmån/Bilförmån"},
+                                                  {4001, "Naturaförmån \nBilförmån"},
                                                   {2008, "Nedsättning 5%"},
                                                   {4013, "Diff"},
                                                   {2014, "Bet dag"},
