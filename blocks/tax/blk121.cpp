@@ -98,6 +98,10 @@ void CBlk121::Attach(CBlkCollection* collection, int index)
     m_credit.Bind(*this, kCreditAccount, 0, 9999);
     for (int id : kComputedCells)
         SetCellEditable(id, false);
+    // The rates follow the constants store at every refresh: typing one
+    // would not last.
+    for (int id : kRateCells)
+        SetCellEditable(id, false);
     if (m_new)
     {
         // A new appendix: half of the second half-year's premiums count,
