@@ -8,6 +8,7 @@
 #include "blocks/tax/blk064.h"
 #include "blocks/tax/blk064_variants.h"
 #include "blocks/tax/blk_schablon_pfond.h"
+#include "blocks/tax/tax_list_blocks.h"
 
 void RegisterTaxBlockClasses()
 {
@@ -20,4 +21,5 @@ void RegisterTaxBlockClasses()
                          [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk064Stift>(); });
     RegisterBlockFactory(kBlkSchablonPFondType,
                          [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlkSchablonPFond>(); });
+    RegisterTaxListBlockClasses();
 }
