@@ -28,13 +28,6 @@ constexpr int kComputedCells[] = {2110, 2150, 2160, 2180, 3040, 3060, 3090, 2305
 constexpr int kClearedCells[] = {2120, 2130, 2150, 2160, 2170, 2180, 3000, 3040, 3050, 3060, 3070, 3080, 3090, 2190,
                                  2297, 2210, 2220, 2230, 2300, 2306, 2240, 2245, 2250, 2260, 2270, 2295};
 
-CNum2 Invalid2()
-{
-    CNum2 n;
-    n.SetInvalidWithoutHook();
-    return n;
-}
-
 // The product of the operands times `factor` cut toward zero to whole
 // kronor; an invalid operand makes it invalid, an empty one counts as 0.
 CNum0 TruncatedProduct(std::initializer_list<const CNum*> operands, double factor)
