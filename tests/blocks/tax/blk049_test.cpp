@@ -38,7 +38,7 @@ protected:
         SetLedgerFacts({nullptr, [](int account) { return account == 7010 ? "Löner till kollektivanställda"
                                                                            : account == 7210 ? "Löner till tjänstemän"
                                                                                              : "Försäljning"; },
-                        nullptr});
+                        nullptr, nullptr, nullptr});
         ledger.balances = {{7010, CNum2(700000)}, {7210, CNum2(354000.5)}, {3010, CNum2(-2500)}};
     }
     ~Blk049Test() override

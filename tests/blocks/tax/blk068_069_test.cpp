@@ -30,7 +30,7 @@ protected:
     {
         RegisterTaxBlockClasses();
         SetBlkClosingInfo(&closing);
-        SetLedgerFacts({nullptr, [](int account) { return account == 8310 ? "Ränteintäkter" : "Bank"; }, nullptr});
+        SetLedgerFacts({nullptr, [](int account) { return account == 8310 ? "Ränteintäkter" : "Bank"; }, nullptr, nullptr, nullptr});
         ledger.balances = {{8310, CNum2(-1200.4)}, {1930, CNum2(53000.75)}};
     }
     ~OldAccountListTest() override

@@ -55,7 +55,7 @@ protected:
     {
         RegisterTaxBlockClasses();
         SetBlkClosingInfo(&closing);
-        SetLedgerFacts({nullptr, nullptr, [this] { return form; }});
+        SetLedgerFacts({nullptr, nullptr, [this] { return form; }, nullptr, nullptr});
         CConstantHandler& store = CConstantHandler::GetProgramStore();
         store.SetReportFunc([](const std::string&) {});
         store.Clear();
