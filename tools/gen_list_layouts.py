@@ -128,6 +128,48 @@ LISTS = {
                  ("Anskaffn.\nper enhet", "num", 1310, 0, 1500),
                  ("Anskaffn.\ntotalt", "num", 1410, 1610, 1600),
                  ("Verkligt\nvärde", "num", 1510, 1620, 1600)]),
+    129: dict(
+        about="Body of block type 017: the year's purchases of a fixed-asset account, the\n"
+              "# import note on the top line, the total row and the page button.",
+        rows=35, label=15000, label_at=1100, button=True, note=16010,
+        columns=[("Datum", "text", 1000, 0, 1150),
+                 ("Beskrivning", "text", 1100, 0, 0),
+                 ("Ver nr", "text", 1200, 0, 1000),
+                 ("Antal", "num", 1300, 0, 800),
+                 ("Såld/utrang.\ndatum", "text", 1400, 0, 1300),
+                 ("Anskaffnings-\nvärde", "num", 1500, 1600, 1700)]),
+    130: dict(
+        about="Body of block type 018: the year's sales and scrappings of a fixed-asset\n"
+              "# account under its four accounts, the total row, the gain or loss and the\n"
+              "# page button.",
+        rows=27, label=15000, label_at=1150, button=True, note=16010,
+        head=[[("L", label, 1134, 5200), ("T", cell, 5200, 6200)]
+              for label, cell in [("Konto för anskaffningsvärde:", 1000),
+                                  ("Konto för ackumulerad avskrivning:", 1010),
+                                  ("Konto för vinst vid försäljning:", 1030),
+                                  ("Konto för förlust vid försäljning:", 1040)]],
+        tail=[[("L", "Vinst vid avyttring av anläggningstillgångar", 1134, 7550), ("N", 1680, 9298, 11169)],
+              [("L", "Förlust vid avyttring av anläggningstillgångar", 1134, 7550), ("N", 1690, 9298, 11169)]],
+        columns=[("Datum", "text", 1050, 0, 1150),
+                 ("Beskrivning", "text", 1150, 0, 0),
+                 ("Anskaffn.-\ndatum", "text", 1250, 0, 1150),
+                 ("Anskaffn.-\nvärde", "num", 1350, 1650, 1600),
+                 ("Ackumulerad\navskrivning", "num", 1450, 1660, 1600),
+                 ("Försäljningspris", "num", 1550, 1670, 1600)]),
+    184: dict(
+        about="Body of block type 012Gml: the old list of doubtful customer receivables,\n"
+              "# per invoice the net amount before and after write-down and the receivable\n"
+              "# left with VAT; the VAT part and the amount written down below the totals.",
+        rows=30, label=0, button=False, total_caption="SUMMA",
+        notice="Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.",
+        tail=[[("L", "Summa moms osäkra kundfordringar", 1134, 7550), ("N", 1630, 9298, 11169)],
+              [("L", "Summa nedskrivet belopp exkl moms", 1134, 7550), ("N", 1640, 9298, 11169)]],
+        columns=[("Kund", "text", 1000, 0, 0),
+                 ("Faktura\nnummer", "text", 1100, 0, 1100),
+                 ("Faktura-\ndatum", "text", 1200, 0, 1150),
+                 ("Nettobelopp före\nnedskrivning", "num", 1300, 1600, 1750),
+                 ("Nettobelopp efter\nnedskrivning", "num", 1400, 1610, 1750),
+                 ("Återst fordran\ninkl moms", "num", 1500, 1620, 1750)]),
 }
 
 NOTE_HEIGHT = 340
@@ -711,6 +753,10 @@ def build(number, table):
         items.append(item(LEFT, 113, RIGHT, 113 + NOTE_HEIGHT - 60, 1, 1, 19, 0, 0x8000, 0x0181,
                           strings.add(table["notice"])))
 
+    if table.get("head"):
+        # Form rows above the list (accounts of the whole list).
+        dy = form_rows(strings, items, table["head"], 113 + dy) - 113 + 156
+
     # Two-line captions get a higher caption row.
     tall = 240 if any("\n" in c[0] for c in columns) else 0
 
@@ -760,18 +806,18 @@ def build(number, table):
         # A command of the block under the table: (cell, caption).
         cell, caption = table["command"]
         items.append(item(9840, at(1605), 11175, at(2010), 2, 8, 18, cell, 0, 0x0082, strings.add(caption)))
+    if table.get("tail"):
+        # Form rows below the total row and the button.
+        form_rows(strings, items, table["tail"], at(2166))
     head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"
 
 
-def build_form(number, table):
-    strings = Strings()
-    items = []
-    top = 200
-    # The line pitch: a long form takes narrower lines to stay on one page.
-    pitch = table.get("pitch", 312)
-    for row in table["rows"]:
+def form_rows(strings, items, rows, top, pitch=312):
+    """Places form rows (see FORMS) from `top` down; answers the top of the
+    line after the last."""
+    for row in rows:
         bottom = top + pitch
         for part in row:
             # A fifth field puts the part in a layout group the block shows or hides.
@@ -793,6 +839,14 @@ def build_form(number, table):
                 items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184,
                                   section=group))
         top = bottom + (0 if row else -pitch // 2)
+    return top
+
+
+def build_form(number, table):
+    strings = Strings()
+    items = []
+    # The line pitch: a long form takes narrower lines to stay on one page.
+    form_rows(strings, items, table["rows"], 200, table.get("pitch", 312))
     head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
     return "\n".join(head + strings.lines + items) + "\n"

@@ -8,6 +8,7 @@
 #include "blocks/ledger/ledger_facts.h"
 #include "blocks/ledger/shared_deficit.h"
 #include "check/appendix_rules.h"
+#include "check/check.h"
 #include "closing/constants/rate_functions.h"
 
 namespace
@@ -330,4 +331,34 @@ int CBlk015::CollectBookingProposals(BookingProposals& out)
 void CBlk015::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)
 {
     AddAccountAndBalanceChecks(*this, list, context);
+    AddTaxAdditionCheck(list, context);
+}
+
+void CBlk015::AddTaxAdditionCheck(CCheckList& list, const IAppendixRuleContext& context)
+{
+    // A reversed tax allocation reserve gives a tax addition (cell 10030 of
+    // the first tax return appendix "060"); from the fiscal year 2019 it
+    // belongs among the other tax adjustments, which no appendix gives here.
+    if (!Cell(2140).IsEmpty())
+        return;
+    const int t060 = TypeOf("060");
+    CBlkData2* ret = t060 < 0 ? nullptr : GetBlockAt(t060, 0);
+    const CBlkCellDesc* desc = ret ? ret->Cells().Lookup(kTaxAdditionCell) : nullptr;
+    const auto* addition = desc ? dynamic_cast<const CNum*>(desc->value) : nullptr;
+    if (!addition || addition->IsEmpty() || (addition->IsValue() && addition->GetRaw() == 0))
+        return;
+    const CPDateEx start = context.GetFiscalYearStart();
+    if (!start.HasValue() || start.GetYear() < 2019)
+        return;
+    for (const char* code : {"064", "064Stift"})
+        if (const int type = TypeOf(code); type >= 0 && context.GetBlockCount(type) > 0)
+            return;
+    const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex());
+    if (!self)
+        return;
+    list.AddCheck(std::make_unique<CBilageCheck>(
+        kCheckError, 38, "\tBilagan Övr. skattemässiga justeringar saknas.",
+        self->GetAppendixNumber() + " " + self->GetName()
+            + ": Uppgift om skattemässigt tillägg vid återföring av periodiseringsfond saknas.",
+        context.GetCompanyForm() == 2 ? 60136 : 60135, GetType(), GetIndex(), 2140, 2));
 }

@@ -31,6 +31,10 @@ public:
     // One proposal when the header account's balance differs in whole kronor.
     int CollectBookingProposals(BookingProposals& out) override;
     void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
+    // The tax addition of the tax return appendix "060" without another
+    // adjustment that carries it.
+    void AddTaxAdditionCheck(CCheckList& list, const IAppendixRuleContext& context);
+    static constexpr int kTaxAdditionCell = 10030;
 
     CNum& Cell(int id);
     const CNum& Cell(int id) const { return const_cast<CBlk015*>(this)->Cell(id); }

@@ -3,6 +3,8 @@
 #include "blocks/blk_registry.h"
 #include "blocks/ledger/blk006.h"
 #include "blocks/ledger/blk031.h"
+#include "blocks/ledger/import_fit.h"
+#include "util/file/message_box.h"
 
 namespace
 {
@@ -10,6 +12,9 @@ constexpr int kTextLength = 50;
 constexpr int kAmountLimit = 99999999;
 constexpr char kCarriedRowText[] = "TRANSPORTSUMMA";
 constexpr char kImportedNote[] = "Bilagan är uppdaterad från Larnex Fendral/Pyldra";
+constexpr char kRefusedRowsText[] =
+    "Följande fakturor ryms inte i bilagans fält och har inte lästs in. Bilagans summa stämmer därför inte med "
+    "reskontran:";
 } // namespace
 
 CInvoicePage::CInvoicePage(CBlkData2Multi& block, const CInvoicePageLayout& layout)
@@ -124,18 +129,44 @@ CImportedInvoiceRow CImportedInvoiceBlock::MakeRow(const std::string& party, con
     return row;
 }
 
+std::string CImportedInvoiceBlock::CheckImportedRow(int index, int line, const CImportedInvoiceRow& values) const
+{
+    const CInvoicePageLayout& l = m_layout;
+    const int page = index * kPageIdStep;
+    std::string reason = TextFitsCell(*this, page + l.party + line, values.party);
+    if (reason.empty())
+        reason = TextFitsCell(*this, page + l.number + line, values.invoiceNumber);
+    const std::pair<int, const CNum*> amounts[] = {
+        {l.net, &values.net}, {l.vat, &values.vat}, {l.rounding, &values.rounding}, {l.gross, &values.gross}};
+    for (const auto& [column, amount] : amounts)
+        if (reason.empty())
+            reason = NumberFitsCell(*this, page + column + line, *amount);
+    return reason;
+}
+
 bool CImportedInvoiceBlock::AddImportedRow(int row, const CImportedInvoiceRow& values)
 {
+    // Refused rows took a number of the caller's count but no row here.
+    row -= static_cast<int>(m_refusedRows.size());
     if (row < 0)
         return false;
     const int pageIndex = row / kInvoiceRowsPerPage;
     int line = row % kInvoiceRowsPerPage;
-    while (GetPageCount() <= pageIndex)
-        if (!AddPage(false))
-            return false;
     const bool skipped = pageIndex > 0 && line == 0;
     if (skipped)
         line = 1;
+    // A value the cell cannot hold refuses the whole invoice, so that no
+    // row shows a part of one (every page's cells have the first page's
+    // limits).
+    if (GetPageCount() > 0)
+        if (const std::string reason = CheckImportedRow(0, line, values); !reason.empty())
+        {
+            m_refusedRows.push_back("Faktura " + values.invoiceNumber + " (" + values.party + "): " + reason);
+            return false;
+        }
+    while (GetPageCount() <= pageIndex)
+        if (!AddPage(false))
+            return false;
     CInvoicePage& page = PageAt(pageIndex);
     page.party[line].SetText(values.party);
     page.number[line].SetText(values.invoiceNumber);
@@ -192,6 +223,12 @@ void CImportedInvoiceBlock::FinishImportedRows()
 {
     for (int i = 0; i < GetPageCount(); ++i)
         SumPage(i);
+    if (m_refusedRows.empty())
+        return;
+    std::string text = kRefusedRowsText;
+    for (const std::string& refused : m_refusedRows)
+        text += "\n" + refused;
+    PMessageBoxWarning(text, std::string("OK"));
 }
 
 void CImportedInvoiceBlock::Recalculate(int calcKey, int cellId)

@@ -72,12 +72,17 @@ public:
     // invoice goes one row down and the answer is true, so that the caller
     // skips a number. False also when nothing could be written (a negative
     // number, the page limit).
+    // An invoice with a text longer than its cell or an amount the cell
+    // cannot hold is refused: nothing of it is written, it takes no row and
+    // it is named in RefusedRows().
     bool AddImportedRow(int row, const CImportedInvoiceRow& values);
     static CImportedInvoiceRow MakeRow(const std::string& party, const std::string& number,
                                        const CPDate& invoiceDate, const CPDate& paymentDay, const CNum& net,
                                        const CNum& vat, const CNum& rounding, const CNum& gross);
-    // The page totals after the rows were written (no row is re-derived).
+    // The page totals after the rows were written (no row is re-derived);
+    // the refused invoices are then reported in one message.
     void FinishImportedRows();
+    const std::vector<std::string>& RefusedRows() const { return m_refusedRows; }
     // The import marker of the first page, copied to every page.
     void SetImportMarker(bool imported);
     bool HasImportMarker() const;
@@ -109,5 +114,11 @@ protected:
     void SumTotals(int index);
     void SumPage(int index);
     const CInvoicePageLayout& m_layout;
+
+private:
+    // Why the invoice cannot be written at page `index`, row `line`; empty
+    // when every value fits its cell.
+    std::string CheckImportedRow(int index, int line, const CImportedInvoiceRow& values) const;
+    std::vector<std::string> m_refusedRows;
 };
 

@@ -11,12 +11,15 @@
 #include "blocks/ledger/blk008.h"
 #include "blocks/ledger/blk009.h"
 #include "blocks/ledger/blk010.h"
+#include "blocks/ledger/blk012gml.h"
 #include "blocks/ledger/blk013.h"
 #include "blocks/ledger/blk013gml.h"
 #include "blocks/ledger/blk014.h"
 #include "blocks/ledger/blk015.h"
 #include "blocks/ledger/blk015gml.h"
 #include "blocks/ledger/blk016.h"
+#include "blocks/ledger/blk017.h"
+#include "blocks/ledger/blk018.h"
 #include "blocks/ledger/blk019.h"
 #include "blocks/ledger/blk023.h"
 #include "blocks/ledger/blk023gml.h"
@@ -58,6 +61,9 @@ void RegisterLedgerBlockClasses()
     RegisterBlockFactory(kBlk015Type, &Make<CBlk015>);
     RegisterBlockFactory(kBlk015GmlType, &Make<CBlk015Gml>);
     RegisterBlockFactory(kBlk016Type, &Make<CBlk016>);
+    RegisterBlockFactory(kBlk017Type, &Make<CBlk017>);
+    RegisterBlockFactory(kBlk018Type, &Make<CBlk018>);
+    RegisterBlockFactory(kBlk012GmlType, &Make<CBlk012Gml>);
     RegisterBlockFactory(kBlk019Type, &Make<CBlk019>);
     RegisterBlockFactory(kBlk023Type, &Make<CBlk023>);
     RegisterBlockFactory(kBlk023GmlType, &Make<CBlk023Gml>);

@@ -9,6 +9,7 @@
 #include "blocks/blk_io.h"
 #include "blocks/ledger/blk006.h"
 #include "blocks/ledger/blk031.h"
+#include "tests/util/file/scripted_presenter.h"
 
 namespace
 {
@@ -91,5 +92,68 @@ TEST_F(InvoiceBlockTest, TheMarkerIsStoredWithTheBlock)
     EXPECT_EQ(read->PageAt(0).party[0].GetText(), "Kund AB");
     EXPECT_EQ(read->PageAt(0).vatTotal, CNum2(200));
     EXPECT_EQ(read->GetLastGrossTotal(), CNum2(1000));
+}
+
+// An invoice whose text or amount its cell cannot hold is refused whole:
+// it takes no row (the next one moves up into its place), and the end of
+// the import names it.
+TEST_F(InvoiceBlockTest, InvoicesTheCellsCannotHoldAreRefusedAndReported)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    const int index = collection.CreateBlock(kBlk031Type, false, true);
+    auto* block = dynamic_cast<CBlk031*>(collection.GetBlockData(kBlk031Type, index));
+    ASSERT_NE(block, nullptr);
+    CNum2E huge;
+    huge.Parse("100000000", '.', kNumSepNone);
+    struct Invoice
+    {
+        std::string supplier, number;
+        CNum2E gross;
+    } invoices[] = {
+        {"Lev A", "1", Amount(100)},
+        {std::string(51, 'L'), "2", Amount(200)},             // name longer than 50
+        {"Lev C", "123456789012345678901", Amount(300)},      // number longer than 20
+        {"Lev D", "4", huge},                                 // above 99 999 999
+        {"Lev Ö", "5", Amount(500)},
+    };
+    int row = 0;
+    for (const Invoice& invoice : invoices)
+        row += block->ImportInvoiceRow(row, invoice.supplier, invoice.number, CPDate(2024, 12, 1),
+                                       CPDate(EDateInit::Unset), CNum2E(), CNum2E(), CNum2E(), invoice.gross)
+                   ? 2
+                   : 1;
+    block->RecalcImportedTotals();
+    EXPECT_EQ(block->PageAt(0).party[1].GetText(), "Lev Ö");
+    EXPECT_TRUE(block->PageAt(0).party[2].IsEmpty());
+    EXPECT_EQ(block->GetLastGrossTotal(), CNum2(600));
+    ASSERT_EQ(block->RefusedRows().size(), 3u);
+    EXPECT_NE(block->RefusedRows()[0].find("längre än 50 tecken"), std::string::npos);
+    EXPECT_NE(block->RefusedRows()[1].find("Faktura 123456789012345678901"), std::string::npos);
+    EXPECT_NE(block->RefusedRows()[2].find("större än 99999999"), std::string::npos);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("har inte lästs in"), std::string::npos);
+    EXPECT_NE(presenter.boxes[0].text.find("Lev D"), std::string::npos);
+}
+
+// Past a carried row the count still lines up after a refused invoice.
+TEST_F(InvoiceBlockTest, ARefusedInvoiceBeforeAPageBreakKeepsTheCarriedRow)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    const int index = collection.CreateBlock(kBlk031Type, false, true);
+    auto* block = dynamic_cast<CBlk031*>(collection.GetBlockData(kBlk031Type, index));
+    ASSERT_NE(block, nullptr);
+    int row = 0;
+    for (int k = 1; k <= 37; ++k)
+        row += block->ImportInvoiceRow(row, k == 20 ? std::string(60, 'x') : "Lev " + std::to_string(k),
+                                       std::to_string(k), CPDate(2024, 12, 1), CPDate(EDateInit::Unset), CNum2E(),
+                                       CNum2E(), CNum2E(), Amount(k))
+                   ? 2
+                   : 1;
+    ASSERT_EQ(block->GetPageCount(), 2);
+    EXPECT_EQ(block->PageAt(0).party[34].GetText(), "Lev 36");
+    EXPECT_EQ(block->PageAt(1).party[0].GetText(), "TRANSPORTSUMMA");
+    EXPECT_EQ(block->PageAt(1).party[1].GetText(), "Lev 37");
 }
 } // namespace

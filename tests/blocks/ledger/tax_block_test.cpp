@@ -28,6 +28,7 @@ public:
     {
         CBlkData2::Attach(collection, index);
         deficit.Bind(*this, 3510, 0, 999999999);
+        taxAddition.Bind(*this, 10030, 0, 999999999);
     }
     void GetReferenceAmount(int requesterType, int key, CNum& a) override
     {
@@ -36,7 +37,7 @@ public:
     }
     void Recalculate(int calcKey, int cellId) override { recalcs.push_back({calcKey, cellId}); }
     std::map<int, CNum2> answers;
-    CBlkNum0E deficit;
+    CBlkNum0E deficit, taxAddition;
     std::vector<std::pair<int, int>> recalcs;
 };
 
@@ -176,6 +177,57 @@ TEST_F(TaxBlockTest, DeficitIsSharedWithTheTaxReturnAppendices)
     booked = CNum2(60000);
     block.Recalculate(0, 0);
     EXPECT_EQ(T(block.Cell(CBlk015::kTaxable)), "10000");
+}
+
+// The closing check's view with a fiscal year of its own.
+class CYearContext : public CCheckContextFake
+{
+public:
+    CYearContext(CBlkCollection& blocks, const CLedgerFake& ledger, int year, int form)
+        : CCheckContextFake(blocks, ledger), m_year(year)
+    {
+        companyForm = form;
+    }
+    CPDateEx GetFiscalYearStart() const override { return CPDateEx(m_year, 1, 1); }
+
+private:
+    int m_year;
+};
+
+TEST_F(TaxBlockTest, ATaxAdditionOfTheTaxReturnNeedsItsAdjustmentAppendix)
+{
+    CBlk015& block = Make015();
+    CFakeTaxAppendix& ret60 = Fake("060");
+    auto findings = [&](int year, int companyForm) {
+        CYearContext context(blocks, ledger, year, companyForm);
+        CCheckList list;
+        block.AddTaxAdditionCheck(list, context);
+        std::vector<int> help;
+        for (int i = 0; i < list.GetSize(); ++i)
+            help.push_back(list.GetAt(i)->GetAdviceTextId());
+        return help;
+    };
+    EXPECT_TRUE(findings(2025, 1).empty()) << "060 holds no tax addition";
+    ret60.taxAddition = CNum0(0);
+    EXPECT_TRUE(findings(2025, 1).empty()) << "a tax addition of 0";
+    ret60.taxAddition = CNum0(1200);
+    EXPECT_EQ(findings(2025, 1), (std::vector<int>{60135}));
+    EXPECT_EQ(findings(2019, 2), (std::vector<int>{60136})) << "a foundation's help text";
+    EXPECT_TRUE(findings(2018, 1).empty()) << "before the fiscal year 2019";
+    {
+        CYearContext context(blocks, ledger, 2025, 1);
+        CCheckList list;
+        block.AddTaxAdditionCheck(list, context);
+        ASSERT_EQ(list.GetSize(), 1);
+        EXPECT_NE(list.GetAt(0)->GetText().find(": Uppgift om skattemässigt tillägg vid återföring av periodiseringsfond saknas."),
+                  std::string::npos)
+            << list.GetAt(0)->GetText();
+    }
+    block.Cell(2140) = CNum0(1200); // what an adjustment appendix gives
+    EXPECT_TRUE(findings(2025, 1).empty()) << "the other adjustments are filled in";
+    block.Cell(2140).SetEmpty();
+    Fake("064");
+    EXPECT_TRUE(findings(2025, 1).empty()) << "a 064 exists";
 }
 
 TEST_F(TaxBlockTest, ClearingCarriesTheYearsLossForward)

@@ -109,6 +109,14 @@ const std::vector<SBlockCase>& Cases()
          {"LAGERVÄRDERING", "SUMMA LAGERVÄRDE"}, {"Lager", "1000,00", "970,00", "900,00"}},
         {"015Gml", {{1050, "10009"}, {1510, "28"}, {1010, "3000"}},
          {"Årets vinst före skatt", "Förlustavdrag", "SUMMA"}, {"10009,00", "28,00", "10000", "2800,00"}},
+        {"017", {{1000, "2025-04-01"}, {1100, "Svarvmaskin"}, {1200, "V 55"}, {1500, "48000"}},
+         {"Datum", "Beskrivning", "Ver nr", "Såld/utrang."}, {"Svarvmaskin", "V55", "48000,00"}},
+        {"012Gml", {{1000, "Kund AB"}, {1100, "F-88"}, {1300, "1000"}, {1400, "800"}},
+         {"Kund", "Nettobelopp före", "Summa moms osäkra kundfordringar", "Ny bilaga finns"},
+         {"KundAB", "F-88", "1000,00", "800,00"}},
+        {"018", {{1150, "Bil Volvo"}, {1350, "50000"}, {1450, "30000"}, {1550, "25000"}},
+         {"Konto för anskaffningsvärde:", "Försäljningspris", "Vinst vid avyttring av anläggningstillgångar"},
+         {"BilVolvo", "50000,00", "30000,00", "25000,00", "5000,00"}},
     };
     return cases;
 }
