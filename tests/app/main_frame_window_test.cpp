@@ -1134,10 +1134,16 @@ TEST_F(MainFrameWindowTest, AFocusedAppendixCellMovesTheAccountAnalysis)
     ASSERT_NE(analysis, nullptr);
     analysis->ShowKonto(1910);
     ASSERT_EQ(analysis->GetCurrentAccount(), 1910);
-    // The first cell of the screen page that takes the focus.
+    // The first cell of the screen page that takes the focus and follows
+    // the header account (a row of the company's appendix may have its own).
     int focused = 0;
     block->Cells().ForEach([&](int id, const auto&) {
-        if (focused == 0 && window->GetDocument().FocusCell(*window->GetView(), id, false))
+        if (focused != 0 || block->ShowFocusAccount(id) != 1930)
+            return;
+        block->Account().SetValue(1910);
+        const bool followsHeader = block->ShowFocusAccount(id) == 1910;
+        block->Account().SetValue(1930);
+        if (followsHeader && window->GetDocument().FocusCell(*window->GetView(), id, false))
             focused = id;
     });
     ASSERT_NE(focused, 0);
@@ -1149,6 +1155,8 @@ TEST_F(MainFrameWindowTest, AFocusedAppendixCellMovesTheAccountAnalysis)
 
     // Closed: the account waits for the window's next opening.
     block->Account().SetValue(1910);
+    // The editor leaves the cell first: focusing the cell it is on moves nothing.
+    ASSERT_TRUE(window->GetDocument().CommitEdit(*window->GetView(), false));
     ASSERT_TRUE(window->GetDocument().FocusCell(*window->GetView(), focused, false));
     EXPECT_EQ(GetPendingKonto(), 1910);
     analysis = ShowKontoAnalysisDlg(frame, source, false);
