@@ -96,7 +96,7 @@ void SetBlkFocusAccountHandler(std::function<void(int account)> handler)
 
 int CBlkData2::ShowFocusAccount(int /*cellId*/)
 {
-    return m_account.IsEmpty() ? 0 : m_account.GetValue();
+    return m_account.GetState() == VALUESTATE_VALUE ? m_account.GetValue() : 0;
 }
 
 int CBlkData2::AccountInCell(int cellId) const

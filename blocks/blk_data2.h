@@ -78,12 +78,12 @@ inline constexpr int kCellStatusText = 110;
 inline constexpr int kCellPreparedBy = 30000;
 inline constexpr int kCellPreparedDate = 30010;
 
-// The common appendix block: the header and footer cells, the ready mark
-// and the extra data behind the cell records that every appendix shares.
 // Where the account of a focused appendix cell goes (the account analysis);
 // the program sets it, an empty handler drops the account.
 void SetBlkFocusAccountHandler(std::function<void(int account)> handler);
 
+// The common appendix block: the header and footer cells, the ready mark
+// and the extra data behind the cell records that every appendix shares.
 class CBlkData2 : public CBlkData
 {
 public:
