@@ -323,6 +323,8 @@ void CAppendixHeaderBand::OnPaint(wxPaintEvent&)
 
 void InstallAppendixWindowFrame()
 {
+    // The account of the focused cell follows into the account analysis.
+    SetBlkFocusAccountHandler([](int account) { ShowKontoInAnalysis(KontoAnalysisWindowSink(), account); });
     SetBlockWindowHook([](CBlkFrame& window) {
         auto* band = new CAppendixHeaderBand(&window);
         if (wxSizer* sizer = window.GetSizer())

@@ -8,6 +8,7 @@
 #include "blocks/blk_texts.h"
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
@@ -77,6 +78,41 @@ void CBlkStatus::SetChanged()
     CStatus::SetChanged();
     m_block.SetModified();
     m_block.ShowStatus();
+}
+
+namespace
+{
+std::function<void(int)>& FocusAccountHandler()
+{
+    static std::function<void(int)> handler;
+    return handler;
+}
+} // namespace
+
+void SetBlkFocusAccountHandler(std::function<void(int account)> handler)
+{
+    FocusAccountHandler() = std::move(handler);
+}
+
+int CBlkData2::ShowFocusAccount(int /*cellId*/)
+{
+    return m_account.GetState() == VALUESTATE_VALUE ? m_account.GetValue() : 0;
+}
+
+int CBlkData2::AccountInCell(int cellId) const
+{
+    const CBlkCellDesc* desc = Cells().Lookup(cellId);
+    const auto* account = desc ? dynamic_cast<const CBlkLong*>(desc->value) : nullptr;
+    if (!account || account->GetState() != VALUESTATE_VALUE)
+        return 0;
+    return account->GetValue();
+}
+
+void CBlkData2::OnCellFocused(int cellId)
+{
+    const int account = ShowFocusAccount(cellId);
+    if (account != 0 && FocusAccountHandler())
+        FocusAccountHandler()(account);
 }
 
 CBlkData2::CBlkData2() : m_status(*this)

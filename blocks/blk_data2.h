@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "blocks/blk_data.h"
@@ -77,6 +78,10 @@ inline constexpr int kCellStatusText = 110;
 inline constexpr int kCellPreparedBy = 30000;
 inline constexpr int kCellPreparedDate = 30010;
 
+// Where the account of a focused appendix cell goes (the account analysis);
+// the program sets it, an empty handler drops the account.
+void SetBlkFocusAccountHandler(std::function<void(int account)> handler);
+
 // The common appendix block: the header and footer cells, the ready mark
 // and the extra data behind the cell records that every appendix shares.
 class CBlkData2 : public CBlkData
@@ -118,6 +123,14 @@ public:
 
     int OpenView(bool show) override;
     virtual bool UsesAccountCell() const { return true; }
+    // The account the account analysis follows while the cell has the
+    // focus, 0 for none; here the header account of cell 60.
+    virtual int ShowFocusAccount(int cellId);
+    // Hands the focused cell's account to the focus-account handler.
+    void OnCellFocused(int cellId) override;
+    // The account number an account cell holds; 0 when it is empty, invalid
+    // or not an account cell.
+    int AccountInCell(int cellId) const;
     // An SRU code the block subscribed to changed, or the account of one of
     // its account fields: a ready mark turns to "Ändrad", then the block
     // recalculates.

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "blocks/ledger/imported_invoice_block.h"
+#include "blocks/ledger/vat_invoice_block.h"
 
 inline constexpr int kBlk006Type = 7;
 
 // "Kundfordringar m momsspec": the open customer invoices of one account with
 // their net, VAT, rounding and gross amounts. A typed net or gross amount is
-// split at the VAT rate of the closing year; a typed VAT stays as typed.
-class CBlk006 : public CImportedInvoiceBlock
+// split at the VAT rate of the closing year; a typed VAT stays as typed. Its
+// question before the first edit of an imported block has "OK" as default.
+class CBlk006 : public CVatInvoiceBlock
 {
 public:
     CBlk006();
@@ -22,18 +23,4 @@ public:
     void SetImported(bool imported) { SetImportMarker(imported); }
     bool IsImported() const { return HasImportMarker(); }
     void RecalcAfterImport() { FinishImportedRows(); }
-
-    // The edited row only is split at the VAT rate (never the same row of the
-    // later pages); every page from the edited one then gets its gross
-    // amounts and totals.
-    void Recalculate(int calcKey, int cellId) override;
-    // An imported block asks before its first edit; confirmed, it is a
-    // manual block from then on.
-    bool MayEdit(int cellId, int flag) override;
-    const CBlkRowTable* GetRowTables() const override;
-    void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
-
-private:
-    void SplitVat(int page, int local);
-    mutable CBlkRowTable m_rowTables[2];
 };

@@ -227,3 +227,13 @@ void CBlk008::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& con
     if (!m_oldForm)
         AddAccountAndBalanceChecks(*this, list, context);
 }
+
+int CBlk008::ShowFocusAccount(int cellId)
+{
+    for (int base : {kAccount, kName, kBalance})
+    {
+        if (cellId >= base && cellId < base + kRows)
+            return AccountInCell(kAccount + cellId - base);
+    }
+    return 0;
+}

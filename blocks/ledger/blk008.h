@@ -27,6 +27,8 @@ public:
     void Recalculate(int calcKey, int cellId) override;
     void OnRowsShifted(int /*row*/, bool /*deleted*/) override { Recalculate(0, 0); }
     const CBlkRowTable* GetRowTables() const override;
+    // A cell of a salary row (account, name, balance) shows its account.
+    int ShowFocusAccount(int cellId) override;
     void Clear() override;
     CNum2 GetReconcileAmount() const override;
     int CollectBookingProposals(BookingProposals& out) override;

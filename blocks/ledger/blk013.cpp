@@ -152,3 +152,11 @@ void CBlk013::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& con
     CColumnListBlock::AddClosingChecks(list, context);
     AddMissingPeriodChecks(*this, list, context, kFrom, kTo, kPaid);
 }
+
+int CBlk013::ShowFocusAccount(int cellId)
+{
+    if (GetPageCount() == 0)
+        return 0;
+    const int account = AccountOfRow(cellId, kCounter);
+    return account > 0 ? account : CBlkData2::ShowFocusAccount(cellId);
+}

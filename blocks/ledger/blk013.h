@@ -21,6 +21,8 @@ public:
     void OnRowsShifted(int /*row*/, bool /*deleted*/) override { Recalculate(0, 0); }
     void Recalc(bool /*markModified*/) override { Recalculate(0, kPaid); }
     int ReconcileCell() const override { return kPageTotal; }
+    // A row with a counter-account shows it, any other cell the header account.
+    int ShowFocusAccount(int cellId) override;
     const CBlkRowTable* GetRowTables() const override;
     void ClearPageValues(CColumnPage& page) override;
     int CollectBookingProposals(BookingProposals& out) override;

@@ -65,3 +65,13 @@ int CBlk013Gml::CollectBookingProposals(BookingProposals& out)
     const int account = GetHeaderAccount(*this);
     return ProposeBalanceAdjustment(*this, account, SumReconcileAmounts(*this, account), out);
 }
+
+int CBlk013Gml::ShowFocusAccount(int cellId)
+{
+    for (int base : {kAccount, kName, kPeriod, kAmount})
+    {
+        if (cellId >= base && cellId < base + kRows)
+            return AccountInCell(kAccount + cellId - base);
+    }
+    return 0;
+}

@@ -19,6 +19,8 @@ public:
     void Recalculate(int calcKey, int cellId) override;
     void OnRowsShifted(int /*row*/, bool /*deleted*/) override { Recalculate(0, 0); }
     const CBlkRowTable* GetRowTables() const override;
+    // A cell of a row shows the row's account; other cells nothing.
+    int ShowFocusAccount(int cellId) override;
     void Clear() override;
     CNum2 GetReconcileAmount() const override { return CNum2(m_total); }
     int CollectBookingProposals(BookingProposals& out) override;

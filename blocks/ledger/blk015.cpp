@@ -362,3 +362,15 @@ void CBlk015::AddTaxAdditionCheck(CCheckList& list, const IAppendixRuleContext& 
             + ": Uppgift om skattemässigt tillägg vid återföring av periodiseringsfond saknas.",
         context.GetCompanyForm() == 2 ? 60136 : 60135, GetType(), GetIndex(), 2140, 2));
 }
+
+int CBlk015::ShowFocusAccount(int cellId)
+{
+    if (cellId == kCellAccount)
+        return CBlkData2::ShowFocusAccount(cellId);
+    for (const SAccountRow& row : kAccountRows)
+    {
+        if (cellId == row.account || cellId == row.text || cellId == row.amount)
+            return AccountInCell(row.account);
+    }
+    return 0;
+}

@@ -26,6 +26,8 @@ public:
     // block, 1050: the booked result was just fetched.
     void Recalculate(int calcKey, int cellId) override;
     int OnCellCommand(int cellId) override;
+    // The header cell and the cells of an account row show that account.
+    int ShowFocusAccount(int cellId) override;
     void Clear() override;
     CNum2 GetReconcileAmount() const override;
     // One proposal when the header account's balance differs in whole kronor.

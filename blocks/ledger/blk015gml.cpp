@@ -176,3 +176,20 @@ int CBlk015Gml::CollectBookingProposals(BookingProposals& out)
     const int account = GetHeaderAccount(*this);
     return ProposeBalanceAdjustment(*this, account, SumReconcileAmounts(*this, account), out);
 }
+
+int CBlk015Gml::ShowFocusAccount(int cellId)
+{
+    if (cellId == kCellAccount)
+        return CBlkData2::ShowFocusAccount(cellId);
+    for (int base : {1060, 1160, 1260})
+    {
+        if (cellId >= base && cellId < base + kCostRows)
+            return AccountInCell(1060 + cellId - base);
+    }
+    for (const auto& row : kIncomeRows)
+    {
+        if (cellId == row[0] || cellId == row[1] || cellId == row[2])
+            return AccountInCell(row[0]);
+    }
+    return 0;
+}

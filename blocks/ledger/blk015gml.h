@@ -22,6 +22,8 @@ public:
     void Recalculate(int calcKey, int cellId) override;
     void OnRowsShifted(int /*row*/, bool /*deleted*/) override { Recalculate(0, 0); }
     const CBlkRowTable* GetRowTables() const override;
+    // The header cell and the cells of a cost or income row show that account.
+    int ShowFocusAccount(int cellId) override;
     void Clear() override;
     CNum2 GetReconcileAmount() const override;
     int CollectBookingProposals(BookingProposals& out) override;

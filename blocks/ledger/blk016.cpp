@@ -173,3 +173,13 @@ void CBlk016::Clear()
     Amount(1060) = previous;
     Recalculate(0, 0);
 }
+
+int CBlk016::ShowFocusAccount(int cellId)
+{
+    for (int id : {1000, 1005, 1010, 1015, 1020})
+    {
+        if (cellId == id)
+            return AccountInCell(id);
+    }
+    return 0;
+}

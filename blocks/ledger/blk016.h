@@ -17,6 +17,8 @@ public:
 
     void Attach(CBlkCollection* collection, int index) override;
     bool UsesAccountCell() const override { return false; }
+    // The account cells show their own account.
+    int ShowFocusAccount(int cellId) override;
     void Recalculate(int calcKey, int cellId) override;
     void OnChildChanged(int childType, int childIndex, int flag) override;
     int CollectBookingProposals(BookingProposals& out) override;

@@ -296,3 +296,14 @@ bool CBlk018::WriteRecord(const CAssetMovementRecord& record, std::string& refus
         *page.Account(kLossAccount) = record.lossAccount;
     return true;
 }
+
+int CBlk018::ShowFocusAccount(int cellId)
+{
+    const int local = cellId % kPageIdStep;
+    for (int id : kAccounts)
+    {
+        if (local == id)
+            return AccountInCell(id);
+    }
+    return 0;
+}

@@ -18,6 +18,8 @@ public:
                          kGain = 1680, kLoss = 1690;
     static constexpr int kAccounts[4] = {kCostAccount, kDepreciationAccount, kGainAccount, kLossAccount};
     CBlk018();
+    // The account cells of any page show the first page's account.
+    int ShowFocusAccount(int cellId) override;
     static const CColumnPageDef& PageDef();
 
     bool UsesAccountCell() const override { return false; }

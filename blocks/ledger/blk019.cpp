@@ -209,3 +209,9 @@ void CBlk019::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& con
     CColumnListBlock::AddClosingChecks(list, context);
     AddMissingPeriodChecks(*this, list, context, kFrom, kTo, kTotal);
 }
+
+int CBlk019::ShowFocusAccount(int cellId)
+{
+    const int account = AccountOfRow(cellId, kCounter);
+    return account > 0 ? account : CBlkData2::ShowFocusAccount(cellId);
+}

@@ -37,6 +37,8 @@ public:
 
     void Recalculate(int calcKey, int cellId) override;
     void OnRowsShifted(int /*row*/, bool /*deleted*/) override { Recalculate(0, 0); }
+    // A row with a counter-account shows it, any other cell the header account.
+    int ShowFocusAccount(int cellId) override;
     int ReconcileCell() const override { return kPageTotal; }
     const CBlkRowTable* GetRowTables() const override;
     void ClearPageValues(CColumnPage& page) override;

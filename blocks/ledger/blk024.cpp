@@ -95,9 +95,8 @@ void CBlk024::Recalculate(int calcKey, int cellId)
         CheckAccountCell(kCellAccount);
     // A row typed by hand is no longer offered to a sub-appendix.
     for (int base : {kText, kNumber, kCost, kFair, kLowest})
-        if (cellId >= base && cellId < base + kRows && RowInfo().IsUsed(cellId - base) == false
-            && RowInfo().GetEntry(cellId - base) && RowInfo().GetEntry(cellId - base)->IsFree())
-            RowInfo().Reserve(cellId - base);
+        if (cellId >= base && cellId < base + kRows)
+            RowInfo().Reserve(cellId - base); // only a free row changes
     // A typed row gets its lowest value from its own values (without one
     // the main rule would count the row as 0); a typed lowest value stays
     // until the row's acquisition or fair value changes.

@@ -312,3 +312,16 @@ void CBlk033::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& con
 {
     AddAccountAndBalanceChecks(*this, list, context);
 }
+
+int CBlk033::ShowFocusAccount(int cellId)
+{
+    for (const CTable& table : {kDebtTable, kAfaTable})
+    {
+        for (int base : {table.account, table.name, table.amount, table.rate, table.fee})
+        {
+            if (cellId >= base && cellId < base + table.rows)
+                return AccountInCell(table.account + cellId - base);
+        }
+    }
+    return 0;
+}

@@ -35,6 +35,8 @@ public:
     static constexpr CTable kAfaTable{1120, 1140, 1160, 2200, 1180, 2300, 1200, kAfaRows};
 
     CBlk033();
+    // A cell of a table row (account, name, amount, rate, fee) shows the row's account.
+    int ShowFocusAccount(int cellId) override;
     void Attach(CBlkCollection* collection, int index) override;
     void Recalculate(int calcKey, int cellId) override;
     void RefreshHeaderCells() override;

@@ -251,3 +251,20 @@ void CBlk035::Clear()
     CBlkData2::Clear();
     Recalculate(0, 0);
 }
+
+int CBlk035::ShowFocusAccount(int cellId)
+{
+    for (const CGroup& group : Groups())
+    {
+        for (const CRow& row : group.rows)
+        {
+            // The share-capital rows have their number of shares and quota
+            // value between name and amount.
+            const bool shareRow = group.sum == kShareSum;
+            if (cellId == row.account || cellId == row.name || cellId == row.amount
+                || (shareRow && (cellId == row.account + 20 || cellId == row.account + 30)))
+                return AccountInCell(row.account);
+        }
+    }
+    return 0;
+}

@@ -35,6 +35,8 @@ public:
     static const std::vector<CGroup>& Groups();
 
     CBlk035();
+    // A cell of an account row shows the row's account; sums nothing.
+    int ShowFocusAccount(int cellId) override;
     void Attach(CBlkCollection* collection, int index) override;
     void Recalculate(int calcKey, int cellId) override;
     int OnCellCommand(int cellId) override;

@@ -243,3 +243,8 @@ void CBlk038::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& con
     if (wipPresent == 1 && advancePresent == 1)
         AddBilageSaldoDiffCheck(list, *self);
 }
+
+int CBlk038::ShowFocusAccount(int cellId)
+{
+    return cellId == kWipAccount || cellId == kAdvanceAccount ? AccountInCell(cellId) : 0;
+}

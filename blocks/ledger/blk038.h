@@ -19,6 +19,8 @@ public:
     static constexpr int kMaterialSum = 1620, kLabourSum = 1630, kIndirectSum = 1640, kWipSum = 1650,
                          kAdvanceSum = 1660;
     CBlk038();
+    // The two account cells show their account; other cells nothing.
+    int ShowFocusAccount(int cellId) override;
     void Attach(CBlkCollection* collection, int index) override;
     void Recalculate(int calcKey, int cellId) override;
     const CBlkRowTable* GetRowTables() const override;

@@ -80,3 +80,13 @@ void CBlk051::Clear()
         Amount(id).SetEmpty();
     Recalculate(0, 0);
 }
+
+int CBlk051::ShowFocusAccount(int cellId)
+{
+    for (int id : {1000, 1010, 1020, 1030, 1040, 1380, 1410, 1440, 1470, 1530, 1560, 1590, 1620})
+    {
+        if (cellId == id)
+            return AccountInCell(id);
+    }
+    return 0;
+}

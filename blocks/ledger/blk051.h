@@ -22,6 +22,8 @@ public:
                                          1210, 1220, 1230, 1240, 1250, 1260, 1270, 1280, 1290, 1300, 1310, 1320};
 
     CBlk051();
+    // Only the account cells show their account.
+    int ShowFocusAccount(int cellId) override;
     void Recalculate(int calcKey, int cellId) override;
     // A new year: the movements go, the opening row and the summary are
     // read again.

@@ -106,3 +106,13 @@ void CBlk053::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& con
     if (const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex()))
         AddBilageSaldoDiffCheck(list, *self);
 }
+
+int CBlk053::ShowFocusAccount(int cellId)
+{
+    for (int id : kColumnAccounts)
+    {
+        if (cellId == id)
+            return AccountInCell(id);
+    }
+    return 0;
+}

@@ -18,6 +18,8 @@ public:
     static constexpr int kContributionTotal = 1650, kShareTotal = 1660;
 
     CBlk053();
+    // Only the column account cells show their account.
+    int ShowFocusAccount(int cellId) override;
     void Attach(CBlkCollection* collection, int index) override;
     void Recalculate(int calcKey, int cellId) override;
     const CBlkRowTable* GetRowTables() const override;

@@ -216,3 +216,17 @@ void CColumnListBlock::CheckAccountOnChange(int calcKey, int cellId)
     if (cellId % kPageIdStep == kCellAccount || (calcKey == 0 && cellId == 0))
         CheckAccountCell(kCellAccount);
 }
+
+int CColumnListBlock::AccountOfRow(int cellId, int accountBase)
+{
+    const int page = cellId / kPageIdStep;
+    const int local = cellId % kPageIdStep;
+    if (page < 0 || page >= GetPageCount())
+        return -1;
+    for (const CPageColumn& column : m_def.columns)
+    {
+        if (local >= column.base && local < column.base + m_def.rows)
+            return AccountInCell(page * kPageIdStep + accountBase + local - column.base);
+    }
+    return -1;
+}

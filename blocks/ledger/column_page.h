@@ -121,6 +121,9 @@ public:
     virtual int ReconcileCell() const = 0;
     CNum2 GetReconcileAmount() const override;
     int GetAccount() const;
+    // The account of column `accountBase` in the row of the focused cell's
+    // page whose columns hold the cell; -1 when the cell lies in no row.
+    int AccountOfRow(int cellId, int accountBase);
     // One proposal when the reconcile amounts of every appendix on the
     // account differ from its balance.
     int CollectBookingProposals(BookingProposals& out) override;

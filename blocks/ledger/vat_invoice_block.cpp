@@ -86,8 +86,11 @@ bool CVatInvoiceBlock::MayEdit(int cellId, int flag)
         return false;
     if (CBlkVariabler::IsHeaderCellId(cellId) || !HasImportMarker())
         return true;
-    // "Avbryt" is the default and the answer to Escape.
-    if (PMessageBox(kImportedEditQuestion, LoadResString(kStrBlkOkCancel), kIconQuestion, 2, 2) != 1)
+    // With "Avbryt" as the default it is also the answer to Escape.
+    const int answer = m_cancelIsDefault
+                           ? PMessageBox(kImportedEditQuestion, LoadResString(kStrBlkOkCancel), kIconQuestion, 2, 2)
+                           : PMessageBox(kImportedEditQuestion, LoadResString(kStrBlkOkCancel), kIconQuestion);
+    if (answer != 1)
         return false;
     SetImportMarker(false);
     Recalculate(0, 0);

@@ -6,11 +6,15 @@
 // gross amount is split at the VAT rate of the closing year, a typed VAT
 // stays as typed (12 % and 6 % rows keep theirs). Only the edited row is
 // split; the same row of the later pages holds its own typed amounts. An
-// imported block asks before its first edit.
+// imported block asks before its first edit; "Avbryt" is that question's
+// default unless `cancelIsDefault` is off ("OK" then).
 class CVatInvoiceBlock : public CImportedInvoiceBlock
 {
 public:
-    CVatInvoiceBlock(int type, const CInvoicePageLayout& layout) : CImportedInvoiceBlock(type, layout) {}
+    CVatInvoiceBlock(int type, const CInvoicePageLayout& layout, bool cancelIsDefault = true)
+        : CImportedInvoiceBlock(type, layout), m_cancelIsDefault(cancelIsDefault)
+    {
+    }
 
     // The edited row is split, then every page from the edited one gets its
     // gross amounts and totals.
@@ -24,5 +28,6 @@ public:
 
 private:
     void SplitVat(int page, int local);
+    bool m_cancelIsDefault = true;
     mutable CBlkRowTable m_rowTables[2];
 };

@@ -212,3 +212,8 @@ void CBlk061::RemoveChildRow(int childType, int /*childIndex*/, int childId)
     SetCellEditable(section.texts[static_cast<std::size_t>(row)], true);
     links.Remove(childType, childId);
 }
+
+int CBlk061::ShowFocusAccount(int cellId)
+{
+    return cellId >= 10068 && cellId <= 10077 ? AccountInCell(cellId) : 0;
+}

@@ -34,6 +34,8 @@ public:
     int CollectBookingProposals(BookingProposals& out) override;
     void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
     bool UsesAccountCell() const override { return false; }
+    // The account cells 10068-10077 show their account; other cells nothing.
+    int ShowFocusAccount(int cellId) override;
     void Clear() override;
     bool WriteExtraData(CBlkWriter& out) override;
     bool ReadExtraData(CBlkReader& in, int version) override;

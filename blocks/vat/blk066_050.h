@@ -15,6 +15,8 @@ public:
     CBlk066();
     void RefreshHeaderCells() override;
     bool UsesAccountCell() const override { return false; }
+    // Focusing a cell leaves the account analysis alone.
+    int ShowFocusAccount(int /*cellId*/) override { return 0; }
     // Row r is the r-th month of the fiscal year.
     void SetMonthLabels();
 
@@ -26,6 +28,9 @@ class CBlk050 : public CListBlock
 {
 public:
     CBlk050();
+    // Focusing a cell leaves the account analysis alone, even with a header
+    // account.
+    int ShowFocusAccount(int /*cellId*/) override { return 0; }
 
 protected:
     void ComputeLines(int cellId) override;

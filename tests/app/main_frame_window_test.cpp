@@ -1093,6 +1093,83 @@ TEST_F(MainFrameWindowTest, TheLatestAppendicesAndTheReadyMarkFollowTheAppendixW
     windowtest::ProcessEvents();
 }
 
+// Focusing a cell of an appendix window shows its account in the open
+// account analysis, and without the window keeps it for its opening.
+TEST_F(MainFrameWindowTest, AFocusedAppendixCellMovesTheAccountAnalysis)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    RegisterBlocksWork();
+    RegisterAppendixWindowCommands();
+    ASSERT_NO_FATAL_FAILURE(FillAppendixTreeFromTheTemplates(*frame));
+    // An appendix that follows the header account in its cell 60.
+    CBlkFrame* window = nullptr;
+    CBlkData2* block = nullptr;
+    for (const CAppendixNavItem& line : frame->GetAppendixLines())
+    {
+        if (line.blockType < 0)
+            continue;
+        auto* candidate = dynamic_cast<CBlkData2*>(GetAppendixWork()->FindBlock(line.blockType, line.blockId));
+        if (!candidate || !candidate->UsesAccountCell())
+            continue;
+        candidate->Account().SetValue(1930);
+        if (candidate->ShowFocusAccount(kCellAccount) != 1930 || candidate->ShowFocusAccount(30000) != 1930
+            || !OpenAppendixBlock(line.blockType, line.blockId))
+            continue;
+        windowtest::ProcessEvents();
+        window = FindBlockWindow(*candidate);
+        block = candidate;
+        break;
+    }
+    ASSERT_NE(window, nullptr);
+
+    CKontoAnalysisSource source;
+    source.accounts = [] {
+        return std::vector<std::pair<int, std::string>>{{1910, "Kassa"}, {1930, "Företagskonto"}};
+    };
+    CTrackKontoDlg* analysis = ShowKontoAnalysisDlg(frame, source, false);
+    ASSERT_NE(analysis, nullptr);
+    analysis->ShowKonto(1910);
+    ASSERT_EQ(analysis->GetCurrentAccount(), 1910);
+    // The first cell of the screen page that takes the focus and follows
+    // the header account (a row of the company's appendix may have its own).
+    int focused = 0;
+    block->Cells().ForEach([&](int id, const auto&) {
+        if (focused != 0 || block->ShowFocusAccount(id) != 1930)
+            return;
+        block->Account().SetValue(1910);
+        const bool followsHeader = block->ShowFocusAccount(id) == 1910;
+        block->Account().SetValue(1930);
+        if (followsHeader && window->GetDocument().FocusCell(*window->GetView(), id, false))
+            focused = id;
+    });
+    ASSERT_NE(focused, 0);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(analysis->GetCurrentAccount(), 1930);
+    EXPECT_FALSE(windowtest::SaveScreenshot(analysis, "focus_account_analysis").empty());
+    CloseKontoAnalysisDlg();
+    windowtest::ProcessEvents();
+
+    // Closed: the account waits for the window's next opening.
+    block->Account().SetValue(1910);
+    // The editor leaves the cell first: focusing the cell it is on moves nothing.
+    ASSERT_TRUE(window->GetDocument().CommitEdit(*window->GetView(), false));
+    ASSERT_TRUE(window->GetDocument().FocusCell(*window->GetView(), focused, false));
+    EXPECT_EQ(GetPendingKonto(), 1910);
+    analysis = ShowKontoAnalysisDlg(frame, source, false);
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(analysis->GetCurrentAccount(), 1910);
+    CloseKontoAnalysisDlg();
+
+    CloseAllBlockWindows();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
 namespace
 {
 // The ids of a menu's items in order, 0 for a separator, -1 for a sub-menu.

@@ -522,3 +522,29 @@ TEST_F(BlkData2Test, MultiPageBlocksGrowToSixtyOnePages)
     EXPECT_EQ(copy.GetBlockData(2, 0)->GetPageCount(), kMaxBlockPages);
 }
 } // namespace
+
+TEST_F(BlkData2Test, AFocusedCellHandsItsAccountToTheAnalysis)
+{
+    collection.CreateBlock(4, false, true);
+    CBlkData2& block = Block();
+    std::vector<int> shown;
+    SetBlkFocusAccountHandler([&shown](int account) { shown.push_back(account); });
+    block.OnCellFocused(60); // no header account yet: nothing goes
+    EXPECT_TRUE(shown.empty());
+    block.Account().SetValue(1930);
+    // The framework's rule: every cell shows the header account.
+    EXPECT_EQ(block.ShowFocusAccount(30000), 1930);
+    block.OnCellFocused(60);
+    block.OnCellFocused(30000);
+    EXPECT_EQ(shown, (std::vector<int>{1930, 1930}));
+    // The account cell answers its number, a text cell none.
+    EXPECT_EQ(block.AccountInCell(60), 1930);
+    EXPECT_EQ(block.AccountInCell(30), 0);
+    EXPECT_EQ(block.AccountInCell(987654), 0);
+    block.Account().SetEmpty();
+    EXPECT_EQ(block.AccountInCell(60), 0);
+    SetBlkFocusAccountHandler(nullptr);
+    block.Account().SetValue(1910);
+    block.OnCellFocused(60); // without a handler the account is dropped
+    EXPECT_EQ(shown.size(), 2u);
+}

@@ -85,3 +85,24 @@ void SortKontoTransList(std::vector<CKontoTransItem>& items, int column, bool de
         return descending ? order > 0 : order < 0;
     });
 }
+
+EKontoRoute ShowKontoInAnalysis(IKontoAnalysisSink& sink, int account)
+{
+    if (account <= 0)
+        return EKontoRoute::Ignored;
+    const int main = GetMainAccountNumber(account);
+    if (main < 1000 || main > 9999)
+        return EKontoRoute::Ignored;
+    if (!sink.IsOpen())
+    {
+        sink.SetPendingKonto(account);
+        return EKontoRoute::Remembered;
+    }
+    // The window ignores the account it already shows; its lists may still
+    // be out of date after the appendix changed.
+    if (sink.GetShownKonto() == account)
+        sink.RefreshKonto();
+    else
+        sink.SelectKonto(account);
+    return EKontoRoute::Shown;
+}

@@ -37,3 +37,31 @@ int CompareKontoTransTexts(int column, const std::string& a, const std::string& 
 
 // Sorts the list by a column; ties keep their order.
 void SortKontoTransList(std::vector<CKontoTransItem>& items, int column, bool descending, char decimalSign);
+
+// The account analysis as seen from a window that wants an account shown:
+// the open window, or the account it shows when it opens.
+class IKontoAnalysisSink
+{
+public:
+    virtual ~IKontoAnalysisSink() = default;
+    virtual bool IsOpen() const = 0;
+    virtual int GetShownKonto() const = 0;
+    // Selects the account in the open window and fills its lists.
+    virtual void SelectKonto(int account) = 0;
+    // Fills the open window's lists again.
+    virtual void RefreshKonto() = 0;
+    // The account the window shows when it opens next.
+    virtual void SetPendingKonto(int account) = 0;
+};
+
+enum class EKontoRoute
+{
+    Ignored,    // no account, or a main account outside 1000-9999
+    Shown,      // selected (or, when already shown, refreshed) in the open window
+    Remembered, // kept for the next opening
+};
+
+// An account focused in an appendix: shown in the open analysis window,
+// else remembered for it. Sub-accounts go as they are; the window analyses
+// their main account.
+EKontoRoute ShowKontoInAnalysis(IKontoAnalysisSink& sink, int account);

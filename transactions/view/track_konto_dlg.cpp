@@ -327,3 +327,31 @@ int GetPendingKonto()
 {
     return g_pendingKonto;
 }
+
+namespace
+{
+// The process-wide window as the analysis that accounts are sent to.
+class CKontoWindowSink : public IKontoAnalysisSink
+{
+public:
+    bool IsOpen() const override { return g_window != nullptr; }
+    int GetShownKonto() const override { return g_window ? g_window->GetCurrentAccount() : 0; }
+    void SelectKonto(int account) override
+    {
+        if (g_window)
+            g_window->ShowKonto(account);
+    }
+    void RefreshKonto() override
+    {
+        if (g_window)
+            g_window->RefreshKonto();
+    }
+    void SetPendingKonto(int account) override { g_pendingKonto = account; }
+};
+} // namespace
+
+IKontoAnalysisSink& KontoAnalysisWindowSink()
+{
+    static CKontoWindowSink sink;
+    return sink;
+}

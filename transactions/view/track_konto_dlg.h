@@ -85,3 +85,5 @@ void RefreshKontoAnalysis(int a, int b);
 void CloseKontoAnalysisDlg();
 CTrackKontoDlg* GetKontoAnalysisDlg();
 int GetPendingKonto();
+// The window as the target of ShowKontoInAnalysis.
+IKontoAnalysisSink& KontoAnalysisWindowSink();

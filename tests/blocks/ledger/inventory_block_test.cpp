@@ -183,3 +183,22 @@ TEST_F(InventoryTest, OldValuationTakesTheOldListsPair)
     EXPECT_EQ(T(valuation.Number(1610)), "1197530.85");
     EXPECT_EQ(T(valuation.GetReconcileAmount()), "1197530.85") << "the alternative rule is lower";
 }
+
+TEST_F(InventoryTest, ARowTypedIntoTheValuationIsNotTakenByAList)
+{
+    CBlk024& valuation = Make024(blocks);
+    Type(valuation, 1010, "Handelsvaror");
+    Type(valuation, 1210, "800");
+    CBlk023& list = Make();
+    ASSERT_TRUE(valuation.MayLinkChild(kBlk023Type, list.GetIndex(), list.GetId()));
+    list.SetParentLink(kBlk024Type, valuation.GetIndex());
+    list.Heading().SetText("Råvarulager");
+    Type(list, 1110, "10");
+    Type(list, 1310, "50");
+    Type(list, 1510, "450");
+    // The typed first row stays; the list fills the next one.
+    EXPECT_EQ(valuation.Text(1010), "Handelsvaror");
+    EXPECT_EQ(T(valuation.Number(1210)), "800.00");
+    EXPECT_EQ(valuation.Text(1011), "Råvarulager");
+    EXPECT_EQ(T(valuation.Number(1211)), "500.00");
+}

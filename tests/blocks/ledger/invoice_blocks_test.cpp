@@ -180,3 +180,14 @@ TEST_F(InvoiceRulesTest, ClearedInvoiceBlocksKeepPagesButNoInvoice)
     EXPECT_EQ(hand.PageAt(1).Text(1000)->GetText(), "TRANSPORTSUMMA");
     EXPECT_EQ(T(hand.GetReconcileAmount()), "0.00");
 }
+
+TEST_F(InvoiceRulesTest, TheCustomerInvoicesQuestionHasOkAsDefault)
+{
+    CBlk006& block = Make006(2025);
+    block.SetImported(true);
+    presenter.answers.push_back(1);
+    EXPECT_TRUE(block.MayEdit(1300, 0));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].defaultButton, 1);
+    EXPECT_EQ(presenter.boxes[0].escapeResult, -1);
+}

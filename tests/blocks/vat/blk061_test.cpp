@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "accounts/account_hooks.h"
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
@@ -202,4 +204,15 @@ TEST_F(Blk061Test, ClearKeepsTheAccountsAndRecomputes)
     EXPECT_EQ(block->Text(10107).GetText(), "");
     EXPECT_EQ(Text(block->Num(10078)), "5000.00");
     EXPECT_EQ(Text(block->Num(10082)), "5000.00");
+}
+
+TEST_F(Blk061Test, OnlyTheAccountCellsMoveTheAccountAnalysis)
+{
+    block->Account().SetValue(1930);
+    SetAccount(10068, 1910);
+    SetAccount(10077, 1920);
+    for (const auto& [cell, account] : {std::pair{10068, 1910}, std::pair{10077, 1920}, std::pair{10070, 0},
+                                        std::pair{1000, 0}, std::pair{10079, 0}, std::pair{10078, 0},
+                                        std::pair{60, 0}})
+        EXPECT_EQ(block->ShowFocusAccount(cell), account) << cell;
 }

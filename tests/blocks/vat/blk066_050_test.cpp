@@ -102,3 +102,15 @@ TEST(Blk050, EachSectionShowsItsDifference)
     block.Clear();
     EXPECT_EQ(Text(block.Num(1000)), "1500.00");
 }
+
+TEST(Blk050, FocusingACellShowsNoAccountEvenWithAHeaderAccount)
+{
+    CBlk050 block050;
+    CBlk066 block066;
+    for (CBlkData2* block : {static_cast<CBlkData2*>(&block050), static_cast<CBlkData2*>(&block066)})
+    {
+        block->Account().SetValue(1930);
+        for (int cell : {60, 1000, 1030})
+            EXPECT_EQ(block->ShowFocusAccount(cell), 0) << block->GetType() << " " << cell;
+    }
+}

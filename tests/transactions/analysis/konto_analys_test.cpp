@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -65,4 +67,58 @@ TEST(AccountAnalysisTest, ColumnsSortByTheirKind)
     SortKontoTransList(items, 3, true, ',');
     EXPECT_EQ(items[0].ColumnText(3, ','), "1 000,00");
 }
+}
+
+namespace
+{
+// The analysis as a record of what it was asked to do.
+class CFakeAnalysis : public IKontoAnalysisSink
+{
+public:
+    bool IsOpen() const override { return open; }
+    int GetShownKonto() const override { return shown; }
+    void SelectKonto(int account) override
+    {
+        shown = account;
+        calls.push_back("select " + std::to_string(account));
+    }
+    void RefreshKonto() override { calls.push_back("refresh"); }
+    void SetPendingKonto(int account) override { calls.push_back("pending " + std::to_string(account)); }
+    bool open = false;
+    int shown = 0;
+    std::vector<std::string> calls;
+};
+} // namespace
+
+TEST(AccountAnalysisTest, AFocusedAccountGoesToTheOpenWindowOrWaitsForIt)
+{
+    struct Case
+    {
+        bool open;
+        int shown, account;
+        EKontoRoute route;
+        const char* call; // "" none
+    } cases[] = {
+        {false, 0, 1930, EKontoRoute::Remembered, "pending 1930"},
+        {true, 0, 1930, EKontoRoute::Shown, "select 1930"},
+        {true, 2440, 1930, EKontoRoute::Shown, "select 1930"},
+        {true, 1930, 1930, EKontoRoute::Shown, "refresh"}, // already shown: the lists again
+        {true, 0, 19301, EKontoRoute::Shown, "select 19301"}, // a sub-account of 1930
+        {false, 0, 99991, EKontoRoute::Remembered, "pending 99991"},
+        {true, 0, 0, EKontoRoute::Ignored, ""},
+        {false, 0, 0, EKontoRoute::Ignored, ""},
+        {false, 0, -1930, EKontoRoute::Ignored, ""},
+        {true, 0, 999, EKontoRoute::Ignored, ""}, // main account below 1000
+        {false, 0, 999, EKontoRoute::Ignored, ""},
+    };
+    for (const Case& c : cases)
+    {
+        CFakeAnalysis analysis;
+        analysis.open = c.open;
+        analysis.shown = c.shown;
+        EXPECT_EQ(ShowKontoInAnalysis(analysis, c.account), c.route) << c.account << " " << c.open;
+        const std::vector<std::string> expected =
+            *c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{};
+        EXPECT_EQ(analysis.calls, expected) << c.account << " " << c.open;
+    }
 }
