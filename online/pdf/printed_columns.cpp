@@ -1,5 +1,7 @@
 #include "online/pdf/printed_columns.h"
 
+#include <optional>
+
 #include "report/print/visitor/report_print_settings.h"
 #include "report/print/visitor/table_selection.h"
 
@@ -12,10 +14,13 @@ std::vector<bool> PrintedColumnsOf(const CRepTabell& table, const STableColumnQu
     context.headingName = question.headingName;
     context.fields = question.fields;
     // Without settings the printout takes a previous year as given.
-    CReportPrintSettings firstYear;
-    firstYear.hasPreviousYear = false;
+    std::optional<CReportPrintSettings> firstYear;
     if (!question.hasPreviousYear)
-        context.settings = &firstYear;
+    {
+        firstYear.emplace();
+        firstYear->hasPreviousYear = false;
+        context.settings = &*firstYear;
+    }
     std::vector<bool> printed;
     int hidden = 0;
     SelectPrintedColumns(table, context, printed, hidden);

@@ -820,6 +820,10 @@ void CVisitorGetData::AddSignatureValues(CReportRub& heading)
 std::vector<bool> CVisitorGetData::UsedColumns(const CRepTabell& table) const
 {
     std::vector<bool> used(static_cast<size_t>(std::max(table.GetColumnCount(), 0)), true);
+    // A template upgrade carries every value it finds: what the printout
+    // leaves out now is still the user's.
+    if (m_switches.upgradeMode)
+        return used;
     if (const STableColumnRule& rule = GetTableColumnRule())
     {
         STableColumnQuestion question;

@@ -550,6 +550,14 @@ TEST(VisitorGetDataCollect, OnlyTheColumnsThatCarryValuesAreCollected)
     CVisitorGetData twoYears(DataPass(), TwoYears());
     twoYears.VisitDoc(*f.doc);
     EXPECT_EQ(Find(twoYears, "NotLan", "Lan", 1), "7");
+
+    // A template upgrade carries every value: it asks no rule.
+    SGetDataSwitches upgrade = DataPass();
+    upgrade.upgradeMode = true;
+    const size_t asked = rule.questions.size();
+    CVisitorGetData upgraded(upgrade, TwoYears());
+    upgraded.VisitDoc(*f.doc);
+    EXPECT_EQ(rule.questions.size(), asked);
 }
 
 // While the report is validated, a two-column signatures table keeps its
