@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include "report/model/report_rub.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_loading.h"
 #include "report/values/json_text.h"
 #include "report/values/visitor_get_data_facts.h"
 #include "sie/sie_preview.h"
@@ -116,7 +118,58 @@ void AddStatementRows(CBrRrTreeNodePtrList& list, std::vector<SStatementRowFacts
     }
 }
 
+void AddRowTexts(const CBrRrTreeNodePtrList& list, const std::string& documentId,
+                 std::vector<SStatementRowTexts>& rows)
+{
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        const CBrRrMallNodeInfo* row = list.Row(i);
+        if (!row)
+            continue;
+        if (!row->m_elementName.empty())
+            rows.push_back({documentId, row->m_elementName, row->m_text});
+        if (row->m_subList)
+            AddRowTexts(*row->m_subList, documentId, rows);
+    }
+}
+
+constexpr char kBalanceSheetDocument[] = "BalansrakningAbstract";
+constexpr char kIncomeStatementDocument[] = "ResultatrakningKostnadsslagsindeladAbstract";
 } // namespace
+
+std::vector<SStatementRowTexts> StatementRowTextsOf(const CBrRrTreeNodePtrList& list, const std::string& documentId)
+{
+    std::vector<SStatementRowTexts> rows;
+    AddRowTexts(list, documentId, rows);
+    return rows;
+}
+
+std::vector<SStatementRowTexts> DefaultTemplateRowTexts()
+{
+    // Reading a template notes its rounding rows in the shared state; these
+    // belong to the closing's own statements and stay as they are.
+    CBrRrState& s = BrRr();
+    const int saved[] = {s.brRoundCur, s.brRoundPrev, s.brRoundCurOther, s.brRoundPrevOther, s.rrRoundCur, s.rrRoundPrev};
+    std::vector<SStatementRowTexts> rows;
+    for (const bool balanceSheet : {true, false})
+    {
+        CBrRrTreeNodePtrList list;
+        if (list.ReadTemplate(DefaultTemplatePath(balanceSheet), balanceSheet, false))
+            AddRowTexts(list, balanceSheet ? kBalanceSheetDocument : kIncomeStatementDocument, rows);
+    }
+    int* const ids[] = {&s.brRoundCur, &s.brRoundPrev, &s.brRoundCurOther, &s.brRoundPrevOther, &s.rrRoundCur,
+                        &s.rrRoundPrev};
+    for (size_t i = 0; i < std::size(ids); ++i)
+        *ids[i] = saved[i];
+    return rows;
+}
+
+std::vector<SStatementRowTexts> ClosingStatementRowTexts()
+{
+    std::vector<SStatementRowTexts> rows = StatementRowTextsOf(BrRr().balanceSheet, kBalanceSheetDocument);
+    AddRowTexts(BrRr().incomeStatement, kIncomeStatementDocument, rows);
+    return rows;
+}
 
 void FillStatementRowFacts(SSubmissionFacts& facts)
 {
@@ -233,7 +286,7 @@ SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string
         m.periodEnd[k] = facts.periodEnd[k];
     }
     return BuildSubmissionJson(report->GetTemplateDoc(), report->GetDataDoc(), closing.m_eFiling.GetValue() == 1, facts,
-                               m, {}, {});
+                               m, DefaultTemplateRowTexts(), ClosingStatementRowTexts());
 }
 
 CClosingDigitalSubmission::CClosingDigitalSubmission(CBokfData& closing, SSubmissionProviders providers)

@@ -8,6 +8,8 @@
 #include "online/signing_checks.h"
 #include "online/submission_json.h"
 
+class CBrRrTreeNodePtrList;
+
 class CBokfData;
 class IHttpClient;
 
@@ -38,6 +40,15 @@ SSubmissionProviders DefaultSubmissionProviders();
 
 // The statement rows of the open closing's templates, their amounts computed now.
 void FillStatementRowFacts(SSubmissionFacts& facts);
+
+// The texts of a statement list's rows that name an element, sub-lists
+// included, under the statement's document id.
+std::vector<SStatementRowTexts> StatementRowTextsOf(const CBrRrTreeNodePtrList& list, const std::string& documentId);
+// The row texts of the default template files of the open closing (what the
+// closing's statements start from), then those of the closing's own
+// statements: the submission sends the texts the user changed.
+std::vector<SStatementRowTexts> DefaultTemplateRowTexts();
+std::vector<SStatementRowTexts> ClosingStatementRowTexts();
 
 // The submission JSON of the open closing. For a validation an empty place
 // of signing reads "Ort" and empty signing dates read today.

@@ -8,6 +8,7 @@
 #include "closing/settings/app_settings.h"
 #include "company/company_parts.h"
 #include "online/digital_submission_service.h"
+#include "online/pdf/printed_columns.h"
 #include "online/pdf/signing_pdf.h"
 #include "online/template_version_check.h"
 #include "online/view/digital_agreement_dlg.h"
@@ -63,6 +64,9 @@ void InstallDigitalSubmissionService()
                                 });
     };
     InstallDigitalSubmission(GetClosing(), std::move(providers));
+    // The submission and the closing check collect the columns the printed
+    // report shows.
+    SetTableColumnRule(PrintedColumnsOf);
 
     // Digital filing may be chosen unless the service refuses the template
     // version; without a service nothing refuses it, and the program's own

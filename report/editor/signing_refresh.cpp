@@ -23,6 +23,67 @@ bool IsWord(const std::string& text)
     return true;
 }
 
+// The length of the UTF-8 sequence that starts at `at`, 0 when it is not
+// valid UTF-8 (overlong forms, surrogates and code points past U+10FFFF
+// included) or is a control character of U+0080..U+009F.
+std::size_t Utf8SequenceLength(const std::string& text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+    {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    }
+    else if (lead >= 0xF0 && lead <= 0xF4)
+    {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (length == 0 || at + length > text.size())
+        return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (std::size_t i = at + 2; i < at + length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    if (lead == 0xC2 && byte(at + 1) <= 0x9F)
+        return 0;
+    return length;
+}
+
+// A signer is named by the e-mail address the invitation went to: letters
+// of any script, digits and the signs of an address ("+", "'", ...), valid
+// UTF-8 without blanks or control characters, at most an address's 254 bytes.
+bool IsSignerId(const std::string& text)
+{
+    if (text.empty() || text.size() > 254)
+        return false;
+    for (std::size_t i = 0; i < text.size();)
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80)
+        {
+            if (c <= 0x20 || c == 0x7F || c == '"' || c == '\\' || c == '<' || c == '>' || c == ',' || c == ';')
+                return false;
+            ++i;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(text, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 int Digits(const std::string& text, std::size_t at, std::size_t count)
 {
     if (at + count > text.size())
@@ -112,7 +173,7 @@ bool ParseSignerStatusLine(const std::vector<std::string>& lines, int index, CSi
 
 bool IsValidSignerStatusLine(const CSignerStatusLine& line)
 {
-    return IsWord(line.signerId) && IsWord(line.status) && IsValidDate(line.date);
+    return IsSignerId(line.signerId) && IsWord(line.status) && IsValidDate(line.date);
 }
 
 CSigningRefreshResult RefreshSubmissionStatus(ISigningStatusService& service, ISigningRecords& records,

@@ -52,9 +52,11 @@ struct CSignerStatusLine
 // Splits reply line `index` ("id TAB status TAB date"); false outside the
 // list or for an empty id.
 bool ParseSignerStatusLine(const std::vector<std::string>& lines, int index, CSignerStatusLine& out);
-// Whether a parsed line may be stored: an id and a status word of letters,
-// digits and "-_.@" (at most 100 characters), a date empty or "YYYY-MM-DD"
-// (optionally followed by a time) that is a real date.
+// Whether a parsed line may be stored: the signer's e-mail address as id
+// (any script, "+" and the other signs of an address; valid UTF-8 without
+// blanks or control characters, at most 254 bytes), a status word of ASCII
+// letters, digits and "-_.@" (at most 100 characters), a date empty or
+// "YYYY-MM-DD" (optionally followed by a time) that is a real date.
 bool IsValidSignerStatusLine(const CSignerStatusLine& line);
 // The reply split at CR LF (bare LF too), empty lines kept.
 std::vector<std::string> SplitReplyLines(const std::string& reply);

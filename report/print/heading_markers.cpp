@@ -4,6 +4,32 @@
 #include "print/page_store.h"
 
 #include <algorithm>
+#include <set>
+
+namespace
+{
+std::set<const CReportRub*>& PlacedHeadings()
+{
+    static std::set<const CReportRub*> placed;
+    return placed;
+}
+} // namespace
+
+void NoteHeadingPlaced(const CReportRub* heading)
+{
+    if (heading)
+        PlacedHeadings().insert(heading);
+}
+
+bool HasPlacedTitle(const CReportRub* heading)
+{
+    return heading && PlacedHeadings().count(heading) > 0;
+}
+
+void ForgetPlacedHeadings()
+{
+    PlacedHeadings().clear();
+}
 
 void CollectHeadingMarkers(CLinePrint& engine, int pageCount, int dpi, std::vector<HeadingMarkerPosition>& out)
 {

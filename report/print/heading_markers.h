@@ -23,12 +23,19 @@ public:
     std::string text;
 };
 
+// The headings whose titles the last layout of the annual report placed:
+// the digital submission's findings under a "Summa" heading name the last
+// such heading above it. Kept for the run only; a new layout starts afresh.
+void NoteHeadingPlaced(const CReportRub* heading);
+bool HasPlacedTitle(const CReportRub* heading);
+void ForgetPlacedHeadings();
+
 // Where a heading's title begins: the annual-report printer drops one per
 // heading, so that a click in the preview can be mapped back to it.
 class CRepPrintPlaceHolderPrintCommand : public CPlaceHolderPrintCommand
 {
 public:
-    explicit CRepPrintPlaceHolderPrintCommand(CReportRub* heading) : m_heading(heading) {}
+    explicit CRepPrintPlaceHolderPrintCommand(CReportRub* heading) : m_heading(heading) { NoteHeadingPlaced(heading); }
     CReportRub* GetHeading() const { return m_heading; }
 
 private:

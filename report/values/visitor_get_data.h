@@ -151,6 +151,8 @@ private:
     bool FindRecordForYear(const std::string& documentId, const std::string& key, int year, std::string& value) const;
     void CollectRecordsOfHeading(CReportRub& heading);
     void CollectTable(CRepTabell& table);
+    // Which of a table's columns carry values (the printout's choice).
+    std::vector<bool> UsedColumns(const CRepTabell& table) const;
     void AddDirectorsReportIntroduction(CReportRub& heading);
     void AddAdoptionCertificateValues(CReportRub& heading);
     void AddSignatureValues(CReportRub& heading);

@@ -4,15 +4,20 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "report/elements/note_sums.h"
+#include "report/fields/amount_unit.h"
+#include "report/model/equity_carry.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
-#include "report/fields/amount_unit.h"
+#include "report/print/heading_markers.h"
 #include "report/values/json_text.h"
+#include "report/values/report_formula.h"
 #include "report/values/table_values.h"
 #include "report/values/visitor_get_data.h"
+#include "report/values/visitor_get_data_facts.h"
 #include "util/value/char_case.h"
 #include "util/value/num.h"
 #include "util/value/str_util.h"
@@ -63,6 +68,28 @@ int YearOfColumnPeriod(const std::string& period)
 bool IsSumText(const std::string& text)
 {
     return TextEqualsNoCase(text, "#SUM#") || TextEqualsNoCase(text, "#DELSUM#");
+}
+
+// The last column's cells, one a row, that the statement of changes in
+// equity sums for the amount it carries forward.
+std::vector<equity::SEquityCell> LastColumnCells(const CRepTabell& table)
+{
+    std::vector<equity::SEquityCell> cells;
+    const int last = table.GetColumnCount() - 1;
+    for (int r = 0; last >= 0 && r < table.GetRowCount(); ++r)
+    {
+        const CRepTabellRad* row = table.GetRow(r);
+        const CRepTabellCell* cell = row ? row->GetCell(last) : nullptr;
+        equity::SEquityCell entry;
+        entry.present = cell != nullptr;
+        if (cell)
+        {
+            entry.text = cell->text;
+            entry.element = cell->elementName;
+        }
+        cells.push_back(entry);
+    }
+    return cells;
 }
 
 constexpr int kNoteReferenceColumn = 63101;
@@ -451,6 +478,7 @@ void CVisitorGetData::VisitDoc(CReportDoc& document)
         CollectStatementRows(false);
     }
     CRepVisitorAllData::VisitDoc(document);
+    ResetNoteSums();
 }
 
 void CVisitorGetData::CollectStatementRows(bool balanceSheet)
@@ -506,8 +534,15 @@ void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
                                    heading.GetLevel() > 2 && !m_useStoredTexts && !outerDocumentId.empty();
     if (!buildsOnEnclosing)
         m_currentDocumentId = name;
+    // A note heading of the digital templates starts the note whose totals
+    // are the sums of its own rows; a top heading ends it.
+    StartNoteSums(m_currentDocumentId, heading.GetLevel());
     // The heading's Swedish text, else its name (headings of older reports).
     m_currentHeadingText = heading.GetSwedishText().empty() ? heading.GetName() : heading.GetSwedishText();
+    // Findings under a "Summa" heading name the last heading whose title the
+    // printout placed.
+    if (HasPlacedTitle(&heading))
+        m_lastCommandHeadingText = m_currentHeadingText;
     // Outside the submission's own build, a heading whose document the
     // template does not know under this text will be refused.
     if (!m_switches.buildMode && m_facts.isTemplateHeading && m_digital && (m_regime == 2 || m_regime == 3) &&
@@ -782,6 +817,34 @@ void CVisitorGetData::AddSignatureValues(CReportRub& heading)
     }
 }
 
+std::vector<bool> CVisitorGetData::UsedColumns(const CRepTabell& table) const
+{
+    std::vector<bool> used(static_cast<size_t>(std::max(table.GetColumnCount(), 0)), true);
+    // A template upgrade carries every value it finds: what the printout
+    // leaves out now is still the user's.
+    if (m_switches.upgradeMode)
+        return used;
+    if (const STableColumnRule& rule = GetTableColumnRule())
+    {
+        STableColumnQuestion question;
+        question.regime = m_regime;
+        question.digital = m_digital && m_regime != 0;
+        question.version = question.digital ? m_version : -1;
+        question.headingName = m_currentDocument;
+        question.hasPreviousYear = !m_facts.periodStart[1].empty() || !m_facts.periodEnd[1].empty();
+        question.fields = m_facts.fields;
+        std::vector<bool> answer = rule(table, question);
+        if (answer.size() == used.size())
+            used = std::move(answer);
+    }
+    // While the report is validated, a two-column signatures table keeps its
+    // second column whatever the printout would leave out.
+    if (m_facts.validationInProgress && used.size() == 2 &&
+        m_currentDocumentId == GetSignaturesDocumentId(m_regime, m_version, m_digital))
+        used[1] = true;
+    return used;
+}
+
 void CVisitorGetData::CollectTable(CRepTabell& table)
 {
     const bool swedish = m_switches.firstText;
@@ -833,9 +896,28 @@ void CVisitorGetData::CollectTable(CRepTabell& table)
     auto shownText = [this](const CRepTabellCell& cell) {
         return m_useStoredTexts ? cell.text : (cell.value.empty() ? cell.text : cell.value);
     };
+    // The statement of changes in equity carries its last column's total
+    // ("#Balanseras i ny räkning#") while its cells are computed.
+    struct CCarriedForward
+    {
+        ~CCarriedForward() { equity::ResetTableContext(); }
+    } carriedForward;
+    if (!m_useStoredTexts && m_facts.fields && m_digital && (m_regime == 2 || m_regime == 3))
+    {
+        bool digital = m_digital;
+        CArFieldMan& fields = *m_facts.fields;
+        equity::SetTableContext(m_currentDocumentId, GetEquityChangeDocumentId(m_regime, m_version, m_digital),
+                                m_regime, digital, m_version, LastColumnCells(table),
+                                [&fields](const std::string& formula) {
+                                    std::string copy = formula;
+                                    GetReportFormulaEvaluator().EvaluateInPlace(copy, fields);
+                                    return copy;
+                                });
+    }
     // The cells as the printout shows them.
     if (!m_useStoredTexts && m_facts.fields)
         CalculateValues(table, *m_facts.fields, swedish);
+    const std::vector<bool> used = UsedColumns(table);
     bool missingFirst = false;
     bool missingSecond = false;
     if (parentCompanyTuple && columnCount > 1)
@@ -870,7 +952,7 @@ void CVisitorGetData::CollectTable(CRepTabell& table)
         {
             const CRepTabellCell* cell = row->GetCell(k);
             const CRepTabellKol* column = table.GetColumn(k);
-            if (!cell || !column)
+            if (!cell || !column || !used[static_cast<size_t>(k)])
                 continue;
             const int kind = column->GetType();
             if (kind == kNoteReferenceColumn)

@@ -37,7 +37,23 @@ std::function<void(SSubmissionFacts&)>& StatementRowFactsSource()
     static std::function<void(SSubmissionFacts&)> source;
     return source;
 }
+
+STableColumnRule& TableColumnRule()
+{
+    static STableColumnRule rule;
+    return rule;
+}
 } // namespace
+
+void SetTableColumnRule(STableColumnRule rule)
+{
+    TableColumnRule() = std::move(rule);
+}
+
+const STableColumnRule& GetTableColumnRule()
+{
+    return TableColumnRule();
+}
 
 void SetStatementRowFactsSource(std::function<void(SSubmissionFacts&)> source)
 {

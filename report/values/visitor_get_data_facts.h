@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "report/values/submission_facts.h"
 
+class CArFieldMan;
 class CBokfData;
+class CRepTabell;
 class CStyrelseKontaktLista;
 
 // The facts of the submission collection from the open closing and its board
@@ -15,3 +19,20 @@ SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKont
 // Where the statement rows with their amounts come from (the templates of
 // the open closing); without a source the facts have no statement rows.
 void SetStatementRowFactsSource(std::function<void(SSubmissionFacts&)> source);
+
+// What the choice of a table's columns depends on besides the table.
+struct STableColumnQuestion
+{
+    int regime = 0;        // 0 none, 2 K2, 3 K3
+    bool digital = false;  // the report is made for digital filing
+    int version = -1;      // template version while digital, else -1
+    std::string headingName;
+    bool hasPreviousYear = true;
+    const CArFieldMan* fields = nullptr;
+};
+// Which columns of a table carry values, one flag a column; the collection
+// sends only those. The program installs the printout's choice, so that what
+// is sent is what the printed report shows; without a rule every column counts.
+using STableColumnRule = std::function<std::vector<bool>(const CRepTabell&, const STableColumnQuestion&)>;
+void SetTableColumnRule(STableColumnRule rule);
+const STableColumnRule& GetTableColumnRule();

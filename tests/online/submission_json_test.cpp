@@ -10,6 +10,9 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "online/digital_submission_service.h"
+#include "report/templates/brrr_mall_node_info.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "tests/report/report_test_support.h"
 
 namespace
@@ -304,5 +307,68 @@ TEST(SubmissionJson, IdentityNumbers)
     };
     for (const auto& [text, personal, expected] : cases)
         EXPECT_EQ(FormatIdNumberForJson(text, personal), expected) << text;
+}
+} // namespace
+
+namespace
+{
+// The statements' row texts the user changed from the default templates are
+// sent as header overrides; reading the defaults leaves the closing's own
+// statements and their rounding rows as they were.
+TEST(SubmissionJson, StatementRowTextsTheUserChangedAreOverrides)
+{
+    CReportTestScope scope;
+    scope.closing.SetRegime(2, true, 21);
+    CBrRrState& s = BrRr();
+    const std::string savedFolder = s.templateFolder;
+    const std::string savedNames[2] = {s.defaultBrName, s.defaultRrName};
+    const int savedKind = s.closingKind;
+    const int savedRounding[2] = {s.brRoundCur, s.rrRoundPrev};
+    CBrRrTreeNodePtrList savedLists[2];
+    savedLists[0].CopyFrom(s.balanceSheet);
+    savedLists[1].CopyFrom(s.incomeStatement);
+    s.templateFolder = std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/";
+    s.closingKind = 2;
+    s.defaultBrName = "brk2digital21.mal";
+    s.defaultRrName = "rrk2digital21.mal";
+    s.balanceSheet.DeleteAll();
+    s.incomeStatement.DeleteAll();
+    ASSERT_TRUE(s.balanceSheet.ReadTemplate(s.templateFolder + s.defaultBrName, true, false));
+    ASSERT_TRUE(s.incomeStatement.ReadTemplate(s.templateFolder + s.defaultRrName, false, false));
+    CBrRrMallNodeInfo* changed = nullptr;
+    for (int i = 0; i < s.balanceSheet.GetCount() && !changed; ++i)
+        if (s.balanceSheet.Row(i) && !s.balanceSheet.Row(i)->m_elementName.empty() &&
+            s.balanceSheet.Row(i)->m_kind == kNodeSum)
+            changed = s.balanceSheet.Row(i);
+    ASSERT_NE(changed, nullptr);
+    changed->m_text = "Egen \"summa\"";
+    s.brRoundCur = 4711;
+    s.rrRoundPrev = 4712;
+
+    const std::vector<SStatementRowTexts> defaults = DefaultTemplateRowTexts();
+    EXPECT_EQ(s.brRoundCur, 4711);
+    EXPECT_EQ(s.rrRoundPrev, 4712);
+    bool income = false;
+    for (const SStatementRowTexts& row : defaults)
+        income = income || row.documentId == "ResultatrakningKostnadsslagsindeladAbstract";
+    EXPECT_TRUE(income);
+
+    CReportDoc doc("Data");
+    const SSubmissionJson built =
+        BuildSubmissionJson(nullptr, &doc, true, Facts(), Metadata(), defaults, ClosingStatementRowTexts());
+    const nlohmann::json parsed = nlohmann::json::parse(built.json);
+    ASSERT_EQ(parsed["HeaderOverrides"].size(), 1u) << built.json;
+    EXPECT_EQ(parsed["HeaderOverrides"][0]["DocumentId"], "BalansrakningAbstract");
+    EXPECT_EQ(parsed["HeaderOverrides"][0]["Key"], changed->m_elementName);
+    EXPECT_EQ(parsed["HeaderOverrides"][0]["Value"], "Egen \"summa\"");
+
+    s.balanceSheet.CopyFrom(savedLists[0]);
+    s.incomeStatement.CopyFrom(savedLists[1]);
+    s.templateFolder = savedFolder;
+    s.closingKind = savedKind;
+    s.defaultBrName = savedNames[0];
+    s.defaultRrName = savedNames[1];
+    s.brRoundCur = savedRounding[0];
+    s.rrRoundPrev = savedRounding[1];
 }
 } // namespace

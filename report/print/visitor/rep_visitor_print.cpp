@@ -11,6 +11,7 @@
 #include "report/model/report_closing.h"
 #include "report/model/report_element.h"
 #include "report/model/report_doc.h"
+#include "report/print/heading_markers.h"
 #include "report/print/visitor/report_print_state.h"
 #include "report/print/visitor/report_print_texts.h"
 #include "report/print/visitor/statement_printer.h"
@@ -370,6 +371,9 @@ int CRepVisitorPrint::OnPageTop(int headerMode, int pageInGroup)
 
 void CRepVisitorPrint::VisitDoc(CReportDoc& document)
 {
+    // A new layout places the headings' titles afresh.
+    if (!IsRtfMode())
+        ForgetPlacedHeadings();
     CRepVisitorAllData::VisitDoc(document);
     GetReportPrintState().inNotes = false;
 }

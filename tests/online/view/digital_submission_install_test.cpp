@@ -95,6 +95,7 @@ TEST(DigitalSubmissionInstall, LoginOfTheOnlineServicesAndTheOwnPreview)
     SetDigitalSubmission(nullptr);
     SetSubmissionDataBuilder(nullptr);
     SetStatementRowFactsSource(nullptr);
+    SetTableColumnRule(nullptr);
     SetTemplateVersionCheck(nullptr);
     GetCompanyParts().digitalTemplateCheck = nullptr;
     ResetProgramWebServices();

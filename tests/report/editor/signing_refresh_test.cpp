@@ -145,3 +145,47 @@ TEST(SigningRefresh, LineParsingAndDates)
     for (const auto& d : dates)
         EXPECT_EQ(IsValidSignerStatusLine({"m1", "New", d.date}), d.valid) << d.date;
 }
+
+// Signers are named by their e-mail addresses: "+" and letters outside ASCII
+// are part of real addresses; blanks, control characters and broken UTF-8
+// are not. Statuses stay plain words.
+TEST(SigningRefresh, SignerIdsAreEmailAddressesOfAnyScript)
+{
+    const struct
+    {
+        std::string id;
+        bool valid;
+    } ids[] = {
+        {"m1", true},
+        {"anna+kvitto@exempel.se", true},
+        {"o'brien@exempel.se", true},
+        {"\xC3\xB6rjan.\xC3\xA5" "berg@f\xC3\xB6retag.se", true}, // örjan.åberg@företag.se
+        {"\xE7\x8E\x8B@\xE4\xBE\x8B\xE5\xAD\x90.cn", true},        // CJK letters
+        {"anna kvitto@exempel.se", false},
+        {"anna\x01@exempel.se", false},
+        {"anna\x7F@exempel.se", false},
+        {"\"anna\"@exempel.se", false},
+        {"anna\xC3@exempel.se", false},       // cut sequence
+        {"\xC0\xAF@exempel.se", false},       // overlong "/"
+        {"\xED\xA0\x80@exempel.se", false},   // surrogate
+        {"\xF4\x90\x80\x80@exempel.se", false}, // past U+10FFFF
+        {"\xC2\x85@exempel.se", false},       // control character U+0085
+        {std::string(244, 'a') + "@exempel.se", false}, // 255 bytes
+        {std::string(243, 'a') + "@exempel.se", true},  // 254 bytes
+    };
+    for (const auto& c : ids)
+        EXPECT_EQ(IsValidSignerStatusLine({c.id, "Signed", "2025-03-01"}), c.valid) << c.id;
+    EXPECT_FALSE(IsValidSignerStatusLine({"anna+kvitto@exempel.se", "Signed+", ""}));
+    EXPECT_FALSE(IsValidSignerStatusLine({"anna+kvitto@exempel.se", "Sign\xC3\xA9", ""}));
+
+    // A refresh stores the status of such a signer.
+    CFakeService service;
+    service.reply = "anna+kvitto@exempel.se\tSigned\t2025-03-01\r\n"
+                    "\xC3\xB6rjan@f\xC3\xB6retag.se\tNew\t";
+    CFakeRecords records;
+    records.members = {{"anna+kvitto@exempel.se", ""}, {"\xC3\xB6rjan@f\xC3\xB6retag.se", ""}};
+    const CSigningRefreshResult result = RefreshSigningStatus(service, records, true);
+    EXPECT_EQ(result.updated, 2);
+    EXPECT_EQ(records.members["anna+kvitto@exempel.se"], "Signed/2025-03-01");
+    EXPECT_EQ(records.members["\xC3\xB6rjan@f\xC3\xB6retag.se"], "New/");
+}

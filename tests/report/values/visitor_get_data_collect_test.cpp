@@ -11,9 +11,14 @@
 #include "closing/bokf_data.h"
 #include "company/styrelse_kontakt.h"
 #include "report/fields/ar_field_man.h"
+#include "report/elements/note_sums.h"
+#include "report/model/equity_carry.h"
+#include "report/print/heading_markers.h"
 #include "report/values/visitor_get_data.h"
 #include "report/values/visitor_get_data_facts.h"
+#include "report/values/values_state.h"
 #include "tests/report/report_test_support.h"
+#include "tests/report/values/values_test_support.h"
 
 namespace
 {
@@ -472,6 +477,218 @@ TEST(VisitorGetDataCollect, TablesComputeTheirCellsWithTheReportsFields)
         data.VisitDoc(*f.doc);
         EXPECT_EQ(Find(data, "NotLan", "LanA", 0), "10");
         EXPECT_EQ(Find(data, "NotLan", "LanSumma", 0), withFields ? "30" : "<none>");
+    }
+}
+// A table of a label column and value columns: each row an element name, a
+// label and one text per value column.
+std::unique_ptr<CRepTabell> ValueTable(const std::vector<std::pair<std::string, std::string>>& columns,
+                                       const std::vector<std::vector<std::string>>& rows)
+{
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Post", 63040, 10, "");
+    for (const auto& [heading, period] : columns)
+        table->AddColumn(heading, 63043, 10, period);
+    for (size_t r = 0; r < rows.size(); ++r)
+    {
+        table->AddRow();
+        CRepTabellRad* row = table->GetRow(static_cast<int>(r));
+        row->m_elementName = rows[r][0];
+        for (size_t k = 1; k < rows[r].size(); ++k)
+            row->GetCell(static_cast<int>(k) - 1)->text = rows[r][k];
+    }
+    return table;
+}
+
+// A column rule as the printout's in a first fiscal year: a column headed
+// "Föregående..." is left out.
+struct CFirstYearRule
+{
+    CFirstYearRule()
+    {
+        SetTableColumnRule([this](const CRepTabell& table, const STableColumnQuestion& q) {
+            questions.push_back(q);
+            std::vector<bool> used;
+            for (int k = 0; k < table.GetColumnCount(); ++k)
+                used.push_back(q.hasPreviousYear || table.GetColumnHeading(k, true).find("Föregående") != 0);
+            return used;
+        });
+    }
+    ~CFirstYearRule() { SetTableColumnRule(nullptr); }
+    std::vector<STableColumnQuestion> questions;
+};
+
+SSubmissionFacts OneYear()
+{
+    SSubmissionFacts facts = TwoYears();
+    facts.periodStart[1].clear();
+    facts.periodEnd[1].clear();
+    return facts;
+}
+
+// Only the columns that carry values are collected: a column the rule leaves
+// out is neither stored nor compared nor reported.
+TEST(VisitorGetDataCollect, OnlyTheColumnsThatCarryValuesAreCollected)
+{
+    CFirstYearRule rule;
+    CCollectFixture f(3, 33);
+    CReportRub& note = f.AddHeading("NotLan", 1);
+    CReportRub& detail = f.AddHeading("NotLanDetalj", 3, &note);
+    detail.GetActiveAlt()->AddTable(
+        ValueTable({{"Aktuellt", "Aktuellt"}, {"Föregående", "Föregående"}}, {{"Lan", "Lån", "5", "7"}}));
+    CVisitorGetData oneYear(DataPass(), OneYear());
+    oneYear.VisitDoc(*f.doc);
+    EXPECT_EQ(Find(oneYear, "NotLan", "Lan", 0), "5");
+    EXPECT_EQ(Find(oneYear, "NotLan", "Lan", 1), "<none>");
+    EXPECT_TRUE(oneYear.ValueErrors().empty()) << "a column not shown has no year to complain about";
+    // The rule is asked about the table's own heading, in the report's regime.
+    ASSERT_EQ(rule.questions.size(), 1u);
+    EXPECT_EQ(rule.questions[0].headingName, "NotLanDetalj");
+    EXPECT_EQ(rule.questions[0].regime, 3);
+    EXPECT_EQ(rule.questions[0].version, 33);
+    EXPECT_FALSE(rule.questions[0].hasPreviousYear);
+
+    CVisitorGetData twoYears(DataPass(), TwoYears());
+    twoYears.VisitDoc(*f.doc);
+    EXPECT_EQ(Find(twoYears, "NotLan", "Lan", 1), "7");
+
+    // A template upgrade carries every value: it asks no rule.
+    SGetDataSwitches upgrade = DataPass();
+    upgrade.upgradeMode = true;
+    const size_t asked = rule.questions.size();
+    CVisitorGetData upgraded(upgrade, TwoYears());
+    upgraded.VisitDoc(*f.doc);
+    EXPECT_EQ(rule.questions.size(), asked);
+}
+
+// While the report is validated, a two-column signatures table keeps its
+// second column even where the printout would leave it out; only the
+// signatures document by its exact id.
+TEST(VisitorGetDataCollect, ValidationKeepsTheSecondColumnOfTheSignatures)
+{
+    const struct
+    {
+        const char* docId;
+        bool validation;
+        int extraColumns;
+        bool kept;
+    } cases[] = {
+        {"UndertecknandeForetradareRevisionspateckningAbstract", true, 0, true},
+        {"UndertecknandeForetradareRevisionspateckningAbstract", false, 0, false},
+        {"UndertecknandeForetradareRevisionspateckningAbstract", true, 1, false},
+        {"undertecknandeforetradarerevisionspateckningabstract", true, 0, false},
+    };
+    CFirstYearRule rule;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.docId) + (c.validation ? " validating" : "") + " +" +
+                     std::to_string(c.extraColumns));
+        CCollectFixture f(3, 33);
+        CReportRub& signatures = f.AddHeading(c.docId, 1);
+        // A first fiscal year: the rule leaves out the "Föregående" column.
+        std::vector<std::pair<std::string, std::string>> columns = {{"Föregående underskrift", ""}};
+        std::vector<std::string> row = {"Ort", "Ort", "Malmö"};
+        for (int k = 0; k < c.extraColumns; ++k)
+        {
+            columns.push_back({"Övrigt", ""});
+            row.push_back("");
+        }
+        signatures.GetActiveAlt()->AddTable(ValueTable(columns, {row}));
+        SSubmissionFacts oneYear = OneYear();
+        oneYear.validationInProgress = c.validation;
+        CVisitorGetData data(DataPass(), oneYear);
+        data.VisitDoc(*f.doc);
+        EXPECT_EQ(Find(data, c.docId, "Ort", 0), c.kept ? "Malmö" : "<none>");
+    }
+}
+
+// The statement of changes in equity carries its last column's total into
+// "#Balanseras i ny räkning#" while its cells are computed, and only there.
+TEST(VisitorGetDataCollect, ChangesInEquityCarryTheirTotalForward)
+{
+    CScopedKeyRatioSources sources;
+    sources.inputs.regime = 2;
+    sources.inputs.digital = true;
+    SetCarriedForwardTextSource([] { return equity::CarriedForwardText(); });
+    for (const char* docId : {"ForandringEgetKapital", "NotAnnat"})
+    {
+        SCOPED_TRACE(docId);
+        CCollectFixture f(2, 21);
+        CReportRub& equityDoc = f.AddHeading(docId, 1);
+        equityDoc.GetActiveAlt()->AddTable(
+            ValueTable({{"Balanserat", "Aktuellt"}},
+                       {{"AretsResultatEgetKapital_Ingaende", "Årets resultat", "100"},
+                        {"ForandringEgetKapitalAretsResultatUtdelning", "Utdelning", "-30"},
+                        {"BalanseratResultatBalanserasINyRakning", "Balanseras i ny räkning",
+                         "#Balanseras i ny räkning#"}}));
+        // The sum takes the cells' own element names.
+        auto* table = dynamic_cast<CRepTabell*>(equityDoc.GetActiveAlt()->GetPart(0));
+        ASSERT_NE(table, nullptr);
+        for (int r = 0; r < table->GetRowCount(); ++r)
+            table->GetRow(r)->GetCell(1)->elementName = table->GetRow(r)->m_elementName;
+        CArFieldMan fields;
+        SSubmissionFacts facts = TwoYears();
+        facts.fields = &fields;
+        CVisitorGetData data(DataPass(), facts);
+        data.VisitDoc(*f.doc);
+        EXPECT_EQ(Find(data, docId, "BalanseratResultatBalanserasINyRakning", 0),
+                  std::string(docId) == "ForandringEgetKapital" ? "70" : "<none>");
+        EXPECT_EQ(equity::CarriedForwardText(), "") << "cleared after the table";
+    }
+    SetCarriedForwardTextSource(nullptr);
+}
+} // namespace
+
+namespace
+{
+// A conflict under a "Summa" heading names the last heading whose title the
+// printout placed; without a placed heading it names "Summa" itself.
+TEST(VisitorGetDataCollect, FindingsUnderASummaHeadingNameTheLastPlacedHeading)
+{
+    for (const bool placed : {false, true})
+    {
+        SCOPED_TRACE(placed);
+        CCollectFixture f(3, 33);
+        CReportRub& note = f.AddHeading("NotSkulder", 1);
+        note.SetSwedishText("Långfristiga skulder");
+        CReportRub& sum = f.AddHeading("NotSkulderSumma", 2, &note);
+        sum.SetSwedishText("Summa");
+        note.GetActiveAlt()->AddTable(ValueTable({{"Aktuellt", "Aktuellt"}}, {{"Skulder", "Skulder", "5"}}));
+        sum.GetActiveAlt()->AddTable(ValueTable({{"Aktuellt", "Aktuellt"}}, {{"Skulder", "Skulder", "6"}}));
+        ForgetPlacedHeadings();
+        if (placed)
+            NoteHeadingPlaced(&note);
+        SGetDataSwitches check;
+        check.checkMode = true;
+        CVisitorGetData data(check, TwoYears());
+        data.VisitDoc(*f.doc);
+        ForgetPlacedHeadings();
+        ASSERT_EQ(data.ValueErrors().size(), 1u);
+        const std::string label = placed ? "Dokumentet 'Långfristiga skulder' har" : "Dokumentet 'Summa' har";
+        EXPECT_NE(data.ValueErrors()[0].find(label), std::string::npos) << data.ValueErrors()[0];
+    }
+}
+
+// A note of the digital templates whose total is the sum of its own rows:
+// the note heading starts the sums, so a typed total gives way to the rows'.
+TEST(VisitorGetDataCollect, TrackedNotesTotalTheirOwnRows)
+{
+    for (const char* docId : {"NotStalldaSakerheter", "NotAnnat"})
+    {
+        SCOPED_TRACE(docId);
+        CCollectFixture f(3, 33);
+        CReportRub& notes = f.AddHeading("NoterAbstract", 1);
+        CReportRub& note = f.AddHeading(docId, 2, &notes);
+        note.GetActiveAlt()->AddTable(ValueTable({{"Aktuellt", "Aktuellt"}},
+                                                 {{"StalldaSakerheterEgnaSkulderAvsattningarBelopp", "Egna", "10"},
+                                                  {"StalldaSakerheterFormanAndraBelopp", "Andra", "20"},
+                                                  {"StalldaSakerheter", "Summa", "5"}}));
+        CArFieldMan fields;
+        SSubmissionFacts facts = TwoYears();
+        facts.fields = &fields;
+        CVisitorGetData data(DataPass(), facts);
+        data.VisitDoc(*f.doc);
+        EXPECT_EQ(Find(data, docId, "StalldaSakerheter", 0), std::string(docId) == "NotAnnat" ? "5" : "30");
+        EXPECT_FALSE(IsNoteSumActive()) << "the walk leaves no note open";
     }
 }
 } // namespace

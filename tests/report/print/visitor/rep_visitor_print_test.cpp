@@ -11,6 +11,7 @@
 #include "print/rtf/font_name_collection.h"
 #include "tests/report/print/visitor/report_fixture.h"
 #include "report/print/visitor/report_print_state.h"
+#include "report/print/heading_markers.h"
 #include "tests/support/pdf_text.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,25 @@ TEST(RepVisitorPrint, ADeselectedHeadingLeavesTheReportAndTheContents)
     EXPECT_EQ(text.find("Redovisningsprinciper"), std::string::npos) << text;
     EXPECT_EQ(text.find("Noter"), std::string::npos) << text;
     EXPECT_NE(text.find("Underskrifter"), std::string::npos);
+}
+
+// A layout notes the headings whose titles it placed, and only those of its
+// own: a heading left out of the printout has none.
+TEST(RepVisitorPrint, ALayoutNotesTheHeadingsItPlaced)
+{
+    CScopedRules rules(0, -1, false);
+    CSmallReport r;
+    CReportRub* notes = r.report.doc->FindHeadingByName("Noter");
+    CReportRub* directors = r.report.doc->FindHeadingByName("Förvaltningsberättelse");
+    ASSERT_NE(notes, nullptr);
+    ASSERT_NE(directors, nullptr);
+    NoteHeadingPlaced(notes); // from an earlier layout
+    CRepVisitorPrint visitor(&r.report, &r.fields, r.settings);
+    visitor.RemoveUnselectedFromContents({{notes, false}});
+    PrintToPdfText(visitor, "placed.pdf");
+    EXPECT_TRUE(HasPlacedTitle(directors));
+    EXPECT_FALSE(HasPlacedTitle(notes));
+    ForgetPlacedHeadings();
 }
 
 TEST(RepVisitorPrint, RtfHoldsTheTextsInTheChosenLanguage)
