@@ -481,6 +481,35 @@ TEST_F(AssetImportTest, APurchaseTheCellsCannotHoldIsLeftOutAndReported)
     EXPECT_EQ(sold->PageAt(0).Text(CBlk018::kText)->GetText(), "103 Gammal dator");
 }
 
+TEST_F(AssetImportTest, PurchasesAFullAppendixCannotTakeGoToASecondOne)
+{
+    // One purchase appendix holds 35 + 60 × 34 = 2075 rows: with the
+    // fixture's lathe and 2075 more bought on one day, the last goes to a
+    // second appendix of the same account.
+    std::string assets;
+    for (int n = 1000; n < 1000 + 2075; ++n)
+        assets += "<TILLGÅNG TILLGÅNGSNUMMER=\"" + std::to_string(n) +
+                  "\" BENÄMNING=\"Dator\" AVSKRIVNINGSTYP=\"Övrigt\" ANSKAFFNINGSDATUM=\"2024-05-02\" "
+                  "ANSKAFFNINGSPRIS=\"10\"><KONTO TYP=\"Tillgångskonto\" KONTONUMMER=\"1220\"/></TILLGÅNG>\n";
+    const std::string text = Replaced(Fixture(), "<!-- a building by plan -->", assets);
+    ASSERT_TRUE(RunAssetImport(*work, text, true, [](CImportAnl&, std::vector<CImportChoiceRow>&) { return true; }));
+    EXPECT_EQ(presenter.boxes.back().text, "Import från Larnex Ormaro klar");
+    std::vector<CBlk017*> purchases;
+    for (int i = 0; i < work->GetEntryCount(); ++i)
+        if (const CAppendixEntry entry = work->GetEntry(i);
+            entry.entryKind == kAppendixEntryBlock && entry.blockType == kBlk017Type)
+            purchases.push_back(dynamic_cast<CBlk017*>(work->FindBlock(entry.blockType, entry.blockId)));
+    ASSERT_EQ(purchases.size(), 2u);
+    ASSERT_TRUE(purchases[0] && purchases[1]);
+    EXPECT_EQ(purchases[0]->GetPageCount(), 61);
+    EXPECT_EQ(purchases[0]->PageAt(0).Text(CBlk017::kText)->GetText(), "101 Svarv");
+    EXPECT_EQ(purchases[0]->Total(), CNum2(120000 + 2074 * 10));
+    EXPECT_EQ(purchases[1]->GetPageCount(), 1);
+    EXPECT_EQ(purchases[1]->PageAt(0).Text(CBlk017::kText)->GetText(), "3074 Dator");
+    EXPECT_EQ(purchases[1]->Total(), CNum2(10));
+    EXPECT_EQ(purchases[1]->GetAccount(), 1220);
+}
+
 TEST_F(AssetImportTest, ASecondImportReplacesTheFirstAndACancelChangesNothing)
 {
     ASSERT_TRUE(Run());
