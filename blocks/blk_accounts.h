@@ -26,6 +26,10 @@ public:
     // dialog; true with the chosen account's number text on OK.
     virtual bool ChooseAccount(const std::string& search, std::string& account) = 0;
     virtual bool CreateAccount(const std::string& prefill, std::string& account) = 0;
+    // The base account the chart maps the account to; an unmapped account
+    // below 1000 or of main number 9000-9999 stands for itself. 0 for none
+    // and for an account the chart does not hold.
+    virtual int GetEffectiveBaseAccount(int /*account*/) const { return 0; }
     // True while the main frame's choose- or create-account command runs.
     virtual bool IsAccountCommandRunning() const { return false; }
 };

@@ -306,8 +306,12 @@ bool CBlk022DPlan::IsBuildingAccount() const
     const CBlkLongE& cell = PageAt(0).Account(kSchedCostAccount);
     const int account = cell.IsEmpty() ? 0 : cell.GetValue();
     IBlkAccounts* accounts = GetBlkAccounts();
+    // An account the chart does not hold is no building account (the
+    // closing check reports it missing).
     if (account == 0 || !accounts || !accounts->KontoExists(account))
         return false;
-    // The buildings' accounts of the chart: 1110-1112.
-    return account >= 1110 && account <= 1112;
+    // Buildings by the base account: 1110-1112; an account mapped to no
+    // base account is taken as one.
+    const int base = accounts->GetEffectiveBaseAccount(account);
+    return base == 0 || (base >= 1110 && base <= 1112);
 }

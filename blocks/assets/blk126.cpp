@@ -9,6 +9,7 @@
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "check/appendix_rules.h"
+#include "check/check.h"
 
 namespace
 {
@@ -32,11 +33,16 @@ CNum2 LedgerBalance(int account)
 } // namespace
 
 const CBlkFastighetSamling::SCategory CBlkFastighetSamling::kCategories[8] = {
-    {32645, 32646, 33, {0, 2, -1}}, {2423, 2424, 35, {12, -1, -1}},  {32643, 32644, 37, {1, 5, 3}},
-    {32649, 32650, 38, {6, 4, -1}}, {21013, 21014, 39, {7, -1, -1}}, {21016, 21015, 40, {8, 9, -1}},
-    {12124, 12125, 41, {10, -1, -1}}, {32581, 32582, 42, {11, -1, -1}}};
+    {32645, 32646, 33, {0, 2, -1}, "Småhus"},
+    {2423, 2424, 35, {12, -1, -1}, "Hyreshus, bostäder"},
+    {32643, 32644, 37, {1, 5, 3}, "Småhus/Ägarlägenhet: tomtmark, byggnad under uppförande"},
+    {32649, 32650, 38, {6, 4, -1}, "Hyreshus: tomtmark, bostäder under uppförande"},
+    {21013, 21014, 39, {7, -1, -1}, "Hyreshus: lokaler"},
+    {21016, 21015, 40, {8, 9, -1}, "Industri/Elproduktionsenhet, värmekraftverk (utom vindkraftverk)"},
+    {12124, 12125, 41, {10, -1, -1}, "Elproduktionsenhet, vattenkraftverk"},
+    {32581, 32582, 42, {11, -1, -1}, "Elproduktionsenhet, vindkraftverk"}};
 
-std::string FormatPropertyRate(int constantId, int year)
+std::string FormatPropertyRate(int constantId, int year, bool machine)
 {
     const std::optional<double> rate = ProgramConstant(constantId, year);
     if (!rate)
@@ -44,19 +50,20 @@ std::string FormatPropertyRate(int constantId, int year)
     const double percent = std::round(*rate * 100.0 * 1e6) / 1e6;
     char text[40];
     if (percent == std::trunc(percent))
-        std::snprintf(text, sizeof text, "%.0f,0 %%", percent);
-    else
     {
-        std::snprintf(text, sizeof text, "%.6f", percent);
-        std::string s = text;
-        while (!s.empty() && s.back() == '0')
-            s.pop_back();
-        for (char& c : s)
-            if (c == '.')
-                c = ',';
-        return s + " %";
+        std::snprintf(text, sizeof text, machine ? "%.0f.0" : "%.0f,0 %%", percent);
+        return text;
     }
-    return text;
+    std::snprintf(text, sizeof text, "%.6f", percent);
+    std::string s = text;
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
+    if (machine)
+        return s;
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s + " %";
 }
 
 CBlkFastighetSamling::CBlkFastighetSamling()
@@ -144,6 +151,8 @@ void CBlkFastighetSamling::RefreshHeaderCells()
 CNum0 CBlkFastighetSamling::ComputeYearTotal()
 {
     const int year = ClosingYear();
+    m_problem.clear();
+    m_problemCell = 0;
     CNum0 total(0);
     for (const SCategory& category : kCategories)
     {
@@ -171,7 +180,16 @@ CNum0 CBlkFastighetSamling::ComputeYearTotal()
             if (basis.IsEmpty() || basis.GetRaw() == 0)
                 amount = CNum0(0);
             else if (!rate || basis.IsInvalid())
+            {
                 amount.SetInvalidWithoutHook(); // a missing rate is no 0
+                if (m_problem.empty())
+                {
+                    m_problem = std::string(category.name) + ": " +
+                                (basis.IsInvalid() ? std::string("underlaget är ogiltigt")
+                                                   : "procentsatsen för " + std::to_string(year) + " saknas");
+                    m_problemCell = category.basis;
+                }
+            }
             else
             {
                 CNum exact;
@@ -188,6 +206,11 @@ CNum0 CBlkFastighetSamling::ComputeYearTotal()
             for (CBlkFastighetUB* list : lists)
                 list->AddPropertyTotals(amount, sum);
             basis = sum;
+            if (amount.IsInvalid() && m_problem.empty())
+            {
+                m_problem = std::string(category.name) + ": fastighetsförteckningens belopp är ogiltigt";
+                m_problemCell = category.basis;
+            }
         }
         total.Add(amount, total);
     }
@@ -261,6 +284,14 @@ void CBlkFastighetSamling::AddClosingChecks(CCheckList& list, const IAppendixRul
     const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex());
     if (!self)
         return;
+    // An amount that cannot be computed is reported, never taken as 0; the
+    // reason as the rates and lists stand now.
+    ComputeYearTotal();
+    if (!m_problem.empty())
+        list.AddCheck(std::make_unique<CBilageCheck>(
+            kCheckError, 38,
+            self->GetAppendixNumber() + "\tFastighetsavgift/fastighetsskatt kan inte beräknas: " + m_problem,
+            self->GetAppendixNumber() + " " + self->GetHeading(), 0, GetType(), GetIndex(), m_problemCell, 2));
     const int a = AddBilageKontoSaknasCheck(list, self, AccountIn(kCostAccount), kCostAccount, context);
     const int b = AddBilageKontoSaknasCheck(list, self, AccountIn(kLiabilityAccount), kLiabilityAccount, context);
     // Without a proposal the liability account is held against the

@@ -21,6 +21,7 @@ public:
     {
         int rateText, basis, rateConstant;
         int kinds[3];
+        const char* name;
     };
     static const SCategory kCategories[8];
 
@@ -48,6 +49,10 @@ private:
     void TakeDefaultAccounts();
     std::map<int, std::unique_ptr<CBlkField>> m_cells;
     bool m_takeDefaultAccounts = false;
+    // Why the year's amount cannot be computed (the first category that
+    // fails); empty when it can.
+    std::string m_problem;
+    int m_problemCell = 0;
 };
 
 // The account of the open closing's chart that alone is mapped to a base
@@ -56,6 +61,7 @@ private:
 using BaseAccountFinder = std::function<int(int baseAccount)>;
 void SetPropertyBaseAccountFinder(BaseAccountFinder finder);
 
-// The rate of a constant in percent for display ("0,75 %", "1,0 %"); "#"
+// The rate of a constant in percent for display ("0,75 %", "1,0 %"), or
+// with `machine` for files ("0.75", "1.0": '.' and no percent sign); "#"
 // when the rates file holds none for the year.
-std::string FormatPropertyRate(int constantId, int year);
+std::string FormatPropertyRate(int constantId, int year, bool machine = false);

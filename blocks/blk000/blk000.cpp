@@ -993,19 +993,20 @@ CBlk000* FindMainAppendixForRow(IBlk000Context& context, int rowId)
     return nullptr;
 }
 
+int EffectiveBaseAccount(const CKontoHanterare& store, int account)
+{
+    const CKonto* konto = store.FindKonto(account);
+    if (!konto)
+        return 0;
+    if (konto->m_baskonto != 0)
+        return konto->m_baskonto;
+    const int main = GetMainAccountNumber(account);
+    return (account < 1000 || (main >= 9000 && main <= 9999)) ? account : 0;
+}
+
 CBlk000* FindMainAppendixForAccount(IBlk000Context& context, int account)
 {
-    const CKonto* konto = context.Accounts().FindKonto(account);
-    int n = 0;
-    if (konto)
-    {
-        n = konto->m_baskonto;
-        if (n == 0)
-        {
-            const int main = GetMainAccountNumber(account);
-            n = (account < 1000 || (main >= 9000 && main <= 9999)) ? account : 0;
-        }
-    }
+    const int n = EffectiveBaseAccount(context.Accounts(), account);
     for (const CBlk000TemplateRow* row : context.GetTemplateRows())
     {
         if (!row || LeadingAccount(row->intervals) == 0)
@@ -1028,6 +1029,7 @@ void RefreshMainAppendixLinks(IBlk000Context& context, int rowId)
 }
 
 bool CKontoBlkAccounts::KontoExists(int account) const { return m_store.KontoExists(account); }
+int CKontoBlkAccounts::GetEffectiveBaseAccount(int account) const { return EffectiveBaseAccount(m_store, account); }
 CNum2 CKontoBlkAccounts::GetSaldo(int account) const { return m_store.GetSaldo(account, false); }
 CNum2 CKontoBlkAccounts::GetFgSaldo(int account) const { return m_store.GetFgSaldo(account); }
 CNum2 CKontoBlkAccounts::GetBokfSaldo(int account) const { return m_store.GetBokfSaldo(account); }

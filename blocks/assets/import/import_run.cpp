@@ -259,7 +259,8 @@ int CImportAnl::ListOfBlock(int typeIndex, const std::string& code)
     }
 }
 
-bool CImportAnl::CreateGroup(CBlk2Create& creator, std::vector<std::string>& failures)
+bool CImportAnl::CreateGroup(CBlk2Create& creator, std::vector<std::string>& failures,
+                             std::vector<std::string>& refused)
 {
     const int account = creator.GetAccount();
     if (!m_host.CanFill(creator.GetTypeIndex()))
@@ -290,6 +291,8 @@ bool CImportAnl::CreateGroup(CBlk2Create& creator, std::vector<std::string>& fai
         m_host.SetImportFlag(*block, true);
         const int before = position;
         block->ImportRows(creator, *this, position);
+        for (std::string& line : block->TakeRefused())
+            refused.push_back(std::move(line));
         m_host.SetImportFlag(*block, false);
         m_host.SetModified(*block);
         // A block that takes nothing would be followed by another that
@@ -307,14 +310,14 @@ std::string CImportAnl::CreateBlocks()
 {
     const std::vector<std::pair<int, int>> earlier = m_host.ImportedAppendices();
     std::set<int> madeTypes;
-    std::vector<std::string> failures;
+    std::vector<std::string> failures, refused;
     bool chosen = false;
     for (auto& creator : m_creators)
     {
         if (!creator->selected)
             continue;
         chosen = true;
-        if (CreateGroup(*creator, failures))
+        if (CreateGroup(*creator, failures, refused))
             madeTypes.insert(creator->GetTypeIndex());
     }
     for (int kind = 0; kind < 3; ++kind)
@@ -351,13 +354,23 @@ std::string CImportAnl::CreateBlocks()
         m_host.Renumber();
     const std::string keptNote =
         kept ? "\n\nTidigare importerade bilagor av slag som inte skapades på nytt finns kvar." : "";
-    if (failures.empty())
+    std::string refusedNote;
+    if (!refused.empty())
+    {
+        refusedNote = "\n\nDessa tillgångar kunde inte föras in på bilagorna:";
+        for (const std::string& line : refused)
+            refusedNote += "\n" + line;
+    }
+    if (failures.empty() && refused.empty())
         return kDone + keptNote;
+    if (failures.empty())
+        return std::string("Importen från Larnex Ormaro är klar, men alla tillgångar kom inte med.") + refusedNote +
+               keptNote;
     std::string text = madeTypes.empty() ? "Importen från Larnex Ormaro skapade inga bilagor. Dessa kunde inte skapas:"
                                          : "Importen från Larnex Ormaro är klar, men dessa bilagor kunde inte skapas:";
     for (const std::string& failure : failures)
         text += "\n" + failure;
-    return text + keptNote;
+    return text + refusedNote + keptNote;
 }
 
 bool CImportAnl::Import(const std::string& pathOrText)

@@ -102,6 +102,9 @@ public:
     {
         position = -1;
     }
+    // The assets the last `ImportRows` could not write (a value its cells
+    // cannot hold), one line each naming the asset; emptied by the call.
+    virtual std::vector<std::string> TakeRefused() { return {}; }
 };
 
 // Where the run creates its appendices: the open closing's appendix tree.
@@ -213,7 +216,7 @@ public:
 private:
     bool WithinYear(const std::string& dateText) const;
     void Add(int list, int typeIndex, CXMLReader::Node element);
-    bool CreateGroup(CBlk2Create& creator, std::vector<std::string>& failures);
+    bool CreateGroup(CBlk2Create& creator, std::vector<std::string>& failures, std::vector<std::string>& refused);
 
     IAssetImportHost& m_host;
     ChooseFunction m_choose;

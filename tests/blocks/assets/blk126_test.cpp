@@ -164,3 +164,46 @@ TEST_F(SummaryTest, NewSummaryTakesTheMappedAccountsAndABookedLiabilityPassesThe
     s.AddClosingChecks(list, context);
     EXPECT_TRUE(CheckCodes(list).empty());
 }
+
+TEST_F(SummaryTest, AnAmountThatCannotBeComputedIsACheckFinding)
+{
+    // The rates file has no rate for small-house sites of 2025: the typed
+    // basis leaves the year's amount invalid, and the check names the
+    // category and the year; a bad basis is named as such.
+    CBlkFastighetSamling& s = Summary();
+    Type(s, 32646, "1000000");
+    CCheckContextFake context(blocks, ledger);
+    {
+        CCheckList list;
+        s.AddClosingChecks(list, context);
+        for (int i = 0; i < list.GetSize(); ++i)
+            EXPECT_EQ(list.GetAt(i)->GetReferenceField(1).find("kan inte beräknas"), std::string::npos);
+    }
+    Type(s, 32644, "200000");
+    EXPECT_TRUE(s.Num(CBlkFastighetSamling::kYearTotal).IsInvalid());
+    CCheckList list;
+    s.AddClosingChecks(list, context);
+    ASSERT_GE(list.GetSize(), 1);
+    const auto* finding = dynamic_cast<const CBilageCheck*>(list.GetAt(0));
+    ASSERT_NE(finding, nullptr);
+    EXPECT_EQ(finding->GetReferenceField(1), "Fastighetsavgift/fastighetsskatt kan inte beräknas: Småhus/Ägarlägenhet: "
+                                             "tomtmark, byggnad under uppförande: procentsatsen för 2025 saknas");
+    EXPECT_EQ(finding->GetCellId(), 32644);
+}
+
+TEST_F(SummaryTest, RatesAreWrittenForDisplayAndForFiles)
+{
+    // Rates of 2025 from the rates table: 0.75 % small houses, 1.0 % rental
+    // premises, 0.3 % rental dwellings; small-house sites have none.
+    const struct
+    {
+        int constant;
+        const char* display;
+        const char* machine;
+    } cases[] = {{33, "0,75 %", "0.75"}, {39, "1,0 %", "1.0"}, {35, "0,3 %", "0.3"}, {37, "#", "#"}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(FormatPropertyRate(c.constant, 2025), c.display) << c.constant;
+        EXPECT_EQ(FormatPropertyRate(c.constant, 2025, true), c.machine) << c.constant;
+    }
+}

@@ -26,6 +26,18 @@ public:
     CPDate end{2025, 12, 31};
 };
 
+// The ledger with the chart's base accounts.
+class CChartLedger : public CLedgerFake
+{
+public:
+    int GetEffectiveBaseAccount(int account) const override
+    {
+        const auto it = bases.find(account);
+        return KontoExists(account) && it != bases.end() ? it->second : 0;
+    }
+    std::map<int, int> bases;
+};
+
 class ScheduleTest : public ::testing::Test
 {
 protected:
@@ -57,7 +69,7 @@ protected:
     CYearClosing closing;
     CScriptedPresenter presenter;
     CScopedMessagePresenter scoped{&presenter};
-    CLedgerFake ledger;
+    CChartLedger ledger;
     CBlkCollection blocks;
 };
 
@@ -236,9 +248,16 @@ TEST_F(ScheduleTest, PlanSchedulesUseDaysHeldAndTheirColumns)
     EXPECT_EQ(T(untouched), "7.00");
     // A missing asset account is no building account.
     EXPECT_FALSE(building.IsBuildingAccount());
-    ledger.balances = {{1112, Kr("0")}};
-    Type(building, 1025, "1112");
-    EXPECT_TRUE(building.IsBuildingAccount());
+    // A building account by the chart's base account, whatever its number;
+    // one mapped to no base account counts as a building.
+    ledger.balances = {{1112, Kr("0")}, {4711, Kr("0")}, {1111, Kr("0")}, {1300, Kr("0")}};
+    ledger.bases = {{1112, 1112}, {4711, 1110}, {1111, 1220}};
+    for (const auto& [account, expected] : std::vector<std::pair<const char*, bool>>{
+             {"1112", true}, {"4711", true}, {"1111", false}, {"1300", true}, {"1113", false}})
+    {
+        Type(building, 1025, account);
+        EXPECT_EQ(building.IsBuildingAccount(), expected) << account;
+    }
 }
 
 TEST_F(ScheduleTest, RecordsReadBackByteForByte)
@@ -436,6 +455,7 @@ TEST_F(ScheduleTest, TaxFormValuesByGroupCompanyFormAndBuildingAccount)
     EXPECT_EQ(CBlk022::GroupOfCode("X"), 1);
 
     ledger.balances = {{1112, Kr("0")}, {1220, Kr("0")}};
+    ledger.bases = {{1112, 1112}, {1220, 1220}};
     const struct
     {
         const char* account;

@@ -17,7 +17,12 @@ namespace
 constexpr int kTaxRuleAnchorAccount = 2150;
 constexpr char kExcessTitle[] = "Över-/Underavskrivningar specifikation";
 
-CBlkData2* AsBlock(IAssetImportTarget& target) { return dynamic_cast<CBlkData2*>(&target); }
+CBlkData2* AsBlock(IAssetImportTarget& target)
+{
+    if (auto* movement = dynamic_cast<CAssetMovementImport*>(&target))
+        return &movement->Block();
+    return dynamic_cast<CBlkData2*>(&target);
+}
 } // namespace
 
 CAssetImportDates CAppendixImportHost::Dates() const
@@ -37,7 +42,8 @@ bool CAppendixImportHost::CanFill(int typeIndex) const
     // A type whose family has not registered its class makes a common
     // appendix block, which takes no records.
     const std::unique_ptr<CBlkData> probe = CreateRegisteredBlock(typeIndex);
-    return dynamic_cast<IAssetImportTarget*>(probe.get()) != nullptr;
+    return dynamic_cast<IAssetImportTarget*>(probe.get()) != nullptr ||
+           dynamic_cast<CAssetMovementBlock*>(probe.get()) != nullptr;
 }
 
 bool CAppendixImportHost::AccountExists(int account) const { return m_work.Accounts().KontoExists(account); }
@@ -91,7 +97,17 @@ IAssetImportTarget* CAppendixImportHost::CreateBelowAccount(int typeIndex, int a
                                                             const std::string& code)
 {
     CBilageNodeInfo* node = CreateNode(MainNode(account), typeIndex, title, code);
-    return node ? dynamic_cast<IAssetImportTarget*>(node->GetBlock(&m_work.Blocks())) : nullptr;
+    return node ? TargetOf(node->GetBlock(&m_work.Blocks())) : nullptr;
+}
+
+IAssetImportTarget* CAppendixImportHost::TargetOf(CBlkData* block)
+{
+    if (auto* movement = dynamic_cast<CAssetMovementBlock*>(block))
+    {
+        m_movements.push_back(std::make_unique<CAssetMovementImport>(*movement));
+        return m_movements.back().get();
+    }
+    return dynamic_cast<IAssetImportTarget*>(block);
 }
 
 IAssetImportTarget* CAppendixImportHost::CreateTaxRuleAppendix(const std::string& title)

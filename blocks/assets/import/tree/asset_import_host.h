@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "blocks/assets/import/import_run.h"
+#include "blocks/assets/import/tree/movement_import.h"
 
 class CAppendixWork;
 class CBilageNodeInfo;
@@ -32,8 +35,12 @@ private:
     CBilageNodeInfo* MainNode(int account);
     CBilageNodeInfo* CreateNode(CBilageNodeInfo* parent, int typeIndex, const std::string& title,
                                 const std::string& code);
+    // The run's interface of a new block: the block itself, or for the
+    // purchase and sale appendices their import adapter.
+    IAssetImportTarget* TargetOf(CBlkData* block);
 
     CAppendixWork& m_work;
+    std::vector<std::unique_ptr<CAssetMovementImport>> m_movements;
 };
 
 // The whole import of an export file (or, with `fromText`, the register's

@@ -16,6 +16,9 @@
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/work/appendix_create.h"
 #include "blocks/blk000/blk000.h"
+#include "blocks/ledger/blk017.h"
+#include "blocks/ledger/blk018.h"
+#include "blocks/ledger/ledger_blocks.h"
 #include "blocks/blk_closing_link.h"
 #include "blocks/blk_collection.h"
 #include "blocks/work/appendix_work.h"
@@ -326,6 +329,7 @@ protected:
     {
         RegisterBlk000Class();
         RegisterAssetBlockClasses();
+        RegisterLedgerBlockClasses();
         AddRow(br, 0, kNodeRoot, 1, "Tillgångar", "0").m_assetSide = 1;
         AddRow(br, 1, kNodeFolder, 20, "Byggnader och mark", "1110-1159");
         AddRow(br, 2, kNodeDocument, 21, "1110 Byggnader");
@@ -395,14 +399,40 @@ TEST_F(AssetImportTest, TheFixtureBecomesScheduleAndTaxAppendicesBelowTheirMainA
     EXPECT_EQ(Lines(), (std::vector<std::string>{"BR Tamrellsbilagor", " Byggnader och mark",
                                                  "  Avskrivningar enligt plan",
                                                  "  Skattem avskr täckdiken skogsv e 1982", " Inventarier",
-                                                 "  Avskrivningar enligt plan", " Ackumulerade överavskrivningar",
+                                                 "  Årets inköp", "  Avskrivningar enligt plan",
+                                                 "  Årets utrangering och försäljning", " Ackumulerade överavskrivningar",
                                                  "  Över-/Underavskrivningar specifikation",
                                                  "   Skattemässiga avskrivningar maskiner & inventarier"}));
-    // Purchases and disposals are offered unticked: their appendices take
-    // no rows here.
     ASSERT_EQ(shownRows.size(), 7u);
-    EXPECT_FALSE(shownRows[0].ticked);
-    EXPECT_EQ(shownRows[4].text, "'Årets utrangering och försäljning' Konto 1220 '' (bilagan kan inte fyllas av importen)");
+    EXPECT_TRUE(shownRows[0].ticked);
+    EXPECT_TRUE(shownRows[4].ticked);
+    EXPECT_EQ(shownRows[4].text, "'Årets utrangering och försäljning' Konto 1220 ''");
+
+    // 101 bought in the year; 103 sold in it, its depreciation the opening
+    // 30000 plus none this year.
+    auto* bought = Find<CBlk017>(kBlk017Type);
+    ASSERT_NE(bought, nullptr);
+    EXPECT_TRUE(bought->IsImported());
+    EXPECT_EQ(bought->GetAccount(), 1220);
+    CColumnPage& purchases = bought->PageAt(0);
+    EXPECT_EQ(purchases.Text(CBlk017::kText)->GetText(), "101 Svarv");
+    EXPECT_EQ(purchases.Text(CBlk017::kVoucher)->GetText(), "A12");
+    EXPECT_EQ(*purchases.Date(CBlk017::kDate), CPDate(2024, 3, 15));
+    EXPECT_FALSE(purchases.Date(CBlk017::kDisposed)->HasValue());
+    EXPECT_EQ(*purchases.Num(CBlk017::kCost), CNum2(120000));
+    EXPECT_EQ(bought->Total(), CNum2(120000));
+    EXPECT_TRUE(purchases.Text(CBlk017::kText + 1)->GetText().empty());
+    auto* sold = Find<CBlk018>(kBlk018Type);
+    ASSERT_NE(sold, nullptr);
+    EXPECT_TRUE(sold->IsImported());
+    CColumnPage& sales = sold->PageAt(0);
+    EXPECT_EQ(sales.Account(CBlk018::kCostAccount)->GetValue(), 1220);
+    EXPECT_EQ(sales.Text(CBlk018::kText)->GetText(), "103 Gammal dator");
+    EXPECT_EQ(*sales.Date(CBlk018::kDate), CPDate(2024, 9, 30));
+    EXPECT_EQ(*sales.Date(CBlk018::kAcquired), CPDate(2019, 2, 1));
+    EXPECT_EQ(*sales.Num(CBlk018::kCost), CNum2(30000));
+    EXPECT_EQ(*sales.Num(CBlk018::kDepreciation), CNum2(30000));
+    EXPECT_EQ(*sales.Num(CBlk018::kPrice), CNum2(2000));
 
     auto* plan = Find<CBlk022Plan>(kBlk022PlanType);
     ASSERT_NE(plan, nullptr);
@@ -431,6 +461,53 @@ TEST_F(AssetImportTest, TheFixtureBecomesScheduleAndTaxAppendicesBelowTheirMainA
     EXPECT_EQ(tax->Num(CBlk020::kRest), CNum0(170000));
     EXPECT_EQ(tax->Num(CBlk020::kMainValue), CNum0(119000));
     EXPECT_EQ(tax->Num(CBlk020::kRowBase[1] + CBlk020::kL), CNum0(24000));
+}
+
+TEST_F(AssetImportTest, APurchaseTheCellsCannotHoldIsLeftOutAndReported)
+{
+    // A cost above the purchase appendix's 99 999 999: the appendix is
+    // made without the row, the others are filled and the report says so.
+    const std::string text =
+        Replaced(Fixture(), "ANSKAFFNINGSPRIS=\"120000.00\"", "ANSKAFFNINGSPRIS=\"100000000.00\"");
+    ASSERT_TRUE(RunAssetImport(*work, text, true, [](CImportAnl&, std::vector<CImportChoiceRow>&) { return true; }));
+    const std::string report = presenter.boxes.back().text;
+    EXPECT_EQ(report.rfind("Importen från Larnex Ormaro är klar, men alla tillgångar kom inte med.", 0), 0u) << report;
+    EXPECT_NE(report.find("\nTillgång 101 Svarv: "), std::string::npos) << report;
+    auto* bought = Find<CBlk017>(kBlk017Type);
+    ASSERT_NE(bought, nullptr);
+    EXPECT_TRUE(bought->PageAt(0).Text(CBlk017::kText)->GetText().empty());
+    auto* sold = Find<CBlk018>(kBlk018Type);
+    ASSERT_NE(sold, nullptr);
+    EXPECT_EQ(sold->PageAt(0).Text(CBlk018::kText)->GetText(), "103 Gammal dator");
+}
+
+TEST_F(AssetImportTest, PurchasesAFullAppendixCannotTakeGoToASecondOne)
+{
+    // One purchase appendix holds 35 + 60 × 34 = 2075 rows: with the
+    // fixture's lathe and 2075 more bought on one day, the last goes to a
+    // second appendix of the same account.
+    std::string assets;
+    for (int n = 1000; n < 1000 + 2075; ++n)
+        assets += "<TILLGÅNG TILLGÅNGSNUMMER=\"" + std::to_string(n) +
+                  "\" BENÄMNING=\"Dator\" AVSKRIVNINGSTYP=\"Övrigt\" ANSKAFFNINGSDATUM=\"2024-05-02\" "
+                  "ANSKAFFNINGSPRIS=\"10\"><KONTO TYP=\"Tillgångskonto\" KONTONUMMER=\"1220\"/></TILLGÅNG>\n";
+    const std::string text = Replaced(Fixture(), "<!-- a building by plan -->", assets);
+    ASSERT_TRUE(RunAssetImport(*work, text, true, [](CImportAnl&, std::vector<CImportChoiceRow>&) { return true; }));
+    EXPECT_EQ(presenter.boxes.back().text, "Import från Larnex Ormaro klar");
+    std::vector<CBlk017*> purchases;
+    for (int i = 0; i < work->GetEntryCount(); ++i)
+        if (const CAppendixEntry entry = work->GetEntry(i);
+            entry.entryKind == kAppendixEntryBlock && entry.blockType == kBlk017Type)
+            purchases.push_back(dynamic_cast<CBlk017*>(work->FindBlock(entry.blockType, entry.blockId)));
+    ASSERT_EQ(purchases.size(), 2u);
+    ASSERT_TRUE(purchases[0] && purchases[1]);
+    EXPECT_EQ(purchases[0]->GetPageCount(), 61);
+    EXPECT_EQ(purchases[0]->PageAt(0).Text(CBlk017::kText)->GetText(), "101 Svarv");
+    EXPECT_EQ(purchases[0]->Total(), CNum2(120000 + 2074 * 10));
+    EXPECT_EQ(purchases[1]->GetPageCount(), 1);
+    EXPECT_EQ(purchases[1]->PageAt(0).Text(CBlk017::kText)->GetText(), "3074 Dator");
+    EXPECT_EQ(purchases[1]->Total(), CNum2(10));
+    EXPECT_EQ(purchases[1]->GetAccount(), 1220);
 }
 
 TEST_F(AssetImportTest, ASecondImportReplacesTheFirstAndACancelChangesNothing)

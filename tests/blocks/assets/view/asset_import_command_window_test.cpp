@@ -162,7 +162,8 @@ TEST_F(AssetImportCommand, TheMenuCommandImportsAnExportedFile)
     EXPECT_EQ(Lines(), (std::vector<std::string>{"BR Tamrellsbilagor", " Byggnader och mark",
                                                  "  Avskrivningar enligt plan",
                                                  "  Skattem avskr täckdiken skogsv e 1982", " Inventarier",
-                                                 "  Avskrivningar enligt plan", " Ackumulerade överavskrivningar",
+                                                 "  Årets inköp", "  Avskrivningar enligt plan",
+                                                 "  Årets utrangering och försäljning", " Ackumulerade överavskrivningar",
                                                  "  Över-/Underavskrivningar specifikation",
                                                  "   Skattemässiga avskrivningar maskiner & inventarier"}));
 }
