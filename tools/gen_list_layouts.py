@@ -548,7 +548,7 @@ FORMS.update({
 })
 
 
-# The equity specification: share capital with shares and quota value, six
+# The breakdown of equity: share capital with shares and quota value, six
 # groups of account rows with their sums, the three totals and the button
 # that fills the accounts from the base-account mapping.
 EQ_ACC, EQ_NAME, EQ_SHARES, EQ_QUOTA = (LBL, 2100), (2200, 5400), (5500, 6900), (7000, 8500)
@@ -590,7 +590,7 @@ EQUITY_ROWS = (
        [("L", "Summa eget kapital", LBL, MID0), ("N", 1740, AMT0, AMT1)]])
 
 FORMS.update({
-    143: dict(about="Body of block type 035: the equity specification.", rows=EQUITY_ROWS, pitch=250),
+    143: dict(about="Body of block type 035: the breakdown of equity.", rows=EQUITY_ROWS, pitch=250),
 })
 
 

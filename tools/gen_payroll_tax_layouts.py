@@ -345,7 +345,7 @@ P117_1 = [
     [("L", "* TrL betyder Tryggandelagen (1967:531)", LBL, RIGHT)],
 ]
 
-# Block 117, page 2: the ITP specification and the yield taxes.
+# Block 117, page 2: the ITP breakdown and the yield taxes.
 P117_2 = (
     page_header(2000, 2020, 2030, 2040, 2050, 2100, 2060, 2080)
     + [[("H", "Specifikation ITP-avgift", LBL, 5000), ("L", "Kalenderår:", 5000, 6500), ("N", 1325, 6500, 7300)],
@@ -499,7 +499,7 @@ PAGES = {
     223: dict(about="Page 1 of block type 117: the base of the special payroll tax on pension\n"
                     "# costs, rows A and B, their booking rows and the declaration item.", newpage=0,
               rows=P117_1, line=270),
-    224: dict(about="Page 2 of block type 117: the ITP specification and the yield taxes on\n"
+    224: dict(about="Page 2 of block type 117: the ITP breakdown and the yield taxes on\n"
                     "# pension provisions and foreign capital insurance with their booking row.", newpage=1,
               rows=P117_2, line=270),
     233: dict(about="Page 1 of block type 122: the base of the special payroll tax on pension\n"

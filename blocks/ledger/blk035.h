@@ -9,7 +9,7 @@
 
 inline constexpr int kBlk035Type = 44;
 
-// "035", the equity specification: restricted equity (share capital,
+// "035", the breakdown of equity: restricted equity (share capital,
 // reserve fund, revaluation reserve, other restricted equity) and
 // unrestricted equity (free funds, retained earnings, the year's result),
 // each group up to three account rows (two for the result) with the

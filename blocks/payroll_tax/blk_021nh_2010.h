@@ -11,7 +11,7 @@ inline constexpr int kBlk021NH2010Type = 117;
 
 // "117", the 2010 calendar-year form: the special payroll tax on pension
 // costs split into rows A and B with the declaration item (page 1), the ITP
-// specification and the yield tax on pension provisions and on foreign
+// breakdown and the yield tax on pension provisions and on foreign
 // capital insurance with its booking row (page 2).
 class CBlk021NH_2010 : public CPayrollTaxBlock, public ISruItemBlock
 {

@@ -70,8 +70,8 @@ void CBlkNonTaxSpec::Attach(CBlkCollection* collection, int index)
         texts.push_back(row.note);
         amounts.push_back(row.amount);
     }
-    texts.push_back(m_design.specNote);
-    for (int id : {m_design.specRow, m_design.total, m_design.specTotal})
+    texts.push_back(m_design.listNote);
+    for (int id : {m_design.listRow, m_design.total, m_design.listTotal})
         amounts.push_back(id);
     if (m_design.costs)
         amounts.push_back(11710);
@@ -97,7 +97,7 @@ void CBlkNonTaxSpec::Attach(CBlkCollection* collection, int index)
         for (int id : buttons)
             m_buttons.emplace_back().Bind(*this, id, 0, 0);
     }
-    for (int id : {m_design.specRow, m_design.total, m_design.specTotal})
+    for (int id : {m_design.listRow, m_design.total, m_design.listTotal})
         SetCellEditable(id, false);
     if (m_design.costs)
     {
@@ -133,7 +133,7 @@ CBlkString& CBlkNonTaxSpec::Text(int id)
 
 void CBlkNonTaxSpec::Recalculate(int, int)
 {
-    CNum2 specTotal(0), vatTotal(0);
+    CNum2 listTotal(0), vatTotal(0);
     if (!m_design.costs)
     {
         // The unlabelled first row is always cleared.
@@ -155,24 +155,24 @@ void CBlkNonTaxSpec::Recalculate(int, int)
                 vat = CNum2(basis.ToDouble() * rate.ToDouble() / 100.0);
             vatTotal.Add(vat, vatTotal);
         }
-        specTotal.Add(Amount(11200 + i), specTotal);
+        listTotal.Add(Amount(11200 + i), listTotal);
     }
-    Amount(m_design.specTotal) = specTotal;
+    Amount(m_design.listTotal) = listTotal;
     if (m_design.costs)
     {
         Amount(11710) = vatTotal;
         CNum2 both;
-        specTotal.Add(vatTotal, both);
-        Amount(m_design.specRow) = both;
+        listTotal.Add(vatTotal, both);
+        Amount(m_design.listRow) = both;
     }
     else
-        Amount(m_design.specRow) = specTotal;
+        Amount(m_design.listRow) = listTotal;
     CNum2 total(0);
     if (!m_design.costs)
         total.Add(Amount(10110), total);
     for (const SFixedRow& row : m_design.fixedRows)
         total.Add(Amount(row.amount), total);
-    total.Add(Amount(m_design.specRow), total);
+    total.Add(Amount(m_design.listRow), total);
     Amount(m_design.total) = total;
     TransferToTaxComputation(true);
 }

@@ -10,8 +10,8 @@ inline constexpr int kBlk063Type = 74;
 
 // "062" (non-taxable income) and "063" (non-deductible costs) of the older
 // tax computation: fixed rows per tax-form code with a note and an amount, a
-// specification of 28 rows and the total, which goes in whole kronor to the
-// tax computation "065" after every recalculation. 063's specification also
+// list of 28 rows and the total, which goes in whole kronor to the
+// tax computation "065" after every recalculation. 063's list also
 // works out the non-deductible VAT of each row.
 class CBlkNonTaxSpec : public CBlkData2
 {
@@ -29,10 +29,10 @@ public:
         std::vector<SFixedRow> fixedRows;
         int proposeButton, computationButton;
         std::vector<int> otherButtons;
-        int specRow;  // the fixed row that holds the specification's total (note, amount)
-        int specNote;
+        int listRow;  // the fixed row that holds the list's total (note, amount)
+        int listNote;
         int total;
-        int specTotal;  // the sum of the specification's last column
+        int listTotal;  // the sum of the list's last column
         bool costs;     // 063: the VAT columns and the tax row
     };
 

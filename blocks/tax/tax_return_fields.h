@@ -17,7 +17,7 @@ struct STaxReturnField
 };
 
 // The tax-return appendices (064 and its variants, and later the
-// specification and payroll-tax appendices) give their fields through this
+// itemising and payroll-tax appendices) give their fields through this
 // one interface, for the tax transfer file and the blocks that read them.
 class ITaxReturnFields
 {

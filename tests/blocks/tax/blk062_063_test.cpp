@@ -1,5 +1,5 @@
-// The older tax computation's specifications "062" (non-taxable income) and
-// "063" (non-deductible costs): totals with the specification, 063's
+// The older tax computation's itemised lists "062" (non-taxable income) and
+// "063" (non-deductible costs): totals with the list, 063's
 // non-deductible VAT, the proposal from SRU sums, what reaches the tax
 // computation "065" (a fake here) and clearing.
 #include <gtest/gtest.h>
@@ -80,11 +80,11 @@ protected:
 };
 } // namespace
 
-TEST_F(NonTaxSpecTest, NonTaxableIncomeSumsItsRowsAndTheSpecificationsLastColumn)
+TEST_F(NonTaxSpecTest, NonTaxableIncomeSumsItsRowsAndTheListsLastColumn)
 {
     CBlk062& block = Make<CBlk062>(kBlk062Type);
     block.Recalculate(0, 0);
-    EXPECT_EQ(V(block.Amount(11300)), "0.00") << "an empty specification sums to 0";
+    EXPECT_EQ(V(block.Amount(11300)), "0.00") << "an empty list sums to 0";
     Type(block, 10113, "1000");
     Type(block, 11100, "9000"); // booked, not summed
     Type(block, 11200, "2345,50");

@@ -232,7 +232,7 @@ TEST_F(TaxWindow, TheStandardIncomeAppendixShowsAndPrintsItsPage)
     store.SetPathFunc(nullptr);
 }
 
-TEST_F(TaxWindow, TheSpecificationAppendicesShowAndPrintTheirPages)
+TEST_F(TaxWindow, TheItemisedListAppendicesShowAndPrintTheirPages)
 {
     for (const auto& [type, shot, label] : {std::tuple{kBlk062Type, "tax_block_062", "Specifikation av andra intäkter"},
                                             std::tuple{kBlk063Type, "tax_block_063", "Specifikation av andra kostnader"}})

@@ -1,4 +1,4 @@
-// The equity specification 035: account rows with their balances (credit
+// The breakdown of equity 035: account rows with their balances (credit
 // balances of equity positive), the group sums and totals, "Hämta konton"
 // from the base-account mapping (what does not fit is named in a warning),
 // one proposal per row that differs from the ledger.
