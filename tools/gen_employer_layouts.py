@@ -28,34 +28,16 @@ give.
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from layout_writer import ItemLayout, write_layouts  # noqa: E402
+
 LEFT, RIGHT = 1134, 11169
 TOP = 113
 H = 250
 LABEL_FONT, HEAD_FONT, CAPTION_FONT = 6, 19, 6
 
 
-class Layout:
-    def __init__(self, number, comment):
-        self.number = number
-        self.comment = comment
-        self.strings = [b""]
-        self.offsets = {b"": 0}
-        self.items = []
-
-    def text(self, s):
-        raw = s.encode("cp1252")
-        if raw not in self.offsets:
-            self.offsets[raw] = sum(len(x) + 1 for x in self.strings)
-            self.strings.append(raw)
-        return self.offsets[raw]
-
-    def add(self, x0, y0, x1, y1, kind=1, content=0, font=18, cell=0, frame=0x8000, display=0x0181, text=0,
-            section=0):
-        self.items.append((x0, y0, x1, y1, section, kind, content, font, cell, frame, display, text))
-
-    def box(self, x0, y0, x1, y1, frame=0x0041, section=0):
-        self.add(x0, y0, x1, y1, kind=0, content=0, font=0, frame=frame, display=0x0180, section=section)
-
+class Layout(ItemLayout):
     def part(self, it, y0, y1):
         kind, x0, x1, what = it
         if kind in ("E", "T", "TL", "R", "C"):
@@ -91,24 +73,6 @@ class Layout:
             for it in parts:
                 self.part(it, y, y + height)
             y += height
-
-    def render(self):
-        def quote(raw):
-            s = raw.decode("cp1252").replace("\\", "\\\\").replace('"', '\\"')
-            return f'"{s}"'
-
-        lines = [f"# {c}" for c in self.comment.splitlines()]
-        lines.append("# Written by tools/gen_employer_layouts.py from its tables; edit the tables.")
-        lines += [f"layout {self.number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
-        offset = 0
-        for raw in self.strings:
-            lines.append(f"string {offset} {quote(raw)}")
-            offset += len(raw) + 1
-        for x0, y0, x1, y1, section, kind, content, font, cell, frame, display, text in self.items:
-            lines.append(f"item {x0} {y0} {x1} {y1} section={section} kind={kind} bg=0 content={content} "
-                         f"font={font} spare=0 cell={cell} frame=0x{frame:04X} display=0x{display:04X} "
-                         f"text={text} text2=0")
-        return "\n".join(lines) + "\n"
 
 
 # The 2019 layout: a label column, six payroll months and the Summa column.
@@ -503,24 +467,12 @@ LAYOUTS = {
 
 
 def main():
-    args = sys.argv[1:]
-    check = "--check" in args
-    args = [a for a in args if a != "--check"]
-    folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
-    stale = []
-    for number, (comment, make) in sorted(LAYOUTS.items()):
+    outputs = {}
+    for number, (comment, make) in LAYOUTS.items():
         layout = Layout(number, comment)
         layout.build(make())
-        text = layout.render()
-        path = folder / f"{number}.txt"
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                stale.append(path.name)
-        else:
-            path.write_text(text, encoding="utf-8", newline="\n")
-    if stale:
-        raise SystemExit("not the layouts the tables give: " + ", ".join(stale))
-
+        outputs[number] = layout.render("Written by tools/gen_employer_layouts.py from its tables; edit the tables.")
+    write_layouts(outputs)
 
 if __name__ == "__main__":
     main()

@@ -20,6 +20,9 @@ text column.
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from layout_writer import Strings, head, item, write_layouts  # noqa: E402,F401
+
 LEFT, RIGHT = 1134, 11169
 CAPTION_TOP, ROW_TOP, ROW_BOTTOM, SUM_BOTTOM = 113, 581, 893, 1361
 NUMBER_WIDTH = 1871
@@ -697,26 +700,6 @@ LISTS.update({
 })
 
 
-class Strings:
-    def __init__(self):
-        self.lines = ['string 0 ""']
-        self.offsets = {"": 0}
-        self.next = 1
-
-    def add(self, text):
-        if text not in self.offsets:
-            self.offsets[text] = self.next
-            escaped = text.replace("\n", "\\x0A")  # a line break of the caption
-            self.lines.append(f'string {self.next} "{escaped}"')
-            self.next += len(text.encode("cp1252")) + 1
-        return self.offsets[text]
-
-
-def item(left, top, right, bottom, kind, content=0, font=0, cell=0, frame=0, display=0x0180, text=0, section=0):
-    return (f"item {left} {top} {right} {bottom} section={section} kind={kind} bg=0 content={content} font={font} "
-            f"spare=0 cell={cell} frame=0x{frame:04X} display=0x{display:04X} text={text} text2=0")
-
-
 def place(columns):
     fixed = sum(c[4] for c in columns)
     free = [c for c in columns if c[4] == 0]
@@ -809,9 +792,9 @@ def build(number, table):
     if table.get("tail"):
         # Form rows below the total row and the button.
         form_rows(strings, items, table["tail"], at(2166))
-    head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
-            f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
-    return "\n".join(head + strings.lines + items) + "\n"
+    start = head(table["about"], "Written by tools/gen_list_layouts.py from its table; edit the table.",
+                 number)
+    return "\n".join(start + strings.lines + items) + "\n"
 
 
 def form_rows(strings, items, rows, top, pitch=312):
@@ -847,28 +830,15 @@ def build_form(number, table):
     items = []
     # The line pitch: a long form takes narrower lines to stay on one page.
     form_rows(strings, items, table["rows"], 200, table.get("pitch", 312))
-    head = ["# " + table["about"], "# Written by tools/gen_list_layouts.py from its table; edit the table.",
-            f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
-    return "\n".join(head + strings.lines + items) + "\n"
+    start = head(table["about"], "Written by tools/gen_list_layouts.py from its table; edit the table.",
+                 number)
+    return "\n".join(start + strings.lines + items) + "\n"
 
 
 def main():
-    args = sys.argv[1:]
-    check = "--check" in args
-    args = [a for a in args if a != "--check"]
-    folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
-    stale = []
     outputs = {n: build(n, table) for n, table in LISTS.items()}
     outputs.update({n: build_form(n, table) for n, table in FORMS.items()})
-    for number, text in sorted(outputs.items()):
-        path = folder / f"{number}.txt"
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                stale.append(path.name)
-        else:
-            path.write_text(text, encoding="utf-8")
-    if stale:
-        raise SystemExit("not the layouts the table gives: " + ", ".join(stale))
+    write_layouts(outputs, stale_message="not the layouts the table gives")
 
 
 if __name__ == "__main__":

@@ -24,37 +24,23 @@ A cell or item is (kind, x0, x1, ...):
 A "\\n" in a label is the layout's line break. Run it after changing a
 table; the written files are kept in the repository.
 
-Usage: gen_list_vat_layouts.py [<layouts folder>]
+Usage: gen_list_vat_layouts.py [--check] [<layouts folder>]
 """
-import os
 import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from layout_writer import ItemLayout, write_layouts  # noqa: E402
 
 TOP = 113
 ROW = 312
 LEFT, RIGHT = 1134, 11169
 
 
-class Layout:
+class Layout(ItemLayout):
     def __init__(self, number, comment, label_font=18):
-        self.number = number
+        super().__init__(number, comment)
         self.label_font = label_font
-        self.comment = comment
-        self.strings = [b""]
-        self.offsets = {b"": 0}
-        self.items = []
-
-    def text(self, s):
-        raw = s.encode("cp1252")
-        if raw not in self.offsets:
-            self.offsets[raw] = sum(len(x) + 1 for x in self.strings)
-            self.strings.append(raw)
-        return self.offsets[raw]
-
-    def add(self, x0, y0, x1, y1, kind=1, content=0, font=18, cell=0, frame=0x8000, display=0x0181, text=0):
-        self.items.append((x0, y0, x1, y1, kind, content, font, cell, frame, display, text))
-
-    def box(self, x0, y0, x1, y1, frame):
-        self.add(x0, y0, x1, y1, kind=0, content=0, font=0, frame=frame, display=0x0180)
 
     def item(self, it, y0, y1, framed):
         kind = it[0]
@@ -81,10 +67,8 @@ class Layout:
         if only:
             # 0x0080 shows an item on screen, 0x0100 prints it.
             mask = ~0x0100 if only == "screen" else ~0x0080
-            for n in range(first, len(self.items)):
-                entry = list(self.items[n])
-                entry[9] &= mask
-                self.items[n] = tuple(entry)
+            for entry in self.items[first:]:
+                entry["display"] &= mask
 
     def build(self, parts):
         y = TOP
@@ -112,24 +96,6 @@ class Layout:
                 y += h
             else:
                 raise ValueError(f"layout {self.number}: unknown part {what!r}")
-
-    def write(self, folder):
-        def quote(raw):
-            s = raw.decode("cp1252").replace("\\", "\\\\").replace('"', '\\"')
-            return f'"{s}"'
-
-        lines = [f"# {c}" for c in self.comment.splitlines()]
-        lines.append("# Written by tools/gen_list_vat_layouts.py from its cell table.")
-        lines += [f"layout {self.number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
-        offset = 0
-        for raw in self.strings:
-            lines.append(f"string {offset} {quote(raw)}")
-            offset += len(raw) + 1
-        for x0, y0, x1, y1, kind, content, font, cell, frame, display, text in self.items:
-            lines.append(f"item {x0} {y0} {x1} {y1} section=0 kind={kind} bg=0 content={content} font={font} "
-                         f"spare=0 cell={cell} frame=0x{frame:04X} display=0x{display:04X} text={text} text2=0")
-        with open(os.path.join(folder, f"{self.number}.txt"), "w", encoding="utf-8", newline="\n") as f:
-            f.write("\n".join(lines) + "\n")
 
 
 def N(s):
@@ -1042,14 +1008,13 @@ define(206, "The older monthly VAT reconciliation: six months a page with the ye
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources",
-                                                                 "layouts")
-    for number, (comment, parts) in sorted(LAYOUTS.items()):
+    outputs = {}
+    for number, (comment, parts) in LAYOUTS.items():
         # The wide period and month tables take their row labels smaller.
         layout = Layout(number, comment, 6 if number in (148, 150, 173, 179, 206, 231, 247, 248, 249) else 18)
         layout.build(parts)
-        layout.write(folder)
-
+        outputs[number] = layout.render("Written by tools/gen_list_vat_layouts.py from its cell table.")
+    write_layouts(outputs)
 
 if __name__ == "__main__":
     main()

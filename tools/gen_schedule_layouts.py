@@ -16,6 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import gen_list_layouts as lists  # noqa: E402
+from layout_writer import head, write_layouts  # noqa: E402
 
 W = 1050  # a number column
 
@@ -181,49 +182,35 @@ def build(number, about, table):
         parts[2] = str(int(parts[2]) + HEAD_HEIGHT)
         parts[4] = str(int(parts[4]) + HEAD_HEIGHT)
         moved.append(" ".join(parts))
-    head = []
+    captions = []
     top = 113
     for row in HEAD:
         bottom = top + LINE
         for kind, what, x0, x1 in row:
             if kind == "L":
-                head.append(lists.item(x0, top, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0181, add(what)))
+                captions.append(lists.item(x0, top, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0181, add(what)))
             elif kind == "C":
-                head.append(lists.item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, CHECK))
+                captions.append(lists.item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, CHECK))
             else:
-                head.append(lists.item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181))
+                captions.append(lists.item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181))
         top = bottom
     # The period column's caption: three header cells the unit fills in.
     spans = lists.place(table["columns"])
     x0, x1 = spans[4]
     caption_top = 113 + HEAD_HEIGHT
     for i, cell in enumerate((2000, 2002, 2004)):
-        head.append(lists.item(x0, caption_top + i * 230, x1, caption_top + (i + 1) * 230, 1, 2, 18, cell,
-                               0x8000, 0x0182))
-    start = ["# " + about, "# Written by tools/gen_schedule_layouts.py from its tables; edit the tables.",
-             f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
-    return "\n".join(start + strings + head + moved) + "\n"
+        captions.append(lists.item(x0, caption_top + i * 230, x1, caption_top + (i + 1) * 230, 1, 2, 18, cell,
+                                   0x8000, 0x0182))
+    start = head(about, "Written by tools/gen_schedule_layouts.py from its tables; edit the tables.", number)
+    return "\n".join(start + strings + captions + moved) + "\n"
 
 
 def main():
-    args = sys.argv[1:]
-    check = "--check" in args
-    args = [a for a in args if a != "--check"]
-    folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
-    stale = []
     outputs = {number: build(number, about, table) for number, (about, table) in SCHEDULES.items()}
     for number, table in FORMS.items():
         outputs[number] = lists.build_form(number, table).replace(
             "tools/gen_list_layouts.py from its table; edit the table", "tools/gen_schedule_layouts.py; edit its tables")
-    for number, text in sorted(outputs.items()):
-        path = folder / f"{number}.txt"
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                stale.append(path.name)
-        else:
-            path.write_text(text, encoding="utf-8")
-    if stale:
-        raise SystemExit("not the layouts the tables give: " + ", ".join(stale))
+    write_layouts(outputs)
 
 
 if __name__ == "__main__":
