@@ -65,6 +65,11 @@ int CBlk040::AccountIn(int cell) const
     return value.IsEmpty() ? 0 : value.GetValue();
 }
 
+int CBlk040::ShowFocusAccount(int cellId)
+{
+    return IsAccountCell(cellId) ? AccountIn(cellId) : 0;
+}
+
 CNum2 CBlk040::SumOfBalances(int firstCell)
 {
     CNum2 sum(0);

@@ -21,6 +21,10 @@ public:
     CBlk040();
     void Attach(CBlkCollection* collection, int index) override;
     bool UsesAccountCell() const override { return false; }
+    // The account of a focused account cell (the balance and result
+    // accounts, the acquisition and depreciation accounts); other cells
+    // leave the analysis alone.
+    int ShowFocusAccount(int cellId) override;
     void Recalculate(int calcKey, int cellId) override;
     void OnChildChanged(int childType, int childIndex, int flag) override;
     int CollectBookingProposals(BookingProposals& out) override;

@@ -132,6 +132,13 @@ int CBlkFastighetSamling::AccountIn(int cell) const
     return value.IsEmpty() ? 0 : value.GetValue();
 }
 
+int CBlkFastighetSamling::ShowFocusAccount(int cellId)
+{
+    if (cellId == kCellAccount)
+        return CBlkData2::ShowFocusAccount(cellId);
+    return cellId == kCostAccount || cellId == kLiabilityAccount ? AccountIn(cellId) : 0;
+}
+
 void CBlkFastighetSamling::RefreshRateTexts()
 {
     const int year = ClosingYear();

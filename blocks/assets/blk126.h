@@ -31,6 +31,9 @@ public:
     void OnCreated() override;
     void Attach(CBlkCollection* collection, int index) override;
     bool UsesAccountCell() const override { return false; }
+    // The header account, the cost or the liability account of the focused
+    // cell; other cells leave the analysis alone.
+    int ShowFocusAccount(int cellId) override;
     void Recalculate(int calcKey, int cellId) override;
     void OnChildChanged(int /*childType*/, int /*childIndex*/, int /*flag*/) override { Recalculate(0, 0); }
     void RefreshHeaderCells() override;

@@ -500,6 +500,15 @@ void CScheduleBlock::GetReferenceAmount(int requesterType, int key, CNum& a)
     a = value;
 }
 
+int CScheduleBlock::ShowFocusAccount(int cellId)
+{
+    const int id = cellId % kPageIdStep;
+    if (GetPageCount() == 0 || (id != kSchedCostAccount && id != kSchedAccumAccount && id != kSchedCostOfYearAccount))
+        return 0;
+    const CBlkLongE& account = PageAt(0).Account(id);
+    return account.IsEmpty() ? 0 : account.GetValue();
+}
+
 int CScheduleBlock::CollectBookingProposals(BookingProposals& out)
 {
     IBlkAccounts* accounts = GetBlkAccounts();

@@ -24,6 +24,9 @@ public:
     void Recalculate(int calcKey, int cellId) override;
     void Recalc(bool /*markModified*/) override;
     bool UsesAccountCell() const override { return false; }
+    // An account cell of any page shows page 0's account of that cell (the
+    // later pages hold copies); other cells leave the analysis alone.
+    int ShowFocusAccount(int cellId) override;
     int OnCellCommand(int cellId) override;
     bool MayEdit(int cellId, int flag) override;
     const CBlkRowTable* GetRowTables() const override;

@@ -9,6 +9,7 @@
 #include "util/value/num_types.h"
 
 class CKontoHanterare;
+class IBlkAccounts;
 class CConstantHandler;
 
 // Shared arithmetic of the appendix blocks: sums, rounding, date checks
@@ -104,12 +105,22 @@ int MakeAdjustProposalReversed(const CKontoHanterare& accounts, int account, con
                                BookingProposals& out);
 int MakeAdjustProposalWithExtra(const CKontoHanterare& accounts, int account, const CNum& target,
                                 const CNum& extra, BookingProposals& out);
+// The makers below that need no account signs come also over the blocks'
+// accounts interface (its balance after closing transactions, an empty one
+// counting as 0), so that the blocks that work on it share them.
+//
 // amount is rounded to cents first.
 int MakeTransferProposal(const CKontoHanterare& accounts, int account, int counterAccount, const CNum& amount,
                          BookingProposals& out);
+int MakeTransferProposal(const IBlkAccounts& accounts, int account, int counterAccount, const CNum& amount,
+                         BookingProposals& out);
 int MakeTwoAccountProposal(const CKontoHanterare& accounts, int a, const CNum& qa, int b, const CNum& rb,
                            BookingProposals& out);
+int MakeTwoAccountProposal(const IBlkAccounts& accounts, int a, const CNum& qa, int b, const CNum& rb,
+                           BookingProposals& out);
 int MakeThreeAccountProposal(const CKontoHanterare& accounts, int a, const CNum& qa, int b, const CNum& rb, int c,
+                             const CNum& sc, BookingProposals& out);
+int MakeThreeAccountProposal(const IBlkAccounts& accounts, int a, const CNum& qa, int b, const CNum& rb, int c,
                              const CNum& sc, BookingProposals& out);
 int MakeThreeAccountProposalSwapped(const CKontoHanterare& accounts, int a, int b, int c, const CNum& q,
                                     const CNum& r, const CNum& s, BookingProposals& out);
@@ -118,7 +129,10 @@ int MakeAdjustAndRowsProposal(const CKontoHanterare& accounts, int account, cons
                               bool skipFirst, BookingProposals& out);
 int MakeFourAccountProposal(const CKontoHanterare& accounts, int a, int b, int c, int d, const CNum& q,
                             const CNum& r, const CNum& s, const CNum& t, BookingProposals& out);
+int MakeFourAccountProposal(const IBlkAccounts& accounts, int a, int b, int c, int d, const CNum& q,
+                            const CNum& r, const CNum& s, const CNum& t, BookingProposals& out);
 int MakeSumAndRestProposal(const CKontoHanterare& accounts, int a, int b, const CNum& s, BookingProposals& out);
+int MakeSumAndRestProposal(const IBlkAccounts& accounts, int a, int b, const CNum& s, BookingProposals& out);
 
 // The whole-number target as a two-decimal value, then MakeAdjustProposal.
 int MakeAdjustProposalWhole(const CKontoHanterare& accounts, int account, const CNum& target, BookingProposals& out);

@@ -403,6 +403,13 @@ void CBlkFora::SetAppendixNumber(const std::string& text)
     RefreshPageHeaders();
 }
 
+bool CBlkFora::IsFocusAccountCell(int cellId) const
+{
+    // Only the four accounts of page 1; those of pages 2 and 3 leave the
+    // analysis alone.
+    return cellId == 2140 || cellId == 2150 || cellId == 2170 || cellId == 2180;
+}
+
 void CBlkFora::CopyAccounts()
 {
     Long(3490) = Long(2140);

@@ -46,6 +46,7 @@ public:
     static bool IsThirdPageInput(int cellId);
 
 private:
+    bool IsFocusAccountCell(int cellId) const override;
     void BindCells();
     CPDate FiscalStart() const;
     void ProposeAccounts();

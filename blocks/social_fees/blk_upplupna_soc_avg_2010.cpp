@@ -323,6 +323,17 @@ void COldFeeForm::SetAppendixNumber(const std::string& text)
     RefreshPageHeaders();
 }
 
+bool COldFeeForm::IsFocusAccountCell(int cellId) const
+{
+    for (const auto& [cell, source] : kAccrualAccounts)
+        if (cellId == cell)
+            return true;
+    // The settlement accounts of page 1, and their copies on the broken
+    // year's second settlement page.
+    const int id = m_broken && cellId > 3000 ? cellId - 2000 : cellId;
+    return (id >= 1501 && id <= 1504) || (id >= 1601 && id <= 1604);
+}
+
 void COldFeeForm::CopyAccounts()
 {
     for (const auto& [cell, source] : kAccrualAccounts)

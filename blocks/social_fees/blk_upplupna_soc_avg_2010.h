@@ -50,6 +50,7 @@ public:
 
 protected:
     COldFeeForm(int type, bool broken);
+    bool IsFocusAccountCell(int cellId) const override;
 
 private:
     void BindCells();

@@ -64,6 +64,11 @@ std::string DateText(const CPDate& d)
 
 CBlkUpplupnaSocAvg_2011::CBlkUpplupnaSocAvg_2011() { SetType(kBlkSocAvg2011Type); }
 
+bool CBlkUpplupnaSocAvg_2011::IsFocusAccountCell(int cellId) const
+{
+    return std::find(std::begin(kAccounts), std::end(kAccounts), cellId) != std::end(kAccounts);
+}
+
 void CBlkUpplupnaSocAvg_2011::BindCells()
 {
     for (const SRow& r : kRows)

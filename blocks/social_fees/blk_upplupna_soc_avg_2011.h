@@ -37,6 +37,7 @@ public:
     static bool IsSecondPageInput(int cellId);
 
 private:
+    bool IsFocusAccountCell(int cellId) const override;
     void BindCells();
     void FetchReversedItem();
     void LockRateCells();

@@ -395,6 +395,14 @@ void CBlkUpplupnaSocAvg_2011b::SetAppendixNumber(const std::string& text)
     RefreshPageHeaders();
 }
 
+bool CBlkUpplupnaSocAvg_2011b::IsFocusAccountCell(int cellId) const
+{
+    if (std::find(std::begin(kInputAccounts), std::end(kInputAccounts), cellId) != std::end(kInputAccounts))
+        return true;
+    return std::any_of(std::begin(kAccountCopies), std::end(kAccountCopies),
+                       [cellId](const auto& copy) { return copy.first == cellId; });
+}
+
 void CBlkUpplupnaSocAvg_2011b::CopyAccounts()
 {
     for (const auto& [copy, source] : kAccountCopies)

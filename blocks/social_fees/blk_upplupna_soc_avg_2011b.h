@@ -39,6 +39,7 @@ public:
     static bool IsThirdPageInput(int cellId);
 
 private:
+    bool IsFocusAccountCell(int cellId) const override;
     void BindCells();
     void FetchReversedItem();
     void LockRateCells();

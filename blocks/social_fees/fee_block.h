@@ -31,8 +31,13 @@ public:
     // (the footer's prepared-by and date); otherwise every layout of the
     // block, header and footer too, gets its own empty run.
     std::vector<std::uint8_t> GetBlockHiddenSections(bool forPrint) override;
+    // The forms keep no header account: the analysis follows the account of
+    // a focused account cell of the form, and nothing else.
+    int ShowFocusAccount(int cellId) override { return IsFocusAccountCell(cellId) ? AccountInCell(cellId) : 0; }
 
 protected:
+    // The account cells whose own account the analysis follows.
+    virtual bool IsFocusAccountCell(int /*cellId*/) const { return false; }
     void BindWhole(int id, int max = 99999999);
     void BindPercent(int id);
     void BindText(int id, int max);

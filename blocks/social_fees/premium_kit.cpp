@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "blocks/blk_accounts.h"
+#include "blocks/routines/blk_routines.h"
 #include "closing/constants/constant_handler.h"
 
 namespace
@@ -71,20 +72,12 @@ void AddTerm(CNum& sum, const CNum& term)
 int AddBookingEntry(int account, int counterAccount, const CNum& amount, BookingProposals& out)
 {
     IBlkAccounts* accounts = GetBlkAccounts();
-    if (account == 0 || !accounts || !accounts->KontoExists(account) || amount.IsInvalid())
+    if (account == 0 || !accounts)
         return 0;
-    CNum2 d;
-    d.SetFromDouble(false, 2, amount.IsValue() ? amount.ToDouble() : 0.0);
-    CNum2 balance = accounts->GetSaldo(account);
-    if (balance.IsEmpty())
-        balance = CNum2(0);
-    d.Add(balance, d);
-    if (!d.IsValue() || d.GetRaw() == 0)
-        return 0;
-    const bool positive = d.GetRaw() > 0;
-    out.push_back({account, d, positive ? kSideCredit : kSideDebit});
-    out.push_back({counterAccount, d, positive ? kSideDebit : kSideCredit});
-    return 2;
+    // An empty amount stands for a debt of 0: the balance is cleared.
+    if (amount.IsEmpty())
+        return MakeTransferProposal(*accounts, account, counterAccount, CNum2(0), out);
+    return MakeTransferProposal(*accounts, account, counterAccount, amount, out);
 }
 
 std::string GetShortMonthName(int month)

@@ -30,7 +30,8 @@ std::optional<CNum0> KronorFromRates(CConstantHandler& rates, int id, int year);
 // invalid.
 void AddTerm(CNum& sum, const CNum& term);
 
-// The booking entry pair that brings the ledger balance of `account` to
+// The routines' transfer proposal over the installed blocks' accounts: the
+// booking entry pair that brings the ledger balance of `account` to
 // minus `amount`: D = amount (to cents) + balance after closing
 // transactions; `account` is credited and `counterAccount` debited by D when
 // D is positive, the sides swapped otherwise. Nothing for account 0, an

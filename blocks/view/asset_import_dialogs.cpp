@@ -11,11 +11,15 @@
 #include <wx/utils.h>
 
 #include "blocks/assets/import/tree/asset_import_host.h"
+#include "blocks/blk_closing_info.h"
+#include "blocks/view/asset_import_choice_print.h"
 #include "blocks/work/appendix_work.h"
 #include "blocks/work/import_removals.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_change.h"
 #include "closing/settings/app_settings.h"
+#include "print/print_handler.h"
+#include "print/view/preview_dialog.h"
 #include "ui/frame/work_registry.h"
 
 namespace
@@ -159,10 +163,13 @@ CImportAnlDlg::CImportAnlDlg(wxWindow* parent, CImportAnl& run, std::vector<CImp
         m_list->Check(static_cast<unsigned>(i), rows[i].ticked);
     }
     top->Add(m_list, 1, wxEXPAND | wxALL, 10);
-    top->Add(ButtonRow(*this, {{kIdOk, "&OK"}, {wxID_CANCEL, "Avbryt"}, {wxID_HELP, "&Hjälp"}}), 0, wxEXPAND | wxALL, 10);
+    auto* buttons = ButtonRow(*this, {{kIdOk, "&OK"}, {wxID_CANCEL, "Avbryt"}, {wxID_HELP, "&Hjälp"}});
+    buttons->Insert(0, new wxButton(this, kIdPrint, W("Skriv ut ...")), 0);
+    top->Add(buttons, 0, wxEXPAND | wxALL, 10);
     SetSizerAndFit(top);
     static_cast<wxButton*>(FindWindow(kIdOk))->SetDefault();
     FindWindow(wxID_HELP)->Enable(false);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPrintPreview(this, MakePrintJob()); }, kIdPrint);
     m_list->Bind(wxEVT_CHECKLISTBOX, [this](wxCommandEvent& event) { OnTicked(event.GetInt()); });
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) {
         ReadTicks();
@@ -182,6 +189,15 @@ void CImportAnlDlg::ReadTicks()
 {
     for (unsigned i = 0; i < m_list->GetCount() && i < m_rows.size(); ++i)
         m_rows[i].ticked = m_list->IsChecked(i);
+}
+
+std::unique_ptr<CPrintHandler> CImportAnlDlg::MakePrintJob()
+{
+    ReadTicks();
+    const IBlkClosingInfo* closing = GetBlkClosingInfo();
+    auto job = std::make_unique<CPrintHandler>();
+    job->AddOwnedPrintData(std::make_unique<CImportChoicePrint>(closing ? closing->GetCompanyName() : "", m_rows), 0);
+    return job;
 }
 
 void CImportAnlDlg::OnTicked(int row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "blocks/assets/import/import_run.h"
 #include "blocks/assets/import/register_link.h"
 
+class CPrintHandler;
 class wxButton;
 class wxCheckListBox;
 class wxListCtrl;
@@ -69,12 +71,15 @@ public:
     {
         kIdList = 9714,
         kIdOk = 1000,
+        kIdPrint = 1004,
     };
     CImportAnlDlg(wxWindow* parent, CImportAnl& run, std::vector<CImportChoiceRow>& rows);
     wxCheckListBox* List() const { return m_list; }
     // Takes the ticks into the rows.
     void ReadTicks();
     void OnTicked(int row);
+    // The choice as it stands, ticks included, for the print preview.
+    std::unique_ptr<CPrintHandler> MakePrintJob();
 
 private:
     CImportAnl& m_run;

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
+#include "blocks/blk_accounts.h"
 #include "closing/constants/constant_handler.h"
 
 namespace
@@ -504,4 +508,89 @@ TEST(BlkProposals, WholeTargetAdjusts)
     ASSERT_EQ(MakeAdjustProposalWhole(store, 1930, CNum0(200), out), 1);
     EXPECT_EQ(Text(out[0].amount), "99.50");
     EXPECT_EQ(out[0].side, kSideDebit);
+}
+
+namespace
+{
+// The blocks' accounts over a plain balance list; an account listed with no
+// balance answers an empty one.
+class CBalanceAccounts : public IBlkAccounts
+{
+public:
+    bool KontoExists(int account) const override { return balances.count(account) != 0; }
+    CNum2 GetSaldo(int account) const override
+    {
+        const auto it = balances.find(account);
+        return it == balances.end() || !*it->second ? CNum2() : Amount(it->second);
+    }
+    CNum2 GetFgSaldo(int) const override { return CNum2(0); }
+    CNum2 GetBokfSaldo(int account) const override { return GetSaldo(account); }
+    void RegisterKontoField(int, int, int, int) override {}
+    int IsAssetSideRow(int) const override { return -1; }
+    bool ChooseAccount(const std::string&, std::string&) override { return false; }
+    bool CreateAccount(const std::string&, std::string&) override { return false; }
+    std::map<int, const char*> balances;
+};
+
+std::string Entries(const BookingProposals& out)
+{
+    std::string text;
+    for (const BookingProposalEntry& e : out)
+        text += std::to_string(e.account) + (e.side == kSideDebit ? " D " : " K ") + Text(e.amount) + ";";
+    return text;
+}
+} // namespace
+
+// The makers that need no account signs give the same entries over the
+// blocks' accounts interface as over the account store; an empty balance of
+// the interface counts as 0.
+TEST(BlkProposals, TheAccountsInterfaceGivesTheStoresEntries)
+{
+    CKontoHanterare store;
+    Fill(store,
+         {{2440, 2440, 0, "-1000.00"}, {1930, 1930, 0, "300.00"}, {3010, 3010, 0, "0"}, {1510, 1510, 0, "100.00"}});
+    CBalanceAccounts accounts;
+    accounts.balances = {{2440, "-1000.00"}, {1930, "300.00"}, {3010, ""}, {1510, "100.00"}};
+    using Maker = std::function<int(bool viaInterface, BookingProposals&)>;
+    auto both = [&](auto make) -> Maker {
+        return [&, make](bool viaInterface, BookingProposals& out) {
+            return viaInterface ? make(static_cast<const IBlkAccounts&>(accounts), out)
+                                : make(static_cast<const CKontoHanterare&>(store), out);
+        };
+    };
+    const std::vector<std::pair<const char*, Maker>> makers = {
+        {"transfer", both([](const auto& a, BookingProposals& out) {
+             return MakeTransferProposal(a, 2440, 1930, Amount("1200.00"), out);
+         })},
+        {"transfer to an empty balance", both([](const auto& a, BookingProposals& out) {
+             return MakeTransferProposal(a, 3010, 1930, Amount("-75.00"), out);
+         })},
+        {"transfer of an invalid amount", both([](const auto& a, BookingProposals& out) {
+             return MakeTransferProposal(a, 2440, 1930, Invalid(), out);
+         })},
+        {"transfer from a missing account", both([](const auto& a, BookingProposals& out) {
+             return MakeTransferProposal(a, 4711, 1930, Amount("1.00"), out);
+         })},
+        {"two accounts", both([](const auto& a, BookingProposals& out) {
+             return MakeTwoAccountProposal(a, 1510, Amount("150.00"), 3010, Amount("-20.00"), out);
+         })},
+        {"three accounts", both([](const auto& a, BookingProposals& out) {
+             return MakeThreeAccountProposal(a, 1510, Amount("150.00"), 2440, Amount("20.00"), 3010,
+                                             Amount("-300.00"), out);
+         })},
+        {"four accounts", both([](const auto& a, BookingProposals& out) {
+             return MakeFourAccountProposal(a, 2440, 1930, 3010, 1510, Amount("5.00"), Amount("6.00"),
+                                            Amount("-7.00"), Amount("8.00"), out);
+         })},
+        {"sum and rest", both([](const auto& a, BookingProposals& out) {
+             return MakeSumAndRestProposal(a, 2440, 3010, Amount("-100.00"), out);
+         })},
+    };
+    for (const auto& [name, make] : makers)
+    {
+        BookingProposals fromStore, fromInterface;
+        const int n = make(false, fromStore);
+        EXPECT_EQ(make(true, fromInterface), n) << name;
+        EXPECT_EQ(Entries(fromInterface), Entries(fromStore)) << name;
+    }
 }

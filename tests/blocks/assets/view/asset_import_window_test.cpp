@@ -6,10 +6,15 @@
 #include <wx/checklst.h>
 #include <wx/listctrl.h>
 
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
+#include "blocks/blk_closing_info.h"
 #include "blocks/view/asset_import_dialogs.h"
+#include "print/print_handler.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
@@ -121,5 +126,52 @@ TEST_F(AssetImportWindows, TheAppendixChoiceKeepsTheTotalApartAndIsShown)
     EXPECT_FALSE(windowtest::SaveScreenshot(dialog, "asset_import_choice_189").empty());
     dialog->Destroy();
     windowtest::ProcessEvents();
+}
+// The printout of the choice: the company, then every appendix the dialog
+// lists with whether it is ticked as the ticks stand when printed.
+TEST_F(AssetImportWindows, TheAppendixChoicePrintsEveryRowWithItsTick)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    struct CCompany : IBlkClosingInfo
+    {
+        std::string GetCompanyName() const override { return "Testbolaget AB"; }
+        CPDate GetClosingDate() const override { return {2024, 12, 31}; }
+        CPDate GetPreviousClosingDate() const override { return {2023, 12, 31}; }
+        std::string GetUserName() const override { return "Anna"; }
+    } company;
+    SetBlkClosingInfo(&company);
+    CListHost host;
+    CImportAnl run(host, nullptr);
+    run.SetFromText(true);
+    ASSERT_TRUE(run.Open(Fixture()));
+    run.Collect();
+    std::vector<CImportChoiceRow> rows = run.ChoiceRows();
+    auto* dialog = new CImportAnlDlg(nullptr, run, rows);
+    ASSERT_NE(dialog->FindWindow(CImportAnlDlg::kIdPrint), nullptr);
+    // Untick the first schedule after the dialog opened: the printout
+    // follows the list, not the rows it was given.
+    wxCheckListBox* list = dialog->List();
+    list->Check(1, false);
+    list->Check(2, true);
+    std::unique_ptr<CPrintHandler> job = dialog->MakePrintJob();
+    ASSERT_TRUE(job->PreparePrinterPages(0, 0));
+    const std::filesystem::path folder(TAMRELL_SCREENSHOT_DIR);
+    std::filesystem::create_directories(folder);
+    std::string path = (folder / "asset_import_choice_189.pdf").string();
+    ASSERT_TRUE(job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "asset_import_choice_189.pdf"));
+    // Every run of blanks and line breaks as one blank: a long line wraps.
+    const std::string text = std::regex_replace(testsupport::PdfText(path), std::regex("\\s+"), " ");
+    EXPECT_NE(text.find("Import från Larnex Ormaro"), std::string::npos) << text;
+    EXPECT_NE(text.find("Testbolaget AB"), std::string::npos) << text;
+    EXPECT_NE(text.find("Skapas Bilaga"), std::string::npos) << text;
+    EXPECT_NE(text.find("Nej " + list->GetString(1).utf8_string()), std::string::npos) << text;
+    EXPECT_NE(text.find("Ja " + list->GetString(2).utf8_string()), std::string::npos) << text;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        EXPECT_NE(text.find(list->GetString(i).utf8_string()), std::string::npos) << i << "\n" << text;
+    EXPECT_EQ(text.find("Skriv ut"), std::string::npos) << "a screen control";
+    dialog->Destroy();
+    windowtest::ProcessEvents();
+    SetBlkClosingInfo(nullptr);
 }
 } // namespace
