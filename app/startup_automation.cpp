@@ -8,17 +8,23 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/report_text_export.h"
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "closing/settings/command_line.h"
 #include "export/automation/automation_application.h"
 #include "export/automation/automation_bus.h"
+#include "export/automation/automation_documents.h"
 #include "export/audit_export.h"
 #include "export/export_drivers.h"
 #include "export/view/audit_export_work.h"
 #include "export/view/export_work.h"
 #include "accounts/konto_hanterare.h"
+#include "report/ctrl/report_ctrl.h"
+#include "report/model/report_doc.h"
+#include "report/print/visitor/annual_report_printable.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "sie/exp_sie.h"
 #include "sie/sie_export_run.h"
 #include "transactions/vouchers/trans_section.h"
@@ -177,6 +183,23 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
             done = outcome.ok;
             path = done ? outcome.files.front() : std::string();
             error = outcome.error;
+        }
+        else if (IsAutomationDocumentKind(kind))
+        {
+            CAnnualReportPrintSource source;
+            auto* report = GetAnnualReportPrintSource(source) ? dynamic_cast<CReportCtrl*>(source.report) : nullptr;
+            CAutomationDocuments documents;
+            documents.balanceSheet = &BrRr().balanceSheet;
+            documents.incomeStatement = &BrRr().incomeStatement;
+            documents.hasReport = report && report->GetDataDoc();
+            documents.writeReportText = [](const std::string& target, std::string& reason) {
+                return ExportAnnualReportDocuments(target, reason, false, true, true);
+            };
+            documents.writeReportData = [report](const std::string& target) {
+                bool picturesLeftOut = false;
+                return report && report->ExportData(target, picturesLeftOut);
+            };
+            done = ExportAutomationDocument(kind, documents, exportFolder, path, error);
         }
         CProgramStartup::CloseOpenClosing();
         return done;

@@ -251,7 +251,6 @@ std::string CAutomationApplication::DoTamrellExport(const std::string& text)
     std::string written;
     if (!m_env.runExport || !m_env.runExport(kind, request, folder, exportFolder, written, error))
         return AutomationExportAnswer(m_env.version, "", "FEL",
-                                      error.empty() ? FormatArgs("Exporten '%s' finns inte i programmet ännu.", kind)
-                                                    : error);
+                                      error.empty() ? FormatArgs("Exporten '%s' misslyckades.", kind) : error);
     return AutomationExportAnswer(m_env.version, written, "OK", "");
 }
