@@ -11,6 +11,7 @@
 #include "company/exchange_service.h"
 #include "export/action_files.h"
 #include "export/group_transfer.h"
+#include "export/property_tax.h"
 #include "export/xml_export.h"
 #include "online/lock_page.h"
 #include "report/templates/template_file.h"
@@ -219,7 +220,21 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
     if (!WriteFileViaTemp(folder + "TRL_ATG.xml", appendixActions))
         notes.push_back("Kan ej skapa '" + folder + "TRL_ATG.xml'.");
 
+    // The real estate as in the export to other programs; what cannot go
+    // along is named, like the tax file's failures.
+    std::string property;
+    std::string propertyError;
+    std::string propertyWarnings;
+    if (!BuildPropertyTaxXml(ReadClosingPropertyTax(closing), property, propertyError, &propertyWarnings))
+    {
+        notes.push_back(propertyError);
+        property.clear();
+    }
+    if (!propertyWarnings.empty())
+        notes.push_back(propertyWarnings);
+
     CXmlExportInput xml;
+    xml.propertyTaxSection = property;
     xml.programVersion = run.programVersion;
     xml.today = fileSet.header.today.ToText(2, '-');
     xml.yearEndYear = closing.m_yearEnd[0].GetYear();

@@ -6,6 +6,7 @@
 #include "closing/settings/app_settings.h"
 #include "export/export_drivers.h"
 #include "export/export_texts.h"
+#include "export/property/property_tax_reader.h"
 #include "export/view/audit_export_work.h"
 #include "export/view/export_progress.h"
 #include "online/view/finish_work.h"
@@ -84,6 +85,7 @@ bool RunExportToOtherProgramsCommand(const SWorkContext& context)
 
 void InstallExportHooks()
 {
+    InstallPropertyTaxReader();
     GetFinishSources().exportToOtherPrograms = [](CBokfData& closing, bool interactive, std::string& error) {
         wxBusyCursor wait;
         const CExportOutcome outcome =
