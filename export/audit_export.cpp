@@ -110,7 +110,22 @@ SAuditSend MakeAuditSend(const CBokfData& closing, const std::string& dataFolder
     return send;
 }
 
-bool SendAuditDataToExchange(const SAuditSend& send, std::string& folder, std::string& error)
+namespace {
+
+std::function<void(const std::string&)>& AuditFolderObserver()
+{
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+
+} // namespace
+
+void SetAuditFolderObserver(std::function<void(const std::string& folder)> observer)
+{
+    AuditFolderObserver() = std::move(observer);
+}
+
+bool SendAuditDataToExchange(const SAuditSend& send, bool automation, std::string& folder, std::string& error)
 {
     std::unique_ptr<IExchangeService> service = CreateExchangeService();
     if (!service)
@@ -122,6 +137,8 @@ bool SendAuditDataToExchange(const SAuditSend& send, std::string& folder, std::s
     std::string written;
     if (!service->SendRevisionFile(send, written, error))
         return false;
+    if (!automation && AuditFolderObserver())
+        AuditFolderObserver()(written);
     folder = written;
     return true;
 }
@@ -255,7 +272,7 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
     std::string written;
     std::string reason;
     const SAuditSend send = MakeAuditSend(closing, run.baseFolder, request);
-    const bool sent = SendAuditDataToExchange(send, written, reason);
+    const bool sent = SendAuditDataToExchange(send, request.automation, written, reason);
     std::string target;
     if (sent)
     {
