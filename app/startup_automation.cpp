@@ -142,6 +142,14 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
             CProgramStartup::CloseOpenClosing();
             return false;
         }
+        // A client-manager caller names the company form of this export; the
+        // start data get their own back afterwards.
+        IStartDataSection* start = closing.Hooks().startData;
+        const int form = AutomationCompanyForm(request.Get("CompanyType"));
+        const bool setForm = start && !request.Get("KundNr").empty() && form > 0;
+        const int savedForm = setForm ? start->GetCompanyForm() : 0;
+        if (setForm)
+            start->SetCompanyForm(form);
         bool done = false;
         if (TextEqualsNoCase(kind, "XML"))
         {
@@ -201,6 +209,8 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
             };
             done = ExportAutomationDocument(kind, documents, exportFolder, path, error);
         }
+        if (setForm)
+            start->SetCompanyForm(savedForm);
         CProgramStartup::CloseOpenClosing();
         return done;
     };
