@@ -22,11 +22,13 @@ protected:
         closing.m_framework = 2;
         closing.m_digitalReport = true;
     }
-    void Open(const std::string& text, const std::string& element)
+    // With `notesElement` the report also has the digital "Noter" heading.
+    void Open(const std::string& text, const std::string& element, const std::string& notesElement = "")
     {
-        const std::string headings = "\\RUB1 \"" + text + "\" \"\" \\DOCID \"" + element +
-                                     "\" |\\ALT \"Std\" \\K2ALT|\\BRÖDTEXT|Text\\TEXTSLUT||" +
-                                     Heading("Noter", "Std", "Text", "\\K2ALT");
+        const auto heading = [](const std::string& name, const std::string& id) {
+            return "\\RUB1 \"" + name + "\" \"\" \\DOCID \"" + id + "\" |\\ALT \"Std\" \\K2ALT|\\BRÖDTEXT|Text\\TEXTSLUT||";
+        };
+        const std::string headings = heading(text, element) + heading("Noter", notesElement);
         WriteFileAtomically(where.GetTemplateFilePath("ardokk2.mal"),
                             DefinitionText("\\MALLFIL", "\\K2TAMRELL", headings));
         ctrl.DeleteData();
@@ -64,6 +66,9 @@ TEST_F(DigitalMark, OtherReportsAndClosingsKeepTheMark)
     closing.m_kFrameworkReport = true;
     EXPECT_FALSE(DropDigitalMarkOfOldReport(closing, ctrl)) << "a K-framework report";
     closing.m_kFrameworkReport = false;
+    Open("Noter till balansräkning", "s2010", "NoterAbstract");
+    EXPECT_FALSE(DropDigitalMarkOfOldReport(closing, ctrl)) << "the digital notes too";
+    Open("Upplysningar till balansräkning", "S2010");
     EXPECT_TRUE(DropDigitalMarkOfOldReport(closing, ctrl)) << "names compared without case";
 }
 
