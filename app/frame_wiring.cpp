@@ -2,6 +2,7 @@
 
 #include "app/appendix_window_frame.h"
 #include "app/backup/backup_dlg.h"
+#include "app/backup/backup_paths.h"
 #include "app/file_open_steps.h"
 #include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
@@ -14,6 +15,7 @@
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_open.h"
+#include "export/audit_export.h"
 #include "sie/view/sie_work.h"
 
 namespace
@@ -48,6 +50,8 @@ void InstallFrameWiring()
     // Restored and received closings take the program's run mode.
     SetTakenInClosingMarker(MarkClosingWithRunMode);
     SetSieOpenClosingHandler(OpenChosenClosing);
+    // The folder an audit file went to is the next backup's proposal.
+    SetAuditFolderObserver([](const std::string& folder) { SetLastDiskPath(folder); });
 
     SGuideFrameHooks hooks;
     hooks.showPage = [](int pageId) {

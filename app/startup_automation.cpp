@@ -8,17 +8,23 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/report_text_export.h"
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "closing/settings/command_line.h"
 #include "export/automation/automation_application.h"
 #include "export/automation/automation_bus.h"
+#include "export/automation/automation_documents.h"
 #include "export/audit_export.h"
 #include "export/export_drivers.h"
 #include "export/view/audit_export_work.h"
 #include "export/view/export_work.h"
 #include "accounts/konto_hanterare.h"
+#include "report/ctrl/report_ctrl.h"
+#include "report/model/report_doc.h"
+#include "report/print/visitor/annual_report_printable.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
 #include "sie/exp_sie.h"
 #include "sie/sie_export_run.h"
 #include "transactions/vouchers/trans_section.h"
@@ -136,6 +142,14 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
             CProgramStartup::CloseOpenClosing();
             return false;
         }
+        // A client-manager caller names the company form of this export; the
+        // start data get their own back afterwards.
+        IStartDataSection* start = closing.Hooks().startData;
+        const int form = AutomationCompanyForm(request.Get("CompanyType"));
+        const bool setForm = start && !request.Get("KundNr").empty() && form > 0;
+        const int savedForm = setForm ? start->GetCompanyForm() : 0;
+        if (setForm)
+            start->SetCompanyForm(form);
         bool done = false;
         if (TextEqualsNoCase(kind, "XML"))
         {
@@ -178,6 +192,25 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
             path = done ? outcome.files.front() : std::string();
             error = outcome.error;
         }
+        else if (IsAutomationDocumentKind(kind))
+        {
+            CAnnualReportPrintSource source;
+            auto* report = GetAnnualReportPrintSource(source) ? dynamic_cast<CReportCtrl*>(source.report) : nullptr;
+            CAutomationDocuments documents;
+            documents.balanceSheet = &BrRr().balanceSheet;
+            documents.incomeStatement = &BrRr().incomeStatement;
+            documents.hasReport = report && report->GetDataDoc();
+            documents.writeReportText = [](const std::string& target, std::string& reason) {
+                return ExportAnnualReportDocuments(target, reason, false, true, true);
+            };
+            documents.writeReportData = [report](const std::string& target) {
+                bool picturesLeftOut = false;
+                return report && report->ExportData(target, picturesLeftOut);
+            };
+            done = ExportAutomationDocument(kind, documents, exportFolder, path, error);
+        }
+        if (setForm)
+            start->SetCompanyForm(savedForm);
         CProgramStartup::CloseOpenClosing();
         return done;
     };

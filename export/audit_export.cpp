@@ -11,6 +11,7 @@
 #include "company/exchange_service.h"
 #include "export/action_files.h"
 #include "export/group_transfer.h"
+#include "export/property_tax.h"
 #include "export/xml_export.h"
 #include "online/lock_page.h"
 #include "report/templates/template_file.h"
@@ -109,7 +110,22 @@ SAuditSend MakeAuditSend(const CBokfData& closing, const std::string& dataFolder
     return send;
 }
 
-bool SendAuditDataToExchange(const SAuditSend& send, std::string& folder, std::string& error)
+namespace {
+
+std::function<void(const std::string&)>& AuditFolderObserver()
+{
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+
+} // namespace
+
+void SetAuditFolderObserver(std::function<void(const std::string& folder)> observer)
+{
+    AuditFolderObserver() = std::move(observer);
+}
+
+bool SendAuditDataToExchange(const SAuditSend& send, bool automation, std::string& folder, std::string& error)
 {
     std::unique_ptr<IExchangeService> service = CreateExchangeService();
     if (!service)
@@ -121,6 +137,8 @@ bool SendAuditDataToExchange(const SAuditSend& send, std::string& folder, std::s
     std::string written;
     if (!service->SendRevisionFile(send, written, error))
         return false;
+    if (!automation && AuditFolderObserver())
+        AuditFolderObserver()(written);
     folder = written;
     return true;
 }
@@ -219,7 +237,21 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
     if (!WriteFileViaTemp(folder + "TRL_ATG.xml", appendixActions))
         notes.push_back("Kan ej skapa '" + folder + "TRL_ATG.xml'.");
 
+    // The real estate as in the export to other programs; what cannot go
+    // along is named, like the tax file's failures.
+    std::string property;
+    std::string propertyError;
+    std::string propertyWarnings;
+    if (!BuildPropertyTaxXml(ReadClosingPropertyTax(closing), property, propertyError, &propertyWarnings))
+    {
+        notes.push_back(propertyError);
+        property.clear();
+    }
+    if (!propertyWarnings.empty())
+        notes.push_back(propertyWarnings);
+
     CXmlExportInput xml;
+    xml.propertyTaxSection = property;
     xml.programVersion = run.programVersion;
     xml.today = fileSet.header.today.ToText(2, '-');
     xml.yearEndYear = closing.m_yearEnd[0].GetYear();
@@ -240,7 +272,7 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
     std::string written;
     std::string reason;
     const SAuditSend send = MakeAuditSend(closing, run.baseFolder, request);
-    const bool sent = SendAuditDataToExchange(send, written, reason);
+    const bool sent = SendAuditDataToExchange(send, request.automation, written, reason);
     std::string target;
     if (sent)
     {

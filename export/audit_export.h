@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,14 @@ SAuditSend MakeAuditSend(const CBokfData& closing, const std::string& dataFolder
 
 // Packs the export folder's audit files into one audit file through the
 // exchange component; `folder` gets the folder of the file. False (with
-// `error`) when the component is missing or failed.
-bool SendAuditDataToExchange(const SAuditSend& send, std::string& folder, std::string& error);
+// `error`) when the component is missing or failed. Outside automation the
+// folder is handed to the audit-folder observer.
+bool SendAuditDataToExchange(const SAuditSend& send, bool automation, std::string& folder, std::string& error);
+
+// Told the folder of every audit file written for the user (not for an
+// automation caller): the program remembers it as the last folder of its
+// backups and transfers. Unset: nothing.
+void SetAuditFolderObserver(std::function<void(const std::string& folder)> observer);
 
 // Removes the audit files of the export folder, its "LinkedDoc" tree and the
 // XML export file at `xmlPath`, then the export folder when it is empty.

@@ -5,6 +5,7 @@
 
 #include "closing/bokf_data.h"
 #include "export/group_transfer.h"
+#include "export/property_tax.h"
 #include "export/xml_export.h"
 #include "report/templates/template_file.h"
 #include "report/values/funk_data.h"
@@ -97,6 +98,23 @@ CExportOutcome ExportToOtherPrograms(CBokfData& closing, const CExportRunFacts& 
     xml.reportLaw = group.header.reportLaw;
     CClosingHooks& hooks = closing.Hooks();
     xml.companyForm = hooks.startData ? hooks.startData->GetCompanyForm() : 0;
+    // The real estate goes with the tax figures; an invalid number in it
+    // stops the export as one in the tax file does.
+    std::string propertyError;
+    std::string propertyWarnings;
+    std::string property;
+    // Only the company forms whose export has a tax section read it.
+    const bool withTax = xml.companyForm >= 1 && xml.companyForm <= 3;
+    if (withTax && !BuildPropertyTaxXml(ReadClosingPropertyTax(closing), property, propertyError, &propertyWarnings))
+    {
+        outcome.error = propertyError;
+        DeleteTaxAndGroupWorkFiles(folder, title);
+        return outcome;
+    }
+    if (warnings && !propertyWarnings.empty())
+        warnings->push_back(propertyWarnings);
+
+    xml.propertyTaxSection = property;
     xml.exportFolder = folder;
     xml.taxTitle = title;
     xml.hasImportedVouchers = closing.HasVoucherData();

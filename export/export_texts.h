@@ -20,5 +20,6 @@ inline constexpr int kAuditFileReady = 62311;
 inline constexpr int kAuditCaption = 62312;
 inline constexpr int kAuditFilter = 62313;
 inline constexpr int kPartsLeftOut = 62314;
+inline constexpr int kPropertyRateMissing = 62315;
 
 } // namespace export_texts

@@ -240,7 +240,7 @@ std::string ConvertSieFileToXml(const std::string& path, const CKontoHanterare* 
     return out + "</SIE>";
 }
 
-std::string BuildTaxXml(const std::string& path, std::string* warning)
+std::string BuildTaxXml(const std::string& path, std::string* warning, const std::string& propertyTax)
 {
     std::string out = "<Skatt>";
     bool listOpen = false;
@@ -317,7 +317,7 @@ std::string BuildTaxXml(const std::string& path, std::string* warning)
         out += "</SruHBlk>";
     // The property-tax appendices add their basis here; without them the
     // list of properties is empty.
-    out += "<Fastigheter></Fastigheter>";
+    out += propertyTax.empty() ? std::string("<Fastigheter></Fastigheter>") : propertyTax;
     return out + "</Skatt>";
 }
 
@@ -434,7 +434,7 @@ std::string BuildXmlExport(const CXmlExportInput& input, std::string* warnings)
     const std::string siePath = input.exportFolder + input.taxTitle + ".se";
     out += ConvertSieFileToXml(siePath, input.accounts, input.createdBy, warnings);
     if (input.auditMode || (input.companyForm >= 1 && input.companyForm <= 3))
-        out += BuildTaxXml(input.exportFolder + input.taxTitle + ".xse", warnings);
+        out += BuildTaxXml(input.exportFolder + input.taxTitle + ".xse", warnings, input.propertyTaxSection);
     out += BuildStatementXml("BalansR", input.exportFolder + "Trl2KonBr.bin", warnings);
     out += BuildStatementXml("ResultatR", input.exportFolder + "Trl2KonRr.bin", warnings);
     out += BuildStatementXml("ResultatRFunk", input.exportFolder + "Trl2KonRrFunk.bin", warnings);

@@ -20,8 +20,10 @@ std::string ConvertSieFileToXml(const std::string& path, const CKontoHanterare* 
                                 const std::string& createdBy, std::string* warning = nullptr);
 
 // The tax transfer file as a `Skatt` element (appendix sections, the
-// account section and loose items; the property-tax part).
-std::string BuildTaxXml(const std::string& path, std::string* warning = nullptr);
+// account section and loose items), ended by the property-tax part
+// (BuildPropertyTaxXml; empty: an empty list of properties).
+std::string BuildTaxXml(const std::string& path, std::string* warning = nullptr,
+                        const std::string& propertyTax = std::string());
 
 // A statement file of the group export as `<section>` with a `Rad` element
 // per row, its attribute lines as attributes (names unique within a row).
@@ -49,6 +51,8 @@ struct CXmlExportInput
     // The notes' connection to the group program's rows (BuildNoteReferenceXml);
     // empty: an empty section.
     std::string noteReferenceSection;
+    // The property-tax part of the tax section (BuildPropertyTaxXml).
+    std::string propertyTaxSection;
 };
 
 // The whole document; `warnings` gets one line per section file that could

@@ -66,6 +66,15 @@ bool OrgNoMatches(const std::string& folderName, const std::string& filter, bool
 
 } // namespace
 
+int AutomationCompanyForm(const std::string& companyType)
+{
+    static const char* const kForms[] = {"AB", "Stiftelse", "HB", "Enskild"};
+    for (int i = 0; i < 4; ++i)
+        if (TextEqualsNoCase(companyType, kForms[i]))
+            return i + 1;
+    return -1;
+}
+
 bool IsPlainCustomerNumber(const std::string& text)
 {
     return !text.empty() && text.size() <= 64 && std::all_of(text.begin(), text.end(), [](char c) {
@@ -251,7 +260,6 @@ std::string CAutomationApplication::DoTamrellExport(const std::string& text)
     std::string written;
     if (!m_env.runExport || !m_env.runExport(kind, request, folder, exportFolder, written, error))
         return AutomationExportAnswer(m_env.version, "", "FEL",
-                                      error.empty() ? FormatArgs("Exporten '%s' finns inte i programmet ännu.", kind)
-                                                    : error);
+                                      error.empty() ? FormatArgs("Exporten '%s' misslyckades.", kind) : error);
     return AutomationExportAnswer(m_env.version, written, "OK", "");
 }

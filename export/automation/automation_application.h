@@ -70,5 +70,10 @@ private:
     std::vector<std::string> m_exportFolders;
 };
 
+// The company form a client-manager request's "CompanyType" names ("AB" 1,
+// "Stiftelse" 2, "HB" 3, "Enskild" 4, in any letter case); -1 for any other
+// text.
+int AutomationCompanyForm(const std::string& companyType);
+
 // A customer number as a folder name: letters, digits, '-' and '_' only.
 bool IsPlainCustomerNumber(const std::string& text);

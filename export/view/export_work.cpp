@@ -3,9 +3,11 @@
 #include <wx/utils.h>
 
 #include "closing/bokf_data.h"
+#include "closing/closing_save.h"
 #include "closing/settings/app_settings.h"
 #include "export/export_drivers.h"
 #include "export/export_texts.h"
+#include "export/property/property_tax_reader.h"
 #include "export/view/audit_export_work.h"
 #include "export/view/export_progress.h"
 #include "online/view/finish_work.h"
@@ -44,6 +46,14 @@ bool RunExportToOtherProgramsCommand(const SWorkContext& context)
     if (!closing || !closing->IsOpen())
         return false;
     if (ExportTransactionEditPending())
+        return false;
+    // The other programs get what the closing file holds: a changed closing
+    // is saved first, and an export of what could not be saved stops here
+    // (the save has told the user why).
+    const ESaveOutcome saved = SaveIfModified(*closing, CAppSettings::Get().GetStartData().m_readWrite != 0);
+    if (saved == ESaveOutcome::Refused || saved == ESaveOutcome::Failed)
+        return false;
+    if (!closing->IsOpen())
         return false;
     if (auto* transactions = dynamic_cast<CTransactionsSection*>(closing->Hooks().transactions))
         if (!ConfirmUnbalancedExport(transactions->ClosingTransactions()))
@@ -84,6 +94,7 @@ bool RunExportToOtherProgramsCommand(const SWorkContext& context)
 
 void InstallExportHooks()
 {
+    InstallPropertyTaxReader();
     GetFinishSources().exportToOtherPrograms = [](CBokfData& closing, bool interactive, std::string& error) {
         wxBusyCursor wait;
         const CExportOutcome outcome =

@@ -17,5 +17,6 @@ CExportRunFacts ExportRunFactsOf(const CBokfData& closing);
 // or what failed). True when the files were written.
 bool RunExportToOtherProgramsCommand(const SWorkContext& context);
 
-// Sets the lock page's export hooks to the export drivers.
+// Sets the lock page's export hooks to the export drivers, and lets the
+// exports read the closing's real-estate appendices.
 void InstallExportHooks();

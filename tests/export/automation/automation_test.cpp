@@ -95,6 +95,14 @@ TEST(AutomationRequest, ReadsTheInfoAttributesOfWellFormedRequestsOnly)
     }
 }
 
+TEST(AutomationRequest, TheCompanyTypeNamesAFormInAnyLetterCase)
+{
+    const std::pair<const char*, int> cases[] = {{"AB", 1},  {"stiftelse", 2}, {"hb", 3},
+                                                 {"Enskild", 4}, {"", -1},       {"KB", -1}};
+    for (const auto& [type, form] : cases)
+        EXPECT_EQ(AutomationCompanyForm(type), form) << type;
+}
+
 TEST(AutomationInfo, ListsTheCompaniesWithClosingsAndTheirYears)
 {
     CDataRoot d;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/backup/backup_paths.h"
 #include "app/guide/exchange_dialogs.h"
 #include "app/main_window.h"
 #include "app/program_wiring.h"
@@ -139,6 +140,7 @@ TEST_F(AuditExportWindowTest, LockPageButtonWritesAnAuditFileThatReadsBack)
     auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
     CLockDlg* lock = view ? dynamic_cast<CLockDlg*>(view->GetDialog()) : nullptr;
     ASSERT_NE(lock, nullptr);
+    ResetLastPaths();
     lock->Press(1909);
     windowtest::ProcessEvents();
     // The component tells where its file went; nothing failed.
@@ -151,6 +153,9 @@ TEST_F(AuditExportWindowTest, LockPageButtonWritesAnAuditFileThatReadsBack)
     ASSERT_FALSE(audit.empty()) << "no audit file in " << folder;
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path(), audit) << "left in the export folder";
+    // The next backup proposes the folder the audit file went to.
+    std::error_code same;
+    EXPECT_TRUE(fs::equivalent(GetLastDiskPath(), audit.parent_path(), same)) << GetLastDiskPath();
     EXPECT_EQ(closing.m_stamps[11].Text(), Today());
     EXPECT_EQ(lock->GetStaticText(9580).rfind("Exporterad av: ", 0), 0u) << lock->GetStaticText(9580);
     windowtest::ProcessEvents();

@@ -69,6 +69,12 @@ TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)
             << "' Export='TransSIE' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
             << call << "DoTamrellExport \"<TRVXTamrellCOM><Info Path='" << closing
             << "' Export='KTR' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
+            << call << "DoTamrellExport \"<TRVXTamrellCOM><Info Path='" << closing
+            << "' Export='BrRrMall' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
+            << call << "DoTamrellExport \"<TRVXTamrellCOM><Info Path='" << closing
+            << "' Export='ArsRedoText' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
+            << call << "DoTamrellExport \"<TRVXTamrellCOM><Info Path='" << closing
+            << "' Export='arsredodata' KundNr='556677-8899'/></TRVXTamrellCOM>\"\n"
             // This server's own process (other programs of the machine may
             // run too): gone within ten seconds of its last caller.
             << "pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus "
@@ -93,6 +99,13 @@ TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)
     EXPECT_NE(output.find("/TRLCOMSieExport.se' Status='OK' ErrorText=''"), std::string::npos) << output;
     // The audit file as the exchange component named it, in the caller's folder.
     EXPECT_NE(output.find("/556677-8899_1.KTR' Status='OK' ErrorText=''"), std::string::npos) << output;
+    EXPECT_NE(output.find("/TRLCOMBrRrMallExport.mal' Status='OK' ErrorText=''"), std::string::npos) << output;
+    // The test company has no annual report: both report kinds say so.
+    const std::string noReport = "<Info Path='' Status='FEL' ErrorText='&#197;rsredovisningshandlingarna har inte "
+                                 "skapats i detta f&#246;retag &#228;nnu.'>";
+    const size_t first = output.find(noReport);
+    EXPECT_NE(first, std::string::npos) << output;
+    EXPECT_NE(output.find(noReport, first + 1), std::string::npos) << output;
     const size_t pid = output.find("server-pid=");
     ASSERT_NE(pid, std::string::npos) << output;
     EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(output[pid + 11]))) << output;

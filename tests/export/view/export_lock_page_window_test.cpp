@@ -18,6 +18,7 @@
 #include "app/mainframe/work_page_view.h"
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
 #include "closing/settings/app_settings.h"
 #include "export/closing_export.h"
 #include "export/export_drivers.h"
@@ -167,6 +168,42 @@ TEST_F(ExportLockPageWindowTest, ExportToOtherProgramsWritesTheXmlFileAndStampsO
     EXPECT_EQ(texts[0].rfind("Alla exporter blev inte klara:\n\nExporten till Larnex Nodra misslyckades.", 0), 0u)
         << texts[0];
     EXPECT_EQ(closing.m_stamps[11].Text(), "");
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The menu's export to other programs saves a changed closing first, and
+// exports nothing when the closing cannot be saved.
+TEST_F(ExportLockPageWindowTest, TheMenuExportSavesAChangedClosingFirst)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CBokfData& closing = GetClosing();
+    ASSERT_TRUE(closing.IsOpen());
+    const std::string record = CStandardGetBin(closing.Environment().closingFolder).GetBinFilePath(kRecordFileName);
+    const std::string xmlPath = DefaultXmlExportPath(closing, GetSieFolder(closing, true));
+    SWorkContext context;
+    context.closing = &closing;
+
+    const fs::file_time_type before = fs::last_write_time(record);
+    closing.SetModified(true);
+    EXPECT_TRUE(RunExportToOtherProgramsCommand(context));
+    EXPECT_GT(fs::last_write_time(record), before) << "saved before the export";
+    EXPECT_TRUE(fs::exists(xmlPath));
+    BoxTexts();
+
+    // Not this program's closing any more: the save is refused, and so is
+    // the export.
+    fs::remove(xmlPath);
+    closing.SetModified(true);
+    closing.UnlockFolder();
+    EXPECT_FALSE(RunExportToOtherProgramsCommand(context));
+    EXPECT_FALSE(fs::exists(xmlPath));
+    EXPECT_FALSE(BoxTexts().empty()) << "the user is told why";
+    closing.SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
