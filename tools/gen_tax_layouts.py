@@ -389,7 +389,7 @@ def older_row(label, cells, button=0, kind="L"):
 PAGE065 = [
     [("L", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LBL, RIGHT)], [],
     [("C", "Belopp enl\nkonto/bilaga", C65[0][0], C65[0][1]), ("C", "Simulering", C65[1][0], C65[1][1]),
-     ("C", "Notering", C65[2][0], C65[2][1])],
+     ("C", "Notering", C65[2][0], C65[2][1])], [],
     older_row("Resultat före tamrells-\ndispositioner och skatt", (10195, 10196, 10197), kind="C"), [],
     [("H", "Skattemässiga justeringar:", LBL, RIGHT)],
     older_row("Ej skattepliktiga intäkter", (12000, 10199, 10200), 10198),

@@ -391,7 +391,9 @@ TEST_F(Blk074Test, AMissingSurchargeRowIsChecked)
     {
         CCheckList list;
         calc.AddClosingChecks(list, context);
-        EXPECT_EQ(list.GetSize(), 1);
+        ASSERT_EQ(list.GetSize(), 1);
+        EXPECT_NE(list.GetAt(0)->GetText().find("Uppgift om skattemässigt tillägg vid återföring"), std::string::npos)
+            << list.GetAt(0)->GetText();
     }
     Source("064").Cell(10193) = Kr("600");
     calc.OnChildChanged(-1, -1, -1);
