@@ -19,6 +19,8 @@
 #include "blocks/tax/blk064.h"
 #include "blocks/tax/blk065.h"
 #include "blocks/tax/blk074.h"
+#include "blocks/tax/blk121.h"
+#include "blocks/tax/blk_schablon_pfond.h"
 #include "blocks/tax/tax_blocks.h"
 #include "blocks/tax/tax_facts.h"
 #include "blocks/tax/tax_ledger.h"
@@ -146,4 +148,37 @@ TEST_F(TaxTransferTest, TheDeficitTypedInTheTaxCalculationReachesEveryHolder)
     Type(cost, CBlk015::kDeficit, "10000");
     EXPECT_EQ(V(calc.Amount(CBlk074::kDeficit)), "-10000");
     EXPECT_EQ(V(calc.Amount(CBlk074::kTaxable)), "990000");
+}
+
+TEST_F(TaxTransferTest, StandardIncomeAndYieldTaxArriveAndGoWithTheirBlocks)
+{
+    CTaxFacts facts;
+    facts.resultBeforeAllocation = [] { return CNum2(1000000); };
+    facts.accountsOfBase = [](int base) { return base == 2110 ? std::vector<int>{2110} : std::vector<int>{}; };
+    SetTaxFacts(std::move(facts));
+    accounts.previous[2110] = Kr("-1000000");
+    accounts.balances[2110] = Kr("0");
+    CBlk074& calc = Make<CBlk074>("074");
+
+    auto& income = Make<CBlkSchablonPFond>("110");
+    income.ClosingDate() = CPDate(2025, 12, 31);
+    income.UpdatePeriod();
+    const std::string standard = V(TaxWholeKronor(income.Amount(CBlkSchablonPFond::kResult)));
+    ASSERT_NE(standard, "");
+    ASSERT_NE(standard, "#");
+    EXPECT_EQ(V(calc.Amount(CBlk074::kStandardIncome)), standard);
+
+    auto& yield = Make<CBlk121>("121");
+    for (const auto& [cell, text] : std::initializer_list<std::pair<int, const char*>>{
+             {2120, "1000000"}, {3000, "100000"}, {2296, "50000"}, {2250, "10"}})
+        Type(yield, cell, text);
+    const std::string tax = V(TaxWholeKronor(yield.Amount(CBlk121::kBooking)));
+    ASSERT_NE(tax, "");
+    EXPECT_EQ(V(calc.Amount(CBlk074::kYieldTax)), tax);
+
+    Delete("121");
+    EXPECT_EQ(V(calc.Amount(CBlk074::kYieldTax)), "");
+    Delete("110");
+    EXPECT_EQ(V(calc.Amount(CBlk074::kStandardIncome)), "");
+    EXPECT_EQ(V(calc.Amount(CBlk074::kTaxable)), "1000000");
 }
