@@ -315,13 +315,13 @@ PAGES = {
 # "Simulering 1", "Simulering 2" and the booked one; below, the summary of
 # the final tax with the payments and their dates.
 C74 = [(6650, 7950), (8050, 9350), (9550, 11169)]
-REF74, BTN74 = (5150, 5750), (5800, 6550)
+REF74, BTN74 = (5150, 5650), (5800, 6550)
 
 
 def calc_row(label, cells, ref=0, button=0, kind="L"):
     parts = [(kind, label, LBL, 4500 if ref else 6550)]
     if ref:
-        parts += [("L", "(bil nr", 4550, 5130), ("T", ref, REF74[0], REF74[1]), ("L", ")", 5760, 5800)]
+        parts += [("L", "(bil nr", 4550, 5130), ("T", ref, REF74[0], REF74[1]), ("L", ")", 5680, 5780)]
     if button:
         parts.append(("B", button, BTN74[0], BTN74[1]))
     return parts + [("N", cell, x0, x1) for cell, (x0, x1) in zip(cells, C74)]
