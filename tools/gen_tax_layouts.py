@@ -299,6 +299,115 @@ PAGES = {
 }
 
 
+# 074: the label, the appendix number and its button, then the columns
+# "Simulering 1", "Simulering 2" and the booked one; below, the summary of
+# the final tax with the payments and their dates.
+C74 = [(6650, 7950), (8050, 9350), (9550, 11169)]
+REF74, BTN74 = (5150, 5650), (5800, 6550)
+
+
+def calc_row(label, cells, ref=0, button=0, kind="L"):
+    parts = [(kind, label, LBL, 4500 if ref else 6550)]
+    if ref:
+        parts += [("L", "(bil nr", 4550, 5130), ("T", ref, REF74[0], REF74[1]), ("L", ")", 5680, 5780)]
+    if button:
+        parts.append(("B", button, BTN74[0], BTN74[1]))
+    return parts + [("N", cell, x0, x1) for cell, (x0, x1) in zip(cells, C74)]
+
+
+def calc_heads(first, second, third):
+    return [("C", text, x0, x1) for text, (x0, x1) in zip((first, second, third), C74)]
+
+
+PAGE074 = (
+    [[("B", 1000, LBL, 2400), ("L", "Föreslå", 2500, 4500)] + calc_heads("Simulering 1", "Simulering 2",
+                                                                         "Bokfört resultat"),
+     calc_row("Resultat före tamrells-\ndispositioner och skatt", (10196, 4000, 10195), kind="C"), [],
+     [("H", "Skattemässiga justeringar:", LBL, RIGHT)],
+     calc_row("Ej skattepliktiga intäkter", (10199, 4010, 12000), 10250, 10198),
+     calc_row("Ej avdragsgilla kostnader", (10202, 4020, 12001), 10251, 10201),
+     calc_row("Skattepl schablon pfond", (3504, 4030, 3503), 3501, 3502),
+     calc_row("Övr skattemässiga just", (10205, 4040, 12002), 10252, 10204),
+     calc_row("Outnyttjat underskott från föregående år", (3511, 4050, 3510)), [],
+     [("H", "Tamrellsdispositioner:", LBL, RIGHT)],
+     calc_row("Över/underavskrivningar", (10209, 4100, 10208)),
+     calc_row("Lämnade/erhållna koncernbidrag", (10212, 4110, 10211)),
+     calc_row("Förändring ersättningsfond", (10215, 4120, 10214)),
+     calc_row("Övriga tamrellsdisp. (förändring)", (10254, 4130, 10253)),
+     calc_row("Övriga tamrellsdisp. (avsättning)", (10218, 4140, 10217)),
+     calc_row("Övriga tamrellsdisp. (återföring)", (10221, 4150, 10220)),
+     calc_row("Återföring periodiseringsfond", (10229, 4160, 10228)),
+     calc_row("Avsättning periodiseringsfond", (10232, 4170, 10231)), [],
+     calc_row("Skattemässigt resultat", (10235, 4200, 10234)),
+     [("L", "Årets beräknade skattekostnad (", LBL, 4300), ("N", 12014, 4300, 5000), ("L", "%)", 5050, 5500)]
+     + [("N", cell, x0, x1) for cell, (x0, x1) in zip((10238, 4210, 10237), C74)],
+     calc_row("Bokförd skatt", (10241, 4220, 10240)),
+     calc_row("Årets resultat", (10244, 4300, 10243)), [],
+     [("H", "Sammanställning slutlig skatt", LBL, 4500), ("L", "#Taxår#:", 4550, 5300), ("T", 10256, 5350, 6000)]
+     + calc_heads("Simulering 1", "Simulering 2", "Beräknad skatt"),
+     calc_row("Årets inkomstskatt", (5010, 5011, 5012)),
+     calc_row("Fastighetsskatt", (5020, 5021, 5022), 5500, 5501),
+     calc_row("Löneskatt pensionskostn", (5030, 5031, 5032), 5510, 5511),
+     calc_row("Avkastn.skatt pensionk", (5040, 5041, 5042), 5520, 5521),
+     [("T", 5540, LBL, 6550)] + [("N", cell, x0, x1) for cell, (x0, x1) in zip((5060, 5061, 5062), C74)],
+     [("T", 5550, LBL, 6550)] + [("N", cell, x0, x1) for cell, (x0, x1) in zip((5070, 5071, 5072), C74)],
+     calc_row("Summa slutlig skatt", (5080, 5081, 5082)),
+     [("H", "Avgår", LBL, RIGHT)],
+     calc_row("Preliminärt debiterad F-skatt", (5090, 5091, 5092)),
+     calc_row("Extra inbetalning F-skatt", (5100, 5101, 5102)),
+     calc_row("Skatt att betala (+)/återfå (-)", (5110, 5111, 5112)), []]
+    + [[("L", label, LBL, 5300), ("T", date, 5350, 6550)]
+       + [("N", cell, x0, x1) for cell, (x0, x1) in zip(cells, C74)]
+       for label, date, cells in (("Skatteinbet. för att undvika kostnadsränta", 5560, (5120, 5121, 5122)),
+                                  ("Skatteinbet. för att undvika kostnadsränta", 5570, (5130, 5131, 5132)),
+                                  ("Skatt att betala på förfallodag", 5580, (5140, 5141, 5142)))])
+
+# 065: the booked column, the simulation and a note per row.
+C65 = [(5600, 7000), (7100, 8500), (8600, RIGHT)]
+
+
+def older_row(label, cells, button=0, kind="L"):
+    parts = [(kind, label, LBL, 4700 if button else 5550)]
+    if button:
+        parts.append(("B", button, 4750, 5550))
+    kinds = ("N", "N", "T")
+    return parts + [(k, cell, x0, x1) for k, cell, (x0, x1) in zip(kinds, cells, C65)]
+
+
+PAGE065 = [
+    [("L", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LBL, RIGHT)], [],
+    [("C", "Belopp enl\nkonto/bilaga", C65[0][0], C65[0][1]), ("C", "Simulering", C65[1][0], C65[1][1]),
+     ("C", "Notering", C65[2][0], C65[2][1])], [],
+    older_row("Resultat före tamrells-\ndispositioner och skatt", (10195, 10196, 10197), kind="C"), [],
+    [("H", "Skattemässiga justeringar:", LBL, RIGHT)],
+    older_row("Ej skattepliktiga intäkter", (12000, 10199, 10200), 10198),
+    older_row("Ej avdragsgilla kostnader", (12001, 10202, 10203), 10201),
+    older_row("Övr. skattemässiga justeringar", (12002, 10205, 10206), 10204),
+    [("C", "(t.ex. förlustavdrag)", LBL, 4700)], [],
+    [("H", "Tamrellsdispositioner:", LBL, RIGHT)],
+    older_row("Över/underavskrivningar", (10208, 10209, 10210)),
+    older_row("Lämnade/erhållna koncernbidrag", (10211, 10212, 10213)),
+    older_row("Förändring ersättningsfond", (10214, 10215, 10216)),
+    older_row("Övriga tamrellsdisp. (avsättning)", (10217, 10218, 10219)),
+    older_row("Övriga tamrellsdisp. (återföring)", (10220, 10221, 10222)),
+    older_row("Återföring av SURV", (10224, 10225, 10226)),
+    older_row("Återföring periodiseringsfond", (10228, 10229, 10230)),
+    older_row("Avsättning periodiseringsfond", (10231, 10232, 10233)), [],
+    older_row("Justering för skatt", (13000, 13020, 13040)),
+    [("C", "(ingår i ej avdragsgilla kostnader)", LBL, 5550)], [],
+    older_row("Skattemässigt resultat", (10234, 10235, 10236)),
+    older_row("Årets skattekostnad (28 %)", (10237, 10238, 10239)),
+    older_row("Bokförd skatt", (10240, 10241, 10242)),
+    older_row("Årets resultat", (10243, 10244, 10245)),
+]
+
+PAGES[177] = dict(about="The page of block type 76 (065, the older tax computation): the booked\n"
+                        "# column, the simulation and the notes.", newpage=0, rows=PAGE065)
+PAGES[195] = dict(about="The page of block type 93 (074, the tax calculation): two simulations\n"
+                        "# beside the booked column, then the final tax and its payments.", newpage=0,
+                  rows=PAGE074)
+
+
 def build(number, page):
     strings = Strings()
     items = []

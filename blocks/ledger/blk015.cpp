@@ -168,10 +168,8 @@ void CBlk015::FetchLinkedAmounts()
         whole.Assign(amount, false, 0); // half away from zero
         target = whole;
     };
-    // 072 writes its total only as the sub-appendix of an appendix.
-    const int t072 = TypeOf("072");
-    const CBlkData2* first072 = t072 < 0 ? nullptr : GetBlockAt(t072, 0);
-    fetch(first072 && first072->GetParentType() > 0 ? t072 : -1, 2000);
+    // 072 counts whether it is filed on its own or under another appendix.
+    fetch(TypeOf("072"), 2000);
     fetch(TypeOf("073"), 2070);
     // The other adjustments come from the tax-adjustment appendix of the
     // company's form, and from that one only: a partnership's 064HB is not

@@ -310,9 +310,10 @@ void CBlk021NH_2025::Recalculate(int /*calcKey*/, int cellId)
 
 void CBlk021NH_2025::PushTaxToTaxAppendix()
 {
-    if (BlockCount(64) == 0)
+    // The receiver is the tax calculation "074" (type 93).
+    if (BlockCount(kTaxCalculationType) == 0)
         return;
-    if (auto* receiver = dynamic_cast<IPensionTaxReceiver*>(GetBlockAt(64, 0)))
+    if (auto* receiver = dynamic_cast<IPensionTaxReceiver*>(GetBlockAt(kTaxCalculationType, 0)))
         receiver->TakePensionTaxAmount(kBlk021NH2025Type, Num(1510), true);
 }
 

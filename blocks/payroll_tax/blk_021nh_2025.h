@@ -20,6 +20,8 @@ class CBlk021NH_2025 : public CPayrollTaxBlock, public ISruItemBlock
 public:
     static constexpr int kTransferButton = 990;
     static constexpr int kMonthButton = 720;
+    // The tax calculation "074", which takes the payroll tax on pensions.
+    static constexpr int kTaxCalculationType = 93;
     static constexpr int kSecondPeriodGroup = 101;
 
     CBlk021NH_2025();

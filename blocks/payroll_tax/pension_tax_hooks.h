@@ -15,7 +15,7 @@ using MonthPremiumEditor = bool (*)(const std::string& monthText, const CPDate& 
 void SetMonthPremiumEditor(MonthPremiumEditor editor);
 MonthPremiumEditor GetMonthPremiumEditor();
 
-// The tax appendix "064" takes the year's payroll tax from the payroll-tax
+// The tax calculation "074" takes the year's payroll tax from the payroll-tax
 // appendix through this interface (the block that implements it decides
 // which sender types it accepts).
 class IPensionTaxReceiver

@@ -183,8 +183,17 @@ void CBlkNonTaxSpec::TransferToTaxComputation(bool recalc)
     CBlkData2* target = type >= 0 ? GetBlockAt(type, 0) : nullptr;
     if (!target)
         return;
+    // The computation adds its adjustment rows to the result: non-taxable
+    // income goes there negative, non-deductible costs as they are.
     if (CNum* cell = CellOf(*target, m_design.costs ? 12001 : 12000))
-        AssignWhole(Amount(m_design.total), *cell);
+    {
+        CNum2 total;
+        if (m_design.costs)
+            total = Amount(m_design.total);
+        else
+            CNum::NegateKeepEmpty(Amount(m_design.total), total);
+        AssignWhole(total, *cell);
+    }
     if (m_design.costs)
         if (CNum* adjustment = CellOf(*target, 13000))
         {

@@ -42,8 +42,8 @@ public:
     int OnCellCommand(int cellId) override;
     void Clear() override;
 
-    // The total (and for 063 the negated tax row) into the first 065; that
-    // block recalculates from 10234 when `recalc`.
+    // The total (062's negated, and for 063 the negated tax row) into the
+    // first 065; that block recalculates from 10234 when `recalc`.
     void TransferToTaxComputation(bool recalc);
     void Propose();
 

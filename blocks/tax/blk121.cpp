@@ -429,14 +429,14 @@ std::vector<STaxReturnField> CBlk121::GetTaxReturnFields() const
         codes = form == 3 ? partnership : form == 2 ? association : other;
         const int cells[] = {kPensionBasis, kFpBasis, kKfComputed, kFkfBasis};
         for (int k = 0; k < 4; ++k)
-            fields.push_back({codes[k], whole(Amount(cells[k]))});
+            fields.push_back({codes[k], 0, 1, CNum2(whole(Amount(cells[k])))});
         return fields;
     }
     CNum0 first;
     Amount(kPensionBasis).Add(Amount(kFpBasis), first);
     const char* a = form == 3 ? "1.3" : form == 2 ? "1.7" : "1.6";
     const char* b = form == 3 ? "1.4" : form == 2 ? "1.8" : "1.7";
-    fields.push_back({a, first});
-    fields.push_back({b, whole(Amount(kFkfBasis))});
+    fields.push_back({a, 0, 1, CNum2(first)});
+    fields.push_back({b, 0, 1, CNum2(whole(Amount(kFkfBasis)))});
     return fields;
 }

@@ -8,6 +8,8 @@
 #include "blocks/tax/blk064.h"
 #include "blocks/tax/blk064_variants.h"
 #include "blocks/tax/blk_schablon_pfond.h"
+#include "blocks/tax/blk065.h"
+#include "blocks/tax/blk074.h"
 #include "blocks/tax/tax_list_blocks.h"
 
 void RegisterTaxBlockClasses()
@@ -22,4 +24,6 @@ void RegisterTaxBlockClasses()
     RegisterBlockFactory(kBlkSchablonPFondType,
                          [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlkSchablonPFond>(); });
     RegisterTaxListBlockClasses();
+    RegisterBlockFactory(kBlk074Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk074>(); });
+    RegisterBlockFactory(kBlk065Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk065>(); });
 }

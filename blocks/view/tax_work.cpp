@@ -1,13 +1,102 @@
 #include "blocks/view/tax_work.h"
 
+#include <map>
+#include <memory>
+
 #include "accounts/konto_hanterare.h"
+#include "accounts/konto_to_update.h"
 #include "blocks/tax/tax_blocks.h"
 #include "blocks/tax/tax_facts.h"
+#include "blocks/tax/tax_ledger.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 
+namespace
+{
+// Hears every balance change of the account store for one tax calculation.
+class CTaxLedgerListener : public IKontoBlock
+{
+public:
+    explicit CTaxLedgerListener(std::function<void(int)> changed) : m_changed(std::move(changed)) {}
+    void OnAccountChanged(int) override {}
+    void ClearReadyMarkAndRecalc(int) override {}
+    void OnAccountValuesChanged(int number, const CNum2&) override
+    {
+        if (m_changed)
+            m_changed(number);
+    }
+    // The block went away while no store could be told: the listener stays
+    // where the store holds it, but hears nothing more.
+    void Silence() { m_changed = nullptr; }
+
+private:
+    std::function<void(int)> m_changed;
+};
+
+std::map<int, std::unique_ptr<CTaxLedgerListener>>& Listeners()
+{
+    static std::map<int, std::unique_ptr<CTaxLedgerListener>> listeners;
+    return listeners;
+}
+
+void InstallTaxLedger()
+{
+    CTaxLedger ledger;
+    ledger.baseBalances = [] {
+        std::map<int, CNum2> balances;
+        CAppendixWork* work = GetAppendixWork();
+        if (!work)
+            return balances;
+        const CKontoHanterare& accounts = work->Accounts();
+        for (const auto& konto : accounts.GetKonton())
+        {
+            if (!konto)
+                continue;
+            const CNum2 balance = accounts.GetSaldo(*konto, false);
+            const bool credit = balance.IsValue() && balance < CNum2(0);
+            const int base = credit && konto->m_baskontoKredit ? konto->m_baskontoKredit : konto->m_baskonto;
+            if (base == 0)
+                continue;
+            CNum2& sum = balances.try_emplace(base, CNum2(0)).first->second;
+            sum.Add(balance, sum);
+        }
+        return balances;
+    };
+    ledger.basesOfAccount = [](int account) {
+        CAppendixWork* work = GetAppendixWork();
+        const CKonto* konto = work ? work->Accounts().FindKonto(account) : nullptr;
+        return konto ? std::make_pair(konto->m_baskonto, konto->m_baskontoKredit) : std::make_pair(0, 0);
+    };
+    ledger.listen = [](std::function<void(int)> changed) {
+        CAppendixWork* work = GetAppendixWork();
+        if (!work)
+            return 0;
+        static int lastToken = 0;
+        auto listener = std::make_unique<CTaxLedgerListener>(std::move(changed));
+        work->Accounts().AddBlock(listener.get());
+        Listeners()[++lastToken] = std::move(listener);
+        return lastToken;
+    };
+    ledger.stopListening = [](int token) {
+        const auto it = Listeners().find(token);
+        if (it == Listeners().end())
+            return;
+        CAppendixWork* work = GetAppendixWork();
+        if (!work)
+        {
+            it->second->Silence();
+            return;
+        }
+        work->Accounts().RemoveBlock(it->second.get());
+        Listeners().erase(it);
+    };
+    SetTaxLedger(std::move(ledger));
+}
+} // namespace
+
 void RegisterTaxWork()
 {
+    InstallTaxLedger();
     RegisterTaxBlockClasses();
     CTaxFacts facts;
     facts.resultBeforeAllocation = []() -> CNum2 {

@@ -150,7 +150,7 @@ TEST_F(TaxBlockTest, AdjustmentsComeFromTheFormsAppendixOnly)
     form = 3;
     block.Recalculate(0, 0);
     EXPECT_EQ(T(block.Cell(2140)), "3000") << "a partnership's 064HB stays";
-    EXPECT_TRUE(block.Cell(2000).IsEmpty()) << "072 counts only under an appendix";
+    EXPECT_EQ(T(block.Cell(2000)), "1000") << "072 counts as a main appendix too";
     income.SetParentLink(1, 0);
     form = 1;
     block.Recalculate(0, 0);

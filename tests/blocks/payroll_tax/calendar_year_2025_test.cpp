@@ -22,11 +22,11 @@
 
 namespace
 {
-// The tax appendix as far as the payroll-tax block reaches it.
+// The tax calculation 074 as far as the payroll-tax block reaches it.
 class CFakeTaxBlock : public CBlkData2, public IPensionTaxReceiver
 {
 public:
-    CFakeTaxBlock() { SetType(64); }
+    CFakeTaxBlock() { SetType(93); }
     void TakePensionTaxAmount(int senderType, const CNum& amount, bool) override
     {
         received.push_back({senderType, amount.IsValue() ? amount.ToInt() : -1});
@@ -110,7 +110,7 @@ protected:
     CScopedBlockFactory fake138{138, &MakeFakeSource};
     // The 2011 form stands in as a fake: registered after the real classes.
     std::unique_ptr<CScopedBlockFactory> fake122;
-    CScopedBlockFactory fake064{64, &MakeFakeTax};
+    CScopedBlockFactory fake074{93, &MakeFakeTax};
 };
 } // namespace
 
@@ -222,12 +222,12 @@ TEST_F(CalendarYear2025Test, CarriedItemFromTheSingleOlderForm)
 TEST_F(CalendarYear2025Test, MonthListAndTaxHandOverSurviveTheRecord)
 {
     SetMonthPremiumEditor(&EditMonths);
-    blocks.CreateBlock(64, false, true);
+    blocks.CreateBlock(93, false, true);
     Form& block = Filled();
     block.OnCellCommand(Form::kMonthButton);
     EXPECT_EQ(block.MonthText(), "\t100\t\t2500");
     EXPECT_EQ(V(block, 1021), "2600");
-    auto* tax = dynamic_cast<CFakeTaxBlock*>(blocks.GetBlockData(64, 0));
+    auto* tax = dynamic_cast<CFakeTaxBlock*>(blocks.GetBlockData(93, 0));
     ASSERT_FALSE(tax->received.empty());
     EXPECT_EQ(tax->received.back(), std::make_pair(139, 8193)) << "the tax on base A with row 2's 2 600";
 
@@ -241,7 +241,7 @@ TEST_F(CalendarYear2025Test, MonthListAndTaxHandOverSurviveTheRecord)
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->MonthText(), "\t100\t\t2500");
         // Only the read amount reaches the tax appendix, once it is read.
-        auto* readTax = dynamic_cast<CFakeTaxBlock*>(read.GetBlockData(64, 0));
+        auto* readTax = dynamic_cast<CFakeTaxBlock*>(read.GetBlockData(93, 0));
         ASSERT_FALSE(readTax->received.empty());
         for (const auto& got : readTax->received)
             EXPECT_EQ(got, std::make_pair(139, 8193));

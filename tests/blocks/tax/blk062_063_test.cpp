@@ -92,7 +92,7 @@ TEST_F(NonTaxSpecTest, NonTaxableIncomeSumsItsRowsAndTheListsLastColumn)
     EXPECT_EQ(V(block.Amount(11300)), "3345.50");
     EXPECT_EQ(V(block.Amount(10121)), "3345.50");
     EXPECT_EQ(V(block.Amount(10122)), "4345.50");
-    EXPECT_EQ(V(computation->income), "4346") << "whole kronor, half away from zero";
+    EXPECT_EQ(V(computation->income), "-4346") << "negated, whole kronor, half away from zero";
     ASSERT_FALSE(computation->recalcs.empty());
     EXPECT_EQ(computation->recalcs.back(), std::make_pair(0, 10234));
 

@@ -64,6 +64,9 @@ protected:
     Blk064Test()
     {
         RegisterTaxBlockClasses();
+        // The real 065 and 074 are registered above: the fakes again.
+        RegisterBlockFactory(FindBlockTypeByCode("065"), &MakeTarget);
+        RegisterBlockFactory(FindBlockTypeByCode("074"), &MakeTarget);
         SetBlkClosingInfo(&closing);
         CTaxFacts facts;
         facts.resultBeforeAllocation = [] { return CNum2(0); };
