@@ -548,7 +548,7 @@ def nb_header(note):
 
 
 def nb_period(text):
-    return [("L", "Perioden", LBL, 3200), ("T", text, 3200, 6500)]
+    return [("L", "Perioden", LBL, 2300), ("T", text, 2300, 5350)]
 
 
 def nb_split_rows(up_to, over):
@@ -596,16 +596,16 @@ def nb_page2(part1, part2, risk_labels, note=True):
                nb_period(2007) + COLUMNS] + part1
             + [row("Justering; t.ex. tillgodohavande", 2014, "+/-"), nb_period(2015) + COLUMNS] + part2
             + [row("Justering; t.ex. tillgodohavande", 2021, "+/-"),
-               [("L", "Summa underlag räkenskapsår ", LBL, 3700), ("T", 2022, 3700, 6500),
-                ("C", "(överförs till sid 1)", 6600, 8300), ("L", "=", *SIGN), ("N", 2023, *AMOUNT)], [],
+               [("L", "Summa underlag räkenskapsår ", LBL, 4100), ("T", 2022, 4100, 6550),
+                ("C", "(överförs till sid 1)", 6650, 8300), ("L", "=", *SIGN), ("N", 2023, *AMOUNT)], [],
                [("H", "Specifikation avs. ITP-premier (SPP/Alecta m.fl.)", LBL, RIGHT)],
                [("L", "Brutet räkenskapsår:", LBL, 3200), ("T", 2024, 3200, 6500)]]
             + nb_itp_part(2025, 2026, 2027, 2060, 2028, 2029, [(2030, 2031, 2032), (2033, 2034, 2035)], 2036,
                           risk_labels)
             + nb_itp_part(2037, 2038, 2039, 2040, 2041, 2042, [(2043, 2044, 2045), (2046, 2047, 2048)], 2049,
                           risk_labels)
-            + [[("L", "Summa underlag räkenskapsår", LBL, 3700), ("T", 2050, 3700, 6500),
-                ("C", "(överförs till sid 1)", 6600, 8300), ("L", "=", *SIGN), ("N", 2051, *AMOUNT)], [],
+            + [[("L", "Summa underlag räkenskapsår", LBL, 4100), ("T", 2050, 4100, 6550),
+                ("C", "(överförs till sid 1)", 6650, 8300), ("L", "=", *SIGN), ("N", 2051, *AMOUNT)], [],
                [("L", "* TrL betyder Tryggandelagen (1967:531)", LBL, RIGHT)]])
 
 
