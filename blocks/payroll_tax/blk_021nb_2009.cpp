@@ -9,8 +9,9 @@ constexpr Row kSplitRows[] = {{2069, 2070, 2071, 15, true},
                               {2008, 2009, 2010, 16, true},
                               {2072, 2073, 2074, 15, false},
                               {2016, 2017, 2018, 16, false}};
-// Part 1 by age band (66 to the upper limit, the lower limit to 65, younger:
-// kinds 1005, 1003, 1004); part 2 split at 7.5 income base amounts.
+// The first calendar-year part by age band (66 to the upper limit, the lower
+// limit to 65, younger: kinds 1005, 1003, 1004), the second split at 7.5
+// income base amounts.
 constexpr Row kBandRows[] = {{2069, 2070, 2071, 1005, true},
                              {2008, 2009, 2010, 1003, true},
                              {2011, 2012, 2013, 1004, true},

@@ -251,8 +251,9 @@ TEST_F(BrokenYearYieldForms, WorkersItpPayrollTaxAndYieldTaxes)
 TEST_F(BrokenYearYieldForms, AgeBandRatesMissingFromTheFileAreInvalidListedAndTypable)
 {
     CBrokenYearYieldForm& block = Make(kBlk021NB2009Type);
-    // Part 2 of the first 2009 form reads the 7.5-income-base-amount rates,
-    // part 1 the age bands (21-65 at the SAF-LO premium).
+    // The second part of the first 2009 form reads the rates split at 7.5
+    // income base amounts, the first part those of the age bands (21-65 at
+    // the SAF-LO premium).
     EXPECT_EQ(V(block, 2073), "4.1");
     EXPECT_EQ(V(block, 2017), "18");
     EXPECT_EQ(V(block, 2009), "4");
