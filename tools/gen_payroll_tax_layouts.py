@@ -479,6 +479,145 @@ P119_3 = (
     + [booking("Avkastningsskatt på pensionskostnader", 2280, 2290, 2295), [],
        [("L", "* TrL betyder Tryggandelagen (1967:531)", LBL, RIGHT)]])
 
+# The broken-year forms with the yield taxes ("021NB" to "021NB_2009_2"),
+# page 1: the payroll tax on pension costs, then the yield taxes on pension
+# provisions and on foreign capital insurance.
+NEWER_FORM = [("C", "Ny bilaga finns under Skapa ny bilaga.", 8400, RIGHT)], \
+    [("C", "För mer information välj F1.", 8400, RIGHT)]
+ROUNDED = "(Avkortas av programmet till närmast lägre 100-tal kronor. Beloppet överförs till "
+P196 = [
+    [("H", "Underlag för löneskatt på pensionskostnader", LBL, 8300)] + NEWER_FORM[0], NEWER_FORM[1],
+    [("L", "Balanskonto för särskild löneskatt", LBL, 6000), ("T", 1002, 6000, 7000)],
+    [("L", "Resultatkonto för särskild löneskatt", LBL, 6000), ("T", 1003, 6000, 7000)], [],
+    row("Pensionsförsäkringsdel av avgift till FORA enligt beräkning sid 2", 1004, "+"),
+    row("ITP-avgift enligt beräkning sid 2", 1005, "+"),
+    row("ITP-K premie", 1006, "+"),
+    row("Övriga tjänstepensionsförsäkringar (även premier för P-klassad sjukförsäkring)", 1007, "+"),
+    row("Utländska P-försäkringar", 1008, "+"),
+    row("Avsättning till (+) / gottgörelse (-) från pensionsstiftelse", 1009, "+/-"),
+    row("Lämnad (+) / erhållen (-) ersättning för överflyttade pensionsutfästelser", 1010, "+/-"),
+    row("Ökning (+) / minskning (-) av konto Avsatt till pensioner", 1011, "+/-"),
+    [("L", "Avgår ing. balans", LBL, 2900), ("T", 1012, 2900, 4000), ("N", 1014, 4100, 5500),
+     ("L", "*", 5550, 5700), ("N", 1015, 5750, 6500), ("L", "%  *", 6550, 6850), ("N", 1016, 6900, 7700),
+     ("L", "%", 7750, 7900), ("L", "-", *SIGN), ("N", 1017, *AMOUNT)],
+    [("L", "på konto Avsatt till pensioner och av delpost 8 a § TrL*:", LBL, 6800),
+     ("C", "(jämkas m h t räkenskapsårets", 7250, 9200)],
+    [("L", "Ange datum om hel upplösning har gjorts av avsättningen:", LBL, 6150), ("T", 1013, 6200, 7200),
+     ("C", "längd och vid hel upplösning)", 7250, 9200)],
+    row("Övriga pensioner som företaget betalat (t.ex. förmedlingspensioner genom PRI)", 1018, "+"),
+    row("Summa", 1019, "="),
+    row("Avgår negativt belopp från föregående år", 1020, "-"),
+    row("Beskattningsunderlag för löneskatt (redovisas på INK2/INK3/INK4)", 1021, "="), [],
+    [("L", "Summa löneskatt på pensionskostnader:", LBL, 5300), ("N", 1022, 5400, 6700), ("L", "*", 6720, 6800),
+     ("N", 1023, 6900, 7700), ("L", "%", 7750, 7900), ("L", "=", *SIGN), ("N", 1024, *AMOUNT)],
+    row("Beräknad löneskatt från föregående år", 1025, "+"),
+    row("Avgår avräknad preliminär F-skatt", 1026, "-"),
+    row("Skuld löneskatt", 1027, "="), [],
+    [("H", "Underlag för avkastningsskatt på pensionskostnader", LBL, RIGHT)],
+    [("L", "Balanskonto för avkastningsskatt", LBL, 6000), ("T", 1000, 6000, 7000)],
+    [("L", "Resultatkonto för avkastningsskatt", LBL, 6000), ("T", 1001, 6000, 7000)],
+    [("L", "Beskattningsunderlag för avkastningsskatt", LBL, RIGHT)],
+    [("L", "Ingående balans", LBL, 2900), ("T", 1028, 2900, 4000)],
+    [("L", "för avdragsgilla avsättningar på konto Avsatt till pensioner och av delpost 8 a § TrL*:", LBL, 9200),
+     ("N", 1030, *AMOUNT)],
+    [("L", "Ange datum om hel upplösning har gjorts av avsättningen:", LBL, 6150), ("T", 1029, 6200, 7200)],
+    [("C", "(Underlaget jämkas m h t räkenskapsårets längd och vid hel upplösning.", LBL, RIGHT)],
+    [("L", "Beskattningsunderlag:", LBL, 4000), ("N", 1031, 6800, 7700), ("L", "%", 7750, 7900),
+     ("N", 1034, *AMOUNT)],
+    [("C", ROUNDED + "INK1/INK2/INK3/INK4)", LBL, RIGHT)],
+    [("L", "Beräkning av årets avkastningsskatt", LBL, 4000), ("L", "Beskattningsunderlag", 4000, 5300),
+     ("N", 26000, 5400, 6700), ("N", 1032, 6800, 7700), ("L", "%", 7750, 7900), ("N", 1033, *AMOUNT)], [],
+    [("H", "Underlag för avkastningsskatt på utländska kapitalförsäkringar", LBL, RIGHT)],
+    [("L", "Värde på utländsk kapitalförsäkring vid beskattningsårets ingång:", LBL, 6700),
+     ("N", 26010, 6800, 8300)],
+    [("L", "Beskattningsunderlag:", LBL, 4000), ("N", 12234, 6800, 7700), ("L", "%", 7750, 7900),
+     ("N", 26030, *AMOUNT)],
+    [("C", ROUNDED + "INK2/INK3/INK4)", LBL, RIGHT)],
+    [("L", "Beräkning av årets avkastningsskatt", LBL, 4000), ("L", "Beskattningsunderlag:", 4000, 5300),
+     ("N", 26040, 5400, 6700), ("N", 26050, 6800, 7700), ("L", "%", 7750, 7900), ("N", 26060, *AMOUNT)],
+    row("Tillkommer", 1035, "+"),
+    row("Avgår avräknad preliminär F-skatt", 1036, "-"),
+    row("Skuld avkastningskatt på pensionskostnader och kapitalförsäkringar", 1037, "="),
+]
+
+
+def nb_header(note):
+    lines = page_header(2000, 2001, 2004, 2002, 2003, 2005, 1079, 1080)
+    lines.insert(3, [("L", "Status", 7100, 7900), ("T", 2075, 7900, RIGHT)])
+    return (list(NEWER_FORM) if note else []) + lines
+
+
+def nb_period(text):
+    return [("L", "Perioden", LBL, 2300), ("T", text, 2300, 5350)]
+
+
+def nb_split_rows(up_to, over):
+    return [premium("Lönesumma  för arbetare upp till 7,5 ink.basbelopp per anställd", *up_to),
+            premium("Lönesumma  för arbetare över 7,5 ink.basbelopp per anställd", *over)]
+
+
+def nb_band_rows(old, middle, young):
+    def band(before, age, after, cells):
+        return [("L", before, LBL, 4300), ("N", age, 4300, 4700), ("L", after, 4750, WAGE[0] - 50),
+                ("N", cells[0], *WAGE), ("N", cells[1], *RATE), ("L", "=", *SIGN), ("N", cells[2], *PREMIUM)]
+    return [band("Lönesumma för arbetare, 66 -", old[0], "år", old[1:]),
+            band("Lönesumma för arbetare,", middle[0], "- 65 år", middle[1:]),
+            band("Lönesumma för arbetare, yngre än", young[0], "år", young[1:])]
+
+
+def nb_itp_part(period, premiums, employees, months, tgl, tgl_amount, risk, adjustment, labels):
+    lines = [nb_period(period), row("Bokförda premier för ITP", premiums, "+"),
+             [("L", "Avgår TGL-premie:", LBL, 3200), ("L", "Antal anställda:", 3200, 4600),
+              ("N", employees, 4600, 5300), ("L", "Antal månader", 5400, 6700), ("N", months, 6800, 7300),
+              ("L", "Kr", 7400, 7700), ("N", tgl, 7700, 8300), ("L", "-", *SIGN), ("N", tgl_amount, *AMOUNT)]]
+    if len(labels) == 3:
+        lines.append([("L", labels[0], LBL, RIGHT)])
+        labels = labels[1:]
+    else:
+        lines.append([("L", "Avgår sjukpensionspremie:", LBL, RIGHT)])
+    for label, (wage, rate, amount) in zip(labels, risk):
+        lines.append([("L", label, LBL, WAGE[0] - 50), ("N", wage, *WAGE), ("N", rate, *RATE),
+                      ("L", "-", *SIGN), ("N", amount, *PREMIUM)])
+    return lines + [row("Justering; t.ex tillgodohavande", adjustment, "+/-")]
+
+
+NB_RISK_IBB = ["Lönesumma för perioden upp till 7,5 ink.basbelopp per anställd",
+               "Lönesumma för perioden över 7,5 ink.basbelopp per anställd"]
+NB_RISK_2008 = ["Lönesumma för perioden < 7,5 inkomstbasbelopp per anställd",
+                "Lönesumma för perioden > 7,5 inkomstbasbelopp per anställd"]
+NB_RISK_FIRST = ["Avgår sjukpensionspremie:", "Pensionsmedförande lönesumma för perioden",
+                 "Varav lönedelar över 7,5 inkomstbasbelopp"]
+
+
+def nb_page2(part1, part2, risk_labels, note=True):
+    return (nb_header(note)
+            + [[("H", "Specifikation avs. premier för arbetare (FORA, AMF, AFA m.fl.)", LBL, RIGHT)],
+               [("L", "Brutet räkenskapsår:", LBL, 3200), ("T", 2006, 3200, 6500)],
+               nb_period(2007) + COLUMNS] + part1
+            + [row("Justering; t.ex. tillgodohavande", 2014, "+/-"), nb_period(2015) + COLUMNS] + part2
+            + [row("Justering; t.ex. tillgodohavande", 2021, "+/-"),
+               [("L", "Summa underlag räkenskapsår ", LBL, 4100), ("T", 2022, 4100, 6550),
+                ("C", "(överförs till sid 1)", 6650, 8300), ("L", "=", *SIGN), ("N", 2023, *AMOUNT)], [],
+               [("H", "Specifikation avs. ITP-premier (SPP/Alecta m.fl.)", LBL, RIGHT)],
+               [("L", "Brutet räkenskapsår:", LBL, 3200), ("T", 2024, 3200, 6500)]]
+            + nb_itp_part(2025, 2026, 2027, 2060, 2028, 2029, [(2030, 2031, 2032), (2033, 2034, 2035)], 2036,
+                          risk_labels)
+            + nb_itp_part(2037, 2038, 2039, 2040, 2041, 2042, [(2043, 2044, 2045), (2046, 2047, 2048)], 2049,
+                          risk_labels)
+            + [[("L", "Summa underlag räkenskapsår", LBL, 4100), ("T", 2050, 4100, 6550),
+                ("C", "(överförs till sid 1)", 6650, 8300), ("L", "=", *SIGN), ("N", 2051, *AMOUNT)], [],
+               [("L", "* TrL betyder Tryggandelagen (1967:531)", LBL, RIGHT)]])
+
+
+NB_SPLIT1 = nb_split_rows((2069, 2070, 2071), (2008, 2009, 2010))
+NB_SPLIT2 = nb_split_rows((2072, 2073, 2074), (2016, 2017, 2018))
+NB_BANDS1 = nb_band_rows((24001, 2069, 2070, 2071), (2065, 2008, 2009, 2010), (2067, 2011, 2012, 2013))
+NB_BANDS2 = nb_band_rows((24002, 2072, 2073, 2074), (2066, 2016, 2017, 2018), (2068, 2019, 2020, 2061))
+P218 = nb_page2(NB_SPLIT1, NB_SPLIT2, NB_RISK_IBB)
+P217 = nb_page2(NB_BANDS1, NB_SPLIT2, NB_RISK_IBB)
+P212 = nb_page2(NB_BANDS1, NB_BANDS2, NB_RISK_2008)
+P197 = nb_page2(NB_BANDS1, NB_BANDS2, NB_RISK_FIRST, note=False)
+
 PAGES = {
     235: dict(about="Page 1 of block type 123: the base of the special payroll tax on pension\n"
                     "# costs, its split, the tax, the booking rows and the liability account.", newpage=0,
@@ -513,6 +652,18 @@ PAGES = {
     260: dict(about="Page 2 of block type 139: the ITP premiums of one or two calendar-year\n"
                     "# periods, the second shown only when the fiscal year spans two years.", newpage=1,
               rows=P139_2, line=270),
+    196: dict(about="Page 1 of the broken-year forms with the yield taxes (021NB to 021NB_2009_2):\n"
+                    "# the payroll tax on pension costs and the yield taxes with their debts.", newpage=0,
+              rows=P196, line=250),
+    197: dict(about="Page 2 of block type 95: the workers' premiums by age band and the ITP\n"
+                    "# premiums of both calendar-year parts.", newpage=1, rows=P197, line=260),
+    212: dict(about="Page 2 of block type 108: the workers' premiums by age band and the ITP\n"
+                    "# premiums of both calendar-year parts.", newpage=1, rows=P212, line=260),
+    217: dict(about="Page 2 of block type 113: the workers' premiums by age band in the first\n"
+                    "# part and split at 7.5 income base amounts in the second, and the ITP premiums.", newpage=1,
+              rows=P217, line=260),
+    218: dict(about="Page 2 of block type 114: the workers' premiums split at 7.5 income base\n"
+                    "# amounts in both parts, and the ITP premiums.", newpage=1, rows=P218, line=260),
 }
 
 

@@ -8,6 +8,8 @@
 #include "blocks/payroll_tax/blk_021nh_2010.h"
 #include "blocks/payroll_tax/blk_021nh_2011.h"
 #include "blocks/payroll_tax/blk_021nh_2025.h"
+#include "blocks/payroll_tax/blk_021nb_2008.h"
+#include "blocks/payroll_tax/blk_021nb_2009.h"
 
 void RegisterPayrollTaxBlockClasses()
 {
@@ -25,5 +27,17 @@ void RegisterPayrollTaxBlockClasses()
     });
     RegisterBlockFactory(kBlk021NB2010Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
         return std::make_unique<CBlk021NB_2010>();
+    });
+    RegisterBlockFactory(kBlk021NB2009_2Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlk021NB_2009_2>();
+    });
+    RegisterBlockFactory(kBlk021NB2009Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlk021NB_2009>();
+    });
+    RegisterBlockFactory(kBlk021NB2008Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlk021NB_2008>();
+    });
+    RegisterBlockFactory(kBlk021NBType, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlk021NB>();
     });
 }

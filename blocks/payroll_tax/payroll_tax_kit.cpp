@@ -1,7 +1,6 @@
 #include "blocks/payroll_tax/payroll_tax_kit.h"
 
-#include <cstdint>
-
+#include "blocks/routines/blk_routines.h"
 #include "util/value/format.h"
 
 SFiscalSplit SplitFiscalYear(const CPDate& start, const CPDate& end)
@@ -114,7 +113,6 @@ CNum0 RoundedCopy(const CNum& source)
 CNum0 TruncatedToHundreds(const CNum& value)
 {
     CNum0 out = TruncatedCopy(value);
-    if (out.IsValue())
-        out.SetRaw(out.GetRaw() - out.GetRaw() % (100 * std::int64_t{1000000}), true, 0);
+    TruncateToHundreds(out);
     return out;
 }
