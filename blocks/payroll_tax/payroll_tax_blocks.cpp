@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "blocks/blk_registry.h"
+#include "blocks/payroll_tax/blk_021.h"
 #include "blocks/payroll_tax/blk_021nb_2010.h"
 #include "blocks/payroll_tax/blk_021nb_2011.h"
 #include "blocks/payroll_tax/blk_021nh_2010.h"
 #include "blocks/payroll_tax/blk_021nh_2011.h"
 #include "blocks/payroll_tax/blk_021nh_2025.h"
+#include "blocks/payroll_tax/blk_021nh_early.h"
 
 void RegisterPayrollTaxBlockClasses()
 {
@@ -25,5 +27,20 @@ void RegisterPayrollTaxBlockClasses()
     });
     RegisterBlockFactory(kBlk021NB2010Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
         return std::make_unique<CBlk021NB_2010>();
+    });
+    RegisterBlockFactory(kBlk021NH2009Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlk021NH_2009>();
+    });
+    RegisterBlockFactory(kBlk021NH2008Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlk021NH_2008>();
+    });
+    RegisterBlockFactory(kBlk021NHType, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlk021NH>();
+    });
+    RegisterBlockFactory(kBlk021Type, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlk021>();
+    });
+    RegisterBlockFactory(kBlk021GmlType, [](int /*type*/) -> std::unique_ptr<CBlkData> {
+        return std::make_unique<CBlk021Gml>();
     });
 }
