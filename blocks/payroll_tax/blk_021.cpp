@@ -674,9 +674,20 @@ void CBlk021Family::AddClosingChecks(CCheckList& list, const IAppendixRuleContex
     const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex());
     if (!self)
         return;
-    AddMissingRateChecks(list, *self);
     if (HasAccounts())
+    {
+        AddMissingRateChecks(list, *self);
         CheckLoneskattBilaga(&list, self, context);
+        return;
+    }
+    // The old form's rates come from its own table of 1996 to 1999.
+    for (const auto& [kind, year] : MissingRates())
+        list.AddCheck(std::make_unique<CBilageCheck>(
+            kCheckWarning, 38,
+            "\tProcentsats " + std::to_string(kind) + " för " + std::to_string(year) +
+                " saknas: bilagan har procentsatser för åren 1996-1999. Skriv in den i bilagan.",
+            self->GetAppendixNumber() + " " + self->GetName() + ": procentsats saknas", 0, GetType(), GetIndex(), 0,
+            1));
 }
 
 bool CBlk021Family::WriteExtraData(CBlkWriter& out)

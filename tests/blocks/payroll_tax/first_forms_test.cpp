@@ -424,7 +424,9 @@ TEST_F(FirstFormsTest, TheOldFormTakesItsRatesFromTheBuiltInTable)
     for (int i = 0; i < list.GetSize(); ++i)
         for (const CCheck* c = list.GetAt(i); c; c = c->GetNext())
             texts += c->GetReferens() + "|" + c->GetText() + "\n";
-    EXPECT_NE(texts.find("Procentsats 8 för 2003"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Procentsats 8 för 2003 saknas: bilagan har procentsatser för åren 1996-1999"),
+              std::string::npos)
+        << texts;
     BookingProposals none;
     EXPECT_EQ(late.CollectBookingProposals(none), 0);
     EXPECT_EQ(late.GetLayoutList(), (std::vector<int>{158, 188, -1}));
