@@ -289,6 +289,10 @@ void CBlk021Family::RefreshYearsAndRates()
         Num(1094) = CNum2(FiscalStart().GetYear() >= 1999 ? 52 : 56);
         for (int kind = 0; kind < 9; ++kind)
         {
+            // The yield-tax rate and the adjustment factor follow the day
+            // cells (ComputeYearFractions), whatever the table holds.
+            if (kind == 5 || kind == 7)
+                continue;
             if (y.single)
                 Num(kFirstYearRates[kind]).SetEmpty();
             else
@@ -713,8 +717,17 @@ bool CBlk021Family::ReadExtraData(CBlkReader& in, int version)
     ReadLongField(in, m_secondDays, version);
     for (CPDate* date : {&m_firstStart, &m_secondStart, &m_firstEnd, &m_secondEnd})
     {
-        ReadDateField(in, *date, version);
-        if (!in.Ok() || !(date->HasValue() || date->IsEmpty()))
+        if (version < 9)
+        {
+            ReadDateField(in, *date, version);
+            continue;
+        }
+        const std::string text = in.CountedText();
+        if (!in.Ok())
+            return false;
+        if (text.empty())
+            *date = CPDate(EDateInit::Unset);
+        else if (!date->Parse(text) || !date->HasValue())
             return false;
     }
     return in.Ok();

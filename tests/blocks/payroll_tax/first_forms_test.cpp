@@ -283,6 +283,19 @@ TEST_F(FirstFormsTest, RoundTripOfThePeriodFieldsIsExact)
     CBlkWriter twice;
     ASSERT_TRUE(read.WriteBlocks(twice));
     EXPECT_EQ(twice.Data(), out.Data());
+    // A calendar year stores an empty first period.
+    Year(CPDate(2024, 1, 1), CPDate(2024, 12, 31));
+    CBlkCollection calendar;
+    Make(kBlk021Type, calendar);
+    CBlkWriter written;
+    ASSERT_TRUE(calendar.WriteBlocks(written));
+    CBlkCollection back;
+    CBlkReader fromDisk(written.Data().data(), written.Size());
+    ASSERT_TRUE(back.ReadBlocks(fromDisk, 280));
+    auto* cal = dynamic_cast<CBlk021Family*>(back.GetBlockData(kBlk021Type, 0));
+    ASSERT_NE(cal, nullptr);
+    EXPECT_FALSE(cal->FirstPeriodStart().HasValue());
+    EXPECT_EQ(cal->SecondPeriodDays(), 366);
     for (int type : {kBlk021Type, kBlk021GmlType})
     {
         CBlkCollection one;
@@ -427,6 +440,9 @@ TEST_F(FirstFormsTest, TheOldFormTakesItsRatesFromTheBuiltInTable)
     EXPECT_NE(texts.find("Procentsats 8 för 2003 saknas: bilagan har procentsatser för åren 1996-1999"),
               std::string::npos)
         << texts;
+    // The yield-tax rate and factor follow the days, so they are not missing.
+    EXPECT_EQ(texts.find("Procentsats 7 för 2003"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("Procentsats 5 för 2003"), std::string::npos) << texts;
     BookingProposals none;
     EXPECT_EQ(late.CollectBookingProposals(none), 0);
     EXPECT_EQ(late.GetLayoutList(), (std::vector<int>{158, 188, -1}));
