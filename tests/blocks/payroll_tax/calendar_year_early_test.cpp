@@ -357,3 +357,36 @@ TEST_F(CalendarYearEarlyTest, FilesUpToVersion67TakeTheYieldTaxBaseCopy)
         EXPECT_EQ(V(block, 26000), "41300") << version;
     }
 }
+
+namespace
+{
+class CBrokenYearContext : public CCheckContextFake
+{
+public:
+    using CCheckContextFake::CCheckContextFake;
+    bool IsBrokenFiscalYear() const override { return true; }
+};
+} // namespace
+
+TEST_F(CalendarYearEarlyTest, ABrokenYearIsToldToUseTheBrokenYearFormAndLayoutsAreTheForms)
+{
+    closing.previous = CPDate(2008, 6, 30);
+    closing.closing = CPDate(2009, 6, 30);
+    for (const auto& [type, page2] : {std::pair{kBlk021NHType, 198}, std::pair{kBlk021NH2008Type, 211},
+                                      std::pair{kBlk021NH2009Type, 216}})
+    {
+        CBlkCollection own;
+        CBlk021NHEarly& block = Make(type, own);
+        EXPECT_EQ(block.GetLayoutList(), (std::vector<int>{158, 196, page2, 156, -1})) << type;
+        EXPECT_EQ(I(block, 1050), "") << "no year of a form that does not fit";
+        CBrokenYearContext context(own, ledger);
+        CCheckList list;
+        block.AddClosingChecks(list, context);
+        std::string texts;
+        for (int i = 0; i < list.GetSize(); ++i)
+            for (const CCheck* c = list.GetAt(i); c; c = c->GetNext())
+                texts += c->GetReferens() + "|" + c->GetText() + "\n";
+        EXPECT_NE(texts.find("kalenderår används trots att tamrellet är brutet"), std::string::npos)
+            << type << "\n" << texts;
+    }
+}
