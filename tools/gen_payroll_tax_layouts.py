@@ -479,6 +479,14 @@ P119_3 = (
     + [booking("Avkastningsskatt på pensionskostnader", 2280, 2290, 2295), [],
        [("L", "* TrL betyder Tryggandelagen (1967:531)", LBL, RIGHT)]])
 
+def account(label, cell):
+    return [("L", label, LBL, 6400), ("T", cell, 6500, 7300)]
+
+
+NEW_FORM = [("L", "Ny bilaga finns under Skapa ny bilaga.", LBL, 6000), ("L", "För mer information välj F1.", 6000,
+                                                                              RIGHT)]
+
+
 # The broken-year forms with the yield taxes ("021NB" to "021NB_2009_2"),
 # page 1: the payroll tax on pension costs, then the yield taxes on pension
 # provisions and on foreign capital insurance.
@@ -618,6 +626,186 @@ P217 = nb_page2(NB_BANDS1, NB_SPLIT2, NB_RISK_IBB)
 P212 = nb_page2(NB_BANDS1, NB_BANDS2, NB_RISK_2008)
 P197 = nb_page2(NB_BANDS1, NB_BANDS2, NB_RISK_FIRST, note=False)
 
+def itp_breakdown(sick, notice):
+    """The ITP breakdown of page 2 of the 2007-2009 calendar-year forms."""
+    return [
+        [("H", "Specifikation avs. ITP-premier (SPP/Alecta m.fl.)", LBL, 7400), ("L", "Kalenderår", 7500, 8500),
+         ("N", 1059, 8500, 9100)],
+        row("Bokförda premier för ITP", 1060, "+"),
+        [("L", "Avgår TGL-premie:", LBL, 3200), ("L", "Antal anställda:", 3200, 4600), ("N", 1061, 4600, 5300),
+         ("L", "Antal månader", 5400, 6700), ("N", 1062, 6800, 7300), ("L", "Kr", 7400, 7700),
+         ("N", 1063, 7700, 8300), ("L", "-", *SIGN), ("N", 1064, *AMOUNT)],
+        [("L", sick[0], LBL, RIGHT)],
+        premium(sick[1], 1065, 1066, 1067),
+        premium(sick[2], 1068, 1069, 1070),
+        row("Justering; t.ex tillgodohavande", 1071, "+/-"),
+        [("L", "Summa underlag", LBL, 2900), ("N", 1084, 2900, 3600), ("L", "(överförs till sid 1)", 3700, 8300),
+         ("L", "=", *SIGN), ("N", 1072, *AMOUNT)], [],
+        [("L", "* TrL betyder Tryggandelagen (1967:531)", LBL, RIGHT)]] + notice
+
+
+def workers_total():
+    return [row("Justering; t.ex. tillgodohavande", 1057, "+/-"),
+            [("L", "Summa underlag", LBL, 2900), ("N", 1083, 2900, 3600), ("L", "(överförs till sid 1)", 3700, 8300),
+             ("L", "=", *SIGN), ("N", 1058, *AMOUNT)], []]
+
+
+def age_bands():
+    return [
+        [("H", "Specifikation avs. premier för arbetare (FORA, AMF, AFA m.fl.)", LBL, 7400),
+         ("L", "Kalenderår", 7500, 8500), ("N", 1050, 8500, 9100)],
+        [("L", "Lönesumma för arbetare, 66 -", LBL, 3700), ("N", 24000, 3750, 4200), ("L", "år", 4250, 4600),
+         ("N", 1085, *WAGE), ("N", 1086, *RATE), ("L", "+", *SIGN), ("N", 1087, *AMOUNT)],
+        [("L", "Lönesumma för arbetare,", LBL, 3300), ("N", 1080, 3350, 3800), ("L", "- 65 år", 3850, 4600),
+         ("N", 1051, *WAGE), ("N", 1052, *RATE), ("L", "+", *SIGN), ("N", 1055, *AMOUNT)],
+        [("L", "Lönesumma för arbetare, yngre än", LBL, 4200), ("N", 1081, 4250, 4700), ("L", "år", 4750, 5200),
+         ("N", 1053, *WAGE), ("N", 1054, *RATE), ("L", "+", *SIGN), ("N", 1056, *AMOUNT)]] + workers_total()
+
+
+def page2_header():
+    return page_header(1073, 1074, 1077, 1075, 1076, 1078, 1079, 1090)
+
+
+SICK_2008 = ["Avgår sjukpensionspremie:**", "Årslönesumma < 7,5 inkomstbasbelopp per anställd",
+             "Årslönesumma > 7,5 inkomstbasbelopp per anställd"]
+SICK_2006 = ["Avgår sjukpensionspremie:", "Pensionsmedförande årslönesumma",
+             "Varav lönedelar över 7,5 inkomstbasbelopp"]
+
+# Page 2 of block type 107 (021NH_2008).
+P211 = ([NEW_FORM] + page2_header() + age_bands()
+        + itp_breakdown(SICK_2008, [[("L", "** För helåret 2007 måste avdraget reduceras med 3/12 = 25% eftersom "
+                                           "Alecta inte har debiterat", LBL, RIGHT)],
+                                    [("L", " några premier för den kollektiva riskförsäkringen för oktober, "
+                                           "november och december 2007.", LBL, RIGHT)]]))
+
+# Page 2 of block type 94 (021NH): the sick-pension rows on the
+# pension-bearing wage sum, one footnote and no notice.
+P198 = page2_header() + age_bands() + itp_breakdown(SICK_2006, [])
+
+# Page 2 of block type 112 (021NH_2009): two wage bands of the workers.
+P216 = (page2_header()
+        + [[("H", "Specifikation avs. premier för arbetare (FORA, AMF, AFA m.fl.)", LBL, 7400),
+            ("L", "Kalenderår", 7500, 8500), ("N", 1050, 8500, 9100)],
+           premium("Lönesumma för arbetare upp till 7,5 ink.basbelopp per anställd", 1085, 1086, 1087),
+           premium("Lönesumma för arbetare över 7,5 ink.basbelopp per anställd", 1051, 1052, 1055)]
+        + workers_total()
+        + itp_breakdown(["Avgår sjukpensionspremie:", "Årslönesumma upp till 7,5 ink.basbelopp per anställd",
+                         "Årslönesumma över 7,5 ink.basbelopp per anställd"], []))
+
+
+def year_row(label, year, base, rate, amount, sign="+"):
+    return [("L", label, LBL, 4600), ("T", year, 4650, 5300), ("N", base, *WAGE), ("N", rate, *RATE),
+            ("L", sign, *SIGN), ("N", amount, *AMOUNT)]
+
+
+def first_form_page(full):
+    """Page 1 of block type 34 (021), or with full False the body of 021Gml."""
+    lines = [[("H", "Särskild löneskatt på pensionskostnader", LBL, RIGHT)]]
+    if full:
+        lines += [account("Balanskonto för särskild löneskatt", 500),
+                  account("Resultatkonto för särskild löneskatt", 550), []]
+    lines += [
+        [("H", "Premier till AMF", LBL, 4000), ("C", "(lönesumman för samtliga arbetare)", 4000, 8300)],
+        [("T", 1002, LBL, 5300)],
+        year_row("Premier + p-medel + premiebefrielse", 4010, 1000, 1006, 1010),
+        year_row("Lönedelar över 7,5 basbelopp", 4020, 4002, 4004, 4008),
+        [("T", 1004, LBL, 5300)],
+        year_row("Premier + p-medel + premiebefrielse", 4030, 1020, 1008, 1030),
+        year_row("Lönedelar över 7,5 basbelopp", 4040, 1005, 1007, 1009),
+        row("Summa premier till AMF", 1040, "="), [],
+        [("H", "Premier till SPP", LBL, 4000)],
+        [("L", "ITP", LBL, 1800), ("T", 1032, 1800, 4300), ("L", "Premier debiterade", 4300, 7900),
+         ("L", "+", *SIGN), ("N", 1050, *AMOUNT)],
+        [("L", "Avgår", LBL, RIGHT)]]
+    if full:
+        lines += [
+            [("L", "TGL  Ant. tjänstemän", LBL, 3300), ("T", 5039, 3300, 3900), ("N", 1080, 4000, 4700),
+             ("N", 1092, 4800, 5300), ("L", "månader", 5350, 6200), ("N", 1094, 6800, 7700), ("L", "-", *SIGN),
+             ("N", 1090, *AMOUNT)],
+            [("L", "TGL  Ant. tjänstemän", LBL, 3300), ("T", 5037, 3300, 3900), ("N", 5000, 4000, 4700),
+             ("N", 5010, 4800, 5300), ("L", "månader", 5350, 6200), ("N", 5020, 6800, 7700), ("L", "-", *SIGN),
+             ("N", 5030, *AMOUNT)]]
+    else:
+        lines += [[("L", "TGL  Antal tjänstemän", LBL, 3900), ("N", 1080, 4000, 4700), ("N", 1092, 4800, 5300),
+                   ("L", "månader", 5350, 6200), ("N", 1094, 6800, 7700), ("L", "-", *SIGN), ("N", 1090, *AMOUNT)]]
+    lines += [
+        [("L", "Kollektiv riskpremie för sjukpension:", LBL, RIGHT)],
+        [("L", "Lönesumma", LBL, 2200), ("T", 1034, 2200, 5300)],
+        year_row("Lönesumma", 4050, 1100, 1112, 1110, "-"),
+        year_row("Lönedelar över 7,5 basbelopp", 4060, 1120, 1132, 1130, "-"),
+        [("L", "Lönesumma", LBL, 2200), ("T", 1036, 2200, 5300)],
+        year_row("Lönesumma", 4070, 1140, 1114, 1150, "-"),
+        year_row("Lönedelar över 7,5 basbelopp", 4080, 1160, 1134, 1170, "-"),
+        row("Summa premier till SPP", 1180, "="), [],
+        [("L", "Premier till ITP-K", LBL, 3200), ("T", 1038, 3200, 5700),
+         ("C", "(om de ej ingår i årsbesked från SPP)", 5750, 8300), ("L", "+", *SIGN), ("N", 1190, *AMOUNT)],
+        [("H", "Annat pensionsåtagande", LBL, RIGHT)],
+        row("Premier för individuell tjänstepensionsförsäkring (även premier för P-klassad sjukförsäkring)", 1200, "+"),
+        row("Avsättning till pensionsstiftelse", 1210, "+"),
+        row("Ökning av konto avsatt till pensioner", 1220, "+"),
+        row("Utbetalda pensioner som inte utgår enligt lag eller på grund av tjänstepensionsförsäkring", 1230, "+"),
+        row("Utgiven ersättning för av annan övertagen pensionsutfästelse", 1240, "+"),
+        row("Gottgörelse från pensionsstiftelse", 1250, "-"),
+        row("Minskning av konto avsatt till pensioner", 1260, "-"),
+        [("L", "Ingående balans", LBL, 2400), ("T", 1042, 2400, 3800), ("L", "på konto Avsatt till pensioner", 3800,
+                                                                          6700), ("N", 1270, 6800, 8300)],
+        [("L", "Jämkning med hänsyn till räkenskapsårets längd:", LBL, RIGHT)],
+        [("L", "Beskattningsår påbörjat", LBL, 3300), ("T", 4090, 3300, 3900), ("N", 1280, 4000, 5300),
+         ("N", 1282, 5400, 6200), ("N", 1284, 6300, 7100), ("L", "%", 7150, 7300), ("L", "-", *SIGN),
+         ("N", 1290, *AMOUNT)],
+        [("L", "Beskattningsår påbörjat", LBL, 3300), ("T", 4100, 3300, 3900), ("N", 1300, 4000, 5300),
+         ("N", 1286, 5400, 6200), ("N", 1288, 6300, 7100), ("L", "%", 7150, 7300), ("L", "-", *SIGN),
+         ("N", 1310, *AMOUNT)],
+        row("Erhållen ersättning för övertagen pensionsutfästelse", 1320, "-"),
+        row("Saldo", 1330, "="),
+        row("Avgår: Negativt belopp från föregående år", 1340, "-"),
+        row("Totalt beskattningsunderlag att redovisa på " + ("SD2/SD3/SD4" if full else "SD2/SD3/BL4"), 1350, "="),
+        row("Negativt beskattningsunderlag att spara till nästa år", 1352), [],
+        [("H", "Särskild löneskatt på pensionskostnader", LBL, RIGHT)],
+        [("L", "Beskattningsår påbörjat", LBL, 3300), ("T", 4110, 3300, 3900), ("N", 1360, *WAGE),
+         ("N", 1362, *RATE), ("L", "%", 7850, 8000), ("N", 1370, *AMOUNT)],
+        [("L", "Beskattningsår påbörjat", LBL, 3300), ("T", 4120, 3300, 3900), ("N", 1380, *WAGE),
+         ("N", 1364, *RATE), ("L", "%", 7850, 8000), ("N", 1390, *AMOUNT)],
+        row("Summa", 1400, "=")]
+    if full:
+        lines += [row("Beräknad löneskatt från föregående år", 1510, "+"),
+                  row("Avgår avräknad preliminär F-skatt", 1520, "-"),
+                  row("SUMMA SÄRSKILD LÖNESKATT", 1530, "=")]
+    return lines
+
+
+def yield_tax_rows(full):
+    lines = []
+    if full:
+        lines += [account("Balanskonto för avkastningsskatt", 1533),
+                  account("Resultatkonto för avkastningsskatt", 1537), []]
+    lines += [
+        [("H", "Avkastningsskatt", LBL, RIGHT)],
+        [("L", "IB skuld på konto Avsatt till pensioner", LBL, RIGHT)],
+        [("L", "Beskattningsår påbörjat", LBL, 3300), ("T", 4130, 3300, 3900), ("N", 1410, 4000, 5300),
+         ("N", 1412, 5400, 6200), ("N", 1414, 6300, 7100), ("L", "%", 7150, 7300), ("N", 1420, 7400, 7900),
+         ("L", "dagar", 7950, 8500)],
+        [("L", "Beskattningsår påbörjat", LBL, 3300), ("T", 4140, 3300, 3900), ("N", 1430, 4000, 5300),
+         ("N", 1416, 5400, 6200), ("N", 1418, 6300, 7100), ("L", "%", 7150, 7300), ("N", 1440, 7400, 7900),
+         ("L", "dagar", 7950, 8500)],
+        row("Skatt", 1450, "=")]
+    if full:
+        lines += [row("Tillkommer", 1540, "+"), row("Avgår avräknad preliminär F-skatt", 1550, "-"),
+                  row("SUMMA AVKASTNINGSSKATT", 1560, "=")]
+    lines += [[], row("Totalt underlag att redovisa på " + ("SD2/SD3/SD4" if full else "SD2/SD3/BL4"), 1460)]
+    return lines
+
+
+P133 = first_form_page(True)
+P180 = ([[("H", "Sida 2", LBL, RIGHT)]]
+        + [[("T", 2010, LBL, 7000), ("L", "Bilaga", 7100, 7900), ("T", 2030, 7900, 9200), ("L", "Sida", 9300, 9900),
+            ("T", 2050, 9900, RIGHT)],
+           [("T", 2040, LBL, 7000), ("L", "Bokslutsdatum", 7100, 8600), ("T", 2020, 8600, RIGHT)],
+           [("L", "Konto", LBL, 2000), ("T", 2060, 2000, 3200)], []]
+        + yield_tax_rows(True))
+P188 = first_form_page(False) + [[]] + yield_tax_rows(False)
+
+
 PAGES = {
     235: dict(about="Page 1 of block type 123: the base of the special payroll tax on pension\n"
                     "# costs, its split, the tax, the booking rows and the liability account.", newpage=0,
@@ -652,9 +840,9 @@ PAGES = {
     260: dict(about="Page 2 of block type 139: the ITP premiums of one or two calendar-year\n"
                     "# periods, the second shown only when the fiscal year spans two years.", newpage=1,
               rows=P139_2, line=270),
-    196: dict(about="Page 1 of the broken-year forms with the yield taxes (021NB to 021NB_2009_2):\n"
-                    "# the payroll tax on pension costs and the yield taxes with their debts.", newpage=0,
-              rows=P196, line=250),
+    196: dict(about="Page 1 of the payroll-tax forms of 2007 to 2009 (block types 94, 95, 107,\n"
+                    "# 108, 112, 113, 114): the special payroll tax, the yield taxes and their debts.",
+              newpage=0, rows=P196, line=250),
     197: dict(about="Page 2 of block type 95: the workers' premiums by age band and the ITP\n"
                     "# premiums of both calendar-year parts.", newpage=1, rows=P197, line=260),
     212: dict(about="Page 2 of block type 108: the workers' premiums by age band and the ITP\n"
@@ -664,6 +852,18 @@ PAGES = {
               rows=P217, line=260),
     218: dict(about="Page 2 of block type 114: the workers' premiums split at 7.5 income base\n"
                     "# amounts in both parts, and the ITP premiums.", newpage=1, rows=P218, line=260),
+    211: dict(about="Page 2 of block type 107: the workers' premiums by age band and the ITP\n"
+                    "# premiums of the calendar year.", newpage=1, rows=P211, line=270),
+    198: dict(about="Page 2 of block type 94: the workers' premiums by age band and the ITP\n"
+                    "# premiums on the pension-bearing wage sum.", newpage=1, rows=P198, line=270),
+    216: dict(about="Page 2 of block type 112: the workers' premiums of two wage bands and the\n"
+                    "# ITP premiums of the calendar year.", newpage=1, rows=P216, line=270),
+    133: dict(about="Page 1 of block type 34: the special payroll tax of the two periods of the\n"
+                    "# fiscal year, its base and its total.", newpage=0, rows=P133, line=250),
+    180: dict(about="Page 2 of block type 34: the yield tax on pension provisions and its total.",
+              newpage=1, rows=P180, line=270),
+    188: dict(about="The page of block type 86: the special payroll tax and the yield tax of\n"
+                    "# the two periods, without accounts or totals.", newpage=0, rows=P188, line=240),
 }
 
 

@@ -58,6 +58,9 @@ protected:
     void FetchRate2(int cell, int kind, int year);
     void FetchRate3(int cell, int kind, int year);
     void ClearMissing() { m_missing.clear(); }
+    // Lists a rate that the block could not find anywhere (a built-in
+    // table, a scaled rate) for the closing check.
+    void NoteMissingRate(int kind, int year) { NoteMissing(kind, year); }
     // One warning for each rate the rates file lacked at the last fetch.
     void AddMissingRateChecks(CCheckList& list, const ICheckedBlock& self);
     // A cell of number kind set from a value, keeping the value's state.

@@ -8,11 +8,13 @@
 #include <string>
 
 #include "blocks/blk_collection.h"
+#include "blocks/payroll_tax/blk_021.h"
 #include "blocks/payroll_tax/blk_021nb_2010.h"
 #include "blocks/payroll_tax/blk_021nb_2011.h"
 #include "blocks/payroll_tax/blk_021nh_2010.h"
 #include "blocks/payroll_tax/blk_021nh_2011.h"
 #include "blocks/payroll_tax/blk_021nh_2025.h"
+#include "blocks/payroll_tax/blk_021nh_early.h"
 #include "blocks/payroll_tax/payroll_tax_blocks.h"
 #include "blocks/print/blk_print_source.h"
 #include "blocks/render/blk_page_renderer.h"
@@ -208,4 +210,67 @@ TEST_F(PayrollTaxWindow, The2010BrokenYearFormShowsAndPrintsItsThreePages)
     const std::string squeezed = Squeezed(text);
     for (const char* value : {"4100", "15500", "4185"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(PayrollTaxWindow, TheCalendarYearFormsOf2007To2009ShowAndPrintBothPages)
+{
+    closing.previous = CPDate(2007, 12, 31);
+    closing.closing = CPDate(2008, 12, 31);
+    struct SCase
+    {
+        int type;
+        const char* name;
+        const char* pageTwo; // a label only that form's page 2 has
+    };
+    for (const SCase& c : {SCase{kBlk021NHType, "payroll_tax_block_021NH", "Pensionsmedförande årslönesumma"},
+                           SCase{kBlk021NH2008Type, "payroll_tax_block_021NH_2008", "För helåret 2007"},
+                           SCase{kBlk021NH2009Type, "payroll_tax_block_021NH_2009",
+                                 "Lönesumma för arbetare över 7,5 ink.basbelopp"}})
+    {
+        auto& block = Make<CBlk021NHEarly>(c.type, {{1006, "50000"}, {26010, "500000"}, {1060, "20000"}});
+        Show(block, c.name);
+        if (!testsupport::HasPdfToText())
+            GTEST_SKIP() << "pdftotext is not installed";
+        blk_render::InstallPrintRenderer(); // each print uninstalls it
+        const std::string text = PrintedText(block, c.name, 2);
+        for (const char* label : {"Underlag för löneskatt på pensionskostnader", "Skuld löneskatt",
+                                  "Underlag för avkastningsskatt på utländska kapitalförsäkringar",
+                                  "Specifikation avs. ITP-premier", c.pageTwo})
+            EXPECT_NE(text.find(label), std::string::npos) << c.name << ": " << label << "\n" << text;
+        // Base 70 000 at 24.26 %: 16 982; the capital-insurance base
+        // 20 600 at 27 %: 5 562.
+        const std::string squeezed = Squeezed(text);
+        for (const char* value : {"70000", "16982", "20600", "5562"})
+            EXPECT_NE(squeezed.find(value), std::string::npos) << c.name << ": " << value << "\n" << text;
+    }
+}
+
+TEST_F(PayrollTaxWindow, TheFirstFormsShowAndPrintTheirPages)
+{
+    closing.previous = CPDate(2023, 6, 30);
+    closing.closing = CPDate(2024, 6, 30);
+    auto& block = Make<CBlk021>(kBlk021Type, {{1050, "40000"}, {1410, "2000000"}});
+    Show(block, "payroll_tax_block_021");
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string text = PrintedText(block, "payroll_tax_block_021", 2);
+    for (const char* label : {"Premier till AMF", "SUMMA SÄRSKILD LÖNESKATT", "Sida 2", "SUMMA AVKASTNINGSSKATT",
+                              "2023-07-01 - 2023-12-31"})
+        EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // 40 000 at 24.26 %: 9 704; the yield-tax base 29 200 at 15 %: 4 380.
+    std::string squeezed = Squeezed(text);
+    for (const char* value : {"40000", "9704", "29200", "4380"})
+        EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+
+    closing.previous = CPDate(1998, 6, 30);
+    closing.closing = CPDate(1999, 6, 30);
+    auto& old = Make<CBlk021Gml>(kBlk021GmlType, {{1050, "40000"}});
+    Show(old, "payroll_tax_block_021Gml");
+    blk_render::InstallPrintRenderer(); // the first print uninstalled it
+    const std::string oldText = PrintedText(old, "payroll_tax_block_021Gml", 1);
+    for (const char* label : {"Premier till AMF", "SD2/SD3/BL4", "Avkastningsskatt", "1998-07-01 - 1998-12-31"})
+        EXPECT_NE(oldText.find(label), std::string::npos) << label << "\n" << oldText;
+    EXPECT_EQ(oldText.find("SUMMA SÄRSKILD LÖNESKATT"), std::string::npos);
+    squeezed = Squeezed(oldText);
+    EXPECT_NE(squeezed.find("9704"), std::string::npos) << oldText;
 }
