@@ -792,6 +792,15 @@ struct CImportSIEKonto::CReadState
     // YYYYMM bounds of the two years; a file's own #RAR fills an empty one.
     std::string yearStart;
     std::string yearEndBound;
+    // The two current-year bounds as numbers (an open one as the extreme),
+    // for the check of every voucher's date; see SetYearBounds.
+    int yearStartValue = 0;
+    int yearEndValue = INT32_MAX;
+    void SetYearBounds()
+    {
+        yearStartValue = BoundValue(yearStart, 0);
+        yearEndValue = BoundValue(yearEndBound, INT32_MAX);
+    }
     std::string previousStart;
     std::string previousEnd;
 
@@ -894,6 +903,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
         options.previousPeriodEnd.IsEmpty() ? options.previousYearEnd : options.previousPeriodEnd;
     r.yearStart = FormatPeriodBound(options.yearStart, CPDateEx());
     r.yearEndBound = FormatPeriodBound(periodEnd, CPDateEx());
+    r.SetYearBounds();
     r.previousStart = FormatPeriodBound(options.previousYearStart, CPDateEx());
     r.previousEnd = FormatPeriodBound(previousPeriodEnd, CPDateEx());
 
@@ -1127,6 +1137,7 @@ bool CImportSIEKonto::ReadRar(CReadState& r)
             r.yearStart = FormatPeriodBound(start, CPDateEx());
         if (datesOk && r.yearEndBound.empty())
             r.yearEndBound = FormatPeriodBound(end, CPDateEx());
+        r.SetYearBounds();
     }
     else if (index == -1)
     {
@@ -1221,7 +1232,7 @@ void CImportSIEKonto::ReadVoucher(CReadState& r)
         if (!r.dates.Parse(r.VerField(3), dateIndex) || packed.Date(dateIndex).IsEmpty())
             LeaveVoucherOut(r, v, kStrSieBadDate, v.line, std::string(r.VerField(3)));
         else if (const int month = packed.Date(dateIndex).GetYear() * 100 + packed.Date(dateIndex).GetMonth();
-                 month < BoundValue(r.yearStart, 0) || month > BoundValue(r.yearEndBound, INT32_MAX))
+                 month < r.yearStartValue || month > r.yearEndValue)
         {
             ++m_outOfYearCount;
             if (r.outOfYear.size() < 10)
