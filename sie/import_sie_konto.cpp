@@ -1,6 +1,7 @@
 #include "sie/import_sie_konto.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <array>
 #include <cstring>
@@ -8,6 +9,10 @@
 #include <filesystem>
 #include <string_view>
 #include <unordered_map>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
@@ -94,6 +99,12 @@ ERecord LineKind(std::string_view line, size_t& keywordLength)
         return kCloseBrace;
     if (size < 2 || line[0] != '#')
         return kNone;
+    // Voucher rows are most lines of a file: "#TRANS " as it mostly stands.
+    if (size > 7 && std::memcmp(line.data(), "#TRANS ", 7) == 0)
+    {
+        keywordLength = 5;
+        return kTrans;
+    }
     char keyword[12];
     size_t n = 0;
     for (size_t i = 1; i < size && line[i] != ' '; ++i)
@@ -313,7 +324,19 @@ bool IsEmptyObjectList(const std::string& field)
 
 std::string UpperSeries(std::string_view series)
 {
-    return UpperText(TrimWhite(series));
+    // A series is mostly a letter or two of ASCII with nothing to trim: the
+    // same upper case without the general character mapping.
+    const bool plain = !series.empty() && series.front() > ' ' && series.back() > ' ' &&
+                       std::all_of(series.begin(), series.end(), [](char c) {
+                           return static_cast<unsigned char>(c) < 0x80;
+                       });
+    if (!plain)
+        return UpperText(TrimWhite(series));
+    std::string upper(series);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
 }
 
 // The text of a warning list: its heading, its numbers and "\n\n".
@@ -516,6 +539,31 @@ void AddNumberToList(std::vector<int>& list, int number)
         list.push_back(number);
 }
 
+namespace
+{
+// The position of the first `a` or `b` in data[pos, size), or `size`. Fields
+// are a few bytes long: sixteen bytes are looked at together where the line
+// has them, the rest one by one, and no library call is made.
+size_t FindEither(const char* data, size_t pos, size_t size, char a, char b)
+{
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(a);
+    const __m128i second = _mm_set1_epi8(b);
+    for (; pos + 16 <= size; pos += 16)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        const unsigned found = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second))));
+        if (found)
+            return pos + static_cast<size_t>(std::countr_zero(found));
+    }
+#endif
+    while (pos < size && data[pos] != a && data[pos] != b)
+        ++pos;
+    return pos;
+}
+} // namespace
+
 void SplitSieFieldViews(std::string_view line, std::vector<std::string_view>& fields, size_t& count,
                         std::string& scratch)
 {
@@ -540,9 +588,8 @@ void SplitSieFieldViews(std::string_view line, std::vector<std::string_view>& fi
         {
             ++pos;
             // Most quoted texts hold no backslash and end at a blank: a view.
-            const void* quote = std::memchr(data + pos, '"', size - pos);
-            const size_t end = quote ? static_cast<size_t>(static_cast<const char*>(quote) - data) : size;
-            if (!std::memchr(data + pos, '\\', end - pos) && (end + 1 >= size || data[end + 1] == ' '))
+            const size_t end = FindEither(data, pos, size, '"', '\\');
+            if ((end == size || data[end] == '"') && (end + 1 >= size || data[end + 1] == ' '))
             {
                 field = std::string_view(data + pos, end - pos);
                 pos = end + 1;
@@ -583,8 +630,7 @@ void SplitSieFieldViews(std::string_view line, std::vector<std::string_view>& fi
         else
         {
             const size_t start = pos;
-            const void* blank = std::memchr(data + pos, ' ', size - pos);
-            pos = blank ? static_cast<size_t>(static_cast<const char*>(blank) - data) : size;
+            pos = FindEither(data, pos, size, ' ', ' ');
             field = std::string_view(data + start, pos - start);
         }
     }
@@ -746,6 +792,15 @@ struct CImportSIEKonto::CReadState
     // YYYYMM bounds of the two years; a file's own #RAR fills an empty one.
     std::string yearStart;
     std::string yearEndBound;
+    // The two current-year bounds as numbers (an open one as the extreme),
+    // for the check of every voucher's date; see SetYearBounds.
+    int yearStartValue = 0;
+    int yearEndValue = INT32_MAX;
+    void SetYearBounds()
+    {
+        yearStartValue = BoundValue(yearStart, 0);
+        yearEndValue = BoundValue(yearEndBound, INT32_MAX);
+    }
     std::string previousStart;
     std::string previousEnd;
 
@@ -848,6 +903,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
         options.previousPeriodEnd.IsEmpty() ? options.previousYearEnd : options.previousPeriodEnd;
     r.yearStart = FormatPeriodBound(options.yearStart, CPDateEx());
     r.yearEndBound = FormatPeriodBound(periodEnd, CPDateEx());
+    r.SetYearBounds();
     r.previousStart = FormatPeriodBound(options.previousYearStart, CPDateEx());
     r.previousEnd = FormatPeriodBound(previousPeriodEnd, CPDateEx());
 
@@ -1081,6 +1137,7 @@ bool CImportSIEKonto::ReadRar(CReadState& r)
             r.yearStart = FormatPeriodBound(start, CPDateEx());
         if (datesOk && r.yearEndBound.empty())
             r.yearEndBound = FormatPeriodBound(end, CPDateEx());
+        r.SetYearBounds();
     }
     else if (index == -1)
     {
@@ -1175,7 +1232,7 @@ void CImportSIEKonto::ReadVoucher(CReadState& r)
         if (!r.dates.Parse(r.VerField(3), dateIndex) || packed.Date(dateIndex).IsEmpty())
             LeaveVoucherOut(r, v, kStrSieBadDate, v.line, std::string(r.VerField(3)));
         else if (const int month = packed.Date(dateIndex).GetYear() * 100 + packed.Date(dateIndex).GetMonth();
-                 month < BoundValue(r.yearStart, 0) || month > BoundValue(r.yearEndBound, INT32_MAX))
+                 month < r.yearStartValue || month > r.yearEndValue)
         {
             ++m_outOfYearCount;
             if (r.outOfYear.size() < 10)

@@ -67,17 +67,15 @@ bool Read(CImportSIEKonto& reader, const std::string& path, const CSieImportTarg
 }
 
 // Whether the series of the closing transactions to be booked is also a
-// series of the file's vouchers and of the closing's own transactions.
+// series of the file's vouchers and of the closing's own transactions. The
+// file's vouchers stay packed: building them all for the question would cost
+// more than reading the file did.
 bool SeriesCollide(const CTransHanterare& fromFile, const CTransHanterare* closingTransactions,
                    const std::string& series)
 {
     if (!closingTransactions || series.empty())
         return false;
-    auto has = [&](const CTransHanterare& store) {
-        return std::any_of(store.Vouchers().begin(), store.Vouchers().end(),
-                           [&](const std::unique_ptr<CTrans>& t) { return SeriesEqual(t->series, series); });
-    };
-    return has(fromFile) && has(*closingTransactions);
+    return closingTransactions->HasSeries(series) && fromFile.HasSeries(series);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "util/file/message_box.h"
 
@@ -478,3 +480,40 @@ TEST(SieImport, ExportedClosingTransactionsAreNoticed)
     store.AppendTrans(std::move(exported));
     EXPECT_TRUE(HasExportedClosingTransactions(store));
 }
+
+// A record line's fields: quoted texts without quotes (escapes removed), a
+// brace group's text, and the line's own bytes otherwise.
+TEST(SieImport, RecordLinesSplitIntoTheirFields)
+{
+    const struct
+    {
+        std::string line;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"", {}},
+        {"   ", {}},
+        {"#TRANS 1930 {} 100.50 20240105 \"Rad ett\" \"\" \"AB\"",
+         {"#TRANS", "1930", "", "100.50", "20240105", "Rad ett", "", "AB"}},
+        {"#TRANS 3010 {1 \"10\" 2 \"a}b\"} -100", {"#TRANS", "3010", "1 \"10\" 2 \"a}b\"", "-100"}},
+        {"#VER A 1 20240105 \"Text \\\"citat\\\" och \\\\\" 20240106",
+         {"#VER", "A", "1", "20240105", "Text \"citat\" och \\", "20240106"}},
+        {"#KONTO 1930 \"Bank\"x y", {"#KONTO", "1930", "Bankx", "y"}},
+        {"#KONTO 1930 \"öppen", {"#KONTO", "1930", "öppen"}},
+        {"#OBJEKT 1 {öppen \"}\"", {"#OBJEKT", "1", "öppen \"}\""}},
+        {"a\"b c", {"a\"b", "c"}},
+        {"\"", {""}},
+        {std::string(40, 'x') + " \"" + std::string(20, 'y') + "\" z", {std::string(40, 'x'), std::string(20, 'y'), "z"}},
+    };
+    std::vector<std::string_view> views;
+    std::string scratch;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        size_t count = 99;
+        SplitSieFieldViews(c.line, views, count, scratch);
+        ASSERT_EQ(count, c.fields.size());
+        for (size_t i = 0; i < count; ++i)
+            EXPECT_EQ(views[i], c.fields[i]) << i;
+    }
+}
+

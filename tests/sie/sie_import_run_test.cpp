@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,9 +12,11 @@
 #include "accounts/konto_skapa.h"
 #include "closing/bokf_data.h"
 #include "sie/sie_import_run.h"
+#include "sie/sie_texts.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
+#include "util/value/res_string.h"
 
 namespace fs = std::filesystem;
 
@@ -214,6 +217,56 @@ TEST_F(SieImportRun, AVoucherFileOfAnotherYearIsAskedOrRefused)
         {
             EXPECT_EQ(texts.size(), 1u) << "nothing follows a refusal";
         }
+    }
+}
+
+// A voucher file whose vouchers use the series of the closing transactions
+// to be booked asks before it is taken, when the closing has transactions
+// in that series too; a negative voucher number counts as well.
+TEST_F(SieImportRun, TheSeriesOfTheClosingTransactionsInTheFileIsAsked)
+{
+    closing.m_yearStart[0].SetDate(2024, 1, 1);
+    closing.m_yearEnd[0].SetDate(2024, 12, 31);
+    closing.m_periodEnd[0].SetDate(2024, 12, 31);
+    const std::string series = closing.m_notPostedSeries.Text();
+    ASSERT_FALSE(series.empty());
+    const std::string head = "#FLAGGA 0\r\n#SIETYP 4\r\n#KPTYP BAS2024\r\n#RAR 0 20240101 20241231\r\n"
+                             "#KONTO 1930 \"Bank\"\r\n#KONTO 3010 \"Sälj\"\r\n";
+    auto voucher = [](const std::string& id) {
+        return "#VER " + id + " 20240105 \"Kassa\"\r\n{\r\n#TRANS 1930 {} 100\r\n#TRANS 3010 {} -100\r\n}\r\n";
+    };
+    const std::string inSeries = Write("series_in.se", head + voucher("A 1") + voucher(series + " -3"));
+    const std::string otherSeries = Write("series_other.se", head + voucher("A 1") + voucher("A 2"));
+    const std::string question = LoadResString(kStrSieSeriesInFile);
+    const struct
+    {
+        const char* name;
+        std::string file;
+        bool ownInSeries;
+        int answer; // 0: not asked
+        bool applied;
+    } cases[] = {
+        {"both have the series, Ja", inSeries, true, 1, true},
+        {"both have the series, Nej", inSeries, true, 2, false},
+        {"only the file has it", inSeries, false, 0, true},
+        {"only the closing has it", otherSeries, true, 0, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        imported.RemoveAll();
+        closingTransactions.RemoveAll();
+        closingTransactions.NewTrans(c.ownInSeries ? series.c_str() : "A");
+        presenter.boxes.clear();
+        presenter.answers.clear();
+        if (c.answer)
+            presenter.answers = {c.answer};
+        CSieImportResult result;
+        EXPECT_EQ(ImportSieFiles(Target(), "", c.file, {}, result), c.applied) << FormatSieImportResult(result);
+        EXPECT_EQ(imported.GetCount(), c.applied ? 2 : 0);
+        const std::vector<std::string> texts = Texts();
+        const bool asked = std::find(texts.begin(), texts.end(), question) != texts.end();
+        EXPECT_EQ(asked, c.answer != 0);
     }
 }
 

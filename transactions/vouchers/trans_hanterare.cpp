@@ -325,6 +325,27 @@ int CTransHanterare::GetHighestVerNr(const std::string& series) const
     return highest;
 }
 
+bool CTransHanterare::HasSeries(const std::string& series) const
+{
+    for (const auto& trans : m_trans)
+        if (SeriesEqual(trans->series, series))
+            return true;
+    if (!m_packed)
+        return false;
+    // Vouchers of one series mostly follow each other: each run is compared once.
+    const std::string* last = nullptr;
+    for (std::size_t i = 0; i < m_packed->Count(); ++i)
+    {
+        const std::string& own = m_packed->Series(i);
+        if (&own == last)
+            continue;
+        last = &own;
+        if (SeriesEqual(own, series))
+            return true;
+    }
+    return false;
+}
+
 int CTransHanterare::GetNextVerNr(const std::string& series) const
 {
     const int highest = GetHighestVerNr(series);

@@ -74,6 +74,9 @@ public:
 
     // Numbering.
     int GetHighestVerNr(const std::string& series) const;
+    // Whether some voucher is in the series (by SeriesEqual); packed
+    // vouchers are looked at as they are, without being built.
+    bool HasSeries(const std::string& series) const;
     int GetNextVerNr(const std::string& series) const;
     void SetSeriesByState();
     void RenumberTrans();
