@@ -5,22 +5,16 @@
 #include <vector>
 
 #include "blocks/blk_data2.h"
+#include "blocks/tax/tax_return_items.h"
 
 inline constexpr int kBlk121Type = 121;
-
-// One field of the tax return: its code and amount.
-struct STaxReturnField
-{
-    std::string code;
-    CNum0 amount;
-};
 
 // "121", the yield tax on the company's own pension funds and on Swedish
 // and foreign capital and pension insurance: the bases from the values,
 // premiums and rates of the closing's years, each tax, the liability with
 // its booking, the amount for the tax calculation (074) and the bases for
 // the tax return.
-class CBlk121 : public CBlkData2
+class CBlk121 : public CBlkData2, public CTaxReturnItems
 {
 public:
     static constexpr int kStartDate = 2110, kOpeningProvision = 2120, kProvisionRate = 2130, kDissolved = 2140,
@@ -60,7 +54,8 @@ public:
     // Writes the liability into the first tax calculation (074); with
     // `refetch` that block recalculates.
     void TransferToTaxCalculation(bool refetch);
-    std::vector<STaxReturnField> GetTaxReturnFields() const;
+    // The bases by field code of the return (whole kronor; no SRU codes).
+    std::vector<STaxReturnField> GetTaxReturnFieldsOfForm(int companyForm) const override;
 
     CNum& Amount(int id);
     const CNum& Amount(int id) const { return const_cast<CBlk121*>(this)->Amount(id); }

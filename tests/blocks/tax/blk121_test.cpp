@@ -278,12 +278,12 @@ TEST_F(Blk121Test, TaxReturnFieldsByFormAndPeriod)
         const std::vector<STaxReturnField> fields = block.GetTaxReturnFields();
         ASSERT_EQ(fields.size(), c.codes.size());
         for (std::size_t k = 0; k < fields.size(); ++k)
-            EXPECT_EQ(fields[k].code, c.codes[k]);
+            EXPECT_EQ(fields[k].fieldCode, c.codes[k]);
         const std::vector<std::string> amounts = fields.size() == 2
                                                      ? std::vector<std::string>{"5300", "900"}
                                                      : std::vector<std::string>{"5000", "300", "1800", "900"};
         for (std::size_t k = 0; k < fields.size(); ++k)
-            EXPECT_EQ(fields[k].amount.FormatText(0, '.', kNumSepNone), amounts[k]) << fields[k].code;
+            EXPECT_EQ(fields[k].amount.FormatText(2, '.', kNumSepNone), amounts[k]) << fields[k].fieldCode;
     }
 }
 
