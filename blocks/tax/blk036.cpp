@@ -1,5 +1,7 @@
 #include "blocks/tax/blk036.h"
 
+#include <cmath>
+
 #include "blocks/blk_closing_info.h"
 #include "check/appendix_rules.h"
 
@@ -14,9 +16,7 @@ CNum0 Cut(double x, bool valid)
         n.SetInvalidWithoutHook();
         return n;
     }
-    CNum2 exact(x);
-    n.Assign(exact, true, 0);
-    return n;
+    return CNum0(std::trunc(x));
 }
 
 CNum0 Sum(std::initializer_list<const CNum*> terms)
@@ -98,7 +98,9 @@ void C036::Recalculate(int calcKey, int cellId)
     h = NotBelowZero(h);
     const double hx = h.IsValue() ? h.ToDouble() : 0.0;
 
-    Amount(1050) = Cut(hx * 0.1, h.IsValue() || h.IsEmpty());
+    // Fractions of h are taken as whole-number quotients, so that a tenth
+    // of 60 000 is 6 000 and not a hair below it.
+    Amount(1050) = Cut(hx / 10.0, h.IsValue() || h.IsEmpty());
     Amount(1060) = Minus(r94, Amount(1050));
     const bool inputs = IsOneOf(cellId, {1010, 1020, 1030});
     if (inputs)
@@ -108,9 +110,10 @@ void C036::Recalculate(int calcKey, int cellId)
     // part of at most 4 000 kronor goes at once.
     CNum0 least95;
     if (covered)
-        least95 = Cut(0.1 * hx, h.IsValue());
+        least95 = Cut(hx / 10.0, h.IsValue());
     else
-        least95 = Cut((r94.IsValue() ? r94.ToDouble() : 0.0) - hx + 0.1 * hx, !r94.IsInvalid() && !h.IsInvalid());
+        least95 = Cut((10.0 * (r94.IsValue() ? r94.ToDouble() : 0.0) - 9.0 * hx) / 10.0,
+                      !r94.IsInvalid() && !h.IsInvalid());
     if (Amount(1060).IsValue() && Amount(1060) <= CNum0(4000))
         least95 = Amount(1060);
     Amount(1070) = least95;
@@ -121,15 +124,15 @@ void C036::Recalculate(int calcKey, int cellId)
     struct SYear
     {
         int least, reversed;
-        double fraction;
+        double numerator, denominator; // the part of h that may wait
     };
-    static const SYear years[] = {{1080, 1160, 2.0 / 3.0}, {1090, 1170, 16.0 / 30.0}, {1100, 1180, 12.0 / 30.0},
-                                  {1110, 1190, 8.0 / 30.0}, {1120, 1200, 4.0 / 30.0}};
+    static const SYear years[] = {{1080, 1160, 2, 3}, {1090, 1170, 16, 30}, {1100, 1180, 12, 30},
+                                  {1110, 1190, 8, 30}, {1120, 1200, 4, 30}};
     CNum0 reversedSoFar = Sum({&Amount(1150)});
     for (const SYear& y : years)
     {
         const CNum0 left = Minus(Amount(1060), reversedSoFar);
-        const CNum0 kept = Cut(hx * y.fraction, h.IsValue());
+        const CNum0 kept = Cut(hx * y.numerator / y.denominator, h.IsValue());
         Amount(y.least) = left.IsValue() && kept.IsValue() && left > kept ? Minus(left, kept) : CNum0(0);
         // Typing an earlier year prefills the later ones.
         if (inputs || (cellId >= 1140 && cellId < y.reversed))
