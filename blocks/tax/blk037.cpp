@@ -72,6 +72,10 @@ void CBlk037::Attach(CBlkCollection* collection, int index)
     m_percent.Bind(*this, kPercent, 0, 100);
     for (int id : {kCostSum, kIncomeSum, kResult, kBase, kMaximum})
         SetCellEditable(id, false);
+    SumCosts();
+    SumIncome();
+    ComputeBase();
+    ComputeMaximum();
 }
 
 CNum& CBlk037::Amount(int id)
@@ -177,29 +181,18 @@ void CBlk037::Recalculate(int calcKey, int cellId)
     }
     int slot = 0, column = 0;
     const bool rowCell = FindRowCell(cellId, slot, column);
-    if (rowCell && slot < kCostRows && column != 1)
-    {
-        if (column == 0 && CheckAccountCell(cellId))
-            FillRow(cellId, false);
-        SumCosts();
-    }
-    else if (rowCell && column != 1)
-    {
-        if (column == 0 && CheckAccountCell(cellId))
-            FillRow(cellId, true);
-        SumIncome();
-    }
+    if (rowCell && column == 0 && CheckAccountCell(cellId))
+        FillRow(cellId, slot >= kCostRows);
     else if (cellId == kYear && m_percent.GetState() == VALUESTATE_EMPTY && m_year.GetState() == VALUESTATE_VALUE)
     {
         // Assessments up to 1997 allowed a quarter, later ones a fifth.
         const int year = m_year.GetValue();
         m_percent.SetValue(year < 98 || (year >= 1000 && year <= 1997) ? 25 : 20);
     }
-    if (full)
-    {
-        SumCosts();
-        SumIncome();
-    }
+    // The sums are those of the rows as they stand, so that a block read
+    // back computes what was stored.
+    SumCosts();
+    SumIncome();
     if (cellId != kPercent)
         ComputeBase();
     ComputeMaximum();
