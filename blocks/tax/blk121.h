@@ -36,6 +36,11 @@ public:
     void OnCreated() override { m_new = true; }
     void RefreshHeaderCells() override;
     void Recalculate(int calcKey, int cellId) override;
+    // The booking's debit and credit accounts show in the account analysis.
+    int ShowFocusAccount(int cellId) override
+    {
+        return cellId == kDebitAccount || cellId == kCreditAccount ? AccountInCell(cellId) : 0;
+    }
     bool ReadExtraData(CBlkReader& in, int version) override;
     void UpgradeHook(int flag) override;
     int CollectBookingProposals(BookingProposals& out) override;

@@ -20,6 +20,8 @@ public:
     void Attach(CBlkCollection* collection, int index) override;
     void RefreshHeaderCells() override;
     void Recalculate(int calcKey, int cellId) override;
+    // No account: focusing a cell leaves the account analysis alone.
+    int ShowFocusAccount(int /*cellId*/) override { return 0; }
     void Clear() override;
     void OnRemove() override;
     void GetReferenceAmount(int requesterType, int key, CNum& a) override;
