@@ -107,8 +107,8 @@ void CFieldCodeCells::Bind(CBlkData& block, const std::function<int(int)>& idOf,
             locked(kVat + i);
         }
     }
-    specSum.Bind(block, idOf(kSpecSum), 0, 0);
-    locked(kSpecSum);
+    freeSum.Bind(block, idOf(kFreeSum), 0, 0);
+    locked(kFreeSum);
     if (costs)
     {
         partSum.Bind(block, idOf(kPartSum), 0, 0);
@@ -203,7 +203,7 @@ CNum2 CFieldCodeBlockLogic::CodeTotal(int sru) const
 {
     CNum2 total = AccountAmount(TaxSumBySru(sru));
     if (sru == OtherItemsCode())
-        total = AddNonEmpty(total, SpecTotal());
+        total = AddNonEmpty(total, FreeTableTotal());
     return total;
 }
 
@@ -280,6 +280,12 @@ void CBlk072::Attach(CBlkCollection* collection, int index)
     m_cells.SumCodeTotals();
 }
 
+void CBlk072::RefreshHeaderCells()
+{
+    CBlkData2::RefreshHeaderCells();
+    Recalculate(0, 0);
+}
+
 const std::vector<SFieldCode>& CBlk072::Codes(int companyForm) const
 {
     static const std::vector<SFieldCode> codes{
@@ -288,7 +294,7 @@ const std::vector<SFieldCode>& CBlk072::Codes(int companyForm) const
     return companyForm == 3 ? partnership : codes;
 }
 
-CNum2 CBlk072::SpecTotal() const { return CNum2(m_cells.specSum); }
+CNum2 CBlk072::FreeTableTotal() const { return CNum2(m_cells.freeSum); }
 
 bool CBlk072::FillRows(bool withAccounts)
 {
@@ -320,7 +326,7 @@ bool CBlk072::FillRows(bool withAccounts)
         }
     }
     m_cells.text[row].SetText("Andra intäkter enligt spec nedan");
-    m_cells.balance[row] = m_cells.specSum;
+    m_cells.balance[row] = m_cells.freeSum;
     return true;
 }
 
@@ -344,12 +350,12 @@ void CBlk072::Recalculate(int, int)
     if (!m_bound)
         return;
     // The free table's total is shown only when it is not zero.
-    CNum2 spec(0);
+    CNum2 parts(0);
     for (const CBlkNum2E& part : m_cells.part)
-        spec.Add(part, spec);
-    if (spec.IsValue() && spec == CNum2(0))
-        spec.SetStateWithoutHook(VALUESTATE_EMPTY);
-    m_cells.specSum = spec;
+        parts.Add(part, parts);
+    if (parts.IsValue() && parts == CNum2(0))
+        parts.SetStateWithoutHook(VALUESTATE_EMPTY);
+    m_cells.freeSum = parts;
     m_cells.WriteHeadings(LedgerCompanyForm(), false);
     RebuildRows(true);
 }
@@ -391,7 +397,7 @@ void CBlk072::Clear()
         m_cells.booked[i].SetEmpty();
         m_cells.part[i].SetEmpty();
     }
-    m_cells.specSum.SetEmpty();
+    m_cells.freeSum.SetEmpty();
     Recalculate(0, CFieldCodeCells::kPart);
 }
 
@@ -427,7 +433,7 @@ void CBlk073Page::ComputePage(int, int page)
             m_cells.vat[i] = CNum2(rate.ToDouble() / 100.0 * basis.ToDouble());
         vatTotal = AddNonEmpty(vatTotal, m_cells.vat[i]);
     }
-    m_cells.specSum = vatTotal;
+    m_cells.freeSum = vatTotal;
     // The free table is typed on the first page only.
     if (page > 0)
         for (int i = 0; i < CFieldCodeCells::kFreeRows; ++i)
@@ -436,7 +442,7 @@ void CBlk073Page::ComputePage(int, int page)
                 m_block.SetCellEditable(page * kPageIdStep + base + i, false);
 }
 
-CNum2 CBlk073Page::SpecTotal() const { return AddNonEmpty(CNum2(m_cells.partSum), m_cells.specSum); }
+CNum2 CBlk073Page::FreeTableTotal() const { return AddNonEmpty(CNum2(m_cells.partSum), m_cells.freeSum); }
 
 void CBlk073Page::ClearPage(int page)
 {
@@ -461,6 +467,12 @@ void CBlk073::Attach(CBlkCollection* collection, int index)
     FillRows();
 }
 
+void CBlk073::RefreshHeaderCells()
+{
+    CBlkData2Multi::RefreshHeaderCells();
+    Recalculate(0, 0);
+}
+
 const std::vector<SFieldCode>& CBlk073::Codes(int) const
 {
     static const std::vector<SFieldCode> codes{{7653, "Andra bokförda kostnader"},
@@ -475,7 +487,7 @@ CNum2 CBlk073::Total() const
     return CNum2(PageAt(GetPageCount() - 1).Cells().sum);
 }
 
-CNum2 CBlk073::SpecTotal() const { return GetPageCount() > 0 ? PageAt(0).SpecTotal() : EmptyNum(); }
+CNum2 CBlk073::FreeTableTotal() const { return GetPageCount() > 0 ? PageAt(0).FreeTableTotal() : EmptyNum(); }
 
 bool CBlk073::NextPage(int& row)
 {
@@ -533,11 +545,11 @@ void CBlk073::FillRows()
         if (!room)
             break;
     }
-    const CNum2 spec = SpecTotal();
-    if (room && !spec.IsEmpty() && ensure(0))
+    const CNum2 freeTable = FreeTableTotal();
+    if (room && !freeTable.IsEmpty() && ensure(0))
     {
         cells().text[row].SetText("Andra kostnader enligt spec");
-        cells().balance[row] = spec;
+        cells().balance[row] = freeTable;
     }
     for (int n = 0; n < GetPageCount(); ++n)
     {

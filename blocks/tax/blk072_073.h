@@ -20,7 +20,7 @@ class CFieldCodeCells
 public:
     static constexpr int kRows = 28, kFreeRows = 3;
     static constexpr int kFieldNo = 1000, kAccount = 1050, kText = 1100, kBalance = 1150, kCodeTotal = 1200,
-                         kSum = 1300, kKind = 1400, kBooked = 1450, kPart = 1500, kSpecSum = 1550, kPartSum = 1560,
+                         kSum = 1300, kKind = 1400, kBooked = 1450, kPart = 1500, kFreeSum = 1550, kPartSum = 1560,
                          kVatRate = 1600, kVatBasis = 1650, kVat = 1700, kButton = 1750, kHead1760 = 1760,
                          kHeadText = 1770, kTitle = 1780, kHeadField = 1790, kHeadAccount = 1800,
                          kHeadBalance = 1810, kHeadCodeTotal = 1820;
@@ -43,7 +43,7 @@ public:
     CBlkNum2E sum;
     std::array<CBlkString, kFreeRows> kind;
     std::array<CBlkNum2E, kFreeRows> booked, part, vatRate, vatBasis, vat;
-    CBlkNum2E specSum, partSum;
+    CBlkNum2E freeSum, partSum;
     CBlkNum0E button;
     // 1760: 072's field-code heading, 073's SUMMA label.
     CBlkString head1760, headText, title, headField, headAccount, headBalance, headCodeTotal;
@@ -72,7 +72,7 @@ public:
     // The block's total (empty without rows).
     virtual CNum2 Total() const = 0;
     // The amount of the free table added to the code of other booked items.
-    virtual CNum2 SpecTotal() const = 0;
+    virtual CNum2 FreeTableTotal() const = 0;
     virtual bool IsIncome() const = 0;
 
     // The sum of the accounts of a code in the block's sign; empty stays
@@ -97,6 +97,8 @@ class CBlk072 : public CBlkData2, public CFieldCodeBlockLogic, public CTaxReturn
 public:
     CBlk072();
     void Attach(CBlkCollection* collection, int index) override;
+    // A new or opened block follows its accounts and hands its total on.
+    void RefreshHeaderCells() override;
     bool UsesAccountCell() const override { return false; }
     void Recalculate(int calcKey, int cellId) override;
     int OnCellCommand(int cellId) override;
@@ -107,7 +109,7 @@ public:
 
     const std::vector<SFieldCode>& Codes(int companyForm) const override;
     CNum2 Total() const override { return CNum2(m_cells.sum); }
-    CNum2 SpecTotal() const override;
+    CNum2 FreeTableTotal() const override;
     bool IsIncome() const override { return true; }
     std::vector<STaxReturnField> GetTaxReturnFieldsOfForm(int companyForm) const override
     {
@@ -140,7 +142,7 @@ public:
     // keep their free table closed to input.
     void ComputePage(int cellId, int page);
     // 1560 plus 1550 when 1550 holds an amount.
-    CNum2 SpecTotal() const;
+    CNum2 FreeTableTotal() const;
     CFieldCodeCells& Cells() { return m_cells; }
 
 private:
@@ -155,6 +157,7 @@ class CBlk073 : public CBlkData2Multi, public CFieldCodeBlockLogic, public CTaxR
 public:
     CBlk073();
     std::unique_ptr<CBlkVariabler> CreatePage() override { return std::make_unique<CBlk073Page>(*this); }
+    void RefreshHeaderCells() override;
     bool UsesAccountCell() const override { return false; }
     bool MayChangePages() const override { return false; }
     void Recalculate(int calcKey, int cellId) override;
@@ -166,7 +169,7 @@ public:
     const std::vector<SFieldCode>& Codes(int companyForm) const override;
     // The SUMMA of the last page.
     CNum2 Total() const override;
-    CNum2 SpecTotal() const override;
+    CNum2 FreeTableTotal() const override;
     bool IsIncome() const override { return false; }
     std::vector<STaxReturnField> GetTaxReturnFieldsOfForm(int companyForm) const override
     {

@@ -230,7 +230,7 @@ TEST_F(FieldCodeTest, FreeTableSums)
     Type(income, C::kPart, "100");
     Type(income, C::kPart + 1, "-100");
     Type(income, C::kBooked, "5000"); // shown, never summed
-    EXPECT_EQ(V(income.Cells072().specSum), "");
+    EXPECT_EQ(V(income.Cells072().freeSum), "");
 
     CBlk073& costs = Make<CBlk073>(kBlk073Type);
     Type(costs, C::kPart, "100");
@@ -240,10 +240,10 @@ TEST_F(FieldCodeTest, FreeTableSums)
     Type(costs, C::kVatRate, "25");
     Type(costs, C::kVatBasis, "1000");
     EXPECT_EQ(V(page.vat[0]), "250.00");
-    EXPECT_EQ(V(page.specSum), "250.00");
+    EXPECT_EQ(V(page.freeSum), "250.00");
     Type(costs, C::kVatRate, "");
     EXPECT_EQ(V(page.vat[0]), "");
-    EXPECT_EQ(V(page.specSum), "");
+    EXPECT_EQ(V(page.freeSum), "");
 }
 
 TEST_F(FieldCodeTest, CostsRunOverPagesThatCarryTheirSumma)
