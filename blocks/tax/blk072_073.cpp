@@ -473,6 +473,14 @@ void CBlk073::RefreshHeaderCells()
     Recalculate(0, 0);
 }
 
+void CBlk073::EnsurePages(int n)
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    CBlkData2Multi::EnsurePages(n);
+    m_filling = filling;
+}
+
 const std::vector<SFieldCode>& CBlk073::Codes(int) const
 {
     static const std::vector<SFieldCode> codes{{7653, "Andra bokförda kostnader"},

@@ -158,6 +158,9 @@ public:
     CBlk073();
     std::unique_ptr<CBlkVariabler> CreatePage() override { return std::make_unique<CBlk073Page>(*this); }
     void RefreshHeaderCells() override;
+    // The pages of a record being read, without rebuilding the rows from the
+    // accounts between them (that would take the pages away again).
+    void EnsurePages(int n) override;
     bool UsesAccountCell() const override { return false; }
     bool MayChangePages() const override { return false; }
     void Recalculate(int calcKey, int cellId) override;

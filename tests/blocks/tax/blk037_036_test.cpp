@@ -221,3 +221,26 @@ TEST_F(OldReserveTest, RecordsReadBackWhole)
     EXPECT_EQ(V(back->Amount(CBlk037::kMaximum)), "25500"); // 102 000 x 25 %
     EXPECT_EQ(V(back->GetReconcileAmount()), "20000");
 }
+
+TEST_F(OldReserveTest, TheClosingCheckAsksForTheHeaderAccountOf036)
+{
+    C036& block = Make<C036>(kBlk036Type);
+    block.OnCellChanged(kCellAccount, "2150", true);
+    CCheckContextFake context(blocks, ledger);
+    CCheckList missing;
+    block.AddClosingChecks(missing, context);
+    EXPECT_EQ(missing.GetSize(), 1);
+    ledger.balances[2150] = Kr("0");
+    CCheckList present;
+    block.AddClosingChecks(present, context);
+    EXPECT_EQ(present.GetSize(), 0);
+
+    // 037 has no header account to reconcile.
+    CBlk037& reserve = Make<CBlk037>(kBlk037Type);
+    Type(reserve, CBlk037::kAllocation, "20000");
+    CCheckList none;
+    reserve.AddClosingChecks(none, context);
+    EXPECT_EQ(none.GetSize(), 0);
+    BookingProposals out;
+    EXPECT_EQ(reserve.CollectBookingProposals(out), 0);
+}

@@ -396,3 +396,22 @@ TEST_F(FieldCodeTest, RecordsReadBackWhole)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(V(back->Total()), V(costs.Total()));
 }
+
+TEST_F(FieldCodeTest, AStoredSecondPageWithoutItsAccountsIsReadAndDropped)
+{
+    for (int k = 0; k < 30; ++k)
+        accounts.push_back({6000 + k, 7653, "Kostnad", "100"});
+    Make<CBlk073>(kBlk073Type).Recalculate(0, 0);
+    CBlkWriter out;
+    ASSERT_TRUE(blocks.WriteBlocks(out));
+    // The accounts are gone when the closing is opened again: the read
+    // ends, and the rows fit one page.
+    accounts.clear();
+    CBlkCollection read;
+    CBlkReader in(out.Data().data(), out.Size());
+    ASSERT_TRUE(read.ReadBlocks(in, 281));
+    auto* back = dynamic_cast<CBlk073*>(read.GetBlockData(kBlk073Type, 0));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetPageCount(), 1);
+    EXPECT_EQ(V(back->Total()), "0.00");
+}
