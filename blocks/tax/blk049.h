@@ -28,6 +28,14 @@ public:
     // A changed account fills its line; every computed cell follows. Cell
     // 0 with key 0 (everything) also renews the account links.
     void Recalculate(int calcKey, int cellId) override;
+    // A cost line's account, from any of its three cells.
+    int ShowFocusAccount(int cellId) override
+    {
+        for (int base : {kAccounts, kNames, kAmounts})
+            if (cellId >= base && cellId < base + kLines)
+                return AccountInCell(kAccounts + cellId - base);
+        return 0;
+    }
     void OnRowsShifted(int line, bool deleted) override;
     const CBlkRowTable* GetRowTables() const override;
     // A new closing: this year's closing debts open the next, the year's

@@ -8,6 +8,7 @@
 #include "blocks/blk_accounts.h"
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
+#include "blocks/blk_data2_multi.h"
 #include "blocks/blk_registry.h"
 #include "blocks/ledger/ledger_facts.h"
 #include "blocks/ledger/reconcile.h"
@@ -505,7 +506,9 @@ void CBlk060::FetchSourceValues()
             return false;
         if (recalcCell)
             block->Recalculate(recalcCell, 0);
-        const CBlkCellDesc* desc = block->Cells().Lookup(sourceCell);
+        // A block of pages holds its total on the last page.
+        const int lastPage = std::max(block->GetPageCount() - 1, 0);
+        const CBlkCellDesc* desc = block->Cells().Lookup(lastPage * kPageIdStep + sourceCell);
         const CNum* total = desc ? dynamic_cast<const CNum*>(desc->value) : nullptr;
         CNum0 whole;
         whole.SetInvalidWithoutHook();

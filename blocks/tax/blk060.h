@@ -40,6 +40,15 @@ public:
     // calcKey -99: the deficit was pushed in; 10007: asked by the block's
     // own fetch (no second fetch).
     void Recalculate(int calcKey, int cellId) override;
+    // The reserve, reversal and allocation accounts show in the account
+    // analysis; other cells leave it alone.
+    int ShowFocusAccount(int cellId) override
+    {
+        return cellId == kReserveAccount || cellId == kReversalAccount || cellId == kAllocReserveAccount ||
+                       cellId == kAllocResultAccount
+                   ? AccountInCell(cellId)
+                   : 0;
+    }
     int OnCellCommand(int cellId) override;
     bool ReadCellHook(int cellId, const std::vector<std::uint8_t>& payload, int storedType) override;
     bool ReadExtraData(CBlkReader& in, int version) override;

@@ -39,6 +39,8 @@ public:
     explicit CBlkNonTaxSpec(const SDesign& design);
     void Attach(CBlkCollection* collection, int index) override;
     void Recalculate(int calcKey, int cellId) override;
+    // No account: focusing a cell leaves the account analysis alone.
+    int ShowFocusAccount(int /*cellId*/) override { return 0; }
     int OnCellCommand(int cellId) override;
     void Clear() override;
 

@@ -35,6 +35,8 @@ public:
     std::vector<int> GetLayoutList() const override;
     // calcKey 10211: the total only (asked by 060), nothing handed on.
     void Recalculate(int calcKey, int cellId) override;
+    // No account: focusing a cell leaves the account analysis alone.
+    int ShowFocusAccount(int /*cellId*/) override { return 0; }
     int OnCellCommand(int cellId) override;
     void Clear() override;
     void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;

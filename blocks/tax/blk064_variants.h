@@ -38,6 +38,8 @@ public:
     void Attach(CBlkCollection* collection, int index) override;
     // 064Stift: calcKey 10182 gives the total only (asked by 060).
     void Recalculate(int calcKey, int cellId) override;
+    // No account: focusing a cell leaves the account analysis alone.
+    int ShowFocusAccount(int /*cellId*/) override { return 0; }
     int OnCellCommand(int cellId) override;
     bool ReadExtraData(CBlkReader& in, int version) override;
     void UpgradeHook(int flag) override;

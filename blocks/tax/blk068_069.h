@@ -21,6 +21,14 @@ public:
     bool UsesAccountCell() const override { return false; }
     // A changed account fetches its line; every recalculation sums.
     void Recalculate(int calcKey, int cellId) override;
+    // A line's account, from any of its three cells.
+    int ShowFocusAccount(int cellId) override
+    {
+        for (int base : {kAccounts, kNames, kBalances})
+            if (cellId >= base && cellId < base + kLines)
+                return AccountInCell(kAccounts + cellId - base);
+        return 0;
+    }
     void OnRowsShifted(int /*line*/, bool /*deleted*/) override { Recalculate(0, 0); }
     const CBlkRowTable* GetRowTables() const override;
     // A new closing fetches every account's name and balance again.

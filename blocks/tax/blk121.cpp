@@ -406,18 +406,17 @@ void CBlk121::Clear()
     m_credit.SetEmpty();
 }
 
-std::vector<STaxReturnField> CBlk121::GetTaxReturnFields() const
+std::vector<STaxReturnField> CBlk121::GetTaxReturnFieldsOfForm(int form) const
 {
     const CPDate f = End();
     const int month = f.HasValue() ? f.GetMonth() : 12;
     const int q = month <= 4 ? 1 : month <= 6 ? 2 : month <= 8 ? 3 : 4;
     const int period = 10 * (f.HasValue() ? f.GetYear() : 0) + q;
-    const int form = LedgerCompanyForm();
     const auto whole = [](const CNum& n) {
         CNum0 r;
         r.Assign(n, false, 0);
         r.SetStateWithoutHook(n.GetState());
-        return r;
+        return CNum2(r);
     };
     std::vector<STaxReturnField> fields;
     if (period >= 20174)
@@ -429,7 +428,7 @@ std::vector<STaxReturnField> CBlk121::GetTaxReturnFields() const
         codes = form == 3 ? partnership : form == 2 ? association : other;
         const int cells[] = {kPensionBasis, kFpBasis, kKfComputed, kFkfBasis};
         for (int k = 0; k < 4; ++k)
-            fields.push_back({codes[k], 0, 1, CNum2(whole(Amount(cells[k])))});
+            fields.push_back({codes[k], 0, 1, whole(Amount(cells[k]))});
         return fields;
     }
     CNum0 first;
@@ -437,6 +436,6 @@ std::vector<STaxReturnField> CBlk121::GetTaxReturnFields() const
     const char* a = form == 3 ? "1.3" : form == 2 ? "1.7" : "1.6";
     const char* b = form == 3 ? "1.4" : form == 2 ? "1.8" : "1.7";
     fields.push_back({a, 0, 1, CNum2(first)});
-    fields.push_back({b, 0, 1, CNum2(whole(Amount(kFkfBasis)))});
+    fields.push_back({b, 0, 1, whole(Amount(kFkfBasis))});
     return fields;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "blocks/blk_data2.h"
-#include "blocks/tax/tax_return_fields.h"
+#include "blocks/tax/tax_return_items.h"
 
 inline constexpr int kBlk121Type = 121;
 
@@ -14,7 +14,7 @@ inline constexpr int kBlk121Type = 121;
 // premiums and rates of the closing's years, each tax, the liability with
 // its booking, the amount for the tax calculation (074) and the bases for
 // the tax return.
-class CBlk121 : public CBlkData2, public ITaxReturnFields
+class CBlk121 : public CBlkData2, public CTaxReturnItems
 {
 public:
     static constexpr int kStartDate = 2110, kOpeningProvision = 2120, kProvisionRate = 2130, kDissolved = 2140,
@@ -36,6 +36,11 @@ public:
     void OnCreated() override { m_new = true; }
     void RefreshHeaderCells() override;
     void Recalculate(int calcKey, int cellId) override;
+    // The booking's debit and credit accounts show in the account analysis.
+    int ShowFocusAccount(int cellId) override
+    {
+        return cellId == kDebitAccount || cellId == kCreditAccount ? AccountInCell(cellId) : 0;
+    }
     bool ReadExtraData(CBlkReader& in, int version) override;
     void UpgradeHook(int flag) override;
     int CollectBookingProposals(BookingProposals& out) override;
@@ -54,9 +59,8 @@ public:
     // Writes the liability into the first tax calculation (074); with
     // `refetch` that block recalculates.
     void TransferToTaxCalculation(bool refetch);
-    // The bases as the tax return's fields (whole kronor), by company form
-    // and declaration period.
-    std::vector<STaxReturnField> GetTaxReturnFields() const override;
+    // The bases by field code of the return (whole kronor; no SRU codes).
+    std::vector<STaxReturnField> GetTaxReturnFieldsOfForm(int companyForm) const override;
 
     CNum& Amount(int id);
     const CNum& Amount(int id) const { return const_cast<CBlk121*>(this)->Amount(id); }

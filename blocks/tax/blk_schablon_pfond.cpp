@@ -255,7 +255,7 @@ void CBlkSchablonPFond::AddClosingChecks(CCheckList& list, const IAppendixRuleCo
     CheckStandardIncomeRateShare(&list, context.GetBlock(GetType(), GetIndex()), context);
 }
 
-std::vector<STaxReturnField> CBlkSchablonPFond::GetTaxReturnFields() const
+std::vector<STaxReturnField> CBlkSchablonPFond::GetTaxReturnFieldsOfForm(int) const
 {
     return {{"7654", 7654, 1, CNum2(Amount(kResult))}};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "blocks/blk_data2.h"
-#include "blocks/tax/tax_return_fields.h"
+#include "blocks/tax/tax_return_items.h"
 
 inline constexpr int kBlkSchablonPFondType = 101;
 
@@ -11,7 +11,7 @@ inline constexpr int kBlkSchablonPFondType = 101;
 // years starting before 2019, at least 0.50 % from 2017), for the length of
 // the fiscal year. The income (1320) goes to 060's 3502, 015 asks it for
 // its standard-income row, and the tax return takes it as field 7654.
-class CBlkSchablonPFond : public CBlkData2, public ITaxReturnFields
+class CBlkSchablonPFond : public CBlkData2, public CTaxReturnItems
 {
 public:
     static constexpr int kIncome = 1120, kReserves = 1220, kShare = 1340, kRateText = 1240, kRateUsed = 1250,
@@ -20,11 +20,13 @@ public:
     void Attach(CBlkCollection* collection, int index) override;
     void RefreshHeaderCells() override;
     void Recalculate(int calcKey, int cellId) override;
+    // No account: focusing a cell leaves the account analysis alone.
+    int ShowFocusAccount(int /*cellId*/) override { return 0; }
     void Clear() override;
     void OnRemove() override;
     void GetReferenceAmount(int requesterType, int key, CNum& a) override;
     void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
-    std::vector<STaxReturnField> GetTaxReturnFields() const override;
+    std::vector<STaxReturnField> GetTaxReturnFieldsOfForm(int companyForm) const override;
 
     // The day counts and the share from the fiscal year's dates.
     void UpdatePeriod();

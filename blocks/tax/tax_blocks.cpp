@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "blocks/blk_registry.h"
+#include "blocks/tax/blk036.h"
+#include "blocks/tax/blk037.h"
 #include "blocks/tax/blk060.h"
 #include "blocks/tax/blk062_063.h"
 #include "blocks/tax/blk064.h"
 #include "blocks/tax/blk064_variants.h"
+#include "blocks/tax/blk072_073.h"
 #include "blocks/tax/blk_schablon_pfond.h"
 #include "blocks/tax/blk065.h"
 #include "blocks/tax/blk074.h"
@@ -26,4 +29,8 @@ void RegisterTaxBlockClasses()
     RegisterTaxListBlockClasses();
     RegisterBlockFactory(kBlk074Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk074>(); });
     RegisterBlockFactory(kBlk065Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk065>(); });
+    RegisterBlockFactory(kBlk072Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk072>(); });
+    RegisterBlockFactory(kBlk073Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk073>(); });
+    RegisterBlockFactory(kBlk037Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<CBlk037>(); });
+    RegisterBlockFactory(kBlk036Type, [](int) -> std::unique_ptr<CBlkData> { return std::make_unique<C036>(); });
 }

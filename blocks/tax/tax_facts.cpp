@@ -42,3 +42,14 @@ std::vector<int> TaxAccountsOfBase(int baseAccount)
 {
     return Facts().accountsOfBase ? Facts().accountsOfBase(baseAccount) : std::vector<int>{};
 }
+
+std::vector<CTaxSruAccount> TaxAccountsOfSru(int sru)
+{
+    return Facts().accountsOfSru ? Facts().accountsOfSru(sru) : std::vector<CTaxSruAccount>{};
+}
+
+void TaxLinkAccounts(int type, int id, const std::vector<int>& codes, const std::vector<int>& accounts)
+{
+    if (Facts().linkAccounts)
+        Facts().linkAccounts(type, id, codes, accounts);
+}

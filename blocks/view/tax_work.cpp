@@ -1,7 +1,10 @@
 #include "blocks/view/tax_work.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "accounts/konto_hanterare.h"
 #include "accounts/konto_to_update.h"
@@ -151,6 +154,36 @@ void RegisterTaxWork()
         CNum2 none;
         none.SetEmpty();
         return work ? work->Accounts().SumSaldoBySru(sru) : none;
+    };
+    facts.accountsOfSru = [](int sru) {
+        std::vector<CTaxSruAccount> list;
+        CAppendixWork* work = GetAppendixWork();
+        if (!work)
+            return list;
+        const CKontoHanterare& accounts = work->Accounts();
+        std::string numbers;
+        CNum2 sum;
+        accounts.ListKontonForSru(sru, numbers, sum);
+        size_t start = 0;
+        while (start < numbers.size())
+        {
+            const size_t tab = std::min(numbers.find('\t', start), numbers.size());
+            const int number = std::atoi(numbers.substr(start, tab - start).c_str());
+            start = tab + 1;
+            list.push_back({number, accounts.GetKontoNamn(number), accounts.GetSaldo(number, true)});
+        }
+        return list;
+    };
+    facts.linkAccounts = [](int type, int id, const std::vector<int>& codes, const std::vector<int>& numbers) {
+        CAppendixWork* work = GetAppendixWork();
+        if (!work)
+            return;
+        CKontoHanterare& accounts = work->Accounts();
+        accounts.RemoveLinks(type, id, -1);
+        for (int code : codes)
+            accounts.AddSruSubscription(type, id, code);
+        for (size_t i = 0; i < numbers.size(); ++i)
+            accounts.RegisterKontoField(type, id, static_cast<int>(i), numbers[i]);
     };
     SetTaxFacts(std::move(facts));
 }
