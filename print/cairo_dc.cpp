@@ -202,7 +202,9 @@ struct CTextHash
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
 
-struct CFontEntry
+} // namespace
+
+struct CCairoFontEntry
 {
     PangoFontDescription* desc = nullptr;
     CPrintTextMetrics metrics;
@@ -236,6 +238,8 @@ struct CFontEntry
     }
 };
 
+namespace
+{
 std::string FontKey(const CPrintFont& f)
 {
     return f.face + '\x01' + std::to_string(f.height) + (f.bold ? "b" : "") + (f.italic ? "i" : "");
@@ -243,13 +247,13 @@ std::string FontKey(const CPrintFont& f)
 
 // Fonts are shared by every context; widths are cached per font because the
 // layout engine measures the same texts again and again.
-CFontEntry& FontEntry(const CPrintFont& f, const std::string& key)
+CCairoFontEntry& FontEntry(const CPrintFont& f, const std::string& key)
 {
-    static std::unordered_map<std::string, std::unique_ptr<CFontEntry>> fonts;
+    static std::unordered_map<std::string, std::unique_ptr<CCairoFontEntry>> fonts;
     auto& slot = fonts[key];
     if (!slot)
     {
-        slot = std::make_unique<CFontEntry>();
+        slot = std::make_unique<CCairoFontEntry>();
         PangoFontDescription* desc = pango_font_description_new();
         pango_font_description_set_family(desc, print_fonts::MapFontFace(f.face).c_str());
         pango_font_description_set_absolute_size(desc, std::max(1, f.height) * double(PANGO_SCALE));
@@ -289,15 +293,17 @@ CDeviceCaps CCairoDC::PaperCaps(int widthTwips, int heightTwips)
 
 void CCairoDC::OnFontSelected()
 {
-    m_fontKey = FontKey(GetFont());
-    m_metrics = FontEntry(GetFont(), m_fontKey).metrics;
+    // Entries live as long as the program, so the context keeps a pointer
+    // and looks the font up once per font change rather than per text.
+    m_fontEntry = &FontEntry(GetFont(), FontKey(GetFont()));
+    m_metrics = m_fontEntry->metrics;
 }
 
 int CCairoDC::TextWidth(std::string_view text)
 {
     if (text.empty())
         return 0;
-    return FontEntry(GetFont(), m_fontKey).Shape(text).width;
+    return m_fontEntry->Shape(text).width;
 }
 
 CPrintTextMetrics CCairoDC::GetTextMetrics()
@@ -314,7 +320,7 @@ void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
 {
     if (!m_cr || text.empty())
         return;
-    const CShapedText& shaped = FontEntry(GetFont(), m_fontKey).Shape(text);
+    const CShapedText& shaped = m_fontEntry->Shape(text);
     cairo_save(m_cr);
     SetColor(GetTextColor());
     cairo_move_to(m_cr, x + GetOffsetX(), top + GetOffsetY());
