@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -191,6 +192,16 @@ void BM_AnnualReportToPdfRtfAndOfficeConversion(benchmark::State& state)
     {
         state.counters["pdf_times_faster"] = pdfSeconds > 0 ? officeSeconds / pdfSeconds : 0;
         state.counters["rtf_times_faster"] = rtfSeconds > 0 ? officeSeconds / rtfSeconds : 0;
+    }
+    // ANNUAL_REPORT_BENCH_KEEP names a folder that receives the outputs, so
+    // that two builds' PDFs can be compared.
+    if (const char* keep = std::getenv("ANNUAL_REPORT_BENCH_KEEP"))
+    {
+        std::error_code error;
+        std::filesystem::create_directories(keep, error);
+        for (const std::string& file : {pdf, rtf})
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / std::filesystem::path(file).filename(),
+                                       std::filesystem::copy_options::overwrite_existing, error);
     }
     std::filesystem::remove_all(folder);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -70,12 +71,129 @@ PangoContext* PrintPangoContext()
     return context;
 }
 
+// One run of a shaped line as Pango's cairo renderer shows it: the glyphs
+// with their offsets from the run's start (Pango units), the run's text and
+// its clusters, so that drawing needs no second walk over the layout.
+struct CGlyphRun
+{
+    cairo_scaled_font_t* font = nullptr; // owned by the layout's font
+    int x = 0;                           // from the layout's left edge
+    int y = 0;                           // the baseline, from its top
+    std::vector<unsigned long> glyphs;
+    std::vector<int> glyphX;
+    std::vector<int> glyphY;
+    std::vector<cairo_text_cluster_t> clusters;
+    int textOffset = 0;
+    int textLength = 0;
+    bool backward = false;
+};
+
 // A text shaped once in one font: measuring and drawing share it.
 struct CShapedText
 {
     PangoLayout* layout = nullptr;
     int width = 0;
+    // Empty when the layout is not a plain single line (unknown glyphs, an
+    // offset run): then the layout is drawn by Pango itself.
+    std::vector<CGlyphRun> runs;
+    bool plain = false;
 };
+
+// The runs of a single-line layout, walked the way Pango's cairo renderer
+// walks them; false when the layout has anything that renderer draws
+// specially.
+bool CollectGlyphRuns(PangoLayout* layout, std::vector<CGlyphRun>& runs)
+{
+    if (pango_layout_get_line_count(layout) != 1)
+        return false;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    PangoRectangle lineRect;
+    pango_layout_iter_get_line_extents(iter, nullptr, &lineRect);
+    const int baseline = pango_layout_iter_get_baseline(iter);
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+    pango_layout_iter_free(iter);
+    const char* text = pango_layout_get_text(layout);
+    int xOff = 0;
+    for (GSList* l = line->runs; l; l = l->next)
+    {
+        auto* item = static_cast<PangoGlyphItem*>(l->data);
+        if (item->y_offset != 0 || item->start_x_offset != 0 || item->end_x_offset != 0 || item->item->analysis.extra_attrs)
+            return false;
+        PangoFont* font = item->item->analysis.font;
+        cairo_scaled_font_t* scaled = font ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+        if (!scaled || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS)
+            return false;
+        CGlyphRun run;
+        run.font = scaled;
+        run.x = lineRect.x + xOff;
+        run.y = baseline;
+        run.textOffset = item->item->offset;
+        run.textLength = item->item->length;
+        run.backward = (item->item->analysis.level & 1) != 0;
+        const PangoGlyphString* glyphs = item->glyphs;
+        int position = 0;
+        for (int i = 0; i < glyphs->num_glyphs; ++i)
+        {
+            const PangoGlyphInfo& gi = glyphs->glyphs[i];
+            if (gi.glyph & PANGO_GLYPH_UNKNOWN_FLAG)
+                return false;
+            if (gi.glyph != PANGO_GLYPH_EMPTY)
+            {
+                run.glyphs.push_back(gi.glyph);
+                run.glyphX.push_back(position + gi.geometry.x_offset);
+                run.glyphY.push_back(gi.geometry.y_offset);
+            }
+            position += gi.geometry.width;
+        }
+        PangoGlyphItemIter clusterIter;
+        if (pango_glyph_item_iter_init_start(&clusterIter, item, text))
+        {
+            do
+            {
+                int numGlyphs = run.backward ? clusterIter.start_glyph - clusterIter.end_glyph
+                                             : clusterIter.end_glyph - clusterIter.start_glyph;
+                for (int i = std::min(clusterIter.start_glyph, clusterIter.end_glyph + 1);
+                     i < std::max(clusterIter.start_glyph + 1, clusterIter.end_glyph); ++i)
+                    if (glyphs->glyphs[i].glyph == PANGO_GLYPH_EMPTY)
+                        --numGlyphs;
+                run.clusters.push_back({clusterIter.end_index - clusterIter.start_index, numGlyphs});
+            } while (pango_glyph_item_iter_next_cluster(&clusterIter));
+        }
+        xOff += pango_glyph_string_get_width(item->glyphs);
+        runs.push_back(std::move(run));
+    }
+    return true;
+}
+
+// Shows the runs with the current point as the layout's top-left corner,
+// placing each glyph exactly where Pango's cairo renderer places it.
+void ShowGlyphRuns(cairo_t* cr, const char* text, const std::vector<CGlyphRun>& runs)
+{
+    double originX = 0, originY = 0;
+    cairo_get_current_point(cr, &originX, &originY);
+    const bool withClusters = cairo_surface_has_show_text_glyphs(cairo_get_target(cr));
+    std::vector<cairo_glyph_t> placed;
+    for (const CGlyphRun& run : runs)
+    {
+        const double baseX = originX + double(run.x) / PANGO_SCALE;
+        const double baseY = originY + double(run.y) / PANGO_SCALE;
+        placed.resize(run.glyphs.size());
+        for (std::size_t i = 0; i < run.glyphs.size(); ++i)
+        {
+            placed[i].index = run.glyphs[i];
+            placed[i].x = baseX + double(run.glyphX[i]) / PANGO_SCALE;
+            placed[i].y = run.glyphY[i] == 0 ? baseY : baseY + double(run.glyphY[i]) / PANGO_SCALE;
+        }
+        cairo_set_scaled_font(cr, run.font);
+        if (withClusters)
+            cairo_show_text_glyphs(cr, text + run.textOffset, run.textLength, placed.data(),
+                                   static_cast<int>(placed.size()), run.clusters.data(),
+                                   static_cast<int>(run.clusters.size()),
+                                   run.backward ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : cairo_text_cluster_flags_t(0));
+        else
+            cairo_show_glyphs(cr, placed.data(), static_cast<int>(placed.size()));
+    }
+}
 
 // Looks texts up without copying them into a key first.
 struct CTextHash
@@ -84,7 +202,9 @@ struct CTextHash
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
 
-struct CFontEntry
+} // namespace
+
+struct CCairoFontEntry
 {
     PangoFontDescription* desc = nullptr;
     CPrintTextMetrics metrics;
@@ -105,7 +225,10 @@ struct CFontEntry
         PangoRectangle logical;
         pango_layout_get_extents(shaped.layout, nullptr, &logical);
         shaped.width = PANGO_PIXELS(logical.width);
-        return texts.emplace(std::move(key), shaped).first->second;
+        shaped.plain = CollectGlyphRuns(shaped.layout, shaped.runs);
+        if (!shaped.plain)
+            shaped.runs.clear();
+        return texts.emplace(std::move(key), std::move(shaped)).first->second;
     }
     void Clear()
     {
@@ -115,6 +238,8 @@ struct CFontEntry
     }
 };
 
+namespace
+{
 std::string FontKey(const CPrintFont& f)
 {
     return f.face + '\x01' + std::to_string(f.height) + (f.bold ? "b" : "") + (f.italic ? "i" : "");
@@ -122,13 +247,13 @@ std::string FontKey(const CPrintFont& f)
 
 // Fonts are shared by every context; widths are cached per font because the
 // layout engine measures the same texts again and again.
-CFontEntry& FontEntry(const CPrintFont& f, const std::string& key)
+CCairoFontEntry& FontEntry(const CPrintFont& f, const std::string& key)
 {
-    static std::unordered_map<std::string, std::unique_ptr<CFontEntry>> fonts;
+    static std::unordered_map<std::string, std::unique_ptr<CCairoFontEntry>> fonts;
     auto& slot = fonts[key];
     if (!slot)
     {
-        slot = std::make_unique<CFontEntry>();
+        slot = std::make_unique<CCairoFontEntry>();
         PangoFontDescription* desc = pango_font_description_new();
         pango_font_description_set_family(desc, print_fonts::MapFontFace(f.face).c_str());
         pango_font_description_set_absolute_size(desc, std::max(1, f.height) * double(PANGO_SCALE));
@@ -168,15 +293,17 @@ CDeviceCaps CCairoDC::PaperCaps(int widthTwips, int heightTwips)
 
 void CCairoDC::OnFontSelected()
 {
-    m_fontKey = FontKey(GetFont());
-    m_metrics = FontEntry(GetFont(), m_fontKey).metrics;
+    // Entries live as long as the program, so the context keeps a pointer
+    // and looks the font up once per font change rather than per text.
+    m_fontEntry = &FontEntry(GetFont(), FontKey(GetFont()));
+    m_metrics = m_fontEntry->metrics;
 }
 
 int CCairoDC::TextWidth(std::string_view text)
 {
     if (text.empty())
         return 0;
-    return FontEntry(GetFont(), m_fontKey).Shape(text).width;
+    return m_fontEntry->Shape(text).width;
 }
 
 CPrintTextMetrics CCairoDC::GetTextMetrics()
@@ -193,11 +320,16 @@ void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
 {
     if (!m_cr || text.empty())
         return;
-    PangoLayout* layout = FontEntry(GetFont(), m_fontKey).Shape(text).layout;
+    const CShapedText& shaped = m_fontEntry->Shape(text);
     cairo_save(m_cr);
     SetColor(GetTextColor());
     cairo_move_to(m_cr, x + GetOffsetX(), top + GetOffsetY());
-    pango_cairo_show_layout(m_cr, layout);
+    // The runs were taken from the layout when it was shaped; showing them
+    // directly spares Pango's renderer walking the layout on every line.
+    if (shaped.plain)
+        ShowGlyphRuns(m_cr, pango_layout_get_text(shaped.layout), shaped.runs);
+    else
+        pango_cairo_show_layout(m_cr, shaped.layout);
     cairo_restore(m_cr);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+struct CCairoFontEntry;
+
 // Whether the file is a picture the print contexts can draw (it decodes).
 bool IsDrawablePicture(const std::string& file);
 
@@ -48,6 +50,6 @@ private:
 
     cairo_t* m_cr;
     CDeviceCaps m_caps;
-    std::string m_fontKey;
+    CCairoFontEntry* m_fontEntry = nullptr;
     CPrintTextMetrics m_metrics;
 };
