@@ -82,6 +82,13 @@ struct Sep
             *--p = bytes[0];
             return p;
         }
+        if (length == 2) // the no-break space
+        {
+            p -= 2;
+            p[0] = bytes[0];
+            p[1] = bytes[1];
+            return p;
+        }
         p -= length;
         Put(p);
         return p;
@@ -301,9 +308,12 @@ std::size_t ReadDigitRun(std::string_view text, std::size_t i, u64& whole)
 {
     const std::size_t n = text.size();
     u64 value = whole;
-    for (; i < n && IsDigit(text[i]); ++i)
+    for (; i < n; ++i)
     {
-        value = value * 10 + static_cast<u64>(text[i] - '0');
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        value = value * 10 + digit;
         if (value > static_cast<u64>(CNum::kMaxWholePart))
             return std::string_view::npos;
     }
