@@ -600,9 +600,19 @@ IKontoBlock* CKontoHanterare::FindLinkedMainAppendix(int number) const
 
 void CKontoHanterare::KontoChanged(int number)
 {
+    NotifyKontoChanged(number, FindKonto(number));
+}
+
+void CKontoHanterare::KontoChanged(CKonto& konto)
+{
+    NotifyKontoChanged(konto.m_nummer, &konto);
+}
+
+void CKontoHanterare::NotifyKontoChanged(int number, CKonto* konto)
+{
     int code = 0;
     CNum2 saldo(0);
-    if (CKonto* konto = FindKonto(number))
+    if (konto)
     {
         code = konto->m_faltkod2;
         saldo = CalcSaldo(*konto);

@@ -318,6 +318,8 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
     }
     std::vector<int> changed;
     changed.reserve(m_rows.size());
+    std::vector<CKonto*> changedKonton;
+    changedKonton.reserve(m_rows.size());
     size_t next = 0;
     for (const CKontoplanKontoInfo& row : m_rows)
     {
@@ -363,10 +365,11 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
         konto->m_faltkod1Kredit = credit1;
         konto->m_faltkod2Kredit = credit2;
         changed.push_back(row.m_konto);
+        changedKonton.push_back(konto);
     }
     m_store.SwapKonton(copy);
-    for (int number : changed)
-        m_store.KontoChanged(number);
+    for (CKonto* konto : changedKonton)
+        m_store.KontoChanged(*konto);
     m_store.CheckReportForKonton(changed);
     g_kopplingSaveDate.SetToday();
     m_store.SortKonton();
