@@ -182,6 +182,11 @@ std::string EncodeFromUtf8(std::string_view utf8, ECodePage page, char replaceme
     return out;
 }
 
+bool IsAscii(std::string_view text)
+{
+    return AsciiRunEnd(text, 0) == text.size();
+}
+
 bool CanEncode(std::string_view utf8, ECodePage page)
 {
     std::size_t pos = 0;
