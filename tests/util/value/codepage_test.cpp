@@ -118,9 +118,13 @@ TEST(CodePage, NonAsciiAtEveryPlaceOfALongText)
         const std::string bytes = ascii.substr(0, at) + "\xE5" + ascii.substr(at);
         EXPECT_EQ(EncodeFromUtf8(utf8, ECodePage::Windows1252), bytes) << at;
         EXPECT_EQ(DecodeToUtf8(bytes, ECodePage::Windows1252), utf8) << at;
+        EXPECT_FALSE(IsAscii(utf8)) << at;
+        EXPECT_FALSE(IsAscii(bytes)) << at;
         const std::string malformed = ascii.substr(0, at) + "\xC3" + ascii.substr(at);
         EXPECT_EQ(EncodeFromUtf8(malformed, ECodePage::Windows1252), ascii.substr(0, at) + "?" + ascii.substr(at)) << at;
     }
+    EXPECT_TRUE(IsAscii(ascii));
+    EXPECT_TRUE(IsAscii(""));
     EXPECT_EQ(EncodeFromUtf8(ascii, ECodePage::Cp850), ascii);
     EXPECT_EQ(DecodeToUtf8(ascii, ECodePage::Cp850), ascii);
 }
