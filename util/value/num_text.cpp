@@ -321,9 +321,9 @@ std::size_t ReadDigitRun(std::string_view text, std::size_t i, u64& whole)
     return i;
 }
 
-// Reads on in the whole part from `i`, where `whole` and `digits` hold what
-// was read so far (ungrouped digits): digits, and `grouping` (or its twin)
-// between proper groups of three. Returns the position of the first
+// Reads on in the whole part from `i`, the first character after the
+// ungrouped digits that `whole` and `digits` hold: `grouping` (or its twin)
+// between proper groups of three digits. Returns the position of the first
 // character after the whole part, or npos for a misplaced grouping character
 // or a whole part out of range.
 std::size_t ScanGroupedWhole(std::string_view text, std::size_t i, const Sep& grouping, const Sep& twin,
@@ -333,13 +333,6 @@ std::size_t ScanGroupedWhole(std::string_view text, std::size_t i, const Sep& gr
     int groups = 0;
     while (true)
     {
-        const std::size_t runEnd = ReadDigitRun(text, i, whole);
-        if (runEnd == std::string_view::npos)
-            return std::string_view::npos;
-        const int run = static_cast<int>(runEnd - i);
-        digits += run;
-        groupDigits += run;
-        i = runEnd;
         const int sepLength = grouping.At(text, i) ? grouping.length
                                                    : (twin.At(text, i) ? twin.length : 0);
         if (sepLength == 0)
@@ -349,6 +342,13 @@ std::size_t ScanGroupedWhole(std::string_view text, std::size_t i, const Sep& gr
         ++groups;
         groupDigits = 0;
         i += static_cast<std::size_t>(sepLength);
+        const std::size_t runEnd = ReadDigitRun(text, i, whole);
+        if (runEnd == std::string_view::npos)
+            return std::string_view::npos;
+        const int run = static_cast<int>(runEnd - i);
+        digits += run;
+        groupDigits += run;
+        i = runEnd;
     }
     if (groups != 0 && groupDigits != 3)
         return std::string_view::npos;
